@@ -1,0 +1,32 @@
+# Every library comes from Debian packages (tools/bootstrap.sh installs them).
+find_package(Boost 1.81 EXACT REQUIRED COMPONENTS json)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.3)
+pkg_check_modules(AMRNB REQUIRED IMPORTED_TARGET opencore-amrnb)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pangoft2)
+pkg_check_modules(GDKPIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+if(VUVUZ_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VUVUZ_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+add_library(vuvuz_deps INTERFACE)
+add_library(vuvuz::deps ALIAS vuvuz_deps)
+target_compile_definitions(vuvuz_deps INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_BEAST_USE_STD_STRING_VIEW)
+target_link_libraries(vuvuz_deps INTERFACE
+  Boost::headers Boost::json CURL::libcurl OpenSSL::SSL OpenSSL::Crypto SQLite::SQLite3
+  ICU::uc ICU::i18n spdlog::spdlog fmt::fmt Threads::Threads
+  PkgConfig::LUA PkgConfig::AMRNB PkgConfig::QRENCODE PkgConfig::CAIRO PkgConfig::PANGO
+  PkgConfig::GDKPIXBUF PkgConfig::LIBSECRET)

@@ -1,0 +1,43 @@
+# Helpers that keep the top-level list short: sources are collected by folder,
+# tests sit beside the code as *_test.cpp and go to one executable per area.
+
+function(vuvuz_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# Non-test sources (*.cpp, *.c) below the given folders.
+function(vuvuz_collect_sources out)
+  set(result)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+    list(FILTER found EXCLUDE REGEX "_test\\.cpp$|/fuzz/")
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# One gtest executable for the *_test.cpp files below `dir`, plus tests/support.
+function(vuvuz_test_executable name lib dir)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(${name} ${tests} ${support})
+  target_link_libraries(${name} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE VUVUZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             VUVUZ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  vuvuz_warnings(${name})
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <boost/json.hpp> <string> <vector> <memory>)
+  if(TARGET backend-sim)
+    add_dependencies(${name} backend-sim)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VUVUZ_RESOURCES=${CMAKE_SOURCE_DIR}/RESOURCES")
+endfunction()
+
+# Resources ship next to the executable; the application finds them relative to itself.
+function(vuvuz_copy_resources target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/RESOURCES $<TARGET_FILE_DIR:${target}>/RESOURCES)
+endfunction()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the application need.
+# Idempotent and quiet; runs as root (or through sudo when available).
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential g++ cmake ninja-build ccache pkg-config
+  # libraries
+  libboost1.81-dev libboost-json1.81-dev
+  libcurl4-openssl-dev libssl-dev
+  libsqlite3-dev liblua5.3-dev libopencore-amrnb-dev libqrencode-dev
+  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libicu-dev
+  libspdlog-dev libfmt-dev libsecret-1-dev
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts the renderer measures and draws with
+  fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. Extra arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/build.sh
+build_dir=${VUVUZ_BUILD_DIR:-build}
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
