@@ -1,0 +1,46 @@
+#include "Foundation/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <utility>
+
+namespace foundation {
+namespace {
+
+// The installed clock is kept alive here; readers go through the atomic pointer.
+std::shared_ptr<Clock>& installedClock() {
+  static std::shared_ptr<Clock> clock;
+  return clock;
+}
+
+std::atomic<Clock*>& currentPointer() {
+  static std::atomic<Clock*> pointer{nullptr};
+  return pointer;
+}
+
+}  // namespace
+
+Clock& Clock::current() {
+  Clock* clock = currentPointer().load(std::memory_order_acquire);
+  return clock ? *clock : RealClock::shared();
+}
+
+std::shared_ptr<Clock> Clock::setCurrent(std::shared_ptr<Clock> clock) {
+  currentPointer().store(clock.get(), std::memory_order_release);
+  return std::exchange(installedClock(), std::move(clock));
+}
+
+double RealClock::now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double RealClock::secondsSince1970() const {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+RealClock& RealClock::shared() {
+  static RealClock* clock = new RealClock;  // never destroyed: readable during exit
+  return *clock;
+}
+
+}  // namespace foundation

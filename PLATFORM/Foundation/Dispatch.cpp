@@ -1,0 +1,20 @@
+#include "Foundation/Dispatch.h"
+
+#include "Foundation/RunLoop.h"
+
+#include <utility>
+
+namespace dispatch {
+
+void MainQueue::async(std::function<void()> block) { foundation::RunLoop::main().post(std::move(block)); }
+
+void MainQueue::after(double delaySeconds, std::function<void()> block) {
+  foundation::RunLoop::main().postAfter(delaySeconds, std::move(block));
+}
+
+MainQueue& main() {
+  static MainQueue queue;
+  return queue;
+}
+
+}  // namespace dispatch

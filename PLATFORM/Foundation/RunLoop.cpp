@@ -1,0 +1,251 @@
+#include "Foundation/RunLoop.h"
+
+#include "Foundation/Assert.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Timer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace foundation {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Min-heap order on (due, sequence).
+bool laterThan(double due, std::uint64_t sequence, double otherDue, std::uint64_t otherSequence) {
+  return due > otherDue || (due == otherDue && sequence > otherSequence);
+}
+
+SteadyClock::time_point realTimeAfter(double seconds) {
+  // Caps absurd waits so the time_point arithmetic cannot overflow.
+  seconds = std::clamp(seconds, 0.0, 1e6);
+  return SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+bool isMainThread() {
+  // On Linux the first thread's id is the process id; no start-up registration needed.
+  static thread_local const bool isMain = ::gettid() == ::getpid();
+  return isMain;
+}
+
+RunLoop& RunLoop::main() {
+  static RunLoop* loop = new RunLoop;  // never destroyed: threads may still post during exit
+  return *loop;
+}
+
+std::uint64_t RunLoop::nextSequence() {
+  static std::atomic<std::uint64_t> sequence{0};
+  return ++sequence;
+}
+
+// Posting ---
+
+void RunLoop::post(std::function<void()> block) {
+  {
+    std::lock_guard lock(mutex_);
+    posted_.push_back(std::move(block));
+    ++generation_;
+  }
+  wake_.notify_one();
+}
+
+void RunLoop::postAfter(double delaySeconds, std::function<void()> block) {
+  if (!(delaySeconds > 0)) delaySeconds = 0;  // also NaN
+  const double due = Clock::current().now() + delaySeconds;
+  {
+    std::lock_guard lock(mutex_);
+    delayed_.push_back(Delayed{due, nextSequence(), std::move(block)});
+    std::push_heap(delayed_.begin(), delayed_.end(), [](const Delayed& a, const Delayed& b) {
+      return laterThan(a.due, a.sequence, b.due, b.sequence);
+    });
+    ++generation_;
+  }
+  wake_.notify_one();
+}
+
+// Timers ---
+
+void RunLoop::addTimer(const std::shared_ptr<Timer>& timer, RunLoopMode mode) {
+  OV_ASSERT(isMainThread(), "timers belong to the main run loop's thread");
+  OV_ASSERT(timer != nullptr, "timer can not be nil");
+  if (!timer->valid_) return;
+  timer->modes_ |= static_cast<std::uint8_t>(mode);
+  if (!timer->scheduled_) {
+    timer->scheduled_ = true;
+    timers_.push_back(timer);
+  }
+}
+
+void RunLoop::removeTimer(const Timer* timer) {
+  auto it = std::find_if(timers_.begin(), timers_.end(), [timer](const auto& t) { return t.get() == timer; });
+  if (it == timers_.end()) return;
+  auto keep = std::move(*it);  // released after the vector is consistent again
+  timers_.erase(it);
+}
+
+Timer* RunLoop::earliestTimer() const {
+  const auto mode = static_cast<std::uint8_t>(currentMode());
+  Timer* best = nullptr;
+  for (const auto& timer : timers_) {
+    if (!timer->valid_ || !(timer->modes_ & mode)) continue;
+    if (!best || laterThan(best->fireDate_, best->sequence_, timer->fireDate_, timer->sequence_)) best = timer.get();
+  }
+  return best;
+}
+
+// Modes ---
+
+void RunLoop::beginTracking() {
+  OV_ASSERT(isMainThread(), "tracking happens on the main thread");
+  ++trackingDepth_;
+}
+
+void RunLoop::endTracking() {
+  OV_ASSERT(isMainThread(), "tracking happens on the main thread");
+  OV_ASSERT(trackingDepth_ > 0, "endTracking without beginTracking");
+  --trackingDepth_;
+}
+
+// Running ---
+
+std::optional<double> RunLoop::nextDueTime() const {
+  std::optional<double> due;
+  if (Timer* timer = earliestTimer(); timer && timer->fireDate_ != Timer::distantFuture) due = timer->fireDate_;
+  std::lock_guard lock(mutex_);
+  if (!delayed_.empty() && delayed_.front().due != Timer::distantFuture && (!due || delayed_.front().due < *due)) {
+    due = delayed_.front().due;
+  }
+  return due;
+}
+
+bool RunLoop::runOne() {
+  std::function<void()> block;
+  {
+    std::lock_guard lock(mutex_);
+    if (!posted_.empty()) {
+      block = std::move(posted_.front());
+      posted_.pop_front();
+    }
+  }
+  if (block) {
+    block();
+    return true;
+  }
+
+  const double now = Clock::current().now();
+  Timer* timer = earliestTimer();
+  if (timer && !(timer->fireDate_ <= now)) timer = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    const bool delayedDue = !delayed_.empty() && delayed_.front().due <= now;
+    if (delayedDue &&
+        (!timer || laterThan(timer->fireDate_, timer->sequence_, delayed_.front().due, delayed_.front().sequence))) {
+      std::pop_heap(delayed_.begin(), delayed_.end(), [](const Delayed& a, const Delayed& b) {
+        return laterThan(a.due, a.sequence, b.due, b.sequence);
+      });
+      block = std::move(delayed_.back().block);
+      delayed_.pop_back();
+    }
+  }
+  if (block) {
+    block();
+    return true;
+  }
+  if (!timer) return false;
+  auto keep = timer->shared_from_this();  // the block may invalidate the timer and drop the loop's hold
+  timer->fireFromLoop(now);
+  return true;
+}
+
+std::size_t RunLoop::runPending() {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  std::size_t ran = 0;
+  while (runOne()) ++ran;
+  return ran;
+}
+
+void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
+  std::uint64_t seen;
+  {
+    std::lock_guard lock(mutex_);
+    seen = generation_;
+  }
+  auto until = deadline;
+  Clock& clock = Clock::current();
+  if (clock.advancesByItself()) {
+    if (auto due = nextDueTime()) {
+      auto dueAt = realTimeAfter(*due - clock.now());
+      if (!until || dueAt < *until) until = dueAt;
+    }
+  }
+  std::unique_lock lock(mutex_);
+  auto woken = [&] { return generation_ != seen || !posted_.empty(); };
+  if (until) {
+    wake_.wait_until(lock, *until, woken);
+  } else {
+    wake_.wait(lock, woken);
+  }
+}
+
+bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock::time_point> deadline) {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  while (true) {
+    if (done && done()) return true;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopRequested_) {
+        stopRequested_ = false;
+        return done && done();
+      }
+    }
+    if (runOne()) continue;
+    if (deadline && SteadyClock::now() >= *deadline) return done && done();
+    waitForWork(deadline);
+  }
+}
+
+void RunLoop::run() { loop(nullptr, std::nullopt); }
+
+bool RunLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  return loop(done, realTimeAfter(timeoutSeconds));
+}
+
+void RunLoop::runFor(double seconds) { loop(nullptr, realTimeAfter(seconds)); }
+
+void RunLoop::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopRequested_ = true;
+    ++generation_;
+  }
+  wake_.notify_one();
+}
+
+void RunLoop::removeAllWork() {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  std::deque<std::function<void()>> posted;
+  std::vector<Delayed> delayed;
+  {
+    std::lock_guard lock(mutex_);
+    posted.swap(posted_);
+    delayed.swap(delayed_);
+    stopRequested_ = false;
+  }
+  auto timers = std::move(timers_);
+  timers_.clear();
+  for (auto& timer : timers) {
+    timer->scheduled_ = false;
+    timer->invalidate();
+  }
+  trackingDepth_ = 0;
+}
+
+}  // namespace foundation
