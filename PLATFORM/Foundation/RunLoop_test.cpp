@@ -1,0 +1,143 @@
+#include "Foundation/RunLoop.h"
+
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using foundation::isMainThread;
+using foundation::RunLoop;
+
+TEST(MainThread, IsTheProcessFirstThreadOnly) {
+  EXPECT_TRUE(isMainThread());
+  bool onWorker = true;
+  std::thread([&] { onWorker = isMainThread(); }).join();
+  EXPECT_FALSE(onWorker);
+}
+
+TEST(MainQueue, PostsFromEightThreadsAllRunOnTheMainThreadEachInItsOwnOrder) {
+  constexpr int kThreads = 8;
+  constexpr int kPostsPerThread = 1000;
+  RunLoop::main().removeAllWork();
+
+  std::vector<std::vector<int>> seen(kThreads);  // touched on the main thread only
+  int offMain = 0;
+  int total = 0;
+  std::atomic<bool> go{false};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < kThreads; ++t) {
+    workers.emplace_back([&, t] {
+      while (!go) std::this_thread::yield();
+      for (int i = 0; i < kPostsPerThread; ++i) {
+        dispatch::main().async([&, t, i] {
+          if (!isMainThread()) ++offMain;
+          seen[t].push_back(i);
+          ++total;
+        });
+      }
+    });
+  }
+  go = true;
+  const bool finished = RunLoop::main().runUntil([&] { return total == kThreads * kPostsPerThread; }, 30.0);
+  for (auto& w : workers) w.join();
+
+  ASSERT_TRUE(finished) << "ran " << total;
+  EXPECT_EQ(offMain, 0);
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(seen[t].size(), static_cast<size_t>(kPostsPerThread)) << "thread " << t;
+    for (int i = 0; i < kPostsPerThread; ++i) ASSERT_EQ(seen[t][i], i) << "thread " << t;
+  }
+}
+
+class RunLoopManualTest : public testsupport::ManualClockTest {};
+
+TEST_F(RunLoopManualTest, RunPendingRunsPostedAndDueWorkButNothingEarly) {
+  std::vector<int> order;
+  dispatch::main().after(1.0, [&] { order.push_back(3); });
+  dispatch::main().after(0, [&] { order.push_back(2); });
+  dispatch::main().async([&] {
+    order.push_back(1);
+    dispatch::main().async([&] { order.push_back(4); });  // posted while draining: still this drain
+  });
+  EXPECT_EQ(RunLoop::main().runPending(), 3u);
+  EXPECT_EQ(order, (std::vector<int>{1, 4, 2})) << "posted blocks go before delayed ones";
+  ASSERT_TRUE(RunLoop::main().nextDueTime().has_value());
+  EXPECT_DOUBLE_EQ(*RunLoop::main().nextDueTime(), 1.0);
+  advance(1.0);
+  EXPECT_EQ(order, (std::vector<int>{1, 4, 2, 3}));
+  EXPECT_FALSE(RunLoop::main().nextDueTime().has_value());
+}
+
+TEST_F(RunLoopManualTest, DelayedBlocksRunInDueOrderThenPostingOrder) {
+  std::vector<int> order;
+  // (delay, id): equal delays keep posting order.
+  const std::vector<std::pair<double, int>> posts{{3.0, 5}, {1.0, 1}, {2.0, 3}, {1.0, 2}, {2.0, 4}, {-1.0, 0}};
+  for (auto [delay, id] : posts) dispatch::main().after(delay, [&order, id = id] { order.push_back(id); });
+  advance(5);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(RunLoopManualTest, DelayedBlockPostedFromAWorkerUsesTheManualClock) {
+  double ranAt = -1;
+  std::thread([&] { dispatch::main().after(2.0, [&] { ranAt = now(); }); }).join();
+  advance(1.9);
+  EXPECT_EQ(ranAt, -1);
+  advance(0.2);
+  EXPECT_DOUBLE_EQ(ranAt, 2.0);
+}
+
+TEST_F(RunLoopManualTest, RemoveAllWorkDropsEverything) {
+  int ran = 0;
+  dispatch::main().async([&] { ++ran; });
+  dispatch::main().after(1, [&] { ++ran; });
+  RunLoop::main().beginTracking();
+  RunLoop::main().removeAllWork();
+  EXPECT_EQ(RunLoop::main().currentMode(), foundation::RunLoopMode::Default);
+  advance(5);
+  EXPECT_EQ(ran, 0);
+}
+
+TEST_F(RunLoopManualTest, MisuseIsReportedAsOurBug) {
+  EXPECT_THROW(advance(-1), std::logic_error);
+  EXPECT_THROW(RunLoop::main().endTracking(), std::logic_error);
+  foundation::ManualClock notInstalled;
+  EXPECT_THROW(notInstalled.advance(1), std::logic_error);
+}
+
+TEST(RunLoopRealClock, RunUntilWaitsForADelayedBlockAndTimesOutOtherwise) {
+  RunLoop::main().removeAllWork();
+  bool ran = false;
+  dispatch::main().after(0.02, [&] { ran = true; });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return ran; }, 10.0));
+
+  EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 0.01));
+}
+
+TEST(RunLoopRealClock, StopFromAnotherThreadEndsRun) {
+  RunLoop::main().removeAllWork();
+  std::thread stopper([] { dispatch::main().async([] { RunLoop::main().stop(); }); });
+  RunLoop::main().run();  // returns only through stop()
+  stopper.join();
+  SUCCEED();
+}
+
+TEST(RunLoopRealClock, WorkerWakesAWaitingLoop) {
+  RunLoop::main().removeAllWork();
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    dispatch::background().async([&] { dispatch::main().async([&] { done = true; }); });
+  });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return done.load(); }, 10.0));
+  worker.join();
+}
+
+}  // namespace
