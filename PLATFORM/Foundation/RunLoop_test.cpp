@@ -2,6 +2,7 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Timer.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,24 @@ TEST_F(RunLoopManualTest, RemoveAllWorkDropsEverything) {
   EXPECT_EQ(RunLoop::main().currentMode(), foundation::RunLoopMode::Default);
   advance(5);
   EXPECT_EQ(ran, 0);
+}
+
+TEST_F(RunLoopManualTest, ThrowingBlockReachesTheCallerAndLosesNoOtherWork) {
+  int ran = 0;
+  int timerRuns = 0;
+  dispatch::main().async([] { throw std::runtime_error("bug in a block"); });
+  dispatch::main().async([&] { ++ran; });
+  auto timer = foundation::Timer::scheduledTimerWithTimeInterval(1.0, false, [&](foundation::Timer&) {
+    ++timerRuns;
+    throw std::runtime_error("bug in a timer");
+  });
+  EXPECT_THROW(RunLoop::main().runPending(), std::runtime_error);
+  RunLoop::main().runPending();
+  EXPECT_EQ(ran, 1);
+  EXPECT_THROW(advance(1), std::runtime_error);
+  advance(5);
+  EXPECT_EQ(timerRuns, 1) << "a one-shot that threw must not fire again";
+  EXPECT_FALSE(timer->isValid());
 }
 
 TEST_F(RunLoopManualTest, MisuseIsReportedAsOurBug) {

@@ -70,7 +70,12 @@ void Timer::fireFromLoop(double now) {
     fireDate_ = next;
     sequence_ = RunLoop::nextSequence();
   }
-  (*block)(*this);
+  try {
+    (*block)(*this);
+  } catch (...) {
+    if (!repeats_) invalidate();  // a one-shot left valid would fire again on every pass
+    throw;
+  }
   if (!repeats_) invalidate();
 }
 
