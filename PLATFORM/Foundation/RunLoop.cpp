@@ -30,6 +30,11 @@ SteadyClock::time_point realTimeAfter(double seconds) {
 
 }  // namespace
 
+// Heap order for delayed blocks: the earliest (due, sequence) on top.
+struct RunLoop::DueLater {
+  bool operator()(const Delayed& a, const Delayed& b) const { return laterThan(a.due, a.sequence, b.due, b.sequence); }
+};
+
 bool isMainThread() {
   // On Linux the first thread's id is the process id; no start-up registration needed.
   static thread_local const bool isMain = ::gettid() == ::getpid();
@@ -63,9 +68,7 @@ void RunLoop::postAfter(double delaySeconds, std::function<void()> block) {
   {
     std::lock_guard lock(mutex_);
     delayed_.push_back(Delayed{due, nextSequence(), std::move(block)});
-    std::push_heap(delayed_.begin(), delayed_.end(), [](const Delayed& a, const Delayed& b) {
-      return laterThan(a.due, a.sequence, b.due, b.sequence);
-    });
+    std::push_heap(delayed_.begin(), delayed_.end(), DueLater{});
     ++generation_;
   }
   wake_.notify_one();
@@ -148,9 +151,7 @@ bool RunLoop::runOne() {
     const bool delayedDue = !delayed_.empty() && delayed_.front().due <= now;
     if (delayedDue &&
         (!timer || laterThan(timer->fireDate_, timer->sequence_, delayed_.front().due, delayed_.front().sequence))) {
-      std::pop_heap(delayed_.begin(), delayed_.end(), [](const Delayed& a, const Delayed& b) {
-        return laterThan(a.due, a.sequence, b.due, b.sequence);
-      });
+      std::pop_heap(delayed_.begin(), delayed_.end(), DueLater{});
       block = std::move(delayed_.back().block);
       delayed_.pop_back();
     }

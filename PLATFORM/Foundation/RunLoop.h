@@ -81,6 +81,7 @@ class RunLoop {
     std::uint64_t sequence;
     std::function<void()> block;
   };
+  struct DueLater;
 
   RunLoop() = default;
   static std::uint64_t nextSequence();
