@@ -1,0 +1,189 @@
+#include "Foundation/DateFormatter.h"
+
+#include "Foundation/TimeZoneSetting.h"
+
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/parsepos.h>
+#include <unicode/smpdtfmt.h>
+
+#include <cmath>
+#include <utility>
+
+namespace foundation {
+namespace {
+
+constexpr const char* kDefaultLocale = "en_US";
+
+icu::DateFormat::EStyle toICU(DateFormatter::Style style) {
+  switch (style) {
+    case DateFormatter::Style::none: return icu::DateFormat::kNone;
+    case DateFormatter::Style::shortStyle: return icu::DateFormat::kShort;
+    case DateFormatter::Style::mediumStyle: return icu::DateFormat::kMedium;
+    case DateFormatter::Style::longStyle: return icu::DateFormat::kLong;
+    case DateFormatter::Style::fullStyle: break;
+  }
+  return icu::DateFormat::kFull;
+}
+
+icu::Locale localeFor(const std::string& identifier) {
+  icu::Locale locale(identifier.c_str());
+  return locale.isBogus() ? icu::Locale(kDefaultLocale) : locale;
+}
+
+icu::UnicodeString unicode(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+  std::string result;
+  text.toUTF8String(result);
+  return result;
+}
+
+std::string patternForStyles(DateFormatter::Style dateStyle, DateFormatter::Style timeStyle,
+                             const std::string& localeIdentifier) {
+  if (dateStyle == DateFormatter::Style::none && timeStyle == DateFormatter::Style::none) return "";
+  std::unique_ptr<icu::DateFormat> format(
+      icu::DateFormat::createDateTimeInstance(toICU(dateStyle), toICU(timeStyle), localeFor(localeIdentifier)));
+  auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get());
+  if (!simple) return "";
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  return utf8(pattern);
+}
+
+}  // namespace
+
+struct DateFormatter::Impl {
+  std::string pattern;
+  Style dateStyle = Style::none;
+  Style timeStyle = Style::none;
+  bool patternFromStyles = false;
+  std::string locale = kDefaultLocale;
+  TimeZoneSetting zone;
+  Calendar calendar;
+
+  // Built on first use after a change; null while the pattern is one ICU refuses.
+  std::unique_ptr<icu::SimpleDateFormat> format;
+  bool built = false;
+
+  void build() {
+    built = true;
+    zone.forgetApplied();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale icuLocale = localeFor(locale);
+    format = std::make_unique<icu::SimpleDateFormat>(unicode(pattern), icuLocale, status);
+    if (U_FAILURE(status)) {
+      format.reset();
+      return;
+    }
+    format->setCalendar(calendar.icuCalendar());
+    // A strict parse: text that names no real date, or only part of one, is refused.
+    format->setLenient(false);
+  }
+};
+
+DateFormatter::DateFormatter() : impl_(std::make_unique<Impl>()) {}
+
+DateFormatter::DateFormatter(std::string dateFormat) : DateFormatter() { setDateFormat(std::move(dateFormat)); }
+
+DateFormatter::DateFormatter(const DateFormatter& other) : impl_(std::make_unique<Impl>()) {
+  impl_->pattern = other.impl_->pattern;
+  impl_->dateStyle = other.impl_->dateStyle;
+  impl_->timeStyle = other.impl_->timeStyle;
+  impl_->patternFromStyles = other.impl_->patternFromStyles;
+  impl_->locale = other.impl_->locale;
+  impl_->zone = other.impl_->zone;
+  impl_->calendar = other.impl_->calendar;
+}
+
+DateFormatter& DateFormatter::operator=(const DateFormatter& other) {
+  if (this != &other) *this = DateFormatter(other);
+  return *this;
+}
+
+DateFormatter::DateFormatter(DateFormatter&&) noexcept = default;
+DateFormatter& DateFormatter::operator=(DateFormatter&&) noexcept = default;
+DateFormatter::~DateFormatter() = default;
+
+void DateFormatter::invalidate() {
+  impl_->format.reset();
+  impl_->built = false;
+}
+
+DateFormatter::Impl& DateFormatter::prepared() const {
+  if (!impl_->built) impl_->build();
+  if (impl_->format) {
+    if (auto zone = impl_->zone.changed()) impl_->format->setTimeZone(zone->icuZone());
+  }
+  return *impl_;
+}
+
+// Settings ---
+
+const std::string& DateFormatter::dateFormat() const { return impl_->pattern; }
+
+void DateFormatter::setDateFormat(std::string pattern) {
+  impl_->pattern = std::move(pattern);
+  impl_->patternFromStyles = false;
+  invalidate();
+}
+
+DateFormatter::Style DateFormatter::dateStyle() const { return impl_->dateStyle; }
+
+void DateFormatter::setDateStyle(Style style) {
+  impl_->dateStyle = style;
+  impl_->pattern = patternForStyles(impl_->dateStyle, impl_->timeStyle, impl_->locale);
+  impl_->patternFromStyles = true;
+  invalidate();
+}
+
+DateFormatter::Style DateFormatter::timeStyle() const { return impl_->timeStyle; }
+
+void DateFormatter::setTimeStyle(Style style) {
+  impl_->timeStyle = style;
+  impl_->pattern = patternForStyles(impl_->dateStyle, impl_->timeStyle, impl_->locale);
+  impl_->patternFromStyles = true;
+  invalidate();
+}
+
+const std::string& DateFormatter::localeIdentifier() const { return impl_->locale; }
+
+void DateFormatter::setLocaleIdentifier(std::string identifier) {
+  impl_->locale = std::move(identifier);
+  if (impl_->patternFromStyles) impl_->pattern = patternForStyles(impl_->dateStyle, impl_->timeStyle, impl_->locale);
+  invalidate();
+}
+
+TimeZone DateFormatter::timeZone() const { return impl_->zone.current(); }
+
+void DateFormatter::setTimeZone(std::optional<TimeZone> zone) { impl_->zone.set(std::move(zone)); }
+
+void DateFormatter::setCalendar(const Calendar& calendar) {
+  impl_->calendar = calendar;
+  invalidate();
+}
+
+// Conversion ---
+
+std::string DateFormatter::stringFromDate(Date date) const {
+  if (!std::isfinite(date.secondsSince1970())) return "";
+  Impl& impl = prepared();
+  if (!impl.format) return "";
+  icu::UnicodeString text;
+  impl.format->format(date.secondsSince1970() * 1000.0, text);
+  return utf8(text);
+}
+
+std::optional<Date> DateFormatter::dateFromString(std::string_view text) const {
+  Impl& impl = prepared();
+  if (!impl.format || text.empty()) return std::nullopt;
+  const icu::UnicodeString input = unicode(text);
+  icu::ParsePosition position(0);
+  const UDate millis = impl.format->parse(input, position);
+  if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
+  return Date(millis / 1000.0);
+}
+
+}  // namespace foundation
