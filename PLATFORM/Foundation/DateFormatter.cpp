@@ -6,6 +6,7 @@
 #include <unicode/locid.h>
 #include <unicode/parsepos.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 
 #include <cmath>
 #include <utility>
@@ -51,6 +52,14 @@ std::string patternForStyles(DateFormatter::Style dateStyle, DateFormatter::Styl
   icu::UnicodeString pattern;
   simple->toPattern(pattern);
   return utf8(pattern);
+}
+
+// The instant the whole of `input` names; empty when any of it does not match.
+std::optional<UDate> parseWhole(const icu::SimpleDateFormat& format, const icu::UnicodeString& input) {
+  icu::ParsePosition position(0);
+  const UDate millis = format.parse(input, position);
+  if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
+  return millis;
 }
 
 }  // namespace
@@ -179,11 +188,23 @@ std::string DateFormatter::stringFromDate(Date date) const {
 std::optional<Date> DateFormatter::dateFromString(std::string_view text) const {
   Impl& impl = prepared();
   if (!impl.format || text.empty()) return std::nullopt;
+  icu::SimpleDateFormat& format = *impl.format;
   const icu::UnicodeString input = unicode(text);
-  icu::ParsePosition position(0);
-  const UDate millis = impl.format->parse(input, position);
-  if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
-  return Date(millis / 1000.0);
+  if (auto millis = parseWhole(format, input)) return Date(*millis / 1000.0);
+
+  // A strict calendar also refuses a wall time that the zone skips (midnight on the day some zones
+  // move their clocks forward), which would make a plain "yyyy-MM-dd" of that day unreadable. When
+  // the fields are valid in a zone without gaps, read the text again leniently: the skipped time
+  // then names the instant just after the gap.
+  format.setTimeZone(*icu::TimeZone::getGMT());
+  const bool fieldsValid = parseWhole(format, input).has_value();
+  format.setTimeZone(impl.zone.current().icuZone());
+  if (!fieldsValid) return std::nullopt;
+  format.setCalendarLenient(true);
+  const auto millis = parseWhole(format, input);
+  format.setCalendarLenient(false);
+  if (!millis) return std::nullopt;
+  return Date(*millis / 1000.0);
 }
 
 }  // namespace foundation
