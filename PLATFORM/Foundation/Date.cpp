@@ -1,13 +1,9 @@
 #include "Foundation/Date.h"
 
-#include <chrono>
+#include "Foundation/Clock.h"
 
 namespace foundation {
 
-// The one place that reads the wall clock for dates.
-Date Date::now() {
-  using namespace std::chrono;
-  return Date(duration<double>(system_clock::now().time_since_epoch()).count());
-}
+Date Date::now() { return Date(Clock::current().secondsSince1970()); }
 
 }  // namespace foundation
