@@ -143,15 +143,17 @@ DateFormatter::Style DateFormatter::dateStyle() const { return impl_->dateStyle;
 
 void DateFormatter::setDateStyle(Style style) {
   impl_->dateStyle = style;
-  impl_->pattern = patternForStyles(impl_->dateStyle, impl_->timeStyle, impl_->locale);
-  impl_->patternFromStyles = true;
-  invalidate();
+  useStyles();
 }
 
 DateFormatter::Style DateFormatter::timeStyle() const { return impl_->timeStyle; }
 
 void DateFormatter::setTimeStyle(Style style) {
   impl_->timeStyle = style;
+  useStyles();
+}
+
+void DateFormatter::useStyles() {
   impl_->pattern = patternForStyles(impl_->dateStyle, impl_->timeStyle, impl_->locale);
   impl_->patternFromStyles = true;
   invalidate();
@@ -161,8 +163,11 @@ const std::string& DateFormatter::localeIdentifier() const { return impl_->local
 
 void DateFormatter::setLocaleIdentifier(std::string identifier) {
   impl_->locale = std::move(identifier);
-  if (impl_->patternFromStyles) impl_->pattern = patternForStyles(impl_->dateStyle, impl_->timeStyle, impl_->locale);
-  invalidate();
+  if (impl_->patternFromStyles) {
+    useStyles();
+  } else {
+    invalidate();
+  }
 }
 
 TimeZone DateFormatter::timeZone() const { return impl_->zone.current(); }

@@ -57,6 +57,7 @@ class DateFormatter {
  private:
   struct Impl;
   void invalidate();
+  void useStyles();
   Impl& prepared() const;
 
   std::unique_ptr<Impl> impl_;
