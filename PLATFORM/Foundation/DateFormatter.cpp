@@ -1,5 +1,6 @@
 #include "Foundation/DateFormatter.h"
 
+#include "Foundation/ICUText.h"
 #include "Foundation/TimeZoneSetting.h"
 
 #include <unicode/calendar.h>
@@ -32,16 +33,6 @@ icu::Locale localeFor(const std::string& identifier) {
   return locale.isBogus() ? icu::Locale(kDefaultLocale) : locale;
 }
 
-icu::UnicodeString unicode(std::string_view text) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-  std::string result;
-  text.toUTF8String(result);
-  return result;
-}
-
 std::string patternForStyles(DateFormatter::Style dateStyle, DateFormatter::Style timeStyle,
                              const std::string& localeIdentifier) {
   if (dateStyle == DateFormatter::Style::none && timeStyle == DateFormatter::Style::none) return "";
@@ -51,7 +42,7 @@ std::string patternForStyles(DateFormatter::Style dateStyle, DateFormatter::Styl
   if (!simple) return "";
   icu::UnicodeString pattern;
   simple->toPattern(pattern);
-  return utf8(pattern);
+  return fromICUString(pattern);
 }
 
 // The instant the whole of `input` names; empty when any of it does not match.
@@ -82,7 +73,7 @@ struct DateFormatter::Impl {
     zone.forgetApplied();
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale icuLocale = localeFor(locale);
-    format = std::make_unique<icu::SimpleDateFormat>(unicode(pattern), icuLocale, status);
+    format = std::make_unique<icu::SimpleDateFormat>(toICUString(pattern), icuLocale, status);
     if (U_FAILURE(status)) {
       format.reset();
       return;
@@ -187,14 +178,14 @@ std::string DateFormatter::stringFromDate(Date date) const {
   if (!impl.format) return "";
   icu::UnicodeString text;
   impl.format->format(date.secondsSince1970() * 1000.0, text);
-  return utf8(text);
+  return fromICUString(text);
 }
 
 std::optional<Date> DateFormatter::dateFromString(std::string_view text) const {
   Impl& impl = prepared();
   if (!impl.format || text.empty()) return std::nullopt;
   icu::SimpleDateFormat& format = *impl.format;
-  const icu::UnicodeString input = unicode(text);
+  const icu::UnicodeString input = toICUString(text);
   if (auto millis = parseWhole(format, input)) return Date(*millis / 1000.0);
 
   // A strict calendar also refuses a wall time that the zone skips (midnight on the day some zones

@@ -1,5 +1,7 @@
 #include "Foundation/TimeZone.h"
 
+#include "Foundation/ICUText.h"
+
 #include <unicode/simpletz.h>
 #include <unicode/timezone.h>
 #include <unicode/ucal.h>
@@ -61,13 +63,12 @@ bool isKnown(const icu::TimeZone* zone) {
 TimeZone::TimeZone(std::shared_ptr<const icu::TimeZone> zone) : zone_(std::move(zone)) {
   icu::UnicodeString id;
   zone_->getID(id);
-  id.toUTF8String(identifier_);
+  identifier_ = fromICUString(id);
 }
 
 std::optional<TimeZone> TimeZone::fromIdentifier(std::string_view identifier) {
   if (identifier.empty()) return std::nullopt;
-  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(identifier.data(), static_cast<int32_t>(identifier.size())))));
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(toICUString(identifier)));
   if (!isKnown(zone.get())) return std::nullopt;
   return TimeZone(std::shared_ptr<const icu::TimeZone>(std::move(zone)));
 }
@@ -75,7 +76,7 @@ std::optional<TimeZone> TimeZone::fromIdentifier(std::string_view identifier) {
 std::optional<TimeZone> TimeZone::fromSecondsFromGMT(int seconds) {
   if (seconds < -kMaxOffsetSeconds || seconds > kMaxOffsetSeconds) return std::nullopt;
   auto zone = std::make_shared<const icu::SimpleTimeZone>(
-      seconds * 1000, icu::UnicodeString::fromUTF8(offsetIdentifier(seconds)));
+      seconds * 1000, toICUString(offsetIdentifier(seconds)));
   return TimeZone(std::move(zone));
 }
 

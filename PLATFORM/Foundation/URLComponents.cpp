@@ -2,7 +2,6 @@
 
 #include "Foundation/PercentEncoding.h"
 
-#include <cctype>
 
 namespace foundation {
 namespace {
@@ -15,10 +14,15 @@ constexpr URLCharacterSet kUserInfo("!$&'()*+,;=:");
 constexpr URLCharacterSet kEncodedItemName("!$'()*+,;:@/?");
 constexpr URLCharacterSet kEncodedItemValue("!$'()*+,;=:@/?");
 
+// ASCII only, whatever the process locale says about other bytes.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
 bool isValidScheme(std::string_view scheme) {
-  if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
+  if (scheme.empty() || !isLetter(scheme[0])) return false;
   for (const char c : scheme) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    if (!isLetter(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
   }
   return true;
 }
@@ -27,7 +31,7 @@ bool isValidScheme(std::string_view scheme) {
 bool isValidIPLiteral(std::string_view host) {
   if (host.size() < 3 || host.front() != '[' || host.back() != ']') return false;
   for (const char c : host.substr(1, host.size() - 2)) {
-    if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+    if (!isHexDigit(c) && c != ':' && c != '.') return false;
   }
   return true;
 }
@@ -36,7 +40,7 @@ std::optional<int> parsePort(std::string_view text) {
   if (text.empty() || text.size() > 5) return std::nullopt;
   int port = 0;
   for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    if (!isDigit(c)) return std::nullopt;
     port = port * 10 + (c - '0');
   }
   if (port > 65535) return std::nullopt;
@@ -255,12 +259,12 @@ std::optional<std::vector<URLQueryItem>> URLComponents::percentEncodedQueryItems
   std::string_view rest = *query_;
   while (true) {
     const auto amp = rest.find('&');
-    const auto piece = rest.substr(0, amp);
-    const auto equals = piece.find('=');
+    const auto pair = rest.substr(0, amp);
+    const auto equals = pair.find('=');
     if (equals == npos) {
-      items.push_back({std::string(piece), std::nullopt});
+      items.push_back({std::string(pair), std::nullopt});
     } else {
-      items.push_back({std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1))});
+      items.push_back({std::string(pair.substr(0, equals)), std::string(pair.substr(equals + 1))});
     }
     if (amp == npos) break;
     rest.remove_prefix(amp + 1);
