@@ -1,0 +1,64 @@
+#include "Foundation/DecimalPatternFormat.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace foundation {
+namespace {
+
+icu::DecimalFormat::ERoundingMode icuMode(RoundingMode mode) {
+  switch (mode) {
+    case RoundingMode::down: return icu::DecimalFormat::kRoundFloor;
+    case RoundingMode::up: return icu::DecimalFormat::kRoundCeiling;
+    case RoundingMode::bankers: return icu::DecimalFormat::kRoundHalfEven;
+    case RoundingMode::plain:
+    default: return icu::DecimalFormat::kRoundHalfUp;  // ICU's half-up goes away from zero
+  }
+}
+
+struct CompiledPattern {
+  std::string pattern;
+  RoundingMode mode = RoundingMode::plain;
+  std::unique_ptr<icu::DecimalFormat> format;  // null when `pattern` did not parse
+};
+
+const icu::DecimalFormat* compiled(std::string_view pattern, RoundingMode mode) {
+  thread_local CompiledPattern last;
+  if (!last.pattern.empty() && last.pattern == pattern && last.mode == mode) return last.format.get();
+  last.pattern.assign(pattern);
+  last.mode = mode;
+  last.format.reset();
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols symbols(icu::Locale("en_US"), status);
+  if (U_FAILURE(status)) return nullptr;
+  auto format = std::make_unique<icu::DecimalFormat>(
+      icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size()))),
+      symbols, status);
+  if (U_FAILURE(status)) return nullptr;
+  format->setRoundingMode(icuMode(mode));
+  last.format = std::move(format);
+  return last.format.get();
+}
+
+}  // namespace
+
+std::optional<std::string> formatDecimalWithPattern(const Decimal& value, std::string_view pattern,
+                                                    RoundingMode mode) {
+  if (value.isNaN() || pattern.empty()) return std::nullopt;
+  const icu::DecimalFormat* format = compiled(pattern, mode);
+  if (format == nullptr) return std::nullopt;
+  std::string digits = value.plainText();
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString out;
+  format->format(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), out, nullptr, status);
+  if (U_FAILURE(status)) return std::nullopt;
+  std::string text;
+  out.toUTF8String(text);
+  return text;
+}
+
+}  // namespace foundation
