@@ -56,7 +56,8 @@ TEST(DecimalParse, ReadsTheLeadingNumberAndIgnoresTheRest) {
 
 TEST(DecimalParse, MalformedOrHugeTextNeverCrashes) {
   std::mt19937 random(1234);
-  const std::string_view alphabet("0123456789+-.eE nul()<>x\0\xff", 26);
+  static constexpr char kAlphabet[] = "0123456789+-.eE nul()<>x\0\xff";
+  const std::string_view alphabet(kAlphabet, sizeof kAlphabet - 1);
   for (int i = 0; i < 2000; ++i) {
     std::string text(random() % 40, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
