@@ -254,6 +254,7 @@ Decimal Decimal::parse(std::string_view text) {
   while (i < n && isBlank(text[i])) ++i;
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t head = 0;
   u128 m = 0;
   int kept = 0;
   long exponent = 0;  // of the last kept digit
@@ -270,8 +271,14 @@ Decimal Decimal::parse(std::string_view text) {
     sawDigit = true;
     int digit = c - '0';
     if (kept < kMaxDigits) {
-      if (m != 0 || digit != 0) {
-        m = m * 10 + static_cast<unsigned>(digit);
+      if (kept != 0 || digit != 0) {
+        // The first 19 digits fit 64 bits, which multiply faster than 128.
+        if (kept < 19) {
+          head = head * 10 + static_cast<unsigned>(digit);
+        } else {
+          if (kept == 19) m = head;
+          m = m * 10 + static_cast<unsigned>(digit);
+        }
         ++kept;
       }
       if (afterPoint) --exponent;
@@ -282,6 +289,7 @@ Decimal Decimal::parse(std::string_view text) {
     }
   }
   if (!sawDigit) return notANumber();
+  if (kept <= 19) m = head;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
     bool expNegative = false;
@@ -301,6 +309,7 @@ Decimal Decimal::parse(std::string_view text) {
     if (roundsAway(m, tail, negative, RoundingMode::plain)) ++m;
   }
   if (m == 0) return Decimal();
+  if (exponent >= kMinExponent) return DecimalBuilder::make(negative, m, static_cast<int>(exponent), true, false);
   return DecimalBuilder::roundExact(negative, m, static_cast<int>(exponent), kNoScale, RoundingMode::plain);
 }
 
@@ -387,31 +396,33 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const {
 std::string Decimal::plainText() const {
   if (nan_) return "NaN";
   if (mantissa_ == 0) return "0";
-  char buf[40];
-  char* end = buf + sizeof buf;
+  char digitsBuf[40];
+  char* end = digitsBuf + sizeof digitsBuf;
   char* begin = writeDigits(mantissa_, end);
   int e = exponent_;
   while (end[-1] == '0') {
     --end;
     ++e;
   }
-  int digits = static_cast<int>(end - begin);
-  std::string out;
-  out.reserve(static_cast<size_t>(digits + std::abs(e) + 3));
-  if (negative_) out += '-';
+  const int digits = static_cast<int>(end - begin);
+  // At most a sign, "0.", 127 zeros and 38 digits, or 38 digits and 127 zeros.
+  char buf[192];
+  char* out = buf;
+  if (negative_) *out++ = '-';
   if (e >= 0) {
-    out.append(begin, end);
-    out.append(static_cast<size_t>(e), '0');
+    out = std::copy(begin, end, out);
+    out = std::fill_n(out, e, '0');
   } else if (digits + e > 0) {
-    out.append(begin, begin + digits + e);
-    out += '.';
-    out.append(begin + digits + e, end);
+    out = std::copy(begin, begin + digits + e, out);
+    *out++ = '.';
+    out = std::copy(begin + digits + e, end, out);
   } else {
-    out += "0.";
-    out.append(static_cast<size_t>(-(digits + e)), '0');
-    out.append(begin, end);
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -(digits + e), '0');
+    out = std::copy(begin, end, out);
   }
-  return out;
+  return std::string(buf, out);
 }
 
 std::string Decimal::fixedText(int scale) const {
@@ -419,37 +430,37 @@ std::string Decimal::fixedText(int scale) const {
   scale = std::clamp(scale, -kMaxScale, kMaxScale);
   const Decimal v = exponent_ >= -scale ? *this : rounded(scale, RoundingMode::plain);
   if (v.nan_) return "NaN";
-  size_t places = static_cast<size_t>(std::max(scale, 0));
-  std::string out;
+  const int places = std::max(scale, 0);
+  // At most a sign, 165 integer digits, the point and 128 places.
+  char buf[320];
+  char* out = buf;
   if (v.mantissa_ == 0) {
-    out = "0";
+    *out++ = '0';
   } else {
-    char buf[40];
-    char* end = buf + sizeof buf;
+    char digitsBuf[40];
+    char* end = digitsBuf + sizeof digitsBuf;
     char* begin = writeDigits(v.mantissa_, end);
-    int digits = static_cast<int>(end - begin);
-    int e = v.exponent_;
-    out.reserve(static_cast<size_t>(digits + std::max(e, 0)) + places + 3);
-    if (v.negative_) out += '-';
+    const int digits = static_cast<int>(end - begin);
+    const int e = v.exponent_;
+    if (v.negative_) *out++ = '-';
     if (e >= 0) {
-      out.append(begin, end);
-      out.append(static_cast<size_t>(e), '0');
+      out = std::copy(begin, end, out);
+      out = std::fill_n(out, e, '0');
     } else {
-      int whole = digits + e;  // digits before the point
-      if (whole > 0) out.append(begin, begin + whole); else out += '0';
-      if (places == 0) return out;
-      out += '.';
-      if (whole < 0) out.append(static_cast<size_t>(-whole), '0');
-      out.append(begin + std::max(whole, 0), end);
-      out.append(places - static_cast<size_t>(-e), '0');
-      return out;
+      const int whole = digits + e;  // digits before the point
+      if (whole > 0) out = std::copy(begin, begin + whole, out); else *out++ = '0';
+      *out++ = '.';
+      out = std::fill_n(out, std::max(-whole, 0), '0');
+      out = std::copy(begin + std::max(whole, 0), end, out);
+      out = std::fill_n(out, places + e, '0');  // -e <= places once rounded
+      return std::string(buf, out);
     }
   }
   if (places > 0) {
-    out += '.';
-    out.append(places, '0');
+    *out++ = '.';
+    out = std::fill_n(out, places, '0');
   }
-  return out;
+  return std::string(buf, out);
 }
 
 }  // namespace foundation
