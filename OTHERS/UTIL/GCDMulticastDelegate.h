@@ -1,0 +1,157 @@
+#pragma once
+// A listener list that stands in for a single delegate: an owner registers listeners of one
+// listener interface and sends each event once through call(&Listener::op, args...); every
+// registered listener receives it, in registration order.
+
+#include "UTIL/DelegateQueue.h"
+
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// One registration: a weak reference to the listener (empty once the listener is destroyed
+// or the registration is removed) and the queue its calls go to. Shared between the list and
+// its snapshots, so a snapshot sees a removal at once.
+template <class Listener>
+struct GCDMulticastDelegateNode {
+  std::weak_ptr<Listener> delegate;
+  const DelegateQueue delegateQueue;
+};
+
+template <class Listener>
+using GCDMulticastDelegateNodes = std::vector<std::shared_ptr<GCDMulticastDelegateNode<Listener>>>;
+
+// Walks a snapshot of a list taken when it was made: later registrations are not in it, removed
+// and destroyed listeners are skipped. Owned by whoever made it; same thread as the list.
+template <class Listener>
+class GCDMulticastDelegateEnumerator {
+ public:
+  explicit GCDMulticastDelegateEnumerator(std::shared_ptr<const GCDMulticastDelegateNodes<Listener>> nodes)
+      : delegateNodes_(std::move(nodes)), numNodes_(delegateNodes_->size()) {}
+
+  std::size_t count() const { return numNodes_; }
+  template <class T>
+  std::size_t countOfClass() const {
+    std::size_t n = 0;
+    for (const auto& node : *delegateNodes_)
+      if (std::dynamic_pointer_cast<T>(node->delegate.lock())) ++n;
+    return n;
+  }
+
+  // Moves to the next live listener and stores it and its queue where asked; false at the end.
+  bool getNextDelegate(std::shared_ptr<Listener>* delegate, DelegateQueue* delegateQueue) {
+    return getNextDelegateOfClass<Listener>(delegate, delegateQueue);
+  }
+  // The same, skipping listeners that are not a `T`.
+  template <class T>
+  bool getNextDelegateOfClass(std::shared_ptr<T>* delegate, DelegateQueue* delegateQueue) {
+    while (currentNodeIndex_ < numNodes_) {
+      const auto& node = (*delegateNodes_)[currentNodeIndex_++];
+      if (auto live = std::dynamic_pointer_cast<T>(node->delegate.lock())) {
+        if (delegate) *delegate = std::move(live);
+        if (delegateQueue) *delegateQueue = node->delegateQueue;
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::shared_ptr<const GCDMulticastDelegateNodes<Listener>> delegateNodes_;
+  std::size_t numNodes_;
+  std::size_t currentNodeIndex_ = 0;
+};
+
+// The list itself, owned by one owner (a manager or a feed) and used on one thread at a time
+// (the application uses the main thread). Listeners are held weakly: a destroyed listener is
+// never called, and its node is pruned after the next call that meets it. A listener without
+// a queue is called at once, on the calling thread, to completion; one with a queue gets a
+// task that holds it and a copy of the arguments until it runs, so a listener destroyed after
+// the call was queued still receives it. Listener interfaces give optional operations empty
+// bodies, so a listener receives exactly the operations it overrides.
+template <class Listener>
+class GCDMulticastDelegate {
+ public:
+  GCDMulticastDelegate() = default;
+  ~GCDMulticastDelegate() { removeAllDelegates(); }
+  GCDMulticastDelegate(const GCDMulticastDelegate&) = delete;
+  GCDMulticastDelegate& operator=(const GCDMulticastDelegate&) = delete;
+
+  // Registration ---
+  // Appends a registration; no duplicate check, so a listener added twice is called twice.
+  void addDelegate(const std::shared_ptr<Listener>& delegate, DelegateQueue delegateQueue) {
+    if (!delegate) return;
+    auto nodes = std::make_shared<Nodes>(*delegateNodes_);
+    nodes->push_back(std::make_shared<Node>(Node{delegate, delegateQueue}));
+    delegateNodes_ = std::move(nodes);
+  }
+  // Removes every registration of `delegate`; when a queue is given, only those with that queue.
+  void removeDelegate(const std::shared_ptr<Listener>& delegate, DelegateQueue delegateQueue) {
+    if (!delegate) return;
+    removeWhere([&](const Node& node) {
+      return node.delegate.lock() == delegate && (!delegateQueue || node.delegateQueue == delegateQueue);
+    });
+  }
+  void removeDelegate(const std::shared_ptr<Listener>& delegate) { removeDelegate(delegate, nullptr); }
+  void removeAllDelegates() {
+    for (const auto& node : *delegateNodes_) node->delegate.reset();
+    delegateNodes_ = std::make_shared<Nodes>();
+  }
+
+  // Inspection ---
+  // Registrations, including those of destroyed listeners not yet pruned.
+  std::size_t count() const { return delegateNodes_->size(); }
+  template <class T>
+  std::size_t countOfClass() const { return delegateEnumerator().template countOfClass<T>(); }
+  GCDMulticastDelegateEnumerator<Listener> delegateEnumerator() const {
+    return GCDMulticastDelegateEnumerator<Listener>(delegateNodes_);
+  }
+
+  // Delivery ---
+  // Sends `operation` with `args` to every listener registered when the call starts, in
+  // registration order. A listener that an earlier one removes or destroys meanwhile is not
+  // called; one added meanwhile first hears the next call. Allocates only for queued listeners.
+  template <class... Params, class... Args>
+  void call(void (Listener::*operation)(Params...), Args&&... args) {
+    static_assert(sizeof...(Params) == sizeof...(Args), "call passes one argument per parameter");
+    const std::shared_ptr<const Nodes> snapshot = delegateNodes_;
+    bool sawDead = false;
+    for (const auto& node : *snapshot) {
+      std::shared_ptr<Listener> listener = node->delegate.lock();
+      if (!listener) {
+        sawDead = true;
+        continue;
+      }
+      if (node->delegateQueue) {
+        node->delegateQueue.async(
+            [listener, operation, copied = std::tuple<std::decay_t<Params>...>(args...)]() mutable {
+              std::apply([&](auto&... a) { ((*listener).*operation)(a...); }, copied);
+            });
+      } else {
+        ((*listener).*operation)(args...);
+      }
+    }
+    if (sawDead) removeWhere([](const Node& node) { return node.delegate.expired(); });
+  }
+
+ private:
+  using Node = GCDMulticastDelegateNode<Listener>;
+  using Nodes = GCDMulticastDelegateNodes<Listener>;
+
+  // Copy on write: a delivery or an enumerator keeps the vector it started with.
+  template <class Predicate>
+  void removeWhere(Predicate matches) {
+    auto nodes = std::make_shared<Nodes>();
+    nodes->reserve(delegateNodes_->size());
+    for (const auto& node : *delegateNodes_) {
+      if (matches(*node)) node->delegate.reset();
+      else nodes->push_back(node);
+    }
+    delegateNodes_ = std::move(nodes);
+  }
+
+  std::shared_ptr<const Nodes> delegateNodes_ = std::make_shared<const Nodes>();
+};

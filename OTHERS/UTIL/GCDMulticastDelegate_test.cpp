@@ -1,0 +1,221 @@
+#include "UTIL/GCDMulticastDelegate.h"
+
+#include "Foundation/Dispatch.h"
+#include "Foundation/RunLoop.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A listener interface in the shape the application's have: optional operations with empty bodies.
+class PriceListener {
+ public:
+  virtual ~PriceListener() = default;
+  virtual void onPrice(const std::string& /*symbol*/, bool /*rising*/) {}
+  virtual void onConnection(bool /*connected*/) {}
+};
+
+// Records what it hears into a log shared by the test; `onHear` lets a test act during delivery.
+class Recorder : public PriceListener {
+ public:
+  Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  void onPrice(const std::string& symbol, bool rising) override {
+    log_.push_back(name_ + ":" + symbol + (rising ? "+" : "-"));
+    if (onHear) onHear();
+  }
+  std::function<void()> onHear;
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+// Overrides only the connection event.
+class ConnectionOnly : public PriceListener {
+ public:
+  explicit ConnectionOnly(std::vector<std::string>& log) : log_(log) {}
+  void onConnection(bool connected) override { log_.push_back(connected ? "up" : "down"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+using Log = std::vector<std::string>;
+
+class MulticastTest : public testsupport::ManualClockTest {
+ protected:
+  std::shared_ptr<Recorder> recorder(const std::string& name) { return std::make_shared<Recorder>(name, log); }
+  void send(const std::string& symbol = "EURUSD") { list.call(&PriceListener::onPrice, symbol, true); }
+  static void drainMainQueue() { foundation::RunLoop::main().runPending(); }
+
+  Log log;
+  GCDMulticastDelegate<PriceListener> list;
+};
+
+TEST_F(MulticastTest, SynchronousListenersHearEachCallInRegistrationOrder) {
+  auto a = recorder("a"), b = recorder("b");
+  auto c = std::make_shared<ConnectionOnly>(log);
+  list.addDelegate(a, nullptr);
+  list.addDelegate(c, nullptr);
+  list.addDelegate(b, nullptr);
+  send();
+  list.call(&PriceListener::onConnection, false);
+  EXPECT_EQ(log, (Log{"a:EURUSD+", "b:EURUSD+", "down"}));
+}
+
+TEST_F(MulticastTest, RegistrationAndRemovalFollowIdentity) {
+  auto a = recorder("a"), b = recorder("b");
+  dispatch::BackgroundQueue otherQueue(1);
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    Log expected;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"added twice is called twice", [&] { list.addDelegate(a, nullptr); list.addDelegate(a, nullptr); },
+       {"a:EURUSD+", "a:EURUSD+"}, 2},
+      {"one removal removes both registrations",
+       [&] { list.addDelegate(a, nullptr); list.addDelegate(a, nullptr); list.addDelegate(b, nullptr); list.removeDelegate(a); },
+       {"b:EURUSD+"}, 1},
+      {"removal with another queue removes nothing",
+       [&] { list.addDelegate(a, nullptr); list.removeDelegate(a, &otherQueue); }, {"a:EURUSD+"}, 1},
+      {"removal with the registered queue removes only that registration",
+       [&] { list.addDelegate(a, nullptr); list.addDelegate(a, &dispatch::main()); list.removeDelegate(a, &dispatch::main()); },
+       {"a:EURUSD+"}, 1},
+      {"removal with no queue removes every queue's registration",
+       [&] { list.addDelegate(a, &dispatch::main()); list.addDelegate(a, nullptr); list.removeDelegate(a, nullptr); }, {}, 0},
+      {"absent listeners change nothing",
+       [&] { list.addDelegate(nullptr, nullptr); list.addDelegate(a, nullptr); list.removeDelegate(nullptr); list.removeDelegate(b); },
+       {"a:EURUSD+"}, 1},
+      {"remove all", [&] { list.addDelegate(a, nullptr); list.addDelegate(b, &dispatch::main()); list.removeAllDelegates(); }, {}, 0},
+  };
+  for (const auto& c : cases) {
+    list.removeAllDelegates();
+    log.clear();
+    c.arrange();
+    EXPECT_EQ(list.count(), c.count) << c.name;
+    send();
+    drainMainQueue();
+    EXPECT_EQ(log, c.expected) << c.name;
+  }
+}
+
+TEST_F(MulticastTest, CallOnEmptyListOrUnimplementedOperationDoesNothing) {
+  send();
+  list.call(&PriceListener::onConnection, true);
+  list.addDelegate(recorder("a"), nullptr);  // destroyed at once: the list never owned it
+  auto a = recorder("a");
+  list.addDelegate(a, nullptr);
+  list.call(&PriceListener::onConnection, true);  // Recorder does not override it
+  drainMainQueue();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MulticastTest, DestroyedListenerIsCountedUntilTheNextCallThenPruned) {
+  auto a = recorder("a"), b = recorder("b");
+  list.addDelegate(a, nullptr);
+  list.addDelegate(b, nullptr);
+  a.reset();
+  EXPECT_EQ(list.count(), 2u);
+  send();
+  EXPECT_EQ(log, (Log{"b:EURUSD+"}));
+  EXPECT_EQ(list.count(), 1u);
+}
+
+TEST_F(MulticastTest, QueuedDeliveryKeepsOrderAndRunsAfterTheSynchronousListeners) {
+  auto q1 = recorder("q1"), s1 = recorder("s1"), q2 = recorder("q2"), s2 = recorder("s2");
+  list.addDelegate(q1, &dispatch::main());
+  list.addDelegate(s1, nullptr);
+  list.addDelegate(q2, &dispatch::main());
+  list.addDelegate(s2, nullptr);
+  send("EURUSD");
+  send("XAUUSD");
+  EXPECT_EQ(log, (Log{"s1:EURUSD+", "s2:EURUSD+", "s1:XAUUSD+", "s2:XAUUSD+"}));
+  drainMainQueue();
+  EXPECT_EQ(log, (Log{"s1:EURUSD+", "s2:EURUSD+", "s1:XAUUSD+", "s2:XAUUSD+", "q1:EURUSD+", "q2:EURUSD+",
+                      "q1:XAUUSD+", "q2:XAUUSD+"}));
+}
+
+TEST_F(MulticastTest, QueuedCallKeepsItsListenerAndArgumentsUntilItRuns) {
+  auto q = recorder("q");
+  std::weak_ptr<Recorder> watch = q;
+  list.addDelegate(q, &dispatch::main());
+  {
+    std::string symbol = "GBPUSD";
+    list.call(&PriceListener::onPrice, symbol, false);
+    symbol = "changed";
+  }
+  q.reset();
+  EXPECT_FALSE(watch.expired());  // the queued task holds it
+  drainMainQueue();
+  EXPECT_EQ(log, (Log{"q:GBPUSD-"}));
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(MulticastTest, ChangesDuringDeliveryWorkOnASnapshot) {
+  auto a = recorder("a"), b = recorder("b"), c = recorder("c"), late = recorder("late");
+  list.addDelegate(a, nullptr);
+  list.addDelegate(b, nullptr);
+  list.addDelegate(c, nullptr);
+  // a adds a listener, removes b and destroys c while the call is being delivered.
+  a->onHear = [&] {
+    list.addDelegate(late, nullptr);
+    list.removeDelegate(b);
+    c.reset();
+  };
+  send("EURUSD");
+  EXPECT_EQ(log, (Log{"a:EURUSD+"}));
+  a->onHear = nullptr;
+  send("XAUUSD");
+  EXPECT_EQ(log, (Log{"a:EURUSD+", "a:XAUUSD+", "late:XAUUSD+"}));
+  EXPECT_EQ(list.count(), 2u);
+}
+
+TEST_F(MulticastTest, ListenerThatRemovesItselfStopsHearing) {
+  auto a = recorder("a"), b = recorder("b");
+  list.addDelegate(a, nullptr);
+  list.addDelegate(b, nullptr);
+  a->onHear = [&] { list.removeDelegate(a); };
+  send("EURUSD");
+  send("XAUUSD");
+  EXPECT_EQ(log, (Log{"a:EURUSD+", "b:EURUSD+", "b:XAUUSD+"}));
+}
+
+TEST_F(MulticastTest, EnumeratorWalksASnapshotOfLiveListeners) {
+  auto a = recorder("a"), b = recorder("b"), gone = recorder("gone");
+  auto conn = std::make_shared<ConnectionOnly>(log);
+  list.addDelegate(a, &dispatch::main());
+  list.addDelegate(gone, nullptr);
+  list.addDelegate(conn, nullptr);
+  auto enumerator = list.delegateEnumerator();
+  list.addDelegate(b, nullptr);  // after the snapshot
+  gone.reset();
+
+  EXPECT_EQ(enumerator.count(), 3u);
+  EXPECT_EQ(enumerator.countOfClass<Recorder>(), 1u);
+  EXPECT_EQ(list.countOfClass<Recorder>(), 2u);
+
+  std::shared_ptr<PriceListener> next;
+  DelegateQueue queue;
+  ASSERT_TRUE(enumerator.getNextDelegate(&next, &queue));
+  EXPECT_EQ(next, a);
+  EXPECT_TRUE(queue == DelegateQueue(&dispatch::main()));
+  ASSERT_TRUE(enumerator.getNextDelegate(&next, nullptr));
+  EXPECT_EQ(next.get(), conn.get());
+  EXPECT_FALSE(enumerator.getNextDelegate(&next, &queue));
+
+  auto recorders = list.delegateEnumerator();
+  std::shared_ptr<Recorder> recorderNext;
+  std::vector<std::shared_ptr<Recorder>> found;
+  while (recorders.getNextDelegateOfClass<Recorder>(&recorderNext, nullptr)) found.push_back(recorderNext);
+  EXPECT_EQ(found, (std::vector<std::shared_ptr<Recorder>>{a, b}));
+}
+
+}  // namespace
