@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -17,24 +18,54 @@ std::string show(const Result& r) { return r ? '"' + *r + '"' : "<none>"; }
 
 }  // namespace
 
+// The behaviours every caller relies on, one row each.
+TEST(DecimalCategory, EdgeCases) {
+  struct Case { const char* what; std::function<Result()> run; Result expected; };
+  const Case cases[] = {
+      {"0.1 + 0.2", [] { return mx_decimalWithType(0, "0.1", "0.2"); }, "0.3"},
+      {"1.5 - 1.5", [] { return mx_decimalWithType(1, "1.5", "1.5"); }, "0"},
+      {"2 x (null)", [] { return mx_decimalWithType(2, "2", "(null)"); }, "0"},
+      {"empty + null", [] { return mx_decimalWithType(0, "", "null"); }, "0"},
+      {"1.50 + 1.50", [] { return mx_decimalWithType(0, "1.50", "1.50"); }, "3"},
+      {"1 / 3, scale 4, up", [] { return mx_decimalWithType(3, "1", "3", 4, 2, ""); }, "0.3334"},
+      {"1 / 3, scale 4, plain", [] { return mx_decimalWithType(3, "1", "3", 4, 0, ""); }, "0.3333"},
+      {"1 / 3, scale 4, down", [] { return mx_decimalWithType(3, "1", "3", 4, 1, ""); }, "0.3333"},
+      {"2.5 + 0, scale 0, plain", [] { return mx_decimalWithType(0, "2.5", "0", 0, 0, ""); }, "3"},
+      {"2.5 + 0, scale 0, bankers", [] { return mx_decimalWithType(0, "2.5", "0", 0, 3, ""); }, "2"},
+      {"3.5 + 0, scale 0, bankers", [] { return mx_decimalWithType(0, "3.5", "0", 0, 3, ""); }, "4"},
+      {"-1.25 + 0, scale 1, down", [] { return mx_decimalWithType(0, "-1.25", "0", 1, 1, ""); }, "-1.3"},
+      {"-1.25 + 0, scale 1, up", [] { return mx_decimalWithType(0, "-1.25", "0", 1, 2, ""); }, "-1.2"},
+      {"-1.25 + 0, scale 1, plain", [] { return mx_decimalWithType(0, "-1.25", "0", 1, 0, ""); }, "-1.3"},
+      {"5 + 0, scale 2", [] { return mx_decimalWithType(0, "5", "0", 2); }, "5.00"},
+      {"5 + 0, scale 0", [] { return mx_decimalWithType(0, "5", "0", 0); }, "5"},
+      {"type 4, plain", [] { return mx_decimalWithType(4, "1", "2"); }, kNone},
+      {"type 4, rounded", [] { return mx_decimalWithType(4, "1", "2", 2, 0, ""); }, kNone},
+      {"not a number first", [] { return mx_decimalWithType(0, "abc", "1"); }, "NaN"},
+      {"number text 1.23456789", [] { return Result(mx_decimalNumberString("1.23456789")); }, "1.234568"},
+      {"number text abc", [] { return Result(mx_decimalNumberString("abc")); }, "0"},
+      {"number text 2.50", [] { return Result(mx_decimalNumberString("2.50")); }, "2.5"},
+      {"+ before 0.5", [] { return mx_positiveNumberFormat("0.5", "+"); }, "+0.5"},
+      {"+ before 0", [] { return mx_positiveNumberFormat("0", "+"); }, "+0"},
+      {"+ not before -0.5", [] { return mx_positiveNumberFormat("-0.5", "+"); }, "-0.5"},
+      // Decided for this application: no result for a division by zero, no negative zero.
+      {"1 / 0, plain", [] { return mx_decimalWithType(3, "1", "0"); }, kNone},
+      {"1 / 0, rounded", [] { return mx_decimalWithType(3, "1", "0", 2, 0, ""); }, kNone},
+      {"-0.001 + 0, scale 2", [] { return mx_decimalWithType(0, "-0.001", "0", 2); }, "0.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.run(), c.expected) << c.what << " gave " << show(c.run());
+}
+
 TEST(DecimalCategory, PlainFormGivesExactTextOrNone) {
   struct Case { int64_t type; Text one, two; Result expected; };
   const Case cases[] = {
-      {0, "0.1", "0.2", "0.3"},
-      {1, "1.5", "1.5", "0"},
-      {0, "1.50", "1.50", "3"},
-      {2, "2", "(null)", "0"},
       {2, "2", "<null>", "0"},
-      {0, "", "null", "0"},
       {0, std::nullopt, "4", "4"},
       {0, "7", std::nullopt, "7"},
       {1, "3", "5", "-2"},
       {3, "1", "4", "0.25"},
       {2, "-0.5", "0.5", "-0.25"},
-      {0, "abc", "1", "NaN"},
       {3, "1", "x", "NaN"},
       {0, "1e2", "0", "100"},
-      {4, "1", "2", kNone},
       {-1, "1", "2", kNone},
       // A divisor of zero, given or made by the normalisation, gives no result.
       {3, "1", "0", kNone},
@@ -54,23 +85,15 @@ TEST(DecimalCategory, PlainFormGivesExactTextOrNone) {
     EXPECT_EQ(mx_decimalWithType(c.type, c.one, c.two), c.expected)
         << c.one.value_or("<none>") << " op" << c.type << " " << c.two.value_or("<none>") << " gave "
         << show(mx_decimalWithType(c.type, c.one, c.two));
+  // Model fields pass straight in: a text, or an absent one.
+  const std::string bid = "1.1";
+  const std::optional<std::string> ask;
+  EXPECT_EQ(mx_decimalWithType(0, bid, ask), "1.1");
 }
 
 TEST(DecimalCategory, RoundedFormRoundsAndPadsToScale) {
   struct Case { int64_t type; Text one, two; int64_t scale; uint64_t mode; Result expected; };
   const Case cases[] = {
-      {3, "1", "3", 4, 2, "0.3334"},
-      {3, "1", "3", 4, 0, "0.3333"},
-      {3, "1", "3", 4, 1, "0.3333"},
-      {0, "2.5", "0", 0, 0, "3"},
-      {0, "2.5", "0", 0, 3, "2"},
-      {0, "3.5", "0", 0, 3, "4"},
-      {0, "-1.25", "0", 1, 1, "-1.3"},
-      {0, "-1.25", "0", 1, 2, "-1.2"},
-      {0, "-1.25", "0", 1, 0, "-1.3"},
-      {0, "5", "0", 2, 0, "5.00"},
-      {0, "5", "0", 0, 0, "5"},
-      {4, "5", "0", 2, 0, kNone},
       {0, "abc", "1", 2, 0, "NaN"},
       // Never a negative zero.
       {0, "-0.001", "0", 2, 0, "0.00"},
@@ -135,7 +158,7 @@ TEST(DecimalCategory, BinaryNumbersBecomeCleanText) {
 
   struct TextCase { Text text; std::string_view expected; };
   const TextCase texts[] = {
-      {"1.23456789", "1.234568"}, {"2.50", "2.5"},  {"abc", "0"},        {"", "0"},
+      {"", "0"},
       {std::nullopt, "0"},        {"  12.5kg", "12.5"}, {"-3e2", "-300"}, {".25", "0.25"},
       {"1e-400", "0"},            {"1e400", "NaN"},  {"nan", "0"},       {"inf", "0"},
       {"0x10", "0"},              {"+7.", "7"},      {"-", "0"},         {".", "0"},
@@ -150,7 +173,6 @@ TEST(DecimalCategory, BinaryNumbersBecomeCleanText) {
 TEST(DecimalCategory, PositiveNumberFormatPrefixesZeroAndAbove) {
   struct Case { std::string_view number; Text prefix; Result expected; };
   const Case cases[] = {
-      {"0.5", "+", "+0.5"}, {"0", "+", "+0"},      {"-0.5", "+", "-0.5"},
       {"12", "", "12"},     {"3", std::nullopt, kNone},
       {"-0", "+", "-0"},    {"abc", "+", "abc"},
   };
