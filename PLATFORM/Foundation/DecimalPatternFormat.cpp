@@ -1,9 +1,10 @@
 #include "Foundation/DecimalPatternFormat.h"
 
+#include "Foundation/ICUText.h"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <memory>
 
@@ -35,9 +36,7 @@ const icu::DecimalFormat* compiled(std::string_view pattern, RoundingMode mode) 
   UErrorCode status = U_ZERO_ERROR;
   icu::DecimalFormatSymbols symbols(icu::Locale("en_US"), status);
   if (U_FAILURE(status)) return nullptr;
-  auto format = std::make_unique<icu::DecimalFormat>(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size()))),
-      symbols, status);
+  auto format = std::make_unique<icu::DecimalFormat>(toICUString(pattern), symbols, status);
   if (U_FAILURE(status)) return nullptr;
   format->setRoundingMode(icuMode(mode));
   last.format = std::move(format);
@@ -56,9 +55,7 @@ std::optional<std::string> formatDecimalWithPattern(const Decimal& value, std::s
   icu::UnicodeString out;
   format->format(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), out, nullptr, status);
   if (U_FAILURE(status)) return std::nullopt;
-  std::string text;
-  out.toUTF8String(text);
-  return text;
+  return fromICUString(out);
 }
 
 }  // namespace foundation
