@@ -109,16 +109,16 @@ Cut cutFor(int top, int minExponent) {
 
 }  // namespace
 
-// Builds the value q x 10^position, rounded from an exact magnitude that was nonzero
-// when `exactNonZero`; moves digits into the exponent range or gives not-a-number.
+// Builds the value q x 10^position, rounded from a nonzero exact magnitude; moves digits
+// into the exponent range or gives not-a-number.
 class DecimalBuilder {
  public:
-  static Decimal make(bool negative, u128 q, int position, bool exactNonZero, bool underflows) {
+  static Decimal make(bool negative, u128 q, int position, bool underflows) {
     if (q == kMantissaLimit) {
       q = kPow10[37];
       ++position;
     }
-    if (q == 0) return exactNonZero && underflows ? Decimal::notANumber() : Decimal();
+    if (q == 0) return underflows ? Decimal::notANumber() : Decimal();
     while (position > Decimal::kMaxExponent && q < kPow10[37]) {
       q *= 10;
       --position;
@@ -136,7 +136,7 @@ class DecimalBuilder {
     if (w == 0) return Decimal();
     int n = digitCount(w);
     Cut cut = cutFor(e + n - 1, minExponent);
-    if (cut.position <= e) return make(negative, w, e, true, cut.underflows);
+    if (cut.position <= e) return make(negative, w, e, cut.underflows);
     int k = cut.position - e;
     u128 q = 0;
     // Otherwise w < 10^(k-1), or w has 39 digits and is below 3.5 x 10^38 with k = 39:
@@ -147,14 +147,14 @@ class DecimalBuilder {
       tail = tailOf(w % kPow10[k], kPow10[k]);
     }
     if (roundsAway(q, tail, negative, mode)) ++q;
-    return make(negative, q, cut.position, true, cut.underflows);
+    return make(negative, q, cut.position, cut.underflows);
   }
 
   static Decimal roundExact(bool negative, const Wide& w, int e, int minExponent, RoundingMode mode) {
     if (w == 0) return Decimal();
     int n = digitCount(w);
     Cut cut = cutFor(e + n - 1, minExponent);
-    if (cut.position <= e) return make(negative, toU128(w), e, true, cut.underflows);
+    if (cut.position <= e) return make(negative, toU128(w), e, cut.underflows);
     int k = cut.position - e;
     u128 q = 0;
     Tail tail = Tail::belowHalf;
@@ -164,7 +164,7 @@ class DecimalBuilder {
       tail = tailOf(Wide(w % unit), unit);
     }
     if (roundsAway(q, tail, negative, mode)) ++q;
-    return make(negative, q, cut.position, true, cut.underflows);
+    return make(negative, q, cut.position, cut.underflows);
   }
 };
 
@@ -309,7 +309,7 @@ Decimal Decimal::parse(std::string_view text) {
     if (roundsAway(m, tail, negative, RoundingMode::plain)) ++m;
   }
   if (m == 0) return Decimal();
-  if (exponent >= kMinExponent) return DecimalBuilder::make(negative, m, static_cast<int>(exponent), true, false);
+  if (exponent >= kMinExponent) return DecimalBuilder::make(negative, m, static_cast<int>(exponent), false);
   return DecimalBuilder::roundExact(negative, m, static_cast<int>(exponent), kNoScale, RoundingMode::plain);
 }
 
@@ -384,7 +384,7 @@ std::optional<Decimal> Decimal::divide(const Decimal& a, const Decimal& b, const
     }
   }
   if (roundsAway(q, tail, negative, rounding.mode)) ++q;
-  return DecimalBuilder::make(negative, q, p, true, cut.underflows);
+  return DecimalBuilder::make(negative, q, p, cut.underflows);
 }
 
 Decimal Decimal::rounded(int scale, RoundingMode mode) const {
