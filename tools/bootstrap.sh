@@ -13,7 +13,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libicu-dev
   libspdlog-dev libfmt-dev libsecret-1-dev
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   # fonts the renderer measures and draws with
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )

@@ -2,13 +2,15 @@
 // A small typed object store over SQLite: one table per model class, named after the class,
 // one column per described field (BOOST_DESCRIBE_STRUCT; members left out of the description
 // are not stored), save-or-update by the primary key, and typed queries whose values are
-// always bound parameters. The model declares `storeTableName` and `storePrimaryKey`.
+// always bound parameters. The model declares `storeTableName` and `storePrimaryKey`, and may
+// declare `storeIndex` (fields of one index, for the queries it runs most).
 // Lives on the thread that owns its Database connection.
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +51,11 @@ class ObjectStore {
     });
     OV_ASSERT(hasColumn(T::storePrimaryKey), "primary key is not a stored field");
     db_.run(createTableSql(T::storeTableName, columns_, T::storePrimaryKey));
+    if constexpr (requires { T::storeIndex; }) {
+      const std::vector<std::string_view> fields(std::begin(T::storeIndex), std::end(T::storeIndex));
+      for (auto f : fields) OV_ASSERT(hasColumn(f), "index names a field that is not stored");
+      db_.run(createIndexSql(T::storeTableName, fields));
+    }
     upsertSql_ = upsertSql(T::storeTableName, columns_, T::storePrimaryKey);
   }
   ObjectStore(const ObjectStore&) = delete;

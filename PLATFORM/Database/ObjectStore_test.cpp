@@ -20,6 +20,7 @@ struct Note {
 
   static constexpr std::string_view storeTableName = "Note";
   static constexpr std::string_view storePrimaryKey = "key";
+  static constexpr std::string_view storeIndex[] = {"group", "at"};
 };
 BOOST_DESCRIBE_STRUCT(Note, (), (key, group, at, body, pinned))
 

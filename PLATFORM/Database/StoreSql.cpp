@@ -48,6 +48,17 @@ std::string createTableSql(std::string_view table, const std::vector<ColumnSpec>
   return sql + ")";
 }
 
+std::string createIndexSql(std::string_view table, const std::vector<std::string_view>& fields) {
+  std::string name(table);
+  std::string list;
+  for (auto f : fields) {
+    name += "_" + std::string(f);
+    if (!list.empty()) list += ", ";
+    list += quoteIdentifier(f);
+  }
+  return "CREATE INDEX IF NOT EXISTS " + quoteIdentifier(name) + " ON " + quoteIdentifier(table) + " (" + list + ")";
+}
+
 std::string upsertSql(std::string_view table, const std::vector<ColumnSpec>& columns,
                       std::string_view primaryKey) {
   std::string sql = "INSERT INTO " + quoteIdentifier(table) + " (" + columnList(columns) + ") VALUES (";

@@ -21,6 +21,8 @@ enum class Comparison { Equal, Less, LessOrEqual, Greater, GreaterOrEqual };
 
 std::string createTableSql(std::string_view table, const std::vector<ColumnSpec>& columns,
                            std::string_view primaryKey);
+// An index over `fields` in order, named after the table and the fields.
+std::string createIndexSql(std::string_view table, const std::vector<std::string_view>& fields);
 std::string upsertSql(std::string_view table, const std::vector<ColumnSpec>& columns,
                       std::string_view primaryKey);
 std::string deleteSql(std::string_view table, std::string_view primaryKey);

@@ -45,6 +45,8 @@ struct OVIMMessageDataModel {
 
   static constexpr std::string_view storeTableName = "OVIMMessageDataModel";
   static constexpr std::string_view storePrimaryKey = "id";
+  // A chat opens on its newest rows before a time.
+  static constexpr std::string_view storeIndex[] = {"chatId", "sendTime"};
 
   // Stores the code, or "TEXT" when given nothing.
   void setFileType(std::optional<std::string> code);
