@@ -34,6 +34,9 @@ struct DecoderState {
 
 ConversionResult failure(std::string error) { return {0, std::move(error)}; }
 
+// The most frames whose sizes still fit the WAV header's 32-bit lengths (about 74 hours).
+constexpr std::int32_t kMaxWaveFrames = static_cast<std::int32_t>((0xFFFFFFFFu - 40) / kPcmFrameBytes);
+
 // A temporary file beside the destination, removed unless commit() renames it into place.
 class PendingOutput {
  public:
@@ -127,6 +130,7 @@ ConversionResult decodeAmrStream(std::FILE* in, std::FILE* out) {
     if (read == AmrFrameRead::End) break;
     if (read == AmrFrameRead::Truncated) return failure("truncated AMR frame");
     if (read == AmrFrameRead::UnknownType) return failure("AMR frame of an unsupported type");
+    if (frames == kMaxWaveFrames) return failure("AMR file too long for a WAV file");
     pcm.fill(0);
     Decoder_Interface_Decode(decoder.state, frame.data(), pcm.data(), 0);
     std::uint8_t bytes[kPcmFrameBytes];
