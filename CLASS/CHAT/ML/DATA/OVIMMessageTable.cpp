@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+#include "Foundation/Dispatch.h"
+
 namespace {
 
 std::string sha256Hex(const std::string& text) {
@@ -91,7 +93,7 @@ void OVIMMessageTable::saveOrUpdateInBackground(std::vector<OVIMMessageDataModel
                                                 std::function<void(bool)> completion) {
   queue_.async([this, messages = std::move(messages), completion = std::move(completion)] {
     const bool saved = guarded("background save", [&] { workerStore_.saveOrUpdate(messages); });
-    if (completion) completion(saved);
+    if (completion) dispatch::main().async([completion, saved] { completion(saved); });
   });
 }
 

@@ -40,8 +40,8 @@ class OVIMMessageTable {
   bool saveOrUpdate(const OVIMMessageDataModel& message);
   // All or nothing.
   bool saveOrUpdate(const std::vector<OVIMMessageDataModel>& messages);
-  // Saves on the table's queue and returns at once; `completion` (may be empty) runs on that
-  // queue's thread with the outcome, not on the main thread.
+  // Saves on the table's queue and returns at once; `completion` (may be empty) then runs on
+  // the main queue with the outcome.
   void saveOrUpdateInBackground(std::vector<OVIMMessageDataModel> messages, std::function<void(bool)> completion);
   bool removeMessage(const std::string& id);
 

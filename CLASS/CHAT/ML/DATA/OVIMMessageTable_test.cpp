@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <future>
-#include <thread>
+#include <optional>
 #include <unistd.h>
+
+#include "Foundation/RunLoop.h"
 
 namespace {
 
@@ -132,30 +132,28 @@ TEST_F(OVIMMessageTableTest, EachUserHasTheirOwnFile) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST_F(OVIMMessageTableTest, BackgroundSaveReturnsAtOnceAndCompletesOnItsOwnQueue) {
-  std::promise<void> gate;
-  std::shared_future<void> opened = gate.get_future().share();
-  std::promise<std::pair<bool, std::thread::id>> first;
-  std::promise<bool> second;
-
-  table_->saveOrUpdateInBackground({message("b1", 1, 100)}, [&](bool ok) {
-    first.set_value({ok, std::this_thread::get_id()});
-    opened.wait();  // hold the queue until the caller has moved on
+TEST_F(OVIMMessageTableTest, BackgroundSaveReturnsAtOnceAndCompletesOnTheMainQueue) {
+  // Another connection holds the write lock, so the save cannot finish while we look.
+  database::Database other(table_->path().string());
+  other.run("BEGIN IMMEDIATE");
+  std::optional<bool> outcome;
+  bool onMainThread = false;
+  table_->saveOrUpdateInBackground({message("b1", 1, 100), message("b2", 1, 200)}, [&](bool saved) {
+    outcome = saved;
+    onMainThread = foundation::isMainThread();
   });
-  auto firstDone = first.get_future();
-  ASSERT_EQ(firstDone.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-  const auto [ok, thread] = firstDone.get();
-  EXPECT_TRUE(ok);
-  EXPECT_NE(thread, std::this_thread::get_id());
+  EXPECT_FALSE(outcome) << "the caller waited for the save";
+  EXPECT_TRUE(table_->findWithChatId(1, 1000, 10).empty());
+  other.run("COMMIT");
 
-  // The queue is busy; this call must still return, and main-thread reads see the saved page.
-  table_->saveOrUpdateInBackground({message("b2", 1, 200)}, [&](bool saved) { second.set_value(saved); });
-  EXPECT_EQ(ids(table_->findWithChatId(1, 1000, 10)), std::vector<std::string>{"b1"});
-
-  gate.set_value();
-  table_->waitForBackgroundSaves();
-  EXPECT_TRUE(second.get_future().get());
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return outcome.has_value(); }, 30));
+  EXPECT_TRUE(*outcome);
+  EXPECT_TRUE(onMainThread);
   EXPECT_EQ(ids(table_->findWithChatId(1, 1000, 10)), (std::vector<std::string>{"b2", "b1"}));
+
+  table_->saveOrUpdateInBackground({message("b3", 1, 300)}, {});  // no completion is fine
+  table_->waitForBackgroundSaves();
+  EXPECT_EQ(table_->findWithChatId(1, 1000, 10).size(), 3u);
 }
 
 TEST_F(OVIMMessageTableTest, ACorruptFileFailsToOpenWithoutCrashing) {
