@@ -3,9 +3,8 @@
 #include <openssl/evp.h>
 #include <spdlog/spdlog.h>
 
+#include <future>
 #include <system_error>
-
-#include "Foundation/Dispatch.h"
 
 namespace {
 
@@ -95,6 +94,12 @@ void OVIMMessageTable::saveOrUpdateInBackground(std::vector<OVIMMessageDataModel
     const bool saved = guarded("background save", [&] { workerStore_.saveOrUpdate(messages); });
     if (completion) dispatch::main().async([completion, saved] { completion(saved); });
   });
+}
+
+void OVIMMessageTable::waitForBackgroundSaves() {
+  std::promise<void> reached;
+  queue_.async([&reached] { reached.set_value(); });
+  reached.get_future().wait();
 }
 
 bool OVIMMessageTable::removeMessage(const std::string& id) {

@@ -15,7 +15,7 @@
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
 #include "Database/ObjectStore.h"
 #include "Database/SqliteDatabase.h"
-#include "Database/StoreQueue.h"
+#include "Foundation/Dispatch.h"
 
 class OVIMMessageTable {
  public:
@@ -51,7 +51,7 @@ class OVIMMessageTable {
 
   const std::filesystem::path& path() const { return path_; }
   // Blocks until the background saves queued so far are done.
-  void waitForBackgroundSaves() { queue_.drain(); }
+  void waitForBackgroundSaves();
 
  private:
   explicit OVIMMessageTable(std::filesystem::path path);
@@ -59,8 +59,9 @@ class OVIMMessageTable {
   std::filesystem::path path_;
   database::Database db_;
   database::ObjectStore<OVIMMessageDataModel> store_;
-  // Touched only by tasks on queue_; queue_ is destroyed (drained and joined) first.
+  // Touched only by blocks on queue_, which is destroyed (finished and joined) first.
   database::Database workerDb_;
   database::ObjectStore<OVIMMessageDataModel> workerStore_;
-  database::StoreQueue queue_;
+  // One worker thread: saves run one at a time, in the order they were asked for.
+  dispatch::BackgroundQueue queue_{1};
 };
