@@ -82,7 +82,9 @@ void OVIMMessageDataModel::setFileType(std::optional<std::string> code) {
 }
 
 bool OVIMMessageDataModel::u_isSender() const {
-  return std::to_string(imUserIdFrom) == OVCustomerManager::sharedManager().imUserId();
+  // "0" means the user has no chat identity, so nothing is theirs.
+  const std::string own = OVCustomerManager::sharedManager().imUserId();
+  return own != "0" && std::to_string(imUserIdFrom) == own;
 }
 
 std::string OVIMMessageDataModel::u_quote_content() const {

@@ -118,6 +118,8 @@ TEST(OVIMMessageDataModelDerived, PreviewReadFlagAndSender) {
   OVCustomerManager::sharedManager().setImUserId(78);
   EXPECT_FALSE(m.u_isSender());
   OVCustomerManager::sharedManager().setImUserId(0);
+  m.imUserIdFrom = 0;
+  EXPECT_FALSE(m.u_isSender()) << "without a chat identity no message is the user's";
 }
 
 TEST(OVIMMessageDataModelDerived, DisplayMessageAndCachedLayout) {
