@@ -12,8 +12,8 @@ packages=(
   libsqlite3-dev liblua5.3-dev libopencore-amrnb-dev libqrencode-dev
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libicu-dev
   libspdlog-dev libfmt-dev libsecret-1-dev
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing
+  googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev
   # fonts the renderer measures and draws with
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )

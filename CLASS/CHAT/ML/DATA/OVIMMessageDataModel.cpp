@@ -1,0 +1,163 @@
+#include "CHAT/ML/DATA/OVIMMessageDataModel.h"
+
+#include <boost/json.hpp>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "CHAT/ML/DATA/OVIMJsonMapping.h"
+#include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
+#include "CHAT/ML/DATA/OVIMMessageTable.h"
+#include "CHAT/ML/IM/OVAdvisory.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+namespace {
+
+// Fills a localised format's "%@", "%d", "%ld" (and "%n$@") with `args` in order; "%%" is "%".
+std::string fillFormat(const std::string& format, const std::vector<std::string>& args) {
+  std::string out;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%' || i + 1 == format.size()) {
+      out += format[i];
+      continue;
+    }
+    std::size_t j = i + 1;
+    if (format[j] == '%') {
+      out += '%';
+      i = j;
+      continue;
+    }
+    std::size_t position = next;
+    std::size_t k = j;
+    while (k < format.size() && std::isdigit(static_cast<unsigned char>(format[k]))) ++k;
+    if (k > j && k < format.size() && format[k] == '$') {
+      std::size_t n = 0;
+      std::from_chars(format.data() + j, format.data() + k, n);
+      position = n - 1;  // "%0$@" wraps to an index that is never filled
+      j = k + 1;
+    }
+    while (j < format.size() && format[j] == 'l') ++j;
+    if (j < format.size() && (format[j] == '@' || format[j] == 'd')) {
+      if (position < args.size()) out += args[position];
+      if (position == next) ++next;
+      i = j;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
+}
+
+std::string joined(const std::vector<OVIMTeamMemberInfoModel>& members, std::size_t limit) {
+  std::string names;
+  for (std::size_t i = 0; i < members.size() && i < limit; ++i) {
+    if (i) names += ",";
+    names += members[i].nickname;
+  }
+  return names;
+}
+
+OVIMSystemLine systemLine(std::string text, const std::string& highlighted) {
+  OVIMSystemLine line;
+  line.text = std::move(text);
+  if (!highlighted.empty()) {
+    for (auto at = line.text.find(highlighted); at != std::string::npos;
+         at = line.text.find(highlighted, at + highlighted.size()))
+      line.mainColorRanges.push_back({at, highlighted.size()});
+  }
+  return line;
+}
+
+std::string decimal(double value) {
+  return std::isfinite(value) ? std::to_string(static_cast<std::int64_t>(value)) : "0";
+}
+
+}  // namespace
+
+void OVIMMessageDataModel::setFileType(std::optional<std::string> code) {
+  fileType = code && !code->empty() ? std::move(*code) : std::string(kIMFileTypeText);
+}
+
+bool OVIMMessageDataModel::u_isSender() const {
+  // "0" means the user has no chat identity, so nothing is theirs.
+  const std::string own = OVCustomerManager::sharedManager().imUserId();
+  return own != "0" && std::to_string(imUserIdFrom) == own;
+}
+
+std::string OVIMMessageDataModel::u_quote_content() const {
+  if (fileType == "IMAGE") return OVLocalizedString("Chat_Image_Description");
+  if (fileType == "AUDIO") return OVLocalizedString("Chat_Audio_Description");
+  return content.empty() ? "..." : content;
+}
+
+OVIMSystemLine OVIMMessageDataModel::u_extension_attr() const {
+  if (extension.empty()) return {};
+  if (fileType == "GROUP_CREATED") {
+    const auto created = chatjson::mapModel<OVIMTeamCreateModel>(std::string_view(extension));
+    if (!created) return {};
+    return systemLine(fillFormat(OVLocalizedString("Chat_Group_Create_String"),
+                                 {created->creatorNickname, created->groupName}),
+                      created->creatorNickname);
+  }
+  if (fileType == "GROUP_MEMBER_INVITED") {
+    const auto invite = chatjson::mapModel<OVIMTeamInviteModel>(std::string_view(extension));
+    if (!invite) return {};
+    const std::string& inviter = invite->inviter.nickname;
+    if (invite->inviteesCount < 7) {
+      const std::string names = joined(invite->inviteesInfoList, invite->inviteesInfoList.size());
+      return systemLine(fillFormat(OVLocalizedString("Chat_Group_Invite_String3"), {inviter, names}), names);
+    }
+    const std::string names = joined(invite->inviteesInfoList, 6);
+    return systemLine(fillFormat(OVLocalizedString("Chat_Group_Invite_String4"),
+                                 {inviter, names, std::to_string(invite->inviteesCount)}),
+                      names);
+  }
+  return {};
+}
+
+std::shared_ptr<OVAdvisory> OVIMMessageDataModel::message() const {
+  auto m = std::make_shared<OVAdvisory>();
+  m->from = std::to_string(imUserIdFrom);
+  m->to = std::to_string(imUserIdTo);
+  m->messageId = decimal(sendTime);
+  m->date = std::isfinite(sendTime) ? static_cast<std::int64_t>(sendTime / 1000) : 0;
+  m->content = content;
+  m->type = quoteMessage.empty() ? fileType : "QUOTE";
+  m->deliveryState = 2;
+  m->extensionAttr = u_extension_attr();
+  return m;
+}
+
+std::shared_ptr<OVIMMessageModel> OVIMMessageDataModel::messageModel() const {
+  auto model = std::make_shared<OVIMMessageModel>();
+  model->message = message();
+  model->mediaPath = fileUrl;
+  model->imageWidth = imageWidth;
+  model->imageHeight = imageHeight;
+  model->isSender = u_isSender();
+  return model;
+}
+
+std::shared_ptr<OVAdvisoryFrame> OVIMMessageDataModel::messageFrame() const {
+  if (!messageFrame_) {
+    messageFrame_ = std::make_shared<OVAdvisoryFrame>();
+    messageFrame_->model = messageModel();
+  }
+  return messageFrame_;
+}
+
+std::string OVIMMessageDataModel::toJsonString() const {
+  boost::json::object o;
+  boost::mp11::mp_for_each<boost::describe::describe_members<OVIMMessageDataModel, boost::describe::mod_public>>(
+      [&](auto member) { o[member.name] = this->*member.pointer; });
+  return boost::json::serialize(o);
+}
+
+std::vector<OVIMMessageDataModel> OVIMMessageDataModel::findWithChatId(std::int64_t chatId, double before,
+                                                                       std::int64_t count) {
+  OVIMMessageTable* table = OVIMMessageTable::current();
+  return table ? table->findWithChatId(chatId, before, count) : std::vector<OVIMMessageDataModel>{};
+}

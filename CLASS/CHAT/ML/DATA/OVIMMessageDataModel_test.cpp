@@ -1,0 +1,200 @@
+#include "CHAT/ML/DATA/OVIMMessageDataModel.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "CHAT/ML/DATA/OVIMJsonMapping.h"
+#include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
+#include "CHAT/ML/IM/OVAdvisory.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+namespace {
+
+std::optional<OVIMMessageDataModel> map(std::string_view json) {
+  return chatjson::mapModel<OVIMMessageDataModel>(json);
+}
+
+constexpr std::string_view kPushed = R"({
+  "imUserIdTo": 9223372036854775807, "userIdFrom": 1234567890123456789, "chatId": "9007199254740993",
+  "groupId": 0, "id": 1730000000000000123, "userIdTo": -42, "imUserIdFrom": "4611686018427387904",
+  "content": "hi \"there\"", "fileType": "IMAGE", "fileUrl": "https://files/x.png",
+  "quoteMessage": "", "imUserFromNickname": "Ann", "imUserFromProfilePhoto": "https://files/a.png",
+  "messageAckStatus": "READ", "sendTime": 1730000000123, "extension": "", "imageWidth": 640,
+  "imageHeight": "480.5", "audioDuration": 0, "unknownKey": {"nested": true}
+})";
+
+TEST(OVIMMessageDataModelMapping, KeepsEveryWireFieldAndAll64BitsOfIds) {
+  const auto m = map(kPushed);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->imUserIdTo, INT64_MAX);
+  EXPECT_EQ(m->userIdFrom, 1234567890123456789);
+  EXPECT_EQ(m->chatId, 9007199254740993);  // not representable as a double
+  EXPECT_EQ(m->groupId, 0);
+  EXPECT_EQ(m->id, "1730000000000000123");
+  EXPECT_EQ(m->userIdTo, -42);
+  EXPECT_EQ(m->imUserIdFrom, 4611686018427387904);
+  EXPECT_EQ(m->content, "hi \"there\"");
+  EXPECT_EQ(m->fileType, "IMAGE");
+  EXPECT_EQ(m->fileUrl, "https://files/x.png");
+  EXPECT_EQ(m->imUserFromNickname, "Ann");
+  EXPECT_EQ(m->imUserFromProfilePhoto, "https://files/a.png");
+  EXPECT_EQ(m->messageAckStatus, "READ");
+  EXPECT_EQ(m->sendTime, 1730000000123.0);
+  EXPECT_EQ(m->imageWidth, 640);
+  EXPECT_EQ(m->imageHeight, 480.5);
+
+  // Written back, identifiers are numbers and the text maps to the same message.
+  const auto json = boost::json::parse(m->toJsonString()).as_object();
+  EXPECT_EQ(json.size(), 19u);
+  EXPECT_TRUE(json.at("chatId").is_int64());
+  EXPECT_EQ(json.at("chatId").as_int64(), 9007199254740993);
+  EXPECT_TRUE(json.at("id").is_string());
+  const auto again = map(m->toJsonString());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->toJsonString(), m->toJsonString());
+}
+
+TEST(OVIMMessageDataModelMapping, LenientAboutKindsAndDefaultsTheType) {
+  struct Case {
+    const char* json;
+    std::int64_t chatId;
+    std::string fileType;
+  };
+  const Case cases[] = {
+      {R"({})", 0, "TEXT"},
+      {R"({"fileType": null, "chatId": null})", 0, "TEXT"},
+      {R"({"chatId": "12x"})", 0, "TEXT"},
+      {R"({"chatId": "18446744073709551615"})", 0, "TEXT"},
+      {R"({"chatId": 18446744073709551615})", 0, "TEXT"},
+      {R"({"chatId": 1.5})", 0, "TEXT"},
+      {R"({"chatId": 3.0, "fileType": "AUDIO"})", 3, "AUDIO"},
+      {R"({"chatId": true, "fileType": 7})", 0, "7"},
+      {R"({"chatId": [1], "fileType": {"a": 1}})", 0, "TEXT"},
+  };
+  for (const auto& c : cases) {
+    const auto m = map(c.json);
+    ASSERT_TRUE(m) << c.json;
+    EXPECT_EQ(m->chatId, c.chatId) << c.json;
+    EXPECT_EQ(m->fileType, c.fileType) << c.json;
+  }
+  for (const char* notAMessage : {"[]", "\"text\"", "42", "null", "{\"id\": ", ""})
+    EXPECT_FALSE(map(notAMessage)) << notAMessage;
+
+  OVIMMessageDataModel m;
+  m.setFileType("IMAGE");
+  m.setFileType(std::nullopt);
+  EXPECT_EQ(m.fileType, "TEXT");
+}
+
+TEST(OVIMMessageDataModelDerived, PreviewReadFlagAndSender) {
+  OVSetLocalizedStringsStandIn({{"Chat_Image_Description", "[Image]"}, {"Chat_Audio_Description", "[Voice]"}});
+  struct Case {
+    const char* fileType;
+    const char* content;
+    const char* preview;
+  };
+  const Case cases[] = {
+      {"TEXT", "hello", "hello"}, {"TEXT", "", "..."},         {"IMAGE", "ignored", "[Image]"},
+      {"AUDIO", "", "[Voice]"},   {"GROUP_CREATED", "", "..."}, {"QUOTE", "q", "q"},
+  };
+  for (const auto& c : cases) {
+    OVIMMessageDataModel m;
+    m.fileType = c.fileType;
+    m.content = c.content;
+    EXPECT_EQ(m.u_quote_content(), c.preview) << c.fileType;
+  }
+
+  OVIMMessageDataModel m;
+  for (const auto& [status, read] : {std::pair{"READ", true}, {"read", false}, {"", false}, {"UNREAD", false}}) {
+    m.messageAckStatus = status;
+    EXPECT_EQ(m.u_hasRead(), read) << status;
+  }
+
+  m.imUserIdFrom = 77;
+  OVCustomerManager::sharedManager().setImUserId(77);
+  EXPECT_TRUE(m.u_isSender());
+  OVCustomerManager::sharedManager().setImUserId(78);
+  EXPECT_FALSE(m.u_isSender());
+  OVCustomerManager::sharedManager().setImUserId(0);
+  m.imUserIdFrom = 0;
+  EXPECT_FALSE(m.u_isSender()) << "without a chat identity no message is the user's";
+}
+
+TEST(OVIMMessageDataModelDerived, DisplayMessageAndCachedLayout) {
+  OVIMMessageDataModel m;
+  m.imUserIdFrom = 5;
+  m.imUserIdTo = 6;
+  m.sendTime = 1999;
+  m.content = "text";
+  m.fileType = "IMAGE";
+  m.fileUrl = "u";
+  m.imageWidth = 3;
+  const auto advisory = m.message();
+  EXPECT_EQ(advisory->from, "5");
+  EXPECT_EQ(advisory->to, "6");
+  EXPECT_EQ(advisory->messageId, "1999");
+  EXPECT_EQ(advisory->date, 1);
+  EXPECT_EQ(advisory->type, "IMAGE");  // an empty quote keeps the message's own type
+  EXPECT_EQ(advisory->deliveryState, 2);
+  m.quoteMessage = "{}";
+  EXPECT_EQ(m.message()->type, "QUOTE");
+
+  const auto frame = m.messageFrame();
+  EXPECT_EQ(frame->model->mediaPath, "u");
+  EXPECT_EQ(frame->model->imageWidth, 3);
+  EXPECT_EQ(m.messageFrame(), frame);
+  m.setMessageFrame(nullptr);
+  EXPECT_NE(m.messageFrame(), frame);
+}
+
+std::string invite(int count, int listed) {
+  boost::json::array list;
+  for (int i = 1; i <= listed; ++i) list.push_back(boost::json::object{{"nickname", "n" + std::to_string(i)}});
+  return boost::json::serialize(boost::json::object{
+      {"inviter", {{"nickname", "Boss"}}}, {"inviteesInfoList", list}, {"inviteesCount", count}});
+}
+
+TEST(OVIMMessageDataModelDerived, GroupSystemLines) {
+  OVSetLocalizedStringsStandIn({{"Chat_Group_Create_String", "%@ created %@"},
+                                {"Chat_Group_Invite_String3", "%@ invited %@"},
+                                {"Chat_Group_Invite_String4", "%@ invited %@ and %ld people"}});
+  struct Case {
+    const char* name;
+    const char* fileType;
+    std::string extension;
+    std::string text;
+    std::vector<OVIMSystemLine::Range> highlighted;
+  };
+  const Case cases[] = {
+      {"created", "GROUP_CREATED", R"({"creatorNickname":"Al","groupName":"Al's Al"})", "Al created Al's Al",
+       {{0, 2}, {11, 2}, {16, 2}}},
+      {"six invited: all names", "GROUP_MEMBER_INVITED", invite(6, 6), "Boss invited n1,n2,n3,n4,n5,n6",
+       {{13, 17}}},
+      {"seven: first six and the count", "GROUP_MEMBER_INVITED", invite(7, 7),
+       "Boss invited n1,n2,n3,n4,n5,n6 and 7 people", {{13, 17}}},
+      {"nine with four listed", "GROUP_MEMBER_INVITED", invite(9, 4), "Boss invited n1,n2,n3,n4 and 9 people",
+       {{13, 11}}},
+      {"no inviter", "GROUP_MEMBER_INVITED", R"({"inviteesInfoList":[{"nickname":"x"}],"inviteesCount":1})",
+       " invited x", {{9, 1}}},
+      {"empty names highlight nothing", "GROUP_CREATED", R"({"groupName":"G"})", " created G", {}},
+      {"extension that is not JSON", "GROUP_CREATED", "{oops", "", {}},
+      {"extension that is not an object", "GROUP_MEMBER_INVITED", "[1,2]", "", {}},
+      {"other types have no line", "TEXT", R"({"creatorNickname":"Al"})", "", {}},
+      {"empty extension", "GROUP_CREATED", "", "", {}},
+  };
+  for (const auto& c : cases) {
+    OVIMMessageDataModel m;
+    m.fileType = c.fileType;
+    m.extension = c.extension;
+    const OVIMSystemLine line = m.u_extension_attr();
+    EXPECT_EQ(line.text, c.text) << c.name;
+    EXPECT_EQ(line.mainColorRanges, c.highlighted) << c.name;
+    EXPECT_EQ(line.colorHex, "767B84");
+    EXPECT_EQ(line.fontSize, 14);
+  }
+  OVSetLocalizedStringsStandIn({});
+}
+
+}  // namespace
