@@ -11,12 +11,12 @@ std::optional<std::string_view> JsonNumberLiterals::find(const boost::json::valu
   auto it = std::lower_bound(entries_.begin(), entries_.end(), where,
                              [&](const Entry& e, const boost::json::value* p) { return before(e.where, p); });
   if (it == entries_.end() || it->where != where) return std::nullopt;
-  return std::string_view(chars_).substr(it->offset, it->size);
+  return std::string_view(chars_.data() + it->offset, it->size);
 }
 
 void JsonNumberLiterals::add(const boost::json::value* where, std::string_view literal) {
   entries_.push_back({where, static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(literal.size())});
-  chars_.append(literal);
+  chars_.insert(chars_.end(), literal.begin(), literal.end());
 }
 
 void JsonNumberLiterals::seal() {

@@ -2,6 +2,7 @@
 // A parsed JSON text whose numbers remember the characters they were written with, so that
 // "0.00001" read into a text field stays "0.00001" and 64-bit ids stay exact.
 
+#include <boost/container/small_vector.hpp>
 #include <boost/json/value.hpp>
 
 #include <cstdint>
@@ -33,8 +34,9 @@ class JsonNumberLiterals {
     std::uint32_t offset;
     std::uint32_t size;
   };
-  std::vector<Entry> entries_;
-  std::string chars_;
+  // Inline room for a typical live-feed message, so small documents allocate nothing here.
+  boost::container::small_vector<Entry, 8> entries_;
+  boost::container::small_vector<char, 96> chars_;
 };
 
 // One parsed JSON value with its number literals. Move-only: the literals point into this tree,

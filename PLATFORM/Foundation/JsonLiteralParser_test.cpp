@@ -28,9 +28,23 @@ std::vector<std::string> literalsInOrder(const JsonDocument& doc) {
 
 struct LiteralCase {
   const char* name;
-  const char* text;
+  std::string text;
   std::vector<std::string> literals;
 };
+
+// Big enough for the object's hashed layout, with every other key repeated once.
+std::string largeObject() {
+  std::string text = "{";
+  for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ".50,";
+  for (int i = 0; i < 40; i += 2) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ".25,";
+  text.back() = '}';
+  return text;
+}
+std::vector<std::string> largeObjectLiterals() {
+  std::vector<std::string> out;
+  for (int i = 0; i < 40; ++i) out.push_back(std::to_string(i) + (i % 2 ? ".50" : ".25"));
+  return out;
+}
 
 class JsonLiteralsKept : public ::testing::TestWithParam<LiteralCase> {};
 
@@ -42,7 +56,7 @@ TEST_P(JsonLiteralsKept, WholeAndByteByByte) {
 
   // A socket may cut a number anywhere: the pieces must join into the same literal.
   JsonLiteralParser parser;
-  for (const char* p = c.text; *p; ++p) ASSERT_TRUE(parser.write(std::string_view(p, 1)));
+  for (const char ch : c.text) ASSERT_TRUE(parser.write(std::string_view(&ch, 1)));
   JsonParseResult pieces = parser.finish();
   ASSERT_TRUE(pieces) << pieces.error;
   EXPECT_EQ(literalsInOrder(*pieces.document), c.literals);
@@ -66,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A repeated key keeps its last value; the dropped value's literal must not leak onto it.
         LiteralCase{"RepeatedKeyLastWins", R"({"a":1.5,"b":2.50,"a":3.75})", {"3.75", "2.50"}},
         LiteralCase{"RepeatedKeyLastIsInteger", R"({"a":1.5,"a":3})", {"="}},
-        LiteralCase{"RepeatedKeyNestedDropped", R"({"a":{"x":0.5},"a":{"x":0.25}})", {"0.25"}}),
+        LiteralCase{"RepeatedKeyNestedDropped", R"({"a":{"x":0.5},"a":{"x":0.25}})", {"0.25"}},
+        LiteralCase{"LargeObjectWithRepeats", largeObject(), largeObjectLiterals()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonLiteralParser, TopLevelNumberKeepsItsLiteralAcrossMoves) {
@@ -92,11 +107,16 @@ TEST(JsonLiteralParser, DoublesAreCorrectlyRounded) {
   std::mt19937_64 random(7);
   std::string text = "[";
   std::vector<std::string> literals;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 4000; ++i) {
     char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%llue%d",
-                                static_cast<unsigned long long>(random() % 100000000000000000ULL),
-                                static_cast<int>(random() % 590) - 300);  // stays within the double range
+    // Long mantissas with wide exponents, then everyday prices with short ones.
+    const int n = i % 2 ? std::snprintf(buffer, sizeof buffer, "%llue%d",
+                                        static_cast<unsigned long long>(random() % 100000000000000000ULL),
+                                        static_cast<int>(random() % 590) - 300)  // stays within the double range
+                        : std::snprintf(buffer, sizeof buffer, "%llu.%05llue%d",
+                                        static_cast<unsigned long long>(random() % 100000000ULL),
+                                        static_cast<unsigned long long>(random() % 100000ULL),
+                                        static_cast<int>(random() % 40) - 20);
     literals.emplace_back(buffer, static_cast<std::size_t>(n));
     text += (i ? "," : "") + literals.back();
   }
