@@ -12,7 +12,8 @@
 
 namespace foundation {
 
-// The outcome of one parse: a document, or the reason the text is not JSON.
+// The outcome of one parse: a document, or the reason the text is not JSON. A plain value
+// returned to the caller.
 struct JsonParseResult {
   std::optional<JsonDocument> document;
   std::string error;

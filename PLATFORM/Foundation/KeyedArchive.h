@@ -25,6 +25,8 @@ class KeyedArchive {
   JsonDocument document_;
 };
 
+// The outcome of reading archive bytes: the archive, or why the bytes are none. A plain value
+// returned to the reader.
 struct KeyedArchiveResult {
   std::optional<KeyedArchive> archive;
   std::string error;

@@ -13,6 +13,8 @@
 
 namespace foundation {
 
+// The outcome of unarchiving: the model, or why the bytes gave none. A plain value returned to the
+// caller.
 template <class T>
 struct UnarchiveResult {
   std::optional<T> object;
