@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace foundation {
 
@@ -15,6 +16,8 @@ std::optional<std::string_view> JsonNumberLiterals::find(const boost::json::valu
 }
 
 void JsonNumberLiterals::add(const boost::json::value* where, std::string_view literal) {
+  // Offsets are 32-bit; beyond that (a text of gigabytes) numbers print from their values.
+  if (chars_.size() + literal.size() > std::numeric_limits<std::uint32_t>::max()) return;
   entries_.push_back({where, static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(literal.size())});
   chars_.insert(chars_.end(), literal.begin(), literal.end());
 }

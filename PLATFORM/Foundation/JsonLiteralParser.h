@@ -45,6 +45,7 @@ class JsonLiteralParser {
 };
 
 // Parses a whole text (any JSON value at top level; callers that need an object check the root).
+// Any thread: each thread reuses a parser of its own.
 JsonParseResult parseJson(std::string_view text);
 
 }  // namespace foundation

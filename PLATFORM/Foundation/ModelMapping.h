@@ -47,9 +47,7 @@ using ModelKeyTable = std::vector<ModelKey>;
 namespace model_detail {
 
 template <class T>
-concept HasMappingTable = requires {
-  { T::mappingTable() } -> std::convertible_to<ModelKeyTable>;
-};
+concept HasMappingTable = requires { T::mappingTable(); };
 
 template <class T>
 concept HasTransformHook = requires(T& model, const boost::json::object& dic) {
@@ -77,6 +75,8 @@ struct JsonKeys {
       KeyLists lists;
       for (const auto& name : names) lists.push_back({name});
       if constexpr (HasMappingTable<T>) {
+        static_assert(std::is_convertible_v<decltype(T::mappingTable()), ModelKeyTable>,
+                      "mappingTable() answers a foundation::ModelKeyTable");
         for (const ModelKey& entry : T::mappingTable()) {
           std::size_t i = 0;
           while (i < names.size() && names[i] != entry.field) ++i;
