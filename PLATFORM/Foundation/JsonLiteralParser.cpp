@@ -151,9 +151,11 @@ class JsonLiteralHandler {
 
   bool on_key(json::string_view s, std::size_t, json::error_code&) {
     const std::size_t offset = keyChars_.size();
-    keyChars_.append(text_);
+    if (!text_.empty()) {
+      keyChars_.append(text_);
+      text_.clear();
+    }
     keyChars_.append(s.data(), s.size());
-    text_.clear();
     keys_.push_back({offset, keyChars_.size() - offset});
     return true;
   }
@@ -181,13 +183,13 @@ class JsonLiteralHandler {
 
   bool on_int64(std::int64_t i, json::string_view s, json::error_code&) {
     values_.emplace_back(i);
-    keepIfUnlike(i, s);
+    keepIfUnlike(s);
     return true;
   }
 
   bool on_uint64(std::uint64_t u, json::string_view s, json::error_code&) {
     values_.emplace_back(u);
-    keepIfUnlike(u, s);
+    keepIfUnlike(s);
     return true;
   }
 
@@ -243,12 +245,11 @@ class JsonLiteralHandler {
     return number_;
   }
 
-  template <class Int>
-  void keepIfUnlike(Int value, json::string_view last) {
+  // An integer comes only from a plain integer literal (JSON has no leading zeros), which prints
+  // back from its value exactly, except negative zero.
+  void keepIfUnlike(json::string_view last) {
     const std::string_view literal = joinNumber(last);
-    char printed[24];
-    auto [end, ec] = std::to_chars(printed, printed + sizeof printed, value);
-    if (std::string_view(printed, static_cast<std::size_t>(end - printed)) != literal) {
+    if (literal == "-0") {
       keep(literal);
     } else {
       number_.clear();
