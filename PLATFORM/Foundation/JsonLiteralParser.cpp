@@ -91,10 +91,7 @@ class JsonLiteralHandler {
     return true;
   }
 
-  bool on_object_begin(json::error_code&) {
-    frames_.push_back({values_.size(), keys_.size()});
-    return true;
-  }
+  bool on_object_begin(json::error_code&) { return beginContainer(); }
 
   bool on_object_end(std::size_t n, json::error_code&) {
     const Frame frame = frames_.back();
@@ -124,10 +121,7 @@ class JsonLiteralHandler {
     return true;
   }
 
-  bool on_array_begin(json::error_code&) {
-    frames_.push_back({values_.size(), keys_.size()});
-    return true;
-  }
+  bool on_array_begin(json::error_code&) { return beginContainer(); }
 
   bool on_array_end(std::size_t n, json::error_code&) {
     const Frame frame = frames_.back();
@@ -236,6 +230,11 @@ class JsonLiteralHandler {
     std::size_t offset;
     std::size_t size;
   };
+
+  bool beginContainer() {
+    frames_.push_back({values_.size(), keys_.size()});
+    return true;
+  }
 
   std::string_view key(std::size_t i) const { return std::string_view(keyChars_).substr(keys_[i].offset, keys_[i].size); }
 
