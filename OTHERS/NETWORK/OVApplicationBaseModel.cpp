@@ -1,0 +1,3 @@
+#include "NETWORK/OVApplicationBaseModel.h"
+
+bool OVApplicationBaseModel::modelCustomTransformFromDictionary(const boost::json::object&) { return true; }

@@ -1,0 +1,94 @@
+#pragma once
+// The "model class" a REST request names: maps a JSON payload onto one model type without the
+// caller (the REST pipeline) knowing the type. A small value, copied freely; any thread.
+
+#include "NETWORK/OVApplicationBaseModel.h"
+
+#include "Foundation/JsonDocument.h"
+#include "Foundation/ModelMapping.h"
+
+#include <boost/json/value.hpp>
+
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
+class OVModelClass {
+ public:
+  using Model = std::shared_ptr<OVApplicationBaseModel>;
+  using Models = std::vector<Model>;
+  // Nothing, one model, or a list of models.
+  using Mapped = std::variant<std::monostate, Model, Models>;
+
+  template <class T>
+  static OVModelClass of() {
+    static_assert(std::is_base_of_v<OVApplicationBaseModel, T>, "a model class derives from OVApplicationBaseModel");
+    static_assert(foundation::DescribedModel<T>, "a model class describes its fields");
+    return OVModelClass(typeid(T), &mapAs<T>);
+  }
+
+  // An object gives one model (nothing when the model rejects it), an array the models of its
+  // objects (other elements and rejected models left out), anything else nothing. `literals` are
+  // those of the document `json` belongs to, or null.
+  Mapped map(const boost::json::value& json, const foundation::JsonNumberLiterals* literals = nullptr) const {
+    return map_(json, literals);
+  }
+
+  template <class T>
+  bool is() const {
+    return *type_ == typeid(T);
+  }
+  bool operator==(const OVModelClass& other) const { return *type_ == *other.type_; }
+
+  // Typed views of a mapped result: empty when it holds something else.
+  template <class T>
+  static std::shared_ptr<T> modelOf(const Mapped& mapped) {
+    const Model* model = std::get_if<Model>(&mapped);
+    return model ? std::dynamic_pointer_cast<T>(*model) : nullptr;
+  }
+  template <class T>
+  static std::vector<std::shared_ptr<T>> modelsOf(const Mapped& mapped) {
+    std::vector<std::shared_ptr<T>> typed;
+    if (const Models* models = std::get_if<Models>(&mapped)) {
+      for (const Model& m : *models) {
+        if (auto t = std::dynamic_pointer_cast<T>(m)) typed.push_back(std::move(t));
+      }
+    }
+    return typed;
+  }
+
+ private:
+  using MapFunction = Mapped (*)(const boost::json::value&, const foundation::JsonNumberLiterals*);
+
+  OVModelClass(const std::type_info& type, MapFunction map) : type_(&type), map_(map) {}
+
+  template <class T>
+  static Model one(const boost::json::object& object, const foundation::JsonNumberLiterals* literals) {
+    auto model = std::make_shared<T>();
+    if (!foundation::mapJsonObject(object, *model, literals)) return nullptr;
+    return model;
+  }
+
+  template <class T>
+  static Mapped mapAs(const boost::json::value& json, const foundation::JsonNumberLiterals* literals) {
+    if (json.is_object()) {
+      if (Model model = one<T>(json.get_object(), literals)) return model;
+      return std::monostate{};
+    }
+    if (json.is_array()) {
+      Models models;
+      models.reserve(json.get_array().size());
+      for (const auto& element : json.get_array()) {
+        if (!element.is_object()) continue;
+        if (Model model = one<T>(element.get_object(), literals)) models.push_back(std::move(model));
+      }
+      return models;
+    }
+    return std::monostate{};
+  }
+
+  const std::type_info* type_;
+  MapFunction map_;
+};

@@ -1,0 +1,160 @@
+#include "Foundation/JsonCoercion.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace foundation {
+namespace {
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view s) {
+  Number n{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return n;
+}
+
+// A fraction cut towards zero, when the whole part fits.
+template <class Int>
+std::optional<Int> truncated(double d) {
+  if (!std::isfinite(d)) return std::nullopt;
+  const double t = std::trunc(d);
+  // The bounds are powers of two, so the comparisons are exact.
+  const double upper = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+  const double lower = std::numeric_limits<Int>::is_signed ? -upper : 0.0;
+  if (t < lower || t >= upper) return std::nullopt;
+  return static_cast<Int>(t);
+}
+
+template <class Int>
+std::optional<Int> intFromText(std::string_view s) {
+  if (auto n = parseWhole<Int>(s)) return n;
+  if (auto d = parseWhole<double>(s)) return truncated<Int>(*d);
+  return std::nullopt;
+}
+
+template <class Int>
+std::optional<Int> intFromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {
+  switch (v.kind()) {
+    case boost::json::kind::int64: {
+      const std::int64_t i = v.get_int64();
+      if constexpr (std::is_signed_v<Int>) return i;
+      if (i < 0) return std::nullopt;
+      return static_cast<Int>(i);
+    }
+    case boost::json::kind::uint64: {
+      const std::uint64_t u = v.get_uint64();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
+      return static_cast<Int>(u);
+    }
+    case boost::json::kind::double_:
+      // An integer written with an exponent ("1e3") is exact only from its literal.
+      if (literals) {
+        if (auto literal = literals->find(v)) {
+          if (auto n = parseWhole<Int>(*literal)) return n;
+        }
+      }
+      return truncated<Int>(v.get_double());
+    case boost::json::kind::string:
+      return intFromText<Int>(std::string_view(v.get_string()));
+    case boost::json::kind::bool_:
+      return static_cast<Int>(v.get_bool() ? 1 : 0);
+    default:
+      return std::nullopt;
+  }
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char c = a[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> textFromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {
+  switch (v.kind()) {
+    case boost::json::kind::string:
+      return std::string(v.get_string());
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+    case boost::json::kind::double_: {
+      if (literals) {
+        if (auto literal = literals->find(v)) return std::string(*literal);
+      }
+      if (v.is_int64()) return std::to_string(v.get_int64());
+      if (v.is_uint64()) return std::to_string(v.get_uint64());
+      return numberText(v.get_double());
+    }
+    case boost::json::kind::bool_:
+      // The platform's boxed booleans print as digits.
+      return std::string(v.get_bool() ? "1" : "0");
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::int64_t> int64FromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {
+  return intFromJson<std::int64_t>(v, literals);
+}
+
+std::optional<std::uint64_t> uint64FromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {
+  return intFromJson<std::uint64_t>(v, literals);
+}
+
+std::optional<double> doubleFromJson(const boost::json::value& v) {
+  switch (v.kind()) {
+    case boost::json::kind::int64:
+      return static_cast<double>(v.get_int64());
+    case boost::json::kind::uint64:
+      return static_cast<double>(v.get_uint64());
+    case boost::json::kind::double_:
+      return v.get_double();
+    case boost::json::kind::string:
+      return parseWhole<double>(std::string_view(v.get_string()));
+    case boost::json::kind::bool_:
+      return v.get_bool() ? 1.0 : 0.0;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<bool> boolFromJson(const boost::json::value& v) {
+  switch (v.kind()) {
+    case boost::json::kind::bool_:
+      return v.get_bool();
+    case boost::json::kind::int64:
+      return v.get_int64() != 0;
+    case boost::json::kind::uint64:
+      return v.get_uint64() != 0;
+    case boost::json::kind::double_:
+      return v.get_double() != 0.0;
+    case boost::json::kind::string: {
+      const std::string_view s(v.get_string());
+      if (equalsIgnoringCase(s, "true") || equalsIgnoringCase(s, "yes")) return true;
+      if (equalsIgnoringCase(s, "false") || equalsIgnoringCase(s, "no")) return false;
+      if (auto d = parseWhole<double>(s)) return *d != 0.0;
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string numberText(double d) {
+  char buffer[512];
+  const double magnitude = std::fabs(d);
+  const bool plain = magnitude == 0.0 || (magnitude >= 1e-7 && magnitude < 1e21);
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d,
+                                 plain ? std::chars_format::fixed : std::chars_format::scientific);
+  if (ec != std::errc()) return std::to_string(d);
+  return std::string(buffer, end);
+}
+
+}  // namespace foundation
