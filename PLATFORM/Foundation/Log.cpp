@@ -1,5 +1,7 @@
 #include "Foundation/Log.h"
 
+#include "Foundation/Redact.h"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <mutex>
@@ -17,4 +19,17 @@ void setupLogging() {
   });
 }
 
+namespace log {
+
+bool enabled(spdlog::level::level_enum level) {
+  setupLogging();
+  return spdlog::default_logger_raw()->should_log(level);
+}
+
+void write(spdlog::level::level_enum level, std::string_view message) {
+  setupLogging();
+  spdlog::default_logger_raw()->log(level, "{}", redact(message));
+}
+
+}  // namespace log
 }  // namespace foundation

@@ -1,13 +1,15 @@
 #pragma once
 // The process log: spdlog's default logger, named "vuvuz", writing to standard error, set up once
-// on first use. Log through these functions (or spdlog's free functions after setupLogging()), so a
-// test's LogCapture sees every line. Safe from any thread.
+// on first use. Log through these functions: each message passes through redact() before it is
+// written, as a safety net, and a test's LogCapture sees every line. Safe from any thread.
 //
-// Never log a token, password, card number, security code or the parameters of a request: wrap
-// such values in Secret<T> or pass free text through redact() (Foundation/Redact.h).
+// Still never log a token, password, card number, security code or the parameters of a request:
+// wrap such values in Secret<T> (Foundation/Redact.h), which prints "***".
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <string_view>
 #include <utility>
 
 namespace foundation {
@@ -17,28 +19,33 @@ void setupLogging();
 
 namespace log {
 
+bool enabled(spdlog::level::level_enum level);
+// Redacts `message` and writes it at `level`.
+void write(spdlog::level::level_enum level, std::string_view message);
+
 template <class... Args>
-void debug(spdlog::format_string_t<Args...> format, Args&&... args) {
-  setupLogging();
-  spdlog::default_logger_raw()->debug(format, std::forward<Args>(args)...);
+void at(spdlog::level::level_enum level, fmt::format_string<Args...> format, Args&&... args) {
+  if (enabled(level)) write(level, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>
-void info(spdlog::format_string_t<Args...> format, Args&&... args) {
-  setupLogging();
-  spdlog::default_logger_raw()->info(format, std::forward<Args>(args)...);
+void debug(fmt::format_string<Args...> format, Args&&... args) {
+  at(spdlog::level::debug, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
-void warn(spdlog::format_string_t<Args...> format, Args&&... args) {
-  setupLogging();
-  spdlog::default_logger_raw()->warn(format, std::forward<Args>(args)...);
+void info(fmt::format_string<Args...> format, Args&&... args) {
+  at(spdlog::level::info, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
-void error(spdlog::format_string_t<Args...> format, Args&&... args) {
-  setupLogging();
-  spdlog::default_logger_raw()->error(format, std::forward<Args>(args)...);
+void warn(fmt::format_string<Args...> format, Args&&... args) {
+  at(spdlog::level::warn, format, std::forward<Args>(args)...);
+}
+
+template <class... Args>
+void error(fmt::format_string<Args...> format, Args&&... args) {
+  at(spdlog::level::err, format, std::forward<Args>(args)...);
 }
 
 }  // namespace log

@@ -65,11 +65,17 @@ TEST(Secret, PrintsMaskedEverywhereAndRevealsOnlyOnRequest) {
 
   testsupport::LogCapture log;
   log::debug("login with {} and {}", token, Secret<int>(123));
-  log::info("{}", redact("password=hunter2"));
-  EXPECT_EQ(log.lines().size(), 2u);
-  EXPECT_EQ(log.lines()[0].text, "login with *** and ***");
-  EXPECT_FALSE(log.contains("abc-secret-token"));
-  EXPECT_FALSE(log.contains("hunter2"));
+  EXPECT_EQ(log.text(), "login with *** and ***\n");
+}
+
+TEST(Log, RedactsEveryMessageAsASafetyNet) {
+  testsupport::LogCapture log;
+  log::info("request /user/auth/login password={} mobile={}", "hunter2", "5550100");
+  log::error("{}", R"({"token":"eyJ.abc"})");
+  log::at(spdlog::level::warn, "card {}", "4111 1111 1111 1111");
+  EXPECT_EQ(log.text(), "request /user/auth/login password=*** mobile=5550100\n"
+                        "{\"token\":\"***\"}\n"
+                        "card ***\n");
 }
 
 TEST(LogCapture, CapturesAllLevelsAndRestoresTheLogger) {
