@@ -78,7 +78,7 @@ FileContents readWholeFile(const std::filesystem::path& path) {
   FileContents result;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return result;
+    if (errno == ENOENT || errno == ENOTDIR) return result;  // no such file: a fresh store
     result.outcome = FileContents::Outcome::Failed;
     result.error = describe("cannot open", path, errno);
     return result;
@@ -100,6 +100,17 @@ FileContents readWholeFile(const std::filesystem::path& path) {
   ::close(fd);
   result.outcome = FileContents::Outcome::Read;
   return result;
+}
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view suffix) {
+  std::filesystem::path aside = file;
+  aside += ".";
+  aside += std::string(suffix);
+  std::error_code ec;
+  std::filesystem::remove_all(aside, ec);
+  std::filesystem::rename(file, aside, ec);
+  if (ec) return std::nullopt;
+  return aside;
 }
 
 void removeStaleTemporaries(const std::filesystem::path& target) {

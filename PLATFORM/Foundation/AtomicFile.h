@@ -6,6 +6,7 @@
 // writers of one target must be serialised by their owner.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct FileContents {
 };
 
 FileContents readWholeFile(const std::filesystem::path& path);
+
+// Moves a file that cannot be used out of the way, to "<file>.<suffix>" (replacing an older one
+// there), so that the next write cannot destroy what it held. nullopt when it could not be moved.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view suffix);
 
 // Removes temporary files that an interrupted write of `target` left behind.
 void removeStaleTemporaries(const std::filesystem::path& target);

@@ -39,12 +39,14 @@ bool SecureFileStore::load() {
     if (const auto* v = root.get_object().if_contains("items")) items = v->if_array();
   }
   if (!items) {
-    std::filesystem::path aside = file_;
-    aside += ".corrupt";
-    std::error_code moveError;
-    std::filesystem::rename(file_, aside, moveError);
+    const auto aside = moveAside(file_, "corrupt");
+    if (!aside) {
+      loaded_ = false;
+      log::error("SecureStore: {} is not a secure item file and cannot be moved aside", file_.string());
+      return false;
+    }
     log::error("SecureStore: {} is not a secure item file; starting empty, the file is kept as {}", file_.string(),
-               aside.string());
+               aside->string());
     return true;
   }
   std::size_t skipped = 0;

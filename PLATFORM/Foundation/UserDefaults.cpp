@@ -145,6 +145,7 @@ void UserDefaults::reopen(std::filesystem::path file) {
   file_ = std::move(file);
   values_.clear();
   generation_ = attempted_ = persisted_ = 0;
+  writesBlocked_ = false;
   stopping_ = false;
   load();
 }
@@ -153,24 +154,27 @@ void UserDefaults::load() {
   removeStaleTemporaries(file_);
   const FileContents contents = readWholeFile(file_);
   if (contents.outcome == FileContents::Outcome::Missing) return;
-  if (contents.outcome == FileContents::Outcome::Failed) {
-    log::error("UserDefaults: {}; starting empty", contents.error);
-    return;
-  }
-  boost::system::error_code ec;
-  const boost::json::value root = boost::json::parse(contents.data, ec);
+  std::string problem = contents.error;
   const boost::json::object* values = nullptr;
-  if (!ec && root.is_object()) {
-    if (const auto* v = root.get_object().if_contains("values")) values = v->if_object();
+  boost::json::value root;
+  if (contents.outcome == FileContents::Outcome::Read) {
+    boost::system::error_code ec;
+    root = boost::json::parse(contents.data, ec);
+    if (!ec && root.is_object()) {
+      if (const auto* v = root.get_object().if_contains("values")) values = v->if_object();
+    }
+    if (!values) problem = file_.string() + " is not a defaults file (" + (ec ? ec.message() : "unexpected layout") + ")";
   }
   if (!values) {
     // Kept aside rather than overwritten by the next write, so nothing is lost for good.
-    std::error_code moveError;
-    std::filesystem::path aside = file_;
-    aside += ".corrupt";
-    std::filesystem::rename(file_, aside, moveError);
-    log::error("UserDefaults: {} is not a defaults file ({}); starting empty, the file is kept as {}",
-               file_.string(), ec ? ec.message() : std::string("unexpected layout"), aside.string());
+    const char* suffix = contents.outcome == FileContents::Outcome::Read ? "corrupt" : "unreadable";
+    if (const auto aside = moveAside(file_, suffix)) {
+      log::error("UserDefaults: {}; starting empty, the file is kept as {}", problem, aside->string());
+    } else {
+      writesBlocked_ = true;
+      log::error("UserDefaults: {}; starting empty, and changes stay in memory: the file cannot be moved aside",
+                 problem);
+    }
     return;
   }
   std::size_t skipped = 0;
@@ -324,6 +328,7 @@ bool UserDefaults::persistPending() {
   {
     std::lock_guard lock(mutex_);
     if (persisted_ == generation_) return true;
+    if (writesBlocked_) return false;
     generation = generation_;
     attempted_ = generation;
     boost::json::object values;

@@ -35,7 +35,8 @@ class UserDefaults {
   static std::filesystem::path standardFilePath();
 
   // Opens (or starts) the store kept in `file`. A missing file is an empty store; an unreadable
-  // or corrupt one is logged once, kept aside as "<file>.corrupt", and also gives an empty store.
+  // or corrupt one is logged once, kept aside ("<file>.unreadable", "<file>.corrupt") and also gives
+  // an empty store.
   explicit UserDefaults(std::filesystem::path file);
   ~UserDefaults();  // persists what is pending
   UserDefaults(const UserDefaults&) = delete;
@@ -89,6 +90,7 @@ class UserDefaults {
   std::uint64_t attempted_ = 0;    // last generation the writer tried
   std::uint64_t persisted_ = 0;    // last generation on disk
   bool stopping_ = false;
+  bool writesBlocked_ = false;  // an unusable file that could not be moved aside must not be replaced
   std::thread writer_;
 };
 

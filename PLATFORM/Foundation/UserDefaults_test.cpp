@@ -161,6 +161,21 @@ TEST_F(UserDefaultsTest, CorruptFileGivesAnEmptyStoreOneLogLineAndIsKeptAside) {
   }
 }
 
+TEST_F(UserDefaultsTest, UnreadableFileIsKeptAsideInsteadOfOverwritten) {
+  std::filesystem::create_directory(file());  // opens, but cannot be read as a file
+  std::ofstream(file() / "inside") << "kept";
+  testsupport::LogCapture log;
+  UserDefaults store(file());
+  EXPECT_TRUE(store.dictionaryRepresentation().empty());
+  EXPECT_EQ(log.lines().size(), 1u) << log.text();
+  store.setInteger(1, "works");
+  EXPECT_TRUE(store.synchronize());
+  EXPECT_EQ(UserDefaults(file()).integerForKey("works"), 1);
+  std::filesystem::path aside = file();
+  aside += ".unreadable";
+  EXPECT_EQ(readWholeFile(aside / "inside").data, "kept");
+}
+
 TEST_F(UserDefaultsTest, UnreadableEntriesAreSkippedAndTheRestKept) {
   writeRaw(R"({"format":1,"values":{
       "good":{"type":"integer","value":3},
