@@ -119,7 +119,7 @@ class SecretServiceStoreTest : public ::testing::Test {
   pid_t keyring_ = -1;
 };
 
-TEST_F(SecretServiceStoreTest, KeepsBinaryItemsBySeviceAndAccount) {
+TEST_F(SecretServiceStoreTest, KeepsBinaryItemsByServiceAndAccount) {
   testsupport::LogCapture log;
   SecretServiceStore store;
   const Bytes token = {'t', 0x00, 'k', 0xff};

@@ -38,7 +38,7 @@ class SecureFileStoreTest : public ::testing::Test {
   testsupport::TemporaryFolder folder_;
 };
 
-TEST_F(SecureFileStoreTest, KeepsItemsBySeviceAndAccountAcrossReopen) {
+TEST_F(SecureFileStoreTest, KeepsItemsByServiceAndAccountAcrossReopen) {
   {
     SecureStore store = open();
     EXPECT_FALSE(store.getString("kUserToken", "kUserToken").has_value());
