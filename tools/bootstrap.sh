@@ -14,6 +14,8 @@ packages=(
   libspdlog-dev libfmt-dev libsecret-1-dev
   # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing
   googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev
+  # a private session bus and keyring, for the secure store's Secret Service tests
+  dbus-daemon gnome-keyring
   # fonts the renderer measures and draws with
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )
