@@ -1,15 +1,15 @@
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
 
-#include <boost/json.hpp>
-
 #include <cctype>
 #include <charconv>
 #include <cmath>
 
-#include "CHAT/ML/DATA/OVIMJsonMapping.h"
 #include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
+#include "CHAT/ML/DATA/OVIMWholeIdentifiers.h"
 #include "CHAT/ML/IM/OVAdvisory.h"
+#include "Foundation/JsonText.h"
+#include "Foundation/ModelMapping.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -77,6 +77,11 @@ std::string decimal(double value) {
 
 }  // namespace
 
+bool OVIMMessageDataModel::modelCustomTransformFromDictionary(const boost::json::object& dic) {
+  OVIMKeepWholeIdentifiers(*this, dic);
+  return true;
+}
+
 void OVIMMessageDataModel::setFileType(std::optional<std::string> code) {
   fileType = code && !code->empty() ? std::move(*code) : std::string(kIMFileTypeText);
 }
@@ -96,14 +101,14 @@ std::string OVIMMessageDataModel::u_quote_content() const {
 OVIMSystemLine OVIMMessageDataModel::u_extension_attr() const {
   if (extension.empty()) return {};
   if (fileType == "GROUP_CREATED") {
-    const auto created = chatjson::mapModel<OVIMTeamCreateModel>(std::string_view(extension));
+    const auto created = foundation::modelFromJsonText<OVIMTeamCreateModel>(extension);
     if (!created) return {};
     return systemLine(fillFormat(OVLocalizedString("Chat_Group_Create_String"),
                                  {created->creatorNickname, created->groupName}),
                       created->creatorNickname);
   }
   if (fileType == "GROUP_MEMBER_INVITED") {
-    const auto invite = chatjson::mapModel<OVIMTeamInviteModel>(std::string_view(extension));
+    const auto invite = foundation::modelFromJsonText<OVIMTeamInviteModel>(extension);
     if (!invite) return {};
     const std::string& inviter = invite->inviter.nickname;
     if (invite->inviteesCount < 7) {
@@ -150,10 +155,7 @@ std::shared_ptr<OVAdvisoryFrame> OVIMMessageDataModel::messageFrame() const {
 }
 
 std::string OVIMMessageDataModel::toJsonString() const {
-  boost::json::object o;
-  boost::mp11::mp_for_each<boost::describe::describe_members<OVIMMessageDataModel, boost::describe::mod_public>>(
-      [&](auto member) { o[member.name] = this->*member.pointer; });
-  return boost::json::serialize(o);
+  return foundation::jsonText(foundation::modelToJson(*this));
 }
 
 std::vector<OVIMMessageDataModel> OVIMMessageDataModel::findWithChatId(std::int64_t chatId, double before,

@@ -1,10 +1,11 @@
 #pragma once
 // One chat message: as the server sends it in history pages, as the push delivers it, and as
 // a row of the local message table (the nineteen wire fields are the stored columns; the
-// derived values and the layout cache are not stored). A plain value owned by whichever list
-// or request holds it; used on the main thread.
+// derived values and the layout cache are not stored). Maps from JSON through its base, by
+// field name. A plain value owned by whichever list or request holds it; used on the main thread.
 
 #include <boost/describe.hpp>
+#include <boost/json/object.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "CHAT/ML/DATA/OVIMSystemLine.h"
+#include "NETWORK/OVApplicationBaseModel.h"
 
 struct OVAdvisory;
 struct OVIMMessageModel;
@@ -21,7 +23,7 @@ struct OVAdvisoryFrame;
 
 inline constexpr std::string_view kIMFileTypeText = "TEXT";
 
-struct OVIMMessageDataModel {
+struct OVIMMessageDataModel : OVApplicationBaseModel {
   // Wire fields, in the server's order ---
   std::int64_t imUserIdTo = 0;
   std::int64_t userIdFrom = 0;
@@ -47,6 +49,9 @@ struct OVIMMessageDataModel {
   static constexpr std::string_view storePrimaryKey = "id";
   // A chat opens on its newest rows before a time.
   static constexpr std::string_view storeIndex[] = {"chatId", "sendTime"};
+
+  // An identifier that is no whole number keeps its default; so does a number that is not finite.
+  bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
 
   // Stores the code, or "TEXT" when given nothing.
   void setFileType(std::optional<std::string> code);
@@ -75,7 +80,7 @@ struct OVIMMessageDataModel {
   mutable std::shared_ptr<OVAdvisoryFrame> messageFrame_;
 };
 
-BOOST_DESCRIBE_STRUCT(OVIMMessageDataModel, (),
+BOOST_DESCRIBE_STRUCT(OVIMMessageDataModel, (OVApplicationBaseModel),
                       (imUserIdTo, userIdFrom, chatId, groupId, id, userIdTo, imUserIdFrom, content, fileType,
                        fileUrl, quoteMessage, imUserFromNickname, imUserFromProfilePhoto, messageAckStatus, sendTime,
                        extension, imageWidth, imageHeight, audioDuration))

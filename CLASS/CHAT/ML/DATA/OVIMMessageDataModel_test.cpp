@@ -4,16 +4,18 @@
 
 #include <boost/json.hpp>
 
-#include "CHAT/ML/DATA/OVIMJsonMapping.h"
 #include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
 #include "CHAT/ML/IM/OVAdvisory.h"
+#include "Foundation/JsonLiteralParser.h"
+#include "Foundation/ModelMapping.h"
+#include "NETWORK/OVModelClass.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
 
 std::optional<OVIMMessageDataModel> map(std::string_view json) {
-  return chatjson::mapModel<OVIMMessageDataModel>(json);
+  return foundation::modelFromJsonText<OVIMMessageDataModel>(json);
 }
 
 constexpr std::string_view kPushed = R"({
@@ -72,6 +74,11 @@ TEST(OVIMMessageDataModelMapping, LenientAboutKindsAndDefaultsTheType) {
       {R"({"chatId": 3.0, "fileType": "AUDIO"})", 3, "AUDIO"},
       {R"({"chatId": true, "fileType": 7})", 0, "7"},
       {R"({"chatId": [1], "fileType": {"a": 1}})", 0, "TEXT"},
+      {R"({"chatId": "3.0", "fileType": 1.50})", 0, "1.50"},
+      {R"({"chatId": "1e3", "fileType": 1e-5})", 0, "1e-5"},
+      {R"({"chatId": 1e3, "fileType": ""})", 1000, ""},
+      {R"({"chatId": -9223372036854775808})", INT64_MIN, "TEXT"},
+      {R"({"chatId": 9223372036854775808.0})", 0, "TEXT"},
   };
   for (const auto& c : cases) {
     const auto m = map(c.json);
@@ -86,6 +93,47 @@ TEST(OVIMMessageDataModelMapping, LenientAboutKindsAndDefaultsTheType) {
   m.setFileType("IMAGE");
   m.setFileType(std::nullopt);
   EXPECT_EQ(m.fileType, "TEXT");
+}
+
+TEST(OVIMMessageDataModelMapping, IdentifiersStayWholeOnEveryPath) {
+  // A service answer names the model class; a page maps through it.
+  auto page = foundation::parseJson(R"([
+    {"id": 1730000000000000123, "chatId": 9007199254740993, "imUserIdFrom": 2.5, "userIdTo": false,
+     "sendTime": "nan", "imageWidth": "inf", "imageHeight": "-infinity", "audioDuration": "1.25"},
+    {"id": "m2", "chatId": "12", "groupId": "0x10"}
+  ])");
+  ASSERT_TRUE(page) << page.error;
+  const auto mapped = OVModelClass::of<OVIMMessageDataModel>().map(page.document->root(), &page.document->literals());
+  const auto messages = OVModelClass::modelsOf<OVIMMessageDataModel>(mapped);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0]->id, "1730000000000000123");
+  EXPECT_EQ(messages[0]->chatId, 9007199254740993);
+  EXPECT_EQ(messages[0]->imUserIdFrom, 0) << "a fraction names no chat identity";
+  EXPECT_EQ(messages[0]->userIdTo, 0);
+  EXPECT_EQ(messages[0]->sendTime, 0) << "the table filters and orders by the send time";
+  EXPECT_EQ(messages[0]->imageWidth, 0);
+  EXPECT_EQ(messages[0]->imageHeight, 0);
+  EXPECT_EQ(messages[0]->audioDuration, 1.25);
+  EXPECT_EQ(messages[1]->chatId, 12);
+  EXPECT_EQ(messages[1]->groupId, 0);
+
+  struct Case {
+    const char* json;
+    std::int64_t chatId, imUserIdTo, userIdTo;
+  };
+  const Case acks[] = {
+      {R"({"chatId": "9007199254740993", "imUserIdTo": 4611686018427387904, "userIdTo": -7})", 9007199254740993,
+       4611686018427387904, -7},
+      {R"({"chatId": 1.5, "imUserIdTo": true, "userIdTo": "7 "})", 0, 0, 0},
+      {R"({"chatId": 18446744073709551615, "imUserIdTo": null, "userIdTo": 8.0})", 0, 0, 8},
+  };
+  for (const auto& c : acks) {
+    const auto ack = foundation::modelFromJsonText<OVIMReadAckModel>(c.json);
+    ASSERT_TRUE(ack) << c.json;
+    EXPECT_EQ(ack->chatId, c.chatId) << c.json;
+    EXPECT_EQ(ack->imUserIdTo, c.imUserIdTo) << c.json;
+    EXPECT_EQ(ack->userIdTo, c.userIdTo) << c.json;
+  }
 }
 
 TEST(OVIMMessageDataModelDerived, PreviewReadFlagAndSender) {
