@@ -28,10 +28,17 @@ std::optional<Int> truncated(double d) {
   return static_cast<Int>(t);
 }
 
+// Number text from outside: "nan" and "inf" are words, not amounts.
+std::optional<double> finiteFromText(std::string_view s) {
+  auto d = parseWhole<double>(s);
+  if (d && !std::isfinite(*d)) return std::nullopt;
+  return d;
+}
+
 template <class Int>
 std::optional<Int> intFromText(std::string_view s) {
   if (auto n = parseWhole<Int>(s)) return n;
-  if (auto d = parseWhole<double>(s)) return truncated<Int>(*d);
+  if (auto d = finiteFromText(s)) return truncated<Int>(*d);
   return std::nullopt;
 }
 
@@ -108,7 +115,7 @@ std::optional<std::uint64_t> uint64FromJson(const boost::json::value& v, const J
   return intFromJson<std::uint64_t>(v, literals);
 }
 
-std::optional<double> doubleFromJson(const boost::json::value& v) {
+std::optional<double> doubleFromJson(const boost::json::value& v, bool nonFiniteText) {
   switch (v.kind()) {
     case boost::json::kind::int64:
       return static_cast<double>(v.get_int64());
@@ -117,7 +124,8 @@ std::optional<double> doubleFromJson(const boost::json::value& v) {
     case boost::json::kind::double_:
       return v.get_double();
     case boost::json::kind::string:
-      return parseWhole<double>(std::string_view(v.get_string()));
+      return nonFiniteText ? parseWhole<double>(std::string_view(v.get_string()))
+                           : finiteFromText(std::string_view(v.get_string()));
     case boost::json::kind::bool_:
       return v.get_bool() ? 1.0 : 0.0;
     default:
@@ -139,7 +147,7 @@ std::optional<bool> boolFromJson(const boost::json::value& v) {
       const std::string_view s(v.get_string());
       if (equalsIgnoringCase(s, "true") || equalsIgnoringCase(s, "yes")) return true;
       if (equalsIgnoringCase(s, "false") || equalsIgnoringCase(s, "no")) return false;
-      if (auto d = parseWhole<double>(s)) return *d != 0.0;
+      if (auto d = finiteFromText(s)) return *d != 0.0;
       return std::nullopt;
     }
     default:

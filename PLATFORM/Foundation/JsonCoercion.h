@@ -21,7 +21,8 @@ std::optional<std::string> textFromJson(const boost::json::value& v, const JsonN
 // anything out of range reads as nothing.
 std::optional<std::int64_t> int64FromJson(const boost::json::value& v, const JsonNumberLiterals* literals);
 std::optional<std::uint64_t> uint64FromJson(const boost::json::value& v, const JsonNumberLiterals* literals);
-std::optional<double> doubleFromJson(const boost::json::value& v);
+// Text "nan" and "inf" are read only where `nonFiniteText` says the writer is our own archive.
+std::optional<double> doubleFromJson(const boost::json::value& v, bool nonFiniteText = false);
 std::optional<bool> boolFromJson(const boost::json::value& v);
 
 // The shortest text that reads back as `d`: plain digits for everyday magnitudes ("0.00001",

@@ -141,7 +141,7 @@ bool readField(const boost::json::value& v, F& field, const JsonNumberLiterals* 
     }
     return true;
   } else if constexpr (std::is_floating_point_v<F>) {
-    auto d = doubleFromJson(v);
+    auto d = doubleFromJson(v, Keys::kNonFiniteAsText);
     if (d) field = static_cast<F>(*d);
     return d.has_value();
   } else if constexpr (std::is_same_v<F, boost::json::value>) {

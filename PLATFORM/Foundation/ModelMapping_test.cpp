@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Doubles.
         FieldCase{"TextIntoDouble", R"({"ratio":"1.25"})", [](auto& a) { return a.ratio == 1.25; }},
         FieldCase{"IntegerIntoFloat", R"({"scale":3})", [](auto& a) { return a.scale == 3.0f; }},
+        FieldCase{"NanTextIntoDoubleKeepsDefault", R"({"ratio":"nan"})", [](auto& a) { return a.ratio == 0.5; }},
+        FieldCase{"InfinityTextIntoDoubleKeepsDefault", R"({"ratio":"-infinity"})", [](auto& a) { return a.ratio == 0.5; }},
+        FieldCase{"NanTextIntoBoolKeepsDefault", R"({"open":"nan"})", [](auto& a) { return !a.open; }},
         FieldCase{"ObjectIntoDoubleKeepsDefault", R"({"ratio":{"x":1}})", [](auto& a) { return a.ratio == 0.5; }},
         // Null, missing and unknown keys.
         FieldCase{"NullKeepsDefaults", R"({"price":null,"id":null,"main":null,"tags":null,"limit":null})",

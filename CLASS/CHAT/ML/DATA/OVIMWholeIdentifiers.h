@@ -1,9 +1,8 @@
 #pragma once
 // Chat identifiers are whole numbers, sent as JSON integers or as decimal text. The shared mapper
 // reads a fraction, a boolean or text such as "3.5" as the nearest integer; as an id that would name
-// another chat or user, so the chat models put such an id back to its default instead. The same pass
-// keeps "nan" and "inf" text out of the floating-point fields, which the message table filters and
-// sorts by. Stateless; any thread.
+// another chat or user, so the chat models put such an id back to its default instead.
+// Stateless; any thread.
 
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
@@ -11,7 +10,6 @@
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -20,8 +18,7 @@
 bool OVIMIsWholeIdentifier(const boost::json::value& v);
 
 // For a chat model's transform hook, once the mapper has set the fields from `dic`: every 64-bit
-// integer field whose value in `dic` is no whole identifier, and every floating-point field that is
-// not finite, takes the value a new model holds.
+// integer field whose value in `dic` is no whole identifier takes the value a new model holds.
 template <class Model>
 void OVIMKeepWholeIdentifiers(Model& model, const boost::json::object& dic) {
   static const Model defaults{};
@@ -33,8 +30,6 @@ void OVIMKeepWholeIdentifiers(Model& model, const boost::json::object& dic) {
     if constexpr (std::is_same_v<F, std::int64_t>) {
       const boost::json::value* v = dic.if_contains(D.name);
       if (v && !v->is_null() && !OVIMIsWholeIdentifier(*v)) field = defaults.*D.pointer;
-    } else if constexpr (std::is_floating_point_v<F>) {
-      if (!std::isfinite(field)) field = defaults.*D.pointer;
     }
   });
 }
