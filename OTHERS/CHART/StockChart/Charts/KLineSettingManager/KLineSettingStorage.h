@@ -1,0 +1,16 @@
+#pragma once
+// Where the parameter store keeps its archive, as two small functions so the backing can change
+// without touching the store. `standard()` keeps it in process memory for now; it moves to the
+// defaults store (UserDefaults) once that is in the tree. Main thread only.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+struct KLineSettingStorage {
+  std::function<std::optional<std::string>(const std::string& key)> dataForKey;
+  // Stores the data under the key and persists it at once.
+  std::function<void(const std::string& key, std::string data)> setData;
+
+  static KLineSettingStorage standard();
+};
