@@ -1,0 +1,133 @@
+#include "CHART/Model/KLineData.h"
+
+#include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
+#include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
+#include "CHART/Model/KLineDecimal.h"
+
+#include <boost/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr KZRGBColor kRise{221, 41, 77};
+constexpr KZRGBColor kFall{33, 188, 65};
+constexpr KZRGBColor kLightGrey{170, 170, 170};
+constexpr KZRGBColor kTitle{182, 197, 211};
+constexpr KZRGBColor kTime{149, 149, 149};
+
+// A price member as text: text as sent, a number in its shortest exact form; empty otherwise.
+std::string priceMember(const json::object& o, const char* key) {
+  const auto* v = o.if_contains(key);
+  if (!v) return {};
+  if (v->is_string()) return std::string(v->get_string());
+  if (v->is_number()) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v->to_number<double>());
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+  }
+  return {};
+}
+
+double numberMember(const json::object& o, const char* key) {
+  const auto* v = o.if_contains(key);
+  if (!v) return 0;
+  if (v->is_number()) return v->to_number<double>();
+  if (v->is_string()) return kzDoubleValue(std::string(v->get_string()));
+  return 0;
+}
+
+}  // namespace
+
+KLineData::~KLineData() { spdlog::trace("--KLineData--{}---isDealloc", static_cast<const void*>(this)); }
+
+void KLineData::setTime(double milliseconds) {
+  time_ = milliseconds;
+  date_ = KZDate(milliseconds / 1000);
+  pt_ = stringWithFormat(date_, "yyyy/MM/dd HH:mm");
+}
+
+std::vector<std::shared_ptr<KLineData>> KLineData::modelsFromJSON(const json::value& list) {
+  std::vector<std::shared_ptr<KLineData>> bars;
+  if (!list.is_array()) return bars;
+  bars.reserve(list.get_array().size());
+  for (const auto& element : list.get_array()) {
+    if (!element.is_object()) continue;
+    const auto& o = element.get_object();
+    auto bar = std::make_shared<KLineData>();
+    bar->highestPrice = priceMember(o, "h");
+    bar->closePrice = priceMember(o, "c");
+    bar->lowestPrice = priceMember(o, "l");
+    bar->openPrice = priceMember(o, "o");
+    bar->newvol = static_cast<std::int64_t>(numberMember(o, "f"));
+    bar->setTime(numberMember(o, "t"));
+    if (bar->isValidBar()) bars.push_back(std::move(bar));
+  }
+  return bars;
+}
+
+bool KLineData::isValidBar() const {
+  for (const auto* price : {&highestPrice, &closePrice, &lowestPrice, &openPrice}) {
+    if (kzFloatValue(*price) == 0) return false;
+  }
+  return true;
+}
+
+void KLineData::calcutePriceChange() {
+  if (closePrice.empty() || openPrice.empty()) return;
+  const auto change = kLineDecimal(1, closePrice, openPrice);
+  if (!change) return;
+  price_changeStr = kLineDecimalNumberString(*change);
+  const auto share = kLineDecimal(3, *change, openPrice, 4);
+  if (!share) return;  // an open of 0 has no rate
+  const auto percent = kLineDecimal(2, *share, "100", 4);
+  if (percent) price_change_rateStr = kLineDecimalNumberString(*percent) + "%";
+}
+
+KZRGBColor KLineData::colorForPrice(double price, double basePrice) {
+  return price > basePrice ? kRise : price < basePrice ? kFall : kLightGrey;
+}
+
+KZRGBColor KLineData::colorForBase(double value) { return colorForPrice(value, 0); }
+
+void KLineData::buildValuesBox() {
+  if (rows_) return;
+  const double close = kzFloatValue(closePrice);
+  const auto against = [close](const std::string& price) { return colorForPrice(kzFloatValue(price), close); };
+  const KZRGBColor changeColor = colorForBase(kzDoubleValue(price_changeStr));
+  const std::pair<std::pair<const char*, std::string>, KZRGBColor> rows[] = {
+      {{"时间", pt_}, kTime},
+      {{"开盘", kLineDecimalNumberString(openPrice)}, against(openPrice)},
+      {{"收盘", kLineDecimalNumberString(closePrice)}, against(closePrice)},
+      {{"最高", kLineDecimalNumberString(highestPrice)}, against(highestPrice)},
+      {{"最低", kLineDecimalNumberString(lowestPrice)}, against(lowestPrice)},
+      {{"涨跌额", price_changeStr}, changeColor},
+      {{"涨跌幅", price_change_rateStr}, changeColor},
+  };
+  rows_.emplace();
+  keyColors_.emplace();
+  valueColors_.emplace();
+  for (const auto& [row, color] : rows) {
+    rows_->emplace_back(row.first, row.second);
+    (*keyColors_)[row.first] = kTitle;
+    (*valueColors_)[row.second] = color;  // equal texts share one entry: the later colour
+  }
+}
+
+QueryViewAbstract::Colors KLineData::queryKeyForColor() {
+  buildValuesBox();
+  return *keyColors_;
+}
+
+QueryViewAbstract::Colors KLineData::queryValueForColor() {
+  buildValuesBox();
+  return *valueColors_;
+}
+
+QueryViewAbstract::Rows KLineData::valueForKeyArray() {
+  buildValuesBox();
+  return *rows_;
+}

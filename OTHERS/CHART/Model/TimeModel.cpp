@@ -1,0 +1,64 @@
+#include "CHART/Model/TimeModel.h"
+
+#include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
+#include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
+#include "CHART/Model/KLineDecimal.h"
+
+#include <boost/json.hpp>
+
+#include <charconv>
+
+namespace json = boost::json;
+
+namespace {
+constexpr KZRGBColor kBlack{0, 0, 0};
+}
+
+void TimeModel::setTime(double milliseconds) {
+  time_ = milliseconds;
+  date_ = KZDate(milliseconds / 1000);
+  timeString_ = kzFormatDate(date_, "HH:mm", "en_US");
+}
+
+std::vector<std::shared_ptr<TimeModel>> TimeModel::modelsFromJSON(const json::value& list) {
+  std::vector<std::shared_ptr<TimeModel>> points;
+  if (!list.is_array()) return points;
+  for (const auto& element : list.get_array()) {
+    if (!element.is_object()) continue;
+    const auto& o = element.get_object();
+    auto point = std::make_shared<TimeModel>();
+    std::string price;
+    if (const auto* c = o.if_contains("c")) {
+      if (c->is_string()) {
+        price = std::string(c->get_string());
+      } else if (c->is_number()) {
+        char buffer[64];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, c->to_number<double>());
+        if (error == std::errc()) price.assign(buffer, end);
+      }
+    }
+    point->price_ = kLineDecimalNumberString(price);
+    if (const auto* t = o.if_contains("t"); t && t->is_number()) point->setTime(t->to_number<double>());
+    else point->setTime(0);
+    points.push_back(std::move(point));
+  }
+  return points;
+}
+
+double TimeModel::kzTimePrice() const { return kzDoubleValue(price_); }
+
+double TimeModel::kzTimeClosePrice() const {
+  return preClosePrice.empty() ? kzTimePrice() : kzDoubleValue(preClosePrice);
+}
+
+QueryViewAbstract::Colors TimeModel::queryKeyForColor() { return {{"价格", kBlack}, {"成交时间", kBlack}}; }
+
+QueryViewAbstract::Colors TimeModel::queryValueForColor() {
+  Colors colors;
+  for (const auto& [title, value] : valueForKeyArray()) colors[value] = kBlack;
+  return colors;
+}
+
+QueryViewAbstract::Rows TimeModel::valueForKeyArray() {
+  return {{"价格", price_}, {"成交时间", kzFormatDate(date_, "yyyy-MM-dd HH:mm:ss '+0000'", "en_US", true)}};
+}
