@@ -3,7 +3,7 @@
 // time-share point, and the rows of the cross-hair's values box. Implemented by the chart
 // models; read on the main thread.
 
-#include "CHART/KZGraphics/GUtils/KZDate.h"
+#include "Foundation/Date.h"
 #include "CHART/KZGraphics/KZRGBColor.h"
 
 #include <map>
@@ -19,7 +19,7 @@ class KLineAbstract {
   virtual const std::string& kzClose() const = 0;
   virtual const std::string& kzHigh() const = 0;
   virtual const std::string& kzLow() const = 0;
-  virtual KZDate kzKLineDate() const = 0;
+  virtual foundation::Date kzKLineDate() const = 0;
   virtual const std::string& kzKLineDateStr() const = 0;
 };
 
@@ -27,7 +27,7 @@ class VolumeAbstract {
  public:
   virtual ~VolumeAbstract() = default;
   virtual double kzVolume() const = 0;
-  virtual KZDate kzVolumeDate() const = 0;
+  virtual foundation::Date kzVolumeDate() const = 0;
 };
 
 class MinuteAbstract {
@@ -35,7 +35,7 @@ class MinuteAbstract {
   virtual ~MinuteAbstract() = default;
   virtual double kzTimePrice() const = 0;
   virtual const std::string& kzTimePriceString() const = 0;
-  virtual KZDate kzTimeDate() const = 0;
+  virtual foundation::Date kzTimeDate() const = 0;
   virtual const std::string& kzTimeString() const = 0;
   virtual double kzTimeAveragePrice() const { return 0; }
 };

@@ -46,7 +46,7 @@ KLineData::~KLineData() { spdlog::trace("--KLineData--{}---isDealloc", static_ca
 
 void KLineData::setTime(double milliseconds) {
   time_ = milliseconds;
-  date_ = KZDate(milliseconds / 1000);
+  date_ = foundation::Date(milliseconds / 1000);
   pt_ = stringWithFormat(date_, "yyyy/MM/dd HH:mm");
 }
 

@@ -33,7 +33,7 @@ class KLineData : public KLineAbstract, public VolumeAbstract, public QueryViewA
   // Start time in ms since 1970 ("t"); setting it derives `date` and `pt`.
   double time() const { return time_; }
   void setTime(double milliseconds);
-  KZDate date() const { return date_; }
+  foundation::Date date() const { return date_; }
   const std::string& pt() const { return pt_; }  // "yyyy/MM/dd HH:mm" in the device's zone
 
   // Mapping ---
@@ -55,10 +55,10 @@ class KLineData : public KLineAbstract, public VolumeAbstract, public QueryViewA
   const std::string& kzClose() const override { return closePrice; }
   const std::string& kzHigh() const override { return highestPrice; }
   const std::string& kzLow() const override { return lowestPrice; }
-  KZDate kzKLineDate() const override { return date_; }
+  foundation::Date kzKLineDate() const override { return date_; }
   const std::string& kzKLineDateStr() const override { return pt_; }
   double kzVolume() const override { return static_cast<double>(newvol); }
-  KZDate kzVolumeDate() const override { return date_; }
+  foundation::Date kzVolumeDate() const override { return date_; }
 
   // QueryViewAbstract: built on the first request, then kept ---
   Colors queryKeyForColor() override;
@@ -69,7 +69,7 @@ class KLineData : public KLineAbstract, public VolumeAbstract, public QueryViewA
   void buildValuesBox();
 
   double time_ = 0;
-  KZDate date_;
+  foundation::Date date_;
   std::string pt_;
   std::optional<Rows> rows_;
   std::optional<Colors> keyColors_;

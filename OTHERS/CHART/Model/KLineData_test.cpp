@@ -2,7 +2,7 @@
 
 #include "CHART/Model/MATimeModel.h"
 #include "CHART/Model/TimeModel.h"
-#include "support/ICUDefaults.h"
+#include "support/DeviceTimeZone.h"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ std::shared_ptr<KLineData> bar(const char* open, const char* close, const char* 
 
 class ChartModelTest : public ::testing::Test {
  protected:
-  ICUDefaults defaults{"UTC", "en_US"};
+  testsupport::DeviceTimeZone zone{"UTC"};
 };
 
 TEST_F(ChartModelTest, BarsWithAZeroOrMissingPriceAreDropped) {
@@ -122,7 +122,7 @@ TEST_F(ChartModelTest, TimeSharePointsNormaliseMappedPricesOnly) {
   points[0]->preClosePrice = "1.2";
   EXPECT_EQ(points[0]->kzTimeClosePrice(), 1.2);
 
-  ICUDefaults tokyo("Asia/Tokyo", "en_US");
+  testsupport::DeviceTimeZone tokyo("Asia/Tokyo");
   TimeModel point;
   point.setTime(1700000000000);
   EXPECT_EQ(point.timeString(), "07:13");

@@ -22,10 +22,10 @@ class MATimeModel : public MinuteAbstract, public VolumeAbstract {
   // The chart asks an average point nothing else; these answer neutrally.
   double kzTimePrice() const override { return price; }
   const std::string& kzTimePriceString() const override { return empty_; }
-  KZDate kzTimeDate() const override { return {}; }
+  foundation::Date kzTimeDate() const override { return {}; }
   const std::string& kzTimeString() const override { return empty_; }
   double kzVolume() const override { return 0; }
-  KZDate kzVolumeDate() const override { return {}; }
+  foundation::Date kzVolumeDate() const override { return {}; }
 
  private:
   std::string empty_;

@@ -16,8 +16,8 @@ constexpr KZRGBColor kBlack{0, 0, 0};
 
 void TimeModel::setTime(double milliseconds) {
   time_ = milliseconds;
-  date_ = KZDate(milliseconds / 1000);
-  timeString_ = kzFormatDate(date_, "HH:mm", "en_US");
+  date_ = foundation::Date(milliseconds / 1000);
+  timeString_ = stringWithFormat(date_, "HH:mm");
 }
 
 std::vector<std::shared_ptr<TimeModel>> TimeModel::modelsFromJSON(const json::value& list) {
@@ -60,5 +60,5 @@ QueryViewAbstract::Colors TimeModel::queryValueForColor() {
 }
 
 QueryViewAbstract::Rows TimeModel::valueForKeyArray() {
-  return {{"价格", price_}, {"成交时间", kzFormatDate(date_, "yyyy-MM-dd HH:mm:ss '+0000'", "en_US", true)}};
+  return {{"价格", price_}, {"成交时间", stringWithFormatInUTC(date_, "yyyy-MM-dd HH:mm:ss Z")}};
 }

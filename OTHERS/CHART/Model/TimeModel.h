@@ -20,7 +20,7 @@ class TimeModel : public MinuteAbstract, public VolumeAbstract, public QueryView
   double time() const { return time_; }
   // Also derives `date` and the "HH:mm" text ("en_US", Gregorian, the device's zone).
   void setTime(double milliseconds);
-  KZDate date() const { return date_; }
+  foundation::Date date() const { return date_; }
   const std::string& timeString() const { return timeString_; }
 
   // The points of a server list ("c", "t"), each price normalised ("1.23450" gives "1.2345").
@@ -32,11 +32,11 @@ class TimeModel : public MinuteAbstract, public VolumeAbstract, public QueryView
   // MinuteAbstract, VolumeAbstract ---
   double kzTimePrice() const override;
   const std::string& kzTimePriceString() const override { return price_; }
-  KZDate kzTimeDate() const override { return date_; }
+  foundation::Date kzTimeDate() const override { return date_; }
   const std::string& kzTimeString() const override { return timeString_; }
   double kzTimeAveragePrice() const override { return 0; }
   double kzVolume() const override { return 0; }
-  KZDate kzVolumeDate() const override { return date_; }
+  foundation::Date kzVolumeDate() const override { return date_; }
 
   // QueryViewAbstract: built afresh on every request ---
   Colors queryKeyForColor() override;
@@ -46,6 +46,6 @@ class TimeModel : public MinuteAbstract, public VolumeAbstract, public QueryView
  private:
   std::string price_;
   double time_ = 0;
-  KZDate date_;
+  foundation::Date date_;
   std::string timeString_;
 };

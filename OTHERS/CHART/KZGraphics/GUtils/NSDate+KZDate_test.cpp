@@ -1,29 +1,26 @@
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
 
-#include "support/ICUDefaults.h"
+#include "Foundation/Calendar.h"
+#include "support/DeviceTimeZone.h"
 
 #include <gtest/gtest.h>
-
-#include <unicode/gregocal.h>
 
 namespace {
 
 // The instant of a wall-clock time in the current default zone.
-KZDate at(int y, int m, int d, int hour = 0, int minute = 0) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::GregorianCalendar calendar(icu::TimeZone::createDefault(), status);
-  calendar.clear();
-  calendar.set(y, m - 1, d, hour, minute, 0);
-  return KZDate(calendar.getTime(status) / 1000);
+foundation::Date at(int y, int m, int d, int hour = 0, int minute = 0) {
+  foundation::DateComponents fields;
+  fields.year = y, fields.month = m, fields.day = d, fields.hour = hour, fields.minute = minute;
+  return foundation::Calendar().dateFromComponents(fields).value();
 }
 
 class KZDateTest : public ::testing::Test {
  protected:
-  ICUDefaults defaults{"UTC", "en_US"};
+  testsupport::DeviceTimeZone zone{"UTC"};
 };
 
 TEST_F(KZDateTest, FieldsAndPatternsInTheDevicesZone) {
-  const KZDate date(1700000000);  // 2023-11-14 22:13:20 UTC
+  const foundation::Date date(1700000000);  // 2023-11-14 22:13:20 UTC
   EXPECT_EQ(year(date), 2023);
   EXPECT_EQ(month(date), 11);
   EXPECT_EQ(day(date), 14);
@@ -31,7 +28,7 @@ TEST_F(KZDateTest, FieldsAndPatternsInTheDevicesZone) {
   EXPECT_EQ(stringWithFormat(at(2024, 1, 5), "yyyy-MM"), "2024-01");
   EXPECT_EQ(stringWithFormat(at(2024, 1, 5), "MM"), "01");
 
-  ICUDefaults tokyo("Asia/Tokyo", "en_US");
+  testsupport::DeviceTimeZone tokyo("Asia/Tokyo");
   EXPECT_EQ(day(date), 15);
   EXPECT_EQ(stringWithFormat(date, "yyyy/MM/dd HH:mm"), "2023/11/15 07:13");
 }
@@ -39,10 +36,10 @@ TEST_F(KZDateTest, FieldsAndPatternsInTheDevicesZone) {
 TEST_F(KZDateTest, StepsKeepTheTimeOfDay) {
   struct Case {
     const char* name;
-    KZDate got;
-    KZDate expected;
+    foundation::Date got;
+    foundation::Date expected;
   };
-  const KZDate march17 = at(2024, 3, 17, 10, 30);
+  const foundation::Date march17 = at(2024, 3, 17, 10, 30);
   const Case cases[] = {
       {"next month's first", dateAddMonthScalerFirstDay(march17, 1), at(2024, 4, 1, 10, 30)},
       {"this month's first", dateAddMonthScalerFirstDay(march17, 0), at(2024, 3, 1, 10, 30)},
@@ -54,18 +51,18 @@ TEST_F(KZDateTest, StepsKeepTheTimeOfDay) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.got.secondsSince1970(), c.expected.secondsSince1970()) << c.name;
 
-  ICUDefaults newYork("America/New_York", "en_US");
+  testsupport::DeviceTimeZone newYork("America/New_York");
   // Across the spring change a day is 23 hours long; the wall-clock time stays.
-  const KZDate before = at(2024, 3, 9, 10, 30);
+  const foundation::Date before = at(2024, 3, 9, 10, 30);
   EXPECT_EQ(dateAddByYear(before, 0, 0, 1).secondsSince1970() - before.secondsSince1970(), 23 * 3600);
 }
 
 TEST_F(KZDateTest, DistancesInMonthsWeeksAndWorkingDays) {
   struct Case {
-    KZDate from, to;
+    foundation::Date from, to;
     std::int64_t months, weeks, workingDays;
   };
-  const KZDate monday = at(2024, 3, 4);
+  const foundation::Date monday = at(2024, 3, 4);
   const Case cases[] = {
       {monday, at(2024, 3, 18), 0, 2, 10},
       {monday, monday, 0, 0, 0},
