@@ -121,3 +121,20 @@ end
 function llv(values, n)
   return windowExtreme(values, n, function(a, b) return a < b end)
 end
+
+-- One series per period, titled code .. period, as one table per bar; `compute(p)` gives the
+-- series of period p.
+function seriesPerPeriod(count, code, periods, compute)
+  local titles, series = {}, {}
+  for k = 1, #periods do
+    titles[k] = title(code, periods[k])
+    series[k] = compute(periods[k])
+  end
+  local result = {}
+  for i = 1, count do
+    local row = {}
+    for k = 1, #titles do row[titles[k]] = finite(series[k][i]) end
+    result[i] = row
+  end
+  return result
+end

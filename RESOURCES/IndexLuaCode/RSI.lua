@@ -27,16 +27,5 @@ end
 
 function RSIIndex(data, priceKey, periods)
   local prices = column(data, priceKey)
-  local titles, series = {}, {}
-  for k = 1, #periods do
-    titles[k] = title("RSI", periods[k])
-    series[k] = rsi(prices, periods[k])
-  end
-  local result = {}
-  for i = 1, #data do
-    local row = {}
-    for k = 1, #titles do row[titles[k]] = finite(series[k][i]) end
-    result[i] = row
-  end
-  return result
+  return seriesPerPeriod(#data, "RSI", periods, function(p) return rsi(prices, p) end)
 end

@@ -7,7 +7,6 @@
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
 
-#include <charconv>
 
 namespace json = boost::json;
 
@@ -18,19 +17,6 @@ constexpr KZRGBColor kFall{33, 188, 65};
 constexpr KZRGBColor kLightGrey{170, 170, 170};
 constexpr KZRGBColor kTitle{182, 197, 211};
 constexpr KZRGBColor kTime{149, 149, 149};
-
-// A price member as text: text as sent, a number in its shortest exact form; empty otherwise.
-std::string priceMember(const json::object& o, const char* key) {
-  const auto* v = o.if_contains(key);
-  if (!v) return {};
-  if (v->is_string()) return std::string(v->get_string());
-  if (v->is_number()) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v->to_number<double>());
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-  }
-  return {};
-}
 
 double numberMember(const json::object& o, const char* key) {
   const auto* v = o.if_contains(key);
@@ -58,10 +44,10 @@ std::vector<std::shared_ptr<KLineData>> KLineData::modelsFromJSON(const json::va
     if (!element.is_object()) continue;
     const auto& o = element.get_object();
     auto bar = std::make_shared<KLineData>();
-    bar->highestPrice = priceMember(o, "h");
-    bar->closePrice = priceMember(o, "c");
-    bar->lowestPrice = priceMember(o, "l");
-    bar->openPrice = priceMember(o, "o");
+    bar->highestPrice = kLinePriceText(o.if_contains("h"));
+    bar->closePrice = kLinePriceText(o.if_contains("c"));
+    bar->lowestPrice = kLinePriceText(o.if_contains("l"));
+    bar->openPrice = kLinePriceText(o.if_contains("o"));
     bar->newvol = static_cast<std::int64_t>(numberMember(o, "f"));
     bar->setTime(numberMember(o, "t"));
     if (bar->isValidBar()) bars.push_back(std::move(bar));

@@ -1,5 +1,8 @@
 #include "CHART/Model/KLineDecimal.h"
 
+#include <boost/json.hpp>
+
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,3 +53,12 @@ std::optional<std::string> kLineDecimal(int type, const std::string& one, const 
 }
 
 std::string kLineDecimalNumberString(const std::string& text) { return plainText(leadingNumber(text)); }
+
+std::string kLinePriceText(const boost::json::value* member) {
+  if (!member) return {};
+  if (member->is_string()) return std::string(member->get_string());
+  if (!member->is_number()) return {};
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, member->to_number<double>());
+  return error == std::errc() ? std::string(buffer, end) : std::string();
+}

@@ -3,6 +3,8 @@
 // do not change when the shared decimal helpers arrive; until then they work on doubles, which
 // is exact enough for the short price texts of one bar. Stateless; any thread.
 
+#include <boost/json/fwd.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,3 +18,7 @@ std::optional<std::string> kLineDecimal(int type, const std::string& one, const 
 // The number at the start of `text` printed with six decimals, trailing zeros and a trailing
 // point removed ("1.23450" gives "1.2345", "2.000000" gives "2"); "0" for no number.
 std::string kLineDecimalNumberString(const std::string& text);
+
+// A price member of a server record as text: text as sent, a number in its shortest exact form
+// ("1.08345"), empty for anything else or nothing.
+std::string kLinePriceText(const boost::json::value* member);

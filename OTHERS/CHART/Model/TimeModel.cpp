@@ -6,7 +6,6 @@
 
 #include <boost/json.hpp>
 
-#include <charconv>
 
 namespace json = boost::json;
 
@@ -27,17 +26,7 @@ std::vector<std::shared_ptr<TimeModel>> TimeModel::modelsFromJSON(const json::va
     if (!element.is_object()) continue;
     const auto& o = element.get_object();
     auto point = std::make_shared<TimeModel>();
-    std::string price;
-    if (const auto* c = o.if_contains("c")) {
-      if (c->is_string()) {
-        price = std::string(c->get_string());
-      } else if (c->is_number()) {
-        char buffer[64];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, c->to_number<double>());
-        if (error == std::errc()) price.assign(buffer, end);
-      }
-    }
-    point->price_ = kLineDecimalNumberString(price);
+    point->price_ = kLineDecimalNumberString(kLinePriceText(o.if_contains("c")));
     if (const auto* t = o.if_contains("t"); t && t->is_number()) point->setTime(t->to_number<double>());
     else point->setTime(0);
     points.push_back(std::move(point));

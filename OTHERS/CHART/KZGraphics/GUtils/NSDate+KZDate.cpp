@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 using foundation::Calendar;
 using foundation::CalendarUnit;
@@ -26,7 +27,15 @@ std::int64_t month(Date date) { return Calendar().component(CalendarUnit::month,
 std::int64_t day(Date date) { return Calendar().component(CalendarUnit::day, date); }
 
 std::string stringWithFormat(Date date, std::string_view pattern) {
-  return foundation::DateFormatter(std::string(pattern)).stringFromDate(date);
+  // Building an ICU formatter costs far more than formatting, and a bar list formats every bar;
+  // a kept formatter still follows the device zone as it changes.
+  thread_local std::map<std::string, foundation::DateFormatter, std::less<>> formatters;
+  auto found = formatters.find(pattern);
+  if (found == formatters.end()) {
+    if (formatters.size() >= 16) formatters.clear();
+    found = formatters.emplace(std::string(pattern), foundation::DateFormatter(std::string(pattern))).first;
+  }
+  return found->second.stringFromDate(date);
 }
 
 std::string stringWithFormatInUTC(Date date, std::string_view pattern) {
