@@ -79,7 +79,7 @@ bool convert(lua_State* L, int index, boost::json::value& out, int depthLeft, st
     case LUA_TSTRING: {
       size_t len = 0;
       const char* text = lua_tolstring(L, index, &len);
-      out = boost::json::string(text, len);
+      out.emplace_string().assign(text, len);
       return true;
     }
     case LUA_TBOOLEAN:
@@ -142,6 +142,8 @@ LuaState::LuaState(std::uint64_t instructionBudget) : budget_(instructionBudget)
     lua_setglobal(L_, name);
   }
   lua_sethook(L_, &LuaState::countHook, LUA_MASKCOUNT, kHookStep);
+  // A state lives for one calculation that mostly builds tables it keeps: collect less often.
+  lua_gc(L_, LUA_GCSETPAUSE, 400);
 }
 
 LuaState::~LuaState() { lua_close(L_); }
@@ -252,7 +254,8 @@ void pushJSON(lua_State* L, const boost::json::value& value) {
 
 std::optional<boost::json::value> toJSON(lua_State* L, int index, std::string* error, int maxDepth) {
   if (lua_isnoneornil(L, index)) return std::nullopt;
-  boost::json::value out;
+  // One arena for the whole result: it is built once, read, and dropped as a whole.
+  boost::json::value out(boost::json::make_shared_resource<boost::json::monotonic_resource>());
   std::string failure;
   if (!convert(L, index, out, maxDepth, failure)) {
     if (error) *error = failure;
