@@ -2,7 +2,8 @@
 
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
-#include "CHART/Model/KLineDecimal.h"
+#include "CHART/Model/KLinePriceText.h"
+#include "CATEGORY/NSString+Decimal.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -64,13 +65,13 @@ bool KLineData::isValidBar() const {
 
 void KLineData::calcutePriceChange() {
   if (closePrice.empty() || openPrice.empty()) return;
-  const auto change = kLineDecimal(1, closePrice, openPrice);
+  const auto change = mx_decimalWithType(1, closePrice, openPrice);
   if (!change) return;
-  price_changeStr = kLineDecimalNumberString(*change);
-  const auto share = kLineDecimal(3, *change, openPrice, 4);
+  price_changeStr = mx_decimalNumberString(*change);
+  const auto share = mx_decimalWithType(3, *change, openPrice, 4);
   if (!share) return;  // an open of 0 has no rate
-  const auto percent = kLineDecimal(2, *share, "100", 4);
-  if (percent) price_change_rateStr = kLineDecimalNumberString(*percent) + "%";
+  const auto percent = mx_decimalWithType(2, *share, "100", 4);
+  if (percent) price_change_rateStr = mx_decimalNumberString(*percent) + "%";
 }
 
 KZRGBColor KLineData::colorForPrice(double price, double basePrice) {
@@ -86,10 +87,10 @@ void KLineData::buildValuesBox() {
   const KZRGBColor changeColor = colorForBase(kzDoubleValue(price_changeStr));
   const std::pair<std::pair<const char*, std::string>, KZRGBColor> rows[] = {
       {{"时间", pt_}, kTime},
-      {{"开盘", kLineDecimalNumberString(openPrice)}, against(openPrice)},
-      {{"收盘", kLineDecimalNumberString(closePrice)}, against(closePrice)},
-      {{"最高", kLineDecimalNumberString(highestPrice)}, against(highestPrice)},
-      {{"最低", kLineDecimalNumberString(lowestPrice)}, against(lowestPrice)},
+      {{"开盘", mx_decimalNumberString(openPrice)}, against(openPrice)},
+      {{"收盘", mx_decimalNumberString(closePrice)}, against(closePrice)},
+      {{"最高", mx_decimalNumberString(highestPrice)}, against(highestPrice)},
+      {{"最低", mx_decimalNumberString(lowestPrice)}, against(lowestPrice)},
       {{"涨跌额", price_changeStr}, changeColor},
       {{"涨跌幅", price_change_rateStr}, changeColor},
   };

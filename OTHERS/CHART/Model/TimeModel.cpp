@@ -2,7 +2,8 @@
 
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
-#include "CHART/Model/KLineDecimal.h"
+#include "CHART/Model/KLinePriceText.h"
+#include "CATEGORY/NSString+Decimal.h"
 
 #include <boost/json.hpp>
 
@@ -26,7 +27,7 @@ std::vector<std::shared_ptr<TimeModel>> TimeModel::modelsFromJSON(const json::va
     if (!element.is_object()) continue;
     const auto& o = element.get_object();
     auto point = std::make_shared<TimeModel>();
-    point->price_ = kLineDecimalNumberString(kLinePriceText(o.if_contains("c")));
+    point->price_ = mx_decimalNumberString(kLinePriceText(o.if_contains("c")));
     if (const auto* t = o.if_contains("t"); t && t->is_number()) point->setTime(t->to_number<double>());
     else point->setTime(0);
     points.push_back(std::move(point));
