@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-// Prices are decimal text; every reader converts them itself.
+// A candle: prices are decimal text, and every reader converts them itself.
 class KLineAbstract {
  public:
   virtual ~KLineAbstract() = default;
@@ -23,6 +23,7 @@ class KLineAbstract {
   virtual const std::string& kzKLineDateStr() const = 0;
 };
 
+// The volume of a bar or point and its time.
 class VolumeAbstract {
  public:
   virtual ~VolumeAbstract() = default;
@@ -30,6 +31,7 @@ class VolumeAbstract {
   virtual foundation::Date kzVolumeDate() const = 0;
 };
 
+// A time-share point; the average price is optional and reads 0 where there is none.
 class MinuteAbstract {
  public:
   virtual ~MinuteAbstract() = default;
