@@ -1,11 +1,10 @@
 #include "CHART/StockChart/KLineIndex/KLineIndexManager.h"
 
 #include "support/IndicatorReference.h"
+#include "support/LogCapture.h"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <cmath>
@@ -22,19 +21,7 @@ using ref::E;
 
 std::filesystem::path bundle() { return std::filesystem::path(VUVUZ_SOURCE_DIR) / "RESOURCES" / "IndexLuaCode"; }
 
-// Collects what the default logger writes while it lives.
-class LogCapture {
- public:
-  LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)), previous_(spdlog::default_logger()) {
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink_));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  std::vector<std::string> lines() const { return sink_->last_formatted(); }
-
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-  std::shared_ptr<spdlog::logger> previous_;
-};
+using testsupport::LogCapture;
 
 std::vector<KZBarRecord> closes(std::initializer_list<const char*> texts) {
   std::vector<KZBarRecord> bars;

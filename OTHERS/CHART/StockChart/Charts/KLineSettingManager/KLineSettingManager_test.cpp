@@ -2,6 +2,8 @@
 
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingArchive.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/UserDefaults.h"
+#include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,21 @@ TEST_F(KLineSettingManagerTest, WithoutDefaultsTheListIsEmptyAndSaveDoesNothing)
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(posts, 0);
   EXPECT_TRUE(stored.empty());
+}
+
+// The process's store keeps the archive in the defaults store, so edits outlive the process.
+TEST_F(KLineSettingManagerTest, TheStandardStorageSurvivesAReopenOfTheDefaultsStore) {
+  testsupport::TemporaryDataRoot root;
+  {
+    auto store = KLineSettingManager::create(KLineSettingStorage::standard(), kDefaults, center);
+    auto ma = store->indicatrorsWithCode("MA");
+    ma->items[0]->setTmpValue(8);
+    ma->saveAllItemsSet();
+  }
+  foundation::UserDefaults::resetStandardUserDefaults();
+  auto reopened = KLineSettingManager::create(KLineSettingStorage::standard(), kNoDefaults, center);
+  ASSERT_NE(reopened->indicatrorsWithCode("MA"), nullptr);
+  EXPECT_EQ(values(*reopened->indicatrorsWithCode("MA")), (std::vector<std::int64_t>{8, 10, 20, 40}));
 }
 
 TEST(KLineSettingJSONTest, MembersAreReadLeniently) {

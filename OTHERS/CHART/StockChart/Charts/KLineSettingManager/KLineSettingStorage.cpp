@@ -1,13 +1,16 @@
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingStorage.h"
 
-#include <map>
+#include "Foundation/UserDefaults.h"
 
 KLineSettingStorage KLineSettingStorage::standard() {
-  static std::map<std::string, std::string> values;
   return {[](const std::string& key) -> std::optional<std::string> {
-            auto found = values.find(key);
-            if (found == values.end()) return std::nullopt;
-            return found->second;
+            auto data = foundation::UserDefaults::standardUserDefaults().dataForKey(key);
+            if (!data) return std::nullopt;
+            return std::string(data->begin(), data->end());
           },
-          [](const std::string& key, std::string data) { values[key] = std::move(data); }};
+          [](const std::string& key, std::string data) {
+            auto& defaults = foundation::UserDefaults::standardUserDefaults();
+            defaults.setData(foundation::Bytes(data.begin(), data.end()), key);
+            defaults.synchronize();
+          }};
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Where the parameter store keeps its archive, as two small functions so the backing can change
-// without touching the store. `standard()` keeps it in process memory for now; it moves to the
-// defaults store (UserDefaults) once that is in the tree. Main thread only.
+// Where the parameter store keeps its archive, as two small functions so tests can keep it in
+// memory. `standard()` is the process's defaults store. Main thread only.
 
 #include <functional>
 #include <optional>
