@@ -1,0 +1,77 @@
+#pragma once
+// One K-line bar: its prices as decimal text, volume and start time, with the change and rate
+// of `calcutePriceChange` and the values-box rows (built at first request and kept for the
+// bar's life, so later ticks do not refresh them). Held by shared_ptr in the bar lists of the
+// chart container and the charts; main thread only.
+
+#include "CHART/Model/KLineAbstract.h"
+
+#include <boost/json/value.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KLineData : public KLineAbstract, public VolumeAbstract, public QueryViewAbstract {
+ public:
+  KLineData() = default;
+  ~KLineData() override;
+  KLineData(const KLineData&) = delete;
+  KLineData& operator=(const KLineData&) = delete;
+
+  // Fields ---
+  std::string highestPrice;  // "h"
+  std::string closePrice;    // "c"
+  std::string lowestPrice;   // "l"
+  std::string openPrice;     // "o"
+  std::int64_t newvol = 0;   // "f"
+  std::string price_change_rateStr;  // set by calcutePriceChange, e.g. "0.83%"
+  std::string price_changeStr;       // set by calcutePriceChange, e.g. "0.01"
+
+  // Start time in ms since 1970 ("t"); setting it derives `date` and `pt`.
+  double time() const { return time_; }
+  void setTime(double milliseconds);
+  foundation::Date date() const { return date_; }
+  const std::string& pt() const { return pt_; }  // "yyyy/MM/dd HH:mm" in the device's zone
+
+  // Mapping ---
+  // The bars of a server list; a bar with a missing, zero or non-number price is left out.
+  static std::vector<std::shared_ptr<KLineData>> modelsFromJSON(const boost::json::value& list);
+  // The mapper's check: high, close, low and open all non-zero as single-precision numbers.
+  bool isValidBar() const;
+
+  // Change (close - open, exact) and rate (change / open in percent, 4 places); nothing without
+  // an open and a close, no rate for an open of 0.
+  void calcutePriceChange();
+
+  // Values-box colours: above the base red, below green, equal light grey.
+  static KZRGBColor colorForPrice(double price, double basePrice);
+  static KZRGBColor colorForBase(double value);
+
+  // KLineAbstract, VolumeAbstract ---
+  const std::string& kzOpen() const override { return openPrice; }
+  const std::string& kzClose() const override { return closePrice; }
+  const std::string& kzHigh() const override { return highestPrice; }
+  const std::string& kzLow() const override { return lowestPrice; }
+  foundation::Date kzKLineDate() const override { return date_; }
+  const std::string& kzKLineDateStr() const override { return pt_; }
+  double kzVolume() const override { return static_cast<double>(newvol); }
+  foundation::Date kzVolumeDate() const override { return date_; }
+
+  // QueryViewAbstract: built on the first request, then kept ---
+  Colors queryKeyForColor() override;
+  Colors queryValueForColor() override;
+  Rows valueForKeyArray() override;
+
+ private:
+  void buildValuesBox();
+
+  double time_ = 0;
+  foundation::Date date_;
+  std::string pt_;
+  std::optional<Rows> rows_;
+  std::optional<Colors> keyColors_;
+  std::optional<Colors> valueColors_;
+};
