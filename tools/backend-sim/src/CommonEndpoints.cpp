@@ -107,7 +107,7 @@ void addCommonEndpoints(Router& r) {
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
                                  {"symbol", symbols[i % 5]},
                                  {"profit", std::to_string(10 * (i % 9 + 1)) + ".50"}});
-    return page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
+    return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("POST", "/front/common/feedback", true, [](Call& c) {
     if (textParam(c.params, "content").empty()) return envelope(kCodeBadRequest, "content required");

@@ -58,7 +58,7 @@ void addMarketEndpoints(Router& r) {
     for (const auto& s : c.world.symbols())
       if ((category.empty() || s.category == category) && (code.empty() || s.code.find(code) != std::string::npos))
         all.push_back(symbolModel(c, s));
-    return page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
+    return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("GET", "/market/symbol/price", false, [](Call& c) {
     json::array list;
