@@ -105,7 +105,7 @@ void Decoder::feed(std::string_view bytes) {
   buffer_.append(bytes);
 }
 
-bool Decoder::midFrame() const { return !failed_ && pos_ < buffer_.size(); }
+bool Decoder::midFrame() const { return !failed_ && (haveHead_ || pos_ < buffer_.size()); }
 
 Decoder::Event Decoder::fail(std::string message) {
   failed_ = true;

@@ -107,6 +107,10 @@ TEST(StompDecode, ReportsMalformedInputAsAnError) {
 }
 
 TEST(StompDecode, StaysFailedAfterAnErrorAndTellsAnUnfinishedFrame) {
+  Decoder headOnly;
+  headOnly.feed("SEND\ndestination:/a\n\n");
+  EXPECT_EQ(headOnly.next(), Decoder::Event::NeedMore);
+  EXPECT_TRUE(headOnly.midFrame());
   Decoder d;
   d.feed("SEND\ndestination:/a\n\nno terminator");
   EXPECT_EQ(d.next(), Decoder::Event::NeedMore);
