@@ -134,6 +134,13 @@ std::string DemoWorld::issueToken(const std::string& userId) {
     token = "t" + std::to_string(rng_()) + std::to_string(++tokenCounter_);
   }
   sessions_[token] = {userId, clock_() + tokenLifetimeMs_};
+  auto& mine = tokensByUser_[userId];
+  std::erase_if(mine, [&](const std::string& t) { return !sessions_.count(t); });
+  mine.push_back(token);
+  if (mine.size() > kMaxSessionsPerUser) {
+    sessions_.erase(mine.front());
+    mine.erase(mine.begin());
+  }
   return token;
 }
 
@@ -148,7 +155,10 @@ User* DemoWorld::userForToken(const std::string& token) {
 }
 
 void DemoWorld::revokeToken(const std::string& token) { sessions_.erase(token); }
-void DemoWorld::expireAllTokens() { sessions_.clear(); }
+void DemoWorld::expireAllTokens() {
+  sessions_.clear();
+  tokensByUser_.clear();
+}
 
 std::vector<TradeAccount*> DemoWorld::accountsOf(const std::string& userId) {
   std::vector<TradeAccount*> out;

@@ -94,6 +94,8 @@ class DemoWorld {
   User* userById(const std::string& id);
   User* userByMobile(const std::string& mobile);
   User* registerUser(const std::string& mobile, const std::string& password);
+  // A user keeps at most kMaxSessionsPerUser live tokens; a new log-in ends the oldest.
+  static constexpr std::size_t kMaxSessionsPerUser = 16;
   std::string issueToken(const std::string& userId);
   User* userForToken(const std::string& token);  // nullptr when unknown or expired
   void revokeToken(const std::string& token);
@@ -133,6 +135,7 @@ class DemoWorld {
     std::int64_t expiresMs;
   };
   std::map<std::string, Session> sessions_;
+  std::map<std::string, std::vector<std::string>> tokensByUser_;  // oldest first
   std::int64_t lastTickMs_ = 0;
   std::uint64_t tokenCounter_ = 0;
 };

@@ -176,6 +176,15 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
     if (!problem.empty()) return reply(envelope(kCodeBadRequest, problem), 400);
     return reply(ok());
   }
+  if (path == "/__sim/push" && in.method == "POST" && publisher_) {
+    auto p = parseJsonParams(in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    const std::string endpoint = textParam(*p.values, "endpoint"), destination = textParam(*p.values, "destination");
+    if (destination.empty()) return reply(envelope(kCodeBadRequest, "destination required"), 400);
+    const std::int64_t delivered = publisher_(endpoint, destination, textParam(*p.values, "body"));
+    if (delivered < 0) return reply(envelope(kCodeBadRequest, "endpoint must be market, front or im"), 400);
+    return reply(ok(json::object{{"delivered", delivered}}));
+  }
   if (path == "/__sim/expireTokens" && in.method == "POST") {
     world_.expireAllTokens();
     return reply(ok());

@@ -75,8 +75,11 @@ class RestApi {
   RestApi& operator=(const RestApi&) = delete;
 
   HttpOut handle(const HttpIn& in);
-  // Drops the remembered key table bytes' use for a new value (tests of a wrong table).
-  void setKeyTable(const KeyTable& table) { keyTable_ = table; }
+  // How the control endpoint "/__sim/push" reaches the push feeds: endpoint name ("market",
+  // "front", "im"), destination and body; returns how many subscribers got the message, or -1
+  // for an unknown endpoint.
+  using Publisher = std::function<std::int64_t(const std::string&, const std::string&, const std::string&)>;
+  void setPublisher(Publisher p) { publisher_ = std::move(p); }
 
  private:
   HttpOut control(const HttpIn& in, const std::string& path);
@@ -86,6 +89,7 @@ class RestApi {
   Faults& faults_;
   KeyTable keyTable_;
   Router router_;
+  Publisher publisher_;
 };
 
 // Parameter readers shared by the endpoint tables: a text value, or the fallback.

@@ -131,6 +131,13 @@ TEST_F(RestApiTest, TokenRefreshReplacesTheOldToken) {
   EXPECT_EQ(code(request("GET", "/user/info", {}, fresh)), 200);
 }
 
+TEST_F(RestApiTest, ALoginBeyondTheSessionLimitEndsTheOldestSessionOnly) {
+  std::vector<std::string> tokens;
+  for (std::size_t i = 0; i <= sim::DemoWorld::kMaxSessionsPerUser; ++i) tokens.push_back(login());
+  EXPECT_EQ(code(request("GET", "/user/info", {}, tokens.front())), 402);
+  for (std::size_t i = 1; i < tokens.size(); ++i) EXPECT_EQ(code(request("GET", "/user/info", {}, tokens[i])), 200) << i;
+}
+
 TEST_F(RestApiTest, RegistrationChecksPhoneAndCode) {
   EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13800000001"}, {"password", "secret1"}, {"verificationCode", "888888"}})), 513);
   EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", "111111"}})), 630);

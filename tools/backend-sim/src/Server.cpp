@@ -327,11 +327,21 @@ Server::Server(ServerOptions options)
                    .count();
              },
              options.tokenLifetimeMs),
-      api_(world_, faults_, options.keyTable) {}
+      api_(world_, faults_, options.keyTable) {
+  api_.setPublisher([this](const std::string& endpoint, const std::string& destination, const std::string& body) -> std::int64_t {
+    auto e = endpointForPath("/webSocket/" + endpoint);
+    if (!e) return -1;
+    return static_cast<std::int64_t>(broker(*e).publish(destination, body));
+  });
+}
 
 Server::~Server() {
   stop();
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return;
+  // Normally the loop ends by itself once the connections are gone; a stuck peer must not keep
+  // the caller waiting for ever.
+  if (ranOutFuture_.wait_for(std::chrono::seconds(5)) != std::future_status::ready) io_.stop();
+  thread_.join();
 }
 
 StompBroker& Server::broker(Endpoint e) {
@@ -362,7 +372,10 @@ std::uint16_t Server::listen() {
   return port_;
 }
 
-void Server::run() { io_.run(); }
+void Server::run() {
+  io_.run();
+  ranOut_.set_value();
+}
 
 std::uint16_t Server::startInBackground() {
   const auto port = listen();
@@ -396,10 +409,11 @@ void Server::accept() {
 }
 
 void Server::scheduleTick() {
-  if (options_.tickMs <= 0) return;
+  // A tick that was already due when stop() cancelled the timer must not arm it again.
+  if (options_.tickMs <= 0 || stopping_) return;
   ticker_.expires_after(std::chrono::milliseconds(options_.tickMs));
   ticker_.async_wait([this](beast::error_code ec) {
-    if (ec) return;
+    if (ec || stopping_) return;
     tickQuotes();
     scheduleTick();
   });

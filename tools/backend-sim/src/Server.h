@@ -94,6 +94,8 @@ class Server {
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
   std::thread thread_;
+  std::promise<void> ranOut_;
+  std::future<void> ranOutFuture_ = ranOut_.get_future();
   std::uint64_t sessionCounter_ = 0;
 
   std::map<std::uint64_t, std::function<void()>> closers_;  // open connections, closed on stop

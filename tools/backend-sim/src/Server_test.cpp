@@ -28,6 +28,7 @@ std::unique_ptr<sim::Server> startServer(int tickMs, sim::StompSession::HeartBea
   return s;
 }
 
+// Only for the raw HTTP probes, which read with plain blocking calls.
 void readTimeout(tcp::socket& s, int ms) {
   timeval tv{ms / 1000, (ms % 1000) * 1000};
   setsockopt(s.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
@@ -42,10 +43,25 @@ struct StompClient {
 
   explicit StompClient(std::uint16_t port, const std::string& path = "/webSocket/market") {
     ws.next_layer().connect({asio::ip::make_address("127.0.0.1"), port});
-    readTimeout(ws.next_layer(), 3000);
     ws.handshake("127.0.0.1", path);
   }
   void send(const std::string& bytes) { ws.write(asio::buffer(bytes)); }
+  // One WebSocket message within `ms`; empty optional on time-out or close.
+  std::optional<std::string> readMessage(int ms) {
+    beast::flat_buffer buf;
+    beast::error_code result = asio::error::would_block;
+    ws.async_read(buf, [&](beast::error_code ec, std::size_t) { result = ec; });
+    io.restart();
+    io.run_for(std::chrono::milliseconds(ms));
+    if (result == asio::error::would_block) {
+      ws.next_layer().cancel();
+      io.restart();
+      io.run();
+      return std::nullopt;
+    }
+    if (result) return std::nullopt;
+    return beast::buffers_to_string(buf.data());
+  }
   // The next frame, skipping heart-beats; empty command when the connection ended.
   stomp::Frame next() {
     for (;;) {
@@ -53,14 +69,12 @@ struct StompClient {
       if (ev == stomp::Decoder::Event::FrameReady) return decoder.take();
       if (ev == stomp::Decoder::Event::Error) return {"DECODER-ERROR", {}, decoder.error()};
       if (ev == stomp::Decoder::Event::HeartBeat) continue;
-      beast::flat_buffer buf;
-      beast::error_code ec;
-      ws.read(buf, ec);
-      if (ec) {
+      auto message = readMessage(3000);
+      if (!message) {
         closed = true;
         return {};
       }
-      decoder.feed(beast::buffers_to_string(buf.data()));
+      decoder.feed(*message);
     }
   }
 };
@@ -171,6 +185,20 @@ TEST(ServerOverLoopback, AClientThatStopsSendingHeartBeatsIsDisconnected) {
   EXPECT_EQ(c.next().command, "");
 }
 
+TEST(ServerOverLoopback, ASilentPeerFaultStopsHeartBeatsAndPushes) {
+  auto server = startServer(10, {20, 1000});
+  auto heard = [&](bool silent) {
+    server->call([&] { server->faults().silentStomp = silent; return 0; });
+    StompClient c(server->port());
+    c.send(stomp::encode({"CONNECT", {{"accept-version", "1.2"}, {"heart-beat", "0,20"}}, ""}));
+    EXPECT_EQ(c.next().command, "CONNECTED");
+    c.send(stomp::encode({"SUBSCRIBE", {{"destination", "/topic/latest_quotation/*.*"}, {"id", "q"}}, ""}));
+    return c.readMessage(300).has_value();
+  };
+  EXPECT_TRUE(heard(false));
+  EXPECT_FALSE(heard(true));
+}
+
 TEST(ServerOverLoopback, ChatEndpointRefusesAnotherUsersTopic) {
   auto server = startServer(0);
   const std::string token = server->call([&] { return server->world().issueToken("10001"); });
@@ -179,7 +207,12 @@ TEST(ServerOverLoopback, ChatEndpointRefusesAnotherUsersTopic) {
   ASSERT_EQ(c.next().command, "CONNECTED");
   c.send(stomp::encode({"SUBSCRIBE", {{"destination", "/topic/new_message_10001"}, {"id", "a"}, {"receipt", "r"}}, ""}));
   ASSERT_EQ(c.next().command, "RECEIPT");
-  server->call([&] { return server->broker(sim::Endpoint::Front).publish("/topic/new_message_10001", R"({"msg":"hi"})"); });
+  // Pushed through the control endpoint, as a test driving the program from outside would.
+  sim::HttpIn push;
+  push.method = "POST";
+  push.target = "/__sim/push";
+  push.body = R"({"endpoint":"front","destination":"/topic/new_message_10001","body":"{\"msg\":\"hi\"}"})";
+  EXPECT_NE(server->call([&] { return server->api().handle(push).body; }).find("\"delivered\":1"), std::string::npos);
   auto m = c.next();
   EXPECT_EQ(m.command, "MESSAGE");
   EXPECT_EQ(m.body, R"({"msg":"hi"})");
