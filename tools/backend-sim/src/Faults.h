@@ -30,7 +30,7 @@ struct Faults {
   }
   // {"path":..,"delayMs":..,"code":..,"body":..,"drop":..} or {"silentStomp":..,"slowReaderMs":..};
   // empty when applied, otherwise what was wrong.
-  std::string apply(const boost::json::object& spec);
+  std::string apply(const boost::json::object& settings);
   void clear() { *this = Faults{}; }
 };
 

@@ -215,11 +215,11 @@ TEST_F(RestApiTest, UploadsNeedASessionAndNeverUseTheClientFileNameAsAPath) {
 }
 
 TEST_F(RestApiTest, FaultsOnDemandOverrideTheAnswer) {
-  auto apply = [&](const char* spec) {
+  auto apply = [&](const char* settings) {
     sim::HttpIn in;
     in.method = "POST";
     in.target = "/__sim/faults";
-    in.body = spec;
+    in.body = settings;
     return api.handle(in).status;
   };
   EXPECT_EQ(apply(R"({"path":"/front/common/update","code":540})"), 200u);
