@@ -4,7 +4,7 @@
 #include "BodyCipher.h"
 #include "RestApi.h"
 
-#include "testing/IndependentCipher.h"
+#include "testing/ClientRequest.h"
 
 #include <cstdint>
 #include <string>

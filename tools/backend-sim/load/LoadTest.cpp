@@ -5,7 +5,7 @@
 //   build/tools/backend-sim/backend-sim-load [http-clients 200] [ws-subscribers 50] [seconds 10]
 #include "Server.h"
 
-#include "testing/IndependentCipher.h"
+#include "testing/ClientRequest.h"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -23,10 +23,7 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-const char* kGeneralParam =
-    R"({"appType":"VORKAPLENT","apiVersion":"9","memberId":"3","appVersion":"1.0","os":"IOS","osVersion":"17.0",)"
-    R"("deviceId":"load","aliasId":"load","origin":"IOS","appChannel":"appstore","channel":"appstore",)"
-    R"("manufacturer":"Apple","model":"iPhone","zoneOffset":9,"locale":"en","sysRegion":"JP","idfa":"","idfv":"","appsflyerId":""})";
+using testing_sim::kGeneralParam;
 
 long residentKb() {
   std::ifstream in("/proc/self/status");

@@ -1,7 +1,7 @@
 #include "BodyCipher.h"
 #include "FormText.h"
 
-#include "testing/IndependentCipher.h"
+#include "testing/ClientRequest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "RestApi.h"
 
-#include "testing/IndependentCipher.h"
+#include "testing/ClientRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,7 @@ namespace {
 
 namespace json = boost::json;
 
-const char* kGeneralParam =
-    R"({"appType":"VORKAPLENT","apiVersion":"9","memberId":"3","appVersion":"1.0","os":"IOS","osVersion":"17.0",)"
-    R"("deviceId":"d1","aliasId":"d1","origin":"IOS","appChannel":"appstore","channel":"appstore",)"
-    R"("manufacturer":"Apple","model":"iPhone","zoneOffset":5.5,"locale":"en","sysRegion":"JP","idfa":"","idfv":"","appsflyerId":""})";
+using testing_sim::kGeneralParam;
 
 // A REST API over a world whose clock the test sets.
 class RestApiTest : public ::testing::Test {

@@ -26,6 +26,17 @@ constexpr std::size_t kHeaderLimit = 16 * 1024;
 constexpr std::size_t kBodyLimit = 8 * 1024 * 1024;
 constexpr std::size_t kWsMessageLimit = 2 * 1024 * 1024;
 
+// Runs `next` after the slow-reader pause when that fault is on, else at once.
+template <class F>
+void afterReadPause(Server& server, asio::steady_timer& timer, F next) {
+  const int pause = server.faults().slowReaderMs;
+  if (pause <= 0) return next();
+  timer.expires_after(std::chrono::milliseconds(pause));
+  timer.async_wait([next = std::move(next)](beast::error_code ec) mutable {
+    if (!ec) next();
+  });
+}
+
 // One WebSocket connection carrying one STOMP session.
 class WsConnection : public std::enable_shared_from_this<WsConnection> {
  public:
@@ -71,7 +82,9 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
                                             server_.nextSessionId());
     ++server_.stats().webSocketSessions;
     counted_ = true;
-    ws_.async_accept(req, [self = shared_from_this()](beast::error_code ec) {
+    // The upgrade request must outlive the asynchronous accept.
+    upgrade_ = std::move(req);
+    ws_.async_accept(upgrade_, [self = shared_from_this()](beast::error_code ec) {
       if (ec) return self->teardown();
       self->lastHeard_ = std::chrono::steady_clock::now();
       self->read();
@@ -81,15 +94,7 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
  private:
   void read() {
     if (closing_) return;
-    const int pause = server_.faults().slowReaderMs;
-    if (pause > 0) {
-      readPause_.expires_after(std::chrono::milliseconds(pause));
-      readPause_.async_wait([self = shared_from_this()](beast::error_code ec) {
-        if (!ec) self->readNow();
-      });
-      return;
-    }
-    readNow();
+    afterReadPause(server_, readPause_, [self = shared_from_this()] { self->readNow(); });
   }
 
   void readNow() {
@@ -187,6 +192,7 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
 
   Server& server_;
   websocket::stream<beast::tcp_stream> ws_;
+  http::request<http::string_body> upgrade_;
   Endpoint endpoint_;
   beast::flat_buffer in_;
   std::deque<std::string> queue_;
@@ -216,15 +222,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
  private:
   void read() {
-    const int pause = server_.faults().slowReaderMs;
-    if (pause > 0) {
-      timer_.expires_after(std::chrono::milliseconds(pause));
-      timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
-        if (!ec) self->readNow();
-      });
-      return;
-    }
-    readNow();
+    afterReadPause(server_, timer_, [self = shared_from_this()] { self->readNow(); });
   }
 
   void readNow() {

@@ -1,6 +1,6 @@
 #include "Server.h"
 
-#include "testing/IndependentCipher.h"
+#include "testing/ClientRequest.h"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>

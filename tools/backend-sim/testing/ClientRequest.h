@@ -1,7 +1,7 @@
 #pragma once
-// Test-only: the client's side of the body encryption, written apart from the server's decryption
-// (legacy per-block DES calls instead of EVP, its own key mixing, padding and Base64), and the form
-// encoding of parameters. Lets tests send what a client sends.
+// Test-only: the client's side of a request, so tests send what a client sends: the device header,
+// the form encoding of parameters, and the body encryption, written apart from the server's
+// decryption (legacy per-block DES calls instead of EVP, its own key mixing, padding and Base64).
 
 #include "KeyTable.h"
 
@@ -13,6 +13,12 @@
 #include <string>
 
 namespace testing_sim {
+
+// The device header a client sends (all 19 keys).
+inline const char* const kGeneralParam =
+    R"({"appType":"VORKAPLENT","apiVersion":"9","memberId":"3","appVersion":"1.0","os":"IOS","osVersion":"17.0",)"
+    R"("deviceId":"d1","aliasId":"d1","origin":"IOS","appChannel":"appstore","channel":"appstore",)"
+    R"("manufacturer":"Apple","model":"iPhone","zoneOffset":5.5,"locale":"en","sysRegion":"JP","idfa":"","idfv":"","appsflyerId":""})";
 
 inline const sim::KeyTable kTable = *sim::parseKeyTable("7675767a2d73696d2d746573742d6b65792d7461626c6521");
 
