@@ -1,0 +1,232 @@
+#include "Network/StompFrame.h"
+
+#include <charconv>
+
+namespace stomp {
+
+std::optional<std::string> Frame::header(std::string_view name) const {
+  for (const auto& [k, v] : headers)
+    if (k == name) return v;
+  return std::nullopt;
+}
+
+std::string Frame::headerOr(std::string_view name, std::string_view fallback) const {
+  auto v = header(name);
+  return v ? *v : std::string(fallback);
+}
+
+Frame& Frame::set(std::string name, std::string value) {
+  for (auto& [k, v] : headers) {
+    if (k == name) {
+      v = std::move(value);
+      return *this;
+    }
+  }
+  headers.emplace_back(std::move(name), std::move(value));
+  return *this;
+}
+
+Frame& Frame::add(std::string name, std::string value) {
+  headers.emplace_back(std::move(name), std::move(value));
+  return *this;
+}
+
+bool commandEscapesHeaders(std::string_view command) {
+  return command != "CONNECT" && command != "CONNECTED";
+}
+
+std::string escapeHeader(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case ':': out += "\\c"; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> unescapeHeader(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 'c': out += ':'; break;
+      case '\\': out += '\\'; break;
+      default: return std::nullopt;
+    }
+  }
+  return out;
+}
+
+std::string encode(const Frame& frame) {
+  const bool escape = commandEscapesHeaders(frame.command);
+  std::string out;
+  out.reserve(frame.command.size() + frame.body.size() + 64);
+  out += frame.command;
+  out += '\n';
+  for (const auto& [k, v] : frame.headers) {
+    out += escape ? escapeHeader(k) : k;
+    out += ':';
+    out += escape ? escapeHeader(v) : v;
+    out += '\n';
+  }
+  if (!frame.body.empty() && !frame.header("content-length")) {
+    out += "content-length:";
+    out += std::to_string(frame.body.size());
+    out += '\n';
+  }
+  out += '\n';
+  out += frame.body;
+  out += '\0';
+  return out;
+}
+
+Decoder::Decoder(Limits limits) : limits_(limits) {}
+
+void Decoder::feed(std::string_view bytes) {
+  if (failed_) return;
+  // Drop consumed bytes before growing, so a long-lived connection keeps a small buffer.
+  if (pos_ > 0 && (pos_ == buffer_.size() || pos_ > 4096)) {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+  }
+  buffer_.append(bytes);
+}
+
+bool Decoder::midFrame() const { return !failed_ && (haveHead_ || pos_ < buffer_.size()); }
+
+Decoder::Event Decoder::fail(std::string message) {
+  failed_ = true;
+  error_ = std::move(message);
+  buffer_.clear();
+  pos_ = 0;
+  return Event::Error;
+}
+
+namespace {
+bool validCommand(std::string_view c) {
+  if (c.empty()) return false;
+  for (char ch : c)
+    if (ch < 'A' || ch > 'Z') return false;
+  return true;
+}
+}  // namespace
+
+Decoder::Event Decoder::next() {
+  if (failed_) return Event::Error;
+  const std::string_view avail = std::string_view(buffer_).substr(pos_);
+  if (!haveHead_) {
+    if (avail.empty()) return Event::NeedMore;
+    // End-of-line bytes between frames are heart-beats.
+    if (avail[0] == '\n') {
+      ++pos_;
+      return Event::HeartBeat;
+    }
+    if (avail[0] == '\r') {
+      if (avail.size() < 2) return Event::NeedMore;
+      if (avail[1] != '\n') return fail("stray carriage return between frames");
+      pos_ += 2;
+      return Event::HeartBeat;
+    }
+    // Look for the blank line that ends the headers, resuming where the last search stopped.
+    std::size_t lineStart = headScanFrom_;
+    while (true) {
+      const std::size_t nl = avail.find('\n', lineStart);
+      if (nl == std::string_view::npos) break;
+      const std::size_t len = nl - lineStart;
+      if (len == 0 || (len == 1 && avail[lineStart] == '\r')) {
+        if (nl + 1 > limits_.maxCommandAndHeaderBytes) return fail("frame header too large");
+        return parseHead(lineStart, nl + 1);
+      }
+      lineStart = nl + 1;
+    }
+    headScanFrom_ = lineStart;
+    if (avail.size() > limits_.maxCommandAndHeaderBytes) return fail("frame header too large");
+    return Event::NeedMore;
+  }
+  if (contentLength_) {
+    const std::size_t need = *contentLength_ + 1;
+    if (avail.size() < need) return Event::NeedMore;
+    if (avail[*contentLength_] != '\0') return fail("frame body does not end with NUL after content-length");
+    frame_.body.assign(avail.data(), *contentLength_);
+    pos_ += need;
+  } else {
+    const std::size_t nul = avail.find('\0', bodyScanFrom_);
+    if (nul == std::string_view::npos) {
+      bodyScanFrom_ = avail.size();
+      if (avail.size() > limits_.maxBodyBytes) return fail("frame body too large");
+      return Event::NeedMore;
+    }
+    if (nul > limits_.maxBodyBytes) return fail("frame body too large");
+    frame_.body.assign(avail.data(), nul);
+    pos_ += nul + 1;
+  }
+  haveHead_ = false;
+  contentLength_.reset();
+  headScanFrom_ = bodyScanFrom_ = 0;
+  return Event::FrameReady;
+}
+
+Decoder::Event Decoder::parseHead(std::size_t headEnd, std::size_t headBytes) {
+  const std::string_view head = std::string_view(buffer_).substr(pos_, headEnd);
+  frame_ = Frame{};
+  std::size_t lineStart = 0;
+  bool first = true;
+  bool escaped = true;
+  while (lineStart < head.size()) {
+    std::size_t nl = head.find('\n', lineStart);
+    std::string_view line = head.substr(lineStart, nl - lineStart);
+    lineStart = nl + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (first) {
+      if (!validCommand(line)) return fail("malformed frame command");
+      frame_.command = std::string(line);
+      escaped = commandEscapesHeaders(line);
+      first = false;
+      continue;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return fail("malformed frame header line");
+    if (frame_.headers.size() == limits_.maxHeaders) return fail("too many frame headers");
+    std::string name, value;
+    if (escaped) {
+      auto n = unescapeHeader(line.substr(0, colon));
+      auto v = unescapeHeader(line.substr(colon + 1));
+      if (!n || !v) return fail("undefined escape in frame header");
+      name = std::move(*n);
+      value = std::move(*v);
+    } else {
+      name = std::string(line.substr(0, colon));
+      value = std::string(line.substr(colon + 1));
+    }
+    frame_.headers.emplace_back(std::move(name), std::move(value));
+  }
+  if (first) return fail("malformed frame command");
+  if (auto cl = frame_.header("content-length")) {
+    std::size_t n = 0;
+    const char* b = cl->data();
+    const char* e = b + cl->size();
+    auto [ptr, ec] = std::from_chars(b, e, n);
+    if (cl->empty() || ec != std::errc() || ptr != e) return fail("bad content-length");
+    if (n > limits_.maxBodyBytes) return fail("frame body too large");
+    contentLength_ = n;
+  }
+  pos_ += headBytes;
+  haveHead_ = true;
+  bodyScanFrom_ = 0;
+  return next();
+}
+
+}  // namespace stomp

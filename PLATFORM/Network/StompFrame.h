@@ -1,0 +1,82 @@
+#pragma once
+// STOMP 1.2 frames on the wire: building a frame's bytes and cutting a byte stream back into frames.
+// Used by both ends of a STOMP connection (the client's STOMP layer and the simulated back end), so it
+// knows nothing of sessions, subscriptions or sockets.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace stomp {
+
+// One frame: a command, its headers in wire order, and a body of arbitrary bytes.
+// A plain value; copy and move freely, no thread affinity.
+struct Frame {
+  std::string command;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+
+  // The first occurrence wins when a header repeats.
+  std::optional<std::string> header(std::string_view name) const;
+  std::string headerOr(std::string_view name, std::string_view fallback) const;
+  Frame& set(std::string name, std::string value);  // replaces an existing header of that name
+  Frame& add(std::string name, std::string value);  // appends, even when the name is already present
+};
+
+// CONNECT and CONNECTED keep their header bytes as they are; every other frame escapes them.
+bool commandEscapesHeaders(std::string_view command);
+std::string escapeHeader(std::string_view text);
+// Empty optional when the text holds an escape that the protocol does not define.
+std::optional<std::string> unescapeHeader(std::string_view text);
+
+// The frame's bytes, NUL included. A non-empty body gets a "content-length" unless it already has one.
+std::string encode(const Frame& frame);
+// A heart-beat between frames.
+inline constexpr std::string_view kHeartBeat = "\n";
+
+// Bounds that keep a hostile peer from growing the decoder without end.
+struct Limits {
+  std::size_t maxCommandAndHeaderBytes = 16 * 1024;
+  std::size_t maxHeaders = 64;
+  std::size_t maxBodyBytes = 1024 * 1024;
+};
+
+// Incremental decoder: feed() bytes as they arrive, then take events with next() until it says
+// NeedMore. After an Error the decoder stays failed and reports the same error; the connection
+// should be closed. Not thread-safe: one decoder belongs to one connection.
+class Decoder {
+ public:
+  enum class Event { NeedMore, FrameReady, HeartBeat, Error };
+
+  explicit Decoder(Limits limits = {});
+
+  void feed(std::string_view bytes);
+  Event next();
+
+  // Valid after next() returned FrameReady; moved out by take().
+  Frame take() { return std::move(frame_); }
+  const std::string& error() const { return error_; }
+  bool failed() const { return failed_; }
+  // Bytes of an unfinished frame are waiting (a peer that ends a message mid-frame).
+  bool midFrame() const;
+
+ private:
+  Event fail(std::string message);
+  Event parseHead(std::size_t headEnd, std::size_t headBytes);
+
+  Limits limits_;
+  std::string buffer_;
+  std::size_t pos_ = 0;  // start of unconsumed bytes in buffer_
+  bool haveHead_ = false;
+  std::optional<std::size_t> contentLength_;
+  std::size_t headScanFrom_ = 0;  // where the search for the blank line resumes, relative to pos_
+  std::size_t bodyScanFrom_ = 0;  // where the search for NUL resumes, relative to pos_
+  Frame frame_;
+  bool failed_ = false;
+  std::string error_;
+};
+
+}  // namespace stomp

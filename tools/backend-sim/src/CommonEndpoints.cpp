@@ -1,0 +1,131 @@
+// The common service: switches, server-driven configuration and texts, menus, banners, version
+// check, support channels, start-up report, push token, feedback and uploads.
+#include "Envelope.h"
+#include "RestApi.h"
+
+#include <map>
+#include <sstream>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+std::vector<std::string> splitCommas(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream ss(text);
+  std::string item;
+  while (std::getline(ss, item, ','))
+    if (!item.empty()) out.push_back(item);
+  return out;
+}
+
+const std::map<std::string, std::string>& configValues() {
+  static const std::map<std::string, std::string> values = {
+      {"liveDisplaySwitch", "true"},
+      {"followerRewardRule", R"([{"minAmount":"100","ratio":"0.05"},{"minAmount":"1000","ratio":"0.08"}])"},
+      {"inviteReward", R"({"amount":"50","currency":"USD"})"},
+  };
+  return values;
+}
+
+json::object menuItem(const char* menu, const char* name, const char* link) {
+  return {{"menu", menu}, {"link", link}, {"icon", std::string("/files/icons/") + menu + ".png"}, {"menuName", name}};
+}
+
+}  // namespace
+
+void addCommonEndpoints(Router& r) {
+  r.add("GET", "/common/switch/getSwitchList", true, [](Call& c) {
+    json::array list;
+    for (const auto& type : splitCommas(textParam(c.params, "types"))) {
+      auto it = c.user->switches.find(type);
+      if (it != c.user->switches.end()) list.push_back(json::object{{"type", type}, {"status", it->second}});
+    }
+    return ok(std::move(list));
+  });
+  r.add("PUT", "/common/switch/updateSwitch", true, [](Call& c) {
+    const std::string type = textParam(c.params, "type"), status = textParam(c.params, "status");
+    auto it = c.user->switches.find(type);
+    if (it == c.user->switches.end()) return envelope(kCodeBadRequest, "unknown switch");
+    if (status != "ENABLE" && status != "DISABLE") return envelope(kCodeBadRequest, "status must be ENABLE or DISABLE");
+    it->second = status;
+    return ok();
+  });
+  r.add("GET", "/front/common/config", false, [](Call& c) {
+    json::object data;
+    for (const auto& key : splitCommas(textParam(c.params, "keys"))) {
+      auto it = configValues().find(key);
+      if (it != configValues().end()) data[key] = it->second;
+    }
+    return ok(std::move(data));
+  });
+  r.add("GET", "/front/common/text", false, [](Call& c) {
+    json::array list;
+    for (const auto& key : splitCommas(textParam(c.params, "keys")))
+      list.push_back(json::object{{"key", key}, {"value", "Rules of " + key + " in the demo world."}});
+    return ok(json::object{{"list", std::move(list)}});
+  });
+  r.add("GET", "/front/common/menu", false, [](Call& c) {
+    const std::string type = textParam(c.params, "type");
+    json::array list;
+    if (type == "INDEX") {
+      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge"),
+              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons"),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community")};
+    } else if (type == "MINE") {
+      list = {menuItem("QUESTION", "Help", "vuvuz://orv/app/service"),
+              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting")};
+    } else if (type == "MINE_SERVICE") {
+      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons")};
+    } else {
+      return envelope(kCodeBadRequest, "unknown menu type");
+    }
+    return ok(std::move(list));
+  });
+  r.add("GET", "/front/common/banner", false, [](Call& c) {
+    const std::string type = textParam(c.params, "type");
+    if (type != "START" && type != "INDEX" && type != "INDEX_POPUP") return envelope(kCodeBadRequest, "unknown banner type");
+    json::array list{json::object{{"img", "/files/banners/" + type + "-1.png"}, {"link", "vuvuz://orv/app/main"}}};
+    if (type == "INDEX")
+      list.push_back(json::object{{"img", "/files/banners/INDEX-2.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}});
+    return ok(std::move(list));
+  });
+  r.add("GET", "/front/common/update", false, [](Call&) {
+    return ok(json::object{{"currentVersion", "1.0.0"}, {"minVersion", "1.0.0"}, {"info", "Demo build."}, {"url", ""}});
+  });
+  r.add("GET", "/front/common/support", false, [](Call&) {
+    return ok(json::array{json::object{{"type", "EMAIL"}, {"name", "E-mail"}, {"value", "support@demo.invalid"}}});
+  });
+  r.add("PUT", "/front/common/start", false, [](Call&) { return ok(); });
+  r.add("PUT", "/front/common/fcmToken", false, [](Call&) { return ok(); });
+  r.add("GET", "/front/common/profitPost", false, [](Call& c) {
+    json::array all;
+    const char* symbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "AAPL"};
+    for (int i = 0; i < 45; ++i)
+      all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
+                                 {"symbol", symbols[i % 5]},
+                                 {"profit", std::to_string(10 * (i % 9 + 1)) + ".50"}});
+    return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
+  });
+  r.add("POST", "/front/common/feedback", true, [](Call& c) {
+    if (textParam(c.params, "content").empty()) return envelope(kCodeBadRequest, "content required");
+    return ok();
+  });
+  r.add("POST", "/common/upload", true, [](Call& c) {
+    auto file = c.params.find("file");
+    if (file == c.params.end() || !file->value().is_object()) return envelope(kCodeBadRequest, "file part required");
+    static std::uint64_t counter = 0;
+    std::string type = textParam(c.params, "uploadType");
+    if (type.empty() || type.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos) type = "OTHER";
+    const std::string name(file->value().as_object().at("fileName").as_string());
+    // The stored name is ours; the client's file name never becomes part of a path.
+    const auto dot = name.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+    if (ext.size() > 6 || ext.find_first_of("/\\") != std::string::npos) ext.clear();
+    return ok(json::array{"/files/" + type + "/" + std::to_string(++counter) + ext});
+  });
+}
+
+}  // namespace sim

@@ -1,0 +1,143 @@
+#pragma once
+// The simulated broker's state: users and their sessions, trading accounts, the symbol catalogue with
+// moving quotes, conversion rates and K-line history. Seeded, so a given seed always gives the same
+// world and the same walk. Owned by the server; used from its one I/O thread only (no locks).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct User {
+  std::string id;
+  std::string mobile;
+  std::string password;
+  std::string nickname;
+  std::string email;
+  std::string regionCode = "JP";
+  std::string locale = "en";
+  std::int64_t imUserId = 0;
+  bool restricted = false;  // a demo user limited by the broker: writes answer 540
+  bool vip = false;
+  std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
+  std::vector<std::string> watchlist;
+};
+
+struct TradeAccount {
+  std::string accountId;
+  std::string userId;
+  std::string type;  // "DEMO" or "LIVE"
+  std::string currency = "USD";
+  std::string balance;
+  std::string groupId;  // price group; empty for the common prices
+  int leverage = 100;
+};
+
+struct Symbol {
+  std::string code;
+  std::string desc;
+  std::string category;
+  int digits = 5;
+  std::int64_t bid = 0;     // in units of 10^-digits
+  std::int64_t spread = 0;  // ask - bid, same units
+  std::int64_t step = 1;    // largest move per tick, same units
+  std::string contractSize;
+  std::string minVolume = "0.01";
+  std::string maxVolume = "50";
+  std::string stepVolume = "0.01";
+  std::string currency = "USD";
+  std::string marginCurrency = "USD";
+  int leverage = 100;
+};
+
+struct Category {
+  std::string code;
+  std::string name;
+};
+
+struct Quote {
+  std::string category;
+  std::string symbol;
+  std::int64_t timeMs = 0;
+  std::string ask;
+  std::string bid;
+};
+
+struct Rate {
+  std::string currency;
+  std::string ask;
+  std::string bid;
+};
+
+struct Bar {
+  std::int64_t timeMs;
+  std::string open, high, low, close;
+  std::int64_t volume;
+};
+
+std::string decimalText(std::int64_t units, int digits);
+
+class DemoWorld {
+ public:
+  using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
+
+  DemoWorld(std::uint64_t seed, Clock clock, std::int64_t tokenLifetimeMs);
+  DemoWorld(const DemoWorld&) = delete;
+  DemoWorld& operator=(const DemoWorld&) = delete;
+
+  // Users and sessions ---
+  User* userById(const std::string& id);
+  User* userByMobile(const std::string& mobile);
+  User* registerUser(const std::string& mobile, const std::string& password);
+  // A user keeps at most kMaxSessionsPerUser live tokens; a new log-in ends the oldest.
+  static constexpr std::size_t kMaxSessionsPerUser = 16;
+  std::string issueToken(const std::string& userId);
+  User* userForToken(const std::string& token);  // nullptr when unknown or expired
+  void revokeToken(const std::string& token);
+  void expireAllTokens();
+  std::vector<TradeAccount*> accountsOf(const std::string& userId);
+  TradeAccount* account(const std::string& accountId);
+
+  // Market ---
+  const std::vector<Category>& categories() const { return categories_; }
+  const std::vector<Symbol>& symbols() const { return symbols_; }
+  const Symbol* symbol(const std::string& code) const;
+  std::vector<std::string> priceGroups() const;
+  Quote quoteOf(const Symbol& s, std::int64_t timeMs, const std::string& groupId = "") const;
+  // Moves every symbol one step of the seeded walk; times strictly grow from tick to tick.
+  std::vector<Quote> tick();
+  std::vector<Rate> rates() const;
+  std::int64_t lastTickMs() const { return lastTickMs_; }
+  // Bars of `periodSeconds` ending before `beforeMs` (now when 0), oldest first; the same
+  // arguments always give the same bars.
+  std::vector<Bar> bars(const Symbol& s, std::int64_t periodSeconds, std::int64_t beforeMs, int count) const;
+
+  std::int64_t now() const { return clock_(); }
+
+ private:
+  void seed();
+
+  std::uint64_t seed_;
+  Clock clock_;
+  std::int64_t tokenLifetimeMs_;
+  std::mt19937_64 rng_;
+  std::vector<User> users_;
+  std::vector<TradeAccount> accounts_;
+  std::vector<Category> categories_;
+  std::vector<Symbol> symbols_;
+  struct Session {
+    std::string userId;
+    std::int64_t expiresMs;
+  };
+  std::map<std::string, Session> sessions_;
+  std::map<std::string, std::vector<std::string>> tokensByUser_;  // oldest first
+  std::int64_t lastTickMs_ = 0;
+  std::uint64_t tokenCounter_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,119 @@
+// The market service: the symbol catalogue, quote pages and prices, contract specifications,
+// K-line history and the watch list.
+#include "Envelope.h"
+#include "RestApi.h"
+
+#include <sstream>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+// The price group of the trading account named by "accountId", when it is the caller's own.
+std::string groupOf(Call& c) {
+  if (!c.user) return {};
+  TradeAccount* a = c.world.account(textParam(c.params, "accountId"));
+  return a && a->userId == c.user->id ? a->groupId : std::string();
+}
+
+json::object symbolModel(Call& c, const Symbol& s) {
+  const Quote q = c.world.quoteOf(s, c.world.lastTickMs(), groupOf(c));
+  return {{"symbolCode", s.code}, {"symbol", s.code}, {"desc", s.desc}, {"categoryCode", s.category},
+          {"ask", q.ask},         {"bid", q.bid},     {"digits", s.digits}, {"tradeOpen", true}};
+}
+
+std::int64_t periodSeconds(const std::string& code) {
+  static const std::pair<const char*, std::int64_t> periods[] = {
+      {"M1", 60},      {"M5", 300},     {"M15", 900},     {"M30", 1800}, {"H1", 3600},
+      {"H4", 14400},   {"D1", 86400},   {"W1", 604800},   {"MN", 2592000}};
+  for (const auto& [name, seconds] : periods)
+    if (code == name) return seconds;
+  if (!code.empty() && code.size() < 9 && code.find_first_not_of("0123456789") == std::string::npos) {
+    const std::int64_t n = std::stoll(code);
+    if (n >= 60 && n <= 2592000) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void addMarketEndpoints(Router& r) {
+  r.add("GET", "/symbol/category/list", false, [](Call& c) {
+    json::array list;
+    for (const auto& cat : c.world.categories()) {
+      json::array symbols;
+      for (const auto& s : c.world.symbols())
+        if (s.category == cat.code) symbols.push_back(symbolModel(c, s));
+      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", cat.name},
+                                  {"symbolList", std::move(symbols)}, {"selectFlag", false}});
+    }
+    return ok(std::move(list));
+  });
+  r.add("GET", "/market/symbol/page", false, [](Call& c) {
+    const std::string category = textParam(c.params, "categoryCode");
+    const std::string code = textParam(c.params, "symbolCode");
+    json::array all;
+    for (const auto& s : c.world.symbols())
+      if ((category.empty() || s.category == category) && (code.empty() || s.code.find(code) != std::string::npos))
+        all.push_back(symbolModel(c, s));
+    return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
+  });
+  r.add("GET", "/market/symbol/price", false, [](Call& c) {
+    json::array list;
+    std::stringstream ss(textParam(c.params, "symbolCodeList"));
+    std::string code;
+    while (std::getline(ss, code, ','))
+      if (const Symbol* s = c.world.symbol(code)) list.push_back(symbolModel(c, *s));
+    return ok(std::move(list));
+  });
+  r.add("GET", "/trade/symbol/info", false, [](Call& c) {
+    const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
+    if (!s) return envelope(kCodeBadRequest, "unknown symbol");
+    return ok(json::object{{"symbol", s->code},           {"digits", s->digits},
+                           {"contractSize", s->contractSize}, {"minVolume", s->minVolume},
+                           {"maxVolume", s->maxVolume},     {"stepVolume", s->stepVolume},
+                           {"currency", s->currency},       {"marginCurrency", s->marginCurrency},
+                           {"leverage", s->leverage},       {"categoryCode", s->category}});
+  });
+  r.add("GET", "/market/kLine", false, [](Call& c) {
+    const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
+    if (!s) return envelope(kCodeBadRequest, "unknown symbol");
+    const std::int64_t period = periodSeconds(textParam(c.params, "type"));
+    if (period == 0) return envelope(kCodeBadRequest, "unknown period");
+    // The cursor travels as a double of milliseconds; fractions are dropped.
+    std::int64_t cursor = 0;
+    const std::string cursorText = textParam(c.params, "cursor");
+    if (!cursorText.empty()) {
+      char* end = nullptr;
+      const double v = std::strtod(cursorText.c_str(), &end);
+      if (end == cursorText.c_str() || *end != '\0' || !(v >= 0 && v < 1e15)) return envelope(kCodeBadRequest, "bad cursor");
+      cursor = static_cast<std::int64_t>(v);
+    }
+    json::array bars;
+    for (const Bar& b : c.world.bars(*s, period, cursor, 200))
+      bars.push_back(json::object{{"t", b.timeMs}, {"o", b.open}, {"h", b.high}, {"l", b.low}, {"c", b.close}, {"f", b.volume}});
+    return ok(std::move(bars));
+  });
+  r.add("GET", "/market/watchlist", true, [](Call& c) {
+    json::array list;
+    for (const auto& code : c.user->watchlist)
+      if (const Symbol* s = c.world.symbol(code)) list.push_back(symbolModel(c, *s));
+    return ok(std::move(list));
+  });
+  r.add("PUT", "/market/watchlist/update", true, [](Call& c) {
+    std::vector<std::string> codes;
+    std::stringstream ss(textParam(c.params, "watchlist"));
+    std::string code;
+    while (std::getline(ss, code, ',')) {
+      if (code.empty()) continue;
+      if (!c.world.symbol(code)) return envelope(kCodeBadRequest, "unknown symbol " + code);
+      codes.push_back(code);
+    }
+    c.user->watchlist = std::move(codes);
+    return ok();
+  });
+}
+
+}  // namespace sim

@@ -1,0 +1,195 @@
+#include "RestApi.h"
+
+#include "BodyCipher.h"
+#include "Envelope.h"
+#include "FormText.h"
+#include "GeneralParam.h"
+#include "Multipart.h"
+
+namespace sim {
+
+namespace json = boost::json;
+
+void Router::add(const std::string& method, const std::string& path, bool needsSession, Handler handler) {
+  routes_[method + " " + path] = {needsSession, std::move(handler)};
+  ++paths_[path];
+}
+
+const Router::Route* Router::find(const std::string& method, const std::string& path) const {
+  auto it = routes_.find(method + " " + path);
+  return it == routes_.end() ? nullptr : &it->second;
+}
+
+bool Router::knowsPath(const std::string& path) const { return paths_.count(path) > 0; }
+
+std::string textParam(const json::object& params, const char* key, const std::string& fallback) {
+  auto it = params.find(key);
+  if (it == params.end()) return fallback;
+  if (it->value().is_string()) return std::string(it->value().as_string());
+  if (it->value().is_null()) return fallback;
+  return json::serialize(it->value());
+}
+
+std::int64_t intParam(const json::object& params, const char* key, std::int64_t fallback) {
+  auto it = params.find(key);
+  if (it == params.end()) return fallback;
+  if (it->value().is_int64()) return it->value().as_int64();
+  if (!it->value().is_string()) return fallback;
+  const std::string s(it->value().as_string());
+  if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789-") != std::string::npos) return fallback;
+  try {
+    return std::stoll(s);
+  } catch (...) {
+    return fallback;
+  }
+}
+
+RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
+    : world_(world), faults_(faults), keyTable_(keyTable) {
+  addUserEndpoints(router_);
+  addCommonEndpoints(router_);
+  addMarketEndpoints(router_);
+}
+
+namespace {
+
+HttpOut reply(const json::object& env, unsigned status = 200) {
+  HttpOut out;
+  out.status = status;
+  out.body = json::serialize(env);
+  return out;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+std::optional<std::string> RestApi::readParams(const HttpIn& in, const std::string& query, json::object& params) {
+  if (in.method == "GET" || in.method == "DELETE") {
+    auto p = parseFormText(query);
+    if (!p.values) return "query: " + p.error;
+    params = std::move(*p.values);
+    return std::nullopt;
+  }
+  if (startsWith(in.contentType, "multipart/form-data")) {
+    auto parts = parseMultipart(in.contentType, in.body);
+    if (!parts) return std::string("malformed multipart body");
+    for (auto& part : *parts) {
+      if (part.fileName.empty() && part.contentType.empty()) {
+        if (!validUtf8(part.content)) return std::string("form field is not UTF-8");
+        params[part.name] = part.content;
+      } else {
+        params[part.name] = json::object{{"fileName", part.fileName},
+                                         {"contentType", part.contentType},
+                                         {"size", static_cast<std::int64_t>(part.content.size())}};
+      }
+    }
+    return std::nullopt;
+  }
+  // POST and PUT carry the encrypted pair, as a form or (group-chat and survey calls) as JSON.
+  const bool jsonBody = startsWith(in.contentType, "application/json");
+  Params outer = jsonBody ? parseJsonParams(in.body) : parseFormText(in.body);
+  if (!outer.values) return "body: " + outer.error;
+  auto data = outer.values->find("data");
+  auto stamp = outer.values->find("stamp");
+  if (data == outer.values->end() || stamp == outer.values->end() || !data->value().is_string() ||
+      !stamp->value().is_string())
+    return std::string("body lacks the \"data\" and \"stamp\" texts");
+  auto plain = decryptBody(keyTable_, data->value().as_string(), stamp->value().as_string());
+  if (!plain.text) return "undecryptable body: " + plain.error;
+  Params inner = jsonBody ? parseJsonParams(*plain.text) : parseFormText(*plain.text);
+  if (!inner.values) return "decrypted parameters: " + inner.error;
+  params = std::move(*inner.values);
+  return std::nullopt;
+}
+
+HttpOut RestApi::handle(const HttpIn& in) {
+  const auto q = in.target.find('?');
+  const std::string path = in.target.substr(0, q);
+  const std::string query = q == std::string::npos ? "" : in.target.substr(q + 1);
+
+  if (startsWith(path, "/__sim/")) return control(in, path);
+
+  HttpOut out;
+  const PathFault* fault = faults_.forPath(path);
+  if (fault) {
+    if (fault->drop) {
+      out.drop = true;
+      return out;
+    }
+    if (fault->body == "malformed") out.body = R"({"code":200,"msg":"succ)";
+    if (fault->body == "nonjson") {
+      out.contentType = "text/html";
+      out.body = "<html><body>502 Bad Gateway</body></html>";
+    }
+  }
+  auto finish = [&](HttpOut answer) {
+    if (fault) {
+      answer.delayMs = fault->delayMs;
+      if (!out.body.empty()) {
+        answer.body = out.body;
+        answer.contentType = out.contentType;
+      }
+    }
+    return answer;
+  };
+
+  const Router::Route* route = router_.find(in.method, path);
+  if (!route) {
+    if (router_.knowsPath(path)) return finish(reply(envelope(405, "method not allowed"), 405));
+    return finish(reply(envelope(kCodeNotFound, "no such path"), 404));
+  }
+  // Uploads carry no device header; every other call must.
+  const bool upload = path == "/common/upload";
+  if (!upload) {
+    const std::string problem = checkGeneralParam(in.generalParam.value_or(""));
+    if (!problem.empty()) return finish(reply(envelope(kCodeBadRequest, problem)));
+  }
+  json::object params;
+  if (auto problem = readParams(in, query, params)) return finish(reply(envelope(kCodeBadRequest, *problem)));
+
+  Call call{in.method, path, std::move(params), nullptr, "", in, world_};
+  const std::string auth = in.authorization.value_or("");
+  if (startsWith(auth, "Bearer ") && auth.size() > 7) {
+    call.token = auth.substr(7);
+    call.user = world_.userForToken(call.token);
+  }
+  if ((route->needsSession || upload) && !call.user)
+    return finish(reply(envelope(kCodeSessionEnded, "the session has ended, please log in again")));
+  if (call.user && call.user->restricted && route->needsSession && (in.method == "POST" || in.method == "PUT"))
+    return finish(reply(envelope(kCodeRestricted, "this account is restricted")));
+  if (fault && fault->code) return finish(reply(envelope(*fault->code, "fault on demand")));
+
+  json::object env = route->handler(call);
+  return finish(reply(env));
+}
+
+HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
+  if (path == "/__sim/faults" && in.method == "DELETE") {
+    faults_.clear();
+    return reply(ok());
+  }
+  if (path == "/__sim/faults" && (in.method == "POST" || in.method == "PUT")) {
+    auto p = parseJsonParams(in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    std::string problem = faults_.apply(*p.values);
+    if (!problem.empty()) return reply(envelope(kCodeBadRequest, problem), 400);
+    return reply(ok());
+  }
+  if (path == "/__sim/push" && in.method == "POST" && publisher_) {
+    auto p = parseJsonParams(in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    const std::string endpoint = textParam(*p.values, "endpoint"), destination = textParam(*p.values, "destination");
+    if (destination.empty()) return reply(envelope(kCodeBadRequest, "destination required"), 400);
+    const std::int64_t delivered = publisher_(endpoint, destination, textParam(*p.values, "body"));
+    if (delivered < 0) return reply(envelope(kCodeBadRequest, "endpoint must be market, front or im"), 400);
+    return reply(ok(json::object{{"delivered", delivered}}));
+  }
+  if (path == "/__sim/expireTokens" && in.method == "POST") {
+    world_.expireAllTokens();
+    return reply(ok());
+  }
+  return reply(envelope(kCodeNotFound, "no such control"), 404);
+}
+
+}  // namespace sim

@@ -1,0 +1,99 @@
+#pragma once
+// The REST side of the simulated back end, apart from sockets: one HTTP request in, one answer
+// out. Checks "GeneralParam" and "Authorization", decrypts "data"/"stamp" bodies, applies the
+// session codes (402, 540) and the faults, and dispatches to the endpoint tables. Owned by the
+// server; I/O thread only.
+
+#include "DemoWorld.h"
+#include "Faults.h"
+#include "KeyTable.h"
+
+#include <boost/json.hpp>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace sim {
+
+struct HttpIn {
+  std::string method;
+  std::string target;  // path and query
+  std::optional<std::string> generalParam;
+  std::optional<std::string> authorization;
+  std::string contentType;
+  std::string body;
+};
+
+struct HttpOut {
+  unsigned status = 200;
+  std::string contentType = "application/json";
+  std::string body;
+  int delayMs = 0;    // the server waits this long before answering
+  bool drop = false;  // the server closes the connection instead of answering
+};
+
+// What an endpoint sees of a request.
+struct Call {
+  std::string method;
+  std::string path;
+  boost::json::object params;  // query, decrypted body or multipart fields
+  User* user = nullptr;        // set when the bearer token is valid
+  std::string token;
+  const HttpIn& http;
+  DemoWorld& world;
+};
+
+using Handler = std::function<boost::json::object(Call&)>;
+
+// Method and path to handler; `needsSession` paths answer 402 without a valid token.
+class Router {
+ public:
+  void add(const std::string& method, const std::string& path, bool needsSession, Handler handler);
+  struct Route {
+    bool needsSession;
+    Handler handler;
+  };
+  const Route* find(const std::string& method, const std::string& path) const;
+  bool knowsPath(const std::string& path) const;
+
+ private:
+  std::map<std::string, Route> routes_;  // "METHOD path"
+  std::map<std::string, int> paths_;
+};
+
+// Endpoint tables, one per service.
+void addUserEndpoints(Router& router);
+void addCommonEndpoints(Router& router);
+void addMarketEndpoints(Router& router);
+
+class RestApi {
+ public:
+  RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable);
+  RestApi(const RestApi&) = delete;
+  RestApi& operator=(const RestApi&) = delete;
+
+  HttpOut handle(const HttpIn& in);
+  // How the control endpoint "/__sim/push" reaches the push feeds: endpoint name ("market",
+  // "front", "im"), destination and body; returns how many subscribers got the message, or -1
+  // for an unknown endpoint.
+  using Publisher = std::function<std::int64_t(const std::string&, const std::string&, const std::string&)>;
+  void setPublisher(Publisher p) { publisher_ = std::move(p); }
+
+ private:
+  HttpOut control(const HttpIn& in, const std::string& path);
+  std::optional<std::string> readParams(const HttpIn& in, const std::string& query, boost::json::object& params);
+
+  DemoWorld& world_;
+  Faults& faults_;
+  KeyTable keyTable_;
+  Router router_;
+  Publisher publisher_;
+};
+
+// Parameter readers shared by the endpoint tables: a text value, or the fallback.
+std::string textParam(const boost::json::object& params, const char* key, const std::string& fallback = "");
+std::int64_t intParam(const boost::json::object& params, const char* key, std::int64_t fallback);
+
+}  // namespace sim

@@ -1,0 +1,243 @@
+#include "RestApi.h"
+
+#include "testing/ClientRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+namespace json = boost::json;
+
+using testing_sim::kGeneralParam;
+
+// A REST API over a world whose clock the test sets.
+class RestApiTest : public ::testing::Test {
+ protected:
+  std::int64_t nowMs = 1700000000000;
+  sim::DemoWorld world{1, [this] { return nowMs; }, 60000};
+  sim::Faults faults;
+  sim::RestApi api{world, faults, testing_sim::kTable};
+
+  static std::string form(const std::map<std::string, std::string>& params) {
+    std::string out;
+    for (const auto& [k, v] : params) out += (out.empty() ? "" : "&") + k + "=" + testing_sim::urlEncode(v);
+    return out;
+  }
+  sim::HttpIn request(std::string method, std::string target, const std::map<std::string, std::string>& params = {},
+                      const std::string& token = "") {
+    sim::HttpIn in;
+    in.method = std::move(method);
+    in.target = std::move(target);
+    in.generalParam = kGeneralParam;
+    in.authorization = token.empty() ? "" : "Bearer " + token;
+    if (in.method == "POST" || in.method == "PUT") {
+      const std::string stamp = std::to_string(nowMs);
+      in.contentType = "application/x-www-form-urlencoded";
+      in.body = "data=" + testing_sim::urlEncode(testing_sim::independentEncrypt(form(params), stamp)) + "&stamp=" + stamp;
+    } else if (!params.empty()) {
+      in.target += "?" + form(params);
+    }
+    return in;
+  }
+  json::object send(const sim::HttpIn& in) {
+    auto out = api.handle(in);
+    boost::system::error_code ec;
+    auto v = json::parse(out.body, ec);
+    EXPECT_FALSE(ec) << out.body;
+    return ec || !v.is_object() ? json::object{} : v.as_object();
+  }
+  std::int64_t code(const sim::HttpIn& in) {
+    auto env = send(in);
+    return env.contains("code") ? env.at("code").as_int64() : -1;
+  }
+  std::string login(const char* mobile = "13800000001") {
+    auto env = send(request("PUT", "/user/auth/login", {{"mobile", mobile}, {"password", "demo1234"}}));
+    EXPECT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
+    return std::string(env.at("data").at("token").as_string());
+  }
+};
+
+TEST_F(RestApiTest, LogsInWithAnEncryptedBodyAndServesTheUserRecord) {
+  const std::string token = login();
+  auto info = send(request("GET", "/user/info", {}, token));
+  ASSERT_EQ(info.at("code").as_int64(), 200);
+  EXPECT_EQ(info.at("data").at("id").as_string(), "10001");
+  EXPECT_EQ(info.at("data").at("mobile").as_string(), "13800000001");
+  EXPECT_EQ(code(request("PUT", "/user/auth/login", {{"mobile", "13800000001"}, {"password", "nope"}})), 603);
+  EXPECT_EQ(code(request("PUT", "/user/auth/login", {{"mobile", "19999999999"}, {"password", "x"}})), 604);
+}
+
+TEST_F(RestApiTest, JsonBodyModeCarriesEncryptedJsonText) {
+  const std::string stamp = std::to_string(nowMs);
+  sim::HttpIn in = request("PUT", "/user/auth/login");
+  in.contentType = "application/json";
+  in.body = json::serialize(json::object{
+      {"data", testing_sim::independentEncrypt(R"({"mobile":"13800000001","password":"demo1234"})", stamp)},
+      {"stamp", stamp}});
+  EXPECT_EQ(code(in), 200);
+}
+
+TEST_F(RestApiTest, BadHeadersAndBodiesGetAnErrorEnvelope) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::HttpIn&)> spoil;
+  } cases[] = {
+      {"no GeneralParam", [](sim::HttpIn& in) { in.generalParam.reset(); }},
+      {"GeneralParam not JSON", [](sim::HttpIn& in) { in.generalParam = "{\"appType\":"; }},
+      {"GeneralParam lacks a key", [](sim::HttpIn& in) { in.generalParam = R"({"appType":"VORKAPLENT"})"; }},
+      {"GeneralParam not UTF-8", [](sim::HttpIn& in) { in.generalParam = "{\"a\":\"\xc3\"}"; }},
+      {"body under a wrong stamp", [](sim::HttpIn& in) { in.body.replace(in.body.size() - 13, 13, "1234567890123"); }},
+      {"body not Base64", [](sim::HttpIn& in) { in.body = "data=%21%21%21%21&stamp=1700000000000"; }},
+      {"body without stamp", [](sim::HttpIn& in) { in.body = in.body.substr(0, in.body.find("&stamp")); }},
+      {"plain form body", [](sim::HttpIn& in) { in.body = "mobile=1&password=2"; }},
+      {"JSON body not UTF-8", [](sim::HttpIn& in) { in.contentType = "application/json"; in.body = "{\"data\":\"\xff\"}"; }},
+  };
+  for (const auto& c : cases) {
+    auto in = request("PUT", "/user/auth/login", {{"mobile", "13800000001"}, {"password", "demo1234"}});
+    c.spoil(in);
+    auto env = send(in);
+    EXPECT_EQ(env.at("code").as_int64(), 400) << c.name;
+    EXPECT_NE(env.at("msg").as_string(), "") << c.name;
+  }
+  EXPECT_EQ(code(request("GET", "/no/such/path")), 404);
+  EXPECT_EQ(code(request("DELETE", "/user/info")), 405);
+}
+
+TEST_F(RestApiTest, SessionPathsAnswer402ForUnknownOrExpiredTokensAnd540ForRestrictedWrites) {
+  EXPECT_EQ(code(request("GET", "/user/info")), 402);
+  EXPECT_EQ(code(request("GET", "/user/info", {}, "not-a-token")), 402);
+  const std::string token = login();
+  EXPECT_EQ(code(request("GET", "/user/info", {}, token)), 200);
+  nowMs += 60001;  // past the token's lifetime
+  EXPECT_EQ(code(request("GET", "/user/info", {}, token)), 402);
+
+  const std::string restricted = login("13800000003");
+  EXPECT_EQ(code(request("GET", "/user/info", {}, restricted)), 200);
+  EXPECT_EQ(code(request("PUT", "/user/info/update", {{"nickname", "x"}}, restricted)), 540);
+}
+
+TEST_F(RestApiTest, TokenRefreshReplacesTheOldToken) {
+  const std::string token = login();
+  auto env = send(request("PUT", "/user/auth/token/refresh", {}, token));
+  ASSERT_EQ(env.at("code").as_int64(), 200);
+  const std::string fresh(env.at("data").as_string());
+  EXPECT_NE(fresh, token);
+  EXPECT_EQ(code(request("GET", "/user/info", {}, token)), 402);
+  EXPECT_EQ(code(request("GET", "/user/info", {}, fresh)), 200);
+}
+
+TEST_F(RestApiTest, ALoginBeyondTheSessionLimitEndsTheOldestSessionOnly) {
+  std::vector<std::string> tokens;
+  for (std::size_t i = 0; i <= sim::DemoWorld::kMaxSessionsPerUser; ++i) tokens.push_back(login());
+  EXPECT_EQ(code(request("GET", "/user/info", {}, tokens.front())), 402);
+  for (std::size_t i = 1; i < tokens.size(); ++i) EXPECT_EQ(code(request("GET", "/user/info", {}, tokens[i])), 200) << i;
+}
+
+TEST_F(RestApiTest, RegistrationChecksPhoneAndCode) {
+  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13800000001"}, {"password", "secret1"}, {"verificationCode", "888888"}})), 513);
+  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", "111111"}})), 630);
+  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", ""}})), 631);
+  auto env = send(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", "888888"}}));
+  ASSERT_EQ(env.at("code").as_int64(), 200);
+  EXPECT_EQ(code(request("GET", "/user/info", {}, std::string(env.at("data").at("token").as_string()))), 200);
+}
+
+TEST_F(RestApiTest, SwitchesAreReadAndUpdatedPerUser) {
+  const std::string token = login();
+  EXPECT_EQ(code(request("PUT", "/common/switch/updateSwitch", {{"type", "MARKET_ALARM"}, {"status", "DISABLE"}}, token)), 200);
+  EXPECT_EQ(code(request("PUT", "/common/switch/updateSwitch", {{"type", "MARKET_ALARM"}, {"status", "OFF"}}, token)), 400);
+  auto env = send(request("GET", "/common/switch/getSwitchList", {{"types", "MARKET_ALARM,FRONT_NOTICE"}}, token));
+  ASSERT_EQ(env.at("data").as_array().size(), 2u);
+  EXPECT_EQ(env.at("data").at(0).at("status").as_string(), "DISABLE");
+  EXPECT_EQ(env.at("data").at(1).at("status").as_string(), "ENABLE");
+  // Another user's switches are untouched.
+  auto other = send(request("GET", "/common/switch/getSwitchList", {{"types", "MARKET_ALARM"}}, login("13800000002")));
+  EXPECT_EQ(other.at("data").at(0).at("status").as_string(), "ENABLE");
+}
+
+TEST_F(RestApiTest, PagesCarryListHaveNextAndPageFields) {
+  struct Case {
+    std::int64_t pageNo, pageSize;
+    std::size_t items;
+    bool haveNext;
+  } cases[] = {{1, 20, 20, true}, {3, 20, 5, false}, {4, 20, 0, false}, {1, 100, 45, false}, {0, 0, 20, true}};
+  for (const auto& c : cases) {
+    auto env = send(request("GET", "/front/common/profitPost",
+                            {{"pageNo", std::to_string(c.pageNo)}, {"pageSize", std::to_string(c.pageSize)}}));
+    const auto& data = env.at("data").as_object();
+    EXPECT_EQ(data.at("list").as_array().size(), c.items) << c.pageNo << "/" << c.pageSize;
+    EXPECT_EQ(data.at("haveNext").as_bool(), c.haveNext) << c.pageNo << "/" << c.pageSize;
+  }
+  auto config = send(request("GET", "/front/common/config", {{"keys", "inviteReward,liveDisplaySwitch"}}));
+  EXPECT_TRUE(config.at("data").at("inviteReward").is_string());  // each value is JSON text
+  auto texts = send(request("GET", "/front/common/text", {{"keys", "bonusRule"}}));
+  EXPECT_EQ(texts.at("data").at("list").at(0).at("key").as_string(), "bonusRule");
+}
+
+TEST_F(RestApiTest, MarketCatalogueAndKLinesAreConsistent) {
+  auto cats = send(request("GET", "/symbol/category/list"));
+  EXPECT_EQ(cats.at("data").as_array().size(), 5u);
+  auto prices = send(request("GET", "/market/symbol/price", {{"symbolCodeList", "EURUSD,NOPE,XAUUSD"}}));
+  ASSERT_EQ(prices.at("data").as_array().size(), 2u);
+  auto first = send(request("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "H1"}}));
+  const auto& bars = first.at("data").as_array();
+  ASSERT_FALSE(bars.empty());
+  for (std::size_t i = 1; i < bars.size(); ++i)
+    EXPECT_EQ(bars[i].at("t").as_int64() - bars[i - 1].at("t").as_int64(), 3600000);
+  // Paging back from the oldest bar continues the same history.
+  const std::int64_t oldest = bars[0].at("t").as_int64();
+  auto older = send(request("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "H1"}, {"cursor", std::to_string(oldest) + ".0"}}));
+  EXPECT_EQ(older.at("data").as_array().back().at("t").as_int64(), oldest - 3600000);
+  EXPECT_EQ(code(request("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "X9"}})), 400);
+  EXPECT_EQ(code(request("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "H1"}, {"cursor", "nan"}})), 400);
+}
+
+TEST_F(RestApiTest, UploadsNeedASessionAndNeverUseTheClientFileNameAsAPath) {
+  sim::HttpIn in = request("POST", "/common/upload");
+  in.generalParam.reset();
+  in.contentType = "multipart/form-data; boundary=B";
+  in.body =
+      "--B\r\nContent-Disposition: form-data; name=\"uploadType\"\r\n\r\nAVATAR\r\n"
+      "--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"../../etc/passwd.png\"\r\n"
+      "Content-Type: image/png\r\n\r\nJPEG\r\n--B--\r\n";
+  EXPECT_EQ(code(in), 402);
+  in.authorization = "Bearer " + login();
+  auto env = send(in);
+  ASSERT_EQ(env.at("code").as_int64(), 200);
+  const std::string url(env.at("data").at(0).as_string());
+  EXPECT_EQ(url.rfind("/files/AVATAR/", 0), 0u) << url;
+  EXPECT_EQ(url.find(".."), std::string::npos) << url;
+}
+
+TEST_F(RestApiTest, FaultsOnDemandOverrideTheAnswer) {
+  auto apply = [&](const char* settings) {
+    sim::HttpIn in;
+    in.method = "POST";
+    in.target = "/__sim/faults";
+    in.body = settings;
+    return api.handle(in).status;
+  };
+  EXPECT_EQ(apply(R"({"path":"/front/common/update","code":540})"), 200u);
+  EXPECT_EQ(code(request("GET", "/front/common/update")), 540);
+  EXPECT_EQ(apply(R"({"path":"/front/common/update","body":"nonjson","delayMs":300})"), 200u);
+  auto out = api.handle(request("GET", "/front/common/update"));
+  EXPECT_EQ(out.contentType, "text/html");
+  EXPECT_EQ(out.delayMs, 300);
+  EXPECT_EQ(apply(R"({"path":"/front/common/update","body":"malformed"})"), 200u);
+  boost::system::error_code ec;
+  json::parse(api.handle(request("GET", "/front/common/update")).body, ec);
+  EXPECT_TRUE(ec);
+  EXPECT_EQ(apply(R"({"path":"/front/common/update","drop":true})"), 200u);
+  EXPECT_TRUE(api.handle(request("GET", "/front/common/update")).drop);
+  EXPECT_EQ(apply(R"({"path":"/x","delayMs":"soon"})"), 400u);
+  EXPECT_EQ(apply("not json"), 400u);
+  sim::HttpIn clear;
+  clear.method = "DELETE";
+  clear.target = "/__sim/faults";
+  api.handle(clear);
+  EXPECT_EQ(code(request("GET", "/front/common/update")), 200);
+}
+
+}  // namespace

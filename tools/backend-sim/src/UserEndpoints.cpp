@@ -1,0 +1,108 @@
+// The user service: log-in, registration, token renewal, the user record and the requests the
+// session merges into it, and the user's region.
+#include "Envelope.h"
+#include "RestApi.h"
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+// Verification code the simulated SMS gateway "sends" (the demo world has no real gateway).
+constexpr const char* kDemoVerificationCode = "888888";
+
+json::object region(const std::string& code) {
+  if (code == "GB") return {{"code", "GB"}, {"desc", "United Kingdom"}, {"phoneCode", "44"}};
+  if (code == "TH") return {{"code", "TH"}, {"desc", "Thailand"}, {"phoneCode", "66"}};
+  return {{"code", "JP"}, {"desc", "Japan"}, {"phoneCode", "81"}};
+}
+
+json::array regions() { return {region("JP"), region("GB"), region("TH")}; }
+
+json::object userRecord(const User& u) {
+  return {{"id", u.id},           {"nickname", u.nickname},          {"mobile", u.mobile},
+          {"profilePhoto", ""},   {"email", u.email},                {"regionCode", u.regionCode},
+          {"regionDesc", region(u.regionCode).at("desc")},           {"name", ""},
+          {"documentNo", ""},     {"documentType", ""},              {"locale", u.locale}};
+}
+
+json::object signedIn(Call& c, const User& u) { return ok(json::object{{"token", c.world.issueToken(u.id)}, {"userId", u.id}}); }
+
+}  // namespace
+
+void addUserEndpoints(Router& r) {
+  r.add("PUT", "/user/auth/login", false, [](Call& c) {
+    User* u = c.world.userByMobile(textParam(c.params, "mobile"));
+    if (!u) return envelope(604, "no account with this phone number");
+    if (u->password != textParam(c.params, "password")) return envelope(603, "wrong password");
+    return signedIn(c, *u);
+  });
+  r.add("POST", "/user/auth/register", false, [](Call& c) {
+    const std::string mobile = textParam(c.params, "mobile");
+    const std::string code = textParam(c.params, "verificationCode");
+    if (mobile.empty() || mobile.find_first_not_of("0123456789") != std::string::npos)
+      return envelope(513, "invalid phone number");
+    if (code.empty()) return envelope(631, "verification code required");
+    if (code != kDemoVerificationCode) return envelope(630, "wrong verification code");
+    if (textParam(c.params, "password").size() < 6) return envelope(kCodeBadRequest, "password too short");
+    User* u = c.world.registerUser(mobile, textParam(c.params, "password"));
+    if (!u) return envelope(513, "this phone number is already registered");
+    return signedIn(c, *u);
+  });
+  r.add("PUT", "/user/auth/token/refresh", true, [](Call& c) {
+    const std::string userId = c.user->id;
+    c.world.revokeToken(c.token);
+    return ok(boost::json::string(c.world.issueToken(userId)));
+  });
+  r.add("POST", "/user/vcode/send", false, [](Call& c) {
+    const std::string type = textParam(c.params, "type");
+    if (type != "PHONE" && type != "EMAIL") return envelope(kCodeBadRequest, "type must be PHONE or EMAIL");
+    if (textParam(c.params, "dest").empty()) return envelope(kCodeBadRequest, "dest required");
+    return ok();
+  });
+  r.add("PUT", "/user/vcode/verify", false, [](Call& c) {
+    if (textParam(c.params, "verificationCode") != kDemoVerificationCode) return envelope(630, "wrong verification code");
+    return ok();
+  });
+  r.add("GET", "/user/info", true, [](Call& c) { return ok(userRecord(*c.user)); });
+  r.add("PUT", "/user/info/update", true, [](Call& c) {
+    if (c.params.contains("nickname")) c.user->nickname = textParam(c.params, "nickname");
+    if (c.params.contains("locale")) c.user->locale = textParam(c.params, "locale");
+    return ok();
+  });
+  r.add("GET", "/user/vip", true, [](Call& c) {
+    return ok(json::object{{"vip", c.user->vip}, {"trial", false}, {"trialEndTime", nullptr}});
+  });
+  r.add("GET", "/user/tag", true, [](Call& c) {
+    bool live = false;
+    for (auto* a : c.world.accountsOf(c.user->id)) live = live || a->type == "LIVE";
+    return ok(json::object{{"finishFirstDeposit", live}, {"openLiveAccount", live}});
+  });
+  r.add("GET", "/follow/master/mine", true, [](Call&) {
+    return ok(json::object{{"master", false}, {"autoFollowFlag", false}});
+  });
+  r.add("GET", "/chat/lastImUserInfo", true, [](Call& c) {
+    return ok(json::object{{"imUserId", c.user->imUserId},
+                           {"nickname", c.user->nickname},
+                           {"photo", ""},
+                           {"permissions", json::array{json::object{{"code", "SEARCH"}},
+                                                       json::object{{"code", "PRIVATE_CHAT_USER_INFO"}}}}});
+  });
+  r.add("GET", "/activity/answer/answerStatus", true, [](Call&) { return ok(true); });
+  r.add("GET", "/front/message/unread", true, [](Call&) { return ok(false); });
+  r.add("GET", "/redpackage/canReceive", true, [](Call&) { return ok(json::object{{"canReceive", false}}); });
+  r.add("GET", "/chat/defaultCategoryUnreadCount", true, [](Call&) { return ok(0); });
+
+  r.add("GET", "/common/region/code", false, [](Call&) { return ok(regions()); });
+  r.add("GET", "/user/region", false, [](Call& c) { return ok(region(c.user ? c.user->regionCode : "JP")); });
+  r.add("GET", "/user/region/available", false, [](Call&) { return ok(regions()); });
+  r.add("PUT", "/user/region/update", true, [](Call& c) {
+    const std::string code = textParam(c.params, "region");
+    if (region(code).at("code").as_string() != code) return envelope(kCodeBadRequest, "unknown region");
+    c.user->regionCode = code;
+    return ok();
+  });
+}
+
+}  // namespace sim

@@ -1,0 +1,102 @@
+// The simulated broker back end as a program: parses its settings, listens on 127.0.0.1, prints
+// "listening on 127.0.0.1:PORT" and serves until SIGINT or SIGTERM.
+#include "KeyTable.h"
+#include "Server.h"
+
+#include <boost/asio/signal_set.hpp>
+
+#include <charconv>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const char* kUsage =
+    "usage: backend-sim [PORT] [--port N] [--seed N] [--tick-ms N] [--heart-beat SEND,RECV]\n"
+    "                   [--key-table HEX48] [--resources DIR]\n"
+    "  PORT 0 (the default) picks a free port. The key table comes from --key-table, else the\n"
+    "  environment variable VUVUZ_BODY_KEY_TABLE, else RESOURCES/config/body-key-table.\n";
+
+template <class T>
+bool number(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+std::filesystem::path defaultResources(const char* argv0) {
+  if (const char* env = std::getenv("VUVUZ_RESOURCES")) return env;
+  std::error_code ec;
+  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0);
+  return exe.parent_path() / "RESOURCES";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sim::ServerOptions options;
+  std::optional<std::string> keyTable;
+  std::filesystem::path resources = defaultResources(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "backend-sim: " << arg << " needs a value\n" << kUsage;
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    bool good = true;
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--port") {
+      good = number(value(), options.port);
+    } else if (arg == "--seed") {
+      good = number(value(), options.seed);
+    } else if (arg == "--tick-ms") {
+      good = number(value(), options.tickMs) && options.tickMs >= 0;
+    } else if (arg == "--heart-beat") {
+      const std::string v = value();
+      const auto comma = v.find(',');
+      good = comma != std::string::npos && number(v.substr(0, comma), options.heartBeat.canSendMs) &&
+             number(v.substr(comma + 1), options.heartBeat.wantRecvMs);
+    } else if (arg == "--key-table") {
+      keyTable = value();
+    } else if (arg == "--resources") {
+      resources = value();
+    } else if (!arg.empty() && arg[0] != '-') {
+      good = number(arg, options.port);
+    } else {
+      good = false;
+    }
+    if (!good) {
+      std::cerr << "backend-sim: bad argument " << arg << "\n" << kUsage;
+      return 2;
+    }
+  }
+  auto table = sim::loadKeyTable(keyTable, resources);
+  if (!table.table) {
+    std::cerr << "backend-sim: no body key table: " << table.source << "\n";
+    return 2;
+  }
+  options.keyTable = *table.table;
+
+  try {
+    sim::Server server(options);
+    const auto port = server.listen();
+    boost::asio::signal_set signals(server.io(), SIGINT, SIGTERM);
+    signals.async_wait([&](const boost::system::error_code& ec, int) {
+      if (!ec) server.stop();
+    });
+    std::cout << "listening on 127.0.0.1:" << port << std::endl;
+    server.run();
+    std::cout << "stopped" << std::endl;
+  } catch (const std::exception& e) {
+    std::cerr << "backend-sim: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the simulated back end's fuzz targets with clang's libFuzzer (plus ASan and UBSan) and runs
+# each for a while. Usage: tools/fuzz-backend.sh [seconds per target, default 60]
+# The main build stays g++; only these targets use clang.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+command -v clang++ >/dev/null || { echo "clang++ is needed (Debian package clang)"; exit 2; }
+out=${VUVUZ_FUZZ_DIR:-build-fuzz}
+mkdir -p "$out"
+common=(PLATFORM/Network/StompFrame.cpp tools/backend-sim/src/{BodyCipher,KeyTable,FormText,Multipart,GeneralParam,Envelope,Faults,DemoWorld,RestApi,UserEndpoints,CommonEndpoints,MarketEndpoints,StompBroker,StompSession}.cpp)
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+       -DBOOST_BEAST_USE_STD_STRING_VIEW -IPLATFORM -Itools/backend-sim/src -Itools/backend-sim)
+for target in StompFrameFuzz BodyDecoderFuzz; do
+  echo "== building $target"
+  clang++ "${flags[@]}" "tools/backend-sim/fuzz/$target.cpp" "${common[@]}" -lboost_json -lcrypto -o "$out/$target"
+  mkdir -p "$out/corpus-$target"
+  echo "== running $target for ${seconds}s"
+  "$out/$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=1024 -print_final_stats=1 \
+    "$out/corpus-$target" 2>&1 | tail -n 12
+done
