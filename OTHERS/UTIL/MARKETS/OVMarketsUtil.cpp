@@ -15,14 +15,13 @@ using foundation::Decimal;
 
 namespace {
 
-enum DecimalOperation : int64_t { kAdd = 0, kSubtract = 1, kMultiply = 2, kDivide = 3 };
+constexpr int64_t kDivide = 3;  // the text operation's type
 
-// Add, subtract and multiply always answer; only a division by zero has no result.
-std::string exact(int64_t type, std::string_view one, std::string_view two) {
-  return mx_decimalWithType(type, one, two).value_or("0");
+Decimal::Mantissa wholeMagnitude(int64_t value) {
+  return value < 0 ? static_cast<Decimal::Mantissa>(-(value + 1)) + 1 : static_cast<Decimal::Mantissa>(value);
 }
 
-// The same reading of an operand as the arithmetic: missing values are 0.
+// The operand rule of the text arithmetic: empty and "null" texts are 0.
 Decimal readAmount(std::optional<std::string_view> text) {
   if (!text || text->empty() || text->find("null") != std::string_view::npos) return Decimal();
   return Decimal::parse(*text);
@@ -36,33 +35,41 @@ int signOf(const Decimal& value) {
 }  // namespace
 
 // Arithmetic ---
+// Each text is read once and the exact result printed once: the same values as chaining
+// the text operations, at a fraction of the cost on every tick.
 
 std::string OVMarketsUtil::profitWithPriceChange(std::string_view priceChange, std::string_view lot,
                                                  std::string_view contractSize, std::string_view rate) {
-  std::string profit = exact(kMultiply, priceChange, lot);
-  profit = exact(kMultiply, profit, contractSize);
-  return exact(kMultiply, profit, rate);
+  Decimal profit = Decimal::multiply(readAmount(priceChange), readAmount(lot));
+  profit = Decimal::multiply(profit, readAmount(contractSize));
+  return Decimal::multiply(profit, readAmount(rate)).plainText();
 }
 
 std::string OVMarketsUtil::sltpWithCurrenPrice(std::string_view price, int64_t side, int64_t limitLevel,
                                                std::string_view tickSize, bool isTP, uint64_t /*priceScale*/) {
-  const std::string distance = exact(kMultiply, std::to_string(limitLevel), tickSize);
+  const Decimal distance = Decimal::multiply(Decimal::fromParts(limitLevel < 0, wholeMagnitude(limitLevel), 0),
+                                             readAmount(tickSize));
   const bool above = (side == 0 && isTP) || (side == 1 && !isTP);
-  return above ? exact(kAdd, distance, price) : exact(kSubtract, price, distance);
+  const Decimal reference = readAmount(price);
+  return (above ? Decimal::add(distance, reference) : Decimal::subtract(reference, distance)).plainText();
 }
 
 std::string OVMarketsUtil::marginWithPrice(std::string_view price, std::string_view lots,
                                            std::string_view contractSize, std::string_view initMarginRate,
                                            int64_t leverage, std::string_view marginRate, std::string_view type) {
-  std::string base = exact(kMultiply, lots, contractSize);
-  base = exact(kMultiply, base, initMarginRate);
-  base = exact(kMultiply, base, marginRate);
-  const std::string leverageText = std::to_string(leverage);
-  if (type == "VUVUZ") return mx_decimalWithType(kDivide, base, leverageText).value_or("");
-  if (type == "CFD_LEVERAGE")
-    return mx_decimalWithType(kDivide, exact(kMultiply, base, price), leverageText).value_or("");
-  if (type == "CFD") return exact(kMultiply, base, price);
-  return base;
+  Decimal base = Decimal::multiply(readAmount(lots), readAmount(contractSize));
+  base = Decimal::multiply(base, readAmount(initMarginRate));
+  base = Decimal::multiply(base, readAmount(marginRate));
+  const Decimal divisor = Decimal::fromParts(leverage < 0, wholeMagnitude(leverage), 0);
+  // A leverage of 0 leaves the margin unknown rather than failing.
+  const auto perLeverage = [&](const Decimal& value) {
+    const std::optional<Decimal> quotient = Decimal::divide(value, divisor);
+    return quotient ? quotient->plainText() : std::string();
+  };
+  if (type == "VUVUZ") return perLeverage(base);
+  if (type == "CFD_LEVERAGE") return perLeverage(Decimal::multiply(base, readAmount(price)));
+  if (type == "CFD") return Decimal::multiply(base, readAmount(price)).plainText();
+  return base.plainText();
 }
 
 bool OVMarketsUtil::isValidStepValue(std::string_view value, std::string_view ticketSize) {
