@@ -186,7 +186,10 @@ TEST(OVMarketsUtilQuotes, MergeAnswersTheMatchedModelOnEveryTick) {
       {"GBPUSD", "1.3", "1.2", nullptr},
   };
   for (const auto& t : ticks) {
-    const OVLatestMarketModel quote{t.symbol, 0, t.ask, t.bid};
+    OVLatestMarketModel quote;
+    quote.s = t.symbol;
+    quote.a = t.ask;
+    quote.b = t.bid;
     EXPECT_EQ(OVMarketsUtil::syncLatestQuotation(&quote, list), t.answer) << t.symbol << " " << t.ask;
   }
   EXPECT_EQ(euro->ask, "1.3");
@@ -195,7 +198,8 @@ TEST(OVMarketsUtilQuotes, MergeAnswersTheMatchedModelOnEveryTick) {
   EXPECT_EQ(euro->bidRiseType, 1);
   EXPECT_TRUE(goldAgain->ask.empty());
 
-  const OVLatestMarketModel quote{"EURUSD", 0, "1", "1"};
+  OVLatestMarketModel quote;
+  quote.s = "EURUSD";
   EXPECT_EQ(OVMarketsUtil::syncLatestQuotation(nullptr, list), nullptr);
   EXPECT_EQ(OVMarketsUtil::syncLatestQuotation(&quote, {}), nullptr);
 }
