@@ -17,8 +17,10 @@ namespace {
 
 constexpr int64_t kDivide = 3;  // the text operation's type
 
-Decimal::Mantissa wholeMagnitude(int64_t value) {
-  return value < 0 ? static_cast<Decimal::Mantissa>(-(value + 1)) + 1 : static_cast<Decimal::Mantissa>(value);
+Decimal integer(int64_t value) {
+  const auto magnitude =
+      value < 0 ? static_cast<Decimal::Mantissa>(-(value + 1)) + 1 : static_cast<Decimal::Mantissa>(value);
+  return Decimal::fromParts(value < 0, magnitude, 0);
 }
 
 // The operand rule of the text arithmetic: empty and "null" texts are 0.
@@ -47,8 +49,7 @@ std::string OVMarketsUtil::profitWithPriceChange(std::string_view priceChange, s
 
 std::string OVMarketsUtil::sltpWithCurrenPrice(std::string_view price, int64_t side, int64_t limitLevel,
                                                std::string_view tickSize, bool isTP, uint64_t /*priceScale*/) {
-  const Decimal distance = Decimal::multiply(Decimal::fromParts(limitLevel < 0, wholeMagnitude(limitLevel), 0),
-                                             readAmount(tickSize));
+  const Decimal distance = Decimal::multiply(integer(limitLevel), readAmount(tickSize));
   const bool above = (side == 0 && isTP) || (side == 1 && !isTP);
   const Decimal reference = readAmount(price);
   return (above ? Decimal::add(distance, reference) : Decimal::subtract(reference, distance)).plainText();
@@ -60,7 +61,7 @@ std::string OVMarketsUtil::marginWithPrice(std::string_view price, std::string_v
   Decimal base = Decimal::multiply(readAmount(lots), readAmount(contractSize));
   base = Decimal::multiply(base, readAmount(initMarginRate));
   base = Decimal::multiply(base, readAmount(marginRate));
-  const Decimal divisor = Decimal::fromParts(leverage < 0, wholeMagnitude(leverage), 0);
+  const Decimal divisor = integer(leverage);
   // A leverage of 0 leaves the margin unknown rather than failing.
   const auto perLeverage = [&](const Decimal& value) {
     const std::optional<Decimal> quotient = Decimal::divide(value, divisor);
