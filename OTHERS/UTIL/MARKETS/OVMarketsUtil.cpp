@@ -1,0 +1,234 @@
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include "CATEGORY/NSString+Decimal.h"
+#include "Foundation/Decimal.h"
+#include "Foundation/DecimalPatternFormat.h"
+#include "MARKETS/ML/OVLatestMarketModel.h"
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "MARKETS/MANAGER/OVMaketsSettingManager.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+#include <algorithm>
+
+using foundation::Decimal;
+
+namespace {
+
+constexpr int64_t kDivide = 3;  // the text operation's type
+
+Decimal integer(int64_t value) {
+  const auto magnitude =
+      value < 0 ? static_cast<Decimal::Mantissa>(-(value + 1)) + 1 : static_cast<Decimal::Mantissa>(value);
+  return Decimal::fromParts(value < 0, magnitude, 0);
+}
+
+// The operand rule of the text arithmetic: empty and "null" texts are 0.
+Decimal readAmount(std::optional<std::string_view> text) {
+  if (!text || text->empty() || text->find("null") != std::string_view::npos) return Decimal();
+  return Decimal::parse(*text);
+}
+
+int signOf(const Decimal& value) {
+  if (value.isNaN() || value.isZero()) return 0;
+  return value.isNegative() ? -1 : 1;
+}
+
+}  // namespace
+
+// Arithmetic ---
+// Each text is read once and the exact result printed once: the same values as chaining
+// the text operations, at a fraction of the cost on every tick.
+
+std::string OVMarketsUtil::profitWithPriceChange(std::string_view priceChange, std::string_view lot,
+                                                 std::string_view contractSize, std::string_view rate) {
+  Decimal profit = Decimal::multiply(readAmount(priceChange), readAmount(lot));
+  profit = Decimal::multiply(profit, readAmount(contractSize));
+  return Decimal::multiply(profit, readAmount(rate)).plainText();
+}
+
+std::string OVMarketsUtil::sltpWithCurrenPrice(std::string_view price, int64_t side, int64_t limitLevel,
+                                               std::string_view tickSize, bool isTP, uint64_t /*priceScale*/) {
+  const Decimal distance = Decimal::multiply(integer(limitLevel), readAmount(tickSize));
+  const bool above = (side == 0 && isTP) || (side == 1 && !isTP);
+  const Decimal reference = readAmount(price);
+  return (above ? Decimal::add(distance, reference) : Decimal::subtract(reference, distance)).plainText();
+}
+
+std::string OVMarketsUtil::marginWithPrice(std::string_view price, std::string_view lots,
+                                           std::string_view contractSize, std::string_view initMarginRate,
+                                           int64_t leverage, std::string_view marginRate, std::string_view type) {
+  Decimal base = Decimal::multiply(readAmount(lots), readAmount(contractSize));
+  base = Decimal::multiply(base, readAmount(initMarginRate));
+  base = Decimal::multiply(base, readAmount(marginRate));
+  const Decimal divisor = integer(leverage);
+  // A leverage of 0 leaves the margin unknown rather than failing.
+  const auto perLeverage = [&](const Decimal& value) {
+    const std::optional<Decimal> quotient = Decimal::divide(value, divisor);
+    return quotient ? quotient->plainText() : std::string();
+  };
+  if (type == "VUVUZ") return perLeverage(base);
+  if (type == "CFD_LEVERAGE") return perLeverage(Decimal::multiply(base, readAmount(price)));
+  if (type == "CFD") return Decimal::multiply(base, readAmount(price)).plainText();
+  return base.plainText();
+}
+
+bool OVMarketsUtil::isValidStepValue(std::string_view value, std::string_view ticketSize) {
+  const Decimal step = Decimal::parse(ticketSize);
+  if (ticketSize.empty() || step.isNaN() || step.isZero()) return true;
+  if (value.empty()) return false;
+  const std::optional<std::string> quotient = mx_decimalWithType(kDivide, value, ticketSize);
+  if (!quotient || quotient->empty()) return false;
+  std::string_view digits = *quotient;
+  if (digits.front() == '-') digits.remove_prefix(1);
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int OVMarketsUtil::compare(std::string_view str1, std::string_view str2) {
+  Decimal first = readAmount(str1), second = readAmount(str2);
+  if (first.isNaN()) first = Decimal();
+  if (second.isNaN()) second = Decimal();
+  return signOf(Decimal::subtract(first, second));
+}
+
+// Quote text ---
+
+std::optional<OVQuotationText> OVMarketsUtil::quotationAttributedString(std::optional<std::string_view> price,
+                                                                        std::optional<OVThemeColor> color) {
+  if (!price || !color) return std::nullopt;
+  OVQuotationText styled{std::string(*price), *color, {}};
+  styled.runs.push_back({0, price->size(), 13, 0});
+  const size_t point = price->find('.');
+  if (point == std::string_view::npos) return styled;
+  const size_t start = point + 1;
+  const size_t end = std::min(price->find('.', start), price->size());
+  const size_t decimals = end - start;
+  if (decimals < 3) {
+    if (decimals > 0) styled.runs.push_back({start, decimals, 20, 0});
+  } else {
+    styled.runs.push_back({end - 3, 2, 20, 0});
+    styled.runs.push_back({end - 1, 1, 12, 5});
+  }
+  return styled;
+}
+
+// Colours ---
+
+OVThemeColor OVMarketsUtil::colorWithRise(int64_t riseType) {
+  static const OVThemeColor noMove = *OVThemeColor::fromHex("BEBEBE");
+  return colorWithRise(riseType, noMove);
+}
+
+OVThemeColor OVMarketsUtil::colorWithRise(int64_t riseType, OVThemeColor defaultColor) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  if (riseType == 1) return theme.increasePriceColor;
+  if (riseType == 2) return theme.decreasePriceColor;
+  return defaultColor;
+}
+
+OVThemeColor OVMarketsUtil::quotationTextColorWithRise(int64_t riseType) {
+  return OVMaketsSettingManager::shared().showColor ? OVThemeColor::whiteColor() : colorWithRise(riseType);
+}
+
+OVThemeColor OVMarketsUtil::colorForSide(int64_t side) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  return side == 1 ? theme.decreasePriceColor : theme.increasePriceColor;
+}
+
+OVThemeColor OVMarketsUtil::colorWithDirection(std::optional<std::string_view> direction) {
+  return colorForSide(sideWithDirection(direction));
+}
+
+OVThemeColor OVMarketsUtil::currencyColor(std::optional<std::string_view> amount) {
+  return currencyColor(amount, OVApplicationThemeManager::sharedManager().titleColor);
+}
+
+OVThemeColor OVMarketsUtil::currencyColor(std::optional<std::string_view> amount, OVThemeColor defaultColor) {
+  switch (compare(amount.value_or(""), "0")) {
+    case -1: return OVApplicationThemeManager::sharedManager().decreasePriceColor;
+    case 1: return OVApplicationThemeManager::sharedManager().increasePriceColor;
+    default: return defaultColor;
+  }
+}
+
+// Sides ---
+
+int64_t OVMarketsUtil::sideWithDirection(std::optional<std::string_view> direction) {
+  return direction == "BUY" ? 0 : 1;
+}
+
+int64_t OVMarketsUtil::oppositeSideWithDirection(std::optional<std::string_view> direction) {
+  return oppositeSideWithSide(sideWithDirection(direction));
+}
+
+int64_t OVMarketsUtil::oppositeSideWithSide(int64_t side) { return side == 0 ? 1 : 0; }
+
+std::string OVMarketsUtil::sideStringWithSide(int64_t side) {
+  if (side == 0) return OVLocalizedString("Deal_Buy");
+  if (side == 1) return OVLocalizedString("Deal_Sell");
+  return "";
+}
+
+std::string OVMarketsUtil::sideStringWithDirection(std::optional<std::string_view> direction) {
+  return sideStringWithSide(sideWithDirection(direction));
+}
+
+std::string OVMarketsUtil::oppositeSideStringWithDirection(std::optional<std::string_view> direction) {
+  return sideStringWithSide(oppositeSideWithDirection(direction));
+}
+
+// Money and percent text ---
+
+std::string OVMarketsUtil::currencyString(std::optional<std::string_view> amount) {
+  return currencyString(amount, "--");
+}
+
+std::string OVMarketsUtil::currencyString(std::optional<std::string_view> amount, std::string_view emptyReplace) {
+  return currencyString(amount, emptyReplace, "$");
+}
+
+std::string OVMarketsUtil::currencyString(std::optional<std::string_view> amount, std::string_view emptyReplace,
+                                          std::string_view symbol) {
+  if (!amount || amount->empty()) return std::string(emptyReplace);
+  const Decimal value = Decimal::parse(*amount);
+  if (value.isNaN()) return std::string(emptyReplace);
+  const Decimal rounded = value.rounded(2, foundation::RoundingMode::bankers);
+  const Decimal magnitude = Decimal::fromParts(false, rounded.mantissa(), rounded.exponent());
+  // The pattern formatter caches its compiled pattern, so this is the one shared formatter.
+  const std::optional<std::string> digits =
+      foundation::formatDecimalWithPattern(magnitude, "#,##0.00", foundation::RoundingMode::bankers);
+  if (!digits) return std::string(emptyReplace);
+  std::string text = rounded.isNegative() && !rounded.isZero() ? "-" : "";
+  text += symbol;
+  text += *digits;
+  return text;
+}
+
+std::string OVMarketsUtil::marginLevelPercentFormmate(std::optional<std::string_view> marginLevel) {
+  if (signOf(readAmount(marginLevel)) > 0) return std::string(*marginLevel) + "%";
+  return "0.00%";
+}
+
+// Live quotes ---
+
+std::shared_ptr<OVMarketsSymbolModel> OVMarketsUtil::syncLatestQuotation(
+    const OVLatestMarketModel* quote, const std::vector<std::shared_ptr<OVMarketsSymbolModel>>& symbols) {
+  if (!quote) return nullptr;
+  for (const auto& symbol : symbols) {
+    if (!symbol || symbol->symbolCode != quote->s) continue;
+    symbol->syncAsk(quote->a, quote->b);
+    return symbol;
+  }
+  return nullptr;
+}
+
+// Request parameters ---
+
+boost::json::object OVMarketsUtil::assembleAccountWithParms(const boost::json::object* parms) {
+  boost::json::object assembled;
+  const auto& account = OVTradeAccountManager::shardManager().currentAccount();
+  if (account && !account->accountId.empty()) assembled["accountId"] = account->accountId;
+  if (parms)
+    for (const auto& entry : *parms) assembled[entry.key()] = entry.value();
+  return assembled;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The trading arithmetic (profit, stop bounds, margin by instrument type, lot steps) and the
+// text and colour of prices, sides and money that every price, order and account screen uses.
+// Class operations only; main thread (the money formatter and the theme are shared there).
+// Prices, lots, rates and amounts are decimal text, and every result is exact decimal text.
+
+#include "RUNINFO/OVApplicationThemeManager.h"
+
+#include <boost/json/object.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct OVLatestMarketModel;
+struct OVMarketsSymbolModel;
+
+// A quote price with its emphasised last digits: one coloured text, runs of bold system
+// font sizes over byte ranges. Stand-in for the UI kit's styled text until it lands.
+struct OVQuotationText {
+  struct Run {
+    size_t location = 0, length = 0;
+    double fontSize = 0;
+    double baselineOffset = 0;  // points raised above the baseline
+    friend bool operator==(const Run&, const Run&) = default;
+  };
+  std::string text;
+  OVThemeColor color;
+  std::vector<Run> runs;  // the whole text first, then the emphasised parts in text order
+};
+
+class OVMarketsUtil {
+ public:
+  OVMarketsUtil() = delete;
+
+  // Arithmetic ---
+
+  // change x lot x contractSize x rate; the caller gives the sign and the rate for it.
+  static std::string profitWithPriceChange(std::string_view priceChange, std::string_view lot,
+                                           std::string_view contractSize, std::string_view rate);
+  // The stop-loss or take-profit bound limitLevel ticks away from `price`: above for a buy
+  // take-profit and a sell stop-loss, below otherwise. `priceScale` is not applied.
+  static std::string sltpWithCurrenPrice(std::string_view price, int64_t side, int64_t limitLevel,
+                                         std::string_view tickSize, bool isTP, uint64_t priceScale);
+  // lots x contractSize x initMarginRate x marginRate, then by type: "VUVUZ" / leverage,
+  // "CFD_LEVERAGE" x price / leverage, "CFD" x price, others unchanged. The empty text when
+  // a leverage of 0 leaves the margin unknown.
+  static std::string marginWithPrice(std::string_view price, std::string_view lots, std::string_view contractSize,
+                                     std::string_view initMarginRate, int64_t leverage, std::string_view marginRate,
+                                     std::string_view type);
+  // Whether `value` is a whole multiple of `step`; any value fits an empty or zero step.
+  static bool isValidStepValue(std::string_view value, std::string_view ticketSize);
+  // -1, 0 or 1 by exact value (1.10 equals 1.1). Empty, "null" and non-number texts count as 0.
+  static int compare(std::string_view str1, std::string_view str2);
+
+  // Quote text ---
+
+  // Bold 13 pt in `color`; the decimals bold 20 pt, or when there are 3 or more, the two
+  // before the last at 20 pt and the last at 12 pt raised 5 pt. None without text or colour.
+  static std::optional<OVQuotationText> quotationAttributedString(std::optional<std::string_view> price,
+                                                                  std::optional<OVThemeColor> color);
+
+  // Colours ---
+
+  static OVThemeColor colorWithRise(int64_t riseType);
+  static OVThemeColor colorWithRise(int64_t riseType, OVThemeColor defaultColor);
+  static OVThemeColor quotationTextColorWithRise(int64_t riseType);
+  static OVThemeColor colorForSide(int64_t side);
+  static OVThemeColor colorWithDirection(std::optional<std::string_view> direction);
+  static OVThemeColor currencyColor(std::optional<std::string_view> amount);
+  static OVThemeColor currencyColor(std::optional<std::string_view> amount, OVThemeColor defaultColor);
+
+  // Sides: 0 buy, 1 sell; only the direction "BUY" is a buy ---
+
+  static int64_t sideWithDirection(std::optional<std::string_view> direction);
+  static int64_t oppositeSideWithDirection(std::optional<std::string_view> direction);
+  static int64_t oppositeSideWithSide(int64_t side);
+  static std::string sideStringWithSide(int64_t side);
+  static std::string sideStringWithDirection(std::optional<std::string_view> direction);
+  static std::string oppositeSideStringWithDirection(std::optional<std::string_view> direction);
+
+  // Money and percent text ---
+
+  // en_US currency text: "$1,234.50", "-$12.50", halves to even; `emptyReplace` for an
+  // empty, absent or non-number amount.
+  static std::string currencyString(std::optional<std::string_view> amount);
+  static std::string currencyString(std::optional<std::string_view> amount, std::string_view emptyReplace);
+  static std::string currencyString(std::optional<std::string_view> amount, std::string_view emptyReplace,
+                                    std::string_view symbol);
+  static std::string USDCurrencyString() { return "USD"; }
+  // The text with "%" when above 0, else "0.00%".
+  static std::string marginLevelPercentFormmate(std::optional<std::string_view> marginLevel);
+
+  // Live quotes ---
+
+  // Hands the quote to the first model of its symbol and answers that model, so its row
+  // redraws on every tick; none without a quote or a model of that symbol.
+  static std::shared_ptr<OVMarketsSymbolModel> syncLatestQuotation(
+      const OVLatestMarketModel* quote, const std::vector<std::shared_ptr<OVMarketsSymbolModel>>& symbols);
+
+  // Request parameters ---
+
+  // "accountId" of the current trading account first (when it has one), then the caller's
+  // entries, so a caller's own "accountId" wins.
+  static boost::json::object assembleAccountWithParms(const boost::json::object* parms);
+};
