@@ -143,7 +143,8 @@ TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, dou
   bool truncates = mode == LineBreakMode::TruncateHead || mode == LineBreakMode::TruncateTail ||
                    mode == LineBreakMode::TruncateMiddle;
   bool wraps = width >= 0 && !(single && mode == LineBreakMode::Clip);
-  if (width >= 0 && (wraps || truncates)) pango_layout_set_width(layout_, int(std::lround(width * PANGO_SCALE)));
+  aligned_ = width >= 0 && (wraps || truncates);
+  if (aligned_) pango_layout_set_width(layout_, int(std::lround(width * PANGO_SCALE)));
   pango_layout_set_wrap(layout_, mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
   if (truncates && width >= 0 && style.numberOfLines > 0) {
     // Only the last shown line is shortened; head and middle truncation apply to one line.

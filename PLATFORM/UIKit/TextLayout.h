@@ -36,6 +36,8 @@ class TextLayout {
   // Lines the text would need without the limit.
   int totalLineCount() const;
   double width() const { return width_; }
+  // Whether alignment was applied within the width (false for unwrapped, unclipped text).
+  bool alignedInWidth() const { return aligned_; }
   // Top-left of the text at `origin`; clips lines past the limit.
   void draw(cairo_t* cr, Point origin) const;
 
@@ -48,6 +50,7 @@ class TextLayout {
   Size size_;
   int lines_ = 0;
   bool clipLines_ = false;
+  bool aligned_ = false;
 };
 
 }  // namespace ui
