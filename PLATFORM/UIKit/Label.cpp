@@ -88,6 +88,8 @@ void Label::setMinimumScaleFactor(double scale) {
 
 void Label::changed() {
   layout_.reset();
+  intrinsic_.reset();
+  intrinsicForWidth_.reset();
   layoutWidth_ = -2;
   invalidateIntrinsicContentSize();
   setNeedsDisplay();
@@ -104,29 +106,24 @@ AttributedString Label::content() const { return attributed_ ? *attributed_ : At
 
 std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) const {
   ++layoutCount_;
-  AttributedString text = content();
-  auto layout = std::make_unique<TextLayout>(text, style_, width);
   *scaleOut = 1;
-  if (!shrink_ || style_.numberOfLines != 1 || width < 0) return layout;
-  TextStyle natural = style_;
-  natural.lineBreakMode = LineBreakMode::Clip;
-  double full = TextLayout(text, natural, -1).size().width;
-  if (full <= width || full <= 0) return layout;
+  AttributedString text = content();
+  if (!shrink_ || style_.numberOfLines != 1 || width < 0) return std::make_unique<TextLayout>(text, style_, width);
+  // The natural width of the text at a scale of its fonts.
+  auto naturalWidth = [&](const AttributedString& t, const Font& font) {
+    TextStyle natural = style_;
+    natural.font = font;
+    natural.lineBreakMode = LineBreakMode::Clip;
+    return TextLayout(t, natural, -1).size().width;
+  };
+  double full = naturalWidth(text, style_.font);
+  if (full <= width || full <= 0) return std::make_unique<TextLayout>(text, style_, width);
   // Fonts scale about linearly; a few corrections absorb kerning and rounding.
   double floor = minimumScale_ > 0 ? minimumScale_ : 0.05;
   double scale = std::max(floor, width / full);
   for (int i = 0; i < 4; ++i) {
-    TextStyle s = style_;
-    s.font = style_.font.withSize(style_.font.pointSize * scale);
-    AttributedString scaled = scaledFonts(text, style_.font, scale);
-    double w = TextLayout(scaled, [&] { auto n = s; n.lineBreakMode = LineBreakMode::Clip; return n; }(), -1)
-                   .size()
-                   .width;
-    if (w <= width + 1e-6 || scale <= floor) {
-      ++layoutCount_;
-      *scaleOut = scale;
-      return std::make_unique<TextLayout>(scaled, s, width);
-    }
+    double w = naturalWidth(scaledFonts(text, style_.font, scale), style_.font.withSize(style_.font.pointSize * scale));
+    if (w <= width + 1e-6 || scale <= floor) break;
     scale = std::max(floor, scale * width / w * 0.999);
   }
   TextStyle s = style_;
@@ -170,12 +167,16 @@ Size Label::sizeThatFits(Size size) const {
   return {ceilPoint(s.width) + in.horizontal(), ceilPoint(s.height) + in.vertical()};
 }
 
-Size Label::intrinsicContentSize() const { return sizeThatFits({0, 0}); }
+Size Label::intrinsicContentSize() const {
+  if (!intrinsic_) intrinsic_ = sizeThatFits({0, 0});
+  return *intrinsic_;
+}
 
 Size Label::intrinsicContentSizeForWidth(double width) const {
   if (style_.numberOfLines == 1 || width <= 0) return intrinsicContentSize();
-  Size s = sizeThatFits({width, 0});
-  return {intrinsicContentSize().width, s.height};
+  if (!intrinsicForWidth_ || intrinsicForWidth_->first != width)
+    intrinsicForWidth_ = std::pair{width, Size{intrinsicContentSize().width, sizeThatFits({width, 0}).height}};
+  return intrinsicForWidth_->second;
 }
 
 int Label::lineCount() const { return layoutFor(textRectForBounds(bounds()).size.width).lineCount(); }

@@ -83,6 +83,9 @@ class Label : public View {
   mutable double layoutWidth_ = -2;
   mutable double layoutScale_ = 1;
   mutable int layoutCount_ = 0;
+  // Constraint layout asks for these on every pass; they change only with the text.
+  mutable std::optional<Size> intrinsic_;
+  mutable std::optional<std::pair<double, Size>> intrinsicForWidth_;
 };
 
 }  // namespace ui
