@@ -109,7 +109,7 @@ PangoAttrList* attributesFor(const AttributedString& text, const TextStyle& styl
 }  // namespace
 
 TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, double width) : width_(width) {
-  static bool shapeRendererSet = false;
+  static thread_local bool shapeRendererSet = false;  // one context per thread
   PangoContext* context = textContext::pango();
   if (!shapeRendererSet) {
     pango_cairo_context_set_shape_renderer(context, drawShape, nullptr, nullptr);
