@@ -99,25 +99,22 @@ void AttributedString::normalise() {
   runs_ = std::move(merged);
 }
 
-void AttributedString::setAttributes(TextRange range, const TextAttributes& attributes) {
+void AttributedString::updateRuns(TextRange range, const std::function<void(TextAttributes&)>& update) {
   range = clamp(range);
   if (range.length == 0) return;
   splitAt(range.location);
   splitAt(range.end());
   for (Run& r : runs_)
-    if (r.range.location >= range.location && r.range.end() <= range.end()) r.attributes = attributes;
+    if (r.range.location >= range.location && r.range.end() <= range.end()) update(r.attributes);
   normalise();
 }
 
+void AttributedString::setAttributes(TextRange range, const TextAttributes& attributes) {
+  updateRuns(range, [&](TextAttributes& a) { a = attributes; });
+}
+
 void AttributedString::addAttributes(TextRange range, const TextAttributes& attributes) {
-  range = clamp(range);
-  if (range.length == 0) return;
-  splitAt(range.location);
-  splitAt(range.end());
-  for (Run& r : runs_)
-    if (r.range.location >= range.location && r.range.end() <= range.end())
-      r.attributes = r.attributes.mergedWith(attributes);
-  normalise();
+  updateRuns(range, [&](TextAttributes& a) { a = a.mergedWith(attributes); });
 }
 
 void AttributedString::replaceCharacters(TextRange range, std::string_view text) {

@@ -8,6 +8,7 @@
 #include "UIKit/Font.h"
 #include "UIKit/Image.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,6 +96,7 @@ class AttributedString {
  private:
   TextRange clamp(TextRange r) const;
   void splitAt(size_t index);
+  void updateRuns(TextRange range, const std::function<void(TextAttributes&)>& update);
   void normalise();
 
   std::string text_;

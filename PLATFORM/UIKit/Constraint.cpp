@@ -84,51 +84,32 @@ ConstraintDescription& ConstraintDescription::centerY() { return attributes_.pus
 ConstraintDescription& ConstraintDescription::width() { return attributes_.push_back(LayoutAttribute::Width), *this; }
 ConstraintDescription& ConstraintDescription::height() { return attributes_.push_back(LayoutAttribute::Height), *this; }
 
-ConstraintDescription& ConstraintDescription::relate(LayoutRelation r, Target t) {
-  relation_ = r;
-  target_ = t;
-  return *this;
-}
+void ConstraintDescription::assign(const std::shared_ptr<View>& v) { view_ = v, target_ = Target::View; }
+void ConstraintDescription::assign(const Anchor& a) { anchor_ = a, target_ = Target::Anchor; }
+void ConstraintDescription::assign(double v) { value_ = v, target_ = Target::Value; }
+void ConstraintDescription::assign(Size s) { size_ = s, target_ = Target::Size; }
 
-ConstraintDescription& ConstraintDescription::equalTo(const std::shared_ptr<View>& v) {
-  view_ = v;
-  return relate(LayoutRelation::Equal, Target::View);
-}
-ConstraintDescription& ConstraintDescription::equalTo(const Anchor& a) {
-  anchor_ = a;
-  return relate(LayoutRelation::Equal, Target::Anchor);
-}
-ConstraintDescription& ConstraintDescription::equalTo(double v) {
-  value_ = v;
-  return relate(LayoutRelation::Equal, Target::Value);
-}
-ConstraintDescription& ConstraintDescription::equalTo(Size s) {
-  size_ = s;
-  return relate(LayoutRelation::Equal, Target::Size);
-}
+ConstraintDescription& ConstraintDescription::equalTo(const std::shared_ptr<View>& v) { return relate(LayoutRelation::Equal, v); }
+ConstraintDescription& ConstraintDescription::equalTo(const Anchor& a) { return relate(LayoutRelation::Equal, a); }
+ConstraintDescription& ConstraintDescription::equalTo(double v) { return relate(LayoutRelation::Equal, v); }
+ConstraintDescription& ConstraintDescription::equalTo(Size s) { return relate(LayoutRelation::Equal, s); }
 ConstraintDescription& ConstraintDescription::lessThanOrEqualTo(const std::shared_ptr<View>& v) {
-  view_ = v;
-  return relate(LayoutRelation::LessThanOrEqual, Target::View);
+  return relate(LayoutRelation::LessThanOrEqual, v);
 }
 ConstraintDescription& ConstraintDescription::lessThanOrEqualTo(const Anchor& a) {
-  anchor_ = a;
-  return relate(LayoutRelation::LessThanOrEqual, Target::Anchor);
+  return relate(LayoutRelation::LessThanOrEqual, a);
 }
 ConstraintDescription& ConstraintDescription::lessThanOrEqualTo(double v) {
-  value_ = v;
-  return relate(LayoutRelation::LessThanOrEqual, Target::Value);
+  return relate(LayoutRelation::LessThanOrEqual, v);
 }
 ConstraintDescription& ConstraintDescription::greaterThanOrEqualTo(const std::shared_ptr<View>& v) {
-  view_ = v;
-  return relate(LayoutRelation::GreaterThanOrEqual, Target::View);
+  return relate(LayoutRelation::GreaterThanOrEqual, v);
 }
 ConstraintDescription& ConstraintDescription::greaterThanOrEqualTo(const Anchor& a) {
-  anchor_ = a;
-  return relate(LayoutRelation::GreaterThanOrEqual, Target::Anchor);
+  return relate(LayoutRelation::GreaterThanOrEqual, a);
 }
 ConstraintDescription& ConstraintDescription::greaterThanOrEqualTo(double v) {
-  value_ = v;
-  return relate(LayoutRelation::GreaterThanOrEqual, Target::Value);
+  return relate(LayoutRelation::GreaterThanOrEqual, v);
 }
 
 ConstraintDescription& ConstraintDescription::multipliedBy(double m) { return multiplier_ = m, *this; }

@@ -120,7 +120,16 @@ class ConstraintDescription {
  private:
   friend class ConstraintMaker;
   enum class Target { None, View, Anchor, Value, Size };
-  ConstraintDescription& relate(LayoutRelation r, Target t);
+  void assign(const std::shared_ptr<View>& v);
+  void assign(const Anchor& a);
+  void assign(double v);
+  void assign(Size s);
+  template <class T>
+  ConstraintDescription& relate(LayoutRelation r, const T& target) {
+    relation_ = r;
+    assign(target);
+    return *this;
+  }
 
   std::vector<LayoutAttribute> attributes_;
   LayoutRelation relation_ = LayoutRelation::Equal;

@@ -1,6 +1,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/Control.h"
 #include "UIKit/Render.h"
+#include "UIKit/Switch.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,21 @@ TEST(Button, BackgroundImageFollowsState) {
   EXPECT_EQ(renderView(*button, 1)->pixel(5, 5), 0xFFFF0000u);
   button->setHighlighted(true);
   EXPECT_EQ(renderView(*button, 1)->pixel(5, 5), 0xFF0000FFu);
+}
+
+TEST(Switch, TapFlipsAndReportsCodeDoesNot) {
+  auto toggle = std::make_shared<Switch>(Rect{10, 10, 200, 200});
+  EXPECT_EQ(toggle->bounds().size, (Size{51, 31}));
+  std::vector<bool> reported;
+  toggle->addTarget([&](Control& c, ControlEvent) { reported.push_back(static_cast<Switch&>(c).isOn()); },
+                    ControlEventValueChanged);
+  toggle->beginTracking({5, 5});
+  toggle->endTracking({5, 5});
+  toggle->setOn(false);
+  toggle->beginTracking({5, 5});
+  toggle->endTracking({500, 500});  // released far away: no flip
+  EXPECT_EQ(reported, (std::vector<bool>{true}));
+  EXPECT_FALSE(toggle->isOn());
+  auto img = renderView(*toggle, 1);
+  EXPECT_EQ(img->pixel(45, 15), Color::rgb255(233, 233, 234).argb32());  // off: grey track at the right
 }
