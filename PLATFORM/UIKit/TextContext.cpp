@@ -1,14 +1,35 @@
 #include "UIKit/TextContext.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
 namespace ui::textContext {
 namespace {
 
+// The font map and context of one thread, released when the thread ends so font caches do
+// not outlive their users (and leak checkers see a clean exit).
+struct Holder {
+  PangoFontMap* map = nullptr;
+  PangoContext* context = nullptr;
+  ~Holder() {
+    if (context) g_object_unref(context);
+    if (map) {
+      pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
+      g_object_unref(map);
+    }
+  }
+};
+
+Holder& holder() {
+  static thread_local Holder h;
+  return h;
+}
+
 PangoFontMap* fontMap() {
-  static thread_local PangoFontMap* map = pango_cairo_font_map_new();
-  return map;
+  Holder& h = holder();
+  if (!h.map) h.map = pango_cairo_font_map_new();
+  return h.map;
 }
 
 }  // namespace
@@ -24,13 +45,13 @@ void configure(PangoContext* context) {
 }
 
 PangoContext* pango() {
-  static thread_local PangoContext* context = [] {
-    PangoContext* c = pango_font_map_create_context(fontMap());
-    pango_cairo_context_set_resolution(c, 72);  // one Pango unit of size per point
-    configure(c);
-    return c;
-  }();
-  return context;
+  Holder& h = holder();
+  if (!h.context) {
+    h.context = pango_font_map_create_context(fontMap());
+    pango_cairo_context_set_resolution(h.context, 72);  // one Pango unit of size per point
+    configure(h.context);
+  }
+  return h.context;
 }
 
 void fontsChanged() {
