@@ -189,6 +189,8 @@ TextLayout::~TextLayout() {
   if (layout_) g_object_unref(layout_);
 }
 
+int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(layout_); }
+
 int TextLayout::totalLineCount() const { return pango_layout_get_line_count(layout_); }
 
 void TextLayout::draw(cairo_t* cr, Point origin) const {

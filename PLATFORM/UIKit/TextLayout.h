@@ -38,6 +38,8 @@ class TextLayout {
   double width() const { return width_; }
   // Whether alignment was applied within the width (false for unwrapped, unclipped text).
   bool alignedInWidth() const { return aligned_; }
+  // Glyphs no installed font could show (drawn as boxes); 0 when fallback found them all.
+  int unknownGlyphCount() const;
   // Top-left of the text at `origin`; clips lines past the limit.
   void draw(cairo_t* cr, Point origin) const;
 
