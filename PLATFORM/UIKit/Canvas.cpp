@@ -67,17 +67,20 @@ void Canvas::sourceColor(const Color& c) { cairo_set_source_rgba(cr_, c.red, c.g
 void Canvas::fillRect(const Rect& r) { fill(Path::rect(r)); }
 void Canvas::strokeRect(const Rect& r) { stroke(Path::rect(r)); }
 
-void Canvas::fill(const Path& p, FillRule rule) {
+void Canvas::setPath(const Path& p, FillRule rule) {
   cairo_new_path(cr_);
   p.addTo(cr_);
   cairo_set_fill_rule(cr_, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+}
+
+void Canvas::fill(const Path& p, FillRule rule) {
+  setPath(p, rule);
   sourceColor(fill_);
   cairo_fill(cr_);
 }
 
 void Canvas::stroke(const Path& p) {
-  cairo_new_path(cr_);
-  p.addTo(cr_);
+  setPath(p, FillRule::NonZero);
   sourceColor(stroke_);
   cairo_stroke(cr_);
 }
@@ -85,9 +88,7 @@ void Canvas::stroke(const Path& p) {
 void Canvas::clipToRect(const Rect& r) { clip(Path::rect(r)); }
 
 void Canvas::clip(const Path& p, FillRule rule) {
-  cairo_new_path(cr_);
-  p.addTo(cr_);
-  cairo_set_fill_rule(cr_, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  setPath(p, rule);
   cairo_clip(cr_);
 }
 

@@ -82,6 +82,7 @@ class Canvas {
     double alpha;
   };
   void sourceColor(const Color& c);
+  void setPath(const Path& p, FillRule rule);
   void drawSurfacePart(cairo_t* cr, cairo_surface_t* s, const Rect& src, const Rect& dst);
 
   cairo_t* cr_;
