@@ -213,4 +213,14 @@ TEST(QuoteRowLayout, RendersTheRow) {
   EXPECT_EQ(img->pixel(int(badge.minX() * 2 + 2), int(badge.midY() * 2)), Color::hexOr("EEF1FA", {}).argb32());
   if (const char* dir = std::getenv("VUVUZ_SHOT_DIR"))
     img->writePng((std::filesystem::path(dir) / "quote_row.png").string());
+
+  // Same fonts, same pixels: compared decoded, so a different PNG encoder does not matter.
+  auto golden = Image::fromFile(std::string(VUVUZ_SOURCE_DIR) + "/PLATFORM/UIKit/testdata/quote_row.png", 2);
+  ASSERT_TRUE(golden);
+  ASSERT_EQ(golden->pixelWidth(), img->pixelWidth());
+  ASSERT_EQ(golden->pixelHeight(), img->pixelHeight());
+  int differing = 0;
+  for (int y = 0; y < img->pixelHeight(); ++y)
+    for (int x = 0; x < img->pixelWidth(); ++x) differing += golden->pixel(x, y) != img->pixel(x, y);
+  EXPECT_EQ(differing, 0) << "set VUVUZ_SHOT_DIR to look at the new rendering";
 }
