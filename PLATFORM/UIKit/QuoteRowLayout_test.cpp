@@ -215,7 +215,7 @@ TEST(QuoteRowLayout, RendersTheRow) {
     img->writePng((std::filesystem::path(dir) / "quote_row.png").string());
 
   // Same fonts, same pixels: compared decoded, so a different PNG encoder does not matter.
-  auto golden = Image::fromFile(std::string(VUVUZ_SOURCE_DIR) + "/PLATFORM/UIKit/testdata/quote_row.png", 2);
+  auto golden = Image::fromFile((std::filesystem::path(VUVUZ_SOURCE_DIR) / "PLATFORM/UIKit/testdata/quote_row.png").string(), 2);
   ASSERT_TRUE(golden);
   ASSERT_EQ(golden->pixelWidth(), img->pixelWidth());
   ASSERT_EQ(golden->pixelHeight(), img->pixelHeight());
