@@ -1,0 +1,256 @@
+#include "UIKit/TextField.h"
+
+#include "UIKit/TextUnits.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+constexpr double kClearButtonSize = 19;
+constexpr const char* kSecureDot = "\xE2\x80\xA2";  // •
+}  // namespace
+
+TextField::TextField() { style_.lineBreakMode = LineBreakMode::Clip; }
+
+TextField::TextField(const Rect& frame) : Control(frame) { style_.lineBreakMode = LineBreakMode::Clip; }
+
+void TextField::setText(const std::string& text) {
+  text_ = AttributedString(text).string();  // repaired if not UTF-8
+  size_t end = utf16Length(text_);
+  selection_ = {end, 0};
+  contentChanged();
+}
+
+void TextField::setPlaceholder(const std::string& p) {
+  placeholder_ = p;
+  setNeedsDisplay();
+}
+
+void TextField::setPlaceholderColor(const Color& c) {
+  placeholderColor_ = c;
+  setNeedsDisplay();
+}
+
+void TextField::setFont(const Font& f) {
+  style_.font = f;
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+void TextField::setTextColor(const Color& c) {
+  style_.color = c;
+  setNeedsDisplay();
+}
+
+void TextField::setTextAlignment(TextAlignment a) {
+  style_.alignment = a;
+  setNeedsDisplay();
+}
+
+std::string TextField::displayedText() const {
+  if (!secure_) return text_;
+  std::string dots;
+  for (size_t i = codePointCount(text_); i > 0; --i) dots += kSecureDot;
+  return dots;
+}
+
+void TextField::setSelectedRange(TextRange r) {
+  size_t len = utf16Length(text_);
+  size_t start = std::min(r.location, len);
+  selection_ = {start, std::min(r.length, len - start)};
+}
+
+void TextField::setSecureTextEntry(bool s) {
+  secure_ = s;
+  setNeedsDisplay();
+}
+
+void TextField::setLeftView(ViewPtr v, TextFieldViewMode mode) {
+  if (left_) left_->removeFromSuperview();
+  left_ = std::move(v);
+  leftMode_ = mode;
+  if (left_) addSubview(left_);
+  setNeedsLayout();
+}
+
+void TextField::setRightView(ViewPtr v, TextFieldViewMode mode) {
+  if (right_) right_->removeFromSuperview();
+  right_ = std::move(v);
+  rightMode_ = mode;
+  if (right_) addSubview(right_);
+  setNeedsLayout();
+}
+
+void TextField::setClearButtonMode(TextFieldViewMode mode) {
+  clearMode_ = mode;
+  setNeedsLayout();
+}
+
+const std::shared_ptr<Button>& TextField::clearButton() {
+  if (!clearButton_) {
+    clearButton_ = std::make_shared<Button>();
+    clearButton_->setTitle("\xC3\x97");  // ×
+    clearButton_->setTitleColor(Color::white(0.6));
+    std::weak_ptr<View> weak = weak_from_this();
+    clearButton_->addTarget(
+        [weak](Control&, ControlEvent) {
+          if (auto self = std::static_pointer_cast<TextField>(weak.lock())) self->clear();
+        },
+        ControlEventTouchUpInside);
+    addSubview(clearButton_);
+  }
+  return clearButton_;
+}
+
+bool TextField::shows(TextFieldViewMode mode) const {
+  switch (mode) {
+    case TextFieldViewMode::Never: return false;
+    case TextFieldViewMode::WhileEditing: return editing_;
+    case TextFieldViewMode::UnlessEditing: return !editing_;
+    case TextFieldViewMode::Always: return true;
+  }
+  return false;
+}
+
+bool TextField::showsClearButton() const { return !text_.empty() && shows(clearMode_); }
+
+bool TextField::beginEditing() {
+  if (editing_) return true;
+  if (!isEnabled()) return false;
+  auto d = delegate_.lock();
+  if (d && !d->textFieldShouldBeginEditing(*this)) return false;
+  editing_ = true;
+  setNeedsLayout();
+  setNeedsDisplay();
+  if (d) d->textFieldDidBeginEditing(*this);
+  sendActionsForControlEvents(ControlEventEditingDidBegin);
+  return true;
+}
+
+bool TextField::endEditing() {
+  if (!editing_) return true;
+  auto d = delegate_.lock();
+  if (d && !d->textFieldShouldEndEditing(*this)) return false;
+  editing_ = false;
+  setNeedsLayout();
+  setNeedsDisplay();
+  if (d) d->textFieldDidEndEditing(*this);
+  sendActionsForControlEvents(ControlEventEditingDidEnd);
+  return true;
+}
+
+void TextField::edit(TextRange range, const std::string& replacement) {
+  std::string valid = AttributedString(replacement).string();
+  if (auto d = delegate_.lock(); d && !d->shouldChangeCharactersInRange(*this, range, valid)) return;
+  // The delegate may have changed the text: re-clamp against what is there now.
+  size_t from = byteOffsetOfUtf16(text_, range.location);
+  size_t to = byteOffsetOfUtf16(text_, range.location + range.length);
+  to = std::max(from, to);
+  text_.replace(from, to - from, valid);
+  size_t caret = utf16OffsetOfByte(text_, from + valid.size());
+  selection_ = {caret, 0};
+  contentChanged();
+  sendActionsForControlEvents(ControlEventEditingChanged);
+}
+
+void TextField::insertText(const std::string& text) {
+  if (!editing_) return;
+  edit(selection_, text);
+}
+
+void TextField::deleteBackward() {
+  if (!editing_) return;
+  if (selection_.length > 0) return edit(selection_, "");
+  if (selection_.location == 0) return;
+  // One whole character before the caret (two units for a surrogate pair).
+  size_t byte = byteOffsetOfUtf16(text_, selection_.location);
+  size_t prev = byte;
+  do --prev;
+  while (prev > 0 && (static_cast<unsigned char>(text_[prev]) & 0xC0) == 0x80);
+  size_t start = utf16OffsetOfByte(text_, prev);
+  edit({start, selection_.location - start}, "");
+}
+
+void TextField::returnKey() {
+  auto d = delegate_.lock();
+  if (d && !d->textFieldShouldReturn(*this)) return;
+  sendActionsForControlEvents(ControlEventEditingDidEndOnExit);
+}
+
+void TextField::clear() {
+  auto d = delegate_.lock();
+  if (d && !d->textFieldShouldClear(*this)) return;
+  if (text_.empty()) return;
+  text_.clear();
+  selection_ = {0, 0};
+  contentChanged();
+  sendActionsForControlEvents(ControlEventEditingChanged);
+}
+
+void TextField::contentChanged() {
+  setNeedsLayout();  // the clear button follows the text
+  setNeedsDisplay();
+}
+
+Rect TextField::leftViewRect() const {
+  if (!left_ || !shows(leftMode_)) return {};
+  Size s = left_->bounds().size;
+  return {0, (bounds().size.height - s.height) / 2, s.width, s.height};
+}
+
+Rect TextField::rightViewRect() const {
+  if (!right_ || !shows(rightMode_)) return {};
+  Size s = right_->bounds().size;
+  return {bounds().size.width - s.width, (bounds().size.height - s.height) / 2, s.width, s.height};
+}
+
+Rect TextField::textRectForBounds(const Rect& b) const {
+  double left = leftViewRect().size.width, right = rightViewRect().size.width;
+  if (showsClearButton()) right += kClearButtonSize + 4;
+  return {b.origin.x + left, b.origin.y, std::max(0.0, b.size.width - left - right), b.size.height};
+}
+
+Size TextField::intrinsicContentSize() const {
+  return {kNoIntrinsicMetric, std::ceil(style_.font.lineHeight()) + 4};
+}
+
+void TextField::layoutSubviews() {
+  Control::layoutSubviews();
+  if (left_) {
+    left_->setHidden(!shows(leftMode_));
+    left_->setFrame(leftViewRect());
+  }
+  if (right_) {
+    right_->setHidden(!shows(rightMode_));
+    right_->setFrame(rightViewRect());
+  }
+  bool clearShown = showsClearButton();
+  if (clearShown || clearButton_) {
+    auto& b = clearButton();
+    b->setHidden(!clearShown);
+    double x = bounds().size.width - rightViewRect().size.width - kClearButtonSize - 2;
+    b->setFrame({x, (bounds().size.height - kClearButtonSize) / 2, kClearButtonSize, kClearButtonSize});
+  }
+}
+
+void TextField::draw(Canvas& canvas, const Rect&) {
+  Rect r = textRectForBounds(bounds());
+  if (r.size.width <= 0) return;
+  bool placeholder = text_.empty();
+  TextStyle style = style_;
+  style.numberOfLines = 1;
+  if (placeholder) style.color = placeholderColor_;
+  TextLayout layout(AttributedString(placeholder ? placeholder_ : displayedText()), style, -1);
+  Size s = layout.size();
+  double x = r.origin.x;
+  if (style_.alignment == TextAlignment::Center) x += (r.size.width - s.width) / 2;
+  else if (style_.alignment == TextAlignment::Right) x += r.size.width - s.width;
+  // Past the right edge the end of the text stays in view while typing.
+  if (s.width > r.size.width && !placeholder) x = r.maxX() - s.width;
+  canvas.save();
+  canvas.clipToRect(r);
+  canvas.drawTextLayout(layout, {x, r.origin.y + (r.size.height - s.height) / 2});
+  canvas.restore();
+}
+
+}  // namespace ui
