@@ -1,8 +1,7 @@
 #include "CATEGORY/NSObject+JSON.h"
 
+#include "Foundation/JsonText.h"
 #include "Foundation/UTF8.h"
-
-#include <boost/json/serialize.hpp>
 
 #include <cmath>
 
@@ -36,7 +35,7 @@ bool isWritable(const boost::json::value& value) {
 std::optional<std::string> mx_JSONData(const boost::json::value& object) {
   if (!object.is_object() && !object.is_array()) return std::nullopt;
   if (!isWritable(object)) return std::nullopt;
-  return boost::json::serialize(object);
+  return foundation::jsonText(object);
 }
 
 std::optional<std::string> mx_JSONString(const boost::json::value& object) {
