@@ -90,11 +90,8 @@ std::string timeFormattedSeconds(std::int64_t seconds) {
   return text;
 }
 
-// Fields ---
+// Fields (year, month and day are defined with the chart's date helpers) ---
 
-std::int64_t year(Date date) { return field(CalendarUnit::year, date); }
-std::int64_t month(Date date) { return field(CalendarUnit::month, date); }
-std::int64_t day(Date date) { return field(CalendarUnit::day, date); }
 std::int64_t hour(Date date) { return field(CalendarUnit::hour, date); }
 std::int64_t minute(Date date) { return field(CalendarUnit::minute, date); }
 std::int64_t seconds(Date date) { return field(CalendarUnit::second, date); }
@@ -194,11 +191,6 @@ std::int64_t distanceInDaysToDate(Date date, Date other) {
 }
 
 // Text ---
-
-std::string stringWithFormat(Date date, std::string_view pattern) {
-  DateFormatter formatter{std::string(pattern)};
-  return formatted(date, formatter);
-}
 
 std::string stringWithDateStyle(Date date, DateFormatter::Style dateStyle, DateFormatter::Style timeStyle) {
   DateFormatter formatter;

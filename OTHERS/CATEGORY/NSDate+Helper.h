@@ -37,6 +37,9 @@ foundation::Date dateYesterday();
 std::string timeFormattedSeconds(std::int64_t seconds);
 
 // Fields in the shared calendar ---
+// year, month, day and stringWithFormat are shared with the chart's date axis, whose helpers of the
+// same names define them once for the process (OTHERS/CHART/KZGraphics/GUtils/NSDate+KZDate.cpp):
+// Gregorian fields in the device zone, the same as the shared calendar's.
 std::int64_t year(foundation::Date date);
 std::int64_t month(foundation::Date date);
 std::int64_t day(foundation::Date date);
