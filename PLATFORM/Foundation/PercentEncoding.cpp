@@ -1,6 +1,6 @@
 #include "Foundation/PercentEncoding.h"
 
-#include <unicode/utf8.h>
+#include "Foundation/UTF8.h"
 
 namespace foundation {
 namespace {
@@ -16,18 +16,6 @@ int hexValue(char c) {
 
 bool isEscapeAt(std::string_view text, std::size_t i) {
   return i + 2 < text.size() && text[i] == '%' && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0;
-}
-
-bool isUTF8(std::string_view bytes) {
-  const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
-  const auto length = static_cast<int32_t>(bytes.size());
-  int32_t i = 0;
-  while (i < length) {
-    UChar32 c = 0;
-    U8_NEXT(s, i, length, c);
-    if (c < 0) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -95,7 +83,7 @@ std::optional<std::string> removingPercentEncoding(std::string_view text) {
     result += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
     i += 2;
   }
-  if (!isUTF8(result)) return std::nullopt;
+  if (!isValidUTF8(result)) return std::nullopt;
   return result;
 }
 
