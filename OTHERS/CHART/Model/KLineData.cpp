@@ -2,14 +2,11 @@
 
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
-#include "CHART/Model/KLinePriceText.h"
 #include "CATEGORY/NSString+Decimal.h"
 
-#include <boost/json.hpp>
 #include <spdlog/spdlog.h>
 
 
-namespace json = boost::json;
 
 namespace {
 
@@ -19,41 +16,25 @@ constexpr KZRGBColor kLightGrey{170, 170, 170};
 constexpr KZRGBColor kTitle{182, 197, 211};
 constexpr KZRGBColor kTime{149, 149, 149};
 
-double numberMember(const json::object& o, const char* key) {
-  const auto* v = o.if_contains(key);
-  if (!v) return 0;
-  if (v->is_number()) return v->to_number<double>();
-  if (v->is_string()) return kzDoubleValue(std::string(v->get_string()));
-  return 0;
-}
 
 }  // namespace
 
 KLineData::~KLineData() { spdlog::trace("--KLineData--{}---isDealloc", static_cast<const void*>(this)); }
 
 void KLineData::setTime(double milliseconds) {
-  time_ = milliseconds;
+  time = milliseconds;
   date_ = foundation::Date(milliseconds / 1000);
   pt_ = stringWithFormat(date_, "yyyy/MM/dd HH:mm");
 }
 
-std::vector<std::shared_ptr<KLineData>> KLineData::modelsFromJSON(const json::value& list) {
-  std::vector<std::shared_ptr<KLineData>> bars;
-  if (!list.is_array()) return bars;
-  bars.reserve(list.get_array().size());
-  for (const auto& element : list.get_array()) {
-    if (!element.is_object()) continue;
-    const auto& o = element.get_object();
-    auto bar = std::make_shared<KLineData>();
-    bar->highestPrice = kLinePriceText(o.if_contains("h"));
-    bar->closePrice = kLinePriceText(o.if_contains("c"));
-    bar->lowestPrice = kLinePriceText(o.if_contains("l"));
-    bar->openPrice = kLinePriceText(o.if_contains("o"));
-    bar->newvol = static_cast<std::int64_t>(numberMember(o, "f"));
-    bar->setTime(numberMember(o, "t"));
-    if (bar->isValidBar()) bars.push_back(std::move(bar));
-  }
-  return bars;
+foundation::ModelKeyTable KLineData::mappingTable() {
+  return {{"highestPrice", {"h"}}, {"closePrice", {"c"}}, {"lowestPrice", {"l"}},
+          {"openPrice", {"o"}},    {"newvol", {"f"}},     {"time", {"t"}}};
+}
+
+bool KLineData::modelCustomTransformFromDictionary(const boost::json::object&) {
+  setTime(time);
+  return isValidBar();
 }
 
 bool KLineData::isValidBar() const {

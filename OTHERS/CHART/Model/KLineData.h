@@ -1,12 +1,15 @@
 #pragma once
 // One K-line bar: its prices as decimal text, volume and start time, with the change and rate
 // of `calcutePriceChange` and the values-box rows (built at first request and kept for the
-// bar's life, so later ticks do not refresh them). Held by shared_ptr in the bar lists of the
-// chart container and the charts; main thread only.
+// bar's life, so later ticks do not refresh them). Mapped from the server's bar lists with
+// OVModelClass; held by shared_ptr in the bar lists of the chart container and the charts; main
+// thread only.
 
 #include "CHART/Model/KLineAbstract.h"
+#include "NETWORK/OVApplicationBaseModel.h"
 
-#include <boost/json/value.hpp>
+#include <boost/describe/class.hpp>
+#include <boost/json/object.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class KLineData : public KLineAbstract, public VolumeAbstract, public QueryViewAbstract {
+class KLineData : public OVApplicationBaseModel, public KLineAbstract, public VolumeAbstract, public QueryViewAbstract {
  public:
   KLineData() = default;
   ~KLineData() override;
@@ -30,16 +33,17 @@ class KLineData : public KLineAbstract, public VolumeAbstract, public QueryViewA
   std::string price_change_rateStr;  // set by calcutePriceChange, e.g. "0.83%"
   std::string price_changeStr;       // set by calcutePriceChange, e.g. "0.01"
 
-  // Start time in ms since 1970 ("t"); setting it derives `date` and `pt`.
-  double time() const { return time_; }
+  double time = 0;  // "t": start in ms since 1970; set it with setTime so `date` and `pt` follow
+
   void setTime(double milliseconds);
   foundation::Date date() const { return date_; }
   const std::string& pt() const { return pt_; }  // "yyyy/MM/dd HH:mm" in the device's zone
 
   // Mapping ---
-  // The bars of a server list; a bar with a missing, zero or non-number price is left out.
-  static std::vector<std::shared_ptr<KLineData>> modelsFromJSON(const boost::json::value& list);
-  // The mapper's check: high, close, low and open all non-zero as single-precision numbers.
+  static foundation::ModelKeyTable mappingTable();
+  // Derives the date texts; rejects a bar with a missing, zero or non-number price.
+  bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
+  // High, close, low and open all non-zero as single-precision numbers.
   bool isValidBar() const;
 
   // Change (close - open, exact) and rate (change / open in percent, 4 places); nothing without
@@ -68,10 +72,13 @@ class KLineData : public KLineAbstract, public VolumeAbstract, public QueryViewA
  private:
   void buildValuesBox();
 
-  double time_ = 0;
   foundation::Date date_;
   std::string pt_;
   std::optional<Rows> rows_;
   std::optional<Colors> keyColors_;
   std::optional<Colors> valueColors_;
 };
+
+BOOST_DESCRIBE_STRUCT(KLineData, (OVApplicationBaseModel),
+                      (highestPrice, closePrice, lowestPrice, openPrice, newvol, price_change_rateStr,
+                       price_changeStr, time))

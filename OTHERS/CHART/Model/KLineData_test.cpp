@@ -2,6 +2,7 @@
 
 #include "CHART/Model/MATimeModel.h"
 #include "CHART/Model/TimeModel.h"
+#include "NETWORK/OVModelClass.h"
 #include "support/DeviceTimeZone.h"
 
 #include <boost/json.hpp>
@@ -17,6 +18,11 @@ std::shared_ptr<KLineData> bar(const char* open, const char* close, const char* 
   auto b = std::make_shared<KLineData>();
   b->openPrice = open, b->closePrice = close, b->highestPrice = high, b->lowestPrice = low;
   return b;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> mappedModels(const json::value& list) {
+  return OVModelClass::modelsOf<T>(OVModelClass::of<T>().map(list));
 }
 
 class ChartModelTest : public ::testing::Test {
@@ -39,9 +45,9 @@ TEST_F(ChartModelTest, BarsWithAZeroOrMissingPriceAreDropped) {
       {R"([5, "x", null, {"o":"1","c":"1","h":"1","l":"1"}])", 1},
       {R"({"o":"1"})", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(KLineData::modelsFromJSON(json::parse(c.list)).size(), c.kept) << c.list;
+  for (const auto& c : cases) EXPECT_EQ(mappedModels<KLineData>(json::parse(c.list)).size(), c.kept) << c.list;
 
-  auto mapped = KLineData::modelsFromJSON(json::parse(R"([{"o":1.1,"c":"1.20","h":1.3,"l":1.0,"f":1500,"t":1700000000000}])"));
+  auto mapped = mappedModels<KLineData>(json::parse(R"([{"o":1.1,"c":"1.20","h":1.3,"l":1.0,"f":1500,"t":1700000000000}])"));
   ASSERT_EQ(mapped.size(), 1u);
   const auto& b = *mapped[0];
   EXPECT_EQ(b.kzOpen(), "1.1");
@@ -105,17 +111,17 @@ TEST_F(ChartModelTest, ColourRules) {
 }
 
 TEST_F(ChartModelTest, TimeSharePointsNormaliseMappedPricesOnly) {
-  auto points = TimeModel::modelsFromJSON(json::parse(R"([{"c":"1.23450","t":1700000000000},{"t":0},{"c":2.5}])"));
+  auto points = mappedModels<TimeModel>(json::parse(R"([{"c":"1.23450","t":1700000000000},{"t":0},{"c":2.5}])"));
   ASSERT_EQ(points.size(), 3u);
-  EXPECT_EQ(points[0]->price(), "1.2345");
+  EXPECT_EQ(points[0]->price, "1.2345");
   EXPECT_EQ(points[0]->kzTimeString(), "22:13");
-  EXPECT_EQ(points[1]->price(), "0") << "a missing price is the text of 0";
-  EXPECT_EQ(points[2]->price(), "2.5");
+  EXPECT_EQ(points[1]->price, "0") << "a missing price is the text of 0";
+  EXPECT_EQ(points[2]->price, "2.5");
   EXPECT_EQ(points[0]->kzTimePrice(), 1.2345);
   EXPECT_EQ(points[0]->kzVolume(), 0);
   EXPECT_EQ(points[0]->kzTimeAveragePrice(), 0);
 
-  points[0]->setPrice("1.23450");
+  points[0]->price = "1.23450";
   EXPECT_EQ(points[0]->kzTimePriceString(), "1.23450");
   EXPECT_EQ(points[0]->valueForKeyArray(),
             (QueryViewAbstract::Rows{{"价格", "1.23450"}, {"成交时间", "2023-11-14 22:13:20 +0000"}}));

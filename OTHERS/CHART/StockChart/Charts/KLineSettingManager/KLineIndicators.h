@@ -1,11 +1,15 @@
 #pragma once
 // One indicator's parameter record: its code, explanation and parameters, with the titles and
 // colours derived from the committed values (computed at first read, cleared by a commit or a
-// reset). Owned by the KLineSettingManager that loaded it, which it saves through; layers and
-// the settings screen keep and edit it in place. Main thread only.
+// reset). Mapped from "KLineSetting.json" and keyed-archived with its filled caches. Owned by
+// the KLineSettingManager that loaded it, which it saves through; layers and the settings
+// screen keep and edit it in place. Main thread only.
 
 #include "CHART/KZGraphics/KZRGBColor.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineIndicatorsItems.h"
+#include "NETWORK/OVApplicationBaseModel.h"
+
+#include <boost/describe/class.hpp>
 
 #include <cstdint>
 #include <map>
@@ -16,11 +20,22 @@
 
 class KLineSettingManager;
 
-class KLineIndicators {
+// The derived values as they stand (empty when not computed). The colours are left out of the
+// archive: they follow from the titles alone and are recomputed at first read.
+struct KLineIndicatorsCaches {
+  std::optional<std::string> parmTitleString;
+  std::optional<std::vector<std::int64_t>> parmsArray;
+  std::optional<std::vector<std::string>> parmTitlesArray;
+  std::optional<std::map<std::string, KZRGBColor>> parmTitleColorKey;
+};
+BOOST_DESCRIBE_STRUCT(KLineIndicatorsCaches, (), (parmTitleString, parmsArray, parmTitlesArray))
+
+class KLineIndicators : public OVApplicationBaseModel {
  public:
   std::string code;
   std::string explain;
   std::vector<std::shared_ptr<KLineIndicatorsItems>> items;  // in the order the script takes them
+  KLineIndicatorsCaches caches;  // read through the accessors below, which fill it
 
   // Derived from the committed values, cached ---
   // Each item's value, in item order.
@@ -41,21 +56,12 @@ class KLineIndicators {
   // Clears the four cached values.
   void p_recalucuteInidcation();
 
-  // The caches exactly as they stand (empty when not computed), for archiving ---
-  struct Caches {
-    std::optional<std::string> parmTitleString;
-    std::optional<std::vector<std::int64_t>> parmsArray;
-    std::optional<std::vector<std::string>> parmTitlesArray;
-    std::optional<std::map<std::string, KZRGBColor>> parmTitleColorKey;
-  };
-  const Caches& caches() const { return caches_; }
-  void restoreCaches(Caches caches) { caches_ = std::move(caches); }
-
   void setStore(std::weak_ptr<KLineSettingManager> store) { store_ = std::move(store); }
 
  private:
   void saveStore();
 
-  Caches caches_;
   std::weak_ptr<KLineSettingManager> store_;
 };
+
+BOOST_DESCRIBE_STRUCT(KLineIndicators, (OVApplicationBaseModel), (code, explain, items, caches))

@@ -1,78 +1,39 @@
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 
 #include "CHART/ChartResources.h"
-#include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingArchive.h"
+#include "Foundation/JsonDocument.h"
 #include "Foundation/NotificationCenter.h"
+#include "NETWORK/OVModelClass.h"
 
-#include <boost/json.hpp>
+#include <boost/describe/class.hpp>
 #include <spdlog/spdlog.h>
-
-#include <charconv>
-#include <cmath>
-#include <limits>
-
-namespace json = boost::json;
 
 namespace {
 
-std::int64_t truncatedInteger(double value) {
-  if (!std::isfinite(value)) return 0;
-  constexpr double kMax = 9.2e18;
-  if (value >= kMax) return std::numeric_limits<std::int64_t>::max();
-  if (value <= -kMax) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(std::trunc(value));
-}
-
-// A member read as an integer: a number or a text that is wholly a number; anything else 0.
-std::int64_t integerMember(const json::object& o, const char* key) {
-  const auto* v = o.if_contains(key);
-  if (!v) return 0;
-  if (v->is_int64()) return v->get_int64();
-  if (v->is_uint64()) return truncatedInteger(static_cast<double>(v->get_uint64()));
-  if (v->is_double()) return truncatedInteger(v->get_double());
-  if (v->is_string()) {
-    const auto& text = v->get_string();
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) return truncatedInteger(value);
-  }
-  return 0;
-}
-
-std::string textMember(const json::object& o, const char* key) {
-  const auto* v = o.if_contains(key);
-  return v && v->is_string() ? std::string(v->get_string()) : std::string();
-}
+// The archive's top entry: the whole list, in order.
+struct KLineIndicatorsArchive : OVApplicationBaseModel {
+  std::vector<std::shared_ptr<KLineIndicators>> indicatorsArray;
+};
+BOOST_DESCRIBE_STRUCT(KLineIndicatorsArchive, (OVApplicationBaseModel), (indicatorsArray))
 
 }  // namespace
 
 std::optional<std::vector<std::shared_ptr<KLineIndicators>>> indicatorsFromSettingJSON(std::string_view text) {
-  boost::system::error_code error;
-  const json::value root = json::parse(text, error);
-  if (error || !root.is_array()) return std::nullopt;
-  std::vector<std::shared_ptr<KLineIndicators>> list;
-  for (const auto& element : root.get_array()) {
-    if (!element.is_object()) continue;
-    const auto& o = element.get_object();
-    auto record = std::make_shared<KLineIndicators>();
-    record->code = textMember(o, "code");
-    record->explain = textMember(o, "explain");
-    if (const auto* items = o.if_contains("items"); items && items->is_array()) {
-      for (const auto& itemValue : items->get_array()) {
-        if (!itemValue.is_object()) continue;
-        const auto& io = itemValue.get_object();
-        auto item = std::make_shared<KLineIndicatorsItems>();
-        item->name = textMember(io, "name");
-        item->minValue = integerMember(io, "minValue");
-        item->maxValue = integerMember(io, "maxValue");
-        item->defaultValue = integerMember(io, "defaultValue");
-        item->setValue(integerMember(io, "value"));
-        record->items.push_back(std::move(item));
-      }
-    }
-    list.push_back(std::move(record));
+  foundation::JsonParseResult parsed = foundation::parseJson(text);
+  if (!parsed || !parsed.document->root().is_array()) return std::nullopt;
+  const auto mapped = OVModelClass::of<KLineIndicators>().map(parsed.document->root(), &parsed.document->literals());
+  return OVModelClass::modelsOf<KLineIndicators>(mapped);
+}
+
+std::string archiveIndicators(const std::vector<std::shared_ptr<KLineIndicators>>& list) {
+  KLineIndicatorsArchive archive;
+  archive.indicatorsArray.reserve(list.size());
+  for (const auto& record : list) {
+    auto copy = std::make_shared<KLineIndicators>(OVApplicationBaseModel::copyModel(*record));
+    for (const auto& item : copy->items) item->tmpValue = item->value;
+    archive.indicatorsArray.push_back(std::move(copy));
   }
-  return list;
+  return OVApplicationBaseModel::encodeWithCoder(archive);
 }
 
 KLineSettingManager& KLineSettingManager::sharedManager() {
@@ -95,10 +56,11 @@ KLineSettingManager::KLineSettingManager(KLineSettingStorage storage, foundation
 
 void KLineSettingManager::p_getConfigSetting(const std::filesystem::path& defaultsFile) {
   if (auto stored = storage_.dataForKey(kLineCustomeSettingKey)) {
-    if (auto list = unarchiveIndicators(*stored)) {
-      indicatorsArray_ = std::move(*list);
+    auto archive = OVApplicationBaseModel::initWithCoder<KLineIndicatorsArchive>(*stored);
+    if (archive) {
+      indicatorsArray_ = std::move(archive.object->indicatorsArray);
     } else {
-      spdlog::warn("stored indicator settings unreadable; using the defaults");
+      spdlog::warn("stored indicator settings unreadable ({}); using the defaults", archive.error);
     }
   }
   if (indicatorsArray_.empty()) {
@@ -129,6 +91,6 @@ void KLineSettingManager::save() {
 
 void KLineSettingManager::resetPendingEdits() {
   for (const auto& record : indicatorsArray_) {
-    for (const auto& item : record->items) item->setTmpValue(item->value());
+    for (const auto& item : record->items) item->tmpValue = item->value;
   }
 }

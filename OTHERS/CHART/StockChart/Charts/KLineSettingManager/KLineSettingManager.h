@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +57,10 @@ class KLineSettingManager : public std::enable_shared_from_this<KLineSettingMana
 };
 
 // The parameter records described by a "KLineSetting.json" text; none when it is no JSON array.
-// Integer members may be numbers or numeric text (fractions cut toward zero, missing ones 0);
-// elements of the wrong kind are skipped.
+// Members are read by the shared lenient mapper: integers may be numbers or numeric text
+// (fractions cut toward zero, missing ones 0); elements of the wrong kind are skipped.
 std::optional<std::vector<std::shared_ptr<KLineIndicators>>> indicatorsFromSettingJSON(std::string_view text);
+
+// The stored form of a parameter list: a keyed archive of every record with its filled caches.
+// A pending edit is never stored: each item's "_tmpValue" is its committed value.
+std::string archiveIndicators(const std::vector<std::shared_ptr<KLineIndicators>>& list);

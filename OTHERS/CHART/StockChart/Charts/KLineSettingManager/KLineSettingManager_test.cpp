@@ -1,6 +1,5 @@
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 
-#include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingArchive.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "support/TemporaryDataRoot.h"
@@ -16,7 +15,7 @@ const std::filesystem::path kNoDefaults = "/nonexistent/KLineSetting.json";
 
 std::vector<std::int64_t> values(const KLineIndicators& record) {
   std::vector<std::int64_t> out;
-  for (const auto& item : record.items) out.push_back(item->value());
+  for (const auto& item : record.items) out.push_back(item->value);
   return out;
 }
 
@@ -66,10 +65,10 @@ TEST_F(KLineSettingManagerTest, WithoutAnArchiveTheDefaultsComeFromTheResource) 
   EXPECT_EQ(values(*store->indicatrorsWithCode("RSI")), (std::vector<std::int64_t>{6, 12, 24}));
   for (const auto& r : store->indicatorsArray()) {
     for (const auto& item : r->items) {
-      EXPECT_EQ(item->tmpValue(), item->value()) << r->code;
-      EXPECT_EQ(item->defaultValue, item->value()) << r->code;
-      EXPECT_LE(item->minValue, item->value()) << r->code;
-      EXPECT_GE(item->maxValue, item->value()) << r->code;
+      EXPECT_EQ(item->tmpValue, item->value) << r->code;
+      EXPECT_EQ(item->defaultValue, item->value) << r->code;
+      EXPECT_LE(item->minValue, item->value) << r->code;
+      EXPECT_GE(item->maxValue, item->value) << r->code;
       EXPECT_FALSE(item->name.empty()) << r->code;
     }
   }
@@ -143,7 +142,7 @@ TEST_F(KLineSettingManagerTest, ResetRestoresDefaultsAndAlwaysSaves) {
   rsi->items[2]->setTmpValue(40);
   rsi->resetAllItems();
   EXPECT_EQ(values(*rsi), (std::vector<std::int64_t>{6, 12, 24}));
-  EXPECT_EQ(rsi->items[2]->tmpValue(), 24);
+  EXPECT_EQ(rsi->items[2]->tmpValue, 24);
   EXPECT_EQ(rsi->parmTitleString(), "RSI(6,12,24)");
   EXPECT_EQ(posts, 2);
 }
@@ -163,15 +162,15 @@ TEST_F(KLineSettingManagerTest, TheArchiveRoundTripsWithoutPendingEdits) {
   ASSERT_EQ(reopened->indicatorsArray().size(), 6u);
   auto ma = reopened->indicatrorsWithCode("MA");
   EXPECT_EQ(values(*ma), (std::vector<std::int64_t>{7, 10, 20, 40}));
-  EXPECT_EQ(ma->caches().parmTitleString, std::optional<std::string>("MA(7,10,20,40)"));
-  EXPECT_FALSE(ma->caches().parmTitlesArray) << "an empty cache is stored as nothing";
-  EXPECT_FALSE(ma->caches().parmTitleColorKey);
+  EXPECT_EQ(ma->caches.parmTitleString, std::optional<std::string>("MA(7,10,20,40)"));
+  EXPECT_FALSE(ma->caches.parmTitlesArray) << "an empty cache is stored as nothing";
+  EXPECT_FALSE(ma->caches.parmTitleColorKey);
   EXPECT_EQ(ma->items[0]->name, "Indicator_Param_MA1");
   EXPECT_EQ(ma->items[0]->minValue, 1);
   EXPECT_EQ(ma->items[0]->maxValue, 250);
   auto kdj = reopened->indicatrorsWithCode("KDJ");
-  EXPECT_EQ(kdj->items[0]->value(), 9);
-  EXPECT_EQ(kdj->items[0]->tmpValue(), 9) << "an uncommitted edit is not stored";
+  EXPECT_EQ(kdj->items[0]->value, 9);
+  EXPECT_EQ(kdj->items[0]->tmpValue, 9) << "an uncommitted edit is not stored";
 
   reopened->indicatrorsWithCode("RSI")->resetAllItems();  // saving through a reopened store works
   EXPECT_EQ(posts, 3);
@@ -179,7 +178,7 @@ TEST_F(KLineSettingManagerTest, TheArchiveRoundTripsWithoutPendingEdits) {
 
 TEST_F(KLineSettingManagerTest, DecodingKeepsBothValuesAsStoredAndOpeningSettingsDropsTheEdit) {
   auto edited = record("MA", {5});
-  edited->items[0]->restoreValues(5, 8);
+  edited->items[0]->tmpValue = 8;
   std::string archive = archiveIndicators({edited});
   // Archives written before edits were dropped on save may still carry one.
   const auto at = archive.find("\"_tmpValue\":5");
@@ -189,10 +188,10 @@ TEST_F(KLineSettingManagerTest, DecodingKeepsBothValuesAsStoredAndOpeningSetting
 
   auto store = open();
   auto ma = store->indicatrorsWithCode("MA");
-  EXPECT_EQ(ma->items[0]->value(), 5);
-  EXPECT_EQ(ma->items[0]->tmpValue(), 8);
+  EXPECT_EQ(ma->items[0]->value, 5);
+  EXPECT_EQ(ma->items[0]->tmpValue, 8);
   store->resetPendingEdits();
-  EXPECT_EQ(ma->items[0]->tmpValue(), 5);
+  EXPECT_EQ(ma->items[0]->tmpValue, 5);
   EXPECT_EQ(writes + posts, 0);
 }
 
@@ -256,7 +255,7 @@ TEST(KLineSettingJSONTest, MembersAreReadLeniently) {
     if (!c.parses) continue;
     ASSERT_FALSE(list->empty()) << c.json;
     EXPECT_EQ(values(*list->front()), c.values) << c.json;
-    for (const auto& item : list->front()->items) EXPECT_EQ(item->tmpValue(), item->value()) << c.json;
+    for (const auto& item : list->front()->items) EXPECT_EQ(item->tmpValue, item->value) << c.json;
   }
   auto bounds = indicatorsFromSettingJSON(
       R"([{"code":"KDJ","explain":"e","items":[{"name":"n","minValue":"2","maxValue":90.5,"defaultValue":9,"value":9}]}])");
