@@ -24,7 +24,7 @@ endif()
 
 add_library(vuvuz_deps INTERFACE)
 add_library(vuvuz::deps ALIAS vuvuz_deps)
-target_compile_definitions(vuvuz_deps INTERFACE BOOST_ASIO_NO_DEPRECATED BOOST_BEAST_USE_STD_STRING_VIEW)
+target_compile_definitions(vuvuz_deps INTERFACE BOOST_ASIO_NO_DEPRECATED)
 target_link_libraries(vuvuz_deps INTERFACE
   Boost::headers Boost::json CURL::libcurl OpenSSL::SSL OpenSSL::Crypto SQLite::SQLite3
   ICU::uc ICU::i18n spdlog::spdlog fmt::fmt Threads::Threads
