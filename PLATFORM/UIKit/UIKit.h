@@ -16,6 +16,7 @@
 #include "UIKit/Layer.h"
 #include "UIKit/Path.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/Switch.h"
 #include "UIKit/TextField.h"
 #include "UIKit/TextLayout.h"
