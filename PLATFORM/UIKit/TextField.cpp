@@ -1,6 +1,7 @@
 #include "UIKit/TextField.h"
 
 #include "UIKit/TextUnits.h"
+#include "UIKit/Touch.h"
 
 #include <algorithm>
 
@@ -114,29 +115,43 @@ bool TextField::shows(TextFieldViewMode mode) const {
 
 bool TextField::showsClearButton() const { return !text_.empty() && shows(clearMode_); }
 
-bool TextField::beginEditing() {
-  if (editing_) return true;
+bool TextField::beginEditing() { return becomeFirstResponder(); }
+
+bool TextField::endEditing() { return resignFirstResponder(); }
+
+bool TextField::canBecomeFirstResponder() {
   if (!isEnabled()) return false;
   auto d = delegate_.lock();
-  if (d && !d->textFieldShouldBeginEditing(*this)) return false;
+  return !d || d->textFieldShouldBeginEditing(*this);
+}
+
+bool TextField::canResignFirstResponder() {
+  auto d = delegate_.lock();
+  return !editing_ || !d || d->textFieldShouldEndEditing(*this);
+}
+
+void TextField::didBecomeFirstResponder() {
   editing_ = true;
   setNeedsLayout();
   setNeedsDisplay();
-  if (d) d->textFieldDidBeginEditing(*this);
+  if (auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
   sendActionsForControlEvents(ControlEventEditingDidBegin);
-  return true;
 }
 
-bool TextField::endEditing() {
-  if (!editing_) return true;
-  auto d = delegate_.lock();
-  if (d && !d->textFieldShouldEndEditing(*this)) return false;
+void TextField::didResignFirstResponder() {
+  if (!editing_) return;
   editing_ = false;
   setNeedsLayout();
   setNeedsDisplay();
-  if (d) d->textFieldDidEndEditing(*this);
+  if (auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
   sendActionsForControlEvents(ControlEventEditingDidEnd);
-  return true;
+}
+
+void TextField::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
+  bool wasTracking = isTracking();
+  Control::touchesEnded(touches, event);
+  if (!wasTracking || touches.empty()) return;
+  if (bounds().contains(touches.front()->locationInView(this))) becomeFirstResponder();
 }
 
 void TextField::edit(TextRange range, const std::string& replacement) {

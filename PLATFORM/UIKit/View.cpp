@@ -3,6 +3,7 @@
 #include "Foundation/Assert.h"
 #include "UIKit/Constraint.h"
 #include "UIKit/ConstraintSolver.h"
+#include "UIKit/FirstResponder.h"
 #include "UIKit/Window.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ View::View(const Rect& frame) { setFrame(frame); }
 
 View::~View() {
   for (auto& layer : layers_) layer->owner_ = nullptr;
+  detachGestureRecognizers();
   // Subviews outliving us (held elsewhere) must not see a dangling superview.
   for (auto& child : subviews_) child->superview_.reset();
 }
@@ -212,6 +214,7 @@ void View::removeFromSuperview() {
   if (!s) return;
   Window* oldWindow = window();
   auto keep = shared_from_this();
+  FirstResponder::viewWillLeaveTree(*this);
   s->detachChild(*this);
   didMoveToSuperview();
   if (oldWindow) notifyMovedToWindow();
