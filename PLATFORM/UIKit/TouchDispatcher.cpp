@@ -179,7 +179,7 @@ void TouchDispatcher::Arena::deliverToViews(const TouchSet& changed, TouchPhase 
     if (found == deliveries_.end()) continue;
     ViewDelivery& d = found->second.second;
     ViewPtr view = t->view();
-    if (!view || d.cancelled) continue;
+    if (!view || d.cancelled || d.finished) continue;
     if (phase == TouchPhase::Began) {
       if (isDelayed(*t)) {
         d.held = true;
