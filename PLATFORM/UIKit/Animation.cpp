@@ -2,7 +2,6 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
-#include "Foundation/RunLoop.h"
 #include "Foundation/Timer.h"
 #include "UIKit/AnimationTiming.h"
 #include "UIKit/DisplayLink.h"
@@ -115,6 +114,9 @@ struct Capture {
   std::vector<Change> changes;
 };
 
+// Open animation blocks, read by every animatable setter before it pays for anything else.
+int openCaptures = 0;
+
 // The parameters of an open animateKeyframes() call.
 struct KeyframeContext {
   double begin, duration;
@@ -133,8 +135,6 @@ class Animator {
     static Animator animator;
     return animator;
   }
-  // The run loop must outlive the animator's link and timer at exit.
-  Animator() { foundation::RunLoop::main(); }
 
   bool enabled = true;
   int withoutAnimation = 0;
@@ -158,9 +158,10 @@ class Animator {
   std::vector<Change> capture(const std::function<void()>& changes, uint32_t options) {
     Capture c;
     captures.push_back(&c);
+    ++openCaptures;
     struct Pop {
       std::vector<Capture*>& s;
-      ~Pop() { s.pop_back(); }
+      ~Pop() { s.pop_back(), --openCaptures; }
     } pop{captures};
     if (changes) changes();
     if (options & AnimationOptionLayoutSubviews) {
@@ -551,7 +552,9 @@ bool hasAnimation(const View& view, const std::string& key) {
 
 namespace detail {
 
-void willChangeAnimatable(View& view, AnimatableProperty property) { Animator::shared().willChange(view, property); }
+void willChangeAnimatable(View& view, AnimatableProperty property) {
+  if (openCaptures > 0) Animator::shared().willChange(view, property);
+}
 
 AnimationValue presentationValue(const View& view, AnimatableProperty property, const AnimationValue& model) {
   return Animator::shared().shown(view, property, model);

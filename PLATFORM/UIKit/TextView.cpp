@@ -85,13 +85,18 @@ bool TextView::endEditing() {
 
 void TextView::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
 
+void TextView::setDelegate(const std::shared_ptr<TextViewDelegate>& d) {
+  textDelegate_ = d;
+  ScrollView::setDelegate(d);
+}
+
 void TextView::insertText(const std::string& text) {
-  if (!editing_) return;
+  if (!editable_) return;
   edit(selection_, text);
 }
 
 void TextView::deleteBackward() {
-  if (!editing_) return;
+  if (!editable_) return;
   if (auto range = backwardDeletionRange(text_, selection_)) edit(*range, "");
 }
 

@@ -3,7 +3,8 @@
 // a placeholder (plain or attributed) shown while the text is empty, and a delegate that may
 // veto or rewrite each edit (ranges in UTF-16 units, as for TextField). The text wraps at the
 // width and scrolls inside a fixed height once it is taller. Edits arrive through
-// insertText/deleteBackward from whatever owns the keyboard. Main thread only.
+// insertText/deleteBackward from the keyboard, or from panels (emoji) while the keyboard is
+// down, so they only need the view to be editable. Main thread only.
 
 #include "UIKit/AttributedString.h"
 #include "UIKit/ScrollView.h"
@@ -18,10 +19,9 @@ namespace ui {
 
 class TextView;
 
-// Optional hooks; every default allows.
-class TextViewDelegate {
+// Optional hooks; every default allows. A text view's delegate is its scroll delegate too.
+class TextViewDelegate : public ScrollViewDelegate {
  public:
-  virtual ~TextViewDelegate() = default;
   virtual bool textViewShouldBeginEditing(TextView&) { return true; }
   virtual void textViewDidBeginEditing(TextView&) {}
   virtual bool textViewShouldEndEditing(TextView&) { return true; }
@@ -70,10 +70,12 @@ class TextView : public ScrollView {
   void setKeyboardType(KeyboardType k) { keyboard_ = k; }
 
   // Editing -----------------------------------------------------------------------------------
-  void setDelegate(std::weak_ptr<TextViewDelegate> d) { textDelegate_ = std::move(d); }
+  // Held weakly, for the text and the scroll calls both.
+  void setDelegate(const std::shared_ptr<TextViewDelegate>& d);
   bool isEditing() const { return editing_; }
   bool beginEditing();  // false when not editable or the delegate refuses
   bool endEditing();
+  // At the selection; nothing while not editable.
   void insertText(const std::string& text);
   void deleteBackward();
   TextRange selectedRange() const { return selection_; }

@@ -32,7 +32,9 @@ TEST(TextView, EditsGoThroughTheDelegateInUtf16Units) {
   auto view = std::make_shared<TextView>(Rect{0, 0, 200, 40});
   auto d = std::make_shared<Delegate>();
   view->setDelegate(d);
-  view->insertText("x");  // not editing yet: dropped
+  view->setEditable(false);
+  view->insertText("x");  // not editable: dropped before the delegate hears of it
+  view->setEditable(true);
   EXPECT_TRUE(view->beginEditing());
   view->insertText("\xF0\x9F\x98\x80");  // 😀, two UTF-16 units
   view->insertText("a");
@@ -51,10 +53,17 @@ TEST(TextView, EditsGoThroughTheDelegateInUtf16Units) {
   EXPECT_EQ(view->selectedRange(), (TextRange{13, 0}));
 }
 
-TEST(TextView, AnUneditableViewRefusesToBeginEditing) {
+TEST(TextView, EditsLandWhileTheKeyboardIsDownAndUneditableViewsRefuse) {
+  auto emojiPanel = std::make_shared<TextView>(Rect{0, 0, 200, 40});
+  emojiPanel->insertText("[smile]");  // from a panel, not editing
+  emojiPanel->deleteBackward();
+  EXPECT_EQ(emojiPanel->text(), "[smile");
+
   auto view = std::make_shared<TextView>(Rect{0, 0, 200, 40});
   view->setEditable(false);
   EXPECT_FALSE(view->beginEditing());
+  view->insertText("x");
+  EXPECT_EQ(view->text(), "");
   view->setEditable(true);
   EXPECT_TRUE(view->beginEditing());
   view->setEditable(false);  // ends editing
