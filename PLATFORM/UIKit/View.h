@@ -81,6 +81,18 @@ class View : public std::enable_shared_from_this<View> {
   int64_t tag() const { return tag_; }
   void setTag(int64_t t) { tag_ = t; }
 
+  // Animation ---------------------------------------------------------------------------
+  // What is on screen: the model values above, or their in-flight values while an animation
+  // (Animation.h) moves them. Renderers draw these.
+  Point presentationCenter() const;
+  Rect presentationBounds() const;
+  AffineTransform presentationTransform() const;
+  double presentationAlpha() const;
+  Color presentationBackgroundColor() const;
+  bool hasAnimations() const { return animationCount_ > 0; }
+  // Ends every animation of this view (not of its subviews); completions see finished=false.
+  void removeAllAnimations();
+
   // Layers ------------------------------------------------------------------------------------
   void addSublayer(std::shared_ptr<Layer> layer);
   void removeSublayer(const Layer& layer);
@@ -230,6 +242,8 @@ class View : public std::enable_shared_from_this<View> {
   bool subtreeNeedsLayout_ = true;
   bool needsDisplay_ = true;
   bool subtreeNeedsDisplay_ = true;
+  friend class Animator;
+  int animationCount_ = 0;  // kept by the animator
 };
 
 }  // namespace ui
