@@ -20,6 +20,7 @@ namespace ui {
 
 class Window;
 class Constraint;
+class ViewController;
 using ViewPtr = std::shared_ptr<class View>;
 
 // Marks a dimension without an intrinsic size.
@@ -136,6 +137,10 @@ class View : public std::enable_shared_from_this<View> {
   Point pointToSuperview(Point p) const;
   Point pointFromSuperview(Point p) const;
 
+  // Controller ------------------------------------------------------------------------------
+  // The controller whose root view this is; empty for other views (see enclosingViewController).
+  std::shared_ptr<ViewController> owningViewController() const { return controller_.lock(); }
+
   // Drawing ---------------------------------------------------------------------------------
   // Custom content, in bounds coordinates, over the background and under layers and subviews.
   virtual void draw(Canvas& canvas, const Rect& rect);
@@ -160,6 +165,7 @@ class View : public std::enable_shared_from_this<View> {
   virtual void boundsSizeChanged() {}
 
  private:
+  friend class ViewController;
   void attach(const ViewPtr& view, size_t index);
   void detachChild(View& child);
   void markLayoutPathUp();
@@ -186,6 +192,7 @@ class View : public std::enable_shared_from_this<View> {
   std::vector<ViewPtr> subviews_;
   std::vector<std::shared_ptr<Layer>> layers_;
   std::vector<std::shared_ptr<Constraint>> constraints_;
+  std::weak_ptr<ViewController> controller_;  // set by the controller that loads this view
 
   bool needsLayout_ = true;
   bool subtreeNeedsLayout_ = true;
