@@ -5,6 +5,7 @@
 #include "UIKit/Constraint.h"
 #include "UIKit/ConstraintSolver.h"
 #include "UIKit/FirstResponder.h"
+#include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 
 #include <algorithm>
@@ -229,6 +230,7 @@ void View::removeFromSuperview() {
 
 void View::notifyMovedToWindow() {
   didMoveToWindow();
+  if (auto controller = controller_.lock()) controller->rootViewMovedToWindow();
   for (auto& child : std::vector<ViewPtr>(subviews_)) child->notifyMovedToWindow();
 }
 
@@ -283,7 +285,11 @@ void View::layoutIfNeeded() {
     subtreeNeedsLayout_ = false;
     if (needsLayout_) {
       needsLayout_ = false;
+      // A controller's root view tells its controller around its own layout.
+      auto controller = controller_.lock();
+      if (controller) controller->viewWillLayoutSubviews();
       layoutSubviews();
+      if (controller) controller->viewDidLayoutSubviews();
     }
     for (auto& child : std::vector<ViewPtr>(subviews_))
       if (child->subtreeNeedsLayout_) child->layoutIfNeeded();

@@ -24,6 +24,7 @@ class GestureRecognizer;
 class Touch;
 class TouchEvent;
 using TouchSet = std::vector<std::shared_ptr<Touch>>;
+class ViewController;
 using ViewPtr = std::shared_ptr<class View>;
 
 // Marks a dimension without an intrinsic size.
@@ -181,6 +182,10 @@ class View : public std::enable_shared_from_this<View> {
   Point pointToSuperview(Point p) const;
   Point pointFromSuperview(Point p) const;
 
+  // Controller ------------------------------------------------------------------------------
+  // The controller whose root view this is; empty for other views (see enclosingViewController).
+  std::shared_ptr<ViewController> owningViewController() const { return controller_.lock(); }
+
   // Drawing ---------------------------------------------------------------------------------
   // Custom content, in bounds coordinates, over the background and under layers and subviews.
   virtual void draw(Canvas& canvas, const Rect& rect);
@@ -209,6 +214,7 @@ class View : public std::enable_shared_from_this<View> {
 
  private:
   friend class FirstResponder;
+  friend class ViewController;
   void attach(const ViewPtr& view, size_t index);
   void detachGestureRecognizers();
   void detachChild(View& child);
@@ -237,6 +243,7 @@ class View : public std::enable_shared_from_this<View> {
   std::vector<std::shared_ptr<Layer>> layers_;
   std::vector<std::shared_ptr<Constraint>> constraints_;
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+  std::weak_ptr<ViewController> controller_;  // set by the controller that loads this view
 
   bool needsLayout_ = true;
   bool subtreeNeedsLayout_ = true;
