@@ -53,6 +53,14 @@ void drawLayers(Canvas& canvas, const View& v) {
   }
 }
 
+// The mask's path, in the mask's frame, limits everything the view draws until drawTree restores.
+void clipToMask(Canvas& canvas, const View& v) {
+  const auto& mask = v.maskLayer();
+  if (!mask) return;
+  Rect f = mask->frame().isEmpty() ? v.bounds() : mask->frame();
+  canvas.clip(mask->path().transformed(AffineTransform::translation(f.origin.x, f.origin.y)));
+}
+
 void drawTree(Canvas& canvas, View& v, bool root) {
   if (v.isHidden() || v.alpha() <= 0) return;
   cairo_t* cr = canvas.cairo();
@@ -67,6 +75,7 @@ void drawTree(Canvas& canvas, View& v, bool root) {
   bool group = v.alpha() < 1;
   if (group) cairo_push_group(cr);
 
+  clipToMask(canvas, v);
   drawShadow(canvas, v);
   Path outline = v.outline();
   if (!v.backgroundColor().isClear()) {

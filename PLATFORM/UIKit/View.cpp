@@ -15,6 +15,7 @@ View::View(const Rect& frame) { setFrame(frame); }
 
 View::~View() {
   for (auto& layer : layers_) layer->owner_ = nullptr;
+  if (mask_) mask_->owner_ = nullptr;
   // Subviews outliving us (held elsewhere) must not see a dangling superview.
   for (auto& child : subviews_) child->superview_.reset();
 }
@@ -148,6 +149,13 @@ void View::removeAllSublayers() {
   setNeedsDisplay();
 }
 
+void View::setMaskLayer(std::shared_ptr<ShapeLayer> mask) {
+  if (mask_) mask_->owner_ = nullptr;
+  mask_ = std::move(mask);
+  if (mask_) mask_->owner_ = this;
+  setNeedsDisplay();
+}
+
 // Hierarchy -----------------------------------------------------------------------------------
 
 Window* View::window() const {
@@ -274,6 +282,7 @@ void View::layoutIfNeeded() {
     if (needsLayout_) {
       needsLayout_ = false;
       layoutSubviews();
+      if (layoutCallback_) layoutCallback_(*this);
     }
     for (auto& child : std::vector<ViewPtr>(subviews_))
       if (child->subtreeNeedsLayout_) child->layoutIfNeeded();
