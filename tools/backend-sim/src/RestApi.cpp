@@ -49,6 +49,8 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addUserEndpoints(router_);
   addCommonEndpoints(router_);
   addMarketEndpoints(router_);
+  addTradeEndpoints(router_);
+  addTradeAccountEndpoints(router_);
 }
 
 namespace {
