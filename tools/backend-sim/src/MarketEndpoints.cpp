@@ -1,6 +1,7 @@
 // The market service: the symbol catalogue, quote pages and prices, contract specifications,
 // K-line history and the watch list.
 #include "Envelope.h"
+#include "MarketRecords.h"
 #include "RestApi.h"
 
 #include <sstream>
@@ -85,11 +86,7 @@ void addMarketEndpoints(Router& r) {
   r.add("GET", "/trade/symbol/info", false, [](Call& c) {
     const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
     if (!s) return envelope(kCodeBadRequest, "unknown symbol");
-    return ok(json::object{{"symbol", s->code},           {"digits", s->digits},
-                           {"contractSize", s->contractSize}, {"minVolume", s->minVolume},
-                           {"maxVolume", s->maxVolume},     {"stepVolume", s->stepVolume},
-                           {"currency", s->currency},       {"marginCurrency", s->marginCurrency},
-                           {"leverage", s->leverage},       {"categoryCode", s->category}});
+    return ok(symbolInfoJson(c.world, *s, callersAccount(c)));
   });
   r.add("GET", "/market/kLine", false, [](Call& c) {
     const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));

@@ -4,6 +4,7 @@
 // service's per-symbol positions and share industries. The book itself is the world's broker.
 #include "Broker.h"
 #include "Envelope.h"
+#include "MarketRecords.h"
 #include "RestApi.h"
 
 namespace sim {
@@ -11,12 +12,6 @@ namespace sim {
 namespace json = boost::json;
 
 namespace {
-
-// The caller's own trading account named by "accountId", or none.
-TradeAccount* ownAccount(Call& c) {
-  TradeAccount* a = c.world.account(textParam(c.params, "accountId"));
-  return a && c.user && a->userId == c.user->id ? a : nullptr;
-}
 
 json::object answer(const BrokerAnswer& a) { return envelope(a.code, a.msg, a.data); }
 
@@ -26,7 +21,7 @@ const json::object kNoAccount = envelope(kCodeBadRequest, "unknown trading accou
 template <class F>
 Handler withAccount(F f) {
   return [f](Call& c) -> json::object {
-    TradeAccount* a = ownAccount(c);
+    TradeAccount* a = callersAccount(c);
     if (!a) return kNoAccount;
     return f(c, *a);
   };
