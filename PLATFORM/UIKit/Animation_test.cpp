@@ -2,6 +2,7 @@
 
 #include "UIKit/AnimationTiming.h"
 #include "UIKit/Render.h"
+#include "UIKit/Shake.h"
 #include "UIKit/View.h"
 #include "tests/support/ManualClock.h"
 
@@ -313,6 +314,21 @@ TEST_F(AnimationTest, TheRendererDrawsThePresentation) {
   double alpha = (image->pixel(50, 50) >> 24) / 255.0;
   EXPECT_NEAR(alpha, 0.5, 0.02);  // half faded, though the model is already transparent
   advance(0.5);
+}
+
+TEST_F(AnimationTest, AShakeSwingsBothWaysAndComesBackToRest) {
+  Completions done;
+  view->setFrame({20, 20, 100, 100});
+  shake(*view, {}, done.make());  // 5 moves of 5 points, 0.03 s each, then 0.03 s home
+  std::vector<double> swings;
+  for (int step = 1; step <= 6; ++step) {
+    advance(0.03);
+    if (step < 6) swings.push_back(view->presentationTransform().tx);
+  }
+  for (size_t i = 0; i < swings.size(); ++i) EXPECT_NEAR(swings[i], i % 2 == 0 ? 5 : -5, 1e-6) << i;
+  EXPECT_EQ(done.calls, std::vector<bool>{true});
+  EXPECT_EQ(view->presentationTransform(), AffineTransform::identity());
+  EXPECT_EQ(view->frame(), (Rect{20, 20, 100, 100}));  // layout never saw it
 }
 
 }  // namespace

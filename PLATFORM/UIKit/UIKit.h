@@ -26,6 +26,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/SegmentedControl.h"
+#include "UIKit/Shake.h"
 #include "UIKit/Slider.h"
 #include "UIKit/Snapshot.h"
 #include "UIKit/StatusBar.h"
