@@ -44,6 +44,8 @@ AnimationValue modelValue(const View& v, AnimatableProperty property) {
     case AnimatableProperty::Transform: return animationValue(v.transform());
     case AnimatableProperty::Alpha: return animationValue(v.alpha());
     case AnimatableProperty::BackgroundColor: return animationValue(v.backgroundColor());
+    case AnimatableProperty::RotationZ: return animationValue(0.0);
+    case AnimatableProperty::Scale: return animationValue(1.0);
   }
   return {};
 }
@@ -292,6 +294,17 @@ class Animator {
   }
 
   AnimationValue shown(const View& v, AnimatableProperty property, const AnimationValue& model) const {
+    AnimationValue value = shownOne(v, property, model);
+    if (property != AnimatableProperty::Transform || v.animationCount_ == 0) return value;
+    // Keyed turns and swells sit on top of the transform, applied first, about the centre.
+    double angle = shownOne(v, AnimatableProperty::RotationZ, animationValue(0.0))[0];
+    double scale = shownOne(v, AnimatableProperty::Scale, animationValue(1.0))[0];
+    if (angle == 0 && scale == 1) return value;
+    AffineTransform base{value[0], value[1], value[2], value[3], value[4], value[5]};
+    return animationValue(AffineTransform::rotation(angle).concat(AffineTransform::scale(scale, scale)).concat(base));
+  }
+
+  AnimationValue shownOne(const View& v, AnimatableProperty property, const AnimationValue& model) const {
     if (v.animationCount_ == 0) return model;
     double t = now();
     const Record* block = nullptr;

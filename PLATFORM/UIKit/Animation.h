@@ -75,7 +75,9 @@ class AnimationsDisabledScope {
 
 // Keyed animations ---------------------------------------------------------------------------
 // The value an animation moves, in the view's superview (centre, frame) or its own terms.
-enum class AnimatableProperty { Center, Bounds, Transform, Alpha, BackgroundColor };
+// RotationZ (radians) and Scale (both axes) are for keyed animations only: they turn and scale
+// the view about its centre on top of its transform, as a spinner's ring or a swelling button does.
+enum class AnimatableProperty { Center, Bounds, Transform, Alpha, BackgroundColor, RotationZ, Scale };
 
 // Up to six numbers, interpolated one by one (a point uses two, a rect four, a transform six).
 using AnimationValue = std::array<double, 6>;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -314,6 +315,31 @@ TEST_F(AnimationTest, TheRendererDrawsThePresentation) {
   double alpha = (image->pixel(50, 50) >> 24) / 255.0;
   EXPECT_NEAR(alpha, 0.5, 0.02);  // half faded, though the model is already transparent
   advance(0.5);
+}
+
+TEST_F(AnimationTest, KeyedTurnsAndSwellsSitOnTopOfTheTransform) {
+  view->setTransform(AffineTransform::translation(10, 0));
+  KeyframeAnimation turn;
+  turn.property = AnimatableProperty::RotationZ;
+  turn.values = {animationValue(0.0), animationValue(2 * std::numbers::pi)};
+  turn.duration = 0.4;
+  turn.repeatCount = kRepeatForever;
+  addAnimation(*view, "transform.rotation.z", turn);
+  KeyframeAnimation swell;
+  swell.property = AnimatableProperty::Scale;
+  swell.values = {animationValue(1.0), animationValue(1.1)};
+  swell.fillsForwards = true;
+  addAnimation(*view, "transform.scale", swell);
+  advance(0.3);  // three quarters of a turn; the swell is over and kept
+  AffineTransform shown = view->presentationTransform();
+  AffineTransform expected =
+      AffineTransform::rotation(1.5 * std::numbers::pi).concat(AffineTransform::scale(1.1, 1.1)).concat(view->transform());
+  for (auto [got, want] : {std::pair{shown.a, expected.a}, {shown.b, expected.b}, {shown.tx, expected.tx}})
+    EXPECT_NEAR(got, want, 1e-9);
+  advance(10);  // still turning: repeats without end
+  EXPECT_TRUE(hasAnimation(*view, "transform.rotation.z"));
+  view->removeAllAnimations();
+  EXPECT_EQ(view->presentationTransform(), AffineTransform::translation(10, 0));
 }
 
 TEST_F(AnimationTest, AShakeSwingsBothWaysAndComesBackToRest) {
