@@ -105,10 +105,7 @@ void Slider::moveTo(Point p) {
   if (continuous_ && value_ != old) sendActionsForControlEvents(ControlEventValueChanged);
 }
 
-bool Slider::continueTrackingWithTouch(Point p) {
-  moveTo(p);
-  return true;
-}
+void Slider::continueTrackingWithTouch(Point p) { moveTo(p); }
 
 void Slider::endTrackingWithTouch(Point p) {
   float old = value_;

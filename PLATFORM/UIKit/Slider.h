@@ -42,7 +42,7 @@ class Slider : public Control {
 
  protected:
   bool beginTrackingWithTouch(Point p) override;
-  bool continueTrackingWithTouch(Point p) override;
+  void continueTrackingWithTouch(Point p) override;
   void endTrackingWithTouch(Point p) override;
   void stateChanged() override { setNeedsDisplay(); }
 
