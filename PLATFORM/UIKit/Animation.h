@@ -45,7 +45,8 @@ void animate(double duration, const std::function<void()>& changes, AnimationCom
 // A spring: damping ratio in (0, 1] (1 settles without overshoot), initial velocity in units of the
 // whole distance per second. It settles on the target by the end of `duration`.
 void animateWithSpring(double duration, double delay, double dampingRatio, double initialVelocity,
-                       uint32_t options, const std::function<void()>& changes, AnimationCompletion completion = {});
+                       uint32_t options, const std::function<void()>& changes,
+                       AnimationCompletion completion = {});
 
 // Keyframes: inside `keyframes`, each addKeyframe runs its changes over a slice of the duration
 // (start and length as fractions of it); a property changed in several slices moves through each

@@ -143,8 +143,8 @@ TEST_F(AnimationTest, WithAnimationsOffEverythingCompletesAtOnce) {
   Completions block, spring, keyed, frames;
   animate(2, 1, 0, [&] { view->setAlpha(0.2); }, block.make());
   animateWithSpring(1, 0, 0.5, 0, 0, [&] { view->setCenter({10, 10}); }, spring.make());
-  animateKeyframes(1, 0, 0, [&] { addKeyframe(0, 1, [&] { view->setTransform(AffineTransform::scale(3, 3)); }); },
-                   frames.make());
+  auto grow = [&] { view->setTransform(AffineTransform::scale(3, 3)); };
+  animateKeyframes(1, 0, 0, [&] { addKeyframe(0, 1, grow); }, frames.make());
   KeyframeAnimation shake;
   shake.values = {animationValue(Point{0, 0}), animationValue(Point{10, 0})};
   shake.didStop = keyed.make();
@@ -332,8 +332,8 @@ TEST_F(AnimationTest, KeyedTurnsAndSwellsSitOnTopOfTheTransform) {
   addAnimation(*view, "transform.scale", swell);
   advance(0.3);  // three quarters of a turn; the swell is over and kept
   AffineTransform shown = view->presentationTransform();
-  AffineTransform expected =
-      AffineTransform::rotation(1.5 * std::numbers::pi).concat(AffineTransform::scale(1.1, 1.1)).concat(view->transform());
+  AffineTransform turned = AffineTransform::rotation(1.5 * std::numbers::pi);
+  AffineTransform expected = turned.concat(AffineTransform::scale(1.1, 1.1)).concat(view->transform());
   for (auto [got, want] : {std::pair{shown.a, expected.a}, {shown.b, expected.b}, {shown.tx, expected.tx}})
     EXPECT_NEAR(got, want, 1e-9);
   advance(10);  // still turning: repeats without end

@@ -10,9 +10,9 @@ namespace ui {
 class View;
 
 struct ShakeOptions {
-  int moves = 5;          // swings, alternating right and left
-  double distance = 5;    // points each way
-  double interval = 0.03; // seconds per move
+  int moves = 5;           // swings, alternating right and left
+  double distance = 5;     // points each way
+  double interval = 0.03;  // seconds per move
 };
 
 // Starts again from the rest position when the view is already shaking; `completion` runs once

@@ -40,8 +40,10 @@ void Slider::setMaximumValue(float v) {
 }
 
 void Slider::setThumbImage(ImagePtr image, uint8_t state) {
-  if (image) thumbImages_[state] = std::move(image);
-  else thumbImages_.erase(state);
+  if (image)
+    thumbImages_[state] = std::move(image);
+  else
+    thumbImages_.erase(state);
   setNeedsDisplay();
 }
 
@@ -120,8 +122,8 @@ void Slider::draw(Canvas& canvas, const Rect&) {
   canvas.setFillColor(maximumTrack_);
   canvas.fill(Path::roundedRect(track, kTrackHeight / 2));
   canvas.setFillColor(minimumTrack_.value_or(tintColor()));
-  canvas.fill(Path::roundedRect({track.minX(), track.minY(), std::max(0.0, split - track.minX()), track.height()},
-                                kTrackHeight / 2));
+  canvas.fill(Path::roundedRect(
+      {track.minX(), track.minY(), std::max(0.0, split - track.minX()), track.height()}, kTrackHeight / 2));
   if (auto image = thumbImageForState(state())) {
     canvas.drawImage(*image, thumb);
     return;
