@@ -12,6 +12,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -169,6 +170,27 @@ TEST_F(AnimationTest, UnanimatedChangesInsideABlockLandAtOnce) {
   Completions empty;
   animate(1, [] {}, empty.make());
   EXPECT_EQ(empty.calls, std::vector<bool>{true});
+}
+
+TEST_F(AnimationTest, ACompletionMayStartTheNextStepOfASequence) {
+  // A toast: springs in, waits, slides out, and is removed at the very end.
+  std::vector<std::string> steps;
+  view->setCenter({100, -50});
+  animateWithSpring(0.5, 0, 0.7, 0, 0, [&] { view->setCenter({100, 24}); }, [&](bool finished) {
+    steps.push_back(finished ? "shown" : "cut");
+    animate(0.25, 2, 0, [&] { view->setCenter({100, -50}); }, [&](bool finished) {
+      steps.push_back(finished ? "hidden" : "cut");
+      view->removeFromSuperview();
+    });
+  });
+  advance(0.5);
+  EXPECT_EQ(steps, std::vector<std::string>{"shown"});
+  EXPECT_EQ(view->presentationCenter(), (Point{100, 24}));  // held through the delay
+  advance(2.25);
+  EXPECT_EQ(steps, (std::vector<std::string>{"shown", "hidden"}));
+  EXPECT_EQ(view->superview(), nullptr);
+  advance(1);
+  EXPECT_EQ(steps.size(), 2u);
 }
 
 TEST_F(AnimationTest, ADelayedAnimationHoldsItsStartUntilItBegins) {
