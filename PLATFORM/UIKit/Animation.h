@@ -39,6 +39,9 @@ enum AnimationOptions : uint32_t {
 using AnimationCompletion = std::function<void(bool finished)>;
 
 // Block animations -------------------------------------------------------------------------
+// The completion runs from the run loop at the end, from the removing call when removed, on the
+// next turn of the main queue when the view was destroyed, and at once when `changes` changed
+// nothing or the duration and delay are both zero.
 void animate(double duration, double delay, uint32_t options, const std::function<void()>& changes,
              AnimationCompletion completion = {});
 void animate(double duration, const std::function<void()>& changes, AnimationCompletion completion = {});
@@ -50,7 +53,7 @@ void animateWithSpring(double duration, double delay, double dampingRatio, doubl
 
 // Keyframes: inside `keyframes`, each addKeyframe runs its changes over a slice of the duration
 // (start and length as fractions of it); a property changed in several slices moves through each
-// value in turn.
+// value in turn. Slices move at an even pace, whatever curve the options name.
 void animateKeyframes(double duration, double delay, uint32_t options, const std::function<void()>& keyframes,
                       AnimationCompletion completion = {});
 void addKeyframe(double relativeStart, double relativeDuration, const std::function<void()>& changes);
