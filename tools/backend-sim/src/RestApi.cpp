@@ -111,6 +111,18 @@ std::optional<std::string> RestApi::readParams(const HttpIn& in, const std::stri
   return std::nullopt;
 }
 
+void RestApi::record(const HttpIn& in, const std::string& path, const std::string& query, const json::object& params) {
+  if (journal_.size() >= 256) journal_.erase(journal_.begin());
+  journal_.push_back(json::object{{"method", in.method},
+                                  {"path", path},
+                                  {"query", query},
+                                  {"generalParam", in.generalParam ? json::value(*in.generalParam) : json::value()},
+                                  {"authorization", in.authorization ? json::value(*in.authorization) : json::value()},
+                                  {"contentType", in.contentType},
+                                  {"params", params},
+                                  {"body", validUtf8(in.body) ? json::value(in.body) : json::value()}});
+}
+
 HttpOut RestApi::handle(const HttpIn& in) {
   const auto q = in.target.find('?');
   const std::string path = in.target.substr(0, q);
@@ -146,6 +158,8 @@ HttpOut RestApi::handle(const HttpIn& in) {
 
   const Router::Route* route = router_.find(in.method, path);
   if (!route) {
+    json::object params;
+    if (!readParams(in, query, params)) record(in, path, query, params);
     if (router_.knowsPath(path)) return finish(reply(envelope(405, "method not allowed"), 405));
     return finish(reply(envelope(kCodeNotFound, "no such path"), 404));
   }
@@ -157,16 +171,7 @@ HttpOut RestApi::handle(const HttpIn& in) {
   }
   json::object params;
   if (auto problem = readParams(in, query, params)) return finish(reply(envelope(kCodeBadRequest, *problem)));
-  if (journal_.size() >= 256) journal_.erase(journal_.begin());
-  journal_.push_back(json::object{{"method", in.method},
-                                  {"path", path},
-                                  {"query", query},
-                                  {"generalParam", in.generalParam ? json::value(*in.generalParam) : json::value()},
-                                  {"authorization", in.authorization ? json::value(*in.authorization) : json::value()},
-                                  {"contentType", in.contentType},
-                                  {"params", params},
-                                  {"body", validUtf8(in.body) ? json::value(in.body) : json::value()}});
-
+  record(in, path, query, params);
   Call call{in.method, path, std::move(params), nullptr, "", in, world_};
   const std::string auth = in.authorization.value_or("");
   if (startsWith(auth, "Bearer ") && auth.size() > 7) {

@@ -90,6 +90,7 @@ class RestApi {
  private:
   HttpOut control(const HttpIn& in, const std::string& path);
   std::optional<std::string> readParams(const HttpIn& in, const std::string& query, boost::json::object& params);
+  void record(const HttpIn& in, const std::string& path, const std::string& query, const boost::json::object& params);
 
   DemoWorld& world_;
   Faults& faults_;

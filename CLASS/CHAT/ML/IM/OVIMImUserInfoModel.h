@@ -19,6 +19,10 @@ struct OVIMImUserInfoModel : OVApplicationBaseModel {
   std::string nickname;
   std::string profilePhoto;
   std::vector<OVIMImUserPermissionModel> permissionList;
+
+  static foundation::ModelKeyTable mappingTable() {
+    return {{"profilePhoto", {"profilePhoto", "photo"}}, {"permissionList", {"permissionList", "permissions"}}};
+  }
 };
 
 BOOST_DESCRIBE_STRUCT(OVIMImUserInfoModel, (OVApplicationBaseModel), (imUserId, nickname, profilePhoto, permissionList))
