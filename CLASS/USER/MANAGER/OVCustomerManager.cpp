@@ -176,8 +176,7 @@ void OVCustomerManager::runMerge(UserInfoCompletion completion) {
   const std::uint64_t session = session_;
   auto done = [group, session](auto apply) {
     return [group, session, apply = std::move(apply)](const OVResponse& response) {
-      if (!sharedManager().current(session)) return;
-      apply(response);
+      if (sharedManager().current(session)) apply(response);
       group->leave();
     };
   };
@@ -213,7 +212,11 @@ void OVCustomerManager::runMerge(UserInfoCompletion completion) {
 
   group->notify([parts, session, completion = std::move(completion)] {
     auto& me = sharedManager();
-    if (!me.current(session)) return;
+    if (!me.current(session)) {
+      // The session ended meanwhile: its answers change nothing, and the caller learns of no record.
+      if (completion) completion(nullptr, false);
+      return;
+    }
     // A part whose request failed keeps the value the published record had.
     const std::shared_ptr<const OVCustomerModel> previous = me.user_;
     const std::shared_ptr<const OVCustomerModel> base = parts->recordFresh ? parts->record : previous;
