@@ -13,6 +13,12 @@ namespace {
 
 using resttest::RestTest;
 
+OVTradeAccountModel accountWithId(std::string id) {
+  OVTradeAccountModel account;
+  account.accountId = std::move(id);
+  return account;
+}
+
 class Services : public RestTest {
  protected:
   void SetUp() override {
@@ -73,10 +79,10 @@ TEST_F(Services, ParameterShapes) {
        {{"name", "N"}, {"documentNo", "D1"}, {"photos", "u1,u2"}, {"region", "GB"}}},
       {"leverage list without the account, though one exists", "GET", "/trade/account/leverageList",
        [=](auto d) { return S::requestLeverageList(false, none, d); }, {},
-       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(OVTradeAccountModel{"A-7"}); }},
+       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(accountWithId("A-7")); }},
       {"leverage list with the account", "GET", "/trade/account/leverageList",
        [=](auto d) { return S::requestLeverageList(true, none, d); }, {{"accountId", "A-7"}},
-       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(OVTradeAccountModel{"A-7"}); }},
+       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(accountWithId("A-7")); }},
       {"leverage without an account", "PUT", "/trade/account/leverage",
        [=](auto d) { return S::putLeverage("200", d); }, {{"leverage", "200"}}},
       {"page information without a region", "GET", "/user/info/identity/pageInfo",
@@ -114,8 +120,9 @@ TEST_F(Services, ParameterShapes) {
     const auto seen = lastRequest(c.path);
     EXPECT_EQ(seen.at("method"), c.method) << c.name;
     EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
-    if (std::string(c.method) == "PUT" || std::string(c.method) == "POST")
+    if (std::string(c.method) == "PUT" || std::string(c.method) == "POST") {
       EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
+    }
   }
 }
 
