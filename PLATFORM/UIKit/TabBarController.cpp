@@ -145,8 +145,13 @@ void TabBarController::childTabBarItemChanged(ViewController&) { refreshBarItems
 
 void TabBarController::setTabBarHiddenByChild(const NavigationController& child, bool hidden) {
   if (selectedViewController().get() != &child) return;
-  barHiddenByChild_ = hidden;
+  applyBarHidden(hidden);
+}
+
+void TabBarController::applyBarHidden(bool hidden) {
   if (bar_) bar_->setHidden(hidden);
+  // An opaque bar's room goes to the content while it is hidden.
+  if (auto v = viewIfLoaded()) v->setNeedsLayout();
 }
 
 void TabBarController::refreshBarHidden() {
@@ -155,8 +160,7 @@ void TabBarController::refreshBarHidden() {
     auto& stack = nav->viewControllers();
     for (size_t i = 1; i < stack.size(); ++i) hidden = hidden || stack[i]->hidesBottomBarWhenPushed();
   }
-  barHiddenByChild_ = hidden;
-  if (bar_) bar_->setHidden(hidden);
+  applyBarHidden(hidden);
 }
 
 void TabBarController::loadView() {
