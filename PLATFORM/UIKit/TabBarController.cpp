@@ -1,5 +1,6 @@
 #include "UIKit/TabBarController.h"
 
+#include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ContainerView.h"
 #include "UIKit/Screen.h"
@@ -110,6 +111,7 @@ void TabBarController::showSelected(const ViewControllerPtr& previous) {
     if (auto v = previous->viewIfLoaded(); v && v->superview() == view()) v->removeFromSuperview();
   refreshBarHidden();
   view()->layoutIfNeeded();
+  Application::sharedApplication().updateStatusBarAppearance();
   // While we are still appearing our own end call finishes the child's.
   if (appeared) {
     if (previous) previous->endAppearanceTransition();
