@@ -116,7 +116,11 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     if (closing_) return finish(nullptr);
     ws_.read_message_max(options_.maxMessageBytes);
     ws_.set_option(websocket::stream_base::decorator([this](websocket::request_type& req) {
-      for (const auto& [name, value] : options_.headers) req.set(name, value);
+      for (const auto& [name, value] : options_.headers) {
+        // A line break would start a header of its own (or end the request) on the wire.
+        if (name.empty() || (name + value).find_first_of("\r\n") != std::string::npos) continue;
+        req.set(name, value);
+      }
       if (!options_.subprotocol.empty()) req.set(beast::http::field::sec_websocket_protocol, options_.subprotocol);
     }));
     const bool defaultPort = url_.port == (url_.secure ? 443 : 80);

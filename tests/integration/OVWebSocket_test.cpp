@@ -8,15 +8,10 @@
 #include "UIKit/ApplicationNotifications.h"
 #include "support/BackendSim.h"
 #include "support/ManualClock.h"
+#include "support/OneShotStompServer.h"
 #include "support/SimControl.h"
 
-#include <boost/asio.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
-
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -269,39 +264,6 @@ TEST_F(OVWebSocketTest, AnExplicitDisconnectEndsTheConnectionButActivationStillR
   ASSERT_TRUE(waitFor([&] { return successes_ == 2; }));
 }
 
-// A one-shot WebSocket server that keeps the first message it reads: the CONNECT frame as sent.
-class CapturingServer {
- public:
-  CapturingServer() : acceptor_(io_, {boost::asio::ip::make_address("127.0.0.1"), 0}) {
-    thread_ = std::thread([this] {
-      boost::system::error_code ec;
-      boost::asio::ip::tcp::socket socket(io_);
-      acceptor_.accept(socket, ec);
-      if (ec) return;
-      boost::beast::websocket::stream<boost::asio::ip::tcp::socket> ws(std::move(socket));
-      ws.accept(ec);
-      boost::beast::flat_buffer buffer;
-      if (!ec) ws.read(buffer, ec);
-      if (!ec) captured_.set_value(boost::beast::buffers_to_string(buffer.data()));
-      else captured_.set_value("");
-      ws.close(boost::beast::websocket::close_code::normal, ec);
-    });
-  }
-  ~CapturingServer() {
-    boost::system::error_code ec;
-    acceptor_.close(ec);
-    thread_.join();
-  }
-  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/front"; }
-  std::future<std::string> captured() { return captured_.get_future(); }
-
- private:
-  boost::asio::io_context io_;
-  boost::asio::ip::tcp::acceptor acceptor_;
-  std::promise<std::string> captured_;
-  std::thread thread_;
-};
-
 TEST_F(OVWebSocketTest, TheConnectFrameOffersHeartBeatsAndCarriesTheSessionToken) {
   struct Case {
     std::string token;
@@ -309,12 +271,11 @@ TEST_F(OVWebSocketTest, TheConnectFrameOffersHeartBeatsAndCarriesTheSessionToken
   };
   for (const Case& c : {Case{"", std::nullopt}, Case{"t0k:en", "Bearer t0k:en"}}) {
     OVWebSocket::setTokenProvider([&] { return c.token; });
-    CapturingServer server;
-    auto captured = server.captured();
+    testsupport::OneShotStompServer server;
     auto socket = OVWebSocket::initAndConnectWebSocket(server.url(), std::nullopt, nullptr);
-    ASSERT_TRUE(waitFor([&] { return captured.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    ASSERT_TRUE(waitFor([&] { return !server.received().empty(); }));
     stomp::Decoder decoder;
-    decoder.feed(captured.get());
+    decoder.feed(server.received().front());
     ASSERT_EQ(decoder.next(), stomp::Decoder::Event::FrameReady);
     const stomp::Frame connect = decoder.take();
     EXPECT_EQ(connect.command, "CONNECT");
