@@ -273,7 +273,8 @@ TEST_F(OVWebSocketTest, TheConnectFrameOffersHeartBeatsAndCarriesTheSessionToken
     OVWebSocket::setTokenProvider([&] { return c.token; });
     testsupport::OneShotStompServer server;
     auto socket = OVWebSocket::initAndConnectWebSocket(server.url(), std::nullopt, nullptr);
-    ASSERT_TRUE(waitFor([&] { return !server.received().empty(); }));
+    for (int i = 0; i < 1000 && server.received().empty(); ++i) foundation::RunLoop::main().runFor(0.01);
+    ASSERT_FALSE(server.received().empty());
     stomp::Decoder decoder;
     decoder.feed(server.received().front());
     ASSERT_EQ(decoder.next(), stomp::Decoder::Event::FrameReady);

@@ -62,11 +62,12 @@ void OVWebSocket::createAndConnectWebSocket() {
   stompClient_->setListener(weak_from_this());
 
   stomp::Headers connectHeaders = headers;
-  std::string token;
+  TokenProvider provider;
   {
     std::lock_guard lock(tokenMutex);
-    if (tokenProvider()) token = tokenProvider()();
+    provider = tokenProvider();
   }
+  const std::string token = provider ? provider() : std::string();
   if (!token.empty() && !connectHeaders.count("Authorization")) connectHeaders["Authorization"] = "Bearer " + token;
 
   std::weak_ptr<OVWebSocket> weak = weak_from_this();
