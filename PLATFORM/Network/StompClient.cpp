@@ -8,16 +8,24 @@
 #include "Network/WebSocketURL.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace stomp {
 
 // The network thread's half: the decoder that cuts the socket's bytes into frames, and the way back
 // to the client on the main queue. Touched by the network thread only, after creation.
-struct Client::Inbound {
+struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   std::weak_ptr<Client> client;
   Decoder decoder;
   std::string connectFrame;
   std::weak_ptr<net::WebSocketClient> socket;
+
+  // Frames waiting for the main queue. While one drain is queued, later messages join its batch
+  // instead of queueing a block each.
+  std::mutex mutex;
+  std::vector<Frame> pending;    // guarded by mutex
+  bool drainQueued = false;      // guarded by mutex
+  bool heard = false;            // guarded by mutex; heart-beats alone count as hearing from the server
 
   void opened() {
     if (auto s = socket.lock()) s->send(std::move(connectFrame));
@@ -25,32 +33,46 @@ struct Client::Inbound {
 
   void message(std::string_view bytes) {
     decoder.feed(bytes);
-    std::vector<Frame> frames;
-    for (;;) {
-      const auto event = decoder.next();
-      if (event == Decoder::Event::FrameReady) {
-        frames.push_back(decoder.take());
-        continue;
+    bool queueDrain = false;
+    {
+      std::lock_guard lock(mutex);
+      for (;;) {
+        const auto event = decoder.next();
+        if (event == Decoder::Event::FrameReady) {
+          pending.push_back(decoder.take());
+          continue;
+        }
+        if (event == Decoder::Event::HeartBeat) continue;
+        break;
       }
-      if (event == Decoder::Event::HeartBeat) continue;
-      break;
+      heard = true;
+      queueDrain = !std::exchange(drainQueued, true);
     }
-    std::optional<std::string> broken;
-    if (decoder.failed()) broken = decoder.error();
-    // Heart-beats alone still count as hearing from the server.
-    dispatch::main().async([weak = client, frames = std::move(frames), broken = std::move(broken)]() mutable {
-      auto self = weak.lock();
-      if (!self) return;
-      self->onFrames(std::move(frames));
-      if (broken) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + *broken});
-    });
-    if (broken)
+    if (queueDrain) dispatch::main().async([inbound = shared_from_this()] { inbound->drain(); });
+    if (decoder.failed()) {
+      dispatch::main().async([weak = client, reason = decoder.error()] {
+        if (auto self = weak.lock()) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + reason});
+      });
       if (auto s = socket.lock()) s->close();
+    }
+  }
+
+  // Main thread.
+  void drain() {
+    std::vector<Frame> frames;
+    {
+      std::lock_guard lock(mutex);
+      frames.swap(pending);
+      drainQueued = false;
+      if (!std::exchange(heard, false)) return;
+    }
+    if (auto self = client.lock()) self->onFrames(std::move(frames));
   }
 
   void closed(const net::NetworkError* error) {
     std::optional<net::NetworkError> copy;
     if (error) copy = *error;
+    // Queued after any drain, so every frame that arrived is handled before the close.
     dispatch::main().async([weak = client, copy = std::move(copy)]() mutable {
       if (auto self = weak.lock()) self->onClosed(std::move(copy));
     });
@@ -109,7 +131,7 @@ std::shared_ptr<Subscription> Client::subscribe(const std::string& destination, 
   // names a subscription of a later one.
   static std::atomic<std::uint64_t> counter{0};
   std::string id = "sub-" + std::to_string(counter++);
-  handlers_[id] = std::move(handler);
+  handlers_[id] = std::make_shared<const MessageHandler>(std::move(handler));
   write(session_.subscribeFrame(destination, id, headers));
   return std::make_shared<Subscription>(weak_from_this(), id);
 }
@@ -144,13 +166,13 @@ void Client::onFrames(std::vector<Frame> frames) {
         break;
       case ClientSession::Incoming::Kind::Message: {
         auto it = handlers_.find(incoming.subscription);
-        if (it == handlers_.end() || !it->second) break;
+        if (it == handlers_.end() || !*it->second) break;
         Headers headers;
         for (auto& [name, value] : frame.headers) headers.try_emplace(std::move(name), std::move(value));
         // The handler may unsubscribe or drop this client; keep both alive through the call.
         auto self = shared_from_this();
-        auto handler = it->second;
-        handler(headers, frame.body);
+        const auto handler = it->second;
+        (*handler)(headers, frame.body);
         if (closed_) return;
         break;
       }

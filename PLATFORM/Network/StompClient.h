@@ -108,7 +108,7 @@ class Client : public std::enable_shared_from_this<Client> {
   std::shared_ptr<net::WebSocketClient> socket_;
   ClientSession session_;
   ConnectCompletion completion_;
-  std::map<std::string, MessageHandler, std::less<>> handlers_;
+  std::map<std::string, std::shared_ptr<const MessageHandler>, std::less<>> handlers_;  // shared: a call outlives a release
   std::weak_ptr<ClientListener> listener_;
   std::optional<net::NetworkError> ending_;  // why we are closing the socket ourselves
   bool connected_ = false;
