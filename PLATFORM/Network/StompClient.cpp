@@ -8,6 +8,7 @@
 #include "Network/WebSocketURL.h"
 
 #include <atomic>
+#include <iterator>
 #include <mutex>
 
 namespace stomp {
@@ -33,18 +34,21 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
 
   void message(std::string_view bytes) {
     decoder.feed(bytes);
+    std::vector<Frame> frames;
+    for (;;) {
+      const auto event = decoder.next();
+      if (event == Decoder::Event::FrameReady) {
+        frames.push_back(decoder.take());
+        continue;
+      }
+      if (event == Decoder::Event::HeartBeat) continue;
+      break;
+    }
     bool queueDrain = false;
     {
       std::lock_guard lock(mutex);
-      for (;;) {
-        const auto event = decoder.next();
-        if (event == Decoder::Event::FrameReady) {
-          pending.push_back(decoder.take());
-          continue;
-        }
-        if (event == Decoder::Event::HeartBeat) continue;
-        break;
-      }
+      if (pending.empty()) pending.swap(frames);
+      else std::move(frames.begin(), frames.end(), std::back_inserter(pending));
       heard = true;
       queueDrain = !std::exchange(drainQueued, true);
     }
