@@ -7,6 +7,7 @@
 #include "Network/ManualReachability.h"
 #include "UIKit/ApplicationNotifications.h"
 #include "support/BackendSim.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/OneShotStompServer.h"
 #include "support/SimControl.h"
@@ -269,6 +270,7 @@ TEST_F(OVWebSocketTest, TheConnectFrameOffersHeartBeatsAndCarriesTheSessionToken
     std::string token;
     std::optional<std::string> authorization;
   };
+  testsupport::LogCapture log;
   for (const Case& c : {Case{"", std::nullopt}, Case{"t0k:en", "Bearer t0k:en"}}) {
     OVWebSocket::setTokenProvider([&] { return c.token; });
     testsupport::OneShotStompServer server;
@@ -286,6 +288,8 @@ TEST_F(OVWebSocketTest, TheConnectFrameOffersHeartBeatsAndCarriesTheSessionToken
     EXPECT_EQ(connect.header("Authorization"), c.authorization) << c.token;
   }
   OVWebSocket::setTokenProvider(nullptr);
+  EXPECT_FALSE(log.contains("t0k")) << "the token stays out of the log";
+  EXPECT_TRUE(log.contains("socket connecting"));
 }
 
 }  // namespace
