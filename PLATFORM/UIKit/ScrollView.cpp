@@ -86,7 +86,16 @@ void ScrollView::setContentSize(Size s) {
   setNeedsLayout();
 }
 
-void ScrollView::setContentOffset(Point p) { moveOffset(p); }
+void ScrollView::setContentOffset(Point p) {
+  if (motion_ == Motion::Animating) stopMotion();
+  moveOffset(p);
+  if (motion_ == Motion::Decelerating) {
+    // Moving content keeps its speed from the new place.
+    const Point min = minContentOffset(), max = maxContentOffset();
+    motionX_ = ScrollAxisMotion::decelerate(p.x, motionX_.velocity(), min.x, max.x, bounces_, decelerationRate_);
+    motionY_ = ScrollAxisMotion::decelerate(p.y, motionY_.velocity(), min.y, max.y, bounces_, decelerationRate_);
+  }
+}
 
 void ScrollView::moveOffset(Point p) {
   if (p == contentOffset()) return;

@@ -45,6 +45,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   Size contentSize() const { return contentSize_; }
   void setContentSize(Size s);
   Point contentOffset() const { return bounds().origin; }
+  // Stops an offset animation; moving content decelerates on from the new offset.
   void setContentOffset(Point p);
   // Animated moves glide on the clock and end with scrollViewDidEndScrollingAnimation; either
   // form stops a deceleration in progress.
