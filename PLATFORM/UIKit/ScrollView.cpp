@@ -15,25 +15,28 @@ namespace ui {
 // view of the other axis leaves the drag to its outer one.
 class ScrollView::Pan : public PanGestureRecognizer {
  public:
-  explicit Pan(ScrollView& owner) : owner_(owner) {}
+  explicit Pan(ScrollView& owner) : owner_(&owner) {}
+  // The scroll view is going away; someone else may still hold its recognizer.
+  void orphan() { owner_ = nullptr; }
 
  protected:
   void touchesBegan(const TouchSet& touches, const TouchEvent& event) override {
-    if (activeTouches().size() == touches.size()) owner_.touchDown();
+    if (owner_ && activeTouches().size() == touches.size()) owner_->touchDown();
     PanGestureRecognizer::touchesBegan(touches, event);
   }
   bool shouldBeginWithTranslation(Point t) const override {
-    return std::fabs(t.x) > std::fabs(t.y) ? owner_.canScrollHorizontally() : owner_.canScrollVertically();
+    if (!owner_) return false;
+    return std::fabs(t.x) > std::fabs(t.y) ? owner_->canScrollHorizontally() : owner_->canScrollVertically();
   }
   void reset() override {
     // Still in its final state here: Failed means the finger lifted without dragging.
     bool dragged = state() != State::Failed;
     PanGestureRecognizer::reset();
-    if (!dragged) owner_.touchUpWithoutDrag();
+    if (owner_ && !dragged) owner_->touchUpWithoutDrag();
   }
 
  private:
-  ScrollView& owner_;  // the recognizer lives inside its scroll view
+  ScrollView* owner_;
 };
 
 // Forwards the pan's delegate questions to the scroll view (which cannot hand out a weak
@@ -67,14 +70,19 @@ ScrollView::ScrollView() { setUp(); }
 
 ScrollView::ScrollView(const Rect& frame) : View(frame) { setUp(); }
 
-ScrollView::~ScrollView() { setTrackingMode(false); }
+ScrollView::~ScrollView() {
+  pan_->removeTarget(panTarget_);
+  static_cast<Pan&>(*pan_).orphan();
+  setTrackingMode(false);
+}
 
 void ScrollView::setUp() {
   setClipsToBounds(true);
   pan_ = std::make_shared<Pan>(*this);
   panDelegate_ = std::make_shared<PanDelegate>(*this);
   pan_->setDelegate(panDelegate_);
-  pan_->addTarget([this](GestureRecognizer& r) { panChanged(static_cast<PanGestureRecognizer&>(r)); });
+  // The target goes with the scroll view (see the destructor), so `this` never dangles.
+  panTarget_ = pan_->addTarget([this](GestureRecognizer& r) { panChanged(static_cast<PanGestureRecognizer&>(r)); });
   addGestureRecognizer(pan_);
 }
 

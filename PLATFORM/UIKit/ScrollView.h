@@ -10,6 +10,7 @@
 #include "UIKit/ScrollPhysics.h"
 #include "UIKit/View.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace ui {
@@ -140,6 +141,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
 
   std::shared_ptr<PanGestureRecognizer> pan_;
   std::shared_ptr<PanDelegate> panDelegate_;
+  uint64_t panTarget_ = 0;
   Point dragStart_;           // the offset where the finger took hold, rubber band undone
   Point dragStartOffset_;     // the offset itself, for paging
   Point dragBeganTranslation_;

@@ -291,6 +291,21 @@ TEST_F(ScrollingTest, AScrollViewMayShareItsPanWithTheBackSwipe) {
   EXPECT_LT(list->contentOffset().x, 375);
 }
 
+TEST_F(ScrollingTest, AScrollViewThatGoesAwayMidDragIsForgotten) {
+  std::shared_ptr<PanGestureRecognizer> kept = scroll->panGestureRecognizer();
+  finger.down({187, 500});
+  finger.moveTo({187, 500}, {187, 400}, 0.1);
+  ASSERT_TRUE(scroll->isDragging());
+  scroll->removeFromSuperview();
+  scroll.reset();
+  finger.moveTo({187, 400}, {187, 300}, 0.1);
+  finger.up({187, 300});
+  advance(2);
+  EXPECT_EQ(kept->view(), nullptr);
+  EXPECT_EQ(kept->state(), GestureRecognizerState::Possible);
+  EXPECT_EQ(foundation::RunLoop::main().currentMode(), foundation::RunLoopMode::Default);
+}
+
 TEST_F(ScrollingTest, DisabledScrollingLeavesTheOffsetAlone) {
   scroll->setScrollEnabled(false);
   finger.pan({187, 500}, {187, 300}, 0.3);

@@ -149,7 +149,7 @@ void TouchDispatcher::Arena::deliverToRecognizers(const TouchSet& changed, Touch
     for (auto& w : t->recognizers_)
       if (auto r = w.lock(); r && std::find(order.begin(), order.end(), r) == order.end()) order.push_back(r);
   for (auto& r : order) {
-    if (isTerminal(r->state()) || !r->isEnabled()) continue;
+    if (isTerminal(r->state()) || !r->isEnabled() || !r->view()) continue;
     TouchSet mine;
     for (auto& t : changed)
       if (std::find(r->touches_.begin(), r->touches_.end(), t) != r->touches_.end()) mine.push_back(t);
@@ -261,7 +261,7 @@ bool TouchDispatcher::Arena::requiresFailure(GestureRecognizer& r, GestureRecogn
 }
 
 GestureArbiter::Verdict TouchDispatcher::Arena::mayRecognize(GestureRecognizer& r) {
-  if (!r.isEnabled()) return Verdict::Fail;
+  if (!r.isEnabled() || !r.view()) return Verdict::Fail;
   if (auto d = r.delegate(); d && !d->gestureRecognizerShouldBegin(r)) return Verdict::Fail;
   if (View* own = r.view()) {
     if (!own->gestureRecognizerShouldBegin(r)) return Verdict::Fail;
@@ -308,7 +308,8 @@ void TouchDispatcher::Arena::cleanUp() {
   ++depth_;
   for (auto& r : std::vector(participants_)) {
     bool fingersDown = std::any_of(r->touches_.begin(), r->touches_.end(), [](auto& t) { return t->isActive(); });
-    if (!isTerminal(r->state()) || fingersDown) continue;
+    // A recognizer whose view went away is dropped whatever it was doing.
+    if (r->view() && (!isTerminal(r->state()) || fingersDown)) continue;
     r->resetForNextGesture();
     participants_.erase(std::find(participants_.begin(), participants_.end(), r));
   }
