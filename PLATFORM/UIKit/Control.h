@@ -95,6 +95,12 @@ class Control : public View {
   // Touches this far outside still count as inside, as fingers are wide.
   static constexpr double kTouchSlop = 70;
   bool isInsideForTracking(Point p) const;
+  // Tracking hooks for controls that follow the finger (sliders, page dots), called before the
+  // touch events go out. Returning false from begin refuses the touch.
+  virtual bool beginTrackingWithTouch(Point) { return true; }
+  virtual void continueTrackingWithTouch(Point) {}
+  virtual void endTrackingWithTouch(Point) {}
+  virtual void cancelTrackingWithEvent() {}
 
  private:
   struct Target {

@@ -12,6 +12,7 @@
 #include "UIKit/Path.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ class GestureRecognizer;
 class Touch;
 class TouchEvent;
 using TouchSet = std::vector<std::shared_ptr<Touch>>;
+class ViewController;
 using ViewPtr = std::shared_ptr<class View>;
 
 // Marks a dimension without an intrinsic size.
@@ -81,11 +83,27 @@ class View : public std::enable_shared_from_this<View> {
   int64_t tag() const { return tag_; }
   void setTag(int64_t t) { tag_ = t; }
 
+  // Animation ---------------------------------------------------------------------------
+  // What is on screen: the model values above, or their in-flight values while an animation
+  // (Animation.h) moves them. Renderers draw these.
+  Point presentationCenter() const;
+  Rect presentationBounds() const;
+  AffineTransform presentationTransform() const;
+  double presentationAlpha() const;
+  Color presentationBackgroundColor() const;
+  bool hasAnimations() const { return animationCount_ > 0; }
+  // Ends every animation of this view (not of its subviews); completions see finished=false.
+  void removeAllAnimations();
+
   // Layers ------------------------------------------------------------------------------------
   void addSublayer(std::shared_ptr<Layer> layer);
   void removeSublayer(const Layer& layer);
   void removeAllSublayers();
   const std::vector<std::shared_ptr<Layer>>& sublayers() const { return layers_; }
+  // Clips the whole view (background, content, subviews, border, shadow) to the mask's path,
+  // placed by the mask's frame (the whole bounds when empty). Replaces any earlier mask.
+  const std::shared_ptr<ShapeLayer>& maskLayer() const { return mask_; }
+  void setMaskLayer(std::shared_ptr<ShapeLayer> mask);
 
   // Hierarchy -----------------------------------------------------------------------------
   ViewPtr superview() const { return superview_.lock(); }
@@ -118,6 +136,10 @@ class View : public std::enable_shared_from_this<View> {
   // The intrinsic size once the width is known (wrapping text grows in height).
   virtual Size intrinsicContentSizeForWidth(double) const { return intrinsicContentSize(); }
   void invalidateIntrinsicContentSize();
+  // Called with this view after each of its layout passes, once its subviews are placed.
+  using LayoutCallback = std::function<void(View&)>;
+  const LayoutCallback& layoutSubviewsCallback() const { return layoutCallback_; }
+  void setLayoutSubviewsCallback(LayoutCallback callback) { layoutCallback_ = std::move(callback); }
   // Constraints whose first item is this view (see Constraint.h for making them).
   const std::vector<std::shared_ptr<Constraint>>& constraints() const { return constraints_; }
   void addConstraint(std::shared_ptr<Constraint> c);
@@ -167,6 +189,10 @@ class View : public std::enable_shared_from_this<View> {
   Point pointToSuperview(Point p) const;
   Point pointFromSuperview(Point p) const;
 
+  // Controller ------------------------------------------------------------------------------
+  // The controller whose root view this is; empty for other views (see enclosingViewController).
+  std::shared_ptr<ViewController> owningViewController() const { return controller_.lock(); }
+
   // Drawing ---------------------------------------------------------------------------------
   // Custom content, in bounds coordinates, over the background and under layers and subviews.
   virtual void draw(Canvas& canvas, const Rect& rect);
@@ -195,6 +221,7 @@ class View : public std::enable_shared_from_this<View> {
 
  private:
   friend class FirstResponder;
+  friend class ViewController;
   void attach(const ViewPtr& view, size_t index);
   void detachGestureRecognizers();
   void detachChild(View& child);
@@ -214,6 +241,8 @@ class View : public std::enable_shared_from_this<View> {
   Color borderColor_ = Color::black();
   Shadow shadow_;
   bool clipsToBounds_ = false;
+  std::shared_ptr<ShapeLayer> mask_;
+  LayoutCallback layoutCallback_;
   std::optional<Color> tint_;
   int64_t tag_ = 0;
   bool userInteraction_ = true;
@@ -223,11 +252,14 @@ class View : public std::enable_shared_from_this<View> {
   std::vector<std::shared_ptr<Layer>> layers_;
   std::vector<std::shared_ptr<Constraint>> constraints_;
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+  std::weak_ptr<ViewController> controller_;  // set by the controller that loads this view
 
   bool needsLayout_ = true;
   bool subtreeNeedsLayout_ = true;
   bool needsDisplay_ = true;
   bool subtreeNeedsDisplay_ = true;
+  friend class Animator;
+  int animationCount_ = 0;  // kept by the animator
 };
 
 }  // namespace ui
