@@ -166,7 +166,8 @@ bool ScrollView::canScrollVertically() const {
 
 void ScrollView::touchDown() {
   // A finger on moving content catches it where it is.
-  if (motion_ != Motion::None) stopMotion();
+  caughtMotion_ = motion_ != Motion::None;
+  if (caughtMotion_) stopMotion();
   setTracking(true);
 }
 

@@ -104,6 +104,8 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void setTracking(bool t) { tracking_ = t; }
   void setDragging(bool d) { dragging_ = d; }
   void setDecelerating(bool d) { decelerating_ = d; }
+  // The latest finger went down on moving content and stopped it: its lift is no tap.
+  bool touchCaughtMovingContent() const { return caughtMotion_; }
 
  private:
   class Pan;
@@ -150,6 +152,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   std::unique_ptr<DisplayLink> link_;
   double lastFrame_ = 0;
   bool inTrackingMode_ = false;
+  bool caughtMotion_ = false;
 };
 
 }  // namespace ui
