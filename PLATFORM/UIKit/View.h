@@ -155,7 +155,8 @@ class View : public std::enable_shared_from_this<View> {
 
   // Touches, gestures and first responder ---------------------------------------------------
   // Responder-style calls from the touch dispatcher, with this view's touches among those that
-  // changed. The defaults pass them on to the superview, as the responder chain does.
+  // changed. The defaults pass them on along the responder chain: to the controller whose root
+  // view this is, else to the superview.
   virtual void touchesBegan(const TouchSet& touches, const TouchEvent& event);
   virtual void touchesMoved(const TouchSet& touches, const TouchEvent& event);
   virtual void touchesEnded(const TouchSet& touches, const TouchEvent& event);
