@@ -15,6 +15,7 @@ using State = GestureRecognizerState;
 bool isTerminal(State s) { return s == State::Ended || s == State::Cancelled || s == State::Failed; }
 bool hasRecognized(State s) { return s == State::Began || s == State::Changed || s == State::Ended; }
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+bool isFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 }  // namespace
 
 // The dispatcher's state, shared with the recognizers it feeds (they hold it weakly, so a timer
@@ -82,7 +83,7 @@ TouchSet TouchDispatcher::Arena::active() const {
 
 void TouchDispatcher::Arena::down(int64_t pointer, Point p) {
   auto root = root_.lock();
-  if (!root || touches_.count(pointer)) return;
+  if (!root || touches_.count(pointer) || !isFinite(p)) return;
   step([&] {
     const double now = foundation::Clock::current().now();
     ViewPtr hit = root->hitTest(p);
@@ -115,7 +116,8 @@ void TouchDispatcher::Arena::update(int64_t pointer, Point p, TouchPhase phase) 
   TouchPtr touch = it->second;
   step([&] {
     const double now = foundation::Clock::current().now();
-    if (phase != TouchPhase::Cancelled) {
+    // A garbled position (from a host's input) keeps the finger where it was.
+    if (phase != TouchPhase::Cancelled && isFinite(p)) {
       touch->previous_ = touch->location_;
       touch->location_ = p;
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -207,6 +208,20 @@ TEST_F(TouchDispatcherTest, CancellingTheScreenCancelsEveryFinger) {
   // Input for fingers that are gone is ignored.
   finger.up({10, 10}, 1);
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TouchDispatcherTest, GarbledPositionsNeverReachTheViews) {
+  auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
+  window->addSubview(view);
+  const double nan = std::nan("");
+  finger.down({nan, 10});
+  EXPECT_TRUE(finger.dispatcher().activeTouches().empty());
+  finger.down({10, 10});
+  finger.move({10, nan});
+  ASSERT_EQ(finger.dispatcher().activeTouches().size(), 1u);
+  EXPECT_EQ(finger.dispatcher().activeTouches().front()->locationInWindow(), (Point{10, 10}));
+  finger.up({nan, nan});
+  EXPECT_EQ(log, (std::vector<std::string>{"v began", "v moved", "v ended"}));
 }
 
 TEST_F(TouchDispatcherTest, ADispatcherWhoseRootIsGoneIgnoresInput) {
