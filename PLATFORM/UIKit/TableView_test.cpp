@@ -13,7 +13,7 @@
 
 namespace ui {
 
-void PrintTo(const IndexPath& p, std::ostream* os) { *os << p.section << "." << p.row; }
+inline void PrintTo(const IndexPath& p, std::ostream* os) { *os << p.section << "." << p.row; }
 
 namespace {
 
