@@ -2,6 +2,7 @@
 
 #include "Foundation/Assert.h"
 #include "Foundation/Log.h"
+#include "UIKit/TapGestureRecognizer.h"
 
 #include <algorithm>
 
@@ -9,6 +10,12 @@ namespace ui {
 
 CollectionView::CollectionView(const Rect& frame, std::shared_ptr<CollectionViewLayout> layout) : ScrollView(frame) {
   setCollectionViewLayout(std::move(layout));
+  // Items select on a tap; controls inside a cell keep their own taps.
+  auto tap = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& r) {
+    if (auto* view = dynamic_cast<CollectionView*>(r.view())) view->itemTappedAtPoint(r.locationInView(view));
+  });
+  tap->setCancelsTouchesInView(false);
+  addGestureRecognizer(tap);
 }
 
 CollectionView::~CollectionView() {

@@ -3,6 +3,8 @@
 #include "UIKit/CollectionViewFlowLayout.h"
 #include "UIKit/Label.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/TouchDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,25 @@ TEST_F(CollectionViewTest, ScrollToItemPutsItWhereAsked) {
     EXPECT_EQ(view->contentOffset().y, c.offset) << c.item;
     EXPECT_TRUE(view->cellForItemAtIndexPath({0, c.item}));
   }
+}
+
+TEST(CollectionViewTouches, AFingerTapSelectsTheItemUnderIt) {
+  testsupport::ScopedManualClock time;
+  auto texts = std::make_shared<Texts>();
+  texts->sections = {Texts::numbered(9)};
+  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  layout->setItemSize({100, 100});
+  auto view = std::make_shared<CollectionView>(Rect(0, 0, 320, 440), layout);
+  view->registerClass<TextCell>("text");
+  view->setDataSource(texts);
+  view->setDelegate(texts);
+  auto root = std::make_shared<View>(Rect(0, 0, 320, 440));
+  root->addSubview(view);
+  view->layoutIfNeeded();
+  testsupport::TouchDriver finger(root, time.clock());
+  finger.tap({160, 160});
+  EXPECT_EQ(view->indexPathsForSelectedItems(), (std::vector<IndexPath>{{0, 4}}));
+  EXPECT_EQ(texts->calls, (std::vector<std::string>{"select 4"}));
 }
 
 }  // namespace

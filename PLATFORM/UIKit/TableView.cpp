@@ -2,6 +2,7 @@
 
 #include "Foundation/Assert.h"
 #include "Foundation/Log.h"
+#include "UIKit/TapGestureRecognizer.h"
 
 #include <algorithm>
 
@@ -22,6 +23,13 @@ TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame
   });
   if (style_ != TableViewStyle::Plain) setBackgroundColor(Color::rgb255(242, 242, 247));
   else setBackgroundColor(Color::whiteColor());
+  // Rows select on a tap; a control inside a row keeps its own taps (it fails this recognizer),
+  // and the row's views still see their touches.
+  auto tap = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& r) {
+    if (auto* table = dynamic_cast<TableView*>(r.view())) table->rowTappedAtPoint(r.locationInView(table));
+  });
+  tap->setCancelsTouchesInView(false);
+  addGestureRecognizer(tap);
 }
 
 TableView::~TableView() = default;
@@ -288,6 +296,7 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPositi
     y = std::clamp(y, minContentOffset().y, maxContentOffset().y);
     if (y == contentOffset().y) return;
     setContentOffset({contentOffset().x, y}, animated);
+    if (animated) return;  // the glide measures rows as it goes; aiming again would restart it
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include "UIKit/Constraint.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/TouchDriver.h"
+#include "UIKit/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +226,8 @@ TEST_F(TableViewTest, EstimatedHeightsAreRefinedAsRowsShowWithoutMovingWhatIsOnS
 }
 
 // A cell whose content decides its height: a bar of the row's height pinned 5 from the top
-// and bottom of the content view (the bottom below required, as three required edges conflict).
+// and bottom of the content view (its height below required: with both edges pinned a
+// required height counts as a conflict).
 class BarCell : public TableViewCell {
  public:
   using TableViewCell::TableViewCell;
@@ -231,8 +235,8 @@ class BarCell : public TableViewCell {
     remakeConstraints(*bar_, [&](ConstraintMaker& m) {
       m.top().equalTo(contentView()).offset(5);
       m.left().right().equalTo(contentView());
-      m.height().equalTo(h);
-      m.bottom().equalTo(contentView()).offset(-5).priority(kPriorityHigh);
+      m.height().equalTo(h).priority(kPriorityHigh);
+      m.bottom().equalTo(contentView()).offset(-5);
     });
   }
 
@@ -495,6 +499,57 @@ TEST_F(TableViewTest, EditingIndentsRowsAndCommitsDeletesAndMoves) {
 
   table->setEditing(false);
   EXPECT_FALSE(table->cellForRowAtIndexPath({0, 0})->isEditing());
+}
+
+// Touches -------------------------------------------------------------------------------------
+
+// Rows with a button at their right end, as quote rows have.
+struct ButtonRows : Rows {
+  std::vector<int64_t> pressed;
+  TableViewCellPtr cellForRowAtIndexPath(TableView& t, const IndexPath& p) override {
+    auto cell = Rows::cellForRowAtIndexPath(t, p);
+    auto button = std::static_pointer_cast<Button>(cell->contentView()->viewWithTag(7));
+    if (!button) {
+      button = std::make_shared<Button>(Rect(250, 7, 60, 30));
+      button->setTag(7);
+      cell->contentView()->addSubview(button);
+    }
+    button->removeAllTargets();
+    button->addTarget([this, row = p.row](Control&, ControlEvent) { pressed.push_back(row); },
+                      ControlEventTouchUpInside);
+    return cell;
+  }
+};
+
+TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
+  testsupport::ScopedManualClock time;
+  auto rows = std::make_shared<ButtonRows>();
+  rows->sections = {Rows::numbered(10)};
+  auto table = std::make_shared<TableView>(Rect(0, 0, 320, 440));
+  table->registerClass<TableViewCell>("row");
+  table->setDataSource(rows);
+  table->setDelegate(rows);
+  auto root = std::make_shared<View>(Rect(0, 0, 320, 480));
+  root->addSubview(table);
+  table->layoutIfNeeded();
+  testsupport::TouchDriver finger(root, time.clock());
+
+  finger.tap({100, 2 * 44 + 20});
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+  EXPECT_TRUE(rows->pressed.empty());
+
+  finger.tap({280, 4 * 44 + 22});
+  EXPECT_EQ(rows->pressed, (std::vector<int64_t>{4}));
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+  EXPECT_EQ(std::count(rows->calls.begin(), rows->calls.end(), "select 0.2"), 1);
+  EXPECT_EQ(std::count(rows->calls.begin(), rows->calls.end(), "select 0.4"), 0);
+
+  // A scrolled table maps the tap into its content.
+  table->setContentOffset({0, 88});
+  finger.tap({100, 10});
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+  finger.tap({100, 60});
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 3}));
 }
 
 }  // namespace
