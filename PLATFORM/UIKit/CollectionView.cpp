@@ -197,6 +197,12 @@ void CollectionView::applyUpdate(const ListUpdate& u) {
 // Layout and display --------------------------------------------------------------------------
 
 void CollectionView::ensureLayout() {
+  // A data source that went away leaves no items (it is held weakly).
+  if (loaded_ && dataSource_.expired() && !counts_.empty()) {
+    retireAll();
+    loaded_ = false;
+    layoutValid_ = false;
+  }
   if (!loaded_) loadCounts();
   if (layoutValid_) return;
   layoutValid_ = true;

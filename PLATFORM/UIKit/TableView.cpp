@@ -362,7 +362,14 @@ void TableView::boundsSizeChanged() {
 void TableView::layoutVisible() {
   if (placing_) return;
   placing_ = true;
-  if (!loaded_) loadModel();
+  // A data source that went away leaves no rows (it is held weakly, like the platform's).
+  if (!loaded_ || (dataSource_.expired() && !sections_.empty())) {
+    if (loaded_) {
+      retireAllCells();
+      retireAllSlots();
+    }
+    loadModel();
+  }
   updateContentSize();
   placeTableHeaderFooter();
 
@@ -529,6 +536,8 @@ void TableView::placeSlot(Slot slot, int64_t section) {
       if (!title) return;  // a blank gap (grouped spacing)
       auto v = dequeueReusableHeaderFooterViewWithIdentifier(kTitleSlotIdentifier);
       v->textLabel()->setText(*title);
+      // A floating plain header covers the rows passing under it.
+      v->setBackgroundColor(style_ == TableViewStyle::Plain ? Color::rgb255(247, 247, 247) : Color::clear());
       made = {v, true};
     }
     found = slots.emplace(section, std::move(made)).first;

@@ -176,6 +176,18 @@ TEST_F(TableViewTest, ReloadingRowsThatDoNotExistIsLoggedNotFatal) {
   EXPECT_EQ(table->indexPathsForVisibleRows().size(), 3u);
 }
 
+TEST_F(TableViewTest, ADataSourceThatWentAwayLeavesNoRows) {
+  rows->sections = {Rows::numbered(20)};
+  table->layoutIfNeeded();
+  std::weak_ptr<Rows> gone = rows;
+  rows.reset();
+  table->setContentOffset({0, 100});  // lays out again: must not ask the missing data source
+  table->layoutIfNeeded();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_TRUE(table->visibleCells().empty());
+  EXPECT_EQ(table->contentSize().height, 0);
+}
+
 TEST_F(TableViewTest, DequeueForAnUnregisteredIdentifierIsACallersBug) {
   EXPECT_EQ(table->dequeueReusableCellWithIdentifier("other"), nullptr);
   EXPECT_THROW(table->dequeueReusableCellWithIdentifier("other", {0, 0}), std::logic_error);
