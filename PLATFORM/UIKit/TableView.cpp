@@ -30,6 +30,10 @@ TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame
   });
   tap->setCancelsTouchesInView(false);
   addGestureRecognizer(tap);
+  reorderPan_ = std::make_shared<PanGestureRecognizer>([](GestureRecognizer& r) {
+    if (auto* table = dynamic_cast<TableView*>(r.view())) table->reorderDragChanged(static_cast<PanGestureRecognizer&>(r));
+  });
+  addGestureRecognizer(reorderPan_);
 }
 
 TableView::~TableView() = default;
@@ -793,6 +797,61 @@ void TableView::setEditing(bool editing, bool) {
   if (editing == editing_) return;
   editing_ = editing;
   for (auto& [p, cell] : visible_) configure(p, *cell);
+}
+
+// Reordering by the grip -------------------------------------------------------------------
+
+std::optional<IndexPath> TableView::gripRowAt(Point p) const {
+  if (!editing_) return std::nullopt;
+  auto row = indexPathForRowAtPoint(p);
+  if (!row) return std::nullopt;
+  auto cell = cellForRowAtIndexPath(*row);
+  if (!cell || !cell->showsReorderControl()) return std::nullopt;
+  const Rect r = cell->frame();
+  if (p.x < r.maxX() - TableViewCell::kEditingControlWidth || p.x >= r.maxX()) return std::nullopt;
+  return row;
+}
+
+bool TableView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
+  const bool ours = &recognizer == reorderPan_.get(), scrolling = &recognizer == panGestureRecognizer().get();
+  if (!ours && !scrolling) return ScrollView::gestureRecognizerShouldBegin(recognizer);
+  // Where the finger went down: the pan has moved past its slop by now.
+  auto& pan = static_cast<PanGestureRecognizer&>(recognizer);
+  const Point now = pan.locationInView(this), moved = pan.translationInView(this);
+  const bool onGrip = gripRowAt({now.x - moved.x, now.y - moved.y}).has_value();
+  if (ours) return onGrip;
+  return !onGrip && ScrollView::gestureRecognizerShouldBegin(recognizer);
+}
+
+IndexPath TableView::reorderDestination(const IndexPath& from, Point p) const {
+  // Rows move within their section: a point past either end of it means its first or last row.
+  const int64_t last = sections_[size_t(from.section)].rows - 1;
+  if (auto at = indexPathForRowAtPoint(p); at && at->section == from.section) return *at;
+  const Rect first = rectForRowAtIndexPath({from.section, 0});
+  return {from.section, p.y < first.minY() ? 0 : last};
+}
+
+void TableView::reorderDragChanged(PanGestureRecognizer& pan) {
+  using S = GestureRecognizerState;
+  const Point now = pan.locationInView(this), moved = pan.translationInView(this);
+  if (pan.state() == S::Began) {
+    dragging_ = gripRowAt({now.x - moved.x, now.y - moved.y});
+    if (auto cell = dragging_ ? cellForRowAtIndexPath(*dragging_) : nullptr) {
+      dragStartFrame_ = cell->frame();
+      bringSubviewToFront(*cell);
+    }
+  }
+  if (!dragging_) return;
+  auto cell = cellForRowAtIndexPath(*dragging_);
+  if (!cell) return;
+  if (pan.state() == S::Began || pan.state() == S::Changed) {
+    cell->setFrame(dragStartFrame_.offsetBy(0, moved.y));
+    return;
+  }
+  const IndexPath from = *dragging_;
+  dragging_.reset();
+  cell->setFrame(dragStartFrame_);
+  if (pan.state() == S::Ended) reorderRow(from, reorderDestination(from, {dragStartFrame_.midX(), dragStartFrame_.midY() + moved.y}));
 }
 
 // Entries for the touch layer -------------------------------------------------------------

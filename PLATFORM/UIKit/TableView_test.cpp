@@ -121,10 +121,12 @@ TEST_F(TableViewTest, ScrollingFiftyRowsThroughTenRowsReusesCellsAndShowsExactly
   rows->sections = {Rows::numbered(50)};
   table->layoutIfNeeded();
   EXPECT_EQ(table->contentSize(), (Size{320, 50 * 44}));
+  size_t mostShown = 0;
   for (double y = 0; y <= 50 * 44 - 440; y += 7) {
     scrollTo(y);
     const auto first = int64_t(std::floor(y / 44)), last = int64_t(std::ceil((y + 440) / 44)) - 1;
     ASSERT_EQ(table->indexPathsForVisibleRows(), rowsFrom(first, last)) << "at " << y;
+    mostShown = std::max(mostShown, size_t(last - first + 1));
     for (auto& p : table->indexPathsForVisibleRows()) {
       auto cell = table->cellForRowAtIndexPath(p);
       ASSERT_EQ(cell->frame(), table->rectForRowAtIndexPath(p));
@@ -132,7 +134,8 @@ TEST_F(TableViewTest, ScrollingFiftyRowsThroughTenRowsReusesCellsAndShowsExactly
       ASSERT_FALSE(cell->isHidden());
     }
   }
-  EXPECT_LE(table->createdCellCount(), 11u + 2u);  // ten rows, eleven when one is cut in half
+  EXPECT_EQ(mostShown, 11u);  // ten rows, eleven while one is cut in half
+  EXPECT_LE(table->createdCellCount(), mostShown + 2);
   EXPECT_EQ(table->cellForRowAtIndexPath({0, 0}), nullptr);
   EXPECT_EQ(table->cellForRowAtIndexPath({0, 49}), table->visibleCells().back());
   EXPECT_EQ(table->cellForRowAtIndexPath({0, 50}), nullptr);
@@ -562,6 +565,41 @@ TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
   EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
   finger.tap({100, 60});
   EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 3}));
+}
+
+TEST(TableViewTouches, InEditingADragOnTheGripMovesTheRowAndADragElsewhereScrolls) {
+  testsupport::ScopedManualClock time;
+  auto rows = std::make_shared<Rows>();
+  rows->sections = {Rows::numbered(8)};
+  rows->movable = true;
+  auto table = std::make_shared<TableView>(Rect(0, 0, 320, 440));
+  table->registerClass<TableViewCell>("row");
+  table->setDataSource(rows);
+  table->setDelegate(rows);
+  auto root = std::make_shared<View>(Rect(0, 0, 320, 440));
+  root->addSubview(table);
+  table->layoutIfNeeded();
+  table->setEditing(true);
+  testsupport::TouchDriver finger(root, time.clock());
+
+  // Row 0's grip is the last 38 points of the row; drop it on row 2, held still before lifting.
+  finger.pan({300, 22}, {300, 2 * 44 + 22}, 0.3, 0.2);
+  EXPECT_EQ(table->contentOffset().y, 0);
+  EXPECT_EQ(rows->sections[0][2], "row 0");
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->textLabel()->text(), "row 0");
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->frame(), table->rectForRowAtIndexPath({0, 2}));
+
+  // Dropped below the last row, it becomes the last.
+  finger.pan({300, 22}, {300, 420}, 0.3, 0.2);
+  EXPECT_EQ(rows->sections[0].back(), "row 1");
+
+  // Away from the grips a drag scrolls and moves nothing.
+  rows->sections = {Rows::numbered(20)};
+  table->reloadData();
+  table->layoutIfNeeded();
+  finger.pan({100, 300}, {100, 100}, 0.3, 0.2);
+  EXPECT_GT(table->contentOffset().y, 150);
+  EXPECT_EQ(rows->sections[0], Rows::numbered(20));
 }
 
 }  // namespace
