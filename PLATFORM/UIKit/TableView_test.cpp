@@ -536,18 +536,28 @@ struct ButtonRows : Rows {
   }
 };
 
-TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
+// A table inside a root view that a finger drives, on the manual clock.
+struct FingerOnTable {
+  explicit FingerOnTable(std::shared_ptr<Rows> r) : rows(std::move(r)) {
+    table->registerClass<TableViewCell>("row");
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    root->addSubview(table);
+    table->layoutIfNeeded();
+  }
   testsupport::ScopedManualClock time;
+  std::shared_ptr<Rows> rows;
+  std::shared_ptr<TableView> table = std::make_shared<TableView>(Rect(0, 0, 320, 440));
+  std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 320, 480));
+  testsupport::TouchDriver finger{root, time.clock()};
+};
+
+TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
   auto rows = std::make_shared<ButtonRows>();
   rows->sections = {Rows::numbered(10)};
-  auto table = std::make_shared<TableView>(Rect(0, 0, 320, 440));
-  table->registerClass<TableViewCell>("row");
-  table->setDataSource(rows);
-  table->setDelegate(rows);
-  auto root = std::make_shared<View>(Rect(0, 0, 320, 480));
-  root->addSubview(table);
-  table->layoutIfNeeded();
-  testsupport::TouchDriver finger(root, time.clock());
+  FingerOnTable f(rows);
+  auto& table = f.table;
+  auto& finger = f.finger;
 
   finger.tap({100, 2 * 44 + 20});
   EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
@@ -568,19 +578,13 @@ TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
 }
 
 TEST(TableViewTouches, InEditingADragOnTheGripMovesTheRowAndADragElsewhereScrolls) {
-  testsupport::ScopedManualClock time;
   auto rows = std::make_shared<Rows>();
   rows->sections = {Rows::numbered(8)};
   rows->movable = true;
-  auto table = std::make_shared<TableView>(Rect(0, 0, 320, 440));
-  table->registerClass<TableViewCell>("row");
-  table->setDataSource(rows);
-  table->setDelegate(rows);
-  auto root = std::make_shared<View>(Rect(0, 0, 320, 440));
-  root->addSubview(table);
-  table->layoutIfNeeded();
+  FingerOnTable f(rows);
+  auto& table = f.table;
+  auto& finger = f.finger;
   table->setEditing(true);
-  testsupport::TouchDriver finger(root, time.clock());
 
   // Row 0's grip is the last 38 points of the row; drop it on row 2, held still before lifting.
   finger.pan({300, 22}, {300, 2 * 44 + 22}, 0.3, 0.2);
