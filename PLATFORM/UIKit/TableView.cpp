@@ -3,6 +3,7 @@
 #include "Foundation/Assert.h"
 #include "Foundation/Log.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Touch.h"
 
 #include <algorithm>
 
@@ -852,6 +853,30 @@ void TableView::reorderDragChanged(PanGestureRecognizer& pan) {
   dragging_.reset();
   cell->setFrame(dragStartFrame_);
   if (pan.state() == S::Ended) reorderRow(from, reorderDestination(from, {dragStartFrame_.midX(), dragStartFrame_.midY() + moved.y}));
+}
+
+// Highlight -----------------------------------------------------------------------------------
+
+void TableView::touchesBegan(const TouchSet& touches, const TouchEvent& event) {
+  ScrollView::touchesBegan(touches, event);
+  if (touches.empty() || highlighted_ || (editing_ ? !allowsSelectionDuringEditing_ : !allowsSelection_)) return;
+  auto row = indexPathForRowAtPoint(touches.front()->locationInView(this));
+  auto cell = row ? cellForRowAtIndexPath(*row) : nullptr;
+  if (!cell || cell->selectionStyle() == TableViewCellSelectionStyle::None) return;
+  highlighted_ = row;
+  cell->setHighlighted(true);
+}
+
+void TableView::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
+  ScrollView::touchesEnded(touches, event);
+  if (auto cell = highlighted_ ? cellForRowAtIndexPath(*highlighted_) : nullptr) cell->setHighlighted(false);
+  highlighted_.reset();
+}
+
+void TableView::touchesCancelled(const TouchSet& touches, const TouchEvent& event) {
+  ScrollView::touchesCancelled(touches, event);
+  if (auto cell = highlighted_ ? cellForRowAtIndexPath(*highlighted_) : nullptr) cell->setHighlighted(false);
+  highlighted_.reset();
 }
 
 // Entries for the touch layer -------------------------------------------------------------

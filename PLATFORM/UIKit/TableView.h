@@ -159,6 +159,10 @@ class TableView : public ScrollView {
   void layoutSubviews() override;
   // In editing mode a drag that starts on a row's reorder grip moves the row, not the content.
   bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
+  // A finger on a row highlights it until it lifts or a scroll takes the touch.
+  void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesCancelled(const TouchSet& touches, const TouchEvent& event) override;
 
  protected:
   void didScroll() override;
@@ -254,6 +258,7 @@ class TableView : public ScrollView {
 
   std::shared_ptr<PanGestureRecognizer> reorderPan_;
   std::optional<IndexPath> dragging_;
+  std::optional<IndexPath> highlighted_;
   Rect dragStartFrame_;
 
   int batchDepth_ = 0;

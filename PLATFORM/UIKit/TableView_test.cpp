@@ -559,11 +559,17 @@ TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
   auto& table = f.table;
   auto& finger = f.finger;
 
-  finger.tap({100, 2 * 44 + 20});
+  finger.down({100, 2 * 44 + 20});
+  EXPECT_TRUE(table->cellForRowAtIndexPath({0, 2})->isHighlighted());
+  finger.wait(0.05);
+  finger.up({100, 2 * 44 + 20});
+  EXPECT_FALSE(table->cellForRowAtIndexPath({0, 2})->isHighlighted());
   EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
   EXPECT_TRUE(rows->pressed.empty());
 
-  finger.tap({280, 4 * 44 + 22});
+  finger.down({280, 4 * 44 + 22});
+  EXPECT_FALSE(table->cellForRowAtIndexPath({0, 4})->isHighlighted());  // the button has the touch
+  finger.up({280, 4 * 44 + 22});
   EXPECT_EQ(rows->pressed, (std::vector<int64_t>{4}));
   EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
   EXPECT_EQ(std::count(rows->calls.begin(), rows->calls.end(), "select 0.2"), 1);
@@ -604,6 +610,18 @@ TEST(TableViewTouches, InEditingADragOnTheGripMovesTheRowAndADragElsewhereScroll
   finger.pan({100, 300}, {100, 100}, 0.3, 0.2);
   EXPECT_GT(table->contentOffset().y, 150);
   EXPECT_EQ(rows->sections[0], Rows::numbered(20));
+
+  // Out of editing, the row under the finger lights up and goes dark once the scroll takes it.
+  table->setEditing(false);
+  finger.down({100, 100});
+  const Point inContent = table->convertPointFrom({100, 100}, f.root.get());
+  auto touched = table->cellForRowAtIndexPath(*table->indexPathForRowAtPoint(inContent));
+  EXPECT_TRUE(touched->isHighlighted());
+  finger.moveTo({100, 100}, {100, 300}, 0.3);
+  EXPECT_FALSE(touched->isHighlighted());
+  finger.wait(0.2);
+  finger.up({100, 300});
+  EXPECT_FALSE(table->indexPathForSelectedRow());
 }
 
 }  // namespace
