@@ -398,7 +398,8 @@ void TableView::layoutVisible() {
   int64_t firstSection = e < index_.size() ? sectionOfEntry(e) : numberOfSections();
   int64_t section = firstSection, lastSection = firstSection - 1;
   double y = top + index_.offsetOf(e);
-  for (; e < index_.size() && y < y1; y += index_.at(e), ++e) {
+  for (; e < index_.size() && y < y1; ++e, y = top + index_.offsetOf(e)) {
+    // (The offset is read again rather than summed so that frames match rectForRowAtIndexPath.)
     while (section + 1 < numberOfSections() && e >= sections_[size_t(section + 1)].base) ++section;
     lastSection = section;
     const Section& sec = sections_[size_t(section)];

@@ -142,6 +142,25 @@ TEST_F(TableViewTest, ScrollingFiftyRowsThroughTenRowsReusesCellsAndShowsExactly
   EXPECT_EQ(table->cellForRowAtIndexPath({3, 0}), nullptr);
 }
 
+TEST_F(TableViewTest, CellsFromAFactoryThatNamesThemNotAreReusedToo) {
+  table->registerCell("row", [](const std::string&) { return ReusableView::create<TableViewCell>(); });
+  rows->sections = {Rows::numbered(50)};
+  table->layoutIfNeeded();
+  for (double y = 0; y <= 50 * 44 - 440; y += 44) scrollTo(y);
+  EXPECT_LE(table->createdCellCount(), 13u);
+}
+
+TEST_F(TableViewTest, FractionalHeightsGiveCellsExactlyTheirRowsRects) {
+  rows->sections = {Rows::numbered(300)};
+  rows->height = [](const IndexPath& p) { return std::optional(33.3 + 0.01 * double(p.row % 7)); };
+  table->layoutIfNeeded();
+  for (double y = 0; y < 9000; y += 97.1) {
+    scrollTo(y);
+    for (auto& p : table->indexPathsForVisibleRows())
+      ASSERT_EQ(table->cellForRowAtIndexPath(p)->frame(), table->rectForRowAtIndexPath(p)) << p.row;
+  }
+}
+
 TEST_F(TableViewTest, RowsThatLeaveAreToldOnceAndEnteringRowsTakeTheirCells) {
   rows->sections = {Rows::numbered(20)};
   table->layoutIfNeeded();
