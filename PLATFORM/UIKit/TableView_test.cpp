@@ -340,6 +340,45 @@ TEST_F(TableViewTest, PlainSectionsFloatTheirHeadersWhileTheSectionShows) {
   }
 }
 
+// Header views of the delegate's own, dequeued like cells.
+struct HeaderRows : Rows {
+  std::optional<double> heightForHeaderInSection(TableView&, int64_t) override { return 30; }
+  ViewPtr viewForHeaderInSection(TableView& t, int64_t s) override {
+    auto v = t.dequeueReusableHeaderFooterViewWithIdentifier("head");
+    v->textLabel()->setText("section " + std::to_string(s));
+    return v;
+  }
+  void willDisplayHeaderView(TableView&, View&, int64_t s) override { calls.push_back("header " + std::to_string(s)); }
+};
+
+TEST_F(TableViewTest, DelegateHeaderViewsAreReusedAndPlainFootersFloatAtTheBottom) {
+  auto headers = std::make_shared<HeaderRows>();
+  headers->sections.assign(20, Rows::numbered(3));
+  headers->sections[1] = Rows::numbered(12);
+  headers->footerTitles = {{1, "end of 1"}};
+  rows = headers;
+  make(TableViewStyle::Plain);
+  int made = 0;
+  table->registerHeaderFooter("head", [&](const std::string& id) {
+    ++made;
+    return ReusableView::create<TableViewHeaderFooterView>(id);
+  });
+  table->layoutIfNeeded();
+  // Section 0: header 30 and three rows (162); section 1: header, twelve rows, a 28-point footer.
+  EXPECT_EQ(table->rectForFooterInSection(1), (Rect{0, 720, 320, 28}));
+  ASSERT_TRUE(table->footerViewForSection(1));
+  EXPECT_EQ(table->footerViewForSection(1)->frame().minY(), 440 - 28);  // held at the bottom edge
+  scrollTo(400);
+  EXPECT_EQ(table->footerViewForSection(1)->frame().minY(), 720);  // back where it belongs
+
+  for (double y = 0; y < 20 * 162; y += 40) scrollTo(y);
+  EXPECT_LE(made, 6);  // at most four sections show at once
+  const auto shown = table->headerViewForSection(19);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(std::static_pointer_cast<TableViewHeaderFooterView>(shown)->textLabel()->text(), "section 19");
+  EXPECT_EQ(std::count(headers->calls.begin(), headers->calls.end(), "header 19"), 1);
+}
+
 TEST_F(TableViewTest, GroupedSectionsScrollTheirHeadersAndSpaceSectionsWithoutTitles) {
   make(TableViewStyle::Grouped);
   rows->sections = {Rows::numbered(2), Rows::numbered(2)};
