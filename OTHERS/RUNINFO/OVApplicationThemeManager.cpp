@@ -1,34 +1,166 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 
-#include <cctype>
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "CATEGORY/UIImage+PureColor.h"
+#include "Foundation/UserDefaults.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include <string_view>
 
 namespace {
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
+
+constexpr std::string_view kSelectIndexKey = "kThemeRiseFallDefaultIndex";
+constexpr const char* kIncreaseKey = "increasePriceColor";
+constexpr const char* kDecreaseKey = "decreasePriceColor";
+
+ui::Color hex(const char* text) { return colorWithHexString(text).value_or(ui::Color::clear()); }
+
+using Manager = OVApplicationThemeManager;
+
+struct NumberField {
+  const char* name;
+  double Manager::*member;
+};
+struct ColorField {
+  const char* name;
+  ui::Color Manager::*member;
+};
+
+constexpr NumberField kNumberFields[] = {{"xPadding", &Manager::xPadding}, {"separatorHeight", &Manager::separatorHeight}};
+
+constexpr ColorField kColorFields[] = {
+    {"mainColor", &Manager::mainColor},
+    {"greenColor", &Manager::greenColor},
+    {"blueColor", &Manager::blueColor},
+    {"redColor", &Manager::redColor},
+    {"blackColor", &Manager::blackColor},
+    {"darkColor", &Manager::darkColor},
+    {"goldenColor", &Manager::goldenColor},
+    {"backgroundColor", &Manager::backgroundColor},
+    {"backgroundColor_new", &Manager::backgroundColor_new},
+    {"darkBackgroundColor", &Manager::darkBackgroundColor},
+    {"disableColor", &Manager::disableColor},
+    {"themeTextColor", &Manager::themeTextColor},
+    {"titleColor", &Manager::titleColor},
+    {"titleColor_new", &Manager::titleColor_new},
+    {"subTitleColor", &Manager::subTitleColor},
+    {"subTitleColor_new", &Manager::subTitleColor_new},
+    {"subTitleColor_new_lighter", &Manager::subTitleColor_new_lighter},
+    {"contentTextColor", &Manager::contentTextColor},
+    {"navigationBackgroundColor", &Manager::navigationBackgroundColor},
+    {"navigationBackgroundColor_gray", &Manager::navigationBackgroundColor_gray},
+    {"navigationTitleColor", &Manager::navigationTitleColor},
+    {"tabbarBackgroundColor", &Manager::tabbarBackgroundColor},
+    {"tabbarTitleColor", &Manager::tabbarTitleColor},
+    {"tabbarTitleSelectColor", &Manager::tabbarTitleSelectColor},
+    {"errorTipColor", &Manager::errorTipColor},
+    {"increasePriceColor", &Manager::increasePriceColor},
+    {"decreasePriceColor", &Manager::decreasePriceColor},
+    {"zeroPriceColor", &Manager::zeroPriceColor},
+    {"separatorColor", &Manager::separatorColor},
+    {"separatorColor_new", &Manager::separatorColor_new},
+    {"btn_normal_backgroundColor", &Manager::btn_normal_backgroundColor},
+    {"btn_select_backgroundColor", &Manager::btn_select_backgroundColor},
+    {"btn_normal_titleColor", &Manager::btn_normal_titleColor},
+    {"btn_select_titleColor", &Manager::btn_select_titleColor},
+};
+
+OVDefaultBarAppearance& barAppearance() {
+  static OVDefaultBarAppearance appearance;
+  return appearance;
 }
+
 }  // namespace
 
-std::optional<OVThemeColor> OVThemeColor::fromHex(std::string_view hex) {
-  if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
-  if (hex.size() != 6) return std::nullopt;
-  double components[3];
-  for (int i = 0; i < 3; ++i) {
-    const int high = hexDigit(hex[2 * i]), low = hexDigit(hex[2 * i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    components[i] = (high * 16 + low) / 255.0;
-  }
-  return OVThemeColor{components[0], components[1], components[2], 1};
-}
+// Creation ---
 
 OVApplicationThemeManager& OVApplicationThemeManager::sharedManager() {
-  static OVApplicationThemeManager manager;
+  static const std::unique_ptr<OVApplicationThemeManager> manager = themeManagerWithStoredChoice();
+  return *manager;
+}
+
+std::unique_ptr<OVApplicationThemeManager> OVApplicationThemeManager::themeManagerFormConfingSetting() {
+  std::unique_ptr<OVApplicationThemeManager> manager(new OVApplicationThemeManager);
+  manager->applyConfig(themeConfig());
   return manager;
 }
 
-OVApplicationThemeManager::OVApplicationThemeManager()
-    : increasePriceColor(*OVThemeColor::fromHex("1DB46E")),
-      decreasePriceColor(*OVThemeColor::fromHex("F0485A")),
-      titleColor(*OVThemeColor::fromHex("1A1A1A")) {}
+std::unique_ptr<OVApplicationThemeManager> OVApplicationThemeManager::themeManagerWithStoredChoice() {
+  auto manager = themeManagerFormConfingSetting();
+  // A negative stored number is no scheme, like any index past the list.
+  const std::int64_t stored = foundation::UserDefaults::standardUserDefaults().integerForKey(kSelectIndexKey);
+  manager->selectIndex = stored < 0 ? UINT64_MAX : static_cast<uint64_t>(stored);
+  manager->updateDefaultThemeRiseFallColor();
+  return manager;
+}
+
+void OVApplicationThemeManager::applyConfig(const OVThemeConfig& config) {
+  for (const auto& [key, value] : config) {
+    if (const double* number = std::get_if<double>(&value)) {
+      for (const auto& field : kNumberFields)
+        if (key == field.name) this->*field.member = *number;
+    } else if (const ui::Color* color = std::get_if<ui::Color>(&value)) {
+      for (const auto& field : kColorFields)
+        if (key == field.name) this->*field.member = *color;
+    }
+  }
+}
+
+// Bars ---
+
+void OVApplicationThemeManager::applyDefaultTheme() {
+  const auto& theme = sharedManager();
+  OVDefaultBarAppearance& look = barAppearance();
+  look.navigationBar.backgroundColor = theme.navigationBackgroundColor;
+  look.navigationBar.tintColor = theme.navigationTitleColor;
+  look.navigationBar.barTintColor = theme.navigationBackgroundColor;
+  look.navigationBar.shadowImage = mx_imageWithPureColor(ui::Color::clear(), {0, 0});
+  look.navigationBar.translucent = false;
+  look.navigationBar.standardBackgroundColor = theme.navigationBackgroundColor;
+  look.navigationBar.standardBackgroundImage = mx_imageWithPureColor(theme.navigationBackgroundColor);
+  look.navigationBar.standardShadowImage = mx_imageWithPureColor(theme.navigationBackgroundColor);
+  look.barButtonItem = {16, theme.navigationTitleColor};
+  look.tabBarItem = {theme.tabbarTitleColor, theme.tabbarTitleSelectColor};
+  look.tabBar.barTintColor = theme.tabbarBackgroundColor;
+  look.tabBar.shadowImage = mx_imageWithPureColor(hex("E9EAEC"));
+  look.tabBar.backgroundImage = mx_imageWithPureColor(theme.tabbarBackgroundColor);
+  look.tabBar.translucent = true;
+  look.applied = true;
+}
+
+const OVDefaultBarAppearance& OVApplicationThemeManager::defaultBarAppearance() { return barAppearance(); }
+
+// Rise and fall schemes ---
+
+const std::vector<OVRiseFallScheme>& OVApplicationThemeManager::riseFallArray() {
+  if (riseFallArray_.empty()) {
+    const ui::Color green = hex("00B15F"), red = hex("F9453F"), blue = hex("4479FC");
+    riseFallArray_ = {
+        {{kIncreaseKey, green}, {kDecreaseKey, red}},
+        {{kIncreaseKey, red}, {kDecreaseKey, green}},
+        {{kIncreaseKey, blue}, {kDecreaseKey, red}},
+        {{kIncreaseKey, red}, {kDecreaseKey, blue}},
+    };
+  }
+  return riseFallArray_;
+}
+
+void OVApplicationThemeManager::updateDefaultThemeRiseFallColor() {
+  const auto& schemes = riseFallArray();
+  if (selectIndex >= schemes.size()) return;
+  const OVRiseFallScheme& scheme = schemes[selectIndex];
+  if (auto it = scheme.find(kIncreaseKey); it != scheme.end()) increasePriceColor = it->second;
+  if (auto it = scheme.find(kDecreaseKey); it != scheme.end()) decreasePriceColor = it->second;
+}
+
+void OVApplicationThemeManager::updateAndSaveRiseFallSelectIndex(uint64_t index) {
+  if (index == selectIndex) return;
+  selectIndex = index;
+  updateDefaultThemeRiseFallColor();
+  foundation::UserDefaults::standardUserDefaults().setInteger(static_cast<std::int64_t>(index), kSelectIndexKey);
+}
+
+// Side colours ---
+
+ui::Color OVApplicationThemeManager::systemAskColor() const { return OVMarketsUtil::colorForSide(0); }
+ui::Color OVApplicationThemeManager::systemBidColor() const { return OVMarketsUtil::colorForSide(1); }

@@ -1,33 +1,103 @@
 #pragma once
-// Stand-in for the process-wide theme until the app shell's theme lands: only the colour
-// roles the trading screens read, with fixed values. Main thread only.
+// The theme every screen reads its colours, standard margin and separator height from: the
+// built-in theme table with the user's rise and fall colour scheme on top, the scheme's index kept
+// in the defaults store under "kThemeRiseFallDefaultIndex". One shared instance made on first use
+// and kept for the process; main thread only.
 
-#include <optional>
-#include <string_view>
+#include "RUNINFO/OVThemeConfig.h"
+#include "UIKit/Color.h"
+#include "UIKit/Image.h"
 
-// Stand-in for the UI kit's colour until it lands: the same shape (sRGB components 0..1).
-struct OVThemeColor {
-  double red = 0, green = 0, blue = 0, alpha = 0;
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
-  // "BEBEBE" or "#BEBEBE"; anything else gives nothing.
-  static std::optional<OVThemeColor> fromHex(std::string_view hex);
-  static OVThemeColor whiteColor() { return {1, 1, 1, 1}; }
+// The trading core's name for the theme's colours, from before the view layer's colour existed.
+using OVThemeColor = ui::Color;
 
-  friend bool operator==(const OVThemeColor&, const OVThemeColor&) = default;
+// One rise and fall scheme: "increasePriceColor" and "decreasePriceColor".
+using OVRiseFallScheme = std::map<std::string, ui::Color>;
+
+// What applyDefaultTheme sets for every bar of the application: the navigation bar (its shared
+// look and its standard and scroll-edge appearance), bar button titles, tab bar item titles and
+// the tab bar. Bars read it when they are made. Main thread only.
+struct OVDefaultBarAppearance {
+  struct NavigationBar {
+    ui::Color backgroundColor, tintColor, barTintColor;
+    ui::ImagePtr shadowImage;  // empty image: no bottom line
+    bool translucent = false;
+    // The standard (and scroll-edge) appearance object.
+    ui::Color standardBackgroundColor;
+    ui::ImagePtr standardBackgroundImage, standardShadowImage;
+  } navigationBar;
+  struct BarButtonItem {
+    double fontSize = 16;  // system font, normal state
+    ui::Color titleColor;
+  } barButtonItem;
+  struct TabBarItem {
+    ui::Color titleColor, selectedTitleColor;
+  } tabBarItem;
+  struct TabBar {
+    ui::Color barTintColor;
+    ui::ImagePtr shadowImage, backgroundImage;
+    bool translucent = true;
+  } tabBar;
+  bool applied = false;  // set by applyDefaultTheme
 };
 
-// The theme: colour roles filled at start-up. One shared instance, main thread only.
 class OVApplicationThemeManager {
  public:
+  // Creation ---
   static OVApplicationThemeManager& sharedManager();
-
-  OVThemeColor increasePriceColor;
-  OVThemeColor decreasePriceColor;
-  OVThemeColor titleColor;
-
+  // A manager filled from the theme table alone.
+  static std::unique_ptr<OVApplicationThemeManager> themeManagerFormConfingSetting();
+  // What sharedManager makes: the table, then the stored scheme in force (a restart, in tests).
+  static std::unique_ptr<OVApplicationThemeManager> themeManagerWithStoredChoice();
   OVApplicationThemeManager(const OVApplicationThemeManager&) = delete;
   OVApplicationThemeManager& operator=(const OVApplicationThemeManager&) = delete;
 
+  // Bars ---
+  // Records the bar look from the shared manager's colours; start-up calls it once.
+  static void applyDefaultTheme();
+  static const OVDefaultBarAppearance& defaultBarAppearance();
+
+  // Rise and fall schemes ---
+  // The four schemes: green/red, red/green, blue/red, red/blue.
+  const std::vector<OVRiseFallScheme>& riseFallArray();
+  // Copies the chosen scheme's colours into the price colours; an index past the list changes nothing.
+  void updateDefaultThemeRiseFallColor();
+  // Makes a scheme current and stores the choice; the scheme already in force stores nothing.
+  void updateAndSaveRiseFallSelectIndex(uint64_t index);
+  uint64_t selectIndex = 0;
+
+  // Metrics ---
+  double xPadding = 0;
+  double separatorHeight = 0;
+
+  // Colours ---
+  ui::Color mainColor, greenColor, blueColor, redColor, blackColor, darkColor, goldenColor;
+  ui::Color backgroundColor, backgroundColor_new, darkBackgroundColor, disableColor;
+  ui::Color themeTextColor, titleColor, titleColor_new;
+  ui::Color subTitleColor, subTitleColor_new, subTitleColor_new_lighter, contentTextColor;
+  ui::Color navigationBackgroundColor, navigationBackgroundColor_gray, navigationTitleColor;
+  ui::Color tabbarBackgroundColor, tabbarTitleColor, tabbarTitleSelectColor;
+  ui::Color errorTipColor;
+  ui::Color increasePriceColor, decreasePriceColor, zeroPriceColor;
+  ui::Color separatorColor, separatorColor_new;
+  ui::Color btn_normal_backgroundColor, btn_select_backgroundColor, btn_normal_titleColor, btn_select_titleColor;
+
+  // Side colours, derived on every read from the shared theme: buy and ask rise, sell and bid fall.
+  ui::Color systemAskColor() const;
+  ui::Color systemBidColor() const;
+  ui::Color systemBuyColor() const { return systemAskColor(); }
+  ui::Color systemSellColor() const { return systemBidColor(); }
+
  private:
-  OVApplicationThemeManager();
+  OVApplicationThemeManager() = default;
+  // Takes each entry whose key names a property of the same kind; others are left out.
+  void applyConfig(const OVThemeConfig& config);
+
+  std::vector<OVRiseFallScheme> riseFallArray_;
 };

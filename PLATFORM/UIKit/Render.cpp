@@ -53,6 +53,14 @@ void drawLayers(Canvas& canvas, const View& v) {
   }
 }
 
+// The mask's path, in the mask's frame, limits everything the view draws until drawTree restores.
+void clipToMask(Canvas& canvas, const View& v) {
+  const auto& mask = v.maskLayer();
+  if (!mask) return;
+  Rect f = mask->frame().isEmpty() ? v.bounds() : mask->frame();
+  canvas.clip(mask->path().transformed(AffineTransform::translation(f.origin.x, f.origin.y)));
+}
+
 void drawTree(Canvas& canvas, View& v, bool root) {
   // Animated views draw where their animation has them now, not at their model values.
   double alpha = v.presentationAlpha();
@@ -70,6 +78,7 @@ void drawTree(Canvas& canvas, View& v, bool root) {
   bool group = alpha < 1;
   if (group) cairo_push_group(cr);
 
+  clipToMask(canvas, v);
   drawShadow(canvas, v);
   Path outline = v.hasAnimations() ? Path::roundedRect(b, v.cornerRadius(), v.maskedCorners()) : v.outline();
   Color background = v.presentationBackgroundColor();

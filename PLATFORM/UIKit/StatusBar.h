@@ -1,6 +1,7 @@
 #pragma once
 // The status bar's look: its style (dark text, or light text over dark bars) and whether it is
-// hidden. Screens set it as they appear; the host draws from it and tests read it. One per process; main thread only.
+// hidden. Screens set it as they appear; the host draws from it and tests read it. One per
+// process; main thread only.
 
 namespace ui {
 

@@ -42,6 +42,7 @@
 #include "UIKit/ScreenEdgePanGestureRecognizer.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/SegmentedControl.h"
+#include "UIKit/Shake.h"
 #include "UIKit/Slider.h"
 #include "UIKit/Snapshot.h"
 #include "UIKit/StatusBar.h"

@@ -19,6 +19,7 @@ View::View(const Rect& frame) { setFrame(frame); }
 View::~View() {
   if (animationCount_ > 0) detail::viewDestroyed(this);
   for (auto& layer : layers_) layer->owner_ = nullptr;
+  if (mask_) mask_->owner_ = nullptr;
   detachGestureRecognizers();
   // Subviews outliving us (held elsewhere) must not see a dangling superview.
   for (auto& child : subviews_) child->superview_.reset();
@@ -158,6 +159,13 @@ void View::removeAllSublayers() {
   setNeedsDisplay();
 }
 
+void View::setMaskLayer(std::shared_ptr<ShapeLayer> mask) {
+  if (mask_) mask_->owner_ = nullptr;
+  mask_ = std::move(mask);
+  if (mask_) mask_->owner_ = this;
+  setNeedsDisplay();
+}
+
 // Hierarchy -----------------------------------------------------------------------------------
 
 Window* View::window() const {
@@ -289,6 +297,7 @@ void View::layoutIfNeeded() {
       auto controller = controller_.lock();
       if (controller) controller->viewWillLayoutSubviews();
       layoutSubviews();
+      if (layoutCallback_) layoutCallback_(*this);
       if (controller) controller->viewDidLayoutSubviews();
     }
     for (auto& child : std::vector<ViewPtr>(subviews_))
@@ -435,7 +444,8 @@ AffineTransform View::presentationTransform() const {
 
 double View::presentationAlpha() const {
   if (animationCount_ == 0) return alpha_;
-  return std::clamp(detail::presentationValue(*this, AnimatableProperty::Alpha, animationValue(alpha_))[0], 0.0, 1.0);
+  double a = detail::presentationValue(*this, AnimatableProperty::Alpha, animationValue(alpha_))[0];
+  return std::clamp(a, 0.0, 1.0);
 }
 
 Color View::presentationBackgroundColor() const {

@@ -12,6 +12,7 @@
 #include "UIKit/Path.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,6 +100,10 @@ class View : public std::enable_shared_from_this<View> {
   void removeSublayer(const Layer& layer);
   void removeAllSublayers();
   const std::vector<std::shared_ptr<Layer>>& sublayers() const { return layers_; }
+  // Clips the whole view (background, content, subviews, border, shadow) to the mask's path,
+  // placed by the mask's frame (the whole bounds when empty). Replaces any earlier mask.
+  const std::shared_ptr<ShapeLayer>& maskLayer() const { return mask_; }
+  void setMaskLayer(std::shared_ptr<ShapeLayer> mask);
 
   // Hierarchy -----------------------------------------------------------------------------
   ViewPtr superview() const { return superview_.lock(); }
@@ -131,6 +136,10 @@ class View : public std::enable_shared_from_this<View> {
   // The intrinsic size once the width is known (wrapping text grows in height).
   virtual Size intrinsicContentSizeForWidth(double) const { return intrinsicContentSize(); }
   void invalidateIntrinsicContentSize();
+  // Called with this view after each of its layout passes, once its subviews are placed.
+  using LayoutCallback = std::function<void(View&)>;
+  const LayoutCallback& layoutSubviewsCallback() const { return layoutCallback_; }
+  void setLayoutSubviewsCallback(LayoutCallback callback) { layoutCallback_ = std::move(callback); }
   // Constraints whose first item is this view (see Constraint.h for making them).
   const std::vector<std::shared_ptr<Constraint>>& constraints() const { return constraints_; }
   void addConstraint(std::shared_ptr<Constraint> c);
@@ -234,6 +243,8 @@ class View : public std::enable_shared_from_this<View> {
   Color borderColor_ = Color::black();
   Shadow shadow_;
   bool clipsToBounds_ = false;
+  std::shared_ptr<ShapeLayer> mask_;
+  LayoutCallback layoutCallback_;
   std::optional<Color> tint_;
   int64_t tag_ = 0;
   bool userInteraction_ = true;

@@ -106,6 +106,13 @@ class Server {
   std::uint64_t track(std::function<void()> closer);
   void untrack(std::uint64_t id) { closers_.erase(id); }
   std::string nextSessionId() { return "sim-" + std::to_string(++sessionCounter_); }
+
+  // Answers kept back by a "hold" fault, sent when released by path ("" releases all).
+  void holdAnswer(const std::string& path, std::function<void()> send) { held_.emplace(path, std::move(send)); }
+  std::int64_t releaseHeld(const std::string& path);
+
+ private:
+  std::multimap<std::string, std::function<void()>> held_;
 };
 
 }  // namespace sim

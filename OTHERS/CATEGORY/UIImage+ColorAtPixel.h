@@ -1,0 +1,13 @@
+#pragma once
+// Reading one pixel of an image as a colour (colour pickers, hit tests on shaped images). No state;
+// any thread.
+
+#include "UIKit/Color.h"
+#include "UIKit/Geometry.h"
+#include "UIKit/Image.h"
+
+#include <optional>
+
+// The colour at a point in pixels, straight (not premultiplied); clear where the pixel is fully
+// transparent; none outside the bitmap.
+std::optional<ui::Color> colorAtPixel(const ui::Image& image, ui::Point point);

@@ -1,0 +1,139 @@
+#include "CATEGORY/UIImage+OCNResize.h"
+
+#include "CATEGORY/UIImage+Alpha_Resize_RoundedCorner.h"
+#include "CATEGORY/UIImage+ChangeColor.h"
+#include "CATEGORY/UIImage+ColorAtPixel.h"
+#include "support/TestImages.h"
+#include "UIKit/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace testsupport;
+
+constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00;
+
+TEST(FitInSize, KeepsSmallBitmapsUnlessAskedAndFloorsTheScaledSide) {
+  const struct {
+    ui::Size bitmap, bounds;
+    bool scaleIfSmaller;
+    ImageOrientation orientation;
+    ui::Size fitted;
+  } cases[] = {
+      {{100, 50}, {400, 400}, false, ImageOrientation::Up, {100, 50}},
+      {{100, 50}, {400, 400}, true, ImageOrientation::Up, {400, 200}},
+      {{100, 50}, {60, 60}, false, ImageOrientation::Up, {60, 30}},
+      {{30, 70}, {100, 100}, true, ImageOrientation::Up, {42, 100}},
+      {{100, 50}, {40, 400}, false, ImageOrientation::Up, {40, 20}},
+      {{100, 50}, {40, 400}, false, ImageOrientation::Right, {80, 40}},  // a turned picture swaps the box
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ocn_sizeToFitInSize(c.bitmap, c.bounds, c.scaleIfSmaller, c.orientation), c.fitted)
+        << c.bitmap.width << "x" << c.bitmap.height << " in " << c.bounds.width << "x" << c.bounds.height;
+  }
+}
+
+TEST(FitInSize, ResizesTheImageOrReturnsItWhenTheSizeIsItsOwn) {
+  auto image = solidImage(100, 50, kRed, 2);
+  EXPECT_EQ(ocn_resizedImageToFitInSize(image, {400, 400}, false), image);
+  auto larger = ocn_resizedImageToFitInSize(image, {400, 400}, true);
+  ASSERT_TRUE(larger);
+  EXPECT_EQ(larger->size(), (ui::Size{400, 200}));
+  EXPECT_EQ(larger->scale(), 2);
+  EXPECT_EQ(larger->pixel(799, 399), kRed);
+  EXPECT_THROW(ocn_resizedImageToSize(image, {10, 10}, static_cast<ImageOrientation>(9)), std::logic_error);
+  EXPECT_TRUE(mx_resizedImageToSize(image, {10, 10}, static_cast<ImageOrientation>(9)));
+}
+
+TEST(ResizedImage, DrawsTurnedPicturesUpright) {
+  // Two pixels: red, then blue.
+  auto image = imageWithPixels(2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+  const struct {
+    ImageOrientation orientation;
+    ui::Size size;
+    uint32_t first, second;  // first and last pixel of the upright picture, row by row
+  } cases[] = {
+      {ImageOrientation::Up, {2, 1}, kRed, kBlue},
+      {ImageOrientation::Down, {2, 1}, kBlue, kRed},
+      {ImageOrientation::UpMirrored, {2, 1}, kBlue, kRed},
+      {ImageOrientation::DownMirrored, {2, 1}, kRed, kBlue},
+      {ImageOrientation::Right, {1, 2}, kRed, kBlue},
+      {ImageOrientation::Left, {1, 2}, kBlue, kRed},
+      {ImageOrientation::RightMirrored, {1, 2}, kRed, kBlue},
+      {ImageOrientation::LeftMirrored, {1, 2}, kBlue, kRed},
+  };
+  for (const auto& c : cases) {
+    auto upright = mx_resizedImage(image, c.size, ui::InterpolationQuality::None, c.orientation);
+    ASSERT_TRUE(upright);
+    ASSERT_EQ(upright->pixelWidth(), int(c.size.width));
+    EXPECT_EQ(upright->pixel(0, 0), c.first) << int(c.orientation);
+    EXPECT_EQ(upright->pixel(int(c.size.width) - 1, int(c.size.height) - 1), c.second) << int(c.orientation);
+  }
+}
+
+TEST(ResizedImage, ContentModesFitOrFillAndOthersThrow) {
+  auto image = solidImage(100, 50, kGreen);
+  EXPECT_EQ(mx_resizedImageWithContentMode(image, 1, {200, 200}, ui::InterpolationQuality::High)->size(),
+            (ui::Size{200, 100}));
+  EXPECT_EQ(mx_resizedImageWithContentMode(image, 2, {200, 200}, ui::InterpolationQuality::High)->size(),
+            (ui::Size{400, 200}));
+  try {
+    mx_resizedImageWithContentMode(image, 3, {200, 200}, ui::InterpolationQuality::High);
+    ADD_FAILURE() << "mode 3 must throw";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "Unsupported content mode: 3");
+  }
+}
+
+TEST(ResizedImage, ThumbnailsAreCentreCroppedSquaresWithRoundedCorners) {
+  // Red left quarter, green middle, blue right quarter.
+  auto image = imageWithPixels(200, 100, [](int x, int) { return x < 50 ? kRed : x < 150 ? kGreen : kBlue; });
+  auto thumbnail = mx_thumbnailImage(image, 50, 0, 10, ui::InterpolationQuality::None);
+  ASSERT_TRUE(thumbnail);
+  EXPECT_EQ(thumbnail->pixelWidth(), 50);
+  EXPECT_EQ(thumbnail->pixelHeight(), 50);
+  EXPECT_EQ(thumbnail->pixel(25, 25), kGreen);
+  EXPECT_EQ(thumbnail->pixel(0, 0) >> 24, 0u);
+  auto bordered = mx_thumbnailImage(image, 50, 2, 0, ui::InterpolationQuality::None);
+  EXPECT_EQ(bordered->pixelWidth(), 54);
+  EXPECT_EQ(bordered->pixel(1, 27), 0u);
+  EXPECT_EQ(bordered->pixel(27, 27), kGreen);
+}
+
+TEST(CroppedImage, CropsInPixelsAndRetinaCropsInPoints) {
+  auto image = imageWithPixels(4, 2, [](int x, int) { return x < 2 ? kRed : kBlue; }, 2);
+  auto right = mx_cropImageSupportRetinaWith(image, {1, 0, 1, 1});
+  ASSERT_TRUE(right);
+  EXPECT_EQ(right->pixelWidth(), 2);
+  EXPECT_EQ(right->scale(), 2);
+  EXPECT_EQ(right->pixel(0, 0), kBlue);
+  auto clipped = mx_croppedImage(image, {3, 0, 10, 10});
+  ASSERT_TRUE(clipped);
+  EXPECT_EQ(clipped->pixelWidth(), 1);
+  EXPECT_FALSE(mx_croppedImage(image, {10, 10, 2, 2}));
+}
+
+TEST(ColorAtPixel, ReadsStraightColourInsideTheBitmapOnly) {
+  auto image = imageWithPixels(2, 1, [](int x, int) { return x == 0 ? 0x80FF0000u : 0u; }, 2);
+  auto half = colorAtPixel(*image, {0.5, 0.5});
+  ASSERT_TRUE(half);
+  EXPECT_NEAR(half->red, 1, 1e-9);
+  EXPECT_NEAR(half->alpha, 128 / 255.0, 1e-9);
+  EXPECT_EQ(colorAtPixel(*image, {1, 0}), ui::Color::clear());
+  EXPECT_FALSE(colorAtPixel(*image, {2, 0}));
+  EXPECT_FALSE(colorAtPixel(*image, {-0.5, 0}));
+}
+
+TEST(ChangingColor, ReplacesExactlyTheSourceColour) {
+  auto image = imageWithPixels(3, 1, [](int x, int) { return x == 0 ? kRed : x == 1 ? 0xFFFE0000u : kGreen; });
+  auto changed = mx_imageWithChangingColor(image, ui::Color::rgba(1, 0, 0), ui::Color::rgba(0, 0, 1));
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->pixel(0, 0), kBlue);
+  EXPECT_EQ(changed->pixel(1, 0), 0xFFFE0000u);
+  EXPECT_EQ(changed->pixel(2, 0), kGreen);
+}
+
+}  // namespace

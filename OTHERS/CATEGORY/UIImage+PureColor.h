@@ -1,0 +1,11 @@
+#pragma once
+// Solid-colour images: bar backgrounds, bar shadow lines and button backgrounds, which the bars
+// and buttons stretch. No state; main thread (reads the main screen's scale).
+
+#include "UIKit/Color.h"
+#include "UIKit/Geometry.h"
+#include "UIKit/Image.h"
+
+// 3 x 3 points of the colour at the main screen's scale, not opaque.
+ui::ImagePtr mx_imageWithPureColor(const ui::Color& color);
+ui::ImagePtr mx_imageWithPureColor(const ui::Color& color, ui::Size size);

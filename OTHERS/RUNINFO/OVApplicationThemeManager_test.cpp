@@ -1,0 +1,119 @@
+#include "RUNINFO/OVApplicationThemeManager.h"
+
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "Foundation/UserDefaults.h"
+#include "support/TemporaryDataRoot.h"
+#include "UIKit/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr const char* kIndexKey = "kThemeRiseFallDefaultIndex";
+
+ui::Color hex(const char* text) { return *colorWithHexString(text); }
+
+foundation::UserDefaults& defaults() { return foundation::UserDefaults::standardUserDefaults(); }
+
+class ThemeManager : public ::testing::Test {
+ protected:
+  testsupport::TemporaryDataRoot root;
+};
+
+TEST_F(ThemeManager, StoredSchemeChoosesTheRiseAndFallColours) {
+  const struct {
+    std::optional<int64_t> stored;
+    const char *rise, *fall;
+  } cases[] = {
+      {std::nullopt, "00B15F", "F9453F"}, {0, "00B15F", "F9453F"}, {1, "F9453F", "00B15F"},
+      {2, "4479FC", "F9453F"},            {3, "F9453F", "4479FC"}, {4, "20B26C", "DA3030"},
+      {7, "20B26C", "DA3030"},            {-1, "20B26C", "DA3030"},  // past the list: the table's own
+  };
+  for (const auto& c : cases) {
+    if (c.stored) {
+      defaults().setInteger(*c.stored, kIndexKey);
+    } else {
+      defaults().removeObjectForKey(kIndexKey);
+    }
+    auto theme = OVApplicationThemeManager::themeManagerWithStoredChoice();
+    const std::string label = c.stored ? std::to_string(*c.stored) : "none";
+    EXPECT_EQ(theme->increasePriceColor, hex(c.rise)) << label;
+    EXPECT_EQ(theme->decreasePriceColor, hex(c.fall)) << label;
+  }
+}
+
+TEST_F(ThemeManager, AChosenSchemeIsStoredAndSurvivesARestart) {
+  auto theme = OVApplicationThemeManager::themeManagerWithStoredChoice();
+  theme->updateAndSaveRiseFallSelectIndex(0);
+  EXPECT_FALSE(defaults().objectForKey(kIndexKey)) << "the scheme in force is not stored again";
+
+  theme->updateAndSaveRiseFallSelectIndex(1);
+  EXPECT_EQ(theme->increasePriceColor, hex("F9453F"));
+  EXPECT_EQ(theme->decreasePriceColor, hex("00B15F"));
+  EXPECT_EQ(defaults().integerForKey(kIndexKey), 1);
+
+  auto restarted = OVApplicationThemeManager::themeManagerWithStoredChoice();
+  EXPECT_EQ(restarted->selectIndex, 1u);
+  EXPECT_EQ(restarted->increasePriceColor, hex("F9453F"));
+}
+
+TEST_F(ThemeManager, SideColoursFollowTheSharedScheme) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  const uint64_t index = theme.selectIndex;
+  const ui::Color rise = theme.increasePriceColor, fall = theme.decreasePriceColor;
+
+  theme.updateAndSaveRiseFallSelectIndex(index == 0 ? 2 : 0);
+  for (auto scheme : {0u, 1u}) {
+    theme.updateAndSaveRiseFallSelectIndex(scheme);
+    const ui::Color up = hex(scheme == 0 ? "00B15F" : "F9453F"), down = hex(scheme == 0 ? "F9453F" : "00B15F");
+    EXPECT_EQ(theme.systemBuyColor(), up) << scheme;
+    EXPECT_EQ(theme.systemAskColor(), up) << scheme;
+    EXPECT_EQ(theme.systemSellColor(), down) << scheme;
+    EXPECT_EQ(theme.systemBidColor(), down) << scheme;
+  }
+
+  theme.selectIndex = index;
+  theme.increasePriceColor = rise;
+  theme.decreasePriceColor = fall;
+}
+
+TEST_F(ThemeManager, SeparatorIsOnePixelOfTheMainScreen) {
+  const struct {
+    double scale, height;
+  } cases[] = {{1, 1}, {2, 0.5}, {3, 1 / 3.0}};
+  for (const auto& c : cases) {
+    ui::ScopedMainScreen screen({{375, 812}, c.scale, {}});
+    EXPECT_DOUBLE_EQ(OVApplicationThemeManager::themeManagerFormConfingSetting()->separatorHeight, c.height) << c.scale;
+  }
+}
+
+TEST_F(ThemeManager, EveryTableEntryReachesItsProperty) {
+  auto theme = OVApplicationThemeManager::themeManagerFormConfingSetting();
+  EXPECT_EQ(theme->xPadding, 15);
+  EXPECT_EQ(theme->separatorColor, ui::Color::black().withAlpha(0.1));
+  // The entries past the first two are colours, none of them clear: a role left at its default
+  // would show as clear.
+  const ui::Color* roles[] = {&theme->mainColor, &theme->goldenColor, &theme->backgroundColor_new,
+                              &theme->subTitleColor_new_lighter, &theme->navigationBackgroundColor_gray,
+                              &theme->tabbarTitleSelectColor, &theme->zeroPriceColor, &theme->separatorColor_new,
+                              &theme->btn_select_titleColor};
+  for (const ui::Color* role : roles) EXPECT_FALSE(role->isClear());
+}
+
+TEST_F(ThemeManager, DefaultThemeRecordsTheBarLook) {
+  OVApplicationThemeManager::applyDefaultTheme();
+  const auto& look = OVApplicationThemeManager::defaultBarAppearance();
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  ASSERT_TRUE(look.applied);
+  EXPECT_EQ(look.navigationBar.barTintColor, theme.navigationBackgroundColor);
+  EXPECT_FALSE(look.navigationBar.translucent);
+  EXPECT_EQ(look.barButtonItem.titleColor, theme.navigationTitleColor);
+  EXPECT_EQ(look.tabBarItem.selectedTitleColor, theme.tabbarTitleSelectColor);
+  ASSERT_TRUE(look.tabBar.shadowImage);
+  EXPECT_EQ(look.tabBar.shadowImage->pixel(0, 0), 0xFFE9EAECu);
+  EXPECT_TRUE(look.tabBar.translucent);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Test support: the control side of the simulated back end ("/__sim/..."): faults, held answers,
+// and the journal of what requests carried. Blocking calls over loopback from the test thread.
+
+#include <boost/json/value.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace testsupport {
+
+class SimControl {
+ public:
+  explicit SimControl(std::uint16_t port) : port_(port) {}
+
+  // Sends one request and answers the envelope's "data" (null when the answer is no envelope).
+  boost::json::value call(const std::string& method, const std::string& target, const std::string& body = "");
+
+  void fault(const boost::json::object& settings);
+  void clearFaults() { call("DELETE", "/__sim/faults"); }
+  // Releases the held answers of `path`; answers how many went out.
+  std::int64_t release(const std::string& path);
+  // What the latest requests to `path` carried, oldest first.
+  boost::json::array requests(const std::string& path);
+  void clearRequests() { call("DELETE", "/__sim/requests"); }
+
+ private:
+  std::uint16_t port_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,42 @@
+#pragma once
+// Test support: small images made pixel by pixel from straight 0xAARRGGBB values, for tests of
+// image work that read results back with Image::pixel. Test thread.
+
+#include "UIKit/Image.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace testsupport {
+
+// `width` x `height` pixels at `scale`, each pixel from `pixelAt(x, y)`.
+inline ui::ImagePtr imageWithPixels(int width, int height, const std::function<uint32_t(int, int)>& pixelAt,
+                                    double scale = 1) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_flush(s);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + size_t(y) * cairo_image_surface_get_stride(s));
+    for (int x = 0; x < width; ++x) {
+      const uint32_t v = pixelAt(x, y), a = v >> 24;
+      auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
+      line[x] = a << 24 | pm(v >> 16 & 255) << 16 | pm(v >> 8 & 255) << 8 | pm(v & 255);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  ui::ImagePtr image = ui::Image::fromSurface(s, scale);
+  cairo_surface_destroy(s);
+  return image;
+}
+
+inline ui::ImagePtr solidImage(int width, int height, uint32_t argb, double scale = 1) {
+  return imageWithPixels(width, height, [argb](int, int) { return argb; }, scale);
+}
+
+inline int alphaOf(uint32_t argb) { return int(argb >> 24); }
+inline int redOf(uint32_t argb) { return int(argb >> 16 & 255); }
+inline int greenOf(uint32_t argb) { return int(argb >> 8 & 255); }
+inline int blueOf(uint32_t argb) { return int(argb & 255); }
+
+}  // namespace testsupport
