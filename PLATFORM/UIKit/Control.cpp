@@ -78,8 +78,8 @@ bool Control::isInsideForTracking(Point p) const {
   return bounds().inset({-kTouchSlop, -kTouchSlop, -kTouchSlop, -kTouchSlop}).contains(p);
 }
 
-void Control::beginTracking(Point) {
-  if (!enabled_) return;
+void Control::beginTracking(Point p) {
+  if (!enabled_ || !beginTrackingWithTouch(p)) return;
   tracking_ = true;
   trackingInside_ = true;
   setHighlighted(true);
@@ -88,6 +88,7 @@ void Control::beginTracking(Point) {
 
 void Control::continueTracking(Point p) {
   if (!tracking_) return;
+  if (!continueTrackingWithTouch(p)) return endTracking(p);
   bool inside = isInsideForTracking(p);
   uint32_t events = inside ? ControlEventTouchDragInside : ControlEventTouchDragOutside;
   if (inside != trackingInside_) events |= inside ? ControlEventTouchDragEnter : ControlEventTouchDragExit;
@@ -100,6 +101,7 @@ void Control::endTracking(Point p) {
   if (!tracking_) return;
   tracking_ = false;
   setHighlighted(false);
+  endTrackingWithTouch(p);
   bool inside = isInsideForTracking(p);
   sendActionsForControlEvents(inside ? ControlEventTouchUpInside | ControlEventPrimaryActionTriggered
                                      : ControlEventTouchUpOutside);
@@ -109,6 +111,7 @@ void Control::cancelTracking() {
   if (!tracking_) return;
   tracking_ = false;
   setHighlighted(false);
+  cancelTrackingWithEvent();
   sendActionsForControlEvents(ControlEventTouchCancel);
 }
 

@@ -79,6 +79,15 @@ class Control : public View {
   void cancelTracking();
   bool isTracking() const { return tracking_; }
 
+  // Touches ---------------------------------------------------------------------------------
+  // The first finger drives tracking; the control keeps its touches from the superview.
+  void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesMoved(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesCancelled(const TouchSet& touches, const TouchEvent& event) override;
+  // A tap on a control is the control's: single taps of the views around it do not begin.
+  bool allowsGestureRecognizerOfAncestor(const GestureRecognizer& recognizer) const override;
+
  protected:
   // After any of enabled, selected or highlighted changed.
   virtual void stateChanged() {}
@@ -86,6 +95,13 @@ class Control : public View {
   // Touches this far outside still count as inside, as fingers are wide.
   static constexpr double kTouchSlop = 70;
   bool isInsideForTracking(Point p) const;
+  // Tracking hooks for controls that follow the finger (sliders, page dots), called before the
+  // touch events go out. Returning false from begin refuses the touch; from continue, ends
+  // tracking there (as if the finger had lifted at `p`).
+  virtual bool beginTrackingWithTouch(Point) { return true; }
+  virtual bool continueTrackingWithTouch(Point) { return true; }
+  virtual void endTrackingWithTouch(Point) {}
+  virtual void cancelTrackingWithEvent() {}
 
  private:
   struct Target {
@@ -97,6 +113,7 @@ class Control : public View {
   ActionId nextId_ = 1;
   bool enabled_ = true, selected_ = false, highlighted_ = false;
   bool tracking_ = false, trackingInside_ = false;
+  const Touch* trackingTouch_ = nullptr;  // identity only; the dispatcher keeps the touch alive
   ContentHorizontalAlignment hAlign_ = ContentHorizontalAlignment::Center;
   ContentVerticalAlignment vAlign_ = ContentVerticalAlignment::Center;
 };

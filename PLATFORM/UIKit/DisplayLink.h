@@ -28,7 +28,8 @@ class DisplayLink {
   bool isPaused() const { return paused_; }
   // Stops for good; safe inside the link's own block.
   void invalidate();
-  bool isValid() const { return timer_ != nullptr; }
+  // False too once the run loop dropped the link's timer (tests empty the loop between cases).
+  bool isValid() const { return timer_ && timer_->isValid(); }
 
  private:
   std::shared_ptr<const Block> block_;

@@ -62,24 +62,28 @@ void clipToMask(Canvas& canvas, const View& v) {
 }
 
 void drawTree(Canvas& canvas, View& v, bool root) {
-  if (v.isHidden() || v.alpha() <= 0) return;
+  // Animated views draw where their animation has them now, not at their model values.
+  double alpha = v.presentationAlpha();
+  if (v.isHidden() || alpha <= 0) return;
   cairo_t* cr = canvas.cairo();
   canvas.save();
-  const Rect& b = v.bounds();
+  const Rect b = v.presentationBounds();
   if (!root) {
-    canvas.translate(v.center().x, v.center().y);
-    canvas.concat(v.transform());
+    Point center = v.presentationCenter();
+    canvas.translate(center.x, center.y);
+    canvas.concat(v.presentationTransform());
     canvas.translate(-b.size.width / 2, -b.size.height / 2);
   }
   canvas.translate(-b.origin.x, -b.origin.y);
-  bool group = v.alpha() < 1;
+  bool group = alpha < 1;
   if (group) cairo_push_group(cr);
 
   clipToMask(canvas, v);
   drawShadow(canvas, v);
-  Path outline = v.outline();
-  if (!v.backgroundColor().isClear()) {
-    canvas.setFillColor(v.backgroundColor());
+  Path outline = v.hasAnimations() ? Path::roundedRect(b, v.cornerRadius(), v.maskedCorners()) : v.outline();
+  Color background = v.presentationBackgroundColor();
+  if (!background.isClear()) {
+    canvas.setFillColor(background);
     canvas.fill(outline);
   }
   canvas.save();
@@ -100,7 +104,7 @@ void drawTree(Canvas& canvas, View& v, bool root) {
 
   if (group) {
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, v.alpha());
+    cairo_paint_with_alpha(cr, alpha);
   }
   canvas.restore();
 }

@@ -1,9 +1,13 @@
 #pragma once
 // A view whose bounds origin is a movable window onto larger content: content size, offset
-// and insets, the scrolling flags, and the delegate calls. Dragging, deceleration, bounce and
-// paging are driven by the scroll view's own pan handling on the run loop's clock. Table and
-// collection views build on it. Main thread only.
+// and insets, the scrolling flags, and the delegate calls. Its own pan recognizer drags the
+// content (rubber-banding past the edges when it bounces); a release with speed decelerates on
+// the display link, bounces back from the edges, or snaps to pages. The scroll view is the
+// delegate of its own pan: subclasses answer the recognizer questions (simultaneous recognition
+// with a back swipe). Table and collection views build on it. Main thread only.
 
+#include "UIKit/GestureRecognizer.h"
+#include "UIKit/ScrollPhysics.h"
 #include "UIKit/View.h"
 
 #include <memory>
@@ -13,8 +17,9 @@ namespace ui {
 class ScrollView;
 
 // Optional calls, in the order a drag produces them: willBeginDragging, didScroll...,
-// willEndDragging (may move the target), didEndDragging, then didEndDecelerating when the
-// drag ended with speed.
+// willEndDragging (velocity in points per millisecond in the direction the offset moves; the
+// target may be moved), didEndDragging, then willBeginDecelerating, didScroll... and
+// didEndDecelerating when the content moves on after the finger lifts.
 class ScrollViewDelegate {
  public:
   virtual ~ScrollViewDelegate() = default;
@@ -27,18 +32,24 @@ class ScrollViewDelegate {
   virtual void scrollViewDidEndScrollingAnimation(ScrollView&) {}
 };
 
-class ScrollView : public View {
+class DisplayLink;
+class PanGestureRecognizer;
+
+class ScrollView : public View, public GestureRecognizerDelegate {
  public:
   ScrollView();
   explicit ScrollView(const Rect& frame);
+  ~ScrollView() override;
 
   // Content ---------------------------------------------------------------------------------
   Size contentSize() const { return contentSize_; }
   void setContentSize(Size s);
   Point contentOffset() const { return bounds().origin; }
   void setContentOffset(Point p);
-  // Animated moves glide on the clock and end with scrollViewDidEndScrollingAnimation.
+  // Animated moves glide on the clock and end with scrollViewDidEndScrollingAnimation; either
+  // form stops a deceleration in progress.
   virtual void setContentOffset(Point p, bool animated);
+  static constexpr double kScrollAnimationDuration = 0.3;
   EdgeInsets contentInset() const { return contentInset_; }
   void setContentInset(const EdgeInsets& e);
   // The insets scrolling honours (the content inset; the safe area is not added).
@@ -51,7 +62,7 @@ class ScrollView : public View {
 
   // Behaviour flags -------------------------------------------------------------------------
   bool isScrollEnabled() const { return scrollEnabled_; }
-  void setScrollEnabled(bool e) { scrollEnabled_ = e; }
+  void setScrollEnabled(bool e);
   bool bounces() const { return bounces_; }
   void setBounces(bool b) { bounces_ = b; }
   bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
@@ -60,6 +71,9 @@ class ScrollView : public View {
   void setAlwaysBounceHorizontal(bool b) { alwaysBounceHorizontal_ = b; }
   bool isPagingEnabled() const { return pagingEnabled_; }
   void setPagingEnabled(bool p) { pagingEnabled_ = p; }
+  // Velocity kept per millisecond of free flight (ScrollAxisMotion::kDecelerationRate by default).
+  double decelerationRate() const { return decelerationRate_; }
+  void setDecelerationRate(double r) { decelerationRate_ = r; }
   bool showsVerticalScrollIndicator() const { return showsVertical_; }
   void setShowsVerticalScrollIndicator(bool s) { showsVertical_ = s; }
   bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
@@ -76,6 +90,12 @@ class ScrollView : public View {
   std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<ScrollViewDelegate>& d) { delegate_ = d; }
 
+  // Gestures --------------------------------------------------------------------------------
+  // The drag recognizer; its delegate questions come to this scroll view.
+  const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
+  // View and recognizer-delegate hook at once (both bases ask it); scroll views always allow.
+  bool gestureRecognizerShouldBegin(GestureRecognizer&) override { return true; }
+
  protected:
   // After every change of the offset, before the delegate hears of it; lists place rows here.
   virtual void didScroll() {}
@@ -84,6 +104,30 @@ class ScrollView : public View {
   void setDecelerating(bool d) { decelerating_ = d; }
 
  private:
+  class Pan;
+  class PanDelegate;
+  friend class Pan;
+  void setUp();
+  // Moves the offset without stopping any motion (the physics' own steps).
+  void moveOffset(Point p);
+  bool canScrollHorizontally() const;
+  bool canScrollVertically() const;
+  // The pan's handlers.
+  void touchDown();
+  void touchUpWithoutDrag();
+  void panChanged(PanGestureRecognizer& pan);
+  void beginDrag();
+  void drag(Point translation);
+  void endDrag(Point fingerVelocity);
+  Point pagingTarget(Point offset, Point velocity) const;
+  // Motion after the finger.
+  enum class Motion { None, Decelerating, Animating };
+  void startMotion(Motion kind);
+  void stopMotion();
+  void frame(double timestamp);
+  void finishMotion();
+  void setTrackingMode(bool on);
+
   Size contentSize_;
   EdgeInsets contentInset_;
   bool scrollEnabled_ = true, bounces_ = true, pagingEnabled_ = false;
@@ -91,6 +135,18 @@ class ScrollView : public View {
   bool showsVertical_ = true, showsHorizontal_ = true, scrollsToTop_ = true;
   bool tracking_ = false, dragging_ = false, decelerating_ = false;
   std::weak_ptr<ScrollViewDelegate> delegate_;
+  double decelerationRate_ = ScrollAxisMotion::kDecelerationRate;
+
+  std::shared_ptr<PanGestureRecognizer> pan_;
+  std::shared_ptr<PanDelegate> panDelegate_;
+  Point dragStart_;           // the offset where the finger took hold, rubber band undone
+  Point dragStartOffset_;     // the offset itself, for paging
+  Point dragBeganTranslation_;
+  ScrollAxisMotion motionX_, motionY_;
+  Motion motion_ = Motion::None;
+  std::unique_ptr<DisplayLink> link_;
+  double lastFrame_ = 0;
+  bool inTrackingMode_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "UIKit/TextField.h"
 
 #include "UIKit/TextUnits.h"
+#include "UIKit/Touch.h"
 
 #include <algorithm>
 
@@ -54,11 +55,7 @@ std::string TextField::displayedText() const {
   return dots;
 }
 
-void TextField::setSelectedRange(TextRange r) {
-  size_t len = utf16Length(text_);
-  size_t start = std::min(r.location, len);
-  selection_ = {start, std::min(r.length, len - start)};
-}
+void TextField::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
 
 void TextField::setSecureTextEntry(bool s) {
   secure_ = s;
@@ -114,41 +111,50 @@ bool TextField::shows(TextFieldViewMode mode) const {
 
 bool TextField::showsClearButton() const { return !text_.empty() && shows(clearMode_); }
 
-bool TextField::beginEditing() {
-  if (editing_) return true;
+bool TextField::beginEditing() { return becomeFirstResponder(); }
+
+bool TextField::endEditing() { return resignFirstResponder(); }
+
+bool TextField::canBecomeFirstResponder() {
   if (!isEnabled()) return false;
   auto d = delegate_.lock();
-  if (d && !d->textFieldShouldBeginEditing(*this)) return false;
+  return !d || d->textFieldShouldBeginEditing(*this);
+}
+
+bool TextField::canResignFirstResponder() {
+  auto d = delegate_.lock();
+  return !editing_ || !d || d->textFieldShouldEndEditing(*this);
+}
+
+void TextField::didBecomeFirstResponder() {
   editing_ = true;
   setNeedsLayout();
   setNeedsDisplay();
-  if (d) d->textFieldDidBeginEditing(*this);
+  if (auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
   sendActionsForControlEvents(ControlEventEditingDidBegin);
-  return true;
 }
 
-bool TextField::endEditing() {
-  if (!editing_) return true;
-  auto d = delegate_.lock();
-  if (d && !d->textFieldShouldEndEditing(*this)) return false;
+void TextField::didResignFirstResponder() {
+  if (!editing_) return;
   editing_ = false;
   setNeedsLayout();
   setNeedsDisplay();
-  if (d) d->textFieldDidEndEditing(*this);
+  if (auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
   sendActionsForControlEvents(ControlEventEditingDidEnd);
-  return true;
+}
+
+void TextField::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
+  bool wasTracking = isTracking();
+  Control::touchesEnded(touches, event);
+  if (!wasTracking || touches.empty()) return;
+  if (bounds().contains(touches.front()->locationInView(this))) becomeFirstResponder();
 }
 
 void TextField::edit(TextRange range, const std::string& replacement) {
   std::string valid = AttributedString(replacement).string();
   if (auto d = delegate_.lock(); d && !d->shouldChangeCharactersInRange(*this, range, valid)) return;
-  // The delegate may have changed the text: re-clamp against what is there now.
-  size_t from = byteOffsetOfUtf16(text_, range.location);
-  size_t to = byteOffsetOfUtf16(text_, range.location + range.length);
-  to = std::max(from, to);
-  text_.replace(from, to - from, valid);
-  size_t caret = utf16OffsetOfByte(text_, from + valid.size());
-  selection_ = {caret, 0};
+  // The delegate may have changed the text: the range is clamped against what is there now.
+  selection_ = {replaceUtf16Range(text_, range, valid), 0};
   contentChanged();
   sendActionsForControlEvents(ControlEventEditingChanged);
 }
@@ -160,15 +166,7 @@ void TextField::insertText(const std::string& text) {
 
 void TextField::deleteBackward() {
   if (!editing_) return;
-  if (selection_.length > 0) return edit(selection_, "");
-  if (selection_.location == 0) return;
-  // One whole character before the caret (two units for a surrogate pair).
-  size_t byte = byteOffsetOfUtf16(text_, selection_.location);
-  size_t prev = byte;
-  do --prev;
-  while (prev > 0 && (static_cast<unsigned char>(text_[prev]) & 0xC0) == 0x80);
-  size_t start = utf16OffsetOfByte(text_, prev);
-  edit({start, selection_.location - start}, "");
+  if (auto range = backwardDeletionRange(text_, selection_)) edit(*range, "");
 }
 
 void TextField::returnKey() {

@@ -2,12 +2,13 @@
 // A one-line editable text: text and placeholder, secure entry (shown as dots, never logged),
 // keyboard and return key types, a clear button, left and right views, a custom input view,
 // and a delegate that may veto or rewrite each edit before it lands (ranges in UTF-16 units).
-// Edits arrive through insertText/deleteBackward from whatever owns the keyboard; editing
-// begins and ends through beginEditing/endEditing. Main thread only.
+// Edits arrive through insertText/deleteBackward from the keyboard; editing is being the first
+// responder: a tap, beginEditing or becomeFirstResponder starts it. Main thread only.
 
 #include "UIKit/AttributedString.h"
 #include "UIKit/Button.h"
 #include "UIKit/Control.h"
+#include "UIKit/TextInput.h"
 #include "UIKit/TextLayout.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ class TextFieldDelegate {
   virtual bool textFieldShouldReturn(TextField&) { return true; }
 };
 
-class TextField : public Control {
+class TextField : public Control, public TextInput {
  public:
   TextField();
   explicit TextField(const Rect& frame);
@@ -84,12 +85,21 @@ class TextField : public Control {
   // Editing -----------------------------------------------------------------------------------
   void setDelegate(std::weak_ptr<TextFieldDelegate> d) { delegate_ = std::move(d); }
   bool isEditing() const { return editing_; }
-  // False when the delegate refuses.
+  // Become and resign first responder; false when the delegate refuses.
   bool beginEditing();
   bool endEditing();
+  using View::endEditing;
   // Keyboard input: replaces the selection, after asking the delegate.
-  void insertText(const std::string& text);
-  void deleteBackward();
+  void insertText(const std::string& text) override;
+  void deleteBackward() override;
+  ViewPtr keyboardInputView() const override { return inputView_; }
+  ViewPtr keyboardAccessoryView() const override { return accessoryView_; }
+
+  // First responder ---------------------------------------------------------------------------
+  bool canBecomeFirstResponder() override;
+  bool canResignFirstResponder() override;
+  // A tap that lifts on the field starts editing.
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
   // The return key: asks the delegate, then sends EditingDidEndOnExit.
   void returnKey();
   // The clear button's action.
@@ -102,6 +112,10 @@ class TextField : public Control {
   Size intrinsicContentSize() const override;
   void layoutSubviews() override;
   void draw(Canvas& canvas, const Rect& rect) override;
+
+ protected:
+  void didBecomeFirstResponder() override;
+  void didResignFirstResponder() override;
 
  private:
   bool shows(TextFieldViewMode mode) const;

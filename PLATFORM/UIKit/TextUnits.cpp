@@ -1,5 +1,7 @@
 #include "UIKit/TextUnits.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -42,6 +44,31 @@ size_t codePointCount(std::string_view s) {
   size_t count = 0;
   for (size_t i = 0; i < s.size(); i += sequenceLength(static_cast<unsigned char>(s[i]))) ++count;
   return count;
+}
+
+TextRange clampUtf16Range(std::string_view s, TextRange r) {
+  size_t len = utf16Length(s);
+  size_t start = std::min(r.location, len);
+  return {start, std::min(r.length, len - start)};
+}
+
+size_t replaceUtf16Range(std::string& s, TextRange range, std::string_view replacement) {
+  size_t from = byteOffsetOfUtf16(s, range.location);
+  size_t to = std::max(from, byteOffsetOfUtf16(s, range.location + range.length));
+  s.replace(from, to - from, replacement);
+  return utf16OffsetOfByte(s, from + replacement.size());
+}
+
+std::optional<TextRange> backwardDeletionRange(std::string_view s, TextRange selection) {
+  if (selection.length > 0) return selection;
+  if (selection.location == 0) return std::nullopt;
+  size_t byte = byteOffsetOfUtf16(s, selection.location);
+  if (byte == 0) return std::nullopt;
+  size_t prev = byte;
+  do --prev;
+  while (prev > 0 && (static_cast<unsigned char>(s[prev]) & 0xC0) == 0x80);
+  size_t start = utf16OffsetOfByte(s, prev);
+  return TextRange{start, utf16OffsetOfByte(s, byte) - start};
 }
 
 }  // namespace ui

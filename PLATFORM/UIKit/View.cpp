@@ -1,8 +1,11 @@
 #include "UIKit/View.h"
 
 #include "Foundation/Assert.h"
+#include "UIKit/Animation.h"
 #include "UIKit/Constraint.h"
 #include "UIKit/ConstraintSolver.h"
+#include "UIKit/FirstResponder.h"
+#include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 
 #include <algorithm>
@@ -14,8 +17,10 @@ View::View() = default;
 View::View(const Rect& frame) { setFrame(frame); }
 
 View::~View() {
+  if (animationCount_ > 0) detail::viewDestroyed(this);
   for (auto& layer : layers_) layer->owner_ = nullptr;
   if (mask_) mask_->owner_ = nullptr;
+  detachGestureRecognizers();
   // Subviews outliving us (held elsewhere) must not see a dangling superview.
   for (auto& child : subviews_) child->superview_.reset();
 }
@@ -35,6 +40,7 @@ void View::setFrame(const Rect& f) {
 
 void View::setBounds(const Rect& b) {
   if (b == bounds_) return;
+  detail::willChangeAnimatable(*this, AnimatableProperty::Bounds);
   bool sized = b.size != bounds_.size;
   bounds_ = b;
   if (sized) {
@@ -46,12 +52,14 @@ void View::setBounds(const Rect& b) {
 
 void View::setCenter(Point c) {
   if (c == center_) return;
+  detail::willChangeAnimatable(*this, AnimatableProperty::Center);
   center_ = c;
   if (auto s = superview()) s->setNeedsDisplay();
 }
 
 void View::setTransform(const AffineTransform& t) {
   if (t == transform_) return;
+  detail::willChangeAnimatable(*this, AnimatableProperty::Transform);
   transform_ = t;
   if (auto s = superview()) s->setNeedsDisplay();
 }
@@ -61,6 +69,7 @@ void View::setTransform(const AffineTransform& t) {
 void View::setAlpha(double a) {
   a = std::clamp(a, 0.0, 1.0);
   if (a == alpha_) return;
+  detail::willChangeAnimatable(*this, AnimatableProperty::Alpha);
   alpha_ = a;
   setNeedsDisplay();
 }
@@ -74,6 +83,7 @@ void View::setHidden(bool h) {
 
 void View::setBackgroundColor(const Color& c) {
   if (c == background_) return;
+  detail::willChangeAnimatable(*this, AnimatableProperty::BackgroundColor);
   background_ = c;
   setNeedsDisplay();
 }
@@ -220,6 +230,7 @@ void View::removeFromSuperview() {
   if (!s) return;
   Window* oldWindow = window();
   auto keep = shared_from_this();
+  FirstResponder::viewWillLeaveTree(*this);
   s->detachChild(*this);
   didMoveToSuperview();
   if (oldWindow) notifyMovedToWindow();
@@ -227,6 +238,7 @@ void View::removeFromSuperview() {
 
 void View::notifyMovedToWindow() {
   didMoveToWindow();
+  if (auto controller = controller_.lock()) controller->rootViewMovedToWindow();
   for (auto& child : std::vector<ViewPtr>(subviews_)) child->notifyMovedToWindow();
 }
 
@@ -281,8 +293,12 @@ void View::layoutIfNeeded() {
     subtreeNeedsLayout_ = false;
     if (needsLayout_) {
       needsLayout_ = false;
+      // A controller's root view tells its controller around its own layout.
+      auto controller = controller_.lock();
+      if (controller) controller->viewWillLayoutSubviews();
       layoutSubviews();
       if (layoutCallback_) layoutCallback_(*this);
+      if (controller) controller->viewDidLayoutSubviews();
     }
     for (auto& child : std::vector<ViewPtr>(subviews_))
       if (child->subtreeNeedsLayout_) child->layoutIfNeeded();
@@ -328,6 +344,7 @@ bool View::pointInside(Point p) const { return bounds_.contains(p); }
 
 ViewPtr View::hitTest(Point p) {
   if (hidden_ || alpha_ < 0.01 || !receivesTouches() || !pointInside(p)) return nullptr;
+  if (animationCount_ > 0 && detail::blocksTouchesWhileAnimating(*this)) return nullptr;
   for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
     const ViewPtr& child = *it;
     if (auto hit = child->hitTest(child->pointFromSuperview(p))) return hit;
@@ -403,6 +420,42 @@ Rect View::convertRectTo(const Rect& r, const View* to) const {
 
 Rect View::convertRectFrom(const Rect& r, const View* from) const {
   return mapRect(r, [&](Point p) { return convertPointFrom(p, from); });
+}
+
+// Animation -------------------------------------------------------------------------------
+
+Point View::presentationCenter() const {
+  if (animationCount_ == 0) return center_;
+  auto v = detail::presentationValue(*this, AnimatableProperty::Center, animationValue(center_));
+  return {v[0], v[1]};
+}
+
+Rect View::presentationBounds() const {
+  if (animationCount_ == 0) return bounds_;
+  auto v = detail::presentationValue(*this, AnimatableProperty::Bounds, animationValue(bounds_));
+  return {v[0], v[1], v[2], v[3]};
+}
+
+AffineTransform View::presentationTransform() const {
+  if (animationCount_ == 0) return transform_;
+  auto v = detail::presentationValue(*this, AnimatableProperty::Transform, animationValue(transform_));
+  return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+double View::presentationAlpha() const {
+  if (animationCount_ == 0) return alpha_;
+  return std::clamp(detail::presentationValue(*this, AnimatableProperty::Alpha, animationValue(alpha_))[0], 0.0, 1.0);
+}
+
+Color View::presentationBackgroundColor() const {
+  if (animationCount_ == 0) return background_;
+  auto v = detail::presentationValue(*this, AnimatableProperty::BackgroundColor, animationValue(background_));
+  auto unit = [](double c) { return std::clamp(c, 0.0, 1.0); };
+  return {unit(v[0]), unit(v[1]), unit(v[2]), unit(v[3])};
+}
+
+void View::removeAllAnimations() {
+  if (animationCount_ > 0) detail::removeAllAnimations(*this);
 }
 
 // Drawing ---------------------------------------------------------------------------------

@@ -21,6 +21,11 @@ namespace ui {
 
 class Window;
 class Constraint;
+class GestureRecognizer;
+class Touch;
+class TouchEvent;
+using TouchSet = std::vector<std::shared_ptr<Touch>>;
+class ViewController;
 using ViewPtr = std::shared_ptr<class View>;
 
 // Marks a dimension without an intrinsic size.
@@ -77,6 +82,18 @@ class View : public std::enable_shared_from_this<View> {
   void setTintColor(std::optional<Color> c);
   int64_t tag() const { return tag_; }
   void setTag(int64_t t) { tag_ = t; }
+
+  // Animation ---------------------------------------------------------------------------
+  // What is on screen: the model values above, or their in-flight values while an animation
+  // (Animation.h) moves them. Renderers draw these.
+  Point presentationCenter() const;
+  Rect presentationBounds() const;
+  AffineTransform presentationTransform() const;
+  double presentationAlpha() const;
+  Color presentationBackgroundColor() const;
+  bool hasAnimations() const { return animationCount_ > 0; }
+  // Ends every animation of this view (not of its subviews); completions see finished=false.
+  void removeAllAnimations();
 
   // Layers ------------------------------------------------------------------------------------
   void addSublayer(std::shared_ptr<Layer> layer);
@@ -136,6 +153,35 @@ class View : public std::enable_shared_from_this<View> {
   virtual ViewPtr hitTest(Point point);
   virtual bool pointInside(Point point) const;
 
+  // Touches and gestures ----------------------------------------------------------------------
+  // Responder-style calls from the touch dispatcher, with this view's touches among those that
+  // changed. The defaults pass them on to the superview, as the responder chain does.
+  virtual void touchesBegan(const TouchSet& touches, const TouchEvent& event);
+  virtual void touchesMoved(const TouchSet& touches, const TouchEvent& event);
+  virtual void touchesEnded(const TouchSet& touches, const TouchEvent& event);
+  virtual void touchesCancelled(const TouchSet& touches, const TouchEvent& event);
+  // The view owns its recognizers; they see touches on it and on its subviews.
+  void addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer);
+  void removeGestureRecognizer(const GestureRecognizer& recognizer);
+  const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+  // Asked before one of this view's recognizers begins; false fails it.
+  virtual bool gestureRecognizerShouldBegin(GestureRecognizer&) { return true; }
+  // Asked of the touched view and those between it and a recognizer's view; false fails that
+  // recognizer (a button keeps its tap from a row's tap recognizer).
+  virtual bool allowsGestureRecognizerOfAncestor(const GestureRecognizer&) const { return true; }
+
+  // First responder -----------------------------------------------------------------------------
+  // One view per tree (window) receives keyboard input; FirstResponder.h keeps the record.
+  virtual bool canBecomeFirstResponder() { return false; }
+  virtual bool canResignFirstResponder() { return true; }
+  // False when this view may not, or the current first responder refuses to resign.
+  bool becomeFirstResponder();
+  bool resignFirstResponder();
+  bool isFirstResponder() const;
+  // Resigns the first responder inside this subtree; `force` skips its consent. True when none
+  // is left there.
+  bool endEditing(bool force);
+
   // Coordinates -----------------------------------------------------------------------------
   // A null view means the coordinates of this tree's root (the window).
   Point convertPointTo(Point p, const View* to) const;
@@ -144,6 +190,10 @@ class View : public std::enable_shared_from_this<View> {
   Rect convertRectFrom(const Rect& r, const View* from) const;
   Point pointToSuperview(Point p) const;
   Point pointFromSuperview(Point p) const;
+
+  // Controller ------------------------------------------------------------------------------
+  // The controller whose root view this is; empty for other views (see enclosingViewController).
+  std::shared_ptr<ViewController> owningViewController() const { return controller_.lock(); }
 
   // Drawing ---------------------------------------------------------------------------------
   // Custom content, in bounds coordinates, over the background and under layers and subviews.
@@ -167,9 +217,15 @@ class View : public std::enable_shared_from_this<View> {
   virtual bool receivesTouches() const { return userInteraction_; }
   // Size changes of the bounds.
   virtual void boundsSizeChanged() {}
+  // After this view gained or lost first-responder status.
+  virtual void didBecomeFirstResponder() {}
+  virtual void didResignFirstResponder() {}
 
  private:
+  friend class FirstResponder;
+  friend class ViewController;
   void attach(const ViewPtr& view, size_t index);
+  void detachGestureRecognizers();
   void detachChild(View& child);
   void markLayoutPathUp();
   void markDisplayPathUp();
@@ -197,11 +253,15 @@ class View : public std::enable_shared_from_this<View> {
   std::vector<ViewPtr> subviews_;
   std::vector<std::shared_ptr<Layer>> layers_;
   std::vector<std::shared_ptr<Constraint>> constraints_;
+  std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+  std::weak_ptr<ViewController> controller_;  // set by the controller that loads this view
 
   bool needsLayout_ = true;
   bool subtreeNeedsLayout_ = true;
   bool needsDisplay_ = true;
   bool subtreeNeedsDisplay_ = true;
+  friend class Animator;
+  int animationCount_ = 0;  // kept by the animator
 };
 
 }  // namespace ui

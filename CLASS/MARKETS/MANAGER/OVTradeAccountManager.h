@@ -2,13 +2,10 @@
 // Stand-in for the trading-account manager until the trading core lands: only the current
 // account, set by whoever knows it (tests, for now). One shared instance, main thread only.
 
+#include "ACCOUNT/ML/OVTradeAccountModel.h"
+
 #include <optional>
 #include <string>
-
-// Stand-in: the one field of a trading account read so far.
-struct OVTradeAccountModel {
-  std::string accountId;
-};
 
 class OVTradeAccountManager {
  public:

@@ -1,20 +1,66 @@
 #pragma once
-// Stand-in for the per-symbol quote model until the trading core lands: the code, prices
-// and rise types only (no day's high and low, no styled texts yet). Shared by the lists
-// that show it; main thread.
+// The live quote of one symbol as the quote screens show it: the server's quote fields plus the
+// state that live ticks derive (direction of each side's last move, the styled price texts, the
+// day's high and low). Each list, page or ticket holds its own models and merges every quote push
+// of the symbol into them with syncAsk. Main thread only.
+
+#include "MARKETS/ML/OVMarketsMinuteModel.h"
+#include "NETWORK/OVApplicationBaseModel.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include <boost/json/value.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-struct OVMarketsSymbolModel {
-  std::string symbolCode;
+struct OVMarketsSymbolModel : OVApplicationBaseModel {
+  // Display state, not mapped: the prices styled in the colour of their rise type.
+  std::optional<OVQuotationText> askAttr;
+  std::optional<OVQuotationText> bidAttr;
+
+  std::string ask;  // buy-side price; empty until known
+  std::string bid;  // sell-side price
   std::string desc;
-  std::string ask;  // empty until the first quote
-  std::string bid;
-  bool tradeOpen = false;
-  int64_t askRiseType = 0;  // 0 no move known, 1 up, 2 down
+  std::string symbolCode;  // the "s" of the quote pushes
+  bool tradeOpen = false;  // decoded as true when the server leaves it out
+  std::string tickSize;
+  int32_t priceScale = 0;
+  // The intraday line as received, and decoded (from the same JSON key, so numbers keep their digits).
+  std::optional<std::vector<boost::json::value>> selectKlineCache;
+  std::vector<OVMarketsMinuteModel> u_selectKlineCache;
+  double t = 0;      // time of the last quote, milliseconds since 1970; 0 when none is known
+  std::string yc;    // previous close
+  std::string u_max;  // day high ("h"), raised by live bids
+  std::string u_min;  // day low ("l"), lowered by live bids
+  bool u_unFold = false;     // the quote row shows the user's positions in this symbol
+  int64_t askRiseType = 0;   // 0 no move known, 1 up, 2 down
   int64_t bidRiseType = 0;
 
+  // Watch-list editing: the row's delete mark. Not mapped or archived.
+  bool u_unWatchFlag = false;
+
+  // Mapping ---
+  static foundation::ModelKeyTable mappingTable();
+  bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
+
+  // Live quotes ---
   void syncAsk(std::string_view newAsk, std::string_view newBid);
+  void syncAsk(std::string_view newAsk, std::string_view newBid, bool open);
+  // Copies the live state of a fresher model; only tradeOpen when it is another symbol's.
+  void syncSymbol(const OVMarketsSymbolModel& other);
+  // Stores the line and decodes its points; none leaves the decoded points as they were.
+  void setSelectKlineCache(std::optional<std::vector<boost::json::value>> list);
+
+  // Derived on every read ---
+  // Change of the bid against the previous close in percent: "1.23%", "0%" without a previous close.
+  std::string u_amplitude() const;
+  // |ask - bid| in price steps; the empty text without a (non-zero) tick size.
+  std::string u_spread() const;
 };
+
+BOOST_DESCRIBE_STRUCT(OVMarketsSymbolModel, (OVApplicationBaseModel),
+                      (ask, bid, desc, symbolCode, tradeOpen, tickSize, priceScale, selectKlineCache,
+                       u_selectKlineCache, t, yc, u_max, u_min, u_unFold, askRiseType, bidRiseType))

@@ -153,11 +153,13 @@ TEST(OVMarketsUtilParameters, AccountGoesFirstAndCallerWins) {
   accounts.setCurrentAccountStandIn(std::nullopt);
   EXPECT_TRUE(OVMarketsUtil::assembleAccountWithParms(nullptr).empty());
 
-  accounts.setCurrentAccountStandIn(OVTradeAccountModel{""});
+  OVTradeAccountModel account;
+  accounts.setCurrentAccountStandIn(account);
   const boost::json::object only{{"page", 1}};
   EXPECT_EQ(OVMarketsUtil::assembleAccountWithParms(&only), only);
 
-  accounts.setCurrentAccountStandIn(OVTradeAccountModel{"8001"});
+  account.accountId = "8001";
+  accounts.setCurrentAccountStandIn(account);
   const boost::json::object caller{{"symbol", "EURUSD"}, {"accountId", "9"}};
   const boost::json::object assembled = OVMarketsUtil::assembleAccountWithParms(&caller);
   ASSERT_EQ(assembled.size(), 2u);

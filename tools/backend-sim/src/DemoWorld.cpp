@@ -1,5 +1,7 @@
 #include "DemoWorld.h"
 
+#include "Broker.h"
+
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -19,9 +21,15 @@ std::string decimalText(std::int64_t units, int digits) {
 }
 
 DemoWorld::DemoWorld(std::uint64_t seed, Clock clock, std::int64_t tokenLifetimeMs)
-    : seed_(seed), clock_(std::move(clock)), tokenLifetimeMs_(tokenLifetimeMs), rng_(seed) {
+    : seed_(seed),
+      clock_(std::move(clock)),
+      tokenLifetimeMs_(tokenLifetimeMs),
+      rng_(seed),
+      broker_(std::make_unique<Broker>(*this)) {
   this->seed();
 }
+
+DemoWorld::~DemoWorld() = default;
 
 void DemoWorld::seed() {
   const std::vector<std::string> allSwitches = {
@@ -173,6 +181,11 @@ TradeAccount* DemoWorld::account(const std::string& accountId) {
   return nullptr;
 }
 
+const TradeAccount& DemoWorld::addAccount(TradeAccount account) {
+  accounts_.push_back(std::move(account));
+  return accounts_.back();
+}
+
 const Symbol* DemoWorld::symbol(const std::string& code) const {
   for (const auto& s : symbols_)
     if (s.code == code) return &s;
@@ -202,6 +215,7 @@ std::vector<Quote> DemoWorld::tick() {
     s.bid = std::max<std::int64_t>(s.spread + 1, s.bid + move(rng_));
     out.push_back(quoteOf(s, lastTickMs_));
   }
+  broker_->onTick();
   return out;
 }
 

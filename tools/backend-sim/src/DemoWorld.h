@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -82,11 +83,14 @@ struct Bar {
 
 std::string decimalText(std::int64_t units, int digits);
 
+class Broker;
+
 class DemoWorld {
  public:
   using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
 
   DemoWorld(std::uint64_t seed, Clock clock, std::int64_t tokenLifetimeMs);
+  ~DemoWorld();
   DemoWorld(const DemoWorld&) = delete;
   DemoWorld& operator=(const DemoWorld&) = delete;
 
@@ -102,6 +106,10 @@ class DemoWorld {
   void expireAllTokens();
   std::vector<TradeAccount*> accountsOf(const std::string& userId);
   TradeAccount* account(const std::string& accountId);
+  // Adds an account; pointers from accountsOf and account() may move.
+  const TradeAccount& addAccount(TradeAccount account);
+  // Positions, orders and history of the accounts (Broker.h).
+  Broker& broker() { return *broker_; }
 
   // Market ---
   const std::vector<Category>& categories() const { return categories_; }
@@ -138,6 +146,7 @@ class DemoWorld {
   std::map<std::string, std::vector<std::string>> tokensByUser_;  // oldest first
   std::int64_t lastTickMs_ = 0;
   std::uint64_t tokenCounter_ = 0;
+  std::unique_ptr<Broker> broker_;
 };
 
 }  // namespace sim

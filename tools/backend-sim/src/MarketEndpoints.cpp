@@ -1,6 +1,7 @@
 // The market service: the symbol catalogue, quote pages and prices, contract specifications,
 // K-line history and the watch list.
 #include "Envelope.h"
+#include "MarketRecords.h"
 #include "RestApi.h"
 
 #include <sstream>
@@ -20,14 +21,28 @@ std::string groupOf(Call& c) {
 
 json::object symbolModel(Call& c, const Symbol& s) {
   const Quote q = c.world.quoteOf(s, c.world.lastTickMs(), groupOf(c));
-  return {{"symbolCode", s.code}, {"symbol", s.code}, {"desc", s.desc}, {"categoryCode", s.category},
-          {"ask", q.ask},         {"bid", q.bid},     {"digits", s.digits}, {"tradeOpen", true}};
+  json::object o{{"symbolCode", s.code}, {"symbol", s.code}, {"desc", s.desc}, {"categoryCode", s.category},
+                 {"ask", q.ask},         {"bid", q.bid},     {"digits", s.digits}, {"tradeOpen", true},
+                 {"tickSize", decimalText(1, s.digits)}, {"priceScale", s.digits}};
+  // The previous close is yesterday's close of the seeded history; the newest bar is today's.
+  const std::vector<Bar> days = c.world.bars(s, 86400, 0, 2);
+  if (days.size() == 2) o["yc"] = days.front().close;
+  if (textParam(c.params, "openTimeSharingDiagram") == "1") {
+    json::array line;
+    for (const Bar& b : c.world.bars(s, 60, 0, 30))
+      line.push_back(json::object{{"o", b.open}, {"h", b.high}, {"l", b.low}, {"c", b.close}, {"t", b.timeMs}});
+    o["selectKlineCache"] = std::move(line);
+  }
+  return o;
 }
 
 std::int64_t periodSeconds(const std::string& code) {
   static const std::pair<const char*, std::int64_t> periods[] = {
       {"M1", 60},      {"M5", 300},     {"M15", 900},     {"M30", 1800}, {"H1", 3600},
-      {"H4", 14400},   {"D1", 86400},   {"W1", 604800},   {"MN", 2592000}};
+      {"H4", 14400},   {"D1", 86400},   {"W1", 604800},   {"MN", 2592000},
+      // the chart-period codes the client sends
+      {"MINUTE1", 60}, {"MINUTE5", 300}, {"MINUTE15", 900}, {"MINUTE30", 1800}, {"MINUTE60", 3600},
+      {"HOUR4", 14400}, {"DAY", 86400}, {"WEEK", 604800}, {"MONTH", 2592000}};
   for (const auto& [name, seconds] : periods)
     if (code == name) return seconds;
   if (!code.empty() && code.size() < 9 && code.find_first_not_of("0123456789") == std::string::npos) {
@@ -71,11 +86,7 @@ void addMarketEndpoints(Router& r) {
   r.add("GET", "/trade/symbol/info", false, [](Call& c) {
     const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
     if (!s) return envelope(kCodeBadRequest, "unknown symbol");
-    return ok(json::object{{"symbol", s->code},           {"digits", s->digits},
-                           {"contractSize", s->contractSize}, {"minVolume", s->minVolume},
-                           {"maxVolume", s->maxVolume},     {"stepVolume", s->stepVolume},
-                           {"currency", s->currency},       {"marginCurrency", s->marginCurrency},
-                           {"leverage", s->leverage},       {"categoryCode", s->category}});
+    return ok(symbolInfoJson(c.world, *s, callersAccount(c)));
   });
   r.add("GET", "/market/kLine", false, [](Call& c) {
     const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));

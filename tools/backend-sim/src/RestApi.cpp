@@ -49,6 +49,9 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addUserEndpoints(router_);
   addCommonEndpoints(router_);
   addMarketEndpoints(router_);
+  addMarketDetailEndpoints(router_);
+  addTradeEndpoints(router_);
+  addTradeAccountEndpoints(router_);
 }
 
 namespace {

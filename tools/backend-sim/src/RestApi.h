@@ -67,6 +67,9 @@ class Router {
 void addUserEndpoints(Router& router);
 void addCommonEndpoints(Router& router);
 void addMarketEndpoints(Router& router);
+void addMarketDetailEndpoints(Router& router);
+void addTradeEndpoints(Router& router);
+void addTradeAccountEndpoints(Router& router);
 
 class RestApi {
  public:

@@ -1,6 +1,6 @@
 #include "RestApi.h"
 
-#include "testing/ClientRequest.h"
+#include "testing/RestApiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,52 +12,7 @@ namespace json = boost::json;
 
 using testing_sim::kGeneralParam;
 
-// A REST API over a world whose clock the test sets.
-class RestApiTest : public ::testing::Test {
- protected:
-  std::int64_t nowMs = 1700000000000;
-  sim::DemoWorld world{1, [this] { return nowMs; }, 60000};
-  sim::Faults faults;
-  sim::RestApi api{world, faults, testing_sim::kTable};
-
-  static std::string form(const std::map<std::string, std::string>& params) {
-    std::string out;
-    for (const auto& [k, v] : params) out += (out.empty() ? "" : "&") + k + "=" + testing_sim::urlEncode(v);
-    return out;
-  }
-  sim::HttpIn request(std::string method, std::string target, const std::map<std::string, std::string>& params = {},
-                      const std::string& token = "") {
-    sim::HttpIn in;
-    in.method = std::move(method);
-    in.target = std::move(target);
-    in.generalParam = kGeneralParam;
-    in.authorization = token.empty() ? "" : "Bearer " + token;
-    if (in.method == "POST" || in.method == "PUT") {
-      const std::string stamp = std::to_string(nowMs);
-      in.contentType = "application/x-www-form-urlencoded";
-      in.body = "data=" + testing_sim::urlEncode(testing_sim::independentEncrypt(form(params), stamp)) + "&stamp=" + stamp;
-    } else if (!params.empty()) {
-      in.target += "?" + form(params);
-    }
-    return in;
-  }
-  json::object send(const sim::HttpIn& in) {
-    auto out = api.handle(in);
-    boost::system::error_code ec;
-    auto v = json::parse(out.body, ec);
-    EXPECT_FALSE(ec) << out.body;
-    return ec || !v.is_object() ? json::object{} : v.as_object();
-  }
-  std::int64_t code(const sim::HttpIn& in) {
-    auto env = send(in);
-    return env.contains("code") ? env.at("code").as_int64() : -1;
-  }
-  std::string login(const char* mobile = "13800000001") {
-    auto env = send(request("PUT", "/user/auth/login", {{"mobile", mobile}, {"password", "demo1234"}}));
-    EXPECT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
-    return std::string(env.at("data").at("token").as_string());
-  }
-};
+using RestApiTest = testing_sim::RestApiFixture;
 
 TEST_F(RestApiTest, LogsInWithAnEncryptedBodyAndServesTheUserRecord) {
   const std::string token = login();

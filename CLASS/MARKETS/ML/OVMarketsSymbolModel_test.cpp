@@ -1,0 +1,156 @@
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
+
+#include "Foundation/ModelMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+OVMarketsSymbolModel mapped(const std::string& json) {
+  auto model = foundation::modelFromJsonText<OVMarketsSymbolModel>(json);
+  EXPECT_TRUE(model) << json;
+  return model.value_or(OVMarketsSymbolModel{});
+}
+
+}  // namespace
+
+TEST(OVMarketsSymbolModel, TicksMoveTheDayRangeByTheBidAndEachSideItsOwnRiseType) {
+  struct Tick {
+    const char* ask; const char* bid;
+    const char* high; const char* low; int64_t askRise; int64_t bidRise;
+  };
+  const Tick ticks[] = {
+      {"1.1002", "1.1000", "1.1000", "1.1000", 0, 0},   // first tick: no range yet, no previous prices
+      {"1.1003", "1.0999", "1.1000", "1.0999", 1, 2},   // ask up, bid down
+      {"1.1003", "1.1001", "1.1001", "1.0999", 1, 1},   // unchanged ask keeps its rise type
+      {"1.10030", "1.10010", "1.1001", "1.0999", 1, 1},  // equal values written longer change nothing
+      {"1.1002", "1.1000", "1.1001", "1.0999", 2, 2},   // bid inside the range leaves it
+      {"", "1.0990", "1.1001", "1.0990", 0, 2},         // an empty side has no direction
+      {"1.1000", "1.0991", "1.1001", "1.0990", 0, 1},   // ...nor has the tick after it
+      {"1.1001", "", "1.1001", "1.0990", 1, 0},         // an empty bid is no new low
+  };
+  OVMarketsSymbolModel model;
+  model.symbolCode = "EURUSD";
+  for (const auto& t : ticks) {
+    model.syncAsk(t.ask, t.bid);
+    SCOPED_TRACE(std::string(t.ask) + " / " + t.bid);
+    EXPECT_EQ(model.ask, t.ask);
+    EXPECT_EQ(model.bid, t.bid);
+    EXPECT_EQ(model.u_max, t.high);
+    EXPECT_EQ(model.u_min, t.low);
+    EXPECT_EQ(model.askRiseType, t.askRise);
+    EXPECT_EQ(model.bidRiseType, t.bidRise);
+  }
+}
+
+TEST(OVMarketsSymbolModel, StyledPricesTakeTheColourOfTheirOwnSide) {
+  OVMarketsSymbolModel model = mapped(R"({"symbolCode":"EURUSD","ask":1.10020,"bid":1.10000})");
+  ASSERT_TRUE(model.askAttr && model.bidAttr);
+  EXPECT_EQ(model.askAttr->text, "1.10020");
+  EXPECT_EQ(model.askAttr->color, OVMarketsUtil::quotationTextColorWithRise(0));
+
+  model.syncAsk("1.10030", "1.09990", false);
+  EXPECT_FALSE(model.tradeOpen);
+  ASSERT_TRUE(model.askAttr && model.bidAttr);
+  EXPECT_EQ(model.askAttr->text, "1.10030");
+  EXPECT_EQ(model.askAttr->color, OVMarketsUtil::quotationTextColorWithRise(1));
+  EXPECT_EQ(model.bidAttr->text, "1.09990");
+  EXPECT_EQ(model.bidAttr->color, OVMarketsUtil::quotationTextColorWithRise(2));
+
+  // The two-argument form keeps the trading state.
+  model.syncAsk("1.10030", "", true);
+  model.syncAsk("1.10040", "1.1");
+  EXPECT_TRUE(model.tradeOpen);
+  model.syncAsk("", "");
+  EXPECT_FALSE(model.askAttr);
+  EXPECT_FALSE(model.bidAttr);
+}
+
+TEST(OVMarketsSymbolModel, DecodingKeysDefaultsAndLiterals) {
+  struct Case {
+    const char* json;
+    bool tradeOpen; const char* desc; const char* ask; const char* high; const char* low; bool styled;
+  };
+  const Case cases[] = {
+      {R"({"ask":1.10010,"bid":"1.1","desc":"Euro","description":"other","h":1.2,"l":1.0})", true, "Euro", "1.10010",
+       "1.2", "1.0", true},
+      {R"({"description":"Euro vs Dollar","tradeOpen":false})", false, "Euro vs Dollar", "", "", "", false},
+      {R"({"desc":null,"description":"Gold","tradeOpen":true})", true, "Gold", "", "", "", false},
+  };
+  for (const auto& c : cases) {
+    const auto model = mapped(c.json);
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(model.tradeOpen, c.tradeOpen);
+    EXPECT_EQ(model.desc, c.desc);
+    EXPECT_EQ(model.ask, c.ask);
+    EXPECT_EQ(model.u_max, c.high);
+    EXPECT_EQ(model.u_min, c.low);
+    EXPECT_EQ(model.askAttr.has_value(), c.styled);
+    EXPECT_EQ(model.askRiseType, 0);
+  }
+}
+
+TEST(OVMarketsSymbolModel, ChangeAgainstThePreviousCloseAndSpreadInSteps) {
+  struct Case {
+    const char* json; const char* amplitude; const char* spread;
+  };
+  const Case cases[] = {
+      {R"({"ask":"1.10010","bid":"1.10000","tickSize":"0.00001","yc":"1.00000","priceScale":5})", "10%", "10"},
+      {R"({"ask":"1.10000","bid":"1.10010","tickSize":"0.00001","yc":"1.1","priceScale":5})", "0.01%", "10"},
+      {R"({"ask":"1.2","bid":"1.1","tickSize":"","yc":"0","priceScale":5})", "0%", ""},
+      {R"({"ask":"1.2","bid":"1.1","yc":""})", "0%", ""},
+      {R"({"ask":"1.2","bid":"1.1","tickSize":"0","yc":"1.2","priceScale":2})", "-8.33%", ""},  // rounds towards +infinity
+      {R"({"ask":"2","tickSize":"0.5","yc":"4"})", "-100%", "4"},  // no bid counts as 0
+  };
+  for (const auto& c : cases) {
+    const auto model = mapped(c.json);
+    EXPECT_EQ(model.u_amplitude(), c.amplitude) << c.json;
+    EXPECT_EQ(model.u_spread(), c.spread) << c.json;
+  }
+}
+
+TEST(OVMarketsSymbolModel, SyncSymbolCopiesOnlyFromTheSameSymbol) {
+  OVMarketsSymbolModel fresh = mapped(R"({"symbolCode":"EURUSD","desc":"Euro","ask":"1.2","bid":"1.1"})");
+  fresh.syncAsk("1.3", "1.0", false);
+
+  OVMarketsSymbolModel other = mapped(R"({"symbolCode":"XAUUSD","desc":"Gold","ask":"2000","bid":"1999"})");
+  other.syncSymbol(fresh);
+  EXPECT_FALSE(other.tradeOpen);
+  EXPECT_EQ(other.desc, "Gold");
+  EXPECT_EQ(other.ask, "2000");
+  EXPECT_EQ(other.askRiseType, 0);
+
+  OVMarketsSymbolModel same = mapped(R"({"symbolCode":"EURUSD","yc":"1.05"})");
+  same.syncSymbol(fresh);
+  EXPECT_FALSE(same.tradeOpen);
+  EXPECT_EQ(same.desc, "Euro");
+  EXPECT_EQ(same.ask, "1.3");
+  EXPECT_EQ(same.bid, "1.0");
+  EXPECT_EQ(same.askRiseType, 1);
+  EXPECT_EQ(same.bidRiseType, 2);
+  ASSERT_TRUE(same.bidAttr);
+  EXPECT_EQ(same.bidAttr->color, fresh.bidAttr->color);
+  EXPECT_EQ(same.yc, "1.05");
+  EXPECT_TRUE(same.u_max.empty());  // the day's range is the page's own
+}
+
+TEST(OVMarketsSymbolModel, IntradayLineKeepsItsPointsInOrderWithTheirDigits) {
+  auto model = mapped(R"({"selectKlineCache":[{"o":1.10000,"h":1.1002,"l":1.0999,"c":1.10010,"t":1700000000000},
+                                              "not a point",{"c":"1.1"}]})");
+  ASSERT_TRUE(model.selectKlineCache);
+  EXPECT_EQ(model.selectKlineCache->size(), 3u);
+  ASSERT_EQ(model.u_selectKlineCache.size(), 2u);
+  EXPECT_EQ(model.u_selectKlineCache[0].c, "1.10010");
+  EXPECT_EQ(model.u_selectKlineCache[0].o, "1.10000");
+  EXPECT_EQ(model.u_selectKlineCache[0].t, 1700000000000.0);
+  EXPECT_EQ(model.u_selectKlineCache[1].c, "1.1");
+
+  model.setSelectKlineCache(std::nullopt);
+  EXPECT_FALSE(model.selectKlineCache);
+  EXPECT_EQ(model.u_selectKlineCache.size(), 2u);  // nothing new to decode
+  model.setSelectKlineCache(std::vector<boost::json::value>{boost::json::object{{"c", "2"}}});
+  ASSERT_EQ(model.u_selectKlineCache.size(), 1u);
+  EXPECT_EQ(model.u_selectKlineCache[0].c, "2");
+}

@@ -1,0 +1,76 @@
+#pragma once
+// One open position of the current trading account, with its floating profit kept current on the
+// device: quotes of its symbol move the closing price, rate pushes of its profit currency move the
+// exchange rates, and each change recomputes the price change, change rate and profit. Held by the
+// trading-account manager (and copied by the position screens); main thread only.
+
+#include "NETWORK/OVApplicationBaseModel.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct OVTradePositionModel : OVApplicationBaseModel {
+  // Computed here ---
+  std::string u_priceChange;         // currentPrice - openPrice, whatever the side
+  std::string u_priceChangeRate;     // "1.23%"
+  int64_t u_priceCompareResult = 0;  // sign of u_priceChange
+  std::string u_limitLevelPrice;     // limitLevel x tickSize: the closest a stop may be, in price
+  std::string u_profitWithOutStorage;  // profit after commission, before swap
+
+  // From the server; prices, lots and money as decimal text ---
+  std::string commission;
+  std::string contractSize;
+  std::string currentPrice;  // where the position would close now: the bid for a buy, the ask for a sell
+  std::string direction;     // "BUY" or "SELL"
+  std::string openPrice;
+  double openTime = 0;  // milliseconds since 1970
+  int64_t orderId = 0;
+  int64_t priceScale = 0;
+  std::string profit;  // floating profit with swap, in the account currency
+  std::string profitAskExchangeRate;  // profit currency to account currency while losing
+  std::string profitBidExchangeRate;  // ... while gaining or even
+  std::string profitCurrency;         // the "c" of the rate pushes
+  std::string sl;                     // empty when none
+  std::string storage;                // swap
+  std::string symbol;                 // the "s" of the quote pushes
+  std::string tp;                     // empty when none
+  std::string volume;                 // lots
+  std::string volumeSize;             // lot step
+  int64_t volumeScale = 0;
+  std::string symbolDesc;
+  bool tradeOpen = false;
+  double nextOpenTime = 0;  // milliseconds since 1970
+  std::string tickSize;
+  int64_t limitLevel = 0;  // smallest stop distance in price steps
+  bool publishOrderFlag = false;
+
+  bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
+
+  // Live values ---
+  // A quote of the position's symbol; only the closing side's price matters.
+  void syncAsk(std::string_view ask, std::string_view bid);
+  void syncProfitRateWithAskRate(std::string_view askRate, std::string_view bidRate);
+  // The live values of a fresher model of the same order; nothing for another order.
+  void syncPosition(const OVTradePositionModel& other);
+  void calcute();       // price change, change rate, then the profit
+  void calcutePorfit();  // the profit only
+
+  // True once the price is nearer to the take-profit or stop-loss than to the opening price.
+  bool isExceedSLTP() const;
+};
+
+BOOST_DESCRIBE_STRUCT(OVTradePositionModel, (OVApplicationBaseModel),
+                      (u_priceChange, u_priceChangeRate, u_priceCompareResult, u_limitLevelPrice,
+                       u_profitWithOutStorage, commission, contractSize, currentPrice, direction, openPrice, openTime,
+                       orderId, priceScale, profit, profitAskExchangeRate, profitBidExchangeRate, profitCurrency, sl,
+                       storage, symbol, tp, volume, volumeSize, volumeScale, symbolDesc, tradeOpen, nextOpenTime,
+                       tickSize, limitLevel, publishOrderFlag))
+
+// The same position as its detail request answers it.
+struct OVTradePositionDetailModel : OVTradePositionModel {
+  std::string margin;  // margin the position holds
+  std::string openReason;
+};
+
+BOOST_DESCRIBE_STRUCT(OVTradePositionDetailModel, (OVTradePositionModel), (margin, openReason))

@@ -1,0 +1,48 @@
+// Control's touches: the dispatcher's calls turned into begin/continue/end tracking.
+#include "UIKit/Control.h"
+
+#include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Touch.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+const TouchPtr* find(const TouchSet& touches, const Touch* which) {
+  auto it = std::find_if(touches.begin(), touches.end(), [&](auto& t) { return t.get() == which; });
+  return it == touches.end() ? nullptr : &*it;
+}
+}  // namespace
+
+void Control::touchesBegan(const TouchSet& touches, const TouchEvent&) {
+  if (trackingTouch_ || touches.empty()) return;
+  const TouchPtr& touch = touches.front();
+  trackingTouch_ = touch.get();
+  beginTracking(touch->locationInView(this));
+  if (tracking_ && touch->tapCount() > 1) sendActionsForControlEvents(ControlEventTouchDownRepeat);
+}
+
+void Control::touchesMoved(const TouchSet& touches, const TouchEvent&) {
+  if (auto t = find(touches, trackingTouch_)) continueTracking((*t)->locationInView(this));
+}
+
+void Control::touchesEnded(const TouchSet& touches, const TouchEvent&) {
+  auto t = find(touches, trackingTouch_);
+  if (!t) return;
+  trackingTouch_ = nullptr;
+  endTracking((*t)->locationInView(this));
+}
+
+void Control::touchesCancelled(const TouchSet& touches, const TouchEvent&) {
+  if (!find(touches, trackingTouch_)) return;
+  trackingTouch_ = nullptr;
+  cancelTracking();
+}
+
+bool Control::allowsGestureRecognizerOfAncestor(const GestureRecognizer& recognizer) const {
+  auto tap = dynamic_cast<const TapGestureRecognizer*>(&recognizer);
+  return !(tap && tap->numberOfTapsRequired() == 1 && tap->numberOfTouchesRequired() == 1);
+}
+
+}  // namespace ui

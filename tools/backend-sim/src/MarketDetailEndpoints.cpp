@@ -1,0 +1,135 @@
+// The market service's symbol-page payloads: the detail with its day statistics, the rise and fall
+// windows and the time-share line, built from the seeded history and the live quote.
+#include "Envelope.h"
+#include "MarketRecords.h"
+#include "RestApi.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::int64_t kMinutesPerDay = 1440;
+
+std::pair<std::string, std::string> rateOf(const DemoWorld& world, const std::string& currency) {
+  for (const Rate& r : world.rates())
+    if (r.currency == currency) return {r.ask, r.bid};
+  return {"1", "1"};
+}
+
+double value(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// One rise/fall window over `bars`, carried up to the live bid.
+json::object window(const std::vector<Bar>& bars, const std::string& bid, std::int64_t minutes) {
+  std::string open = bars.empty() ? bid : bars.front().open, high = bid, low = bid;
+  for (const Bar& b : bars) {
+    if (value(b.high) > value(high)) high = b.high;
+    if (value(b.low) < value(low)) low = b.low;
+  }
+  char volatility[32];
+  std::snprintf(volatility, sizeof volatility, "%.4f", value(open) > 0 ? (value(bid) - value(open)) / value(open) : 0.0);
+  return {{"c", bid},       {"currentPrice", bid}, {"maxPrice", high},
+          {"minPrice", low}, {"minute", std::to_string(minutes)}, {"openPrice", open},
+          {"volatility", volatility}, {"t", bars.empty() ? 0 : bars.back().timeMs}};
+}
+
+json::array riseFall(const DemoWorld& world, const Symbol& s) {
+  const std::string bid = world.quoteOf(s, world.lastTickMs()).bid;
+  const std::int64_t today = world.now() % (kMinutesPerDay * 60000) / 60000 + 1;
+  return {window(world.bars(s, 60, 0, 5), bid, 5), window(world.bars(s, 60, 0, 60), bid, 60),
+          window(world.bars(s, 60, 0, static_cast<int>(today)), bid, today)};
+}
+
+}  // namespace
+
+TradeAccount* callersAccount(Call& c) {
+  TradeAccount* a = c.world.account(textParam(c.params, "accountId"));
+  return a && c.user && a->userId == c.user->id ? a : nullptr;
+}
+
+json::object symbolInfoJson(const DemoWorld& world, const Symbol& s, const TradeAccount* account) {
+  const bool forex = s.category == "FOREX";
+  // Forex margin is counted in the base currency, every other instrument's in its price's.
+  const auto margin = rateOf(world, forex ? s.marginCurrency : s.currency);
+  const auto profit = rateOf(world, s.currency);
+  const int leverage = account ? std::max(1, std::min(account->leverage, s.leverage)) : s.leverage;
+  return {{"symbolCode", s.code},
+          {"symbol", s.code},
+          {"categoryCode", s.category},
+          {"commission", "0"},
+          {"contractSize", s.contractSize},
+          {"initialMarginRate", "1"},
+          {"leverage", leverage},
+          {"limitLevel", 10},
+          {"maintenanceMarginRate", 0.5},
+          {"marginAskExchangeRate", margin.first},
+          {"marginBidExchangeRate", margin.second},
+          {"marginCurrency", s.marginCurrency},
+          {"maxVolume", s.maxVolume},
+          {"minVolume", s.minVolume},
+          {"nextCloseTime", 0},
+          {"nextOpenTime", 0},
+          {"priceScale", s.digits},
+          {"digits", s.digits},
+          {"profitAskExchangeRate", profit.first},
+          {"profitBidExchangeRate", profit.second},
+          {"profitCurrency", s.currency},
+          {"currency", s.currency},
+          {"tickSize", decimalText(1, s.digits)},
+          {"tradeOpen", true},
+          {"type", forex ? "VUVUZ" : "CFD_LEVERAGE"},
+          {"volumeScale", 2},
+          {"volumeInterval", "0.01,0.1,1"},
+          {"volumeSize", s.stepVolume},
+          {"stepVolume", s.stepVolume}};
+}
+
+void addMarketDetailEndpoints(Router& r) {
+  r.add("GET", "/market/symbol/newDetail", false, [](Call& c) {
+    const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
+    if (!s) return envelope(kCodeBadRequest, "unknown symbol");
+    const Quote q = c.world.quoteOf(*s, c.world.lastTickMs());
+    const std::vector<Bar> days = c.world.bars(*s, 86400, 0, 2);
+    // Sentiment and turnover are fixed per symbol, so a page shows the same figures on every visit.
+    const std::int64_t buyers = 35 + static_cast<std::int64_t>(std::hash<std::string>{}(s->code) % 31);
+    json::object day{{"buy", std::to_string(buyers)}, {"sell", std::to_string(100 - buyers)}};
+    if (days.size() == 2) {
+      const Bar& today = days.back();
+      day["c"] = days.front().close;
+      day["o"] = today.open;
+      day["h"] = value(q.bid) > value(today.high) ? q.bid : today.high;
+      day["l"] = value(q.bid) < value(today.low) ? q.bid : today.low;
+      day["amount"] = std::to_string(today.volume * 1000);
+      if (s->category == "SHARES") day["volume"] = std::to_string(today.volume * 10);
+    }
+    const std::int64_t vipSpread = std::max<std::int64_t>(1, s->spread / 2);
+    return ok(json::object{{"symbolCode", s->code},
+                           {"priceDiff", std::to_string(s->spread - vipSpread)},
+                           {"priceRiseFallList", riseFall(c.world, *s)},
+                           {"symbolPriceList", json::array{json::object{{"description", s->desc}}}},
+                           {"symbolTradeDetailsDTO", std::move(day)},
+                           {"symbolTradeInfoDTO", symbolInfoJson(c.world, *s, callersAccount(c))}});
+  });
+  r.add("GET", "/market/symbol/riseFallList", false, [](Call& c) {
+    const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
+    if (!s) return envelope(kCodeBadRequest, "unknown symbol");
+    return ok(riseFall(c.world, *s));
+  });
+  r.add("GET", "/market/timeSharingDiagram", false, [](Call& c) {
+    const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
+    if (!s) return envelope(kCodeBadRequest, "unknown symbol");
+    const std::int64_t minutes = c.world.now() % (kMinutesPerDay * 60000) / 60000 + 1;
+    json::array points;
+    for (const Bar& b : c.world.bars(*s, 60, 0, static_cast<int>(minutes)))
+      points.push_back(json::object{{"c", b.close}, {"t", b.timeMs}});
+    return ok(json::object{{"minute1Count", kMinutesPerDay}, {"selectKlineCacheSubList", std::move(points)}});
+  });
+}
+
+}  // namespace sim

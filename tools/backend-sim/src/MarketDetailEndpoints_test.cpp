@@ -1,0 +1,94 @@
+#include "testing/RestApiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+namespace json = boost::json;
+
+class MarketDetailEndpointsTest : public testing_sim::RestApiFixture {
+ protected:
+  std::string token = login();
+
+  json::value data(const char* method, const char* path, std::map<std::string, std::string> params) {
+    auto env = send(request(method, path, params, token));
+    EXPECT_EQ(env.at("code").as_int64(), 200) << path << " " << json::serialize(env);
+    return env["data"];
+  }
+  static double number(const json::value& v, const char* key) {
+    return std::strtod(std::string(v.at(key).as_string()).c_str(), nullptr);
+  }
+};
+
+TEST_F(MarketDetailEndpointsTest, ContractSpecificationMatchesTheMarginTheBrokerHolds) {
+  struct Case { const char* symbol; const char* type; std::int64_t leverage; };
+  const Case cases[] = {{"EURUSD", "VUVUZ", 100}, {"XAUUSD", "CFD_LEVERAGE", 100}, {"BTCUSD", "CFD_LEVERAGE", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.symbol);
+    const auto info = data("GET", "/trade/symbol/info", {{"accountId", "D10001"}, {"symbolCode", c.symbol}});
+    EXPECT_EQ(info.at("symbolCode").as_string(), c.symbol);
+    EXPECT_EQ(info.at("type").as_string(), c.type);
+    EXPECT_EQ(info.at("leverage").as_int64(), c.leverage);  // the account's 1:100 caps the symbol's own
+    EXPECT_FALSE(info.at("tickSize").as_string().empty());
+    EXPECT_FALSE(info.at("volumeSize").as_string().empty());
+
+    const auto order = data("POST", "/trade/order/open",
+                            {{"accountId", "D10001"}, {"symbol", c.symbol}, {"direction", "BUY"}, {"volume", "0.10"}});
+    const double price = number(order, "price");
+    // lots x contract x rate, times the price for a CFD, over the leverage: the client's margin rule.
+    double expected = 0.10 * number(info, "contractSize") * number(info, "marginAskExchangeRate") / c.leverage;
+    if (std::string(c.type) == "CFD_LEVERAGE") expected *= price;
+    const auto capital = data("GET", "/trade/account/capital", {{"accountId", "D10001"}});
+    EXPECT_NEAR(number(capital, "margin"), expected, 0.011);
+    data("POST", "/trade/order/close",
+         {{"accountId", "D10001"}, {"orderId", std::to_string(order.at("orderId").as_int64())}});
+  }
+  EXPECT_EQ(send(request("GET", "/trade/symbol/info", {{"symbolCode", "NOPE"}})).at("code").as_int64(), 400);
+}
+
+TEST_F(MarketDetailEndpointsTest, DetailWindowsHoldTheLivePrice) {
+  const auto detail = data("GET", "/market/symbol/newDetail", {{"accountId", "D10001"}, {"symbolCode", "AAPL"}});
+  EXPECT_EQ(detail.at("symbolCode").as_string(), "AAPL");
+  EXPECT_EQ(detail.at("symbolTradeInfoDTO").at("symbolCode").as_string(), "AAPL");
+  const auto& day = detail.at("symbolTradeDetailsDTO");
+  EXPECT_EQ(number(day, "buy") + number(day, "sell"), 100);
+  EXPECT_TRUE(day.as_object().contains("volume"));  // a share
+  const auto& windows = detail.at("priceRiseFallList").as_array();
+  ASSERT_EQ(windows.size(), 3u);
+  for (const auto& w : windows) {
+    EXPECT_LE(number(w, "minPrice"), number(w, "currentPrice"));
+    EXPECT_GE(number(w, "maxPrice"), number(w, "currentPrice"));
+  }
+  EXPECT_EQ(data("GET", "/market/symbol/riseFallList", {{"symbolCode", "AAPL"}}).as_array().size(), 3u);
+  EXPECT_FALSE(data("GET", "/market/symbol/newDetail", {{"symbolCode", "EURUSD"}})
+                   .at("symbolTradeDetailsDTO").as_object().contains("volume"));
+
+  const auto line = data("GET", "/market/timeSharingDiagram", {{"symbolCode", "EURUSD"}});
+  EXPECT_EQ(line.at("minute1Count").as_int64(), 1440);
+  const auto& points = line.at("selectKlineCacheSubList").as_array();
+  ASSERT_FALSE(points.empty());
+  EXPECT_LT(points.front().at("t").as_int64(), points.back().at("t").as_int64());
+}
+
+TEST_F(MarketDetailEndpointsTest, QuoteListsCarryWhatTheQuoteModelDerivesFrom) {
+  const auto page = data("GET", "/market/symbol/page",
+                         {{"categoryCode", "FOREX"}, {"openTimeSharingDiagram", "1"}, {"pageNo", "1"}, {"pageSize", "20"}});
+  const auto& first = page.at("list").as_array().at(0);
+  EXPECT_EQ(first.at("tickSize").as_string(), "0.00001");
+  EXPECT_EQ(first.at("priceScale").as_int64(), 5);
+  EXPECT_FALSE(first.at("yc").as_string().empty());
+  EXPECT_EQ(first.at("selectKlineCache").as_array().size(), 30u);
+  const auto plain = data("GET", "/market/symbol/page",
+                          {{"categoryCode", "FOREX"}, {"openTimeSharingDiagram", "0"}, {"pageNo", "1"}, {"pageSize", "20"}});
+  EXPECT_FALSE(plain.at("list").as_array().at(0).as_object().contains("selectKlineCache"));
+
+  // The chart periods as the client names them.
+  const auto bars = data("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "MINUTE15"}});
+  ASSERT_GE(bars.as_array().size(), 2u);
+  EXPECT_EQ(bars.as_array()[1].at("t").as_int64() - bars.as_array()[0].at("t").as_int64(), 900000);
+}
+
+}  // namespace
