@@ -39,6 +39,8 @@ ui::ImagePtr mx_applyTintEffectWithColor(const ui::ImagePtr& image, const ui::Co
 }
 
 unsigned blurBoxSize(double radiusInPixels) {
+  // Past the largest bitmap a box cannot grow the blur any more.
+  radiusInPixels = std::clamp(radiusInPixels, 0.0, 65536.0);
   auto d = static_cast<unsigned>(std::floor(radiusInPixels * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
   return d % 2 == 0 ? d + 1 : d;
 }
@@ -143,7 +145,8 @@ ui::ImagePtr mx_applyBlurWithRadius(const ui::ImagePtr& image, double blurRadius
     cairo_surface_flush(second.surface());
     bool resultInSecond = false;
     if (blur) {
-      const unsigned d = blurBoxSize(blurRadius * scale);
+      // A box wider than twice the bitmap averages the same edge-extended pixels.
+      const unsigned d = std::min(blurBoxSize(blurRadius * scale), unsigned(2 * std::max(w, h) + 1));
       boxConvolve(a, b, w, h, stride, d);
       boxConvolve(b, a, w, h, stride, d);
       boxConvolve(a, b, w, h, stride, d);
