@@ -114,8 +114,9 @@ TEST_F(Services, ParameterShapes) {
     const auto seen = lastRequest(c.path);
     EXPECT_EQ(seen.at("method"), c.method) << c.name;
     EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
-    if (std::string(c.method) == "PUT" || std::string(c.method) == "POST")
+    if (std::string(c.method) == "PUT" || std::string(c.method) == "POST") {
       EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
+    }
   }
 }
 
