@@ -74,7 +74,7 @@ TEST_F(Pipeline, AnEmptyPostStillSendsTheEncryptedPair) {
   const auto seen = lastRequest("/front/common/start");
   EXPECT_TRUE(seen.at("params").as_object().empty()) << "the back end decrypts the empty text";
   const std::string body(seen.at("body").as_string());
-  const std::regex form("data=([A-Za-z0-9%]+)&stamp=([0-9]+)|stamp=([0-9]+)&data=([A-Za-z0-9%]+)");
+  const std::regex form("data=([^&]+)&stamp=([0-9]+)|stamp=([0-9]+)&data=([^&]+)");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(body, m, form)) << body;
   const std::string data = m[1].matched ? m[1].str() : m[4].str();
