@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-boost::json::value SimControl::call(const std::string& method, const std::string& target, const std::string& body) {
+std::string SimControl::raw(const std::string& method, const std::string& target, const std::string& body) {
   boost::asio::io_context io;
   boost::asio::ip::tcp::socket s(io);
   s.connect({boost::asio::ip::make_address("127.0.0.1"), port_});
@@ -21,6 +21,11 @@ boost::json::value SimControl::call(const std::string& method, const std::string
     if (ec) break;
     reply.append(buf, n);
   }
+  return reply;
+}
+
+boost::json::value SimControl::call(const std::string& method, const std::string& target, const std::string& body) {
+  const std::string reply = raw(method, target, body);
   const auto start = reply.find("\r\n\r\n");
   if (start == std::string::npos) return nullptr;
   boost::system::error_code parseError;
