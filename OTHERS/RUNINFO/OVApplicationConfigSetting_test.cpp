@@ -30,8 +30,7 @@ TEST_F(DeviceInfo, HasExactlyTheNineteenKeysWithTextValuesAndOneNumber) {
                                           "zoneOffset", "locale", "sysRegion", "idfa", "idfv", "appsflyerId"};
   EXPECT_EQ(keys, expected);
   for (const auto& [k, v] : info) {
-    if (k == "zoneOffset") EXPECT_TRUE(v.is_number());
-    else EXPECT_TRUE(v.is_string()) << k << " travels as text";
+    EXPECT_TRUE(k == "zoneOffset" ? v.is_number() : v.is_string()) << k;
   }
   EXPECT_EQ(info.at("apiVersion"), "9");
   EXPECT_EQ(info.at("memberId"), "3");

@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-std::string SimControl::rawCall(const std::string& method, const std::string& target, const std::string& body) {
+std::string SimControl::raw(const std::string& method, const std::string& target, const std::string& body) {
   namespace asio = boost::asio;
   asio::io_context io;
   asio::ip::tcp::socket s(io);
@@ -24,6 +24,11 @@ std::string SimControl::rawCall(const std::string& method, const std::string& ta
     if (ec) break;
     reply.append(buf, n);
   }
+  return reply;
+}
+
+std::string SimControl::rawCall(const std::string& method, const std::string& target, const std::string& body) {
+  const std::string reply = raw(method, target, body);
   const auto start = reply.find("\r\n\r\n");
   return start == std::string::npos ? std::string() : reply.substr(start + 4);
 }

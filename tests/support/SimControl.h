@@ -16,6 +16,8 @@ class SimControl {
 
   // Sends one request and answers the envelope's "data" (null when the answer is no envelope).
   boost::json::value call(const std::string& method, const std::string& target, const std::string& body = "");
+  // The same, answering the whole HTTP reply as received.
+  std::string raw(const std::string& method, const std::string& target, const std::string& body = "");
 
   void fault(const boost::json::object& settings);
   void clearFaults() { call("DELETE", "/__sim/faults"); }
