@@ -178,6 +178,13 @@ class TableView : public ScrollView {
   void reorderRow(const IndexPath& from, const IndexPath& to);
 
  private:
+  // Section titles without a view of the delegate's own show in a header view the table keeps.
+  static constexpr const char* kTitleSlotIdentifier = "TableViewTitleHeaderFooter";
+  static constexpr double kTitledSlotHeight = 28;
+  static constexpr double kGroupedSlotHeight = 18;
+  static constexpr double kDefaultRowHeight = 44;
+  static constexpr double kInsetGroupedMargin = 16;
+
   struct Section {
     int64_t rows = 0;
     size_t base = 0;  // entry of the header; rows follow, then the footer
@@ -206,7 +213,7 @@ class TableView : public ScrollView {
   void updateContentSize();
   bool validRow(const IndexPath& p) const;
 
-  // Display.
+  // Display (TableViewDisplay.cpp).
   void layoutVisible();
   TableViewCellPtr makeCell(const IndexPath& p);
   void measure(const IndexPath& p, TableViewCell& cell);
@@ -225,7 +232,7 @@ class TableView : public ScrollView {
   ListUpdate& pending();
   void flushIfNotBatching();
 
-  // Selection.
+  // Selection (TableViewTouches.cpp with the touch entries).
   void setCellSelected(const IndexPath& p, bool selected);
 
   // Reordering by the grip.

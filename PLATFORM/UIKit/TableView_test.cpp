@@ -395,6 +395,12 @@ TEST_F(TableViewTest, GroupedSectionsScrollTheirHeadersAndSpaceSectionsWithoutTi
   scrollTo(120);
   EXPECT_EQ(table->headerViewForSection(1)->frame().minY(), 134);
   EXPECT_EQ(table->footerViewForSection(0)->frame().minY(), 106);
+
+  // The inset style is grouped with rows held in from the sides.
+  make(TableViewStyle::InsetGrouped);
+  table->layoutIfNeeded();
+  EXPECT_EQ(table->rectForRowAtIndexPath({1, 1}), (Rect{16, 206, 288, 44}));
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->frame(), (Rect{16, 18, 288, 44}));
 }
 
 TEST_F(TableViewTest, TableHeaderAndFooterViewsFrameTheSections) {
