@@ -112,8 +112,6 @@ class CollectionView : public ScrollView {
   void boundsSizeChanged() override;
   // A tap at a point of the content, selecting as a person's tap does (for the touch layer).
   void itemTappedAtPoint(Point contentPoint);
-  // A lift that reached the collection (no control or recognizer took it) is such a tap.
-  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
 
  private:
   friend class CollectionViewLayout;

@@ -162,6 +162,10 @@ bool ScrollView::canScrollVertically() const {
   return scrollEnabled_ && (alwaysBounceVertical_ || maxContentOffset().y > minContentOffset().y);
 }
 
+bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
+  return &recognizer == pan_.get() || !caughtMotion_;
+}
+
 // Dragging ------------------------------------------------------------------------------------
 
 void ScrollView::touchDown() {

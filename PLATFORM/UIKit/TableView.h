@@ -172,8 +172,6 @@ class TableView : public ScrollView {
   // A tap at a point of the content: selection as a person's tap makes it, with the delegate's
   // will/did calls. Taps that a control inside the row takes never come here.
   void rowTappedAtPoint(Point contentPoint);
-  // A lift that reached the table (no control or recognizer took it) is such a tap.
-  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
   // The delete (or insert) control of a row was confirmed.
   void commitEditingForRowAtIndexPath(const IndexPath& p);
   // A row was dragged by its reorder control from one place to another.
