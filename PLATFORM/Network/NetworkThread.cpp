@@ -2,6 +2,9 @@
 
 #include "Foundation/Log.h"
 
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+
 namespace net {
 
 NetworkThread& NetworkThread::shared() {
@@ -10,10 +13,14 @@ NetworkThread& NetworkThread::shared() {
 }
 
 NetworkThread::NetworkThread() : work_(boost::asio::make_work_guard(io_)) {
+  // OpenSSL's clean-up at exit must come after this thread's, so it is set up first.
+  OPENSSL_init_ssl(0, nullptr);
   thread_ = std::thread([this] {
     for (;;) {
       try {
         io_.run();
+        // TLS left per-thread state (its error queue) behind on this thread.
+        OPENSSL_thread_stop();
         return;
       } catch (const std::exception& e) {
         // A handler that throws must not take every connection of the process down with it.

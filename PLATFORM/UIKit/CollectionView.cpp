@@ -12,7 +12,9 @@ CollectionView::CollectionView(const Rect& frame, std::shared_ptr<CollectionView
   setCollectionViewLayout(std::move(layout));
   // Items select on a tap; controls inside a cell keep their own taps.
   auto tap = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& r) {
-    if (auto* view = dynamic_cast<CollectionView*>(r.view())) view->itemTappedAtPoint(r.locationInView(view));
+    // A tap that only stopped the moving list selects nothing.
+    auto* view = dynamic_cast<CollectionView*>(r.view());
+    if (view && !view->touchCaughtMovingContent()) view->itemTappedAtPoint(r.locationInView(view));
   });
   tap->setCancelsTouchesInView(false);
   addGestureRecognizer(tap);

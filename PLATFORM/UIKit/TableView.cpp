@@ -27,7 +27,9 @@ TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame
   // Rows select on a tap; a control inside a row keeps its own taps (it fails this recognizer),
   // and the row's views still see their touches.
   auto tap = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& r) {
-    if (auto* table = dynamic_cast<TableView*>(r.view())) table->rowTappedAtPoint(r.locationInView(table));
+    // A tap that only stopped the moving list selects nothing.
+    auto* table = dynamic_cast<TableView*>(r.view());
+    if (table && !table->touchCaughtMovingContent()) table->rowTappedAtPoint(r.locationInView(table));
   });
   tap->setCancelsTouchesInView(false);
   addGestureRecognizer(tap);

@@ -612,7 +612,7 @@ struct FingerOnTable {
 
 TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
   auto rows = std::make_shared<ButtonRows>();
-  rows->sections = {Rows::numbered(10)};
+  rows->sections = {Rows::numbered(20)};  // taller than the table, so it can scroll
   FingerOnTable f(rows);
   auto& table = f.table;
   auto& finger = f.finger;

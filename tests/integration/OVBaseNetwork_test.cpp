@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+Base64.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
+#include "NETWORK/NETWORK/OVNetworkJsonManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "support/LogCapture.h"
 
@@ -145,6 +146,26 @@ TEST_F(Pipeline, ACancelledRequestCompletesWithTheNetworkError) {
   EXPECT_EQ(got->responseCode, 500);
   EXPECT_EQ(got->responseMessage, "Network error");
   EXPECT_FALSE(task->isRunning());
+}
+
+TEST_F(Pipeline, ATimeOutIsATransportFailure) {
+  control().fault({{"path", "/front/common/update"}, {"hold", true}});
+  auto transport = std::make_shared<QDLNetWorkManager>();
+  transport->setTimeOutInterval(0.2);
+  std::optional<QDLNetWorkError> error;
+  bool answered = false;
+  transport->requestWithUrl(*OVBaseNetwork::urlWithSuffixPath("/front/common/update"), std::nullopt,
+                            OVBaseNetwork::generateRequestHeader(), OVGETMODE, nullptr,
+                            [&](std::optional<std::string> body, std::optional<QDLNetWorkError> e) {
+                              answered = true;
+                              EXPECT_FALSE(body);
+                              error = e;
+                            });
+  ASSERT_TRUE(waitFor([&] { return answered; }));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind, QDLNetWorkError::Kind::TimedOut);
+  EXPECT_EQ(OVNetworkJsonManager::sharedInstance().timeOutInterval(), 15);
+  EXPECT_EQ(QDLNetWorkManager::sharedInstance().timeOutInterval(), 0) << "the session's own 30 s apply";
 }
 
 TEST_F(Pipeline, AnUnknownMethodSendsNothingAndStillCompletes) {

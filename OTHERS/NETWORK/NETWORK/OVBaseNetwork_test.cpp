@@ -13,19 +13,24 @@ TEST(OVBaseNetwork, TradingAccountParametersLetTheCallerWin) {
   auto& accounts = OVTradeAccountManager::shardManager();
   struct Case {
     const char* name;
-    std::optional<OVTradeAccountModel> account;
+    std::optional<std::string> accountId;  // no current account when absent
     std::optional<QDLParams> params;
     QDLParams expected;
   };
   const Case cases[] = {
-      {"account and parameters", OVTradeAccountModel{"A1"}, QDLParams{{"leverage", "200"}},
+      {"account and parameters", std::string("A1"), QDLParams{{"leverage", "200"}},
        {{"accountId", "A1"}, {"leverage", "200"}}},
-      {"the caller's own account id", OVTradeAccountModel{"A1"}, QDLParams{{"accountId", "B2"}}, {{"accountId", "B2"}}},
-      {"an account without an id", OVTradeAccountModel{""}, std::nullopt, {}},
+      {"the caller's own account id", std::string("A1"), QDLParams{{"accountId", "B2"}}, {{"accountId", "B2"}}},
+      {"an account without an id", std::string(""), std::nullopt, {}},
       {"no account, no parameters", std::nullopt, std::nullopt, {}},
   };
   for (const Case& c : cases) {
-    accounts.setCurrentAccountStandIn(c.account);
+    std::optional<OVTradeAccountModel> account;
+    if (c.accountId) {
+      account.emplace();
+      account->accountId = *c.accountId;
+    }
+    accounts.setCurrentAccountStandIn(account);
     EXPECT_EQ(OVBaseNetwork::assembleAccountWithParms(c.params), c.expected) << c.name;
   }
   accounts.setCurrentAccountStandIn(std::nullopt);
