@@ -162,6 +162,10 @@ bool ScrollView::canScrollVertically() const {
   return scrollEnabled_ && (alwaysBounceVertical_ || maxContentOffset().y > minContentOffset().y);
 }
 
+bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
+  return &recognizer == pan_.get() || !caughtMotion_;
+}
+
 // Dragging ------------------------------------------------------------------------------------
 
 void ScrollView::touchDown() {
@@ -173,7 +177,8 @@ void ScrollView::touchDown() {
 
 void ScrollView::touchUpWithoutDrag() {
   setTracking(false);
-  // Caught while bouncing: let it settle.
+  // Caught while bouncing: let it settle. (An offset set out of range from code stays put.)
+  if (!caughtMotion_) return;
   const Point o = contentOffset(), min = minContentOffset(), max = maxContentOffset();
   if (o.x < min.x || o.x > max.x || o.y < min.y || o.y > max.y) {
     motionX_ = ScrollAxisMotion::decelerate(o.x, 0, min.x, max.x, bounces_, decelerationRate_);

@@ -95,8 +95,9 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   // Gestures --------------------------------------------------------------------------------
   // The drag recognizer; its delegate questions come to this scroll view.
   const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
-  // View and recognizer-delegate hook at once (both bases ask it); scroll views always allow.
-  bool gestureRecognizerShouldBegin(GestureRecognizer&) override { return true; }
+  // View and recognizer-delegate hook at once (both bases ask it). A touch that stopped moving
+  // content only stops it: the scroll view's other recognizers (a list's row tap) do not begin.
+  bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
 
  protected:
   // After every change of the offset, before the delegate hears of it; lists place rows here.

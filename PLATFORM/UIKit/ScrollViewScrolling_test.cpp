@@ -192,6 +192,25 @@ TEST_F(ScrollingTest, AnimatedOffsetGlidesAndEndsWithTheAnimationCall) {
   EXPECT_EQ(std::count(log->calls.begin(), log->calls.end(), "didEndScrollingAnimation"), 0);
 }
 
+TEST_F(ScrollingTest, ContentCaughtWhileBouncingSettlesWhenTheFingerLifts) {
+  finger.down({187, 100});
+  finger.moveTo({187, 100}, {187, 300}, 0.3);
+  finger.up({187, 300});
+  advance(0.05);
+  ASSERT_LT(scroll->contentOffset().y, 0);
+  finger.tap({187, 300});
+  EXPECT_TRUE(scroll->isDecelerating());
+  advance(2);
+  EXPECT_EQ(scroll->contentOffset(), (Point{0, 0}));
+
+  // An offset set out of range from code is left alone by a tap.
+  scroll->setContentOffset({0, -50});
+  advance(1);
+  finger.tap({187, 300});
+  advance(2);
+  EXPECT_EQ(scroll->contentOffset(), (Point{0, -50}));
+}
+
 TEST_F(ScrollingTest, MovingTheOffsetOfMovingContentKeepsItMovingFromThere) {
   finger.pan({187, 500}, {187, 300}, 0.1);
   advance(0.1);
