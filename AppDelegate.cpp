@@ -51,7 +51,8 @@ int AppDelegate::run(const std::vector<std::string>& arguments) {
   foundation::setupLogging();
   const auto dataRoot = argument(arguments, "--data-root");
   foundation::Folders::setDataRoot(foundation::Folders::chooseDataRoot(
-      dataRoot ? std::optional<std::filesystem::path>(*dataRoot) : std::nullopt, foundation::processEnvironment()));
+      dataRoot ? std::optional<std::filesystem::path>(*dataRoot) : std::nullopt,
+      foundation::processEnvironment()));
   foundation::log::info("vuvuz started (headless), data root {}", foundation::Folders::dataRoot().string());
 
   auto& application = ui::Application::sharedApplication();
@@ -87,7 +88,8 @@ bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
   return ok;
 }
 
-bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application, const boost::json::object& launchOptions) {
+bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
+                                                const boost::json::object& launchOptions) {
   // The identifiers go into the very first request's header: read them before anything asks.
   OVApplicationIdentifiers::shared().setIdfv(DeviceIdentifiers::identifierForVendor());
   const bool authorised = DeviceIdentifiers::trackingAuthorizationStatus() == DeviceIdentifiers::Authorized;
@@ -199,4 +201,6 @@ void AppDelegate::initAppsFlyer() {
   OVApplicationIdentifiers::shared().setAppsFlyerUID(AttributionKit::deviceIdentifier());
 }
 
-void AppDelegate::onMTAccountManagerCurrentAccountChanged() { AttributionKit::setCustomerUserID(sessionUserId()); }
+void AppDelegate::onMTAccountManagerCurrentAccountChanged() {
+  AttributionKit::setCustomerUserID(sessionUserId());
+}

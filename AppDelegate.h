@@ -30,10 +30,12 @@ class AppDelegate : public ui::ApplicationDelegate,
   int run(const std::vector<std::string>& arguments);
 
   // Application delegate ---
-  bool didFinishLaunchingWithOptions(ui::Application& application, const boost::json::object& launchOptions) override;
+  bool didFinishLaunchingWithOptions(ui::Application& application,
+                                     const boost::json::object& launchOptions) override;
   void applicationDidBecomeActive(ui::Application& application) override;
   void applicationWillResignActive(ui::Application& application) override;
-  bool openURL(ui::Application& application, const std::string& url, const boost::json::object& options) override;
+  bool openURL(ui::Application& application, const std::string& url,
+               const boost::json::object& options) override;
 
   // Start-up steps ---
   void onStartService(ui::Application& application, const boost::json::object& launchOptions);

@@ -32,7 +32,9 @@ std::string DeviceIdentifiers::storedIdentifier(const std::string& key) {
   return id;
 }
 
-std::string DeviceIdentifiers::identifierForVendor() { return storedIdentifier("platform.identifierForVendor"); }
+std::string DeviceIdentifiers::identifierForVendor() {
+  return storedIdentifier("platform.identifierForVendor");
+}
 
 std::string DeviceIdentifiers::advertisingIdentifier() {
   if (trackingAuthorizationStatus() != Authorized) return "00000000-0000-0000-0000-000000000000";

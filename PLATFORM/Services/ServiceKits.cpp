@@ -31,7 +31,9 @@ std::string AttributionKit::deviceIdentifier() {
 
 void AppEventsKit::didFinishLaunching() { KitJournal::note("appEvents.launch"); }
 void AppEventsKit::activateApp() { KitJournal::note("appEvents.activate"); }
-void AppEventsKit::setAutoLogAppEventsEnabled(bool on) { KitJournal::note(std::string("appEvents.autoLog ") + onOff(on)); }
+void AppEventsKit::setAutoLogAppEventsEnabled(bool on) {
+  KitJournal::note(std::string("appEvents.autoLog ") + onOff(on));
+}
 void AppEventsKit::setAdvertiserTrackingEnabled(bool on) {
   trackingFlag() = on;
   KitJournal::note(std::string("appEvents.advertiserTracking ") + onOff(on));
@@ -41,14 +43,20 @@ void AppEventsKit::setAdvertiserIDCollectionEnabled(bool on) {
 }
 bool AppEventsKit::advertiserTrackingEnabled() { return trackingFlag(); }
 
-void PushMessagingKit::configure(const std::string& resource) { KitJournal::note("push.configure " + resource); }
+void PushMessagingKit::configure(const std::string& resource) {
+  KitJournal::note("push.configure " + resource);
+}
 
-void SupportChatKit::setLicense(const std::string& license) { KitJournal::note("supportChat.license " + license); }
+void SupportChatKit::setLicense(const std::string& license) {
+  KitJournal::note("supportChat.license " + license);
+}
 
-void ShareKit::registerPlatform(const std::string& platform, const std::string& appId, const std::string& displayName) {
+void ShareKit::registerPlatform(const std::string& platform, const std::string& appId,
+                                const std::string& displayName) {
   KitJournal::note("share.register " + platform + " " + appId + " " + displayName);
 }
 
 void SkeletonKit::configure(const std::string& style, bool memoryCache, bool diskCache) {
-  KitJournal::note("skeleton.configure " + style + " memory " + onOff(memoryCache) + " disk " + onOff(diskCache));
+  KitJournal::note("skeleton.configure " + style + " memory " + onOff(memoryCache) + " disk " +
+                   onOff(diskCache));
 }

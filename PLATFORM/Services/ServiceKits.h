@@ -49,7 +49,8 @@ class SupportChatKit {
 class ShareKit {
  public:
   ShareKit() = delete;
-  static void registerPlatform(const std::string& platform, const std::string& appId, const std::string& displayName);
+  static void registerPlatform(const std::string& platform, const std::string& appId,
+                               const std::string& displayName);
 };
 
 // Skeleton-loading animation: style and caches.

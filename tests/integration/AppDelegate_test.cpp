@@ -61,16 +61,28 @@ TEST_F(Launch, StepsRunInOrderAndOnlyTheLaterEarlyLinkOpensOnceAfterTheRoutes) {
   settle();
 
   const std::vector<std::string> expected = {
-      "initAppsFlyer",        "supportChat",          "skeleton",
-      "pushMessaging",        "appEvents",            "configuration",
-      "window",               "launchController",     "handOver.root",
-      "handOver.startService", "service.refreshToken", "service.tradeAccountManager",
-      "service.startApp",     "service.router",       "service.notifications",
-      "service.share",        "handOver.openPendingLink",
+      "initAppsFlyer",
+      "supportChat",
+      "skeleton",
+      "pushMessaging",
+      "appEvents",
+      "configuration",
+      "window",
+      "launchController",
+      "handOver.root",
+      "handOver.startService",
+      "service.refreshToken",
+      "service.tradeAccountManager",
+      "service.startApp",
+      "service.router",
+      "service.notifications",
+      "service.share",
+      "handOver.openPendingLink",
   };
   EXPECT_EQ(delegate->launchTrace(), expected);
   EXPECT_EQ(delegate->toJumpUrl(), "");
-  auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(delegate->window()->rootViewController());
+  auto root =
+      std::dynamic_pointer_cast<OVApplicationRootViewController>(delegate->window()->rootViewController());
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->selectedIndex(), 4u) << "the later link (Me) opened";
   EXPECT_TRUE(application.isRegisteredForRemoteNotifications());

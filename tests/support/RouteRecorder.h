@@ -15,7 +15,8 @@ class RouteRecorder {
     auto& registry = foundation::URLPatternRegistry::shared();
     registry.removeAllForTesting();
     for (const auto& pattern : patterns)
-      registry.registerURLPattern(pattern, [this](const foundation::URLPatternRegistry::Request& r) { opened.push_back(r.url); });
+      registry.registerURLPattern(
+          pattern, [this](const foundation::URLPatternRegistry::Request& r) { opened.push_back(r.url); });
   }
   ~RouteRecorder() { foundation::URLPatternRegistry::shared().removeAllForTesting(); }
   RouteRecorder(const RouteRecorder&) = delete;

@@ -7,7 +7,8 @@
 
 std::shared_ptr<OVApplicationLoadController> OVApplicationLoadController::loadViewControllerWithLanuchOptions(
     boost::json::object launchOptions, CompleteDisplayBlock onCompleteDisplayBlock) {
-  return std::make_shared<OVApplicationLoadController>(std::move(launchOptions), std::move(onCompleteDisplayBlock));
+  return std::make_shared<OVApplicationLoadController>(std::move(launchOptions),
+                                                       std::move(onCompleteDisplayBlock));
 }
 
 void OVApplicationLoadController::viewDidLoad() {

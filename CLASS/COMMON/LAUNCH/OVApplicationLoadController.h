@@ -1,7 +1,7 @@
 #pragma once
 // The launch screen: the window's first root. It hands over to the application on the main
-// queue's next turn after its view loads (the stored launch advertisement is not shown yet). Owned by the window; main
-// thread only.
+// queue's next turn after its view loads (the stored launch advertisement is not shown yet). Owned by the
+// window; main thread only.
 
 #include "UIKit/ViewController.h"
 

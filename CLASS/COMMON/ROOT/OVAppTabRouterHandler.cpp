@@ -16,7 +16,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 3> kTradePages = {"hold", "pending", "history"};
-constexpr std::array<std::string_view, 5> kCommunityPages = {"master", "living", "calendar", "analysis", "news"};
+constexpr std::array<std::string_view, 5> kCommunityPages = {"master", "living", "calendar", "analysis",
+                                                             "news"};
 
 template <size_t N>
 std::optional<size_t> indexOf(const std::array<std::string_view, N>& names, const std::string& name) {
@@ -47,7 +48,8 @@ int64_t OVAppTabRouterHandler::tabTagForName(const std::string* name) {
   return kOVTabTagMarkets;
 }
 
-void OVAppTabRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url, const OVRouterItem&) {
+void OVAppTabRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
+                                                         const OVRouterItem&) {
   const OVRouterQuery query = OVRouter::queryDicFromURL(url).value_or(OVRouterQuery{});
   const auto tab = query.find("tab");
   const int64_t tag = tabTagForName(tab == query.end() ? nullptr : &tab->second);

@@ -46,26 +46,34 @@ std::shared_ptr<OVApplicationRootViewController> OVApplicationRootViewController
   return root;
 }
 
-OVApplicationRootViewController::~OVApplicationRootViewController() {
-  loginObserver_.reset();
-}
+OVApplicationRootViewController::~OVApplicationRootViewController() { loginObserver_.reset(); }
 
 void OVApplicationRootViewController::p_onInitRootControllers() {
   std::vector<ui::ViewControllerPtr> tabs;
   for (const TabSpec& spec : kTabs) {
     ui::ViewControllerPtr first;
     switch (spec.tag) {
-      case kOVTabTagHome: first = std::make_shared<OVHomeController>(); break;
-      case kOVTabTagMarkets: first = std::make_shared<OVMarketsController>(); break;
-      case kOVTabTagTrade: first = p_tradeTabViewController(); break;
-      case kOVTabTagCommunity: first = std::make_shared<OVIdealsViewController>(); break;
-      default: first = p_userTabViewController(); break;
+      case kOVTabTagHome:
+        first = std::make_shared<OVHomeController>();
+        break;
+      case kOVTabTagMarkets:
+        first = std::make_shared<OVMarketsController>();
+        break;
+      case kOVTabTagTrade:
+        first = p_tradeTabViewController();
+        break;
+      case kOVTabTagCommunity:
+        first = std::make_shared<OVIdealsViewController>();
+        break;
+      default:
+        first = p_userTabViewController();
+        break;
     }
     auto navigation = std::make_shared<OVApplicationNavigationController>(first);
     ui::ImagePtr selected = ui::Image::named(spec.selectedImage);
     if (selected) selected = selected->withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal);
-    navigation->setTabBarItem(std::make_shared<ui::TabBarItem>(" " + OVLocalizedString(spec.titleKey) + " ",
-                                                               ui::Image::named(spec.image), selected, spec.tag));
+    navigation->setTabBarItem(std::make_shared<ui::TabBarItem>(
+        " " + OVLocalizedString(spec.titleKey) + " ", ui::Image::named(spec.image), selected, spec.tag));
     tabs.push_back(std::move(navigation));
   }
   setViewControllers(std::move(tabs));
@@ -161,14 +169,16 @@ void OVApplicationRootViewController::p_handleAccountStatusChanged() {
   const size_t index = tradeIndex(viewControllers().size());
   ui::NavigationController* navigation = navigationAt(index);
   if (!navigation || navigation->viewControllers().empty()) return;
-  const bool showsLoggedIn = dynamic_cast<OVTradeController*>(navigation->viewControllers().front().get()) != nullptr;
+  const bool showsLoggedIn =
+      dynamic_cast<OVTradeController*>(navigation->viewControllers().front().get()) != nullptr;
   if (showsLoggedIn == OVTradeAccountManager::shardManager().hasAccount()) return;
   replaceFirstScreen(index, p_tradeTabViewController());
 }
 
 void OVApplicationRootViewController::userManagerOnUnReadMessageCountChanged() {
   const auto& session = OVCustomerManager::sharedManager();
-  const uint64_t sum = session.unReadMessageCount() + session.unReadNoticeCount() + session.unReceivedCouponsCount() +
-                       session.unCompletedTest() + session.unReadServiceCount();
+  const uint64_t sum = session.unReadMessageCount() + session.unReadNoticeCount() +
+                       session.unReceivedCouponsCount() + session.unCompletedTest() +
+                       session.unReadServiceCount();
   if (auto me = p_tabBarItemWithTag(kOVTabTagMe)) me->setShowsBadgeDot(sum != 0);
 }

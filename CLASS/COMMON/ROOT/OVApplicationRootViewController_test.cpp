@@ -125,9 +125,12 @@ TEST_F(RootTabBar, MainRouteSelectsTabsAndSubPages) {
     size_t index;
   };
   const Case cases[] = {
-      {"vuvuz://orv/app/main", 1},           {"vuvuz://orv/app/main?tab=unknown", 1},
-      {"vuvuz://orv/app/main?tab=home", 0},  {"vuvuz://orv/app/main?tab=trade", 2},
-      {"vuvuz://orv/app/main?tab=mine", 4},  {"vuvuz://orv/app/main?tab=community", 3},
+      {"vuvuz://orv/app/main", 1},
+      {"vuvuz://orv/app/main?tab=unknown", 1},
+      {"vuvuz://orv/app/main?tab=home", 0},
+      {"vuvuz://orv/app/main?tab=trade", 2},
+      {"vuvuz://orv/app/main?tab=mine", 4},
+      {"vuvuz://orv/app/main?tab=community", 3},
       {"vuvuz://orv/app/main?tab=quotation", 1},
   };
   auto root = showRoot();
@@ -172,13 +175,20 @@ TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSub
 TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
   auto root = showRoot();
   logIn();
-  const char* paths[] = {"/app/browser?url=x", "/app/service", "/app/login", "/app/login/register", "/app/setting",
-                         "/app/feedback", "/app/setpwd", "/app/aboutus", "/app/language", "/app/mt5",
-                         "/app/mt5/setpwd", "/app/master/ranking", "/app/living", "/app/invite/home",
-                         "/app/im/chat/detail", "/quotation/detail", "/quotation/add", "/market/alarm/detail",
-                         "/deposit/arrived", "/account/recharge", "/account/withdrawal", "/account/history",
-                         "/account/card", "/account/redpackage", "/message/center", "/message/notice",
-                         "/message/list", "/userinfo/home"};
+  const char* paths[] = {"/app/browser?url=x",  "/app/service",
+                         "/app/login",          "/app/login/register",
+                         "/app/setting",        "/app/feedback",
+                         "/app/setpwd",         "/app/aboutus",
+                         "/app/language",       "/app/mt5",
+                         "/app/mt5/setpwd",     "/app/master/ranking",
+                         "/app/living",         "/app/invite/home",
+                         "/app/im/chat/detail", "/quotation/detail",
+                         "/quotation/add",      "/market/alarm/detail",
+                         "/deposit/arrived",    "/account/recharge",
+                         "/account/withdrawal", "/account/history",
+                         "/account/card",       "/account/redpackage",
+                         "/message/center",     "/message/notice",
+                         "/message/list",       "/userinfo/home"};
   for (const char* path : paths) {
     ui::ViewControllerPtr before = OVRouter::currentViewController();
     EXPECT_TRUE(OVRouter::openURLString(std::string("vuvuz://orv") + path)) << path;
@@ -194,7 +204,8 @@ TEST_F(RootTabBar, LoginGuardOpensTheLogInPageInstead) {
   settle();
   auto presented = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
   ASSERT_NE(presented, nullptr) << "the log-in page is presented";
-  EXPECT_EQ(dynamic_cast<OVPlaceholderController&>(*presented->topViewController()).placeholderName(), "Log in");
+  EXPECT_EQ(dynamic_cast<OVPlaceholderController&>(*presented->topViewController()).placeholderName(),
+            "Log in");
   EXPECT_EQ(tab(*root, 0).viewControllers().size(), 1u) << "the guarded page is not pushed";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the Community tab's first screen until its feature lands: a placeholder screen under the class's own name, with its sub-page switch.
-// Main thread.
+// Stand-in for the Community tab's first screen until its feature lands: a placeholder screen under the
+// class's own name, with its sub-page switch. Main thread.
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the Markets tab's first screen until its feature lands: a placeholder screen under the class's own name, with its stock page switch.
-// Main thread.
+// Stand-in for the Markets tab's first screen until its feature lands: a placeholder screen under the class's
+// own name, with its stock page switch. Main thread.
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the logged-out Trade tab's first screen until its feature lands: a placeholder screen under the class's own name.
-// Main thread.
+// Stand-in for the logged-out Trade tab's first screen until its feature lands: a placeholder screen under
+// the class's own name. Main thread.
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 

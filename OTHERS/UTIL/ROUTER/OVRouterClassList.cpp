@@ -58,7 +58,8 @@ constexpr const char* kPassingGuards[] = {
 
 void OVRouterRegisterClasses() {
   OVRouterClasses::registerInterceptor("OVAppTabRouterHandler", std::make_shared<OVAppTabRouterHandler>());
-  OVRouterClasses::registerInterceptor("OVLoginRouterInterceptor", std::make_shared<OVLoginRouterInterceptor>());
+  OVRouterClasses::registerInterceptor("OVLoginRouterInterceptor",
+                                       std::make_shared<OVLoginRouterInterceptor>());
   for (const char* name : kPassingGuards)
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVRouterOpenInterceptor>());
   for (const auto& [name, page] : kPlaceholderHandlers)
@@ -66,7 +67,8 @@ void OVRouterRegisterClasses() {
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
   for (const auto& [name, page] : kPlaceholderTargets)
-    OVRouterClasses::registerTarget(name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {
-      return std::make_shared<OVPlaceholderController>(page);
-    });
+    OVRouterClasses::registerTarget(
+        name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {
+          return std::make_shared<OVPlaceholderController>(page);
+        });
 }

@@ -14,7 +14,8 @@ std::map<std::string, OVRouterClasses::TargetFactory>& targets() {
 
 }  // namespace
 
-void OVRouterClasses::registerInterceptor(const std::string& name, std::shared_ptr<OVRouterOpenInterceptor> interceptor) {
+void OVRouterClasses::registerInterceptor(const std::string& name,
+                                          std::shared_ptr<OVRouterOpenInterceptor> interceptor) {
   interceptors()[name] = std::move(interceptor);
 }
 

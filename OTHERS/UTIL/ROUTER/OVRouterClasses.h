@@ -52,7 +52,8 @@ class OVRouterClasses {
 
   OVRouterClasses() = delete;
 
-  static void registerInterceptor(const std::string& name, std::shared_ptr<OVRouterOpenInterceptor> interceptor);
+  static void registerInterceptor(const std::string& name,
+                                  std::shared_ptr<OVRouterOpenInterceptor> interceptor);
   static void registerTarget(const std::string& name, TargetFactory factory);
   template <class T>
   static void registerTargetClass(const std::string& name) {
@@ -72,7 +73,8 @@ class OVRouterClasses {
   static void setTarget(T& target, const OVRouterQuery& query) {
     if constexpr (OVRouterDeclaresParameters<T>) {
       for (const auto& parameter : T::routerParameters())
-        if (const auto found = query.find(parameter.key); found != query.end()) parameter.set(target, found->second);
+        if (const auto found = query.find(parameter.key); found != query.end())
+          parameter.set(target, found->second);
     }
   }
 

@@ -14,5 +14,6 @@ class OVRouterOpenInterceptor {
                                                     const OVRouterItem& /*item*/) {
     return true;
   }
-  virtual void customePageOpenHandleWithURL(const foundation::URLComponents& /*url*/, const OVRouterItem& /*item*/) {}
+  virtual void customePageOpenHandleWithURL(const foundation::URLComponents& /*url*/,
+                                            const OVRouterItem& /*item*/) {}
 };

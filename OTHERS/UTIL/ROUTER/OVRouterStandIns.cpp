@@ -11,6 +11,7 @@ bool OVLoginRouterInterceptor::checkHasValidAccessBeforeOpenWithURL(const founda
   return false;
 }
 
-void OVPlaceholderRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents&, const OVRouterItem&) {
+void OVPlaceholderRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents&,
+                                                              const OVRouterItem&) {
   OVRouter::p_transition(0, nullptr, std::make_shared<OVPlaceholderController>(name_));
 }

@@ -11,7 +11,8 @@
 // YES with a session; otherwise opens the log-in route and answers NO.
 class OVLoginRouterInterceptor : public OVRouterOpenInterceptor {
  public:
-  bool checkHasValidAccessBeforeOpenWithURL(const foundation::URLComponents& url, const OVRouterItem& item) override;
+  bool checkHasValidAccessBeforeOpenWithURL(const foundation::URLComponents& url,
+                                            const OVRouterItem& item) override;
 };
 
 // A handler that pushes a placeholder page named `name` on the current screen.

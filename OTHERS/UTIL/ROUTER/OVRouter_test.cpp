@@ -59,8 +59,8 @@ struct TraceInterceptor : OVRouterOpenInterceptor {
   std::vector<std::string>& trace;
 };
 
-OVRouterItem item(std::string path, std::string target, int64_t transition = 0, std::vector<std::string> guards = {},
-                  std::string handler = {}) {
+OVRouterItem item(std::string path, std::string target, int64_t transition = 0,
+                  std::vector<std::string> guards = {}, std::string handler = {}) {
   OVRouterItem i;
   i.url = "vuvuz://orv" + path;
   i.target = std::move(target);
@@ -159,7 +159,8 @@ TEST_F(Router, QueryDictionaryKeepsTheLastValueAndDropsBareNames) {
       {"vuvuz://orv/p", OVRouterQuery{}},
       {"vuvuz://orv/p?k=%26%3D&e=", OVRouterQuery{{"k", "&="}, {"e", ""}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(OVRouter::queryDicFromURL(foundation::URLComponents::fromString(c.url)), c.expected) << c.url;
+  for (const auto& c : cases)
+    EXPECT_EQ(OVRouter::queryDicFromURL(foundation::URLComponents::fromString(c.url)), c.expected) << c.url;
   EXPECT_EQ(OVRouter::queryDicFromURL(std::nullopt), std::nullopt);
 }
 
@@ -177,7 +178,8 @@ TEST_F(Router, TargetsTakeOnlyTheKeysTheyDeclare) {
 
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/detail?count=7x"));
   settle();
-  EXPECT_EQ(dynamic_cast<DetailScreen*>(navigation->topViewController().get())->count, 0) << "no number, no value";
+  EXPECT_EQ(dynamic_cast<DetailScreen*>(navigation->topViewController().get())->count, 0)
+      << "no number, no value";
 
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/self?symbolCode=EURUSD"));
   settle();
@@ -231,14 +233,16 @@ TEST_F(Router, TransitionPresentsOrPushes) {
 
 TEST_F(Router, ParametersAreAppendedAfterTheRightSeparator) {
   EXPECT_EQ(OVRouter::generateURLWithPattern("vuvuz://orv/a", {}), "vuvuz://orv/a");
-  EXPECT_EQ(OVRouter::generateURLWithPattern("vuvuz://orv/a", {{"x", "1"}, {"y", "2"}}), "vuvuz://orv/a?x=1&y=2");
+  EXPECT_EQ(OVRouter::generateURLWithPattern("vuvuz://orv/a", {{"x", "1"}, {"y", "2"}}),
+            "vuvuz://orv/a?x=1&y=2");
   EXPECT_EQ(OVRouter::generateURLWithPattern("vuvuz://orv/a?t=0", {{"x", "1"}}), "vuvuz://orv/a?t=0&x=1");
 }
 
 TEST_F(Router, RouteTableFileRegistersItsItemsAndABadFileNone) {
   testsupport::TemporaryFolder folder;
   const auto good = folder.path() / "good.geojson";
-  std::ofstream(good) << R"([{"memo":"m","url":"vuvuz://orv/x","target":"Detail","transition":"1"},{"url":"vuvuz://orv/y"}])";
+  std::ofstream(good)
+      << R"([{"memo":"m","url":"vuvuz://orv/x","target":"Detail","transition":"1"},{"url":"vuvuz://orv/y"}])";
   const auto bad = folder.path() / "bad.geojson";
   std::ofstream(bad) << R"({"url":"vuvuz://orv/z"})";
   EXPECT_FALSE(OVRouter::doRegisterRoutersFromFile(bad));
