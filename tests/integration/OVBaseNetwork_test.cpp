@@ -206,7 +206,7 @@ TEST_F(Pipeline, EachRestrictedAnswerQueuesOnePopupAfterItsCompletion) {
   EXPECT_EQ(popup->actions()[0]->type(), 1u);
   EXPECT_EQ(popup->actions()[1]->type(), 0u);
   popup->actions()[0]->press();
-  EXPECT_EQ(OVRouter::openedStandIn(), std::vector<std::string>{"vuvuz://orv/app/service"});
+  EXPECT_EQ(routes->opened, std::vector<std::string>{"vuvuz://orv/app/service"});
 }
 
 TEST_F(Pipeline, SessionEndedLogsOutFirstOnlyForTheCurrentToken) {
