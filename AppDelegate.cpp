@@ -21,6 +21,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
+#include "UTIL/SOCKET/OVWebSocket.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
   AppEventsKit::setAdvertiserIDCollectionEnabled(authorised);
 
   step("configuration");
+  // Push connections sign their CONNECT with the session's token, read at every attempt.
+  OVWebSocket::setTokenProvider([] { return OVCustomerManager::sharedManager().token().value_or(""); });
   OVMaketsSettingManager::shared();
   OVApplicationRunInfo::sharedManager().initConfig();
   OVLocalized::sharedInstance();
