@@ -1,23 +1,7 @@
 #include "CHART/ChartResources.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "Foundation/Bundle.h"
 
-std::filesystem::path chartResourcesDirectory() {
-  if (const char* env = std::getenv("VUVUZ_RESOURCES"); env && *env) return env;
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "RESOURCES";
-  return executable.parent_path() / "RESOURCES";
-}
+std::filesystem::path chartResourcesDirectory() { return foundation::Bundle::resourcesDirectory(); }
 
-std::optional<std::string> chartReadTextFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
-}
+std::optional<std::string> chartReadTextFile(const std::filesystem::path& file) { return foundation::Bundle::readFile(file); }

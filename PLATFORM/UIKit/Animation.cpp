@@ -44,6 +44,8 @@ AnimationValue modelValue(const View& v, AnimatableProperty property) {
     case AnimatableProperty::Transform: return animationValue(v.transform());
     case AnimatableProperty::Alpha: return animationValue(v.alpha());
     case AnimatableProperty::BackgroundColor: return animationValue(v.backgroundColor());
+    case AnimatableProperty::RotationZ: return animationValue(0.0);
+    case AnimatableProperty::Scale: return animationValue(1.0);
   }
   return {};
 }
@@ -223,8 +225,11 @@ class Animator {
   // Ends the block animations of `property` that another group started (finished=false).
   void supersede(View& v, AnimatableProperty property, const std::shared_ptr<Group>& group,
                  std::vector<std::shared_ptr<Group>>& stopped) {
-    removeWhere([&](const Record& r) { return r.key == &v && r.property == property && !r.keyed() && r.group != group; },
-                stopped);
+    removeWhere(
+        [&](const Record& r) {
+          return r.key == &v && r.property == property && !r.keyed() && r.group != group;
+        },
+        stopped);
   }
 
   void removeAll(View& v) {
@@ -249,13 +254,16 @@ class Animator {
     schedule();
     for (auto& g : done)
       if (g->completion)
-        dispatch::main().async([completion = std::move(g->completion), finished = g->finished] { completion(finished); });
+        dispatch::main().async(
+            [completion = std::move(g->completion), finished = g->finished] { completion(finished); });
   }
 
   template <class Pred>
   void removeWhere(Pred pred, std::vector<std::shared_ptr<Group>>& stopped) {
-    auto it = std::stable_partition(records.begin(), records.end(), [&](auto& r) { return !matches(*r, pred); });
-    std::vector<std::shared_ptr<Record>> gone(std::make_move_iterator(it), std::make_move_iterator(records.end()));
+    auto it =
+        std::stable_partition(records.begin(), records.end(), [&](auto& r) { return !matches(*r, pred); });
+    std::vector<std::shared_ptr<Record>> gone(std::make_move_iterator(it),
+                                              std::make_move_iterator(records.end()));
     records.erase(it, records.end());
     for (auto& r : gone) retire(*r, false, stopped);
   }
@@ -292,6 +300,18 @@ class Animator {
   }
 
   AnimationValue shown(const View& v, AnimatableProperty property, const AnimationValue& model) const {
+    AnimationValue value = shownOne(v, property, model);
+    if (property != AnimatableProperty::Transform || v.animationCount_ == 0) return value;
+    // Keyed turns and swells sit on top of the transform, applied first, about the centre.
+    double angle = shownOne(v, AnimatableProperty::RotationZ, animationValue(0.0))[0];
+    double scale = shownOne(v, AnimatableProperty::Scale, animationValue(1.0))[0];
+    if (angle == 0 && scale == 1) return value;
+    AffineTransform base{value[0], value[1], value[2], value[3], value[4], value[5]};
+    return animationValue(
+        AffineTransform::rotation(angle).concat(AffineTransform::scale(scale, scale)).concat(base));
+  }
+
+  AnimationValue shownOne(const View& v, AnimatableProperty property, const AnimationValue& model) const {
     if (v.animationCount_ == 0) return model;
     double t = now();
     const Record* block = nullptr;
@@ -438,8 +458,9 @@ void animate(double duration, const std::function<void()>& changes, AnimationCom
   animate(duration, 0, 0, changes, std::move(completion));
 }
 
-void animateWithSpring(double duration, double delay, double dampingRatio, double initialVelocity, uint32_t options,
-                       const std::function<void()>& changes, AnimationCompletion completion) {
+void animateWithSpring(double duration, double delay, double dampingRatio, double initialVelocity,
+                       uint32_t options, const std::function<void()>& changes,
+                       AnimationCompletion completion) {
   animateWithTiming(duration, delay, options, AnimationTiming::spring(dampingRatio, initialVelocity), changes,
                     std::move(completion));
 }
@@ -489,11 +510,15 @@ void addKeyframe(double relativeStart, double relativeDuration, const std::funct
 
 // Switching off ------------------------------------------------------------------------------
 
-void performWithoutAnimation(const std::function<void()>& changes) { Animator::shared().runUnanimated(changes); }
+void performWithoutAnimation(const std::function<void()>& changes) {
+  Animator::shared().runUnanimated(changes);
+}
 
 void setAnimationsEnabled(bool enabled) { Animator::shared().enabled = enabled; }
 
-AnimationsDisabledScope::AnimationsDisabledScope() : previous_(areAnimationsEnabled()) { setAnimationsEnabled(false); }
+AnimationsDisabledScope::AnimationsDisabledScope() : previous_(areAnimationsEnabled()) {
+  setAnimationsEnabled(false);
+}
 
 AnimationsDisabledScope::~AnimationsDisabledScope() { setAnimationsEnabled(previous_); }
 

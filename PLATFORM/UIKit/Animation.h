@@ -39,17 +39,21 @@ enum AnimationOptions : uint32_t {
 using AnimationCompletion = std::function<void(bool finished)>;
 
 // Block animations -------------------------------------------------------------------------
+// The completion runs from the run loop at the end, from the removing call when removed, on the
+// next turn of the main queue when the view was destroyed, and at once when `changes` changed
+// nothing or the duration and delay are both zero.
 void animate(double duration, double delay, uint32_t options, const std::function<void()>& changes,
              AnimationCompletion completion = {});
 void animate(double duration, const std::function<void()>& changes, AnimationCompletion completion = {});
 // A spring: damping ratio in (0, 1] (1 settles without overshoot), initial velocity in units of the
 // whole distance per second. It settles on the target by the end of `duration`.
 void animateWithSpring(double duration, double delay, double dampingRatio, double initialVelocity,
-                       uint32_t options, const std::function<void()>& changes, AnimationCompletion completion = {});
+                       uint32_t options, const std::function<void()>& changes,
+                       AnimationCompletion completion = {});
 
 // Keyframes: inside `keyframes`, each addKeyframe runs its changes over a slice of the duration
 // (start and length as fractions of it); a property changed in several slices moves through each
-// value in turn.
+// value in turn. Slices move at an even pace, whatever curve the options name.
 void animateKeyframes(double duration, double delay, uint32_t options, const std::function<void()>& keyframes,
                       AnimationCompletion completion = {});
 void addKeyframe(double relativeStart, double relativeDuration, const std::function<void()>& changes);
@@ -75,7 +79,9 @@ class AnimationsDisabledScope {
 
 // Keyed animations ---------------------------------------------------------------------------
 // The value an animation moves, in the view's superview (centre, frame) or its own terms.
-enum class AnimatableProperty { Center, Bounds, Transform, Alpha, BackgroundColor };
+// RotationZ (radians) and Scale (both axes) are for keyed animations only: they turn and scale
+// the view about its centre on top of its transform, as a spinner's ring or a swelling button does.
+enum class AnimatableProperty { Center, Bounds, Transform, Alpha, BackgroundColor, RotationZ, Scale };
 
 // Up to six numbers, interpolated one by one (a point uses two, a rect four, a transform six).
 using AnimationValue = std::array<double, 6>;

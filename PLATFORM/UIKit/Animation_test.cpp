@@ -2,6 +2,7 @@
 
 #include "UIKit/AnimationTiming.h"
 #include "UIKit/Render.h"
+#include "UIKit/Shake.h"
 #include "UIKit/View.h"
 #include "tests/support/ManualClock.h"
 
@@ -9,7 +10,9 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -141,8 +144,8 @@ TEST_F(AnimationTest, WithAnimationsOffEverythingCompletesAtOnce) {
   Completions block, spring, keyed, frames;
   animate(2, 1, 0, [&] { view->setAlpha(0.2); }, block.make());
   animateWithSpring(1, 0, 0.5, 0, 0, [&] { view->setCenter({10, 10}); }, spring.make());
-  animateKeyframes(1, 0, 0, [&] { addKeyframe(0, 1, [&] { view->setTransform(AffineTransform::scale(3, 3)); }); },
-                   frames.make());
+  auto grow = [&] { view->setTransform(AffineTransform::scale(3, 3)); };
+  animateKeyframes(1, 0, 0, [&] { addKeyframe(0, 1, grow); }, frames.make());
   KeyframeAnimation shake;
   shake.values = {animationValue(Point{0, 0}), animationValue(Point{10, 0})};
   shake.didStop = keyed.make();
@@ -167,6 +170,27 @@ TEST_F(AnimationTest, UnanimatedChangesInsideABlockLandAtOnce) {
   Completions empty;
   animate(1, [] {}, empty.make());
   EXPECT_EQ(empty.calls, std::vector<bool>{true});
+}
+
+TEST_F(AnimationTest, ACompletionMayStartTheNextStepOfASequence) {
+  // A toast: springs in, waits, slides out, and is removed at the very end.
+  std::vector<std::string> steps;
+  view->setCenter({100, -50});
+  animateWithSpring(0.5, 0, 0.7, 0, 0, [&] { view->setCenter({100, 24}); }, [&](bool finished) {
+    steps.push_back(finished ? "shown" : "cut");
+    animate(0.25, 2, 0, [&] { view->setCenter({100, -50}); }, [&](bool finished) {
+      steps.push_back(finished ? "hidden" : "cut");
+      view->removeFromSuperview();
+    });
+  });
+  advance(0.5);
+  EXPECT_EQ(steps, std::vector<std::string>{"shown"});
+  EXPECT_EQ(view->presentationCenter(), (Point{100, 24}));  // held through the delay
+  advance(2.25);
+  EXPECT_EQ(steps, (std::vector<std::string>{"shown", "hidden"}));
+  EXPECT_EQ(view->superview(), nullptr);
+  advance(1);
+  EXPECT_EQ(steps.size(), 2u);
 }
 
 TEST_F(AnimationTest, ADelayedAnimationHoldsItsStartUntilItBegins) {
@@ -313,6 +337,46 @@ TEST_F(AnimationTest, TheRendererDrawsThePresentation) {
   double alpha = (image->pixel(50, 50) >> 24) / 255.0;
   EXPECT_NEAR(alpha, 0.5, 0.02);  // half faded, though the model is already transparent
   advance(0.5);
+}
+
+TEST_F(AnimationTest, KeyedTurnsAndSwellsSitOnTopOfTheTransform) {
+  view->setTransform(AffineTransform::translation(10, 0));
+  KeyframeAnimation turn;
+  turn.property = AnimatableProperty::RotationZ;
+  turn.values = {animationValue(0.0), animationValue(2 * std::numbers::pi)};
+  turn.duration = 0.4;
+  turn.repeatCount = kRepeatForever;
+  addAnimation(*view, "transform.rotation.z", turn);
+  KeyframeAnimation swell;
+  swell.property = AnimatableProperty::Scale;
+  swell.values = {animationValue(1.0), animationValue(1.1)};
+  swell.fillsForwards = true;
+  addAnimation(*view, "transform.scale", swell);
+  advance(0.3);  // three quarters of a turn; the swell is over and kept
+  AffineTransform shown = view->presentationTransform();
+  AffineTransform turned = AffineTransform::rotation(1.5 * std::numbers::pi);
+  AffineTransform expected = turned.concat(AffineTransform::scale(1.1, 1.1)).concat(view->transform());
+  for (auto [got, want] : {std::pair{shown.a, expected.a}, {shown.b, expected.b}, {shown.tx, expected.tx}})
+    EXPECT_NEAR(got, want, 1e-9);
+  advance(10);  // still turning: repeats without end
+  EXPECT_TRUE(hasAnimation(*view, "transform.rotation.z"));
+  view->removeAllAnimations();
+  EXPECT_EQ(view->presentationTransform(), AffineTransform::translation(10, 0));
+}
+
+TEST_F(AnimationTest, AShakeSwingsBothWaysAndComesBackToRest) {
+  Completions done;
+  view->setFrame({20, 20, 100, 100});
+  shake(*view, {}, done.make());  // 5 moves of 5 points, 0.03 s each, then 0.03 s home
+  std::vector<double> swings;
+  for (int step = 1; step <= 6; ++step) {
+    advance(0.03);
+    if (step < 6) swings.push_back(view->presentationTransform().tx);
+  }
+  for (size_t i = 0; i < swings.size(); ++i) EXPECT_NEAR(swings[i], i % 2 == 0 ? 5 : -5, 1e-6) << i;
+  EXPECT_EQ(done.calls, std::vector<bool>{true});
+  EXPECT_EQ(view->presentationTransform(), AffineTransform::identity());
+  EXPECT_EQ(view->frame(), (Rect{20, 20, 100, 100}));  // layout never saw it
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void Control::beginTracking(Point p) {
 
 void Control::continueTracking(Point p) {
   if (!tracking_) return;
-  if (!continueTrackingWithTouch(p)) return endTracking(p);
+  continueTrackingWithTouch(p);
   bool inside = isInsideForTracking(p);
   uint32_t events = inside ? ControlEventTouchDragInside : ControlEventTouchDragOutside;
   if (inside != trackingInside_) events |= inside ? ControlEventTouchDragEnter : ControlEventTouchDragExit;

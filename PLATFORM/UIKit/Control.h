@@ -96,10 +96,9 @@ class Control : public View {
   static constexpr double kTouchSlop = 70;
   bool isInsideForTracking(Point p) const;
   // Tracking hooks for controls that follow the finger (sliders, page dots), called before the
-  // touch events go out. Returning false from begin refuses the touch; from continue, ends
-  // tracking there (as if the finger had lifted at `p`).
+  // touch events go out. Returning false from begin refuses the touch.
   virtual bool beginTrackingWithTouch(Point) { return true; }
-  virtual bool continueTrackingWithTouch(Point) { return true; }
+  virtual void continueTrackingWithTouch(Point) {}
   virtual void endTrackingWithTouch(Point) {}
   virtual void cancelTrackingWithEvent() {}
 

@@ -12,7 +12,8 @@ namespace ui {
 enum class ImpactFeedbackStyle { Light = 0, Medium = 1, Heavy = 2, Soft = 3, Rigid = 4 };
 enum class NotificationFeedbackType { Success = 0, Warning = 1, Error = 2 };
 
-// What the generators were asked for, in order.
+// What the generators were asked for, in order, for the whole process; tests read and clear it.
+// Also holds the device's haptic support level that callers check before asking. Main thread only.
 class FeedbackLog {
  public:
   enum class Kind { Prepare, Impact, Selection, Notification };
@@ -39,6 +40,8 @@ class FeedbackLog {
   int supportLevel_ = 2;
 };
 
+// A tap of the given strength (the long-press sheets use the heavy one). Cheap values: make one
+// where it is needed; prepare() only tells the device that an impact is coming.
 class ImpactFeedbackGenerator {
  public:
   explicit ImpactFeedbackGenerator(ImpactFeedbackStyle style = ImpactFeedbackStyle::Medium) : style_(style) {}
@@ -50,12 +53,14 @@ class ImpactFeedbackGenerator {
   ImpactFeedbackStyle style_;
 };
 
+// The tick of a picker wheel or a segment change.
 class SelectionFeedbackGenerator {
  public:
   void prepare() { FeedbackLog::shared().record(FeedbackLog::Kind::Prepare); }
   void selectionChanged() { FeedbackLog::shared().record(FeedbackLog::Kind::Selection); }
 };
 
+// The success, warning or error pattern after a task ends.
 class NotificationFeedbackGenerator {
  public:
   void prepare() { FeedbackLog::shared().record(FeedbackLog::Kind::Prepare); }

@@ -37,7 +37,8 @@ TEST(PageControl, DotsAreCentredAndATapStepsOnePage) {
   EXPECT_DOUBLE_EQ(dots->dotRect(0).minX(), 72.5);
   EXPECT_DOUBLE_EQ(dots->dotRect(3).maxX(), 127.5);
   std::vector<int64_t> pages;
-  dots->addTarget([&](Control&, ControlEvent) { pages.push_back(dots->currentPage()); }, ControlEventValueChanged);
+  auto record = [&](Control&, ControlEvent) { pages.push_back(dots->currentPage()); };
+  dots->addTarget(record, ControlEventValueChanged);
   auto tap = [&](double x) {
     dots->beginTracking({x, 13});
     dots->endTracking({x, 13});

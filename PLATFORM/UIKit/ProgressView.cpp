@@ -1,42 +1,53 @@
 #include "UIKit/ProgressView.h"
 
+#include "UIKit/Animation.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace ui {
+namespace {
+constexpr double kGlideSeconds = 0.25;
+}  // namespace
 
-ProgressView::ProgressView() = default;
+ProgressView::ProgressView() : ProgressView(Rect{}) {}
 
-ProgressView::ProgressView(const Rect& frame) : View(frame) {}
+ProgressView::ProgressView(const Rect& frame) : View(frame) {
+  setBackgroundColor(Color::rgb255(229, 229, 234));
+  fill_->setUserInteractionEnabled(false);
+}
 
-void ProgressView::setProgress(float p, bool) {
+void ProgressView::setProgress(float p, bool animated) {
   if (std::isnan(p)) return;
   p = std::clamp(p, 0.0f, 1.0f);
   if (p == progress_) return;
   progress_ = p;
-  setNeedsDisplay();
+  placeFill(animated);
 }
 
 void ProgressView::setProgressTintColor(std::optional<Color> c) {
   progressTint_ = c;
-  setNeedsDisplay();
+  setNeedsLayout();
 }
 
-void ProgressView::setTrackTintColor(const Color& c) {
-  track_ = c;
-  setNeedsDisplay();
-}
+void ProgressView::setTrackTintColor(const Color& c) { setBackgroundColor(c); }
 
 Rect ProgressView::progressRect() const {
   const Rect& b = bounds();
   return {b.minX(), b.minY(), b.width() * double(progress_), b.height()};
 }
 
-void ProgressView::draw(Canvas& canvas, const Rect&) {
-  canvas.setFillColor(track_);
-  canvas.fillRect(bounds());
-  canvas.setFillColor(progressTint_.value_or(tintColor()));
-  canvas.fillRect(progressRect());
+void ProgressView::placeFill(bool animated) {
+  if (!fill_->superview()) addSubview(fill_);  // not in the constructor: no shared_ptr yet
+  auto move = [this] { fill_->setFrame(progressRect()); };
+  if (animated) animate(kGlideSeconds, 0, AnimationOptionBeginFromCurrentState, move);
+  else performWithoutAnimation(move);
+}
+
+void ProgressView::layoutSubviews() {
+  View::layoutSubviews();
+  fill_->setBackgroundColor(progressTint_.value_or(tintColor()));
+  placeFill(false);
 }
 
 }  // namespace ui

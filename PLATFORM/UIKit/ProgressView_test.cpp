@@ -1,6 +1,7 @@
 #include "UIKit/ProgressView.h"
 
 #include "UIKit/Render.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,18 @@ TEST(ProgressView, FillsItsShareOfTheWidth) {
   auto image = renderView(*bar, 1);
   EXPECT_EQ(image->pixel(10, 1), 0xFF000000u);
   EXPECT_EQ(image->pixel(50, 1), 0xFFFFFFFFu);
+}
+
+class ProgressViewGlideTest : public testsupport::ManualClockTest {};
+
+TEST_F(ProgressViewGlideTest, AnAnimatedChangeGrowsTheFillOnTheClock) {
+  auto bar = std::make_shared<ProgressView>(Rect{0, 0, 100, 2});
+  bar->layoutIfNeeded();
+  bar->setProgress(1, true);
+  advance(0.125);
+  EXPECT_NEAR(bar->fillView().presentationBounds().size.width, 50, 1e-6);
+  advance(0.125);
+  EXPECT_EQ(bar->fillView().presentationBounds().size.width, 100);
 }
 
 }  // namespace

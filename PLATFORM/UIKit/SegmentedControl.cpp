@@ -30,8 +30,10 @@ void SegmentedControl::insertSegment(const std::string& title, size_t index) {
 void SegmentedControl::removeSegment(size_t index) {
   if (index >= titles_.size()) return;
   titles_.erase(titles_.begin() + long(index));
-  if (selected_ == int64_t(index)) selected_ = kNoSegment;
-  else if (selected_ > int64_t(index)) --selected_;
+  if (selected_ == int64_t(index))
+    selected_ = kNoSegment;
+  else if (selected_ > int64_t(index))
+    --selected_;
   invalidateIntrinsicContentSize();
   setNeedsDisplay();
 }
@@ -71,7 +73,8 @@ TextAttributes SegmentedControl::titleTextAttributes(uint8_t state) const {
   TextAttributes base;
   base.font = Font::systemFont(13);
   base.foregroundColor = Color::black();
-  if (auto it = attributes_.find(ControlStateNormal); it != attributes_.end()) base = base.mergedWith(it->second);
+  if (auto it = attributes_.find(ControlStateNormal); it != attributes_.end())
+    base = base.mergedWith(it->second);
   if (state != ControlStateNormal)
     if (auto it = attributes_.find(state); it != attributes_.end()) base = base.mergedWith(it->second);
   return base;
@@ -99,7 +102,8 @@ Size SegmentedControl::intrinsicContentSize() const {
   double widest = 0;
   for (size_t i = 0; i < titles_.size(); ++i) {
     uint8_t s = int64_t(i) == selected_ ? ControlStateSelected : ControlStateNormal;
-    widest = std::max(widest, TextLayout::measure(AttributedString(titles_[i], titleTextAttributes(s)), {}, -1).width);
+    widest = std::max(
+        widest, TextLayout::measure(AttributedString(titles_[i], titleTextAttributes(s)), {}, -1).width);
   }
   return {std::ceil(widest + 2 * kTitlePadding) * double(titles_.size()), kHeight};
 }
@@ -123,7 +127,8 @@ void SegmentedControl::draw(Canvas& canvas, const Rect&) {
     TextStyle style;
     style.alignment = TextAlignment::Center;
     style.lineBreakMode = LineBreakMode::TruncateTail;
-    TextLayout title(AttributedString(titles_[i], titleTextAttributes(selected ? ControlStateSelected : ControlStateNormal)),
+    TextLayout title(AttributedString(titles_[i], titleTextAttributes(selected ? ControlStateSelected
+                                                                               : ControlStateNormal)),
                      style, std::max(0.0, r.width() - 8));
     canvas.drawTextLayout(title, {r.minX() + 4, r.midY() - title.size().height / 2});
   }

@@ -1,5 +1,7 @@
 #include "UIKit/Slider.h"
 
+#include "UIKit/Animation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,18 +11,64 @@ constexpr double kThumbDiameter = 28;
 constexpr double kTrackHeight = 2;
 // Fingers miss small thumbs: a touch this close to the thumb still grabs it.
 constexpr double kGrabMargin = 10;
+constexpr double kGlideSeconds = 0.25;
 }  // namespace
+
+// The round knob or the thumb image of the slider that owns it. Takes no touches itself: they
+// belong to the slider, which tracks them.
+class Slider::Thumb : public View {
+ public:
+  explicit Thumb(Slider* owner) : owner_(owner) { setUserInteractionEnabled(false); }
+  Slider* owner_;  // cleared by the slider's destructor
+
+  void draw(Canvas& canvas, const Rect&) override {
+    if (!owner_) return;
+    Rect r = bounds();
+    if (auto image = owner_->thumbImageForState(owner_->state())) {
+      canvas.drawImage(*image, r);
+      return;
+    }
+    // Inset a little so the drop shadow below stays inside the bounds.
+    Rect knob = r.inset({0.5, 0.5, 1.5, 0.5});
+    canvas.setFillColor(Color::black().withAlpha(0.15));
+    canvas.fill(Path::ellipse(knob.offsetBy(0, 1)));
+    canvas.setFillColor(owner_->thumbTint_);
+    canvas.fill(Path::ellipse(knob));
+  }
+};
 
 Slider::Slider() : Slider(Rect{}) {}
 
-Slider::Slider(const Rect& frame) : Control(frame) {}
+Slider::Slider(const Rect& frame) : Control(frame), thumb_(std::make_shared<Thumb>(this)) {}
 
-void Slider::setValue(float v, bool) {
+Slider::~Slider() { thumb_->owner_ = nullptr; }
+
+void Slider::setValue(float v, bool animated) {
   if (std::isnan(v)) return;
   v = std::clamp(v, min_, max_);
   if (v == value_) return;
   value_ = v;
-  setNeedsDisplay();
+  placeThumb(animated);
+}
+
+void Slider::placeThumb(bool animated) {
+  if (!thumb_->superview()) addSubview(thumb_);  // not in the constructor: no shared_ptr yet
+  auto move = [this] { thumb_->setFrame(thumbRect()); };
+  if (animated) animate(kGlideSeconds, 0, AnimationOptionBeginFromCurrentState, move);
+  else performWithoutAnimation(move);
+  setNeedsDisplay();  // the filled part of the track follows the thumb
+}
+
+const View& Slider::thumbView() const { return *thumb_; }
+
+void Slider::layoutSubviews() {
+  Control::layoutSubviews();
+  placeThumb(false);
+}
+
+void Slider::stateChanged() {
+  thumb_->setNeedsDisplay();
+  setNeedsLayout();  // a state's thumb image may have another size
 }
 
 void Slider::setMinimumValue(float v) {
@@ -28,7 +76,7 @@ void Slider::setMinimumValue(float v) {
   min_ = v;
   max_ = std::max(max_, min_);
   value_ = std::clamp(value_, min_, max_);
-  setNeedsDisplay();
+  setNeedsLayout();
 }
 
 void Slider::setMaximumValue(float v) {
@@ -36,13 +84,15 @@ void Slider::setMaximumValue(float v) {
   max_ = v;
   min_ = std::min(min_, max_);
   value_ = std::clamp(value_, min_, max_);
-  setNeedsDisplay();
+  setNeedsLayout();
 }
 
 void Slider::setThumbImage(ImagePtr image, uint8_t state) {
-  if (image) thumbImages_[state] = std::move(image);
-  else thumbImages_.erase(state);
-  setNeedsDisplay();
+  if (image)
+    thumbImages_[state] = std::move(image);
+  else
+    thumbImages_.erase(state);
+  stateChanged();
 }
 
 ImagePtr Slider::thumbImageForState(uint8_t s) const {
@@ -63,7 +113,7 @@ void Slider::setMaximumTrackTintColor(const Color& c) {
 
 void Slider::setThumbTintColor(const Color& c) {
   thumbTint_ = c;
-  setNeedsDisplay();
+  thumb_->setNeedsDisplay();
 }
 
 Size Slider::thumbSize() const {
@@ -105,10 +155,7 @@ void Slider::moveTo(Point p) {
   if (continuous_ && value_ != old) sendActionsForControlEvents(ControlEventValueChanged);
 }
 
-bool Slider::continueTrackingWithTouch(Point p) {
-  moveTo(p);
-  return true;
-}
+void Slider::continueTrackingWithTouch(Point p) { moveTo(p); }
 
 void Slider::endTrackingWithTouch(Point p) {
   float old = value_;
@@ -118,21 +165,13 @@ void Slider::endTrackingWithTouch(Point p) {
 }
 
 void Slider::draw(Canvas& canvas, const Rect&) {
-  Rect track = trackRect(), thumb = thumbRect();
-  double split = thumb.midX();
+  Rect track = trackRect();
+  double split = thumb_->superview() ? thumb_->presentationCenter().x : thumbRect().midX();
   canvas.setFillColor(maximumTrack_);
   canvas.fill(Path::roundedRect(track, kTrackHeight / 2));
   canvas.setFillColor(minimumTrack_.value_or(tintColor()));
-  canvas.fill(Path::roundedRect({track.minX(), track.minY(), std::max(0.0, split - track.minX()), track.height()},
-                                kTrackHeight / 2));
-  if (auto image = thumbImageForState(state())) {
-    canvas.drawImage(*image, thumb);
-    return;
-  }
-  canvas.setFillColor(Color::black().withAlpha(0.15));
-  canvas.fill(Path::ellipse(thumb.offsetBy(0, 1)));
-  canvas.setFillColor(thumbTint_);
-  canvas.fill(Path::ellipse(thumb));
+  canvas.fill(Path::roundedRect(
+      {track.minX(), track.minY(), std::max(0.0, split - track.minX()), track.height()}, kTrackHeight / 2));
 }
 
 }  // namespace ui

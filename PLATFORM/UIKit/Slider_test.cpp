@@ -1,5 +1,8 @@
 #include "UIKit/Slider.h"
 
+#include "UIKit/Render.h"
+#include "tests/support/ManualClock.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -85,6 +88,32 @@ TEST(Slider, ANonContinuousSliderReportsOnceOnRelease) {
   EXPECT_TRUE(log.values.empty());
   s->endTracking({start.x + 100, 15});
   EXPECT_EQ(log.values, std::vector<float>{50});
+}
+
+class SliderGlideTest : public testsupport::ManualClockTest {};
+
+TEST_F(SliderGlideTest, AnAnimatedChangeGlidesTheThumbWhileTheValueLandsAtOnce) {
+  auto s = makeSlider(0, 100, 0);
+  s->layoutIfNeeded();
+  s->setValue(100, true);
+  EXPECT_EQ(s->value(), 100);
+  EXPECT_DOUBLE_EQ(s->thumbView().presentationCenter().x, 14);
+  advance(0.125);
+  EXPECT_NEAR(s->thumbView().presentationCenter().x, 114, 1e-6);  // half way at the middle of the glide
+  advance(0.125);
+  EXPECT_DOUBLE_EQ(s->thumbView().presentationCenter().x, s->thumbRect().midX());
+  s->setValue(0);  // not animated: there at once
+  EXPECT_DOUBLE_EQ(s->thumbView().presentationCenter().x, 14);
+}
+
+TEST(Slider, TheThumbTakesNoTouchesOfItsOwnAndTheTrackFillsToIt) {
+  auto s = makeSlider(0, 100, 50);
+  s->setMinimumTrackTintColor(Color::black());
+  s->setMaximumTrackTintColor(Color::whiteColor());
+  auto image = renderView(*s, 1);
+  EXPECT_EQ(s->hitTest(s->thumbRect().center()), s);
+  EXPECT_EQ(image->pixel(50, 15), 0xFF000000u);  // left of the thumb: filled
+  EXPECT_EQ(image->pixel(180, 15), 0xFFFFFFFFu);
 }
 
 }  // namespace

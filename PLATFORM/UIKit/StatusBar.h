@@ -1,11 +1,11 @@
 #pragma once
 // The status bar's look: its style (dark text, or light text over dark bars) and whether it is
-// hidden. Screens set it as they appear; the host draws from it and tests read it. One per process; main thread only.
+// hidden. Screens set it as they appear; the host draws from it and tests read it. One per
+// process; main thread only.
+
+#include "UIKit/InterfaceOrientation.h"
 
 namespace ui {
-
-// Values as the platform numbers them (screens pass 1 for light content).
-enum class StatusBarStyle { Default = 0, LightContent = 1, DarkContent = 3 };
 
 class StatusBar {
  public:

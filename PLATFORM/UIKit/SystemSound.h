@@ -10,8 +10,10 @@ namespace ui {
 
 using SystemSoundID = uint32_t;
 
+// Records `sound` in the log (nothing is heard).
 void playSystemSound(SystemSoundID sound);
 
+// The sounds asked for, in order, for the whole process; tests read and clear it.
 class SystemSoundLog {
  public:
   static SystemSoundLog& shared();

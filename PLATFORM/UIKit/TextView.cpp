@@ -64,24 +64,33 @@ void TextView::setEditable(bool e) {
   if (!e) endEditing();
 }
 
-bool TextView::beginEditing() {
-  if (editing_) return true;
+bool TextView::beginEditing() { return becomeFirstResponder(); }
+
+bool TextView::endEditing() { return resignFirstResponder(); }
+
+bool TextView::canBecomeFirstResponder() {
   if (!editable_) return false;
   auto d = textDelegate_.lock();
-  if (d && !d->textViewShouldBeginEditing(*this)) return false;
-  editing_ = true;
-  if (d) d->textViewDidBeginEditing(*this);
-  return true;
+  return !d || d->textViewShouldBeginEditing(*this);
 }
 
-bool TextView::endEditing() {
-  if (!editing_) return true;
+bool TextView::canResignFirstResponder() {
   auto d = textDelegate_.lock();
-  if (d && !d->textViewShouldEndEditing(*this)) return false;
-  editing_ = false;
-  if (d) d->textViewDidEndEditing(*this);
-  return true;
+  return !editing_ || !d || d->textViewShouldEndEditing(*this);
 }
+
+void TextView::didBecomeFirstResponder() {
+  editing_ = true;
+  if (auto d = textDelegate_.lock()) d->textViewDidBeginEditing(*this);
+}
+
+void TextView::didResignFirstResponder() {
+  if (!editing_) return;
+  editing_ = false;
+  if (auto d = textDelegate_.lock()) d->textViewDidEndEditing(*this);
+}
+
+void TextView::touchesEnded(const TouchSet&, const TouchEvent&) { becomeFirstResponder(); }
 
 void TextView::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
 
@@ -128,7 +137,8 @@ double TextView::wrapWidth(double viewWidth) const {
 
 const TextLayout& TextView::layout() const {
   double width = wrapWidth(bounds().size.width);
-  if (!layout_ || layout_->width() != width) layout_ = std::make_unique<TextLayout>(AttributedString(text_), style_, width);
+  if (!layout_ || layout_->width() != width)
+    layout_ = std::make_unique<TextLayout>(AttributedString(text_), style_, width);
   return *layout_;
 }
 
@@ -158,8 +168,10 @@ void TextView::scrollRangeToVisible(TextRange range) {
   // The line holding the end of the range: measure the text up to there.
   std::string head = text_.substr(0, byteOffsetOfUtf16(text_, range.end()));
   double lineHeight = style_.font.lineHeight();
-  double bottom = head.empty() ? lineHeight
-                               : TextLayout::measure(AttributedString(head), style_, wrapWidth(bounds().size.width)).height;
+  double bottom =
+      head.empty()
+          ? lineHeight
+          : TextLayout::measure(AttributedString(head), style_, wrapWidth(bounds().size.width)).height;
   // Rounded as the content size is, so the end of the text scrolls exactly to the end.
   double y = inset_.top + std::ceil(bottom);
   scrollRectToVisible({0, y - lineHeight, 1, lineHeight + inset_.bottom}, false);
@@ -174,7 +186,8 @@ void TextView::draw(Canvas& canvas, const Rect&) {
   }
   TextStyle style = style_;
   style.color = placeholderColor_;
-  AttributedString placeholder = attributedPlaceholder_ ? *attributedPlaceholder_ : AttributedString(placeholder_);
+  AttributedString placeholder =
+      attributedPlaceholder_ ? *attributedPlaceholder_ : AttributedString(placeholder_);
   if (placeholder.empty()) return;
   TextLayout shown(placeholder, style, r.size.width);
   canvas.drawTextLayout(shown, r.origin);

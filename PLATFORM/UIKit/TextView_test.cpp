@@ -16,7 +16,8 @@ class Delegate : public TextViewDelegate {
   std::vector<std::string> calls;
   size_t limit = 1000;
   bool shouldChangeTextInRange(TextView& v, TextRange r, const std::string& text) override {
-    calls.push_back("change " + std::to_string(r.location) + "+" + std::to_string(r.length) + " '" + text + "'");
+    calls.push_back("change " + std::to_string(r.location) + "+" + std::to_string(r.length) + " '" + text +
+                    "'");
     if (text == "\n") return false;  // return sends instead of breaking the line
     return v.text().size() + text.size() <= limit;
   }
@@ -41,9 +42,10 @@ TEST(TextView, EditsGoThroughTheDelegateInUtf16Units) {
   view->insertText("\n");
   view->deleteBackward();
   view->deleteBackward();
-  EXPECT_EQ(d->calls, (std::vector<std::string>{"should begin", "did begin", "change 0+0 '\xF0\x9F\x98\x80'",
-                                                "did \xF0\x9F\x98\x80", "change 2+0 'a'", "did \xF0\x9F\x98\x80" "a",
-                                                "change 3+0 '\n'", "change 2+1 ''", "did \xF0\x9F\x98\x80",
+  const std::string smile = "\xF0\x9F\x98\x80";
+  EXPECT_EQ(d->calls, (std::vector<std::string>{"should begin", "did begin", "change 0+0 '" + smile + "'",
+                                                "did " + smile, "change 2+0 'a'", "did " + smile + "a",
+                                                "change 3+0 '\n'", "change 2+1 ''", "did " + smile,
                                                 "change 0+2 ''", "did "}));
   EXPECT_EQ(view->text(), "");
   view->deleteBackward();  // at the start: nothing to ask about

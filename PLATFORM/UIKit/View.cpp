@@ -444,7 +444,8 @@ AffineTransform View::presentationTransform() const {
 
 double View::presentationAlpha() const {
   if (animationCount_ == 0) return alpha_;
-  return std::clamp(detail::presentationValue(*this, AnimatableProperty::Alpha, animationValue(alpha_))[0], 0.0, 1.0);
+  double a = detail::presentationValue(*this, AnimatableProperty::Alpha, animationValue(alpha_))[0];
+  return std::clamp(a, 0.0, 1.0);
 }
 
 Color View::presentationBackgroundColor() const {

@@ -96,7 +96,12 @@ void addCommonEndpoints(Router& r) {
     return ok(json::object{{"currentVersion", "1.0.0"}, {"minVersion", "1.0.0"}, {"info", "Demo build."}, {"url", ""}});
   });
   r.add("GET", "/front/common/support", false, [](Call&) {
-    return ok(json::array{json::object{{"type", "EMAIL"}, {"name", "E-mail"}, {"value", "support@demo.invalid"}}});
+    return ok(json::array{json::object{{"contactType", "EMAIL"},
+                                       {"contactTypeName", "E-mail"},
+                                       {"icon", "/files/icons/EMAIL.png"},
+                                       {"info", "support@demo.invalid"},
+                                       {"appLink", ""},
+                                       {"webLink", "mailto:support@demo.invalid"}}});
   });
   r.add("PUT", "/front/common/start", false, [](Call&) { return ok(); });
   r.add("PUT", "/front/common/fcmToken", false, [](Call&) { return ok(); });

@@ -39,6 +39,10 @@ std::string Faults::apply(const boost::json::object& settings) {
     if (!it->value().is_bool()) return "drop must be a boolean";
     f.drop = it->value().as_bool();
   }
+  if (auto it = settings.find("hold"); it != settings.end()) {
+    if (!it->value().is_bool()) return "hold must be a boolean";
+    f.hold = it->value().as_bool();
+  }
   paths[std::string(path->value().as_string())] = f;
   return {};
 }

@@ -17,6 +17,7 @@ struct PathFault {
   std::optional<std::int64_t> code;  // answered instead of the real result (402, 540, 500, ...)
   std::string body;                  // "malformed" (cut-off JSON) or "nonjson" (an HTML page)
   bool drop = false;                 // close the connection without an answer
+  bool hold = false;                 // keep the answer until "/__sim/release" names the path
 };
 
 struct Faults {
@@ -28,7 +29,7 @@ struct Faults {
     auto it = paths.find(path);
     return it == paths.end() ? nullptr : &it->second;
   }
-  // {"path":..,"delayMs":..,"code":..,"body":..,"drop":..} or {"silentStomp":..,"slowReaderMs":..};
+  // {"path":..,"delayMs":..,"code":..,"body":..,"drop":..,"hold":..} or {"silentStomp":..,"slowReaderMs":..};
   // empty when applied, otherwise what was wrong.
   std::string apply(const boost::json::object& settings);
   void clear() { *this = Faults{}; }

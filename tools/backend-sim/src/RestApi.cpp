@@ -52,6 +52,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addMarketDetailEndpoints(router_);
   addTradeEndpoints(router_);
   addTradeAccountEndpoints(router_);
+  addAccountEndpoints(router_);
 }
 
 namespace {
@@ -82,9 +83,16 @@ std::optional<std::string> RestApi::readParams(const HttpIn& in, const std::stri
         if (!validUtf8(part.content)) return std::string("form field is not UTF-8");
         params[part.name] = part.content;
       } else {
+        static const char* hex = "0123456789ABCDEF";
+        std::string head;
+        for (std::size_t i = 0; i < part.content.size() && i < 4; ++i) {
+          head += hex[static_cast<unsigned char>(part.content[i]) >> 4];
+          head += hex[static_cast<unsigned char>(part.content[i]) & 15];
+        }
         params[part.name] = json::object{{"fileName", part.fileName},
                                          {"contentType", part.contentType},
-                                         {"size", static_cast<std::int64_t>(part.content.size())}};
+                                         {"size", static_cast<std::int64_t>(part.content.size())},
+                                         {"head", head}};
       }
     }
     return std::nullopt;
@@ -104,6 +112,18 @@ std::optional<std::string> RestApi::readParams(const HttpIn& in, const std::stri
   if (!inner.values) return "decrypted parameters: " + inner.error;
   params = std::move(*inner.values);
   return std::nullopt;
+}
+
+void RestApi::record(const HttpIn& in, const std::string& path, const std::string& query, const json::object& params) {
+  if (journal_.size() >= 256) journal_.erase(journal_.begin());
+  journal_.push_back(json::object{{"method", in.method},
+                                  {"path", path},
+                                  {"query", query},
+                                  {"generalParam", in.generalParam ? json::value(*in.generalParam) : json::value()},
+                                  {"authorization", in.authorization ? json::value(*in.authorization) : json::value()},
+                                  {"contentType", in.contentType},
+                                  {"params", params},
+                                  {"body", validUtf8(in.body) ? json::value(in.body) : json::value()}});
 }
 
 HttpOut RestApi::handle(const HttpIn& in) {
@@ -127,8 +147,10 @@ HttpOut RestApi::handle(const HttpIn& in) {
     }
   }
   auto finish = [&](HttpOut answer) {
+    answer.path = path;
     if (fault) {
       answer.delayMs = fault->delayMs;
+      answer.hold = fault->hold;
       if (!out.body.empty()) {
         answer.body = out.body;
         answer.contentType = out.contentType;
@@ -139,6 +161,8 @@ HttpOut RestApi::handle(const HttpIn& in) {
 
   const Router::Route* route = router_.find(in.method, path);
   if (!route) {
+    json::object params;
+    if (!readParams(in, query, params)) record(in, path, query, params);
     if (router_.knowsPath(path)) return finish(reply(envelope(405, "method not allowed"), 405));
     return finish(reply(envelope(kCodeNotFound, "no such path"), 404));
   }
@@ -150,7 +174,7 @@ HttpOut RestApi::handle(const HttpIn& in) {
   }
   json::object params;
   if (auto problem = readParams(in, query, params)) return finish(reply(envelope(kCodeBadRequest, *problem)));
-
+  record(in, path, query, params);
   Call call{in.method, path, std::move(params), nullptr, "", in, world_};
   const std::string auth = in.authorization.value_or("");
   if (startsWith(auth, "Bearer ") && auth.size() > 7) {
@@ -187,6 +211,23 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
     const std::int64_t delivered = publisher_(endpoint, destination, textParam(*p.values, "body"));
     if (delivered < 0) return reply(envelope(kCodeBadRequest, "endpoint must be market, front or im"), 400);
     return reply(ok(json::object{{"delivered", delivered}}));
+  }
+  if (path == "/__sim/requests" && in.method == "DELETE") {
+    journal_.clear();
+    return reply(ok());
+  }
+  if (path == "/__sim/requests" && in.method == "GET") {
+    const auto q = in.target.find("path=");
+    const std::string only = q == std::string::npos ? "" : in.target.substr(q + 5);
+    json::array list;
+    for (const auto& entry : journal_)
+      if (only.empty() || entry.at("path").as_string() == only) list.push_back(entry);
+    return reply(ok(std::move(list)));
+  }
+  if (path == "/__sim/release" && in.method == "POST" && releaser_) {
+    auto p = parseJsonParams(in.body.empty() ? "{}" : in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    return reply(ok(json::object{{"released", releaser_(textParam(*p.values, "path"))}}));
   }
   if (path == "/__sim/expireTokens" && in.method == "POST") {
     world_.expireAllTokens();

@@ -32,6 +32,8 @@ struct HttpOut {
   std::string body;
   int delayMs = 0;    // the server waits this long before answering
   bool drop = false;  // the server closes the connection instead of answering
+  bool hold = false;  // the server keeps the answer until it is released by path
+  std::string path;   // the request's path, for holding
 };
 
 // What an endpoint sees of a request.
@@ -70,6 +72,7 @@ void addMarketEndpoints(Router& router);
 void addMarketDetailEndpoints(Router& router);
 void addTradeEndpoints(Router& router);
 void addTradeAccountEndpoints(Router& router);
+void addAccountEndpoints(Router& router);
 
 class RestApi {
  public:
@@ -83,16 +86,24 @@ class RestApi {
   // for an unknown endpoint.
   using Publisher = std::function<std::int64_t(const std::string&, const std::string&, const std::string&)>;
   void setPublisher(Publisher p) { publisher_ = std::move(p); }
+  // How "/__sim/release" reaches the held answers: the path ("" for all) to how many were sent.
+  using Releaser = std::function<std::int64_t(const std::string&)>;
+  void setReleaser(Releaser r) { releaser_ = std::move(r); }
 
  private:
   HttpOut control(const HttpIn& in, const std::string& path);
   std::optional<std::string> readParams(const HttpIn& in, const std::string& query, boost::json::object& params);
+  void record(const HttpIn& in, const std::string& path, const std::string& query, const boost::json::object& params);
 
   DemoWorld& world_;
   Faults& faults_;
   KeyTable keyTable_;
   Router router_;
   Publisher publisher_;
+  Releaser releaser_;
+  // What the latest requests carried (method, path, query, headers, decrypted parameters, raw
+  // body), oldest first, for "/__sim/requests".
+  std::vector<boost::json::object> journal_;
 };
 
 // Parameter readers shared by the endpoint tables: a text value, or the fallback.

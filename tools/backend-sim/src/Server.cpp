@@ -271,6 +271,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     res->keep_alive(req.keep_alive());
     res->body() = std::move(out.body);
     res->prepare_payload();
+    if (out.hold) {
+      server_.holdAnswer(out.path, [self = shared_from_this(), res] { self->write(res); });
+      return;
+    }
     if (out.delayMs > 0) {
       timer_.expires_after(std::chrono::milliseconds(out.delayMs));
       timer_.async_wait([self = shared_from_this(), res](beast::error_code ec) {
@@ -331,6 +335,21 @@ Server::Server(ServerOptions options)
     if (!e) return -1;
     return static_cast<std::int64_t>(broker(*e).publish(destination, body));
   });
+  api_.setReleaser([this](const std::string& path) { return releaseHeld(path); });
+}
+
+std::int64_t Server::releaseHeld(const std::string& path) {
+  std::vector<std::function<void()>> sends;
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (path.empty() || it->first == path) {
+      sends.push_back(std::move(it->second));
+      it = held_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& send : sends) send();
+  return static_cast<std::int64_t>(sends.size());
 }
 
 Server::~Server() {
@@ -365,6 +384,8 @@ std::uint16_t Server::listen() {
   if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options_.port) + ": " + ec.message());
   port_ = acceptor_.local_endpoint().port();
+  if (!options_.tlsCertificateFile.empty() || !options_.tlsKeyFile.empty())
+    tls_ = std::make_unique<TlsListener>(io_, options_.tlsCertificateFile, options_.tlsKeyFile, port_);
   accept();
   scheduleTick();
   return port_;
@@ -386,6 +407,7 @@ void Server::stop() {
   asio::post(io_, [this] {
     beast::error_code ec;
     acceptor_.close(ec);
+    if (tls_) tls_->stop();
     ticker_.cancel();
     auto closers = std::move(closers_);
     closers_.clear();

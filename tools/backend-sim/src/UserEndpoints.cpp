@@ -72,7 +72,10 @@ void addUserEndpoints(Router& r) {
     return ok();
   });
   r.add("GET", "/user/vip", true, [](Call& c) {
-    return ok(json::object{{"vip", c.user->vip}, {"trial", false}, {"trialEndTime", nullptr}});
+    // The VIP demo user holds a trial that ended in November 2023; the others none.
+    return ok(json::object{{"vip", c.user->vip},
+                           {"trial", c.user->vip},
+                           {"trialEndTime", c.user->vip ? json::value(1700000000000) : json::value(nullptr)}});
   });
   r.add("GET", "/user/tag", true, [](Call& c) {
     bool live = false;

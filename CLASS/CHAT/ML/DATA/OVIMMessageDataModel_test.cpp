@@ -10,6 +10,7 @@
 #include "Foundation/ModelMapping.h"
 #include "NETWORK/OVModelClass.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "support/TemporaryDataRoot.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
@@ -160,12 +161,19 @@ TEST(OVIMMessageDataModelDerived, PreviewReadFlagAndSender) {
     EXPECT_EQ(m.u_hasRead(), read) << status;
   }
 
+  testsupport::TemporaryDataRoot root;
+  auto signInAs = [](std::int64_t imUserId) {
+    auto user = std::make_shared<OVCustomerModel>();
+    user->imUserInfo = std::make_shared<OVIMImUserInfoModel>();
+    user->imUserInfo->imUserId = imUserId;
+    OVCustomerManager::sharedManager().updateUserInfo(user);
+  };
   m.imUserIdFrom = 77;
-  OVCustomerManager::sharedManager().setImUserId(77);
+  signInAs(77);
   EXPECT_TRUE(m.u_isSender());
-  OVCustomerManager::sharedManager().setImUserId(78);
+  signInAs(78);
   EXPECT_FALSE(m.u_isSender());
-  OVCustomerManager::sharedManager().setImUserId(0);
+  OVCustomerManager::sharedManager().updateUserInfo(nullptr);
   m.imUserIdFrom = 0;
   EXPECT_FALSE(m.u_isSender()) << "without a chat identity no message is the user's";
 }

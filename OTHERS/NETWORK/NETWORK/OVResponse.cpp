@@ -1,0 +1,81 @@
+#include "NETWORK/NETWORK/OVResponse.h"
+
+#include "Foundation/JsonCoercion.h"
+#include "Foundation/JsonLiteralParser.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+namespace {
+
+void mapPayload(OVResponse& response, const OVModelClass& modelClass, const foundation::JsonNumberLiterals* literals,
+                const boost::json::value& data) {
+  if (data.is_object() || data.is_array()) response.responseModels = modelClass.map(data, literals);
+}
+
+// Where "data" (or its page list) sits in the parsed document, so mapping sees its literals.
+const boost::json::value* payloadIn(const boost::json::object& dic) {
+  auto it = dic.find("data");
+  if (it == dic.end()) return nullptr;
+  const boost::json::value& data = it->value();
+  if (data.is_object()) {
+    const auto& page = data.get_object();
+    auto list = page.find("list");
+    if (list != page.end() && page.contains("haveNext")) return &list->value();
+  }
+  return &data;
+}
+
+}  // namespace
+
+OVResponse OVResponse::failure() {
+  OVResponse r;
+  r.responseCode = 500;
+  r.responseMessage = OVLocalizedString("Net_Error");
+  return r;
+}
+
+void OVResponse::parseOCResponesDic(const boost::json::object& dic, OVResponse& responseResut) {
+  responseResut.responseCode = 0;
+  if (auto it = dic.find("code"); it != dic.end()) {
+    responseResut.responseCode = foundation::int64FromJson(it->value(), nullptr).value_or(0);
+  }
+  responseResut.responseMessage.clear();
+  if (auto it = dic.find("msg"); it != dic.end()) {
+    responseResut.responseMessage = foundation::textFromJson(it->value(), nullptr).value_or("");
+  }
+  responseResut.haveNext = false;
+  responseResut.responseData = nullptr;
+  if (const boost::json::value* payload = payloadIn(dic)) {
+    responseResut.responseData = *payload;
+    auto data = dic.find("data");
+    if (payload != &data->value()) {
+      responseResut.haveNext = foundation::boolFromJson(data->value().get_object().at("haveNext")).value_or(false);
+    }
+  }
+}
+
+OVResponse OVResponse::responseResultWithOCResponseObject(const std::shared_ptr<const std::string>& responseObject,
+                                                          const std::optional<QDLNetWorkError>& error,
+                                                          const std::optional<OVModelClass>& modelClass) {
+  if (error || !responseObject) {
+    OVResponse r = failure();
+    r.originResponseData = responseObject;
+    return r;
+  }
+  OVResponse r;
+  r.originResponseData = responseObject;
+  foundation::JsonParseResult parsed = foundation::parseJson(*responseObject);
+  if (!parsed) return r;
+  const boost::json::value& root = parsed.document->root();
+  if (root.is_null()) {
+    OVResponse f = failure();
+    f.originResponseData = responseObject;
+    return f;
+  }
+  if (!root.is_object()) return r;
+  const boost::json::object& dic = root.get_object();
+  parseOCResponesDic(dic, r);
+  if (modelClass) {
+    if (const boost::json::value* payload = payloadIn(dic)) mapPayload(r, *modelClass, &parsed.document->literals(), *payload);
+  }
+  return r;
+}

@@ -1,0 +1,6 @@
+#include "UTIL/SOCKET/OVChatSocket.h"
+
+OVChatSocket& OVChatSocket::shared() {
+  static OVChatSocket socket;
+  return socket;
+}

@@ -1,0 +1,240 @@
+// The session manager against the simulated back end, with answers held and released on demand.
+#include "RestFixture.h"
+
+#include "Foundation/SecureStore.h"
+#include "Foundation/UserDefaults.h"
+#include "NETWORK/OVCommonNetwork.h"
+#include "UTIL/SERVICE/OVSupportChatWidget.h"
+#include "UTIL/SOCKET/OVChatReadAckSocket.h"
+#include "UTIL/SOCKET/OVChatSocket.h"
+
+namespace {
+
+using resttest::NotificationCounter;
+using resttest::RestTest;
+
+class CountingListener : public OVCustomerManagerDelegate {
+ public:
+  void userManagerOnUnReadMessageCountChanged() override { ++calls; }
+  int calls = 0;
+};
+
+class Session : public RestTest {
+ protected:
+  static OVCustomerManager& session() { return OVCustomerManager::sharedManager(); }
+  // One more round trip: every answer the back end sent before it has been handled by then.
+  static void drain() {
+    answer([](OVCompletionClosure done) { OVCommonNetwork::checkVersionUpdateWithModelClass(std::nullopt, done); });
+  }
+  static void waitForRecord() { ASSERT_TRUE(waitFor([] { return session().user() != nullptr; })); }
+};
+
+TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
+  NotificationCounter notes;
+  auto listener = std::make_shared<CountingListener>();
+  session().addDelegate(listener);
+  control().fault({{"path", "/user/info"}, {"hold", true}});
+  logIn();
+  EXPECT_TRUE(session().isLogin());
+  EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 1);
+  EXPECT_EQ(session().user(), nullptr) << "the announcement comes before the record";
+  // The counter refresh started with the token ends while the record is still held back.
+  ASSERT_TRUE(waitFor([&] { return listener->calls > 0; }));
+
+  releaseWhenHeld("/user/info");
+  waitForRecord();
+  const auto user = session().user();
+  EXPECT_EQ(user->userId, "10001");
+  EXPECT_EQ(user->mobile, "13800000001");
+  ASSERT_TRUE(user->imUserInfo);
+  EXPECT_EQ(session().imUserId(), "900001");
+  EXPECT_TRUE(session().support(0));
+  EXPECT_TRUE(session().support(1));
+  EXPECT_FALSE(session().support(4));
+  ASSERT_TRUE(user->geniusInfo);
+  EXPECT_FALSE(user->master());
+  EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
+  EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 1);
+
+  // The refresh started with the token asks with no chat identity yet; the merge's own refresh
+  // asks with the real one.
+  ASSERT_TRUE(waitFor([] { return control().requests("/chat/defaultCategoryUnreadCount").size() >= 2; }));
+  const auto asked = control().requests("/chat/defaultCategoryUnreadCount");
+  EXPECT_EQ(asked[0].at("query"), "imUserId=0");
+  EXPECT_EQ(asked[1].at("query"), "imUserId=900001");
+}
+
+TEST_F(Session, TheVipAnswerGivesTheTrialEndInSeconds) {
+  logIn("13800000002");
+  waitForRecord();
+  EXPECT_TRUE(session().user()->vip);
+  EXPECT_TRUE(session().user()->trial);
+  EXPECT_EQ(session().user()->trialEndTime, 1700000000.0);
+  EXPECT_FALSE(session().user()->u_trail()) << "that trial has ended";
+}
+
+TEST_F(Session, AFailedPartKeepsItsPreviousValueInANewRecord) {
+  logIn("13800000002");
+  waitForRecord();
+  const auto before = session().user();
+  const std::int64_t chatId = before->imUserInfo->imUserId;
+  for (const char* path : {"/user/info", "/follow/master/mine", "/user/vip", "/chat/lastImUserInfo"})
+    control().fault({{"path", path}, {"code", 500}});
+  NotificationCounter notes;
+  std::optional<std::pair<std::shared_ptr<const OVCustomerModel>, bool>> result;
+  OVCustomerManager::updateUserInfoOnCompletionBlock([&](auto user, bool ok) { result.emplace(user, ok); });
+  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+  ASSERT_TRUE(result->second);
+  const auto after = session().user();
+  EXPECT_EQ(result->first, after);
+  EXPECT_NE(after, before) << "a new record is published; the old one is never changed in place";
+  ASSERT_TRUE(after->imUserInfo);
+  EXPECT_EQ(after->imUserInfo->imUserId, chatId);
+  EXPECT_TRUE(after->geniusInfo);
+  EXPECT_TRUE(after->vip);
+  EXPECT_TRUE(after->trial);
+  EXPECT_EQ(after->trialEndTime, 1700000000.0);
+  EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
+}
+
+TEST_F(Session, TheMergeWhileLoggedOutAnswersAtOnceAndSendsNothing) {
+  NotificationCounter notes;
+  int calls = 0;
+  OVCustomerManager::updateUserInfoOnCompletionBlock([&](auto user, bool ok) {
+    ++calls;
+    EXPECT_EQ(user, nullptr);
+    EXPECT_FALSE(ok);
+  });
+  EXPECT_EQ(calls, 1);
+  drain();
+  EXPECT_TRUE(control().requests("/user/info").empty());
+  EXPECT_EQ(notes["kUserInfoChangeNotification"], 0);
+}
+
+TEST_F(Session, ALateMergeAnswerAfterLogOutChangesNothing) {
+  logIn();
+  waitForRecord();
+  control().fault({{"path", "/user/info"}, {"hold", true}});
+  std::optional<bool> merged;
+  OVCustomerManager::updateUserInfoOnCompletionBlock([&](auto user, bool ok) { merged = ok && user; });
+  releaseWhenHeld("/user/info");  // the answer is on its way while the session ends
+  session().logout();
+  NotificationCounter notes;
+  ASSERT_TRUE(waitFor([&] { return merged.has_value(); }));
+  drain();
+  EXPECT_EQ(session().user(), nullptr);
+  EXPECT_FALSE(session().isLogin());
+  EXPECT_EQ(notes["kUserInfoChangeNotification"], 0);
+  EXPECT_FALSE(*merged) << "the merge of an ended session gives no record";
+}
+
+TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
+  logIn();
+  waitForRecord();
+  auto listener = std::make_shared<CountingListener>();
+  session().addDelegate(listener);
+  OVSupportChatWidget::setUnreadCountStandIn(3);
+  session().checkHasUnReadMessageAndNotice();
+  EXPECT_EQ(listener->calls, 0) << "listeners hear of it later, on the main queue";
+  ASSERT_TRUE(waitFor([&] { return listener->calls > 0; }));
+  EXPECT_EQ(session().unReadServiceCount(), 3u);
+  EXPECT_EQ(session().unCompletedTest(), 0u) << "the demo user has done the quiz";
+
+  OVChatSocket::shared().resetStandIn();
+  OVChatReadAckSocket::shared().resetStandIn();
+  NotificationCounter notes;
+  listener->calls = 0;
+  session().logout();
+  OVSupportChatWidget::setUnreadCountStandIn(0);
+  EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 1);
+  EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
+  EXPECT_FALSE(session().isLogin());
+  EXPECT_EQ(session().user(), nullptr);
+  EXPECT_EQ(session().loginMobile(), "13800000001");
+  EXPECT_EQ(foundation::UserDefaults::standardUserDefaults().stringForKey("_kZUDLoginMobileKey_"), "13800000001");
+  EXPECT_FALSE(foundation::SecureStore::shared().getString("kUserToken", "kUserToken"));
+  for (std::uint64_t n : {session().unReadMessageCount(), session().unReadNoticeCount(), session().unReceivedCouponsCount(),
+                          session().unReadServiceCount(), session().unCompletedTest(), session().unReadImMessageCount()})
+    EXPECT_EQ(n, 0u);
+  EXPECT_EQ(OVChatSocket::shared().disconnectCountStandIn(), 1);
+  EXPECT_EQ(OVChatReadAckSocket::shared().disconnectCountStandIn(), 1);
+  ASSERT_TRUE(waitFor([&] { return listener->calls > 0; }));
+
+  notes.reset();
+  session().logout();
+  EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 0) << "without a session there is nothing to end";
+  EXPECT_EQ(notes["kUserInfoChangeNotification"], 0);
+}
+
+TEST_F(Session, SessionEndedWhileLoggedOutDoesNotLoop) {
+  logIn();
+  waitForRecord();
+  control().fault({{"path", "/front/common/update"}, {"code", 402}});
+  control().fault({{"path", "/user/region"}, {"code", 402}});
+  control().clearRequests();
+  NotificationCounter notes;
+  drain();  // answered 402 for the current token: log-out, whose announcement asks for the region
+  EXPECT_FALSE(session().isLogin());
+  ASSERT_TRUE(waitFor([] { return !control().requests("/user/region").empty(); }));
+  control().clearFaults();
+  drain();
+  drain();
+  EXPECT_EQ(control().requests("/user/region").size(), 1u);
+  EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 1);
+}
+
+TEST_F(Session, RenewalKeepsTheStateAndAFailedOneStillLoadsTheRecord) {
+  const std::string first = logIn();
+  waitForRecord();
+  NotificationCounter notes;
+  OVCustomerManager::refreshToken();
+  ASSERT_TRUE(waitFor([&] { return session().token() != first && notes["kUserInfoChangeNotification"] > 0; }));
+  EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 0);
+  EXPECT_EQ(foundation::SecureStore::shared().getString("kUserToken", "kUserToken"), session().token());
+
+  // A restart with the stored token: logged in without a record until the merge.
+  session().reloadForTesting();
+  EXPECT_TRUE(session().isLogin());
+  EXPECT_EQ(session().user(), nullptr);
+  control().fault({{"path", "/user/auth/token/refresh"}, {"code", 500}});
+  OVCustomerManager::refreshToken();
+  waitForRecord();
+  EXPECT_EQ(session().user()->userId, "10001");
+}
+
+TEST_F(Session, OnlyATextTokenIsAccepted) {
+  NotificationCounter notes;
+  for (const boost::json::value& bad : {boost::json::value(5), boost::json::value(nullptr), boost::json::value(""),
+                                        boost::json::value(boost::json::array{"t"})}) {
+    session().onUpdateToken(bad);
+    EXPECT_FALSE(session().isLogin()) << boost::json::serialize(bad);
+  }
+  EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 0);
+}
+
+TEST_F(Session, TheChatSocketsFollowTheUserIdNotTheRecordObject) {
+  OVChatSocket::shared().resetStandIn();
+  auto record = [](const char* id) {
+    auto u = std::make_shared<OVCustomerModel>();
+    u->userId = id;
+    u->mobile = "139";
+    return u;
+  };
+  struct Step {
+    std::shared_ptr<OVCustomerModel> user;
+    int reconnects;
+  };
+  const Step steps[] = {{record("1"), 1}, {record("1"), 1}, {record("2"), 2}, {nullptr, 3}, {nullptr, 3}, {record(""), 3}};
+  for (const Step& s : steps) {
+    session().updateUserInfo(s.user);
+    EXPECT_EQ(OVChatSocket::shared().reconnectCountStandIn(), s.reconnects) << (s.user ? s.user->userId : "none");
+  }
+  // A record without a phone removes the remembered one.
+  session().updateUserInfo(record("3"));
+  auto noPhone = record("3");
+  noPhone->mobile.clear();
+  session().updateUserInfo(noPhone);
+  EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().stringForKey("_kZUDLoginMobileKey_"));
+}
+
+}  // namespace

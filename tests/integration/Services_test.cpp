@@ -1,0 +1,179 @@
+// The parameter shapes of the user, common and region services as the back end receives them,
+// and the uploads.
+#include "RestFixture.h"
+
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "NETWORK/OVCommonNetwork.h"
+#include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "support/TemporaryDataRoot.h"
+
+#include <atomic>
+#include <fstream>
+
+namespace {
+
+using resttest::RestTest;
+
+OVTradeAccountModel accountWithId(std::string id) {
+  OVTradeAccountModel account;
+  account.accountId = std::move(id);
+  return account;
+}
+
+class Services : public RestTest {
+ protected:
+  void SetUp() override {
+    RestTest::SetUp();
+    logIn();
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+  }
+  void TearDown() override {
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    RestTest::TearDown();
+  }
+};
+
+using Send = std::function<QDLTask(OVCompletionClosure)>;
+
+TEST_F(Services, ParameterShapes) {
+  using S = OVCustomerNetService;
+  using C = OVCommonNetwork;
+  struct Case {
+    const char* name;
+    const char* method;
+    const char* path;
+    Send send;
+    boost::json::object params;  // exactly what arrives, after decryption
+    std::function<void()> before = [] {};
+  };
+  const std::nullopt_t none = std::nullopt;
+  const Case cases[] = {
+      {"sign-in without invitation", "PUT", "/user/auth/login",
+       [=](auto d) { return S::loginWithMobile(std::string("13800000001"), std::string("demo1234"), std::string(""), none, d); },
+       {{"mobile", "13800000001"}, {"password", "demo1234"}}},
+      {"sign-in without a phone", "PUT", "/user/auth/login",
+       [=](auto d) { return S::loginWithMobile(none, std::string("x"), std::string("INV1"), none, d); },
+       {{"mobile", ""}, {"password", "x"}, {"inviteCode", "INV1"}}},
+      {"registration", "POST", "/user/auth/register",
+       [=](auto d) { return S::registerWithMobile(std::string("139"), none, std::string("888888"), none, none, d); },
+       {{"mobile", "139"}, {"password", ""}, {"verificationCode", "888888"}}},
+      {"nickname only", "PUT", "/user/info/update",
+       [=](auto d) { return S::updateUserInfoWithLocal(none, std::string("Neo"), none, none, d); }, {{"nickname", "Neo"}}},
+      {"no field", "PUT", "/user/info/update", [=](auto d) { return S::updateUserInfoWithLocal(none, none, none, none, d); },
+       {}},
+      {"password change", "PUT", "/user/auth/password/modify",
+       [=](auto d) { return S::modifyPwdWithOriginPwd(std::string("a"), none, none, d); }, {{"oldPassword", "a"}}},
+      {"code to a phone typed with blanks", "POST", "/user/vcode/send",
+       [=](auto d) { return S::sendCodeWithdest(std::string(" 138 0000 0001 \n"), std::string("PHONE"), none, d); },
+       {{"type", "PHONE"}, {"dest", "13800000001"}}},
+      {"code check", "PUT", "/user/vcode/verify",
+       [=](auto d) { return S::checkCodeWithdest(std::string("a@b.c"), std::string("EMAIL"), std::string("1"), none, d); },
+       {{"dest", "a@b.c"}, {"type", "EMAIL"}, {"verificationCode", "1"}}},
+      {"e-mail without the old code", "PUT", "/user/info/update/email",
+       [=](auto d) { return S::updateEmail(std::string(" a@b .c "), std::string("888888"), std::string(""), none, d); },
+       {{"email", "a@b.c"}, {"newCode", "888888"}}},
+      {"identity review", "PUT", "/user/info/update/identity/audit",
+       [=](auto d) {
+         return S::updateIdenfierAuditWithName(std::string("N"), none, std::string("D1"), none, std::string("GB"),
+                                               std::string("u1,u2"), none, d);
+       },
+       {{"name", "N"}, {"documentNo", "D1"}, {"photos", "u1,u2"}, {"region", "GB"}}},
+      {"leverage list without the account, though one exists", "GET", "/trade/account/leverageList",
+       [=](auto d) { return S::requestLeverageList(false, none, d); }, {},
+       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(accountWithId("A-7")); }},
+      {"leverage list with the account", "GET", "/trade/account/leverageList",
+       [=](auto d) { return S::requestLeverageList(true, none, d); }, {{"accountId", "A-7"}},
+       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(accountWithId("A-7")); }},
+      {"leverage without an account", "PUT", "/trade/account/leverage",
+       [=](auto d) { return S::putLeverage("200", d); }, {{"leverage", "200"}}},
+      {"page information without a region", "GET", "/user/info/identity/pageInfo",
+       [=](auto d) { return S::getPageInfoWithRegion(none, d); }, {{"region", ""}}},
+      {"deletion", "PUT", "/user/auth/destruction",
+       [=](auto d) { return S::destructionWithServerType("LIVE", "888888", none, std::string("X"), none, none, d); },
+       {{"serverType", "LIVE"}, {"verificationCode", "888888"}, {"idNo", "X"}}},
+      {"community join without an id", "POST", "/association/join",
+       [=](auto d) { return S::addGroupWithGroupId(none, d); }, {{"associationId", ""}}},
+      {"latest welcome bonus", "GET", "/activity/welcome/bonusInfo",
+       [=](auto d) { return S::getWelcomeBonusInfoWithClass(none, true, d); }, {{"latest", "1"}}},
+      {"feedback as given", "POST", "/front/common/feedback",
+       [=](auto d) { return S::feedbackWithParams({{"content", "hi"}, {"img", "u1,u2"}}, d); },
+       {{"content", "hi"}, {"img", "u1,u2"}}},
+      {"three configuration keys", "GET", "/front/common/config",
+       [=](auto d) { return C::getFrontConfig({"a", "b", "c"}, none, d); }, {{"keys", "a,b,c"}}},
+      {"no configuration key", "GET", "/front/common/text", [=](auto d) { return C::getFrontConfigText({}, none, d); },
+       {{"keys", ""}}},
+      {"switch list", "GET", "/common/switch/getSwitchList",
+       [=](auto d) { return C::getCommonSwitchWithTypes({"PRICE_ALERT", "NEWS"}, d); }, {{"types", "PRICE_ALERT,NEWS"}}},
+      {"switch off", "PUT", "/common/switch/updateSwitch",
+       [=](auto d) { return C::updateCommonSwitchWithType("QUICK_OPEN", false, d); },
+       {{"type", "QUICK_OPEN"}, {"status", "DISABLE"}}},
+      {"profit posts", "GET", "/front/common/profitPost", [=](auto d) { return C::profitPostList(2, 10, none, d); },
+       {{"pageNo", "2"}, {"pageSize", "10"}}},
+      {"menu of the Me tab", "GET", "/front/common/menu",
+       [=](auto d) { return C::getCommonMenuWithModelClass(none, 1, d); }, {{"type", "MINE"}}},
+      {"region change without a code", "PUT", "/user/region/update",
+       [=](auto d) { return OVApplicationRegionNetwork::updateRegion(none, none, d); }, {{"region", ""}}},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    answer(c.send);
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    const auto seen = lastRequest(c.path);
+    EXPECT_EQ(seen.at("method"), c.method) << c.name;
+    EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
+    if (std::string(c.method) == "PUT" || std::string(c.method) == "POST") {
+      EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
+    }
+  }
+}
+
+TEST_F(Services, AnImageUploadSendsTheTypeTheFilePartAndBothHeaders) {
+  const auto image = ui::Image::filled({64, 48}, ui::Color::rgb255(10, 120, 200));
+  std::atomic<std::int64_t> lastCompleted{0}, lastTotal{0};  // written on the transfer thread
+  const OVResponse r = answer([&](OVCompletionClosure done) {
+    return OVCommonNetwork::doUploadImage(*image, std::string("AVATAR"), 0.7, std::nullopt,
+                                          [&](std::int64_t completed, std::int64_t total) {
+                                            lastCompleted = completed;
+                                            lastTotal = total;
+                                          },
+                                          done);
+  });
+  EXPECT_EQ(r.responseCode, 200) << r.responseMessage;
+  ASSERT_TRUE(r.responseData.is_array());
+  EXPECT_TRUE(r.responseData.get_array()[0].as_string().starts_with("/files/AVATAR/"));
+  const auto seen = lastRequest("/common/upload");
+  EXPECT_EQ(seen.at("params").at("uploadType"), "AVATAR");
+  const auto& file = seen.at("params").at("file");
+  EXPECT_EQ(file.at("fileName"), "upload.png");
+  EXPECT_EQ(file.at("contentType"), "image/png");
+  EXPECT_TRUE(file.at("head").as_string().starts_with("FFD8")) << "JPEG bytes under the PNG name";
+  EXPECT_GT(lastTotal, file.at("size").as_int64()) << "progress counts the whole multipart body";
+  EXPECT_EQ(lastCompleted, lastTotal);
+  EXPECT_TRUE(seen.at("authorization").as_string().starts_with("Bearer "));
+  EXPECT_EQ(boost::json::parse(seen.at("generalParam").as_string()).as_object().size(), 19u);
+  EXPECT_TRUE(seen.at("contentType").as_string().starts_with("multipart/form-data; boundary="));
+}
+
+TEST_F(Services, AFileUploadSendsItsOwnNameAsAudio) {
+  testsupport::TemporaryFolder folder;
+  const auto path = folder.path() / "voice-0001.amr";
+  std::ofstream(path, std::ios::binary) << "#!AMR\n....";
+  const OVResponse r = answer([&](OVCompletionClosure done) {
+    return OVCommonNetwork::doUploadDataWithPath(path.string(), std::string(""), nullptr, done);
+  });
+  EXPECT_EQ(r.responseCode, 200) << r.responseMessage;
+  auto seen = lastRequest("/common/upload");
+  EXPECT_EQ(seen.at("params").at("uploadType"), "") << "an empty type is still sent";
+  EXPECT_EQ(seen.at("params").at("file").at("fileName"), "voice-0001.amr");
+  EXPECT_EQ(seen.at("params").at("file").at("contentType"), "audio/amr");
+
+  const OVResponse missing = answer([&](OVCompletionClosure done) {
+    return OVCommonNetwork::doUploadDataWithPath((folder.path() / "gone.amr").string(), std::string("VOICE"), nullptr, done);
+  });
+  EXPECT_EQ(missing.responseCode, 400) << "without its file part the back end refuses it";
+  seen = lastRequest("/common/upload");
+  EXPECT_EQ(seen.at("params").as_object().size(), 1u);
+  EXPECT_EQ(seen.at("params").at("uploadType"), "VOICE");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The rest of the user account service: passwords, e-mail, identity review, leverage, deletion,
+// document types, communities and the welcome bonus. Plain answers over the demo world.
+#include "Envelope.h"
+#include "RestApi.h"
+
+namespace sim {
+
+namespace json = boost::json;
+
+void addAccountEndpoints(Router& r) {
+  r.add("PUT", "/user/auth/password/modify", true, [](Call& c) {
+    if (textParam(c.params, "oldPassword") != c.user->password) return envelope(603, "wrong password");
+    const std::string fresh = textParam(c.params, "newPassword");
+    if (fresh.size() < 8) return envelope(kCodeBadRequest, "password too short");
+    c.user->password = fresh;
+    return ok();
+  });
+  r.add("PUT", "/user/auth/password/reset", false, [](Call& c) {
+    if (textParam(c.params, "verificationCode") != "888888") return envelope(630, "wrong verification code");
+    return ok();
+  });
+  r.add("PUT", "/user/info/update/email", true, [](Call& c) {
+    if (textParam(c.params, "newCode") != "888888") return envelope(630, "wrong verification code");
+    c.user->email = textParam(c.params, "email");
+    return ok();
+  });
+  r.add("PUT", "/user/info/update/identity/audit", true, [](Call&) { return ok(); });
+  r.add("GET", "/user/info/identity/region/list", true, [](Call&) {
+    return ok(json::array{json::object{{"code", "JP"}, {"desc", "Japan"}, {"phoneCode", "81"}},
+                          json::object{{"code", "GB"}, {"desc", "United Kingdom"}, {"phoneCode", "44"}}});
+  });
+  r.add("GET", "/user/info/identity/pageInfo", true, [](Call& c) {
+    const bool europe = textParam(c.params, "region") == "GB";
+    return ok(json::object{{"adultAge", 18}, {"provideAddrProof", europe}, {"provideSelfieWithID", europe}});
+  });
+  r.add("GET", "/trade/account/leverageList", true, [](Call&) {
+    return ok(json::array{json::object{{"leverage", 100}}, json::object{{"leverage", 200}}, json::object{{"leverage", 500}}});
+  });
+  r.add("PUT", "/trade/account/leverage", true, [](Call& c) {
+    if (intParam(c.params, "leverage", 0) <= 0) return envelope(kCodeBadRequest, "leverage required");
+    return ok();
+  });
+  r.add("GET", "/user/auth/userDestroyStatus", true, [](Call&) { return ok(""); });
+  r.add("PUT", "/user/auth/destruction", true, [](Call& c) {
+    if (textParam(c.params, "serverType").empty() || textParam(c.params, "verificationCode").empty())
+      return envelope(kCodeBadRequest, "serverType and verificationCode required");
+    return ok();
+  });
+  r.add("GET", "/user/auth/documentType", true, [](Call&) {
+    return ok(json::array{json::object{{"name", "Passport"}, {"type", "PASSPORT"}},
+                          json::object{{"name", "Identity card"}, {"type", "ID_CARD"}}});
+  });
+  r.add("GET", "/association/list", true, [](Call&) {
+    return ok(json::array{json::object{{"id", "1"}, {"name", "Traders Club"}, {"joined", false}}});
+  });
+  r.add("POST", "/association/join", true, [](Call& c) {
+    if (textParam(c.params, "associationId").empty()) return envelope(kCodeBadRequest, "associationId required");
+    return ok();
+  });
+  r.add("GET", "/activity/welcome/bonusInfo", true, [](Call&) {
+    return ok(json::object{{"amount", "50"}, {"currency", "USD"}});
+  });
+}
+
+}  // namespace sim
