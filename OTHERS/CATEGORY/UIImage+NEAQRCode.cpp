@@ -35,7 +35,7 @@ void finish(const QRCodeCompletion& completion, ui::ImagePtr image) {
 
 }  // namespace
 
-std::optional<QRCodeMatrix> QRCodeMatrixWithMessage(std::string_view message) {
+std::optional<QRCodeMatrix> qrCodeMatrixWithMessage(std::string_view message) {
   if (message.empty()) return std::nullopt;
   QRcode* code = QRcode_encodeData(int(message.size()), reinterpret_cast<const unsigned char*>(message.data()), 0,
                                    QR_ECLEVEL_M);
@@ -55,7 +55,7 @@ void gd_QRCodeImageWithQRCodeImageSize(double size, const std::optional<ui::Colo
                                        const std::optional<ui::Color>& qrCodeBgImageColor,
                                        const ui::ImagePtr& centerImage, std::string_view codeMessage,
                                        const QRCodeCompletion& completion) {
-  auto matrix = QRCodeMatrixWithMessage(codeMessage);
+  auto matrix = qrCodeMatrixWithMessage(codeMessage);
   if (!matrix) {
     foundation::log::warn("QR code: a message of {} bytes cannot be encoded", codeMessage.size());
     finish(completion, nullptr);

@@ -23,7 +23,7 @@ struct QRCodeMatrix {
 };
 
 // The message's UTF-8 bytes at level M; none for an empty message or one too long for a code.
-std::optional<QRCodeMatrix> QRCodeMatrixWithMessage(std::string_view message);
+std::optional<QRCodeMatrix> qrCodeMatrixWithMessage(std::string_view message);
 
 // The whole pipeline. Modules and background default to black and white; the completion gets no
 // image (and the log a line) when the message cannot be encoded.

@@ -43,7 +43,7 @@ TEST(QRCode, RequestedSizesAreClampedTo256Through800) {
 }
 
 TEST(QRCode, EncodesAtLevelMWithFinderPatternsInsideALightBorder) {
-  auto matrix = QRCodeMatrixWithMessage("HELLO");
+  auto matrix = qrCodeMatrixWithMessage("HELLO");
   ASSERT_TRUE(matrix);
   // Version 1 is 21 modules; five bytes at level M still fit it.
   EXPECT_EQ(matrix->width, 21 + 2);
@@ -57,13 +57,13 @@ TEST(QRCode, EncodesAtLevelMWithFinderPatternsInsideALightBorder) {
       const bool ring = x == 0 || y == 0 || x == 6 || y == 6, core = x >= 2 && x <= 4 && y >= 2 && y <= 4;
       EXPECT_EQ(matrix->isDark(x + 1, y + 1), ring || core) << x << "," << y;
     }
-  EXPECT_FALSE(QRCodeMatrixWithMessage(""));
-  EXPECT_FALSE(QRCodeMatrixWithMessage(std::string(4000, 'x')));
+  EXPECT_FALSE(qrCodeMatrixWithMessage(""));
+  EXPECT_FALSE(qrCodeMatrixWithMessage(std::string(4000, 'x')));
 }
 
 TEST(QRCode, ColoursFollowTheModulesAndTheBackground) {
   const std::string_view message = "vuvuz://orv/app/main";
-  auto matrix = QRCodeMatrixWithMessage(message);
+  auto matrix = qrCodeMatrixWithMessage(message);
   ASSERT_TRUE(matrix);
   const struct {
     const char* name;

@@ -12,7 +12,7 @@ ui::ImagePtr ocn_resizedImageToSize(const ui::ImagePtr& image, ui::Size size, Im
   return mx_resizedImageToSize(image, size, orientation);
 }
 
-ui::Size ocn_sizeToFitInSize(ui::Size bitmap, ui::Size bounds, bool scaleIfSmaller, ImageOrientation orientation) {
+ui::Size fittingSizeInSize(ui::Size bitmap, ui::Size bounds, bool scaleIfSmaller, ImageOrientation orientation) {
   if (isTransposed(orientation)) bounds = {bounds.height, bounds.width};
   if (!scaleIfSmaller && bitmap.width < bounds.width && bitmap.height < bounds.height) return bitmap;
   const double widthRatio = bounds.width / bitmap.width, heightRatio = bounds.height / bitmap.height;
@@ -24,5 +24,5 @@ ui::ImagePtr ocn_resizedImageToFitInSize(const ui::ImagePtr& image, ui::Size bou
                                          ImageOrientation orientation) {
   if (!image) return nullptr;
   const ui::Size bitmap{double(image->pixelWidth()), double(image->pixelHeight())};
-  return ocn_resizedImageToSize(image, ocn_sizeToFitInSize(bitmap, bounds, scaleIfSmaller, orientation), orientation);
+  return ocn_resizedImageToSize(image, fittingSizeInSize(bitmap, bounds, scaleIfSmaller, orientation), orientation);
 }

@@ -12,7 +12,7 @@ ui::ImagePtr ocn_resizedImageToSize(const ui::ImagePtr& image, ui::Size size,
 // The largest size of the bitmap's proportions within `bounds` (its width and height swapped for
 // a turned picture), whole on the scaled side; a bitmap smaller in both directions keeps its size
 // unless `scaleIfSmaller`.
-ui::Size ocn_sizeToFitInSize(ui::Size bitmapSize, ui::Size bounds, bool scaleIfSmaller,
+ui::Size fittingSizeInSize(ui::Size bitmapSize, ui::Size bounds, bool scaleIfSmaller,
                              ImageOrientation orientation = ImageOrientation::Up);
 ui::ImagePtr ocn_resizedImageToFitInSize(const ui::ImagePtr& image, ui::Size bounds, bool scaleIfSmaller,
                                          ImageOrientation orientation = ImageOrientation::Up);

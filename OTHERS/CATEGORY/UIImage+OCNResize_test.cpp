@@ -32,7 +32,7 @@ TEST(FitInSize, KeepsSmallBitmapsUnlessAskedAndFloorsTheScaledSide) {
       {{100, 50}, {40, 400}, false, ImageOrientation::Right, {80, 40}},  // a turned picture swaps the box
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ocn_sizeToFitInSize(c.bitmap, c.bounds, c.scaleIfSmaller, c.orientation), c.fitted)
+    EXPECT_EQ(fittingSizeInSize(c.bitmap, c.bounds, c.scaleIfSmaller, c.orientation), c.fitted)
         << c.bitmap.width << "x" << c.bitmap.height << " in " << c.bounds.width << "x" << c.bounds.height;
   }
 }

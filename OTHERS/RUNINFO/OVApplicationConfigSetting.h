@@ -4,6 +4,8 @@
 // keep-awake choice, and shortcuts to the per-user order switches. Class operations only; main
 // thread, except networkDeviceInfoConfig (any thread).
 
+#include "RUNINFO/OVThemeConfig.h"
+
 #include <boost/json/object.hpp>
 
 #include <functional>
@@ -29,6 +31,8 @@ class OVApplicationConfigSetting {
   static boost::json::object networkDeviceInfoConfig();
   // True for "https://host..." (or `secure`), or plain "http"/"ws" (`plain`) to a loopback host.
   static bool isAcceptedBaseURL(std::string_view url, std::string_view secure, std::string_view plain);
+  // The 36 theme entries by property name, built afresh on each call (OVThemeConfig.cpp).
+  static OVThemeConfig themeConfig();
 
   // Stored picks ---
 

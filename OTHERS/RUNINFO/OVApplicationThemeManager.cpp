@@ -3,6 +3,7 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImage+PureColor.h"
 #include "Foundation/UserDefaults.h"
+#include "RUNINFO/OVApplicationConfigSetting.h"
 #include "UIKit/NavigationBar.h"
 #include "UIKit/TabBar.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -83,7 +84,7 @@ OVApplicationThemeManager& OVApplicationThemeManager::sharedManager() {
 
 std::unique_ptr<OVApplicationThemeManager> OVApplicationThemeManager::themeManagerFormConfingSetting() {
   std::unique_ptr<OVApplicationThemeManager> manager(new OVApplicationThemeManager);
-  manager->applyConfig(themeConfig());
+  manager->applyConfig(OVApplicationConfigSetting::themeConfig());
   return manager;
 }
 

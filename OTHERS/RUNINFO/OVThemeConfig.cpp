@@ -1,4 +1,4 @@
-#include "RUNINFO/OVThemeConfig.h"
+#include "RUNINFO/OVApplicationConfigSetting.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "UIKit/Screen.h"
@@ -9,7 +9,7 @@ ui::Color hex(const char* text) { return colorWithHexString(text).value_or(ui::C
 
 }  // namespace
 
-OVThemeConfig themeConfig() {
+OVThemeConfig OVApplicationConfigSetting::themeConfig() {
   return {
       {"xPadding", 15.0},
       {"separatorHeight", 1 / ui::Screen::mainScreen().scale()},
