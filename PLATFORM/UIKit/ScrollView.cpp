@@ -93,6 +93,15 @@ void ScrollView::moveOffset(Point p) {
   setBounds({p, bounds().size});
   didScroll();
   if (auto d = delegate()) d->scrollViewDidScroll(*this);
+  notifyObservers();
+}
+
+void ScrollView::notifyObservers() {
+  // An observer may add another; index so the vector can grow meanwhile.
+  for (size_t i = 0; i < observers_.size(); ++i) {
+    auto observer = observers_[i];
+    observer(*this);
+  }
 }
 
 void ScrollView::setContentOffset(Point p, bool animated) {
@@ -255,6 +264,7 @@ void ScrollView::endDrag(Point fingerVelocity) {
   setDragging(false);
   setTracking(false);
   if (auto d = delegate()) d->scrollViewDidEndDragging(*this, willDecelerate);
+  notifyObservers();
   if (!willDecelerate) {
     setTrackingMode(false);
     return;

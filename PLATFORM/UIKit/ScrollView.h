@@ -10,7 +10,9 @@
 #include "UIKit/ScrollPhysics.h"
 #include "UIKit/View.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -90,6 +92,12 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<ScrollViewDelegate>& d) { delegate_ = d; }
 
+  // Observers (components that ride on a scroll view: refresh header, load-more footer) --------
+  // Called after every offset change and when a drag ends, after the delegate; the scroll view
+  // owns them for its lifetime.
+  using ScrollObserver = std::function<void(ScrollView&)>;
+  void addScrollObserver(ScrollObserver observer) { observers_.push_back(std::move(observer)); }
+
   // Gestures --------------------------------------------------------------------------------
   // The drag recognizer; its delegate questions come to this scroll view.
   const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
@@ -127,6 +135,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void frame(double timestamp);
   void finishMotion();
   void setTrackingMode(bool on);
+  void notifyObservers();
 
   Size contentSize_;
   EdgeInsets contentInset_;
@@ -135,6 +144,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   bool showsVertical_ = true, showsHorizontal_ = true, scrollsToTop_ = true;
   bool tracking_ = false, dragging_ = false, decelerating_ = false;
   std::weak_ptr<ScrollViewDelegate> delegate_;
+  std::vector<ScrollObserver> observers_;
   double decelerationRate_ = ScrollAxisMotion::kDecelerationRate;
 
   std::shared_ptr<PanGestureRecognizer> pan_;
