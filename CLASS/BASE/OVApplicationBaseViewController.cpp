@@ -1,7 +1,9 @@
 #include "BASE/OVApplicationBaseViewController.h"
 
 #include "CATEGORY/UIImage+PureColor.h"
+#include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
+#include "CATEGORY/UIScrollView+Recognizer.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/Log.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -29,8 +31,14 @@ ui::ImagePtr faintLineImage(const ui::Color& color) {
 
 }  // namespace
 
-// Every screen derives from this one, so the back-button rule is in force before any bar shows.
-OVApplicationBaseViewController::OVApplicationBaseViewController() { installShouldPopOnBackButton(); }
+// The kit's process-wide rules (back-button veto, back swipe over lists at their left edge, the
+// buttons' disabled-spinner look) install once; every screen derives from this one, so they are
+// in force before any screen shows.
+OVApplicationBaseViewController::OVApplicationBaseViewController() {
+  installShouldPopOnBackButton();
+  UIScrollView_Recognizer_load();
+  UIButton_Common_load();
+}
 
 OVApplicationBaseViewController::~OVApplicationBaseViewController() {
   if (observingTitle_) navigationItem()->removeObserver(titleObserver_);

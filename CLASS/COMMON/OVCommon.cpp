@@ -1,5 +1,7 @@
 #include "COMMON/OVCommon.h"
 
+#include "CATEGORY/NSString+Common.h"
+
 #include "Foundation/Bundle.h"
 #include "Foundation/ICUText.h"
 #include "UIKit/Application.h"
@@ -8,7 +10,6 @@
 #include "UIKit/TabBarController.h"
 #include "UIKit/Window.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/regex.h>
 
 #include <cmath>
@@ -18,18 +19,7 @@ using foundation::toICUString;
 
 namespace {
 
-std::vector<std::string> characters(std::string_view text) {
-  std::vector<std::string> out;
-  const auto unicode = toICUString(text);
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status)) return out;
-  it->setText(unicode);
-  int32_t start = it->first();
-  for (int32_t end = it->next(); end != icu::BreakIterator::DONE; start = end, end = it->next())
-    out.push_back(fromICUString(unicode.tempSubStringBetween(start, end)));
-  return out;
-}
+std::vector<std::string> characters(std::string_view text) { return userPerceivedCharacters(text); }
 
 std::string join(const std::vector<std::string>& parts, size_t from, size_t to) {
   std::string out;

@@ -6,11 +6,14 @@
 #include "CATEGORY/OVQueryHelper.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UIScrollView+Recognizer.h"
+#include "CATEGORY/UIView+Style.h"
 #include "CATEGORY/UIView+KZFrame.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/LongPressGestureRecognizer.h"
 #include "UIKit/PanGestureRecognizer.h"
+#include "UIKit/TapGestureRecognizer.h"
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 
@@ -164,6 +167,78 @@ TEST_F(GestureBlockTest, StackSurgeryWithoutAnimation) {
   settle();
   removeClassInStackExceptSelfWithCls<testsupport::RecordingViewController>(*d);
   EXPECT_EQ(nav->viewControllers(), std::vector<ui::ViewControllerPtr>{d});
+}
+
+TEST(DisabledSpinnerLook, ShowsOnlyASpinnerWhileDisabled) {
+  auto plain = plainStyle("Send code");
+  plain->setEnabled(false);
+  EXPECT_EQ(ov_loadingSpinner(*plain), nullptr);  // a button without the look stays a plain button
+  EXPECT_EQ(plain->backgroundImageForState(ui::ControlStateDisabled)->pixel(0, 0), 0xFFDBDCE0u);
+
+  // Turned on while disabled: the spinner starts at once and the disabled background goes clear.
+  ov_setShowLoadingWhenDisabled(*plain, true);
+  auto spinner = ov_loadingSpinner(*plain);
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(spinner->isAnimating());
+  EXPECT_EQ(plain->backgroundImageForState(ui::ControlStateDisabled)->pixel(0, 0) >> 24, 0u);
+  EXPECT_EQ(plain->titleForState(ui::ControlStateDisabled), "");
+  plain->setEnabled(true);
+  EXPECT_FALSE(spinner->isAnimating());
+  EXPECT_EQ(plain->currentTitle(), "Send code");
+
+  auto later = plainStyle("Go");
+  ov_setShowLoadingWhenDisabled(*later, true);
+  EXPECT_EQ(ov_loadingSpinner(*later), nullptr);  // enabled: nothing until the next disabling
+  later->setEnabled(false);
+  EXPECT_TRUE(ov_loadingSpinner(*later)->isAnimating());
+}
+
+TEST(ViewStyle, CornersBordersAndShadowCarrier) {
+  ui::View view(ui::Rect{{0, 0}, {100, 40}});
+  makeBorder(view, ui::Color::black(), 1, 0);
+  EXPECT_TRUE(view.clipsToBounds());  // radius 0 still clips
+  auto parent = std::make_shared<ui::View>();
+  auto card = std::make_shared<ui::View>(ui::Rect{{10, 10}, {100, 40}});
+  parent->addSubview(card);
+  auto carrier = makeBottomShadowWithColor(*card, ui::Color::black(), 8, {0, 2}, 0.3);
+  ASSERT_EQ(parent->subviews().size(), 2u);
+  EXPECT_EQ(parent->subviews()[0], carrier);  // right beneath the card
+  EXPECT_EQ(carrier->frame(), card->frame());
+  ui::View loose(ui::Rect{{0, 0}, {10, 10}});
+  EXPECT_EQ(makeBottomShadowWithColor(loose, ui::Color::black(), 4, {0, 1}, 1)->superview(), nullptr);
+}
+
+class BackSwipeTest : public testsupport::ControllerTest {
+ protected:
+  // Whether the list's pan would share a swipe in direction `dx` with another recogniser.
+  bool sharesSwipe(double offsetX, double dx) {
+    auto root = make("root");
+    show(root);
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{{0, 100}, {375, 200}});
+    list->setContentSize({1500, 200});
+    list->setBounces(false);  // the offset stays at the edge while the finger pulls
+    list->setContentOffset({offsetX, 0});
+    root->view()->addSubview(list);
+    UIScrollView_Recognizer_load();
+    testsupport::TouchDriver touch(window, clock());
+    const double startX = dx > 0 ? 50 : 300;
+    touch.down({startX, 200});
+    for (int i = 1; i <= 3; ++i) {
+      advance(testsupport::TouchDriver::kFrame);
+      touch.move({startX + dx * i, 200});
+    }
+    ui::TapGestureRecognizer other;
+    const bool shares = list->gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(
+        *list->panGestureRecognizer(), other);
+    touch.up({startX + dx * 3, 200});
+    return shares;
+  }
+};
+
+TEST_F(BackSwipeTest, ListAtItsLeftEdgeSharesOnlyARightSwipe) {
+  EXPECT_TRUE(sharesSwipe(0, 15));
+  EXPECT_FALSE(sharesSwipe(0, -15));
+  EXPECT_FALSE(sharesSwipe(400, 15));
 }
 
 }  // namespace

@@ -178,11 +178,13 @@ std::string tokenizer(std::string_view text) {
   return joinLines(words);
 }
 
-std::string tokenizerInChinese(std::string_view text) {
+std::vector<std::string> userPerceivedCharacters(std::string_view text) {
   std::vector<std::string> parts;
   for (const auto& cluster : graphemes(toICUString(text))) parts.push_back(fromICUString(cluster));
-  return joinLines(parts);
+  return parts;
 }
+
+std::string tokenizerInChinese(std::string_view text) { return joinLines(userPerceivedCharacters(text)); }
 
 std::optional<boost::json::object> toDict(std::string_view text) {
   boost::system::error_code error;

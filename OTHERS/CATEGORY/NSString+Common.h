@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Storage keys ---
 // "<key>_<user id>", or "<key>_UNLOGIN" without a signed-in user record.
@@ -42,6 +43,9 @@ std::string addSymbol(std::string_view text);
 // Relative time of a millisecond time stamp: whole minutes (at least 1), hours or days up to 7
 // days, else "yyyy-MM-dd HH:mm:ss". A text that is not a number counts as 0.
 std::string timeString(std::string_view milliseconds);
+
+// The characters a person sees (grapheme clusters), in order.
+std::vector<std::string> userPerceivedCharacters(std::string_view text);
 
 // Vertical text ---
 // The words of the text, one per line (spaces and punctuation dropped).

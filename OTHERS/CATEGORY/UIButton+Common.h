@@ -3,6 +3,7 @@
 // was added for), a text-button factory and the full-width primary button. The button owns its
 // block. Main thread only.
 
+#include "UIKit/ActivityIndicatorView.h"
 #include "UIKit/Button.h"
 
 #include <functional>
@@ -31,3 +32,13 @@ std::shared_ptr<T> ov_buttonInitWithTitle(const std::string& title, const ui::Co
 // The primary button: mainColor background ("DBDCE0" when disabled), medium 16-point title in
 // titleColor, corner radius 4.
 std::shared_ptr<ui::Button> plainStyle(const std::string& title);
+
+// Disabled-spinner look ---
+// On: while disabled the button shows only a grey spinner over its background (the disabled
+// title, image and background image become empty or clear when the spinner is first made).
+void ov_setShowLoadingWhenDisabled(ui::Button& button, bool show);
+bool ov_isShowLoadingWhenDisabled(const ui::Button& button);
+// The spinner of the look, once made.
+std::shared_ptr<ui::ActivityIndicatorView> ov_loadingSpinner(const ui::Button& button);
+// Installs the enable hook for every button, once (the kit's load step).
+void UIButton_Common_load();

@@ -96,6 +96,21 @@ void ScrollView::moveOffset(Point p) {
   notifyObservers();
 }
 
+namespace {
+ScrollView::SimultaneousRule& simultaneousRule() {
+  static ScrollView::SimultaneousRule rule;
+  return rule;
+}
+}  // namespace
+
+void ScrollView::setSimultaneousRecognitionRule(SimultaneousRule rule) { simultaneousRule() = std::move(rule); }
+
+bool ScrollView::gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(GestureRecognizer& own,
+                                                                                    GestureRecognizer& other) {
+  if (auto& rule = simultaneousRule()) return rule(*this, own, other);
+  return false;
+}
+
 void ScrollView::notifyObservers() {
   // An observer may add another; index so the vector can grow meanwhile.
   for (size_t i = 0; i < observers_.size(); ++i) {

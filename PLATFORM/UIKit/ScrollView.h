@@ -103,6 +103,13 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
   // View and recognizer-delegate hook at once (both bases ask it); scroll views always allow.
   bool gestureRecognizerShouldBegin(GestureRecognizer&) override { return true; }
+  // Whether this scroll view's pan may recognise together with another recognizer: the
+  // process-wide rule when one is set (the full-screen back swipe), else no. Subclasses may answer
+  // themselves.
+  bool gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(GestureRecognizer& own,
+                                                                           GestureRecognizer& other) override;
+  using SimultaneousRule = std::function<bool(ScrollView&, GestureRecognizer& own, GestureRecognizer& other)>;
+  static void setSimultaneousRecognitionRule(SimultaneousRule rule);
 
  protected:
   // After every change of the offset, before the delegate hears of it; lists place rows here.
