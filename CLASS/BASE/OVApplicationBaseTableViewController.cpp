@@ -4,6 +4,7 @@
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Constraint.h"
 
 #include <variant>
 
@@ -15,7 +16,6 @@ std::shared_ptr<ui::TableView> OVApplicationBaseTableViewController::tableView()
   tableView_->setDataSource(std::shared_ptr<ui::TableViewDataSource>(self, this));
   tableView_->setDelegate(std::shared_ptr<ui::TableViewDelegate>(self, this));
   tableView_->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
-  tableView_->setSectionHeaderHeight(0);
   tableView_->setBackgroundColor(theme.backgroundColor);
   tableView_->setSeparatorColor(theme.separatorColor);
   return tableView_;
@@ -25,11 +25,8 @@ void OVApplicationBaseTableViewController::viewDidLoad() {
   OVApplicationBaseViewController::viewDidLoad();
   auto table = tableView();
   view()->addSubview(table);
-  std::weak_ptr<ui::TableView> weak = table;
-  // All four edges on the view's edges.
-  view()->setLayoutSubviewsCallback([weak](ui::View& v) {
-    if (auto t = weak.lock()) t->setFrame(v.bounds());
-  });
+  auto root = view();
+  ui::makeConstraints(*table, [&root](ui::ConstraintMaker& make) { make.edges().equalTo(root); });
   table->setTableFooterView(std::make_shared<ui::View>());
 }
 
