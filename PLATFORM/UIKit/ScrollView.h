@@ -10,6 +10,7 @@
 #include "UIKit/ScrollPhysics.h"
 #include "UIKit/View.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   Size contentSize() const { return contentSize_; }
   void setContentSize(Size s);
   Point contentOffset() const { return bounds().origin; }
+  // Stops an offset animation; moving content decelerates on from the new offset.
   void setContentOffset(Point p);
   // Animated moves glide on the clock and end with scrollViewDidEndScrollingAnimation; either
   // form stops a deceleration in progress.
@@ -117,6 +119,8 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void setTracking(bool t) { tracking_ = t; }
   void setDragging(bool d) { dragging_ = d; }
   void setDecelerating(bool d) { decelerating_ = d; }
+  // The latest finger went down on moving content and stopped it: its lift is no tap.
+  bool touchCaughtMovingContent() const { return caughtMotion_; }
 
  private:
   class Pan;
@@ -156,6 +160,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
 
   std::shared_ptr<PanGestureRecognizer> pan_;
   std::shared_ptr<PanDelegate> panDelegate_;
+  uint64_t panTarget_ = 0;
   Point dragStart_;           // the offset where the finger took hold, rubber band undone
   Point dragStartOffset_;     // the offset itself, for paging
   Point dragBeganTranslation_;
@@ -164,6 +169,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   std::unique_ptr<DisplayLink> link_;
   double lastFrame_ = 0;
   bool inTrackingMode_ = false;
+  bool caughtMotion_ = false;
 };
 
 }  // namespace ui

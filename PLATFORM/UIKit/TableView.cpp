@@ -2,6 +2,8 @@
 
 #include "Foundation/Assert.h"
 #include "Foundation/Log.h"
+#include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Touch.h"
 
 #include <algorithm>
 
@@ -22,6 +24,19 @@ TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame
   });
   if (style_ != TableViewStyle::Plain) setBackgroundColor(Color::rgb255(242, 242, 247));
   else setBackgroundColor(Color::whiteColor());
+  // Rows select on a tap; a control inside a row keeps its own taps (it fails this recognizer),
+  // and the row's views still see their touches.
+  auto tap = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& r) {
+    // A tap that only stopped the moving list selects nothing.
+    auto* table = dynamic_cast<TableView*>(r.view());
+    if (table && !table->touchCaughtMovingContent()) table->rowTappedAtPoint(r.locationInView(table));
+  });
+  tap->setCancelsTouchesInView(false);
+  addGestureRecognizer(tap);
+  reorderPan_ = std::make_shared<PanGestureRecognizer>([](GestureRecognizer& r) {
+    if (auto* table = dynamic_cast<TableView*>(r.view())) table->reorderDragChanged(static_cast<PanGestureRecognizer&>(r));
+  });
+  addGestureRecognizer(reorderPan_);
 }
 
 TableView::~TableView() = default;
@@ -288,6 +303,7 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPositi
     y = std::clamp(y, minContentOffset().y, maxContentOffset().y);
     if (y == contentOffset().y) return;
     setContentOffset({contentOffset().x, y}, animated);
+    if (animated) return;  // the glide measures rows as it goes; aiming again would restart it
   }
 }
 
@@ -353,7 +369,14 @@ void TableView::boundsSizeChanged() {
 void TableView::layoutVisible() {
   if (placing_) return;
   placing_ = true;
-  if (!loaded_) loadModel();
+  // A data source that went away leaves no rows (it is held weakly, like the platform's).
+  if (!loaded_ || (dataSource_.expired() && !sections_.empty())) {
+    if (loaded_) {
+      retireAllCells();
+      retireAllSlots();
+    }
+    loadModel();
+  }
   updateContentSize();
   placeTableHeaderFooter();
 
@@ -377,7 +400,8 @@ void TableView::layoutVisible() {
   int64_t firstSection = e < index_.size() ? sectionOfEntry(e) : numberOfSections();
   int64_t section = firstSection, lastSection = firstSection - 1;
   double y = top + index_.offsetOf(e);
-  for (; e < index_.size() && y < y1; y += index_.at(e), ++e) {
+  for (; e < index_.size() && y < y1; ++e, y = top + index_.offsetOf(e)) {
+    // (The offset is read again rather than summed so that frames match rectForRowAtIndexPath.)
     while (section + 1 < numberOfSections() && e >= sections_[size_t(section + 1)].base) ++section;
     lastSection = section;
     const Section& sec = sections_[size_t(section)];
@@ -520,6 +544,8 @@ void TableView::placeSlot(Slot slot, int64_t section) {
       if (!title) return;  // a blank gap (grouped spacing)
       auto v = dequeueReusableHeaderFooterViewWithIdentifier(kTitleSlotIdentifier);
       v->textLabel()->setText(*title);
+      // A floating plain header covers the rows passing under it.
+      v->setBackgroundColor(style_ == TableViewStyle::Plain ? Color::rgb255(247, 247, 247) : Color::clear());
       made = {v, true};
     }
     found = slots.emplace(section, std::move(made)).first;
@@ -775,6 +801,85 @@ void TableView::setEditing(bool editing, bool) {
   if (editing == editing_) return;
   editing_ = editing;
   for (auto& [p, cell] : visible_) configure(p, *cell);
+}
+
+// Reordering by the grip -------------------------------------------------------------------
+
+std::optional<IndexPath> TableView::gripRowAt(Point p) const {
+  if (!editing_) return std::nullopt;
+  auto row = indexPathForRowAtPoint(p);
+  if (!row) return std::nullopt;
+  auto cell = cellForRowAtIndexPath(*row);
+  if (!cell || !cell->showsReorderControl()) return std::nullopt;
+  const Rect r = cell->frame();
+  if (p.x < r.maxX() - TableViewCell::kEditingControlWidth || p.x >= r.maxX()) return std::nullopt;
+  return row;
+}
+
+bool TableView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
+  const bool ours = &recognizer == reorderPan_.get(), scrolling = &recognizer == panGestureRecognizer().get();
+  if (!ours && !scrolling) return ScrollView::gestureRecognizerShouldBegin(recognizer);
+  // Where the finger went down: the pan has moved past its slop by now.
+  auto& pan = static_cast<PanGestureRecognizer&>(recognizer);
+  const Point now = pan.locationInView(this), moved = pan.translationInView(this);
+  const bool onGrip = gripRowAt({now.x - moved.x, now.y - moved.y}).has_value();
+  if (ours) return onGrip;
+  return !onGrip && ScrollView::gestureRecognizerShouldBegin(recognizer);
+}
+
+IndexPath TableView::reorderDestination(const IndexPath& from, Point p) const {
+  // Rows move within their section: a point past either end of it means its first or last row.
+  const int64_t last = sections_[size_t(from.section)].rows - 1;
+  if (auto at = indexPathForRowAtPoint(p); at && at->section == from.section) return *at;
+  const Rect first = rectForRowAtIndexPath({from.section, 0});
+  return {from.section, p.y < first.minY() ? 0 : last};
+}
+
+void TableView::reorderDragChanged(PanGestureRecognizer& pan) {
+  using S = GestureRecognizerState;
+  const Point now = pan.locationInView(this), moved = pan.translationInView(this);
+  if (pan.state() == S::Began) {
+    dragging_ = gripRowAt({now.x - moved.x, now.y - moved.y});
+    if (auto cell = dragging_ ? cellForRowAtIndexPath(*dragging_) : nullptr) {
+      dragStartFrame_ = cell->frame();
+      bringSubviewToFront(*cell);
+    }
+  }
+  if (!dragging_) return;
+  auto cell = cellForRowAtIndexPath(*dragging_);
+  if (!cell) return;
+  if (pan.state() == S::Began || pan.state() == S::Changed) {
+    cell->setFrame(dragStartFrame_.offsetBy(0, moved.y));
+    return;
+  }
+  const IndexPath from = *dragging_;
+  dragging_.reset();
+  cell->setFrame(dragStartFrame_);
+  if (pan.state() == S::Ended) reorderRow(from, reorderDestination(from, {dragStartFrame_.midX(), dragStartFrame_.midY() + moved.y}));
+}
+
+// Highlight -----------------------------------------------------------------------------------
+
+void TableView::touchesBegan(const TouchSet& touches, const TouchEvent& event) {
+  ScrollView::touchesBegan(touches, event);
+  if (touches.empty() || highlighted_ || (editing_ ? !allowsSelectionDuringEditing_ : !allowsSelection_)) return;
+  auto row = indexPathForRowAtPoint(touches.front()->locationInView(this));
+  auto cell = row ? cellForRowAtIndexPath(*row) : nullptr;
+  if (!cell || cell->selectionStyle() == TableViewCellSelectionStyle::None) return;
+  highlighted_ = row;
+  cell->setHighlighted(true);
+}
+
+void TableView::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
+  ScrollView::touchesEnded(touches, event);
+  if (auto cell = highlighted_ ? cellForRowAtIndexPath(*highlighted_) : nullptr) cell->setHighlighted(false);
+  highlighted_.reset();
+}
+
+void TableView::touchesCancelled(const TouchSet& touches, const TouchEvent& event) {
+  ScrollView::touchesCancelled(touches, event);
+  if (auto cell = highlighted_ ? cellForRowAtIndexPath(*highlighted_) : nullptr) cell->setHighlighted(false);
+  highlighted_.reset();
 }
 
 // Entries for the touch layer -------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "UIKit/ExtentIndex.h"
 #include "UIKit/IndexPath.h"
 #include "UIKit/ListUpdate.h"
+#include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/ReuseQueue.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TableViewCell.h"
@@ -156,6 +157,12 @@ class TableView : public ScrollView {
   virtual void setEditing(bool editing, bool animated = false);
 
   void layoutSubviews() override;
+  // In editing mode a drag that starts on a row's reorder grip moves the row, not the content.
+  bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
+  // A finger on a row highlights it until it lifts or a scroll takes the touch.
+  void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesCancelled(const TouchSet& touches, const TouchEvent& event) override;
 
  protected:
   void didScroll() override;
@@ -221,6 +228,11 @@ class TableView : public ScrollView {
   // Selection.
   void setCellSelected(const IndexPath& p, bool selected);
 
+  // Reordering by the grip.
+  std::optional<IndexPath> gripRowAt(Point contentPoint) const;
+  void reorderDragChanged(PanGestureRecognizer& pan);
+  IndexPath reorderDestination(const IndexPath& from, Point contentPoint) const;
+
   TableViewStyle style_;
   std::weak_ptr<TableViewDataSource> dataSource_;
   std::weak_ptr<TableViewDelegate> delegate_;
@@ -243,6 +255,11 @@ class TableView : public ScrollView {
   std::set<IndexPath> selected_;
   bool editing_ = false;
   bool allowsSelection_ = true, allowsMultiple_ = false, allowsSelectionDuringEditing_ = false;
+
+  std::shared_ptr<PanGestureRecognizer> reorderPan_;
+  std::optional<IndexPath> dragging_;
+  std::optional<IndexPath> highlighted_;
+  Rect dragStartFrame_;
 
   int batchDepth_ = 0;
   std::optional<ListUpdate> pending_;

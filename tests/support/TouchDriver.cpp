@@ -55,6 +55,11 @@ void TouchDriver::pan(ui::Point from, ui::Point to, double duration, double hold
   up(to);
 }
 
+void TouchDriver::pan(const ui::View& view, ui::Point by, double duration, double holdBeforeLift) {
+  ui::Point from = centerOf(view);
+  pan(from, {from.x + by.x, from.y + by.y}, duration, holdBeforeLift);
+}
+
 void TouchDriver::pinch(ui::Point center, double fromDistance, double toDistance, double duration) {
   auto at = [&](double d, int side) { return ui::Point{center.x + side * d / 2, center.y}; };
   down(at(fromDistance, -1), 1);

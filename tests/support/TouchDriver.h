@@ -47,11 +47,17 @@ class TouchDriver {
   // Down at `from`, a move every frame to `to` over `duration`, then `holdBeforeLift` seconds
   // still (0 lifts with the pan's speed), then up.
   void pan(ui::Point from, ui::Point to, double duration = 0.3, double holdBeforeLift = 0);
+  // From the centre of `view` by `by`.
+  void pan(const ui::View& view, ui::Point by, double duration = 0.3, double holdBeforeLift = 0);
   // A quick straight flick.
   void swipe(ui::Point from, ui::Point to) { pan(from, to, 0.1); }
+  void swipe(const ui::View& view, ui::Point by) { pan(view, by, 0.1); }
   // Two fingers on a horizontal line through `center`, `fromDistance` apart, spreading or
   // closing to `toDistance` over `duration`, then lifting.
   void pinch(ui::Point center, double fromDistance, double toDistance, double duration = 0.3);
+  void pinch(const ui::View& view, double fromDistance, double toDistance, double duration = 0.3) {
+    pinch(centerOf(view), fromDistance, toDistance, duration);
+  }
 
  private:
   std::unique_ptr<ui::TouchDispatcher> own_;
