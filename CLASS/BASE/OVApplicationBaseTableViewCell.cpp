@@ -1,8 +1,8 @@
 #include "BASE/OVApplicationBaseTableViewCell.h"
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/UIView+LSCore.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Layer.h"
 #include "UIKit/Path.h"
 
 void OVApplicationBaseTableViewCell::buildViews() {
@@ -47,8 +47,5 @@ void OVApplicationBaseContainerTableViewCell::qrn_onInitViews() {
 
 void OVApplicationBaseContainerTableViewCell::setRectCorner(uint64_t corners) {
   rectCorner_ = corners;
-  container->layoutIfNeeded();
-  auto mask = std::make_shared<ui::ShapeLayer>();
-  mask->setPath(ui::Path::roundedRect(container->bounds(), 6, uint8_t(corners & ui::CornerAll)));
-  container->setMaskLayer(mask);
+  mx_addRoundedCorners(*container, uint8_t(corners & ui::CornerAll), {6, 6});
 }
