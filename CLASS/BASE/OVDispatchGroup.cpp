@@ -2,17 +2,39 @@
 
 #include "Foundation/Dispatch.h"
 
+namespace {
+void post(std::vector<std::function<void()>> blocks) {
+  for (auto& block : blocks) dispatch::main().async(std::move(block));
+}
+}  // namespace
+
+void OVDispatchGroup::enter() {
+  std::lock_guard lock(mutex_);
+  ++outstanding_;
+}
+
 void OVDispatchGroup::leave() {
-  if (outstanding_ > 0 && --outstanding_ == 0) fire();
+  std::vector<std::function<void()>> ready;
+  {
+    std::lock_guard lock(mutex_);
+    if (outstanding_ == 0) return;
+    if (--outstanding_ == 0) ready = takeWaiting();
+  }
+  post(std::move(ready));
 }
 
 void OVDispatchGroup::notify(std::function<void()> block) {
-  waiting_.push_back(std::move(block));
-  if (outstanding_ == 0) fire();
+  std::vector<std::function<void()>> ready;
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(block));
+    if (outstanding_ == 0) ready = takeWaiting();
+  }
+  post(std::move(ready));
 }
 
-void OVDispatchGroup::fire() {
+std::vector<std::function<void()>> OVDispatchGroup::takeWaiting() {
   auto blocks = std::move(waiting_);
   waiting_.clear();
-  for (auto& block : blocks) dispatch::main().async(std::move(block));
+  return blocks;
 }

@@ -31,7 +31,17 @@ void Control::sendActionsForControlEvents(uint32_t events) {
   }
 }
 
+namespace {
+Control::EnableHook& enableHook() {
+  static Control::EnableHook hook;
+  return hook;
+}
+}  // namespace
+
+void Control::setEnableHook(EnableHook hook) { enableHook() = std::move(hook); }
+
 void Control::setEnabled(bool e) {
+  if (auto& hook = enableHook()) hook(*this, e);
   if (e == enabled_) return;
   enabled_ = e;
   if (!e) {

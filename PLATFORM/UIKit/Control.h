@@ -62,6 +62,10 @@ class Control : public View {
   // State -----------------------------------------------------------------------------------
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool e);
+  // A process-wide hook run at the start of every setEnabled call, repeated values included (the
+  // kit's disabled-spinner look of buttons); installed once at start-up.
+  using EnableHook = std::function<void(Control&, bool enabled)>;
+  static void setEnableHook(EnableHook hook);
   bool isSelected() const { return selected_; }
   void setSelected(bool s);
   bool isHighlighted() const { return highlighted_; }

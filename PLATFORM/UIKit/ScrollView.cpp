@@ -110,6 +110,30 @@ void ScrollView::moveOffset(Point p) {
   setBounds({p, bounds().size});
   didScroll();
   if (auto d = delegate()) d->scrollViewDidScroll(*this);
+  notifyObservers();
+}
+
+namespace {
+ScrollView::SimultaneousRule& simultaneousRule() {
+  static ScrollView::SimultaneousRule rule;
+  return rule;
+}
+}  // namespace
+
+void ScrollView::setSimultaneousRecognitionRule(SimultaneousRule rule) { simultaneousRule() = std::move(rule); }
+
+bool ScrollView::gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(GestureRecognizer& own,
+                                                                                    GestureRecognizer& other) {
+  if (auto& rule = simultaneousRule()) return rule(*this, own, other);
+  return false;
+}
+
+void ScrollView::notifyObservers() {
+  // An observer may add another; index so the vector can grow meanwhile.
+  for (size_t i = 0; i < observers_.size(); ++i) {
+    auto observer = observers_[i];
+    observer(*this);
+  }
 }
 
 void ScrollView::setContentOffset(Point p, bool animated) {
@@ -278,6 +302,7 @@ void ScrollView::endDrag(Point fingerVelocity) {
   setDragging(false);
   setTracking(false);
   if (auto d = delegate()) d->scrollViewDidEndDragging(*this, willDecelerate);
+  notifyObservers();
   if (!willDecelerate) {
     setTrackingMode(false);
     return;

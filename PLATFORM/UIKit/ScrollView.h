@@ -11,7 +11,9 @@
 #include "UIKit/View.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -92,12 +94,25 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<ScrollViewDelegate>& d) { delegate_ = d; }
 
+  // Observers (components that ride on a scroll view: refresh header, load-more footer) --------
+  // Called after every offset change and when a drag ends, after the delegate; the scroll view
+  // owns them for its lifetime.
+  using ScrollObserver = std::function<void(ScrollView&)>;
+  void addScrollObserver(ScrollObserver observer) { observers_.push_back(std::move(observer)); }
+
   // Gestures --------------------------------------------------------------------------------
   // The drag recognizer; its delegate questions come to this scroll view.
   const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
   // View and recognizer-delegate hook at once (both bases ask it). A touch that stopped moving
   // content only stops it: the scroll view's other recognizers (a list's row tap) do not begin.
   bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
+  // Whether this scroll view's pan may recognise together with another recognizer: the
+  // process-wide rule when one is set (the full-screen back swipe), else no. Subclasses may answer
+  // themselves.
+  bool gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(GestureRecognizer& own,
+                                                                           GestureRecognizer& other) override;
+  using SimultaneousRule = std::function<bool(ScrollView&, GestureRecognizer& own, GestureRecognizer& other)>;
+  static void setSimultaneousRecognitionRule(SimultaneousRule rule);
 
  protected:
   // After every change of the offset, before the delegate hears of it; lists place rows here.
@@ -132,6 +147,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void frame(double timestamp);
   void finishMotion();
   void setTrackingMode(bool on);
+  void notifyObservers();
 
   Size contentSize_;
   EdgeInsets contentInset_;
@@ -140,6 +156,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   bool showsVertical_ = true, showsHorizontal_ = true, scrollsToTop_ = true;
   bool tracking_ = false, dragging_ = false, decelerating_ = false;
   std::weak_ptr<ScrollViewDelegate> delegate_;
+  std::vector<ScrollObserver> observers_;
   double decelerationRate_ = ScrollAxisMotion::kDecelerationRate;
 
   std::shared_ptr<PanGestureRecognizer> pan_;

@@ -44,6 +44,7 @@
 #include "UIKit/SegmentedControl.h"
 #include "UIKit/Shake.h"
 #include "UIKit/Slider.h"
+#include "UIKit/SplitViewController.h"
 #include "UIKit/Snapshot.h"
 #include "UIKit/StatusBar.h"
 #include "UIKit/SwipeGestureRecognizer.h"

@@ -483,3 +483,27 @@ void View::markSubtreeDisplayed() {
 Path View::outline() const { return Path::roundedRect(bounds_, cornerRadius_, maskedCorners_); }
 
 }  // namespace ui
+
+namespace ui {
+
+std::shared_ptr<void> View::associatedObject(const void* key) const {
+  for (const auto& [k, v] : associated_)
+    if (k == key) return v;
+  return nullptr;
+}
+
+void View::setAssociatedObject(const void* key, std::shared_ptr<void> value) {
+  for (auto it = associated_.begin(); it != associated_.end(); ++it) {
+    if (it->first == key) {
+      if (value) {
+        it->second = std::move(value);
+      } else {
+        associated_.erase(it);
+      }
+      return;
+    }
+  }
+  if (value) associated_.emplace_back(key, std::move(value));
+}
+
+}  // namespace ui

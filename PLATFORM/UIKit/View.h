@@ -194,6 +194,12 @@ class View : public std::enable_shared_from_this<View> {
   // The controller whose root view this is; empty for other views (see enclosingViewController).
   std::shared_ptr<ViewController> owningViewController() const { return controller_.lock(); }
 
+  // Associated values ----------------------------------------------------------------------
+  // Values that helpers outside the class keep on a view (an overlay, a block, a spinner), owned
+  // by the view and released with it; the key is the address of a helper's own static.
+  std::shared_ptr<void> associatedObject(const void* key) const;
+  void setAssociatedObject(const void* key, std::shared_ptr<void> value);  // empty: removes
+
   // Drawing ---------------------------------------------------------------------------------
   // Custom content, in bounds coordinates, over the background and under layers and subviews.
   virtual void draw(Canvas& canvas, const Rect& rect);
@@ -254,6 +260,7 @@ class View : public std::enable_shared_from_this<View> {
   std::vector<std::shared_ptr<Constraint>> constraints_;
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
   std::weak_ptr<ViewController> controller_;  // set by the controller that loads this view
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> associated_;
 
   bool needsLayout_ = true;
   bool subtreeNeedsLayout_ = true;

@@ -1,0 +1,86 @@
+#include "CATEGORY/UIView+ZUDHud.h"
+
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UIKit/Application.h"
+#include "UIKit/Font.h"
+#include "UIKit/Image.h"
+#include "UIKit/Window.h"
+
+namespace {
+
+ui::ViewPtr keyWindowView() {
+  ui::Window* window = ui::Application::sharedApplication().keyWindow();
+  return window ? std::static_pointer_cast<ui::View>(window->shared_from_this()) : nullptr;
+}
+
+void styleSpinner(ui::ProgressHUD& hud) {
+  hud.spinner()->setColor(ui::Color::white(1));
+  hud.setMode(hud.mode());  // the mode is kept: a message still showing stays a message
+}
+
+}  // namespace
+
+std::shared_ptr<ui::ProgressHUD> hudForView(const ui::ViewPtr& view) {
+  if (auto hud = ui::ProgressHUD::forView(*view)) return hud;
+  auto hud = ui::ProgressHUD::showAddedTo(view, true);
+  hud->box()->setBackgroundColor(ui::Color::black().withAlpha(0.8));
+  return hud;
+}
+
+void ov_showHUDLoading(const ui::ViewPtr& view) {
+  auto hud = hudForView(view);
+  hud->label()->setText(OVLocalizedString("Load_Loading"));
+  hud->label()->setTextColor(ui::Color::white(1));
+  styleSpinner(*hud);
+}
+
+void ov_showHUDLoading(const ui::ViewPtr& view, const std::optional<std::string>& text) {
+  auto hud = hudForView(view);
+  styleSpinner(*hud);
+  if (text) {
+    hud->label()->setText(*text);
+    hud->label()->setTextColor(ui::Color::white(1));
+  }
+}
+
+void ov_showHUDMessage(const ui::ViewPtr& view, const std::string& text) {
+  auto hud = hudForView(view);
+  hud->setMode(ui::ProgressHUD::Mode::Text);
+  auto& label = *hud->label();
+  label.setText(text);
+  label.setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
+  label.setTextColor(ui::Color::white(1));
+  label.setNumberOfLines(0);
+  label.setAdjustsFontSizeToFitWidth(true);
+  hud->setMargin(13);
+  hud->box()->setCornerRadius(4);
+  hud->box()->setClipsToBounds(true);
+  hud->hideAnimatedAfterDelay(true, kHUDMessageDuration);
+}
+
+void ov_showHUDSuccess(const ui::ViewPtr& view, const std::optional<std::string>& text) {
+  auto hud = hudForView(view);
+  hud->setMode(ui::ProgressHUD::Mode::CustomView);
+  if (auto mark = ui::Image::named("hud_CheckMark")) hud->customView()->setImage(mark->tinted(ui::Color::white(1)));
+  hud->setSquare(true);
+  if (text) {
+    hud->label()->setText(*text);
+    hud->label()->setTextColor(ui::Color::white(1));
+  }
+  hud->hideAnimatedAfterDelay(true, kHUDMessageDuration);
+}
+
+void ov_dismissHUDLoading(const ui::ViewPtr& view) { ov_dismissHUDLoadingAnimated(view, false); }
+
+void ov_dismissHUDLoadingAnimated(const ui::ViewPtr& view, bool animated) {
+  if (!view) return;
+  if (auto hud = ui::ProgressHUD::forView(*view)) hud->hideAnimated(animated);
+}
+
+void ov_showHUDMessage(const std::string& text) {
+  if (auto window = keyWindowView()) ov_showHUDMessage(window, text);
+}
+
+void ov_dismissHUDLoading() {
+  if (auto window = keyWindowView()) ov_dismissHUDLoading(window);
+}

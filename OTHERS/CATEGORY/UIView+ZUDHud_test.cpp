@@ -1,0 +1,117 @@
+#include "CATEGORY/UIView+ZUDHud.h"
+
+#include "CATEGORY/UIScrollView+Refresh.h"
+#include "UIKit/Application.h"
+#include "UIKit/Window.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HudTest : public testsupport::ManualClockTest {
+ protected:
+  size_t hudCount(const ui::View& v) {
+    size_t n = 0;
+    for (auto& s : v.subviews()) n += std::dynamic_pointer_cast<ui::ProgressHUD>(s) != nullptr;
+    return n;
+  }
+  std::shared_ptr<ui::View> host = std::make_shared<ui::View>(ui::Rect{{0, 0}, {375, 600}});
+};
+
+TEST_F(HudTest, TwoMessagesGiveOneBoxWithTheSecondText) {
+  ov_showHUDMessage(host, "First");
+  ov_showHUDMessage(host, "Second");
+  EXPECT_EQ(hudCount(*host), 1u);
+  EXPECT_EQ(hudForView(host)->label()->text(), "Second");
+}
+
+TEST_F(HudTest, MessageOverLoadingDisappearsAfterTwoSecondsWithIt) {
+  ov_showHUDLoading(host);
+  ov_showHUDMessage(host, "Saved");
+  auto hud = ui::ProgressHUD::forView(*host);
+  EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::Text);
+  advance(1.9);
+  EXPECT_EQ(hudCount(*host), 1u);
+  advance(0.5);  // past 2 s and the fade
+  EXPECT_EQ(hudCount(*host), 0u);
+}
+
+TEST_F(HudTest, LoadingOverAMessageKeepsItsTimer) {
+  ov_showHUDMessage(host, "Done");
+  ov_showHUDLoading(host, std::string("Loading more"));
+  EXPECT_EQ(hudForView(host)->label()->text(), "Loading more");
+  advance(2.5);
+  EXPECT_EQ(hudCount(*host), 0u);
+}
+
+TEST_F(HudTest, DismissWithoutHudDoesNothing) {
+  ov_dismissHUDLoading(host);
+  EXPECT_TRUE(host->subviews().empty());
+  ov_showHUDLoading(host);
+  ov_dismissHUDLoading(host);
+  EXPECT_EQ(hudCount(*host), 0u);
+}
+
+TEST_F(HudTest, ClassFormShowsOnTheKeyWindow) {
+  ui::Application::sharedApplication().resetForTesting();
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  ov_showHUDMessage("From anywhere");
+  auto hud = ui::ProgressHUD::forView(*window);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(window->subviews().back(), hud);
+  ov_dismissHUDLoading();
+  EXPECT_EQ(ui::ProgressHUD::forView(*window), nullptr);
+  ui::Application::sharedApplication().resetForTesting();
+}
+
+class RefreshTest : public testsupport::ManualClockTest {
+ protected:
+  RefreshTest() { list->setContentSize({375, 2000}); }
+  void scrollToEnd() { list->setContentOffset({0, 2000 - 600 + 10}); }
+  std::shared_ptr<ui::ScrollView> list = std::make_shared<ui::ScrollView>(ui::Rect{{0, 0}, {375, 600}});
+};
+
+TEST_F(RefreshTest, PullToRefreshInstalledTwiceKeepsTheFirstBlock) {
+  std::vector<int> runs;
+  ov_addPullDownRefresh(list, [&] { runs.push_back(1); });
+  ov_addPullDownRefresh(list, [&] { runs.push_back(2); });
+  ov_startPullDown(*list);
+  EXPECT_EQ(runs, std::vector<int>{1});
+  EXPECT_TRUE(refreshHeadView(*list)->stateLabel()->isHidden());
+}
+
+TEST_F(RefreshTest, LoadMoreFollowsTheNoMoreDataSwitch) {
+  int loads = 0;
+  ov_addPullInfinite(list, [&] { ++loads; });
+  ov_enableInfinite(*list, false);
+  scrollToEnd();
+  EXPECT_EQ(loads, 0);
+  list->setContentOffset({0, 0});
+  ov_enableInfinite(*list, true);
+  scrollToEnd();
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(ui::LoadMoreFooter::of(*list)->stateLabel()->text(), "Loading...");
+  ov_stopInfinite(*list);
+  EXPECT_EQ(ui::LoadMoreFooter::of(*list)->stateLabel()->text(), "");
+}
+
+TEST_F(RefreshTest, RefreshAndLoadMoreNeverRunTogether) {
+  ov_addPullDownRefresh(list, [] {});
+  ov_addPullInfinite(list, [] {});
+  auto header = refreshHeadView(*list);
+  auto footer = ui::LoadMoreFooter::of(*list);
+  ov_startInfinite(*list);
+  EXPECT_TRUE(footer->isRefreshing());
+  ov_startPullDown(*list);
+  EXPECT_FALSE(footer->isRefreshing());
+  EXPECT_TRUE(header->isRefreshing());
+  ov_startInfinite(*list);
+  EXPECT_FALSE(header->isRefreshing());
+  ov_stopRefreshAndInfinite(*list);
+  EXPECT_FALSE(footer->isRefreshing());
+  EXPECT_EQ(list->contentInset().top, 0);  // the header gave back the room it held open
+}
+
+}  // namespace
