@@ -85,6 +85,16 @@ TEST_F(OVMarketsSocketTest, ConnectingSubscribesTheCommonTopicsAndTicksReachList
   ASSERT_TRUE(waitFor([&] { return !listener_->quotes.empty() && !listener_->rates.empty(); }));
   EXPECT_EQ(listener_->quotes.front(), "EURUSD 1.09");
   EXPECT_EQ(listener_->rates.front(), "JPY 0.0066");
+
+  // The group starts absent, so a first empty group is a change: the same topics, subscribed anew once.
+  const auto tasks = socket_->webSocket()->subTaskArray();
+  socket_->updateGroup(std::string());
+  EXPECT_EQ(topics(), (std::vector<std::string>{"/topic/latest_quotation/*.*", "/topic/exchange_rate/*"}));
+  const auto renewed = socket_->webSocket()->subTaskArray();
+  ASSERT_EQ(renewed.size(), 2u);
+  EXPECT_NE(renewed[0], tasks[0]);
+  socket_->updateGroup(std::string());
+  EXPECT_EQ(socket_->webSocket()->subTaskArray(), renewed);
 }
 
 TEST_F(OVMarketsSocketTest, AGroupHoldsExactlyItsTwoTopicsAndTheSameGroupAgainChangesNothing) {
