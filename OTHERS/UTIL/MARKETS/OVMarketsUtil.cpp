@@ -3,7 +3,7 @@
 #include "CATEGORY/NSString+Decimal.h"
 #include "Foundation/Decimal.h"
 #include "Foundation/DecimalPatternFormat.h"
-#include "MARKETS/ML/OVLatestMarketModel.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/MANAGER/OVMaketsSettingManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"

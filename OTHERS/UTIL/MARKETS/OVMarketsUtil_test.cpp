@@ -1,7 +1,7 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 #include "MARKETS/MANAGER/OVMaketsSettingManager.h"
-#include "MARKETS/ML/OVLatestMarketModel.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

@@ -1,0 +1,17 @@
+#pragma once
+// One quote of one symbol as the market push socket delivers it, mapped by name from the
+// message body {"s","t","a","b"}. A plain value made by OVMarketsSocket and handed to its
+// listeners; main thread.
+
+#include "NETWORK/OVApplicationBaseModel.h"
+
+#include <string>
+
+struct OVLatestMarketModel : OVApplicationBaseModel {
+  std::string s;  // symbol code, as the symbol models' symbolCode
+  double t = 0;   // milliseconds since 1970-01-01 UTC
+  std::string a;  // ask (buy side), decimal text
+  std::string b;  // bid (sell side), decimal text
+};
+
+BOOST_DESCRIBE_STRUCT(OVLatestMarketModel, (OVApplicationBaseModel), (s, t, a, b))

@@ -1,0 +1,149 @@
+// The market push socket without a connection: topic names per price group, and what message
+// bodies reach which listeners.
+#include "UTIL/SOCKET/OVMarketsSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Recorder : OVMarketsWebSocketDelegate {
+  Recorder(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+  void socket_onReceivedLatestQuotation(const OVLatestMarketModel& m) override {
+    log.push_back(name + " quote " + m.s + " " + std::to_string(static_cast<long long>(m.t)) + " " + m.a + " " + m.b);
+    last = &m;
+  }
+  void socket_onReceivedLatestRate(const OVLatestRateModel& m) override {
+    log.push_back(name + " rate " + m.c + " " + m.a + " " + m.b);
+  }
+  std::string name;
+  std::vector<std::string>& log;
+  const OVLatestMarketModel* last = nullptr;
+};
+
+// Implements nothing: must be skipped silently.
+struct Silent : OVMarketsWebSocketDelegate {};
+
+TEST(OVMarketsSocket, TopicsFollowThePriceGroup) {
+  struct Case {
+    const char* label;
+    std::optional<boost::json::value> group;  // none: updateGroup never called
+    const char* quotation;
+    const char* rate;
+  };
+  const Case cases[] = {
+      {"never set", std::nullopt, "/topic/latest_quotation/*.*", "/topic/exchange_rate/*"},
+      {"empty", boost::json::value(""), "/topic/latest_quotation/*.*", "/topic/exchange_rate/*"},
+      {"null", boost::json::value(nullptr), "/topic/latest_quotation/*.*", "/topic/exchange_rate/*"},
+      {"number", boost::json::value(7), "/topic/latest_quotation/*.*", "/topic/exchange_rate/*"},
+      {"object", boost::json::value(boost::json::object{{"g", "G1"}}), "/topic/latest_quotation/*.*",
+       "/topic/exchange_rate/*"},
+      {"G1", boost::json::value("G1"), "/topic/latest_quotation/group/G1/*.*", "/topic/exchange_rate/group/G1/*"},
+  };
+  for (const auto& c : cases) {
+    OVMarketsSocket socket;
+    if (c.group) socket.updateGroup(*c.group);
+    EXPECT_EQ(socket.latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt), c.quotation) << c.label;
+    EXPECT_EQ(socket.allRateTopic(), c.rate) << c.label;
+  }
+
+  OVMarketsSocket socket;
+  socket.updateGroup(std::string("G1"));
+  EXPECT_EQ(socket.latestQuotationTopicWithCategoryCode(std::string("FOREX"), std::nullopt),
+            "/topic/latest_quotation/group/G1/FOREX.*");
+  EXPECT_EQ(socket.latestQuotationTopicWithCategoryCode(std::nullopt, std::string("EURUSD")),
+            "/topic/latest_quotation/group/G1/*.EURUSD");
+}
+
+TEST(OVMarketsSocket, TheGroupStartsAbsentAndAFirstEmptyGroupIsAChange) {
+  OVMarketsSocket socket;
+  EXPECT_EQ(socket.currentGroupId(), std::nullopt);
+  socket.updateGroup(std::string());
+  EXPECT_EQ(socket.currentGroupId(), std::string());
+  socket.updateGroup(boost::json::value(3));  // not text: the same empty group
+  EXPECT_EQ(socket.currentGroupId(), std::string());
+  // Without a connection there is nothing to subscribe; nothing breaks.
+  EXPECT_EQ(socket.subscribeAllLatestQuotation(), std::nullopt);
+  EXPECT_EQ(socket.subscribeAllRateTopic(), std::nullopt);
+}
+
+TEST(OVMarketsSocket, AQuoteReachesEveryListenerInRegistrationOrderAsOneRecord) {
+  OVMarketsSocket socket;
+  std::vector<std::string> log;
+  auto first = std::make_shared<Recorder>("first", log);
+  auto silent = std::make_shared<Silent>();
+  auto second = std::make_shared<Recorder>("second", log);
+  socket.addDelegate(first);
+  socket.addDelegate(silent);
+  socket.addDelegate(nullptr);
+  socket.addDelegate(second);
+
+  // Numbers keep their own digits: a price of 1.10010 is not cut to 1.1001.
+  socket.p_onReceivedQuotationBody(R"({"s":"EURUSD","t":1700000000123,"a":1.10010,"b":"1.10000","x":1})");
+  ASSERT_EQ(log, (std::vector<std::string>{"first quote EURUSD 1700000000123 1.10010 1.10000",
+                                           "second quote EURUSD 1700000000123 1.10010 1.10000"}));
+  EXPECT_EQ(first->last, second->last) << "both hear the same record";
+
+  log.clear();
+  socket.p_onReceivedRateBody(R"({"c":"JPY","a":"0.0067","b":0.0066})");
+  EXPECT_EQ(log, (std::vector<std::string>{"first rate JPY 0.0067 0.0066", "second rate JPY 0.0067 0.0066"}));
+}
+
+TEST(OVMarketsSocket, BodiesThatAreNoJsonObjectReachNobody) {
+  OVMarketsSocket socket;
+  std::vector<std::string> log;
+  auto listener = std::make_shared<Recorder>("l", log);
+  socket.addDelegate(listener);
+  for (const char* body : {R"([{"s":"EURUSD","a":"1","b":"1"}])", "not json", "", R"({"s":"EURUSD")", "42", "null",
+                           "\"text\"", "{\"s\":\"A\"} trailing"}) {
+    socket.p_onReceivedQuotationBody(body);
+    socket.p_onReceivedRateBody(body);
+    EXPECT_TRUE(log.empty()) << body;
+  }
+}
+
+TEST(OVMarketsSocket, ReleasedAndRemovedListenersAreNotCalled) {
+  OVMarketsSocket socket;
+  std::vector<std::string> log;
+  auto kept = std::make_shared<Recorder>("kept", log);
+  auto released = std::make_shared<Recorder>("released", log);
+  auto removed = std::make_shared<Recorder>("removed", log);
+  socket.addDelegate(released);
+  socket.addDelegate(removed);
+  socket.addDelegate(kept);
+  socket.addDelegate(removed);  // twice: removal takes both
+  released.reset();
+  socket.removeDelegate(removed);
+  socket.removeDelegate(nullptr);
+
+  socket.p_onReceivedQuotationBody(R"({"s":"XAUUSD","t":1,"a":"2000.5","b":"2000.1"})");
+  EXPECT_EQ(log, (std::vector<std::string>{"kept quote XAUUSD 1 2000.5 2000.1"}));
+}
+
+TEST(OVMarketsSocket, AListenerRemovingItselfDuringATickDoesNotStopTheOthers) {
+  OVMarketsSocket socket;
+  std::vector<std::string> log;
+  struct Leaver : Recorder {
+    using Recorder::Recorder;
+    void socket_onReceivedLatestQuotation(const OVLatestMarketModel& m) override {
+      Recorder::socket_onReceivedLatestQuotation(m);
+      owner->removeDelegate(self.lock());
+    }
+    OVMarketsSocket* owner = nullptr;
+    std::weak_ptr<Leaver> self;
+  };
+  auto leaver = std::make_shared<Leaver>("leaver", log);
+  leaver->owner = &socket;
+  leaver->self = leaver;
+  auto other = std::make_shared<Recorder>("other", log);
+  socket.addDelegate(leaver);
+  socket.addDelegate(other);
+  socket.p_onReceivedQuotationBody(R"({"s":"A","t":1,"a":"1","b":"1"})");
+  socket.p_onReceivedQuotationBody(R"({"s":"B","t":2,"a":"2","b":"2"})");
+  EXPECT_EQ(log, (std::vector<std::string>{"leaver quote A 1 1 1", "other quote A 1 1 1", "other quote B 2 2 2"}));
+}
+
+}  // namespace
