@@ -153,9 +153,10 @@ SampleScreen makeSampleScreen() {
     tabs[i]->setTabBarItem(std::make_shared<ui::TabBarItem>(titles[i], icon, nullptr, int64_t(i)));
   tabs.back()->tabBarItem()->setShowsBadgeDot(true);
   screen.root = std::make_shared<ui::TabBarController>();
-  screen.root->setViewControllers(tabs);
+  // Colours first: the tab selected by setViewControllers is styled as it is selected.
   screen.root->tabBar()->setBarTintColor(ui::Color::whiteColor());
   screen.root->tabBar()->setTintColor(kAccent);
+  screen.root->setViewControllers(tabs);
   return screen;
 }
 
