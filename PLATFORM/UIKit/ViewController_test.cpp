@@ -281,11 +281,11 @@ class ManualAnimator : public ViewControllerAnimatedTransitioning {
   void animateTransition(TransitionContext& context) override {
     kinds.push_back(context.kind());
     containers.push_back(&context.containerView());
-    pending = &context;
+    pending = context.shared_from_this();
   }
   std::vector<TransitionKind> kinds;
   std::vector<View*> containers;
-  TransitionContext* pending = nullptr;
+  std::shared_ptr<TransitionContext> pending;
 };
 
 TEST_F(ViewControllerTest, APresentedControllersAnimatorRunsItsTransitions) {
