@@ -22,9 +22,7 @@ void runTransition(const std::shared_ptr<TransitionContext>& context,
                    const std::shared_ptr<ViewControllerAnimatedTransitioning>& animator);
 }  // namespace detail
 
-// An animator that keeps the context past animateTransition (to complete it later) holds it by
-// shared_from_this(): the context frees itself once complete when nothing else holds it.
-class TransitionContext : public std::enable_shared_from_this<TransitionContext> {
+class TransitionContext {
  public:
   TransitionContext(TransitionKind kind, bool animated, ViewPtr container, std::shared_ptr<ViewController> from,
                     std::shared_ptr<ViewController> to, std::function<void(bool)> finish);

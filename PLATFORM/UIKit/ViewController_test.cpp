@@ -281,11 +281,11 @@ class ManualAnimator : public ViewControllerAnimatedTransitioning {
   void animateTransition(TransitionContext& context) override {
     kinds.push_back(context.kind());
     containers.push_back(&context.containerView());
-    pending = context.shared_from_this();
+    pending = &context;
   }
   std::vector<TransitionKind> kinds;
   std::vector<View*> containers;
-  std::shared_ptr<TransitionContext> pending;
+  TransitionContext* pending = nullptr;
 };
 
 TEST_F(ViewControllerTest, APresentedControllersAnimatorRunsItsTransitions) {
