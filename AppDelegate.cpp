@@ -1,28 +1,206 @@
 #include "AppDelegate.h"
 
-#include <filesystem>
-#include <optional>
+#include <cstdlib>
 
+#include "COMMON/LAUNCH/OVApplicationLoadController.h"
+#include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/Folders.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "MARKETS/MANAGER/OVMaketsSettingManager.h"
+#include "NETWORK/OVCommonNetwork.h"
+#include "RUNINFO/OVApplicationConfigSetting.h"
+#include "RUNINFO/OVApplicationIdentifiers.h"
+#include "RUNINFO/OVApplicationRunInfo.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "Services/DeviceIdentifiers.h"
+#include "Services/ServiceKits.h"
+#include "UIKit/Render.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalized.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/ROUTER/OVRouterClassList.h"
 
 namespace {
 
-// "--data-root PATH" picks the folder that holds everything the application stores.
-std::optional<std::filesystem::path> dataRootArgument(const std::vector<std::string>& arguments) {
+std::optional<std::string> argument(const std::vector<std::string>& arguments, const std::string& name) {
   for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
-    if (arguments[i] == "--data-root") return std::filesystem::path(arguments[i + 1]);
+    if (arguments[i] == name) return arguments[i + 1];
   return std::nullopt;
+}
+
+// Account identifiers and kit keys are settings, never constants in code.
+std::string setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string sessionUserId() {
+  const auto user = OVCustomerManager::sharedManager().user();
+  return user ? user->userId : "";
 }
 
 }  // namespace
 
+std::shared_ptr<AppDelegate> AppDelegate::create() { return std::make_shared<AppDelegate>(); }
+
+AppDelegate::~AppDelegate() = default;
+
 int AppDelegate::run(const std::vector<std::string>& arguments) {
   foundation::setupLogging();
-  foundation::Folders::setDataRoot(
-      foundation::Folders::chooseDataRoot(dataRootArgument(arguments), foundation::processEnvironment()));
+  const auto dataRoot = argument(arguments, "--data-root");
+  foundation::Folders::setDataRoot(foundation::Folders::chooseDataRoot(
+      dataRoot ? std::optional<std::filesystem::path>(*dataRoot) : std::nullopt,
+      foundation::processEnvironment()));
   foundation::log::info("vuvuz started (headless), data root {}", foundation::Folders::dataRoot().string());
-  foundation::RunLoop::main().runPending();
+
+  auto& application = ui::Application::sharedApplication();
+  application.setDelegate(shared_from_this());
+  application.launch();
+  application.becomeActive();
+  auto& loop = foundation::RunLoop::main();
+  loop.runUntil([this] { return handedOver_; }, 5);
+
+  if (const auto folder = argument(arguments, "--screenshots")) {
+    // Start-up answers from the back end arrive within a moment; the pictures wait for them.
+    loop.runFor(1.0);
+    return writeScreenshots(*folder) ? 0 : 1;
+  }
+  loop.run();
   return 0;
+}
+
+bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
+  auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
+  if (!root) return false;
+  std::filesystem::create_directories(folder);
+  const char* names[] = {"home", "markets", "trade", "community", "me"};
+  bool ok = true;
+  for (size_t i = 0; i < root->viewControllers().size() && i < 5; ++i) {
+    root->setSelectedIndex(i);
+    foundation::RunLoop::main().runFor(0.3);
+    const auto file = folder / ("tab-" + std::to_string(i + 1) + "-" + names[i] + ".png");
+    ok = ui::renderViewToPng(*window_, file.string()) && ok;
+    foundation::log::info("wrote {}", file.string());
+  }
+  root->setSelectedIndex(0);
+  return ok;
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
+                                                const boost::json::object& launchOptions) {
+  // The identifiers go into the very first request's header: read them before anything asks.
+  OVApplicationIdentifiers::shared().setIdfv(DeviceIdentifiers::identifierForVendor());
+  const bool authorised = DeviceIdentifiers::trackingAuthorizationStatus() == DeviceIdentifiers::Authorized;
+  if (authorised) OVApplicationIdentifiers::shared().setIdfa(DeviceIdentifiers::advertisingIdentifier());
+
+  step("initAppsFlyer");
+  initAppsFlyer();
+  step("supportChat");
+  SupportChatKit::setLicense(setting("VUVUZ_SUPPORT_CHAT_LICENSE"));
+  step("skeleton");
+  SkeletonKit::configure("blink", false, false);
+  step("pushMessaging");
+  PushMessagingKit::configure("PushMessaging.plist");
+  step("appEvents");
+  AppEventsKit::didFinishLaunching();
+  AppEventsKit::activateApp();
+  AppEventsKit::setAutoLogAppEventsEnabled(true);
+  // Advertiser tracking follows the authorisation, never more: on only when authorised.
+  AppEventsKit::setAdvertiserTrackingEnabled(authorised);
+  AppEventsKit::setAdvertiserIDCollectionEnabled(authorised);
+
+  step("configuration");
+  OVMaketsSettingManager::shared();
+  OVApplicationRunInfo::sharedManager().initConfig();
+  OVLocalized::sharedInstance();
+  OVApplicationThemeManager::applyDefaultTheme();
+
+  step("window");
+  window_ = std::make_shared<ui::Window>();
+  window_->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor);
+
+  step("launchController");
+  std::weak_ptr<AppDelegate> weak = weak_from_this();
+  window_->setRootViewController(OVApplicationLoadController::loadViewControllerWithLanuchOptions(
+      launchOptions, [weak, &application, launchOptions](const boost::json::object&) {
+        if (auto self = weak.lock()) self->handOver(application, launchOptions);
+      }));
+  window_->makeKeyAndVisible();
+  return true;
+}
+
+void AppDelegate::handOver(ui::Application& application, const boost::json::object& launchOptions) {
+  step("handOver.root");
+  window_->setRootViewController(OVApplicationRootViewController::create());
+  step("handOver.startService");
+  onStartService(application, launchOptions);
+  // The floating symbol windows attach to the window here once their feature lands.
+  handedOver_ = true;
+  if (!toJumpUrl_.empty()) {
+    step("handOver.openPendingLink");
+    const std::string link = std::exchange(toJumpUrl_, std::string());
+    OVRouter::openURLString(link);
+  }
+}
+
+void AppDelegate::onStartService(ui::Application& application, const boost::json::object&) {
+  step("service.refreshToken");
+  OVCustomerManager::refreshToken();
+  // The market push socket and the symbol catalogue start here once the trading core lands.
+  step("service.tradeAccountManager");
+  OVTradeAccountManager::shardManager().addDelegate(shared_from_this());
+  step("service.startApp");
+  OVCommonNetwork::startAppWithModelClass(std::nullopt, [](const OVResponse&) {});
+  step("service.router");
+  OVRouterRegisterClasses();
+  OVRouter::doRegisterAllDefaultConfigRouters();
+  step("service.notifications");
+  application.registerForRemoteNotifications();
+  step("service.share");
+  ShareKit::registerPlatform("Facebook", setting("VUVUZ_SHARE_APP_ID"), "vuvuz");
+}
+
+void AppDelegate::applicationDidBecomeActive(ui::Application& application) {
+  requestTracking();
+  AttributionKit::start();
+  if (OVApplicationConfigSetting::enableScreenBright()) OVApplicationConfigSetting::updateScreenBright(true);
+  (void)application;
+  // The chat socket joins here (connect on activation, unsubscribe on resigning) once the chat
+  // core's socket lands; its stand-in has neither.
+}
+
+void AppDelegate::applicationWillResignActive(ui::Application&) {}
+
+bool AppDelegate::openURL(ui::Application&, const std::string& url, const boost::json::object&) {
+  if (!handedOver_) {
+    // Kept until the routes exist; a later link replaces an earlier one.
+    toJumpUrl_ = url;
+    return true;
+  }
+  return OVRouter::openURLString(url);
+}
+
+void AppDelegate::requestTracking() {
+  OVApplicationIdentifiers::shared().setIdfv(DeviceIdentifiers::identifierForVendor());
+  if (DeviceIdentifiers::trackingAuthorizationStatus() != DeviceIdentifiers::NotDetermined) return;
+  DeviceIdentifiers::requestTrackingAuthorization([](DeviceIdentifiers::TrackingStatus status) {
+    const bool authorised = status == DeviceIdentifiers::Authorized;
+    AppEventsKit::setAdvertiserTrackingEnabled(authorised);
+    AppEventsKit::setAdvertiserIDCollectionEnabled(authorised);
+    OVApplicationIdentifiers::shared().setIdfa(DeviceIdentifiers::advertisingIdentifier());
+  });
+}
+
+void AppDelegate::initAppsFlyer() {
+  const auto settings = OVApplicationRunInfo::sharedManager().settingModel();
+  AttributionKit::configure(setting("VUVUZ_ATTRIBUTION_KEY"), settings ? settings->appstoreID : "");
+  AttributionKit::setCustomerUserID(sessionUserId());
+  AttributionKit::waitForTrackingAuthorization(60);
+  OVApplicationIdentifiers::shared().setAppsFlyerUID(AttributionKit::deviceIdentifier());
+}
+
+void AppDelegate::onMTAccountManagerCurrentAccountChanged() {
+  AttributionKit::setCustomerUserID(sessionUserId());
 }

@@ -4,6 +4,6 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  AppDelegate delegate;
-  return delegate.run(std::vector<std::string>(argv + 1, argv + argc));
+  auto delegate = AppDelegate::create();
+  return delegate->run(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -8,7 +8,9 @@ seconds=${1:-60}
 command -v clang++ >/dev/null || { echo "clang++ is needed (Debian package clang)"; exit 2; }
 out=${VUVUZ_FUZZ_DIR:-build-fuzz}
 mkdir -p "$out"
-common=(PLATFORM/Network/StompFrame.cpp tools/backend-sim/src/{BodyCipher,KeyTable,FormText,Multipart,GeneralParam,Envelope,Faults,DemoWorld,RestApi,UserEndpoints,CommonEndpoints,MarketEndpoints,StompBroker,StompSession}.cpp)
+# Everything of the server but its sockets and entry point, so new endpoint files need no edit here.
+mapfile -t common < <(ls tools/backend-sim/src/*.cpp | grep -vE '_test\.cpp$|/(main|Server|TlsListener)\.cpp$')
+common+=(PLATFORM/Network/StompFrame.cpp)
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
        -DBOOST_BEAST_USE_STD_STRING_VIEW -IPLATFORM -Itools/backend-sim/src -Itools/backend-sim)
 for target in StompFrameFuzz BodyDecoderFuzz; do

@@ -57,7 +57,7 @@ ui::ImagePtr mx_transparentBorderImage(const ui::ImagePtr& image, int borderSize
 }
 
 ui::ImagePtr newBorderMask(int borderSize, ui::Size size) {
-  ui::ImageContext context = ui::ImageContext::pixels(int(size.width), int(size.height));
+  ui::ImageContext context({std::floor(size.width), std::floor(size.height)}, 1);
   if (!context.valid()) return nullptr;
   context.fill(ui::Color::black());
   context.canvas().setFillColor(ui::Color::whiteColor());
@@ -70,9 +70,12 @@ ui::ImagePtr newBorderMask(int borderSize, ui::Size size) {
 
 ui::ImagePtr mx_croppedImage(const ui::ImagePtr& image, const ui::Rect& bounds) {
   if (!image) return nullptr;
+  if (!std::isfinite(bounds.origin.x) || !std::isfinite(bounds.origin.y) || !std::isfinite(bounds.size.width) ||
+      !std::isfinite(bounds.size.height))
+    return nullptr;
   const ui::Rect r = bounds.integral().intersection(pixelRect(*image));
   if (r.isEmpty()) return nullptr;
-  ui::ImageContext context = ui::ImageContext::pixels(int(r.width()), int(r.height()));
+  ui::ImageContext context(r.size, 1);
   if (!context.valid()) return nullptr;
   context.drawImage(*image, pixelRect(*image).offsetBy(-r.origin.x, -r.origin.y), 1, -1, ui::InterpolationQuality::None);
   return context.image();
@@ -95,7 +98,7 @@ ui::ImagePtr mx_cropImageSupportRetinaWith(const ui::ImagePtr& image, const ui::
 ui::ImagePtr resizedImage(const ui::ImagePtr& image, ui::Size newSize, const ui::AffineTransform& transform,
                           bool transposed, ui::InterpolationQuality quality) {
   if (!image) return nullptr;
-  ui::ImageContext context = ui::ImageContext::pixels(int(std::lround(newSize.width)), int(std::lround(newSize.height)));
+  ui::ImageContext context({std::round(newSize.width), std::round(newSize.height)}, 1);
   if (!context.valid()) return nullptr;
   const ui::Size bitmap{double(image->pixelWidth()), double(image->pixelHeight())};
   const ui::Size upright = transposed ? ui::Size{bitmap.height, bitmap.width} : bitmap;
@@ -134,7 +137,8 @@ ui::ImagePtr mx_thumbnailImage(const ui::ImagePtr& image, int thumbnailSize, int
                       double(thumbnailSize)};
   auto thumbnail = mx_croppedImage(resized, crop);
   if (borderSize > 0) thumbnail = mx_transparentBorderImage(thumbnail, borderSize);
-  return mx_roundedCornerImage(thumbnail, int(cornerRadius), borderSize);
+  const double radius = std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0, double(thumbnailSize)) : 0;
+  return mx_roundedCornerImage(thumbnail, int(radius), borderSize);
 }
 
 ui::ImagePtr mx_imageWithImage(const ui::ImagePtr& image, ui::Size size) {

@@ -39,6 +39,8 @@ ui::ImagePtr mx_applyTintEffectWithColor(const ui::ImagePtr& image, const ui::Co
 }
 
 unsigned blurBoxSize(double radiusInPixels) {
+  // Past the largest bitmap a box cannot grow the blur any more.
+  radiusInPixels = std::clamp(radiusInPixels, 0.0, 65536.0);
   auto d = static_cast<unsigned>(std::floor(radiusInPixels * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
   return d % 2 == 0 ? d + 1 : d;
 }
@@ -46,33 +48,34 @@ unsigned blurBoxSize(double radiusInPixels) {
 void boxConvolve(const uint32_t* source, uint32_t* destination, int width, int height, int stride, unsigned d) {
   if (width <= 0 || height <= 0) return;
   const int half = int(d / 2);
-  const uint64_t area = uint64_t(d) * d;
-  // Exact window sums: rows first (kept whole), then columns of those sums, divided once.
-  std::vector<uint64_t> rowSums(size_t(width) * size_t(height) * 4);
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* line = source + size_t(y) * size_t(stride);
+  const int64_t area = int64_t(d) * d;
+  // Exact window sums in memory for one row: the column sums of the rows in the window
+  // move down one row at a time, each row's own window sums made as it enters or leaves.
+  std::vector<int64_t> columns(size_t(width) * 4, 0);
+  auto addRow = [&](int y, int64_t sign) {
+    const uint32_t* line = source + size_t(std::clamp(y, 0, height - 1)) * size_t(stride);
     auto at = [&](int x) { return line[std::clamp(x, 0, width - 1)]; };
-    uint64_t sum[4] = {0, 0, 0, 0};
+    int64_t sum[4] = {0, 0, 0, 0};
     for (int k = -half; k <= half; ++k)
       for (int c = 0; c < 4; ++c) sum[c] += channel(at(k), c);
     for (int x = 0; x < width; ++x) {
-      for (int c = 0; c < 4; ++c) rowSums[(size_t(y) * size_t(width) + size_t(x)) * 4 + size_t(c)] = sum[c];
+      for (int c = 0; c < 4; ++c) columns[size_t(x) * 4 + size_t(c)] += sign * sum[c];
       const uint32_t out = at(x - half), in = at(x + half + 1);
-      for (int c = 0; c < 4; ++c) sum[c] += uint64_t(channel(in, c)) - channel(out, c);  // wraps back
+      for (int c = 0; c < 4; ++c) sum[c] += int64_t(channel(in, c)) - int64_t(channel(out, c));
     }
-  }
-  for (int x = 0; x < width; ++x) {
-    auto at = [&](int y, int c) {
-      return rowSums[(size_t(std::clamp(y, 0, height - 1)) * size_t(width) + size_t(x)) * 4 + size_t(c)];
-    };
-    uint64_t sum[4] = {0, 0, 0, 0};
-    for (int k = -half; k <= half; ++k)
-      for (int c = 0; c < 4; ++c) sum[c] += at(k, c);
-    for (int y = 0; y < height; ++y) {
+  };
+  for (int k = -half; k <= half; ++k) addRow(k, 1);
+  for (int y = 0; y < height; ++y) {
+    uint32_t* line = destination + size_t(y) * size_t(stride);
+    for (int x = 0; x < width; ++x) {
       uint32_t pixel = 0;
-      for (int c = 0; c < 4; ++c) pixel |= uint32_t((sum[c] + area / 2) / area) << (8 * c);
-      destination[size_t(y) * size_t(stride) + size_t(x)] = pixel;
-      for (int c = 0; c < 4; ++c) sum[c] += at(y + half + 1, c) - at(y - half, c);
+      for (int c = 0; c < 4; ++c)
+        pixel |= uint32_t((columns[size_t(x) * 4 + size_t(c)] + area / 2) / area) << (8 * c);
+      line[x] = pixel;
+    }
+    if (y + 1 < height) {
+      addRow(y + half + 1, 1);
+      addRow(y - half, -1);
     }
   }
 }
@@ -142,7 +145,8 @@ ui::ImagePtr mx_applyBlurWithRadius(const ui::ImagePtr& image, double blurRadius
     cairo_surface_flush(second.surface());
     bool resultInSecond = false;
     if (blur) {
-      const unsigned d = blurBoxSize(blurRadius * scale);
+      // A box wider than twice the bitmap averages the same edge-extended pixels.
+      const unsigned d = std::min(blurBoxSize(blurRadius * scale), unsigned(2 * std::max(w, h) + 1));
       boxConvolve(a, b, w, h, stride, d);
       boxConvolve(b, a, w, h, stride, d);
       boxConvolve(a, b, w, h, stride, d);

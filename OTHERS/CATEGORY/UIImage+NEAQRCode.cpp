@@ -73,7 +73,8 @@ void createNonInterpolatedUIImageFormCIImage(const QRCodeMatrix& image, double s
     finish(completion, nullptr);
     return;
   }
-  size = size <= kMinimumSize ? kMinimumSize : size >= kMaximumSize ? kMaximumSize : size;
+  // Not a number counts as the smallest size.
+  size = !(size > kMinimumSize) ? kMinimumSize : size >= kMaximumSize ? kMaximumSize : size;
   const double scale = size / image.width;
   const int pixels = int(std::lround(image.width * scale));
   ui::ImageContext context = ui::ImageContext::pixels(pixels, pixels);

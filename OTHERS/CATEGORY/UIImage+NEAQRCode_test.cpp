@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using testsupport::solidImage;
@@ -31,7 +33,7 @@ TEST(QRCode, RequestedSizesAreClampedTo256Through800) {
   const struct {
     double requested;
     int pixels;
-  } cases[] = {{45, 256}, {164, 256}, {256, 256}, {300, 300}, {799, 799}, {800, 800}, {1000, 800}};
+  } cases[] = {{45, 256}, {164, 256}, {256, 256}, {300, 300}, {799, 799}, {800, 800}, {1000, 800}, {-3, 256}, {NAN, 256}};
   for (const auto& c : cases) {
     auto image = qrCode(c.requested, ui::Color::black(), ui::Color::whiteColor());
     ASSERT_TRUE(image) << c.requested;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -134,6 +135,22 @@ TEST(ChangingColor, ReplacesExactlyTheSourceColour) {
   EXPECT_EQ(changed->pixel(0, 0), kBlue);
   EXPECT_EQ(changed->pixel(1, 0), 0xFFFE0000u);
   EXPECT_EQ(changed->pixel(2, 0), kGreen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageSizesFromOutside, NonNumbersAndHugeSizesGiveNothing) {
+  auto image = testsupport::solidImage(10, 10, 0xFF00FF00);
+  const double nan = std::nan("");
+  EXPECT_FALSE(mx_resizedImage(image, {nan, 10}, ui::InterpolationQuality::Default));
+  EXPECT_FALSE(mx_resizedImage(image, {1e9, 10}, ui::InterpolationQuality::Default));
+  EXPECT_FALSE(mx_resizedImageToSize(image, {-4, 10}, ImageOrientation::Up));
+  EXPECT_FALSE(mx_croppedImage(image, {nan, 0, 5, 5}));
+  EXPECT_FALSE(mx_imageWithImage(image, {INFINITY, 1}));
+  EXPECT_FALSE(mx_resizedImageWithContentMode(testsupport::imageWithPixels(0, 0, [](int, int) { return 0u; }), 1,
+                                              {10, 10}, ui::InterpolationQuality::Default));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "NETWORK/OVCommonNetwork.h"
 
 #include "Foundation/Assert.h"
+#include "UIKit/ImageJPEG.h"
 
 #include <array>
 #include <filesystem>
@@ -100,9 +101,10 @@ QDLTask OVCommonNetwork::getCommonMenuWithModelClass(const std::optional<OVModel
                           modelClass, std::move(completion));
 }
 
-QDLTask OVCommonNetwork::doUploadImage(const std::string& jpegBytes, const std::optional<std::string>& type,
+QDLTask OVCommonNetwork::doUploadImage(const ui::Image& image, const std::optional<std::string>& type, double compression,
                                        const std::optional<OVModelClass>& modelClass, QDLProgress onProgressBlock,
                                        OVCompletionClosure completion) {
+  const std::optional<std::string> jpegBytes = ui::jpegRepresentation(image, compression);
   return uploadWith(
       type, modelClass,
       [&](const QDLParams& fields, const QDLHeaders& headers, QDLCompletion done) {

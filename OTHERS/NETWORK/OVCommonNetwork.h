@@ -6,6 +6,7 @@
 // thread.
 
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
+#include "UIKit/Image.h"
 
 #include <cstdint>
 #include <string>
@@ -35,9 +36,10 @@ class OVCommonNetwork : public OVBaseNetwork {
 
   // Uploads ---
 
-  // `jpegBytes`: the image already encoded as JPEG at the caller's quality; sent as the part "file"
-  // named "upload.png" of type "image/png", beside the field "uploadType".
-  static QDLTask doUploadImage(const std::string& jpegBytes, const std::optional<std::string>& type,
+  // The image as JPEG at `compression` (0 to 1), sent as the part "file" named "upload.png" of type
+  // "image/png" (the names the back end has always received), beside the field "uploadType". An
+  // image that cannot be encoded sends only the field.
+  static QDLTask doUploadImage(const ui::Image& image, const std::optional<std::string>& type, double compression,
                                const std::optional<OVModelClass>& modelClass, QDLProgress onProgressBlock,
                                OVCompletionClosure completion);
   // The file at `path` as the part "file" named by its last path component, type "audio/amr"; an

@@ -7,6 +7,7 @@
 #include "Foundation/UserDefaults.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
+#include "RUNINFO/OVApplicationScreenBrightManager.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -169,7 +170,14 @@ bool OVApplicationConfigSetting::enableScreenBright() {
 }
 
 void OVApplicationConfigSetting::updateScreenBright(bool on) {
-  // The keep-awake keeper and the idle timer belong to the application shell, which reads this
-  // choice when it starts and on activation.
   defaults().setString(on ? "ENABLE" : "DISABLE", "k_Setting_ScreenBright");
+  auto& keeper = OVApplicationScreenBrightManager::sharedManager();
+  if (on) {
+    keeper.setIdleTimerDisabledStandIn(true);
+    keeper.startNotifing();
+  } else {
+    // The keeper stops first, so it does not switch the idle timer off again.
+    keeper.endNotifing();
+    keeper.setIdleTimerDisabledStandIn(false);
+  }
 }

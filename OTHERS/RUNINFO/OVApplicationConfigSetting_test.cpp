@@ -3,7 +3,10 @@
 #include "CATEGORY/NSObject+JSON.h"
 #include "Foundation/TimeZone.h"
 #include "Foundation/UserDefaults.h"
+#include "HOME/OTHER/OVSwitchManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
+#include "RUNINFO/OVApplicationScreenBrightManager.h"
+#include "USER/MANAGER/OVCustomerManager.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <boost/json.hpp>
@@ -30,8 +33,7 @@ TEST_F(DeviceInfo, HasExactlyTheNineteenKeysWithTextValuesAndOneNumber) {
                                           "zoneOffset", "locale", "sysRegion", "idfa", "idfv", "appsflyerId"};
   EXPECT_EQ(keys, expected);
   for (const auto& [k, v] : info) {
-    if (k == "zoneOffset") EXPECT_TRUE(v.is_number());
-    else EXPECT_TRUE(v.is_string()) << k << " travels as text";
+    EXPECT_TRUE(k == "zoneOffset" ? v.is_number() : v.is_string()) << k;
   }
   EXPECT_EQ(info.at("apiVersion"), "9");
   EXPECT_EQ(info.at("memberId"), "3");
@@ -112,12 +114,50 @@ TEST(OVApplicationConfigSetting, ARejectedDeploymentURLKeepsTheShippedOne) {
 TEST(OVApplicationConfigSetting, ScreenBrightIsOnUnlessDisabled) {
   testsupport::TemporaryDataRoot root;
   EXPECT_TRUE(OVApplicationConfigSetting::enableScreenBright());
+  auto& keeper = OVApplicationScreenBrightManager::sharedManager();
   OVApplicationConfigSetting::updateScreenBright(false);
   EXPECT_FALSE(OVApplicationConfigSetting::enableScreenBright());
+  EXPECT_FALSE(keeper.isNotifyingStandIn());
+  EXPECT_FALSE(keeper.idleTimerDisabledStandIn());
   foundation::UserDefaults::standardUserDefaults().setString("yes", "k_Setting_ScreenBright");
   EXPECT_FALSE(OVApplicationConfigSetting::enableScreenBright());
   OVApplicationConfigSetting::updateScreenBright(true);
   EXPECT_TRUE(OVApplicationConfigSetting::enableScreenBright());
+  EXPECT_TRUE(keeper.isNotifyingStandIn());
+  EXPECT_TRUE(keeper.idleTimerDisabledStandIn()) << "the screen stays awake";
+  OVApplicationConfigSetting::updateScreenBright(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OVApplicationConfigSetting, OrderShortcutsGoToTheirSwitchesAndQuickFollowReadsTheRecord) {
+  testsupport::TemporaryDataRoot root;
+  OVSwitchManager::updatesStandIn().clear();
+  OVApplicationConfigSetting::updateQuickOpen(true);
+  OVApplicationConfigSetting::updateQuickClose(false);
+  int followed = 0;
+  OVApplicationConfigSetting::updateQuickFollow(true, [&] { ++followed; });
+  const auto& updates = OVSwitchManager::updatesStandIn();
+  ASSERT_EQ(updates.size(), 3u);
+  EXPECT_EQ(updates[0].type, 101u);
+  EXPECT_EQ(updates[1].type, 102u);
+  EXPECT_EQ(updates[2].type, 100u);
+  EXPECT_EQ(followed, 1);
+  EXPECT_TRUE(OVApplicationConfigSetting::enableQuickOpen());
+  EXPECT_FALSE(OVApplicationConfigSetting::enableQuickClose());
+
+  std::optional<bool> flag;
+  OVApplicationConfigSetting::enableQuickFollow([&](bool on) { flag = on; });
+  EXPECT_EQ(flag, false) << "no record: false, before returning";
+  auto user = std::make_shared<OVCustomerModel>();
+  user->geniusInfo = std::make_shared<OVMasterMyModel>();
+  user->geniusInfo->autoFollowFlag = true;
+  OVCustomerManager::sharedManager().updateUserInfo(user);
+  OVApplicationConfigSetting::enableQuickFollow([&](bool on) { flag = on; });
+  EXPECT_EQ(flag, true) << "the record's flag, not switch 100";
+  OVCustomerManager::sharedManager().updateUserInfo(nullptr);
 }
 
 }  // namespace

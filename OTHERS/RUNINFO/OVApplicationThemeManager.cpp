@@ -3,6 +3,8 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImage+PureColor.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/NavigationBar.h"
+#include "UIKit/TabBar.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 #include <string_view>
@@ -129,6 +131,34 @@ void OVApplicationThemeManager::applyDefaultTheme() {
 }
 
 const OVDefaultBarAppearance& OVApplicationThemeManager::defaultBarAppearance() { return barAppearance(); }
+
+void OVApplicationThemeManager::applyDefaultBarAppearance(ui::NavigationBar& bar) {
+  const OVDefaultBarAppearance& look = barAppearance();
+  if (!look.applied) return;
+  const auto& nav = look.navigationBar;
+  bar.setBackgroundColor(nav.backgroundColor);
+  bar.setTintColor(nav.tintColor);
+  bar.setBarTintColor(nav.barTintColor);
+  bar.setShadowImage(nav.shadowImage);
+  bar.setTranslucent(nav.translucent);
+  ui::NavigationBarAppearance standard;
+  standard.backgroundColor = nav.standardBackgroundColor;
+  standard.backgroundImage = nav.standardBackgroundImage;
+  standard.shadowImage = nav.standardShadowImage;
+  bar.setStandardAppearance(standard);
+  bar.setScrollEdgeAppearance(standard);
+}
+
+void OVApplicationThemeManager::applyDefaultBarAppearance(ui::TabBar& bar) {
+  const OVDefaultBarAppearance& look = barAppearance();
+  if (!look.applied) return;
+  bar.setBarTintColor(look.tabBar.barTintColor);
+  bar.setShadowImage(look.tabBar.shadowImage);
+  bar.setBackgroundImage(look.tabBar.backgroundImage);
+  bar.setTranslucent(look.tabBar.translucent);
+  bar.setTintColor(look.tabBarItem.selectedTitleColor);
+  bar.setUnselectedItemTintColor(look.tabBarItem.titleColor);
+}
 
 // Rise and fall schemes ---
 

@@ -20,9 +20,14 @@ using OVThemeColor = ui::Color;
 // One rise and fall scheme: "increasePriceColor" and "decreasePriceColor".
 using OVRiseFallScheme = std::map<std::string, ui::Color>;
 
+namespace ui {
+class NavigationBar;
+class TabBar;
+}  // namespace ui
+
 // What applyDefaultTheme sets for every bar of the application: the navigation bar (its shared
 // look and its standard and scroll-edge appearance), bar button titles, tab bar item titles and
-// the tab bar. Bars read it when they are made. Main thread only.
+// the tab bar. The screens that make bars apply it (applyDefaultBarAppearance). Main thread only.
 struct OVDefaultBarAppearance {
   struct NavigationBar {
     ui::Color backgroundColor, tintColor, barTintColor;
@@ -62,6 +67,9 @@ class OVApplicationThemeManager {
   // Records the bar look from the shared manager's colours; start-up calls it once.
   static void applyDefaultTheme();
   static const OVDefaultBarAppearance& defaultBarAppearance();
+  // Gives a new bar the recorded look; nothing before applyDefaultTheme ran.
+  static void applyDefaultBarAppearance(ui::NavigationBar& bar);
+  static void applyDefaultBarAppearance(ui::TabBar& bar);
 
   // Rise and fall schemes ---
   // The four schemes: green/red, red/green, blue/red, red/blue.

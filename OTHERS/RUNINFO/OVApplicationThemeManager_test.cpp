@@ -3,7 +3,9 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/UserDefaults.h"
 #include "support/TemporaryDataRoot.h"
+#include "UIKit/NavigationBar.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TabBar.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,17 @@ TEST_F(ThemeManager, DefaultThemeRecordsTheBarLook) {
   ASSERT_TRUE(look.tabBar.shadowImage);
   EXPECT_EQ(look.tabBar.shadowImage->pixel(0, 0), 0xFFE9EAECu);
   EXPECT_TRUE(look.tabBar.translucent);
+
+  auto navigationBar = ui::NavigationBar::create();
+  OVApplicationThemeManager::applyDefaultBarAppearance(*navigationBar);
+  EXPECT_EQ(navigationBar->effectiveBackgroundColor(), theme.navigationBackgroundColor);
+  EXPECT_EQ(navigationBar->tintColor(), theme.navigationTitleColor);
+  EXPECT_FALSE(navigationBar->isTranslucent());
+  auto tabBar = ui::TabBar::create();
+  OVApplicationThemeManager::applyDefaultBarAppearance(*tabBar);
+  EXPECT_EQ(tabBar->tintColor(), theme.tabbarTitleSelectColor);
+  EXPECT_EQ(tabBar->unselectedItemTintColor(), theme.tabbarTitleColor);
+  EXPECT_TRUE(tabBar->isTranslucent());
 }
 
 }  // namespace

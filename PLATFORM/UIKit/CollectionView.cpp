@@ -2,6 +2,7 @@
 
 #include "Foundation/Assert.h"
 #include "Foundation/Log.h"
+#include "UIKit/TapGestureRecognizer.h"
 
 #include <algorithm>
 
@@ -9,6 +10,14 @@ namespace ui {
 
 CollectionView::CollectionView(const Rect& frame, std::shared_ptr<CollectionViewLayout> layout) : ScrollView(frame) {
   setCollectionViewLayout(std::move(layout));
+  // Items select on a tap; controls inside a cell keep their own taps.
+  auto tap = std::make_shared<TapGestureRecognizer>([](GestureRecognizer& r) {
+    // A tap that only stopped the moving list selects nothing.
+    auto* view = dynamic_cast<CollectionView*>(r.view());
+    if (view && !view->touchCaughtMovingContent()) view->itemTappedAtPoint(r.locationInView(view));
+  });
+  tap->setCancelsTouchesInView(false);
+  addGestureRecognizer(tap);
 }
 
 CollectionView::~CollectionView() {
@@ -177,7 +186,7 @@ void CollectionView::applyUpdate(const ListUpdate& u) {
     else retireCell(p, cell);
   }
   visible_ = std::move(kept);
-  for (auto& [key, view] : std::exchange(visibleSupplementary_, {})) retireSupplementary(view);
+  for (auto& [key, view] : std::exchange(visibleSupplementary_, {})) retireSupplementary(key.first, view);
   std::set<IndexPath> selected;
   for (auto& p : selected_)
     if (auto to = remap->destination(p)) selected.insert(*to);
@@ -190,6 +199,12 @@ void CollectionView::applyUpdate(const ListUpdate& u) {
 // Layout and display --------------------------------------------------------------------------
 
 void CollectionView::ensureLayout() {
+  // A data source that went away leaves no items (it is held weakly).
+  if (loaded_ && dataSource_.expired() && !counts_.empty()) {
+    retireAll();
+    loaded_ = false;
+    layoutValid_ = false;
+  }
   if (!loaded_) loadCounts();
   if (layoutValid_) return;
   layoutValid_ = true;
@@ -239,8 +254,12 @@ void CollectionView::layoutVisible() {
     retireCell(p, cell);
   }
   for (auto it = visibleSupplementary_.begin(); it != visibleSupplementary_.end();) {
-    if (viewsWanted.count(it->first)) ++it;
-    else retireSupplementary(it->second), it = visibleSupplementary_.erase(it);
+    if (viewsWanted.count(it->first)) {
+      ++it;
+      continue;
+    }
+    retireSupplementary(it->first.first, it->second);
+    it = visibleSupplementary_.erase(it);
   }
 
   auto ds = dataSource();
@@ -285,16 +304,14 @@ void CollectionView::retireCell(const IndexPath& p, const CollectionViewCellPtr&
   cells_.enqueue(cell);
 }
 
-void CollectionView::retireSupplementary(const std::shared_ptr<CollectionReusableView>& view) {
+void CollectionView::retireSupplementary(const std::string& kind, const std::shared_ptr<CollectionReusableView>& view) {
   view->removeFromSuperview();
-  // Supplementary views are parked under the kind they were registered for.
-  for (auto& [kind, queue] : supplementaries_)
-    if (queue.isRegistered(view->reuseIdentifier())) return queue.enqueue(view);
+  if (auto it = supplementaries_.find(kind); it != supplementaries_.end()) it->second.enqueue(view);
 }
 
 void CollectionView::retireAll() {
   for (auto& [p, cell] : std::exchange(visible_, {})) retireCell(p, cell);
-  for (auto& [key, view] : std::exchange(visibleSupplementary_, {})) retireSupplementary(view);
+  for (auto& [key, view] : std::exchange(visibleSupplementary_, {})) retireSupplementary(key.first, view);
 }
 
 // What shows ----------------------------------------------------------------------------------

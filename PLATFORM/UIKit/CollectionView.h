@@ -121,7 +121,7 @@ class CollectionView : public ScrollView {
   void ensureLayout();
   void layoutVisible();
   void retireCell(const IndexPath& p, const CollectionViewCellPtr& cell);
-  void retireSupplementary(const std::shared_ptr<CollectionReusableView>& view);
+  void retireSupplementary(const std::string& kind, const std::shared_ptr<CollectionReusableView>& view);
   void retireAll();
   void apply(const CollectionViewLayoutAttributes& a, View& view);
   void applyUpdate(const ListUpdate& u);

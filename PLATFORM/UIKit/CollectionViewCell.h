@@ -10,11 +10,13 @@
 
 namespace ui {
 
+// A supplementary view (a section header or footer); subclasses add their views.
 class CollectionReusableView : public ReusableView {
  public:
   explicit CollectionReusableView(const Rect& frame = {}) { setFrame(frame); }
 };
 
+// One item: content view on top of the optional background views, which follow its states.
 class CollectionViewCell : public CollectionReusableView {
  public:
   explicit CollectionViewCell(const Rect& frame = {}) : CollectionReusableView(frame) {}

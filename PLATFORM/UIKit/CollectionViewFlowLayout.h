@@ -16,6 +16,7 @@ class CollectionViewDelegateFlowLayout;
 
 enum class CollectionViewScrollDirection { Vertical, Horizontal };
 
+// Owned by its collection view; prepareLayout works out every frame at once.
 class CollectionViewFlowLayout : public CollectionViewLayout {
  public:
   // Properties: a change lays out again.

@@ -21,6 +21,7 @@ enum class CollectionElementCategory { Cell, SupplementaryView };
 inline const std::string kCollectionElementKindSectionHeader = "CollectionElementKindSectionHeader";
 inline const std::string kCollectionElementKindSectionFooter = "CollectionElementKindSectionFooter";
 
+// Where one element goes: the item or section it stands for, its frame, and its look.
 struct CollectionViewLayoutAttributes {
   IndexPath indexPath;
   Rect frame;
@@ -33,6 +34,7 @@ struct CollectionViewLayoutAttributes {
   friend bool operator==(const CollectionViewLayoutAttributes&, const CollectionViewLayoutAttributes&) = default;
 };
 
+// The base every layout derives from; answers must stay the same until the next invalidation.
 class CollectionViewLayout {
  public:
   CollectionViewLayout() = default;

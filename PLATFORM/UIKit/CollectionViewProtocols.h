@@ -18,6 +18,7 @@ namespace ui {
 
 class CollectionView;
 
+// The items in sections and the views that show them.
 class CollectionViewDataSource {
  public:
   virtual ~CollectionViewDataSource() = default;
@@ -33,6 +34,7 @@ class CollectionViewDataSource {
   }
 };
 
+// Selection and display calls; the scroll calls come through the same object.
 class CollectionViewDelegate : public ScrollViewDelegate {
  public:
   virtual bool shouldSelectItemAtIndexPath(CollectionView&, const IndexPath&) { return true; }
@@ -43,6 +45,7 @@ class CollectionViewDelegate : public ScrollViewDelegate {
   virtual void didEndDisplayingCell(CollectionView&, CollectionViewCell&, const IndexPath&) {}
 };
 
+// The flow layout's per-item and per-section questions.
 class CollectionViewDelegateFlowLayout : public CollectionViewDelegate {
  public:
   virtual std::optional<Size> sizeForItemAtIndexPath(CollectionView&, CollectionViewLayout&, const IndexPath&) {

@@ -16,7 +16,8 @@ const TouchPtr* find(const TouchSet& touches, const Touch* which) {
 }  // namespace
 
 void Control::touchesBegan(const TouchSet& touches, const TouchEvent&) {
-  if (trackingTouch_ || touches.empty()) return;
+  // One finger at a time; a finger whose tracking was cut short (disabled meanwhile) is forgotten.
+  if ((trackingTouch_ && tracking_) || touches.empty()) return;
   const TouchPtr& touch = touches.front();
   trackingTouch_ = touch.get();
   beginTracking(touch->locationInView(this));

@@ -217,7 +217,7 @@ TEST_F(GestureTest, PinchReportsItsScale) {
   EXPECT_GT(velocities.back(), 0);
   states.clear();
   scales.clear();
-  finger.pinch({187, 300}, 200, 50);
+  finger.pinch(*view, 200, 50);
   EXPECT_NEAR(scales.back(), 0.25, 1e-9);
 }
 

@@ -7,6 +7,8 @@
 namespace ui {
 namespace {
 
+constexpr double kMaximumPixels = 32767;
+
 cairo_filter_t filterFor(InterpolationQuality q) {
   switch (q) {
     case InterpolationQuality::None: return CAIRO_FILTER_NEAREST;
@@ -19,9 +21,10 @@ cairo_filter_t filterFor(InterpolationQuality q) {
 }  // namespace
 
 ImageContext::ImageContext(Size size, double scale) : size_(size), scale_(scale > 0 ? scale : 1) {
-  const int w = int(std::ceil(size.width * scale_ - 1e-6)), h = int(std::ceil(size.height * scale_ - 1e-6));
-  if (w <= 0 || h <= 0) return;
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  const double w = std::ceil(size.width * scale_ - 1e-6), h = std::ceil(size.height * scale_ - 1e-6);
+  // Cairo's own limit; sizes from outside (NaN, huge, negative) give an invalid context.
+  if (!(w >= 1 && w <= kMaximumPixels && h >= 1 && h <= kMaximumPixels)) return;
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface_);
     surface_ = nullptr;

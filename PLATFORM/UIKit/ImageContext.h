@@ -19,8 +19,8 @@ enum class InterpolationQuality { Default, None, Low, Medium, High };
 
 class ImageContext {
  public:
-  // Pixel sizes round up (a 0.5-point image at scale 3 has 2 pixels); a size below one pixel
-  // gives an invalid context whose image is empty.
+  // Pixel sizes round up (a 0.5-point image at scale 3 has 2 pixels); a size below one pixel,
+  // above 32767 pixels or not a number gives an invalid context whose image is empty.
   ImageContext(Size size, double scale);
   // A context of exact pixel dimensions at scale 1 (bitmap work in pixels).
   static ImageContext pixels(int width, int height);

@@ -28,7 +28,8 @@ constexpr uint32_t orientationMask(InterfaceOrientation o) {
 
 constexpr bool supportsOrientation(uint32_t mask, InterfaceOrientation o) { return (mask & orientationMask(o)) != 0; }
 
-// Default (0) is dark content on a light background.
+// Values as the platform numbers them (screens pass 1 for light content); Default (0) is dark
+// content on a light background.
 enum class StatusBarStyle { Default = 0, LightContent = 1, DarkContent = 3 };
 
 }  // namespace ui

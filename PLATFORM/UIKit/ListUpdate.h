@@ -26,6 +26,8 @@ struct ListUpdate {
   bool empty() const;
 };
 
+// Built from a batch and the row counts on both sides of it; answers where rows went. A plain
+// value made and dropped within one update.
 class ListRemap {
  public:
   // Where each row lands, given the row counts before and the counts the data source reports

@@ -2,6 +2,7 @@
 
 #include "Foundation/Assert.h"
 #include "Foundation/Log.h"
+#include "UIKit/Application.h"
 #include "UIKit/ContainerView.h"
 #include "UIKit/Screen.h"
 #include "UIKit/TabBarController.h"
@@ -248,6 +249,7 @@ void NavigationController::changeStack(std::vector<ViewControllerPtr> next, bool
     if (outgoing) outgoing->endAppearanceTransition();
     if (incoming) incoming->endAppearanceTransition();
     settle();
+    Application::sharedApplication().updateStatusBarAppearance();
     if (auto d = self->delegate_.lock(); d && incoming) d->didShowViewController(*self, *incoming, animated);
     self->transitionEnded();
   };

@@ -43,12 +43,14 @@ TEST_F(NavigationControllerTest, PushAndPopRunTheAppearanceCallsInOrderAndReleas
     auto delegate = std::make_shared<RecordingNavigationDelegate>(journal);
     nav->setDelegate(delegate);
     auto b = make("B");
+    b->recordLayout = true;
     nav->pushViewController(b, animated);
     settle();
     std::string w = animated ? "(animated)" : "";
     EXPECT_EQ(take(), (Journal{"B.willMoveToParent", "B.didLoad", "A.willDisappear" + w, "B.willAppear" + w,
-                               "delegate.willShow B", "A.didDisappear", "B.didAppear", "B.didMoveToParent",
-                               "delegate.didShow B"}));
+                               "delegate.willShow B", "B.willLayout", "B.didLayout", "A.didDisappear",
+                               "B.didAppear", "B.didMoveToParent", "delegate.didShow B"}));
+    b->recordLayout = false;
     EXPECT_EQ(nav->topViewController(), b);
     EXPECT_EQ(b->navigationController(), nav.get());
     EXPECT_EQ(b->view()->superview(), nav->view());

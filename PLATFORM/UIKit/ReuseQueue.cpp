@@ -17,7 +17,10 @@ std::shared_ptr<ReusableView> ReuseQueue::dequeue(const std::string& identifier)
   auto f = factories_.find(identifier);
   if (f == factories_.end()) return nullptr;
   auto view = f->second(identifier);
-  if (view) ++created_;
+  if (!view) return nullptr;
+  ++created_;
+  // A factory that leaves its view unnamed still gets it back when it scrolls away.
+  if (view->reuseIdentifier().empty()) view->setReuseIdentifier(identifier);
   return view;
 }
 

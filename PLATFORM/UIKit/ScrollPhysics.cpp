@@ -7,8 +7,8 @@ namespace ui {
 
 namespace {
 constexpr double kRubberBandCoefficient = 0.55;
-// Free flight ends below this speed (10 points per second).
-constexpr double kRestingVelocity = 0.01;
+// Free flight ends below this speed (1 point per second), half a point short of its projection.
+constexpr double kRestingVelocity = 0.001;
 // Closer than half a point counts as arrived.
 constexpr double kArrived = 0.5;
 // The bounce spring's stiffness (1/ms): a 3 pt/ms hit on an edge overshoots by about 70 points.

@@ -15,25 +15,28 @@ namespace ui {
 // view of the other axis leaves the drag to its outer one.
 class ScrollView::Pan : public PanGestureRecognizer {
  public:
-  explicit Pan(ScrollView& owner) : owner_(owner) {}
+  explicit Pan(ScrollView& owner) : owner_(&owner) {}
+  // The scroll view is going away; someone else may still hold its recognizer.
+  void orphan() { owner_ = nullptr; }
 
  protected:
   void touchesBegan(const TouchSet& touches, const TouchEvent& event) override {
-    if (activeTouches().size() == touches.size()) owner_.touchDown();
+    if (owner_ && activeTouches().size() == touches.size()) owner_->touchDown();
     PanGestureRecognizer::touchesBegan(touches, event);
   }
   bool shouldBeginWithTranslation(Point t) const override {
-    return std::fabs(t.x) > std::fabs(t.y) ? owner_.canScrollHorizontally() : owner_.canScrollVertically();
+    if (!owner_) return false;
+    return std::fabs(t.x) > std::fabs(t.y) ? owner_->canScrollHorizontally() : owner_->canScrollVertically();
   }
   void reset() override {
     // Still in its final state here: Failed means the finger lifted without dragging.
     bool dragged = state() != State::Failed;
     PanGestureRecognizer::reset();
-    if (!dragged) owner_.touchUpWithoutDrag();
+    if (owner_ && !dragged) owner_->touchUpWithoutDrag();
   }
 
  private:
-  ScrollView& owner_;  // the recognizer lives inside its scroll view
+  ScrollView* owner_;
 };
 
 // Forwards the pan's delegate questions to the scroll view (which cannot hand out a weak
@@ -67,14 +70,19 @@ ScrollView::ScrollView() { setUp(); }
 
 ScrollView::ScrollView(const Rect& frame) : View(frame) { setUp(); }
 
-ScrollView::~ScrollView() { setTrackingMode(false); }
+ScrollView::~ScrollView() {
+  pan_->removeTarget(panTarget_);
+  static_cast<Pan&>(*pan_).orphan();
+  setTrackingMode(false);
+}
 
 void ScrollView::setUp() {
   setClipsToBounds(true);
   pan_ = std::make_shared<Pan>(*this);
   panDelegate_ = std::make_shared<PanDelegate>(*this);
   pan_->setDelegate(panDelegate_);
-  pan_->addTarget([this](GestureRecognizer& r) { panChanged(static_cast<PanGestureRecognizer&>(r)); });
+  // The target goes with the scroll view (see the destructor), so `this` never dangles.
+  panTarget_ = pan_->addTarget([this](GestureRecognizer& r) { panChanged(static_cast<PanGestureRecognizer&>(r)); });
   addGestureRecognizer(pan_);
 }
 
@@ -86,7 +94,16 @@ void ScrollView::setContentSize(Size s) {
   setNeedsLayout();
 }
 
-void ScrollView::setContentOffset(Point p) { moveOffset(p); }
+void ScrollView::setContentOffset(Point p) {
+  if (motion_ == Motion::Animating) stopMotion();
+  moveOffset(p);
+  if (motion_ == Motion::Decelerating) {
+    // Moving content keeps its speed from the new place.
+    const Point min = minContentOffset(), max = maxContentOffset();
+    motionX_ = ScrollAxisMotion::decelerate(p.x, motionX_.velocity(), min.x, max.x, bounces_, decelerationRate_);
+    motionY_ = ScrollAxisMotion::decelerate(p.y, motionY_.velocity(), min.y, max.y, bounces_, decelerationRate_);
+  }
+}
 
 void ScrollView::moveOffset(Point p) {
   if (p == contentOffset()) return;
@@ -145,17 +162,23 @@ bool ScrollView::canScrollVertically() const {
   return scrollEnabled_ && (alwaysBounceVertical_ || maxContentOffset().y > minContentOffset().y);
 }
 
+bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
+  return &recognizer == pan_.get() || !caughtMotion_;
+}
+
 // Dragging ------------------------------------------------------------------------------------
 
 void ScrollView::touchDown() {
   // A finger on moving content catches it where it is.
-  if (motion_ != Motion::None) stopMotion();
+  caughtMotion_ = motion_ != Motion::None;
+  if (caughtMotion_) stopMotion();
   setTracking(true);
 }
 
 void ScrollView::touchUpWithoutDrag() {
   setTracking(false);
-  // Caught while bouncing: let it settle.
+  // Caught while bouncing: let it settle. (An offset set out of range from code stays put.)
+  if (!caughtMotion_) return;
   const Point o = contentOffset(), min = minContentOffset(), max = maxContentOffset();
   if (o.x < min.x || o.x > max.x || o.y < min.y || o.y > max.y) {
     motionX_ = ScrollAxisMotion::decelerate(o.x, 0, min.x, max.x, bounces_, decelerationRate_);

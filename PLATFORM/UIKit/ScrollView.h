@@ -10,6 +10,7 @@
 #include "UIKit/ScrollPhysics.h"
 #include "UIKit/View.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace ui {
@@ -45,6 +46,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   Size contentSize() const { return contentSize_; }
   void setContentSize(Size s);
   Point contentOffset() const { return bounds().origin; }
+  // Stops an offset animation; moving content decelerates on from the new offset.
   void setContentOffset(Point p);
   // Animated moves glide on the clock and end with scrollViewDidEndScrollingAnimation; either
   // form stops a deceleration in progress.
@@ -93,8 +95,9 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   // Gestures --------------------------------------------------------------------------------
   // The drag recognizer; its delegate questions come to this scroll view.
   const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
-  // View and recognizer-delegate hook at once (both bases ask it); scroll views always allow.
-  bool gestureRecognizerShouldBegin(GestureRecognizer&) override { return true; }
+  // View and recognizer-delegate hook at once (both bases ask it). A touch that stopped moving
+  // content only stops it: the scroll view's other recognizers (a list's row tap) do not begin.
+  bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
 
  protected:
   // After every change of the offset, before the delegate hears of it; lists place rows here.
@@ -102,6 +105,8 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void setTracking(bool t) { tracking_ = t; }
   void setDragging(bool d) { dragging_ = d; }
   void setDecelerating(bool d) { decelerating_ = d; }
+  // The latest finger went down on moving content and stopped it: its lift is no tap.
+  bool touchCaughtMovingContent() const { return caughtMotion_; }
 
  private:
   class Pan;
@@ -139,6 +144,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
 
   std::shared_ptr<PanGestureRecognizer> pan_;
   std::shared_ptr<PanDelegate> panDelegate_;
+  uint64_t panTarget_ = 0;
   Point dragStart_;           // the offset where the finger took hold, rubber band undone
   Point dragStartOffset_;     // the offset itself, for paging
   Point dragBeganTranslation_;
@@ -147,6 +153,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   std::unique_ptr<DisplayLink> link_;
   double lastFrame_ = 0;
   bool inTrackingMode_ = false;
+  bool caughtMotion_ = false;
 };
 
 }  // namespace ui

@@ -3,10 +3,9 @@
 // hidden. Screens set it as they appear; the host draws from it and tests read it. One per
 // process; main thread only.
 
-namespace ui {
+#include "UIKit/InterfaceOrientation.h"
 
-// Values as the platform numbers them (screens pass 1 for light content).
-enum class StatusBarStyle { Default = 0, LightContent = 1, DarkContent = 3 };
+namespace ui {
 
 class StatusBar {
  public:

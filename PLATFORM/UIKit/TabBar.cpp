@@ -144,10 +144,11 @@ void TabBar::refreshItems() {
     view.setSelected(selected);
     Color tint = selected ? tintColor() : unselectedTint_;
     ImagePtr image = selected && item.selectedImage() ? item.selectedImage() : item.image();
+    // Tab images are tinted unless marked to keep their own colours.
+    if (image && image->renderingMode() == ImageRenderingMode::Automatic)
+      image = image->withRenderingMode(ImageRenderingMode::AlwaysTemplate);
     view.imageView()->setImage(image);
-    view.imageView()->setTintColor(image && image->renderingMode() == ImageRenderingMode::AlwaysOriginal
-                                       ? std::nullopt
-                                       : std::optional<Color>(tint));
+    view.imageView()->setTintColor(tint);
     TextAttributes attributes;
     attributes.foregroundColor = tint;
     if (look) attributes = attributes.mergedWith(selected ? look->selectedTitleTextAttributes

@@ -1,5 +1,6 @@
 #include "UIKit/TabBarController.h"
 
+#include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ContainerView.h"
 #include "UIKit/Screen.h"
@@ -110,6 +111,7 @@ void TabBarController::showSelected(const ViewControllerPtr& previous) {
     if (auto v = previous->viewIfLoaded(); v && v->superview() == view()) v->removeFromSuperview();
   refreshBarHidden();
   view()->layoutIfNeeded();
+  Application::sharedApplication().updateStatusBarAppearance();
   // While we are still appearing our own end call finishes the child's.
   if (appeared) {
     if (previous) previous->endAppearanceTransition();
@@ -145,8 +147,13 @@ void TabBarController::childTabBarItemChanged(ViewController&) { refreshBarItems
 
 void TabBarController::setTabBarHiddenByChild(const NavigationController& child, bool hidden) {
   if (selectedViewController().get() != &child) return;
-  barHiddenByChild_ = hidden;
+  applyBarHidden(hidden);
+}
+
+void TabBarController::applyBarHidden(bool hidden) {
   if (bar_) bar_->setHidden(hidden);
+  // An opaque bar's room goes to the content while it is hidden.
+  if (auto v = viewIfLoaded()) v->setNeedsLayout();
 }
 
 void TabBarController::refreshBarHidden() {
@@ -155,8 +162,7 @@ void TabBarController::refreshBarHidden() {
     auto& stack = nav->viewControllers();
     for (size_t i = 1; i < stack.size(); ++i) hidden = hidden || stack[i]->hidesBottomBarWhenPushed();
   }
-  barHiddenByChild_ = hidden;
-  if (bar_) bar_->setHidden(hidden);
+  applyBarHidden(hidden);
 }
 
 void TabBarController::loadView() {

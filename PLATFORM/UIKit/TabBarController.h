@@ -61,11 +61,11 @@ class TabBarController : public ViewController {
   void layoutContent();
   void refreshBarItems();
   void refreshBarHidden();
+  void applyBarHidden(bool hidden);
 
   std::shared_ptr<TabBar> bar_;
   std::optional<size_t> selected_;
   std::weak_ptr<TabBarControllerDelegate> delegate_;
-  bool barHiddenByChild_ = false;
 };
 
 }  // namespace ui

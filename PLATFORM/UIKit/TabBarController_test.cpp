@@ -182,10 +182,8 @@ TEST_F(TabBarControllerTest, TheSelectedTabDecidesTheStatusBar) {
   tab->setViewControllers({make("Plain"), nav});
   show(tab);
   auto& app = Application::sharedApplication();
-  app.updateStatusBarAppearance();
   EXPECT_EQ(app.statusBarStyle(), StatusBarStyle::Default);
   tab->setSelectedIndex(1);
-  app.updateStatusBarAppearance();
   EXPECT_EQ(app.statusBarStyle(), StatusBarStyle::LightContent) << "through a navigation stack whose bar is hidden";
 }
 

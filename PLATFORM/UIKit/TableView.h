@@ -10,6 +10,7 @@
 #include "UIKit/ExtentIndex.h"
 #include "UIKit/IndexPath.h"
 #include "UIKit/ListUpdate.h"
+#include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/ReuseQueue.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TableViewCell.h"
@@ -156,6 +157,12 @@ class TableView : public ScrollView {
   virtual void setEditing(bool editing, bool animated = false);
 
   void layoutSubviews() override;
+  // In editing mode a drag that starts on a row's reorder grip moves the row, not the content.
+  bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
+  // A finger on a row highlights it until it lifts or a scroll takes the touch.
+  void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
+  void touchesCancelled(const TouchSet& touches, const TouchEvent& event) override;
 
  protected:
   void didScroll() override;
@@ -171,6 +178,13 @@ class TableView : public ScrollView {
   void reorderRow(const IndexPath& from, const IndexPath& to);
 
  private:
+  // Section titles without a view of the delegate's own show in a header view the table keeps.
+  static constexpr const char* kTitleSlotIdentifier = "TableViewTitleHeaderFooter";
+  static constexpr double kTitledSlotHeight = 28;
+  static constexpr double kGroupedSlotHeight = 18;
+  static constexpr double kDefaultRowHeight = 44;
+  static constexpr double kInsetGroupedMargin = 16;
+
   struct Section {
     int64_t rows = 0;
     size_t base = 0;  // entry of the header; rows follow, then the footer
@@ -199,7 +213,7 @@ class TableView : public ScrollView {
   void updateContentSize();
   bool validRow(const IndexPath& p) const;
 
-  // Display.
+  // Display (TableViewDisplay.cpp).
   void layoutVisible();
   TableViewCellPtr makeCell(const IndexPath& p);
   void measure(const IndexPath& p, TableViewCell& cell);
@@ -218,8 +232,13 @@ class TableView : public ScrollView {
   ListUpdate& pending();
   void flushIfNotBatching();
 
-  // Selection.
+  // Selection (TableViewTouches.cpp with the touch entries).
   void setCellSelected(const IndexPath& p, bool selected);
+
+  // Reordering by the grip.
+  std::optional<IndexPath> gripRowAt(Point contentPoint) const;
+  void reorderDragChanged(PanGestureRecognizer& pan);
+  IndexPath reorderDestination(const IndexPath& from, Point contentPoint) const;
 
   TableViewStyle style_;
   std::weak_ptr<TableViewDataSource> dataSource_;
@@ -243,6 +262,11 @@ class TableView : public ScrollView {
   std::set<IndexPath> selected_;
   bool editing_ = false;
   bool allowsSelection_ = true, allowsMultiple_ = false, allowsSelectionDuringEditing_ = false;
+
+  std::shared_ptr<PanGestureRecognizer> reorderPan_;
+  std::optional<IndexPath> dragging_;
+  std::optional<IndexPath> highlighted_;
+  Rect dragStartFrame_;
 
   int batchDepth_ = 0;
   std::optional<ListUpdate> pending_;

@@ -17,6 +17,7 @@ namespace ui {
 
 class TableView;
 
+// The rows in sections, their cells, titles and editing.
 class TableViewDataSource {
  public:
   virtual ~TableViewDataSource() = default;
@@ -33,6 +34,8 @@ class TableViewDataSource {
   virtual void moveRowAtIndexPath(TableView&, const IndexPath& /*from*/, const IndexPath& /*to*/) {}
 };
 
+// Sizes, header and footer views, display, selection and editing style; the scroll calls come
+// through the same object.
 class TableViewDelegate : public ScrollViewDelegate {
  public:
   // Sizes: nothing means the table's rowHeight, sectionHeaderHeight and sectionFooterHeight.

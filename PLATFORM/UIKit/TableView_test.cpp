@@ -2,6 +2,9 @@
 
 #include "UIKit/Constraint.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/TouchDriver.h"
+#include "UIKit/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@
 
 namespace ui {
 
-void PrintTo(const IndexPath& p, std::ostream* os) { *os << p.section << "." << p.row; }
+inline void PrintTo(const IndexPath& p, std::ostream* os) { *os << p.section << "." << p.row; }
 
 namespace {
 
@@ -118,10 +121,12 @@ TEST_F(TableViewTest, ScrollingFiftyRowsThroughTenRowsReusesCellsAndShowsExactly
   rows->sections = {Rows::numbered(50)};
   table->layoutIfNeeded();
   EXPECT_EQ(table->contentSize(), (Size{320, 50 * 44}));
+  size_t mostShown = 0;
   for (double y = 0; y <= 50 * 44 - 440; y += 7) {
     scrollTo(y);
     const auto first = int64_t(std::floor(y / 44)), last = int64_t(std::ceil((y + 440) / 44)) - 1;
     ASSERT_EQ(table->indexPathsForVisibleRows(), rowsFrom(first, last)) << "at " << y;
+    mostShown = std::max(mostShown, size_t(last - first + 1));
     for (auto& p : table->indexPathsForVisibleRows()) {
       auto cell = table->cellForRowAtIndexPath(p);
       ASSERT_EQ(cell->frame(), table->rectForRowAtIndexPath(p));
@@ -129,11 +134,31 @@ TEST_F(TableViewTest, ScrollingFiftyRowsThroughTenRowsReusesCellsAndShowsExactly
       ASSERT_FALSE(cell->isHidden());
     }
   }
-  EXPECT_LE(table->createdCellCount(), 11u + 2u);  // ten rows, eleven when one is cut in half
+  EXPECT_EQ(mostShown, 11u);  // ten rows, eleven while one is cut in half
+  EXPECT_LE(table->createdCellCount(), mostShown + 2);
   EXPECT_EQ(table->cellForRowAtIndexPath({0, 0}), nullptr);
   EXPECT_EQ(table->cellForRowAtIndexPath({0, 49}), table->visibleCells().back());
   EXPECT_EQ(table->cellForRowAtIndexPath({0, 50}), nullptr);
   EXPECT_EQ(table->cellForRowAtIndexPath({3, 0}), nullptr);
+}
+
+TEST_F(TableViewTest, CellsFromAFactoryThatNamesThemNotAreReusedToo) {
+  table->registerCell("row", [](const std::string&) { return ReusableView::create<TableViewCell>(); });
+  rows->sections = {Rows::numbered(50)};
+  table->layoutIfNeeded();
+  for (double y = 0; y <= 50 * 44 - 440; y += 44) scrollTo(y);
+  EXPECT_LE(table->createdCellCount(), 13u);
+}
+
+TEST_F(TableViewTest, FractionalHeightsGiveCellsExactlyTheirRowsRects) {
+  rows->sections = {Rows::numbered(300)};
+  rows->height = [](const IndexPath& p) { return std::optional(33.3 + 0.01 * double(p.row % 7)); };
+  table->layoutIfNeeded();
+  for (double y = 0; y < 9000; y += 97.1) {
+    scrollTo(y);
+    for (auto& p : table->indexPathsForVisibleRows())
+      ASSERT_EQ(table->cellForRowAtIndexPath(p)->frame(), table->rectForRowAtIndexPath(p)) << p.row;
+  }
 }
 
 TEST_F(TableViewTest, RowsThatLeaveAreToldOnceAndEnteringRowsTakeTheirCells) {
@@ -171,6 +196,18 @@ TEST_F(TableViewTest, ReloadingRowsThatDoNotExistIsLoggedNotFatal) {
   table->reloadRowsAtIndexPaths({{0, 7}, {2, 0}});
   EXPECT_TRUE(log.contains("no row 0.7"));
   EXPECT_EQ(table->indexPathsForVisibleRows().size(), 3u);
+}
+
+TEST_F(TableViewTest, ADataSourceThatWentAwayLeavesNoRows) {
+  rows->sections = {Rows::numbered(20)};
+  table->layoutIfNeeded();
+  std::weak_ptr<Rows> gone = rows;
+  rows.reset();
+  table->setContentOffset({0, 100});  // lays out again: must not ask the missing data source
+  table->layoutIfNeeded();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_TRUE(table->visibleCells().empty());
+  EXPECT_EQ(table->contentSize().height, 0);
 }
 
 TEST_F(TableViewTest, DequeueForAnUnregisteredIdentifierIsACallersBug) {
@@ -223,7 +260,8 @@ TEST_F(TableViewTest, EstimatedHeightsAreRefinedAsRowsShowWithoutMovingWhatIsOnS
 }
 
 // A cell whose content decides its height: a bar of the row's height pinned 5 from the top
-// and bottom of the content view (the bottom below required, as three required edges conflict).
+// and bottom of the content view (its height below required: with both edges pinned a
+// required height counts as a conflict).
 class BarCell : public TableViewCell {
  public:
   using TableViewCell::TableViewCell;
@@ -231,8 +269,8 @@ class BarCell : public TableViewCell {
     remakeConstraints(*bar_, [&](ConstraintMaker& m) {
       m.top().equalTo(contentView()).offset(5);
       m.left().right().equalTo(contentView());
-      m.height().equalTo(h);
-      m.bottom().equalTo(contentView()).offset(-5).priority(kPriorityHigh);
+      m.height().equalTo(h).priority(kPriorityHigh);
+      m.bottom().equalTo(contentView()).offset(-5);
     });
   }
 
@@ -302,6 +340,45 @@ TEST_F(TableViewTest, PlainSectionsFloatTheirHeadersWhileTheSectionShows) {
   }
 }
 
+// Header views of the delegate's own, dequeued like cells.
+struct HeaderRows : Rows {
+  std::optional<double> heightForHeaderInSection(TableView&, int64_t) override { return 30; }
+  ViewPtr viewForHeaderInSection(TableView& t, int64_t s) override {
+    auto v = t.dequeueReusableHeaderFooterViewWithIdentifier("head");
+    v->textLabel()->setText("section " + std::to_string(s));
+    return v;
+  }
+  void willDisplayHeaderView(TableView&, View&, int64_t s) override { calls.push_back("header " + std::to_string(s)); }
+};
+
+TEST_F(TableViewTest, DelegateHeaderViewsAreReusedAndPlainFootersFloatAtTheBottom) {
+  auto headers = std::make_shared<HeaderRows>();
+  headers->sections.assign(20, Rows::numbered(3));
+  headers->sections[1] = Rows::numbered(12);
+  headers->footerTitles = {{1, "end of 1"}};
+  rows = headers;
+  make(TableViewStyle::Plain);
+  int made = 0;
+  table->registerHeaderFooter("head", [&](const std::string& id) {
+    ++made;
+    return ReusableView::create<TableViewHeaderFooterView>(id);
+  });
+  table->layoutIfNeeded();
+  // Section 0: header 30 and three rows (162); section 1: header, twelve rows, a 28-point footer.
+  EXPECT_EQ(table->rectForFooterInSection(1), (Rect{0, 720, 320, 28}));
+  ASSERT_TRUE(table->footerViewForSection(1));
+  EXPECT_EQ(table->footerViewForSection(1)->frame().minY(), 440 - 28);  // held at the bottom edge
+  scrollTo(400);
+  EXPECT_EQ(table->footerViewForSection(1)->frame().minY(), 720);  // back where it belongs
+
+  for (double y = 0; y < 20 * 162; y += 40) scrollTo(y);
+  EXPECT_LE(made, 6);  // at most four sections show at once
+  const auto shown = table->headerViewForSection(19);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(std::static_pointer_cast<TableViewHeaderFooterView>(shown)->textLabel()->text(), "section 19");
+  EXPECT_EQ(std::count(headers->calls.begin(), headers->calls.end(), "header 19"), 1);
+}
+
 TEST_F(TableViewTest, GroupedSectionsScrollTheirHeadersAndSpaceSectionsWithoutTitles) {
   make(TableViewStyle::Grouped);
   rows->sections = {Rows::numbered(2), Rows::numbered(2)};
@@ -318,6 +395,12 @@ TEST_F(TableViewTest, GroupedSectionsScrollTheirHeadersAndSpaceSectionsWithoutTi
   scrollTo(120);
   EXPECT_EQ(table->headerViewForSection(1)->frame().minY(), 134);
   EXPECT_EQ(table->footerViewForSection(0)->frame().minY(), 106);
+
+  // The inset style is grouped with rows held in from the sides.
+  make(TableViewStyle::InsetGrouped);
+  table->layoutIfNeeded();
+  EXPECT_EQ(table->rectForRowAtIndexPath({1, 1}), (Rect{16, 206, 288, 44}));
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->frame(), (Rect{16, 18, 288, 44}));
 }
 
 TEST_F(TableViewTest, TableHeaderAndFooterViewsFrameTheSections) {
@@ -495,6 +578,114 @@ TEST_F(TableViewTest, EditingIndentsRowsAndCommitsDeletesAndMoves) {
 
   table->setEditing(false);
   EXPECT_FALSE(table->cellForRowAtIndexPath({0, 0})->isEditing());
+}
+
+// Touches -------------------------------------------------------------------------------------
+
+// Rows with a button at their right end, as quote rows have.
+struct ButtonRows : Rows {
+  std::vector<int64_t> pressed;
+  TableViewCellPtr cellForRowAtIndexPath(TableView& t, const IndexPath& p) override {
+    auto cell = Rows::cellForRowAtIndexPath(t, p);
+    auto button = std::static_pointer_cast<Button>(cell->contentView()->viewWithTag(7));
+    if (!button) {
+      button = std::make_shared<Button>(Rect(250, 7, 60, 30));
+      button->setTag(7);
+      cell->contentView()->addSubview(button);
+    }
+    button->removeAllTargets();
+    button->addTarget([this, row = p.row](Control&, ControlEvent) { pressed.push_back(row); },
+                      ControlEventTouchUpInside);
+    return cell;
+  }
+};
+
+// A table inside a root view that a finger drives, on the manual clock.
+struct FingerOnTable {
+  explicit FingerOnTable(std::shared_ptr<Rows> r) : rows(std::move(r)) {
+    table->registerClass<TableViewCell>("row");
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    root->addSubview(table);
+    table->layoutIfNeeded();
+  }
+  testsupport::ScopedManualClock time;
+  std::shared_ptr<Rows> rows;
+  std::shared_ptr<TableView> table = std::make_shared<TableView>(Rect(0, 0, 320, 440));
+  std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 320, 480));
+  testsupport::TouchDriver finger{root, time.clock()};
+};
+
+TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
+  auto rows = std::make_shared<ButtonRows>();
+  rows->sections = {Rows::numbered(20)};  // taller than the table, so it can scroll
+  FingerOnTable f(rows);
+  auto& table = f.table;
+  auto& finger = f.finger;
+
+  finger.down({100, 2 * 44 + 20});
+  EXPECT_TRUE(table->cellForRowAtIndexPath({0, 2})->isHighlighted());
+  finger.wait(0.05);
+  finger.up({100, 2 * 44 + 20});
+  EXPECT_FALSE(table->cellForRowAtIndexPath({0, 2})->isHighlighted());
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+  EXPECT_TRUE(rows->pressed.empty());
+
+  finger.down({280, 4 * 44 + 22});
+  EXPECT_FALSE(table->cellForRowAtIndexPath({0, 4})->isHighlighted());  // the button has the touch
+  finger.up({280, 4 * 44 + 22});
+  EXPECT_EQ(rows->pressed, (std::vector<int64_t>{4}));
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+  EXPECT_EQ(std::count(rows->calls.begin(), rows->calls.end(), "select 0.2"), 1);
+  EXPECT_EQ(std::count(rows->calls.begin(), rows->calls.end(), "select 0.4"), 0);
+
+  // A scrolled table maps the tap into its content.
+  table->setContentOffset({0, 88});
+  finger.tap({100, 10});
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 2}));
+  finger.tap({100, 60});
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 3}));
+}
+
+TEST(TableViewTouches, InEditingADragOnTheGripMovesTheRowAndADragElsewhereScrolls) {
+  auto rows = std::make_shared<Rows>();
+  rows->sections = {Rows::numbered(8)};
+  rows->movable = true;
+  FingerOnTable f(rows);
+  auto& table = f.table;
+  auto& finger = f.finger;
+  table->setEditing(true);
+
+  // Row 0's grip is the last 38 points of the row; drop it on row 2, held still before lifting.
+  finger.pan({300, 22}, {300, 2 * 44 + 22}, 0.3, 0.2);
+  EXPECT_EQ(table->contentOffset().y, 0);
+  EXPECT_EQ(rows->sections[0][2], "row 0");
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->textLabel()->text(), "row 0");
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->frame(), table->rectForRowAtIndexPath({0, 2}));
+
+  // Dropped below the last row, it becomes the last.
+  finger.pan({300, 22}, {300, 420}, 0.3, 0.2);
+  EXPECT_EQ(rows->sections[0].back(), "row 1");
+
+  // Away from the grips a drag scrolls and moves nothing.
+  rows->sections = {Rows::numbered(20)};
+  table->reloadData();
+  table->layoutIfNeeded();
+  finger.pan({100, 300}, {100, 100}, 0.3, 0.2);
+  EXPECT_GT(table->contentOffset().y, 150);
+  EXPECT_EQ(rows->sections[0], Rows::numbered(20));
+
+  // Out of editing, the row under the finger lights up and goes dark once the scroll takes it.
+  table->setEditing(false);
+  finger.down({100, 100});
+  const Point inContent = table->convertPointFrom({100, 100}, f.root.get());
+  auto touched = table->cellForRowAtIndexPath(*table->indexPathForRowAtPoint(inContent));
+  EXPECT_TRUE(touched->isHighlighted());
+  finger.moveTo({100, 100}, {100, 300}, 0.3);
+  EXPECT_FALSE(touched->isHighlighted());
+  finger.wait(0.2);
+  finger.up({100, 300});
+  EXPECT_FALSE(table->indexPathForSelectedRow());
 }
 
 }  // namespace

@@ -64,24 +64,33 @@ void TextView::setEditable(bool e) {
   if (!e) endEditing();
 }
 
-bool TextView::beginEditing() {
-  if (editing_) return true;
+bool TextView::beginEditing() { return becomeFirstResponder(); }
+
+bool TextView::endEditing() { return resignFirstResponder(); }
+
+bool TextView::canBecomeFirstResponder() {
   if (!editable_) return false;
   auto d = textDelegate_.lock();
-  if (d && !d->textViewShouldBeginEditing(*this)) return false;
-  editing_ = true;
-  if (d) d->textViewDidBeginEditing(*this);
-  return true;
+  return !d || d->textViewShouldBeginEditing(*this);
 }
 
-bool TextView::endEditing() {
-  if (!editing_) return true;
+bool TextView::canResignFirstResponder() {
   auto d = textDelegate_.lock();
-  if (d && !d->textViewShouldEndEditing(*this)) return false;
-  editing_ = false;
-  if (d) d->textViewDidEndEditing(*this);
-  return true;
+  return !editing_ || !d || d->textViewShouldEndEditing(*this);
 }
+
+void TextView::didBecomeFirstResponder() {
+  editing_ = true;
+  if (auto d = textDelegate_.lock()) d->textViewDidBeginEditing(*this);
+}
+
+void TextView::didResignFirstResponder() {
+  if (!editing_) return;
+  editing_ = false;
+  if (auto d = textDelegate_.lock()) d->textViewDidEndEditing(*this);
+}
+
+void TextView::touchesEnded(const TouchSet&, const TouchEvent&) { becomeFirstResponder(); }
 
 void TextView::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
 

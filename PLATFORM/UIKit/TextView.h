@@ -9,6 +9,7 @@
 #include "UIKit/AttributedString.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
+#include "UIKit/TextInput.h"
 #include "UIKit/TextLayout.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ class TextViewDelegate : public ScrollViewDelegate {
   virtual void textViewDidChange(TextView&) {}
 };
 
-class TextView : public ScrollView {
+class TextView : public ScrollView, public TextInput {
  public:
   TextView();
   explicit TextView(const Rect& frame);
@@ -73,11 +74,17 @@ class TextView : public ScrollView {
   // Held weakly, for the text and the scroll calls both.
   void setDelegate(const std::shared_ptr<TextViewDelegate>& d);
   bool isEditing() const { return editing_; }
-  bool beginEditing();  // false when not editable or the delegate refuses
+  // Become and resign first responder; false when not editable or the delegate refuses.
+  bool beginEditing();
   bool endEditing();
+  using View::endEditing;
   // At the selection; nothing while not editable.
-  void insertText(const std::string& text);
-  void deleteBackward();
+  void insertText(const std::string& text) override;
+  void deleteBackward() override;
+  // First responder: a tap that does not scroll starts editing.
+  bool canBecomeFirstResponder() override;
+  bool canResignFirstResponder() override;
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
   TextRange selectedRange() const { return selection_; }
   void setSelectedRange(TextRange r);
   // Scrolls the least amount that shows the line holding the end of `range`.
@@ -92,6 +99,10 @@ class TextView : public ScrollView {
 
  protected:
   void boundsSizeChanged() override;
+
+ protected:
+  void didBecomeFirstResponder() override;
+  void didResignFirstResponder() override;
 
  private:
   static constexpr double kLinePadding = 5;

@@ -15,6 +15,7 @@ using State = GestureRecognizerState;
 bool isTerminal(State s) { return s == State::Ended || s == State::Cancelled || s == State::Failed; }
 bool hasRecognized(State s) { return s == State::Began || s == State::Changed || s == State::Ended; }
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+bool isFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 }  // namespace
 
 // The dispatcher's state, shared with the recognizers it feeds (they hold it weakly, so a timer
@@ -82,7 +83,7 @@ TouchSet TouchDispatcher::Arena::active() const {
 
 void TouchDispatcher::Arena::down(int64_t pointer, Point p) {
   auto root = root_.lock();
-  if (!root || touches_.count(pointer)) return;
+  if (!root || touches_.count(pointer) || !isFinite(p)) return;
   step([&] {
     const double now = foundation::Clock::current().now();
     ViewPtr hit = root->hitTest(p);
@@ -115,7 +116,8 @@ void TouchDispatcher::Arena::update(int64_t pointer, Point p, TouchPhase phase) 
   TouchPtr touch = it->second;
   step([&] {
     const double now = foundation::Clock::current().now();
-    if (phase != TouchPhase::Cancelled) {
+    // A garbled position (from a host's input) keeps the finger where it was.
+    if (phase != TouchPhase::Cancelled && isFinite(p)) {
       touch->previous_ = touch->location_;
       touch->location_ = p;
     }
@@ -149,7 +151,7 @@ void TouchDispatcher::Arena::deliverToRecognizers(const TouchSet& changed, Touch
     for (auto& w : t->recognizers_)
       if (auto r = w.lock(); r && std::find(order.begin(), order.end(), r) == order.end()) order.push_back(r);
   for (auto& r : order) {
-    if (isTerminal(r->state()) || !r->isEnabled()) continue;
+    if (isTerminal(r->state()) || !r->isEnabled() || !r->view()) continue;
     TouchSet mine;
     for (auto& t : changed)
       if (std::find(r->touches_.begin(), r->touches_.end(), t) != r->touches_.end()) mine.push_back(t);
@@ -261,7 +263,7 @@ bool TouchDispatcher::Arena::requiresFailure(GestureRecognizer& r, GestureRecogn
 }
 
 GestureArbiter::Verdict TouchDispatcher::Arena::mayRecognize(GestureRecognizer& r) {
-  if (!r.isEnabled()) return Verdict::Fail;
+  if (!r.isEnabled() || !r.view()) return Verdict::Fail;
   if (auto d = r.delegate(); d && !d->gestureRecognizerShouldBegin(r)) return Verdict::Fail;
   if (View* own = r.view()) {
     if (!own->gestureRecognizerShouldBegin(r)) return Verdict::Fail;
@@ -308,7 +310,8 @@ void TouchDispatcher::Arena::cleanUp() {
   ++depth_;
   for (auto& r : std::vector(participants_)) {
     bool fingersDown = std::any_of(r->touches_.begin(), r->touches_.end(), [](auto& t) { return t->isActive(); });
-    if (!isTerminal(r->state()) || fingersDown) continue;
+    // A recognizer whose view went away is dropped whatever it was doing.
+    if (r->view() && (!isTerminal(r->state()) || fingersDown)) continue;
     r->resetForNextGesture();
     participants_.erase(std::find(participants_.begin(), participants_.end(), r));
   }

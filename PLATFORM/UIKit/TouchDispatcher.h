@@ -29,7 +29,8 @@ class TouchDispatcher {
 
   // Raw input: `pointer` names a finger (any number; a pinch uses two), `point` is in the root's
   // coordinates. Input for an unknown pointer (a move without a down) is ignored, as is a second
-  // down of a pointer that is already down.
+  // down of a pointer that is already down; a down at a non-finite point is dropped and a move
+  // to one keeps the finger where it was.
   void pointerDown(int64_t pointer, Point point);
   void pointerMove(int64_t pointer, Point point);
   void pointerUp(int64_t pointer, Point point);

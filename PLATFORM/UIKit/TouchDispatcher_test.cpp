@@ -4,12 +4,14 @@
 #include "UIKit/LongPressGestureRecognizer.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Touch.h"
+#include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,6 +90,24 @@ TEST_F(TouchDispatcherTest, TouchesStayWithTheHitViewAndClimbTheResponderChain) 
   finger.pan({20, 20}, {250, 250}, 2 * testsupport::TouchDriver::kFrame);
   EXPECT_EQ(log, (std::vector<std::string>{"inner began", "outer began", "inner moved", "outer moved", "inner moved",
                                            "outer moved", "inner ended", "outer ended"}));
+}
+
+TEST_F(TouchDispatcherTest, AControllerHearsTouchesItsViewsLeaveAndPassesThemOn) {
+  struct Dismissing : ViewController {
+    std::vector<std::string>* log = nullptr;
+    void touchesBegan(const TouchSet& t, const TouchEvent& e) override {
+      log->push_back("controller began");
+      ViewController::touchesBegan(t, e);
+    }
+  };
+  auto controller = std::make_shared<Dismissing>();
+  controller->log = &log;
+  auto under = std::make_shared<TouchLog>("under", log, Rect(0, 0, 375, 812));
+  window->addSubview(under);
+  under->addSubview(controller->view());
+  controller->view()->addSubview(std::make_shared<View>(Rect(0, 0, 100, 100)));
+  finger.tap({50, 50});
+  EXPECT_EQ(log, (std::vector<std::string>{"controller began", "under began", "under ended"}));
 }
 
 TEST_F(TouchDispatcherTest, QuickTapsAtOnePlaceCountUp) {
@@ -188,6 +208,20 @@ TEST_F(TouchDispatcherTest, CancellingTheScreenCancelsEveryFinger) {
   // Input for fingers that are gone is ignored.
   finger.up({10, 10}, 1);
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TouchDispatcherTest, GarbledPositionsNeverReachTheViews) {
+  auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
+  window->addSubview(view);
+  const double nan = std::nan("");
+  finger.down({nan, 10});
+  EXPECT_TRUE(finger.dispatcher().activeTouches().empty());
+  finger.down({10, 10});
+  finger.move({10, nan});
+  ASSERT_EQ(finger.dispatcher().activeTouches().size(), 1u);
+  EXPECT_EQ(finger.dispatcher().activeTouches().front()->locationInWindow(), (Point{10, 10}));
+  finger.up({nan, nan});
+  EXPECT_EQ(log, (std::vector<std::string>{"v began", "v moved", "v ended"}));
 }
 
 TEST_F(TouchDispatcherTest, ADispatcherWhoseRootIsGoneIgnoresInput) {

@@ -157,9 +157,10 @@ class View : public std::enable_shared_from_this<View> {
   virtual ViewPtr hitTest(Point point);
   virtual bool pointInside(Point point) const;
 
-  // Touches and gestures ----------------------------------------------------------------------
+  // Touches, gestures and first responder ---------------------------------------------------
   // Responder-style calls from the touch dispatcher, with this view's touches among those that
-  // changed. The defaults pass them on to the superview, as the responder chain does.
+  // changed. The defaults pass them on along the responder chain: to the controller whose root
+  // view this is, else to the superview.
   virtual void touchesBegan(const TouchSet& touches, const TouchEvent& event);
   virtual void touchesMoved(const TouchSet& touches, const TouchEvent& event);
   virtual void touchesEnded(const TouchSet& touches, const TouchEvent& event);
@@ -173,8 +174,6 @@ class View : public std::enable_shared_from_this<View> {
   // Asked of the touched view and those between it and a recognizer's view; false fails that
   // recognizer (a button keeps its tap from a row's tap recognizer).
   virtual bool allowsGestureRecognizerOfAncestor(const GestureRecognizer&) const { return true; }
-
-  // First responder -----------------------------------------------------------------------------
   // One view per tree (window) receives keyboard input; FirstResponder.h keeps the record.
   virtual bool canBecomeFirstResponder() { return false; }
   virtual bool canResignFirstResponder() { return true; }

@@ -79,13 +79,12 @@ void ViewController::endAppearanceTransition() {
   } else {
     return;
   }
-  // A child that began with us ends with us; children added since have their own calls.
-  for (auto& child : std::vector<ViewControllerPtr>(children_)) {
-    bool moving = child->appearance_ == AppearanceState::Appearing ||
-                  child->appearance_ == AppearanceState::Disappearing;
-    bool following = (appearance_ == AppearanceState::Appeared) == (child->appearance_ == AppearanceState::Appearing);
-    if (moving && following) child->endAppearanceTransition();
-  }
+  // Children moving the same way as we did end with us (those we forwarded to, or that joined
+  // while we were on the way).
+  AppearanceState moving =
+      appearance_ == AppearanceState::Appeared ? AppearanceState::Appearing : AppearanceState::Disappearing;
+  for (auto& child : std::vector<ViewControllerPtr>(children_))
+    if (child->appearance_ == moving) child->endAppearanceTransition();
 }
 
 void ViewController::rootViewMovedToWindow() {

@@ -51,6 +51,14 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   virtual void loadView();
   virtual void viewDidLoad() {}
 
+  // Touches ---------------------------------------------------------------------------------
+  // In the responder chain between the root view and its superview: touches no view took
+  // come here, and the defaults pass them on to the root view's superview.
+  virtual void touchesBegan(const TouchSet& touches, const TouchEvent& event);
+  virtual void touchesMoved(const TouchSet& touches, const TouchEvent& event);
+  virtual void touchesEnded(const TouchSet& touches, const TouchEvent& event);
+  virtual void touchesCancelled(const TouchSet& touches, const TouchEvent& event);
+
   // Appearance ------------------------------------------------------------------------------
   virtual void viewWillAppear(bool /*animated*/) {}
   virtual void viewDidAppear(bool /*animated*/) {}

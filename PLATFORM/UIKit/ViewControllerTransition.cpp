@@ -17,8 +17,6 @@ TransitionContext::TransitionContext(TransitionKind kind, bool animated, ViewPtr
 void TransitionContext::completeTransition(bool didComplete) {
   if (completed_) return;
   completed_ = true;
-  // Holds us until we return, when a running animator was all that kept us.
-  auto self = std::move(keepAlive_);
   // Drop what we hold once done, so a finished transition keeps no controller alive.
   auto finish = std::move(finish_);
   finish_ = nullptr;
@@ -33,8 +31,7 @@ namespace detail {
 void runTransition(const std::shared_ptr<TransitionContext>& context,
                    const std::shared_ptr<ViewControllerAnimatedTransitioning>& animator) {
   if (animator) {
-    context->keepAlive_ = context;
-    animator->animateTransition(*context);
+    animator->animateTransition(context);
     return;
   }
   if (!context->isAnimated()) {

@@ -15,13 +15,6 @@ class ViewController;
 
 enum class TransitionKind { Push, Pop, Present, Dismiss };
 
-class TransitionContext;
-class ViewControllerAnimatedTransitioning;
-namespace detail {
-void runTransition(const std::shared_ptr<TransitionContext>& context,
-                   const std::shared_ptr<ViewControllerAnimatedTransitioning>& animator);
-}  // namespace detail
-
 class TransitionContext {
  public:
   TransitionContext(TransitionKind kind, bool animated, ViewPtr container, std::shared_ptr<ViewController> from,
@@ -47,24 +40,23 @@ class TransitionContext {
   std::shared_ptr<ViewController> from_, to_;
   std::function<void(bool)> finish_;
   bool completed_ = false;
-  // Set while an animator runs, so the context lives until completeTransition.
-  std::shared_ptr<TransitionContext> keepAlive_;
-  friend void detail::runTransition(const std::shared_ptr<TransitionContext>&,
-                                    const std::shared_ptr<ViewControllerAnimatedTransitioning>&);
 };
 
 // An object a presented controller supplies to lay out and animate its own presentation and
-// dismissal. It must call completeTransition once, now or later; the context stays valid
-// until then.
+// dismissal. It keeps the context (its animation's completion holds it) and calls
+// completeTransition once, now or later; until then the transition is not over.
 class ViewControllerAnimatedTransitioning {
  public:
   virtual ~ViewControllerAnimatedTransitioning() = default;
   virtual double transitionDuration(const TransitionContext& context) const = 0;
-  virtual void animateTransition(TransitionContext& context) = 0;
+  virtual void animateTransition(const std::shared_ptr<TransitionContext>& context) = 0;
 };
 
-// detail::runTransition is the one place a transition runs: the animator when there is one,
-// otherwise the default, which completes at once when not animated and on the next main-queue
-// turn when animated.
+namespace detail {
+// The one place a transition runs: the animator when there is one, otherwise the default,
+// which completes at once when not animated and on the next main-queue turn when animated.
+void runTransition(const std::shared_ptr<TransitionContext>& context,
+                   const std::shared_ptr<ViewControllerAnimatedTransitioning>& animator);
+}  // namespace detail
 
 }  // namespace ui

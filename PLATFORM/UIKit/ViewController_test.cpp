@@ -278,14 +278,14 @@ TEST_F(ViewControllerTest, APresenterMayPresentAgainFromTheDismissedControllersL
 class ManualAnimator : public ViewControllerAnimatedTransitioning {
  public:
   double transitionDuration(const TransitionContext&) const override { return 0.3; }
-  void animateTransition(TransitionContext& context) override {
-    kinds.push_back(context.kind());
-    containers.push_back(&context.containerView());
-    pending = &context;
+  void animateTransition(const std::shared_ptr<TransitionContext>& context) override {
+    kinds.push_back(context->kind());
+    containers.push_back(&context->containerView());
+    pending = context;
   }
   std::vector<TransitionKind> kinds;
   std::vector<View*> containers;
-  TransitionContext* pending = nullptr;
+  std::shared_ptr<TransitionContext> pending;
 };
 
 TEST_F(ViewControllerTest, APresentedControllersAnimatorRunsItsTransitions) {

@@ -1,27 +1,55 @@
-// View's touches and gesture-recognizer list; the dispatcher that drives them is TouchDispatcher.
+// The responder chain's touch calls (views and controllers) and views' gesture-recognizer lists;
+// the dispatcher that drives them is TouchDispatcher.
 #include "UIKit/View.h"
 
 #include "Foundation/Assert.h"
 #include "UIKit/GestureRecognizer.h"
+#include "UIKit/ViewController.h"
 
 #include <algorithm>
 
 namespace ui {
 
+// The next responder: a root view's controller, else the superview.
 void View::touchesBegan(const TouchSet& touches, const TouchEvent& event) {
-  if (auto s = superview()) s->touchesBegan(touches, event);
+  if (auto c = owningViewController()) c->touchesBegan(touches, event);
+  else if (auto s = superview()) s->touchesBegan(touches, event);
 }
 
 void View::touchesMoved(const TouchSet& touches, const TouchEvent& event) {
-  if (auto s = superview()) s->touchesMoved(touches, event);
+  if (auto c = owningViewController()) c->touchesMoved(touches, event);
+  else if (auto s = superview()) s->touchesMoved(touches, event);
 }
 
 void View::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
-  if (auto s = superview()) s->touchesEnded(touches, event);
+  if (auto c = owningViewController()) c->touchesEnded(touches, event);
+  else if (auto s = superview()) s->touchesEnded(touches, event);
 }
 
 void View::touchesCancelled(const TouchSet& touches, const TouchEvent& event) {
-  if (auto s = superview()) s->touchesCancelled(touches, event);
+  if (auto c = owningViewController()) c->touchesCancelled(touches, event);
+  else if (auto s = superview()) s->touchesCancelled(touches, event);
+}
+
+// A controller passes touches on to the superview of its root view.
+void ViewController::touchesBegan(const TouchSet& touches, const TouchEvent& event) {
+  if (auto v = viewIfLoaded())
+    if (auto s = v->superview()) s->touchesBegan(touches, event);
+}
+
+void ViewController::touchesMoved(const TouchSet& touches, const TouchEvent& event) {
+  if (auto v = viewIfLoaded())
+    if (auto s = v->superview()) s->touchesMoved(touches, event);
+}
+
+void ViewController::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
+  if (auto v = viewIfLoaded())
+    if (auto s = v->superview()) s->touchesEnded(touches, event);
+}
+
+void ViewController::touchesCancelled(const TouchSet& touches, const TouchEvent& event) {
+  if (auto v = viewIfLoaded())
+    if (auto s = v->superview()) s->touchesCancelled(touches, event);
 }
 
 void View::addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer) {

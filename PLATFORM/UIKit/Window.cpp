@@ -32,6 +32,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
   if (visible_) {
     appear();
     applySupportedOrientation();
+    Application::sharedApplication().updateStatusBarAppearance();
   }
 }
 
@@ -64,6 +65,7 @@ void Window::makeKeyWindow() {
   app.setKeyWindow(self);
   if (previous) previous->resignKeyWindow();
   becomeKeyWindow();
+  app.updateStatusBarAppearance();
 }
 
 void Window::makeVisible() {

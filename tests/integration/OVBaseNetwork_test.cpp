@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+Base64.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
+#include "NETWORK/NETWORK/OVNetworkJsonManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "support/LogCapture.h"
 
@@ -50,6 +51,22 @@ TEST_F(Pipeline, BodyModesByMethod) {
   }
 }
 
+TEST_F(Pipeline, TheJsonBodyModeSendsTheEncryptedPairAsJson) {
+  const QDLParams params{{"groupName", "Desk"}, {"members", boost::json::array{"1", "2"}}};
+  const OVResponse r = answer([&](OVCompletionClosure done) {
+    OVBaseNetwork::doRequestWithUrlEncryptMethod(OVBaseNetwork::urlWithSuffixPath("/chat/group/create"), params,
+                                                 OVBaseNetwork::generateRequestHeader(), OVPOSTMODE, std::nullopt, 2, done);
+  });
+  const auto seen = lastRequest("/chat/group/create");
+  EXPECT_TRUE(seen.at("contentType").as_string().starts_with("application/json"));
+  const auto outer = boost::json::parse(seen.at("body").as_string()).as_object();
+  EXPECT_EQ(outer.size(), 2u);
+  EXPECT_TRUE(outer.at("data").is_string());
+  EXPECT_EQ(outer.at("stamp").as_string().size(), 13u);
+  EXPECT_EQ(seen.at("params"), boost::json::value(params)) << "the back end decrypts the JSON text";
+  EXPECT_EQ(r.responseCode, 500) << "the demo back end has no group chats: its 404 is a transport failure";
+}
+
 TEST_F(Pipeline, AnEmptyPostStillSendsTheEncryptedPair) {
   answer([&](OVCompletionClosure done) {
     OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/front/common/start"), std::nullopt, OVPUTMODE,
@@ -58,7 +75,7 @@ TEST_F(Pipeline, AnEmptyPostStillSendsTheEncryptedPair) {
   const auto seen = lastRequest("/front/common/start");
   EXPECT_TRUE(seen.at("params").as_object().empty()) << "the back end decrypts the empty text";
   const std::string body(seen.at("body").as_string());
-  const std::regex form("data=([A-Za-z0-9%]+)&stamp=([0-9]+)|stamp=([0-9]+)&data=([A-Za-z0-9%]+)");
+  const std::regex form("data=([^&]+)&stamp=([0-9]+)|stamp=([0-9]+)&data=([^&]+)");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(body, m, form)) << body;
   const std::string data = m[1].matched ? m[1].str() : m[4].str();
@@ -131,6 +148,26 @@ TEST_F(Pipeline, ACancelledRequestCompletesWithTheNetworkError) {
   EXPECT_FALSE(task->isRunning());
 }
 
+TEST_F(Pipeline, ATimeOutIsATransportFailure) {
+  control().fault({{"path", "/front/common/update"}, {"hold", true}});
+  auto transport = std::make_shared<QDLNetWorkManager>();
+  transport->setTimeOutInterval(0.2);
+  std::optional<QDLNetWorkError> error;
+  bool answered = false;
+  transport->requestWithUrl(*OVBaseNetwork::urlWithSuffixPath("/front/common/update"), std::nullopt,
+                            OVBaseNetwork::generateRequestHeader(), OVGETMODE, nullptr,
+                            [&](std::optional<std::string> body, std::optional<QDLNetWorkError> e) {
+                              answered = true;
+                              EXPECT_FALSE(body);
+                              error = e;
+                            });
+  ASSERT_TRUE(waitFor([&] { return answered; }));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->kind, QDLNetWorkError::Kind::TimedOut);
+  EXPECT_EQ(OVNetworkJsonManager::sharedInstance().timeOutInterval(), 15);
+  EXPECT_EQ(QDLNetWorkManager::sharedInstance().timeOutInterval(), 0) << "the session's own 30 s apply";
+}
+
 TEST_F(Pipeline, AnUnknownMethodSendsNothingAndStillCompletes) {
   int calls = 0;
   OVResponse got;
@@ -169,7 +206,7 @@ TEST_F(Pipeline, EachRestrictedAnswerQueuesOnePopupAfterItsCompletion) {
   EXPECT_EQ(popup->actions()[0]->type(), 1u);
   EXPECT_EQ(popup->actions()[1]->type(), 0u);
   popup->actions()[0]->press();
-  EXPECT_EQ(OVRouter::openedStandIn(), std::vector<std::string>{"vuvuz://orv/app/service"});
+  EXPECT_EQ(routes->opened, std::vector<std::string>{"vuvuz://orv/app/service"});
 }
 
 TEST_F(Pipeline, SessionEndedLogsOutFirstOnlyForTheCurrentToken) {

@@ -15,6 +15,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "support/BackendSim.h"
+#include "support/RouteRecorder.h"
 #include "support/SimControl.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -65,7 +66,7 @@ class RestTest : public ::testing::Test {
     control().clearFaults();
     control().clearRequests();
     OVPopup::shownStandIn().clear();
-    OVRouter::openedStandIn().clear();
+    routes.emplace(std::vector<std::string>{"vuvuz://orv/app/service"});
   }
   void TearDown() override {
     control().call("POST", "/__sim/release", "{}");
@@ -73,6 +74,8 @@ class RestTest : public ::testing::Test {
     OVCustomerManager::sharedManager().reloadForTesting();
     ::unsetenv("VUVUZ_FRONT_DOMAIN");
   }
+
+  std::optional<testsupport::RouteRecorder> routes;
 
   static testsupport::SimControl control() { return testsupport::SimControl(sim_->port()); }
 

@@ -7,6 +7,7 @@
 #include "SETTING/API/OVApplicationRegionNetwork.h"
 #include "support/TemporaryDataRoot.h"
 
+#include <atomic>
 #include <fstream>
 
 namespace {
@@ -127,9 +128,15 @@ TEST_F(Services, ParameterShapes) {
 }
 
 TEST_F(Services, AnImageUploadSendsTheTypeTheFilePartAndBothHeaders) {
-  const std::string jpeg("\xFF\xD8\xFF\xE0 not really a picture", 26);
+  const auto image = ui::Image::filled({64, 48}, ui::Color::rgb255(10, 120, 200));
+  std::atomic<std::int64_t> lastCompleted{0}, lastTotal{0};  // written on the transfer thread
   const OVResponse r = answer([&](OVCompletionClosure done) {
-    return OVCommonNetwork::doUploadImage(jpeg, std::string("AVATAR"), std::nullopt, nullptr, done);
+    return OVCommonNetwork::doUploadImage(*image, std::string("AVATAR"), 0.7, std::nullopt,
+                                          [&](std::int64_t completed, std::int64_t total) {
+                                            lastCompleted = completed;
+                                            lastTotal = total;
+                                          },
+                                          done);
   });
   EXPECT_EQ(r.responseCode, 200) << r.responseMessage;
   ASSERT_TRUE(r.responseData.is_array());
@@ -139,8 +146,9 @@ TEST_F(Services, AnImageUploadSendsTheTypeTheFilePartAndBothHeaders) {
   const auto& file = seen.at("params").at("file");
   EXPECT_EQ(file.at("fileName"), "upload.png");
   EXPECT_EQ(file.at("contentType"), "image/png");
-  EXPECT_EQ(file.at("head"), "FFD8FFE0");
-  EXPECT_EQ(file.at("size"), 26);
+  EXPECT_TRUE(file.at("head").as_string().starts_with("FFD8")) << "JPEG bytes under the PNG name";
+  EXPECT_GT(lastTotal, file.at("size").as_int64()) << "progress counts the whole multipart body";
+  EXPECT_EQ(lastCompleted, lastTotal);
   EXPECT_TRUE(seen.at("authorization").as_string().starts_with("Bearer "));
   EXPECT_EQ(boost::json::parse(seen.at("generalParam").as_string()).as_object().size(), 19u);
   EXPECT_TRUE(seen.at("contentType").as_string().starts_with("multipart/form-data; boundary="));

@@ -72,6 +72,9 @@ std::unique_ptr<BackendSim> BackendSim::start(const std::vector<std::string>& ar
   const auto at = text.find(marker) + marker.size();
   sim->port_ = static_cast<std::uint16_t>(std::stoi(text.substr(at, text.find('\n', at) - at)));
   sim->output_ = text.substr(text.find('\n', at) + 1);
+  const std::string tlsMarker = "tls port ";
+  if (const auto t = text.find(tlsMarker); t != std::string::npos && t < at)
+    sim->tlsPort_ = static_cast<std::uint16_t>(std::stoi(text.substr(t + tlsMarker.size())));
   return sim;
 }
 

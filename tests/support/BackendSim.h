@@ -23,6 +23,8 @@ class BackendSim {
   std::uint16_t port() const { return port_; }
   std::string httpBase() const { return "http://127.0.0.1:" + std::to_string(port_); }
   std::string wsBase() const { return "ws://127.0.0.1:" + std::to_string(port_); }
+  // The TLS port, when started with "--tls-cert" and "--tls-key"; 0 otherwise.
+  std::uint16_t tlsPort() const { return tlsPort_; }
 
   // Sends `signal` and waits for the exit; returns the exit code, or 128 + signal when it was
   // killed (after a grace period it is killed with SIGKILL). Idempotent.
@@ -35,6 +37,7 @@ class BackendSim {
   int pid_ = -1;
   int out_ = -1;  // read end of the child's standard output
   std::uint16_t port_ = 0;
+  std::uint16_t tlsPort_ = 0;
   int exitCode_ = -1;
   std::string output_;
 };

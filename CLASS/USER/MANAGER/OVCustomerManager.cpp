@@ -106,6 +106,11 @@ void OVCustomerManager::updateUserInfo(std::shared_ptr<const OVCustomerModel> us
   post(kUserInfoChanged);
 }
 
+void OVCustomerManager::keepSessionTask(QDLTask task) {
+  std::erase_if(sessionTasks_, [](const QDLTask& t) { return !t || !t->isRunning(); });
+  if (task) sessionTasks_.push_back(std::move(task));
+}
+
 void OVCustomerManager::forgetTasks() {
   for (QDLTask* task : {&messageTask_, &couponTask_, &testTask_, &imTask_}) {
     if (*task) (*task)->cancel();
@@ -138,7 +143,7 @@ void OVCustomerManager::refreshToken() {
   auto& self = sharedManager();
   if (!self.isLogin()) return;
   const std::uint64_t session = self.session_;
-  self.sessionTasks_.push_back(OVCustomerNetService::refreshTokenWithClassModel(
+  self.keepSessionTask(OVCustomerNetService::refreshTokenWithClassModel(
       std::nullopt, [session](const OVResponse& response) {
         auto& me = sharedManager();
         if (!me.current(session)) return;
@@ -182,19 +187,19 @@ void OVCustomerManager::runMerge(UserInfoCompletion completion) {
   };
 
   group->enter();
-  sessionTasks_.push_back(OVCustomerNetService::getUserInfoWithClassModel(
+  keepSessionTask(OVCustomerNetService::getUserInfoWithClassModel(
       OVModelClass::of<OVCustomerModel>(), done([parts](const OVResponse& r) {
         if (r.responseCode != 200) return;
         parts->record = r.model<OVCustomerModel>();
         parts->recordFresh = parts->record != nullptr;
       })));
   group->enter();
-  sessionTasks_.push_back(OVMasterNetwork::geniusInfoMineWithModelClass(
+  keepSessionTask(OVMasterNetwork::geniusInfoMineWithModelClass(
       OVModelClass::of<OVMasterMyModel>(), done([parts](const OVResponse& r) {
         if (r.responseCode == 200) parts->master = r.model<OVMasterMyModel>();
       })));
   group->enter();
-  sessionTasks_.push_back(OVCustomerNetService::getIsVipWithCompletionBlock(done([parts](const OVResponse& r) {
+  keepSessionTask(OVCustomerNetService::getIsVipWithCompletionBlock(done([parts](const OVResponse& r) {
     if (r.responseCode != 200) return;
     const auto* vip = member(r.responseData, "vip");
     const auto* trial = member(r.responseData, "trial");
@@ -205,7 +210,7 @@ void OVCustomerManager::runMerge(UserInfoCompletion completion) {
       parts->trialEnd = foundation::doubleFromJson(*end).value_or(0) / 1000.0;
   })));
   group->enter();
-  sessionTasks_.push_back(OVIMNetService::getLastImUserInfoWithModelClass(
+  keepSessionTask(OVIMNetService::getLastImUserInfoWithModelClass(
       OVModelClass::of<OVIMImUserInfoModel>(), done([parts](const OVResponse& r) {
         if (r.responseCode == 200) parts->im = r.model<OVIMImUserInfoModel>();
       })));

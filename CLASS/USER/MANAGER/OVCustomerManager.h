@@ -97,6 +97,8 @@ class OVCustomerManager {
   void runMerge(UserInfoCompletion completion);
   void setToken(std::optional<std::string> token);
   void forgetTasks();
+  // Keeps a running merge or renewal request so that a log-out can cancel it.
+  void keepSessionTask(QDLTask task);
   // The session a completion started under is still the current one.
   bool current(std::uint64_t session) const { return session == session_; }
 

@@ -1,15 +1,175 @@
 #include "UTIL/ROUTER/OVRouter.h"
 
-std::vector<std::string>& OVRouter::openedStandIn() {
-  static std::vector<std::string> opened;
-  return opened;
+#include <boost/json.hpp>
+
+#include "CATEGORY/NSString+Base64.h"
+#include "Foundation/Bundle.h"
+#include "Foundation/JsonText.h"
+#include "Foundation/Log.h"
+#include "Foundation/ModelMapping.h"
+#include "UIKit/Application.h"
+#include "UIKit/TabBarController.h"
+#include "UIKit/Window.h"
+#include "UTIL/ROUTER/UIViewController+QDRouterLeftItem.h"
+
+namespace {
+
+bool isUsableRouteText(const std::string& text) {
+  return !text.empty() && text != "null" && text != "nil" && text != "NULL" && text != "NSNull";
 }
 
-void OVRouter::openURLString(const std::string& url, const std::shared_ptr<void>&) { openedStandIn().push_back(url); }
+}  // namespace
+
+bool OVRouter::doRegisterAllDefaultConfigRouters() {
+  const auto file = foundation::Bundle::pathForResource("OVRouter", "geojson");
+  if (!file) {
+    foundation::log::warn("router table missing");
+    return false;
+  }
+  return doRegisterRoutersFromFile(*file);
+}
+
+bool OVRouter::doRegisterRoutersFromFile(const std::filesystem::path& file) {
+  const auto text = foundation::Bundle::readFile(file);
+  if (!text) return false;
+  boost::system::error_code ec;
+  const boost::json::value table = boost::json::parse(*text, ec);
+  if (ec || !table.is_array()) {
+    foundation::log::warn("router table is not a JSON array");
+    return false;
+  }
+  doRegisterConfigsRouter(foundation::modelsFromJson<OVRouterItem>(table));
+  return true;
+}
+
+void OVRouter::doRegisterConfigsRouter(const std::vector<OVRouterItem>& items) {
+  for (const auto& item : items) {
+    foundation::URLPatternRegistry::shared().registerURLPattern(
+        item.url, [item](const foundation::URLPatternRegistry::Request& request) {
+          p_handleURL(request.url, request, item);
+        });
+  }
+}
+
+bool OVRouter::openURLString(const std::string& url, const ui::ViewControllerPtr& fromController,
+                             const OVRouterParms& parms) {
+  if (!isUsableRouteText(url)) {
+    foundation::log::info("router illegal");
+    return false;
+  }
+  if (url.starts_with("http")) {
+    const std::string browser = urlWithScheme("vuvuz", "orv", "/app/browser") + "?url=" + mx_stringByURLEncode(url);
+    return openURLString(browser, fromController, parms);
+  }
+  const std::string route = generateURLWithPattern(url, parms);
+
+  foundation::URLPatternRegistry::UserInfo userInfo;
+  if (fromController) userInfo[kOVRouterParameterFromController] = fromController;
+
+  auto& registry = foundation::URLPatternRegistry::shared();
+  if (!registry.canOpenURL(route)) return false;
+  registry.openURL(route, std::move(userInfo), [route](const std::any&) {
+    foundation::log::debug("router completion ==> {}", route.substr(0, route.find('?')));
+  });
+  return true;
+}
+
+std::string OVRouter::generateURLWithPattern(const std::string& pattern, const OVRouterParms& parameters) {
+  std::string query;
+  for (const auto& [key, value] : parameters) {
+    if (!query.empty()) query += '&';
+    query.append(key).append("=").append(value);
+  }
+  if (query.empty()) return pattern;
+  // A route that carries a query of its own keeps it: the pairs follow it.
+  return pattern + (pattern.find('?') == std::string::npos ? "?" : "&") + query;
+}
 
 std::string OVRouter::urlWithScheme(const std::string& scheme, const std::string& host, const std::string& path) {
   std::string url;
   url.reserve(scheme.size() + 3 + host.size() + path.size());
   url.append(scheme).append("://").append(host).append(path);
   return url;
+}
+
+std::optional<OVRouterQuery> OVRouter::queryDicFromURL(const std::optional<foundation::URLComponents>& url) {
+  if (!url) return std::nullopt;
+  OVRouterQuery query;
+  if (const auto items = url->queryItems())
+    for (const auto& item : *items)
+      if (item.value) query[item.name] = *item.value;
+  return query;
+}
+
+ui::ViewControllerPtr OVRouter::currentViewController() {
+  ui::Window* window = ui::Application::sharedApplication().keyWindow();
+  if (!window) return nullptr;
+  ui::ViewControllerPtr current = window->rootViewController();
+  // Bounded: a chain of containers and presentations is short; a cycle would be our own bug.
+  for (int depth = 0; current && depth < 64; ++depth) {
+    ui::ViewControllerPtr next;
+    if (auto* tabs = dynamic_cast<ui::TabBarController*>(current.get())) {
+      next = tabs->selectedViewController();
+    } else if (auto* navigation = dynamic_cast<ui::NavigationController*>(current.get())) {
+      next = navigation->topViewController();
+    } else if (auto presented = current->presentedViewController(); presented && presented != current) {
+      next = presented;
+    }
+    if (!next) break;
+    current = std::move(next);
+  }
+  return current;
+}
+
+ui::NavigationController* OVRouter::navigationControllerFromController(ui::ViewController* controller) {
+  if (!controller) return nullptr;
+  if (auto* navigation = dynamic_cast<ui::NavigationController*>(controller)) return navigation;
+  return controller->navigationController();
+}
+
+void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternRegistry::Request& routerParms,
+                           const OVRouterItem& item) {
+  const auto parsed = foundation::URLComponents::fromString(url);
+  if (!parsed) return;
+
+  for (const auto& name : item.interceptors) {
+    const auto guard = OVRouterClasses::interceptorNamed(name);
+    if (guard && !guard->checkHasValidAccessBeforeOpenWithURL(*parsed, item)) return;
+  }
+
+  if (!item.handler.empty()) {
+    if (const auto handler = OVRouterClasses::interceptorNamed(item.handler))
+      handler->customePageOpenHandleWithURL(*parsed, item);
+    return;
+  }
+
+  const auto* factory = OVRouterClasses::targetNamed(item.target);
+  if (!factory) return;
+  const ui::ViewControllerPtr target = (*factory)(queryDicFromURL(parsed).value_or(OVRouterQuery{}));
+  if (!target) return;
+
+  ui::ViewControllerPtr from;
+  if (const auto found = routerParms.userInfo.find(kOVRouterParameterFromController);
+      found != routerParms.userInfo.end()) {
+    if (const auto* screen = std::any_cast<ui::ViewControllerPtr>(&found->second)) from = *screen;
+  }
+  p_transition(item.transition, std::move(from), target);
+}
+
+void OVRouter::p_transition(int64_t transition, ui::ViewControllerPtr from, const ui::ViewControllerPtr& toController) {
+  if (!from) from = currentViewController();
+  if (!from) return;
+
+  if (transition == 1 || transition == 2) {
+    if (transition == 2) toController->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+    from->presentViewController(std::make_shared<ui::NavigationController>(toController), true);
+    return;
+  }
+  if (auto* navigation = navigationControllerFromController(from.get())) {
+    toController->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(toController, true);
+    return;
+  }
+  from->presentViewController(std::make_shared<ui::NavigationController>(toController), true);
+  qdl_addLeftCloseBarButtonForPresentinNavigation(*toController);
 }

@@ -1,19 +1,60 @@
 #pragma once
-// Stand-in for the router until it lands: builds route URLs and records the ones opened, so
-// callers' routes can be seen. Main thread.
+// The router: turns a route text ("vuvuz://orv/app/main?tab=trade") into a screen on the display.
+// At start-up it registers the route table's items with the URL-pattern registry; opening a route
+// runs the item's guards in order, then its handler, or builds its target and pushes or presents
+// it. Web links open as the in-app browser route. Class operations only; main thread only.
 
-#include <memory>
+#include "Foundation/URLComponents.h"
+#include "Foundation/URLPatternRegistry.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/ViewController.h"
+#include "UTIL/ROUTER/OVRouterClasses.h"
+#include "UTIL/ROUTER/OVRouterItem.h"
+
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Parameters appended to a route, in order; values already percent-encoded by the caller.
+using OVRouterParms = std::vector<std::pair<std::string, std::string>>;
+
+inline constexpr const char* kOVRouterParameterFromController = "OVRouterParameterFromController";
 
 class OVRouter {
  public:
   OVRouter() = delete;
 
+  // Registration ---
+  // Reads "OVRouter.geojson" from the bundle and registers its items; false (nothing registered)
+  // when the resource is missing or not a JSON array.
+  static bool doRegisterAllDefaultConfigRouters();
+  static bool doRegisterRoutersFromFile(const std::filesystem::path& file);
+  static void doRegisterConfigsRouter(const std::vector<OVRouterItem>& items);
+
+  // Opening ---
+  // True when a route matched (its closure has then run, guards included); false for an unusable
+  // text or when nothing matches.
+  static bool openURLString(const std::string& url, const ui::ViewControllerPtr& fromController = nullptr,
+                            const OVRouterParms& parms = {});
+
+  // Route texts ---
+  // The pairs as "k=v" joined by "&", after "?" (or after "&" when the text has a query already).
+  static std::string generateURLWithPattern(const std::string& pattern, const OVRouterParms& parameters);
   // "scheme://host" followed by the path.
   static std::string urlWithScheme(const std::string& scheme, const std::string& host, const std::string& path);
-  static void openURLString(const std::string& url, const std::shared_ptr<void>& fromController);
+  // Name to value, decoded once; a later name replaces an earlier one, a name without "=" is dropped.
+  static std::optional<OVRouterQuery> queryDicFromURL(const std::optional<foundation::URLComponents>& url);
 
-  // Stand-in only: every route opened, in order.
-  static std::vector<std::string>& openedStandIn();
+  // Screens ---
+  // The screen now on top of the key window, or none.
+  static ui::ViewControllerPtr currentViewController();
+  // The screen itself when it is a navigation container, else the one it sits in, else none.
+  static ui::NavigationController* navigationControllerFromController(ui::ViewController* controller);
+
+  // Steps of opening, public for the tests ---
+  static void p_handleURL(const std::string& url, const foundation::URLPatternRegistry::Request& routerParms,
+                          const OVRouterItem& item);
+  static void p_transition(int64_t transition, ui::ViewControllerPtr from, const ui::ViewControllerPtr& toController);
 };

@@ -112,7 +112,7 @@ class Broker {
     std::string mtId;
     std::string mtPassword;
     bool underReview = false;
-    std::int64_t expiresMs = 0;  // demo accounts only
+    std::int64_t expiresMs = 0;  // a demo's end of life; a new live account's end of review
     std::vector<Position> positions;
     std::vector<Pending> pendings;
     std::vector<Deal> deals;

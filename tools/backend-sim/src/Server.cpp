@@ -384,6 +384,8 @@ std::uint16_t Server::listen() {
   if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options_.port) + ": " + ec.message());
   port_ = acceptor_.local_endpoint().port();
+  if (!options_.tlsCertificateFile.empty() || !options_.tlsKeyFile.empty())
+    tls_ = std::make_unique<TlsListener>(io_, options_.tlsCertificateFile, options_.tlsKeyFile, port_);
   accept();
   scheduleTick();
   return port_;
@@ -405,6 +407,7 @@ void Server::stop() {
   asio::post(io_, [this] {
     beast::error_code ec;
     acceptor_.close(ec);
+    if (tls_) tls_->stop();
     ticker_.cancel();
     auto closers = std::move(closers_);
     closers_.clear();

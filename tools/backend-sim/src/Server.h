@@ -9,6 +9,7 @@
 #include "RestApi.h"
 #include "StompBroker.h"
 #include "StompSession.h"
+#include "TlsListener.h"
 
 #include <boost/asio.hpp>
 
@@ -31,6 +32,8 @@ struct ServerOptions {
   StompSession::HeartBeatOffer heartBeat{};
   std::int64_t tokenLifetimeMs = 24LL * 3600 * 1000;
   std::size_t maxQueuedBytesPerSocket = 8 * 1024 * 1024;  // a reader that falls further behind is dropped
+  // PEM files; when both are set a second port serves the same over TLS.
+  std::string tlsCertificateFile, tlsKeyFile;
 };
 
 struct ServerStats {
@@ -58,6 +61,7 @@ class Server {
   // asio callback; idempotent.
   void stop();
   std::uint16_t port() const { return port_; }
+  std::uint16_t tlsPort() const { return tls_ ? tls_->port() : 0; }  // 0 without TLS
 
   // Runs `f` on the I/O thread and waits for its result (for in-process tests).
   template <class F>
@@ -92,6 +96,7 @@ class Server {
   StompBroker market_, front_, im_;
   ServerStats stats_;
   std::uint16_t port_ = 0;
+  std::unique_ptr<TlsListener> tls_;
   std::atomic<bool> stopping_{false};
   std::thread thread_;
   std::promise<void> ranOut_;

@@ -15,9 +15,10 @@ namespace {
 
 const char* kUsage =
     "usage: backend-sim [PORT] [--port N] [--seed N] [--tick-ms N] [--heart-beat SEND,RECV]\n"
-    "                   [--key-table HEX48] [--resources DIR]\n"
+    "                   [--key-table HEX48] [--resources DIR] [--tls-cert PEM --tls-key PEM]\n"
     "  PORT 0 (the default) picks a free port. The key table comes from --key-table, else the\n"
-    "  environment variable VUVUZ_BODY_KEY_TABLE, else RESOURCES/config/body-key-table.\n";
+    "  environment variable VUVUZ_BODY_KEY_TABLE, else RESOURCES/config/body-key-table.\n"
+    "  With --tls-cert and --tls-key a second port serves the same over TLS (printed as \"tls port N\").\n";
 
 template <class T>
 bool number(const std::string& s, T& out) {
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
              number(v.substr(comma + 1), options.heartBeat.wantRecvMs);
     } else if (arg == "--key-table") {
       keyTable = value();
+    } else if (arg == "--tls-cert") {
+      options.tlsCertificateFile = value();
+    } else if (arg == "--tls-key") {
+      options.tlsKeyFile = value();
     } else if (arg == "--resources") {
       resources = value();
     } else if (!arg.empty() && arg[0] != '-') {
@@ -91,6 +96,8 @@ int main(int argc, char** argv) {
     signals.async_wait([&](const boost::system::error_code& ec, int) {
       if (!ec) server.stop();
     });
+    // Before the port line, which is what the test harness waits for.
+    if (server.tlsPort() != 0) std::cout << "tls port " << server.tlsPort() << std::endl;
     std::cout << "listening on 127.0.0.1:" << port << std::endl;
     server.run();
     std::cout << "stopped" << std::endl;

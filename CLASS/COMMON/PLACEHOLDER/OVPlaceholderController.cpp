@@ -1,0 +1,19 @@
+#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+
+#include "UIKit/Color.h"
+#include "UIKit/Font.h"
+
+void OVPlaceholderController::viewDidLoad() {
+  view()->setBackgroundColor(ui::Color::whiteColor());
+  label_ = std::make_shared<ui::Label>();
+  label_->setText(name_);
+  label_->setFont(ui::Font::systemFont(17, ui::FontWeight::Medium));
+  label_->setTextColor(ui::Color::rgb255(51, 51, 51));
+  label_->setTextAlignment(ui::TextAlignment::Center);
+  label_->setNumberOfLines(0);
+  view()->addSubview(label_);
+}
+
+void OVPlaceholderController::viewDidLayoutSubviews() {
+  if (label_) label_->setFrame(view()->bounds());
+}

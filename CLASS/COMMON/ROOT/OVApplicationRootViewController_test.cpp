@@ -1,0 +1,212 @@
+#include "COMMON/ROOT/OVApplicationRootViewController.h"
+
+#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "COMMON/ROOT/OVAppTabRouterHandler.h"
+#include "COMMON/ROOT/OVApplicationNavigationController.h"
+#include "FOLLOW/VC/OVIdealsViewController.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/URLPatternRegistry.h"
+#include "MARKETS/VC/OVMarketsController.h"
+#include "TRADE/VC/OVTradeController.h"
+#include "TRADE/VC/OVTradeUnloginController.h"
+#include "USER/VC/OVApplicationMineUnloginController.h"
+#include "USER/VC/OVCustomerViewController.h"
+#include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/ROUTER/OVRouterClassList.h"
+#include "support/ControllerTesting.h"
+#include "support/TemporaryDataRoot.h"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class RootTabBar : public testsupport::ControllerTest {
+ protected:
+  RootTabBar() {
+    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
+    OVCustomerManager::sharedManager().reloadForTesting();
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    foundation::URLPatternRegistry::shared().removeAllForTesting();
+    OVRouterRegisterClasses();
+    OVRouter::doRegisterAllDefaultConfigRouters();
+  }
+  ~RootTabBar() override {
+    OVCustomerManager::sharedManager().logout();
+    settle();
+    OVCustomerManager::sharedManager().reloadForTesting();
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    foundation::URLPatternRegistry::shared().removeAllForTesting();
+    ::unsetenv("VUVUZ_FRONT_DOMAIN");
+  }
+
+  std::shared_ptr<OVApplicationRootViewController> showRoot() {
+    auto root = OVApplicationRootViewController::create();
+    show(root);
+    return root;
+  }
+  static ui::NavigationController& tab(OVApplicationRootViewController& root, size_t index) {
+    return dynamic_cast<ui::NavigationController&>(*root.viewControllers().at(index));
+  }
+  template <class T>
+  static bool firstIs(ui::NavigationController& navigation) {
+    return dynamic_cast<T*>(navigation.viewControllers().front().get()) != nullptr;
+  }
+  void logIn() {
+    OVCustomerManager::sharedManager().onUpdateToken(boost::json::value("token-1"));
+    settle();
+  }
+
+  testsupport::TemporaryDataRoot dataRoot;
+};
+
+TEST_F(RootTabBar, FreshRootHasFiveTabsInOrderWithHomeSelected) {
+  auto root = showRoot();
+  ASSERT_EQ(root->viewControllers().size(), 5u);
+  const int64_t tags[] = {103, 100, 101, 104, 102};
+  const char* titles[] = {" Tab_Home ", " Tab_Markets ", " Tab_Trade ", " Tab_Community ", " Tab_Me "};
+  for (size_t i = 0; i < 5; ++i) {
+    auto& navigation = tab(*root, i);
+    EXPECT_NE(dynamic_cast<OVApplicationNavigationController*>(&navigation), nullptr);
+    EXPECT_EQ(navigation.tabBarItem()->tag(), tags[i]);
+    EXPECT_EQ(navigation.tabBarItem()->title(), titles[i]);
+  }
+  EXPECT_EQ(root->selectedIndex(), 0u);
+  EXPECT_TRUE(firstIs<OVTradeUnloginController>(tab(*root, 2)));
+  EXPECT_TRUE(firstIs<OVApplicationMineUnloginController>(tab(*root, 4)));
+  EXPECT_FALSE(root->p_tabBarItemWithTag(102)->showsBadgeDot());
+  EXPECT_EQ(root->p_tabBarItemWithTag(99), nullptr);
+  root->selectWithTabItemTag(99);
+  EXPECT_EQ(root->selectedIndex(), 0u) << "an unknown tag selects nothing";
+  EXPECT_EQ(root->tabBar()->backgroundColor(), ui::Color::whiteColor());
+}
+
+TEST_F(RootTabBar, LogInWhileAScreenIsPushedOnMeReplacesOnlyTheFirstScreen) {
+  auto root = showRoot();
+  root->selectWithTabItemTag(102);
+  auto pushed = std::make_shared<ui::ViewController>();
+  tab(*root, 4).pushViewController(pushed, false);
+  settle();
+  logIn();
+  auto& me = tab(*root, 4);
+  ASSERT_EQ(me.viewControllers().size(), 2u);
+  EXPECT_TRUE(firstIs<OVCustomerViewController>(me));
+  EXPECT_EQ(me.topViewController(), pushed);
+  EXPECT_TRUE(firstIs<OVTradeUnloginController>(tab(*root, 2))) << "no usable account yet";
+
+  ui::ViewController* before = tab(*root, 2).viewControllers().front().get();
+  OVTradeAccountManager::shardManager().announceOpenAccountStatusChangedStandIn();
+  settle();
+  EXPECT_EQ(tab(*root, 2).viewControllers().front().get(), before) << "a variant that is right stays";
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(OVTradeAccountModel{});
+  OVTradeAccountManager::shardManager().announceOpenAccountStatusChangedStandIn();
+  settle();
+  EXPECT_TRUE(firstIs<OVTradeController>(tab(*root, 2)));
+}
+
+TEST_F(RootTabBar, DotFollowsTheCountersAlsoOnANewRoot) {
+  auto root = showRoot();
+  auto& session = OVCustomerManager::sharedManager();
+  session.updateUnReadMessageCount(1);
+  settle();
+  EXPECT_TRUE(root->p_tabBarItemWithTag(102)->showsBadgeDot());
+  EXPECT_TRUE(OVApplicationRootViewController::create()->p_tabBarItemWithTag(102)->showsBadgeDot())
+      << "a new root shows the dot at once";
+  session.updateUnReadMessageCount(0);
+  settle();
+  EXPECT_FALSE(root->p_tabBarItemWithTag(102)->showsBadgeDot());
+}
+
+TEST_F(RootTabBar, MainRouteSelectsTabsAndSubPages) {
+  struct Case {
+    const char* route;
+    size_t index;
+  };
+  const Case cases[] = {
+      {"vuvuz://orv/app/main", 1},
+      {"vuvuz://orv/app/main?tab=unknown", 1},
+      {"vuvuz://orv/app/main?tab=home", 0},
+      {"vuvuz://orv/app/main?tab=trade", 2},
+      {"vuvuz://orv/app/main?tab=mine", 4},
+      {"vuvuz://orv/app/main?tab=community", 3},
+      {"vuvuz://orv/app/main?tab=quotation", 1},
+  };
+  auto root = showRoot();
+  for (const auto& c : cases) {
+    EXPECT_TRUE(OVRouter::openURLString(c.route));
+    settle();
+    EXPECT_EQ(root->selectedIndex(), c.index) << c.route;
+  }
+
+  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=community&type=calendar"));
+  settle();
+  EXPECT_EQ(dynamic_cast<OVIdealsViewController&>(*tab(*root, 3).topViewController()).selectedTab, 2u);
+  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=quotation&type=share"));
+  settle();
+  EXPECT_TRUE(dynamic_cast<OVMarketsController&>(*tab(*root, 1).topViewController()).shareSelected);
+}
+
+TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSubPage) {
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(OVTradeAccountModel{});
+  logIn();
+  auto root = showRoot();
+  auto presented = std::make_shared<ui::ViewController>();
+  tab(*root, 0).topViewController()->presentViewController(presented, false);
+  settle();
+  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=trade&type=hold"));
+  settle();
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_EQ(root->selectedIndex(), 2u);
+  auto& trade = dynamic_cast<OVTradeController&>(*tab(*root, 2).topViewController());
+  EXPECT_EQ(trade.selectedTab, 0u);
+
+  // Trade already selected: the route pops the Trade stack to its root first.
+  tab(*root, 2).pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=trade&type=history"));
+  settle();
+  advance(1);
+  EXPECT_EQ(tab(*root, 2).viewControllers().size(), 1u);
+  EXPECT_EQ(trade.selectedTab, 2u);
+}
+
+TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
+  auto root = showRoot();
+  logIn();
+  const char* paths[] = {"/app/browser?url=x",  "/app/service",
+                         "/app/login",          "/app/login/register",
+                         "/app/setting",        "/app/feedback",
+                         "/app/setpwd",         "/app/aboutus",
+                         "/app/language",       "/app/mt5",
+                         "/app/mt5/setpwd",     "/app/master/ranking",
+                         "/app/living",         "/app/invite/home",
+                         "/app/im/chat/detail", "/quotation/detail",
+                         "/quotation/add",      "/market/alarm/detail",
+                         "/deposit/arrived",    "/account/recharge",
+                         "/account/withdrawal", "/account/history",
+                         "/account/card",       "/account/redpackage",
+                         "/message/center",     "/message/notice",
+                         "/message/list",       "/userinfo/home"};
+  for (const char* path : paths) {
+    ui::ViewControllerPtr before = OVRouter::currentViewController();
+    EXPECT_TRUE(OVRouter::openURLString(std::string("vuvuz://orv") + path)) << path;
+    settle();
+    advance(1);
+    EXPECT_NE(OVRouter::currentViewController(), before) << path << " shows a page";
+  }
+}
+
+TEST_F(RootTabBar, LoginGuardOpensTheLogInPageInstead) {
+  auto root = showRoot();
+  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/userinfo/home"));
+  settle();
+  auto presented = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
+  ASSERT_NE(presented, nullptr) << "the log-in page is presented";
+  EXPECT_EQ(dynamic_cast<OVPlaceholderController&>(*presented->topViewController()).placeholderName(),
+            "Log in");
+  EXPECT_EQ(tab(*root, 0).viewControllers().size(), 1u) << "the guarded page is not pushed";
+}
+
+}  // namespace

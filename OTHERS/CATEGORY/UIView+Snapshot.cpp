@@ -1,0 +1,7 @@
+#include "CATEGORY/UIView+Snapshot.h"
+
+#include "UIKit/Snapshot.h"
+
+ui::ImagePtr mx_snapshot(ui::View& view) { return ui::snapshot(view); }
+
+ui::ImagePtr mx_screenshotWithRect(ui::View& view, const ui::Rect& rect) { return ui::screenshotWithRect(view, rect); }

@@ -1,0 +1,261 @@
+#include "Network/StompClient.h"
+
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Log.h"
+#include "Foundation/Timer.h"
+#include "Network/WebSocketClient.h"
+#include "Network/WebSocketURL.h"
+
+#include <atomic>
+#include <iterator>
+#include <mutex>
+
+namespace stomp {
+
+// The network thread's half: the decoder that cuts the socket's bytes into frames, and the way back
+// to the client on the main queue. Touched by the network thread only, after creation.
+struct Client::Inbound : std::enable_shared_from_this<Inbound> {
+  std::weak_ptr<Client> client;
+  Decoder decoder;
+  std::string connectFrame;
+  std::weak_ptr<net::WebSocketClient> socket;
+
+  // Frames waiting for the main queue. While one drain is queued, later messages join its batch
+  // instead of queueing a block each.
+  std::mutex mutex;
+  std::vector<Frame> pending;    // guarded by mutex
+  bool drainQueued = false;      // guarded by mutex
+  bool heard = false;            // guarded by mutex; heart-beats alone count as hearing from the server
+
+  void opened() {
+    if (auto s = socket.lock()) s->send(std::move(connectFrame));
+  }
+
+  void message(std::string_view bytes) {
+    decoder.feed(bytes);
+    std::vector<Frame> frames;
+    for (;;) {
+      const auto event = decoder.next();
+      if (event == Decoder::Event::FrameReady) {
+        frames.push_back(decoder.take());
+        continue;
+      }
+      if (event == Decoder::Event::HeartBeat) continue;
+      break;
+    }
+    bool queueDrain = false;
+    {
+      std::lock_guard lock(mutex);
+      if (pending.empty()) pending.swap(frames);
+      else std::move(frames.begin(), frames.end(), std::back_inserter(pending));
+      heard = true;
+      queueDrain = !std::exchange(drainQueued, true);
+    }
+    if (queueDrain) dispatch::main().async([inbound = shared_from_this()] { inbound->drain(); });
+    if (decoder.failed()) {
+      dispatch::main().async([weak = client, reason = decoder.error()] {
+        if (auto self = weak.lock()) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + reason});
+      });
+      if (auto s = socket.lock()) s->close();
+    }
+  }
+
+  // Main thread.
+  void drain() {
+    std::vector<Frame> frames;
+    {
+      std::lock_guard lock(mutex);
+      frames.swap(pending);
+      drainQueued = false;
+      if (!std::exchange(heard, false)) return;
+    }
+    if (auto self = client.lock()) self->onFrames(std::move(frames));
+  }
+
+  void closed(const net::NetworkError* error) {
+    std::optional<net::NetworkError> copy;
+    if (error) copy = *error;
+    // Queued after any drain, so every frame that arrived is handled before the close.
+    dispatch::main().async([weak = client, copy = std::move(copy)]() mutable {
+      if (auto self = weak.lock()) self->onClosed(std::move(copy));
+    });
+  }
+};
+
+void Subscription::unsubscribe() {
+  if (auto client = client_.lock()) client->unsubscribe(identifier_);
+}
+
+std::shared_ptr<Client> Client::create(std::string url, Headers httpHeaders, bool heartBeating, Options options) {
+  return std::shared_ptr<Client>(new Client(std::move(url), std::move(httpHeaders), heartBeating, std::move(options)));
+}
+
+Client::Client(std::string url, Headers httpHeaders, bool heartBeating, Options options)
+    : url_(std::move(url)), httpHeaders_(std::move(httpHeaders)), heartBeating_(heartBeating), options_(std::move(options)) {
+  if (auto parsed = net::WebSocketURL::parse(url_)) host_ = parsed->host;
+}
+
+Client::~Client() {
+  stopTimers();
+  if (socket_) socket_->close();
+}
+
+void Client::connect(const Headers& connectHeaders, ConnectCompletion completion) {
+  if (started_) return;
+  started_ = true;
+  completion_ = std::move(completion);
+  Headers frameHeaders = connectHeaders;
+  if (!heartBeating_ && !frameHeaders.count("heart-beat")) frameHeaders["heart-beat"] = "0,0";
+
+  auto inbound = std::make_shared<Inbound>();
+  inbound->client = weak_from_this();
+  inbound->connectFrame = session_.connectFrame(frameHeaders, host_);
+  net::WebSocketClient::Options socketOptions;
+  for (const auto& header : httpHeaders_) socketOptions.headers.push_back(header);
+  socketOptions.subprotocol = "v12.stomp";
+  socketOptions.tls = options_.tls;
+  net::WebSocketClient::Handlers handlers;
+  handlers.opened = [inbound] { inbound->opened(); };
+  handlers.message = [inbound](std::string_view bytes) { inbound->message(bytes); };
+  handlers.closed = [inbound](const net::NetworkError* error) { inbound->closed(error); };
+  socket_ = net::WebSocketClient::create(url_, std::move(socketOptions), std::move(handlers));
+  inbound->socket = socket_;
+  socket_->connect();
+}
+
+void Client::disconnect() {
+  if (!socket_ || closed_) return;
+  if (connected_) write(ClientSession::disconnectFrame());
+  socket_->close();
+}
+
+std::shared_ptr<Subscription> Client::subscribe(const std::string& destination, const Headers& headers, MessageHandler handler) {
+  // "sub-N" from one counter for the whole process: a handle kept from an earlier connection never
+  // names a subscription of a later one.
+  static std::atomic<std::uint64_t> counter{0};
+  std::string id = "sub-" + std::to_string(counter++);
+  handlers_[id] = std::make_shared<const MessageHandler>(std::move(handler));
+  write(session_.subscribeFrame(destination, id, headers));
+  return std::make_shared<Subscription>(weak_from_this(), id);
+}
+
+void Client::unsubscribe(const std::string& identifier) {
+  if (!session_.isSubscribed(identifier)) return;
+  session_.forget(identifier);
+  handlers_.erase(identifier);
+  write(ClientSession::unsubscribeFrame(identifier));
+}
+
+void Client::send(const std::string& destination, const Headers& headers, std::string body) {
+  write(ClientSession::sendFrame(destination, headers, std::move(body)));
+}
+
+void Client::write(std::string bytes) {
+  if (connected_ && socket_) socket_->send(std::move(bytes));
+}
+
+void Client::onFrames(std::vector<Frame> frames) {
+  if (closed_) return;
+  lastHeard_ = foundation::Clock::current().now();
+  for (auto& frame : frames) {
+    const auto incoming = session_.handle(frame);
+    switch (incoming.kind) {
+      case ClientSession::Incoming::Kind::Nothing:
+        break;
+      case ClientSession::Incoming::Kind::Connected:
+        connected_ = true;
+        startHeartBeats();
+        complete(&frame, nullptr);
+        break;
+      case ClientSession::Incoming::Kind::Message: {
+        auto it = handlers_.find(incoming.subscription);
+        if (it == handlers_.end() || !*it->second) break;
+        Headers headers;
+        for (auto& [name, value] : frame.headers) headers.try_emplace(std::move(name), std::move(value));
+        // The handler may unsubscribe or drop this client; keep both alive through the call.
+        auto self = shared_from_this();
+        const auto handler = it->second;
+        (*handler)(headers, frame.body);
+        if (closed_) return;
+        break;
+      }
+      case ClientSession::Incoming::Kind::Error:
+        fail({net::NetworkError::Kind::Server, incoming.reason});
+        if (completion_) complete(&frame, &*ending_);
+        return;
+      case ClientSession::Incoming::Kind::ProtocolError:
+        fail({net::NetworkError::Kind::Protocol, incoming.reason});
+        return;
+    }
+  }
+}
+
+void Client::fail(net::NetworkError error) {
+  if (ending_ || closed_) return;
+  ending_ = std::move(error);
+  foundation::log::warn("stomp: closing the connection to {}: {}", host_, ending_->message);
+  if (socket_) socket_->close();
+}
+
+void Client::onClosed(std::optional<net::NetworkError> error) {
+  if (closed_) return;
+  closed_ = true;
+  connected_ = false;
+  stopTimers();
+  handlers_.clear();
+  // What made us close the socket says more than the close itself.
+  if (ending_) error = ending_;
+  if (completion_) {
+    net::NetworkError notConnected = error.value_or(net::NetworkError{net::NetworkError::Kind::Socket, "closed before the STOMP connection was up"});
+    complete(nullptr, &notConnected);
+  }
+  auto self = shared_from_this();
+  if (auto listener = listener_.lock()) listener->stompClientDidCloseSocket(*this, error ? &*error : nullptr);
+}
+
+void Client::complete(const Frame* frame, const net::NetworkError* error) {
+  auto completion = std::move(completion_);
+  completion_ = nullptr;
+  if (completion) completion(frame, error);
+}
+
+void Client::startHeartBeats() {
+  const auto& hb = session_.heartBeat();
+  std::weak_ptr<Client> weak = weak_from_this();
+  if (hb.sendEveryMs > 0) {
+    beatTimer_ = foundation::Timer::scheduledTimerWithTimeInterval(
+        hb.sendEveryMs / 1000.0, true,
+        [weak](foundation::Timer&) {
+          if (auto self = weak.lock()) self->write(std::string(kHeartBeat));
+        },
+        foundation::RunLoopMode::Common);
+  }
+  if (hb.expectWithinMs > 0) armSilenceCheck();
+}
+
+void Client::armSilenceCheck() {
+  const double grace = 2.0 * session_.heartBeat().expectWithinMs / 1000.0;
+  // A little past the grace, so that silence of exactly the grace is still allowed.
+  const double due = lastHeard_ + grace + 0.001 - foundation::Clock::current().now();
+  std::weak_ptr<Client> weak = weak_from_this();
+  silenceTimer_ = foundation::Timer::scheduledTimerWithTimeInterval(
+      std::max(due, 0.0), false,
+      [weak, grace](foundation::Timer&) {
+        auto self = weak.lock();
+        if (!self || self->closed_) return;
+        if (foundation::Clock::current().now() - self->lastHeard_ > grace)
+          return self->fail({net::NetworkError::Kind::HeartBeat, "nothing heard from the server for more than twice its heart-beat"});
+        self->armSilenceCheck();
+      },
+      foundation::RunLoopMode::Common);
+}
+
+void Client::stopTimers() {
+  if (beatTimer_) beatTimer_->invalidate();
+  if (silenceTimer_) silenceTimer_->invalidate();
+  beatTimer_.reset();
+  silenceTimer_.reset();
+}
+
+}  // namespace stomp

@@ -1,0 +1,62 @@
+#include "Services/ServiceKits.h"
+
+#include "Foundation/UserDefaults.h"
+#include "Services/DeviceIdentifiers.h"
+#include "Services/KitJournal.h"
+
+namespace {
+bool& trackingFlag() {
+  static bool on = false;
+  return on;
+}
+const char* onOff(bool on) { return on ? "on" : "off"; }
+}  // namespace
+
+void AttributionKit::configure(const std::string&, const std::string& appId) {
+  KitJournal::note("attribution.configure " + appId);  // the key stays out of the journal
+}
+void AttributionKit::setCustomerUserID(const std::string& userId) {
+  KitJournal::note("attribution.customerUserID " + userId);
+}
+void AttributionKit::waitForTrackingAuthorization(double seconds) {
+  KitJournal::note("attribution.waitForTracking " + std::to_string(static_cast<int>(seconds)));
+}
+void AttributionKit::start() { KitJournal::note("attribution.start"); }
+void AttributionKit::logEvent(const std::string& name, const boost::json::object& parameters) {
+  KitJournal::note("attribution.event " + name + " " + boost::json::serialize(parameters));
+}
+std::string AttributionKit::deviceIdentifier() {
+  return DeviceIdentifiers::storedIdentifier("platform.attributionDeviceId");
+}
+
+void AppEventsKit::didFinishLaunching() { KitJournal::note("appEvents.launch"); }
+void AppEventsKit::activateApp() { KitJournal::note("appEvents.activate"); }
+void AppEventsKit::setAutoLogAppEventsEnabled(bool on) {
+  KitJournal::note(std::string("appEvents.autoLog ") + onOff(on));
+}
+void AppEventsKit::setAdvertiserTrackingEnabled(bool on) {
+  trackingFlag() = on;
+  KitJournal::note(std::string("appEvents.advertiserTracking ") + onOff(on));
+}
+void AppEventsKit::setAdvertiserIDCollectionEnabled(bool on) {
+  KitJournal::note(std::string("appEvents.advertiserIDCollection ") + onOff(on));
+}
+bool AppEventsKit::advertiserTrackingEnabled() { return trackingFlag(); }
+
+void PushMessagingKit::configure(const std::string& resource) {
+  KitJournal::note("push.configure " + resource);
+}
+
+void SupportChatKit::setLicense(const std::string& license) {
+  KitJournal::note("supportChat.license " + license);
+}
+
+void ShareKit::registerPlatform(const std::string& platform, const std::string& appId,
+                                const std::string& displayName) {
+  KitJournal::note("share.register " + platform + " " + appId + " " + displayName);
+}
+
+void SkeletonKit::configure(const std::string& style, bool memoryCache, bool diskCache) {
+  KitJournal::note("skeleton.configure " + style + " memory " + onOff(memoryCache) + " disk " +
+                   onOff(diskCache));
+}

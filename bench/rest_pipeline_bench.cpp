@@ -1,0 +1,165 @@
+// Requests per second through the whole REST pipeline (headers, body encryption, send, envelope
+// decoding, model mapping, completion on the main queue) against the simulated back end on
+// loopback, beside libcurl alone sending the same prepared requests (same body, headers and
+// number in flight) and reading the answers without decoding them. "x_curl" is the pipeline's
+// rate over libcurl's, both measured in this run: 1 would mean the pipeline costs nothing on top.
+
+#include "Foundation/Folders.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/SecureFileStore.h"
+#include "Foundation/SecureStore.h"
+#include "Foundation/UserDefaults.h"
+#include "NETWORK/NETWORK/ENCRYPT/OVBodyKeyTableSetting.h"
+#include "NETWORK/NETWORK/OVBaseNetwork.h"
+#include "NETWORK/NETWORK/OVNetWorkConfig.h"
+#include "RUNINFO/OVApplicationRunInfo.h"
+
+#include "Server.h"
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kInFlight = 32;
+
+struct LoginModel : OVApplicationBaseModel {
+  std::string token;
+  std::string userId;
+};
+BOOST_DESCRIBE_STRUCT(LoginModel, (OVApplicationBaseModel), (token, userId))
+
+const QDLParams kParams{{"mobile", "13800000001"}, {"password", "demo1234"}};
+
+sim::Server& server() {
+  static sim::Server* s = [] {
+    // The device identifier and defaults go to a scratch data root, not the user's.
+    char pattern[] = "/tmp/vuvuz-bench-XXXXXX";
+    const std::filesystem::path root = ::mkdtemp(pattern);
+    static const struct Scratch {
+      std::filesystem::path path;
+      ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+      }
+    } scratch{root};
+    foundation::Folders::setDataRoot(root);
+    foundation::UserDefaults::resetStandardUserDefaults();
+    foundation::SecureStore::shared().setBackend(
+        std::make_unique<foundation::SecureFileStore>(root / foundation::SecureStore::kFileName));
+    sim::ServerOptions options;
+    const OVBodyKeyTable table = OVBodyKeyTableSetting::current();
+    std::copy(table.begin(), table.end(), options.keyTable.begin());
+    options.tickMs = 0;
+    auto* created = new sim::Server(options);
+    created->startInBackground();
+    const std::string base = "http://127.0.0.1:" + std::to_string(created->port());
+    ::setenv("VUVUZ_FRONT_DOMAIN", base.c_str(), 1);
+    OVApplicationRunInfo::sharedManager().reset();
+    return created;
+  }();
+  return *s;
+}
+
+// One batch through the pipeline: kInFlight sign-ins, each decoded onto its model.
+void pipelineBatch() {
+  int done = 0, ok = 0;
+  for (int i = 0; i < kInFlight; ++i) {
+    OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/user/auth/login"), kParams, OVPUTMODE,
+                                    OVModelClass::of<LoginModel>(), [&](const OVResponse& r) {
+                                      ++done;
+                                      if (r.model<LoginModel>()) ++ok;
+                                    });
+  }
+  foundation::RunLoop::main().runUntil([&] { return done == kInFlight; }, 30);
+  if (ok != kInFlight) std::abort();  // a figure for failed requests would mean nothing
+}
+
+// The same batch with libcurl alone: the request prepared once, answers read as bytes.
+class CurlBatch {
+ public:
+  CurlBatch() {
+    multi_ = curl_multi_init();
+    url_ = *OVBaseNetwork::urlWithSuffixPath("/user/auth/login");
+    body_ = QDLNetWorkManager::formText(OVNetWorkConfig::encryptRequestArgument(kParams));
+    for (const auto& [name, value] : OVBaseNetwork::generateRequestHeader())
+      headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    headers_ = curl_slist_append(headers_, "Content-Type: application/x-www-form-urlencoded");
+    headers_ = curl_slist_append(headers_, "Expect:");
+  }
+  ~CurlBatch() {
+    curl_slist_free_all(headers_);
+    curl_multi_cleanup(multi_);
+  }
+
+  void run() {
+    std::vector<CURL*> easies;
+    std::vector<std::string> answers(kInFlight);
+    for (int i = 0; i < kInFlight; ++i) {
+      CURL* e = curl_easy_init();
+      curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.c_str());
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+      curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers_);
+      curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &append);
+      curl_easy_setopt(e, CURLOPT_WRITEDATA, &answers[i]);
+      curl_multi_add_handle(multi_, e);
+      easies.push_back(e);
+    }
+    int running = kInFlight;
+    while (running > 0) {
+      curl_multi_perform(multi_, &running);
+      if (running > 0) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    for (CURL* e : easies) {
+      curl_multi_remove_handle(multi_, e);
+      curl_easy_cleanup(e);
+    }
+    for (const auto& a : answers)
+      if (a.find("\"code\":200") == std::string::npos) std::abort();
+  }
+
+ private:
+  static std::size_t append(char* data, std::size_t size, std::size_t n, void* out) {
+    static_cast<std::string*>(out)->append(data, size * n);
+    return size * n;
+  }
+  CURLM* multi_ = nullptr;
+  curl_slist* headers_ = nullptr;
+  std::string url_, body_;
+};
+
+template <class F>
+double secondsFor(F f, benchmark::IterationCount n) {
+  const auto start = std::chrono::steady_clock::now();
+  for (benchmark::IterationCount i = 0; i < n; ++i) f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
+  server();
+  pipelineBatch();  // warm: connections, header cache, device identifier
+  CurlBatch curl;
+  curl.run();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) pipelineBatch();
+  const double pipelineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double curlSeconds = secondsFor([&] { curl.run(); }, state.iterations());
+  const double requests = static_cast<double>(state.iterations()) * kInFlight;
+  state.counters["pipeline_rps"] = requests / pipelineSeconds;
+  state.counters["curl_rps"] = requests / curlSeconds;
+  state.counters["x_curl"] = (requests / pipelineSeconds) / (requests / curlSeconds);
+  state.SetItemsProcessed(static_cast<std::int64_t>(requests));
+}
+BENCHMARK(BM_PipelineSignInsAgainstLibcurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fuzzes the client's reading of STOMP servers (frame decoder and client session) with libFuzzer
+# (clang, ASan, UBSan). Usage: tools/fuzz-stomp-client.sh [seconds, default 60]. Crashes land in
+# build-fuzz/. The server side has its own targets in tools/fuzz-backend.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+command -v clang++ >/dev/null || { echo "clang++ is needed (Debian package clang)"; exit 2; }
+out=${VUVUZ_FUZZ_DIR:-build-fuzz}
+mkdir -p "$out/corpus-stomp-client"
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -IPLATFORM \
+  fuzz/stomp_client_fuzz.cpp PLATFORM/Network/StompClientSession.cpp PLATFORM/Network/StompFrame.cpp \
+  -o "$out/stomp_client_fuzz"
+# Seeds: a CONNECTED, a routed MESSAGE and an ERROR, so the fuzzer starts inside a session.
+printf '\x07CONNECTED\nversion:1.2\nheart-beat:10000,10000\n\n\0\nMESSAGE\nsubscription:sub-0\ndestination:/topic/x\ncontent-length:2\n\n{}\0' \
+  > "$out/corpus-stomp-client/seed-session"
+printf '\x03ERROR\nmessage:unauthorized\n\nno\0' > "$out/corpus-stomp-client/seed-error"
+"$out/stomp_client_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+  "$out/corpus-stomp-client" 2>&1 | tail -n 12
