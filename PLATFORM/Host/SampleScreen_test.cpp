@@ -85,6 +85,11 @@ TEST_F(SampleScreenTest, ATapOnARowsButtonTradesWithoutSelectingTheRow) {
   host.wait(0.5);
   EXPECT_EQ(screen.quotes->lastTraded(), screen.quotes->quotes()[2].symbol);
   EXPECT_EQ(screen.quotes->lastSelectedRow(), std::nullopt);
+
+  host.touches().tap(*cells[3]->nameLabel());
+  host.wait(0.5);
+  EXPECT_EQ(screen.quotes->lastSelectedRow(), 3);
+  EXPECT_EQ(screen.quotes->lastTraded(), screen.quotes->quotes()[2].symbol);
 }
 
 TEST_F(SampleScreenTest, APriceUpdateReachesTheVisibleCellOnly) {
