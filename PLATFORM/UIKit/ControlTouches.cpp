@@ -21,7 +21,12 @@ void Control::touchesBegan(const TouchSet& touches, const TouchEvent&) {
   const TouchPtr& touch = touches.front();
   trackingTouch_ = touch.get();
   beginTracking(touch->locationInView(this));
-  if (tracking_ && touch->tapCount() > 1) sendActionsForControlEvents(ControlEventTouchDownRepeat);
+  // A control may refuse the touch (a slider touched off its thumb): it then waits for another.
+  if (!tracking_) {
+    trackingTouch_ = nullptr;
+    return;
+  }
+  if (touch->tapCount() > 1) sendActionsForControlEvents(ControlEventTouchDownRepeat);
 }
 
 void Control::touchesMoved(const TouchSet& touches, const TouchEvent&) {

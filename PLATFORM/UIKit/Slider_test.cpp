@@ -1,6 +1,7 @@
 #include "UIKit/Slider.h"
 
 #include "UIKit/Render.h"
+#include "support/TouchDriver.h"
 #include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,26 @@ TEST_F(SliderGlideTest, AnAnimatedChangeGlidesTheThumbWhileTheValueLandsAtOnce) 
   EXPECT_DOUBLE_EQ(s->thumbView().presentationCenter().x, s->thumbRect().midX());
   s->setValue(0);  // not animated: there at once
   EXPECT_DOUBLE_EQ(s->thumbView().presentationCenter().x, 14);
+}
+
+TEST_F(SliderGlideTest, AFingerOffTheThumbLeavesTheSliderFreeForAFingerOnIt) {
+  auto root = std::make_shared<View>(Rect{0, 0, 228, 30});
+  auto s = makeSlider(0, 100, 0);
+  root->addSubview(s);
+  ValueLog log;
+  s->addTarget(log.action(), ControlEventValueChanged);
+  testsupport::TouchDriver finger{root, clock()};
+  finger.down({200, 15}, 1);  // off the thumb: refused, and still down
+  EXPECT_FALSE(s->isTracking());
+  Point thumb = s->thumbRect().center();
+  finger.down(thumb, 2);
+  EXPECT_TRUE(s->isTracking());
+  finger.moveTo(thumb, {thumb.x + 100, 15}, 0.1, 2);
+  finger.up({thumb.x + 100, 15}, 2);
+  finger.up({200, 15}, 1);
+  EXPECT_FALSE(s->isTracking());
+  ASSERT_FALSE(log.values.empty());
+  EXPECT_EQ(log.values.back(), 50);
 }
 
 TEST(Slider, TheThumbTakesNoTouchesOfItsOwnAndTheTrackFillsToIt) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -82,6 +83,9 @@ class View : public std::enable_shared_from_this<View> {
   void setTintColor(std::optional<Color> c);
   int64_t tag() const { return tag_; }
   void setTag(int64_t t) { tag_ = t; }
+  // What a screen reader calls the view; the host's scripts find views by it too.
+  const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+  void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
 
   // Animation ---------------------------------------------------------------------------
   // What is on screen: the model values above, or their in-flight values while an animation
@@ -252,6 +256,7 @@ class View : public std::enable_shared_from_this<View> {
   LayoutCallback layoutCallback_;
   std::optional<Color> tint_;
   int64_t tag_ = 0;
+  std::string accessibilityLabel_;
   bool userInteraction_ = true;
 
   std::weak_ptr<View> superview_;

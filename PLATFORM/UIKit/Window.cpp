@@ -2,6 +2,7 @@
 
 #include "UIKit/Application.h"
 #include "UIKit/Screen.h"
+#include "UIKit/TouchDispatcher.h"
 #include "UIKit/ViewController.h"
 
 namespace ui {
@@ -79,6 +80,7 @@ void Window::makeVisible() {
 void Window::resignVisible() {
   if (!visible_) return;
   visible_ = false;
+  if (touches_) touches_->cancelAll();
   if (root_) {
     root_->beginAppearanceTransition(false, false);
     root_->endAppearanceTransition();
@@ -89,6 +91,11 @@ void Window::resignVisible() {
     app.setKeyWindow(nullptr);
     resignKeyWindow();
   }
+}
+
+TouchDispatcher& Window::touchDispatcher() {
+  if (!touches_) touches_ = std::make_unique<TouchDispatcher>(weak_from_this());
+  return *touches_;
 }
 
 bool Window::isKeyWindow() const { return Application::sharedApplication().keyWindow() == this; }

@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class TouchDispatcher;
 class ViewController;
 
 using WindowLevel = double;
@@ -51,6 +52,11 @@ class Window : public View {
   // presentation) does not support the current orientation.
   void applySupportedOrientation();
 
+  // Touches -----------------------------------------------------------------------------------
+  // Where raw pointer input for this window's views goes (made on first use, so the window must
+  // be held by a shared_ptr by then). A window taken off screen cancels the fingers on it.
+  TouchDispatcher& touchDispatcher();
+
   void layoutSubviews() override;
 
  protected:
@@ -62,6 +68,7 @@ class Window : public View {
   void appear();
 
   std::shared_ptr<ViewController> root_;
+  std::unique_ptr<TouchDispatcher> touches_;
   bool visible_ = false;
   WindowLevel level_ = kWindowLevelNormal;
 };

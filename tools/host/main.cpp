@@ -1,0 +1,87 @@
+// vuvuz-host: shows the sample screen in the headless host and runs a script of steps on it
+// (see Host/HostScript.h), writing each shot as a PNG into the output folder.
+//   vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--out FOLDER] SCRIPT|-
+#include "Foundation/Log.h"
+#include "Host/HeadlessHost.h"
+#include "Host/HostScript.h"
+#include "Host/SampleScreen.h"
+#include "UIKit/TabBarController.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--out FOLDER] SCRIPT|-\n";
+  return 2;
+}
+
+bool parseScreen(const std::string& text, ui::Screen::Metrics& metrics) {
+  double w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%lf%c%lf%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+  if (!(w >= 100 && w <= 4000 && h >= 100 && h <= 4000)) return false;
+  metrics.portraitSize = {w, h};
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  host::HeadlessHost::Options options;
+  std::string out = "shots", scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--real-clock") {
+      options.clock = host::HostClock::Real;
+    } else if (a == "--screen" && i + 1 < argc) {
+      ui::Screen::Metrics m;
+      if (!parseScreen(argv[++i], m)) return usage();
+      options.screen = m;
+    } else if (a == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (scriptPath.empty() && (a == "-" || a[0] != '-')) {
+      scriptPath = a;
+    } else {
+      return usage();
+    }
+  }
+  if (scriptPath.empty()) return usage();
+
+  std::string script;
+  if (scriptPath == "-") {
+    script.assign(std::istreambuf_iterator<char>(std::cin), {});
+  } else {
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+      std::cerr << "vuvuz-host: cannot read " << scriptPath << "\n";
+      return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    script = text.str();
+  }
+  auto parsed = host::parseHostScript(script);
+  if (parsed.error) {
+    std::cerr << "vuvuz-host: " << scriptPath << ": " << parsed.error->describe() << "\n";
+    return 1;
+  }
+
+  foundation::setupLogging();
+  host::HeadlessHost headless(options);
+  auto screen = host::makeSampleScreen();
+  headless.show(screen.root);
+  host::ScriptRunner runner(headless, out);
+  auto error = runner.run(parsed.steps);
+  for (auto& shot : runner.shots()) std::cout << shot.string() << "\n";
+  if (error) {
+    std::cerr << "vuvuz-host: " << scriptPath << ": " << error->describe() << "\n";
+    return 1;
+  }
+  return 0;
+}
