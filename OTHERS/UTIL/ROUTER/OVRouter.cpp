@@ -13,3 +13,8 @@ std::string OVRouter::urlWithScheme(const std::string& scheme, const std::string
   url.append(scheme).append("://").append(host).append(path);
   return url;
 }
+
+std::shared_ptr<ui::ViewController>& OVRouter::currentViewControllerStandIn() {
+  static std::shared_ptr<ui::ViewController> top;
+  return top;
+}
