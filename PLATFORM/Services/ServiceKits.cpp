@@ -25,6 +25,9 @@ void AttributionKit::start() { KitJournal::note("attribution.start"); }
 void AttributionKit::logEvent(const std::string& name, const boost::json::object& parameters) {
   KitJournal::note("attribution.event " + name + " " + boost::json::serialize(parameters));
 }
+void AppEventsKit::logEvent(const std::string& name, const boost::json::object& parameters) {
+  KitJournal::note("appEvents.event " + name + " " + boost::json::serialize(parameters));
+}
 std::string AttributionKit::deviceIdentifier() {
   return DeviceIdentifiers::storedIdentifier("platform.attributionDeviceId");
 }

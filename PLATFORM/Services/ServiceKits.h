@@ -29,6 +29,7 @@ class AppEventsKit {
   static void setAdvertiserTrackingEnabled(bool on);
   static void setAdvertiserIDCollectionEnabled(bool on);
   static bool advertiserTrackingEnabled();
+  static void logEvent(const std::string& name, const boost::json::object& parameters);
 };
 
 // Push messaging: configured from its bundle resource.

@@ -1,5 +1,7 @@
 #include "ACCOUNT/ML/OVTradeAccountModel.h"
 #include "ACCOUNT/ML/OVTradeCapitalModel.h"
+#include "ACCOUNT/ML/OVTradeOpenAccountInfoModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include "Foundation/ModelMapping.h"
 
@@ -50,4 +52,18 @@ TEST(OVTradeCapitalModel, KeepsAmountsAsWrittenAndAbsentOnesEmpty) {
   EXPECT_EQ(capital->cashBonusBalance, "0.10");
   EXPECT_TRUE(capital->creadit.empty());
   EXPECT_TRUE(capital->freeMargin.empty());
+}
+
+TEST(OVTradeOpenAccountInfoModel, MapsTheApplicationAndNamesTheDocumentType) {
+  OVSetLocalizedStringsStandIn({{"Open_Real_Cert_Alert_IDCard", "ID card"}, {"Open_Real_Cert_Alert_Passport", "Passport"}});
+  struct Case { const char* type; const char* shown; };
+  for (const Case& c : {Case{"ID_CARD", "ID card"}, Case{"PASSPORT", "Passport"}, Case{"DRIVING", "DRIVING"}, Case{"", ""}}) {
+    const auto info = foundation::modelFromJsonText<OVTradeOpenAccountInfoModel>(
+        std::string(R"({"documentNo":"X1","email":"a@b.c","mobile":13800000001,"underReview":true,"documentType":")") +
+        c.type + "\"}");
+    ASSERT_TRUE(info) << c.type;
+    EXPECT_EQ(info->u_localized_documentType(), c.shown) << c.type;
+    EXPECT_EQ(info->mobile, "13800000001") << "a number keeps its digits";
+    EXPECT_TRUE(info->underReview);
+  }
 }

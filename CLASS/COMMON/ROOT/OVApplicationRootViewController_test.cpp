@@ -23,6 +23,13 @@
 
 namespace {
 
+// An account the Trade tab counts as usable: it has an id and is not under review.
+OVTradeAccountModel usableAccount() {
+  OVTradeAccountModel account;
+  account.accountId = "D10001";
+  return account;
+}
+
 class RootTabBar : public testsupport::ControllerTest {
  protected:
   RootTabBar() {
@@ -100,7 +107,7 @@ TEST_F(RootTabBar, LogInWhileAScreenIsPushedOnMeReplacesOnlyTheFirstScreen) {
   OVTradeAccountManager::shardManager().announceOpenAccountStatusChangedStandIn();
   settle();
   EXPECT_EQ(tab(*root, 2).viewControllers().front().get(), before) << "a variant that is right stays";
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(OVTradeAccountModel{});
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(usableAccount());
   OVTradeAccountManager::shardManager().announceOpenAccountStatusChangedStandIn();
   settle();
   EXPECT_TRUE(firstIs<OVTradeController>(tab(*root, 2)));
@@ -149,7 +156,7 @@ TEST_F(RootTabBar, MainRouteSelectsTabsAndSubPages) {
 }
 
 TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSubPage) {
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(OVTradeAccountModel{});
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(usableAccount());
   logIn();
   auto root = showRoot();
   auto presented = std::make_shared<ui::ViewController>();

@@ -11,3 +11,8 @@ void OVApplicationAnalytics::ov_logEvent(const std::string& event,
   parameters["vuvuz_userId"] = user ? user->userId : std::string();
   AttributionKit::logEvent(event, parameters);
 }
+
+void OVApplicationAnalytics::ov_logAppEvent(const std::string& event, const boost::json::object& params) {
+  if (event.empty()) return;
+  AppEventsKit::logEvent(event, params);
+}

@@ -106,4 +106,19 @@ class OVMarketsUtil {
   // "accountId" of the current trading account first (when it has one), then the caller's
   // entries, so a caller's own "accountId" wins.
   static boost::json::object assembleAccountWithParms(const boost::json::object* parms);
+
+  // Alerts ---
+
+  // The market-closed alert naming the next open time (milliseconds since 1970) in the device's
+  // zone, centred on `controller`; nothing for time 0.
+  static void showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<void>& controller);
+
+  // Symbol detail ---
+
+  // Pushes the symbol detail page for {"symbolCode", "desc"} on the top screen's navigation stack.
+  static void pushQuotationDetailWithParams(const boost::json::object& params);
+  static void pushNewQuotationDetailWithParams(const boost::json::object& params);
+  // Nothing without a model or a code. The side changes nothing.
+  static void pushQuotationDetailWithSymbol(const std::shared_ptr<OVMarketsSymbolModel>& symbol);
+  static void pushQuotationDetailWithSymbol(const std::shared_ptr<OVMarketsSymbolModel>& symbol, int64_t side);
 };

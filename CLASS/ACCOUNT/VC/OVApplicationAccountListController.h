@@ -1,0 +1,7 @@
+#pragma once
+// Stand-in for the trading-account chooser until the account screens land: an empty screen, so
+// callers can push it. Main thread.
+
+#include "UIKit/ViewController.h"
+
+class OVApplicationAccountListController : public ui::ViewController {};

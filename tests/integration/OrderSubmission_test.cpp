@@ -1,0 +1,342 @@
+// Order submission on a fixture screen against the simulated broker: the trading gate, the
+// free-margin check, and what each answer shows, refreshes, posts and logs, in order.
+#include "RestFixture.h"
+
+#include "ACCOUNT/VC/OVApplicationAccountListController.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/TOAST/OVApplicationCommonToastView.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "MARKETS/VW/OVTradeActivePositionSuccessAlert.h"
+#include "Services/KitJournal.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
+#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using resttest::RestTest;
+
+OVTradeAccountModel account(const char* id, const char* type) {
+  OVTradeAccountModel a;
+  a.accountId = id;
+  a.accountType = type;
+  return a;
+}
+
+struct LoggedEvent {
+  std::string service;  // "attribution" or "appEvents"
+  std::string name;
+  boost::json::object params;
+};
+
+// The analytics events the kits were asked to send, in order.
+std::vector<LoggedEvent> loggedEvents() {
+  std::vector<LoggedEvent> events;
+  for (const std::string& line : KitJournal::lines()) {
+    for (const char* service : {"attribution", "appEvents"}) {
+      const std::string prefix = std::string(service) + ".event ";
+      if (line.rfind(prefix, 0) != 0) continue;
+      const auto space = line.find(' ', prefix.size());
+      events.push_back({service, line.substr(prefix.size(), space - prefix.size()),
+                        boost::json::parse(line.substr(space + 1)).as_object()});
+    }
+  }
+  return events;
+}
+
+class OrderSubmission : public RestTest {
+ protected:
+  void SetUp() override {
+    RestTest::SetUp();
+    OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"},
+                                  {"Deal_Lot", "lots"}, {"Deal_Price", "Price"}, {"Pending_PendingPrice", "Pending price"},
+                                  {"Open_Position_Success_Title", "Position opened"},
+                                  {"Pending_Order_Success_Title", "Order placed"},
+                                  {"Deal_Live_InsufficientAmount", "Insufficient funds"}, {"Btn_Cancel", "Cancel"},
+                                  {"Capital_Deposit", "Deposit"}, {"Capital_OpenRealAccount", "Open a live account"}});
+    nav_->loadViewIfNeeded();
+    screen_->loadViewIfNeeded();
+    logIn();
+    useAccount(account("D10001", "DEMO"));
+    m().liveAccount = account("L10001", "LIVE");
+    m().capitalModel.reset();
+    m().refreshesStandIn = m().liveOpeningsStandIn = 0;
+    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
+    OVApplicationCommonToastView::shownStandIn().clear();
+    KitJournal::clear();
+    routes.emplace(std::vector<std::string>{"vuvuz://orv/app/login", "vuvuz://orv/account/recharge",
+                                            "vuvuz://orv/app/main"});
+    OVTradeActivePositionSuccessAlert::shownOnStandIn().clear();
+    token_ = foundation::NotificationCenter::defaultCenter().addObserver(
+        kSubmitOrderSuccessNotification, [this](const foundation::Notification& n) {
+          // What has happened by the time the success is announced.
+          posted_.push_back({n.userInfo, m().refreshesStandIn, OVApplicationCommonToastView::shownStandIn().size(),
+                             loggedEvents().size()});
+        });
+  }
+  void TearDown() override {
+    useAccount(std::nullopt);
+    m().liveAccount.reset();
+    m().capitalModel.reset();
+    RestTest::TearDown();
+  }
+
+  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
+  static void useAccount(std::optional<OVTradeAccountModel> a) { m().setCurrentAccountStandIn(std::move(a)); }
+  static void freeMargin(const char* text) {
+    OVTradeCapitalModel capital;
+    capital.freeMargin = text;
+    m().capitalModel = capital;
+  }
+
+  static OVMarketsSubmitModel market(const char* side = "0") {
+    OVMarketsSubmitModel s;
+    s.symbolCode = "EURUSD";
+    s.side = std::string(side) == "1" ? 1 : 0;
+    s.lots = "0.01";
+    s.price = "1.1";
+    return s;
+  }
+
+  // The HUD over the screen, if one shows.
+  std::shared_ptr<ui::ProgressHUD> hud() const { return ui::ProgressHUD::forView(*screen_->view()); }
+  std::optional<std::string> hudMessage() const {
+    auto h = hud();
+    if (!h || h->mode() != ui::ProgressHUD::Mode::Text) return std::nullopt;
+    return h->label()->text();
+  }
+
+  // Submits and, when something was sent (the loading HUD shows), waits until its answer has been handled.
+  void submit(const OVMarketsSubmitModel& model, const std::string& margin = "10", const std::string& follow = "") {
+    if (auto h = hud()) h->hideAnimated(false);
+    m().submit(model, margin, follow, false, "new", screen_, [this](const OVResponse& r) { failures_.push_back(r.responseCode); },
+               [this] { ++gotoRecorder_; });
+    hudShownDuringSubmit_ = hud() != nullptr;
+    if (hudShownDuringSubmit_) {
+      const size_t failed = failures_.size(), succeeded = posted_.size();
+      ASSERT_TRUE(waitFor([&] { return failures_.size() > failed || posted_.size() > succeeded; }));
+    }
+  }
+  size_t ordersSent() { return control().requests("/trade/order/open").size() + control().requests("/trade/pending/add").size(); }
+
+  struct Posted {
+    boost::json::object userInfo;
+    int refreshes;
+    size_t toasts;
+    size_t events;
+  };
+  std::shared_ptr<ui::ViewController> screen_ = std::make_shared<ui::ViewController>();
+  std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(screen_);
+  std::vector<std::int64_t> failures_;
+  std::vector<Posted> posted_;
+  int gotoRecorder_ = 0;
+  bool hudShownDuringSubmit_ = false;
+  foundation::NotificationCenter::Token token_;
+};
+
+TEST_F(OrderSubmission, TheGateLeadsToTheMissingStepAndSendsNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> expect;
+  };
+  const Case cases[] = {
+      {"logged out opens the log-in route", [] { OVCustomerManager::sharedManager().logout(); },
+       [this] { EXPECT_EQ(routes->opened, std::vector<std::string>{"vuvuz://orv/app/login"}); }},
+      {"an expired demo starts the live opening",
+       [] {
+         auto a = account("D10001", "DEMO");
+         a.expired = true;
+         useAccount(a);
+       },
+       [] { EXPECT_EQ(m().liveOpeningsStandIn, 1); }},
+      {"an account under review pushes the chooser",
+       [] {
+         auto a = account("L10001", "LIVE");
+         a.underReview = true;
+         useAccount(a);
+       },
+       [this] {
+         ASSERT_EQ(nav_->viewControllers().size(), 2u);
+         auto chooser = std::dynamic_pointer_cast<OVApplicationAccountListController>(nav_->viewControllers().back());
+         ASSERT_TRUE(chooser);
+         EXPECT_TRUE(chooser->hidesBottomBarWhenPushed());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    submit(market());
+    c.expect();
+    EXPECT_EQ(ordersSent(), 0u);
+    EXPECT_FALSE(hudShownDuringSubmit_);
+    EXPECT_TRUE(failures_.empty());
+    logIn();
+    useAccount(account("D10001", "DEMO"));
+    routes->opened.clear();
+  }
+}
+
+TEST_F(OrderSubmission, FreeMarginIsComparedExactlyAndSkippedWhenUnknown) {
+  struct Case {
+    const char* free;  // nullptr: capital not loaded
+    const char* margin;
+    bool demo;
+    std::vector<std::string> alertButtons;  // empty: the order is sent
+  };
+  const Case cases[] = {
+      {"100", "100", false, {}},
+      {"100.00", "100", true, {}},
+      {"99.99", "100", false, {"Cancel", "Deposit"}},
+      {"99.99", "100", true, {"Open a live account"}},
+      {"1000000.01", "1000000.03", false, {"Cancel", "Deposit"}},  // equal as 32-bit floats
+      {"", "100", false, {}},
+      {nullptr, "100", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.free ? c.free : "(none)") + " against " + c.margin);
+    OVPopup::shownStandIn().clear();
+    control().clearRequests();
+    m().capitalModel.reset();
+    if (c.free) freeMargin(c.free);
+    useAccount(c.demo ? account("D10001", "DEMO") : account("L10001", "LIVE"));
+    submit(market(), c.margin);
+    if (c.alertButtons.empty()) {
+      EXPECT_EQ(ordersSent(), 1u);
+      EXPECT_TRUE(OVPopup::shownStandIn().empty());
+      continue;
+    }
+    EXPECT_EQ(ordersSent(), 0u);
+    ASSERT_EQ(OVPopup::shownStandIn().size(), 1u);
+    const auto& alert = *OVPopup::shownStandIn().front();
+    EXPECT_FALSE(alert.title());
+    EXPECT_EQ(alert.content(), "Insufficient funds");
+    std::vector<std::string> titles;
+    for (const auto& a : alert.actions()) titles.push_back(a->title());
+    EXPECT_EQ(titles, c.alertButtons);
+    alert.actions().back()->press();
+    if (c.demo) {
+      EXPECT_EQ(m().liveOpeningsStandIn, 1);
+      m().liveOpeningsStandIn = 0;
+    } else {
+      ASSERT_FALSE(routes->opened.empty());
+      EXPECT_EQ(routes->opened.back(), "vuvuz://orv/account/recharge");
+    }
+  }
+}
+
+TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
+  submit(market("1"), "10", "M77");
+  const auto sent = lastRequest("/trade/order/open").at("params");
+  EXPECT_EQ(sent.at("copyId"), "M77") << "a copy order is sent without asking";
+  EXPECT_EQ(sent.at("direction"), "SELL");
+  EXPECT_TRUE(hudShownDuringSubmit_);
+  EXPECT_FALSE(hud()) << "the loading HUD is gone once answered";
+  ASSERT_EQ(posted_.size(), 1u);
+  EXPECT_EQ(posted_[0].userInfo, (boost::json::object{{"symbolCode", "EURUSD"}}));
+  EXPECT_EQ(posted_[0].toasts, 1u) << "toast before the notification";
+  EXPECT_EQ(posted_[0].refreshes, 1) << "refresh before the notification";
+  EXPECT_EQ(posted_[0].events, 0u) << "analytics after it";
+  EXPECT_TRUE(failures_.empty());
+
+  const auto& toast = *OVApplicationCommonToastView::shownStandIn().front();
+  EXPECT_EQ(toast.title(), "Position opened");
+  EXPECT_EQ(toast.subtitle(), "EURUSD\nSell 0.01 lots,Price 1.1");
+  toast.tap();
+  ASSERT_FALSE(routes->opened.empty());
+  EXPECT_EQ(routes->opened.back(), "vuvuz://orv/app/main?tab=trade&type=hold");
+  EXPECT_EQ(gotoRecorder_, 1);
+
+  const auto events = loggedEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].name, "submit_order");
+  EXPECT_EQ(events[1].service, "appEvents");
+  EXPECT_EQ(events[1].name, "fb_mobile_add_payment_info");
+  auto withoutUser = events[0].params;
+  EXPECT_TRUE(withoutUser.erase("vuvuz_userId")) << "the attribution event carries the user";
+  EXPECT_EQ(withoutUser, events[1].params);
+  EXPECT_EQ(events[1].params, (boost::json::object{{"symbolId", "EURUSD"}, {"type", "Market"}, {"volume", "0.01"},
+                                                   {"direction", OVMarketsUtil::sideStringWithSide(1)},
+                                                   {"accountType", "Demo"}, {"detailVersion", "new"}}));
+}
+
+TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {
+  auto pending = market();
+  pending.isPending = true;
+  pending.pendingPrice = "0.9";
+  useAccount(account("L10001", "LIVE"));
+  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{};
+  submit(pending);
+  EXPECT_EQ(lastRequest("/trade/pending/add").at("params").at("pendingPrice"), "0.9");
+  EXPECT_TRUE(OVTradeActivePositionSuccessAlert::shownOnStandIn().empty()) << "never for a pending order";
+  ASSERT_EQ(OVApplicationCommonToastView::shownStandIn().size(), 1u);
+  EXPECT_EQ(OVApplicationCommonToastView::shownStandIn()[0]->title(), "Order placed");
+  EXPECT_EQ(OVApplicationCommonToastView::shownStandIn()[0]->subtitle(), "EURUSD\nBuy 0.01 lots,Pending price 0.9");
+  const auto events = loggedEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events[0].params.at("type"), "Pending");
+  EXPECT_EQ(events[0].params.at("accountType"), "Live");
+}
+
+TEST_F(OrderSubmission, TheRewardAlertNeedsTheLiveAccountAndALoadedSummary) {
+  struct Case {
+    const char* name;
+    const char* current;
+    std::optional<OVCustomerBonusInfoStandIn> bonus;
+    bool alert;
+  };
+  const Case cases[] = {
+      {"first live position", "L10001", OVCustomerBonusInfoStandIn{}, true},
+      {"summary not loaded", "L10001", std::nullopt, false},
+      {"already deposited", "L10001", OVCustomerBonusInfoStandIn{false, true}, false},
+      {"on the demo account", "D10001", OVCustomerBonusInfoStandIn{}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OVTradeActivePositionSuccessAlert::shownOnStandIn().clear();
+    OVApplicationCommonToastView::shownStandIn().clear();
+    OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
+    posted_.clear();
+    useAccount(account(c.current, std::string(c.current) == "L10001" ? "LIVE" : "DEMO"));
+    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = c.bonus;
+    submit(market());
+    EXPECT_EQ(OVTradeActivePositionSuccessAlert::shownOnStandIn().size(), c.alert ? 1u : 0u);
+    EXPECT_EQ(OVApplicationCommonToastView::shownStandIn().size(), c.alert ? 0u : 1u);
+    EXPECT_EQ(OVCustomerRewardInfoManager::sharedManager().reloadsStandIn, c.alert ? 1 : 0);
+    EXPECT_EQ(posted_.size(), 1u) << "the notification either way";
+  }
+}
+
+TEST_F(OrderSubmission, FailuresShowTheirMessageOrAlertThenRunTheCompletion) {
+  struct Case {
+    std::int64_t code;
+    bool fundsAlert;
+  };
+  const Case cases[] = {{803, true}, {540, false}, {500, false}, {400, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    control().clearFaults();
+    control().fault({{"path", "/trade/order/open"}, {"code", c.code}});
+    OVPopup::shownStandIn().clear();
+    failures_.clear();
+    submit(market());
+    EXPECT_EQ(failures_, std::vector<std::int64_t>{c.code});
+    EXPECT_TRUE(posted_.empty());
+    EXPECT_TRUE(OVApplicationCommonToastView::shownStandIn().empty());
+    EXPECT_TRUE(hudShownDuringSubmit_);
+    const bool fundsShown = std::any_of(OVPopup::shownStandIn().begin(), OVPopup::shownStandIn().end(),
+                                        [](const auto& p) { return p->content() == "Insufficient funds"; });
+    EXPECT_EQ(fundsShown, c.fundsAlert);
+    EXPECT_EQ(hudMessage().has_value(), !c.fundsAlert) << "a message HUD unless the funds alert";
+  }
+  EXPECT_EQ(m().refreshesStandIn, 0);
+}
+
+}  // namespace
