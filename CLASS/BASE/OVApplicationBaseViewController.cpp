@@ -5,6 +5,7 @@
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
 #include "CATEGORY/UIScrollView+Recognizer.h"
 #include "CATEGORY/UIView+PageLoad.h"
+#include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/Log.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/BarButtonItem.h"
@@ -145,4 +146,8 @@ void OVApplicationBaseViewController::hiddenSkeleton() {
   ov_dismissPageLoadingView(view());
   if (!skeletons_) return;
   for (const auto& list : *skeletons_) ui::endSkeleton(*list);
+}
+
+void OVApplicationBaseViewController::selectRootTabBarWithItemTag(int64_t tag) {
+  if (auto* root = dynamic_cast<OVApplicationRootViewController*>(tabBarController())) root->selectWithTabItemTag(tag);
 }

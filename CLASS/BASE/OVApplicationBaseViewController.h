@@ -42,6 +42,11 @@ class OVApplicationBaseViewController : public ui::ViewController {
   const ui::ViewPtr& viewBehindTitle() const { return viewBehindTitle_; }
   void setViewBehindTitle(ui::ViewPtr view);
 
+  // Tabs ---
+  // Selects the root tab bar's tab with `tag` when this screen sits in the root tab bar; a tag no
+  // tab carries, or a screen outside it, changes nothing.
+  void selectRootTabBarWithItemTag(int64_t tag);
+
   // Skeletons ---
   // The direct table and collection subviews of the view, collected on first read.
   const std::vector<ui::ViewPtr>& skeletons();

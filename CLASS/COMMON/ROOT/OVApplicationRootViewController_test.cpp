@@ -1,5 +1,6 @@
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 
+#include "BASE/OVApplicationBaseViewController.h"
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
@@ -88,6 +89,23 @@ TEST_F(RootTabBar, FreshRootHasFiveTabsInOrderWithHomeSelected) {
   root->selectWithTabItemTag(99);
   EXPECT_EQ(root->selectedIndex(), 0u) << "an unknown tag selects nothing";
   EXPECT_EQ(root->tabBar()->backgroundColor(), ui::Color::whiteColor());
+}
+
+TEST_F(RootTabBar, AScreenInTheRootSelectsTabsByTagAndOthersChangeNothing) {
+  auto root = showRoot();
+  auto screen = std::make_shared<OVApplicationBaseViewController>();
+  tab(*root, 0).pushViewController(screen, false);
+  settle();
+  screen->selectRootTabBarWithItemTag(101);
+  EXPECT_EQ(root->selectedIndex(), 2u) << "Trade";
+  screen->selectRootTabBarWithItemTag(999);
+  EXPECT_EQ(root->selectedIndex(), 2u) << "no tab carries the tag";
+
+  auto outside = std::make_shared<OVApplicationBaseViewController>();
+  auto otherTabs = std::make_shared<ui::TabBarController>();
+  otherTabs->setViewControllers({std::make_shared<ui::NavigationController>(outside)});
+  outside->selectRootTabBarWithItemTag(100);
+  EXPECT_EQ(root->selectedIndex(), 2u) << "a screen outside the root";
 }
 
 TEST_F(RootTabBar, LogInWhileAScreenIsPushedOnMeReplacesOnlyTheFirstScreen) {
