@@ -1,18 +1,11 @@
 #include "TRADE/API/OVTradeNetwork.h"
 
+#include "NETWORK/NETWORK/OVRequestParms.h"
+
 namespace {
 
 using Text = OVTradeNetwork::Text;
 
-void putGiven(QDLParams& p, const char* key, const Text& value) {
-  if (value) p[key] = *value;
-}
-void putNotEmpty(QDLParams& p, const char* key, const Text& value) {
-  if (value && !value->empty()) p[key] = *value;
-}
-void putGiven(QDLParams& p, const char* key, const std::optional<boost::json::value>& value) {
-  if (value) p[key] = *value;
-}
 const char* direction(std::int64_t side) { return side == 1 ? "SELL" : "BUY"; }
 
 QDLTask send(const char* path, const QDLParams& p, const std::string& method,
@@ -26,7 +19,7 @@ QDLTask send(const char* path, const QDLParams& p, const std::string& method,
 QDLTask OVTradeNetwork::getMTSymbolInfo(const Text& symbolCode, const ModelClass& modelClass,
                                         OVCompletionClosure completion) {
   QDLParams p = mt_parms(std::nullopt);
-  putGiven(p, "symbolCode", symbolCode);
+  putIfGiven(p, "symbolCode", symbolCode);
   return send("/trade/symbol/info", p, OVGETMODE, modelClass, std::move(completion));
 }
 
@@ -34,13 +27,13 @@ QDLTask OVTradeNetwork::openOrderWithSymbolCode(const Text& symbolCode, std::int
                                                 const Text& price, const Text& sl, const Text& tp, const Text& copy,
                                                 const ModelClass& modelClass, OVCompletionClosure completion) {
   QDLParams p = mt_parms(std::nullopt);
-  putGiven(p, "symbol", symbolCode);
+  putIfGiven(p, "symbol", symbolCode);
   p["direction"] = direction(side);
-  putGiven(p, "volume", volume);
-  putGiven(p, "price", price);
-  putNotEmpty(p, "sl", sl);
-  putNotEmpty(p, "tp", tp);
-  putNotEmpty(p, "copyId", copy);
+  putIfGiven(p, "volume", volume);
+  putIfGiven(p, "price", price);
+  putIfNotEmpty(p, "sl", sl);
+  putIfNotEmpty(p, "tp", tp);
+  putIfNotEmpty(p, "copyId", copy);
   return send("/trade/order/open", p, OVPOSTMODE, modelClass, std::move(completion));
 }
 
@@ -48,9 +41,9 @@ QDLTask OVTradeNetwork::closePositionOrderWithOrderId(const std::optional<boost:
                                                       const Text& volume, const Text& price,
                                                       const ModelClass& modelClass, OVCompletionClosure completion) {
   QDLParams p = mt_parms(std::nullopt);
-  putGiven(p, "orderId", orderId);
-  putGiven(p, "volume", volume);
-  putGiven(p, "price", price);
+  putIfGiven(p, "orderId", orderId);
+  putIfGiven(p, "volume", volume);
+  putIfGiven(p, "price", price);
   return send("/trade/order/close", p, OVPOSTMODE, modelClass, std::move(completion));
 }
 
@@ -58,7 +51,7 @@ QDLTask OVTradeNetwork::updateOrderWithOrderID(const std::optional<boost::json::
                                                const Text& tp, const ModelClass& modelClass,
                                                OVCompletionClosure completion) {
   QDLParams p = mt_parms(std::nullopt);
-  putGiven(p, "orderId", orderId);
+  putIfGiven(p, "orderId", orderId);
   p["sl"] = sl.value_or("0");
   p["tp"] = tp.value_or("0");
   return send("/trade/order/update", p, OVPUTMODE, modelClass, std::move(completion));
@@ -68,19 +61,19 @@ QDLTask OVTradeNetwork::addPendingOrderWithSymbolCode(const Text& symbolCode, st
                                                       const Text& pendingPrice, const Text& sl, const Text& tp,
                                                       const ModelClass& modelClass, OVCompletionClosure completion) {
   QDLParams p = mt_parms(std::nullopt);
-  putGiven(p, "symbol", symbolCode);
+  putIfGiven(p, "symbol", symbolCode);
   p["direction"] = direction(side);
-  putGiven(p, "volume", volume);
-  putGiven(p, "pendingPrice", pendingPrice);
-  putGiven(p, "sl", sl);
-  putGiven(p, "tp", tp);
+  putIfGiven(p, "volume", volume);
+  putIfGiven(p, "pendingPrice", pendingPrice);
+  putIfGiven(p, "sl", sl);
+  putIfGiven(p, "tp", tp);
   return send("/trade/pending/add", p, OVPOSTMODE, modelClass, std::move(completion));
 }
 
 QDLTask OVTradeNetwork::cancelPendingOrderWithOrderId(const std::optional<boost::json::value>& orderId,
                                                       const ModelClass& modelClass, OVCompletionClosure completion) {
   QDLParams p = mt_parms(std::nullopt);
-  putGiven(p, "orderId", orderId);
+  putIfGiven(p, "orderId", orderId);
   return send("/trade/pending/cancel", p, OVPUTMODE, modelClass, std::move(completion));
 }
 
@@ -88,9 +81,9 @@ QDLTask OVTradeNetwork::updatePendingOrderWithOrderId(const std::optional<boost:
                                                       const Text& pendingPrice, const Text& sl, const Text& tp,
                                                       const ModelClass& modelClass, OVCompletionClosure completion) {
   QDLParams p = mt_parms(std::nullopt);
-  putGiven(p, "orderId", orderId);
-  putGiven(p, "pendingPrice", pendingPrice);
-  putGiven(p, "sl", sl);
-  putGiven(p, "tp", tp);
+  putIfGiven(p, "orderId", orderId);
+  putIfGiven(p, "pendingPrice", pendingPrice);
+  putIfGiven(p, "sl", sl);
+  putIfGiven(p, "tp", tp);
   return send("/trade/pending/update", p, OVPUTMODE, modelClass, std::move(completion));
 }

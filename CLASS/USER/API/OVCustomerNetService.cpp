@@ -1,18 +1,11 @@
 #include "USER/API/OVCustomerNetService.h"
 
 #include "CATEGORY/NSString+Common.h"
+#include "NETWORK/NETWORK/OVRequestParms.h"
 
 namespace {
 
 using Text = OVCustomerNetService::Text;
-
-void orEmpty(QDLParams& p, const char* key, const Text& value) { p[key] = value.value_or(""); }
-void optional(QDLParams& p, const char* key, const Text& value) {
-  if (value) p[key] = *value;
-}
-void nonEmpty(QDLParams& p, const char* key, const Text& value) {
-  if (value && !value->empty()) p[key] = *value;
-}
 
 QDLTask get(const char* path, const std::optional<QDLParams>& p, const std::optional<OVModelClass>& m,
             OVCompletionClosure c) {
@@ -32,9 +25,9 @@ QDLTask post(const char* path, const std::optional<QDLParams>& p, const std::opt
 QDLTask OVCustomerNetService::loginWithMobile(const Text& mobile, const Text& pwd, const Text& invitationCode,
                                               const Model& classModel, OVCompletionClosure completion) {
   QDLParams p;
-  orEmpty(p, "mobile", mobile);
-  orEmpty(p, "password", pwd);
-  nonEmpty(p, "inviteCode", invitationCode);
+  putOrEmpty(p, "mobile", mobile);
+  putOrEmpty(p, "password", pwd);
+  putIfNotEmpty(p, "inviteCode", invitationCode);
   return put("/user/auth/login", p, classModel, std::move(completion));
 }
 
@@ -42,10 +35,10 @@ QDLTask OVCustomerNetService::registerWithMobile(const Text& mobile, const Text&
                                                  const Text& invitationCode, const Model& classModel,
                                                  OVCompletionClosure completion) {
   QDLParams p;
-  orEmpty(p, "mobile", mobile);
-  orEmpty(p, "password", pwd);
-  orEmpty(p, "verificationCode", verificationCode);
-  nonEmpty(p, "inviteCode", invitationCode);
+  putOrEmpty(p, "mobile", mobile);
+  putOrEmpty(p, "password", pwd);
+  putOrEmpty(p, "verificationCode", verificationCode);
+  putIfNotEmpty(p, "inviteCode", invitationCode);
   return post("/user/auth/register", p, classModel, std::move(completion));
 }
 
@@ -60,26 +53,26 @@ QDLTask OVCustomerNetService::getUserInfoWithClassModel(const Model& classModel,
 QDLTask OVCustomerNetService::updateUserInfoWithLocal(const Text& locale, const Text& nickname, const Text& profilePhoto,
                                                       const Model& classModel, OVCompletionClosure completion) {
   QDLParams p;
-  optional(p, "locale", locale);
-  optional(p, "nickname", nickname);
-  optional(p, "profilePhoto", profilePhoto);
+  putIfGiven(p, "locale", locale);
+  putIfGiven(p, "nickname", nickname);
+  putIfGiven(p, "profilePhoto", profilePhoto);
   return put("/user/info/update", p, classModel, std::move(completion));
 }
 
 QDLTask OVCustomerNetService::modifyPwdWithOriginPwd(const Text& originPwd, const Text& newPwd, const Model& classModel,
                                                      OVCompletionClosure completion) {
   QDLParams p;
-  optional(p, "oldPassword", originPwd);
-  optional(p, "newPassword", newPwd);
+  putIfGiven(p, "oldPassword", originPwd);
+  putIfGiven(p, "newPassword", newPwd);
   return put("/user/auth/password/modify", p, classModel, std::move(completion));
 }
 
 QDLTask OVCustomerNetService::resetPwdWithMobile(const Text& mobile, const Text& pwd, const Text& verificationCode,
                                                  const Model& classModel, OVCompletionClosure completion) {
   QDLParams p;
-  optional(p, "mobile", mobile);
-  optional(p, "password", pwd);
-  optional(p, "verificationCode", verificationCode);
+  putIfGiven(p, "mobile", mobile);
+  putIfGiven(p, "password", pwd);
+  putIfGiven(p, "verificationCode", verificationCode);
   return put("/user/auth/password/reset", p, classModel, std::move(completion));
 }
 
@@ -90,7 +83,7 @@ QDLTask OVCustomerNetService::getRegionCodeListWithClassModel(const Model& class
 QDLTask OVCustomerNetService::sendCodeWithdest(const Text& dest, const Text& type, const Model& classModel,
                                                OVCompletionClosure completion) {
   QDLParams p;
-  optional(p, "type", type);
+  putIfGiven(p, "type", type);
   if (dest) p["dest"] = trim(*dest);
   return post("/user/vcode/send", p, classModel, std::move(completion));
 }
@@ -98,9 +91,9 @@ QDLTask OVCustomerNetService::sendCodeWithdest(const Text& dest, const Text& typ
 QDLTask OVCustomerNetService::checkCodeWithdest(const Text& dest, const Text& type, const Text& code,
                                                 const Model& classModel, OVCompletionClosure completion) {
   QDLParams p;
-  optional(p, "dest", dest);
-  optional(p, "type", type);
-  optional(p, "verificationCode", code);
+  putIfGiven(p, "dest", dest);
+  putIfGiven(p, "type", type);
+  putIfGiven(p, "verificationCode", code);
   return put("/user/vcode/verify", p, classModel, std::move(completion));
 }
 
@@ -108,8 +101,8 @@ QDLTask OVCustomerNetService::updateEmail(const Text& email, const Text& code, c
                                           const Model& classModel, OVCompletionClosure completion) {
   QDLParams p;
   p["email"] = trim(email.value_or(""));
-  orEmpty(p, "newCode", code);
-  nonEmpty(p, "oldCode", oldCode);
+  putOrEmpty(p, "newCode", code);
+  putIfNotEmpty(p, "oldCode", oldCode);
   return put("/user/info/update/email", p, classModel, std::move(completion));
 }
 
@@ -118,12 +111,12 @@ QDLTask OVCustomerNetService::updateIdenfierAuditWithName(const Text& name, cons
                                                           const Text& photos, const Model& classModel,
                                                           OVCompletionClosure completion) {
   QDLParams p;
-  optional(p, "name", name);
-  optional(p, "birthday", birthday);
-  optional(p, "documentNo", documentNo);
-  optional(p, "documentType", documentType);
-  optional(p, "photos", photos);
-  optional(p, "region", region);
+  putIfGiven(p, "name", name);
+  putIfGiven(p, "birthday", birthday);
+  putIfGiven(p, "documentNo", documentNo);
+  putIfGiven(p, "documentType", documentType);
+  putIfGiven(p, "photos", photos);
+  putIfGiven(p, "region", region);
   return put("/user/info/update/identity/audit", p, classModel, std::move(completion));
 }
 
@@ -150,7 +143,7 @@ QDLTask OVCustomerNetService::getIdentityRegionListWithModelClass(const Model& m
 
 QDLTask OVCustomerNetService::getPageInfoWithRegion(const Text& region, OVCompletionClosure completion) {
   QDLParams p;
-  orEmpty(p, "region", region);
+  putOrEmpty(p, "region", region);
   return get("user/info/identity/pageInfo", p, std::nullopt, std::move(completion));
 }
 
@@ -171,10 +164,10 @@ QDLTask OVCustomerNetService::destructionWithServerType(const std::string& serve
                                                         const Text& idNo, const Text& img, const Text& name,
                                                         OVCompletionClosure completion) {
   QDLParams p{{"serverType", serverType}, {"verificationCode", verificationCode}};
-  optional(p, "documentType", documentType);
-  optional(p, "idNo", idNo);
-  optional(p, "img", img);
-  optional(p, "name", name);
+  putIfGiven(p, "documentType", documentType);
+  putIfGiven(p, "idNo", idNo);
+  putIfGiven(p, "img", img);
+  putIfGiven(p, "name", name);
   return put("/user/auth/destruction", p, std::nullopt, std::move(completion));
 }
 
@@ -192,7 +185,7 @@ QDLTask OVCustomerNetService::getGroupListWithModelClass(const Model& modelClass
 
 QDLTask OVCustomerNetService::addGroupWithGroupId(const Text& groupId, OVCompletionClosure completion) {
   QDLParams p;
-  orEmpty(p, "associationId", groupId);
+  putOrEmpty(p, "associationId", groupId);
   return post("/association/join", p, std::nullopt, std::move(completion));
 }
 
