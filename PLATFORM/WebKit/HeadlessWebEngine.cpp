@@ -1,0 +1,217 @@
+#include "WebKit/HeadlessWebEngine.h"
+
+#include "Foundation/Dispatch.h"
+#include "WebKit/UserContentController.h"
+#include "WebKit/WebView.h"
+
+namespace webkit {
+
+namespace {
+
+const WebError kCancelled{"NSURLErrorDomain", -999, "cancelled"};
+
+}  // namespace
+
+HeadlessWebEngine::HeadlessWebEngine(WebEngineClient& client, const WebViewConfiguration& configuration)
+    : client_(client), contentController_(configuration.userContentController) {}
+
+HeadlessWebEngine* HeadlessWebEngine::of(const WebView& view) {
+  return dynamic_cast<HeadlessWebEngine*>(&view.engine());
+}
+
+// Loading ---
+
+void HeadlessWebEngine::loadRequest(const URLRequest& request) {
+  requests_.push_back(request);
+  navigate(request, NavigationType::Other, mainFrame());
+}
+
+void HeadlessWebEngine::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
+  htmlLoads_.push_back({html, baseURL});
+  navigate({baseURL.value_or("about:blank")}, NavigationType::Other, mainFrame());
+}
+
+void HeadlessWebEngine::reload() {
+  ++reloads_;
+  if (const auto address = url()) navigate({*address}, NavigationType::Reload, mainFrame());
+}
+
+void HeadlessWebEngine::stopLoading() {
+  if (pending_) settle(false, kCancelled);
+}
+
+void HeadlessWebEngine::navigate(const URLRequest& request, NavigationType type, const FrameInfo& source) {
+  const NavigationAction action{request, type, source, source};
+  std::weak_ptr<bool> alive = alive_;
+  client_.webEngineDecidePolicy(action, [this, alive, action](NavigationActionPolicy policy) {
+    if (alive.expired() || policy != NavigationActionPolicy::Allow) return;
+    if (action.targetFrame && action.targetFrame->isMainFrame)
+      start(action.request.url, action.navigationType == NavigationType::Reload);
+  });
+}
+
+void HeadlessWebEngine::start(std::string address, bool reload) {
+  if (pending_) settle(false, kCancelled);
+  pending_ = Pending{std::move(address), reload};
+  progress_ = 0.1;
+  client_.webEngineDidChange(WebViewProperty::Loading);
+  client_.webEngineDidChange(WebViewProperty::EstimatedProgress);
+  client_.webEngineDidStartProvisionalNavigation();
+}
+
+void HeadlessWebEngine::setProgress(double progress) {
+  progress_ = progress;
+  client_.webEngineDidChange(WebViewProperty::EstimatedProgress);
+}
+
+std::optional<std::string> HeadlessWebEngine::pendingURL() const {
+  if (!pending_) return std::nullopt;
+  return pending_->url;
+}
+
+void HeadlessWebEngine::commit() {
+  if (!pending_->reload) {
+    history_.resize(static_cast<size_t>(current_ + 1));
+    history_.push_back(pending_->url);
+    ++current_;
+  }
+  client_.webEngineDidChange(WebViewProperty::URL);
+  client_.webEngineDidChange(WebViewProperty::Title);
+  client_.webEngineDidChange(WebViewProperty::CanGoBack);
+  client_.webEngineDidChange(WebViewProperty::CanGoForward);
+  client_.webEngineDidCommitNavigation();
+}
+
+void HeadlessWebEngine::finishLoading() {
+  if (!pending_) return;
+  commit();
+  settle(true, std::nullopt);
+}
+
+void HeadlessWebEngine::failLoading(const WebError& error) {
+  if (!pending_) return;
+  commit();
+  settle(true, error);
+}
+
+void HeadlessWebEngine::failProvisionalLoading(const WebError& error) {
+  if (pending_) settle(false, error);
+}
+
+// Ends the pending load: `committed` tells a finish or failure after the commit from a
+// provisional failure.
+void HeadlessWebEngine::settle(bool committed, const std::optional<WebError>& error) {
+  pending_.reset();
+  progress_ = 1.0;
+  client_.webEngineDidChange(WebViewProperty::EstimatedProgress);
+  client_.webEngineDidChange(WebViewProperty::Loading);
+  if (!committed)
+    client_.webEngineDidFailProvisionalNavigation(error.value_or(kCancelled));
+  else if (error)
+    client_.webEngineDidFailNavigation(*error);
+  else
+    client_.webEngineDidFinishNavigation();
+}
+
+void HeadlessWebEngine::terminateWebContentProcess() { client_.webEngineWebContentProcessDidTerminate(); }
+
+// History ---
+
+void HeadlessWebEngine::goBack() {
+  if (canGoBack()) moveInHistory(-1);
+}
+
+void HeadlessWebEngine::goForward() {
+  if (canGoForward()) moveInHistory(+1);
+}
+
+// Pages in the history come back from the page cache: committed and finished at once.
+void HeadlessWebEngine::moveInHistory(int step) {
+  const std::string target = history_[static_cast<size_t>(current_ + step)];
+  std::weak_ptr<bool> alive = alive_;
+  client_.webEngineDecidePolicy({{target}, NavigationType::BackForward, mainFrame(), mainFrame()},
+                                [this, alive, step](NavigationActionPolicy policy) {
+                                  if (alive.expired() || policy != NavigationActionPolicy::Allow) return;
+                                  const int index = current_ + step;
+                                  if (index < 0 || index >= static_cast<int>(history_.size())) return;
+                                  if (pending_) settle(false, kCancelled);
+                                  client_.webEngineDidStartProvisionalNavigation();
+                                  current_ = index;
+                                  client_.webEngineDidChange(WebViewProperty::URL);
+                                  client_.webEngineDidChange(WebViewProperty::Title);
+                                  client_.webEngineDidChange(WebViewProperty::CanGoBack);
+                                  client_.webEngineDidChange(WebViewProperty::CanGoForward);
+                                  client_.webEngineDidCommitNavigation();
+                                  client_.webEngineDidFinishNavigation();
+                                });
+}
+
+// State ---
+
+std::string HeadlessWebEngine::title() const {
+  const auto address = url();
+  if (!address) return {};
+  const auto found = titles_.find(*address);
+  return found == titles_.end() ? std::string() : found->second;
+}
+
+std::optional<std::string> HeadlessWebEngine::url() const {
+  if (current_ < 0) return std::nullopt;
+  return history_[static_cast<size_t>(current_)];
+}
+
+FrameInfo HeadlessWebEngine::mainFrame() const { return FrameInfo::mainFrame(url().value_or("")); }
+
+// Scripts ---
+
+void HeadlessWebEngine::evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) {
+  scripts_.push_back(script);
+  if (!completion) return;
+  boost::json::value result;
+  if (script == "navigator.userAgent")
+    result = boost::json::string(userAgent());
+  else if (responder_)
+    result = responder_(script).value_or(nullptr);
+  dispatch::main().async([completion = std::move(completion), result = std::move(result)] {
+    completion(result, std::nullopt);
+  });
+}
+
+// The page ---
+
+std::optional<NavigationActionPolicy> HeadlessWebEngine::clickLink(const std::string& address,
+                                                                   std::optional<FrameInfo> frame,
+                                                                   NavigationType type) {
+  const FrameInfo source = frame.value_or(mainFrame());
+  auto decided = std::make_shared<std::optional<NavigationActionPolicy>>();
+  std::weak_ptr<bool> alive = alive_;
+  client_.webEngineDecidePolicy({{address}, type, source, source},
+                                [this, alive, decided, address, source](NavigationActionPolicy policy) {
+                                  *decided = policy;
+                                  if (alive.expired() || policy != NavigationActionPolicy::Allow) return;
+                                  if (source.isMainFrame) start(address, false);
+                                });
+  return *decided;
+}
+
+bool HeadlessWebEngine::postMessage(const std::string& name, boost::json::value body,
+                                    std::optional<FrameInfo> frame) {
+  if (!contentController_ || !contentController_->hasScriptMessageHandlerForName(name)) return false;
+  client_.webEngineDidReceiveScriptMessage({name, std::move(body), frame.value_or(mainFrame())});
+  return true;
+}
+
+void HeadlessWebEngine::runAlert(const std::string& message, std::function<void()> done) {
+  client_.webEngineRunAlert(message, mainFrame(), std::move(done));
+}
+
+void HeadlessWebEngine::runConfirm(const std::string& message, std::function<void(bool)> done) {
+  client_.webEngineRunConfirm(message, mainFrame(), std::move(done));
+}
+
+void HeadlessWebEngine::runPrompt(const std::string& prompt, const std::string& defaultText,
+                                  std::function<void(std::optional<std::string>)> done) {
+  client_.webEngineRunPrompt(prompt, defaultText, mainFrame(), std::move(done));
+}
+
+}  // namespace webkit
