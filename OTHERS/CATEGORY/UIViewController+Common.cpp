@@ -1,6 +1,11 @@
 #include "CATEGORY/UIViewController+Common.h"
 
+#include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "SHARE/VC/OVApplicationShareLinkViewController.h"
+#include "SHARE/VC/OVApplicationShareSnapViewController.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Image.h"
 
@@ -27,6 +32,34 @@ void ov_addBackLineButtonWithClosure(ui::ViewController& screen, OVButtonBlock b
   button->setImage(ui::Image::named("icon_back_line"));
   if (block) ov_addEvent(*button, ui::ControlEventTouchUpInside, std::move(block));
   screen.navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+}
+
+void ov_shareSocialWithTitleImageUrl(ui::ViewController& screen, const std::string& title,
+                                     const std::optional<std::string>& imageUrl, const std::string& link) {
+  if (!isEffective(imageUrl) || !OVImageDownloader::acceptsURL(*imageUrl)) return;
+  ov_showHUDLoading(screen.view());
+  std::weak_ptr<ui::ViewController> weak = screen.weak_from_this();
+  OVImageDownloader::sharedDownloader().downloadImageWithURL(*imageUrl, [weak, title, link](ui::ImagePtr image) {
+    auto self = weak.lock();
+    if (!self) return;
+    ov_dismissHUDLoading(self->view());
+    ov_shareSocialWithTitle(*self, title, std::move(image), link);
+  });
+}
+
+void ov_shareSocialWithTitle(ui::ViewController& screen, const std::string& title, ui::ImagePtr image,
+                             const std::string& link) {
+  auto share = std::make_shared<OVApplicationShareLinkViewController>();
+  share->titleText = title;
+  share->image = std::move(image);
+  share->link = link;
+  screen.presentViewController(share, false);
+}
+
+void ov_showShareWithSnapView(ui::ViewController& screen, ui::ViewPtr snapView) {
+  auto share = std::make_shared<OVApplicationShareSnapViewController>();
+  share->snapView = std::move(snapView);
+  screen.presentViewController(share, false);
 }
 
 void removeCurrentInStack(ui::ViewController& screen) {

@@ -1,12 +1,13 @@
 #pragma once
-// Screen helpers: right and back bar buttons with a block, and taking screens out of the
-// navigation stack without animation. Main thread only.
+// Screen helpers: right and back bar buttons with a block, opening the share screens, and taking
+// screens out of the navigation stack without animation. Main thread only.
 
 #include "CATEGORY/UIButton+Common.h"
 #include "UIKit/NavigationController.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& screen, const std::string& title,
@@ -14,6 +15,18 @@ std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithImage(ui::ViewController& screen, ui::ImagePtr image,
                                                              OVButtonBlock block);
 void ov_addBackLineButtonWithClosure(ui::ViewController& screen, OVButtonBlock block);
+
+// Sharing ---
+// Fetches the image (only an "http"/"https" address; anything else does nothing at all) under the
+// loading HUD, then shares the link with it, or without it when the fetch failed. Nothing happens
+// once the screen is gone.
+void ov_shareSocialWithTitleImageUrl(ui::ViewController& screen, const std::string& title,
+                                     const std::optional<std::string>& imageUrl, const std::string& link);
+// Presents the share-a-link screen, without animation.
+void ov_shareSocialWithTitle(ui::ViewController& screen, const std::string& title, ui::ImagePtr image,
+                             const std::string& link);
+// Presents the share-a-snapshot screen for the view, without animation.
+void ov_showShareWithSnapView(ui::ViewController& screen, ui::ViewPtr snapView);
 
 // The stack without the screen; nothing when it is in none.
 void removeCurrentInStack(ui::ViewController& screen);

@@ -1,0 +1,92 @@
+#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
+
+#include "Foundation/Dispatch.h"
+#include "Foundation/URLComponents.h"
+#include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cctype>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Ends a fetch whose announced or received size passes the cap. The transport reports progress on
+// its worker thread, possibly before the task is handed back, so the task is set here when known.
+class SizeGuard {
+ public:
+  explicit SizeGuard(std::size_t cap) : cap_(cap) {}
+
+  void progress(std::int64_t received, std::int64_t announced) {
+    if (std::max(received, announced) <= static_cast<std::int64_t>(cap_)) return;
+    std::lock_guard lock(mutex_);
+    over_ = true;
+    cancelOnce();
+  }
+  void setTask(QDLTask task) {
+    std::lock_guard lock(mutex_);
+    task_ = std::move(task);
+    if (over_) cancelOnce();
+  }
+
+ private:
+  void cancelOnce() {
+    if (!task_ || cancelled_) return;
+    cancelled_ = true;
+    task_->cancel();
+  }
+
+  const std::size_t cap_;
+  std::mutex mutex_;
+  QDLTask task_;           // guarded by mutex_
+  bool over_ = false;      // guarded by mutex_
+  bool cancelled_ = false;  // guarded by mutex_
+};
+
+}  // namespace
+
+OVImageDownloader& OVImageDownloader::sharedDownloader() {
+  static OVImageDownloader downloader;
+  return downloader;
+}
+
+bool OVImageDownloader::acceptsURL(const std::string& url) {
+  // Control characters and spaces never belong in an address we hand to the transport.
+  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
+  const auto parts = foundation::URLComponents::fromString(url);
+  if (!parts || !parts->scheme()) return false;
+  std::string scheme = *parts->scheme();
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (scheme != "http" && scheme != "https") return false;
+  const auto host = parts->host();
+  return host && !host->empty();
+}
+
+QDLTask OVImageDownloader::downloadImageWithURL(const std::string& url, Completion completion) {
+  if (!acceptsURL(url)) return nullptr;
+  const std::size_t cap = maxBytes();
+  auto guard = std::make_shared<SizeGuard>(cap);
+  QDLTransfer transfer;
+  transfer.method = "GET";
+  transfer.url = url;
+  transfer.timeoutSeconds = kTimeOut;
+  transfer.progress = [guard](std::int64_t received, std::int64_t announced) { guard->progress(received, announced); };
+  QDLTask task = QDLTransferEngine::shared().start(
+      std::move(transfer),
+      [cap, completion = std::move(completion)](std::optional<std::string> body, auto error) mutable {
+        if (error || !body || body->empty() || body->size() > cap) {
+          if (completion) completion(nullptr);
+          return;
+        }
+        // Decoding a large picture can take a while: off the main thread, back on it to finish.
+        dispatch::background().async([completion = std::move(completion), body = std::move(*body)]() mutable {
+          ui::ImagePtr image = ui::Image::fromData(std::vector<uint8_t>(body.begin(), body.end()));
+          dispatch::main().async([completion = std::move(completion), image = std::move(image)] {
+            if (completion) completion(image);
+          });
+        });
+      });
+  guard->setTask(task);
+  return task;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The image loader's shared downloader: fetches one image by its web address over the app's HTTP
+// transport and decodes it off the main thread. Only "http" and "https" addresses are fetched,
+// with the transport's normal certificate checks, no redirects and a cap on the body's size; any
+// other address fetches nothing and never completes. A body over the cap is dropped as it arrives
+// (the fetch ends) and gives no image. Completions run on the main queue.
+// Main thread for calls; thread-safe settings.
+
+#include "UIKit/Image.h"
+#include "UTIL/QDLNetWorkManager/QDLURLSessionTask.h"
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class OVImageDownloader {
+ public:
+  static constexpr std::size_t kDefaultMaxBytes = 10 * 1024 * 1024;
+  static constexpr double kTimeOut = 30;
+
+  // (the image, or none when the fetch failed, the body was too large or is no image)
+  using Completion = std::function<void(ui::ImagePtr image)>;
+
+  static OVImageDownloader& sharedDownloader();
+  OVImageDownloader(const OVImageDownloader&) = delete;
+  OVImageDownloader& operator=(const OVImageDownloader&) = delete;
+
+  // True for an "http" or "https" address (either case) with a host.
+  static bool acceptsURL(const std::string& url);
+
+  // Starts the fetch; none, and no completion, for an address `acceptsURL` refuses.
+  QDLTask downloadImageWithURL(const std::string& url, Completion completion);
+
+  void setMaxBytes(std::size_t bytes) { maxBytes_.store(bytes); }
+  std::size_t maxBytes() const { return maxBytes_.load(); }
+
+ private:
+  OVImageDownloader() = default;
+  std::atomic<std::size_t> maxBytes_{kDefaultMaxBytes};
+};

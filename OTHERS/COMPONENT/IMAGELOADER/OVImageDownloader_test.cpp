@@ -1,0 +1,110 @@
+#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
+
+#include "Foundation/Bundle.h"
+#include "Foundation/RunLoop.h"
+#include "support/OneShotHttpServer.h"
+#include "support/TemporaryDataRoot.h"
+#include "support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// A 6 x 4 PNG, as a server would send it.
+std::string pngBytes() {
+  testsupport::TemporaryFolder folder;
+  const auto file = folder.path() / "picture.png";
+  EXPECT_TRUE(testsupport::solidImage(6, 4, 0xFF3366CC)->writePng(file.string()));
+  return foundation::Bundle::readFile(file).value_or("");
+}
+
+// What the downloader hands back for `url`: none when the completion never ran in 10 s.
+std::optional<ui::ImagePtr> fetch(const std::string& url) {
+  std::optional<ui::ImagePtr> got;
+  if (!OVImageDownloader::sharedDownloader().downloadImageWithURL(url, [&](ui::ImagePtr image) { got = image; }))
+    return std::nullopt;
+  foundation::RunLoop::main().runUntil([&] { return got.has_value(); }, 10);
+  return got;
+}
+
+class CapGuard {
+ public:
+  explicit CapGuard(std::size_t bytes) { OVImageDownloader::sharedDownloader().setMaxBytes(bytes); }
+  ~CapGuard() { OVImageDownloader::sharedDownloader().setMaxBytes(OVImageDownloader::kDefaultMaxBytes); }
+};
+
+}  // namespace
+
+TEST(ImageDownloader, OnlyWebAddressesWithAHostAreFetched) {
+  struct Case {
+    const char* url;
+    bool accepted;
+  } cases[] = {
+      {"http://cdn.example.com/a.png", true},
+      {"HTTPS://cdn.example.com/a.png?x=1", true},
+      {"https://127.0.0.1:8443/a.png", true},
+      {"file:///etc/passwd", false},
+      {"ftp://cdn.example.com/a.png", false},
+      {"data:image/png;base64,iVBORw0KGgo=", false},
+      {"javascript:alert(1)", false},
+      {"//cdn.example.com/a.png", false},
+      {"/files/a.png", false},
+      {"http://", false},
+      {"http:///a.png", false},
+      {"http://cdn.example.com/a b.png", false},
+      {"http://cdn.example.com/a.png\r\nHost: other", false},
+      {"null", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OVImageDownloader::acceptsURL(c.url), c.accepted) << c.url;
+}
+
+TEST(ImageDownloader, RefusedAddressStartsNothingAndNeverCompletes) {
+  bool completed = false;
+  EXPECT_EQ(OVImageDownloader::sharedDownloader().downloadImageWithURL("file:///etc/hosts",
+                                                                       [&](ui::ImagePtr) { completed = true; }),
+            nullptr);
+  foundation::RunLoop::main().runFor(0.1);
+  EXPECT_FALSE(completed);
+}
+
+TEST(ImageDownloader, ServedPictureDecodes) {
+  testsupport::OneShotHttpServer server(200, "image/png", pngBytes());
+  const auto got = fetch(server.url("/share/poster.png"));
+  ASSERT_TRUE(got.has_value()) << "no completion";
+  ASSERT_NE(*got, nullptr);
+  EXPECT_EQ((*got)->pixelWidth(), 6);
+  EXPECT_EQ((*got)->pixelHeight(), 4);
+  EXPECT_EQ(server.targets(), std::vector<std::string>{"/share/poster.png"});
+}
+
+TEST(ImageDownloader, FailuresGiveNoImage) {
+  const std::string png = pngBytes();
+  struct Case {
+    const char* name;
+    unsigned status;
+    const char* type;
+    std::string body;
+    std::size_t cap;
+  } cases[] = {
+      {"not found", 404, "text/plain", "missing", OVImageDownloader::kDefaultMaxBytes},
+      {"no picture", 200, "text/html", "<html>hello</html>", OVImageDownloader::kDefaultMaxBytes},
+      {"over the cap", 200, "image/png", png, png.size() - 1},
+      {"far over the cap", 200, "image/png", std::string(3 << 20, 'x'), 64 << 10},
+      {"redirect", 302, "text/plain", "", OVImageDownloader::kDefaultMaxBytes},
+  };
+  for (const auto& c : cases) {
+    CapGuard cap(c.cap);
+    testsupport::OneShotHttpServer server(c.status, c.type, c.body);
+    const auto got = fetch(server.url());
+    ASSERT_TRUE(got.has_value()) << c.name << ": no completion";
+    EXPECT_EQ(*got, nullptr) << c.name;
+  }
+  CapGuard exact(png.size());
+  testsupport::OneShotHttpServer server(200, "image/png", png);
+  const auto got = fetch(server.url());
+  ASSERT_TRUE(got.has_value());
+  EXPECT_NE(*got, nullptr) << "a body of exactly the cap is kept";
+}

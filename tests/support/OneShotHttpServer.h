@@ -1,0 +1,42 @@
+#pragma once
+// Test support: an HTTP server on loopback that gives every request the same canned answer
+// (status, content type, body) and keeps the request targets it saw. Lets a test fetch real bytes
+// over a socket without the simulated back end. Its own thread; accessors are thread-safe.
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+namespace testsupport {
+
+class OneShotHttpServer {
+ public:
+  OneShotHttpServer(unsigned status, std::string contentType, std::string body);
+  ~OneShotHttpServer();
+  OneShotHttpServer(const OneShotHttpServer&) = delete;
+  OneShotHttpServer& operator=(const OneShotHttpServer&) = delete;
+
+  std::string url(const std::string& path = "/image.png") const;
+  std::vector<std::string> targets() const;
+
+ private:
+  void serve();
+
+  boost::asio::io_context io_;
+  boost::asio::ip::tcp::acceptor acceptor_;
+  unsigned status_;
+  std::string contentType_;
+  std::string body_;
+  std::atomic<bool> stopping_{false};
+  mutable std::mutex mutex_;
+  std::vector<std::string> targets_;
+  std::thread thread_;
+};
+
+}  // namespace testsupport
