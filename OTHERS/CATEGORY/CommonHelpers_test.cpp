@@ -14,7 +14,9 @@
 #include "UIKit/LongPressGestureRecognizer.h"
 #include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/TapGestureRecognizer.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ControllerTesting.h"
+#include "support/RouteRecorder.h"
 #include "support/TouchDriver.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +193,32 @@ TEST(DisabledSpinnerLook, ShowsOnlyASpinnerWhileDisabled) {
   EXPECT_EQ(ov_loadingSpinner(*later), nullptr);  // enabled: nothing until the next disabling
   later->setEnabled(false);
   EXPECT_TRUE(ov_loadingSpinner(*later)->isAnimating());
+}
+
+TEST_F(GestureBlockTest, NeedHelpButtonOpensCustomerServiceFromTheTopScreen) {
+  testsupport::RouteRecorder routes({"vuvuz://orv/app/service"});
+  auto root = make("root"), top = make("top");
+  auto nav = std::make_shared<ui::NavigationController>(root);
+  show(nav);
+  nav->pushViewController(top, false);
+  settle();
+
+  auto help = questionStyle();
+  EXPECT_EQ(help->currentTitle(), OVLocalizedString("Btn_NeedHelp"));
+  EXPECT_EQ(help->frame().size.height, 26);
+  EXPECT_EQ(help->frame().origin, (ui::Point{0, 0}));
+  auto fitted = std::make_shared<ui::Button>();
+  fitted->setTitle(help->currentTitle());
+  fitted->titleLabel()->setFont(help->titleLabel()->font());
+  fitted->setImage(help->imageForState(ui::ControlStateNormal));
+  fitted->sizeToFit();
+  EXPECT_DOUBLE_EQ(help->frame().size.width, fitted->frame().size.width + 36);
+  EXPECT_EQ(help->backgroundColor(), ui::Color::rgb255(0xF6, 0xF8, 0xFF));
+  EXPECT_EQ(help->cornerRadius(), 13);
+
+  top->view()->addSubview(help);
+  help->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(routes.opened, std::vector<std::string>{"vuvuz://orv/app/service"});
 }
 
 TEST(ViewStyle, CornersBordersAndShadowCarrier) {

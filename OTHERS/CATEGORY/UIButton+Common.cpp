@@ -1,8 +1,16 @@
 #include "CATEGORY/UIButton+Common.h"
 
+#include "CATEGORY/UIButton+OCNEdgeInset.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImage+PureColor.h"
+#include "CATEGORY/UIImage+TintColor.h"
+#include "CATEGORY/UIView+KZFrame.h"
+#include "CATEGORY/UIView+Style.h"
+#include "COMMON/OVCommon.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Image.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/UIViewController+Jump.h"
 
 #include <mutex>
 
@@ -47,6 +55,24 @@ std::shared_ptr<ui::Button> plainStyle(const std::string& title) {
   button->setTitleColor(theme.titleColor);
   button->setCornerRadius(4);
   button->setClipsToBounds(true);
+  return button;
+}
+
+std::shared_ptr<ui::Button> questionStyle() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto button = std::make_shared<ui::Button>();
+  button->setTitle(OVLocalizedString("Btn_NeedHelp"));
+  button->titleLabel()->setFont(ui::Font::systemFont(13, ui::FontWeight::Semibold));
+  button->setTitleColor(theme.titleColor);
+  button->setImage(mx_imageTintedWithColor(ui::Image::named("icon_login_service"), theme.titleColor));
+  button->sizeToFit();
+  button->setFrame({0, 0, kzframe::kz_width(*button) + 36, 26});
+  button->setBackgroundColor(colorWithHexString("F6F8FF").value_or(ui::Color::white(1)));
+  setCorner(*button, 13);
+  mx_horizontalCenterImageAndTitle(*button, 5);
+  ov_addEvent(*button, ui::ControlEventTouchUpInside, [](ui::Button&) {
+    if (auto top = OVCommon::currentViewController()) gotoDefaultCustomServiceController(*top);
+  });
   return button;
 }
 

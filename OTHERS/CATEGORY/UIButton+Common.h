@@ -32,6 +32,10 @@ std::shared_ptr<T> ov_buttonInitWithTitle(const std::string& title, const ui::Co
 // The primary button: mainColor background ("DBDCE0" when disabled), medium 16-point title in
 // titleColor, corner radius 4.
 std::shared_ptr<ui::Button> plainStyle(const std::string& title);
+// The small need-help button of the sign-in pages: headset icon and "Btn_NeedHelp" on a pale
+// pill 26 points high and 36 wider than its content; a tap opens customer service from the top
+// screen.
+std::shared_ptr<ui::Button> questionStyle();
 
 // Disabled-spinner look ---
 // On: while disabled the button shows only a grey spinner over its background (the disabled
