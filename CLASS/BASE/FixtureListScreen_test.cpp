@@ -6,6 +6,7 @@
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
+#include "CATEGORY/UIView+PageLoad.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
@@ -111,6 +112,25 @@ TEST_F(FixtureListTest, RecordsListRendersItsPage) {
   EXPECT_EQ(ui::LoadMoreFooter::of(*screen->tableView())->state(), ui::RefreshState::Idle);
 
   const auto out = std::filesystem::temp_directory_path() / "vuvuz_fixture_list.png";
+  EXPECT_TRUE(ui::renderViewToPng(*window, out.string()));
+}
+
+TEST_F(FixtureListTest, EmptyFirstPageRendersTheEmptyPicture) {
+  auto screen = std::make_shared<RecordsScreen>();
+  auto nav = std::make_shared<ui::NavigationController>(screen);
+  nav->navigationBar()->setTranslucent(false);
+  show(nav);
+
+  OVResponse empty;
+  empty.responseCode = 200;
+  screen->handleResponseResult(empty, [] {});
+  window->layoutIfNeeded();
+
+  auto cover = ov_existingPageLoadView(*screen->tableView());
+  ASSERT_NE(cover, nullptr);
+  EXPECT_NE(cover->imageView()->image(), nullptr);
+  EXPECT_FALSE(cover->textLable()->isHidden());
+  const auto out = std::filesystem::temp_directory_path() / "vuvuz_fixture_list_empty.png";
   EXPECT_TRUE(ui::renderViewToPng(*window, out.string()));
 }
 
