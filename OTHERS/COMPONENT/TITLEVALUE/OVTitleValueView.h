@@ -30,10 +30,12 @@ class OVTitleValueView : public ui::View {
                                           std::shared_ptr<OVApplicationTitleValueViewConfig> config = nullptr) {
     auto view = std::make_shared<T>();
     view->setFrame(frame);
-    view->direction_ = direction;
-    view->config_ = std::move(config);
-    view->setupViews();
-    view->didInitWithFrameDirection();
+    OVTitleValueView& base = *view;
+    base.direction_ = direction;
+    base.config_ = std::move(config);
+    OVTitleValueView& built = *view;
+    built.setupViews();
+    built.didInitWithFrameDirection();
     return view;
   }
   template <class T = OVTitleValueView>
@@ -42,9 +44,10 @@ class OVTitleValueView : public ui::View {
                                               const std::string& value, const ui::Font& valueFont,
                                               const ui::Color& valueColor, ui::TextAlignment valueAlign) {
     auto view = std::make_shared<T>();
-    view->direction_ = direction;
-    view->setupViews();
-    view->applyStyle(title, titleFont, titleColor, titleAlign, value, valueFont, valueColor, valueAlign);
+    OVTitleValueView& built = *view;
+    built.direction_ = direction;
+    built.setupViews();
+    built.applyStyle(title, titleFont, titleColor, titleAlign, value, valueFont, valueColor, valueAlign);
     return view;
   }
 
