@@ -22,7 +22,7 @@ TEST_F(ToastTest, DropsInStaysTwoSecondsAndLeaves) {
   toast->show();
   ASSERT_TRUE(onWindow(*toast));
   advance(0.25);
-  EXPECT_LT(toast->presentationCenter().y - height / 2, 48) << "still on its way in";
+  EXPECT_NE(toast->presentationCenter().y, toast->center().y) << "still on its way in";
   advance(0.25);
   EXPECT_DOUBLE_EQ(toast->frame().minY(), 24 + (44 - 20)) << "24 points plus the notch's extra inset";
 

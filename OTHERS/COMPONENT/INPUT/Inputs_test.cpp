@@ -68,24 +68,38 @@ TEST_F(InputAnimationViewTest, RedLineClearsWithTheNextKeystroke) {
   EXPECT_EQ(edits, std::vector<std::string>{"1"});
 }
 
-TEST(OVActionDisabledInput, RefusesEveryMenuActionButTakesTyping) {
+class EditMenuTest : public testsupport::ControllerTest {
+ protected:
+  EditMenuTest() { show(make("root")); }
+  template <class T>
+  std::shared_ptr<T> focused() {
+    auto field = std::make_shared<T>(ui::Rect{{0, 100}, {200, 30}});
+    window->addSubview(field);
+    field->becomeFirstResponder();
+    return field;
+  }
+};
+
+TEST_F(EditMenuTest, DisabledInputRefusesEveryMenuActionButTakesTyping) {
   ui::Pasteboard::generalPasteboard().setString("pasted");
-  OVActionDisabledInput field;
-  for (const auto& action : ui::EditMenu::standardActions()) EXPECT_FALSE(field.canPerformAction(action)) << action;
-  EXPECT_FALSE(field.canPerformAction("anything:"));
-  EXPECT_FALSE(ui::EditMenu::shared().showFor(field));
-  EXPECT_FALSE(field.paste());
-  EXPECT_EQ(field.text(), "");
-  field.insertText("12");
-  EXPECT_EQ(field.text(), "12");
+  auto field = focused<OVActionDisabledInput>();
+  for (const auto& action : ui::EditMenu::standardActions()) EXPECT_FALSE(field->canPerformAction(action)) << action;
+  EXPECT_FALSE(field->canPerformAction("anything:"));
+  EXPECT_FALSE(ui::EditMenu::shared().showFor(*field));
+  EXPECT_FALSE(field->paste());
+  EXPECT_EQ(field->text(), "");
+  field->insertText("12");
+  EXPECT_EQ(field->text(), "12");
 
-  ui::TextField plain;
-  EXPECT_TRUE(ui::EditMenu::shared().showFor(plain));
-  EXPECT_TRUE(plain.paste());
-  EXPECT_EQ(plain.text(), "pasted");
-  OVActionDisabledInput().canPerformAction("copy:");
+  auto plain = focused<ui::TextField>();
+  EXPECT_TRUE(ui::EditMenu::shared().showFor(*plain));
+  EXPECT_TRUE(plain->paste());
+  EXPECT_EQ(plain->text(), "pasted");
+  field->canPerformAction("copy:");
   EXPECT_FALSE(ui::EditMenu::shared().isVisible()) << "asking hides a showing menu";
+}
 
+TEST(OVActionDisabledEmojiInput, OpensOnTheEmojiKeyboardWhenThereIsOne) {
   OVActionDisabledEmojiInput emoji;
   EXPECT_FALSE(emoji.textInputMode()) << "no emoji keyboard: the default one";
   OVActionDisabledEmojiInput::activeInputModes().push_back("emoji");

@@ -43,15 +43,15 @@ TEST(OVApplicationSortButton, CyclesThroughThreeStatesOnTaps) {
 }
 
 TEST(OVRefreshButton, SwapsItsIconForASpinner) {
-  OVRefreshButton button({{0, 0}, {30, 30}});
-  button.layoutIfNeeded();
-  EXPECT_EQ(button.indicatorView->View::frame(), (ui::Rect{{5, 5}, {20, 20}}));
-  button.startAnimation();
-  EXPECT_TRUE(button.myImageView()->isHidden());
-  EXPECT_TRUE(button.indicatorView->isAnimating());
-  button.stopAnimation();
-  EXPECT_FALSE(button.myImageView()->isHidden());
-  EXPECT_FALSE(button.indicatorView->isAnimating());
+  auto button = std::make_shared<OVRefreshButton>(ui::Rect{{0, 0}, {30, 30}});
+  button->layoutIfNeeded();
+  EXPECT_EQ(button->indicatorView->View::frame(), (ui::Rect{{5, 5}, {20, 20}}));
+  button->startAnimation();
+  EXPECT_TRUE(button->myImageView()->isHidden());
+  EXPECT_TRUE(button->indicatorView->isAnimating());
+  button->stopAnimation();
+  EXPECT_FALSE(button->myImageView()->isHidden());
+  EXPECT_FALSE(button->indicatorView->isAnimating());
 }
 
 TEST(OVApplicationDashLineView, DrawsOnceSizedAndReplacesItsLayer) {
