@@ -60,6 +60,13 @@ class TextField : public Control, public TextInput {
   TextRange selectedRange() const { return selection_; }
   void setSelectedRange(TextRange r);
 
+  // Edit menu (TextFieldEditMenu.cpp) ---
+  // Whether the edit menu may offer `action` ("cut:", "copy:", "paste:", "select:", "selectAll:"
+  // and the like); every one by default.
+  virtual bool canPerformAction(const std::string& action) const;
+  // Puts the pasteboard's text over the selection when "paste:" is allowed; false otherwise.
+  bool paste();
+
   // Input traits ------------------------------------------------------------------------------
   bool isSecureTextEntry() const { return secure_; }
   void setSecureTextEntry(bool s);

@@ -194,13 +194,13 @@ TEST_F(Pipeline, EachRestrictedAnswerQueuesOnePopupAfterItsCompletion) {
   for (int i = 0; i < 2; ++i) {
     OVCommonNetwork::startAppWithModelClass(std::nullopt, [&](const OVResponse& r) {
       EXPECT_EQ(r.responseCode, 540);
-      popupsSeenInCompletion.push_back(OVPopup::shownStandIn().size());
+      popupsSeenInCompletion.push_back(testsupport::listedPopups<OVPopup>().size());
       ++answers;
     });
   }
-  ASSERT_TRUE(waitFor([&] { return answers == 2 && OVPopup::shownStandIn().size() == 2; }));
+  ASSERT_TRUE(waitFor([&] { return answers == 2 && testsupport::listedPopups<OVPopup>().size() == 2; }));
   EXPECT_EQ(popupsSeenInCompletion[0], 0u) << "the first popup comes after the first completion";
-  const auto& popup = OVPopup::shownStandIn()[0];
+  const auto popup = testsupport::listedPopups<OVPopup>()[0];
   EXPECT_EQ(popup->title(), "Restricted");
   ASSERT_EQ(popup->actions().size(), 2u);
   EXPECT_EQ(popup->actions()[0]->type(), 1u);

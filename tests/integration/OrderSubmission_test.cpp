@@ -10,7 +10,9 @@
 #include "Services/KitJournal.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
+#include "UIKit/Window.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "support/ListedPopups.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 #include <algorithm>
@@ -60,6 +62,9 @@ class OrderSubmission : public RestTest {
                                   {"Pending_Order_Success_Title", "Order placed"},
                                   {"Deal_Live_InsufficientAmount", "Insufficient funds"}, {"Btn_Cancel", "Cancel"},
                                   {"Capital_Deposit", "Deposit"}, {"Capital_OpenRealAccount", "Open a live account"}});
+    // Toasts come down over the key window.
+    window_ = std::make_shared<ui::Window>();
+    window_->makeKeyAndVisible();
     nav_->loadViewIfNeeded();
     screen_->loadViewIfNeeded();
     logIn();
@@ -69,15 +74,15 @@ class OrderSubmission : public RestTest {
     m().refreshesStandIn = m().liveOpeningsStandIn = 0;
     OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
     OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
-    OVApplicationCommonToastView::shownStandIn().clear();
+    clearToasts();
     KitJournal::clear();
     routes.emplace(std::vector<std::string>{"vuvuz://orv/app/login", "vuvuz://orv/account/recharge",
                                             "vuvuz://orv/app/main"});
-    OVTradeActivePositionSuccessAlert::shownOnStandIn().clear();
+    testsupport::clearListedPopups();
     token_ = foundation::NotificationCenter::defaultCenter().addObserver(
         kSubmitOrderSuccessNotification, [this](const foundation::Notification& n) {
           // What has happened by the time the success is announced.
-          posted_.push_back({n.userInfo, m().refreshesStandIn, OVApplicationCommonToastView::shownStandIn().size(),
+          posted_.push_back({n.userInfo, m().refreshesStandIn, toasts().size(),
                              loggedEvents().size()});
         });
   }
@@ -85,7 +90,20 @@ class OrderSubmission : public RestTest {
     useAccount(std::nullopt);
     m().liveAccount.reset();
     m().capitalModel.reset();
+    testsupport::clearListedPopups();
+    window_.reset();
     RestTest::TearDown();
+  }
+
+  // The toasts over the key window now, bottom first.
+  std::vector<std::shared_ptr<OVApplicationCommonToastView>> toasts() const {
+    std::vector<std::shared_ptr<OVApplicationCommonToastView>> found;
+    for (const auto& v : window_->subviews())
+      if (auto t = std::dynamic_pointer_cast<OVApplicationCommonToastView>(v)) found.push_back(t);
+    return found;
+  }
+  void clearToasts() {
+    for (const auto& t : toasts()) t->removeFromSuperview();
   }
 
   static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
@@ -132,6 +150,7 @@ class OrderSubmission : public RestTest {
     size_t toasts;
     size_t events;
   };
+  std::shared_ptr<ui::Window> window_;
   std::shared_ptr<ui::ViewController> screen_ = std::make_shared<ui::ViewController>();
   std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(screen_);
   std::vector<std::int64_t> failures_;
@@ -202,7 +221,7 @@ TEST_F(OrderSubmission, FreeMarginIsComparedExactlyAndSkippedWhenUnknown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.free ? c.free : "(none)") + " against " + c.margin);
-    OVPopup::shownStandIn().clear();
+    testsupport::clearListedPopups();
     control().clearRequests();
     m().capitalModel.reset();
     if (c.free) freeMargin(c.free);
@@ -210,12 +229,13 @@ TEST_F(OrderSubmission, FreeMarginIsComparedExactlyAndSkippedWhenUnknown) {
     submit(market(), c.margin);
     if (c.alertButtons.empty()) {
       EXPECT_EQ(ordersSent(), 1u);
-      EXPECT_TRUE(OVPopup::shownStandIn().empty());
+      EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
       continue;
     }
     EXPECT_EQ(ordersSent(), 0u);
-    ASSERT_EQ(OVPopup::shownStandIn().size(), 1u);
-    const auto& alert = *OVPopup::shownStandIn().front();
+    const auto listed = testsupport::listedPopups<OVPopup>();
+    ASSERT_EQ(listed.size(), 1u);
+    const auto& alert = *listed.front();
     EXPECT_FALSE(alert.title());
     EXPECT_EQ(alert.content(), "Insufficient funds");
     std::vector<std::string> titles;
@@ -246,7 +266,7 @@ TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
   EXPECT_EQ(posted_[0].events, 0u) << "analytics after it";
   EXPECT_TRUE(failures_.empty());
 
-  const auto& toast = *OVApplicationCommonToastView::shownStandIn().front();
+  const auto& toast = *toasts().front();
   EXPECT_EQ(toast.title(), "Position opened");
   EXPECT_EQ(toast.subtitle(), "EURUSD\nSell 0.01 lots,Price 1.1");
   toast.tap();
@@ -275,10 +295,10 @@ TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {
   OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{};
   submit(pending);
   EXPECT_EQ(lastRequest("/trade/pending/add").at("params").at("pendingPrice"), "0.9");
-  EXPECT_TRUE(OVTradeActivePositionSuccessAlert::shownOnStandIn().empty()) << "never for a pending order";
-  ASSERT_EQ(OVApplicationCommonToastView::shownStandIn().size(), 1u);
-  EXPECT_EQ(OVApplicationCommonToastView::shownStandIn()[0]->title(), "Order placed");
-  EXPECT_EQ(OVApplicationCommonToastView::shownStandIn()[0]->subtitle(), "EURUSD\nBuy 0.01 lots,Pending price 0.9");
+  EXPECT_TRUE(testsupport::listedPopups<OVTradeActivePositionSuccessAlert>().empty()) << "never for a pending order";
+  ASSERT_EQ(toasts().size(), 1u);
+  EXPECT_EQ(toasts()[0]->title(), "Order placed");
+  EXPECT_EQ(toasts()[0]->subtitle(), "EURUSD\nBuy 0.01 lots,Pending price 0.9");
   const auto events = loggedEvents();
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events[0].params.at("type"), "Pending");
@@ -300,15 +320,15 @@ TEST_F(OrderSubmission, TheRewardAlertNeedsTheLiveAccountAndALoadedSummary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OVTradeActivePositionSuccessAlert::shownOnStandIn().clear();
-    OVApplicationCommonToastView::shownStandIn().clear();
+    testsupport::clearListedPopups();
+    clearToasts();
     OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
     posted_.clear();
     useAccount(account(c.current, std::string(c.current) == "L10001" ? "LIVE" : "DEMO"));
     OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = c.bonus;
     submit(market());
-    EXPECT_EQ(OVTradeActivePositionSuccessAlert::shownOnStandIn().size(), c.alert ? 1u : 0u);
-    EXPECT_EQ(OVApplicationCommonToastView::shownStandIn().size(), c.alert ? 0u : 1u);
+    EXPECT_EQ(testsupport::listedPopups<OVTradeActivePositionSuccessAlert>().size(), c.alert ? 1u : 0u);
+    EXPECT_EQ(toasts().size(), c.alert ? 0u : 1u);
     EXPECT_EQ(OVCustomerRewardInfoManager::sharedManager().reloadsStandIn, c.alert ? 1 : 0);
     EXPECT_EQ(posted_.size(), 1u) << "the notification either way";
   }
@@ -324,14 +344,15 @@ TEST_F(OrderSubmission, FailuresShowTheirMessageOrAlertThenRunTheCompletion) {
     SCOPED_TRACE(c.code);
     control().clearFaults();
     control().fault({{"path", "/trade/order/open"}, {"code", c.code}});
-    OVPopup::shownStandIn().clear();
+    testsupport::clearListedPopups();
     failures_.clear();
     submit(market());
     EXPECT_EQ(failures_, std::vector<std::int64_t>{c.code});
     EXPECT_TRUE(posted_.empty());
-    EXPECT_TRUE(OVApplicationCommonToastView::shownStandIn().empty());
+    EXPECT_TRUE(toasts().empty());
     EXPECT_TRUE(hudShownDuringSubmit_);
-    const bool fundsShown = std::any_of(OVPopup::shownStandIn().begin(), OVPopup::shownStandIn().end(),
+    const auto listed = testsupport::listedPopups<OVPopup>();
+    const bool fundsShown = std::any_of(listed.begin(), listed.end(),
                                         [](const auto& p) { return p->content() == "Insufficient funds"; });
     EXPECT_EQ(fundsShown, c.fundsAlert);
     EXPECT_EQ(hudMessage().has_value(), !c.fundsAlert) << "a message HUD unless the funds alert";

@@ -14,6 +14,7 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
+#include "support/ListedPopups.h"
 #include "support/BackendSim.h"
 #include "support/RouteRecorder.h"
 #include "support/SimControl.h"
@@ -65,7 +66,7 @@ class RestTest : public ::testing::Test {
     OVNetWorkConfig::reset();
     control().clearFaults();
     control().clearRequests();
-    OVPopup::shownStandIn().clear();
+    testsupport::clearListedPopups();
     routes.emplace(std::vector<std::string>{"vuvuz://orv/app/service"});
   }
   void TearDown() override {

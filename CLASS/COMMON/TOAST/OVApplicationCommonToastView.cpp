@@ -1,18 +1,117 @@
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
 
+#include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UIView+Style.h"
+#include "COMMON/POPUP/OVPopupParts.h"
+#include "Foundation/Dispatch.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Animation.h"
+#include "UIKit/Application.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
+
+#include <algorithm>
+
+namespace {
+double shorterSide() {
+  const ui::Size size = ui::Screen::mainScreen().size();
+  return std::min(size.width, size.height);
+}
+}  // namespace
+
 std::shared_ptr<OVApplicationCommonToastView> OVApplicationCommonToastView::viewWithTitle(std::string title,
                                                                                          std::string subtitle,
                                                                                          std::function<void()> tapBlock) {
   auto toast = std::make_shared<OVApplicationCommonToastView>();
-  toast->title_ = std::move(title);
-  toast->subtitle_ = std::move(subtitle);
-  toast->tapBlock_ = std::move(tapBlock);
+  toast->initWithTitle(std::move(title), std::move(subtitle), std::move(tapBlock));
   return toast;
 }
 
-void OVApplicationCommonToastView::show() { shownStandIn().push_back(shared_from_this()); }
+void OVApplicationCommonToastView::initWithTitle(std::string title, std::string subtitle,
+                                                 std::function<void()> tapBlock) {
+  title_ = std::move(title);
+  subtitle_ = std::move(subtitle);
+  block = std::move(tapBlock);
+  p_setupViews();
+}
 
-std::vector<std::shared_ptr<OVApplicationCommonToastView>>& OVApplicationCommonToastView::shownStandIn() {
-  static std::vector<std::shared_ptr<OVApplicationCommonToastView>> shown;
-  return shown;
+double OVApplicationCommonToastView::restingY() { return QDLDeviceInfo::safeAreaTopAdapter(24); }
+
+void OVApplicationCommonToastView::p_setupViews() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  const double s = shorterSide();
+  const double textX = 20 + 22 + 15;
+  const double textWidth = s - 102;
+
+  container = std::make_shared<ui::View>();
+  container->setBackgroundColor(theme.backgroundColor);
+  setCorner(*container, 5);
+  addSubview(container);
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setFont(ui::Font::systemFont(18, ui::FontWeight::Semibold));
+  titleLabel->setTextColor(theme.titleColor_new);
+  titleLabel->setTextAlignment(ui::TextAlignment::Left);
+  titleLabel->setNumberOfLines(0);
+  titleLabel->setText(title_);
+  const double titleHeight = ovpopup::textHeight(title_, titleLabel->font(), textWidth);
+  titleLabel->setFrame({{textX, 15}, {textWidth, titleHeight}});
+  container->addSubview(titleLabel);
+
+  subtitleLabel = std::make_shared<ui::Label>();
+  subtitleLabel->setFont(ui::Font::systemFont(14));
+  subtitleLabel->setTextColor(theme.subTitleColor_new);
+  subtitleLabel->setTextAlignment(ui::TextAlignment::Left);
+  subtitleLabel->setNumberOfLines(0);
+  subtitleLabel->setText(subtitle_);
+  const double subtitleHeight = ovpopup::textHeight(subtitle_, subtitleLabel->font(), textWidth);
+  subtitleLabel->setFrame({{textX, titleLabel->frame().maxY() + 3}, {textWidth, subtitleHeight}});
+  container->addSubview(subtitleLabel);
+
+  const double cardHeight = subtitleLabel->frame().maxY() + 15;
+  container->setFrame({{15, 15}, {s - 30, cardHeight}});
+
+  imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_checkmark"));
+  imageView->setFrame({{20, (cardHeight - 22) / 2}, {22, 22}});
+  container->addSubview(imageView);
+
+  const double height = cardHeight + 30;
+  setFrame({{0, -height}, {s, height}});
+
+  std::weak_ptr<ui::View> weak = weak_from_this();
+  ov_addActionWithClosure(*this, [weak] {
+    if (auto self = std::static_pointer_cast<OVApplicationCommonToastView>(weak.lock())) self->tap();
+  });
+}
+
+void OVApplicationCommonToastView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  makeShadowWithColor(*container, ui::Color::black().withAlpha(0.08), 5, {0, 0}, 1);
+}
+
+void OVApplicationCommonToastView::show() {
+  ui::Window* window = ui::Application::sharedApplication().keyWindow();
+  if (!window) return;
+  window->addSubview(shared_from_this());
+  std::weak_ptr<ui::View> weak = weak_from_this();
+  const double y = restingY();
+  ui::animateWithSpring(kInDuration, 0, 0.7, 0, 0, [this, y] {
+    ui::Rect f = frame();
+    f.origin.y = y;
+    setFrame(f);
+  }, [weak](bool) {
+    dispatch::main().after(kStay, [weak] {
+      if (auto self = std::static_pointer_cast<OVApplicationCommonToastView>(weak.lock())) self->dismiss();
+    });
+  });
+}
+
+void OVApplicationCommonToastView::dismiss() {
+  auto self = shared_from_this();
+  ui::animate(kOutDuration, 0, 0, [this] {
+    ui::Rect f = frame();
+    f.origin.y = -f.height();
+    setFrame(f);
+  }, [self](bool) { self->removeFromSuperview(); });
 }

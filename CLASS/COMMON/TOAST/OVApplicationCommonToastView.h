@@ -1,28 +1,50 @@
 #pragma once
-// Stand-in for the top toast of the UI kit until it lands: a toast is its title, subtitle and tap
-// closure; showing one records it, so callers' toasts can be seen and tapped. Main thread.
+// The success notice that drops in from the top edge over whatever is shown: a check-mark icon,
+// a bold title and a subtitle on a card. It springs in over 0.5 s, stays 2 s and slides out over
+// 0.25 s; a tap runs its block every time without shortening the stay. While shown only the key
+// window holds it (the removal timer holds it weakly). Main thread only.
+
+#include "UIKit/ImageView.h"
+#include "UIKit/Label.h"
+#include "UIKit/View.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-class OVApplicationCommonToastView : public std::enable_shared_from_this<OVApplicationCommonToastView> {
+class OVApplicationCommonToastView : public ui::View {
  public:
+  static constexpr double kInDuration = 0.5;
+  static constexpr double kStay = 2;
+  static constexpr double kOutDuration = 0.25;
+
   static std::shared_ptr<OVApplicationCommonToastView> viewWithTitle(std::string title, std::string subtitle,
                                                                      std::function<void()> tapBlock);
+  void initWithTitle(std::string title, std::string subtitle, std::function<void()> tapBlock);
+
+  // Puts the toast on the key window and schedules its removal.
   void show();
+  // Slides the toast out and removes it.
+  void dismiss();
+  void layoutSubviews() override;
+
+  // Runs the block, as a tap on the toast does.
   void tap() const {
-    if (tapBlock_) tapBlock_();
+    if (block) block();
   }
   const std::string& title() const { return title_; }
   const std::string& subtitle() const { return subtitle_; }
+  // Where the toast comes to rest: 24 points below the top, lower by a notch's extra inset.
+  static double restingY();
 
-  // Stand-in only: every toast shown, in order.
-  static std::vector<std::shared_ptr<OVApplicationCommonToastView>>& shownStandIn();
+  ui::ViewPtr container;
+  std::shared_ptr<ui::ImageView> imageView;
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::Label> subtitleLabel;
+  std::function<void()> block;
 
  private:
+  void p_setupViews();
   std::string title_;
   std::string subtitle_;
-  std::function<void()> tapBlock_;
 };

@@ -1,20 +1,14 @@
 #pragma once
-// Stand-in for the first-position reward alert until it lands: showing one records the screen it
-// is centred on. Main thread.
+// Stand-in for the first-position reward alert until its own content lands: an empty alert-style
+// popup that goes through the popup list like every other. Main thread only.
+
+#include "COMMON/POPUP/OVBasePopup.h"
 
 #include <memory>
-#include <vector>
 
-class OVTradeActivePositionSuccessAlert {
+class OVTradeActivePositionSuccessAlert : public OVBasePopup {
  public:
   static std::shared_ptr<OVTradeActivePositionSuccessAlert> alert() {
-    return std::make_shared<OVTradeActivePositionSuccessAlert>();
-  }
-  void ov_showAlertPopupOn(const std::shared_ptr<void>& screen) { shownOnStandIn().push_back(screen); }
-
-  // Stand-in only: the screens alerts were shown on, in order.
-  static std::vector<std::shared_ptr<void>>& shownOnStandIn() {
-    static std::vector<std::shared_ptr<void>> shown;
-    return shown;
+    return OVBasePopup::create<OVTradeActivePositionSuccessAlert>();
   }
 };

@@ -5,7 +5,7 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
-void OVMarketsUtil::showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<void>& controller) {
+void OVMarketsUtil::showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<ui::ViewController>& controller) {
   if (nextOpenTime == 0) return;
   const std::string content = OVLocalizedString("Quotation_NextOpenTime") + ": " + timeSpane(nextOpenTime) + "\n(" +
                               timeSpane(nextOpenTime, "zzz") + ")";

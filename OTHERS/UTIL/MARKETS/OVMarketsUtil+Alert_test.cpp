@@ -2,6 +2,7 @@
 
 #include "COMMON/POPUP/OVPopup.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ListedPopups.h"
 #include "support/ScopedDefaultTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,18 @@ TEST(OVMarketsUtilAlert, MarketClosedAlertNamesTheNextOpenTimeInTheDeviceZone) {
   OVSetLocalizedStringsStandIn({{"Deal_ISClosed", "Market closed"}, {"Quotation_NextOpenTime", "Next open"},
                                 {"Btn_IKnow", "OK"}});
   testsupport::ScopedDefaultTimeZone zone("Asia/Shanghai");
-  OVPopup::shownStandIn().clear();
+  testsupport::clearListedPopups();
   OVMarketsUtil::showNextOpenTimeAlert(0, nullptr);
-  EXPECT_TRUE(OVPopup::shownStandIn().empty()) << "no alert without a time";
+  EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty()) << "no alert without a time";
 
   OVMarketsUtil::showNextOpenTimeAlert(1766016000000.0, nullptr);  // 2025-12-18 00:00:00 UTC
-  ASSERT_EQ(OVPopup::shownStandIn().size(), 1u);
-  const auto& alert = *OVPopup::shownStandIn().front();
+  const auto listed = testsupport::listedPopups<OVPopup>();
+  ASSERT_EQ(listed.size(), 1u);
+  const auto& alert = *listed.front();
   EXPECT_EQ(alert.title(), "Market closed");
   EXPECT_EQ(alert.content(), "Next open: 2025-12-18 08:00:00\n(GMT+8)");
   ASSERT_EQ(alert.actions().size(), 1u);
   EXPECT_EQ(alert.actions()[0]->title(), "OK");
   EXPECT_EQ(alert.actions()[0]->type(), 1u);
+  testsupport::clearListedPopups();
 }

@@ -8,6 +8,10 @@
 
 #include <boost/json/object.hpp>
 
+namespace ui {
+class ViewController;
+}
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -111,7 +115,7 @@ class OVMarketsUtil {
 
   // The market-closed alert naming the next open time (milliseconds since 1970) in the device's
   // zone, centred on `controller`; nothing for time 0.
-  static void showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<void>& controller);
+  static void showNextOpenTimeAlert(double nextOpenTime, const std::shared_ptr<ui::ViewController>& controller);
 
   // Symbol detail ---
 

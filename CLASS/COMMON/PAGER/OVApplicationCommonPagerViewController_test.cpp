@@ -1,0 +1,112 @@
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+
+#include "COMPONENT/SCROLL/OVApplicationFullScreenGestureView.h"
+#include "UIKit/PanGestureRecognizer.h"
+#include "UIKit/TapGestureRecognizer.h"
+#include "support/ControllerTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class List : public OVApplicationCommonPagerChildViewController {
+ public:
+  ui::ViewPtr nestContentScrollView() override { return nested; }
+  ui::ViewPtr nested;
+};
+
+// Two tabs, or none until `fill` is called.
+class Tabs : public OVApplicationCommonPagerViewController {
+ public:
+  void handlePagerDatas() override {
+    OVApplicationCommonPagerViewController::handlePagerDatas();
+    if (!filled) return;
+    titleArray = {"Positions", "Orders"};
+    chidleArray = {std::make_shared<List>(), std::make_shared<List>()};
+  }
+  void fill() {
+    filled = true;
+    handlePagerDatas();
+    categoryView->titles = titleArray;
+    categoryView->reloadData();
+    pager->reloadData();
+  }
+  bool filled = true;
+};
+
+class PagerTest : public testsupport::ControllerTest {};
+
+TEST_F(PagerTest, BaseAloneShowsAnEmptyBarAndNoHeader) {
+  auto screen = std::make_shared<OVApplicationCommonPagerViewController>();
+  show(screen);
+  EXPECT_EQ(screen->categoryView->frame().height(), 40);
+  EXPECT_TRUE(screen->categoryView->items().empty());
+  EXPECT_EQ(screen->header->frame().height(), 0);
+  EXPECT_EQ(screen->pager->frame(), screen->view()->bounds());
+  EXPECT_TRUE(screen->pager->validListDict().empty());
+  EXPECT_TRUE(std::dynamic_pointer_cast<OVApplicationFullScreenGestureView>(
+      screen->pager->listContainerView()->scrollView()));
+}
+
+TEST_F(PagerTest, SelectTabSwitchesAtOnceWhenTheTitleExists) {
+  auto screen = std::make_shared<Tabs>();
+  show(screen);
+  EXPECT_EQ(screen->categoryView->selectedIndex(), 0);
+  screen->selectTab(1);
+  EXPECT_EQ(screen->categoryView->selectedIndex(), 1);
+  EXPECT_EQ(screen->pager->listContainerView()->currentIndex(), 1);
+  EXPECT_EQ(screen->pager->validListDict().count(1), 1u) << "the list loads when its tab first shows";
+}
+
+TEST_F(PagerTest, SelectTabRetriesUntilTheTitlesArriveAndStopsWithTheScreen) {
+  auto screen = std::make_shared<Tabs>();
+  screen->filled = false;
+  show(screen);
+  screen->selectTab(1);
+  advance(0.5);
+  EXPECT_EQ(screen->categoryView->selectedIndex(), 0) << "nothing changes while the titles are missing";
+  screen->fill();
+  advance(0.49);
+  EXPECT_EQ(screen->categoryView->selectedIndex(), 0);
+  advance(0.02);
+  EXPECT_EQ(screen->categoryView->selectedIndex(), 1);
+
+  auto closing = std::make_shared<Tabs>();
+  closing->filled = false;
+  closing->loadViewIfNeeded();
+  closing->selectTab(3);
+  std::weak_ptr<Tabs> gone = closing;
+  closing.reset();
+  EXPECT_TRUE(gone.expired()) << "the pending retry does not hold the screen";
+  advance(2);
+}
+
+TEST_F(PagerTest, OuterTableGoesWithPansButNotWithANestedList) {
+  auto screen = std::make_shared<Tabs>();
+  show(screen);
+  auto list = std::dynamic_pointer_cast<List>(screen->chidleArray[0]);
+  auto nested = std::make_shared<ui::ScrollView>();
+  list->nested = nested;
+  ui::PanGestureRecognizer pan, other;
+  ui::TapGestureRecognizer tap;
+  EXPECT_TRUE(screen->gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(pan, other));
+  EXPECT_FALSE(screen->gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(pan, tap));
+  nested->addGestureRecognizer(std::make_shared<ui::PanGestureRecognizer>());
+  auto& nestedPan = *nested->gestureRecognizers().back();
+  EXPECT_TRUE(screen->checkIsNestContentScrollView(nested.get()));
+  EXPECT_FALSE(screen->gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(pan, nestedPan));
+  EXPECT_TRUE(screen->pager->mainTableView()->gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(pan, other))
+      << "the outer table asks the screen";
+}
+
+TEST_F(PagerTest, ChildReportsItsTableScrolling) {
+  auto child = std::make_shared<OVApplicationCommonPagerChildViewController>();
+  child->loadViewIfNeeded();
+  int calls = 0;
+  child->listViewDidScrollCallback([&](ui::ScrollView& s) { calls += &s == child->tableView().get(); });
+  child->scrollViewDidScroll(*child->tableView());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(child->listView(), child->view());
+}
+
+}  // namespace

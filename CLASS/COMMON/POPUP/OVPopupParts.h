@@ -1,0 +1,23 @@
+#pragma once
+// Pieces the popups share: fixed colours given as hex text, the hairline in black at 10 %, and
+// text heights measured the way labels lay text out. No state; main thread only.
+
+#include "UIKit/AttributedString.h"
+#include "UIKit/Color.h"
+#include "UIKit/Font.h"
+#include "UIKit/View.h"
+
+#include <memory>
+#include <string_view>
+
+namespace ovpopup {
+
+// A colour written "RRGGBB"; the text is a constant of ours, so a bad one is our bug (white).
+ui::Color hexColor(std::string_view hex);
+// A line view in black at alpha 0.1.
+std::shared_ptr<ui::View> hairline(const ui::Rect& frame);
+// The height of `text` wrapped at `width`, runs without a font drawn in `font`.
+double textHeight(const ui::AttributedString& text, const ui::Font& font, double width);
+double textHeight(std::string_view text, const ui::Font& font, double width);
+
+}  // namespace ovpopup

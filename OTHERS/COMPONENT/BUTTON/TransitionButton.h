@@ -1,0 +1,64 @@
+#pragma once
+// The forms' submit button. Started, the capsule shrinks to a circle around its centre, hides its
+// title and spins a partial ring while taps are ignored; stopped, it either swells briefly and
+// returns (success) or grows back while shaking sideways (failure, taps return at once), then runs
+// the caller's completion. The spinner is a view here, since our animations run on views.
+// Main thread only.
+
+#include "UIKit/Animation.h"
+#include "UIKit/Button.h"
+#include "UIKit/Layer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A partial ring (the first 40 % of a circle from twelve o'clock) that spins while shown.
+class SpinerLayer : public ui::View {
+ public:
+  explicit SpinerLayer(const ui::Rect& frame);
+  void startAnimation();
+  void stopAnimation();
+  void setStrokeColor(const ui::Color& color);
+  const std::shared_ptr<ui::ShapeLayer>& ring() const { return ring_; }
+
+ private:
+  std::shared_ptr<ui::ShapeLayer> ring_;
+};
+
+// A cubic Bézier timing curve by its two control points.
+struct OVTimingFunction {
+  double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+  ui::AnimationCurve nearest = ui::AnimationCurve::Linear;
+  friend bool operator==(const OVTimingFunction&, const OVTimingFunction&) = default;
+};
+
+class TransitionButton : public ui::Button {
+ public:
+  explicit TransitionButton(const ui::Rect& frame = {});
+  void layoutSubviews() override;
+
+  std::optional<ui::Color> spinerLayerStorkColor() const { return storkColor_; }
+  void setSpinerLayerStorkColor(const ui::Color& color);
+  double shrinkDuration = 0.1;
+  OVTimingFunction shrinkCurve{0, 0, 1, 1, ui::AnimationCurve::Linear};
+  OVTimingFunction expandCurve{0.95, 0.02, 1.0, 0.05, ui::AnimationCurve::EaseIn};
+  std::function<void()> animationCompletion;
+  // Built on first use from the button's frame then; sized once.
+  const std::shared_ptr<SpinerLayer>& spinerLayer();
+  std::optional<ui::Font> origin_font;
+
+  // What callers use on tap.
+  void startBtnAnimation();
+  void startAnimation();
+  void stopSuccessActionAnimationWithCompletion(std::function<void()> completion);
+  void stopFailedActionAnimationWithCompletion(std::function<void()> completion);
+  void scaleToSmall();
+  void scaleToDefault();
+
+ private:
+  void setup();
+  void animationDidStop(bool closesAnEnding);
+  std::shared_ptr<SpinerLayer> spiner_;
+  std::optional<ui::Color> storkColor_;
+};

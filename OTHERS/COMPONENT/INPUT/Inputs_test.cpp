@@ -1,0 +1,111 @@
+#include "COMPONENT/INPUT/InputAnimationView.h"
+#include "COMPONENT/INPUT/OVActionDisabledInput.h"
+
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/EditMenu.h"
+#include "UIKit/Pasteboard.h"
+#include "UIKit/Window.h"
+#include "support/ControllerTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InputAnimationViewTest : public testsupport::ControllerTest {
+ protected:
+  InputAnimationViewTest() {
+    show(make("root"));
+    input = InputAnimationView::create({{0, 100}, {300, 43}});
+    input->setPlaceHolder("Card number");
+    window->addSubview(input);
+    input->layoutIfNeeded();
+  }
+  bool raised() const { return !input->titleLabel()->transform().isIdentity(); }
+  std::shared_ptr<InputAnimationView> input;
+};
+
+TEST_F(InputAnimationViewTest, LabelRisesOnFocusAndFallsWhenLeftEmpty) {
+  EXPECT_EQ(input->textField()->placeholder(), "") << "only the label shows the placeholder";
+  EXPECT_EQ(input->placeHolder(), "Card number");
+  ASSERT_TRUE(input->textField()->becomeFirstResponder());
+  EXPECT_TRUE(input->isTitleSmallState);
+  advance(0.25);
+  EXPECT_TRUE(raised());
+  input->textField()->resignFirstResponder();
+  advance(0.25);
+  EXPECT_FALSE(input->isTitleSmallState);
+  EXPECT_FALSE(raised());
+
+  input->textField()->becomeFirstResponder();
+  input->textField()->insertText("4");
+  input->textField()->resignFirstResponder();
+  advance(0.25);
+  EXPECT_TRUE(raised()) << "left with text, it stays up";
+}
+
+TEST_F(InputAnimationViewTest, TextFromCodeRaisesTheLabelUnlessBothAreEmpty) {
+  int calls = 0;
+  input->valueChangedBlock = [&](const std::string&) { ++calls; };
+  input->updateTextFildText("");
+  EXPECT_FALSE(input->titleLabel()->hasAnimations());
+  EXPECT_FALSE(input->isTitleSmallState);
+  input->updateTextFildText("6222");
+  EXPECT_TRUE(input->isTitleSmallState);
+  advance(0.25);
+  EXPECT_TRUE(raised());
+  EXPECT_EQ(calls, 0) << "code changes are not the user's edits";
+}
+
+TEST_F(InputAnimationViewTest, RedLineClearsWithTheNextKeystroke) {
+  std::vector<std::string> edits;
+  input->valueChangedBlock = [&](const std::string& t) { edits.push_back(t); };
+  input->shakeAndShowBottomRedLine();
+  EXPECT_EQ(input->bottomLineView->backgroundColor(), ui::Color::rgba(1, 0, 0));
+  EXPECT_TRUE(input->hasAnimations()) << "it shakes";
+  input->textField()->becomeFirstResponder();
+  input->textField()->insertText("1");
+  EXPECT_EQ(input->bottomLineView->backgroundColor(), OVApplicationThemeManager::sharedManager().titleColor.withAlpha(0.1));
+  EXPECT_EQ(edits, std::vector<std::string>{"1"});
+}
+
+class EditMenuTest : public testsupport::ControllerTest {
+ protected:
+  EditMenuTest() { show(make("root")); }
+  template <class T>
+  std::shared_ptr<T> focused() {
+    auto field = std::make_shared<T>(ui::Rect{{0, 100}, {200, 30}});
+    window->addSubview(field);
+    field->becomeFirstResponder();
+    return field;
+  }
+};
+
+TEST_F(EditMenuTest, DisabledInputRefusesEveryMenuActionButTakesTyping) {
+  ui::Pasteboard::generalPasteboard().setString("pasted");
+  auto field = focused<OVActionDisabledInput>();
+  for (const auto& action : ui::EditMenu::standardActions()) EXPECT_FALSE(field->canPerformAction(action)) << action;
+  EXPECT_FALSE(field->canPerformAction("anything:"));
+  EXPECT_FALSE(ui::EditMenu::shared().showFor(*field));
+  EXPECT_FALSE(field->paste());
+  EXPECT_EQ(field->text(), "");
+  field->insertText("12");
+  EXPECT_EQ(field->text(), "12");
+
+  auto plain = focused<ui::TextField>();
+  EXPECT_TRUE(ui::EditMenu::shared().showFor(*plain));
+  EXPECT_TRUE(plain->paste());
+  EXPECT_EQ(plain->text(), "pasted");
+  field->canPerformAction("copy:");
+  EXPECT_FALSE(ui::EditMenu::shared().isVisible()) << "asking hides a showing menu";
+}
+
+TEST(OVActionDisabledEmojiInput, OpensOnTheEmojiKeyboardWhenThereIsOne) {
+  OVActionDisabledEmojiInput emoji;
+  EXPECT_FALSE(emoji.textInputMode()) << "no emoji keyboard: the default one";
+  OVActionDisabledEmojiInput::activeInputModes().push_back("emoji");
+  EXPECT_EQ(emoji.textInputMode(), "emoji");
+  OVActionDisabledEmojiInput::activeInputModes().pop_back();
+  EXPECT_FALSE(emoji.canPerformAction("paste:"));
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "COMPONENT/SCROLL/OVApplicationFullScreenGestureView.h"
+
+#include "UIKit/FullScreenPopGesture.h"
+
+bool OVApplicationFullScreenGestureView::gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(
+    ui::GestureRecognizer&, ui::GestureRecognizer& other) {
+  if (contentOffset().x > 0) return false;
+  return dynamic_cast<ui::FullScreenPopGestureDelegate*>(other.delegate().get()) != nullptr;
+}

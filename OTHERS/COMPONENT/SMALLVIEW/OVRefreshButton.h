@@ -1,0 +1,24 @@
+#pragma once
+// A refresh icon button that turns into a grey spinner while a refresh runs. Main thread only.
+
+#include "UIKit/ActivityIndicatorView.h"
+#include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
+
+#include <memory>
+
+class OVRefreshButton : public ui::Button {
+ public:
+  explicit OVRefreshButton(const ui::Rect& frame = {});
+  void layoutSubviews() override;
+
+  // Built on first use with "icon_refresh"; the initialiser swaps in "capital_icon_refresh".
+  const std::shared_ptr<ui::ImageView>& myImageView();
+  std::shared_ptr<ui::ActivityIndicatorView> indicatorView;
+
+  void startAnimation();
+  void stopAnimation();
+
+ private:
+  std::shared_ptr<ui::ImageView> myImageView_;
+};
