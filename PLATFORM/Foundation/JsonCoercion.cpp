@@ -156,22 +156,24 @@ std::optional<bool> boolFromJson(const boost::json::value& v) {
   }
 }
 
-std::optional<std::string> textFromJson(const JsonScalar& v) {
+bool textFromJson(const JsonScalar& v, std::string& text) {
   switch (v.kind) {
     case JsonScalar::Kind::string:
     case JsonScalar::Kind::number:
-      return std::string(v.text);
+      text.assign(v.text);
+      return true;
     case JsonScalar::Kind::boolean:
-      return std::string(v.boolean ? "1" : "0");
+      text.assign(v.boolean ? "1" : "0");
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
 std::optional<double> doubleFromJson(const JsonScalar& v) {
   switch (v.kind) {
     case JsonScalar::Kind::number:
-      return v.number;
+      return v.number();
     case JsonScalar::Kind::string:
       return finiteFromText(v.text);
     case JsonScalar::Kind::boolean:

@@ -25,7 +25,9 @@ class FlatObjectHandler {
   static constexpr std::size_t max_key_size = json::string::max_size();
   static constexpr std::size_t max_string_size = json::string::max_size();
 
-  void start(void* context, JsonFlatObjectReader::MemberCallback onMember) {
+  void start(std::string_view input, void* context, JsonFlatObjectReader::MemberCallback onMember) {
+    input_ = input;
+    currentKey_ = {};
     context_ = context;
     onMember_ = onMember;
     depth_ = 0;
@@ -61,8 +63,15 @@ class FlatObjectHandler {
   }
   bool on_key(json::string_view s, std::size_t, json::error_code&) {
     if (depth_ != 1) return true;
-    if (keyInParts_) key_.append(s.data(), s.size());
-    else key_.assign(s.data(), s.size());
+    if (keyInParts_) {
+      key_.append(s.data(), s.size());
+      currentKey_ = key_;
+    } else if (s.data() >= input_.data() && s.data() + s.size() <= input_.data() + input_.size()) {
+      currentKey_ = {s.data(), s.size()};  // a key without escapes is read in place
+    } else {
+      key_.assign(s.data(), s.size());
+      currentKey_ = key_;
+    }
     keyInParts_ = false;
     return true;
   }
@@ -139,8 +148,9 @@ class FlatObjectHandler {
       number_.append(last.data(), last.size());
       value.text = number_;
     }
-    // The library's own conversion of a fraction can be an ulp off; the literal gives the exact one.
-    value.number = fraction ? doubleFromLiteral(value.text).value_or(d) : d;
+    // The library's own reading of a fraction can be an ulp off; the literal gives the exact one.
+    value.parsed = d;
+    value.fromLiteral = fraction;
     report(value);
     number_.clear();
     return true;
@@ -152,10 +162,12 @@ class FlatObjectHandler {
     return true;
   }
 
-  void report(const JsonScalar& value) { onMember_(context_, key_, value); }
+  void report(const JsonScalar& value) { onMember_(context_, currentKey_, value); }
 
   void* context_ = nullptr;
   JsonFlatObjectReader::MemberCallback onMember_ = nullptr;
+  std::string_view input_;
+  std::string_view currentKey_;  // the current member's key: in the input, or in key_
   std::size_t depth_ = 0;
   bool keyInParts_ = false;  // key_ holds the first pieces of a key written with escapes
   std::string key_;
@@ -181,7 +193,7 @@ JsonFlatObjectReader::~JsonFlatObjectReader() = default;
 bool JsonFlatObjectReader::read(std::string_view text, void* context, MemberCallback onMember) {
   auto& parser = impl_->parser;
   parser.reset();
-  parser.handler().start(context, onMember);
+  parser.handler().start(text, context, onMember);
   json::error_code ec;
   const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
   return !ec && used == text.size() && parser.done();

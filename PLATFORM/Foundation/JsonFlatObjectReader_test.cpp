@@ -21,7 +21,7 @@ Collected collect(std::string_view text) {
     std::string line(key);
     switch (v.kind) {
       case JsonScalar::Kind::string: line += "=string:" + std::string(v.text); break;
-      case JsonScalar::Kind::number: line += "=number:" + std::string(v.text) + "/" + std::to_string(v.number); break;
+      case JsonScalar::Kind::number: line += "=number:" + std::string(v.text) + "/" + std::to_string(v.number()); break;
       case JsonScalar::Kind::boolean: line += v.boolean ? "=true" : "=false"; break;
       case JsonScalar::Kind::null: line += "=null"; break;
       case JsonScalar::Kind::container: line += "=container"; break;
@@ -78,7 +78,7 @@ TEST(JsonFlatObjectReader, FractionsAreRoundedFromTheirLiteral) {
   for (const char* literal : {"1.10010", "0.1", "2.2250738585072011e-308", "9007199254740993", "1.7976931348623157e308",
                               "5e-324", "0.30000000000000004"}) {
     double value = 0;
-    auto onMember = [&](std::string_view, const JsonScalar& v) { value = v.number; };
+    auto onMember = [&](std::string_view, const JsonScalar& v) { value = v.number(); };
     ASSERT_TRUE(flatObjectReader().read(std::string(R"({"n":)") + literal + "}", onMember)) << literal;
     EXPECT_EQ(value, std::strtod(literal, nullptr)) << literal;
   }

@@ -10,8 +10,9 @@
 
 namespace foundation {
 
-// Strings as they are, numbers as written, booleans as "1" and "0"; nothing for null or containers.
-std::optional<std::string> textFromJson(const JsonScalar& v);
+// Strings as they are, numbers as written, booleans as "1" and "0", written over `text` (a
+// field keeps its buffer); false, `text` untouched, for null or containers.
+bool textFromJson(const JsonScalar& v, std::string& text);
 // Numbers, number text (never "nan" or "inf"), booleans as 1 and 0; nothing otherwise.
 std::optional<double> doubleFromJson(const JsonScalar& v);
 

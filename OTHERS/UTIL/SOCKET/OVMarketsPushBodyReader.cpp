@@ -9,42 +9,39 @@ namespace {
 
 // A later value of the key replaces an earlier one, even when it cannot be read.
 void assign(std::string& field, const JsonScalar& value) {
-  if (auto text = foundation::textFromJson(value)) field = std::move(*text);
-  else field.clear();
+  if (!foundation::textFromJson(value, field)) field.clear();
 }
 
 void assign(double& field, const JsonScalar& value) { field = foundation::doubleFromJson(value).value_or(0); }
 
 template <class Record, class AssignMember>
-std::optional<Record> read(std::string_view body, AssignMember assignMember) {
-  Record record;
+bool read(std::string_view body, Record& record, AssignMember assignMember) {
   auto onMember = [&](std::string_view key, const JsonScalar& value) {
     if (key.size() == 1) assignMember(record, key.front(), value);
   };
-  if (!foundation::flatObjectReader().read(body, onMember)) return std::nullopt;
-  return record;
+  return foundation::flatObjectReader().read(body, onMember);
 }
 
 }  // namespace
 
-std::optional<OVLatestMarketModel> latestMarketModelFromBody(std::string_view body) {
-  return read<OVLatestMarketModel>(body, [](OVLatestMarketModel& quote, char key, const JsonScalar& value) {
+bool readLatestMarketModel(std::string_view body, OVLatestMarketModel& quote) {
+  return read(body, quote, [](OVLatestMarketModel& q, char key, const JsonScalar& value) {
     switch (key) {
-      case 's': return assign(quote.s, value);
-      case 't': return assign(quote.t, value);
-      case 'a': return assign(quote.a, value);
-      case 'b': return assign(quote.b, value);
+      case 's': return assign(q.s, value);
+      case 't': return assign(q.t, value);
+      case 'a': return assign(q.a, value);
+      case 'b': return assign(q.b, value);
       default: return;
     }
   });
 }
 
-std::optional<OVLatestRateModel> latestRateModelFromBody(std::string_view body) {
-  return read<OVLatestRateModel>(body, [](OVLatestRateModel& rate, char key, const JsonScalar& value) {
+bool readLatestRateModel(std::string_view body, OVLatestRateModel& rate) {
+  return read(body, rate, [](OVLatestRateModel& r, char key, const JsonScalar& value) {
     switch (key) {
-      case 'c': return assign(rate.c, value);
-      case 'a': return assign(rate.a, value);
-      case 'b': return assign(rate.b, value);
+      case 'c': return assign(r.c, value);
+      case 'a': return assign(r.a, value);
+      case 'b': return assign(r.b, value);
       default: return;
     }
   });

@@ -7,9 +7,9 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "UTIL/SOCKET/OVLatestRateModel.h"
 
-#include <optional>
 #include <string_view>
 
-// Nothing when the body is not JSON text of one object.
-std::optional<OVLatestMarketModel> latestMarketModelFromBody(std::string_view body);
-std::optional<OVLatestRateModel> latestRateModelFromBody(std::string_view body);
+// Reads `body` onto a record that holds its defaults (a new one); false when the body is not JSON
+// text of one object, and the record is then to be dropped.
+bool readLatestMarketModel(std::string_view body, OVLatestMarketModel& quote);
+bool readLatestRateModel(std::string_view body, OVLatestRateModel& rate);

@@ -36,32 +36,32 @@ std::string describe(double t) { return std::isnan(t) ? "nan" : std::to_string(t
 TEST(OVMarketsPushBodyReader, ReadsEveryBodyAsTheModelMapperDoes) {
   for (const char* body : kBodies) {
     SCOPED_TRACE(body);
-    const auto quote = latestMarketModelFromBody(body);
+    OVLatestMarketModel quote;
     const auto mappedQuote = foundation::modelFromJsonText<OVLatestMarketModel>(body);
-    ASSERT_EQ(quote.has_value(), mappedQuote.has_value());
-    if (quote) {
-      EXPECT_EQ(quote->s, mappedQuote->s);
-      EXPECT_EQ(describe(quote->t), describe(mappedQuote->t));
-      EXPECT_EQ(quote->a, mappedQuote->a);
-      EXPECT_EQ(quote->b, mappedQuote->b);
+    ASSERT_EQ(readLatestMarketModel(body, quote), mappedQuote.has_value());
+    if (mappedQuote) {
+      EXPECT_EQ(quote.s, mappedQuote->s);
+      EXPECT_EQ(describe(quote.t), describe(mappedQuote->t));
+      EXPECT_EQ(quote.a, mappedQuote->a);
+      EXPECT_EQ(quote.b, mappedQuote->b);
     }
-    const auto rate = latestRateModelFromBody(body);
+    OVLatestRateModel rate;
     const auto mappedRate = foundation::modelFromJsonText<OVLatestRateModel>(body);
-    ASSERT_EQ(rate.has_value(), mappedRate.has_value());
-    if (rate) {
-      EXPECT_EQ(rate->c, mappedRate->c);
-      EXPECT_EQ(rate->a, mappedRate->a);
-      EXPECT_EQ(rate->b, mappedRate->b);
+    ASSERT_EQ(readLatestRateModel(body, rate), mappedRate.has_value());
+    if (mappedRate) {
+      EXPECT_EQ(rate.c, mappedRate->c);
+      EXPECT_EQ(rate.a, mappedRate->a);
+      EXPECT_EQ(rate.b, mappedRate->b);
     }
   }
 }
 
 TEST(OVMarketsPushBodyReader, PricesKeepTheirDigits) {
-  const auto quote = latestMarketModelFromBody(R"({"s":"EURUSD","t":1700000000123,"a":1.10010,"b":0.00001234})");
-  ASSERT_TRUE(quote);
-  EXPECT_EQ(quote->a, "1.10010");
-  EXPECT_EQ(quote->b, "0.00001234");
-  EXPECT_EQ(quote->t, 1700000000123.0);
+  OVLatestMarketModel quote;
+  ASSERT_TRUE(readLatestMarketModel(R"({"s":"EURUSD","t":1700000000123,"a":1.10010,"b":0.00001234})", quote));
+  EXPECT_EQ(quote.a, "1.10010");
+  EXPECT_EQ(quote.b, "0.00001234");
+  EXPECT_EQ(quote.t, 1700000000123.0);
 }
 
 }  // namespace
