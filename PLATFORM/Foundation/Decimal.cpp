@@ -322,8 +322,13 @@ int Decimal::compare(const Decimal& a, const Decimal& b) {
     const int aSign = aZero ? 0 : (aNegative ? -1 : 1), bSign = bZero ? 0 : (bNegative ? -1 : 1);
     return aSign < bSign ? -1 : 1;
   }
-  // Same sign, both non-zero: the magnitude with the higher leading digit is larger; with the same
-  // leading digit both fit 38 digits once aligned on the smaller exponent.
+  // Same sign, both non-zero. Prices of one symbol mostly share their exponent.
+  if (a.exponent_ == b.exponent_) {
+    const int order = a.mantissa_ == b.mantissa_ ? 0 : (a.mantissa_ < b.mantissa_ ? -1 : 1);
+    return aNegative ? -order : order;
+  }
+  // Otherwise the magnitude with the higher leading digit is larger; with the same leading digit
+  // both fit 38 digits once aligned on the smaller exponent.
   const int aDigits = digitCount(a.mantissa_), bDigits = digitCount(b.mantissa_);
   const int aTop = a.exponent_ + aDigits, bTop = b.exponent_ + bDigits;
   int order = 0;
