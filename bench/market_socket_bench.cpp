@@ -1,7 +1,9 @@
 // Quote messages through the market push socket (body text -> record -> 10 listeners -> the ticked
 // symbol's model updated), against Boost.JSON parsing the same bodies alone. The "x_parse" counter
 // is the row's time over the plain parse's, both measured in this run (the aim: at most 3).
-// Rows: every listener holds the ticked symbol, or only one does and nine return at once.
+// Rows: every listener holds the ticked symbol, or only one does and nine return at once. The
+// listeners merge ticks and draw nothing, so a model's styled price texts, built when a row first
+// reads them, are not part of either row.
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"

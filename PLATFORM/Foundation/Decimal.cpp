@@ -313,6 +313,35 @@ Decimal Decimal::parse(std::string_view text) {
   return DecimalBuilder::roundExact(negative, m, static_cast<int>(exponent), kNoScale, RoundingMode::plain);
 }
 
+int Decimal::compare(const Decimal& a, const Decimal& b) {
+  if (a.nan_ || b.nan_) return a.nan_ == b.nan_ ? 0 : (a.nan_ ? -1 : 1);
+  const bool aZero = a.mantissa_ == 0, bZero = b.mantissa_ == 0;
+  if (aZero && bZero) return 0;
+  const bool aNegative = !aZero && a.negative_, bNegative = !bZero && b.negative_;
+  if (aZero || bZero || aNegative != bNegative) {
+    const int aSign = aZero ? 0 : (aNegative ? -1 : 1), bSign = bZero ? 0 : (bNegative ? -1 : 1);
+    return aSign < bSign ? -1 : 1;
+  }
+  // Same sign, both non-zero. Prices of one symbol mostly share their exponent.
+  if (a.exponent_ == b.exponent_) {
+    const int order = a.mantissa_ == b.mantissa_ ? 0 : (a.mantissa_ < b.mantissa_ ? -1 : 1);
+    return aNegative ? -order : order;
+  }
+  // Otherwise the magnitude with the higher leading digit is larger; with the same leading digit
+  // both fit 38 digits once aligned on the smaller exponent.
+  const int aDigits = digitCount(a.mantissa_), bDigits = digitCount(b.mantissa_);
+  const int aTop = a.exponent_ + aDigits, bTop = b.exponent_ + bDigits;
+  int order = 0;
+  if (aTop != bTop) {
+    order = aTop < bTop ? -1 : 1;
+  } else {
+    const int e = std::min<int>(a.exponent_, b.exponent_);
+    const u128 x = a.mantissa_ * kPow10[a.exponent_ - e], y = b.mantissa_ * kPow10[b.exponent_ - e];
+    order = x == y ? 0 : (x < y ? -1 : 1);
+  }
+  return aNegative ? -order : order;
+}
+
 double Decimal::doubleValue() const {
   if (nan_) return std::numeric_limits<double>::quiet_NaN();
   std::string text = plainText();

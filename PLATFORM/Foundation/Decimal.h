@@ -62,6 +62,11 @@ class Decimal {
                                        const DecimalRounding& rounding = {});
   Decimal rounded(int scale, RoundingMode mode) const;
 
+  // Order ---
+  // -1, 0 or 1 as `a` is below, equal to or above `b` by exact value (1.10 equals 1.1), without
+  // working out the difference. Not-a-number is below every number and equal to itself.
+  static int compare(const Decimal& a, const Decimal& b);
+
   // Text ---
   // "-" for negatives, "." as point, no grouping, no exponent, no trailing zeros,
   // "0" for zero, "NaN" for not-a-number.

@@ -259,3 +259,32 @@ TEST(DecimalText, FromPartsRoundsIntoPrecisionAndRange) {
   EXPECT_EQ(Decimal::fromParts(true, 0, 5).plainText(), "0");
   EXPECT_DOUBLE_EQ(Decimal::parse("-12.5").doubleValue(), -12.5);
 }
+
+TEST(DecimalCompare, OrdersByExactValueAndAgreesWithTheDifference) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int expected;
+  };
+  const Case cases[] = {
+      {"1.10", "1.1", 0},         {"1.1001", "1.1", 1},     {"0.99999", "1", -1},   {"-1", "1", -1},
+      {"-2", "-1.5", -1},         {"0", "-0", 0},           {"0", "0.0001", -1},    {"-0.0001", "0", -1},
+      {"1e3", "999.9999", 1},     {"100", "1e2", 0},        {"12345678901234567890123456789012345678", "1e37", 1},
+      {"1.2345678901234567890123456789012345678", "1.2345678901234567890123456789012345677", 1},
+      {"NaN", "0", -1},           {"abc", "NaN", 0},        {"1", "x", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Decimal::compare(Decimal::parse(c.a), Decimal::parse(c.b)), c.expected) << c.a << " vs " << c.b;
+    EXPECT_EQ(Decimal::compare(Decimal::parse(c.b), Decimal::parse(c.a)), -c.expected) << c.b << " vs " << c.a;
+  }
+
+  // Mantissas and exponents far apart, against the sign of the exact difference.
+  std::mt19937 random(99);
+  for (int i = 0; i < 2000; ++i) {
+    const auto a = Decimal::fromParts(random() % 2, random() % 100000, static_cast<int>(random() % 41) - 20);
+    const auto b = Decimal::fromParts(random() % 2, random() % 100000, static_cast<int>(random() % 41) - 20);
+    const Decimal difference = Decimal::subtract(a, b);
+    const int sign = difference.isZero() ? 0 : (difference.isNegative() ? -1 : 1);
+    EXPECT_EQ(Decimal::compare(a, b), sign) << a.plainText() << " vs " << b.plainText();
+  }
+}

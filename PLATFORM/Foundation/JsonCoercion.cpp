@@ -1,4 +1,5 @@
 #include "Foundation/JsonCoercion.h"
+#include "Foundation/JsonScalarCoercion.h"
 
 #include <charconv>
 #include <cmath>
@@ -150,6 +151,33 @@ std::optional<bool> boolFromJson(const boost::json::value& v) {
       if (auto d = finiteFromText(s)) return *d != 0.0;
       return std::nullopt;
     }
+    default:
+      return std::nullopt;
+  }
+}
+
+bool textFromJson(const JsonScalar& v, std::string& text) {
+  switch (v.kind) {
+    case JsonScalar::Kind::string:
+    case JsonScalar::Kind::number:
+      text.assign(v.text);
+      return true;
+    case JsonScalar::Kind::boolean:
+      text.assign(v.boolean ? "1" : "0");
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<double> doubleFromJson(const JsonScalar& v) {
+  switch (v.kind) {
+    case JsonScalar::Kind::number:
+      return v.number();
+    case JsonScalar::Kind::string:
+      return finiteFromText(v.text);
+    case JsonScalar::Kind::boolean:
+      return v.boolean ? 1.0 : 0.0;
     default:
       return std::nullopt;
   }

@@ -1,21 +1,21 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
+#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+Decimal.h"
+
+#include <cmath>
+
+using foundation::Decimal;
 
 namespace {
 
 constexpr int64_t kSubtract = 1, kMultiply = 2, kDivide = 3;
 
-std::optional<OVQuotationText> styled(const std::string& price, int64_t riseType) {
-  if (price.empty()) return std::nullopt;
-  return OVMarketsUtil::quotationAttributedString(price, OVMarketsUtil::quotationTextColorWithRise(riseType));
-}
-
-// Unchanged when the value is equal, 0 when either side is not known.
-void follow(const std::string& price, int64_t& riseType, std::string_view next) {
-  if (price.empty() || next.empty()) {
+// Unchanged when the values are equal, 0 when either side is not known.
+void follow(bool known, const Decimal& price, int64_t& riseType, const Decimal& next) {
+  if (!known) {
     riseType = 0;
-  } else if (const int order = OVMarketsUtil::compare(price, next); order != 0) {
+  } else if (const int order = Decimal::compare(price, next); order != 0) {
     riseType = order < 0 ? 1 : 2;
   }
 }
@@ -30,8 +30,8 @@ foundation::ModelKeyTable OVMarketsSymbolModel::mappingTable() {
 }
 
 bool OVMarketsSymbolModel::modelCustomTransformFromDictionary(const boost::json::object& dic) {
-  askAttr = styled(ask, 0);
-  bidAttr = styled(bid, 0);
+  askAttr.set(ask, 0);
+  bidAttr.set(bid, 0);
   if (!dic.contains("tradeOpen")) tradeOpen = true;
   return true;
 }
@@ -41,19 +41,41 @@ void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view new
 }
 
 void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view newBid, bool open) {
+  // Each new price is read once; the stored ones were read by the tick that stored them.
+  const Decimal askNow = OVMarketsUtil::compareValue(newAsk);
+  const Decimal bidNow = OVMarketsUtil::compareValue(newBid);
   // Only the bid moves the day's range, and only a bid that is a number: an empty one would
   // otherwise compare as 0 and become the day's low.
-  if (!foundation::Decimal::parse(newBid).isNaN()) {
-    if (u_max.empty() || OVMarketsUtil::compare(u_max, newBid) < 0) u_max = newBid;
-    if (u_min.empty() || OVMarketsUtil::compare(u_min, newBid) > 0) u_min = newBid;
+  if (!bidNow.isZero() || !Decimal::parse(newBid).isNaN()) {
+    if (u_max.empty() || Decimal::compare(comparedValue(maxValue_, u_max), bidNow) < 0) {
+      u_max = newBid;
+      remember(maxValue_, newBid, bidNow);
+    }
+    if (u_min.empty() || Decimal::compare(comparedValue(minValue_, u_min), bidNow) > 0) {
+      u_min = newBid;
+      remember(minValue_, newBid, bidNow);
+    }
   }
   tradeOpen = open;
-  follow(ask, askRiseType, newAsk);
-  follow(bid, bidRiseType, newBid);
+  follow(!ask.empty() && !newAsk.empty(), comparedValue(askValue_, ask), askRiseType, askNow);
+  follow(!bid.empty() && !newBid.empty(), comparedValue(bidValue_, bid), bidRiseType, bidNow);
   ask = newAsk;
   bid = newBid;
-  bidAttr = styled(bid, bidRiseType);
-  askAttr = styled(ask, askRiseType);
+  remember(askValue_, newAsk, askNow);
+  remember(bidValue_, newBid, bidNow);
+  bidAttr.set(bid, bidRiseType);
+  askAttr.set(ask, askRiseType);
+}
+
+const Decimal& OVMarketsSymbolModel::comparedValue(ComparedPrice& cache, const std::string& text) {
+  if (!cache.known || cache.text != text) remember(cache, text, OVMarketsUtil::compareValue(text));
+  return cache.value;
+}
+
+void OVMarketsSymbolModel::remember(ComparedPrice& cache, std::string_view text, const Decimal& value) {
+  cache.text.assign(text);
+  cache.value = value;
+  cache.known = true;
 }
 
 void OVMarketsSymbolModel::syncSymbol(const OVMarketsSymbolModel& other) {
@@ -93,4 +115,10 @@ std::string OVMarketsSymbolModel::u_spread() const {
   if (!steps) return "";
   if (OVMarketsUtil::compare(*steps, "0") < 0) steps = mx_decimalWithType(kMultiply, "-1", *steps);
   return steps.value_or("");
+}
+
+std::string OVMarketsSymbolModel::u_quoteTimeText() const {
+  if (!std::isfinite(t) || t == 0) return "--";
+  static const OVDateFormatter formatter("HH:mm:ss");
+  return formatter.stringFromDate(foundation::Date(t / 1000));
 }

@@ -4,6 +4,8 @@
 // day's high and low). Each list, page or ticket holds its own models and merges every quote push
 // of the symbol into them with syncAsk. Main thread only.
 
+#include "Foundation/Decimal.h"
+#include "MARKETS/ML/OVLazyQuotationText.h"
 #include "MARKETS/ML/OVMarketsMinuteModel.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -17,9 +19,10 @@
 #include <vector>
 
 struct OVMarketsSymbolModel : OVApplicationBaseModel {
-  // Display state, not mapped: the prices styled in the colour of their rise type.
-  std::optional<OVQuotationText> askAttr;
-  std::optional<OVQuotationText> bidAttr;
+  // Display state, not mapped: the prices styled in the colour of their rise type, built when
+  // first read after a tick.
+  OVLazyQuotationText askAttr;
+  OVLazyQuotationText bidAttr;
 
   std::string ask;  // buy-side price; empty until known
   std::string bid;  // sell-side price
@@ -59,6 +62,22 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   std::string u_amplitude() const;
   // |ask - bid| in price steps; the empty text without a (non-zero) tick size.
   std::string u_spread() const;
+  // The second line of a quote row in time mode: the time of the last quote as "HH:mm:ss" in the
+  // device's zone, or "--" while no quote time is known (t 0, absent or not a time).
+  std::string u_quoteTimeText() const;
+
+ private:
+  // A stored price's value as the last tick compared it, read again only once its text changed
+  // (the fields are public, so anyone may have set another).
+  struct ComparedPrice {
+    std::string text;
+    foundation::Decimal value;
+    bool known = false;
+  };
+  const foundation::Decimal& comparedValue(ComparedPrice& cache, const std::string& text);
+  static void remember(ComparedPrice& cache, std::string_view text, const foundation::Decimal& value);
+
+  ComparedPrice askValue_, bidValue_, maxValue_, minValue_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVMarketsSymbolModel, (OVApplicationBaseModel),

@@ -1,9 +1,11 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
 #include "Foundation/ModelMapping.h"
+#include "support/ScopedDefaultTimeZone.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -45,6 +47,52 @@ TEST(OVMarketsSymbolModel, TicksMoveTheDayRangeByTheBidAndEachSideItsOwnRiseType
   }
 }
 
+TEST(OVMarketsSymbolModel, PricesSetBetweenTicksAreComparedAsSet) {
+  OVMarketsSymbolModel model;
+  model.syncAsk("1.2", "1.1");
+  // A screen may replace the stored prices (a REST refresh) between two pushes.
+  model.ask = "1.5";
+  model.bid = "1.0";
+  model.u_max = "1.05";
+  model.u_min = "1.0";
+  model.syncAsk("1.3", "1.08");
+  EXPECT_EQ(model.askRiseType, 2);
+  EXPECT_EQ(model.bidRiseType, 1);
+  EXPECT_EQ(model.u_max, "1.08");
+  EXPECT_EQ(model.u_min, "1.0");
+
+  OVMarketsSymbolModel copy = model;
+  copy.syncAsk("1.3", "1.07");
+  EXPECT_EQ(copy.askRiseType, 2);  // equal ask keeps its move
+  EXPECT_EQ(copy.bidRiseType, 2);
+  EXPECT_EQ(model.bid, "1.08");
+}
+
+TEST(OVMarketsSymbolModel, QuoteTimeShowsDashesUntilAQuoteTimeIsKnown) {
+  struct Case {
+    double t;
+    const char* utc;
+    const char* utcPlus8;
+  };
+  const Case cases[] = {
+      {1700000000123, "22:13:20", "06:13:20"},
+      {0, "--", "--"},
+      {std::numeric_limits<double>::quiet_NaN(), "--", "--"},
+  };
+  for (const auto& c : cases) {
+    OVMarketsSymbolModel model;
+    model.t = c.t;
+    {
+      testsupport::ScopedDefaultTimeZone zone("UTC");
+      EXPECT_EQ(model.u_quoteTimeText(), c.utc) << c.t;
+    }
+    testsupport::ScopedDefaultTimeZone zone("Asia/Shanghai");
+    EXPECT_EQ(model.u_quoteTimeText(), c.utcPlus8) << c.t;
+  }
+  EXPECT_EQ(mapped(R"({"symbolCode":"EURUSD","ask":"1.1"})").u_quoteTimeText(), "--");
+  EXPECT_EQ(mapped(R"({"symbolCode":"EURUSD","t":null})").u_quoteTimeText(), "--");
+}
+
 TEST(OVMarketsSymbolModel, StyledPricesTakeTheColourOfTheirOwnSide) {
   OVMarketsSymbolModel model = mapped(R"({"symbolCode":"EURUSD","ask":1.10020,"bid":1.10000})");
   ASSERT_TRUE(model.askAttr && model.bidAttr);
@@ -58,6 +106,7 @@ TEST(OVMarketsSymbolModel, StyledPricesTakeTheColourOfTheirOwnSide) {
   EXPECT_EQ(model.askAttr->color, OVMarketsUtil::quotationTextColorWithRise(1));
   EXPECT_EQ(model.bidAttr->text, "1.09990");
   EXPECT_EQ(model.bidAttr->color, OVMarketsUtil::quotationTextColorWithRise(2));
+  EXPECT_EQ(model.bidAttr->runs, OVMarketsUtil::quotationAttributedString("1.09990", model.bidAttr->color)->runs);
 
   // The two-argument form keeps the trading state.
   model.syncAsk("1.10030", "", true);

@@ -85,10 +85,12 @@ bool OVMarketsUtil::isValidStepValue(std::string_view value, std::string_view ti
 }
 
 int OVMarketsUtil::compare(std::string_view str1, std::string_view str2) {
-  Decimal first = readAmount(str1), second = readAmount(str2);
-  if (first.isNaN()) first = Decimal();
-  if (second.isNaN()) second = Decimal();
-  return signOf(Decimal::subtract(first, second));
+  return Decimal::compare(compareValue(str1), compareValue(str2));
+}
+
+Decimal OVMarketsUtil::compareValue(std::string_view text) {
+  const Decimal value = readAmount(text);
+  return value.isNaN() ? Decimal() : value;
 }
 
 // Quote text ---

@@ -4,6 +4,7 @@
 // Class operations only; main thread (the money formatter and the theme are shared there).
 // Prices, lots, rates and amounts are decimal text, and every result is exact decimal text.
 
+#include "Foundation/Decimal.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 #include <boost/json/object.hpp>
@@ -59,6 +60,8 @@ class OVMarketsUtil {
   static bool isValidStepValue(std::string_view value, std::string_view ticketSize);
   // -1, 0 or 1 by exact value (1.10 equals 1.1). Empty, "null" and non-number texts count as 0.
   static int compare(std::string_view str1, std::string_view str2);
+  // The value `compare` reads from a text, for callers that compare one text many times.
+  static foundation::Decimal compareValue(std::string_view text);
 
   // Quote text ---
 

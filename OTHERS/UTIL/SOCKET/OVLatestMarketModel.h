@@ -1,7 +1,8 @@
 #pragma once
-// One quote of one symbol as the market push socket delivers it, mapped by name from the
-// message body {"s","t","a","b"}. A plain value made by OVMarketsSocket and handed to its
-// listeners; main thread.
+// One quote of one symbol as the market push socket delivers it, read by name from the message
+// body {"s","t","a","b"} (OVMarketsPushBodyReader, which builds no JSON tree, so a decoding hook
+// here would never run). A plain value made by OVMarketsSocket and handed to its listeners;
+// main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// One conversion rate of one currency as the market push socket delivers it, mapped by name from
-// the message body {"c","a","b"}. A plain value made by OVMarketsSocket and handed to its
+// One conversion rate of one currency as the market push socket delivers it, read by name from
+// the message body {"c","a","b"} (OVMarketsPushBodyReader, which builds no JSON tree, so a
+// decoding hook here would never run). A plain value made by OVMarketsSocket and handed to its
 // listeners; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"

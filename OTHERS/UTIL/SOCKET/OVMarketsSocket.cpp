@@ -1,6 +1,6 @@
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
-#include "Foundation/ModelMapping.h"
+#include "UTIL/SOCKET/OVMarketsPushBodyReader.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVSetting.h"
 
@@ -113,14 +113,14 @@ std::optional<std::string> OVMarketsSocket::subscribeAllRateTopic() {
 
 void OVMarketsSocket::p_onReceivedQuotationBody(std::string_view body) {
   if (!multiDelegate_) return;
-  auto model = foundation::modelFromJsonText<OVLatestMarketModel>(body);
-  if (!model) return;
-  multiDelegate_->call(&OVMarketsWebSocketDelegate::socket_onReceivedLatestQuotation, *model);
+  OVLatestMarketModel model;
+  if (!readLatestMarketModel(body, model)) return;
+  multiDelegate_->call(&OVMarketsWebSocketDelegate::socket_onReceivedLatestQuotation, model);
 }
 
 void OVMarketsSocket::p_onReceivedRateBody(std::string_view body) {
   if (!multiDelegate_) return;
-  auto model = foundation::modelFromJsonText<OVLatestRateModel>(body);
-  if (!model) return;
-  multiDelegate_->call(&OVMarketsWebSocketDelegate::socket_onReceivedLatestRate, *model);
+  OVLatestRateModel model;
+  if (!readLatestRateModel(body, model)) return;
+  multiDelegate_->call(&OVMarketsWebSocketDelegate::socket_onReceivedLatestRate, model);
 }

@@ -1,0 +1,67 @@
+// The push bodies are read without a JSON tree; every body must give the record the general
+// model mapper gives, or no record where the mapper gives none.
+#include "UTIL/SOCKET/OVMarketsPushBodyReader.h"
+
+#include "Foundation/ModelMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Bodies for both records: the usual forms and the lenient corners of the mapping rules.
+const char* const kBodies[] = {
+    R"({"s":"EURUSD","t":1700000000123,"a":1.10010,"b":"1.10000"})",
+    R"({"c":"JPY","a":"0.0067","b":0.0066})",
+    R"({"b":1.1,"a":1.2,"t":"1700000000000","s":"XAUUSD","c":"USD"})",  // any order; time as text
+    R"({"s":"A","t":1.5e12,"a":-0,"b":1E-7})",                           // literals kept as written
+    R"({"s":"A","a":123456789012345678901234,"b":18446744073709551615,"t":-1})",
+    R"({"s":true,"a":false,"t":true,"c":false})",                        // booleans read as digits and 1/0
+    R"({"s":null,"t":null,"a":null,"b":null,"c":null})",
+    R"({"s":{"x":1},"t":[1],"a":[],"b":{},"c":[{"c":"inner"}]})",       // containers are unreadable here
+    R"({"t":"soon","a":"","b":"nan"})",                                   // text that is no time
+    R"({"t":"inf"})",
+    R"({"s":"A","s":"B","a":"1","a":null,"t":5,"t":[],"c":"X","c":true})",  // the last of a key wins
+    R"({"\u0073":"\u00e9\n","x":{"s":"nested"},"S":"upper","ss":"long"})",
+    R"({})",
+    // Not one object: no record at all.
+    R"([{"s":"EURUSD","a":"1","b":"1"}])", "not json", "", R"({"s":"EURUSD")", "42", "null", "\"text\"",
+    R"({"s":"A"} trailing)",
+};
+
+std::string describe(double t) { return std::isnan(t) ? "nan" : std::to_string(t); }
+
+TEST(OVMarketsPushBodyReader, ReadsEveryBodyAsTheModelMapperDoes) {
+  for (const char* body : kBodies) {
+    SCOPED_TRACE(body);
+    OVLatestMarketModel quote;
+    const auto mappedQuote = foundation::modelFromJsonText<OVLatestMarketModel>(body);
+    ASSERT_EQ(readLatestMarketModel(body, quote), mappedQuote.has_value());
+    if (mappedQuote) {
+      EXPECT_EQ(quote.s, mappedQuote->s);
+      EXPECT_EQ(describe(quote.t), describe(mappedQuote->t));
+      EXPECT_EQ(quote.a, mappedQuote->a);
+      EXPECT_EQ(quote.b, mappedQuote->b);
+    }
+    OVLatestRateModel rate;
+    const auto mappedRate = foundation::modelFromJsonText<OVLatestRateModel>(body);
+    ASSERT_EQ(readLatestRateModel(body, rate), mappedRate.has_value());
+    if (mappedRate) {
+      EXPECT_EQ(rate.c, mappedRate->c);
+      EXPECT_EQ(rate.a, mappedRate->a);
+      EXPECT_EQ(rate.b, mappedRate->b);
+    }
+  }
+}
+
+TEST(OVMarketsPushBodyReader, PricesKeepTheirDigits) {
+  OVLatestMarketModel quote;
+  ASSERT_TRUE(readLatestMarketModel(R"({"s":"EURUSD","t":1700000000123,"a":1.10010,"b":0.00001234})", quote));
+  EXPECT_EQ(quote.a, "1.10010");
+  EXPECT_EQ(quote.b, "0.00001234");
+  EXPECT_EQ(quote.t, 1700000000123.0);
+}
+
+}  // namespace
