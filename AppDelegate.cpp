@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "COMMON/LAUNCH/OVApplicationLoadController.h"
+#include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/Folders.h"
 #include "Foundation/Log.h"
@@ -17,10 +18,14 @@
 #include "Services/ServiceKits.h"
 #include "UIKit/Render.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
+#include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "UTIL/SOCKET/OVChatSocket.h"
+#include "UTIL/SOCKET/OVMarketsSocket.h"
 #include "UTIL/SOCKET/OVWebSocket.h"
 
 namespace {
@@ -63,13 +68,37 @@ int AppDelegate::run(const std::vector<std::string>& arguments) {
   auto& loop = foundation::RunLoop::main();
   loop.runUntil([this] { return handedOver_; }, 5);
 
-  if (const auto folder = argument(arguments, "--screenshots")) {
+  const auto folder = argument(arguments, "--screenshots");
+  const auto script = argument(arguments, "--script");
+  if (folder || script) {
+    const std::filesystem::path out = folder.value_or("screenshots");
+    bool ok = writeLaunchAdvertisementShot(out);
     // Start-up answers from the back end arrive within a moment; the pictures wait for them.
     loop.runFor(1.0);
-    return writeScreenshots(*folder) ? 0 : 1;
+    ok = writeScreenshots(out) && ok;
+    if (script) ok = runScript(*script, out) && ok;
+    return ok ? 0 : 1;
   }
   loop.run();
   return 0;
+}
+
+bool AppDelegate::writeLaunchAdvertisementShot(const std::filesystem::path& folder) {
+  const auto& root = window_->rootViewController();
+  auto& loop = foundation::RunLoop::main();
+  auto page = [&root]() -> std::shared_ptr<OVApplicationLoadPageView> {
+    for (const auto& view : root->view()->subviews())
+      if (auto ad = std::dynamic_pointer_cast<OVApplicationLoadPageView>(view)) return ad;
+    return nullptr;
+  };
+  if (!page()) return true;  // nothing stored yet: a first start shows none
+  loop.runFor(0.2);
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "launch-advertisement.png";
+  const bool ok = ui::renderViewToPng(*window_, file.string());
+  foundation::log::info("wrote {}", file.string());
+  loop.runUntil([&page] { return !page(); }, OVApplicationLoadPageView::kDisplaySeconds + 2);
+  return ok;
 }
 
 bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
@@ -104,6 +133,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
   SkeletonKit::configure("blink", false, false);
   step("pushMessaging");
   PushMessagingKit::configure("PushMessaging.plist");
+  PushMessagingKit::setTokenListener([weak = weak_from_this()](const std::optional<std::string>& token) {
+    if (auto self = weak.lock()) self->messagingDidReceiveRegistrationToken(token);
+  });
   step("appEvents");
   AppEventsKit::didFinishLaunching();
   AppEventsKit::activateApp();
@@ -117,8 +149,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
   OVWebSocket::setTokenProvider([] { return OVCustomerManager::sharedManager().token().value_or(""); });
   OVMaketsSettingManager::shared();
   OVApplicationRunInfo::sharedManager().initConfig();
-  OVLocalized::sharedInstance();
+  OVLocalized::sharedInstance().initLanguage();
   OVApplicationThemeManager::applyDefaultTheme();
+  OVCustomerRewardInfoManager::sharedManager();
 
   step("window");
   window_ = std::make_shared<ui::Window>();
@@ -148,10 +181,13 @@ void AppDelegate::handOver(ui::Application& application, const boost::json::obje
   }
 }
 
-void AppDelegate::onStartService(ui::Application& application, const boost::json::object&) {
+void AppDelegate::onStartService(ui::Application&, const boost::json::object&) {
   step("service.refreshToken");
   OVCustomerManager::refreshToken();
-  // The market push socket and the symbol catalogue start here once the trading core lands.
+  step("service.marketsSocket");
+  OVMarketsSocket::sharedInstance().connect();
+  step("service.marketsManager");
+  OVMarketsManager::sharedInstance().config();
   step("service.tradeAccountManager");
   OVTradeAccountManager::shardManager().addDelegate(shared_from_this());
   step("service.startApp");
@@ -160,7 +196,7 @@ void AppDelegate::onStartService(ui::Application& application, const boost::json
   OVRouterRegisterClasses();
   OVRouter::doRegisterAllDefaultConfigRouters();
   step("service.notifications");
-  application.registerForRemoteNotifications();
+  registeNotifications();
   step("service.share");
   ShareKit::registerPlatform("Facebook", setting("VUVUZ_SHARE_APP_ID"), "vuvuz");
 }
@@ -170,20 +206,10 @@ void AppDelegate::applicationDidBecomeActive(ui::Application& application) {
   AttributionKit::start();
   if (OVApplicationConfigSetting::enableScreenBright()) OVApplicationConfigSetting::updateScreenBright(true);
   (void)application;
-  // The chat socket joins here (connect on activation, unsubscribe on resigning) once the chat
-  // core's socket lands; its stand-in has neither.
+  OVChatSocket::shared().reconnect();
 }
 
-void AppDelegate::applicationWillResignActive(ui::Application&) {}
-
-bool AppDelegate::openURL(ui::Application&, const std::string& url, const boost::json::object&) {
-  if (!handedOver_) {
-    // Kept until the routes exist; a later link replaces an earlier one.
-    toJumpUrl_ = url;
-    return true;
-  }
-  return OVRouter::openURLString(url);
-}
+void AppDelegate::applicationWillResignActive(ui::Application&) { OVChatSocket::shared().unsubscribeAndDisconnect(); }
 
 void AppDelegate::requestTracking() {
   OVApplicationIdentifiers::shared().setIdfv(DeviceIdentifiers::identifierForVendor());

@@ -2,9 +2,12 @@
 // The application delegate: brings the application up in its fixed order (service kits,
 // configuration singletons, the window with the launch screen), installs the root tab bar and
 // starts the services at the hand-over, and follows activation, links and the current trading
-// account. Created once by main; lives as long as the process; main thread only.
+// account. It is also the listener of the notification centre and the push-messaging client: remote
+// and local notifications and links from outside all end as routes. Created once by main; lives
+// as long as the process; main thread only.
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "Notifications/UserNotificationCenter.h"
 #include "UIKit/Application.h"
 #include "UIKit/Window.h"
 
@@ -17,6 +20,7 @@
 #include <vector>
 
 class AppDelegate : public ui::ApplicationDelegate,
+                    public notifications::UserNotificationCenterDelegate,
                     public OVTradeAccountManagerProtocol,
                     public std::enable_shared_from_this<AppDelegate> {
  public:
@@ -26,7 +30,8 @@ class AppDelegate : public ui::ApplicationDelegate,
   AppDelegate& operator=(const AppDelegate&) = delete;
 
   // The process: runs the application headless; returns the exit code. "--data-root PATH" picks
-  // the data folder, "--screenshots DIR" writes a PNG of each tab there and ends.
+  // the data folder; "--screenshots DIR" writes a PNG of the launch advertisement (when one shows)
+  // and of each tab there, then "--script FILE" runs its steps (see AppScript.h), and it ends.
   int run(const std::vector<std::string>& arguments);
 
   // Application delegate ---
@@ -36,6 +41,27 @@ class AppDelegate : public ui::ApplicationDelegate,
   void applicationWillResignActive(ui::Application& application) override;
   bool openURL(ui::Application& application, const std::string& url,
                const boost::json::object& options) override;
+  bool continueUserActivity(ui::Application& application, const ui::UserActivity& activity) override;
+  void didReceiveRemoteNotification(ui::Application& application, const boost::json::object& userInfo,
+                                    std::function<void(ui::BackgroundFetchResult)> completion) override;
+
+  // Notifications and links ---
+  // Listener of the notification centre, permission request, remote registration.
+  void registeNotifications();
+  // The push-messaging client's (new) registration token: "FCMToken" and the upload.
+  void messagingDidReceiveRegistrationToken(const std::optional<std::string>& token);
+  void willPresentNotification(notifications::UserNotificationCenter& center,
+                               const notifications::Notification& notification,
+                               std::function<void(uint32_t)> completion) override;
+  void didReceiveNotificationResponse(notifications::UserNotificationCenter& center,
+                                      const notifications::NotificationResponse& response,
+                                      std::function<void()> completion) override;
+  // Opens the link now when the root tab bar is the window's root, else keeps it for the hand-over.
+  void handleWithURLString(const std::string& url);
+  // A local notification 0.25 s from now. Chat notifications share one identifier per
+  // conversation (a newer message replaces an older one); every other one has its own.
+  static void pushLocalNotificationWithName(const std::string& title, const std::string& content,
+                                            const boost::json::object& userInfo);
 
   // Start-up steps ---
   void onStartService(ui::Application& application, const boost::json::object& launchOptions);
@@ -55,6 +81,8 @@ class AppDelegate : public ui::ApplicationDelegate,
   void handOver(ui::Application& application, const boost::json::object& launchOptions);
   void step(std::string name) { trace_.push_back(std::move(name)); }
   bool writeScreenshots(const std::filesystem::path& folder);
+  bool writeLaunchAdvertisementShot(const std::filesystem::path& folder);
+  bool runScript(const std::filesystem::path& script, const std::filesystem::path& folder);
 
   std::shared_ptr<ui::Window> window_;
   std::string toJumpUrl_;

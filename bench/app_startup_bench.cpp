@@ -34,6 +34,7 @@ double firstFrameOfPlainWindow() {
 
 void BM_LaunchToFirstRootFrameAgainstPlainWindow(benchmark::State& state) {
   ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
+  ::setenv("VUVUZ_SOCKET_URL", "ws://127.0.0.1:9", 1);
   const auto root = std::filesystem::temp_directory_path() / "vuvuz-startup-bench";
   std::filesystem::create_directories(root);
   foundation::Folders::setDataRoot(root);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the application against the simulated back end. Without a display it
-# runs headless and writes a PNG of each tab to $VUVUZ_SCREENSHOTS (default: ./screenshots).
+# runs headless and writes a PNG of each tab to $VUVUZ_SCREENSHOTS (default: ./screenshots), and of
+# the launch advertisement from the second start on; "--script FILE" plays a script of steps after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/build.sh
@@ -22,6 +23,7 @@ if [ -z "$port" ]; then
   exit 1
 fi
 export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$port"
+export VUVUZ_SOCKET_URL="ws://127.0.0.1:$port"
 echo "simulated back end on $VUVUZ_FRONT_DOMAIN"
 
 screenshots=${VUVUZ_SCREENSHOTS:-$PWD/screenshots}

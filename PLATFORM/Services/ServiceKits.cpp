@@ -45,9 +45,32 @@ void AppEventsKit::setAdvertiserIDCollectionEnabled(bool on) {
   KitJournal::note(std::string("appEvents.advertiserIDCollection ") + onOff(on));
 }
 bool AppEventsKit::advertiserTrackingEnabled() { return trackingFlag(); }
+void AppEventsKit::openURL(const std::string& url, const boost::json::object&) {
+  KitJournal::note("appEvents.openURL " + url);
+}
+void AttributionKit::handleOpenURL(const std::string& url, const boost::json::object&) {
+  KitJournal::note("attribution.openURL " + url);
+}
+void AttributionKit::continueUserActivity(const std::string& activityType, const std::string& webpageURL) {
+  KitJournal::note("attribution.userActivity " + activityType + " " + webpageURL);
+}
 
 void PushMessagingKit::configure(const std::string& resource) {
   KitJournal::note("push.configure " + resource);
+}
+
+namespace {
+PushMessagingKit::TokenListener& tokenListener() {
+  static PushMessagingKit::TokenListener listener;
+  return listener;
+}
+}  // namespace
+
+void PushMessagingKit::setTokenListener(TokenListener listener) { tokenListener() = std::move(listener); }
+
+void PushMessagingKit::receiveRegistrationToken(const std::optional<std::string>& token) {
+  KitJournal::note("push.token");  // the token itself stays out of the journal
+  if (auto listener = tokenListener()) listener(token);
 }
 
 void SupportChatKit::setLicense(const std::string& license) {

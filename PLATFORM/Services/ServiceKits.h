@@ -4,6 +4,8 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // Install attribution: reports installs and events; has a device identifier of its own.
@@ -15,6 +17,9 @@ class AttributionKit {
   static void waitForTrackingAuthorization(double seconds);
   static void start();
   static void logEvent(const std::string& name, const boost::json::object& parameters);
+  // Its own deep-link handling of links opened from outside and of universal links.
+  static void handleOpenURL(const std::string& url, const boost::json::object& options);
+  static void continueUserActivity(const std::string& activityType, const std::string& webpageURL);
   // Stable for the installation.
   static std::string deviceIdentifier();
 };
@@ -29,14 +34,19 @@ class AppEventsKit {
   static void setAdvertiserTrackingEnabled(bool on);
   static void setAdvertiserIDCollectionEnabled(bool on);
   static bool advertiserTrackingEnabled();
+  static void openURL(const std::string& url, const boost::json::object& options);
   static void logEvent(const std::string& name, const boost::json::object& parameters);
 };
 
-// Push messaging: configured from its bundle resource.
+// Push messaging: configured from its bundle resource; tells its listener each (new) registration
+// token. Here the host or a test hands the token in with receiveRegistrationToken.
 class PushMessagingKit {
  public:
   PushMessagingKit() = delete;
+  using TokenListener = std::function<void(const std::optional<std::string>& token)>;
   static void configure(const std::string& resource);
+  static void setTokenListener(TokenListener listener);
+  static void receiveRegistrationToken(const std::optional<std::string>& token);
 };
 
 // Support-chat widget: the broker account's licence.

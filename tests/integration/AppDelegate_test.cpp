@@ -4,7 +4,8 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
-#include "RestFixture.h"
+#include "RUNINFO/OVApplicationRunInfo.h"
+#include "LaunchFixture.h"
 #include "Services/KitJournal.h"
 #include "UIKit/Application.h"
 
@@ -15,39 +16,20 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::LaunchTest;
 
-class Launch : public RestTest {
+class Launch : public LaunchTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
-    ui::Application::sharedApplication().resetForTesting();
-    KitJournal::clear();
+    LaunchTest::SetUp();
     idfaChanges = foundation::NotificationCenter::defaultCenter().addObserver(
         "kIDFADidChangeNotification", [this](const foundation::Notification&) { ++idfaPosts; });
   }
   void TearDown() override {
     idfaChanges.reset();
-    delegate.reset();
-    ui::Application::sharedApplication().resetForTesting();
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    RestTest::TearDown();
+    LaunchTest::TearDown();
   }
 
-  // A new process start on the same data: launch, then run the main queue's next turns.
-  void start() {
-    ui::Application::sharedApplication().resetForTesting();
-    delegate = AppDelegate::create();
-    ui::Application::sharedApplication().setDelegate(delegate);
-    ui::Application::sharedApplication().launch();
-  }
-  static void settle() { foundation::RunLoop::main().runPending(); }
-  size_t journalCount(const std::string& line) const {
-    const auto& lines = KitJournal::lines();
-    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-  }
-
-  std::shared_ptr<AppDelegate> delegate;
   foundation::NotificationCenter::Token idfaChanges;
   int idfaPosts = 0;
 };
@@ -72,6 +54,8 @@ TEST_F(Launch, StepsRunInOrderAndOnlyTheLaterEarlyLinkOpensOnceAfterTheRoutes) {
       "handOver.root",
       "handOver.startService",
       "service.refreshToken",
+      "service.marketsSocket",
+      "service.marketsManager",
       "service.tradeAccountManager",
       "service.startApp",
       "service.router",

@@ -1,7 +1,12 @@
 #include "COMMON/LAUNCH/OVApplicationLoadController.h"
 
+#include "COMMON/LAUNCH/OVApplicationBannerModel.h"
+#include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "Foundation/Dispatch.h"
+#include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application.h"
+#include "UIKit/Window.h"
 
 #include <utility>
 
@@ -12,13 +17,39 @@ std::shared_ptr<OVApplicationLoadController> OVApplicationLoadController::loadVi
 }
 
 void OVApplicationLoadController::viewDidLoad() {
-  view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor);
+  view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().mainColor);
   // The block replaces this controller as the window's root, so it runs once the window has
   // finished installing this one: on the next turn of the main queue.
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   dispatch::main().async([weak] {
-    auto self = std::static_pointer_cast<OVApplicationLoadController>(weak.lock());
-    if (!self) return;
-    if (auto block = std::exchange(self->onComplete_, nullptr)) block(self->options_);
+    if (auto self = std::static_pointer_cast<OVApplicationLoadController>(weak.lock()))
+      self->handOverAndShowAdvertisement();
+    requestLaunchAdvertisement();
   });
+}
+
+void OVApplicationLoadController::handOverAndShowAdvertisement() {
+  ui::Window* window = ui::Application::sharedApplication().keyWindow();
+  if (!window || window->rootViewController().get() != this) return;
+  auto keepAlive = shared_from_this();  // the hand-over releases this controller as the root
+  if (auto block = std::exchange(completeDidplayBlock_, nullptr)) block(launchOptions_);
+  if (const auto& root = window->rootViewController()) showCachedAdvertisement(*root);
+}
+
+void OVApplicationLoadController::showCachedAdvertisement(ui::ViewController& root) {
+  const auto model = OVApplicationBannerModel::cachedLaunchModel();
+  if (!model || !model->cachedImage()) return;
+  root.view()->addSubview(OVApplicationLoadPageView::initWithModel(model));
+}
+
+void OVApplicationLoadController::requestLaunchAdvertisement() {
+  // Stored for the next launch; any other answer keeps the stored advertisement.
+  OVCommonNetwork::requestBannerWithType("START", OVModelClass::of<OVApplicationBannerModel>(),
+                                         [](const OVResponse& response) {
+                                           if (response.responseCode != 200) return;
+                                           const auto* list = std::get_if<OVModelClass::Models>(&response.responseModels);
+                                           if (!list || list->empty()) return;
+                                           if (auto banner = std::dynamic_pointer_cast<OVApplicationBannerModel>(list->back()))
+                                             banner->cache();
+                                         });
 }

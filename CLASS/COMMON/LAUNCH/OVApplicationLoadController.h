@@ -1,7 +1,8 @@
 #pragma once
-// The launch screen: the window's first root. It hands over to the application on the main
-// queue's next turn after its view loads (the stored launch advertisement is not shown yet). Owned by the
-// window; main thread only.
+// The launch screen: the window's first root. Once its view has loaded it hands over to the
+// application (on the main queue's next turn, after the window has installed it), lays the
+// launch advertisement stored at an earlier launch over the new root, and fetches the current
+// one for the next launch. Owned by the window until the hand-over replaces it; main thread only.
 
 #include "UIKit/ViewController.h"
 
@@ -19,10 +20,16 @@ class OVApplicationLoadController : public ui::ViewController {
 
   void viewDidLoad() override;
 
+  const boost::json::object& launchOptions() const { return launchOptions_; }
+
   OVApplicationLoadController(boost::json::object options, CompleteDisplayBlock block)
-      : options_(std::move(options)), onComplete_(std::move(block)) {}
+      : launchOptions_(std::move(options)), completeDidplayBlock_(std::move(block)) {}
 
  private:
-  boost::json::object options_;
-  CompleteDisplayBlock onComplete_;  // called once
+  void handOverAndShowAdvertisement();
+  static void showCachedAdvertisement(ui::ViewController& root);
+  static void requestLaunchAdvertisement();
+
+  boost::json::object launchOptions_;
+  CompleteDisplayBlock completeDidplayBlock_;  // called once
 };

@@ -74,12 +74,14 @@ TEST_F(RootTabBar, FreshRootHasFiveTabsInOrderWithHomeSelected) {
   auto root = showRoot();
   ASSERT_EQ(root->viewControllers().size(), 5u);
   const int64_t tags[] = {103, 100, 101, 104, 102};
-  const char* titles[] = {" Tab_Home ", " Tab_Markets ", " Tab_Trade ", " Tab_Community ", " Tab_Me "};
+  const char* titles[] = {" Home ", " Markets ", " Trade ", " Community ", " Me "};
   for (size_t i = 0; i < 5; ++i) {
     auto& navigation = tab(*root, i);
     EXPECT_NE(dynamic_cast<OVApplicationNavigationController*>(&navigation), nullptr);
     EXPECT_EQ(navigation.tabBarItem()->tag(), tags[i]);
     EXPECT_EQ(navigation.tabBarItem()->title(), titles[i]);
+    EXPECT_NE(navigation.tabBarItem()->image(), nullptr) << "tab " << i << " has its icon";
+    EXPECT_NE(navigation.tabBarItem()->selectedImage(), nullptr) << "tab " << i << " has its selected icon";
   }
   EXPECT_EQ(root->selectedIndex(), 0u);
   EXPECT_TRUE(firstIs<OVTradeUnloginController>(tab(*root, 2)));

@@ -1,12 +1,12 @@
 #pragma once
-// Stand-in for the localisation tables until they land: looks a key up in a table that
-// tests (or start-up) install, and answers the key itself when it is missing.
-// Main thread only.
+// The application's texts: a key looked up in the chosen language's table (see BundleEx), falling
+// back to the development language, then to the key itself. Tests may install a table of their
+// own, which then answers alone (the key itself when it lacks one). Main thread only.
 
 #include <map>
 #include <string>
 
 std::string OVLocalizedString(const std::string& key);
 
-// Stand-in only: replaces the table.
+// Tests: the table that answers instead of the language tables; an empty one removes it.
 void OVSetLocalizedStringsStandIn(std::map<std::string, std::string> table);

@@ -5,6 +5,7 @@
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
+#include "SETTING/VC/OVLanguageSettingController.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
 
@@ -19,7 +20,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVApplicationFeedbackController", "Feedback"},
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVApplicationAboutUsController", "About us"},
-    {"OVLanguageSettingController", "Language"},
     {"OVMT5AccountController", "Trading account"},
     {"OVMT5SetPasswordController", "Trading account password"},
     {"OVLiveStreamingViewController", "Live room"},
@@ -66,6 +66,7 @@ void OVRouterRegisterClasses() {
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
+  OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

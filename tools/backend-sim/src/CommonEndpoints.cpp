@@ -87,9 +87,11 @@ void addCommonEndpoints(Router& r) {
   r.add("GET", "/front/common/banner", false, [](Call& c) {
     const std::string type = textParam(c.params, "type");
     if (type != "START" && type != "INDEX" && type != "INDEX_POPUP") return envelope(kCodeBadRequest, "unknown banner type");
-    json::array list{json::object{{"img", "/files/banners/" + type + "-1.png"}, {"link", "vuvuz://orv/app/main"}}};
+    // Pictures are whole addresses on this server, as the real back end's are on its file host.
+    const std::string files = c.http.host.empty() ? "/files/banners/" : "http://" + c.http.host + "/files/banners/";
+    json::array list{json::object{{"img", files + type + "-1.png"}, {"link", "vuvuz://orv/app/main"}}};
     if (type == "INDEX")
-      list.push_back(json::object{{"img", "/files/banners/INDEX-2.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}});
+      list.push_back(json::object{{"img", files + "INDEX-2.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}});
     return ok(std::move(list));
   });
   r.add("GET", "/front/common/update", false, [](Call&) {

@@ -2,6 +2,7 @@
 
 #include "BodyCipher.h"
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "FormText.h"
 #include "GeneralParam.h"
 #include "Multipart.h"
@@ -158,6 +159,8 @@ HttpOut RestApi::handle(const HttpIn& in) {
     }
     return answer;
   };
+
+  if (auto file = serveFile(in.method, path)) return finish(std::move(*file));
 
   const Router::Route* route = router_.find(in.method, path);
   if (!route) {

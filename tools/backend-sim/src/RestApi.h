@@ -24,6 +24,7 @@ struct HttpIn {
   std::optional<std::string> authorization;
   std::string contentType;
   std::string body;
+  std::string host;  // the Host header, for addresses the answers link to
 };
 
 struct HttpOut {

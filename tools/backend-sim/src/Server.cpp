@@ -262,6 +262,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     if (req.count("GeneralParam")) in.generalParam = std::string(req["GeneralParam"]);
     if (req.count(http::field::authorization)) in.authorization = std::string(req[http::field::authorization]);
     in.contentType = std::string(req[http::field::content_type]);
+    in.host = std::string(req[http::field::host]);
     in.body = std::move(req.body());
     HttpOut out = server_.api().handle(in);
     if (out.drop) return close();

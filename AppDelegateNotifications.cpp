@@ -1,0 +1,169 @@
+// The application delegate's notification and link entry points: every one ends as a route.
+#include "AppDelegate.h"
+
+#include "COMMON/ROOT/OVApplicationRootViewController.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/URLComponents.h"
+#include "NETWORK/OVCommonNetwork.h"
+#include "Services/ServiceKits.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+#include <atomic>
+
+namespace {
+
+constexpr const char* kPriceAlertPrefix = "vuvuz://orv/market/alarm/detail";
+constexpr const char* kDepositArrivedPrefix = "vuvuz://orv/deposit/arrived";
+constexpr const char* kChatPrefix = "vuvuz://orv/app/im/chat/detail";
+constexpr const char* kLocalIdentifier = "LOCATION_NOTIFICATION";
+constexpr uint32_t kBannerOptions = notifications::PresentationOptionBadge | notifications::PresentationOptionAlert;
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+const boost::json::object* aps(const boost::json::object& userInfo) {
+  const auto* value = userInfo.if_contains("aps");
+  return value ? value->if_object() : nullptr;
+}
+
+// "aps" / "link", or empty text.
+std::string linkOf(const boost::json::object& userInfo) {
+  const auto* dictionary = aps(userInfo);
+  const auto* link = dictionary ? dictionary->if_contains("link") : nullptr;
+  return link && link->is_string() ? std::string(link->as_string()) : std::string();
+}
+
+bool isLocal(const boost::json::object& userInfo) {
+  const auto* flag = userInfo.if_contains("isLocal");
+  return flag && flag->is_string() && flag->as_string() == "1";
+}
+
+// The conversation a chat link names ("jsonParam" holds the message's JSON), or empty text.
+std::string chatIdOf(const std::string& link) {
+  const auto query = OVRouter::queryDicFromURL(foundation::URLComponents::fromString(link));
+  if (!query) return "";
+  const auto it = query->find("jsonParam");
+  if (it == query->end()) return "";
+  boost::system::error_code error;
+  const auto message = boost::json::parse(it->second, error);
+  if (error || !message.is_object()) return "";
+  const auto* chatId = message.as_object().if_contains("chatId");
+  if (!chatId) return "";
+  if (chatId->is_string()) return std::string(chatId->as_string());
+  if (chatId->is_int64() || chatId->is_uint64()) return boost::json::serialize(*chatId);
+  return "";
+}
+
+std::string localIdentifierFor(const boost::json::object& userInfo) {
+  std::string identifier = kLocalIdentifier;
+  const std::string link = linkOf(userInfo);
+  const std::string chatId = startsWith(link, kChatPrefix) ? chatIdOf(link) : std::string();
+  if (!chatId.empty()) {
+    identifier.append(".chat.").append(chatId);
+    return identifier;
+  }
+  static std::atomic<uint64_t> serial{0};
+  identifier.append(".").append(std::to_string(++serial));
+  return identifier;
+}
+
+// Re-posts a remote notification as a local one that carries "isLocal" "1".
+void repostAsLocal(const notifications::Notification& notification) {
+  boost::json::object userInfo = notification.request.content.userInfo;
+  userInfo["isLocal"] = "1";
+  AppDelegate::pushLocalNotificationWithName(notification.request.content.title,
+                                             notification.request.content.body, userInfo);
+}
+
+}  // namespace
+
+void AppDelegate::registeNotifications() {
+  auto& center = notifications::UserNotificationCenter::current();
+  center.setDelegate(weak_from_this());
+  // The answer changes nothing: remote registration happens either way.
+  center.requestAuthorization(notifications::AuthorizationOptionBadge | notifications::AuthorizationOptionSound |
+                                  notifications::AuthorizationOptionAlert,
+                              [](bool, std::optional<std::string>) {});
+  ui::Application::sharedApplication().registerForRemoteNotifications();
+}
+
+void AppDelegate::messagingDidReceiveRegistrationToken(const std::optional<std::string>& token) {
+  if (!token || token->empty()) return;
+  foundation::NotificationCenter::defaultCenter().post("FCMToken", nullptr, boost::json::object{{"token", *token}});
+  // A failed upload waits for the client's next token.
+  OVCommonNetwork::updateFCMToken(*token, [](const OVResponse&) {});
+}
+
+void AppDelegate::willPresentNotification(notifications::UserNotificationCenter&,
+                                          const notifications::Notification& notification,
+                                          std::function<void(uint32_t)> completion) {
+  const auto& userInfo = notification.request.content.userInfo;
+  const std::string link = linkOf(userInfo);
+  if (startsWith(link, kPriceAlertPrefix)) {
+    if (isLocal(userInfo)) return completion(kBannerOptions);
+    handleWithURLString(link);
+    repostAsLocal(notification);
+    return completion(notifications::PresentationOptionNone);
+  }
+  if (startsWith(link, kDepositArrivedPrefix)) {
+    handleWithURLString(link);
+    return completion(notifications::PresentationOptionNone);
+  }
+  if (startsWith(link, kChatPrefix)) {
+    if (isLocal(userInfo)) return completion(kBannerOptions);
+    repostAsLocal(notification);
+    return completion(notifications::PresentationOptionNone);
+  }
+  completion(kBannerOptions);
+}
+
+void AppDelegate::didReceiveNotificationResponse(notifications::UserNotificationCenter&,
+                                                 const notifications::NotificationResponse& response,
+                                                 std::function<void()> completion) {
+  std::string link = linkOf(response.notification.request.content.userInfo);
+  // A tapped price alert opens the symbol's quotation page instead of the popup.
+  if (startsWith(link, kPriceAlertPrefix)) link = OVRouter::generateURLWithPattern(link, {{"detailFlag", "1"}});
+  if (!link.empty()) handleWithURLString(link);
+  completion();
+}
+
+void AppDelegate::didReceiveRemoteNotification(ui::Application&, const boost::json::object& userInfo,
+                                               std::function<void(ui::BackgroundFetchResult)> completion) {
+  const std::string link = linkOf(userInfo);
+  if (startsWith(link, kChatPrefix)) handleWithURLString(link);
+  completion(ui::BackgroundFetchResult::NewData);
+}
+
+void AppDelegate::pushLocalNotificationWithName(const std::string& title, const std::string& content,
+                                                const boost::json::object& userInfo) {
+  notifications::NotificationRequest request;
+  request.identifier = localIdentifierFor(userInfo);
+  request.content.title = title;
+  request.content.body = content;
+  request.content.userInfo = userInfo;
+  request.content.defaultSound = true;
+  request.timeInterval = 0.25;
+  request.repeats = false;
+  notifications::UserNotificationCenter::current().addNotificationRequest(std::move(request));
+}
+
+void AppDelegate::handleWithURLString(const std::string& url) {
+  if (window_ && std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController())) {
+    OVRouter::openURLString(url);
+    return;
+  }
+  // Kept until the hand-over has registered the routes; a later link replaces an earlier one.
+  toJumpUrl_ = url;
+}
+
+bool AppDelegate::openURL(ui::Application&, const std::string& url, const boost::json::object& options) {
+  if (startsWith(url, "vuvuz://")) handleWithURLString(url);
+  AppEventsKit::openURL(url, options);
+  AttributionKit::handleOpenURL(url, options);
+  return true;
+}
+
+bool AppDelegate::continueUserActivity(ui::Application&, const ui::UserActivity& activity) {
+  AttributionKit::continueUserActivity(activity.activityType, activity.webpageURL);
+  if (activity.activityType == ui::NSUserActivityTypeBrowsingWeb) handleWithURLString(activity.webpageURL);
+  return true;
+}

@@ -1,0 +1,74 @@
+#include "SETTING/VC/OVLanguageSettingController.h"
+
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/ROOT/OVApplicationHandler.h"
+#include "SETTING/VW/OVSettingChoiceCell.h"
+#include "UIKit/NavigationItem.h"
+#include "USER/API/OVCustomerNetService.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalized.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/LOG/OVApplicationAnalytics.h"
+
+namespace {
+
+std::string textAt(const boost::json::value& entry, const char* key) {
+  const auto* object = entry.if_object();
+  const auto* value = object ? object->if_contains(key) : nullptr;
+  return value && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+}  // namespace
+
+void OVLanguageSettingController::viewDidLoad() {
+  OVApplicationBaseTableViewController::viewDidLoad();
+  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  // Enabled from the start: Save without another pick still runs the whole change.
+  saveItem_ = std::make_shared<ui::BarButtonItem>(OVLocalizedString("Btn_Save"), [weak](ui::BarButtonItem&) {
+    if (auto self = std::static_pointer_cast<OVLanguageSettingController>(weak.lock())) self->save();
+  });
+  navigationItem()->setRightBarButtonItem(saveItem_);
+  languages_ = OVLocalized::languages();
+  selectLanguage = OVLocalized::sharedInstance().currentLanguage().value_or("");
+  tableView()->reloadData();
+}
+
+std::string OVLanguageSettingController::codeAt(int64_t row) const {
+  return row >= 0 && size_t(row) < languages_.size() ? textAt(languages_[size_t(row)], "code") : std::string();
+}
+
+ui::TableViewCellPtr OVLanguageSettingController::cellForRowAtIndexPath(ui::TableView& table,
+                                                                        const ui::IndexPath& indexPath) {
+  const std::string name = size_t(indexPath.row) < languages_.size() ? textAt(languages_[size_t(indexPath.row)], "name") : "";
+  return OVSettingChoiceCell(table, name, codeAt(indexPath.row) == selectLanguage);
+}
+
+std::optional<double> OVLanguageSettingController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+  return kOVSettingChoiceRowHeight;
+}
+
+void OVLanguageSettingController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
+  selectLanguage = codeAt(indexPath.row);
+  OVSettingChoiceMoveCheck(table, indexPath);
+  saveItem_->setEnabled(selectLanguage != OVLocalized::sharedInstance().currentLanguage().value_or(""));
+}
+
+void OVLanguageSettingController::save() {
+  if (!OVCustomerManager::sharedManager().isLogin()) return apply();
+  ov_showHUDLoading(view());
+  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  OVCustomerNetService::updateUserInfoWithLocal(selectLanguage, std::nullopt, std::nullopt, std::nullopt,
+                                                [weak](const OVResponse& response) {
+                                                  auto self = std::static_pointer_cast<OVLanguageSettingController>(weak.lock());
+                                                  if (!self) return;
+                                                  ov_dismissHUDLoading(self->view());
+                                                  if (response.responseCode == 200) return self->apply();
+                                                  ov_showHUDMessage(self->view(), response.responseMessage);
+                                                });
+}
+
+void OVLanguageSettingController::apply() {
+  OVLocalized::sharedInstance().setLanguage(selectLanguage);
+  OVApplicationHandler::onChangeAppLanguage();
+  OVApplicationAnalytics::ov_logEvent("switchLanguage");
+}
