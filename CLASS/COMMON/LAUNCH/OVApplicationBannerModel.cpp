@@ -1,7 +1,7 @@
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 
 #include "Foundation/UserDefaults.h"
-#include "UTIL/IMAGELOADER/OVImageDownloader.h"
+#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void OVApplicationBannerModel::cache() const {
   defaults().setJSON(model2Dict(), kLaunchBannerModelKey);
   defaults().synchronize();
   const std::string address = img;
-  OVImageDownloader::downloadImageWithURL(address, [address](std::optional<std::string> data) {
+  OVImageDownloader::sharedDownloader().downloadDataWithURL(address, [address](std::optional<std::string> data) {
     if (!data || data->empty()) return;
     defaults().setData(foundation::Bytes(data->begin(), data->end()), kLaunchBannerImageKey);
     defaults().setString(address, kLaunchBannerImageURLKey);

@@ -63,7 +63,7 @@ bool OVImageDownloader::acceptsURL(const std::string& url) {
   return host && !host->empty();
 }
 
-QDLTask OVImageDownloader::downloadImageWithURL(const std::string& url, Completion completion) {
+QDLTask OVImageDownloader::downloadDataWithURL(const std::string& url, DataCompletion completion) {
   if (!acceptsURL(url)) return nullptr;
   const std::size_t cap = maxBytes();
   auto guard = std::make_shared<SizeGuard>(cap);
@@ -75,18 +75,29 @@ QDLTask OVImageDownloader::downloadImageWithURL(const std::string& url, Completi
   QDLTask task = QDLTransferEngine::shared().start(
       std::move(transfer),
       [cap, completion = std::move(completion)](std::optional<std::string> body, auto error) mutable {
+        if (!completion) return;
         if (error || !body || body->empty() || body->size() > cap) {
-          if (completion) completion(nullptr);
+          completion(std::nullopt);
           return;
         }
-        // Decoding a large picture can take a while: off the main thread, back on it to finish.
-        dispatch::background().async([completion = std::move(completion), body = std::move(*body)]() mutable {
-          ui::ImagePtr image = ui::Image::fromData(std::vector<uint8_t>(body.begin(), body.end()));
-          dispatch::main().async([completion = std::move(completion), image = std::move(image)] {
-            if (completion) completion(image);
-          });
-        });
+        completion(std::move(body));
       });
   guard->setTask(task);
   return task;
+}
+
+QDLTask OVImageDownloader::downloadImageWithURL(const std::string& url, Completion completion) {
+  return downloadDataWithURL(url, [completion = std::move(completion)](std::optional<std::string> body) mutable {
+    if (!body) {
+      if (completion) completion(nullptr);
+      return;
+    }
+    // Decoding a large picture can take a while: off the main thread, back on it to finish.
+    dispatch::background().async([completion = std::move(completion), body = std::move(*body)]() mutable {
+      ui::ImagePtr image = ui::Image::fromData(std::vector<uint8_t>(body.begin(), body.end()));
+      dispatch::main().async([completion = std::move(completion), image = std::move(image)] {
+        if (completion) completion(image);
+      });
+    });
+  });
 }

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 class OVImageDownloader {
@@ -21,6 +22,8 @@ class OVImageDownloader {
 
   // (the image, or none when the fetch failed, the body was too large or is no image)
   using Completion = std::function<void(ui::ImagePtr image)>;
+  // (the body as received, or none when the fetch failed or the body was too large)
+  using DataCompletion = std::function<void(std::optional<std::string> data)>;
 
   static OVImageDownloader& sharedDownloader();
   OVImageDownloader(const OVImageDownloader&) = delete;
@@ -31,6 +34,8 @@ class OVImageDownloader {
 
   // Starts the fetch; none, and no completion, for an address `acceptsURL` refuses.
   QDLTask downloadImageWithURL(const std::string& url, Completion completion);
+  // The same fetch, handing over the undecoded bytes (for callers that store the picture).
+  QDLTask downloadDataWithURL(const std::string& url, DataCompletion completion);
 
   void setMaxBytes(std::size_t bytes) { maxBytes_.store(bytes); }
   std::size_t maxBytes() const { return maxBytes_.load(); }
