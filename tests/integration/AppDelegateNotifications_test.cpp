@@ -41,7 +41,12 @@ class Notifications : public LaunchTest {
     centre().clearRecords();
   }
 
-  const std::vector<std::string>& opened() { return routes->opened; }
+  // The routes opened, as the router was given them (the registry escapes them once more).
+  std::vector<std::string> opened() const {
+    std::vector<std::string> links;
+    for (const auto& url : routes->opened) links.push_back(mx_stringByURLDecode(url).value_or(url));
+    return links;
+  }
   // Runs the main loop until the centre has delivered `count` notifications in all.
   bool deliveredCount(size_t count) {
     return waitFor([&] { return centre().deliveries().size() >= count; });

@@ -46,9 +46,11 @@ class LanguageBundle {
 
 std::shared_ptr<LanguageBundle> bundleFor(const std::string& code) {
   if (code.empty() || code.find_first_of("/\\") != std::string::npos || code == "." || code == "..") return nullptr;
-  const auto folder = foundation::Bundle::pathForResource(code, "lproj");
-  if (!folder || !std::filesystem::is_directory(*folder)) return nullptr;
-  return std::make_shared<LanguageBundle>(code, *folder);
+  // A language is a folder of the resources, "<code>.lproj".
+  const auto folder = foundation::Bundle::resourcesDirectory() / (code + ".lproj");
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return nullptr;
+  return std::make_shared<LanguageBundle>(code, folder);
 }
 
 std::shared_ptr<LanguageBundle>& attached() {
