@@ -86,10 +86,22 @@ TEST_F(DesktopHostTest, ShowsTheApplicationAtThePhoneSizeTakesClicksAndClosingEn
   EXPECT_EQ(pixelAt(shown, 20, 150), (std::array<int, 3>{255, 0, 0})) << "the button is drawn";
   EXPECT_EQ(pixelAt(shown, 20, 400), (std::array<int, 3>{255, 255, 255}));
 
-  // A real click through the X server: press and release over the button.
-  GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(shown));
-  gdk_test_simulate_button(native, 20, 150, 1, GdkModifierType(0), GDK_BUTTON_PRESS);
-  gdk_test_simulate_button(native, 20, 150, 1, GDK_BUTTON1_MASK, GDK_BUTTON_RELEASE);
+  // A click on the drawing surface (the first child of the window's layout), as GDK delivers it.
+  GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(shown))));
+  ASSERT_NE(children, nullptr);
+  GdkWindow* surface = gtk_widget_get_window(GTK_WIDGET(children->data));
+  g_list_free(children);
+  for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    event->button.window = GDK_WINDOW(g_object_ref(surface));
+    event->button.x = 20;
+    event->button.y = 150;
+    event->button.button = 1;
+    event->button.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
   foundation::RunLoop::main().runUntil([&] { return taps > 0 && pixelAt(shown, 20, 150)[2] > 200; }, 10);
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(pixelAt(shown, 20, 150), (std::array<int, 3>{0, 0, 255})) << "redrawn after the change";

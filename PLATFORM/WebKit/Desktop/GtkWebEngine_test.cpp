@@ -90,7 +90,7 @@ TEST_F(GtkWebEngineTest, AMessageUnderANameWithoutAHandlerReachesNobody) {
     var ok = !!(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.echo);
     document.title = ok ? "handler" : "none";
   </script></body></html>)");
-  ASSERT_TRUE(runUntil([&] { return web->title() != "t"; }));
+  EXPECT_TRUE(runUntil([&] { return web->title() == "none" || web->title() == "handler"; })) << web->title();
   EXPECT_EQ(web->title(), "none");
   EXPECT_TRUE(echo->messages.empty());
 }
@@ -103,7 +103,7 @@ TEST_F(GtkWebEngineTest, AFrameInsideThePageCannotPostToTheHandlers) {
     <script>window.addEventListener("message", function (e) { document.title = "frame: " + e.data; });</script>
     <iframe src="data:text/html,<script>var h = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.echo; if (h) h.postMessage({ask: 'forged'}); parent.postMessage(h ? 'posted' : 'none', '*');</script>"></iframe>
   </body></html>)");
-  ASSERT_TRUE(runUntil([&] { return web->title() != "t"; })) << web->title();
+  EXPECT_TRUE(runUntil([&] { return web->title().rfind("frame: ", 0) == 0; })) << web->title();
   foundation::RunLoop::main().runFor(0.2);
   EXPECT_EQ(web->title(), "frame: none");
   EXPECT_TRUE(echo->messages.empty());
@@ -168,7 +168,8 @@ TEST_F(GtkWebEngineTest, TheNavigationDelegateCanRefuseALoad) {
 
   web->loadRequest({sim->httpBase() + "/web/message-echo.html"});
   ASSERT_TRUE(runUntil([&] { return refuse->finished == 1; }));
-  EXPECT_EQ(web->title(), "waiting");
+  EXPECT_TRUE(runUntil([&] { return web->title() == "waiting"; })) << web->title();
+  EXPECT_EQ(refuse->asked.size(), 2u);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "FormText.h"
 #include "GeneralParam.h"
 #include "Multipart.h"
-#include "WebPages.h"
 
 namespace sim {
 
