@@ -27,7 +27,10 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 unset WAYLAND_DISPLAY
-# GTK and WebKit talk to the session bus; a private one keeps them off the caller's.
+# GTK and WebKit talk to the session bus; a private one keeps them off the caller's, and private
+# folders keep whatever it starts (a keyring, caches) out of the caller's home.
+export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 if command -v dbus-run-session >/dev/null; then
   dbus-run-session -- "$@"
 else
