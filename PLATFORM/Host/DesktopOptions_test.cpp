@@ -46,7 +46,7 @@ TEST(DesktopOptions, TheScreenOptionPicksTheSizeAndShorterPhonesLoseTheHomeIndic
   EXPECT_EQ(small.options->screen.portraitSafeArea.top, 20);
   EXPECT_EQ(small.options->screen.portraitSafeArea.bottom, 0);
 
-  for (const std::vector<std::string> bad : {std::vector<std::string>{"--screen"}, {"--screen", "big"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--screen"}, {"--screen", "big"}}) {
     auto parsed = parseDesktopOptions(bad);
     EXPECT_FALSE(parsed.options);
     EXPECT_NE(parsed.error.find("--screen"), std::string::npos) << parsed.error;
