@@ -16,6 +16,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev
   # a private session bus and keyring, for the secure store's Secret Service tests
   dbus-daemon gnome-keyring
+  # the desktop host: a GTK window, WebKitGTK, desktop notifications; and for its smoke test a
+  # private X server, a screenshot tool and a clicker
+  libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev xvfb xauth x11-apps imagemagick xdotool
   # fonts the renderer measures and draws with
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )

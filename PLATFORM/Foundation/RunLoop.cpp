@@ -1,4 +1,5 @@
 #include "Foundation/RunLoop.h"
+#include "Foundation/RunLoopWaiter.h"
 
 #include "Foundation/Assert.h"
 #include "Foundation/Clock.h"
@@ -28,7 +29,33 @@ SteadyClock::time_point realTimeAfter(double seconds) {
   return SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
 }
 
+// The main loop's waiter, if a host installed one. Kept here rather than in the loop so the widely
+// included loop header stays as it is; never destroyed, as threads may still post during exit.
+struct WaiterSlot {
+  std::mutex mutex;
+  std::shared_ptr<RunLoopWaiter> waiter;
+};
+WaiterSlot& waiterSlot() {
+  static WaiterSlot* slot = new WaiterSlot;
+  return *slot;
+}
+
+std::shared_ptr<RunLoopWaiter> currentWaiter() {
+  std::lock_guard lock(waiterSlot().mutex);
+  return waiterSlot().waiter;
+}
+
+void wakeWaiter() {
+  if (auto waiter = currentWaiter()) waiter->wake();
+}
+
 }  // namespace
+
+void setRunLoopWaiter(std::shared_ptr<RunLoopWaiter> waiter) {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  std::lock_guard lock(waiterSlot().mutex);
+  waiterSlot().waiter = std::move(waiter);
+}
 
 // Heap order for delayed blocks: the earliest (due, sequence) on top.
 struct RunLoop::DueLater {
@@ -60,6 +87,7 @@ void RunLoop::post(std::function<void()> block) {
     ++generation_;
   }
   wake_.notify_one();
+  wakeWaiter();
 }
 
 void RunLoop::postAfter(double delaySeconds, std::function<void()> block) {
@@ -72,6 +100,7 @@ void RunLoop::postAfter(double delaySeconds, std::function<void()> block) {
     ++generation_;
   }
   wake_.notify_one();
+  wakeWaiter();
 }
 
 // Timers ---
@@ -187,6 +216,15 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
       if (!until || dueAt < *until) until = dueAt;
     }
   }
+  if (auto waiter = currentWaiter()) {
+    {
+      std::lock_guard lock(mutex_);
+      if (generation_ != seen || !posted_.empty()) return;
+    }
+    // A post between the check and the wait wakes the waiter, which keeps the wake for its wait.
+    waiter->waitUntil(until);
+    return;
+  }
   std::unique_lock lock(mutex_);
   auto woken = [&] { return generation_ != seen || !posted_.empty(); };
   if (until) {
@@ -228,6 +266,7 @@ void RunLoop::stop() {
     ++generation_;
   }
   wake_.notify_one();
+  wakeWaiter();
 }
 
 void RunLoop::removeAllWork() {

@@ -1,4 +1,5 @@
 #include "Foundation/RunLoop.h"
+#include "Foundation/RunLoopWaiter.h"
 
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <optional>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -157,6 +161,63 @@ TEST(RunLoopRealClock, WorkerWakesAWaitingLoop) {
   });
   EXPECT_TRUE(RunLoop::main().runUntil([&] { return done.load(); }, 10.0));
   worker.join();
+}
+
+// A waiter in the spirit of a host's event loop: it counts its waits and wakes, and sleeps on its own
+// condition variable.
+class CountingWaiter : public foundation::RunLoopWaiter {
+ public:
+  void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline) override {
+    std::unique_lock lock(mutex_);
+    ++waits;
+    auto woken = [&] { return pendingWake_; };
+    if (deadline) wake_.wait_until(lock, *deadline, woken);
+    else wake_.wait(lock, woken);
+    pendingWake_ = false;
+  }
+  void wake() override {
+    {
+      std::lock_guard lock(mutex_);
+      ++wakes;
+      pendingWake_ = true;  // kept for a wait that has not started yet
+    }
+    wake_.notify_one();
+  }
+  std::atomic<int> waits{0}, wakes{0};
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool pendingWake_ = false;
+};
+
+TEST(RunLoopRealClock, AnInstalledWaiterDoesTheSleepingAndPostsFromAnyThreadWakeIt) {
+  RunLoop::main().removeAllWork();
+  auto waiter = std::make_shared<CountingWaiter>();
+  foundation::setRunLoopWaiter(waiter);
+
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    dispatch::main().async([&] { done = true; });
+  });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return done.load(); }, 10.0));
+  worker.join();
+  EXPECT_GE(waiter->waits.load(), 1) << "the idle loop slept in the waiter";
+  EXPECT_GE(waiter->wakes.load(), 1);
+
+  // Timed work and stop() end the waiter's sleep as well.
+  bool ran = false;
+  dispatch::main().after(0.02, [&] { ran = true; });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return ran; }, 10.0));
+  std::thread stopper([] { RunLoop::main().stop(); });
+  RunLoop::main().run();
+  stopper.join();
+
+  foundation::setRunLoopWaiter(nullptr);
+  const int waits = waiter->waits;
+  EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 0.01));
+  EXPECT_EQ(waiter->waits.load(), waits) << "gone once removed";
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void HeadlessNotificationCenter::deliver(Notification notification) {
   if (!foreground) {
     deliveries_[index].presentationOptions =
         PresentationOptionAlert | PresentationOptionBadge | PresentationOptionSound;
+    show(index);
     return;
   }
   auto delegate = this->delegate();
@@ -84,7 +85,9 @@ void HeadlessNotificationCenter::deliver(Notification notification) {
                                     [this, alive, answered, index](uint32_t options) {
                                       if (alive.expired() || *answered) return;
                                       *answered = true;
-                                      if (index < deliveries_.size()) deliveries_[index].presentationOptions = options;
+                                      if (index >= deliveries_.size()) return;
+                                      deliveries_[index].presentationOptions = options;
+                                      if (options & PresentationOptionAlert) show(index);
                                     });
 }
 

@@ -51,6 +51,13 @@ class HeadlessNotificationCenter : public UserNotificationCenter {
   bool tapDelivery(size_t index);
   void clearRecords();
 
+ protected:
+  // A delivery the system shows as a banner now (in the background always, in the foreground when
+  // the delegate asked for an alert). A desktop centre puts it on the screen; headless shows nothing.
+  virtual void show(size_t /*deliveryIndex*/) {}
+  // Expires with the centre: callbacks that may outlive it check it first.
+  std::weak_ptr<bool> alive() const { return alive_; }
+
  private:
   struct Pending {
     NotificationRequest request;

@@ -158,4 +158,41 @@ TEST_F(HeadlessNotifications, AHostFactoryReplacesTheCentre) {
   EXPECT_NE(HeadlessNotificationCenter::current(), nullptr);
 }
 
+// A host's centre that puts on screen only what the system would show as a banner.
+class ShowingCentre : public HeadlessNotificationCenter {
+ public:
+  std::vector<std::string> shown;
+
+ protected:
+  void show(size_t index) override { shown.push_back(deliveries()[index].notification.request.content.title); }
+};
+
+TEST_F(HeadlessNotifications, AHostCentreShowsBannersOnlyWhereTheSystemWould) {
+  struct Case {
+    const char* name;
+    bool background;
+    uint32_t foregroundAnswer;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"background", true, PresentationOptionNone, true},
+      {"foreground, alert asked", false, PresentationOptionAlert, true},
+      {"foreground, badge only", false, PresentationOptionBadge, false},
+      {"foreground, nothing", false, PresentationOptionNone, false},
+  };
+  for (const auto& c : cases) {
+    UserNotificationCenter::setFactory([] { return std::make_unique<ShowingCentre>(); });
+    auto* showing = dynamic_cast<ShowingCentre*>(&UserNotificationCenter::current());
+    ASSERT_NE(showing, nullptr);
+    auto answering = std::make_shared<RecordingDelegate>(c.foregroundAnswer);
+    showing->setDelegate(answering);
+    auto& app = ui::Application::sharedApplication();
+    if (c.background) app.enterBackground();
+    showing->addNotificationRequest(request("a", c.name));
+    clock.advance(1);
+    EXPECT_EQ(showing->shown, c.shows ? std::vector<std::string>{c.name} : std::vector<std::string>{}) << c.name;
+    app.becomeActive();
+  }
+}
+
 }  // namespace

@@ -133,6 +133,7 @@ HttpOut RestApi::handle(const HttpIn& in) {
   const std::string query = q == std::string::npos ? "" : in.target.substr(q + 1);
 
   if (startsWith(path, "/__sim/")) return control(in, path);
+  if (auto page = webPage(in.method, path)) return *page;
 
   HttpOut out;
   const PathFault* fault = faults_.forPath(path);

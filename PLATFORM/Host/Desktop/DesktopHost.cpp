@@ -1,0 +1,335 @@
+#include "Host/Desktop/DesktopHost.h"
+
+#include "Foundation/Log.h"
+#include "Foundation/RunLoop.h"
+#include "Host/DesktopInput.h"
+#include "Host/DeviceEvents.h"
+#include "Host/Desktop/DesktopDialogs.h"
+#include "Host/Desktop/GLibRunLoopWaiter.h"
+#include "Notifications/Desktop/DesktopNotificationCenter.h"
+#include "Photos/Desktop/FileChooserPhotoPicker.h"
+#include "UIKit/Application.h"
+#include "UIKit/Keyboard.h"
+#include "UIKit/Render.h"
+#include "UIKit/Window.h"
+#include "WebKit/Desktop/GtkWebEngine.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+constexpr guint kFrameMilliseconds = 16;
+
+ui::Point pointOf(double x, double y) { return {x, y}; }
+
+}  // namespace
+
+struct DesktopHost::Impl {
+  GtkWidget* window = nullptr;
+  GtkWidget* fixed = nullptr;   // the canvas, with the web views' widgets above it
+  GtkWidget* canvas = nullptr;  // where our renderer draws the application's windows
+  std::shared_ptr<GLibRunLoopWaiter> waiter = std::make_shared<GLibRunLoopWaiter>();
+  std::unique_ptr<DesktopInput> input;
+  guint frameTimer = 0;
+  ui::Size shownSize;
+  std::vector<const ui::Window*> shownWindows;
+  bool keyboardShown = false;
+
+  GtkWindow* gtkWindow() const { return GTK_WINDOW(window); }
+
+  // Drawing ---
+
+  static std::shared_ptr<ui::Window> windowAt(ui::Point p) {
+    auto windows = ui::Application::sharedApplication().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+      const auto& w = *it;
+      const ui::Rect f = w->frame();
+      if (!w->isVisible() || !f.contains(p)) continue;
+      if (w->hitTest({p.x - f.origin.x, p.y - f.origin.y})) return w;
+    }
+    return windows.empty() ? nullptr : windows.back();
+  }
+
+  void draw(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    shownWindows.clear();
+    for (const auto& w : ui::Application::sharedApplication().windows()) {
+      shownWindows.push_back(w.get());
+      cairo_save(cr);
+      cairo_translate(cr, w->frame().origin.x, w->frame().origin.y);
+      ui::drawViewTree(*w, cr);
+      cairo_restore(cr);
+    }
+    // Where the phone's keyboard would cover the screen.
+    auto& keyboard = ui::Keyboard::shared();
+    keyboardShown = keyboard.isVisible();
+    if (keyboardShown) {
+      const ui::Rect k = keyboard.frame();
+      cairo_set_source_rgba(cr, 0.82, 0.84, 0.87, 0.92);
+      cairo_rectangle(cr, k.origin.x, k.origin.y, k.size.width, k.size.height);
+      cairo_fill(cr);
+    }
+  }
+
+  bool needsDrawing() const {
+    const auto windows = ui::Application::sharedApplication().windows();
+    if (windows.size() != shownWindows.size()) return true;
+    for (size_t i = 0; i < windows.size(); ++i) {
+      if (windows[i].get() != shownWindows[i]) return true;
+      if (windows[i]->subtreeNeedsDisplay() || windows[i]->needsLayout()) return true;
+    }
+    return ui::Keyboard::shared().isVisible() != keyboardShown;
+  }
+
+  void frame() {
+    const ui::Size size = ui::Screen::mainScreen().size();
+    if (size != shownSize) {
+      shownSize = size;
+      gtk_widget_set_size_request(canvas, int(size.width), int(size.height));
+      gtk_window_resize(gtkWindow(), int(size.width), int(size.height));
+      gtk_widget_queue_draw(canvas);
+    }
+    if (needsDrawing()) gtk_widget_queue_draw(canvas);
+    webkit::GtkWebEngine::placeAll();
+  }
+
+  // Device events ---
+
+  void report(const std::string& problem) {
+    if (problem.empty()) return;
+    foundation::log::warn("{}", problem);
+    showProblem(gtkWindow(), problem);
+  }
+
+  void rotate() { rotateDevice(); }
+  void background() { toggleBackground(); }
+  void askLink() {
+    askForLink(gtkWindow(), [this](const std::string& text) { report(openTypedLink(text)); });
+  }
+  void askPayload() {
+    askForPayloadFile(gtkWindow(), [this](const std::string& path) { report(deliverRemoteNotificationFile(path)); });
+  }
+  void close() {
+    if (waiter->isClosed()) return;
+    input->cancelAll();
+    gtk_widget_hide(window);
+    ui::Application::sharedApplication().terminate();
+    waiter->close();
+  }
+
+  enum MenuAction { kRotate, kBackground, kLink, kPayload, kQuit };
+
+  void perform(int action) {
+    switch (action) {
+      case kRotate: rotate(); break;
+      case kBackground: background(); break;
+      case kLink: askLink(); break;
+      case kPayload: askPayload(); break;
+      case kQuit: close(); break;
+    }
+  }
+
+  void popupMenu(GdkEvent* event) {
+    GtkWidget* menu = gtk_menu_new();
+    const std::pair<const char*, MenuAction> items[] = {
+        {"_Rotate (Ctrl+R)", kRotate},
+        {"_Background / foreground (Ctrl+B)", kBackground},
+        {"Open a _link... (Ctrl+L)", kLink},
+        {"Deliver a remote _notification... (Ctrl+N)", kPayload},
+        {"_Quit (Ctrl+Q)", kQuit},
+    };
+    for (const auto& [label, action] : items) {
+      GtkWidget* entry = gtk_menu_item_new_with_mnemonic(label);
+      g_object_set_data(G_OBJECT(entry), "vuvuz-action", GINT_TO_POINTER(action));
+      g_signal_connect(entry, "activate", G_CALLBACK(+[](GtkMenuItem* self, gpointer d) {
+                         static_cast<Impl*>(d)->perform(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(self), "vuvuz-action")));
+                       }),
+                       this);
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+    }
+    gtk_widget_show_all(menu);
+    gtk_menu_attach_to_widget(GTK_MENU(menu), canvas, nullptr);
+    g_signal_connect(menu, "deactivate", G_CALLBACK(+[](GtkMenuShell* m, gpointer) {
+                       // After the chosen item's activate has run.
+                       g_idle_add([](gpointer m) { gtk_widget_destroy(GTK_WIDGET(m)); return G_SOURCE_REMOVE; }, m);
+                     }),
+                     nullptr);
+    gtk_menu_popup_at_pointer(GTK_MENU(menu), event);
+  }
+
+  // Input ---
+
+  bool key(GdkEventKey* event) {
+    const bool ctrl = event->state & GDK_CONTROL_MASK;
+    const guint key = gdk_keyval_to_lower(event->keyval);
+    if (ctrl) {
+      switch (key) {
+        case GDK_KEY_r: rotate(); return true;
+        case GDK_KEY_b: background(); return true;
+        case GDK_KEY_l: askLink(); return true;
+        case GDK_KEY_n: askPayload(); return true;
+        case GDK_KEY_q: close(); return true;
+        default: return false;
+      }
+    }
+    // Typing into a page goes to the page.
+    if (gtk_window_get_focus(gtkWindow()) != canvas) return false;
+    switch (event->keyval) {
+      case GDK_KEY_BackSpace: return input->deleteBackward();
+      case GDK_KEY_Return:
+      case GDK_KEY_KP_Enter: return input->returnKey();
+      default: break;
+    }
+    if (event->state & GDK_MOD1_MASK) return false;
+    const gunichar c = gdk_keyval_to_unicode(event->keyval);
+    if (c < 0x20 || c == 0x7f) return false;
+    char utf8[8] = {};
+    g_unichar_to_utf8(c, utf8);
+    return input->typeText(utf8);
+  }
+
+  void scroll(GdkEventScroll* event) {
+    double dx = 0, dy = 0;
+    switch (event->direction) {
+      case GDK_SCROLL_UP: dy = -1; break;
+      case GDK_SCROLL_DOWN: dy = 1; break;
+      case GDK_SCROLL_LEFT: dx = -1; break;
+      case GDK_SCROLL_RIGHT: dx = 1; break;
+      case GDK_SCROLL_SMOOTH: gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy); break;
+    }
+    input->wheel(pointOf(event->x, event->y), dx, dy, event->state & GDK_CONTROL_MASK);
+  }
+
+  // Signals ---
+
+  void connect() {
+    g_signal_connect(window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer d) -> gboolean {
+                       static_cast<Impl*>(d)->close();
+                       return TRUE;  // the window goes with the host
+                     }),
+                     this);
+    g_signal_connect(window, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* e, gpointer d) -> gboolean {
+                       return static_cast<Impl*>(d)->key(e);
+                     }),
+                     this);
+    g_signal_connect(window, "focus-out-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer d) -> gboolean {
+                       static_cast<Impl*>(d)->input->cancelAll();
+                       return FALSE;
+                     }),
+                     this);
+    g_signal_connect(canvas, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, gpointer d) -> gboolean {
+                       static_cast<Impl*>(d)->draw(cr);
+                       return TRUE;
+                     }),
+                     this);
+    g_signal_connect(canvas, "button-press-event", G_CALLBACK(+[](GtkWidget* w, GdkEventButton* e, gpointer d) -> gboolean {
+                       auto* impl = static_cast<Impl*>(d);
+                       gtk_widget_grab_focus(w);
+                       if (e->type != GDK_BUTTON_PRESS) return TRUE;  // double clicks come as taps
+                       if (e->button == GDK_BUTTON_SECONDARY) impl->popupMenu(reinterpret_cast<GdkEvent*>(e));
+                       else if (e->button == GDK_BUTTON_PRIMARY) impl->input->press(pointOf(e->x, e->y));
+                       return TRUE;
+                     }),
+                     this);
+    g_signal_connect(canvas, "button-release-event", G_CALLBACK(+[](GtkWidget*, GdkEventButton* e, gpointer d) -> gboolean {
+                       if (e->button == GDK_BUTTON_PRIMARY) static_cast<Impl*>(d)->input->release(pointOf(e->x, e->y));
+                       return TRUE;
+                     }),
+                     this);
+    g_signal_connect(canvas, "motion-notify-event", G_CALLBACK(+[](GtkWidget*, GdkEventMotion* e, gpointer d) -> gboolean {
+                       static_cast<Impl*>(d)->input->drag(pointOf(e->x, e->y));
+                       return TRUE;
+                     }),
+                     this);
+    g_signal_connect(canvas, "scroll-event", G_CALLBACK(+[](GtkWidget*, GdkEventScroll* e, gpointer d) -> gboolean {
+                       static_cast<Impl*>(d)->scroll(e);
+                       return TRUE;
+                     }),
+                     this);
+  }
+};
+
+std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    foundation::log::warn("no display GTK can use: running headless");
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(impl->window), "vuvuz");
+  gtk_window_set_resizable(GTK_WINDOW(impl->window), FALSE);
+  impl->fixed = gtk_fixed_new();
+  impl->canvas = gtk_drawing_area_new();
+  gtk_widget_set_can_focus(impl->canvas, TRUE);
+  gtk_widget_add_events(impl->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON1_MOTION_MASK |
+                                          GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
+  gtk_fixed_put(GTK_FIXED(impl->fixed), impl->canvas, 0, 0);
+  gtk_container_add(GTK_CONTAINER(impl->window), impl->fixed);
+
+  // Points are the window's logical pixels; on a HiDPI display GTK scales them, and the
+  // application draws its hairlines at the display's scale.
+  ui::Screen::Metrics metrics = options.screen;
+  metrics.scale = std::max(1, gtk_widget_get_scale_factor(impl->window));
+  ui::Screen::setMainScreen(metrics);
+  impl->shownSize = ui::Screen::mainScreen().size();
+  gtk_widget_set_size_request(impl->canvas, int(impl->shownSize.width), int(impl->shownSize.height));
+
+  impl->input = std::make_unique<DesktopInput>(&Impl::windowAt);
+  impl->connect();
+
+  webkit::GtkWebEngine::setContainer(impl->fixed);
+  webkit::setWebEngineFactory(webkit::GtkWebEngine::factory());
+  notifications::UserNotificationCenter::setFactory(
+      [] { return std::make_unique<notifications::DesktopNotificationCenter>(); });
+  GtkWindow* parent = impl->gtkWindow();
+  photos::PhotoPicker::setFactory([parent] { return std::make_shared<photos::FileChooserPhotoPicker>(parent); });
+
+  foundation::setRunLoopWaiter(impl->waiter);
+  impl->frameTimer = g_timeout_add(kFrameMilliseconds, [](gpointer d) -> gboolean {
+    static_cast<Impl*>(d)->frame();
+    return G_SOURCE_CONTINUE;
+  }, impl.get());
+
+  gtk_widget_show_all(impl->window);
+  gtk_widget_grab_focus(impl->canvas);
+  foundation::log::info("desktop window {}x{} points at scale {}", impl->shownSize.width, impl->shownSize.height,
+                        metrics.scale);
+  return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(impl)));
+}
+
+DesktopHost::DesktopHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+DesktopHost::~DesktopHost() {
+  g_source_remove(impl_->frameTimer);
+  impl_->input.reset();
+  foundation::setRunLoopWaiter(nullptr);
+  webkit::setWebEngineFactory({});
+  webkit::GtkWebEngine::setContainer(nullptr);
+  photos::PhotoPicker::setFactory({});
+  notifications::UserNotificationCenter::setFactory({});
+  gtk_widget_destroy(impl_->window);
+  // Lets GTK finish what the destruction queued.
+  for (int i = 0; i < 100 && g_main_context_iteration(nullptr, FALSE); ++i) {
+  }
+}
+
+bool DesktopHost::isClosed() const { return impl_->waiter->isClosed(); }
+
+std::unique_ptr<DesktopHost> openDesktopHostIfWanted(const std::vector<std::string>& arguments, std::string& error) {
+  error.clear();
+  if (!wantsDesktopWindow(arguments, foundation::processEnvironment())) return nullptr;
+  auto parsed = parseDesktopOptions(arguments);
+  if (!parsed.options) {
+    error = parsed.error;
+    return nullptr;
+  }
+  return DesktopHost::open(*parsed.options);
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+#pragma once
+// Lets our main run loop sleep in the GLib main context: while nothing of ours is due, GLib
+// dispatches the window's events; a post from any thread wakes the context. Installed by the
+// desktop host for its life. After close() every wait also stops the run loop, so whichever of
+// our loops is running when the window closes returns, and so does any started later.
+
+#include "Foundation/RunLoopWaiter.h"
+
+#include <atomic>
+
+namespace host {
+
+class GLibRunLoopWaiter : public foundation::RunLoopWaiter {
+ public:
+  void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline) override;
+  void wake() override;
+  void close();
+  bool isClosed() const { return closed_; }
+
+ private:
+  std::atomic<bool> closed_{false};
+};
+
+}  // namespace host

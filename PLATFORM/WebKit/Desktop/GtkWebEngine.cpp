@@ -1,0 +1,415 @@
+#include "WebKit/Desktop/GtkWebEngine.h"
+
+#include "Foundation/Log.h"
+#include "UIKit/Window.h"
+#include "WebKit/UserContentController.h"
+#include "WebKit/WebView.h"
+
+#include <boost/json.hpp>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace webkit {
+
+namespace {
+
+GtkWidget* gContainer = nullptr;
+// Never destroyed: engines may go at exit, after other statics.
+std::vector<GtkWebEngine*>& engines() {
+  static auto* all = new std::vector<GtkWebEngine*>;
+  return *all;
+}
+
+// Script message handlers live in a world of their own, out of reach of page scripts; the page's
+// top frame gets window.webkit.messageHandlers.<name>.postMessage through a small relay over the
+// shared DOM. Frames inside the page get no relay, so every message comes from the top frame and
+// carries its origin.
+constexpr const char* kBridgeWorld = "vuvuz-bridge";
+
+const char* kRelayListener = R"(document.addEventListener("vuvuz-message", function () {
+  var root = document.documentElement;
+  var text = root && root.getAttribute("data-vuvuz-message");
+  if (!text) return;
+  var message = JSON.parse(text);
+  var handler = window.webkit && window.webkit.messageHandlers[message.name];
+  if (handler) handler.postMessage(message.body);
+}, true);)";
+
+std::string relayShim(const std::set<std::string>& names) {
+  boost::json::array list;
+  for (const auto& n : names) list.emplace_back(n);
+  return "(function () {\n"
+         "  var handlers = {};\n"
+         "  " + boost::json::serialize(list) + ".forEach(function (name) {\n"
+         "    handlers[name] = { postMessage: function (body) {\n"
+         "      var root = document.documentElement;\n"
+         "      root.setAttribute('data-vuvuz-message', JSON.stringify({ name: name, body: body === undefined ? null : body }));\n"
+         "      document.dispatchEvent(new Event('vuvuz-message'));\n"
+         "      root.removeAttribute('data-vuvuz-message');\n"
+         "    } };\n"
+         "  });\n"
+         "  Object.defineProperty(window, 'webkit', { value: { messageHandlers: handlers }, configurable: true });\n"
+         "})();\n";
+}
+
+// A page's value as JSON; null for what JSON cannot carry (undefined, functions).
+boost::json::value jsonOf(JSCValue* value) {
+  if (!value) return nullptr;
+  gchar* text = jsc_value_to_json(value, 0);
+  if (!text) return nullptr;
+  boost::system::error_code ec;
+  auto parsed = boost::json::parse(text, ec);
+  g_free(text);
+  return ec ? boost::json::value(nullptr) : parsed;
+}
+
+NavigationType navigationTypeOf(WebKitNavigationType type) {
+  switch (type) {
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return NavigationType::LinkActivated;
+    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return NavigationType::FormSubmitted;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return NavigationType::BackForward;
+    case WEBKIT_NAVIGATION_TYPE_RELOAD: return NavigationType::Reload;
+    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return NavigationType::FormResubmitted;
+    default: return NavigationType::Other;
+  }
+}
+
+WebError webErrorOf(const GError* error) {
+  if (!error) return {"WebKitErrorDomain", 0, "unknown error"};
+  return {g_quark_to_string(error->domain), error->code, error->message ? error->message : ""};
+}
+
+// What a script message handler's signal needs to find its engine again.
+struct MessageChannel {
+  GtkWebEngine* engine;
+  std::string name;
+};
+
+struct PendingScript {
+  JavaScriptCompletion completion;
+};
+
+// Whether `view` shows on its window now.
+bool showsOnScreen(const ui::View& view) {
+  auto* window = view.window();
+  if (!window || !window->isVisible()) return false;
+  for (const ui::View* v = &view; v; v = v->superview().get())
+    if (v->isHidden() || v->alpha() <= 0.01) return false;
+  return true;
+}
+
+}  // namespace
+
+// Signal handlers, with access to the engine's private parts.
+struct GtkWebEngine::Signals {
+  static void loadChanged(WebKitWebView* web, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<GtkWebEngine*>(data);
+    switch (event) {
+      case WEBKIT_LOAD_STARTED:
+        self->failed_ = self->committed_ = false;
+        self->client_.webEngineDidStartProvisionalNavigation();
+        break;
+      case WEBKIT_LOAD_COMMITTED: {
+        self->committed_ = true;
+        const gchar* uri = webkit_web_view_get_uri(web);
+        self->committedURL_ = uri ? uri : "";
+        self->client_.webEngineDidChange(WebViewProperty::URL);
+        self->client_.webEngineDidCommitNavigation();
+        break;
+      }
+      case WEBKIT_LOAD_FINISHED:
+        if (!self->failed_) self->client_.webEngineDidFinishNavigation();
+        break;
+      default: break;
+    }
+  }
+
+  static gboolean loadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer data) {
+    auto* self = static_cast<GtkWebEngine*>(data);
+    self->failed_ = true;
+    if (self->committed_) self->client_.webEngineDidFailNavigation(webErrorOf(error));
+    else self->client_.webEngineDidFailProvisionalNavigation(webErrorOf(error));
+    return TRUE;  // no built-in error page: the screen shows its own
+  }
+
+  static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                               gpointer data) {
+    auto* self = static_cast<GtkWebEngine*>(data);
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+      return FALSE;
+    auto* navigation = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    NavigationAction action;
+    const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation));
+    action.request.url = uri ? uri : "";
+    action.navigationType = navigationTypeOf(webkit_navigation_action_get_navigation_type(navigation));
+    action.sourceFrame = self->mainFrame();
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) action.targetFrame = self->mainFrame();
+    g_object_ref(decision);
+    self->client_.webEngineDecidePolicy(action, [decision](NavigationActionPolicy policy) {
+      if (policy == NavigationActionPolicy::Allow) webkit_policy_decision_use(decision);
+      else webkit_policy_decision_ignore(decision);
+      g_object_unref(decision);
+    });
+    return TRUE;
+  }
+
+  static gboolean scriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data) {
+    auto* self = static_cast<GtkWebEngine*>(data);
+    const std::string message = webkit_script_dialog_get_message(dialog);
+    webkit_script_dialog_ref(dialog);
+    auto close = [dialog] {
+      webkit_script_dialog_close(dialog);
+      webkit_script_dialog_unref(dialog);
+    };
+    switch (webkit_script_dialog_get_dialog_type(dialog)) {
+      case WEBKIT_SCRIPT_DIALOG_ALERT:
+        self->client_.webEngineRunAlert(message, self->mainFrame(), close);
+        break;
+      case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+      case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
+        self->client_.webEngineRunConfirm(message, self->mainFrame(), [dialog, close](bool confirmed) {
+          webkit_script_dialog_confirm_set_confirmed(dialog, confirmed);
+          close();
+        });
+        break;
+      case WEBKIT_SCRIPT_DIALOG_PROMPT: {
+        const gchar* defaultText = webkit_script_dialog_prompt_get_default_text(dialog);
+        self->client_.webEngineRunPrompt(message, defaultText ? defaultText : "", self->mainFrame(),
+                                         [dialog, close](std::optional<std::string> text) {
+                                           if (text) webkit_script_dialog_prompt_set_text(dialog, text->c_str());
+                                           close();
+                                         });
+        break;
+      }
+      default: close();
+    }
+    return TRUE;
+  }
+
+  static void scriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+    auto* channel = static_cast<MessageChannel*>(data);
+    ScriptMessage message;
+    message.name = channel->name;
+    message.body = jsonOf(webkit_javascript_result_get_js_value(result));
+    message.frameInfo = channel->engine->mainFrame();
+    channel->engine->client_.webEngineDidReceiveScriptMessage(message);
+  }
+
+  static void processTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+    static_cast<GtkWebEngine*>(data)->client_.webEngineWebContentProcessDidTerminate();
+  }
+
+  static void changed(GObject*, GParamSpec* spec, gpointer data) {
+    auto* self = static_cast<GtkWebEngine*>(data);
+    const std::string name = spec->name;
+    if (name == "title") self->client_.webEngineDidChange(WebViewProperty::Title);
+    else if (name == "is-loading") self->client_.webEngineDidChange(WebViewProperty::Loading);
+    else if (name == "estimated-load-progress") self->client_.webEngineDidChange(WebViewProperty::EstimatedProgress);
+  }
+
+  static void historyChanged(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer data) {
+    auto* self = static_cast<GtkWebEngine*>(data);
+    self->client_.webEngineDidChange(WebViewProperty::CanGoBack);
+    self->client_.webEngineDidChange(WebViewProperty::CanGoForward);
+  }
+
+  static void scriptFinished(GObject* source, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<PendingScript> pending(static_cast<PendingScript*>(data));
+    GError* error = nullptr;
+    JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    if (error) {
+      const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+      WebError failure{"WKErrorDomain", 4, error->message ? error->message : "a JavaScript exception occurred"};
+      g_error_free(error);
+      if (!cancelled && pending->completion) pending->completion(nullptr, failure);
+      return;
+    }
+    auto json = jsonOf(value);
+    if (value) g_object_unref(value);
+    if (pending->completion) pending->completion(json, std::nullopt);
+  }
+};
+
+void GtkWebEngine::setContainer(GtkWidget* fixed) { gContainer = fixed; }
+
+void GtkWebEngine::placeAll() {
+  for (auto* engine : engines()) engine->place();
+}
+
+WebEngineFactory GtkWebEngine::factory() {
+  return [](WebEngineClient& client, const WebViewConfiguration& configuration) -> std::unique_ptr<WebEngine> {
+    return std::make_unique<GtkWebEngine>(client, configuration);
+  };
+}
+
+GtkWebEngine::GtkWebEngine(WebEngineClient& client, const WebViewConfiguration& configuration)
+    : client_(client), controller_(configuration.userContentController) {
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  web_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(manager));
+  // Ours as well as the container's: the host window may be destroyed before the web view is.
+  g_object_ref_sink(web_);
+  g_object_unref(manager);  // the web view holds it
+  WebKitSettings* settings = webkit_web_view_get_settings(web_);
+  webkit_settings_set_media_playback_requires_user_gesture(settings, !configuration.allowsInlineMediaPlayback);
+
+  g_signal_connect(web_, "load-changed", G_CALLBACK(Signals::loadChanged), this);
+  g_signal_connect(web_, "load-failed", G_CALLBACK(Signals::loadFailed), this);
+  g_signal_connect(web_, "decide-policy", G_CALLBACK(Signals::decidePolicy), this);
+  g_signal_connect(web_, "script-dialog", G_CALLBACK(Signals::scriptDialog), this);
+  g_signal_connect(web_, "web-process-terminated", G_CALLBACK(Signals::processTerminated), this);
+  for (const char* property : {"notify::title", "notify::is-loading", "notify::estimated-load-progress"})
+    g_signal_connect(web_, property, G_CALLBACK(Signals::changed), this);
+  g_signal_connect(webkit_web_view_get_back_forward_list(web_), "changed", G_CALLBACK(Signals::historyChanged), this);
+
+  if (controller_) {
+    for (const auto& name : controller_->scriptMessageHandlerNames()) registerName(name);
+    namesObserver_ = controller_->addNamesObserver([this](const std::string& name, bool registered) {
+      if (registered) registerName(name);
+      else unregisterName(name);
+    });
+  }
+
+  if (gContainer) {
+    container_ = gContainer;
+    gtk_fixed_put(GTK_FIXED(container_), GTK_WIDGET(web_), 0, 0);
+  } else {
+    container_ = gtk_offscreen_window_new();
+    ownsContainer_ = true;
+    gtk_window_set_default_size(GTK_WINDOW(container_), 375, 667);
+    gtk_container_add(GTK_CONTAINER(container_), GTK_WIDGET(web_));
+    gtk_widget_show_all(container_);
+  }
+  engines().push_back(this);
+}
+
+GtkWebEngine::~GtkWebEngine() {
+  engines().erase(std::remove(engines().begin(), engines().end(), this), engines().end());
+  if (controller_ && namesObserver_) controller_->removeNamesObserver(namesObserver_);
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(web_);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(web_), this);
+  g_signal_handlers_disconnect_by_data(web_, this);
+  // The message channels are freed with their connections.
+  g_signal_handlers_disconnect_matched(manager, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                       reinterpret_cast<gpointer>(Signals::scriptMessage), nullptr);
+  if (ownsContainer_) gtk_widget_destroy(container_);
+  else gtk_widget_destroy(GTK_WIDGET(web_));
+  g_object_unref(web_);
+}
+
+void GtkWebEngine::registerName(const std::string& name) {
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(web_);
+  // Connected before registering, so no message slips past; once per name for the engine's life.
+  const std::string signal = "script-message-received::" + name;
+  if (channels_.insert(name).second) {
+    g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(Signals::scriptMessage), new MessageChannel{this, name},
+                          [](gpointer data, GClosure*) { delete static_cast<MessageChannel*>(data); }, GConnectFlags(0));
+  }
+  if (registered_.insert(name).second) {
+    webkit_user_content_manager_register_script_message_handler_in_world(manager, name.c_str(), kBridgeWorld);
+    updateRelay();
+  }
+}
+
+void GtkWebEngine::unregisterName(const std::string& name) {
+  if (!registered_.erase(name)) return;
+  webkit_user_content_manager_unregister_script_message_handler_in_world(
+      webkit_web_view_get_user_content_manager(web_), name.c_str(), kBridgeWorld);
+  updateRelay();
+}
+
+void GtkWebEngine::updateRelay() {
+  // Takes effect from the next page on, as user scripts do.
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(web_);
+  webkit_user_content_manager_remove_all_scripts(manager);
+  if (registered_.empty()) return;
+  const std::string shim = relayShim(registered_);
+  WebKitUserScript* page = webkit_user_script_new(shim.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* relay =
+      webkit_user_script_new_for_world(kRelayListener, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, page);
+  webkit_user_content_manager_add_script(manager, relay);
+  webkit_user_script_unref(page);
+  webkit_user_script_unref(relay);
+}
+
+FrameInfo GtkWebEngine::mainFrame() const {
+  return FrameInfo::mainFrame(committedURL_.value_or(""));
+}
+
+// Loading ---
+
+void GtkWebEngine::loadRequest(const URLRequest& request) {
+  webkit_web_view_load_uri(web_, request.url.c_str());
+}
+
+void GtkWebEngine::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
+  webkit_web_view_load_html(web_, html.c_str(), baseURL ? baseURL->c_str() : "about:blank");
+}
+
+void GtkWebEngine::reload() { webkit_web_view_reload(web_); }
+void GtkWebEngine::stopLoading() { webkit_web_view_stop_loading(web_); }
+bool GtkWebEngine::canGoBack() const { return webkit_web_view_can_go_back(web_); }
+bool GtkWebEngine::canGoForward() const { return webkit_web_view_can_go_forward(web_); }
+void GtkWebEngine::goBack() { webkit_web_view_go_back(web_); }
+void GtkWebEngine::goForward() { webkit_web_view_go_forward(web_); }
+
+std::string GtkWebEngine::title() const {
+  const gchar* title = webkit_web_view_get_title(web_);
+  return title ? title : "";
+}
+
+bool GtkWebEngine::isLoading() const { return webkit_web_view_is_loading(web_); }
+double GtkWebEngine::estimatedProgress() const { return webkit_web_view_get_estimated_load_progress(web_); }
+
+// Scripts and identity ---
+
+void GtkWebEngine::evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) {
+  // A result that comes after the engine is gone reaches nobody: the view that asked went with it.
+  auto* pending = new PendingScript{[alive = std::weak_ptr<bool>(alive_), completion = std::move(completion)](
+                                        const boost::json::value& result, const std::optional<WebError>& error) {
+    if (alive.lock() && completion) completion(result, error);
+  }};
+  webkit_web_view_evaluate_javascript(web_, script.c_str(), -1, nullptr, nullptr, nullptr, Signals::scriptFinished,
+                                      pending);
+}
+
+void GtkWebEngine::setCustomUserAgent(const std::optional<std::string>& userAgent) {
+  webkit_settings_set_user_agent(webkit_web_view_get_settings(web_), userAgent ? userAgent->c_str() : nullptr);
+}
+
+// Embedding ---
+
+void GtkWebEngine::webViewDidLayout(WebView& view) {
+  view_ = &view;
+  place();
+}
+
+void GtkWebEngine::place() {
+  if (!view_ || ownsContainer_) return;
+  GtkWidget* widget = GTK_WIDGET(web_);
+  if (!showsOnScreen(*view_)) {
+    if (gtk_widget_get_visible(widget)) gtk_widget_hide(widget);
+    return;
+  }
+  auto* window = view_->window();
+  ui::Rect r = view_->convertRectTo(view_->bounds(), window);
+  r.origin.x += window->frame().origin.x;
+  r.origin.y += window->frame().origin.y;
+  const int x = int(std::lround(r.origin.x)), y = int(std::lround(r.origin.y));
+  const int w = std::max(1, int(std::lround(r.size.width))), h = std::max(1, int(std::lround(r.size.height)));
+  int oldX = 0, oldY = 0, oldW = 0, oldH = 0;
+  gtk_container_child_get(GTK_CONTAINER(container_), widget, "x", &oldX, "y", &oldY, nullptr);
+  gtk_widget_get_size_request(widget, &oldW, &oldH);
+  if (oldX != x || oldY != y) gtk_fixed_move(GTK_FIXED(container_), widget, x, y);
+  if (oldW != w || oldH != h) gtk_widget_set_size_request(widget, w, h);
+  if (!gtk_widget_get_visible(widget)) gtk_widget_show(widget);
+}
+
+}  // namespace webkit

@@ -1,0 +1,35 @@
+# The desktop host: the application in a GTK window, with WebKitGTK as the web engine, desktop
+# notifications and a file chooser for photos. Sources live in the Desktop folders under PLATFORM;
+# built only when cmake/Dependencies.cmake found the packages.
+if(NOT VUVUZ_HAVE_DESKTOP)
+  return()
+endif()
+
+file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PLATFORM/*/Desktop/*.cpp
+                                                    ${CMAKE_SOURCE_DIR}/PLATFORM/*/*/Desktop/*.cpp)
+list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "_test\\.cpp$")
+add_library(vuvuz_desktop STATIC ${DESKTOP_SOURCES})
+target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK PkgConfig::LIBNOTIFY)
+target_compile_definitions(vuvuz_desktop PUBLIC VUVUZ_HAVE_DESKTOP=1)
+vuvuz_warnings(vuvuz_desktop)
+
+target_link_libraries(vuvuz PRIVATE vuvuz_desktop)
+
+if(VUVUZ_TESTS)
+  file(GLOB_RECURSE DESKTOP_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PLATFORM/*/Desktop/*_test.cpp)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(desktop_tests ${DESKTOP_TESTS} ${support})
+  target_link_libraries(desktop_tests PRIVATE vuvuz_desktop GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(desktop_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(desktop_tests PRIVATE VUVUZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                   VUVUZ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  vuvuz_warnings(desktop_tests)
+  if(TARGET backend-sim)
+    add_dependencies(desktop_tests backend-sim)
+  endif()
+  # Needs a display: each run gets a private X server (skipped where Xvfb is missing).
+  add_test(NAME desktop_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/with-xvfb.sh $<TARGET_FILE:desktop_tests>)
+  add_test(NAME desktop_smoke COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/smoke-test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(desktop_tests desktop_smoke PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 300 ENVIRONMENT "VUVUZ_RESOURCES=${CMAKE_SOURCE_DIR}/RESOURCES")
+endif()
