@@ -186,9 +186,17 @@ void TabBarController::layoutContent() {
   bar_->setFrame({0, b.size.height - barSize.height, b.size.width, barSize.height});
   Rect content = b;
   if (!bar_->isTranslucent() && !bar_->isHidden()) content.size.height -= barSize.height;
-  if (auto selected = selectedViewController())
-    if (auto sv = selected->viewIfLoaded(); sv && sv->superview() == v) sv->setFrame(content);
-  v->bringSubviewToFront(*bar_);
+  auto selected = selectedViewController();
+  auto sv = selected ? selected->viewIfLoaded() : nullptr;
+  if (!sv || sv->superview() != v) return;
+  sv->setFrame(content);
+  // The bar stays above the selected screen, but not above what the application laid over both
+  // (a launch page covers the bar).
+  const auto& children = v->subviews();
+  const auto at = [&](const View& child) {
+    return std::find_if(children.begin(), children.end(), [&](const ViewPtr& p) { return p.get() == &child; });
+  };
+  if (at(*bar_) < at(*sv)) v->insertSubviewAbove(bar_, *sv);
 }
 
 std::vector<ViewControllerPtr> TabBarController::appearanceChildren() const {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -62,6 +64,23 @@ TEST_F(TabBarControllerTest, SelectingATabRunsTheAppearanceCallsOfBothTabs) {
   tab->setSelectedIndex(1);
   tab->setSelectedIndex(7);
   EXPECT_TRUE(take().empty());
+}
+
+TEST_F(TabBarControllerTest, TheBarStaysAboveTheTabsButUnderAViewLaidOverBoth) {
+  auto tab = showTabs();
+  auto cover = std::make_shared<View>(tab->view()->bounds());
+  tab->view()->addSubview(cover);
+  for (size_t index : {1u, 0u}) {
+    tab->setSelectedIndex(index);
+    tab->view()->setNeedsLayout();
+    tab->view()->layoutIfNeeded();
+    const auto& children = tab->view()->subviews();
+    const auto position = [&](const View* v) {
+      return std::find_if(children.begin(), children.end(), [&](const ViewPtr& p) { return p.get() == v; });
+    };
+    EXPECT_EQ(children.back(), cover) << "tab " << index;
+    EXPECT_LT(position(tab->selectedViewController()->view().get()), position(tab->tabBar().get())) << "tab " << index;
+  }
 }
 
 TEST_F(TabBarControllerTest, TheUsersTapAsksTheDelegateAndSelectingFromCodeDoesNot) {
