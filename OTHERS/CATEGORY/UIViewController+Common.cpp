@@ -1,5 +1,6 @@
 #include "CATEGORY/UIViewController+Common.h"
 
+#include "CATEGORY/NSString+Common.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/Image.h"
@@ -36,4 +37,15 @@ void removeCurrentInStack(ui::ViewController& screen) {
   for (const auto& c : nav->viewControllers())
     if (c.get() != &screen) kept.push_back(c);
   nav->setViewControllers(std::move(kept), false);
+}
+
+std::vector<OVShareRequestStandIn>& sharesStandIn() {
+  static std::vector<OVShareRequestStandIn> shares;
+  return shares;
+}
+
+void ov_shareSocialWithTitle(const ui::ViewControllerPtr&, const std::string& title, const std::string& imageUrl,
+                             const std::string& link) {
+  if (!isEffective(std::optional<std::string>(imageUrl))) return;
+  sharesStandIn().push_back({title, imageUrl, link});
 }

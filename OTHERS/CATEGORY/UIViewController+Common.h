@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& screen, const std::string& title,
                                                             OVButtonBlock block);
@@ -27,3 +28,17 @@ void removeClassInStackExceptSelfWithCls(ui::ViewController& screen) {
     if (c.get() == &screen || !dynamic_cast<const T*>(c.get())) kept.push_back(c);
   nav->setViewControllers(std::move(kept), false);
 }
+
+// Sharing (a stand-in until the share screen lands) ---
+
+// With a usable image address, the share of title, image and link is recorded; without one
+// nothing happens, as the real share screen does.
+void ov_shareSocialWithTitle(const ui::ViewControllerPtr& controller, const std::string& title,
+                             const std::string& imageUrl, const std::string& link);
+struct OVShareRequestStandIn {
+  std::string title;
+  std::string imageUrl;
+  std::string link;
+};
+// Stand-in only: every share opened, in order.
+std::vector<OVShareRequestStandIn>& sharesStandIn();

@@ -7,12 +7,12 @@
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
+#include "UTIL/WEBVIEW/OVBrowerController.h"
 
 namespace {
 
 // Stand-in screens: class name and the page they stand for.
 constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
-    {"OVBrowerController", "Browser"},
     {"OVSupportListViewController", "Customer service"},
     {"OVApplicationLogInController", "Log in"},
     {"OVApplicationRegisterController", "Register"},
@@ -66,6 +66,7 @@ void OVRouterRegisterClasses() {
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
+  OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {
