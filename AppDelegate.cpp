@@ -5,6 +5,8 @@
 #include "COMMON/LAUNCH/OVApplicationLoadController.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/Folders.h"
+#include "HOME/OTHER/OVFrontConfigManager.h"
+#include "HOME/OTHER/OVSwitchManager.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVMaketsSettingManager.h"
@@ -118,6 +120,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
   OVMaketsSettingManager::shared();
   OVApplicationRunInfo::sharedManager().initConfig();
   OVLocalized::sharedInstance();
+  OVFrontConfigManager::sharedManager();
+  OVSwitchManager::sharedManager();
   OVApplicationThemeManager::applyDefaultTheme();
 
   step("window");

@@ -106,6 +106,9 @@ class RestApi {
   std::vector<boost::json::object> journal_;
 };
 
+// The small web pages the in-app browser is tried with ("/web/..."), as HTML; none for other paths.
+std::optional<HttpOut> webPage(const std::string& method, const std::string& path);
+
 // Parameter readers shared by the endpoint tables: a text value, or the fallback.
 std::string textParam(const boost::json::object& params, const char* key, const std::string& fallback = "");
 std::int64_t intParam(const boost::json::object& params, const char* key, std::int64_t fallback);
