@@ -117,6 +117,7 @@ TEST_F(BrowserTest, ForeignPagesMaySendOnlyPresentationMessages) {
   openAndLoad("https://evil.example.net/");
   testsupport::RouteRecorder routes({"vuvuz://orv/app/setting"});
   int hooked = 0;
+  const int liveOpenings = OVTradeAccountManager::shardManager().liveOpeningsStandIn;
   browser->setDidReceiveScriptMessageBlock([&](const webkit::ScriptMessage&) { ++hooked; });
   post("openPage", withCallback({{"url", "vuvuz://orv/app/setting"}}));
   post("buy", json::object{{"symbolCode", "XAUUSD"}});
@@ -124,7 +125,7 @@ TEST_F(BrowserTest, ForeignPagesMaySendOnlyPresentationMessages) {
   post("rechargeEvent", json::object{{"orderNo", "1"}});
   EXPECT_TRUE(routes.opened.empty());
   EXPECT_TRUE(OVBasePopup::shownStandIn().empty()) << "no order ticket";
-  EXPECT_EQ(OVTradeAccountManager::shardManager().liveOpeningsStandIn, 0);
+  EXPECT_EQ(OVTradeAccountManager::shardManager().liveOpeningsStandIn, liveOpenings);
   EXPECT_EQ(hooked, 0);
   EXPECT_TRUE(scripts().empty());
   post("getAppName", withCallback());
@@ -196,8 +197,12 @@ TEST_F(BrowserTest, DialogsTicketsAndQueries) {
   EXPECT_EQ(ticket->presentationType(), 1u);
   EXPECT_EQ(ticket->weakSuperVC(), browser);
 
+  auto& accounts = OVTradeAccountManager::shardManager();
+  const int live = accounts.liveOpeningsStandIn, demo = accounts.demoOpeningsStandIn;
   post("openTradeAccount", json::object{{"accountType", "live"}});
-  EXPECT_EQ(OVTradeAccountManager::shardManager().liveOpeningsStandIn, 0) << "lower case does nothing";
+  EXPECT_EQ(accounts.liveOpeningsStandIn, live) << "lower case does nothing";
+  post("openTradeAccount", json::object{{"accountType", "DEMO"}});
+  EXPECT_EQ(accounts.demoOpeningsStandIn, demo + 1);
 
   sharesStandIn().clear();
   post("showShareDialog", json::object{{"title", "T"}, {"link", "L"}, {"imgUrl", ""}});
