@@ -6,6 +6,8 @@
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/Folders.h"
+#include "HOME/OTHER/OVFrontConfigManager.h"
+#include "HOME/OTHER/OVSwitchManager.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVMaketsSettingManager.h"
@@ -150,6 +152,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
   OVMaketsSettingManager::shared();
   OVApplicationRunInfo::sharedManager().initConfig();
   OVLocalized::sharedInstance().initLanguage();
+  OVFrontConfigManager::sharedManager();
+  OVSwitchManager::sharedManager();
   OVApplicationThemeManager::applyDefaultTheme();
   OVCustomerRewardInfoManager::sharedManager();
 

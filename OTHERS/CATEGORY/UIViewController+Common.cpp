@@ -70,3 +70,4 @@ void removeCurrentInStack(ui::ViewController& screen) {
     if (c.get() != &screen) kept.push_back(c);
   nav->setViewControllers(std::move(kept), false);
 }
+

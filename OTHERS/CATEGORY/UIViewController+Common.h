@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& screen, const std::string& title,
                                                             OVButtonBlock block);
@@ -40,3 +41,4 @@ void removeClassInStackExceptSelfWithCls(ui::ViewController& screen) {
     if (c.get() == &screen || !dynamic_cast<const T*>(c.get())) kept.push_back(c);
   nav->setViewControllers(std::move(kept), false);
 }
+

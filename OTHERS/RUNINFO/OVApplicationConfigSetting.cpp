@@ -149,9 +149,13 @@ void OVApplicationConfigSetting::old_updateLocalSelectBank(const std::string& te
 }
 
 bool OVApplicationConfigSetting::enableQuickOpen() { return OVSwitchManager::switchForType(101); }
-void OVApplicationConfigSetting::updateQuickOpen(bool on) { OVSwitchManager::updateSwitchForType(101, on, nullptr); }
+void OVApplicationConfigSetting::updateQuickOpen(bool on, std::function<void(bool)> completion) {
+  OVSwitchManager::updateSwitchForType(101, on, std::move(completion));
+}
 bool OVApplicationConfigSetting::enableQuickClose() { return OVSwitchManager::switchForType(102); }
-void OVApplicationConfigSetting::updateQuickClose(bool on) { OVSwitchManager::updateSwitchForType(102, on, nullptr); }
+void OVApplicationConfigSetting::updateQuickClose(bool on, std::function<void(bool)> completion) {
+  OVSwitchManager::updateSwitchForType(102, on, std::move(completion));
+}
 
 void OVApplicationConfigSetting::enableQuickFollow(const std::function<void(bool)>& block) {
   const auto user = OVCustomerManager::sharedManager().user();
@@ -159,7 +163,7 @@ void OVApplicationConfigSetting::enableQuickFollow(const std::function<void(bool
 }
 
 void OVApplicationConfigSetting::updateQuickFollow(bool on, std::function<void()> completionClosure) {
-  OVSwitchManager::updateSwitchForType(100, on, [completionClosure = std::move(completionClosure)] {
+  OVSwitchManager::updateSwitchForType(100, on, [completionClosure = std::move(completionClosure)](bool) {
     if (completionClosure) completionClosure();
   });
 }

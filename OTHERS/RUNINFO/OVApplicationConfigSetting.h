@@ -47,9 +47,10 @@ class OVApplicationConfigSetting {
   // Switches and screen ---
 
   static bool enableQuickOpen();
-  static void updateQuickOpen(bool on);
+  // `completion`, when given, learns whether the back end took the change.
+  static void updateQuickOpen(bool on, std::function<void(bool success)> completion = {});
   static bool enableQuickClose();
-  static void updateQuickClose(bool on);
+  static void updateQuickClose(bool on, std::function<void(bool success)> completion = {});
   // Calls `block` at once with the current user record's auto-follow flag (false without one).
   static void enableQuickFollow(const std::function<void(bool)>& block);
   static void updateQuickFollow(bool on, std::function<void()> completionClosure);

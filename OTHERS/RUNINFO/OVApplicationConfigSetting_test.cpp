@@ -3,7 +3,6 @@
 #include "CATEGORY/NSObject+JSON.h"
 #include "Foundation/TimeZone.h"
 #include "Foundation/UserDefaults.h"
-#include "HOME/OTHER/OVSwitchManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "RUNINFO/OVApplicationScreenBrightManager.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -132,22 +131,8 @@ TEST(OVApplicationConfigSetting, ScreenBrightIsOnUnlessDisabled) {
 
 namespace {
 
-TEST(OVApplicationConfigSetting, OrderShortcutsGoToTheirSwitchesAndQuickFollowReadsTheRecord) {
+TEST(OVApplicationConfigSetting, QuickFollowReadsTheUserRecord) {
   testsupport::TemporaryDataRoot root;
-  OVSwitchManager::updatesStandIn().clear();
-  OVApplicationConfigSetting::updateQuickOpen(true);
-  OVApplicationConfigSetting::updateQuickClose(false);
-  int followed = 0;
-  OVApplicationConfigSetting::updateQuickFollow(true, [&] { ++followed; });
-  const auto& updates = OVSwitchManager::updatesStandIn();
-  ASSERT_EQ(updates.size(), 3u);
-  EXPECT_EQ(updates[0].type, 101u);
-  EXPECT_EQ(updates[1].type, 102u);
-  EXPECT_EQ(updates[2].type, 100u);
-  EXPECT_EQ(followed, 1);
-  EXPECT_TRUE(OVApplicationConfigSetting::enableQuickOpen());
-  EXPECT_FALSE(OVApplicationConfigSetting::enableQuickClose());
-
   std::optional<bool> flag;
   OVApplicationConfigSetting::enableQuickFollow([&](bool on) { flag = on; });
   EXPECT_EQ(flag, false) << "no record: false, before returning";

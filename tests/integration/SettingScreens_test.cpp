@@ -1,4 +1,5 @@
 #include "RestFixture.h"
+#include "support/ListedPopups.h"
 
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -214,12 +215,12 @@ TEST_F(RegionScreen, ALiveAccountOrNoneGetsTheAlertAndNothingIsSent) {
   const std::vector<std::optional<OVTradeAccountModel>> accounts = {account("LIVE"), std::nullopt};
   for (const auto& a : accounts) {
     SCOPED_TRACE(a ? "live" : "none");
-    OVPopup::shownStandIn().clear();
+    testsupport::clearListedPopups();
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(a);
     tapRow(*screen, otherRow());
     screen->saveItem()->trigger();
-    ASSERT_EQ(OVPopup::shownStandIn().size(), 1u);
-    const auto& popup = *OVPopup::shownStandIn()[0];
+    ASSERT_EQ(testsupport::listedPopups<OVPopup>().size(), 1u);
+    const auto& popup = *testsupport::listedPopups<OVPopup>()[0];
     EXPECT_EQ(popup.title(), std::nullopt);
     EXPECT_EQ(popup.content(), "Setting_RegionUpdate_ConnectService");
     ASSERT_EQ(popup.actions().size(), 1u);
@@ -235,7 +236,7 @@ TEST_F(RegionScreen, ADemoAccountWithTheCurrentRegionSendsNothing) {
   screen->saveItem()->trigger();
   foundation::RunLoop::main().runFor(0.2);
   EXPECT_TRUE(control().requests("/user/region/update").empty());
-  EXPECT_TRUE(OVPopup::shownStandIn().empty());
+  EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
   EXPECT_TRUE(onScreen());
 }
 

@@ -1,22 +1,95 @@
 #include "HOME/OTHER/OVSwitchManager.h"
 
-std::vector<OVSwitchManager::Update>& OVSwitchManager::updatesStandIn() {
-  static std::vector<Update> updates;
-  return updates;
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "NETWORK/NETWORK/OVResponse+CommonSwitch.h"
+#include "NETWORK/OVCommonNetwork.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+namespace {
+
+constexpr std::uint64_t kTypes[] = {100, 101, 102, 200, 201, 202, 203, 204, 205, 206,
+                                    300, 301, 302, 303, 304, 400, 401, 402, 403};
+
+std::unique_ptr<OVSwitchManager>& instance() {
+  static std::unique_ptr<OVSwitchManager> manager;
+  return manager;
 }
 
-std::map<std::uint64_t, bool>& OVSwitchManager::statesStandIn() {
-  static std::map<std::uint64_t, bool> states;
-  return states;
+}  // namespace
+
+OVSwitchManager::OVSwitchManager() {
+  for (auto type : kTypes) modelsArray_.emplace_back(type);
+  loginObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
+      "kUserLoginStateChangeNotification", [this](const foundation::Notification&) { p_onLoginStateChanged(); });
+}
+
+OVSwitchManager& OVSwitchManager::sharedManager() {
+  if (!instance()) {
+    instance().reset(new OVSwitchManager());
+    instance()->p_request();
+  }
+  return *instance();
+}
+
+void OVSwitchManager::resetForTesting() { instance().reset(); }
+
+void OVSwitchManager::p_request() {
+  std::vector<std::string> keys;
+  for (const auto& model : modelsArray_) keys.push_back(model.keyString);
+  std::weak_ptr<bool> alive = alive_;
+  OVCommonNetwork::getCommonSwitchWithTypes(keys, [this, alive](const OVResponse& response) {
+    if (alive.expired() || response.responseCode != 200) return;
+    isSetted_ = true;
+    for (auto& model : modelsArray_) model.on = enabelForKey(response, model.keyString);
+  });
+}
+
+void OVSwitchManager::p_onLoginStateChanged() {
+  if (OVCustomerManager::sharedManager().isLogin()) {
+    p_request();
+    return;
+  }
+  for (auto& model : modelsArray_) model.reset();
+}
+
+OVSwitchResultModel* OVSwitchManager::modelForType(std::uint64_t type) {
+  if (!instance()) return nullptr;
+  for (auto& model : instance()->modelsArray_)
+    if (model.type == type) return &model;
+  return nullptr;
 }
 
 bool OVSwitchManager::switchForType(std::uint64_t type) {
-  auto it = statesStandIn().find(type);
-  return it != statesStandIn().end() && it->second;
+  if (instance() && !instance()->isSetted_) instance()->p_request();
+  const auto* model = modelForType(type);
+  return model && model->on;
 }
 
-void OVSwitchManager::updateSwitchForType(std::uint64_t type, bool on, std::function<void()> completion) {
-  updatesStandIn().push_back({type, on});
-  statesStandIn()[type] = on;
-  if (completion) completion();
+std::vector<bool> OVSwitchManager::switchForTypes(const std::vector<std::uint64_t>& types) {
+  if (instance() && !instance()->isSetted_) instance()->p_request();
+  std::vector<bool> states;
+  for (auto type : types) {
+    const auto* model = modelForType(type);
+    states.push_back(model && model->on);
+  }
+  return states;
+}
+
+void OVSwitchManager::updateSwitchForType(std::uint64_t type, bool on, std::function<void(bool)> completion) {
+  const auto* model = modelForType(type);
+  if (!model) return;
+  std::weak_ptr<bool> alive = instance()->alive_;
+  OVCommonNetwork::updateCommonSwitchWithType(
+      model->keyString, on, [type, on, alive, completion = std::move(completion)](const OVResponse& response) {
+        const bool success = response.responseCode == 200;
+        if (!alive.expired()) {
+          if (success) {
+            if (auto* record = modelForType(type)) record->on = on;
+          } else if (auto top = OVRouter::currentViewController()) {
+            ov_showHUDMessage(top->view(), response.responseMessage);
+          }
+        }
+        if (completion) completion(success);
+      });
 }

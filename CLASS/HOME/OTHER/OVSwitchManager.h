@@ -1,24 +1,55 @@
 #pragma once
-// Stand-in for the per-user switch cache until it lands: each type's cached state in memory and
-// the calls made to change one, so the configuration shortcuts have a real callee. Main thread.
+// The signed-in user's on/off switches kept on the back end (one-tap trading, pushes, e-mails,
+// message-centre categories): nineteen cached states, loaded in one request at creation and on
+// every sign-in, cleared on sign-out, changed one at a time. Screens read a state synchronously.
+// One instance, made at start-up; the class operations use that instance and never make it.
+// Main thread only.
+
+#include "HOME/OTHER/OVSwitchResultModel.h"
+
+#include "Foundation/NotificationCenter.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <vector>
 
 class OVSwitchManager {
  public:
-  OVSwitchManager() = delete;
+  // Creation ---
+  // Made on first use: builds the records, watches sign-in and sign-out and loads at once.
+  static OVSwitchManager& sharedManager();
+  OVSwitchManager(const OVSwitchManager&) = delete;
+  OVSwitchManager& operator=(const OVSwitchManager&) = delete;
 
+  // Reading ---
+  // The record of `type` in the instance, or none (no such type, or no instance yet).
+  static OVSwitchResultModel* modelForType(std::uint64_t type);
+  // The cached state, false for a type without a record; before the first successful load it
+  // also starts a load, without waiting for it.
   static bool switchForType(std::uint64_t type);
-  static void updateSwitchForType(std::uint64_t type, bool on, std::function<void()> completion);
+  static std::vector<bool> switchForTypes(const std::vector<std::uint64_t>& types);
 
-  // Stand-in only: the changes asked for, in order.
-  struct Update {
-    std::uint64_t type;
-    bool on;
-  };
-  static std::vector<Update>& updatesStandIn();
-  static std::map<std::uint64_t, bool>& statesStandIn();
+  // Changing ---
+  // Sends the new state; on success the cache takes it, on failure the back end's message shows
+  // on the top screen and the cache keeps the old state. `completion` then gets whether it
+  // succeeded, so a screen that toggled at once can undo. A type without a record sends nothing
+  // and calls nothing.
+  static void updateSwitchForType(std::uint64_t type, bool on, std::function<void(bool success)> completion);
+
+  const std::vector<OVSwitchResultModel>& modelsArray() const { return modelsArray_; }
+  bool isSetted() const { return isSetted_; }
+
+  // Tests: forgets the instance (the next sharedManager() makes a new one).
+  static void resetForTesting();
+
+ private:
+  OVSwitchManager();
+  void p_request();
+  void p_onLoginStateChanged();
+
+  std::vector<OVSwitchResultModel> modelsArray_;
+  bool isSetted_ = false;
+  foundation::NotificationCenter::Token loginObservation_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

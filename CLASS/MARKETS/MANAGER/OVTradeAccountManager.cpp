@@ -11,3 +11,4 @@ void OVTradeAccountManager::asyncPositionAndCaipital() {
 }
 
 void OVTradeAccountManager::doOpenLiveAccoutOnController(ui::NavigationController*) { ++liveOpeningsStandIn; }
+void OVTradeAccountManager::doOpenDemoAccountOnController(ui::NavigationController*) { ++demoOpeningsStandIn; }

@@ -59,9 +59,16 @@ class OVTradeAccountManager {
   void asyncPositionAndCaipital();
   // Leads the user into the live-account opening.
   void doOpenLiveAccoutOnController(ui::NavigationController* controller);
+  // Opens a demo account for the signed-in user.
+  void doOpenDemoAccountOnController(ui::NavigationController* controller);
   // Stand-in only: how often each was asked for.
   int refreshesStandIn = 0;
   int liveOpeningsStandIn = 0;
+  int demoOpeningsStandIn = 0;
+  // Stand-in only: tells the listeners that the current account changed.
+  void announceCurrentAccountChangedStandIn() {
+    delegates_.call(&OVTradeAccountManagerProtocol::onMTAccountManagerCurrentAccountChanged);
+  }
 
   // Order submission ---
 

@@ -8,12 +8,12 @@
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
+#include "UTIL/WEBVIEW/OVBrowerController.h"
 
 namespace {
 
 // Stand-in screens: class name and the page they stand for.
 constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
-    {"OVBrowerController", "Browser"},
     {"OVSupportListViewController", "Customer service"},
     {"OVApplicationLogInController", "Log in"},
     {"OVApplicationRegisterController", "Register"},
@@ -67,6 +67,7 @@ void OVRouterRegisterClasses() {
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
+  OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

@@ -43,6 +43,11 @@ std::string Faults::apply(const boost::json::object& settings) {
     if (!it->value().is_bool()) return "hold must be a boolean";
     f.hold = it->value().as_bool();
   }
+  if (auto it = settings.find("data"); it != settings.end()) f.data = boost::json::serialize(it->value());
+  if (auto it = settings.find("msg"); it != settings.end()) {
+    if (!it->value().is_string()) return "msg must be text";
+    f.msg = std::string(it->value().as_string());
+  }
   paths[std::string(path->value().as_string())] = f;
   return {};
 }

@@ -18,6 +18,10 @@ struct PathFault {
   std::string body;                  // "malformed" (cut-off JSON) or "nonjson" (an HTML page)
   bool drop = false;                 // close the connection without an answer
   bool hold = false;                 // keep the answer until "/__sim/release" names the path
+  // Answered instead of the real result: this "data" (JSON text), with `code` or 200 and the
+  // message `msg`.
+  std::optional<std::string> data;
+  std::string msg = "fault on demand";
 };
 
 struct Faults {
@@ -29,7 +33,7 @@ struct Faults {
     auto it = paths.find(path);
     return it == paths.end() ? nullptr : &it->second;
   }
-  // {"path":..,"delayMs":..,"code":..,"body":..,"drop":..,"hold":..} or {"silentStomp":..,"slowReaderMs":..};
+  // {"path":..,"delayMs":..,"code":..,"body":..,"drop":..,"hold":..,"data":..,"msg":..} or {"silentStomp":..,"slowReaderMs":..};
   // empty when applied, otherwise what was wrong.
   std::string apply(const boost::json::object& settings);
   void clear() { *this = Faults{}; }

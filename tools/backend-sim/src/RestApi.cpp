@@ -189,7 +189,8 @@ HttpOut RestApi::handle(const HttpIn& in) {
     return finish(reply(envelope(kCodeSessionEnded, "the session has ended, please log in again")));
   if (call.user && call.user->restricted && route->needsSession && (in.method == "POST" || in.method == "PUT"))
     return finish(reply(envelope(kCodeRestricted, "this account is restricted")));
-  if (fault && fault->code) return finish(reply(envelope(*fault->code, "fault on demand")));
+  if (fault && fault->data) return finish(reply(envelope(fault->code.value_or(kCodeOk), fault->msg, json::parse(*fault->data))));
+  if (fault && fault->code) return finish(reply(envelope(*fault->code, fault->msg)));
 
   json::object env = route->handler(call);
   return finish(reply(env));

@@ -1,0 +1,163 @@
+#include "UTIL/UPLOAD/OVUploadImageHelper.h"
+
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "NETWORK/OVCommonNetwork.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+
+#include "Foundation/Dispatch.h"
+#include "UIKit/ProgressHUD.h"
+#include "WebImage/ImageCache.h"
+
+namespace {
+
+std::optional<std::string> uploadTypeText(std::uint64_t type) {
+  const auto& table = OVUploadImageHelper::uploadImageTypeDic();
+  const auto it = table.find(type);
+  if (it == table.end()) return std::nullopt;
+  return it->second;
+}
+
+// The HUD of `view`, switched to the upload's look.
+void showUploadHUD(const ui::ViewPtr& view) {
+  if (!view) return;
+  auto hud = hudForView(view);
+  hud->setMode(ui::ProgressHUD::Mode::Indeterminate);
+  hud->label()->setText("Uploading...");
+  hud->label()->setTextColor(ui::Color::white(1));
+}
+
+void hideUploadHUD(const ui::ViewPtr& view) {
+  if (!view) return;
+  if (auto hud = ui::ProgressHUD::forView(*view)) hud->hideAnimated(false);
+}
+
+// The first address of a 200 answer whose data is a list of texts; none otherwise.
+std::optional<std::string> storedAddress(const OVResponse& response) {
+  if (response.responseCode != 200 || !response.responseData.is_array()) return std::nullopt;
+  const auto& list = response.responseData.get_array();
+  if (list.empty() || !list.front().is_string()) return std::nullopt;
+  return std::string(list.front().get_string());
+}
+
+void fail(const ui::ViewPtr& hudView, const OVResponse& response, const OVUploadImageHelper::UploadCompletion& completion) {
+  if (completion) completion(nullptr, std::nullopt, response.responseMessage);
+  hideUploadHUD(hudView);
+  if (hudView) ov_showHUDMessage(hudView, response.responseMessage);
+}
+
+}  // namespace
+
+photos::ClipRatio GetClipRatio(std::int64_t width, std::int64_t height) {
+  return {static_cast<double>(width), static_cast<double>(height), "%g : %g"};
+}
+
+const std::map<std::uint64_t, std::string>& OVUploadImageHelper::uploadImageTypeDic() {
+  static const std::map<std::uint64_t, std::string> table = {
+      {0, "PROFILE_PHOTO"},      {1, "AVATAR"},           {2, "MOMENTS"},         {3, "USER_IDENTITY"},
+      {4, "FEED_BACK"},          {5, "AGENT_FEED_BACK"},  {6, "AGENT_EVALUATION"}, {7, "IM_PROFILE_PHOTO"},
+      {8, "CHAT_MESSAGE_IMAGE"}, {9, "CHAT_MESSAGE_AUDIO"},
+  };
+  return table;
+}
+
+photos::PhotoPickerRequest OVUploadImageHelper::previewRequest(int maxSelect, bool isAvatar) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  photos::PhotoPickerRequest request;
+  request.style = photos::PhotoPickerRequest::Style::PreviewSheet;
+  request.animated = true;
+  request.maxSelectCount = maxSelect;
+  request.maxPreviewCount = 10;
+  request.navigationBarColor = theme.navigationBackgroundColor;
+  request.navigationTitleColor = theme.titleColor;
+  request.allowRecordVideo = false;
+  request.allowSelectVideo = false;
+  request.languageCode = "en";
+  if (isAvatar) {
+    request.editAfterSelect = true;
+    request.clipRatios = {GetClipRatio(1, 1)};
+    request.saveEditedImageToAlbum = false;
+  }
+  return request;
+}
+
+void OVUploadImageHelper::doImageSelectOnSender(const ui::ViewControllerPtr& sender, int maxSelect, bool isAvatar,
+                                                PickCompletion completionClosure) {
+  auto picker = photos::PhotoPicker::make();
+  picker->present(
+      previewRequest(maxSelect, isAvatar), sender,
+      [completionClosure = std::move(completionClosure)](std::vector<ui::ImagePtr> images, bool) {
+        if (completionClosure) completionClosure(images);
+      },
+      [] {});
+}
+
+void OVUploadImageHelper::directToAlbumsDoImageSelectOnSender(const ui::ViewControllerPtr& sender,
+                                                              PickCompletion completionClosure) {
+  auto request = previewRequest(1, false);
+  request.style = photos::PhotoPickerRequest::Style::Library;
+  request.allowTakePhotoInLibrary = false;
+  photos::PhotoPicker::make()->present(
+      request, sender,
+      [completionClosure = std::move(completionClosure)](std::vector<ui::ImagePtr> images, bool) {
+        if (completionClosure) completionClosure(images);
+      },
+      [] {});
+}
+
+void OVUploadImageHelper::selectAndUploadImageWithType(std::uint64_t type, const ui::ViewControllerPtr& sender,
+                                                       std::function<void(const ui::ImagePtr&)> onSelctImageBlock,
+                                                       UploadCompletion completionClosure) {
+  std::weak_ptr<ui::ViewController> weakSender = sender;
+  doImageSelectOnSender(
+      sender, 1, isSquareCropType(type),
+      [type, weakSender, onSelctImageBlock = std::move(onSelctImageBlock),
+       completionClosure = std::move(completionClosure)](const std::vector<ui::ImagePtr>& images) {
+        if (!images.empty() && images.front()) {
+          if (onSelctImageBlock) onSelctImageBlock(images.front());
+          auto sender = weakSender.lock();
+          doUploadImage(images.front(), type, sender ? sender->view() : nullptr, completionClosure);
+          return;
+        }
+        if (completionClosure) completionClosure(nullptr, std::nullopt, std::nullopt);
+      });
+}
+
+void OVUploadImageHelper::doUploadImage(const ui::ImagePtr& image, std::uint64_t type, const ui::ViewPtr& hudView,
+                                        UploadCompletion completionClosure) {
+  showUploadHUD(hudView);
+  if (!image) {
+    OVResponse failure = OVResponse::failure();
+    fail(hudView, failure, completionClosure);
+    return;
+  }
+  OVCommonNetwork::doUploadImage(
+      *image, uploadTypeText(type), 0.7, std::nullopt, nullptr,
+      [image, hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
+        hideUploadHUD(hudView);
+        const auto address = storedAddress(response);
+        if (!address) {
+          fail(hudView, response, completionClosure);
+          return;
+        }
+        webimage::ImageCache::sharedImageCache().storeImage(image, *address, true);
+        if (hudView) ov_dismissHUDLoading(hudView);
+        if (completionClosure) completionClosure(image, address, std::nullopt);
+      });
+}
+
+void OVUploadImageHelper::doUploadDataWithPath(const std::string& path, std::uint64_t type, const ui::ViewPtr& hudView,
+                                               UploadCompletion completionClosure) {
+  showUploadHUD(hudView);
+  OVCommonNetwork::doUploadDataWithPath(
+      path, uploadTypeText(type), nullptr,
+      [hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
+        hideUploadHUD(hudView);
+        const auto address = storedAddress(response);
+        if (!address) {
+          fail(hudView, response, completionClosure);
+          return;
+        }
+        if (hudView) ov_dismissHUDLoading(hudView);
+        if (completionClosure) completionClosure(nullptr, address, std::nullopt);
+      });
+}

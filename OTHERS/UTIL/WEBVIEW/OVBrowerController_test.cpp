@@ -1,0 +1,168 @@
+#include "UTIL/WEBVIEW/BrowserTestFixture.h"
+#include "support/ListedPopups.h"
+
+#include "CATEGORY/NSString+Base64.h"
+#include "Foundation/Bundle.h"
+#include "USER/VC/OVApplicationLogInController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using browsertest::BrowserTest;
+
+std::shared_ptr<OVBrowerController> fromRoute(const OVRouterQuery& query) {
+  return std::dynamic_pointer_cast<OVBrowerController>(OVBrowerController::instanceWithParms(query));
+}
+
+TEST_F(BrowserTest, RouteParametersChooseTheAddressOrTheHtml) {
+  struct Case {
+    const char* name;
+    OVRouterQuery query;
+    std::optional<std::string> url;
+    std::optional<std::string> html;
+  } cases[] = {
+      {"encoded address", {{"url", mx_stringByURLEncode("https://a.example.com/x?b=1")}}, "https://a.example.com/x?b=1", {}},
+      {"decoded does not parse, raw does", {{"url", "https://a.example.com/a%20b"}}, "https://a.example.com/a%20b", {}},
+      {"malformed escape falls to html", {{"url", "https://a.example.com/%zz"}, {"html", "%3Cb%3Ehi%3C%2Fb%3E"}}, {}, "<b>hi</b>"},
+      {"html only", {{"html", "%3Cp%3E"}}, {}, "<p>"},
+      {"nothing usable", {}, {}, OVBrowerController::kMissingPageHTML},
+  };
+  for (const auto& c : cases) {
+    auto browser = fromRoute(c.query);
+    ASSERT_TRUE(browser) << c.name;
+    EXPECT_EQ(browser->url(), c.url) << c.name;
+    EXPECT_EQ(browser->htmlString(), c.html) << c.name;
+  }
+}
+
+TEST_F(BrowserTest, LoadsTheAddressWithTheRouteTitleUntilThePageTitleArrives) {
+  present(fromRoute({{"url", mx_stringByURLEncode(browsertest::kBrokerPage)}, {"title", "A%20B"}}));
+  ASSERT_EQ(engine().loadedRequests().size(), 1u);
+  const auto& request = engine().loadedRequests().front();
+  EXPECT_EQ(request.url, browsertest::kBrokerPage);
+  EXPECT_EQ(request.cachePolicy, webkit::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+  EXPECT_EQ(request.timeoutInterval, 60);
+  EXPECT_EQ(browser->navigationItem()->title(), "A B");
+  engine().setTitleForURL(browsertest::kBrokerPage, "Page title");
+  engine().finishLoading();
+  settle();
+  EXPECT_EQ(browser->navigationItem()->title(), "Page title");
+}
+
+TEST_F(BrowserTest, UserAgentEndsWithTheApplicationVersion) {
+  openAndLoad();
+  const auto version = foundation::Bundle::infoValue("CFBundleShortVersionString").value_or("");
+  EXPECT_EQ(browser->webView()->customUserAgent(),
+            std::string(webkit::HeadlessWebEngine::kDefaultUserAgent) + " vuvuz_iOS/" + version);
+}
+
+TEST_F(BrowserTest, SystemLinksGoToTheSystemAndAppRoutesAreNotFollowed) {
+  openAndLoad();
+  EXPECT_EQ(engine().clickLink("tel:+4412345"), webkit::NavigationActionPolicy::Cancel);
+  ASSERT_EQ(urlHandler->openedURLs().size(), 1u);
+  EXPECT_EQ(urlHandler->openedURLs().front().url, "tel:+4412345");
+  EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage) << "the page stays";
+
+  EXPECT_TRUE(OVBrowerController::isSystemURL("telegram://resolve")) << "the prefix is just \"tel\"";
+  EXPECT_EQ(engine().clickLink("upi://pay?pa=x"), webkit::NavigationActionPolicy::Allow)
+      << "an address no app can open is left to the web view";
+  EXPECT_EQ(engine().clickLink("vuvuz://orv/app/main"), webkit::NavigationActionPolicy::Allow);
+  EXPECT_EQ(urlHandler->openedURLs().size(), 1u) << "nothing routed or opened";
+}
+
+TEST_F(BrowserTest, BackStepsThroughThePageHistoryThenPops) {
+  openAndLoad();
+  EXPECT_TRUE(browser->fullScreenPopGestureEnabled());
+  engine().clickLink("https://web.example.com/second");
+  engine().finishLoading();
+  settle();
+  EXPECT_FALSE(browser->fullScreenPopGestureEnabled()) << "no swipe back while the page can go back";
+  EXPECT_FALSE(browser->navigationShouldPopOnBackButton());
+  EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage);
+  EXPECT_EQ(navigation->topViewController(), browser);
+  EXPECT_TRUE(browser->fullScreenPopGestureEnabled());
+  EXPECT_FALSE(browser->navigationShouldPopOnBackButton());
+  settle();
+  advance(1);
+  settle();
+  EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(BrowserTest, ProgressBarShowsForEveryLoad) {
+  present(OVBrowerController::initWithURL(browsertest::kBrokerPage, ""));
+  for (int load = 0; load < 2; ++load) {
+    engine().setProgress(0.4);
+    EXPECT_FALSE(browser->progressView()->isHidden()) << "load " << load;
+    EXPECT_EQ(browser->progressView()->superview(), browser->view()) << "load " << load;
+    engine().finishLoading();
+    settle();
+    EXPECT_TRUE(browser->progressView()->isHidden()) << "load " << load;
+    engine().clickLink("https://web.example.com/next");
+  }
+}
+
+TEST_F(BrowserTest, MessagesWhileCoveredByTheLogInScreenAreDropped) {
+  openAndLoad();
+  EXPECT_TRUE(post("getTheme", boost::json::object{{"callback", "cb"}}));
+  EXPECT_EQ(scripts(), std::vector<std::string>{"cb(`LIGHT`)"});
+  navigation->pushViewController(std::make_shared<OVApplicationLogInController>(), false);
+  settle();
+  EXPECT_FALSE(post("getTheme", boost::json::object{{"callback", "cb"}}));
+  EXPECT_TRUE(scripts().empty());
+  navigation->popViewController(false);
+  settle();
+  EXPECT_TRUE(post("getTheme", boost::json::object{{"callback", "cb"}}));
+  EXPECT_EQ(scripts(), std::vector<std::string>{"cb(`LIGHT`)"});
+}
+
+TEST_F(BrowserTest, PageEventsCarryTheTokenOnlyToTheBrokersOwnPage) {
+  openAndLoad();
+  logIn("t`o\\k${x}");
+  EXPECT_EQ(scripts(), std::vector<std::string>{"onLoginChanged(`t\\`o\\\\k\\${x}`)"});
+  OVCustomerManager::sharedManager().logout();
+  settle();
+  EXPECT_EQ(scripts(), std::vector<std::string>{"onLoginChanged(``)"});
+
+  engine().clickLink("https://elsewhere.example.net/");
+  engine().finishLoading();
+  settle();
+  scripts();
+  logIn("secret");
+  EXPECT_EQ(scripts(), std::vector<std::string>{"onLoginChanged(``)"}) << "a foreign page gets no token";
+}
+
+TEST_F(BrowserTest, AccountChangesReachThePage) {
+  openAndLoad();
+  EXPECT_EQ(browser->accountChangedScript(),
+            R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))");
+  OVTradeAccountModel account;
+  account.accountId = "L1";
+  account.accountType = "LIVE";
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account);
+  OVTradeAccountManager::shardManager().announceCurrentAccountChangedStandIn();
+  settle();
+  EXPECT_EQ(scripts(), std::vector<std::string>{R"(onAccountChanged({"accountId":"L1","accountType":"LIVE","underReview":false}))"});
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+}
+
+TEST_F(BrowserTest, ClosingRemovesTheBrowserAndRunsItsHook) {
+  openAndLoad();
+  int closed = 0;
+  browser->setOnPageCloseBlock([&] { ++closed; });
+  post("close");
+  EXPECT_EQ(navigation->viewControllers().size(), 1u);
+  EXPECT_TRUE(browser->webView()->userContentController().scriptMessageHandlerNames().empty());
+  browser.reset();
+  settle();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BrowserTest, NoAddressShowsTheFailurePopup) {
+  openAndLoad();
+  browser->loadUrl(std::nullopt, "x");
+  ASSERT_EQ(testsupport::listedPopups<OVPopup>().size(), 1u);
+  EXPECT_EQ(testsupport::listedPopups<OVPopup>().back()->content(), "Msg_Failed");
+}
+
+}  // namespace

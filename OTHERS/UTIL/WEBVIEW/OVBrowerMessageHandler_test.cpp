@@ -1,0 +1,232 @@
+#include "UTIL/WEBVIEW/BrowserTestFixture.h"
+#include "support/ListedPopups.h"
+
+#include "CATEGORY/UIViewController+Common.h"
+#include "HOME/VW/OVHomeQuickTranscationView.h"
+#include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
+#include "support/RouteRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using browsertest::BrowserTest;
+namespace json = boost::json;
+
+json::object withCallback(json::object body = {}) {
+  body["callback"] = "cb";
+  return body;
+}
+
+TEST_F(BrowserTest, EveryNameDispatchesOnTheNextPassAndOthersNothing) {
+  openAndLoad();
+  const auto& names = OVBrowerMessageHandler::bridgeMethodArray();
+  ASSERT_EQ(names.size(), 29u);
+  EXPECT_EQ(names[20], "enablBackAndForward");
+  for (const auto& name : names) {
+    webkit::ScriptMessage message{name, json::object{}, engine().mainFrame()};
+    EXPECT_TRUE(browser->messageHandler()->handleMessageScirptMessage(message)) << name;
+  }
+  webkit::ScriptMessage unknown{"getTradingAccount", withCallback(), engine().mainFrame()};
+  EXPECT_FALSE(browser->messageHandler()->handleMessageScirptMessage(unknown));
+  EXPECT_FALSE(engine().postMessage("getTradingAccount", withCallback())) << "not registered";
+
+  webkit::ScriptMessage theme{"getTheme", withCallback(), engine().mainFrame()};
+  browser->messageHandler()->handleMessageScirptMessage(theme);
+  EXPECT_TRUE(scripts().empty()) << "nothing runs before the next pass";
+  settle();
+  const auto sent = scripts();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "cb(`LIGHT`)"), 1);
+}
+
+TEST_F(BrowserTest, TokenRepliesArriveUnchanged) {
+  openAndLoad();
+  post("getToken", withCallback());
+  EXPECT_EQ(scripts(), std::vector<std::string>{"cb()"}) << "logged out";
+  logIn("a\\b`c${d}e$f");
+  scripts();
+  post("getToken", withCallback());
+  EXPECT_EQ(scripts(), std::vector<std::string>{"cb(`a\\\\b\\`c\\${d}e$f`)"});
+  post("getToken", json::object{});
+  EXPECT_TRUE(scripts().empty()) << "no callback, no reply";
+}
+
+TEST_F(BrowserTest, SessionDataGoesOnlyToTheMainFrameOfTheBrokersHttpsPage) {
+  struct Case {
+    const char* name;
+    const char* pageURL;
+    std::optional<webkit::FrameInfo> frame;
+  } cases[] = {
+      {"foreign host", "https://evil.example.net/", std::nullopt},
+      {"http on the broker's host", "http://web.example.com/page", std::nullopt},
+      {"sub-frame", browsertest::kBrokerPage, webkit::FrameInfo::subFrame("https://web.example.com/frame")},
+      {"foreign sub-frame of a broker page", browsertest::kBrokerPage, webkit::FrameInfo::subFrame("https://evil.example.net/")},
+  };
+  for (const auto& c : cases) {
+    openAndLoad(c.pageURL);
+    logIn("tok");
+    scripts();
+    for (const char* name : {"getToken", "getUserInfo", "getGeneralHeader", "getGeneralUserAndDeviceInfo"})
+      post(name, withCallback(), c.frame);
+    post("encryptParams", withCallback({{"params", json::object{{"a", 1}}}}), c.frame);
+    EXPECT_TRUE(scripts().empty()) << c.name;
+    OVCustomerManager::sharedManager().logout();
+    settle();
+  }
+}
+
+TEST_F(BrowserTest, AReplyDueAfterNavigatingAwayIsDropped) {
+  openAndLoad();
+  logIn("tok");
+  scripts();
+  engine().postMessage("getToken", withCallback());
+  engine().clickLink("https://evil.example.net/");
+  engine().finishLoading();
+  settle();
+  for (const auto& script : scripts()) EXPECT_EQ(script.find("tok"), std::string::npos) << script;
+}
+
+TEST_F(BrowserTest, BrokerPagesGetSessionData) {
+  openAndLoad();
+  logIn("tok");
+  scripts();
+  post("getGeneralUserAndDeviceInfo", withCallback());
+  const auto sent = scripts();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent.front().find(R"("token":"tok")"), std::string::npos) << sent.front();
+  EXPECT_NE(sent.front().find(R"("account":{"accountId":"","accountType":"","underReview":false})"), std::string::npos);
+  post("encryptParams", withCallback({{"params", json::object{{"a", 1}}}}));
+  const auto encrypted = scripts();
+  ASSERT_EQ(encrypted.size(), 1u);
+  EXPECT_NE(encrypted.front().find(R"("stamp":")"), std::string::npos) << encrypted.front();
+  post("encryptParams", withCallback({{"params", "text"}}));
+  EXPECT_TRUE(scripts().empty()) << "no object in params: nothing";
+}
+
+TEST_F(BrowserTest, AConfiguredLoopbackHostCountsAsTheBrokers) {
+  ::setenv("VUVUZ_BROKER_WEB_HOSTS", "http://127.0.0.1:8080, h5.example.org", 1);
+  const auto origins = OVBrowerOriginPolicy::brokerOrigins();
+  ASSERT_EQ(origins.size(), 3u);
+  EXPECT_TRUE(OVBrowerOriginPolicy::isBrokerFrame(webkit::FrameInfo::mainFrame("http://127.0.0.1:8080/web/x.html")));
+  EXPECT_TRUE(OVBrowerOriginPolicy::isBrokerFrame(webkit::FrameInfo::mainFrame("https://h5.example.org/x")));
+  EXPECT_FALSE(OVBrowerOriginPolicy::isBrokerFrame(webkit::FrameInfo::mainFrame("http://h5.example.org/x")));
+  EXPECT_FALSE(OVBrowerOriginPolicy::isBrokerFrame(webkit::FrameInfo::mainFrame("http://127.0.0.1:9/x")))
+      << "another port is another origin";
+}
+
+TEST_F(BrowserTest, ForeignPagesMaySendOnlyPresentationMessages) {
+  openAndLoad("https://evil.example.net/");
+  testsupport::RouteRecorder routes({"vuvuz://orv/app/setting"});
+  int hooked = 0;
+  const int liveOpenings = OVTradeAccountManager::shardManager().liveOpeningsStandIn;
+  browser->setDidReceiveScriptMessageBlock([&](const webkit::ScriptMessage&) { ++hooked; });
+  post("openPage", withCallback({{"url", "vuvuz://orv/app/setting"}}));
+  post("buy", json::object{{"symbolCode", "XAUUSD"}});
+  post("openTradeAccount", json::object{{"accountType", "LIVE"}});
+  post("rechargeEvent", json::object{{"orderNo", "1"}});
+  EXPECT_TRUE(routes.opened.empty());
+  EXPECT_TRUE(testsupport::listedPopups<OVBasePopup>().empty()) << "no order ticket";
+  EXPECT_EQ(OVTradeAccountManager::shardManager().liveOpeningsStandIn, liveOpenings);
+  EXPECT_EQ(hooked, 0);
+  EXPECT_TRUE(scripts().empty());
+  post("getAppName", withCallback());
+  post("getTheme", withCallback());
+  EXPECT_EQ(scripts().size(), 2u) << "presentation queries are answered";
+  EXPECT_EQ(hooked, 2);
+
+  ::setenv("VUVUZ_PAYMENT_WEB_HOSTS", "evil.example.net", 1);
+  post("rechargeEvent", json::object{{"orderNo", "1"}});
+  EXPECT_EQ(hooked, 3) << "a configured payment page may report its deposit";
+}
+
+TEST_F(BrowserTest, OpenPageRoutesOrWaitsForTheLogInScreen) {
+  openAndLoad();
+  testsupport::RouteRecorder routes({"vuvuz://orv/app/setting"});
+  post("openPage", withCallback({{"url", "vuvuz://orv/app/setting"}}));
+  EXPECT_EQ(routes.opened, std::vector<std::string>{"vuvuz://orv/app/setting"});
+  EXPECT_EQ(scripts(), std::vector<std::string>{"cb()"});
+  post("openPage", withCallback({{"url", "null"}}));
+  post("openPage", withCallback());
+  EXPECT_TRUE(scripts().empty());
+
+  post("openPage", withCallback({{"url", "vuvuz://orv/app/login"}}));
+  advance(1);
+  settle();
+  ASSERT_EQ(navigation->viewControllers().size(), 3u);
+  EXPECT_TRUE(scripts().empty()) << "no reply while the log-in screen shows";
+  OVCustomerManager::sharedManager().onUpdateToken(json::value("fresh"));
+  navigation->popViewController(false);
+  settle();
+  settle();
+  EXPECT_EQ(scripts(), (std::vector<std::string>{"onLoginChanged(`fresh`)", R"(cb(`{"token":"fresh"}`))"}));
+
+  OVCustomerManager::sharedManager().logout();
+  settle();
+  scripts();
+  post("openPage", withCallback({{"url", "vuvuz://orv/app/login"}}));
+  advance(1);
+  settle();
+  navigation->popViewController(false);
+  settle();
+  settle();
+  EXPECT_EQ(scripts(), std::vector<std::string>{"cb()"}) << "backed out";
+}
+
+TEST_F(BrowserTest, DialogsTicketsAndQueries) {
+  openAndLoad();
+  post("showDialog", json::object{{"title", "T"}, {"desc", "D"}, {"positiveStr", "Yes"}, {"negativeStr", "No"},
+                                  {"positiveCallback", "pos"}, {"negativeCallback", "neg"}});
+  ASSERT_EQ(testsupport::listedPopups<OVPopup>().size(), 1u);
+  const auto popup = testsupport::listedPopups<OVPopup>().back();
+  ASSERT_EQ(popup->actions().size(), 2u);
+  EXPECT_EQ(popup->actions()[0]->title(), "No");
+  EXPECT_TRUE(scripts().empty()) << "no reply on showing";
+  popup->actions()[0]->press();
+  popup->actions()[1]->press();
+  EXPECT_EQ(scripts(), (std::vector<std::string>{R"(neg(`{"cancel":"xxx"}`))", "pos()"}));
+
+  post("pending", json::object{{"symbolCode", "EURUSD"}});
+  post("buy", json::object{});
+  ASSERT_EQ(testsupport::listedPopups<OVBasePopup>().size(), 1u) << "no symbol, no ticket";
+  auto ticket = std::dynamic_pointer_cast<OVHomeQuickTranscationView>(testsupport::listedPopups<OVBasePopup>().back());
+  ASSERT_TRUE(ticket);
+  EXPECT_EQ(ticket->symbol->symbolCode, "EURUSD");
+  EXPECT_EQ(ticket->side, 1) << "a pending ticket starts on the sell side";
+  EXPECT_TRUE(ticket->pending);
+  EXPECT_EQ(ticket->lots, "0.01");
+  EXPECT_EQ(ticket->version, "analyze");
+  EXPECT_EQ(ticket->type, 1u);
+  EXPECT_EQ(ticket->weakSuperVC(), browser);
+
+  auto& accounts = OVTradeAccountManager::shardManager();
+  const int live = accounts.liveOpeningsStandIn, demo = accounts.demoOpeningsStandIn;
+  post("openTradeAccount", json::object{{"accountType", "live"}});
+  EXPECT_EQ(accounts.liveOpeningsStandIn, live) << "lower case does nothing";
+  post("openTradeAccount", json::object{{"accountType", "DEMO"}});
+  EXPECT_EQ(accounts.demoOpeningsStandIn, demo + 1);
+
+  post("showShareDialog", json::object{{"title", "T"}, {"link", "L"}, {"imgUrl", ""}});
+  EXPECT_EQ(browser->presentedViewController(), nullptr) << "no picture, no share";
+
+  post("getThemeColor", withCallback());
+  const auto colours = scripts();
+  ASSERT_EQ(colours.size(), 1u);
+  const auto& script = colours.front();
+  const auto object = json::parse(script.substr(4, script.size() - 6)).as_object();
+  for (const char* key : {"increaseColor", "decreaseColor"}) {
+    const std::string hex(object.at(key).as_string());
+    EXPECT_EQ(hex.size(), 7u) << hex;
+    EXPECT_EQ(hex.find_first_not_of("#0123456789abcdef"), std::string::npos) << hex;
+  }
+}
+
+TEST_F(BrowserTest, BodiesOfTheWrongKindCountAsEmpty) {
+  openAndLoad();
+  for (const auto& body : {json::value("text"), json::value(42), json::value(nullptr), json::value(json::array{1})})
+    for (const auto& name : OVBrowerMessageHandler::bridgeMethodArray())
+      if (name != "close") post(name, body);
+  post("showLoadingDialog", json::object{{"isShow", true}, {"tips", 5}});
+  EXPECT_EQ(navigation->topViewController(), browser);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Which web pages may talk to the application through the script bridge, and with which
+// messages. A page is the broker's own when the frame that sent a message is the main frame and
+// its origin is that of the setting webDomain or of one of the further broker origins
+// ($VUVUZ_BROKER_WEB_HOSTS), over https (plain http only for a loopback host, as for base URLs).
+// Foreign pages may send only presentation messages; payment pages ($VUVUZ_PAYMENT_WEB_HOSTS) may
+// also report a deposit. Read anew on every question; main thread.
+
+#include "WebKit/WebKitTypes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class OVBrowerOriginPolicy {
+ public:
+  OVBrowerOriginPolicy() = delete;
+
+  // The broker's own origins: webDomain's, then the configured ones, in order.
+  static std::vector<webkit::SecurityOrigin> brokerOrigins();
+  static std::vector<webkit::SecurityOrigin> paymentOrigins();
+
+  // An origin of the broker's own pages (any frame).
+  static bool isBrokerOrigin(const webkit::SecurityOrigin& origin);
+  // A message from this frame may carry or receive session data.
+  static bool isBrokerFrame(const webkit::FrameInfo& frame);
+  // Whether a message of `name` from `frame` is acted upon at all.
+  static bool allowsMessage(std::string_view name, const webkit::FrameInfo& frame);
+  // Messages any page may send: closing, toasts, loading indicators, theme and name queries.
+  static bool isPresentationMessage(std::string_view name);
+
+  // "https://host[:port]" or a bare host (taken as https), comma-separated; bad entries skipped.
+  static std::vector<webkit::SecurityOrigin> originsFromList(std::string_view list);
+};

@@ -1,0 +1,43 @@
+#include "Photos/PhotoLibrary.h"
+
+#include "Foundation/Dispatch.h"
+
+namespace photos {
+
+namespace {
+
+struct Headless {
+  std::vector<ui::ImagePtr> saved;
+  std::optional<std::string> failure;
+};
+
+Headless& headless() {
+  static Headless state;
+  return state;
+}
+
+PhotoLibrary::Saver& saver() {
+  static PhotoLibrary::Saver current;
+  return current;
+}
+
+}  // namespace
+
+void PhotoLibrary::saveImage(const ui::ImagePtr& image, Completion completion) {
+  if (saver()) {
+    saver()(image, std::move(completion));
+    return;
+  }
+  std::optional<std::string> error = headless().failure;
+  if (!error) headless().saved.push_back(image);
+  dispatch::main().async([error, completion = std::move(completion)] {
+    if (completion) completion(error);
+  });
+}
+
+void PhotoLibrary::setSaver(Saver s) { saver() = std::move(s); }
+const std::vector<ui::ImagePtr>& PhotoLibrary::savedImages() { return headless().saved; }
+void PhotoLibrary::setFailure(std::optional<std::string> error) { headless().failure = std::move(error); }
+void PhotoLibrary::reset() { headless() = Headless{}; }
+
+}  // namespace photos
