@@ -76,8 +76,8 @@ TEST_F(TradeAccountManagerSim, AnAnswerAfterSignOutChangesNothing) {
   OVCustomerManager::sharedManager().logout();
   EXPECT_EQ(heard(), (std::vector<std::string>{"capital(none)", "info", "list(0)", "status", "current"}));
 
-  control().clearFaults();
   releaseWhenHeld(kPositions);
+  control().clearFaults();
   ASSERT_TRUE(waitFor([&] { return completed; })) << "the caller still hears back";
   EXPECT_TRUE(m().positionArray().empty());
   EXPECT_TRUE(m().accountList.empty());
@@ -100,9 +100,9 @@ TEST_F(TradeAccountManagerSim, ARunningRefreshIsJoinedNotRepeated) {
       ++capitalCalls;
     });
   }
-  control().clearFaults();
   releaseWhenHeld(kPositions);
   releaseWhenHeld(kCapital);
+  control().clearFaults();
   ASSERT_TRUE(waitFor([&] { return positionCalls == 2 && capitalCalls == 2; })) << "every caller is answered";
   EXPECT_EQ(sent(kPositions), 1u);
   EXPECT_EQ(sent(kCapital), 1u);
@@ -231,9 +231,9 @@ TEST_F(TradeAccountManagerSim, APriceNearAStopPollsOncePerRunningRequest) {
     m().socket_onReceivedLatestQuotation(tick);
     EXPECT_TRUE(m().positionTask() && m().capitalTask()) << bid;
   }
-  control().clearFaults();
   releaseWhenHeld(kPositions);
   releaseWhenHeld(kCapital);
+  control().clearFaults();
   ASSERT_TRUE(waitFor([] { return !m().positionTask() && !m().capitalTask(); }));
   EXPECT_EQ(sent(kPositions), 1u);
   EXPECT_EQ(sent(kCapital), 1u);

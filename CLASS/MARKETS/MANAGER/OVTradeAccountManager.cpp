@@ -30,7 +30,7 @@ OVTradeAccountManager& OVTradeAccountManager::shardManager() {
   return *manager;
 }
 
-OVTradeAccountManager::~OVTradeAccountManager() { p_removeTimer(); }
+// The timer, if any, holds the manager only weakly; the run loop lets it go.
 
 void OVTradeAccountManager::p_observe() {
   auto& center = foundation::NotificationCenter::defaultCenter();
@@ -113,8 +113,9 @@ void OVTradeAccountManager::setCurrentAccountStandIn(std::optional<OVTradeAccoun
 void OVTradeAccountManager::config() {
   if (!isLogin()) return reset();
   std::weak_ptr<OVTradeAccountManager> weak = weak_from_this();
-  getMTAccountList([weak](bool, const std::optional<std::string>&) {
-    if (auto self = weak.lock()) self->asyncPositonListOnCompletionBlock(nullptr);
+  const std::uint64_t generation = generation_;
+  getMTAccountList([weak, generation](bool, const std::optional<std::string>&) {
+    if (auto self = weak.lock(); self && self->sameSession(generation)) self->asyncPositonListOnCompletionBlock(nullptr);
   });
   getMTOpenUserInfoOnCompletionBlock(nullptr);
   getKycStatusOnCompletionBlock(nullptr);

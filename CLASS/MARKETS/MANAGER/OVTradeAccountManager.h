@@ -159,7 +159,7 @@ class OVTradeAccountManager : public OVMarketsWebSocketDelegate,
 
   OVTradeAccountManager(const OVTradeAccountManager&) = delete;
   OVTradeAccountManager& operator=(const OVTradeAccountManager&) = delete;
-  ~OVTradeAccountManager() override;
+  ~OVTradeAccountManager() override = default;
 
  private:
   OVTradeAccountManager() = default;

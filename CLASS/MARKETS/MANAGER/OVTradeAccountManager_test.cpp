@@ -102,14 +102,15 @@ TEST_F(TradeAccountManager, TheCurrentAccountIsTheUsableLiveOneElseTheUsableDemo
     std::vector<OVTradeAccountModel> list;
     const char* current;  // nullptr: none
     int64_t status;
+    bool fetches;  // positions and capital are requested
   };
   const Case cases[] = {
-      {"live under review and a usable demo", {reviewing, account("D1", "DEMO")}, "D1", 2},
-      {"a live account without id and no demo", {account("", "LIVE")}, nullptr, 2},
-      {"only an expired demo", {expiredDemo}, "D1", 1},
-      {"the usable live account wins", {account("D1", "DEMO"), account("L1", "LIVE")}, "L1", 2},
-      {"a lower-case type is no demo", {account("D1", "demo")}, nullptr, 0},
-      {"no accounts", {}, nullptr, 0},
+      {"live under review and a usable demo", {reviewing, account("D1", "DEMO")}, "D1", 2, true},
+      {"a live account without id and no demo", {account("", "LIVE")}, nullptr, 2, false},
+      {"only an expired demo", {expiredDemo}, "D1", 1, false},
+      {"the usable live account wins", {account("D1", "DEMO"), account("L1", "LIVE")}, "L1", 2, true},
+      {"a lower-case type is no demo", {account("D1", "demo")}, nullptr, 0, false},
+      {"no accounts", {}, nullptr, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,7 +120,9 @@ TEST_F(TradeAccountManager, TheCurrentAccountIsTheUsableLiveOneElseTheUsableDemo
     EXPECT_EQ(m().hasAccount(), c.current != nullptr);
     EXPECT_EQ(m().status(), c.status);
     m().asyncPositionAndCaipital();
-    EXPECT_FALSE(m().positionTask() || m().capitalTask()) << "no request without a usable, unexpired account";
+    EXPECT_EQ(m().positionTask(), c.fetches);
+    EXPECT_EQ(m().capitalTask(), c.fetches);
+    m().reset();  // drops the requests' answers
   }
 }
 
