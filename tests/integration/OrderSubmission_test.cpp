@@ -3,6 +3,7 @@
 #include "RestFixture.h"
 
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
+#include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -30,6 +31,15 @@ OVTradeAccountModel account(const char* id, const char* type) {
   a.accountType = type;
   return a;
 }
+
+OVTradeAccountModel reviewing(OVTradeAccountModel a) {
+  a.underReview = true;
+  return a;
+}
+
+// The demo account is current while a live account exists (still under review).
+std::vector<OVTradeAccountModel> demoWithLive() { return {account("D10001", "DEMO"), reviewing(account("L10001", "LIVE"))}; }
+std::vector<OVTradeAccountModel> onLive() { return {account("L10001", "LIVE"), account("D10001", "DEMO")}; }
 
 struct LoggedEvent {
   std::string service;  // "attribution" or "appEvents"
@@ -67,11 +77,7 @@ class OrderSubmission : public RestTest {
     window_->makeKeyAndVisible();
     nav_->loadViewIfNeeded();
     screen_->loadViewIfNeeded();
-    logIn();
-    useAccount(account("D10001", "DEMO"));
-    m().liveAccount = account("L10001", "LIVE");
-    m().capitalModel.reset();
-    m().refreshesStandIn = m().liveOpeningsStandIn = 0;
+    logInWithAccounts(demoWithLive());
     OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
     OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
     clearToasts();
@@ -82,14 +88,12 @@ class OrderSubmission : public RestTest {
     token_ = foundation::NotificationCenter::defaultCenter().addObserver(
         kSubmitOrderSuccessNotification, [this](const foundation::Notification& n) {
           // What has happened by the time the success is announced.
-          posted_.push_back({n.userInfo, m().refreshesStandIn, toasts().size(),
+          posted_.push_back({n.userInfo, m().positionTask() && m().capitalTask(), toasts().size(),
                              loggedEvents().size()});
         });
   }
   void TearDown() override {
-    useAccount(std::nullopt);
-    m().liveAccount.reset();
-    m().capitalModel.reset();
+    m().reset();
     testsupport::clearListedPopups();
     window_.reset();
     RestTest::TearDown();
@@ -107,11 +111,24 @@ class OrderSubmission : public RestTest {
   }
 
   static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-  static void useAccount(std::optional<OVTradeAccountModel> a) { m().setCurrentAccountStandIn(std::move(a)); }
+  // Signs in and drops the sign-in's own account refreshes, so the accounts are the ones given.
+  static void logInWithAccounts(std::vector<OVTradeAccountModel> accounts) {
+    logIn();
+    m().reset();
+    m().accountList = std::move(accounts);
+  }
+  static void useAccounts(std::vector<OVTradeAccountModel> accounts) { m().accountList = std::move(accounts); }
   static void freeMargin(const char* text) {
-    OVTradeCapitalModel capital;
-    capital.freeMargin = text;
+    auto capital = std::make_shared<OVTradeCapitalModel>();
+    capital->freeMargin = text;
     m().capitalModel = capital;
+  }
+  // The live-account opening flow was pushed on the navigation stack.
+  bool liveOpeningPushed() {
+    return waitFor([this] {
+      return nav_->viewControllers().size() == 2 &&
+             std::dynamic_pointer_cast<OVTradeActiveAccountFlowController>(nav_->viewControllers().back());
+    });
   }
 
   static OVMarketsSubmitModel market(const char* side = "0") {
@@ -146,7 +163,7 @@ class OrderSubmission : public RestTest {
 
   struct Posted {
     boost::json::object userInfo;
-    int refreshes;
+    bool refreshing;  // positions and capital were being fetched
     size_t toasts;
     size_t events;
   };
@@ -173,15 +190,10 @@ TEST_F(OrderSubmission, TheGateLeadsToTheMissingStepAndSendsNothing) {
        [] {
          auto a = account("D10001", "DEMO");
          a.expired = true;
-         useAccount(a);
+         useAccounts({a});
        },
-       [] { EXPECT_EQ(m().liveOpeningsStandIn, 1); }},
-      {"an account under review pushes the chooser",
-       [] {
-         auto a = account("L10001", "LIVE");
-         a.underReview = true;
-         useAccount(a);
-       },
+       [this] { EXPECT_TRUE(liveOpeningPushed()); }},
+      {"an account under review pushes the chooser", [] { useAccounts({reviewing(account("L10001", "LIVE"))}); },
        [this] {
          ASSERT_EQ(nav_->viewControllers().size(), 2u);
          auto chooser = std::dynamic_pointer_cast<OVApplicationAccountListController>(nav_->viewControllers().back());
@@ -197,8 +209,8 @@ TEST_F(OrderSubmission, TheGateLeadsToTheMissingStepAndSendsNothing) {
     EXPECT_EQ(ordersSent(), 0u);
     EXPECT_FALSE(hudShownDuringSubmit_);
     EXPECT_TRUE(failures_.empty());
-    logIn();
-    useAccount(account("D10001", "DEMO"));
+    logInWithAccounts(demoWithLive());
+    nav_->popToRootViewController(false);
     routes->opened.clear();
   }
 }
@@ -225,7 +237,8 @@ TEST_F(OrderSubmission, FreeMarginIsComparedExactlyAndSkippedWhenUnknown) {
     control().clearRequests();
     m().capitalModel.reset();
     if (c.free) freeMargin(c.free);
-    useAccount(c.demo ? account("D10001", "DEMO") : account("L10001", "LIVE"));
+    // A demo user without a live account is offered one.
+    useAccounts(c.demo ? std::vector<OVTradeAccountModel>{account("D10001", "DEMO")} : onLive());
     submit(market(), c.margin);
     if (c.alertButtons.empty()) {
       EXPECT_EQ(ordersSent(), 1u);
@@ -243,8 +256,8 @@ TEST_F(OrderSubmission, FreeMarginIsComparedExactlyAndSkippedWhenUnknown) {
     EXPECT_EQ(titles, c.alertButtons);
     alert.actions().back()->press();
     if (c.demo) {
-      EXPECT_EQ(m().liveOpeningsStandIn, 1);
-      m().liveOpeningsStandIn = 0;
+      EXPECT_TRUE(liveOpeningPushed());
+      nav_->popToRootViewController(false);
     } else {
       ASSERT_FALSE(routes->opened.empty());
       EXPECT_EQ(routes->opened.back(), "vuvuz://orv/account/recharge");
@@ -262,7 +275,7 @@ TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
   ASSERT_EQ(posted_.size(), 1u);
   EXPECT_EQ(posted_[0].userInfo, (boost::json::object{{"symbolCode", "EURUSD"}}));
   EXPECT_EQ(posted_[0].toasts, 1u) << "toast before the notification";
-  EXPECT_EQ(posted_[0].refreshes, 1) << "refresh before the notification";
+  EXPECT_TRUE(posted_[0].refreshing) << "refresh before the notification";
   EXPECT_EQ(posted_[0].events, 0u) << "analytics after it";
   EXPECT_TRUE(failures_.empty());
 
@@ -291,7 +304,7 @@ TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {
   auto pending = market();
   pending.isPending = true;
   pending.pendingPrice = "0.9";
-  useAccount(account("L10001", "LIVE"));
+  useAccounts(onLive());
   OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{};
   submit(pending);
   EXPECT_EQ(lastRequest("/trade/pending/add").at("params").at("pendingPrice"), "0.9");
@@ -324,7 +337,7 @@ TEST_F(OrderSubmission, TheRewardAlertNeedsTheLiveAccountAndALoadedSummary) {
     clearToasts();
     OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
     posted_.clear();
-    useAccount(account(c.current, std::string(c.current) == "L10001" ? "LIVE" : "DEMO"));
+    useAccounts(std::string(c.current) == "L10001" ? onLive() : demoWithLive());
     OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = c.bonus;
     submit(market());
     EXPECT_EQ(testsupport::listedPopups<OVTradeActivePositionSuccessAlert>().size(), c.alert ? 1u : 0u);
@@ -357,7 +370,7 @@ TEST_F(OrderSubmission, FailuresShowTheirMessageOrAlertThenRunTheCompletion) {
     EXPECT_EQ(fundsShown, c.fundsAlert);
     EXPECT_EQ(hudMessage().has_value(), !c.fundsAlert) << "a message HUD unless the funds alert";
   }
-  EXPECT_EQ(m().refreshesStandIn, 0);
+  EXPECT_FALSE(m().positionTask()) << "nothing is refreshed after a failure";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ using resttest::RestTest;
 OVTradeAccountModel accountWithId(std::string id) {
   OVTradeAccountModel account;
   account.accountId = std::move(id);
+  account.accountType = "DEMO";
   return account;
 }
 
@@ -25,7 +26,8 @@ class Services : public RestTest {
   void SetUp() override {
     RestTest::SetUp();
     logIn();
-    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    // The sign-in's own account refreshes must not replace the accounts the cases choose.
+    OVTradeAccountManager::shardManager().reset();
   }
   void TearDown() override {
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);

@@ -18,6 +18,8 @@ class TradingServices : public RestTest {
   void SetUp() override {
     RestTest::SetUp();
     logIn();
+    // The sign-in's own account refreshes must not replace the accounts the cases choose.
+    OVTradeAccountManager::shardManager().reset();
     useAccount("D10001");
   }
   void TearDown() override {
@@ -31,6 +33,7 @@ class TradingServices : public RestTest {
     if (!id) return OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
     OVTradeAccountModel account;
     account.accountId = *id;
+    account.accountType = "DEMO";
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account);
   }
 

@@ -28,6 +28,7 @@ namespace {
 OVTradeAccountModel usableAccount() {
   OVTradeAccountModel account;
   account.accountId = "D10001";
+  account.accountType = "DEMO";
   return account;
 }
 
@@ -62,8 +63,10 @@ class RootTabBar : public testsupport::ControllerTest {
   static bool firstIs(ui::NavigationController& navigation) {
     return dynamic_cast<T*>(navigation.viewControllers().front().get()) != nullptr;
   }
+  // The sign-in's own account refreshes are dropped, so the accounts stay what a test sets.
   void logIn() {
     OVCustomerManager::sharedManager().onUpdateToken(boost::json::value("token-1"));
+    OVTradeAccountManager::shardManager().reset();
     settle();
   }
 
@@ -124,11 +127,11 @@ TEST_F(RootTabBar, LogInWhileAScreenIsPushedOnMeReplacesOnlyTheFirstScreen) {
   EXPECT_TRUE(firstIs<OVTradeUnloginController>(tab(*root, 2))) << "no usable account yet";
 
   ui::ViewController* before = tab(*root, 2).viewControllers().front().get();
-  OVTradeAccountManager::shardManager().announceOpenAccountStatusChangedStandIn();
+  root->onMTAccountManagerOpenAccountStatusChanged();
   settle();
   EXPECT_EQ(tab(*root, 2).viewControllers().front().get(), before) << "a variant that is right stays";
   OVTradeAccountManager::shardManager().setCurrentAccountStandIn(usableAccount());
-  OVTradeAccountManager::shardManager().announceOpenAccountStatusChangedStandIn();
+  root->onMTAccountManagerOpenAccountStatusChanged();
   settle();
   EXPECT_TRUE(firstIs<OVTradeController>(tab(*root, 2)));
 }
@@ -176,8 +179,8 @@ TEST_F(RootTabBar, MainRouteSelectsTabsAndSubPages) {
 }
 
 TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSubPage) {
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(usableAccount());
   logIn();
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(usableAccount());
   auto root = showRoot();
   auto presented = std::make_shared<ui::ViewController>();
   tab(*root, 0).topViewController()->presentViewController(presented, false);

@@ -20,7 +20,7 @@
 namespace {
 
 bool currentIsDemo() {
-  const auto& account = OVTradeAccountManager::shardManager().currentAccount();
+  const auto* account = OVTradeAccountManager::shardManager().currentAccount();
   return account && account->isDemoAccount();
 }
 
@@ -62,7 +62,7 @@ bool OVTradeAccountManager::checkAndHandleEnableSubmit(const std::shared_ptr<ui:
     return false;
   }
   if (hasAccount()) {
-    if (currentAccount_->isDemoExpiredAccount()) {
+    if (currentAccount()->isDemoExpiredAccount()) {
       doOpenLiveAccoutOnController(controller ? controller->navigationController() : nullptr);
       return false;
     }
@@ -138,8 +138,9 @@ void OVTradeAccountManager::p_showSuccess(const OVMarketsSubmitModel& model,
   // The first-live-position reward is for a market order on the live account of a user whose
   // summary has loaded and says neither a live position nor a first deposit happened yet.
   const auto& bonus = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
-  const bool onLive = liveAccount && currentAccount_ && !liveAccount->accountId.empty() &&
-                      currentAccount_->accountId == liveAccount->accountId;
+  const auto* live = liveAccount();
+  const auto* current = currentAccount();
+  const bool onLive = live && current && !live->accountId.empty() && current->accountId == live->accountId;
   if (!model.isPending && onLive && bonus && !bonus->liveOpenPosition && !bonus->finishFirstDeposit) {
     OVTradeActivePositionSuccessAlert::alert()->ov_showAlertPopupOn(controller);
     OVCustomerRewardInfoManager::sharedManager().getBonusWithCompletion(nullptr);

@@ -29,6 +29,7 @@ TEST(OVBaseNetwork, TradingAccountParametersLetTheCallerWin) {
     if (c.accountId) {
       account.emplace();
       account->accountId = *c.accountId;
+      account->accountType = "LIVE";
     }
     accounts.setCurrentAccountStandIn(account);
     EXPECT_EQ(OVBaseNetwork::assembleAccountWithParms(c.params), c.expected) << c.name;

@@ -154,6 +154,7 @@ TEST(OVMarketsUtilParameters, AccountGoesFirstAndCallerWins) {
   EXPECT_TRUE(OVMarketsUtil::assembleAccountWithParms(nullptr).empty());
 
   OVTradeAccountModel account;
+  account.accountType = "DEMO";
   accounts.setCurrentAccountStandIn(account);
   const boost::json::object only{{"page", 1}};
   EXPECT_EQ(OVMarketsUtil::assembleAccountWithParms(&only), only);

@@ -140,7 +140,7 @@ TEST_F(BrowserTest, AccountChangesReachThePage) {
   account.accountId = "L1";
   account.accountType = "LIVE";
   OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account);
-  OVTradeAccountManager::shardManager().announceCurrentAccountChangedStandIn();
+  browser->onMTAccountManagerCurrentAccountChanged();
   settle();
   EXPECT_EQ(scripts(), std::vector<std::string>{R"(onAccountChanged({"accountId":"L1","accountType":"LIVE","underReview":false}))"});
   OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);

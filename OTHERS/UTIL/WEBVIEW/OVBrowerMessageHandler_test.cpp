@@ -116,9 +116,9 @@ TEST_F(BrowserTest, AConfiguredLoopbackHostCountsAsTheBrokers) {
 
 TEST_F(BrowserTest, ForeignPagesMaySendOnlyPresentationMessages) {
   openAndLoad("https://evil.example.net/");
-  testsupport::RouteRecorder routes({"vuvuz://orv/app/setting"});
+  // Logged out, a live opening would start at the log-in route.
+  testsupport::RouteRecorder routes({"vuvuz://orv/app/setting", "vuvuz://orv/app/login"});
   int hooked = 0;
-  const int liveOpenings = OVTradeAccountManager::shardManager().liveOpeningsStandIn;
   browser->setDidReceiveScriptMessageBlock([&](const webkit::ScriptMessage&) { ++hooked; });
   post("openPage", withCallback({{"url", "vuvuz://orv/app/setting"}}));
   post("buy", json::object{{"symbolCode", "XAUUSD"}});
@@ -126,7 +126,6 @@ TEST_F(BrowserTest, ForeignPagesMaySendOnlyPresentationMessages) {
   post("rechargeEvent", json::object{{"orderNo", "1"}});
   EXPECT_TRUE(routes.opened.empty());
   EXPECT_TRUE(testsupport::listedPopups<OVBasePopup>().empty()) << "no order ticket";
-  EXPECT_EQ(OVTradeAccountManager::shardManager().liveOpeningsStandIn, liveOpenings);
   EXPECT_EQ(hooked, 0);
   EXPECT_TRUE(scripts().empty());
   post("getAppName", withCallback());
@@ -198,12 +197,13 @@ TEST_F(BrowserTest, DialogsTicketsAndQueries) {
   EXPECT_EQ(ticket->type, 1u);
   EXPECT_EQ(ticket->weakSuperVC(), browser);
 
-  auto& accounts = OVTradeAccountManager::shardManager();
-  const int live = accounts.liveOpeningsStandIn, demo = accounts.demoOpeningsStandIn;
-  post("openTradeAccount", json::object{{"accountType", "live"}});
-  EXPECT_EQ(accounts.liveOpeningsStandIn, live) << "lower case does nothing";
-  post("openTradeAccount", json::object{{"accountType", "DEMO"}});
-  EXPECT_EQ(accounts.demoOpeningsStandIn, demo + 1);
+  {
+    testsupport::RouteRecorder logIn({"vuvuz://orv/app/login"});
+    post("openTradeAccount", json::object{{"accountType", "live"}});
+    EXPECT_TRUE(logIn.opened.empty()) << "lower case does nothing";
+    post("openTradeAccount", json::object{{"accountType", "LIVE"}});
+    EXPECT_EQ(logIn.opened.size(), 1u) << "logged out, the live opening starts at the log-in";
+  }
 
   post("showShareDialog", json::object{{"title", "T"}, {"link", "L"}, {"imgUrl", ""}});
   EXPECT_EQ(browser->presentedViewController(), nullptr) << "no picture, no share";

@@ -1,0 +1,142 @@
+// One quote tick through the market push socket (body text -> record), a quote screen's symbol
+// models and the trading-account manager (positions of the symbol recomputed, the capital's
+// totals, 10 listeners told on the main queue and run). The aim: a tick costs what the ticked
+// symbol's positions cost, not what all positions cost. Rows name the open positions in all and
+// how many of them are in the ticked symbol; compare 200/20 with 20/20, and 200/200 with 200/10.
+
+#include "Foundation/RunLoop.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/SOCKET/OVMarketsSocket.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSymbols = 20;
+constexpr int kListeners = 10;
+const std::string kTicked = "SYM0";
+
+std::string symbolCode(int i) { return "SYM" + std::to_string(i); }
+
+// The ticked symbol's quotes, moving every tick so each one recomputes.
+const std::vector<std::string>& bodies() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> out;
+    for (int tick = 0; tick < 16; ++tick) {
+      const int cents = 10000 + (tick * 7) % 23;
+      out.push_back(R"({"s":")" + kTicked + R"(","t":1700000000000,"a":1.)" + std::to_string(cents + 2) +
+                    R"(,"b":1.)" + std::to_string(cents) + "}");
+    }
+    return out;
+  }();
+  return list;
+}
+
+struct QuoteScreen : OVMarketsWebSocketDelegate {
+  QuoteScreen() {
+    for (int i = 0; i < kSymbols; ++i) {
+      auto model = std::make_shared<OVMarketsSymbolModel>();
+      model->symbolCode = symbolCode(i);
+      model->tickSize = "0.00001";
+      model->priceScale = 5;
+      symbols.push_back(std::move(model));
+    }
+  }
+  void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
+    benchmark::DoNotOptimize(OVMarketsUtil::syncLatestQuotation(&quote, symbols));
+  }
+  std::vector<std::shared_ptr<OVMarketsSymbolModel>> symbols;
+};
+
+// A screen that follows the positions and the capital.
+struct AccountScreen : OVTradeAccountManagerProtocol {
+  void onMTAccountManagerCapitalChanged(const std::shared_ptr<OVTradeCapitalModel>& c) override {
+    benchmark::DoNotOptimize(c.get());
+    ++events;
+  }
+  void onMTAccountManagerPositionChanged(const std::shared_ptr<OVTradePositionModel>& p) override {
+    benchmark::DoNotOptimize(p.get());
+    ++events;
+  }
+  long events = 0;
+};
+
+std::shared_ptr<OVTradePositionModel> position(int64_t orderId, const std::string& symbol) {
+  auto p = std::make_shared<OVTradePositionModel>();
+  p->orderId = orderId;
+  p->symbol = symbol;
+  p->direction = orderId % 2 ? "SELL" : "BUY";
+  p->openPrice = p->currentPrice = "1.10000";
+  p->volume = "0.1";
+  p->contractSize = "100000";
+  p->profitAskExchangeRate = p->profitBidExchangeRate = "1";
+  p->commission = "0.7";
+  p->storage = "-0.12";
+  p->profitCurrency = "USD";
+  p->calcute();
+  return p;
+}
+
+// range(0): open positions in all; range(1): how many of them are in the ticked symbol (the rest
+// spread evenly over the other symbols).
+void BM_TickThroughManager(benchmark::State& state) {
+  const int total = static_cast<int>(state.range(0));
+  const int inTicked = static_cast<int>(state.range(1));
+  auto& manager = OVTradeAccountManager::shardManager();
+  manager.reset();
+  OVTradePositionList positions;
+  for (int i = 0; i < total; ++i) {
+    const std::string symbol = i < inTicked ? kTicked : symbolCode(1 + (i - inTicked) % (kSymbols - 1));
+    positions.push_back(position(i + 1, symbol));
+  }
+  manager.setPositionArray(std::move(positions));
+  auto capital = std::make_shared<OVTradeCapitalModel>();
+  capital->balance = "10000";
+  capital->creadit = "0";
+  capital->margin = "2200";
+  manager.capitalModel = capital;
+
+  OVMarketsSocket socket;
+  auto screen = std::make_shared<QuoteScreen>();
+  socket.addDelegate(screen);
+  socket.addDelegate(manager.shared_from_this());
+  std::vector<std::shared_ptr<AccountScreen>> listeners;
+  for (int i = 0; i < kListeners; ++i) {
+    listeners.push_back(std::make_shared<AccountScreen>());
+    manager.addDelegate(listeners.back());
+  }
+
+  const auto& list = bodies();
+  size_t next = 0;
+  for (auto _ : state) {
+    socket.p_onReceivedQuotationBody(list[next++ % list.size()]);
+    foundation::RunLoop::main().runPending();
+  }
+  long events = 0;
+  for (const auto& l : listeners) {
+    events += l->events;
+    manager.removeDelegate(l);
+  }
+  state.counters["events_per_tick"] = static_cast<double>(events) / static_cast<double>(state.iterations());
+  state.counters["ns_per_ticked_position"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * inTicked, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  manager.reset();
+}
+
+BENCHMARK(BM_TickThroughManager)
+    ->ArgNames({"positions", "in_ticked"})
+    ->Args({200, 10})   // spread: 10 per symbol over 20 symbols
+    ->Args({20, 20})    // 20 positions, all in the ticked symbol
+    ->Args({200, 20})   // 200 positions, 20 in the ticked symbol
+    ->Args({200, 200})  // 200 positions, all in the ticked symbol
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
