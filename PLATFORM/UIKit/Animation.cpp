@@ -133,9 +133,11 @@ struct KeyframeContext {
 // from a timer at the exact end date, so completions never wait for a frame.
 class Animator {
  public:
+  // Never destroyed: views that outlive main (held by other statics) still call back here when
+  // they go, and the records it would destroy hold views of their own.
   static Animator& shared() {
-    static Animator animator;
-    return animator;
+    static Animator* animator = new Animator;
+    return *animator;
   }
 
   bool enabled = true;

@@ -6,11 +6,15 @@
 
 namespace ui {
 
-PagingTitleBar::PagingTitleBar(const Rect& frame) : View(frame) {
-  collection_ = std::make_shared<View>(bounds());
-  addSubview(collection_);
-  indicatorView_ = std::make_shared<View>();
-  collection_->addSubview(indicatorView_);
+PagingTitleBar::PagingTitleBar(const Rect& frame) : View(frame) {}
+
+std::shared_ptr<PagingTitleBar> PagingTitleBar::create(const Rect& frame) {
+  auto bar = std::make_shared<PagingTitleBar>(frame);
+  bar->collection_ = std::make_shared<View>(bar->bounds());
+  bar->addSubview(bar->collection_);
+  bar->indicatorView_ = std::make_shared<View>();
+  bar->collection_->addSubview(bar->indicatorView_);
+  return bar;
 }
 
 void PagingTitleBar::setListContainer(const std::shared_ptr<PagingListContainerView>& container) {

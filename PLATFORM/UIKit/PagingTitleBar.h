@@ -25,6 +25,8 @@ class PagingTitleBar : public View {
     double height = 3;
   };
 
+  // Views take subviews only once a shared_ptr holds them, so the bar is made here.
+  static std::shared_ptr<PagingTitleBar> create(const Rect& frame = {});
   explicit PagingTitleBar(const Rect& frame = {});
 
   // Settings (reloadData applies them) ---

@@ -39,6 +39,8 @@ class SettingScreen : public RestTest {
   }
   void TearDown() override {
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    // Popups still listed hold their screens; let them go before the window does.
+    testsupport::clearListedPopups();
     navigation.reset();
     window.reset();
     ui::Application::sharedApplication().resetForTesting();

@@ -27,7 +27,7 @@ void OVApplicationCommonPagerViewController::setupHeader() {
 
 void OVApplicationCommonPagerViewController::p_setupPagerView() {
   auto& theme = OVApplicationThemeManager::sharedManager();
-  categoryView = std::make_shared<ui::PagingTitleBar>(ui::Rect{{0, 0}, {view()->bounds().width(), kBarHeight}});
+  categoryView = ui::PagingTitleBar::create(ui::Rect{{0, 0}, {view()->bounds().width(), kBarHeight}});
   categoryView->setBackgroundColor(theme.backgroundColor_new);
   categoryView->collectionBackgroundColor = theme.backgroundColor_new;
   categoryView->titleColor = theme.subTitleColor_new_lighter;

@@ -97,11 +97,16 @@ TEST(OVPopupGeometry, LaysOutTitleTextAndActions) {
     const double buttonsTop = popup->separator()->frame().maxY();
     const auto& buttons = popup->buttons();
     if (c.sideBySide) {
-      EXPECT_EQ(buttons[0]->frame(), (ui::Rect{{0, buttonsTop}, {w / 2, 50}}));
-      EXPECT_EQ(buttons[1]->frame(), (ui::Rect{{w / 2, buttonsTop}, {w / 2, 50}}));
+      // The separator is a third of a point, so positions below it are compared as doubles.
+      for (size_t i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(buttons[i]->frame().minX(), i * w / 2);
+        EXPECT_DOUBLE_EQ(buttons[i]->frame().minY(), buttonsTop);
+        EXPECT_DOUBLE_EQ(buttons[i]->frame().width(), w / 2);
+        EXPECT_DOUBLE_EQ(buttons[i]->frame().height(), 50);
+      }
       EXPECT_DOUBLE_EQ(popup->frame().height(), buttonsTop + 50);
     } else {
-      EXPECT_EQ(buttons[0]->frame().minY(), buttonsTop);
+      EXPECT_DOUBLE_EQ(buttons[0]->frame().minY(), buttonsTop);
       for (size_t i = 1; i < buttons.size(); ++i)
         EXPECT_DOUBLE_EQ(buttons[i]->frame().minY(), buttons[i - 1]->frame().maxY() + separatorHeight);
       EXPECT_EQ(popup->dividers().size(), buttons.size() - 1);

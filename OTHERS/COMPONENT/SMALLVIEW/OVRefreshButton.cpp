@@ -1,12 +1,16 @@
 #include "COMPONENT/SMALLVIEW/OVRefreshButton.h"
 
-OVRefreshButton::OVRefreshButton(const ui::Rect& frame) : ui::Button(frame) {
-  myImageView()->setImage(ui::Image::named("capital_icon_refresh"));
-  myImageView_->setContentMode(ui::ContentMode::Center);
-  addSubview(myImageView_);
-  indicatorView = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorViewStyle::Gray);
-  indicatorView->setHidesWhenStopped(true);
-  addSubview(indicatorView);
+OVRefreshButton::OVRefreshButton(const ui::Rect& frame) : ui::Button(frame) {}
+
+std::shared_ptr<OVRefreshButton> OVRefreshButton::create(const ui::Rect& frame) {
+  auto button = std::make_shared<OVRefreshButton>(frame);
+  button->myImageView()->setImage(ui::Image::named("capital_icon_refresh"));
+  button->myImageView_->setContentMode(ui::ContentMode::Center);
+  button->addSubview(button->myImageView_);
+  button->indicatorView = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorViewStyle::Gray);
+  button->indicatorView->setHidesWhenStopped(true);
+  button->addSubview(button->indicatorView);
+  return button;
 }
 
 const std::shared_ptr<ui::ImageView>& OVRefreshButton::myImageView() {

@@ -9,6 +9,8 @@
 
 class OVRefreshButton : public ui::Button {
  public:
+  // Views take subviews only once a shared_ptr holds them, so the button is made here.
+  static std::shared_ptr<OVRefreshButton> create(const ui::Rect& frame = {});
   explicit OVRefreshButton(const ui::Rect& frame = {});
   void layoutSubviews() override;
 

@@ -43,7 +43,7 @@ TEST(OVApplicationSortButton, CyclesThroughThreeStatesOnTaps) {
 }
 
 TEST(OVRefreshButton, SwapsItsIconForASpinner) {
-  auto button = std::make_shared<OVRefreshButton>(ui::Rect{{0, 0}, {30, 30}});
+  auto button = OVRefreshButton::create(ui::Rect{{0, 0}, {30, 30}});
   button->layoutIfNeeded();
   EXPECT_EQ(button->indicatorView->View::frame(), (ui::Rect{{5, 5}, {20, 20}}));
   button->startAnimation();

@@ -105,11 +105,13 @@ TEST_F(VersionDecision, UpdateButtonOpensTheLinkAndClosesOnlyAnOptionalPopup) {
   for (bool forced : {true, false}) {
     auto popup = OVApplicationVersionAlertView::showVersionUpdateAlert(screen, model("3.0", "", "https://store.example.com/app"),
                                                                        forced, [] {});
+    ASSERT_TRUE(isShowing(popup));
     invoke(*popup->updateButton());
     settle();
     EXPECT_EQ(urls->openedURLs().back().url, "https://store.example.com/app");
     EXPECT_EQ(isShowing(popup), forced) << (forced ? "forced" : "optional");
     popup->ov_dismissPopup();
+    EXPECT_FALSE(isShowing(popup));
   }
   auto forcedWithoutLink = OVApplicationVersionAlertView::showVersionUpdateAlert(screen, model("3.0", ""), true, [] {});
   invoke(*forcedWithoutLink->updateButton());

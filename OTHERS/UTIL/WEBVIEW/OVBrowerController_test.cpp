@@ -122,7 +122,10 @@ TEST_F(BrowserTest, PageEventsCarryTheTokenOnlyToTheBrokersOwnPage) {
   EXPECT_EQ(scripts(), std::vector<std::string>{"onLoginChanged(`t\\`o\\\\k\\${x}`)"});
   OVCustomerManager::sharedManager().logout();
   settle();
-  EXPECT_EQ(scripts(), std::vector<std::string>{"onLoginChanged(``)"});
+  // Signing out also clears the trading account, which the page hears of too.
+  EXPECT_EQ(scripts(), (std::vector<std::string>{
+                           "onLoginChanged(``)",
+                           R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))"}));
 
   engine().clickLink("https://elsewhere.example.net/");
   engine().finishLoading();

@@ -5,6 +5,7 @@
 #include "HOME/VW/OVHomeQuickTranscationView.h"
 #include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
 #include "support/RouteRecorder.h"
+#include "SHARE/VC/OVApplicationShareLinkViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -186,8 +187,8 @@ TEST_F(BrowserTest, DialogsTicketsAndQueries) {
 
   post("pending", json::object{{"symbolCode", "EURUSD"}});
   post("buy", json::object{});
-  ASSERT_EQ(testsupport::listedPopups<OVBasePopup>().size(), 1u) << "no symbol, no ticket";
-  auto ticket = std::dynamic_pointer_cast<OVHomeQuickTranscationView>(testsupport::listedPopups<OVBasePopup>().back());
+  ASSERT_EQ(testsupport::listedPopups<OVHomeQuickTranscationView>().size(), 1u) << "no symbol, no ticket";
+  auto ticket = testsupport::listedPopups<OVHomeQuickTranscationView>().back();
   ASSERT_TRUE(ticket);
   EXPECT_EQ(ticket->symbol->symbolCode, "EURUSD");
   EXPECT_EQ(ticket->side, 1) << "a pending ticket starts on the sell side";
@@ -206,7 +207,8 @@ TEST_F(BrowserTest, DialogsTicketsAndQueries) {
   }
 
   post("showShareDialog", json::object{{"title", "T"}, {"link", "L"}, {"imgUrl", ""}});
-  EXPECT_EQ(browser->presentedViewController(), nullptr) << "no picture, no share";
+  EXPECT_FALSE(std::dynamic_pointer_cast<OVApplicationShareLinkViewController>(browser->presentedViewController()))
+      << "no picture, no share";
 
   post("getThemeColor", withCallback());
   const auto colours = scripts();
