@@ -27,9 +27,21 @@ if(VUVUZ_TESTS)
   if(TARGET backend-sim)
     add_dependencies(desktop_tests backend-sim)
   endif()
+  # The application's own screens on the desktop parts.
+  file(GLOB_RECURSE DESKTOP_APP_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/desktop/*_test.cpp)
+  add_executable(desktop_app_tests ${DESKTOP_APP_TESTS} ${support})
+  target_link_libraries(desktop_app_tests PRIVATE vuvuz_core vuvuz_desktop GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(desktop_app_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(desktop_app_tests PRIVATE VUVUZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                       VUVUZ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  vuvuz_warnings(desktop_app_tests)
+  if(TARGET backend-sim)
+    add_dependencies(desktop_app_tests backend-sim)
+  endif()
   # Needs a display: each run gets a private X server (skipped where Xvfb is missing).
   add_test(NAME desktop_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/with-xvfb.sh $<TARGET_FILE:desktop_tests>)
+  add_test(NAME desktop_app_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/with-xvfb.sh $<TARGET_FILE:desktop_app_tests>)
   add_test(NAME desktop_smoke COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/smoke-test.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(desktop_tests desktop_smoke PROPERTIES
+  set_tests_properties(desktop_tests desktop_app_tests desktop_smoke PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 300 ENVIRONMENT "VUVUZ_RESOURCES=${CMAKE_SOURCE_DIR}/RESOURCES")
 endif()

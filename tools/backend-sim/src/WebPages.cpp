@@ -1,5 +1,5 @@
 // Web pages for the in-app browser: a page whose script asks the application for its name through
-// the script bridge and shows the answer, and one that posts to an "echo" handler and waits for the
+// the script bridge and shows the answer (also as its title), and one that posts to an "echo" handler and waits for the
 // application to answer by changing its title, so a real web engine can be seen talking to the
 // application. A fixed table in code: no file is read for a request.
 #include "RestApi.h"
@@ -15,7 +15,11 @@ constexpr const char* kBridgePage = R"(<!DOCTYPE html>
 <body>
 <p id="name">waiting</p>
 <script>
-function onAppName(name) { document.getElementById("name").textContent = name === undefined ? "" : name; }
+function onAppName(name) {
+  var text = name === undefined ? "" : name;
+  document.getElementById("name").textContent = text;
+  document.title = text;
+}
 if (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.getAppName) {
   window.webkit.messageHandlers.getAppName.postMessage({"callback": "onAppName"});
 } else {
