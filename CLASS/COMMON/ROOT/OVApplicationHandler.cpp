@@ -4,8 +4,10 @@
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/Dispatch.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "HOME/OTHER/OVFrontConfigManager.h"
 #include "NETWORK/NETWORK/OVNetWorkConfig.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
+#include "USER/ME/MANAGER/OVIntroducerManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "UIKit/Application.h"
@@ -50,16 +52,19 @@ void OVApplicationHandler::reset() {
   OVApplicationConfigSetting::reset();
   OVNetWorkConfig::resetGeneralDeviceInfoHeaderFiled();
   OVMarketsManager::sharedInstance().reset();
+  OVIntroducerManager::reset();
 }
 
 void OVApplicationHandler::onChangeAppLanguage() {
   reset();
+  OVFrontConfigManager::sharedManager().config();
   auto root = OVApplicationRootViewController::create();
   root->setSelectedIndex(root->viewControllers().size() - 1);
   swapRootLater(std::move(root), true);
 }
 
 void OVApplicationHandler::onChangeAppRiseFallColor(bool fromMarkets) {
+  OVIntroducerManager::reset();
   auto root = OVApplicationRootViewController::create();
   root->selectWithTabItemTag(fromMarkets ? kOVTabTagMarkets : kOVTabTagMe);
   swapRootLater(std::move(root), !fromMarkets);

@@ -2,6 +2,7 @@
 
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
+#include "USER/ME/MANAGER/OVIntroducerManager.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
 #include "support/ControllerTesting.h"
@@ -36,8 +37,10 @@ class ApplicationRebuild : public testsupport::ControllerTest {
 };
 
 TEST_F(ApplicationRebuild, ALanguageChangeEndsOnMeWithTheSettingsScreenPushed) {
+  const int guideResets = OVIntroducerManager::shared().resetsStandIn;
   OVApplicationHandler::onChangeAppLanguage();
   settle();
+  EXPECT_EQ(OVIntroducerManager::shared().resetsStandIn, guideResets + 1) << "the reset resets the guide once";
   EXPECT_EQ(current(), old) << "the new root waits a second";
   EXPECT_TRUE(hudShowing());
   advance(OVApplicationHandler::kRebuildDelay);
@@ -65,8 +68,10 @@ TEST_F(ApplicationRebuild, AColourChangeEndsOnMarketsFromMarketsAndOnMeWithSetti
   for (const Case& c : {Case{true, 1, 1}, Case{false, 4, 2}}) {
     SCOPED_TRACE(c.fromMarkets ? "from Markets" : "from Me");
     const auto before = current();
+    const int guideResets = OVIntroducerManager::shared().resetsStandIn;
     OVApplicationHandler::onChangeAppRiseFallColor(c.fromMarkets);
     settle();
+    EXPECT_EQ(OVIntroducerManager::shared().resetsStandIn, guideResets + 1);
     advance(OVApplicationHandler::kRebuildDelay);
     settle();
     auto root = current();
