@@ -96,10 +96,9 @@ class RestTest : public ::testing::Test {
   }
 
   // Waits until `path` has an answer held back by a "hold" fault, then sends it.
+  // The main loop runs meanwhile, since some requests are sent from work it holds.
   static void releaseWhenHeld(const std::string& path) {
-    for (int i = 0; i < 5000; ++i)
-      if (control().release(path) > 0) return;
-    ADD_FAILURE() << "no request to " << path << " arrived";
+    if (!waitFor([&] { return control().release(path) > 0; })) ADD_FAILURE() << "no request to " << path << " arrived";
   }
 
   // Logs in with a demo user through the service and hands the token to the session, as the
