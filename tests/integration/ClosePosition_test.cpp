@@ -1,6 +1,7 @@
 // Closing positions against the simulated broker: what is sent, how the local list changes for a
 // partial and a full close, the analytics event, the profit popup a second later, and the
 // refusals before anything is sent.
+#include "support/TradeAccounts.h"
 #include "RestFixture.h"
 
 #include "CATEGORY/NSString+Common.h"
@@ -17,17 +18,11 @@
 
 namespace {
 
+using testsupport::account;
+
 using resttest::RestTest;
 
 constexpr const char* kClose = "/trade/order/close";
-
-OVTradeAccountModel account(const char* id, const char* type, bool underReview = false) {
-  OVTradeAccountModel a;
-  a.accountId = id;
-  a.accountType = type;
-  a.underReview = underReview;
-  return a;
-}
 
 class ClosePosition : public RestTest {
  protected:

@@ -1,5 +1,6 @@
 // Order submission on a fixture screen against the simulated broker: the trading gate, the
 // free-margin check, and what each answer shows, refreshes, posts and logs, in order.
+#include "support/TradeAccounts.h"
 #include "RestFixture.h"
 
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
@@ -23,19 +24,10 @@
 
 namespace {
 
+using testsupport::account;
+using testsupport::reviewing;
+
 using resttest::RestTest;
-
-OVTradeAccountModel account(const char* id, const char* type) {
-  OVTradeAccountModel a;
-  a.accountId = id;
-  a.accountType = type;
-  return a;
-}
-
-OVTradeAccountModel reviewing(OVTradeAccountModel a) {
-  a.underReview = true;
-  return a;
-}
 
 // The demo account is current while a live account exists (still under review).
 std::vector<OVTradeAccountModel> demoWithLive() { return {account("D10001", "DEMO"), reviewing(account("L10001", "LIVE"))}; }

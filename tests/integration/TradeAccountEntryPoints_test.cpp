@@ -1,6 +1,7 @@
 // The account-opening and verification entry points against the simulated broker, on a
 // navigation stack in a key window: when each acts, what it asks the server, and which screen or
 // sheet the user gets.
+#include "support/TradeAccounts.h"
 #include "RestFixture.h"
 
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
@@ -20,21 +21,14 @@
 
 namespace {
 
+using testsupport::account;
+using testsupport::reviewing;
+
 using resttest::RestTest;
 
 constexpr const char* kOpen = "/trade/account/open";
 constexpr const char* kOpenInfo = "/trade/account/open/info";
 
-OVTradeAccountModel account(const char* id, const char* type) {
-  OVTradeAccountModel a;
-  a.accountId = id;
-  a.accountType = type;
-  return a;
-}
-OVTradeAccountModel reviewing(OVTradeAccountModel a) {
-  a.underReview = true;
-  return a;
-}
 OVTradeAccountModel expiredDemo(bool canReset) {
   auto a = account("D1", "DEMO");
   a.expired = true;

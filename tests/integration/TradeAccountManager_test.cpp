@@ -1,6 +1,7 @@
 // The trading-account manager against the simulated broker: answers that arrive after a sign-out
 // or for another account, requests already running, a change of current account, the expired
 // demo, the combined refresh, and the early poll of a price near a stop.
+#include "support/TradeAccounts.h"
 #include "RestFixture.h"
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -12,18 +13,13 @@
 
 namespace {
 
+using testsupport::account;
+
 using resttest::RestTest;
 
 constexpr const char* kPositions = "/trade/query/holdPositionRealtime/list";
 constexpr const char* kCapital = "/trade/account/capital";
 constexpr const char* kList = "/trade/account/list";
-
-OVTradeAccountModel account(const char* id, const char* type) {
-  OVTradeAccountModel a;
-  a.accountId = id;
-  a.accountType = type;
-  return a;
-}
 
 class Recorder : public OVTradeAccountManagerProtocol {
  public:

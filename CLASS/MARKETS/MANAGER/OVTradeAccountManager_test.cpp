@@ -5,6 +5,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "support/TradeAccounts.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -16,12 +17,7 @@
 
 namespace {
 
-OVTradeAccountModel account(const char* id, const char* type) {
-  OVTradeAccountModel a;
-  a.accountId = id;
-  a.accountType = type;
-  return a;
-}
+using testsupport::account;
 
 // A position of one lot with contract size 1 and rates 1, so its profit follows the price 1:1.
 std::shared_ptr<OVTradePositionModel> position(int64_t orderId, const char* symbol, const char* direction,
