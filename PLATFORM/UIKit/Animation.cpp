@@ -549,7 +549,8 @@ void addAnimation(View& view, const std::string& key, KeyframeAnimation animatio
   r->keyTimes = std::move(animation.keyTimes);
   r->begin = now() + std::max(0.0, animation.delay);
   r->duration = std::max(0.0, animation.duration);
-  r->timing = AnimationTiming::curve(animation.curve);
+  r->timing = animation.timingFunction ? AnimationTiming::bezier(*animation.timingFunction)
+                                        : AnimationTiming::curve(animation.curve);
   r->repeatCount = std::max(0.0, animation.repeatCount);
   r->autoreverses = animation.autoreverses;
   r->fillsForwards = animation.fillsForwards;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ AnimationValue animationValue(const Color& c);
 
 enum class AnimationCurve { EaseInOut, EaseIn, EaseOut, Linear };
 
+// A cubic Bézier timing curve from (0, 0) to (1, 1) by its two inner control points.
+struct TimingControlPoints {
+  double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
+  friend bool operator==(const TimingControlPoints&, const TimingControlPoints&) = default;
+};
+
 // An explicit animation of one property through `values` (two or more), shown over the model value.
 struct KeyframeAnimation {
   AnimatableProperty property = AnimatableProperty::Center;
@@ -101,6 +108,8 @@ struct KeyframeAnimation {
   double duration = 0.25;
   double delay = 0;
   AnimationCurve curve = AnimationCurve::Linear;
+  // When set, this curve replaces `curve`.
+  std::optional<TimingControlPoints> timingFunction;
   double repeatCount = 0;  // extra runs; infinity for without end
   bool autoreverses = false;
   // Keeps showing the last value after the end until the animation is removed.

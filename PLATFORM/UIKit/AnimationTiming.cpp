@@ -9,7 +9,7 @@ namespace {
 // The spring is tuned so that what is left of its swing by the end is this share of the distance.
 constexpr double kSettledShare = 1e-3;
 
-double bezier(double a, double b, double t) {
+double bezierAt(double a, double b, double t) {
   // One coordinate of a cubic Bézier from 0 to 1 with inner control values a and b.
   double u = 1 - t;
   return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
@@ -30,6 +30,14 @@ AnimationTiming AnimationTiming::curve(AnimationCurve c) {
     case AnimationCurve::EaseOut: t.x1_ = 0, t.y1_ = 0, t.x2_ = 0.58, t.y2_ = 1; break;
     case AnimationCurve::Linear: t.x1_ = 0, t.y1_ = 0, t.x2_ = 1, t.y2_ = 1; break;
   }
+  return t;
+}
+
+AnimationTiming AnimationTiming::bezier(const TimingControlPoints& points) {
+  auto unit = [](double v, double fallback) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : fallback; };
+  auto finite = [](double v, double fallback) { return std::isfinite(v) ? v : fallback; };
+  AnimationTiming t;
+  t.x1_ = unit(points.x1, 0), t.y1_ = finite(points.y1, 0), t.x2_ = unit(points.x2, 1), t.y2_ = finite(points.y2, 1);
   return t;
 }
 
@@ -62,8 +70,8 @@ double AnimationTiming::progress(double fraction, double duration) const {
   // Solve x(t) = fraction: Newton from a good start, bisection when the slope is flat.
   double t = fraction;
   for (int i = 0; i < 8; ++i) {
-    double err = bezier(x1_, x2_, t) - fraction;
-    if (std::abs(err) < 1e-7) return bezier(y1_, y2_, t);
+    double err = bezierAt(x1_, x2_, t) - fraction;
+    if (std::abs(err) < 1e-7) return bezierAt(y1_, y2_, t);
     double slope = bezierSlope(x1_, x2_, t);
     if (std::abs(slope) < 1e-6) break;
     t = std::clamp(t - err / slope, 0.0, 1.0);
@@ -71,12 +79,12 @@ double AnimationTiming::progress(double fraction, double duration) const {
   double lo = 0, hi = 1;
   t = fraction;
   for (int i = 0; i < 40; ++i) {
-    double x = bezier(x1_, x2_, t);
+    double x = bezierAt(x1_, x2_, t);
     if (std::abs(x - fraction) < 1e-7) break;
     (x < fraction ? lo : hi) = t;
     t = (lo + hi) / 2;
   }
-  return bezier(y1_, y2_, t);
+  return bezierAt(y1_, y2_, t);
 }
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 #pragma once
-// How an animation's progress follows time: the four standard curves as cubic Béziers, or a
+// How an animation's progress follows time: the four standard curves or any cubic Bézier, or a
 // damped spring that settles on the target by the end of the duration. Plain value; any thread.
 
 #include "UIKit/Animation.h"
@@ -9,6 +9,8 @@ namespace ui {
 class AnimationTiming {
  public:
   static AnimationTiming curve(AnimationCurve c);
+  // x1 and x2 are clamped to 0..1 so that time runs one way.
+  static AnimationTiming bezier(const TimingControlPoints& points);
   // Damping ratio below 1 overshoots and rings; 1 and above settle without overshoot.
   static AnimationTiming spring(double dampingRatio, double initialVelocity);
 

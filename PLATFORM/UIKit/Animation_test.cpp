@@ -139,6 +139,34 @@ TEST(AnimationTiming, SpringsSettleAndCurvesKeepTheirEnds) {
   EXPECT_NEAR(easeIn.progress(0.3, 1) + easeOut.progress(0.7, 1), 1, 1e-6);  // mirror images
 }
 
+TEST(AnimationTiming, ABezierByControlPointsFollowsItsPoints) {
+  // A late swell: almost nothing happens until the very end.
+  auto late = AnimationTiming::bezier({0.95, 0.02, 1.0, 0.05});
+  EXPECT_EQ(late.progress(0, 1), 0);
+  EXPECT_EQ(late.progress(1, 1), 1);
+  EXPECT_LT(late.progress(0.5, 1), 0.05);
+  EXPECT_LT(late.progress(0.5, 1), AnimationTiming::curve(AnimationCurve::EaseIn).progress(0.5, 1));
+  // The standard curves are the same Béziers.
+  auto easeIn = AnimationTiming::bezier({0.42, 0, 1, 1});
+  EXPECT_NEAR(easeIn.progress(0.3, 1), AnimationTiming::curve(AnimationCurve::EaseIn).progress(0.3, 1), 1e-9);
+  // Control points outside the unit square in x would run time backwards; they are clamped.
+  auto wild = AnimationTiming::bezier({-2, 0, 3, 1});
+  EXPECT_NEAR(wild.progress(0.5, 1), 0.5, 1e-6);
+}
+
+TEST_F(AnimationTest, AKeyedAnimationRunsItsOwnTimingFunction) {
+  KeyframeAnimation slide;
+  slide.property = AnimatableProperty::Alpha;
+  slide.values = {animationValue(0.0), animationValue(1.0)};
+  slide.duration = 1;
+  slide.curve = AnimationCurve::Linear;
+  slide.timingFunction = TimingControlPoints{0.95, 0.02, 1.0, 0.05};
+  addAnimation(*view, "fade", slide);
+  advance(0.5);
+  EXPECT_NEAR(view->presentationAlpha(), AnimationTiming::bezier(*slide.timingFunction).progress(0.5, 1), 1e-6);
+  EXPECT_LT(view->presentationAlpha(), 0.05);
+}
+
 TEST_F(AnimationTest, WithAnimationsOffEverythingCompletesAtOnce) {
   AnimationsDisabledScope off;
   Completions block, spring, keyed, frames;

@@ -91,7 +91,7 @@ void TransitionButton::startAnimation() {
   shrink.property = ui::AnimatableProperty::Bounds;
   shrink.values = {ui::animationValue(bounds()), ui::animationValue(withWidth(bounds(), bounds().height()))};
   shrink.duration = shrinkDuration;
-  shrink.curve = shrinkCurve.nearest;
+  shrink.timingFunction = shrinkCurve;
   shrink.fillsForwards = true;
   ui::addAnimation(*this, kWidthKey, std::move(shrink));
   ring->startAnimation();
@@ -105,7 +105,7 @@ void TransitionButton::stopSuccessActionAnimationWithCompletion(std::function<vo
   swell.property = ui::AnimatableProperty::Scale;
   swell.values = {ui::animationValue(1.0), ui::animationValue(1.1)};
   swell.duration = 0.25;
-  swell.curve = expandCurve.nearest;
+  swell.timingFunction = expandCurve;
   swell.fillsForwards = true;
   std::weak_ptr<ui::View> weak = weak_from_this();
   swell.didStop = [weak](bool) {
@@ -121,7 +121,7 @@ void TransitionButton::stopFailedActionAnimationWithCompletion(std::function<voi
   grow.property = ui::AnimatableProperty::Bounds;
   grow.values = {ui::animationValue(withWidth(bounds(), bounds().height())), ui::animationValue(bounds())};
   grow.duration = shrinkDuration;
-  grow.curve = shrinkCurve.nearest;
+  grow.timingFunction = shrinkCurve;
   grow.fillsForwards = true;
 
   const ui::Point p = center();

@@ -26,13 +26,6 @@ class SpinerLayer : public ui::View {
   std::shared_ptr<ui::ShapeLayer> ring_;
 };
 
-// A cubic Bézier timing curve by its two control points.
-struct OVTimingFunction {
-  double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
-  ui::AnimationCurve nearest = ui::AnimationCurve::Linear;
-  friend bool operator==(const OVTimingFunction&, const OVTimingFunction&) = default;
-};
-
 class TransitionButton : public ui::Button {
  public:
   explicit TransitionButton(const ui::Rect& frame = {});
@@ -41,8 +34,8 @@ class TransitionButton : public ui::Button {
   std::optional<ui::Color> spinerLayerStorkColor() const { return storkColor_; }
   void setSpinerLayerStorkColor(const ui::Color& color);
   double shrinkDuration = 0.1;
-  OVTimingFunction shrinkCurve{0, 0, 1, 1, ui::AnimationCurve::Linear};
-  OVTimingFunction expandCurve{0.95, 0.02, 1.0, 0.05, ui::AnimationCurve::EaseIn};
+  ui::TimingControlPoints shrinkCurve{0, 0, 1, 1};
+  ui::TimingControlPoints expandCurve{0.95, 0.02, 1.0, 0.05};
   std::function<void()> animationCompletion;
   // Built on first use from the button's frame then; sized once.
   const std::shared_ptr<SpinerLayer>& spinerLayer();

@@ -56,6 +56,16 @@ TEST_F(TransitionButtonTest, EndingsRunTheCompletionWhenTheirAnimationStops) {
   EXPECT_TRUE(button->isUserInteractionEnabled()) << "no completion still ends the animation";
 }
 
+TEST_F(TransitionButtonTest, TheSuccessSwellHoldsBackUntilItsLastMoment) {
+  button->startBtnAnimation();
+  advance(0.2);
+  button->stopSuccessActionAnimationWithCompletion(nullptr);
+  advance(0.125);
+  EXPECT_LT(button->presentationTransform().a, 1.005) << "halfway, the late curve has hardly moved";
+  advance(0.12);
+  EXPECT_GT(button->presentationTransform().a, 1.02) << "it swells at the very end";
+}
+
 TEST_F(TransitionButtonTest, KeepsItsFirstRingAndStaysACapsule) {
   const auto ring = button->spinerLayer();
   EXPECT_EQ(ring->frame().size, (ui::Size{44, 44}));
