@@ -2,6 +2,8 @@
 
 #include "UIKit/TableViewCell.h"
 
+#include <cmath>
+
 namespace ui {
 
 bool PagerMainTableView::gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(GestureRecognizer& own,
@@ -39,7 +41,10 @@ std::shared_ptr<PagerView> PagerView::create(const std::shared_ptr<PagerViewData
     if (auto scroll = list.listScrollView()) {
       if (!self->automaticallyDisplayListVerticalScrollIndicator) scroll->setShowsVerticalScrollIndicator(false);
     }
-    list.listViewDidScrollCallback([](ScrollView&) {});
+    std::weak_ptr<PagerView> owner = self;
+    list.listViewDidScrollCallback([owner](ScrollView& scroll) {
+      if (auto pager = owner.lock()) pager->listScrollViewDidScroll(scroll);
+    });
   };
   pager->main_->setDataSource(std::static_pointer_cast<TableViewDataSource>(pager));
   pager->main_->setDelegate(std::static_pointer_cast<TableViewDelegate>(pager));
@@ -89,6 +94,53 @@ std::optional<double> PagerView::heightForRowAtIndexPath(TableView&, const Index
 std::optional<double> PagerView::heightForHeaderInSection(TableView&, int64_t) {
   auto source = dataSource_.lock();
   return source ? source->heightForPinSectionHeaderInPagerView(*this) : 0;
+}
+
+double PagerView::mainTableViewMaxContentOffsetY() const {
+  auto source = dataSource_.lock();
+  return source ? std::floor(source->tableHeaderViewHeightInPagerView(const_cast<PagerView&>(*this))) : 0;
+}
+
+void PagerView::setOffsetY(ScrollView& scroll, double y) {
+  if (scroll.contentOffset().y != y) scroll.setContentOffset({scroll.contentOffset().x, y});
+}
+
+void PagerView::setListIndicator(ScrollView& list, bool shown) const {
+  if (automaticallyDisplayListVerticalScrollIndicator) list.setShowsVerticalScrollIndicator(shown);
+}
+
+void PagerView::listScrollViewDidScroll(ScrollView& list) {
+  currentScrollingListView_ = std::static_pointer_cast<ScrollView>(list.shared_from_this());
+  const double pin = mainTableViewMaxContentOffsetY();
+  const double top = minContentOffsetY(list);
+  // A list pulled down while the header shows whole keeps its own pull-to-refresh.
+  if (listRefresh_ && list.contentOffset().y <= top && main_->contentOffset().y <= 0) return;
+  if (main_->contentOffset().y < pin) {
+    // The header still shows: the outer table takes the drag and the list stays at its top.
+    if (list.contentOffset().y != top) setOffsetY(list, top);
+    setListIndicator(list, false);
+  } else {
+    setOffsetY(*main_, pin);
+    setListIndicator(list, true);
+  }
+}
+
+void PagerView::scrollViewDidScroll(ScrollView& scrollView) {
+  if (&scrollView != main_.get()) return;
+  const double pin = mainTableViewMaxContentOffsetY();
+  auto current = currentScrollingListView_.lock();
+  // A list scrolled into its content holds the bar pinned.
+  if (current && current->contentOffset().y > minContentOffsetY(*current)) setOffsetY(*main_, pin);
+  if (main_->contentOffset().y < pin) {
+    // With the header back in view every list starts again from its top (a list pulling to refresh
+    // is left to finish).
+    for (const auto& [index, list] : validListDict()) {
+      auto scroll = list ? list->listScrollView() : nullptr;
+      if (!scroll) continue;
+      const double top = minContentOffsetY(*scroll);
+      if (listRefresh_ ? scroll->contentOffset().y > top : scroll->contentOffset().y != top) setOffsetY(*scroll, top);
+    }
+  }
 }
 
 ViewPtr PagerView::viewForHeaderInSection(TableView&, int64_t) {

@@ -1,8 +1,11 @@
 #pragma once
 // The pager: an outer table that scrolls a header away, pins a bar under the top edge, and fills
 // the rest with a list area of one full list per tab. A data source gives header, bar and lists;
-// the lists are made by the data source beforehand and loaded when first shown. The variant for
-// lists that refresh themselves keeps the outer table from pulling. Main thread only.
+// the lists are made by the data source beforehand and loaded when first shown. One vertical drag
+// moves the outer table until the bar pins, then the list under the finger; back down, the list
+// returns to its top before the header comes back. The variant for lists that refresh themselves
+// keeps the outer table from pulling and lets a list pull while the header shows whole.
+// Main thread only.
 
 #include "UIKit/PagingListContainerView.h"
 #include "UIKit/TableView.h"
@@ -56,8 +59,18 @@ class PagerView : public View, public TableViewDataSource, public TableViewDeleg
   std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath&) override;
   std::optional<double> heightForHeaderInSection(TableView&, int64_t) override;
   ViewPtr viewForHeaderInSection(TableView&, int64_t) override;
+  void scrollViewDidScroll(ScrollView& scrollView) override;
+
+  // The outer table's offset at which the bar pins: the header's height.
+  double mainTableViewMaxContentOffsetY() const;
 
  private:
+  void listScrollViewDidScroll(ScrollView& list);
+  static double minContentOffsetY(const ScrollView& list) { return -list.adjustedContentInset().top; }
+  static void setOffsetY(ScrollView& scroll, double y);
+  void setListIndicator(ScrollView& list, bool shown) const;
+
+  std::weak_ptr<ScrollView> currentScrollingListView_;
   std::weak_ptr<PagerViewDataSource> dataSource_;
   std::shared_ptr<PagerMainTableView> main_;
   std::shared_ptr<PagingListContainerView> container_;

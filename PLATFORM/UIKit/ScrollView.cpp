@@ -232,15 +232,10 @@ void ScrollView::panChanged(PanGestureRecognizer& pan) {
 
 void ScrollView::beginDrag() {
   stopMotion();
-  const Point o = contentOffset(), min = minContentOffset(), max = maxContentOffset();
-  const Size size = bounds().size;
-  // Taking hold of content past an edge: start from the drag that would have put it there.
-  auto undo = [](double v, double lo, double hi, double dim) {
-    if (v < lo) return lo - rubberBandInverse(lo - v, dim);
-    if (v > hi) return hi + rubberBandInverse(v - hi, dim);
-    return v;
-  };
-  dragStart_ = {undo(o.x, min.x, max.x, size.width), undo(o.y, min.y, max.y, size.height)};
+  const Point o = contentOffset();
+  dragRaw_ = unbandedOffset(o);
+  dragLastOffset_ = o;
+  dragLastTranslation_ = {};
   dragStartOffset_ = o;
   setTracking(true);
   setDragging(true);
@@ -248,9 +243,25 @@ void ScrollView::beginDrag() {
   if (auto d = delegate()) d->scrollViewWillBeginDragging(*this);
 }
 
+Point ScrollView::unbandedOffset(Point o) const {
+  const Point min = minContentOffset(), max = maxContentOffset();
+  const Size size = bounds().size;
+  // Content past an edge: the drag that would have put it there.
+  auto undo = [](double v, double lo, double hi, double dim) {
+    if (v < lo) return lo - rubberBandInverse(lo - v, dim);
+    if (v > hi) return hi + rubberBandInverse(v - hi, dim);
+    return v;
+  };
+  return {undo(o.x, min.x, max.x, size.width), undo(o.y, min.y, max.y, size.height)};
+}
+
 void ScrollView::drag(Point translation) {
   const Point min = minContentOffset(), max = maxContentOffset();
   const Size size = bounds().size;
+  if (contentOffset() != dragLastOffset_) dragRaw_ = unbandedOffset(contentOffset());
+  dragRaw_.x -= translation.x - dragLastTranslation_.x;
+  dragRaw_.y -= translation.y - dragLastTranslation_.y;
+  dragLastTranslation_ = translation;
   auto place = [&](double raw, double lo, double hi, double dim) {
     if (!bounces_) return std::clamp(raw, lo, hi);
     if (raw < lo) return lo - rubberBand(lo - raw, dim);
@@ -258,8 +269,9 @@ void ScrollView::drag(Point translation) {
     return raw;
   };
   Point next = contentOffset();
-  if (canScrollHorizontally()) next.x = place(dragStart_.x - translation.x, min.x, max.x, size.width);
-  if (canScrollVertically()) next.y = place(dragStart_.y - translation.y, min.y, max.y, size.height);
+  if (canScrollHorizontally()) next.x = place(dragRaw_.x, min.x, max.x, size.width);
+  if (canScrollVertically()) next.y = place(dragRaw_.y, min.y, max.y, size.height);
+  dragLastOffset_ = next;
   moveOffset(next);
 }
 

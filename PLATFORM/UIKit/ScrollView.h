@@ -138,6 +138,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void panChanged(PanGestureRecognizer& pan);
   void beginDrag();
   void drag(Point translation);
+  Point unbandedOffset(Point offset) const;
   void endDrag(Point fingerVelocity);
   Point pagingTarget(Point offset, Point velocity) const;
   // Motion after the finger.
@@ -162,7 +163,11 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   std::shared_ptr<PanGestureRecognizer> pan_;
   std::shared_ptr<PanDelegate> panDelegate_;
   uint64_t panTarget_ = 0;
-  Point dragStart_;           // the offset where the finger took hold, rubber band undone
+  // Where the finger holds the content, rubber band undone; moved by each step of the drag and taken
+  // afresh when someone else moved the offset meanwhile (a nested pager holding a list still).
+  Point dragRaw_;
+  Point dragLastOffset_;
+  Point dragLastTranslation_;
   Point dragStartOffset_;     // the offset itself, for paging
   Point dragBeganTranslation_;
   ScrollAxisMotion motionX_, motionY_;

@@ -4,6 +4,7 @@
 #include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "support/ControllerTesting.h"
+#include "support/TouchDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,63 @@ TEST_F(PagerTest, OuterTableGoesWithPansButNotWithANestedList) {
   EXPECT_FALSE(screen->gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(pan, nestedPan));
   EXPECT_TRUE(screen->pager->mainTableView()->gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(pan, other))
       << "the outer table asks the screen";
+}
+
+// A 200-point header over two lists of 40 rows each.
+class LongList : public OVApplicationCommonPagerChildViewController {
+ public:
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 40; }
+};
+
+template <class Base>
+class HeaderTabs : public Base {
+ public:
+  void handlePagerDatas() override {
+    this->titleArray = {"Positions", "Orders"};
+    this->chidleArray = {std::make_shared<LongList>(), std::make_shared<LongList>()};
+  }
+  void setupHeader() override { this->header = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 200}); }
+};
+
+TEST_F(PagerTest, OneDragMovesTheHeaderAwayThenTheListAndBackInTurn) {
+  struct Case {
+    const char* name;
+    ui::ViewControllerPtr screen;
+  };
+  for (const Case& c : {Case{"plain", std::make_shared<HeaderTabs<OVApplicationCommonPagerViewController>>()},
+                        Case{"list refresh", std::make_shared<HeaderTabs<OVApplicationCommonPagerListRefreshViewController>>()}}) {
+    SCOPED_TRACE(c.name);
+    show(c.screen);
+    auto screen = std::static_pointer_cast<OVApplicationCommonPagerViewController>(c.screen);
+    window->layoutIfNeeded();
+    auto main = screen->pager->mainTableView();
+    ASSERT_EQ(screen->pager->validListDict().count(0), 1u);
+    auto list = screen->pager->validListDict().at(0)->listScrollView();
+    testsupport::TouchDriver finger(window->touchDispatcher(), clock());
+    // The pan starts after its slop, and a hand-over between the two may count a finger step twice.
+    const double step = 20;
+
+    // Up by 150 on the list: only the header moves (by what is left after the pan's start slop).
+    finger.pan({187, 600}, {187, 450}, 0.3, 0.3);
+    advance(2);
+    const double first = main->contentOffset().y;
+    EXPECT_NEAR(first, 150, step);
+    EXPECT_EQ(list->contentOffset().y, 0);
+
+    // Up by 200 more: the bar pins, and the list takes the rest of the drag.
+    finger.pan({187, 600}, {187, 400}, 0.3, 0.3);
+    advance(2);
+    EXPECT_EQ(main->contentOffset().y, 200) << "the bar stays pinned";
+    const double second = list->contentOffset().y;
+    EXPECT_NEAR(second, first + 200 - 200, step);
+
+    // Down by 250: the list goes back to its top first, then the header comes down.
+    finger.pan({187, 300}, {187, 550}, 0.3, 0.3);
+    advance(2);
+    EXPECT_EQ(list->contentOffset().y, 0);
+    EXPECT_NEAR(main->contentOffset().y, 200 - (250 - second), step);
+  }
 }
 
 TEST_F(PagerTest, ChildReportsItsTableScrolling) {
