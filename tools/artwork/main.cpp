@@ -1,5 +1,6 @@
 // Draws the UI kit's own artwork into the resource folder: the page-state pictures, the loading
-// animation, the HUD check mark, the back buttons and the need-help icon. Every picture is drawn
+// animation, the HUD check mark, the back buttons, the need-help icon, and the small icons of the
+// popups, sheets, toast and sort button. Every picture is drawn
 // at 3x from simple shapes, so the files can be made again at any time:
 //   vuvuz-artwork <resource folder>
 
@@ -223,6 +224,68 @@ void backArrow(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// A plain cross: the close button of sheets (the version popup tints it white).
+void closeCross(cairo_t* cr) {
+  cairo_set_line_width(cr, 1.8);
+  set(cr, kInk);
+  cairo_move_to(cr, 6.5, 6.5);
+  cairo_line_to(cr, 17.5, 17.5);
+  cairo_move_to(cr, 17.5, 6.5);
+  cairo_line_to(cr, 6.5, 17.5);
+  cairo_stroke(cr);
+}
+
+// The clear button inside a text field: a grey disc with a white cross.
+void clearDisc(cairo_t* cr) {
+  cairo_arc(cr, 9, 9, 8, 0, 2 * kPi);
+  set(cr, kLine);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.6);
+  set(cr, kWhite);
+  cairo_move_to(cr, 6, 6);
+  cairo_line_to(cr, 12, 12);
+  cairo_move_to(cr, 12, 6);
+  cairo_line_to(cr, 6, 12);
+  cairo_stroke(cr);
+}
+
+// The success toast's mark: an ink tick on a brand-coloured disc.
+void successDisc(cairo_t* cr) {
+  cairo_arc(cr, 11, 11, 11, 0, 2 * kPi);
+  set(cr, kBrand);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2.2);
+  set(cr, kInk);
+  cairo_move_to(cr, 6.5, 11.5);
+  cairo_line_to(cr, 9.8, 14.8);
+  cairo_line_to(cr, 15.8, 8);
+  cairo_stroke(cr);
+}
+
+// The chosen row of a single-choice sheet, in the main colour like its title.
+void choiceTick(cairo_t* cr) {
+  cairo_set_line_width(cr, 2);
+  set(cr, kBrand);
+  cairo_move_to(cr, 2.5, 8.5);
+  cairo_line_to(cr, 6.5, 12.5);
+  cairo_line_to(cr, 13.5, 4);
+  cairo_stroke(cr);
+}
+
+// Sort arrows, one up and one down; `lit` 1 or 2 paints that one in the main colour.
+void sortArrows(cairo_t* cr, int lit) {
+  auto triangle = [cr](double tipY, double baseY, bool on) {
+    cairo_move_to(cr, 4, tipY);
+    cairo_line_to(cr, 7.5, baseY);
+    cairo_line_to(cr, 0.5, baseY);
+    cairo_close_path(cr);
+    set(cr, on ? kBrand : kLine);
+    cairo_fill(cr);
+  };
+  triangle(1, 5, lit == 1);
+  triangle(11, 7, lit == 2);
+}
+
 // A headset, drawn in black: the button tints it.
 void headset(cairo_t* cr) {
   set(cr, kInk);
@@ -304,6 +367,13 @@ int main(int argc, char** argv) {
   ok &= png(dir, "icon_back", 24, 24, backChevron);
   ok &= png(dir, "icon_back_line", 24, 24, backArrow);
   ok &= png(dir, "icon_login_service", 16, 16, headset);
+  ok &= png(dir, "icon_close", 24, 24, closeCross);
+  ok &= png(dir, "icon_chat_textfield_close", 18, 18, clearDisc);
+  ok &= png(dir, "icon_checkmark", 22, 22, successDisc);
+  ok &= png(dir, "icon_share_checkmark", 16, 16, choiceTick);
+  ok &= png(dir, "icon_share_sort", 8, 12, [](cairo_t* cr) { sortArrows(cr, 0); });
+  ok &= png(dir, "icon_share_sort_1", 8, 12, [](cairo_t* cr) { sortArrows(cr, 1); });
+  ok &= png(dir, "icon_share_sort_2", 8, 12, [](cairo_t* cr) { sortArrows(cr, 2); });
   ok &= loadingGif(dir);
   return ok ? 0 : 1;
 }
