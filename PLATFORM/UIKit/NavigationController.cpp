@@ -350,6 +350,15 @@ void NavigationController::loadView() {
   content->setLayoutCallback([this] { layoutContent(); });
   setView(content);
   content->addSubview(navigationBar());
+  if (auto self = std::static_pointer_cast<NavigationController>(weak_from_this().lock())) {
+    popGestureDelegate_ = std::make_shared<FullScreenPopGestureDelegate>(self);
+    std::weak_ptr<NavigationController> weak = self;
+    popGesture_ = std::make_shared<FullScreenPopGestureRecognizer>([weak](GestureRecognizer& r) {
+      if (auto navigation = weak.lock()) driveFullScreenPop(*navigation, static_cast<PanGestureRecognizer&>(r));
+    });
+    popGesture_->setDelegate(popGestureDelegate_);
+    content->addGestureRecognizer(popGesture_);
+  }
   if (auto top = topViewController()) {
     auto& v = top->view();
     v->setFrame(contentFrame());

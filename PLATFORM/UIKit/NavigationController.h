@@ -5,6 +5,7 @@
 // screens (they are its children) and drives their appearance calls itself. A change asked for
 // during a transition runs when that one ends. Main thread only.
 
+#include "UIKit/FullScreenPopGesture.h"
 #include "UIKit/NavigationBar.h"
 #include "UIKit/ViewController.h"
 
@@ -64,6 +65,9 @@ class NavigationController : public ViewController {
   void finishInteractivePop();
   void cancelInteractivePop();
   bool isInteractivePopActive() const { return interactive_ != nullptr; }
+  // The full-screen swipe that drives them, on the controller's view from when it loads. Its
+  // delegate is a FullScreenPopGestureDelegate until a screen sets another.
+  const std::shared_ptr<FullScreenPopGestureRecognizer>& fullScreenPopGestureRecognizer() const { return popGesture_; }
 
   // Controller overrides ---------------------------------------------------------------------
   void loadView() override;
@@ -93,6 +97,8 @@ class NavigationController : public ViewController {
   bool transitioning_ = false;
   std::deque<std::function<void()>> queued_;
   std::unique_ptr<Interactive> interactive_;
+  std::shared_ptr<FullScreenPopGestureRecognizer> popGesture_;
+  std::shared_ptr<FullScreenPopGestureDelegate> popGestureDelegate_;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "UIKit/NavigationController.h"
 
 #include "support/ControllerTesting.h"
+#include "support/TouchDriver.h"
 
 #include "UIKit/TabBarController.h"
 
@@ -264,6 +265,39 @@ TEST_F(NavigationControllerTest, InteractivePopFinishesOrCancelsWithThePlatforms
   EXPECT_TRUE(weakB.expired());
   EXPECT_EQ(nav->navigationBar()->items().size(), 1u);
   EXPECT_FALSE(nav->beginInteractivePop()) << "nothing left to go back to";
+}
+
+TEST_F(NavigationControllerTest, ASwipeRightAnywhereGoesBackWhenItGoesFarOrFast) {
+  struct Case {
+    const char* name;
+    Point from, to;
+    double duration, hold;
+    bool disabledOnTop;
+    bool goesBack;
+  };
+  const Case cases[] = {
+      {"past half the width", {100, 400}, {300, 400}, 0.6, 0.2, false, true},
+      {"a short flick", {100, 400}, {180, 400}, 0.05, 0, false, true},
+      {"a short slow drag stays", {100, 400}, {180, 400}, 0.6, 0.2, false, false},
+      {"leftward", {300, 400}, {50, 400}, 0.3, 0, false, false},
+      {"mostly downward", {100, 300}, {160, 600}, 0.3, 0, false, false},
+      {"the top screen refuses it", {100, 400}, {300, 400}, 0.6, 0.2, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto nav = showStack({"A", "B"});
+    nav->topViewController()->setInteractivePopDisabled(c.disabledOnTop);
+    testsupport::TouchDriver finger(window->touchDispatcher(), clock());
+    finger.pan(c.from, c.to, c.duration, c.hold);
+    settle();
+    EXPECT_EQ(nav->viewControllers().size(), c.goesBack ? 1u : 2u);
+    EXPECT_FALSE(nav->isInteractivePopActive());
+    EXPECT_EQ(nav->topViewController()->view()->transform(), AffineTransform{});
+  }
+  auto single = showStack({"A"});
+  testsupport::TouchDriver finger(window->touchDispatcher(), clock());
+  finger.pan({100, 400}, {300, 400}, 0.6, 0.2);
+  EXPECT_EQ(single->viewControllers().size(), 1u) << "nothing to go back to";
 }
 
 TEST_F(NavigationControllerTest, VisibleControllerIsWhatTheTopPresents) {

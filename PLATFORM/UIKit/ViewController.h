@@ -85,6 +85,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   void setTabBarItem(std::shared_ptr<TabBarItem> item);
   bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
   void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
+  // Refuses the navigation's full-screen back swipe while this screen is on top.
+  virtual bool interactivePopDisabled() const { return interactivePopDisabled_; }
+  void setInteractivePopDisabled(bool disabled) { interactivePopDisabled_ = disabled; }
 
   // Children --------------------------------------------------------------------------------
   ViewController* parentViewController() const { return parent_; }
@@ -179,6 +182,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   std::shared_ptr<NavigationItem> navigationItem_;
   std::shared_ptr<TabBarItem> tabBarItem_;
   bool hidesBottomBarWhenPushed_ = false;
+  bool interactivePopDisabled_ = false;
 
   ViewController* parent_ = nullptr;  // cleared by the parent when it lets go
   std::vector<ViewControllerPtr> children_;

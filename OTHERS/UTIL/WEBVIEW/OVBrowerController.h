@@ -52,6 +52,7 @@ class OVBrowerController : public OVApplicationBaseViewController,
   // Whether the navigation stack's full-screen swipe back may run (only on the page history's
   // first page).
   bool fullScreenPopGestureEnabled() const { return fullScreenPopGestureEnabled_; }
+  bool interactivePopDisabled() const override { return !fullScreenPopGestureEnabled_ || ui::ViewController::interactivePopDisabled(); }
 
   // Hooks ---
   void setOnPageCloseBlock(std::function<void()> block) { onPageCloseBlock_ = std::move(block); }
