@@ -127,9 +127,9 @@ TEST_F(PhotoBroswerTest, CancelDismissesTheNavigationScreenAnimated) {
 }
 
 TEST_F(PhotoBroswerTest, AddressTheDownloaderRefusesShowsThePlaceholder) {
-  auto viewer = open({"file:///etc/passwd", "javascript:alert(1)", ""}, 0);
+  auto viewer = open({"file:///etc/passwd", "javascript:alert(1)", ""}, 1);
   ASSERT_NE(viewer, nullptr);
-  for (size_t i : {0u, 1u}) {
+  for (size_t i : {0u, 1u, 2u}) {
     auto page = viewer->pageView(i);
     EXPECT_EQ(page->state(), State::Failed) << i;
     EXPECT_FALSE(page->placeholderView()->isHidden()) << i;
