@@ -146,8 +146,9 @@ TEST_F(MarketsManager, ALoginChangeRefusesEditsUntilTheUsersOwnListArrives) {
   EXPECT_EQ(changes_, 1) << "the screens redraw at once on log-out";
   m.addWatch("AAPL", [](bool) { ADD_FAILURE() << "no closure for a refused edit"; });
   EXPECT_EQ(sent("/market/watchlist/update"), 0u);
-  control().clearFaults();
+  // The guest list's request may still be on its way: release it before the hold is lifted.
   releaseWhenHeld("/market/watchlist");
+  control().clearFaults();
 
   logIn();
   ASSERT_TRUE(waitFor([&] { return m.watchList().has_value(); }));
