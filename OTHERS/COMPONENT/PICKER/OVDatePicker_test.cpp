@@ -91,27 +91,37 @@ TEST_F(OVDatePickerTest, OnABuddhistDeviceItShowsAndReturnsGregorianDates) {
   EXPECT_EQ(shown(*picker), (std::vector<std::string>{"2027", "12", "07"}));
 }
 
-// Drawn on the window over a plain screen, written as a PNG for a person to look at.
+// Drawn on the window over a plain screen, written as PNGs for a person to look at.
 TEST_F(OVDatePickerTest, TheSheetDrawsOverADimmedScreen) {
   root->view()->setBackgroundColor(ui::Color::whiteColor());
-  auto picker = OVDatePicker::create();
-  picker->setPickerMode(ui::DatePickerViewMode::yearMonthDay);
-  ui::DatePickerStyle style;
-  style.language = "zh-Hans";
-  picker->setPickerStyle(style);
-  picker->setTitle("出生日期");
-  picker->setSelectDate(utcDate(2000, 6, 15));
-  open(*picker);
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  const std::filesystem::path out = std::filesystem::path(dir ? dir : ::testing::TempDir()) / "date-picker.png";
-  ASSERT_TRUE(ui::renderViewToPng(*window, out.string(), 1));
-  auto image = ui::renderView(*window, 1);
-  ASSERT_TRUE(image);
-  const auto corner = image->pixel(2, 2);
-  EXPECT_LT((corner >> 16) & 0xFF, 0xB0u) << "the screen behind is dimmed";
-  const auto sheet = picker->convertRectTo(picker->bounds(), nullptr);
-  const auto inside = image->pixel(static_cast<int>(sheet.minX()) + 4, static_cast<int>(sheet.maxY()) - 4);
-  EXPECT_GT((inside >> 16) & 0xFF, 0xF0u) << "the sheet's own white";
+  struct Case {
+    ui::DatePickerViewMode mode;
+    const char* file;
+  };
+  for (const Case& c : {Case{ui::DatePickerViewMode::yearMonthDay, "date-picker.png"},
+                        Case{ui::DatePickerViewMode::yearMonthDayHourMinute, "date-time-picker.png"}}) {
+    SCOPED_TRACE(c.file);
+    auto picker = OVDatePicker::create();
+    picker->setPickerMode(c.mode);
+    ui::DatePickerStyle style;
+    style.language = "zh-Hans";
+    picker->setPickerStyle(style);
+    picker->setTitle("出生日期");
+    picker->setSelectDate(utcDate(2000, 6, 15, 9, 30));
+    open(*picker);
+    const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+    const std::filesystem::path out = std::filesystem::path(dir ? dir : ::testing::TempDir()) / c.file;
+    ASSERT_TRUE(ui::renderViewToPng(*window, out.string(), 1));
+    auto image = ui::renderView(*window, 1);
+    ASSERT_TRUE(image);
+    const auto corner = image->pixel(2, 2);
+    EXPECT_LT((corner >> 16) & 0xFF, 0xB0u) << "the screen behind is dimmed";
+    const auto sheet = picker->convertRectTo(picker->bounds(), nullptr);
+    const auto inside = image->pixel(static_cast<int>(sheet.minX()) + 4, static_cast<int>(sheet.maxY()) - 4);
+    EXPECT_GT((inside >> 16) & 0xFF, 0xF0u) << "the sheet's own white";
+    picker->dismiss();
+    finish();
+  }
 }
 
 }  // namespace
