@@ -5,9 +5,9 @@
 #include "UIKit/Label.h"
 #include "UIKit/PickerView.h"
 #include "UIKit/PopupPresentationController.h"
-#include "support/ControllerTesting.h"
+#include "support/PickerWheels.h"
+#include "support/PresentingTest.h"
 #include "support/ScopedDefaultTimeZone.h"
-#include "support/TouchDriver.h"
 #include "support/UtcDate.h"
 
 #include <gtest/gtest.h>
@@ -28,45 +28,26 @@ struct Result {
   bool operator==(const Result&) const = default;
 };
 
-class DatePickerViewTest : public testsupport::ControllerTest {
+class DatePickerViewTest : public testsupport::PresentingTest {
  protected:
   DatePickerViewTest() {
-    root = make("root");
-    show(root);
-    finger = std::make_unique<testsupport::TouchDriver>(window->touchDispatcher(), clock());
     sheet->resultBlock = [this](Date date, const std::string& text) { results.push_back({date, text}); };
     sheet->cancelBlock = [this] { ++cancels; };
     sheet->setSelectDate(utcDate(2026, 12, 7, 13, 5));
-  }
-  ~DatePickerViewTest() override { finger.reset(); }
-
-  void finish() {
-    settle();
-    advance(1);
-    settle();
   }
   void open() {
     sheet->show();
     finish();
     window->layoutIfNeeded();
   }
-  void tap(const View& view) {
-    finger->tap(view);
-    finish();
-  }
   // Turns one wheel up by whole rows and lets it settle.
   void turn(int component, int rows) {
     window->layoutIfNeeded();
-    auto& wheels = *sheet->datePicker()->pickerView();
-    const Rect wheel = wheels.frameOfComponent(component);
-    const Point from = wheels.convertPointTo({wheel.midX(), wheels.selectionBandFrame().midY()}, nullptr);
-    finger->pan(from, {from.x, from.y - rows * wheels.rowHeight()}, 0.6, 0.2);
+    testsupport::turnWheel(*finger, *sheet->datePicker()->pickerView(), component, rows);
     advance(3);
   }
 
   testsupport::ScopedDefaultTimeZone utc{foundation::TimeZone::utc()};
-  std::shared_ptr<testsupport::RecordingViewController> root;
-  std::unique_ptr<testsupport::TouchDriver> finger;
   std::shared_ptr<DatePickerView> sheet = DatePickerView::create();
   std::vector<Result> results;
   int cancels = 0;
@@ -125,8 +106,7 @@ TEST_F(DatePickerViewTest, CancelAndATapOutsideCloseWithoutAReport) {
   tap(*sheet->cancelButton());
   EXPECT_FALSE(sheet->isShown());
   open();
-  finger->tap(Point{20, 100});
-  finish();
+  tapBackground();
   EXPECT_FALSE(sheet->isShown());
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(cancels, 2);
@@ -135,7 +115,7 @@ TEST_F(DatePickerViewTest, CancelAndATapOutsideCloseWithoutAReport) {
 TEST_F(DatePickerViewTest, TheSheetSitsOnTheBottomEdgeAndIsOwnedByItsPresenter) {
   std::weak_ptr<DatePickerView> weak = sheet;
   open();
-  auto presenter = std::dynamic_pointer_cast<PopupPresentationController>(root->presentedViewController());
+  auto presenter = this->presenter();
   ASSERT_TRUE(presenter);
   EXPECT_EQ(presenter->popupView(), sheet);
   const Rect frame = sheet->convertRectTo(sheet->bounds(), nullptr);

@@ -3,6 +3,7 @@
 #include "UIKit/PickerView.h"
 #include "UIKit/Window.h"
 #include "support/ManualClock.h"
+#include "support/PickerWheels.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "support/ScopedDeviceCalendar.h"
 #include "support/TouchDriver.h"
@@ -49,11 +50,8 @@ class DatePickerTest : public testsupport::ManualClockTest {
   }
   // Turns one wheel by whole rows with the finger (up: later values) and lets it settle.
   void turn(int component, int rows) {
-    auto& wheels = *picker->pickerView();
     window->layoutIfNeeded();
-    const Rect wheel = wheels.frameOfComponent(component);
-    const Point from = wheels.convertPointTo({wheel.midX(), wheels.selectionBandFrame().midY()}, nullptr);
-    finger.pan(from, {from.x, from.y - rows * wheels.rowHeight()}, 0.6, 0.2);
+    testsupport::turnWheel(finger, *picker->pickerView(), component, rows);
     advance(3);
   }
 

@@ -5,10 +5,10 @@
 #include "UIKit/Image.h"
 #include "UIKit/PickerView.h"
 #include "UIKit/Render.h"
-#include "support/ControllerTesting.h"
+#include "support/PickerWheels.h"
+#include "support/PresentingTest.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "support/ScopedDeviceCalendar.h"
-#include "support/TouchDriver.h"
 #include "support/UtcDate.h"
 
 #include <gtest/gtest.h>
@@ -25,25 +25,13 @@ using foundation::CalendarIdentifier;
 using foundation::Date;
 using testsupport::utcDate;
 
-class OVDatePickerTest : public testsupport::ControllerTest {
+class OVDatePickerTest : public testsupport::PresentingTest {
  protected:
-  OVDatePickerTest() {
-    root = make("root");
-    show(root);
-    finger = std::make_unique<testsupport::TouchDriver>(window->touchDispatcher(), clock());
-  }
-  ~OVDatePickerTest() override { finger.reset(); }
-
   std::vector<std::string> shown(const ui::DatePickerView& sheet) const {
     std::vector<std::string> titles;
     auto& wheels = *sheet.datePicker()->pickerView();
     for (int c = 0; c < wheels.numberOfComponents(); ++c) titles.push_back(wheels.titleOfSelectedRowInComponent(c));
     return titles;
-  }
-  void finish() {
-    settle();
-    advance(1);
-    settle();
   }
   void open(ui::DatePickerView& sheet) {
     sheet.show();
@@ -53,8 +41,6 @@ class OVDatePickerTest : public testsupport::ControllerTest {
 
   testsupport::ScopedDefaultTimeZone utc{foundation::TimeZone::utc()};
   testsupport::ScopedDeviceCalendar buddhist{CalendarIdentifier::buddhist};
-  std::shared_ptr<testsupport::RecordingViewController> root;
-  std::unique_ptr<testsupport::TouchDriver> finger;
 };
 
 TEST_F(OVDatePickerTest, OnABuddhistDeviceItShowsAndReturnsGregorianDates) {
@@ -80,11 +66,7 @@ TEST_F(OVDatePickerTest, OnABuddhistDeviceItShowsAndReturnsGregorianDates) {
     texts.push_back(text);
   };
   open(*picker);
-  // One row up on the year wheel.
-  auto& wheels = *picker->datePicker()->pickerView();
-  const ui::Rect wheel = wheels.frameOfComponent(0);
-  const ui::Point from = wheels.convertPointTo({wheel.midX(), wheels.selectionBandFrame().midY()}, nullptr);
-  finger->pan(from, {from.x, from.y - wheels.rowHeight()}, 0.6, 0.2);
+  testsupport::turnWheel(*finger, *picker->datePicker()->pickerView(), 0, 1);  // the next year
   advance(3);
   EXPECT_EQ(texts, (std::vector<std::string>{"2027-12-07"}));
   EXPECT_EQ(chosen, utcDate(2027, 12, 7));
