@@ -120,32 +120,20 @@ void DatePicker::setMaximumDate(std::optional<Date> date) {
   rebuild(false);
 }
 
-Date DatePicker::lowerLimit() const {
-  if (minimum_) return *minimum_;
+void DatePicker::updateLimits() {
   Calendar gregorian;
   gregorian.setTimeZone(calendar_.timeZone());
-  DateComponents first;
-  first.year = kDefaultFirstYear;
-  first.month = 1;
-  first.day = 1;
-  return gregorian.dateFromComponents(first).value_or(Date(0));
-}
-
-Date DatePicker::upperLimit() const {
-  Date upper;
-  if (maximum_) {
-    upper = *maximum_;
-  } else {
-    Calendar gregorian;
-    gregorian.setTimeZone(calendar_.timeZone());
-    DateComponents last;
-    last.year = kDefaultLastYear + 1;
-    last.month = 1;
-    last.day = 1;
-    upper = gregorian.dateFromComponents(last).value_or(Date(0)).addingTimeInterval(-1);
-  }
+  auto startOfGregorianYear = [&](int year) {
+    DateComponents first;
+    first.year = year;
+    first.month = 1;
+    first.day = 1;
+    return gregorian.dateFromComponents(first).value_or(Date(0));
+  };
+  lower_ = minimum_ ? *minimum_ : startOfGregorianYear(kDefaultFirstYear);
+  upper_ = maximum_ ? *maximum_ : startOfGregorianYear(kDefaultLastYear + 1).addingTimeInterval(-1);
   // A maximum before the minimum leaves only the minimum.
-  return std::max(upper, lowerLimit());
+  upper_ = std::max(upper_, lower_);
 }
 
 Date DatePicker::clamped(Date date) const { return std::clamp(date, lowerLimit(), upperLimit()); }
@@ -163,6 +151,7 @@ std::vector<CalendarUnit> DatePicker::wheelUnits() const {
 }
 
 void DatePicker::rebuildYears() {
+  updateLimits();
   years_.clear();
   const Date upper = upperLimit();
   auto startOfYear = [this](Date date) -> std::optional<Date> {

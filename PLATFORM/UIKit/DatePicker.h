@@ -68,13 +68,16 @@ class DatePicker : public Control {
   std::string titleFor(int row, int component) const;
   void wheelCameToRest(int row, int component);
   foundation::Date clamped(foundation::Date date) const;
-  foundation::Date lowerLimit() const;
-  foundation::Date upperLimit() const;
+  // The limits in force, worked out again when a limit or the calendar changes.
+  void updateLimits();
+  foundation::Date lowerLimit() const { return lower_; }
+  foundation::Date upperLimit() const { return upper_; }
 
   DatePickerMode mode_ = DatePickerMode::date;
   foundation::Calendar calendar_;
   foundation::Date date_;
   std::optional<foundation::Date> minimum_, maximum_;
+  foundation::Date lower_, upper_;
   std::shared_ptr<PickerView> picker_;
   std::shared_ptr<Wheels> wheels_;
   std::vector<Row> years_;

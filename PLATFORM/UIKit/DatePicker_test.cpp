@@ -105,6 +105,11 @@ TEST_F(DatePickerTest, DatesOutsideTheLimitsArePulledInAndTheirRowsAreNotOffered
   // Moving the minimum past the date pulls the date along.
   picker->setMinimumDate(utcDate(2020, 9, 1));
   EXPECT_EQ(picker->date(), utcDate(2020, 9, 1));
+  // A maximum before the minimum leaves the minimum alone.
+  picker->setMaximumDate(utcDate(2019, 1, 1));
+  EXPECT_EQ(picker->date(), utcDate(2020, 9, 1));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"2020", "09", "01"}));
+  EXPECT_EQ(wheels.numberOfRowsInComponent(0), 1);
   EXPECT_TRUE(changes.empty()) << "changes made in code send nothing";
 }
 
