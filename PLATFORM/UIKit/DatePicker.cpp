@@ -170,8 +170,24 @@ void DatePicker::rebuildYears() {
     auto next = calendar_.dateByAddingUnit(CalendarUnit::year, 1, start->addingTimeInterval(86400 * 180));
     std::optional<Date> following = next ? startOfYear(*next) : std::nullopt;
     if (!following || *following <= *start) break;
+    // A new era within the year (a new reign) starts its own first year there.
+    if (auto eraStart = eraChangeBetween(*start, *following); eraStart && *eraStart <= upper) {
+      years_.push_back({calendar_.component(CalendarUnit::year, *eraStart), *eraStart});
+    }
     start = following;
   }
+}
+
+std::optional<Date> DatePicker::eraChangeBetween(Date from, Date to) const {
+  Date low = from, high = to.addingTimeInterval(-1);
+  const int laterEra = calendar_.component(CalendarUnit::era, high);
+  if (calendar_.component(CalendarUnit::era, low) == laterEra) return std::nullopt;
+  // Eras begin at the start of a day: narrow down to that day.
+  while (high.timeIntervalSince(low) > 86400) {
+    const Date middle = low.addingTimeInterval(high.timeIntervalSince(low) / 2);
+    (calendar_.component(CalendarUnit::era, middle) == laterEra ? high : low) = middle;
+  }
+  return calendar_.startOfDayForDate(high);
 }
 
 int DatePicker::yearRowOf(Date date) const {

@@ -62,6 +62,8 @@ class DatePicker : public Control {
   explicit DatePicker(const Rect& frame);
   void setUp();
   void rebuildYears();
+  // The first day of a new era after `from` and before `to`, if one begins there.
+  std::optional<foundation::Date> eraChangeBetween(foundation::Date from, foundation::Date to) const;
   void rebuild(bool animated);
   std::vector<Row> rowsFor(foundation::CalendarUnit unit) const;
   int yearRowOf(foundation::Date date) const;

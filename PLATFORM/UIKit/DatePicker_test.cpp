@@ -148,6 +148,21 @@ TEST_F(DatePickerTest, TheWheelsShowTheFieldsOfTheDeviceCalendar) {
   EXPECT_EQ(shown(), (std::vector<std::string>{"2027", "12", "07"}));
 }
 
+TEST_F(DatePickerTest, AYearInWhichAnEraBeginsHasARowForEachEra) {
+  picker->setCalendar(foundation::Calendar(CalendarIdentifier::japanese));
+  picker->setMinimumDate(utcDate(2018, 1, 1));
+  picker->setMaximumDate(utcDate(2020, 12, 31));
+  auto& wheels = *picker->pickerView();
+  EXPECT_EQ(wheels.numberOfRowsInComponent(0), 4) << "30 and 31 of the old era, then 1 and 2 of the new";
+  picker->setDate(utcDate(2019, 4, 30));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"31", "04", "30"}));
+  picker->setDate(utcDate(2019, 5, 1));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"1", "05", "01"}));
+  turn(0, 1);
+  EXPECT_EQ(picker->date(), utcDate(2020, 5, 1));
+  EXPECT_EQ(shown()[0], "2");
+}
+
 TEST_F(DatePickerTest, WithoutLimitsTheYearsRunFrom1900To2199) {
   auto& wheels = *picker->pickerView();
   EXPECT_EQ(wheels.numberOfRowsInComponent(0), DatePicker::kDefaultLastYear - DatePicker::kDefaultFirstYear + 1);
