@@ -125,6 +125,22 @@ TEST_F(DatePickerTest, TurningAWheelSendsTheNewDateAndKeepsTheDayInsideTheMonth)
   EXPECT_EQ(changes, (std::vector<Date>{utcDate(2026, 2, 28, 9, 45), utcDate(2024, 2, 28, 9, 45)}));
 }
 
+TEST_F(DatePickerTest, AWheelStillTurningWhenItsRowsChangeStopsOnOneOfTheNewRows) {
+  picker->setDate(utcDate(2026, 1, 15));
+  auto& wheels = *picker->pickerView();
+  const Rect day = wheels.frameOfComponent(2);
+  const Point from = wheels.convertPointTo({day.midX(), wheels.selectionBandFrame().midY()}, nullptr);
+  finger.swipe(from, {from.x, from.y - 60});
+  ASSERT_TRUE(wheels.isMoving());
+  picker->setDate(utcDate(2026, 2, 15));  // February has fewer days
+  EXPECT_EQ(wheels.numberOfRowsInComponent(2), 28);
+  advance(3);
+  ASSERT_EQ(changes.size(), 1u);
+  const int dayShown = std::stoi(shown()[2]);
+  EXPECT_GT(dayShown, 15) << "the flick carried on";
+  EXPECT_EQ(changes[0], utcDate(2026, 2, dayShown));
+}
+
 TEST_F(DatePickerTest, TurningPastALimitStopsAtTheLimit) {
   picker->setDatePickerMode(DatePickerMode::dateAndTime);
   picker->setMinimumDate(utcDate(2021, 1, 1));

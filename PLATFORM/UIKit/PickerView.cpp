@@ -44,17 +44,18 @@ class PickerView::Wheel : public ScrollView {
     } else {
       selected_ = std::clamp(selected_, 0, rows_ - 1);
     }
-    updateGeometry();
+    // A wheel still turning keeps going over its new rows and reports where it stops.
+    updateGeometry(!(isDragging() || isDecelerating()));
   }
 
-  void updateGeometry() {
+  void updateGeometry(bool moveToSelected = true) {
     const double h = owner_->rowHeight_;
     const double inset = std::max(0.0, (bounds().height() - h) / 2);
     setContentInset({inset, 0, inset, 0});
     setContentSize({bounds().width(), rows_ * h});
     for (auto& label : labels_) label->removeFromSuperview();
     labels_.clear();
-    if (selected_ >= 0) setContentOffset(offsetForRow(selected_));
+    if (moveToSelected && selected_ >= 0) setContentOffset(offsetForRow(selected_));
     placeRows();
   }
 
