@@ -6,8 +6,11 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <string>
 #include <utility>
 
 namespace foundation {
@@ -19,7 +22,8 @@ struct FieldMapping {
 };
 
 // Largest first: the order in which fields are read, added and differenced.
-constexpr std::array<FieldMapping, 10> kFields{{
+constexpr std::array<FieldMapping, 11> kFields{{
+    {CalendarUnit::era, UCAL_ERA},
     {CalendarUnit::year, UCAL_YEAR},
     {CalendarUnit::month, UCAL_MONTH},
     {CalendarUnit::weekOfYear, UCAL_WEEK_OF_YEAR},
@@ -44,6 +48,58 @@ bool isWeekField(CalendarUnit unit) {
   return unit == CalendarUnit::weekOfYear || unit == CalendarUnit::weekOfMonth;
 }
 
+struct IdentifierName {
+  CalendarIdentifier identifier;
+  const char* name;
+};
+
+constexpr std::array<IdentifierName, 8> kIdentifierNames{{
+    {CalendarIdentifier::gregorian, "gregorian"},
+    {CalendarIdentifier::buddhist, "buddhist"},
+    {CalendarIdentifier::japanese, "japanese"},
+    {CalendarIdentifier::islamic, "islamic"},
+    {CalendarIdentifier::islamicCivil, "islamic-civil"},
+    {CalendarIdentifier::persian, "persian"},
+    {CalendarIdentifier::hebrew, "hebrew"},
+    {CalendarIdentifier::indian, "indian"},
+}};
+
+std::mutex& deviceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+CalendarIdentifier& deviceSlot() {
+  static CalendarIdentifier identifier = CalendarIdentifier::gregorian;
+  return identifier;
+}
+
+// "en_US" week rules whatever the system, so only the calendar arithmetic changes with it.
+std::unique_ptr<icu::Calendar> makeICUCalendar(CalendarIdentifier identifier) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Calendar> calendar;
+  if (identifier == CalendarIdentifier::gregorian) {
+    calendar = std::make_unique<icu::GregorianCalendar>(TimeZone::utc().icuZone(), icu::Locale("en_US"), status);
+  } else {
+    const std::string locale = std::string("en_US@calendar=") + std::string(calendarIdentifierName(identifier));
+    calendar.reset(icu::Calendar::createInstance(TimeZone::utc().icuZone(), icu::Locale(locale.c_str()), status));
+  }
+  OV_ASSERT(U_SUCCESS(status) && calendar, "ICU cannot create the calendar");
+  calendar->setLenient(true);
+  return calendar;
+}
+
+bool isNaturalContainer(CalendarUnit smaller, CalendarUnit larger) {
+  switch (smaller) {
+    case CalendarUnit::month: return larger == CalendarUnit::year;
+    case CalendarUnit::day: return larger == CalendarUnit::month;
+    case CalendarUnit::hour: return larger == CalendarUnit::day;
+    case CalendarUnit::minute: return larger == CalendarUnit::hour;
+    case CalendarUnit::second: return larger == CalendarUnit::minute;
+    default: return false;
+  }
+}
+
 std::optional<Date> timeOf(const icu::Calendar& calendar) {
   UErrorCode status = U_ZERO_ERROR;
   const UDate millis = calendar.getTime(status);
@@ -53,19 +109,35 @@ std::optional<Date> timeOf(const icu::Calendar& calendar) {
 
 }  // namespace
 
+std::string_view calendarIdentifierName(CalendarIdentifier identifier) {
+  for (const auto& entry : kIdentifierNames) {
+    if (entry.identifier == identifier) return entry.name;
+  }
+  return "gregorian";
+}
+
+std::optional<CalendarIdentifier> calendarIdentifierFromName(std::string_view name) {
+  for (const auto& entry : kIdentifierNames) {
+    if (name == entry.name) return entry.identifier;
+  }
+  return std::nullopt;
+}
+
 struct Calendar::Impl {
+  CalendarIdentifier identifier = CalendarIdentifier::gregorian;
   std::unique_ptr<icu::Calendar> calendar;
   TimeZoneSetting zone;
 };
 
-Calendar::Calendar() : impl_(std::make_unique<Impl>()) {
-  UErrorCode status = U_ZERO_ERROR;
-  impl_->calendar = std::make_unique<icu::GregorianCalendar>(TimeZone::utc().icuZone(), icu::Locale("en_US"), status);
-  OV_ASSERT(U_SUCCESS(status), "ICU cannot create a Gregorian calendar");
-  impl_->calendar->setLenient(true);
+Calendar::Calendar() : Calendar(CalendarIdentifier::gregorian) {}
+
+Calendar::Calendar(CalendarIdentifier identifier) : impl_(std::make_unique<Impl>()) {
+  impl_->identifier = identifier;
+  impl_->calendar = makeICUCalendar(identifier);
 }
 
 Calendar::Calendar(const Calendar& other) : impl_(std::make_unique<Impl>()) {
+  impl_->identifier = other.impl_->identifier;
   impl_->calendar.reset(other.impl_->calendar->clone());
   impl_->zone = other.impl_->zone;
 }
@@ -79,7 +151,23 @@ Calendar::Calendar(Calendar&&) noexcept = default;
 Calendar& Calendar::operator=(Calendar&&) noexcept = default;
 Calendar::~Calendar() = default;
 
+// The device calendar ---
+
+Calendar Calendar::currentCalendar() { return Calendar(deviceCalendarIdentifier()); }
+
+CalendarIdentifier Calendar::deviceCalendarIdentifier() {
+  std::lock_guard lock(deviceMutex());
+  return deviceSlot();
+}
+
+void Calendar::setDeviceCalendarIdentifier(std::optional<CalendarIdentifier> identifier) {
+  std::lock_guard lock(deviceMutex());
+  deviceSlot() = identifier.value_or(CalendarIdentifier::gregorian);
+}
+
 // Settings ---
+
+CalendarIdentifier Calendar::identifier() const { return impl_->identifier; }
 
 TimeZone Calendar::timeZone() const { return impl_->zone.current(); }
 
@@ -189,6 +277,17 @@ DateComponents Calendar::componentsFromDateToDate(CalendarUnits units, Date from
     result.setValue(unit, value);
   }
   return result;
+}
+
+std::optional<std::pair<int, int>> Calendar::rangeOfUnit(CalendarUnit smaller, CalendarUnit larger, Date date) const {
+  if (!isNaturalContainer(smaller, larger) || !moveTo(date)) return std::nullopt;
+  const auto it = std::find_if(kFields.begin(), kFields.end(), [&](const FieldMapping& m) { return m.unit == smaller; });
+  icu::Calendar& calendar = *impl_->calendar;
+  UErrorCode status = U_ZERO_ERROR;
+  const int low = calendar.getActualMinimum(it->field, status);
+  const int high = calendar.getActualMaximum(it->field, status);
+  if (U_FAILURE(status)) return std::nullopt;
+  return std::pair{fromICU(smaller, low), fromICU(smaller, high)};
 }
 
 Date Calendar::startOfDayForDate(Date date) const {

@@ -1,6 +1,7 @@
 #include "Foundation/Calendar.h"
 
 #include "support/ScopedDefaultTimeZone.h"
+#include "support/ScopedDeviceCalendar.h"
 #include "support/UtcDate.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace foundation {
 namespace {
@@ -239,6 +241,78 @@ TEST(Calendar, CopiesAreIndependent) {
   EXPECT_EQ(original.firstWeekday(), 2);
   original = copy;
   EXPECT_EQ(original.component(CalendarUnit::day, instant), 1);
+}
+
+// Calendar systems ---
+
+TEST(Calendar, OtherSystemsNumberTheSameDayInTheirOwnYears) {
+  const Date day = utcDate(2026, 12, 17, 12);
+  struct Case {
+    CalendarIdentifier identifier;
+    int year;
+    int month;
+    int day;
+  };
+  const Case cases[] = {
+      {CalendarIdentifier::gregorian, 2026, 12, 17},
+      {CalendarIdentifier::buddhist, 2569, 12, 17},  // 543 years ahead, months as in Gregorian
+      {CalendarIdentifier::japanese, 8, 12, 17},     // the eighth year of the present reign
+      {CalendarIdentifier::persian, 1405, 9, 26},
+  };
+  for (const auto& c : cases) {
+    Calendar calendar(c.identifier);
+    calendar.setTimeZone(TimeZone::utc());
+    const auto fields = calendar.components(CalendarUnit::year | CalendarUnit::month | CalendarUnit::day, day);
+    EXPECT_EQ(fields.year, c.year) << calendarIdentifierName(c.identifier);
+    EXPECT_EQ(fields.month, c.month) << calendarIdentifierName(c.identifier);
+    EXPECT_EQ(fields.day, c.day) << calendarIdentifierName(c.identifier);
+    // The same fields, with their era, name the same day again.
+    auto withEra = calendar.components(CalendarUnit::era | CalendarUnit::year | CalendarUnit::month |
+                                           CalendarUnit::day | CalendarUnit::hour,
+                                       day);
+    EXPECT_EQ(calendar.dateFromComponents(withEra), day) << calendarIdentifierName(c.identifier);
+  }
+}
+
+TEST(Calendar, TheDeviceCalendarChangesOnlyTheCurrentCalendar) {
+  EXPECT_EQ(Calendar::deviceCalendarIdentifier(), CalendarIdentifier::gregorian);
+  EXPECT_EQ(Calendar::currentCalendar().identifier(), CalendarIdentifier::gregorian);
+  const Date day = utcDate(2026, 6, 1, 12);
+  {
+    testsupport::ScopedDeviceCalendar buddhist(CalendarIdentifier::buddhist);
+    const Calendar current = Calendar::currentCalendar();
+    EXPECT_EQ(current.identifier(), CalendarIdentifier::buddhist);
+    EXPECT_EQ(current.component(CalendarUnit::year, day), 2569);
+    // A calendar made plainly stays Gregorian, as every existing caller expects.
+    EXPECT_EQ(Calendar().identifier(), CalendarIdentifier::gregorian);
+    EXPECT_EQ(Calendar().component(CalendarUnit::year, day), 2026);
+    // Copies keep their system.
+    const Calendar copy = current;
+    EXPECT_EQ(copy.component(CalendarUnit::year, day), 2569);
+  }
+  EXPECT_EQ(Calendar::currentCalendar().identifier(), CalendarIdentifier::gregorian);
+}
+
+TEST(Calendar, IdentifierNamesAreICUs) {
+  for (auto identifier : {CalendarIdentifier::gregorian, CalendarIdentifier::islamicCivil, CalendarIdentifier::hebrew}) {
+    EXPECT_EQ(calendarIdentifierFromName(calendarIdentifierName(identifier)), identifier);
+  }
+  EXPECT_EQ(calendarIdentifierName(CalendarIdentifier::islamicCivil), "islamic-civil");
+  EXPECT_EQ(calendarIdentifierFromName("martian"), std::nullopt);
+}
+
+TEST(Calendar, RangeOfAUnitWithinItsContainer) {
+  const Calendar calendar = calendarIn(TimeZone::utc());
+  using P = std::pair<int, int>;
+  EXPECT_EQ(calendar.rangeOfUnit(CalendarUnit::day, CalendarUnit::month, utcDate(2024, 2, 10)), P(1, 29));
+  EXPECT_EQ(calendar.rangeOfUnit(CalendarUnit::day, CalendarUnit::month, utcDate(2026, 2, 10)), P(1, 28));
+  EXPECT_EQ(calendar.rangeOfUnit(CalendarUnit::month, CalendarUnit::year, utcDate(2026, 2, 10)), P(1, 12));
+  EXPECT_EQ(calendar.rangeOfUnit(CalendarUnit::hour, CalendarUnit::day, utcDate(2026, 2, 10)), P(0, 23));
+  EXPECT_EQ(calendar.rangeOfUnit(CalendarUnit::minute, CalendarUnit::hour, utcDate(2026, 2, 10)), P(0, 59));
+  // Only a unit's natural container is answered.
+  EXPECT_EQ(calendar.rangeOfUnit(CalendarUnit::day, CalendarUnit::year, utcDate(2026, 2, 10)), std::nullopt);
+  EXPECT_EQ(calendar.rangeOfUnit(CalendarUnit::day, CalendarUnit::month, Date(std::numeric_limits<double>::quiet_NaN())),
+            std::nullopt);
 }
 
 }  // namespace

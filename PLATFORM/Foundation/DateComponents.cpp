@@ -15,6 +15,7 @@ auto& field(Components& components, CalendarUnit unit) {
     case CalendarUnit::weekday: return components.weekday;
     case CalendarUnit::weekdayOrdinal: return components.weekdayOrdinal;
     case CalendarUnit::weekOfMonth: return components.weekOfMonth;
+    case CalendarUnit::era: return components.era;
     case CalendarUnit::weekOfYear: break;
   }
   return components.weekOfYear;

@@ -19,6 +19,7 @@ enum class CalendarUnit : std::uint32_t {
   weekdayOrdinal = 1u << 7,  // 2 for the second Tuesday of a month
   weekOfMonth = 1u << 8,
   weekOfYear = 1u << 9,
+  era = 1u << 10,  // 1 for AD in the Gregorian calendar; the reign in the Japanese one
 };
 
 // A set of calendar fields: `CalendarUnit::year | CalendarUnit::month`.
@@ -32,6 +33,7 @@ class CalendarUnits {
   constexpr bool operator==(const CalendarUnits&) const = default;
 
   // Year, month, day, hour, minute, second, weekday, weekday ordinal, week of month, week of year.
+  // The era is asked for by name: differences and round trips of these fields never need it.
   static constexpr CalendarUnits all() { return fromBits((1u << 10) - 1); }
 
  private:
@@ -58,6 +60,7 @@ struct DateComponents {
   std::optional<int> weekdayOrdinal;
   std::optional<int> weekOfMonth;
   std::optional<int> weekOfYear;
+  std::optional<int> era;
 
   std::optional<int> value(CalendarUnit unit) const;
   void setValue(CalendarUnit unit, std::optional<int> value);

@@ -1,54 +1,16 @@
 #pragma once
-// Test support for popups: a fixture with a key window whose root screen can present, a finger
-// on that window, and shortcuts to let a presentation or dismissal run to its end on the manual
-// clock. The popup list is emptied on both sides. Main thread only.
+// Test support for popups: the presenting fixture with the popup list emptied on both sides.
+// Main thread only.
 
-#include "support/ControllerTesting.h"
 #include "support/ListedPopups.h"
-#include "support/TouchDriver.h"
-
-#include "UIKit/PopupPresentationController.h"
-#include "UIKit/Window.h"
-
-#include <memory>
+#include "support/PresentingTest.h"
 
 namespace testsupport {
 
-class PopupTest : public ControllerTest {
+class PopupTest : public PresentingTest {
  protected:
-  PopupTest() {
-    clearListedPopups();
-    root = make("root");
-    show(root);
-    finger = std::make_unique<TouchDriver>(window->touchDispatcher(), clock());
-  }
-  ~PopupTest() override {
-    finger.reset();
-    clearListedPopups();
-  }
-
-  // Lets every running transition finish.
-  void finish() {
-    settle();
-    advance(1);
-    settle();
-  }
-  // What the root screen presents now, as a popup presenter.
-  std::shared_ptr<ui::PopupPresentationController> presenter() const {
-    return std::dynamic_pointer_cast<ui::PopupPresentationController>(root->presentedViewController());
-  }
-  // A tap on the dimmed background, away from the popup.
-  void tapBackground() {
-    finger->tap(ui::Point{5, 5});
-    finish();
-  }
-  void tap(const ui::View& view) {
-    finger->tap(view);
-    finish();
-  }
-
-  std::shared_ptr<RecordingViewController> root;
-  std::unique_ptr<TouchDriver> finger;
+  PopupTest() { clearListedPopups(); }
+  ~PopupTest() override { clearListedPopups(); }
 };
 
 }  // namespace testsupport

@@ -1,0 +1,18 @@
+#pragma once
+// The kit's wheel date picker sheet, fixed to the Gregorian calendar whatever the device calendar
+// is, so that birthdays and other dates read and send in Gregorian terms. Callers set the mode, the
+// selected, earliest and latest dates, automatic selection, the style's language and the result
+// block, then show it. Made by create(). Main thread only.
+
+#include "UIKit/DatePickerView.h"
+
+#include <memory>
+
+class OVDatePicker : public ui::DatePickerView {
+ public:
+  static std::shared_ptr<OVDatePicker> create() { return ui::DatePickerView::create<OVDatePicker>(); }
+
+ protected:
+  // The sheet's own set-up, then the wheels' calendar.
+  void setUp() override;
+};
