@@ -224,15 +224,20 @@ void backArrow(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The two strokes of an X over the square from (lo, lo) to (hi, hi).
+void strokeCross(cairo_t* cr, double lo, double hi) {
+  cairo_move_to(cr, lo, lo);
+  cairo_line_to(cr, hi, hi);
+  cairo_move_to(cr, hi, lo);
+  cairo_line_to(cr, lo, hi);
+  cairo_stroke(cr);
+}
+
 // A plain cross: the close button of sheets (the version popup tints it white).
 void closeCross(cairo_t* cr) {
   cairo_set_line_width(cr, 1.8);
   set(cr, kInk);
-  cairo_move_to(cr, 6.5, 6.5);
-  cairo_line_to(cr, 17.5, 17.5);
-  cairo_move_to(cr, 17.5, 6.5);
-  cairo_line_to(cr, 6.5, 17.5);
-  cairo_stroke(cr);
+  strokeCross(cr, 6.5, 17.5);
 }
 
 // The clear button inside a text field: a grey disc with a white cross.
@@ -242,11 +247,7 @@ void clearDisc(cairo_t* cr) {
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.6);
   set(cr, kWhite);
-  cairo_move_to(cr, 6, 6);
-  cairo_line_to(cr, 12, 12);
-  cairo_move_to(cr, 12, 6);
-  cairo_line_to(cr, 6, 12);
-  cairo_stroke(cr);
+  strokeCross(cr, 6, 12);
 }
 
 // The success toast's mark: an ink tick on a brand-coloured disc.
