@@ -157,6 +157,31 @@ TEST_F(PagerTest, OneDragMovesTheHeaderAwayThenTheListAndBackInTurn) {
   }
 }
 
+TEST_F(PagerTest, OnlyTheRefreshVariantLetsAListPullWhileTheHeaderShowsWhole) {
+  struct Case {
+    const char* name;
+    ui::ViewControllerPtr screen;
+    bool listPulls;
+  };
+  for (const Case& c :
+       {Case{"plain", std::make_shared<HeaderTabs<OVApplicationCommonPagerViewController>>(), false},
+        Case{"list refresh", std::make_shared<HeaderTabs<OVApplicationCommonPagerListRefreshViewController>>(), true}}) {
+    SCOPED_TRACE(c.name);
+    show(c.screen);
+    auto screen = std::static_pointer_cast<OVApplicationCommonPagerViewController>(c.screen);
+    window->layoutIfNeeded();
+    auto list = screen->pager->validListDict().at(0)->listScrollView();
+    testsupport::TouchDriver finger(window->touchDispatcher(), clock());
+    finger.down({187, 400});
+    finger.moveTo({187, 400}, {187, 550}, 0.3);
+    EXPECT_EQ(list->contentOffset().y < 0, c.listPulls);
+    EXPECT_EQ(screen->pager->mainTableView()->contentOffset().y, 0) << "the outer table never pulls";
+    finger.up({187, 550});
+    advance(2);
+    EXPECT_EQ(list->contentOffset().y, 0);
+  }
+}
+
 TEST_F(PagerTest, ChildReportsItsTableScrolling) {
   auto child = std::make_shared<OVApplicationCommonPagerChildViewController>();
   child->loadViewIfNeeded();
