@@ -269,6 +269,7 @@ enum class Row {
   Clamped,    // A pinned left, B after A, B's right at most the right inset
   PinnedByA,  // A's right 10 before B's left, held by A; B pinned right
   PinnedByB,  // B's left 10 after A's right, held by B; B pinned right
+  ClampedToB,  // A's right at most 10 before B's left; B pinned right
 };
 
 std::pair<std::shared_ptr<Sized>, std::shared_ptr<Sized>> makeRow(Fixture& f, Row row, double widthA, double widthB,
@@ -284,9 +285,10 @@ std::pair<std::shared_ptr<Sized>, std::shared_ptr<Sized>> makeRow(Fixture& f, Ro
     m.left().equalTo(15);
     m.top().equalTo(0);
     if (row == Row::PinnedByA) m.right().equalTo(anchor(bv, A::Left)).offset(-10);
+    if (row == Row::ClampedToB) m.right().lessThanOrEqualTo(anchor(bv, A::Left)).offset(-10);
   });
   makeConstraints(*b, [&](ConstraintMaker& m) {
-    if (row != Row::PinnedByA) m.left().equalTo(anchor(a, A::Right)).offset(10);
+    if (row == Row::Clamped || row == Row::PinnedByB) m.left().equalTo(anchor(a, A::Right)).offset(10);
     if (row == Row::Clamped) m.right().lessThanOrEqualTo(f.root).offset(-15);
     else m.right().equalTo(f.root).offset(-15);
     m.top().equalTo(0);
@@ -315,6 +317,8 @@ TEST(ConstraintPriority, RowsGiveSlackToTheLowerContentPriority) {
       {"pinned by A, B resists less", Row::PinnedByA, 150, 150, lowB, 150, 110},
       {"pinned by B, ties: B shrinks", Row::PinnedByB, 150, 150, ties, 150, 110},
       {"pinned by B, A resists less", Row::PinnedByB, 150, 150, lowA, 110, 150},
+      {"clamped to B, ties: A shrinks", Row::ClampedToB, 150, 150, ties, 110, 150},
+      {"clamped to B, B resists less", Row::ClampedToB, 150, 150, lowB, 150, 110},
       {"room to spare in a clamped row", Row::Clamped, 100, 100, lowA, 100, 100},
       {"extra space, pinned by A, ties: A stretches", Row::PinnedByA, 100, 100, ties, 160, 100},
       {"extra space, pinned by A, B hugs less", Row::PinnedByA, 100, 100, stiffA, 100, 160},
