@@ -75,8 +75,11 @@ TEST(UIViewCommon, LayoutPrioritiesSetOnePropertyOnBothAxes) {
     bool compression;
     double value;
   };
-  for (const Case& c : {Case{"compressionHigh", ov_compressionHigh, true, 750}, Case{"compressionLow", ov_compressionLow, true, 250},
-                        Case{"huggingHigh", ov_huggingHigh, false, 750}, Case{"huggingLow", ov_huggingLow, false, 250}}) {
+  const Case cases[] = {{"compressionHigh", ov_compressionHigh, true, 750},
+                        {"compressionLow", ov_compressionLow, true, 250},
+                        {"huggingHigh", ov_huggingHigh, false, 750},
+                        {"huggingLow", ov_huggingLow, false, 250}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui::View view;
     for (LayoutAxis axis : {LayoutAxis::Horizontal, LayoutAxis::Vertical}) {

@@ -209,7 +209,10 @@ class Solver {
       const Eq& s = eq[sizeAttr(h)];
       size = s.value;
       sizeFixed = required(sizeAttr(h));
-      if (!sizeFixed && natural() >= 0 && !contest(s.value, s.priority, s.c, {})) size = natural(), intrinsicSized = true;
+      if (!sizeFixed && natural() >= 0 && !contest(s.value, s.priority, s.c, {})) {
+        size = natural();
+        intrinsicSized = true;
+      }
     } else if (has(minAttr(h)) && has(maxAttr(h))) {
       const Eq &lo = eq[minAttr(h)], &hi = eq[maxAttr(h)];
       size = hi.value - lo.value;
