@@ -29,6 +29,16 @@ void insertBeneath(ui::View& view, std::shared_ptr<ui::Layer> layer) {
   for (auto& other : others) view.addSublayer(other);
 }
 
+void setCompression(ui::View& view, double priority) {
+  view.setContentCompressionResistancePriority(priority, ui::LayoutAxis::Horizontal);
+  view.setContentCompressionResistancePriority(priority, ui::LayoutAxis::Vertical);
+}
+
+void setHugging(ui::View& view, double priority) {
+  view.setContentHuggingPriority(priority, ui::LayoutAxis::Horizontal);
+  view.setContentHuggingPriority(priority, ui::LayoutAxis::Vertical);
+}
+
 ui::Point endPointFor(uint64_t style) {
   switch (style) {
     case 1: return {0, 1};
@@ -84,3 +94,8 @@ void ov_addShadowWithColor(ui::View& view, const ui::Color& color, double corner
   shadow.path = ui::Path::rect({{0, 0}, view.bounds().size});
   view.setShadow(shadow);
 }
+
+void ov_compressionHigh(ui::View& view) { setCompression(view, ui::kPriorityHigh); }
+void ov_compressionLow(ui::View& view) { setCompression(view, ui::kPriorityLow); }
+void ov_huggingHigh(ui::View& view) { setHugging(view, ui::kPriorityHigh); }
+void ov_huggingLow(ui::View& view) { setHugging(view, ui::kPriorityLow); }

@@ -1,6 +1,7 @@
 #pragma once
 // One-line tools on any view: skeleton placeholders for every list inside it, a dashed rounded
-// border, gradients and a shadow drawn beneath its content. No state of their own; main thread.
+// border, gradients and a shadow drawn beneath its content, and layout priorities. No state of
+// their own; main thread.
 
 #include "UIKit/Canvas.h"
 #include "UIKit/Layer.h"
@@ -30,3 +31,9 @@ std::shared_ptr<ui::GradientLayer> ov_makeLayerGrandientWithFrame(ui::View& view
 
 // Shadow of the plain bounds rectangle; the second argument is the blur radius (no corner radius is set).
 void ov_addShadowWithColor(ui::View& view, const ui::Color& color, double cornerRadius, ui::Size offset, double opacity);
+
+// Content compression resistance or hugging on both axes: high is 750, low 250.
+void ov_compressionHigh(ui::View& view);
+void ov_compressionLow(ui::View& view);
+void ov_huggingHigh(ui::View& view);
+void ov_huggingLow(ui::View& view);

@@ -67,4 +67,32 @@ TEST(UIViewCommon, ShadowStopsClippingAndUsesThePlainBounds) {
   ASSERT_TRUE(view.shadow().path);
 }
 
+TEST(UIViewCommon, LayoutPrioritiesSetOnePropertyOnBothAxes) {
+  using ui::LayoutAxis;
+  struct Case {
+    const char* name;
+    void (*apply)(ui::View&);
+    bool compression;
+    double value;
+  };
+  const Case cases[] = {{"compressionHigh", ov_compressionHigh, true, 750},
+                        {"compressionLow", ov_compressionLow, true, 250},
+                        {"huggingHigh", ov_huggingHigh, false, 750},
+                        {"huggingLow", ov_huggingLow, false, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::View view;
+    for (LayoutAxis axis : {LayoutAxis::Horizontal, LayoutAxis::Vertical}) {
+      view.setContentCompressionResistancePriority(500, axis);
+      view.setContentHuggingPriority(500, axis);
+    }
+    c.apply(view);
+    for (LayoutAxis axis : {LayoutAxis::Horizontal, LayoutAxis::Vertical}) {
+      SCOPED_TRACE(int(axis));
+      EXPECT_EQ(view.contentCompressionResistancePriority(axis), c.compression ? c.value : 500);
+      EXPECT_EQ(view.contentHuggingPriority(axis), c.compression ? 500 : c.value);
+    }
+  }
+}
+
 }  // namespace

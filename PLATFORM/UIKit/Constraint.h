@@ -7,6 +7,7 @@
 // view is held weakly. Main thread only.
 
 #include "UIKit/Geometry.h"
+#include "UIKit/LayoutPriority.h"
 
 #include <deque>
 #include <functional>
@@ -20,10 +21,6 @@ class View;
 
 enum class LayoutAttribute { Left, Right, Top, Bottom, CenterX, CenterY, Width, Height };
 enum class LayoutRelation { Equal, LessThanOrEqual, GreaterThanOrEqual };
-
-inline constexpr double kPriorityRequired = 1000;
-inline constexpr double kPriorityHigh = 750;
-inline constexpr double kPriorityLow = 250;
 
 struct Anchor {
   std::weak_ptr<View> view;

@@ -1,5 +1,6 @@
 #include "UIKit/Constraint.h"
 #include "UIKit/ConstraintSolver.h"
+#include "UIKit/Label.h"
 #include "UIKit/View.h"
 
 #include <gtest/gtest.h>
@@ -251,4 +252,248 @@ TEST(Constraint, GoneViewsAndDanglingDescriptionsAreIgnored) {
   v->setFrame({1, 2, 3, 4});
   f.layout();
   EXPECT_EQ(v->frame(), (Rect{1, 2, 3, 10}));
+}
+
+// Content priorities --------------------------------------------------------------------------
+
+namespace {
+
+struct Priorities {
+  double compressionA = kPriorityHigh, compressionB = kPriorityHigh;
+  double huggingA = kPriorityLow, huggingB = kPriorityLow;
+};
+
+// How a row of A then B spans the 300-point root with 15 at each end and a gap of 10, and which
+// of the two holds the link between them.
+enum class Row {
+  Clamped,    // A pinned left, B after A, B's right at most the right inset
+  PinnedByA,  // A's right 10 before B's left, held by A; B pinned right
+  PinnedByB,  // B's left 10 after A's right, held by B; B pinned right
+  ClampedToB,  // A's right at most 10 before B's left; B pinned right
+};
+
+std::pair<std::shared_ptr<Sized>, std::shared_ptr<Sized>> makeRow(Fixture& f, Row row, double widthA, double widthB,
+                                                                  const Priorities& p) {
+  auto a = std::make_shared<Sized>(Size{widthA, 20}), b = std::make_shared<Sized>(Size{widthB, 20});
+  f.add(a), f.add(b);
+  a->setContentCompressionResistancePriority(p.compressionA, LayoutAxis::Horizontal);
+  b->setContentCompressionResistancePriority(p.compressionB, LayoutAxis::Horizontal);
+  a->setContentHuggingPriority(p.huggingA, LayoutAxis::Horizontal);
+  b->setContentHuggingPriority(p.huggingB, LayoutAxis::Horizontal);
+  ViewPtr bv = b;
+  makeConstraints(*a, [&](ConstraintMaker& m) {
+    m.left().equalTo(15);
+    m.top().equalTo(0);
+    if (row == Row::PinnedByA) m.right().equalTo(anchor(bv, A::Left)).offset(-10);
+    if (row == Row::ClampedToB) m.right().lessThanOrEqualTo(anchor(bv, A::Left)).offset(-10);
+  });
+  makeConstraints(*b, [&](ConstraintMaker& m) {
+    if (row == Row::Clamped || row == Row::PinnedByB) m.left().equalTo(anchor(a, A::Right)).offset(10);
+    if (row == Row::Clamped) m.right().lessThanOrEqualTo(f.root).offset(-15);
+    else m.right().equalTo(f.root).offset(-15);
+    m.top().equalTo(0);
+  });
+  return {a, b};
+}
+
+}  // namespace
+
+TEST(ConstraintPriority, RowsGiveSlackToTheLowerContentPriority) {
+  const Priorities ties, lowA{.compressionA = kPriorityLow}, lowB{.compressionB = kPriorityLow},
+      stiffA{.huggingA = kPriorityHigh}, stiffB{.huggingB = kPriorityHigh};
+  struct Case {
+    const char* what;
+    Row row;
+    double widthA, widthB;
+    Priorities priorities;
+    double expectA, expectB;
+  } cases[] = {
+      // 260 points between the insets and the gap.
+      {"overflow, ties: the clamped view shrinks", Row::Clamped, 150, 150, ties, 150, 110},
+      {"overflow, A resists less", Row::Clamped, 150, 150, lowA, 110, 150},
+      {"overflow, B resists less", Row::Clamped, 150, 150, lowB, 150, 110},
+      {"overflow past A's whole width", Row::Clamped, 30, 280, lowA, 0, 260},
+      {"pinned by A, ties: A shrinks", Row::PinnedByA, 150, 150, ties, 110, 150},
+      {"pinned by A, B resists less", Row::PinnedByA, 150, 150, lowB, 150, 110},
+      {"pinned by B, ties: B shrinks", Row::PinnedByB, 150, 150, ties, 150, 110},
+      {"pinned by B, A resists less", Row::PinnedByB, 150, 150, lowA, 110, 150},
+      {"clamped to B, ties: A shrinks", Row::ClampedToB, 150, 150, ties, 110, 150},
+      {"clamped to B, B resists less", Row::ClampedToB, 150, 150, lowB, 150, 110},
+      {"room to spare in a clamped row", Row::Clamped, 100, 100, lowA, 100, 100},
+      {"extra space, pinned by A, ties: A stretches", Row::PinnedByA, 100, 100, ties, 160, 100},
+      {"extra space, pinned by A, B hugs less", Row::PinnedByA, 100, 100, stiffA, 100, 160},
+      {"extra space, pinned by A, A hugs less", Row::PinnedByA, 100, 100, stiffB, 160, 100},
+      {"extra space, pinned by B, ties: B stretches", Row::PinnedByB, 100, 100, ties, 100, 160},
+      {"extra space, pinned by B, A hugs less", Row::PinnedByB, 100, 100, stiffB, 160, 100},
+      {"compression does not decide stretching", Row::PinnedByB, 100, 100, lowA, 100, 160},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    auto [a, b] = makeRow(f, c.row, c.widthA, c.widthB, c.priorities);
+    f.layout();
+    EXPECT_EQ(a->frame().minX(), 15);
+    EXPECT_EQ(a->frame().size.width, c.expectA);
+    EXPECT_EQ(b->frame().size.width, c.expectB);
+    EXPECT_EQ(b->frame().minX(), a->frame().maxX() + 10);
+  }
+}
+
+TEST(ConstraintPriority, SqueezeTakesTheLowestResistanceFirstAlongTheRow) {
+  // 250 points for 300 of content: A gives its 30, B the remaining 20, C keeps its width.
+  Fixture f;
+  auto a = std::make_shared<Sized>(Size{30, 20}), b = std::make_shared<Sized>(Size{100, 20}),
+       c = std::make_shared<Sized>(Size{170, 20});
+  f.add(a), f.add(b), f.add(c);
+  a->setContentCompressionResistancePriority(kPriorityLow, LayoutAxis::Horizontal);
+  b->setContentCompressionResistancePriority(500, LayoutAxis::Horizontal);
+  makeConstraints(*a, [&](ConstraintMaker& m) { m.left().top().equalTo(15); });
+  makeConstraints(*b, [&](ConstraintMaker& m) {
+    m.left().equalTo(anchor(a, A::Right)).offset(10);
+    m.top().equalTo(15);
+  });
+  makeConstraints(*c, [&](ConstraintMaker& m) {
+    m.left().equalTo(anchor(b, A::Right)).offset(10);
+    m.right().lessThanOrEqualTo(f.root).offset(-15);
+    m.top().equalTo(15);
+  });
+  f.layout();
+  EXPECT_EQ(a->frame().size.width, 0);
+  EXPECT_EQ(b->frame().size.width, 80);
+  EXPECT_EQ(c->frame(), (Rect{115, 15, 170, 20}));
+}
+
+TEST(ConstraintPriority, StacksFollowTheVerticalPriorities) {
+  // 75 points from 10 below the top to 10 above the bottom, with a gap of 5.
+  struct Case {
+    const char* what;
+    bool pinnedBottom;
+    double heightA, heightB;
+    LayoutAxis axis;  // where A's priority is lowered
+    bool lowerCompression;
+    double expectA, expectB;
+  } cases[] = {
+      {"overflow, ties: B shrinks", false, 50, 50, LayoutAxis::Horizontal, true, 50, 25},
+      {"overflow, A resists less", false, 50, 50, LayoutAxis::Vertical, true, 25, 50},
+      {"extra space, ties: B stretches", true, 20, 20, LayoutAxis::Horizontal, false, 20, 55},
+      {"extra space, A hugs less", true, 20, 20, LayoutAxis::Vertical, false, 55, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    auto a = std::make_shared<Sized>(Size{100, c.heightA}), b = std::make_shared<Sized>(Size{100, c.heightB});
+    f.add(a), f.add(b);
+    if (c.lowerCompression) a->setContentCompressionResistancePriority(kPriorityLow, c.axis);
+    else b->setContentHuggingPriority(kPriorityHigh, c.axis);
+    makeConstraints(*a, [&](ConstraintMaker& m) { m.left().top().equalTo(10); });
+    makeConstraints(*b, [&](ConstraintMaker& m) {
+      m.left().equalTo(10);
+      m.top().equalTo(anchor(a, A::Bottom)).offset(5);
+      if (c.pinnedBottom) m.bottom().equalTo(f.root).offset(-10);
+      else m.bottom().lessThanOrEqualTo(f.root).offset(-10);
+    });
+    f.layout();
+    EXPECT_EQ(a->frame().size.height, c.expectA);
+    EXPECT_EQ(b->frame().size.height, c.expectB);
+    EXPECT_EQ(b->frame().minY(), a->frame().maxY() + 5);
+  }
+}
+
+TEST(ConstraintPriority, StackedLabelsKeepTheMoreResistantOneWhole) {
+  Fixture f;
+  f.root->setFrame({0, 0, 300, 30});
+  auto title = std::make_shared<Label>(), detail = std::make_shared<Label>();
+  title->setText("EUR/USD");
+  detail->setText("Euro vs US Dollar");
+  f.add(title), f.add(detail);
+  title->setContentCompressionResistancePriority(kPriorityLow, LayoutAxis::Vertical);
+  makeConstraints(*title, [&](ConstraintMaker& m) { m.left().top().equalTo(0); });
+  makeConstraints(*detail, [&](ConstraintMaker& m) {
+    m.left().equalTo(0);
+    m.top().equalTo(anchor(title, A::Bottom));
+    m.bottom().lessThanOrEqualTo(f.root);
+  });
+  f.layout();
+  const double detailHeight = detail->intrinsicContentSize().height;
+  ASSERT_GT(title->intrinsicContentSize().height + detailHeight, 30) << "the two lines must not fit";
+  EXPECT_EQ(detail->frame().size.height, detailHeight);
+  EXPECT_EQ(title->frame().size.height, 30 - detailHeight);
+}
+
+TEST(ConstraintPriority, ConstraintsBeatContentOnlyAboveItsPriority) {
+  // A 150-wide view pinned left at 15, with a width or an at-most right edge at 100 (85 wide).
+  struct Case {
+    const char* what;
+    bool width;  // else the at-most right edge
+    double value, priority, expect;
+  } cases[] = {
+      {"a required width beats compression", true, 100, kPriorityRequired, 100},
+      {"a width above compression", true, 100, 900, 100},
+      {"a width at compression loses", true, 100, kPriorityHigh, 150},
+      {"a width below compression loses", true, 100, 500, 150},
+      {"a wider width above hugging", true, 200, 500, 200},
+      {"a wider width at hugging loses", true, 200, kPriorityLow, 150},
+      {"a required right edge squeezes", false, 100, kPriorityRequired, 85},
+      {"a right edge below compression lets it overflow", false, 100, 700, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    auto v = std::make_shared<Sized>(Size{150, 20});
+    f.add(v);
+    makeConstraints(*v, [&](ConstraintMaker& m) {
+      m.left().top().equalTo(15);
+      if (c.width) m.width().equalTo(c.value).priority(c.priority);
+      else m.right().lessThanOrEqualTo(f.root).offset(c.value - 300).priority(c.priority);
+    });
+    f.layout();
+    EXPECT_EQ(v->frame(), (Rect{15, 15, c.expect, 20}));
+  }
+
+  // A required width keeps a view out of the squeeze even when it resists less.
+  Fixture f;
+  auto [a, b] = makeRow(f, Row::Clamped, 150, 150, {.compressionA = kPriorityLow});
+  makeConstraints(*a, [&](ConstraintMaker& m) { m.width().equalTo(150); });
+  f.layout();
+  EXPECT_EQ(a->frame().size.width, 150);
+  EXPECT_EQ(b->frame().size.width, 110);
+}
+
+TEST(ConstraintPriority, RequiredContentAgainstARequiredEdgeLogsOnce) {
+  LogCapture log;
+  Fixture f;
+  auto v = std::make_shared<Sized>(Size{150, 20});
+  f.add(v);
+  v->setContentCompressionResistancePriority(kPriorityRequired, LayoutAxis::Horizontal);
+  makeConstraints(*v, [&](ConstraintMaker& m) {
+    m.left().top().equalTo(15);
+    m.right().lessThanOrEqualTo(f.root).offset(-200);
+  });
+  for (int i = 0; i < 3; ++i) {
+    f.root->setNeedsLayout();
+    f.layout();
+  }
+  EXPECT_EQ(log.count("conflict"), 1);
+  EXPECT_EQ(v->frame().size.width, 85);  // the constraint wins, as required ones always do
+}
+
+TEST(ConstraintPriority, DefaultsAndChangesLayOutAgain) {
+  Fixture f;
+  auto v = std::make_shared<Sized>(Size{50, 20});
+  f.add(v);
+  for (LayoutAxis axis : {LayoutAxis::Horizontal, LayoutAxis::Vertical}) {
+    EXPECT_EQ(v->contentHuggingPriority(axis), 250);
+    EXPECT_EQ(v->contentCompressionResistancePriority(axis), 750);
+  }
+  makeConstraints(*v, [&](ConstraintMaker& m) { m.left().top().equalTo(0); });
+  f.layout();
+  v->setContentHuggingPriority(kPriorityLow, LayoutAxis::Horizontal);
+  EXPECT_FALSE(f.root->needsLayout()) << "an unchanged value";
+  v->setContentHuggingPriority(300, LayoutAxis::Vertical);
+  EXPECT_TRUE(f.root->needsLayout());
+  EXPECT_EQ(v->contentHuggingPriority(LayoutAxis::Vertical), 300);
+  EXPECT_EQ(v->contentHuggingPriority(LayoutAxis::Horizontal), 250);
+  f.layout();
+  v->setContentCompressionResistancePriority(kPriorityLow, LayoutAxis::Horizontal);
+  EXPECT_TRUE(f.root->needsLayout());
 }

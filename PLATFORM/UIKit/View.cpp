@@ -321,6 +321,18 @@ void View::invalidateIntrinsicContentSize() {
   if (auto s = superview()) s->setNeedsLayout();
 }
 
+void View::setContentHuggingPriority(double priority, LayoutAxis axis) {
+  if (hugging_[int(axis)] == priority) return;
+  hugging_[int(axis)] = priority;
+  if (auto s = superview()) s->setNeedsLayout();
+}
+
+void View::setContentCompressionResistancePriority(double priority, LayoutAxis axis) {
+  if (compression_[int(axis)] == priority) return;
+  compression_[int(axis)] = priority;
+  if (auto s = superview()) s->setNeedsLayout();
+}
+
 void View::addConstraint(std::shared_ptr<Constraint> c) {
   OV_ASSERT(c, "constraint can not be nil");
   constraints_.push_back(std::move(c));

@@ -9,6 +9,7 @@
 #include "UIKit/Color.h"
 #include "UIKit/Geometry.h"
 #include "UIKit/Layer.h"
+#include "UIKit/LayoutPriority.h"
 #include "UIKit/Path.h"
 
 #include <cstdint>
@@ -140,6 +141,12 @@ class View : public std::enable_shared_from_this<View> {
   // The intrinsic size once the width is known (wrapping text grows in height).
   virtual Size intrinsicContentSizeForWidth(double) const { return intrinsicContentSize(); }
   void invalidateIntrinsicContentSize();
+  // How strongly the intrinsic size resists growing (hugging) and shrinking (compression
+  // resistance) against constraints, per axis; a change lays the superview out again.
+  double contentHuggingPriority(LayoutAxis axis) const { return hugging_[int(axis)]; }
+  void setContentHuggingPriority(double priority, LayoutAxis axis);
+  double contentCompressionResistancePriority(LayoutAxis axis) const { return compression_[int(axis)]; }
+  void setContentCompressionResistancePriority(double priority, LayoutAxis axis);
   // Called with this view after each of its layout passes, once its subviews are placed.
   using LayoutCallback = std::function<void(View&)>;
   const LayoutCallback& layoutSubviewsCallback() const { return layoutCallback_; }
@@ -258,6 +265,8 @@ class View : public std::enable_shared_from_this<View> {
   int64_t tag_ = 0;
   std::string accessibilityLabel_;
   bool userInteraction_ = true;
+  double hugging_[2] = {kPriorityLow, kPriorityLow};
+  double compression_[2] = {kPriorityHigh, kPriorityHigh};
 
   std::weak_ptr<View> superview_;
   std::vector<ViewPtr> subviews_;
