@@ -80,10 +80,12 @@ class TradeAccountEntryPoints : public RestTest {
   static void settleSignIn() {
     const bool configured = m().isPolling();  // a sign-in while signed in starts nothing
     m().reset();
-    if (configured) ASSERT_TRUE(waitFor([] {
-      return !control().requests(kOpenInfo).empty() && !control().requests("/user/info/identity/status").empty() &&
-             !control().requests("/trade/account/list").empty();
-    }));
+    if (configured) {
+      ASSERT_TRUE(waitFor([] {
+        return !control().requests(kOpenInfo).empty() && !control().requests("/user/info/identity/status").empty() &&
+               !control().requests("/trade/account/list").empty();
+      }));
+    }
     control().clearRequests();
   }
 
