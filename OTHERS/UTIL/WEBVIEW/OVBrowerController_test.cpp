@@ -1,5 +1,6 @@
 #include "UTIL/WEBVIEW/BrowserTestFixture.h"
 #include "support/ListedPopups.h"
+#include "support/TouchDriver.h"
 
 #include "CATEGORY/NSString+Base64.h"
 #include "Foundation/Bundle.h"
@@ -71,6 +72,22 @@ TEST_F(BrowserTest, SystemLinksGoToTheSystemAndAppRoutesAreNotFollowed) {
   EXPECT_EQ(urlHandler->openedURLs().size(), 1u) << "nothing routed or opened";
 }
 
+TEST_F(BrowserTest, TheBackSwipeWaitsForThePageHistoryToRunOut) {
+  openAndLoad();
+  engine().clickLink("https://web.example.com/second");
+  engine().finishLoading();
+  settle();
+  testsupport::TouchDriver finger(window->touchDispatcher(), clock());
+  finger.pan({60, 400}, {320, 400}, 0.5, 0.1);
+  settle();
+  EXPECT_EQ(navigation->topViewController(), browser) << "the page could still go back";
+  browser->navigationShouldPopOnBackButton();  // back to the first page
+  settle();
+  finger.pan({60, 400}, {320, 400}, 0.5, 0.1);
+  settle();
+  EXPECT_EQ(navigation->topViewController(), root);
+}
+
 TEST_F(BrowserTest, BackStepsThroughThePageHistoryThenPops) {
   openAndLoad();
   EXPECT_TRUE(browser->fullScreenPopGestureEnabled());
@@ -78,6 +95,7 @@ TEST_F(BrowserTest, BackStepsThroughThePageHistoryThenPops) {
   engine().finishLoading();
   settle();
   EXPECT_FALSE(browser->fullScreenPopGestureEnabled()) << "no swipe back while the page can go back";
+  EXPECT_TRUE(browser->interactivePopDisabled()) << "the navigation's swipe asks this";
   EXPECT_FALSE(browser->navigationShouldPopOnBackButton());
   EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage);
   EXPECT_EQ(navigation->topViewController(), browser);
