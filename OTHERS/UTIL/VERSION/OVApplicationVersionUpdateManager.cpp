@@ -2,9 +2,9 @@
 
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "NETWORK/OVCommonNetwork.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/VERSION/OVApplicationVersionAlertView.h"
 
-#include "Foundation/Bundle.h"
 #include "Foundation/Dispatch.h"
 
 #include <cctype>
@@ -57,10 +57,6 @@ bool OVApplicationVersionUpdateManager::compareOldVersion(const std::optional<st
   return false;
 }
 
-std::string OVApplicationVersionUpdateManager::applicationVersion() {
-  return foundation::Bundle::infoValue("CFBundleShortVersionString").value_or("");
-}
-
 void OVApplicationVersionUpdateManager::checkVersionUpdateOnController(
     const ui::ViewControllerPtr& controller, std::int64_t delay, bool showLoading,
     const std::optional<std::string>& noneUpdateToast) {
@@ -82,7 +78,7 @@ void OVApplicationVersionUpdateManager::checkVersionUpdateOnController(
 void OVApplicationVersionUpdateManager::p_showVersionAlert(
     const std::shared_ptr<const OVApplicationVersionModel>& model, const ui::ViewControllerPtr& controller,
     const std::optional<std::string>& noneUpdateToast) {
-  p_showVersionAlert(model, controller, noneUpdateToast, applicationVersion());
+  p_showVersionAlert(model, controller, noneUpdateToast, QDLDeviceInfo::appVersion());
 }
 
 void OVApplicationVersionUpdateManager::p_showVersionAlert(

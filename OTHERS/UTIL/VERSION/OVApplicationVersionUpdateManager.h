@@ -33,6 +33,4 @@ class OVApplicationVersionUpdateManager {
   // (so 1.10 is higher than 1.9 and 1.2 equals 1.2.0).
   static bool compareOldVersion(const std::optional<std::string>& oldVersion,
                                 const std::optional<std::string>& newVersion);
-  // "CFBundleShortVersionString", "" when the bundle has none.
-  static std::string applicationVersion();
 };

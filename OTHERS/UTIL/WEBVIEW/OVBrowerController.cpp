@@ -7,10 +7,10 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
 
 #include "CATEGORY/NSObject+JSON.h"
-#include "Foundation/Bundle.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/URLComponents.h"
 #include "UIKit/Application.h"
@@ -105,8 +105,7 @@ void OVBrowerController::viewDidLoad() {
     auto browser = weak.lock();
     if (!browser || !browser->webView_) return;
     const std::string platformAgent = result.is_string() ? std::string(result.get_string()) : "";
-    const auto version = foundation::Bundle::infoValue("CFBundleShortVersionString").value_or("");
-    browser->webView_->setCustomUserAgent(platformAgent + " vuvuz_iOS/" + version);
+    browser->webView_->setCustomUserAgent(platformAgent + " vuvuz_iOS/" + QDLDeviceInfo::appVersion());
   });
 
   messageHandler_ = std::make_shared<OVBrowerMessageHandler>(
