@@ -1,5 +1,6 @@
 #include "CATEGORY/UIView+Common.h"
 
+#include "CATEGORY/UIView+Style.h"
 #include "UIKit/CollectionView.h"
 #include "UIKit/Path.h"
 #include "UIKit/SkeletonPlaceholder.h"
@@ -85,14 +86,7 @@ std::shared_ptr<ui::GradientLayer> ov_makeLayerGrandientWithFrame(ui::View& view
 }
 
 void ov_addShadowWithColor(ui::View& view, const ui::Color& color, double cornerRadius, ui::Size offset, double opacity) {
-  view.setClipsToBounds(false);
-  ui::View::Shadow shadow;
-  shadow.color = color;
-  shadow.opacity = opacity;
-  shadow.radius = cornerRadius;
-  shadow.offset = offset;
-  shadow.path = ui::Path::rect({{0, 0}, view.bounds().size});
-  view.setShadow(shadow);
+  makeShadowWithColor(view, color, cornerRadius, offset, opacity);
 }
 
 void ov_compressionHigh(ui::View& view) { setCompression(view, ui::kPriorityHigh); }

@@ -6,7 +6,7 @@ void makeShadowWithColor(ui::View& view, const ui::Color& color, double radius, 
   view.setClipsToBounds(false);
   ui::View::Shadow shadow;
   shadow.color = color;
-  shadow.opacity = static_cast<float>(opacity);
+  shadow.opacity = opacity;
   shadow.radius = radius;
   shadow.offset = offset;
   shadow.path = ui::Path::rect({{0, 0}, view.bounds().size});
