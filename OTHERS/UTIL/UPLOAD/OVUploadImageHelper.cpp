@@ -45,6 +45,31 @@ void fail(const ui::ViewPtr& hudView, const OVResponse& response, const OVUpload
   if (hudView) ov_showHUDMessage(hudView, response.responseMessage);
 }
 
+// The end of an upload: the stored address, or the failure. `image` is what was sent, none for a
+// file; an image is cached under its new address.
+void finishUpload(const OVResponse& response, const ui::ImagePtr& image, const ui::ViewPtr& hudView,
+                  const OVUploadImageHelper::UploadCompletion& completion) {
+  hideUploadHUD(hudView);
+  const auto address = storedAddress(response);
+  if (!address) {
+    fail(hudView, response, completion);
+    return;
+  }
+  if (image) webimage::ImageCache::sharedImageCache().storeImage(image, *address, true);
+  if (hudView) ov_dismissHUDLoading(hudView);
+  if (completion) completion(image, address, std::nullopt);
+}
+
+void presentPicker(const photos::PhotoPickerRequest& request, const ui::ViewControllerPtr& sender,
+                   OVUploadImageHelper::PickCompletion completionClosure) {
+  photos::PhotoPicker::make()->present(
+      request, sender,
+      [completionClosure = std::move(completionClosure)](std::vector<ui::ImagePtr> images, bool) {
+        if (completionClosure) completionClosure(images);
+      },
+      [] {});
+}
+
 }  // namespace
 
 photos::ClipRatio GetClipRatio(std::int64_t width, std::int64_t height) {
@@ -82,13 +107,7 @@ photos::PhotoPickerRequest OVUploadImageHelper::previewRequest(int maxSelect, bo
 
 void OVUploadImageHelper::doImageSelectOnSender(const ui::ViewControllerPtr& sender, int maxSelect, bool isAvatar,
                                                 PickCompletion completionClosure) {
-  auto picker = photos::PhotoPicker::make();
-  picker->present(
-      previewRequest(maxSelect, isAvatar), sender,
-      [completionClosure = std::move(completionClosure)](std::vector<ui::ImagePtr> images, bool) {
-        if (completionClosure) completionClosure(images);
-      },
-      [] {});
+  presentPicker(previewRequest(maxSelect, isAvatar), sender, std::move(completionClosure));
 }
 
 void OVUploadImageHelper::directToAlbumsDoImageSelectOnSender(const ui::ViewControllerPtr& sender,
@@ -96,12 +115,7 @@ void OVUploadImageHelper::directToAlbumsDoImageSelectOnSender(const ui::ViewCont
   auto request = previewRequest(1, false);
   request.style = photos::PhotoPickerRequest::Style::Library;
   request.allowTakePhotoInLibrary = false;
-  photos::PhotoPicker::make()->present(
-      request, sender,
-      [completionClosure = std::move(completionClosure)](std::vector<ui::ImagePtr> images, bool) {
-        if (completionClosure) completionClosure(images);
-      },
-      [] {});
+  presentPicker(request, sender, std::move(completionClosure));
 }
 
 void OVUploadImageHelper::selectAndUploadImageWithType(std::uint64_t type, const ui::ViewControllerPtr& sender,
@@ -133,15 +147,7 @@ void OVUploadImageHelper::doUploadImage(const ui::ImagePtr& image, std::uint64_t
   OVCommonNetwork::doUploadImage(
       *image, uploadTypeText(type), 0.7, std::nullopt, nullptr,
       [image, hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
-        hideUploadHUD(hudView);
-        const auto address = storedAddress(response);
-        if (!address) {
-          fail(hudView, response, completionClosure);
-          return;
-        }
-        webimage::ImageCache::sharedImageCache().storeImage(image, *address, true);
-        if (hudView) ov_dismissHUDLoading(hudView);
-        if (completionClosure) completionClosure(image, address, std::nullopt);
+        finishUpload(response, image, hudView, completionClosure);
       });
 }
 
@@ -151,13 +157,6 @@ void OVUploadImageHelper::doUploadDataWithPath(const std::string& path, std::uin
   OVCommonNetwork::doUploadDataWithPath(
       path, uploadTypeText(type), nullptr,
       [hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
-        hideUploadHUD(hudView);
-        const auto address = storedAddress(response);
-        if (!address) {
-          fail(hudView, response, completionClosure);
-          return;
-        }
-        if (hudView) ov_dismissHUDLoading(hudView);
-        if (completionClosure) completionClosure(nullptr, address, std::nullopt);
+        finishUpload(response, nullptr, hudView, completionClosure);
       });
 }
