@@ -118,17 +118,14 @@ void OVBrowerMessageHandler::dispatchCall(const Call& call) {
   else if (name == "showLoading") showLoading(call);
   else if (name == "showLoadingDialog") showLoadingDialog(call);
   else if (name == "showDialog") showDialog(call);
-  else if (name == "showImages") showImages(call);
   else if (name == "getGeneralHeader") getGeneralHeader(call);
   else if (name == "getGeneralUserAndDeviceInfo") getGeneralUserAndDeviceInfo(call);
   else if (name == "toast") toast(call);
   else if (name == "getTheme") getTheme(call);
   else if (name == "analyseEvent") analyseEvent(call);
   else if (name == "showShareDialog") showShareDialog(call);
-  else if (name == "getPhoto") getPhoto(call);
   else if (name == "showShareMenu") showShareMenu(call);
   else if (name == "getAppName") getAppName(call);
-  else if (name == "isShowTrade") isShowTrade(call);
   else if (name == "encryptParams") encryptParams(call, 1);
   else if (name == "encryptParamsWithJson") encryptParams(call, 2);
   else if (name == "openTradeAccount") openTradeAccount(call);
@@ -137,7 +134,8 @@ void OVBrowerMessageHandler::dispatchCall(const Call& call) {
   else if (name == "buy") quickTranscation(textOf(call.body, "symbolCode"), 0);
   else if (name == "sell") quickTranscation(textOf(call.body, "symbolCode"), 1);
   else if (name == "getThemeColor") getThemeColor(call);
-  // "rechargeEvent", "userInfo" and "enablBackAndForward" have no effect of their own.
+  // "rechargeEvent", "userInfo" and "enablBackAndForward" have no effect of their own; "showImages"
+  // (no image viewer yet), "getPhoto" (nothing is picked) and "isShowTrade" (no answer) neither.
 }
 
 // Replies ---
@@ -263,17 +261,6 @@ void OVBrowerMessageHandler::showDialog(const Call& call) {
       ->ov_showAlertPopupOn(browser);
 }
 
-void OVBrowerMessageHandler::showImages(const Call& call) {
-  // The addresses and start index are read; showing them is left to a later viewer.
-  std::vector<std::string> urls;
-  if (const auto* list = call.body.if_contains("imgList"); list && list->is_array())
-    for (const auto& element : list->get_array()) {
-      const auto* item = element.if_object();
-      urls.push_back(item ? textOrEmpty(*item, "url") : "");
-    }
-  (void)urls;
-}
-
 void OVBrowerMessageHandler::getGeneralHeader(const Call& call) {
   if (!call.fromBroker) return;
   sendPrivateReply(call.message.frameInfo.securityOrigin, callBackMethod(call.message),
@@ -310,12 +297,6 @@ void OVBrowerMessageHandler::showShareDialog(const Call& call) {
                                   textOrEmpty(call.body, "link"));
 }
 
-void OVBrowerMessageHandler::getPhoto(const Call& call) {
-  // Read and kept for pages that send it; nothing is picked.
-  (void)call.body.if_contains("type");
-  (void)callBackMethod(call.message);
-}
-
 void OVBrowerMessageHandler::showShareMenu(const Call& call) {
   auto browser = controller();
   if (!browser || !boolOf(call.body, "isShow")) return;
@@ -333,8 +314,6 @@ void OVBrowerMessageHandler::showShareMenu(const Call& call) {
 void OVBrowerMessageHandler::getAppName(const Call& call) {
   doCallBackWithParmsString(callBackMethod(call.message), foundation::Bundle::infoValue("CFBundleDisplayName"));
 }
-
-void OVBrowerMessageHandler::isShowTrade(const Call& call) { (void)callBackMethod(call.message); }
 
 void OVBrowerMessageHandler::encryptParams(const Call& call, unsigned method) {
   if (!call.fromBroker) return;

@@ -80,17 +80,14 @@ class OVBrowerMessageHandler : public std::enable_shared_from_this<OVBrowerMessa
   void showLoading(const Call&);
   void showLoadingDialog(const Call&);
   void showDialog(const Call&);
-  void showImages(const Call&);
   void getGeneralHeader(const Call&);
   void getGeneralUserAndDeviceInfo(const Call&);
   void toast(const Call&);
   void getTheme(const Call&);
   void analyseEvent(const Call&);
   void showShareDialog(const Call&);
-  void getPhoto(const Call&);
   void showShareMenu(const Call&);
   void getAppName(const Call&);
-  void isShowTrade(const Call&);
   void encryptParams(const Call&, unsigned method);
   void openTradeAccount(const Call&);
   void saveImage(const Call&);
