@@ -12,8 +12,10 @@
 
 namespace {
 
-std::string textAt(const boost::json::value& entry, const char* key) {
-  const auto* object = entry.if_object();
+// The text `key` of the row's entry; "" for a row outside the list.
+std::string textAt(const boost::json::array& entries, int64_t row, const char* key) {
+  if (row < 0 || size_t(row) >= entries.size()) return "";
+  const auto* object = entries[size_t(row)].if_object();
   const auto* value = object ? object->if_contains(key) : nullptr;
   return value && value->is_string() ? std::string(value->as_string()) : std::string();
 }
@@ -34,13 +36,12 @@ void OVLanguageSettingController::viewDidLoad() {
 }
 
 std::string OVLanguageSettingController::codeAt(int64_t row) const {
-  return row >= 0 && size_t(row) < languages_.size() ? textAt(languages_[size_t(row)], "code") : std::string();
+  return textAt(languages_, row, "code");
 }
 
 ui::TableViewCellPtr OVLanguageSettingController::cellForRowAtIndexPath(ui::TableView& table,
                                                                         const ui::IndexPath& indexPath) {
-  const std::string name = size_t(indexPath.row) < languages_.size() ? textAt(languages_[size_t(indexPath.row)], "name") : "";
-  return OVSettingChoiceCell(table, name, codeAt(indexPath.row) == selectLanguage);
+  return OVSettingChoiceCell(table, textAt(languages_, indexPath.row, "name"), codeAt(indexPath.row) == selectLanguage);
 }
 
 std::optional<double> OVLanguageSettingController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
