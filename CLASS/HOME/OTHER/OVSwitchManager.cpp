@@ -60,11 +60,7 @@ OVSwitchResultModel* OVSwitchManager::modelForType(std::uint64_t type) {
   return nullptr;
 }
 
-bool OVSwitchManager::switchForType(std::uint64_t type) {
-  if (instance() && !instance()->isSetted_) instance()->p_request();
-  const auto* model = modelForType(type);
-  return model && model->on;
-}
+bool OVSwitchManager::switchForType(std::uint64_t type) { return switchForTypes({type}).front(); }
 
 std::vector<bool> OVSwitchManager::switchForTypes(const std::vector<std::uint64_t>& types) {
   if (instance() && !instance()->isSetted_) instance()->p_request();
