@@ -25,17 +25,12 @@ void OVInputAlertPopup::initWithTitle(std::string t, std::string x, std::string 
   p_setupViews();
 }
 
-double OVInputAlertPopup::widthAdaptePercent() const {
-  const double s = shorterScreenSide();
-  return (s - 60) / s;
-}
+double OVInputAlertPopup::widthAdaptePercent() const { return ovpopup::alertWidthPercent(shorterScreenSide()); }
 
 void OVInputAlertPopup::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   const double width = frame().width();
-  setBackgroundColor(theme.backgroundColor);
-  setCornerRadius(13);
-  setClipsToBounds(true);
+  ovpopup::styleAlertCard(*this);
 
   titleLabel = labelWithText(title, ui::Font::systemFont(18, ui::FontWeight::Semibold), theme.titleColor_new,
                              ui::TextAlignment::Center);

@@ -63,18 +63,13 @@ void OVPopup::initWithTitle(std::optional<std::string> title, std::string conten
   p_setupViews();
 }
 
-double OVPopup::widthAdaptePercent() const {
-  const double s = shorterScreenSide();
-  return (s - 60) / s;
-}
+double OVPopup::widthAdaptePercent() const { return ovpopup::alertWidthPercent(shorterScreenSide()); }
 
 void OVPopup::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   const double s = shorterScreenSide();
   const double width = frame().width();
-  setBackgroundColor(theme.backgroundColor);
-  setCornerRadius(13);
-  setClipsToBounds(true);
+  ovpopup::styleAlertCard(*this);
 
   double top = 25;
   if (title_ && !title_->empty()) {
