@@ -38,8 +38,10 @@ void OVApplicationLoadController::handOverAndShowAdvertisement() {
 
 void OVApplicationLoadController::showCachedAdvertisement(ui::ViewController& root) {
   const auto model = OVApplicationBannerModel::cachedLaunchModel();
-  if (!model || !model->cachedImage()) return;
-  root.view()->addSubview(OVApplicationLoadPageView::initWithModel(model));
+  if (!model) return;
+  // The page decodes the stored picture itself; asking the model first would decode it twice.
+  auto page = OVApplicationLoadPageView::initWithModel(model);
+  if (page->pageImageView()->image()) root.view()->addSubview(page);
 }
 
 void OVApplicationLoadController::requestLaunchAdvertisement() {

@@ -27,16 +27,17 @@ void OVBasePopup::setupViews() {
 }
 
 void OVBasePopup::ov_showAlertPopupOn(ui::ViewControllerPtr on, ConfigBlock configBlock) {
-  controller = std::move(on);
-  config = std::move(configBlock);
-  type = 0;
-  OVApplicationBaseAlertGroup::add(std::static_pointer_cast<OVBasePopup>(shared_from_this()));
+  listToShow(std::move(on), std::move(configBlock), 0);
 }
 
 void OVBasePopup::ov_showSheetPopupOn(ui::ViewControllerPtr on, ConfigBlock configBlock) {
+  listToShow(std::move(on), std::move(configBlock), 1);
+}
+
+void OVBasePopup::listToShow(ui::ViewControllerPtr on, ConfigBlock configBlock, uint64_t style) {
   controller = std::move(on);
   config = std::move(configBlock);
-  type = 1;
+  type = style;
   OVApplicationBaseAlertGroup::add(std::static_pointer_cast<OVBasePopup>(shared_from_this()));
 }
 

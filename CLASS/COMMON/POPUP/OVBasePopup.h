@@ -60,6 +60,9 @@ class OVBasePopup : public ui::View {
   bool backgoundTapDismissEnable = true;
 
  private:
+  // What both show operations do: keep the screen, config and style, then hand over to the list.
+  void listToShow(ui::ViewControllerPtr on, ConfigBlock configBlock, uint64_t style);
+
   std::weak_ptr<OVPopupAlertController> popupController_;
   std::function<void()> onDismissBlock_;
 };

@@ -10,6 +10,17 @@
 OV_REGISTER_TABLE_CELL(ZUDBottomSheetSelectCell);
 OV_REGISTER_TABLE_CELL(ZUDBottomSheetImageCell);
 
+namespace {
+
+// The row's title at its own size from x, cut to `room`, centred in the row's height.
+void placeTitle(ui::Label& label, double x, double room, double rowHeight) {
+  label.sizeToFit();
+  const ui::Size size = label.bounds().size;
+  label.setFrame({{x, (rowHeight - size.height) / 2}, {std::min(std::max(0.0, room), size.width), size.height}});
+}
+
+}  // namespace
+
 void ZUDBottomSheetSelectCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -25,10 +36,7 @@ void ZUDBottomSheetSelectCell::layoutSubviews() {
   const double padding = OVApplicationThemeManager::sharedManager().xPadding;
   const ui::Rect b = contentView()->bounds();
   selectedImageView->setFrame({{b.width() - padding - 16, (b.height() - 16) / 2}, {16, 16}});
-  titleLabel->sizeToFit();
-  const double width = std::max(0.0, selectedImageView->frame().minX() - padding - padding);
-  titleLabel->setFrame({{padding, (b.height() - titleLabel->bounds().height()) / 2},
-                        {std::min(width, titleLabel->bounds().width()), titleLabel->bounds().height()}});
+  placeTitle(*titleLabel, padding, selectedImageView->frame().minX() - padding - padding, b.height());
 }
 
 void ZUDBottomSheetSelectCell::setModel(std::shared_ptr<OVApplicationBottomSheetSelectModel> item) {
@@ -55,10 +63,8 @@ void ZUDBottomSheetImageCell::layoutSubviews() {
   OVApplicationBaseTableViewCell::layoutSubviews();
   const ui::Rect b = contentView()->bounds();
   iconImageView->setFrame({{15, (b.height() - 20) / 2}, {20, 20}});
-  titleLabel->sizeToFit();
   const double x = iconImageView->frame().maxX() + 12;
-  titleLabel->setFrame({{x, (b.height() - titleLabel->bounds().height()) / 2},
-                        {std::min(std::max(0.0, b.width() - x), titleLabel->bounds().width()), titleLabel->bounds().height()}});
+  placeTitle(*titleLabel, x, b.width() - x, b.height());
 }
 
 void ZUDBottomSheetImageCell::setModel(std::shared_ptr<OVApplicationBottomSheetImageModel> item) {

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UILabel+Category.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/ImageView.h"
@@ -24,24 +25,17 @@ void OVInputAlertPopup::initWithTitle(std::string t, std::string x, std::string 
   p_setupViews();
 }
 
-double OVInputAlertPopup::widthAdaptePercent() const {
-  const double s = shorterScreenSide();
-  return (s - 60) / s;
-}
+double OVInputAlertPopup::widthAdaptePercent() const { return ovpopup::alertWidthPercent(shorterScreenSide()); }
 
 void OVInputAlertPopup::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   const double width = frame().width();
-  setBackgroundColor(theme.backgroundColor);
-  setCornerRadius(13);
-  setClipsToBounds(true);
+  ovpopup::styleAlertCard(*this);
 
-  titleLabel = std::make_shared<ui::Label>(ui::Rect{{25, 25}, {width - 50, 25}});
-  titleLabel->setFont(ui::Font::systemFont(18, ui::FontWeight::Semibold));
-  titleLabel->setTextColor(theme.titleColor_new);
-  titleLabel->setTextAlignment(ui::TextAlignment::Center);
+  titleLabel = labelWithText(title, ui::Font::systemFont(18, ui::FontWeight::Semibold), theme.titleColor_new,
+                             ui::TextAlignment::Center);
   titleLabel->setNumberOfLines(1);
-  titleLabel->setText(title);
+  titleLabel->setFrame({{25, 25}, {width - 50, 25}});
   addSubview(titleLabel);
 
   textFieldContainer = std::make_shared<ui::View>(ui::Rect{{25, titleLabel->frame().maxY() + 12}, {width - 50, 44}});

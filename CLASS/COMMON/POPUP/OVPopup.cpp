@@ -1,6 +1,7 @@
 #include "COMMON/POPUP/OVPopup.h"
 
 #include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UILabel+Category.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/TextLayout.h"
@@ -62,27 +63,19 @@ void OVPopup::initWithTitle(std::optional<std::string> title, std::string conten
   p_setupViews();
 }
 
-double OVPopup::widthAdaptePercent() const {
-  const double s = shorterScreenSide();
-  return (s - 60) / s;
-}
+double OVPopup::widthAdaptePercent() const { return ovpopup::alertWidthPercent(shorterScreenSide()); }
 
 void OVPopup::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   const double s = shorterScreenSide();
   const double width = frame().width();
-  setBackgroundColor(theme.backgroundColor);
-  setCornerRadius(13);
-  setClipsToBounds(true);
+  ovpopup::styleAlertCard(*this);
 
   double top = 25;
   if (title_ && !title_->empty()) {
-    titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setFont(ui::Font::systemFont(18, ui::FontWeight::Semibold));
-    titleLabel_->setTextColor(theme.titleColor_new);
-    titleLabel_->setTextAlignment(ui::TextAlignment::Center);
+    titleLabel_ = labelWithText(*title_, ui::Font::systemFont(18, ui::FontWeight::Semibold), theme.titleColor_new,
+                                ui::TextAlignment::Center);
     titleLabel_->setNumberOfLines(0);
-    titleLabel_->setText(*title_);
     const double titleWidth = std::max(0.0, width - 2 * theme.xPadding);
     const double titleHeight = ovpopup::textHeight(*title_, titleLabel_->font(), titleWidth);
     titleLabel_->setFrame({{(width - titleWidth) / 2, 25}, {titleWidth, titleHeight}});
@@ -102,10 +95,7 @@ void OVPopup::p_setupViews() {
       text.setAttributes({at, importantText_->size()}, red);
     }
   }
-  contentLabel_ = std::make_shared<ui::Label>();
-  contentLabel_->setFont(ui::Font::systemFont(15));
-  contentLabel_->setTextColor(theme.subTitleColor_new);
-  contentLabel_->setTextAlignment(alignmentOf(contentAlign_));
+  contentLabel_ = labelWithText("", ui::Font::systemFont(15), theme.subTitleColor_new, alignmentOf(contentAlign_));
   contentLabel_->setNumberOfLines(0);
   contentLabel_->setAttributedText(text);
   const double textWidth = s - 100;

@@ -1,5 +1,6 @@
 #include "COMMON/POPUP/OVPopupParts.h"
 
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/TextLayout.h"
 
 namespace ovpopup {
@@ -23,6 +24,14 @@ double textHeight(const ui::AttributedString& text, const ui::Font& font, double
 
 double textHeight(std::string_view text, const ui::Font& font, double width) {
   return textHeight(ui::AttributedString(text), font, width);
+}
+
+double alertWidthPercent(double shorterSide) { return (shorterSide - 60) / shorterSide; }
+
+void styleAlertCard(ui::View& card) {
+  card.setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor);
+  card.setCornerRadius(13);
+  card.setClipsToBounds(true);
 }
 
 }  // namespace ovpopup

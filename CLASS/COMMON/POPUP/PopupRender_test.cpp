@@ -19,6 +19,12 @@
 
 namespace {
 
+// Where a picture goes: the folder in VUVUZ_RENDER_DIR, else the test's temporary folder.
+std::filesystem::path renderPath(const std::string& file) {
+  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
+}
+
 class PopupRender : public testsupport::PopupTest {
  protected:
   PopupRender() {
@@ -35,9 +41,7 @@ class PopupRender : public testsupport::PopupTest {
     }
     finish();
     window->layoutIfNeeded();
-    const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-    const std::filesystem::path out = std::filesystem::path(dir ? dir : ::testing::TempDir()) / (name + ".png");
-    ASSERT_TRUE(ui::renderViewToPng(*window, out.string(), 1));
+    ASSERT_TRUE(ui::renderViewToPng(*window, renderPath(name + ".png").string(), 1));
     auto image = ui::renderView(*window, 1);
     const auto corner = colorAtPixel(*image, {2, 2});
     ASSERT_TRUE(corner);
@@ -86,9 +90,7 @@ TEST_F(PopupRender, ToastDrawsOnTheWindow) {
   toast->show();
   advance(0.5);
   window->layoutIfNeeded();
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  const std::filesystem::path out = std::filesystem::path(dir ? dir : ::testing::TempDir()) / "toast.png";
-  ASSERT_TRUE(ui::renderViewToPng(*window, out.string(), 1));
+  ASSERT_TRUE(ui::renderViewToPng(*window, renderPath("toast.png").string(), 1));
   EXPECT_GT(toast->frame().minY(), 0);
 }
 

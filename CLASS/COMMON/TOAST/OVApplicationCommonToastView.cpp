@@ -1,6 +1,7 @@
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Style.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/Dispatch.h"
@@ -17,6 +18,15 @@ namespace {
 double shorterSide() {
   const ui::Size size = ui::Screen::mainScreen().size();
   return std::min(size.width, size.height);
+}
+
+// A left-aligned label wrapped to `width` at (x, y), as high as its text.
+std::shared_ptr<ui::Label> wrappedLabel(const std::string& text, const ui::Font& font, const ui::Color& color, double x,
+                                        double y, double width) {
+  auto label = labelWithText(text, font, color, ui::TextAlignment::Left);
+  label->setNumberOfLines(0);
+  label->setFrame({{x, y}, {width, ovpopup::textHeight(text, font, width)}});
+  return label;
 }
 }  // namespace
 
@@ -49,24 +59,11 @@ void OVApplicationCommonToastView::p_setupViews() {
   setCorner(*container, 5);
   addSubview(container);
 
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setFont(ui::Font::systemFont(18, ui::FontWeight::Semibold));
-  titleLabel->setTextColor(theme.titleColor_new);
-  titleLabel->setTextAlignment(ui::TextAlignment::Left);
-  titleLabel->setNumberOfLines(0);
-  titleLabel->setText(title_);
-  const double titleHeight = ovpopup::textHeight(title_, titleLabel->font(), textWidth);
-  titleLabel->setFrame({{textX, 15}, {textWidth, titleHeight}});
+  titleLabel = wrappedLabel(title_, ui::Font::systemFont(18, ui::FontWeight::Semibold), theme.titleColor_new, textX, 15,
+                            textWidth);
   container->addSubview(titleLabel);
-
-  subtitleLabel = std::make_shared<ui::Label>();
-  subtitleLabel->setFont(ui::Font::systemFont(14));
-  subtitleLabel->setTextColor(theme.subTitleColor_new);
-  subtitleLabel->setTextAlignment(ui::TextAlignment::Left);
-  subtitleLabel->setNumberOfLines(0);
-  subtitleLabel->setText(subtitle_);
-  const double subtitleHeight = ovpopup::textHeight(subtitle_, subtitleLabel->font(), textWidth);
-  subtitleLabel->setFrame({{textX, titleLabel->frame().maxY() + 3}, {textWidth, subtitleHeight}});
+  subtitleLabel = wrappedLabel(subtitle_, ui::Font::systemFont(14), theme.subTitleColor_new, textX,
+                               titleLabel->frame().maxY() + 3, textWidth);
   container->addSubview(subtitleLabel);
 
   const double cardHeight = subtitleLabel->frame().maxY() + 15;

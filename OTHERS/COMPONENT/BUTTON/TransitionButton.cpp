@@ -107,10 +107,7 @@ void TransitionButton::stopSuccessActionAnimationWithCompletion(std::function<vo
   swell.duration = 0.25;
   swell.timingFunction = expandCurve;
   swell.fillsForwards = true;
-  std::weak_ptr<ui::View> weak = weak_from_this();
-  swell.didStop = [weak](bool) {
-    if (auto self = std::static_pointer_cast<TransitionButton>(weak.lock())) self->animationDidStop(true);
-  };
+  swell.didStop = endingStopped();
   ui::addAnimation(*this, kScaleKey, std::move(swell));
   spinerLayer()->stopAnimation();
 }
@@ -130,10 +127,7 @@ void TransitionButton::stopFailedActionAnimationWithCompletion(std::function<voi
   for (double dx : {0.0, -10.0, 10.0, -10.0, 10.0, -10.0, 10.0, 0.0}) shakeX.values.push_back(ui::animationValue(ui::Point{p.x + dx, p.y}));
   shakeX.duration = 0.5;
   shakeX.curve = ui::AnimationCurve::EaseInOut;
-  std::weak_ptr<ui::View> weak = weak_from_this();
-  shakeX.didStop = [weak](bool) {
-    if (auto self = std::static_pointer_cast<TransitionButton>(weak.lock())) self->animationDidStop(true);
-  };
+  shakeX.didStop = endingStopped();
   setCenter(p);
   ui::addAnimation(*this, kPositionKey, std::move(shakeX));
   ui::addAnimation(*this, kWidthKey, std::move(grow));
@@ -142,8 +136,14 @@ void TransitionButton::stopFailedActionAnimationWithCompletion(std::function<voi
   if (origin_font) titleLabel()->setFont(*origin_font);
 }
 
-void TransitionButton::animationDidStop(bool closesAnEnding) {
-  if (!closesAnEnding) return;
+ui::AnimationCompletion TransitionButton::endingStopped() {
+  std::weak_ptr<ui::View> weak = weak_from_this();
+  return [weak](bool) {
+    if (auto self = std::static_pointer_cast<TransitionButton>(weak.lock())) self->animationDidStop();
+  };
+}
+
+void TransitionButton::animationDidStop() {
   setUserInteractionEnabled(true);
   if (animationCompletion) animationCompletion();
   removeAllAnimations();

@@ -51,7 +51,9 @@ class TransitionButton : public ui::Button {
 
  private:
   void setup();
-  void animationDidStop(bool closesAnEnding);
+  // The stop hook of the animation that closes an ending; it holds the button weakly.
+  ui::AnimationCompletion endingStopped();
+  void animationDidStop();
   std::shared_ptr<SpinerLayer> spiner_;
   std::optional<ui::Color> storkColor_;
 };

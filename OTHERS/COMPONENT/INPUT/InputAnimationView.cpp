@@ -1,5 +1,6 @@
 #include "COMPONENT/INPUT/InputAnimationView.h"
 
+#include "CATEGORY/UILabel+Category.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation.h"
 #include "UIKit/Shake.h"
@@ -23,10 +24,7 @@ const std::shared_ptr<ui::TextField>& InputAnimationView::textField() {
 
 const std::shared_ptr<ui::Label>& InputAnimationView::titleLabel() {
   if (!titleLabel_) {
-    titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setTextAlignment(ui::TextAlignment::Left);
-    titleLabel_->setFont(ui::Font::systemFont(14));
-    titleLabel_->setTextColor(ui::Color::white(2.0 / 3));
+    titleLabel_ = labelWithText("", ui::Font::systemFont(14), ui::Color::white(2.0 / 3), ui::TextAlignment::Left);
   }
   return titleLabel_;
 }

@@ -1,6 +1,7 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UILabel+Category.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 #include <algorithm>
@@ -10,6 +11,13 @@ namespace {
 ui::Size natural(ui::Label& label) {
   const ui::Size s = label.intrinsicContentSize();
   return {std::max(0.0, s.width), std::max(0.0, s.height)};
+}
+
+// The pair's labels: 14 points, shrinking to fit their width.
+std::shared_ptr<ui::Label> pairLabel(const ui::Color& color, ui::TextAlignment alignment) {
+  auto label = labelWithText("", ui::Font::systemFont(14), color, alignment);
+  label->setAdjustsFontSizeToFitWidth(true);
+  return label;
 }
 
 // Centred vertically in the view at x, `width` wide.
@@ -31,24 +39,12 @@ const std::shared_ptr<OVApplicationTitleValueViewConfig>& OVTitleValueView::conf
 }
 
 const std::shared_ptr<ui::Label>& OVTitleValueView::titleLabel() {
-  if (!titleLabel_) {
-    titleLabel_ = std::make_shared<ui::Label>();
-    titleLabel_->setTextAlignment(ui::TextAlignment::Left);
-    titleLabel_->setFont(ui::Font::systemFont(14));
-    titleLabel_->setTextColor(OVApplicationThemeManager::sharedManager().subTitleColor);
-    titleLabel_->setAdjustsFontSizeToFitWidth(true);
-  }
+  if (!titleLabel_) titleLabel_ = pairLabel(OVApplicationThemeManager::sharedManager().subTitleColor, ui::TextAlignment::Left);
   return titleLabel_;
 }
 
 const std::shared_ptr<ui::Label>& OVTitleValueView::valueLabel() {
-  if (!valueLabel_) {
-    valueLabel_ = std::make_shared<ui::Label>();
-    valueLabel_->setTextAlignment(ui::TextAlignment::Right);
-    valueLabel_->setFont(ui::Font::systemFont(14));
-    valueLabel_->setTextColor(OVApplicationThemeManager::sharedManager().titleColor);
-    valueLabel_->setAdjustsFontSizeToFitWidth(true);
-  }
+  if (!valueLabel_) valueLabel_ = pairLabel(OVApplicationThemeManager::sharedManager().titleColor, ui::TextAlignment::Right);
   return valueLabel_;
 }
 

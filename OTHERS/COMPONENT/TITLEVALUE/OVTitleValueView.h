@@ -30,10 +30,9 @@ class OVTitleValueView : public ui::View {
                                           std::shared_ptr<OVApplicationTitleValueViewConfig> config = nullptr) {
     auto view = std::make_shared<T>();
     view->setFrame(frame);
-    OVTitleValueView& base = *view;
-    base.direction_ = direction;
-    base.config_ = std::move(config);
     OVTitleValueView& built = *view;
+    built.direction_ = direction;
+    built.config_ = std::move(config);
     built.setupViews();
     built.didInitWithFrameDirection();
     return view;
@@ -71,7 +70,6 @@ class OVTitleValueView : public ui::View {
  protected:
   virtual void setupViews();
   virtual void didInitWithFrameDirection() {}
-  bool builtVertical() const { return builtVertical_; }
   double captionShare_ = 0, captionPadding_ = 0, valuePadding_ = 0;
   bool builtVertical_ = false;
   int64_t direction_ = 0;
