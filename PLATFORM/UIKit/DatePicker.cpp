@@ -231,13 +231,9 @@ void DatePicker::rebuild(bool animated) {
   const auto units = wheelUnits();
   std::vector<std::vector<Row>> next = wheelRows();
   const bool sameWheels = next.size() == rows_.size();
-  auto sameRows = [](const std::vector<Row>& a, const std::vector<Row>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const Row& x, const Row& y) { return x.value == y.value && x.start == y.start; });
-  };
   std::vector<bool> changed(next.size(), true);
   if (sameWheels) {
-    for (size_t c = 0; c < next.size(); ++c) changed[c] = !sameRows(next[c], rows_[c]);
+    for (size_t c = 0; c < next.size(); ++c) changed[c] = next[c] != rows_[c];
   }
   rows_ = std::move(next);
   if (!sameWheels) {

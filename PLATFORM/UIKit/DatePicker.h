@@ -58,6 +58,7 @@ class DatePicker : public Control {
   struct Row {
     int value = 0;
     foundation::Date start;  // year rows: the first instant of the year
+    friend bool operator==(const Row&, const Row&) = default;
   };
   explicit DatePicker(const Rect& frame);
   void setUp();
