@@ -86,13 +86,12 @@ class FlatObjectHandler {
     value.kind = JsonScalar::Kind::string;
     if (text_.empty()) {
       value.text = {s.data(), s.size()};
-      report(value);
     } else {
       text_.append(s.data(), s.size());
       value.text = text_;
-      report(value);
-      text_.clear();
     }
+    report(value);
+    text_.clear();
     return true;
   }
 

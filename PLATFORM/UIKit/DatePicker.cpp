@@ -80,7 +80,7 @@ void DatePicker::setUp() {
   wheels_ = std::make_shared<Wheels>(*this);
   rebuildYears();
   date_ = clamped(date_);
-  rebuild(false);  // the rows, before the picker asks for them
+  rows_ = wheelRows();  // before the picker asks for them
   picker_->setDataSource(wheels_);
   picker_->setDelegate(wheels_);
   rebuild(false);
@@ -108,13 +108,15 @@ void DatePicker::setDate(Date date, bool animated) {
 
 void DatePicker::setMinimumDate(std::optional<Date> date) {
   minimum_ = date && isFinite(*date) ? date : std::nullopt;
-  rebuildYears();
-  date_ = clamped(date_);
-  rebuild(false);
+  limitsChanged();
 }
 
 void DatePicker::setMaximumDate(std::optional<Date> date) {
   maximum_ = date && isFinite(*date) ? date : std::nullopt;
+  limitsChanged();
+}
+
+void DatePicker::limitsChanged() {
   rebuildYears();
   date_ = clamped(date_);
   rebuild(false);
@@ -219,18 +221,19 @@ std::vector<DatePicker::Row> DatePicker::rowsFor(CalendarUnit unit) const {
   return rows;
 }
 
+std::vector<std::vector<DatePicker::Row>> DatePicker::wheelRows() const {
+  std::vector<std::vector<Row>> rows;
+  for (CalendarUnit unit : wheelUnits()) rows.push_back(rowsFor(unit));
+  return rows;
+}
+
 void DatePicker::rebuild(bool animated) {
   const auto units = wheelUnits();
-  std::vector<std::vector<Row>> next;
-  for (CalendarUnit unit : units) next.push_back(rowsFor(unit));
+  std::vector<std::vector<Row>> next = wheelRows();
   const bool sameWheels = next.size() == rows_.size();
-  auto sameRows = [](const std::vector<Row>& a, const std::vector<Row>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const Row& x, const Row& y) { return x.value == y.value && x.start == y.start; });
-  };
   std::vector<bool> changed(next.size(), true);
   if (sameWheels) {
-    for (size_t c = 0; c < next.size(); ++c) changed[c] = !sameRows(next[c], rows_[c]);
+    for (size_t c = 0; c < next.size(); ++c) changed[c] = next[c] != rows_[c];
   }
   rows_ = std::move(next);
   if (!sameWheels) {

@@ -58,6 +58,7 @@ class DatePicker : public Control {
   struct Row {
     int value = 0;
     foundation::Date start;  // year rows: the first instant of the year
+    friend bool operator==(const Row&, const Row&) = default;
   };
   explicit DatePicker(const Rect& frame);
   void setUp();
@@ -65,11 +66,15 @@ class DatePicker : public Control {
   // The first day of a new era after `from` and before `to`, if one begins there.
   std::optional<foundation::Date> eraChangeBetween(foundation::Date from, foundation::Date to) const;
   void rebuild(bool animated);
+  // Every wheel's rows for the date, limits and calendar in force.
+  std::vector<std::vector<Row>> wheelRows() const;
   std::vector<Row> rowsFor(foundation::CalendarUnit unit) const;
   int yearRowOf(foundation::Date date) const;
   std::string titleFor(int row, int component) const;
   void wheelCameToRest(int row, int component);
   foundation::Date clamped(foundation::Date date) const;
+  // A limit changed: the years, the date pulled inside and the wheels follow.
+  void limitsChanged();
   // The limits in force, worked out again when a limit or the calendar changes.
   void updateLimits();
   foundation::Date lowerLimit() const { return lower_; }

@@ -117,7 +117,7 @@ void PagerView::listScrollViewDidScroll(ScrollView& list) {
   if (listRefresh_ && list.contentOffset().y <= top && main_->contentOffset().y <= 0) return;
   if (main_->contentOffset().y < pin) {
     // The header still shows: the outer table takes the drag and the list stays at its top.
-    if (list.contentOffset().y != top) setOffsetY(list, top);
+    setOffsetY(list, top);
     setListIndicator(list, false);
   } else {
     setOffsetY(*main_, pin);
@@ -138,7 +138,7 @@ void PagerView::scrollViewDidScroll(ScrollView& scrollView) {
       auto scroll = list ? list->listScrollView() : nullptr;
       if (!scroll) continue;
       const double top = minContentOffsetY(*scroll);
-      if (listRefresh_ ? scroll->contentOffset().y > top : scroll->contentOffset().y != top) setOffsetY(*scroll, top);
+      if (!listRefresh_ || scroll->contentOffset().y > top) setOffsetY(*scroll, top);
     }
   }
 }

@@ -37,8 +37,6 @@ class PickerView::Wheel : public ScrollView {
 
   void setRows(int rows) {
     rows_ = std::max(0, rows);
-    for (auto& label : labels_) label->removeFromSuperview();
-    labels_.clear();
     if (rows_ == 0) {
       selected_ = -1;
     } else {
