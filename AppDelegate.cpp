@@ -95,10 +95,7 @@ bool AppDelegate::writeLaunchAdvertisementShot(const std::filesystem::path& fold
   };
   if (!page()) return true;  // nothing stored yet: a first start shows none
   loop.runFor(0.2);
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "launch-advertisement.png";
-  const bool ok = ui::renderViewToPng(*window_, file.string());
-  foundation::log::info("wrote {}", file.string());
+  const bool ok = writeShot(folder, "launch-advertisement.png");
   loop.runUntil([&page] { return !page(); }, OVApplicationLoadPageView::kDisplaySeconds + 2);
   return ok;
 }
@@ -106,17 +103,22 @@ bool AppDelegate::writeLaunchAdvertisementShot(const std::filesystem::path& fold
 bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
   auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
   if (!root) return false;
-  std::filesystem::create_directories(folder);
   const char* names[] = {"home", "markets", "trade", "community", "me"};
   bool ok = true;
   for (size_t i = 0; i < root->viewControllers().size() && i < 5; ++i) {
     root->setSelectedIndex(i);
     foundation::RunLoop::main().runFor(0.3);
-    const auto file = folder / ("tab-" + std::to_string(i + 1) + "-" + names[i] + ".png");
-    ok = ui::renderViewToPng(*window_, file.string()) && ok;
-    foundation::log::info("wrote {}", file.string());
+    ok = writeShot(folder, "tab-" + std::to_string(i + 1) + "-" + names[i] + ".png") && ok;
   }
   root->setSelectedIndex(0);
+  return ok;
+}
+
+bool AppDelegate::writeShot(const std::filesystem::path& folder, const std::string& name) {
+  std::filesystem::create_directories(folder);
+  const auto file = folder / name;
+  const bool ok = ui::renderViewToPng(*window_, file.string());
+  foundation::log::info("wrote {}", file.string());
   return ok;
 }
 

@@ -82,6 +82,8 @@ class AppDelegate : public ui::ApplicationDelegate,
   void step(std::string name) { trace_.push_back(std::move(name)); }
   bool writeScreenshots(const std::filesystem::path& folder);
   bool writeLaunchAdvertisementShot(const std::filesystem::path& folder);
+  // The window as the PNG `name` in `folder` (made when missing).
+  bool writeShot(const std::filesystem::path& folder, const std::string& name);
   bool runScript(const std::filesystem::path& script, const std::filesystem::path& folder);
 
   std::shared_ptr<ui::Window> window_;

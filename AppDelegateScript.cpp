@@ -6,7 +6,6 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
-#include "UIKit/Render.h"
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
@@ -61,13 +60,9 @@ bool AppDelegate::runScript(const std::filesystem::path& file, const std::filesy
       case AppScriptStep::Kind::Wait:
         loop.runFor(step.seconds);
         break;
-      case AppScriptStep::Kind::Shot: {
-        std::filesystem::create_directories(folder);
-        const auto shot = folder / step.words[0];
-        ok = ui::renderViewToPng(*window_, shot.string());
-        foundation::log::info("wrote {}", shot.string());
+      case AppScriptStep::Kind::Shot:
+        ok = writeShot(folder, step.words[0]);
         break;
-      }
     }
     // Each step's own answers and transitions land before the next step.
     loop.runFor(0.3);

@@ -1,14 +1,11 @@
 #include "AppScript.h"
 
+#include "Host/HostScript.h"
+
 #include <charconv>
 #include <sstream>
 
 namespace {
-
-bool isPlainPngName(const std::string& name) {
-  if (name.size() <= 4 || name.substr(name.size() - 4) != ".png") return false;
-  return name.find_first_of("/\\") == std::string::npos && name.front() != '.';
-}
 
 std::optional<std::string> parseLine(const std::vector<std::string>& words, AppScriptStep& step) {
   const std::string& verb = words.front();
@@ -34,7 +31,7 @@ std::optional<std::string> parseLine(const std::vector<std::string>& words, AppS
         step.seconds > 60)
       return "wait takes seconds from 0 to 60";
   } else if (verb == "shot") {
-    if (arguments != 1 || !isPlainPngName(words[1])) return "shot takes a plain file name ending in .png";
+    if (arguments != 1 || !host::isPlainShotName(words[1])) return "shot takes a plain file name ending in .png";
     step.kind = AppScriptStep::Kind::Shot;
   } else {
     return "unknown step \"" + verb + "\"";

@@ -94,13 +94,9 @@ std::optional<std::string> parseLine(const Words& w, ScriptStep& step) {
   }
   if (verb == "shot") {
     if (args != 1) return "shot takes one file name";
-    const std::string& name = w.words[1];
-    // A plain name inside the output folder: a script never writes elsewhere.
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.size() <= 4 ||
-        name.compare(name.size() - 4, 4, ".png") != 0 || name[0] == '.')
-      return "shot takes a plain file name ending in .png";
+    if (!isPlainShotName(w.words[1])) return "shot takes a plain file name ending in .png";
     step.kind = ScriptStep::Kind::Shot;
-    step.text = name;
+    step.text = w.words[1];
     return std::nullopt;
   }
   return "unknown step \"" + verb + "\"";
@@ -133,6 +129,11 @@ ParsedScript parseHostScript(std::string_view script) {
     out.steps.push_back(std::move(step));
   }
   return out;
+}
+
+bool isPlainShotName(std::string_view name) {
+  return name.size() > 4 && name.ends_with(".png") && name.find_first_of("/\\") == std::string_view::npos &&
+         name.front() != '.';
 }
 
 ScriptRunner::ScriptRunner(HeadlessHost& host, std::filesystem::path outputFolder)

@@ -43,6 +43,9 @@ struct ParsedScript {
 
 ParsedScript parseHostScript(std::string_view script);
 
+// A shot's name: a plain file name ending in ".png", so a script never writes outside its folder.
+bool isPlainShotName(std::string_view name);
+
 // Runs steps on a host; shots go to `outputFolder` (created when missing) under their own
 // names, which must be plain file names ending in ".png".
 class ScriptRunner {

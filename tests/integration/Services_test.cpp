@@ -6,6 +6,7 @@
 #include "NETWORK/OVCommonNetwork.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
 #include "support/TemporaryDataRoot.h"
+#include "support/TradeAccounts.h"
 
 #include <atomic>
 #include <fstream>
@@ -13,13 +14,6 @@
 namespace {
 
 using resttest::RestTest;
-
-OVTradeAccountModel accountWithId(std::string id) {
-  OVTradeAccountModel account;
-  account.accountId = std::move(id);
-  account.accountType = "DEMO";
-  return account;
-}
 
 class Services : public RestTest {
  protected:
@@ -82,10 +76,10 @@ TEST_F(Services, ParameterShapes) {
        {{"name", "N"}, {"documentNo", "D1"}, {"photos", "u1,u2"}, {"region", "GB"}}},
       {"leverage list without the account, though one exists", "GET", "/trade/account/leverageList",
        [=](auto d) { return S::requestLeverageList(false, none, d); }, {},
-       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(accountWithId("A-7")); }},
+       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(testsupport::account("A-7", "DEMO")); }},
       {"leverage list with the account", "GET", "/trade/account/leverageList",
        [=](auto d) { return S::requestLeverageList(true, none, d); }, {{"accountId", "A-7"}},
-       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(accountWithId("A-7")); }},
+       [] { OVTradeAccountManager::shardManager().setCurrentAccountStandIn(testsupport::account("A-7", "DEMO")); }},
       {"leverage without an account", "PUT", "/trade/account/leverage",
        [=](auto d) { return S::putLeverage("200", d); }, {{"leverage", "200"}}},
       {"page information without a region", "GET", "/user/info/identity/pageInfo",

@@ -1,5 +1,6 @@
 #include "RestFixture.h"
 #include "support/ListedPopups.h"
+#include "support/TradeAccounts.h"
 
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using resttest::RestTest;
+using testsupport::account;
 using ui::TableViewCellAccessoryType;
 
 // A settings list pushed over a first screen in a key window.
@@ -157,13 +159,6 @@ TEST_F(LanguageScreen, ARefusedLocaleShowsTheMessageAndChangesNothing) {
 
 // Regions ----------------------------------------------------------------------------------------
 
-OVTradeAccountModel account(const char* type) {
-  OVTradeAccountModel a;
-  a.accountId = "A1";
-  a.accountType = type;
-  return a;
-}
-
 class RegionScreen : public SettingScreen {
  protected:
   void SetUp() override {
@@ -214,7 +209,7 @@ TEST_F(RegionScreen, ListsTheAvailableRegionsWithTheCurrentOneChecked) {
 }
 
 TEST_F(RegionScreen, ALiveAccountOrNoneGetsTheAlertAndNothingIsSent) {
-  const std::vector<std::optional<OVTradeAccountModel>> accounts = {account("LIVE"), std::nullopt};
+  const std::vector<std::optional<OVTradeAccountModel>> accounts = {account("A1", "LIVE"), std::nullopt};
   for (const auto& a : accounts) {
     SCOPED_TRACE(a ? "live" : "none");
     testsupport::clearListedPopups();
@@ -234,7 +229,7 @@ TEST_F(RegionScreen, ALiveAccountOrNoneGetsTheAlertAndNothingIsSent) {
 }
 
 TEST_F(RegionScreen, ADemoAccountWithTheCurrentRegionSendsNothing) {
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account("DEMO"));
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account("A1", "DEMO"));
   screen->saveItem()->trigger();
   foundation::RunLoop::main().runFor(0.2);
   EXPECT_TRUE(control().requests("/user/region/update").empty());
@@ -244,7 +239,7 @@ TEST_F(RegionScreen, ADemoAccountWithTheCurrentRegionSendsNothing) {
 
 TEST_F(RegionScreen, ADemoAccountChangesTheRegionThenTheCallerIsToldBeforeThePop) {
   logIn();
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account("DEMO"));
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account("A1", "DEMO"));
   const int64_t row = otherRow();
   tapRow(*screen, row);
   screen->saveItem()->trigger();
@@ -258,7 +253,7 @@ TEST_F(RegionScreen, ADemoAccountChangesTheRegionThenTheCallerIsToldBeforeThePop
 
 TEST_F(RegionScreen, ARefusedChangeShowsTheMessageAndKeepsTheScreen) {
   logIn();
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account("DEMO"));
+  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account("A1", "DEMO"));
   control().fault({{"path", "/user/region/update"}, {"code", 513}});
   tapRow(*screen, otherRow());
   screen->saveItem()->trigger();

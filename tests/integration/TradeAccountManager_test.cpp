@@ -1,6 +1,7 @@
 // The trading-account manager against the simulated broker: answers that arrive after a sign-out
 // or for another account, requests already running, a change of current account, the expired
 // demo, the combined refresh, and the early poll of a price near a stop.
+#include "support/TradeAccountRecorder.h"
 #include "support/TradeAccounts.h"
 #include "RestFixture.h"
 
@@ -21,20 +22,6 @@ constexpr const char* kPositions = "/trade/query/holdPositionRealtime/list";
 constexpr const char* kCapital = "/trade/account/capital";
 constexpr const char* kList = "/trade/account/list";
 
-class Recorder : public OVTradeAccountManagerProtocol {
- public:
-  std::vector<std::string> calls;
-  void onMTAccountManagerCurrentAccountChanged() override { calls.push_back("current"); }
-  void onMTAccountManagerOpenAccountStatusChanged() override { calls.push_back("status"); }
-  void onMTAccountManagerOpenUserInfoChanged() override { calls.push_back("info"); }
-  void onMTAccountManagerCapitalChanged(const std::shared_ptr<OVTradeCapitalModel>& c) override {
-    calls.push_back(c ? "capital " + c->balance : "capital(none)");
-  }
-  void onMTAccountManagerPositionListChanged(const std::optional<OVTradePositionList>& list) override {
-    calls.push_back(list ? "list(" + std::to_string(list->size()) + ")" : "list(none)");
-  }
-};
-
 class TradeAccountManagerSim : public RestTest {
  protected:
   void SetUp() override {
@@ -53,14 +40,13 @@ class TradeAccountManagerSim : public RestTest {
     RestTest::TearDown();
   }
   static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-  std::vector<std::string> heard() {
-    foundation::RunLoop::main().runPending();
-    return std::exchange(recorder_->calls, {});
-  }
+  std::vector<std::string> heard() { return recorder_->heard(); }
   static size_t sent(const char* path) { return control().requests(path).size(); }
   static void hold(const char* path) { control().fault({{"path", path}, {"hold", true}}); }
 
-  std::shared_ptr<Recorder> recorder_ = std::make_shared<Recorder>();
+  // The balance tells one account's capital from another's; position recomputes are not looked at.
+  std::shared_ptr<testsupport::TradeAccountRecorder> recorder_ = std::make_shared<testsupport::TradeAccountRecorder>(
+      testsupport::TradeAccountRecorder::Options{.capitalBalance = true, .positions = false});
 };
 
 TEST_F(TradeAccountManagerSim, AnAnswerAfterSignOutChangesNothing) {

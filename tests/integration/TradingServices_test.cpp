@@ -8,6 +8,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/API/OVTradeQueryNetwork.h"
+#include "support/TradeAccounts.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ class TradingServices : public RestTest {
   }
   static void useAccount(std::optional<std::string> id) {
     if (!id) return OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
-    OVTradeAccountModel account;
-    account.accountId = *id;
-    account.accountType = "DEMO";
-    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account);
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(testsupport::account(id->c_str(), "DEMO"));
   }
 
   using Send = std::function<QDLTask(OVCompletionClosure)>;

@@ -13,7 +13,6 @@
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
-#include "UTIL/ROUTER/OVRouter.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ std::string closedProfit(const OVTradePositionModel& position, const std::string
 
 bool OVTradeAccountManager::checkAndHandleEnableClose(const std::shared_ptr<ui::ViewController>& controller) {
   if (OVCustomerManager::sharedManager().isLogin()) return hasAccount();
-  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), controller);
+  p_openLogIn(controller);
   return false;
 }
 

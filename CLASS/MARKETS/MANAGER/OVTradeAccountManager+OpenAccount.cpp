@@ -40,10 +40,6 @@ void pushHidingBottomBar(const WeakNavigation& weak, const ui::ViewControllerPtr
   controller->pushViewController(screen, true);
 }
 
-void openLogIn(const ui::ViewControllerPtr& from) {
-  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), from);
-}
-
 ui::NavigationController* navigationOf(const std::shared_ptr<ui::ViewController>& controller) {
   if (!controller) return nullptr;
   if (auto* navigation = dynamic_cast<ui::NavigationController*>(controller.get())) return navigation;
@@ -51,6 +47,10 @@ ui::NavigationController* navigationOf(const std::shared_ptr<ui::ViewController>
 }
 
 }  // namespace
+
+void OVTradeAccountManager::p_openLogIn(const std::shared_ptr<ui::ViewController>& from) {
+  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), from);
+}
 
 void OVTradeAccountManager::doOpenDemoAccountOnController(ui::NavigationController* controller) {
   if (!OVCustomerManager::sharedManager().isLogin()) return;
@@ -77,7 +77,7 @@ void OVTradeAccountManager::doOpenDemoAccountOnController(ui::NavigationControll
 }
 
 void OVTradeAccountManager::doOpenLiveAccoutOnController(ui::NavigationController* controller) {
-  if (!OVCustomerManager::sharedManager().isLogin()) return openLogIn(OVRouter::currentViewController());
+  if (!OVCustomerManager::sharedManager().isLogin()) return p_openLogIn(OVRouter::currentViewController());
   if (status() == 2) return;
   const WeakNavigation weak = weakNavigation(controller);
   showLoading(weak);
@@ -89,7 +89,7 @@ void OVTradeAccountManager::doOpenLiveAccoutOnController(ui::NavigationControlle
 }
 
 void OVTradeAccountManager::kycOnController(ui::NavigationController* controller) {
-  if (!OVCustomerManager::sharedManager().isLogin()) return openLogIn(OVRouter::currentViewController());
+  if (!OVCustomerManager::sharedManager().isLogin()) return p_openLogIn(OVRouter::currentViewController());
   const WeakNavigation weak = weakNavigation(controller);
   showLoading(weak);
   std::weak_ptr<OVTradeAccountManager> manager = weak_from_this();
@@ -111,7 +111,7 @@ void OVTradeAccountManager::kycOnController(ui::NavigationController* controller
 
 bool OVTradeAccountManager::checkHasLiveAccessAndHanleOpenLiveAccess(const std::shared_ptr<ui::ViewController>& controller) {
   if (!OVCustomerManager::sharedManager().isLogin()) {
-    openLogIn(controller);
+    p_openLogIn(controller);
     return false;
   }
   if (const auto* current = currentAccount(); current && !current->isDemoAccount()) return true;

@@ -58,7 +58,7 @@ void OVTradeAccountManager::submit(const OVMarketsSubmitModel& model, const std:
 
 bool OVTradeAccountManager::checkAndHandleEnableSubmit(const std::shared_ptr<ui::ViewController>& controller) {
   if (!OVCustomerManager::sharedManager().isLogin()) {
-    OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), controller);
+    p_openLogIn(controller);
     return false;
   }
   if (hasAccount()) {

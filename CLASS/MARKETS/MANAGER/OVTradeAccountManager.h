@@ -174,6 +174,8 @@ class OVTradeAccountManager : public OVMarketsWebSocketDelegate,
   using CapitalPending = Pending<CapitalBlock>;
 
   bool p_isCurrentDemoExpired() const;
+  // Opens the log-in route from `from`.
+  static void p_openLogIn(const std::shared_ptr<ui::ViewController>& from);
   std::string p_currentAccountId() const;
   // After each account-list answer: a new current account drops the old one's data and reloads.
   void p_handleAccountListAnswered();

@@ -5,6 +5,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "support/TradeAccountRecorder.h"
 #include "support/TradeAccounts.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryDataRoot.h"
@@ -44,24 +45,6 @@ std::shared_ptr<OVTradeCapitalModel> capital(const char* balance, const char* cr
   return c;
 }
 
-// Writes down every call it hears, in order.
-class Recorder : public OVTradeAccountManagerProtocol {
- public:
-  std::vector<std::string> calls;
-  void onMTAccountManagerCurrentAccountChanged() override { calls.push_back("current"); }
-  void onMTAccountManagerOpenAccountStatusChanged() override { calls.push_back("status"); }
-  void onMTAccountManagerOpenUserInfoChanged() override { calls.push_back("info"); }
-  void onMTAccountManagerCapitalChanged(const std::shared_ptr<OVTradeCapitalModel>& c) override {
-    calls.push_back(c ? "capital" : "capital(none)");
-  }
-  void onMTAccountManagerPositionListChanged(const std::optional<OVTradePositionList>& list) override {
-    calls.push_back(list ? "list(" + std::to_string(list->size()) + ")" : "list(none)");
-  }
-  void onMTAccountManagerPositionChanged(const std::shared_ptr<OVTradePositionModel>& p) override {
-    calls.push_back("position " + std::to_string(p->orderId));
-  }
-};
-
 class TradeAccountManager : public ::testing::Test {
  protected:
   TradeAccountManager() {
@@ -79,13 +62,10 @@ class TradeAccountManager : public ::testing::Test {
   }
   static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
   // Runs the queued listener calls and answers what they were.
-  std::vector<std::string> heard() {
-    foundation::RunLoop::main().runPending();
-    return std::exchange(recorder_->calls, {});
-  }
+  std::vector<std::string> heard() { return recorder_->heard(); }
 
   testsupport::TemporaryDataRoot root_;
-  std::shared_ptr<Recorder> recorder_ = std::make_shared<Recorder>();
+  std::shared_ptr<testsupport::TradeAccountRecorder> recorder_ = std::make_shared<testsupport::TradeAccountRecorder>();
 };
 
 TEST_F(TradeAccountManager, TheCurrentAccountIsTheUsableLiveOneElseTheUsableDemo) {
