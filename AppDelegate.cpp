@@ -18,7 +18,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "Services/DeviceIdentifiers.h"
 #include "Services/ServiceKits.h"
-#include "UIKit/Render.h"
+#include "UIKit/Drawing/Render.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"

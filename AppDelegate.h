@@ -8,8 +8,8 @@
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "Notifications/UserNotificationCenter.h"
-#include "UIKit/Application.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Window.h"
 
 #include <boost/json.hpp>
 

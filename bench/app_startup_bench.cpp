@@ -8,9 +8,9 @@
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "Foundation/Folders.h"
 #include "Foundation/RunLoop.h"
-#include "UIKit/Application.h"
-#include "UIKit/Render.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Application/Window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // building, laying out and drawing the whole row again (what a reload would cost). Reported as
 // the ratio of the two, measured in the same run.
 
-#include "UIKit/Constraint.h"
-#include "UIKit/Label.h"
-#include "UIKit/Render.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Drawing/Render.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,12 @@
 
 #include "Host/HeadlessHost.h"
 #include "Host/SampleScreen.h"
-#include "UIKit/Application.h"
-#include "UIKit/Label.h"
-#include "UIKit/Render.h"
-#include "UIKit/TabBarController.h"
-#include "UIKit/TableView.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Application/Window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // visible row (the quote-tick path), each against a full reloadData and layout measured in the
 // same run, reported as ratios.
 
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <benchmark/benchmark.h>
 

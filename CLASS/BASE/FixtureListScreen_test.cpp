@@ -8,8 +8,8 @@
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/Render.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/Render.h"
 #include "support/ControllerTesting.h"
 
 #include <gtest/gtest.h>

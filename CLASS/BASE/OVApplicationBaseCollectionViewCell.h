@@ -4,9 +4,9 @@
 // footers (identifier = class name, 10 points high, the hook p_setupViews). Their lists own
 // them. Main thread only.
 
-#include "UIKit/CollectionViewCell.h"
-#include "UIKit/Label.h"
-#include "UIKit/TableViewHeaderFooterView.h"
+#include "UIKit/Lists/CollectionViewCell.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Lists/TableViewHeaderFooterView.h"
 
 #include <memory>
 #include <string>

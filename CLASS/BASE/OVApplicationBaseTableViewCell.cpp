@@ -3,7 +3,7 @@
 #include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Path.h"
+#include "UIKit/Drawing/Path.h"
 
 void OVApplicationBaseTableViewCell::buildViews() {
   ui::TableViewCell::buildViews();

@@ -4,7 +4,7 @@
 // qrn_onLayoutSuviews). Also the shadow-card and inset-container variants. The table owns its
 // cells. Main thread only.
 
-#include "UIKit/TableViewCell.h"
+#include "UIKit/Lists/TableViewCell.h"
 
 #include <cstdint>
 #include <memory>

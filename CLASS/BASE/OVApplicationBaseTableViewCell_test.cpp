@@ -5,7 +5,7 @@
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
-#include "UIKit/Render.h"
+#include "UIKit/Drawing/Render.h"
 
 #include <gtest/gtest.h>
 

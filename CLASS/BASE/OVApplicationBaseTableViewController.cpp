@@ -4,7 +4,7 @@
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Constraint.h"
+#include "UIKit/Layout/Constraint.h"
 
 #include <variant>
 

@@ -6,7 +6,7 @@
 #include "BASE/OVApplicationBaseViewController.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "NETWORK/NETWORK/OVResponse.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <functional>
 #include <memory>

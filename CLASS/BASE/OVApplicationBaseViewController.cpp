@@ -8,12 +8,12 @@
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/Log.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/BarButtonItem.h"
-#include "UIKit/CollectionView.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/SkeletonPlaceholder.h"
-#include "UIKit/Snapshot.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Views/BarButtonItem.h"
+#include "UIKit/Lists/CollectionView.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Views/SkeletonPlaceholder.h"
+#include "UIKit/Drawing/Snapshot.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <algorithm>
 

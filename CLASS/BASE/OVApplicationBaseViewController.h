@@ -6,8 +6,8 @@
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/NotificationCenter.h"
-#include "UIKit/Color.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <cstdint>
 #include <memory>

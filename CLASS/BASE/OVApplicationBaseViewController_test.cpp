@@ -2,7 +2,7 @@
 
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Lists/TableView.h"
 #include "support/ControllerTesting.h"
 
 #include <gtest/gtest.h>

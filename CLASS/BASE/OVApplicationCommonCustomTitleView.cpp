@@ -1,7 +1,7 @@
 #include "BASE/OVApplicationCommonCustomTitleView.h"
 
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // The left-aligned title of base screens whose title sits at the left: a label with the title and
 // an optional view right after it. Owned by its screen's navigation item. Main thread only.
 
-#include "UIKit/AttributedString.h"
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/View.h"
 
 #include <memory>
 #include <optional>

@@ -4,7 +4,7 @@
 // usually from its own source file through OV_REGISTER_TABLE_CELL; the kit's base classes are
 // always known. Main thread only.
 
-#include "UIKit/TableView.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <functional>
 #include <map>

@@ -8,9 +8,9 @@
 #include "COMMON/OVCommon.h"
 #include "Foundation/Bundle.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/BarButtonItem.h"
-#include "UIKit/RefreshControls.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Views/BarButtonItem.h"
+#include "UIKit/Views/RefreshControls.h"
+#include "UIKit/Lists/TableView.h"
 #include "support/ManualClock.h"
 #include "support/TestImages.h"
 

@@ -4,11 +4,11 @@
 
 #include "Foundation/Bundle.h"
 #include "Foundation/ICUText.h"
-#include "UIKit/Application.h"
-#include "UIKit/Screen.h"
-#include "UIKit/SplitViewController.h"
-#include "UIKit/TabBarController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Controllers/SplitViewController.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Application/Window.h"
 
 #include <unicode/regex.h>
 

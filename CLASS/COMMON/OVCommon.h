@@ -4,11 +4,11 @@
 // important-text marks "{{" "}}", GIF frames, the number font, the application's name and icon,
 // and colour mixing. No state; main thread only.
 
-#include "UIKit/Color.h"
-#include "UIKit/Font.h"
-#include "UIKit/Image.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Text/Font.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <functional>
 #include <memory>

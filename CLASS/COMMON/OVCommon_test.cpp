@@ -2,8 +2,8 @@
 
 #include "support/ControllerTesting.h"
 #include "support/TemporaryDataRoot.h"
-#include "UIKit/SplitViewController.h"
-#include "UIKit/TabBarController.h"
+#include "UIKit/Controllers/SplitViewController.h"
+#include "UIKit/Controllers/TabBarController.h"
 
 #include <gtest/gtest.h>
 

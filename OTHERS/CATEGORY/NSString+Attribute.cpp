@@ -1,7 +1,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 
 #include "COMMON/OVCommon.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <cctype>
 

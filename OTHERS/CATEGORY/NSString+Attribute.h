@@ -4,7 +4,7 @@
 // or every occurrence of a word, and by appending an inline image. Restyling replaces a part's
 // attributes entirely. No state; any thread.
 
-#include "UIKit/AttributedString.h"
+#include "UIKit/Text/AttributedString.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "CATEGORY/NSString+TextSize.h"
 
-#include "UIKit/TextLayout.h"
+#include "UIKit/Text/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // line spacing, font leading), single-line sizes rounded up, and the height of a number of lines.
 // Sizes are in points. No state; main thread (text layout shares the view layer's Pango context).
 
-#include "UIKit/AttributedString.h"
-#include "UIKit/Font.h"
-#include "UIKit/Geometry.h"
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Text/Font.h"
+#include "UIKit/Drawing/Geometry.h"
 
 #include <cstdint>
 #include <optional>

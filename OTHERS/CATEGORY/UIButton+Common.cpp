@@ -8,7 +8,7 @@
 #include "CATEGORY/UIView+Style.h"
 #include "COMMON/OVCommon.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/UIViewController+Jump.h"
 

@@ -3,8 +3,8 @@
 // was added for), a text-button factory and the full-width primary button. The button owns its
 // block. Main thread only.
 
-#include "UIKit/ActivityIndicatorView.h"
-#include "UIKit/Button.h"
+#include "UIKit/Views/ActivityIndicatorView.h"
+#include "UIKit/Views/Button.h"
 
 #include <functional>
 #include <memory>

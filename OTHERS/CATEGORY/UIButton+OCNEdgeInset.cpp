@@ -1,6 +1,6 @@
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 
-#include "UIKit/TextLayout.h"
+#include "UIKit/Text/TextLayout.h"
 
 namespace {
 

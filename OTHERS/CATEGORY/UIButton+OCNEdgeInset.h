@@ -5,7 +5,7 @@
 // read the current frames are right only after the button was laid out with its final content.
 // No state; main thread.
 
-#include "UIKit/Button.h"
+#include "UIKit/Views/Button.h"
 
 inline constexpr double kButtonImageTitleSpacing = 6;
 

@@ -1,6 +1,6 @@
 #include "CATEGORY/UIButton+SpringAnimation.h"
 
-#include "UIKit/Animation.h"
+#include "UIKit/Animation/Animation.h"
 
 #include <map>
 #include <optional>

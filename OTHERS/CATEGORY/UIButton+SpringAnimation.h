@@ -4,8 +4,8 @@
 // spring values live with the button; unset ones read as their defaults. No state besides those;
 // main thread.
 
-#include "UIKit/Button.h"
-#include "UIKit/Geometry.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Drawing/Geometry.h"
 
 // Spring values (defaults 1.0 s, 0.6, 5.0 and 0.8) ---
 double k_duration(const ui::Button& button);

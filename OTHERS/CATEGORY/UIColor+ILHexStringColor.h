@@ -4,7 +4,7 @@
 // to "#rrggbb" text. A malformed text is logged once per calling line, not once per frame. No
 // state besides that log guard; any thread.
 
-#include "UIKit/Color.h"
+#include "UIKit/Drawing/Color.h"
 
 #include <cstdint>
 #include <optional>

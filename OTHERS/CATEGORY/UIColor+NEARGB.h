@@ -2,7 +2,7 @@
 // Brightness steps and 0-255 components of colours, for highlights and pixel work. No state; any
 // thread.
 
-#include "UIKit/Color.h"
+#include "UIKit/Drawing/Color.h"
 
 // Components times 255, not rounded.
 struct RGBA {

@@ -1,7 +1,7 @@
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 
-#include "UIKit/LongPressGestureRecognizer.h"
-#include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Gestures/LongPressGestureRecognizer.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 
 #include <map>
 

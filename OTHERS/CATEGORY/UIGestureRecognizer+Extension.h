@@ -3,8 +3,8 @@
 // any other kind on every action (each tap, each change of a continuous gesture). The recogniser
 // owns its block; the view owns the recognisers added to it. Main thread only.
 
-#include "UIKit/GestureRecognizer.h"
-#include "UIKit/View.h"
+#include "UIKit/Gestures/GestureRecognizer.h"
+#include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>

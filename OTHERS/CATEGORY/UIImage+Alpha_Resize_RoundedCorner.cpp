@@ -1,6 +1,6 @@
 #include "CATEGORY/UIImage+Alpha_Resize_RoundedCorner.h"
 
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <cairo.h>
 #include <fmt/format.h>

@@ -5,10 +5,10 @@
 // the main thread).
 
 #include "CATEGORY/UIImage+Orientation.h"
-#include "UIKit/Geometry.h"
-#include "UIKit/Image.h"
-#include "UIKit/ImageContext.h"
-#include "UIKit/Path.h"
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Drawing/Path.h"
 
 #include <cstdint>
 

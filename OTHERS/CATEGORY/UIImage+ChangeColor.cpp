@@ -1,6 +1,6 @@
 #include "CATEGORY/UIImage+ChangeColor.h"
 
-#include "UIKit/ImageContext.h"
+#include "UIKit/Drawing/ImageContext.h"
 
 #include <cairo.h>
 

@@ -2,9 +2,9 @@
 // Reading one pixel of an image as a colour (colour pickers, hit tests on shaped images). No state;
 // any thread.
 
-#include "UIKit/Color.h"
-#include "UIKit/Geometry.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <optional>
 

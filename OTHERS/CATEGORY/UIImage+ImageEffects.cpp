@@ -1,8 +1,8 @@
 #include "CATEGORY/UIImage+ImageEffects.h"
 
 #include "Foundation/Log.h"
-#include "UIKit/ImageContext.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Application/Screen.h"
 
 #include <cairo.h>
 

@@ -3,8 +3,8 @@
 // and a tint fill over the image, with five presets. No state; main thread (reads the main
 // screen's scale).
 
-#include "UIKit/Color.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TestImages.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "CATEGORY/UIImage+NEAQRCode.h"
 
 #include "Foundation/Log.h"
-#include "UIKit/ImageContext.h"
-#include "UIKit/Path.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Drawing/Path.h"
+#include "UIKit/Application/Screen.h"
 
 #include <cairo.h>
 #include <qrencode.h>

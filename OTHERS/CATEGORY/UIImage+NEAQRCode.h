@@ -4,8 +4,8 @@
 // recoloured, with an optional centre image; and rounded-corner copies of an image. No state; the
 // caller's thread, and the completions run there before the call returns.
 
-#include "UIKit/Color.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <cstdint>
 #include <functional>

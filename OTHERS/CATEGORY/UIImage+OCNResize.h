@@ -3,7 +3,7 @@
 // that fits a box. No state; the caller's thread.
 
 #include "CATEGORY/UIImage+Orientation.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 // The image drawn upright at `size` (points) and its own scale; the image itself when its bitmap
 // already has that many pixels. An orientation outside the eight is a caller's bug (it throws).

@@ -4,7 +4,7 @@
 #include "CATEGORY/UIImage+ChangeColor.h"
 #include "CATEGORY/UIImage+ColorAtPixel.h"
 #include "support/TestImages.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <gtest/gtest.h>
 

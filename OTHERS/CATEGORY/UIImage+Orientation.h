@@ -3,7 +3,7 @@
 // upright. The resize utilities take it from the caller; images decoded here are already upright.
 // Plain values; any thread.
 
-#include "UIKit/Geometry.h"
+#include "UIKit/Drawing/Geometry.h"
 
 enum class ImageOrientation { Up, Down, Left, Right, UpMirrored, DownMirrored, LeftMirrored, RightMirrored };
 

@@ -1,6 +1,6 @@
 #include "CATEGORY/UIImage+Overlay.h"
 
-#include "UIKit/ImageContext.h"
+#include "UIKit/Drawing/ImageContext.h"
 
 ui::ImagePtr mx_overlayWith(const ui::ImagePtr& image, const ui::ImagePtr& overlay) {
   if (!image) return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // One image laid over another of the same frame. No state; the caller's thread.
 
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 // The image, then `overlay` stretched over its whole rectangle, at the image's scale when that is
 // above 1.5 and at scale 1 otherwise.

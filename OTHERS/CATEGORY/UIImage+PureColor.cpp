@@ -1,7 +1,7 @@
 #include "CATEGORY/UIImage+PureColor.h"
 
-#include "UIKit/ImageContext.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Application/Screen.h"
 
 ui::ImagePtr mx_imageWithPureColor(const ui::Color& color) { return mx_imageWithPureColor(color, {3, 3}); }
 

@@ -1,7 +1,7 @@
 #include "CATEGORY/UIImage+TintColor.h"
 
-#include "UIKit/ImageContext.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Application/Screen.h"
 
 #include <cairo.h>
 

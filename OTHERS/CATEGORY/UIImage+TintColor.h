@@ -2,8 +2,8 @@
 // Icons recoloured to theme colours: the colour takes the icon's shape (its alpha), and a fraction
 // lets the icon's own colours show through. No state; main thread (reads the main screen's scale).
 
-#include "UIKit/Color.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <optional>
 

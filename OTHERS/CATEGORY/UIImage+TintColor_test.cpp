@@ -2,7 +2,7 @@
 
 #include "CATEGORY/UIImage+PureColor.h"
 #include "support/TestImages.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Ready labels in one call, as most screens build them: a plain label with a zero frame and the
 // given text, font, colours and alignment. No state; main thread.
 
-#include "UIKit/Label.h"
+#include "UIKit/Views/Label.h"
 
 #include <memory>
 #include <string>

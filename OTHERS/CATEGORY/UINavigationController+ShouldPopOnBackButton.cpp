@@ -1,7 +1,7 @@
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
 
 #include "Foundation/Dispatch.h"
-#include "UIKit/Animation.h"
+#include "UIKit/Animation/Animation.h"
 
 #include <mutex>
 

@@ -4,7 +4,7 @@
 // it to run its own flow (a confirmation, a step back inside a web page). Installed once for
 // every navigation controller; main thread only.
 
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 class BackButtonHandlerProtocol {
  public:

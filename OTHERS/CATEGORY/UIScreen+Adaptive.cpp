@@ -1,6 +1,6 @@
 #include "CATEGORY/UIScreen+Adaptive.h"
 
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 ui::Rect mx_bounds() { return ui::Screen::mainScreen().bounds(); }
 ui::Size mx_size() { return mx_bounds().size; }

@@ -2,7 +2,7 @@
 // Queries on the main screen's size for layout code: bounds, width and height in points, exact
 // size tests and scaling a design value by the screen's width or height. No state; main thread.
 
-#include "UIKit/Geometry.h"
+#include "UIKit/Drawing/Geometry.h"
 
 ui::Rect mx_bounds();
 ui::Size mx_size();

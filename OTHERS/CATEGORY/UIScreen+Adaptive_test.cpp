@@ -1,6 +1,6 @@
 #include "CATEGORY/UIScreen+Adaptive.h"
 
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CATEGORY/UIScrollView+Recognizer.h"
 
-#include "UIKit/PanGestureRecognizer.h"
+#include "UIKit/Gestures/PanGestureRecognizer.h"
 
 #include <mutex>
 

@@ -3,7 +3,7 @@
 // swipe while the content sits at its left edge, so a list at rest never blocks going back.
 // Main thread only.
 
-#include "UIKit/ScrollView.h"
+#include "UIKit/Views/ScrollView.h"
 
 // True exactly when the offset x is 0, the recognizer is the view's own pan, and the pan moves
 // right.

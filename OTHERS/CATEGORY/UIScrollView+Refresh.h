@@ -4,7 +4,7 @@
 // no-more-data switches the paged-list completion drives. Refresh and load-more never run at
 // the same time. The scroll view holds both. Main thread only.
 
-#include "UIKit/RefreshControls.h"
+#include "UIKit/Views/RefreshControls.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "CATEGORY/UIView+Common.h"
 
 #include "CATEGORY/UIView+Style.h"
-#include "UIKit/CollectionView.h"
-#include "UIKit/Path.h"
-#include "UIKit/SkeletonPlaceholder.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Lists/CollectionView.h"
+#include "UIKit/Drawing/Path.h"
+#include "UIKit/Views/SkeletonPlaceholder.h"
+#include "UIKit/Lists/TableView.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // border, gradients and a shadow drawn beneath its content, and layout priorities. No state of
 // their own; main thread.
 
-#include "UIKit/Canvas.h"
-#include "UIKit/Layer.h"
-#include "UIKit/View.h"
+#include "UIKit/Drawing/Canvas.h"
+#include "UIKit/Drawing/Layer.h"
+#include "UIKit/Views/View.h"
 
 #include <cstdint>
 #include <memory>

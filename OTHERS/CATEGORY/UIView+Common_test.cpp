@@ -1,9 +1,9 @@
 #include "CATEGORY/UIView+Common.h"
 
 #include "CATEGORY/UIImage+ColorAtPixel.h"
-#include "UIKit/Render.h"
-#include "UIKit/SkeletonPlaceholder.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/SkeletonPlaceholder.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <gtest/gtest.h>
 

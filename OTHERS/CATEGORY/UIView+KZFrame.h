@@ -3,8 +3,8 @@
 // manual layout. Each setter reads the frame once and writes one new frame; a layer's centre is
 // computed from its frame, never its position. Main thread only, like all view changes.
 
-#include "UIKit/Layer.h"
-#include "UIKit/View.h"
+#include "UIKit/Drawing/Layer.h"
+#include "UIKit/Views/View.h"
 
 namespace kzframe {
 

@@ -1,7 +1,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 
-#include "UIKit/Layer.h"
-#include "UIKit/Path.h"
+#include "UIKit/Drawing/Layer.h"
+#include "UIKit/Drawing/Path.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Rounding chosen corners of a view through a mask layer. The mask is made from the size at the
 // time of the call: callers call again after a resize. No state; main thread.
 
-#include "UIKit/Geometry.h"
-#include "UIKit/View.h"
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Views/View.h"
 
 #include <cstdint>
 

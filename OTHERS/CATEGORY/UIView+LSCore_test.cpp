@@ -1,7 +1,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 
-#include "UIKit/Constraint.h"
-#include "UIKit/Render.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Drawing/Render.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CATEGORY/UIView+PageLoad.h"
 
-#include "UIKit/TableView.h"
+#include "UIKit/Lists/TableView.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>

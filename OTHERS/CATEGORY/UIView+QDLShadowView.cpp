@@ -1,6 +1,6 @@
 #include "CATEGORY/UIView+QDLShadowView.h"
 
-#include "UIKit/Constraint.h"
+#include "UIKit/Layout/Constraint.h"
 
 void mx_setCornerAndShadow(ui::View& view, const std::optional<ui::Color>& color) {
   mx_setCornerAndShadow(view, color, 1);

@@ -2,8 +2,8 @@
 // A drop shadow for a rounded card: a plain view of the card's colour and corner radius with the
 // shadow, put right below the card and pinned to its edges. No state; main thread.
 
-#include "UIKit/Color.h"
-#include "UIKit/View.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Views/View.h"
 
 #include <optional>
 

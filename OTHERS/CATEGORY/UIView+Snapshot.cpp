@@ -1,6 +1,6 @@
 #include "CATEGORY/UIView+Snapshot.h"
 
-#include "UIKit/Snapshot.h"
+#include "UIKit/Drawing/Snapshot.h"
 
 ui::ImagePtr mx_snapshot(ui::View& view) { return ui::snapshot(view); }
 

@@ -2,9 +2,9 @@
 // Pictures of views for share posters, group avatars and share screens, at the main screen's
 // scale. No state; main thread.
 
-#include "UIKit/Geometry.h"
-#include "UIKit/Image.h"
-#include "UIKit/View.h"
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Views/View.h"
 
 // The view's bounds; nothing for an empty view.
 ui::ImagePtr mx_snapshot(ui::View& view);

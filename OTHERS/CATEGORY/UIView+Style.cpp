@@ -1,6 +1,6 @@
 #include "CATEGORY/UIView+Style.h"
 
-#include "UIKit/Path.h"
+#include "UIKit/Drawing/Path.h"
 
 void makeShadowWithColor(ui::View& view, const ui::Color& color, double radius, ui::Size offset, double opacity) {
   view.setClipsToBounds(false);

@@ -2,7 +2,7 @@
 // One-line view styling: a drop shadow, a separate shadow carrier beneath a view, rounded clipped
 // corners and a border. They keep no state of their own. Main thread only.
 
-#include "UIKit/View.h"
+#include "UIKit/Views/View.h"
 
 #include <memory>
 

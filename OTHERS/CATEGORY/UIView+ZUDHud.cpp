@@ -1,10 +1,10 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "UIKit/Application.h"
-#include "UIKit/Font.h"
-#include "UIKit/Image.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Text/Font.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Application/Window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // check mark that hide themselves after 2 seconds. One HUD per view: each show restyles the HUD
 // already there. The class forms act on the key window. Main thread only.
 
-#include "UIKit/ProgressHUD.h"
+#include "UIKit/Views/ProgressHUD.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 
 #include "CATEGORY/UIScrollView+Refresh.h"
-#include "UIKit/Application.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Window.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "SHARE/VC/OVApplicationShareLinkViewController.h"
 #include "SHARE/VC/OVApplicationShareSnapViewController.h"
-#include "UIKit/BarButtonItem.h"
-#include "UIKit/Image.h"
+#include "UIKit/Views/BarButtonItem.h"
+#include "UIKit/Drawing/Image.h"
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& screen, const std::string& title,
                                                             OVButtonBlock block) {

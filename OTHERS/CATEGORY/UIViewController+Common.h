@@ -3,7 +3,7 @@
 // screens out of the navigation stack without animation. Main thread only.
 
 #include "CATEGORY/UIButton+Common.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "Foundation/RunLoop.h"
 #include "SHARE/VC/OVApplicationShareLinkViewController.h"
 #include "SHARE/VC/OVApplicationShareSnapViewController.h"
-#include "UIKit/ProgressHUD.h"
+#include "UIKit/Views/ProgressHUD.h"
 #include "support/ControllerTesting.h"
 #include "support/OneShotHttpServer.h"
 #include "support/TemporaryDataRoot.h"

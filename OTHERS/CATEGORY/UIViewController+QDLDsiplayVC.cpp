@@ -1,8 +1,8 @@
 #include "CATEGORY/UIViewController+QDLDsiplayVC.h"
 
-#include "UIKit/Application.h"
-#include "UIKit/TabBarController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Application/Window.h"
 
 std::shared_ptr<ui::NavigationController> mx_navigationController(ui::ViewController& controller) {
   if (auto* own = dynamic_cast<ui::NavigationController*>(&controller))

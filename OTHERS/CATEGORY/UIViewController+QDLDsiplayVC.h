@@ -3,8 +3,8 @@
 // whole application (through tab bars, navigation stacks and presentations), the key window's
 // root and the selected tab's navigation stack. No state; main thread.
 
-#include "UIKit/NavigationController.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "support/ControllerTesting.h"
 
-#include "UIKit/TabBarController.h"
+#include "UIKit/Controllers/TabBarController.h"
 
 #include <gtest/gtest.h>
 

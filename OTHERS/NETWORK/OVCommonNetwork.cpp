@@ -1,7 +1,7 @@
 #include "NETWORK/OVCommonNetwork.h"
 
 #include "Foundation/Assert.h"
-#include "UIKit/ImageJPEG.h"
+#include "UIKit/Drawing/ImageJPEG.h"
 
 #include <array>
 #include <filesystem>

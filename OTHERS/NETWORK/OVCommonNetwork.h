@@ -6,7 +6,7 @@
 // thread.
 
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 #include "CATEGORY/UIImage+PureColor.h"
 #include "Foundation/UserDefaults.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
-#include "UIKit/NavigationBar.h"
-#include "UIKit/TabBar.h"
+#include "UIKit/Views/NavigationBar.h"
+#include "UIKit/Views/TabBar.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 #include <string_view>

@@ -5,8 +5,8 @@
 // and kept for the process; main thread only.
 
 #include "RUNINFO/OVThemeConfig.h"
-#include "UIKit/Color.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <cstdint>
 #include <map>

@@ -3,9 +3,9 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/UserDefaults.h"
 #include "support/TemporaryDataRoot.h"
-#include "UIKit/NavigationBar.h"
-#include "UIKit/Screen.h"
-#include "UIKit/TabBar.h"
+#include "UIKit/Views/NavigationBar.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Views/TabBar.h"
 
 #include <gtest/gtest.h>
 

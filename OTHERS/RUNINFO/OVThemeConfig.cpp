@@ -1,7 +1,7 @@
 #include "RUNINFO/OVApplicationConfigSetting.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // Built afresh on every call, so the separator height follows the main screen's scale at that
 // moment. Main thread (reads the main screen).
 
-#include "UIKit/Color.h"
+#include "UIKit/Drawing/Color.h"
 
 #include <string>
 #include <utility>

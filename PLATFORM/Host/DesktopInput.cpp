@@ -1,12 +1,12 @@
 #include "Host/DesktopInput.h"
 
 #include "Foundation/RunLoop.h"
-#include "UIKit/FirstResponder.h"
-#include "UIKit/Keyboard.h"
-#include "UIKit/TextField.h"
-#include "UIKit/TextInput.h"
-#include "UIKit/TouchDispatcher.h"
-#include "UIKit/Window.h"
+#include "UIKit/Text/FirstResponder.h"
+#include "UIKit/Text/Keyboard.h"
+#include "UIKit/Views/TextField.h"
+#include "UIKit/Text/TextInput.h"
+#include "UIKit/Gestures/TouchDispatcher.h"
+#include "UIKit/Application/Window.h"
 
 #include <algorithm>
 #include <cmath>

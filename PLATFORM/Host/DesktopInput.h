@@ -6,7 +6,7 @@
 // first responder. A wheel gesture lifts once the wheel has been still for kWheelIdleSeconds.
 // Points are in window (screen point) coordinates. Main thread only.
 
-#include "UIKit/Geometry.h"
+#include "UIKit/Drawing/Geometry.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "Host/DesktopInput.h"
 
 #include "Host/HeadlessHost.h"
-#include "UIKit/Button.h"
-#include "UIKit/PinchGestureRecognizer.h"
-#include "UIKit/ScrollView.h"
-#include "UIKit/TextField.h"
-#include "UIKit/TouchDispatcher.h"
-#include "UIKit/ViewController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Gestures/PinchGestureRecognizer.h"
+#include "UIKit/Views/ScrollView.h"
+#include "UIKit/Views/TextField.h"
+#include "UIKit/Gestures/TouchDispatcher.h"
+#include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Application/Window.h"
 
 #include "support/FreshApplication.h"
 

@@ -4,7 +4,7 @@
 // screenshots or said "--headless". "--screen WIDTHxHEIGHT" picks another phone screen (points).
 
 #include "Foundation/Folders.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 // notification read from a JSON file. Each returns an error text for the tester (empty when it
 // went through); bad input changes nothing. Main thread only.
 
-#include "UIKit/Application.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Screen.h"
 
 #include <cstdint>
 #include <filesystem>

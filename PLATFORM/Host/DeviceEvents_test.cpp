@@ -1,7 +1,7 @@
 #include "Host/DeviceEvents.h"
 
 #include "Host/HeadlessHost.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Window.h"
 
 #include "support/FreshApplication.h"
 #include "support/TemporaryDataRoot.h"

@@ -2,16 +2,16 @@
 
 #include "Foundation/ManualClock.h"
 #include "Foundation/RunLoop.h"
-#include "UIKit/Application.h"
-#include "UIKit/Button.h"
-#include "UIKit/FirstResponder.h"
-#include "UIKit/Keyboard.h"
-#include "UIKit/Label.h"
-#include "UIKit/Render.h"
-#include "UIKit/TextInput.h"
-#include "UIKit/TouchDispatcher.h"
-#include "UIKit/ViewController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Text/FirstResponder.h"
+#include "UIKit/Text/Keyboard.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Text/TextInput.h"
+#include "UIKit/Gestures/TouchDispatcher.h"
+#include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Application/Window.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,9 +5,9 @@
 // window's dispatcher, types into the first responder and renders the key window to a PNG.
 // One at a time per process, created and used on the main thread.
 
-#include "UIKit/Screen.h"
-#include "UIKit/TouchInjector.h"
-#include "UIKit/View.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Gestures/TouchInjector.h"
+#include "UIKit/Views/View.h"
 
 #include <memory>
 #include <optional>

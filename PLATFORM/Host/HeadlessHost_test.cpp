@@ -2,13 +2,13 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
-#include "UIKit/Application.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TextField.h"
-#include "UIKit/TouchDispatcher.h"
-#include "UIKit/ViewController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/TextField.h"
+#include "UIKit/Gestures/TouchDispatcher.h"
+#include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Application/Window.h"
 
 #include "support/FreshApplication.h"
 

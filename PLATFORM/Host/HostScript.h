@@ -9,7 +9,7 @@
 // Blank lines and lines starting with # are skipped. Parsing and running report the line of the
 // first bad step and stop there. Main thread only.
 
-#include "UIKit/Geometry.h"
+#include "UIKit/Drawing/Geometry.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "Host/HeadlessHost.h"
 #include "Host/SampleScreen.h"
-#include "UIKit/Application.h"
-#include "UIKit/Image.h"
-#include "UIKit/TabBarController.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Controllers/TabBarController.h"
 #include "support/TemporaryDataRoot.h"
 
 #include "support/FreshApplication.h"

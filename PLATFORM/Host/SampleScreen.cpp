@@ -1,15 +1,15 @@
 #include "Host/SampleScreen.h"
 
-#include "UIKit/Button.h"
-#include "UIKit/Constraint.h"
-#include "UIKit/Label.h"
-#include "UIKit/NavigationBar.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/TabBar.h"
-#include "UIKit/TabBarController.h"
-#include "UIKit/TabBarItem.h"
-#include "UIKit/TableView.h"
-#include "UIKit/TableViewProtocols.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/NavigationBar.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Views/TabBar.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Views/TabBarItem.h"
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Lists/TableViewProtocols.h"
 
 #include <cstdio>
 #include <string_view>

@@ -4,8 +4,8 @@
 // "Quotes" whose screen is a table of 50 reusable rows, each with a name, a price and a "Trade"
 // button. Made and used on the main thread; the root controller owns everything.
 
-#include "UIKit/TableViewCell.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Lists/TableViewCell.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <memory>
 #include <optional>

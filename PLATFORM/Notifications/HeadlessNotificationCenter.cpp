@@ -1,7 +1,7 @@
 #include "Notifications/HeadlessNotificationCenter.h"
 
 #include "Foundation/Dispatch.h"
-#include "UIKit/Application.h"
+#include "UIKit/Application/Application.h"
 
 #include <algorithm>
 

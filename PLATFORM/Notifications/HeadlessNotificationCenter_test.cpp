@@ -1,7 +1,7 @@
 #include "Notifications/HeadlessNotificationCenter.h"
 
 #include "Foundation/RunLoop.h"
-#include "UIKit/Application.h"
+#include "UIKit/Application/Application.h"
 #include "support/FreshApplication.h"
 #include "support/ManualClock.h"
 

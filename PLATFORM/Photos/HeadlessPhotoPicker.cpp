@@ -1,7 +1,7 @@
 #include "Photos/HeadlessPhotoPicker.h"
 
 #include "Foundation/Dispatch.h"
-#include "UIKit/ImageContext.h"
+#include "UIKit/Drawing/ImageContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Photos/PhotoBrowserController.h"
 
-#include "UIKit/BarButtonItem.h"
+#include "UIKit/Views/BarButtonItem.h"
 #include "WebImage/ImageCache.h"
 
 #include <algorithm>

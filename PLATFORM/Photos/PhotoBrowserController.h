@@ -8,11 +8,11 @@
 
 #include "Photos/PhotoConfiguration.h"
 #include "Photos/PhotoModel.h"
-#include "UIKit/ActivityIndicatorView.h"
-#include "UIKit/ImageView.h"
-#include "UIKit/PageControl.h"
-#include "UIKit/ScrollView.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Views/ActivityIndicatorView.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/PageControl.h"
+#include "UIKit/Views/ScrollView.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <cstddef>
 #include <functional>

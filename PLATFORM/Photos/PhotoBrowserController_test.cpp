@@ -1,9 +1,9 @@
 #include "Photos/PhotoBrowserController.h"
 
 #include "Photos/PhotoNavigationController.h"
-#include "UIKit/Application.h"
-#include "UIKit/Render.h"
-#include "UIKit/StatusBar.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/StatusBar.h"
 #include "WebImage/ImageCache.h"
 #include "support/ControllerTesting.h"
 #include "support/TestImages.h"

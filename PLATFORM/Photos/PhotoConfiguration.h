@@ -4,9 +4,9 @@
 // (the platform has no HTTP client, so the application supplies the loader). One shared default
 // instance that callers adjust before they open a screen of the component; main thread only.
 
-#include "UIKit/Color.h"
-#include "UIKit/Image.h"
-#include "UIKit/InterfaceOrientation.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Application/InterfaceOrientation.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // fail). The completion runs on a later main-queue turn with none, or the error's description.
 // Main thread only.
 
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "Photos/PhotoNavigationController.h"
 
-#include "UIKit/StatusBar.h"
+#include "UIKit/Views/StatusBar.h"
 
 namespace photos {
 

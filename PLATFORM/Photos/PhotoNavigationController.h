@@ -6,7 +6,7 @@
 
 #include "Photos/PhotoBrowserController.h"
 #include "Photos/PhotoConfiguration.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 #include <memory>
 

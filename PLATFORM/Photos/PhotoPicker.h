@@ -4,8 +4,8 @@
 // the application talks to; the implementation comes from a factory the host may replace (the
 // headless one by default, a file chooser on the desktop). Main thread only.
 
-#include "UIKit/Color.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Foundation/AtomicFile.h"
 #include "Foundation/Folders.h"
-#include "UIKit/ImageJPEG.h"
+#include "UIKit/Drawing/ImageJPEG.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // Caches folder (a file named by a hash of the address, so no address can choose a path). A
 // picture stored here is shown later without a download. Main thread only.
 
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <map>
 #include <string>

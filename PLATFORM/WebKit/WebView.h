@@ -5,7 +5,7 @@
 // is done by a WebEngine made when the view is (headless unless the host installed another
 // factory). Owned by the screen that shows it; main thread only.
 
-#include "UIKit/View.h"
+#include "UIKit/Views/View.h"
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebEngine.h"
 #include "WebKit/WebKitTypes.h"

@@ -7,8 +7,8 @@
 #include "Foundation/RunLoopWaiter.h"
 #include "Host/Desktop/GLibRunLoopWaiter.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Application/Window.h"
 #include "WebKit/Desktop/GtkWebEngine.h"
 #include "WebKit/WebView.h"
 

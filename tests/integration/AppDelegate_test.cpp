@@ -7,7 +7,7 @@
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "LaunchFixture.h"
 #include "Services/KitJournal.h"
-#include "UIKit/Application.h"
+#include "UIKit/Application/Application.h"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>

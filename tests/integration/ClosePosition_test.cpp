@@ -10,7 +10,7 @@
 #include "Services/KitJournal.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/VW/OVApplicationTradingProfitPopup.h"
-#include "UIKit/ProgressHUD.h"
+#include "UIKit/Views/ProgressHUD.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 
 #include <string>

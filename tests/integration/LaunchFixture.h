@@ -13,7 +13,7 @@
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RestFixture.h"
 #include "Services/KitJournal.h"
-#include "UIKit/Application.h"
+#include "UIKit/Application/Application.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Network/ManualReachability.h"
-#include "UIKit/ApplicationNotifications.h"
+#include "UIKit/Application/ApplicationNotifications.h"
 #include "support/BackendSim.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"

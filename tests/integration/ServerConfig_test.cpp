@@ -12,7 +12,7 @@
 #include "UTIL/VERSION/OVApplicationVersionUpdateManager.h"
 
 #include "Foundation/Folders.h"
-#include "UIKit/ProgressHUD.h"
+#include "UIKit/Views/ProgressHUD.h"
 #include "WebImage/ImageCache.h"
 
 #include <fstream>

@@ -10,9 +10,9 @@
 #include "ACCOUNT/VW/OVTradeOpenDemoFinishedSheetView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "Services/KitJournal.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/ProgressHUD.h"
-#include "UIKit/Window.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Views/ProgressHUD.h"
+#include "UIKit/Application/Window.h"
 
 #include <algorithm>
 #include <functional>

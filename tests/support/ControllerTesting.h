@@ -7,10 +7,10 @@
 #include "support/ManualClock.h"
 
 #include "Foundation/RunLoop.h"
-#include "UIKit/Application.h"
-#include "UIKit/Screen.h"
-#include "UIKit/ViewController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Application/Window.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // Test support: a fixture that gives each test a fresh, unlaunched application and leaves one
 // behind, for tests that launch it (the headless host does). Main thread only.
 
-#include "UIKit/Application.h"
+#include "UIKit/Application/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // stops where the finger lets go (positive rows move to later rows). The caller lets the clock run
 // for the wheel to settle. Main thread only.
 
-#include "UIKit/PickerView.h"
-#include "UIKit/TouchInjector.h"
+#include "UIKit/Views/PickerView.h"
+#include "UIKit/Gestures/TouchInjector.h"
 
 namespace testsupport {
 

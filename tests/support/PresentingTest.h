@@ -6,8 +6,8 @@
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 
-#include "UIKit/PopupPresentationController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Controllers/PopupPresentationController.h"
+#include "UIKit/Application/Window.h"
 
 #include <memory>
 

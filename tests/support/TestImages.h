@@ -2,7 +2,7 @@
 // Test support: small images made pixel by pixel from straight 0xAARRGGBB values, for tests of
 // image work that read results back with Image::pixel. Test thread.
 
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <cairo.h>
 

@@ -4,9 +4,9 @@
 // own, or an existing dispatcher (a window's). Main thread only.
 
 #include "Foundation/ManualClock.h"
-#include "UIKit/TouchDispatcher.h"
-#include "UIKit/TouchInjector.h"
-#include "UIKit/View.h"
+#include "UIKit/Gestures/TouchDispatcher.h"
+#include "UIKit/Gestures/TouchInjector.h"
+#include "UIKit/Views/View.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "Host/HeadlessHost.h"
 #include "Host/HostScript.h"
 #include "Host/SampleScreen.h"
-#include "UIKit/TabBarController.h"
+#include "UIKit/Controllers/TabBarController.h"
 
 #include <cstdio>
 #include <fstream>

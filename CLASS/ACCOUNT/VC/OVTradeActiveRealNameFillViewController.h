@@ -2,6 +2,6 @@
 // Stand-in for the identity form until the account-opening screens land: an empty screen, so
 // callers can push it. Main thread.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 class OVTradeActiveRealNameFillViewController : public ui::ViewController {};

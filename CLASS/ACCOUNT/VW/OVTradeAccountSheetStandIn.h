@@ -3,7 +3,7 @@
 // land: showing a sheet records it with the screen it was shown over, and dismissing it runs its
 // dismiss action once. Main thread.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <functional>
 #include <utility>

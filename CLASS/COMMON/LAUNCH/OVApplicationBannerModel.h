@@ -5,7 +5,7 @@
 // its own banner's link. A plain model; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <boost/json/object.hpp>
 

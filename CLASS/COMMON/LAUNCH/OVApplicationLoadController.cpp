@@ -5,8 +5,8 @@
 #include "Foundation/Dispatch.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Application.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Window.h"
 
 #include <utility>
 

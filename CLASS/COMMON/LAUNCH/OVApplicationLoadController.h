@@ -4,7 +4,7 @@
 // launch advertisement stored at an earlier launch over the new root, and fetches the current
 // one for the next launch. Owned by the window until the hand-over replaces it; main thread only.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <boost/json.hpp>
 

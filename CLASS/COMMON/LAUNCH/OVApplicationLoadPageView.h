@@ -7,9 +7,9 @@
 
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 #include "Foundation/Timer.h"
-#include "UIKit/Button.h"
-#include "UIKit/ImageView.h"
-#include "UIKit/View.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
 
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 namespace {
 const char kBarKey = 0;

@@ -3,10 +3,10 @@
 // a centred bold title and optional right buttons; the back action is the screen's. The screen's
 // view holds it as a subview (vq_navgationBar only refers to it). Main thread only.
 
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/View.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "COMPONENT/SCROLL/OVApplicationFullScreenGestureView.h"
 #include "Foundation/Dispatch.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/PanGestureRecognizer.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Gestures/PanGestureRecognizer.h"
+#include "UIKit/Application/Screen.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "BASE/OVApplicationBaseViewController.h"
-#include "UIKit/GestureRecognizer.h"
-#include "UIKit/PagerView.h"
-#include "UIKit/PagingTitleBar.h"
+#include "UIKit/Gestures/GestureRecognizer.h"
+#include "UIKit/Views/PagerView.h"
+#include "UIKit/Views/PagingTitleBar.h"
 
 #include <functional>
 #include <memory>

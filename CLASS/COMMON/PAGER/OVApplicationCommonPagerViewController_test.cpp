@@ -1,8 +1,8 @@
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 
 #include "COMPONENT/SCROLL/OVApplicationFullScreenGestureView.h"
-#include "UIKit/PanGestureRecognizer.h"
-#include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Gestures/PanGestureRecognizer.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 

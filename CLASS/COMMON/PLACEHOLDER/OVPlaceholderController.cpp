@@ -1,7 +1,7 @@
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 
-#include "UIKit/Color.h"
-#include "UIKit/Font.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Text/Font.h"
 
 void OVPlaceholderController::viewDidLoad() {
   view()->setBackgroundColor(ui::Color::whiteColor());

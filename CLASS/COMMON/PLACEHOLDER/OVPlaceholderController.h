@@ -2,8 +2,8 @@
 // A plain screen that shows its name: what a tab or route shows while its feature's real screen
 // is not built yet. Each stand-in screen derives from it under its own class name. Main thread.
 
-#include "UIKit/Label.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/Dispatch.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 

@@ -5,9 +5,9 @@
 // Built completely when made. Main thread only.
 
 #include "COMMON/POPUP/OVBasePopup.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // The presenter's stock alert view, shown in the same portrait-locked presenter as every popup
 // but outside the popup list (the funds screens' cancel and confirm dialogs). Main thread only.
 
-#include "UIKit/PopupAlertView.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Views/PopupAlertView.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <cstdint>
 

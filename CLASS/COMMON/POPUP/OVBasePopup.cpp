@@ -2,7 +2,7 @@
 
 #include "COMMON/POPUP/OVApplicationBaseAlertGroup.h"
 #include "UTIL/ROUTER/OVRouter.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // run the building hook once the object is owned. Main thread only.
 
 #include "COMMON/POPUP/OVPopupAlertController.h"
-#include "UIKit/View.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Views/View.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <cstdint>
 #include <functional>

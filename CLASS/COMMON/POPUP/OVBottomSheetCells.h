@@ -4,8 +4,8 @@
 
 #include "BASE/OVApplicationBaseTableViewCell.h"
 #include "COMMON/POPUP/OVBottomSheetPopupModel.h"
-#include "UIKit/ImageView.h"
-#include "UIKit/Label.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
 
 #include <memory>
 

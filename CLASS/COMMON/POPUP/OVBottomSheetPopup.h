@@ -7,10 +7,10 @@
 
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "COMMON/POPUP/OVBottomSheetPopupModel.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TableView.h"
-#include "UIKit/TableViewProtocols.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Lists/TableViewProtocols.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 // item (icon, title, optional title colour). Each factory makes exactly its own kind. The caller
 // builds them; the sheet keeps them and never changes them. Main thread only.
 
-#include "UIKit/Color.h"
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "COMMON/POPUP/OVBottomSheetCells.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Switch.h"
+#include "UIKit/Views/Switch.h"
 #include "support/PopupTesting.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "CATEGORY/UILabel+Category.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/ImageView.h"
+#include "UIKit/Views/ImageView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVInputAlertPopup> OVInputAlertPopup::viewWithTitle(

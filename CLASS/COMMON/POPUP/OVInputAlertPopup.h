@@ -5,9 +5,9 @@
 // checked. Built completely when made. Main thread only.
 
 #include "COMMON/POPUP/OVBasePopup.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TextField.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/TextField.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "CATEGORY/UILabel+Category.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/TextLayout.h"
+#include "UIKit/Text/TextLayout.h"
 
 #include <algorithm>
 

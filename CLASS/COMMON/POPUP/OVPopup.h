@@ -5,9 +5,9 @@
 // values show nothing. Main thread only.
 
 #include "COMMON/POPUP/OVBasePopup.h"
-#include "UIKit/Button.h"
-#include "UIKit/Label.h"
-#include "UIKit/TableView.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <cstdint>
 #include <functional>

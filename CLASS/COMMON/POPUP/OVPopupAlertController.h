@@ -2,7 +2,7 @@
 // The presenter every popup sits in: the alert presenter, kept in portrait whatever the device's
 // orientation. Owned by the screen that presents it while shown. Main thread only.
 
-#include "UIKit/PopupPresentationController.h"
+#include "UIKit/Controllers/PopupPresentationController.h"
 
 class OVPopupAlertController : public ui::PopupPresentationController {
  public:

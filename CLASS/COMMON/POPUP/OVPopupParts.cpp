@@ -1,7 +1,7 @@
 #include "COMMON/POPUP/OVPopupParts.h"
 
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/TextLayout.h"
+#include "UIKit/Text/TextLayout.h"
 
 namespace ovpopup {
 

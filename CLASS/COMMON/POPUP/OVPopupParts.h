@@ -3,10 +3,10 @@
 // heights measured the way labels lay text out, and the centred alerts' width and card. No state;
 // main thread only.
 
-#include "UIKit/AttributedString.h"
-#include "UIKit/Color.h"
-#include "UIKit/Font.h"
-#include "UIKit/View.h"
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Text/Font.h"
+#include "UIKit/Views/View.h"
 
 #include <memory>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
 #include "CATEGORY/UIImage+ColorAtPixel.h"
-#include "UIKit/Render.h"
+#include "UIKit/Drawing/Render.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/PopupTesting.h"
 

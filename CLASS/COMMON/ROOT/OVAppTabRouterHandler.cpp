@@ -9,8 +9,8 @@
 #include "Foundation/Dispatch.h"
 #include "MARKETS/VC/OVMarketsController.h"
 #include "TRADE/VC/OVTradeController.h"
-#include "UIKit/Application.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Window.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
-#include "UIKit/Application.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Application/Window.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/ProgressHUD.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Views/ProgressHUD.h"
 #include "support/ControllerTesting.h"
 #include "support/TemporaryDataRoot.h"
 

@@ -2,7 +2,7 @@
 // The navigation container of each tab: portrait only, and the tab bar stays visible while an
 // animated pop to the root runs. Owned by the root tab bar; main thread only.
 
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 class OVApplicationNavigationController : public ui::NavigationController {
  public:

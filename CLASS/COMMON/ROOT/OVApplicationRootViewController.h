@@ -6,8 +6,8 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
-#include "UIKit/TabBarController.h"
-#include "UIKit/TabBarItem.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Views/TabBarItem.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "BASE/OVApplicationBaseTableViewCell.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
-#include "UIKit/Switch.h"
+#include "UIKit/Views/Switch.h"
 
 #include <functional>
 #include <memory>

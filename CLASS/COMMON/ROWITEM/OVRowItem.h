@@ -3,7 +3,7 @@
 // and its reuse identifier; a title-value row; and a section of rows with a visible subset.
 // Screens own them. Main thread only.
 
-#include "UIKit/TableView.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/Dispatch.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Animation.h"
-#include "UIKit/Application.h"
-#include "UIKit/Screen.h"
-#include "UIKit/Window.h"
+#include "UIKit/Animation/Animation.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Application/Window.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // 0.25 s; a tap runs its block every time without shortening the stay. While shown only the key
 // window holds it (the removal timer holds it weakly). Main thread only.
 
-#include "UIKit/ImageView.h"
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "Foundation/ModelMapping.h"
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
-#include "UIKit/ApplicationNotifications.h"
+#include "UIKit/Application/ApplicationNotifications.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include <boost/json/serialize.hpp>

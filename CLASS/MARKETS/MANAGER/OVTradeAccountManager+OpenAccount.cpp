@@ -9,7 +9,7 @@
 #include "ACCOUNT/VW/OVTradeOpenDemoFinishedSheetView.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/OVCommon.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/ROUTER/OVRouter.h"

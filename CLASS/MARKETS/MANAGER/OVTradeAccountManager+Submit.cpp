@@ -9,7 +9,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "MARKETS/VW/OVTradeActivePositionSuccessAlert.h"
 #include "TRADE/API/OVTradeNetwork.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"

@@ -5,7 +5,7 @@
 #include "ACCOUNT/API/OVTradeAccountNetService.h"
 #include "BASE/OVDispatchGroup.h"
 #include "TRADE/API/OVTradeQueryNetwork.h"
-#include "UIKit/ApplicationNotifications.h"
+#include "UIKit/Application/ApplicationNotifications.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 

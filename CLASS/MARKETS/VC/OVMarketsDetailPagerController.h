@@ -2,7 +2,7 @@
 // Stand-in for the paged symbol detail screen until the detail page lands: an empty screen that
 // keeps the parameters it was made with. Main thread.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <boost/json/object.hpp>
 

@@ -6,8 +6,8 @@
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
 #include "SETTING/VW/OVSettingChoiceCell.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/NavigationItem.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Views/NavigationItem.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 void OVApplicationRegionUpdateController::viewDidLoad() {

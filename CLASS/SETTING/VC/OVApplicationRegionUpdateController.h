@@ -5,7 +5,7 @@
 
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
-#include "UIKit/BarButtonItem.h"
+#include "UIKit/Views/BarButtonItem.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/ROOT/OVApplicationHandler.h"
 #include "SETTING/VW/OVSettingChoiceCell.h"
-#include "UIKit/NavigationItem.h"
+#include "UIKit/Views/NavigationItem.h"
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"

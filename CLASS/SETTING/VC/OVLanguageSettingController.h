@@ -4,7 +4,7 @@
 // signed-in user). Reached by the "/app/language" route; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
-#include "UIKit/BarButtonItem.h"
+#include "UIKit/Views/BarButtonItem.h"
 
 #include <boost/json/array.hpp>
 

@@ -1,9 +1,9 @@
 #include "SETTING/VW/OVSettingChoiceCell.h"
 
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Font.h"
-#include "UIKit/Label.h"
-#include "UIKit/ReusableView.h"
+#include "UIKit/Text/Font.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Lists/ReusableView.h"
 
 namespace {
 constexpr const char* kIdentifier = "OVSettingChoiceCell";

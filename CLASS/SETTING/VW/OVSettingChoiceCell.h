@@ -2,8 +2,8 @@
 // The rows of the settings lists that pick one entry (languages, regions): a plain one-line cell
 // in the theme's colours with a check mark on the picked row. Main thread only.
 
-#include "UIKit/TableView.h"
-#include "UIKit/TableViewCell.h"
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Lists/TableViewCell.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // was given to share. The feature's own screen replaces this body; callers set the three values
 // and present it. Main thread only.
 
-#include "UIKit/Image.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <string>
 

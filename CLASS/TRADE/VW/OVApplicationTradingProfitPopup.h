@@ -3,7 +3,7 @@
 // is the position it shows; showing one records it with its screen. Main thread.
 
 #include "TRADE/ML/OVTradePositionModel.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <memory>
 #include <vector>

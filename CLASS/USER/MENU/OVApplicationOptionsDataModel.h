@@ -3,7 +3,7 @@
 // (a picture, or an address loaded when no picture is set) and what choosing the row does. A
 // plain record; main thread.
 
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <functional>
 #include <memory>

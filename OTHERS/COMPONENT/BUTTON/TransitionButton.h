@@ -5,9 +5,9 @@
 // the caller's completion. The spinner is a view here, since our animations run on views.
 // Main thread only.
 
-#include "UIKit/Animation.h"
-#include "UIKit/Button.h"
-#include "UIKit/Layer.h"
+#include "UIKit/Animation/Animation.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Drawing/Layer.h"
 
 #include <functional>
 #include <memory>

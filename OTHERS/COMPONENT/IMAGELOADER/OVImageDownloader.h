@@ -6,7 +6,7 @@
 // (the fetch ends) and gives no image. Completions run on the main queue.
 // Main thread for calls; thread-safe settings.
 
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 #include "UTIL/QDLNetWorkManager/QDLURLSessionTask.h"
 
 #include <atomic>

@@ -2,8 +2,8 @@
 
 #include "CATEGORY/UILabel+Category.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Animation.h"
-#include "UIKit/Shake.h"
+#include "UIKit/Animation/Animation.h"
+#include "UIKit/Animation/Shake.h"
 
 std::shared_ptr<InputAnimationView> InputAnimationView::create(const ui::Rect& frame) {
   auto view = std::make_shared<InputAnimationView>();

@@ -4,9 +4,9 @@
 // empty field. A caller flags a wrong value with a red underline and a shake; the next keystroke
 // clears it. Made by create(), which builds the parts once owned. Main thread only.
 
-#include "UIKit/Label.h"
-#include "UIKit/TextField.h"
-#include "UIKit/View.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/TextField.h"
+#include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>

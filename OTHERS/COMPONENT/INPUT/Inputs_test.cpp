@@ -2,9 +2,9 @@
 #include "COMPONENT/INPUT/OVActionDisabledInput.h"
 
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/EditMenu.h"
-#include "UIKit/Pasteboard.h"
-#include "UIKit/Window.h"
+#include "UIKit/Text/EditMenu.h"
+#include "UIKit/Text/Pasteboard.h"
+#include "UIKit/Application/Window.h"
 #include "support/ControllerTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "COMPONENT/INPUT/OVActionDisabledInput.h"
 
-#include "UIKit/EditMenu.h"
+#include "UIKit/Text/EditMenu.h"
 
 bool OVActionDisabledInput::canPerformAction(const std::string&) const {
   ui::EditMenu::shared().hide();

@@ -3,7 +3,7 @@
 // menu action are refused and a showing menu is hidden. The emoji variant opens on the emoji
 // keyboard when the user has one. Main thread only.
 
-#include "UIKit/TextField.h"
+#include "UIKit/Views/TextField.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // over a view whose content is missing. Ready-made states for loading, empty, failed and network
 // error lists. A plain value object held by shared_ptr; main thread only.
 
-#include "UIKit/AttributedString.h"
+#include "UIKit/Text/AttributedString.h"
 
 #include <functional>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 
 #include <algorithm>
 

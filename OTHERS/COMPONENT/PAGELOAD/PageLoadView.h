@@ -4,10 +4,10 @@
 // (UIView+PageLoad.h); the host owns it until it is dismissed. Main thread only.
 
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
-#include "UIKit/Button.h"
-#include "UIKit/ImageView.h"
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // application's bar colours, light status bar, no tool bar; the pictures come through the shared
 // image downloader. A class operation only; main thread only.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <cstddef>
 #include <string>

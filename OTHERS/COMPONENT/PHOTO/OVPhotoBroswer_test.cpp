@@ -5,7 +5,7 @@
 #include "Photos/PhotoBrowserController.h"
 #include "Photos/PhotoNavigationController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/StatusBar.h"
+#include "UIKit/Views/StatusBar.h"
 #include "support/ControllerTesting.h"
 #include "support/OneShotHttpServer.h"
 #include "support/TemporaryDataRoot.h"

@@ -1,7 +1,7 @@
 #include "COMPONENT/PICKER/OVDatePicker.h"
 
 #include "Foundation/Calendar.h"
-#include "UIKit/DatePicker.h"
+#include "UIKit/Views/DatePicker.h"
 
 void OVDatePicker::setUp() {
   ui::DatePickerView::setUp();

@@ -4,7 +4,7 @@
 // selected, earliest and latest dates, automatic selection, the style's language and the result
 // block, then show it. Made by create(). Main thread only.
 
-#include "UIKit/DatePickerView.h"
+#include "UIKit/Views/DatePickerView.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "COMPONENT/SCROLL/OVApplicationFullScreenGestureView.h"
 
-#include "UIKit/FullScreenPopGesture.h"
+#include "UIKit/Controllers/FullScreenPopGesture.h"
 
 bool OVApplicationFullScreenGestureView::gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(
     ui::GestureRecognizer&, ui::GestureRecognizer& other) {

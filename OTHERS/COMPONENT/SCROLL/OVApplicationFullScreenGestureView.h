@@ -3,7 +3,7 @@
 // the start, a rightward swipe goes back instead of paging. The paged container's page lists sit in
 // one. Main thread only.
 
-#include "UIKit/ScrollView.h"
+#include "UIKit/Views/ScrollView.h"
 
 class OVApplicationFullScreenGestureView : public ui::ScrollView {
  public:

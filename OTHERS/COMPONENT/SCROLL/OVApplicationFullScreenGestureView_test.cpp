@@ -1,6 +1,6 @@
 #include "COMPONENT/SCROLL/OVApplicationFullScreenGestureView.h"
 
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 

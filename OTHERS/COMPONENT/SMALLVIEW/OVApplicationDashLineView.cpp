@@ -1,6 +1,6 @@
 #include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 
-#include "UIKit/Canvas.h"
+#include "UIKit/Drawing/Canvas.h"
 
 OVApplicationDashLineView::OVApplicationDashLineView(const ui::Rect& frame) : ui::View(frame) {}
 

@@ -3,8 +3,8 @@
 // a column of dashes as wide as the view, centred on its left edge. It draws once it has a size
 // and again whenever its size changes. Main thread only.
 
-#include "UIKit/Layer.h"
-#include "UIKit/View.h"
+#include "UIKit/Drawing/Layer.h"
+#include "UIKit/Views/View.h"
 
 #include <cstdint>
 #include <memory>

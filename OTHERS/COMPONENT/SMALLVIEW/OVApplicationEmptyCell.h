@@ -3,8 +3,8 @@
 // centred in the cell. The table owns it. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewCell.h"
-#include "UIKit/ImageView.h"
-#include "UIKit/Label.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
 
 class OVApplicationEmptyCell : public OVApplicationBaseTableViewCell {
  public:

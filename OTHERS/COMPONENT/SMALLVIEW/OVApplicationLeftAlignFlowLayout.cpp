@@ -1,6 +1,6 @@
 #include "COMPONENT/SMALLVIEW/OVApplicationLeftAlignFlowLayout.h"
 
-#include "UIKit/CollectionView.h"
+#include "UIKit/Lists/CollectionView.h"
 
 void leftAlignFrameWithSectionInset(ui::CollectionViewLayoutAttributes& attributes, const ui::EdgeInsets& inset) {
   attributes.frame.origin.x = inset.left;

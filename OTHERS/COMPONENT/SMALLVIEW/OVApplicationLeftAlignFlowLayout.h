@@ -4,7 +4,7 @@
 // Each item's place derives from its predecessor's, back to the section's first: meant for short
 // tag lists. Main thread only.
 
-#include "UIKit/CollectionViewFlowLayout.h"
+#include "UIKit/Lists/CollectionViewFlowLayout.h"
 
 // Moves the frame's left edge to the inset's left.
 void leftAlignFrameWithSectionInset(ui::CollectionViewLayoutAttributes& attributes, const ui::EdgeInsets& inset);

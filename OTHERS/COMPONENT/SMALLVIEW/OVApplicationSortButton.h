@@ -3,7 +3,7 @@
 // matching arrow and reports the new state. Which of 1 and 2 ascends is the screen's choice.
 // Main thread only.
 
-#include "UIKit/Button.h"
+#include "UIKit/Views/Button.h"
 
 #include <cstdint>
 #include <functional>

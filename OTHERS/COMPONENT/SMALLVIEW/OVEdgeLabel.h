@@ -2,7 +2,7 @@
 // A label with room around its text: the insets pad the text on every side, so the fitted size is
 // the text's size plus the insets. Main thread only.
 
-#include "UIKit/Label.h"
+#include "UIKit/Views/Label.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // A refresh icon button that turns into a grey spinner while a refresh runs. Main thread only.
 
-#include "UIKit/ActivityIndicatorView.h"
-#include "UIKit/Button.h"
-#include "UIKit/ImageView.h"
+#include "UIKit/Views/ActivityIndicatorView.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 #include "COMPONENT/SMALLVIEW/OVApplicationSortButton.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/SMALLVIEW/OVRefreshButton.h"
-#include "UIKit/CollectionView.h"
-#include "UIKit/CollectionViewCell.h"
-#include "UIKit/CollectionViewProtocols.h"
+#include "UIKit/Lists/CollectionView.h"
+#include "UIKit/Lists/CollectionViewCell.h"
+#include "UIKit/Lists/CollectionViewProtocols.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 // image setters move things. The spaced variant keeps a gap instead of a share; the image variant
 // adds a small tappable image after the caption and after the figure. Main thread only.
 
-#include "UIKit/ImageView.h"
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/View.h"
 
 #include <cstdint>
 #include <functional>

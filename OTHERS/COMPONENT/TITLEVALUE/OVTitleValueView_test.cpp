@@ -1,6 +1,6 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 
-#include "UIKit/Image.h"
+#include "UIKit/Drawing/Image.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
 

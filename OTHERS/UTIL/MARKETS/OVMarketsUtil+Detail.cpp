@@ -3,7 +3,7 @@
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 void OVMarketsUtil::pushQuotationDetailWithParams(const boost::json::object& params) {

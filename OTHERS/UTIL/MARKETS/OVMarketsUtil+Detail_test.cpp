@@ -2,7 +2,7 @@
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include "support/ControllerTesting.h"

@@ -2,7 +2,7 @@
 
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 
 #include <sys/utsname.h>
 

@@ -1,6 +1,6 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
-#include "UIKit/Screen.h"
+#include "UIKit/Application/Screen.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>

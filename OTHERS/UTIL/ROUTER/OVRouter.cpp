@@ -7,9 +7,9 @@
 #include "Foundation/JsonText.h"
 #include "Foundation/Log.h"
 #include "Foundation/ModelMapping.h"
-#include "UIKit/Application.h"
-#include "UIKit/TabBarController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Application/Window.h"
 #include "UTIL/ROUTER/UIViewController+QDRouterLeftItem.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "Foundation/URLComponents.h"
 #include "Foundation/URLPatternRegistry.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/ViewController.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterItem.h"
 

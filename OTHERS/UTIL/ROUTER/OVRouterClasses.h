@@ -4,7 +4,7 @@
 // (`routerParameters()`), or builds itself from the query (`instanceWithParms`); no other key
 // reaches it. Filled once at start-up (OVRouterClassList); main thread only.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 #include "UTIL/ROUTER/OVRouterOpenInterceptor.h"
 
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "Foundation/PercentEncoding.h"
 #include "Foundation/URLPatternRegistry.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "support/ControllerTesting.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDataRoot.h"

@@ -1,7 +1,7 @@
 #include "UTIL/ROUTER/UIViewController+QDRouterLeftItem.h"
 
-#include "UIKit/BarButtonItem.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Views/BarButtonItem.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 void qdl_addLeftCloseBarButtonForPresentinNavigation(ui::ViewController& controller) {
   ui::NavigationController* navigation = controller.navigationController();

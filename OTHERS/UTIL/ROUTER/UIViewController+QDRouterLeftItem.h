@@ -2,7 +2,7 @@
 // The close button of a screen that the router presented in a navigation container of its own.
 // Main thread only.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 // Gives the screen's navigation item a "Done" left button that dismisses the container; only
 // when that container was presented.

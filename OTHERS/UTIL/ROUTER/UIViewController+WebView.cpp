@@ -2,7 +2,7 @@
 
 #include "USER/VC/OVApplicationLogInController.h"
 
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 void jumpToLoginControllerAndCloseBlock(ui::ViewController& controller, std::function<void()> closeBlock) {
   auto* navigation = controller.navigationController();

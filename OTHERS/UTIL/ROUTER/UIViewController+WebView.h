@@ -3,7 +3,7 @@
 // screen goes away, whether the user logged in or backed out (web pages learn of it through the
 // script bridge). Main thread only.
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
-#include "UIKit/ApplicationNotifications.h"
+#include "UIKit/Application/ApplicationNotifications.h"
 
 #include <algorithm>
 #include <mutex>

@@ -5,7 +5,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 #include "Foundation/Dispatch.h"
-#include "UIKit/ProgressHUD.h"
+#include "UIKit/Views/ProgressHUD.h"
 #include "WebImage/ImageCache.h"
 
 namespace {

@@ -5,9 +5,9 @@
 // the "uploadType" text. Class operations only, no state; main thread only.
 
 #include "Photos/PhotoPicker.h"
-#include "UIKit/Image.h"
-#include "UIKit/View.h"
-#include "UIKit/ViewController.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Views/View.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
-#include "UIKit/Application.h"
+#include "UIKit/Application/Application.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "UTIL/VERSION/OVApplicationVersionModel.h"
 
-#include "UIKit/Button.h"
-#include "UIKit/ImageView.h"
-#include "UIKit/Label.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
 
 #include <functional>
 #include <memory>

@@ -6,7 +6,7 @@
 
 #include "UTIL/VERSION/OVApplicationVersionModel.h"
 
-#include "UIKit/ViewController.h"
+#include "UIKit/Controllers/ViewController.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "support/ControllerTesting.h"
 #include "support/TemporaryDataRoot.h"
 
-#include "UIKit/Application.h"
-#include "UIKit/ProgressHUD.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Views/ProgressHUD.h"
 
 #include "support/ListedPopups.h"
 

@@ -15,7 +15,7 @@
 #include "support/ControllerTesting.h"
 #include "support/TemporaryDataRoot.h"
 
-#include "UIKit/NavigationController.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "WebKit/HeadlessWebEngine.h"
 
 #include <cstdlib>

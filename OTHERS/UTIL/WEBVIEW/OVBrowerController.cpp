@@ -13,8 +13,8 @@
 #include "CATEGORY/NSObject+JSON.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/URLComponents.h"
-#include "UIKit/Application.h"
-#include "UIKit/NavigationController.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Controllers/NavigationController.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/WEBVIEW/OVBrowerMessageHandler.h"
 
-#include "UIKit/ProgressView.h"
+#include "UIKit/Views/ProgressView.h"
 #include "WebKit/WebView.h"
 #include "WebKit/WebViewDelegates.h"
 

@@ -25,8 +25,8 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/ModelMapping.h"
 #include "Photos/PhotoLibrary.h"
-#include "UIKit/BarButtonItem.h"
-#include "UIKit/Button.h"
+#include "UIKit/Views/BarButtonItem.h"
+#include "UIKit/Views/Button.h"
 
 namespace json = boost::json;
 

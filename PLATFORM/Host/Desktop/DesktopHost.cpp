@@ -8,10 +8,10 @@
 #include "Host/Desktop/GLibRunLoopWaiter.h"
 #include "Notifications/Desktop/DesktopNotificationCenter.h"
 #include "Photos/Desktop/FileChooserPhotoPicker.h"
-#include "UIKit/Application.h"
-#include "UIKit/Keyboard.h"
-#include "UIKit/Render.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Text/Keyboard.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Application/Window.h"
 #include "WebKit/Desktop/GtkWebEngine.h"
 
 #include <gtk/gtk.h>

@@ -1,10 +1,10 @@
 #include "Host/Desktop/DesktopHost.h"
 
 #include "Foundation/RunLoop.h"
-#include "UIKit/Application.h"
-#include "UIKit/Button.h"
-#include "UIKit/ViewController.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Application/Window.h"
 
 #include "support/FreshApplication.h"
 

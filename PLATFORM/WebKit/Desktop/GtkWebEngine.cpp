@@ -1,7 +1,7 @@
 #include "WebKit/Desktop/GtkWebEngine.h"
 
 #include "Foundation/Log.h"
-#include "UIKit/Window.h"
+#include "UIKit/Application/Window.h"
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebView.h"
 

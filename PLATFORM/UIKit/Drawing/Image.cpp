@@ -1,0 +1,236 @@
+#include "UIKit/Drawing/Image.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace ui {
+namespace {
+
+std::string& resourceDirectory() {
+  static std::string dir = [] {
+    const char* env = std::getenv("VUVUZ_RESOURCES");
+    return std::string(env ? env : "RESOURCES");
+  }();
+  return dir;
+}
+
+std::shared_ptr<cairo_surface_t> adopt(cairo_surface_t* s) {
+  return std::shared_ptr<cairo_surface_t>(s, cairo_surface_destroy);
+}
+
+// gdk-pixbuf keeps straight RGB(A) bytes; Cairo wants premultiplied native-endian ARGB.
+std::shared_ptr<cairo_surface_t> surfaceFromPixbuf(const GdkPixbuf* pb) {
+  int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+  int channels = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
+  bool alpha = gdk_pixbuf_get_has_alpha(pb);
+  if (w <= 0 || h <= 0 || gdk_pixbuf_get_bits_per_sample(pb) != 8 || channels < 3) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_surface_flush(s);
+  const guint8* src = gdk_pixbuf_read_pixels(pb);
+  unsigned char* dst = cairo_image_surface_get_data(s);
+  int dstStride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    const guint8* p = src + size_t(y) * stride;
+    auto* q = reinterpret_cast<uint32_t*>(dst + size_t(y) * dstStride);
+    for (int x = 0; x < w; ++x, p += channels) {
+      uint32_t a = alpha ? p[3] : 255;
+      uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+      q[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return adopt(s);
+}
+
+// Frames of a GIF, counted from its block structure: gdk-pixbuf's iterator loops forever and
+// composites into one reused buffer, so it cannot say where the loop ends. 0 when malformed.
+size_t gifFrameCount(const std::vector<uint8_t>& d) {
+  if (d.size() < 13 || std::memcmp(d.data(), "GIF8", 4) != 0) return 0;
+  size_t i = 13;
+  if (d[10] & 0x80) i += 3u << ((d[10] & 7) + 1);
+  auto skipSubBlocks = [&] {
+    while (i < d.size() && d[i] != 0) i += d[i] + 1u;
+    ++i;
+  };
+  size_t frames = 0;
+  while (i < d.size()) {
+    uint8_t tag = d[i++];
+    if (tag == 0x3B) break;
+    if (tag == 0x21) {
+      ++i;  // label
+      skipSubBlocks();
+    } else if (tag == 0x2C) {
+      if (i + 9 > d.size()) break;
+      uint8_t flags = d[i + 8];
+      i += 9;
+      if (flags & 0x80) i += 3u << ((flags & 7) + 1);
+      ++i;  // LZW minimum code size
+      skipSubBlocks();
+      ++frames;
+    } else {
+      break;
+    }
+  }
+  return frames;
+}
+
+// gdk-pixbuf's only frame walk takes GTimeVal, deprecated in GLib but not replaced there.
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+std::vector<ImagePtr> framesOf(GdkPixbufAnimation* anim, size_t count, double scale) {
+  std::vector<ImagePtr> frames;
+  if (gdk_pixbuf_animation_is_static_image(anim) || count <= 1) {
+    if (auto s = surfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(anim)))
+      frames.push_back(std::make_shared<Image>(s, scale));
+    return frames;
+  }
+  // Walk the frames on a virtual clock: each step advances by the frame's own delay.
+  GTimeVal t{0, 0};
+  GdkPixbufAnimationIter* it = gdk_pixbuf_animation_get_iter(anim, &t);
+  for (size_t i = 0; i < count; ++i) {
+    if (auto s = surfaceFromPixbuf(gdk_pixbuf_animation_iter_get_pixbuf(it)))
+      frames.push_back(std::make_shared<Image>(s, scale));
+    int delay = gdk_pixbuf_animation_iter_get_delay_time(it);
+    if (delay < 0) break;  // last frame of a non-looping image
+    g_time_val_add(&t, std::max(delay, 1) * 1000L);
+    gdk_pixbuf_animation_iter_advance(it, &t);
+  }
+  g_object_unref(it);
+  return frames;
+}
+G_GNUC_END_IGNORE_DEPRECATIONS
+
+GdkPixbufAnimation* animationFromBytes(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return nullptr;
+  GInputStream* in = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
+  GError* error = nullptr;
+  GdkPixbufAnimation* anim = gdk_pixbuf_animation_new_from_stream(in, nullptr, &error);
+  if (error) g_error_free(error);
+  g_object_unref(in);
+  return anim;
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+Image::Image(std::shared_ptr<cairo_surface_t> surface, double scale)
+    : surface_(std::move(surface)), scale_(scale > 0 ? scale : 1) {}
+
+ImagePtr Image::fromData(const std::vector<uint8_t>& bytes, double scale) {
+  GInputStream* in = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
+  GError* error = nullptr;
+  GdkPixbuf* pb = bytes.empty() ? nullptr : gdk_pixbuf_new_from_stream(in, nullptr, &error);
+  if (error) g_error_free(error);
+  g_object_unref(in);
+  if (!pb) return nullptr;
+  // Camera JPEGs carry their orientation as a tag; show them upright.
+  GdkPixbuf* upright = gdk_pixbuf_apply_embedded_orientation(pb);
+  g_object_unref(pb);
+  if (!upright) return nullptr;
+  auto s = surfaceFromPixbuf(upright);
+  g_object_unref(upright);
+  return s ? std::make_shared<Image>(s, scale) : nullptr;
+}
+
+ImagePtr Image::fromFile(const std::string& path, double scale) { return fromData(readFile(path), scale); }
+
+std::vector<ImagePtr> Image::framesFromData(const std::vector<uint8_t>& bytes, double scale) {
+  GdkPixbufAnimation* anim = animationFromBytes(bytes);
+  if (!anim) return {};
+  auto frames = framesOf(anim, gifFrameCount(bytes), scale);
+  g_object_unref(anim);
+  return frames;
+}
+
+std::vector<ImagePtr> Image::framesFromFile(const std::string& path, double scale) {
+  return framesFromData(readFile(path), scale);
+}
+
+void Image::setResourceDirectory(const std::string& dir) { resourceDirectory() = dir; }
+
+ImagePtr Image::named(const std::string& name) {
+  if (name.empty() || name.find("..") != std::string::npos) return nullptr;
+  namespace fs = std::filesystem;
+  fs::path base = fs::path(resourceDirectory());
+  const std::pair<const char*, double> variants[] = {{"@3x.png", 3}, {"@2x.png", 2}, {".png", 1}, {"", 1}};
+  for (auto [suffix, scale] : variants) {
+    fs::path p = base / (name + suffix);
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return fromFile(p.string(), scale);
+  }
+  return nullptr;
+}
+
+ImagePtr Image::fromSurface(cairo_surface_t* surface, double scale) {
+  if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return std::make_shared<Image>(adopt(cairo_surface_reference(surface)), scale);
+}
+
+ImagePtr Image::filled(Size size, Color color, double scale) {
+  int w = std::max(1, int(std::lround(size.width * scale))), h = std::max(1, int(std::lround(size.height * scale)));
+  auto s = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  cairo_t* cr = cairo_create(s.get());
+  cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return std::make_shared<Image>(s, scale);
+}
+
+ImagePtr Image::resizableWithCapInsets(EdgeInsets caps, ImageResizingMode mode) const {
+  auto copy = std::make_shared<Image>(*this);
+  copy->caps_ = caps;
+  copy->resizing_ = mode;
+  return copy;
+}
+
+ImagePtr Image::withRenderingMode(ImageRenderingMode mode) const {
+  auto copy = std::make_shared<Image>(*this);
+  copy->rendering_ = mode;
+  return copy;
+}
+
+ImagePtr Image::tinted(Color tint) const {
+  auto s = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth(), pixelHeight()));
+  cairo_t* cr = cairo_create(s.get());
+  cairo_set_source_rgba(cr, tint.red, tint.green, tint.blue, tint.alpha);
+  cairo_mask_surface(cr, surface_.get(), 0, 0);
+  cairo_destroy(cr);
+  auto img = std::make_shared<Image>(s, scale_);
+  img->caps_ = caps_;
+  img->resizing_ = resizing_;
+  img->rendering_ = ImageRenderingMode::AlwaysOriginal;
+  return img;
+}
+
+int Image::pixelWidth() const { return cairo_image_surface_get_width(surface_.get()); }
+int Image::pixelHeight() const { return cairo_image_surface_get_height(surface_.get()); }
+
+uint32_t Image::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return 0;
+  cairo_surface_flush(surface_.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+  uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(y) * cairo_image_surface_get_stride(surface_.get()))[x];
+  uint32_t a = v >> 24;
+  if (a == 0) return 0;
+  auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return a << 24 | un(v >> 16 & 255) << 16 | un(v >> 8 & 255) << 8 | un(v & 255);
+}
+
+bool Image::writePng(const std::string& path) const {
+  return cairo_surface_write_to_png(surface_.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace ui

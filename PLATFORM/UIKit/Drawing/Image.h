@@ -1,0 +1,72 @@
+#pragma once
+// A decoded bitmap with its scale (pixels per point), optional resizable caps and template
+// rendering. Decoding is gdk-pixbuf (PNG, JPEG, GIF and what else it loads); the pixels live in
+// a Cairo image surface shared by the variants made from one decode. Immutable once made, so
+// any thread may read it; held by shared_ptr<const Image>.
+
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Drawing/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui {
+
+class Image;
+using ImagePtr = std::shared_ptr<const Image>;
+
+enum class ImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
+enum class ImageResizingMode { Tile, Stretch };
+
+class Image {
+ public:
+  // Creation -----------------------------------------------------------------------------
+  // Nothing when the file is missing or not an image (outside input: never a throw).
+  static ImagePtr fromFile(const std::string& path, double scale = 1);
+  static ImagePtr fromData(const std::vector<uint8_t>& bytes, double scale = 1);
+  // Every frame of an animated image (one for a still image, none when undecodable).
+  static std::vector<ImagePtr> framesFromFile(const std::string& path, double scale = 1);
+  static std::vector<ImagePtr> framesFromData(const std::vector<uint8_t>& bytes, double scale = 1);
+  // A bundle image: "<dir>/<name>@3x.png", "@2x", then plain, in the resource folder.
+  static ImagePtr named(const std::string& name);
+  static void setResourceDirectory(const std::string& dir);
+  // Takes a reference on an ARGB32 surface (premultiplied, as Cairo keeps it).
+  static ImagePtr fromSurface(cairo_surface_t* surface, double scale = 1);
+  // A solid image (placeholders, background images made from a colour).
+  static ImagePtr filled(Size size, Color color, double scale = 1);
+
+  // Variants sharing the pixels --------------------------------------------------------
+  ImagePtr resizableWithCapInsets(EdgeInsets caps, ImageResizingMode mode = ImageResizingMode::Stretch) const;
+  ImagePtr withRenderingMode(ImageRenderingMode mode) const;
+  // A new bitmap with every pixel's colour replaced by `tint`, alpha kept.
+  ImagePtr tinted(Color tint) const;
+
+  // Reading ------------------------------------------------------------------------------
+  Size size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
+  double scale() const { return scale_; }
+  int pixelWidth() const;
+  int pixelHeight() const;
+  const EdgeInsets& capInsets() const { return caps_; }
+  bool isResizable() const { return caps_ != EdgeInsets{}; }
+  ImageResizingMode resizingMode() const { return resizing_; }
+  ImageRenderingMode renderingMode() const { return rendering_; }
+  cairo_surface_t* surface() const { return surface_.get(); }
+  // Non-premultiplied 0xAARRGGBB of one pixel (tests and colour picking).
+  uint32_t pixel(int x, int y) const;
+  bool writePng(const std::string& path) const;
+
+  explicit Image(std::shared_ptr<cairo_surface_t> surface, double scale);
+
+ private:
+  std::shared_ptr<cairo_surface_t> surface_;
+  double scale_ = 1;
+  EdgeInsets caps_;
+  ImageResizingMode resizing_ = ImageResizingMode::Stretch;
+  ImageRenderingMode rendering_ = ImageRenderingMode::Automatic;
+};
+
+}  // namespace ui

@@ -1,0 +1,118 @@
+#include "UIKit/Drawing/Canvas.h"
+#include "UIKit/Drawing/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace ui;
+
+namespace {
+
+// Two 1x1 frames, red then blue, looping forever.
+const std::vector<uint8_t> kTwoFrameGif = {
+    'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,     // screen, 2-entry palette
+    0xFF, 0, 0, 0, 0, 0xFF,                                     // red, blue
+    0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
+    0x21, 0xF9, 4, 0, 10, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+    0x21, 0xF9, 4, 0, 10, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 0x01, 0,
+    0x3B};
+
+std::string tempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+// A surface to draw into and read back.
+struct Target {
+  cairo_surface_t* surface;
+  cairo_t* cr;
+  Target(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {}
+  ~Target() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  uint32_t at(int x, int y) { return Image::fromSurface(surface)->pixel(x, y); }
+};
+
+}  // namespace
+
+TEST(Image, DecodesPngWithScaleAndRejectsGarbage) {
+  auto written = Image::filled({4, 2}, Color::rgb255(10, 200, 30), 2);
+  std::string path = tempPath("vuvuz_image_test.png");
+  ASSERT_TRUE(written->writePng(path));
+  auto read = Image::fromFile(path, 2);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->pixelWidth(), 8);
+  EXPECT_EQ(read->size(), (Size{4, 2}));
+  EXPECT_EQ(read->pixel(3, 1), 0xFF0AC81Eu);
+
+  EXPECT_FALSE(Image::fromFile(tempPath("vuvuz_missing.png")));
+  EXPECT_FALSE(Image::fromData({'n', 'o', 't', ' ', 'p', 'n', 'g'}));
+  EXPECT_FALSE(Image::fromData({}));
+  EXPECT_TRUE(Image::framesFromData({1, 2, 3}).empty());
+  std::filesystem::remove(path);
+}
+
+TEST(Image, GifGivesEachFrameOnce) {
+  auto frames = Image::framesFromData(kTwoFrameGif);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0]->pixel(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(frames[1]->pixel(0, 0), 0xFF0000FFu);
+  EXPECT_TRUE(Image::fromData(kTwoFrameGif));  // a still decode takes the first frame
+}
+
+TEST(Image, ResizableCapsKeepTheirSizeWhenStretched) {
+  // 6x6 image: a 2-point red frame around a white middle.
+  auto red = Image::filled({6, 6}, Color::rgba(1, 0, 0));
+  Target src(6, 6);
+  cairo_set_source_surface(src.cr, red->surface(), 0, 0);
+  cairo_paint(src.cr);
+  cairo_set_source_rgb(src.cr, 1, 1, 1);
+  cairo_rectangle(src.cr, 2, 2, 2, 2);
+  cairo_fill(src.cr);
+  auto framed = Image::fromSurface(src.surface)->resizableWithCapInsets({2, 2, 2, 2});
+
+  Target dst(30, 10);
+  Canvas canvas(dst.cr);
+  canvas.drawImage(*framed, {0, 0, 30, 10});
+  EXPECT_EQ(dst.at(1, 5), 0xFFFF0000u);   // left cap stays red
+  EXPECT_EQ(dst.at(15, 5), 0xFFFFFFFFu);  // middle stretched white
+  EXPECT_EQ(dst.at(28, 5), 0xFFFF0000u);  // right cap
+  EXPECT_EQ(dst.at(15, 0), 0xFFFF0000u);  // top edge stretched
+}
+
+TEST(Image, TemplateImagesPaintInTheTintOnlyWhereOpaque) {
+  Target src(2, 1);
+  cairo_set_source_rgba(src.cr, 0, 0, 0, 1);
+  cairo_rectangle(src.cr, 0, 0, 1, 1);
+  cairo_fill(src.cr);
+  auto glyph = Image::fromSurface(src.surface)->withRenderingMode(ImageRenderingMode::AlwaysTemplate);
+  Color tint = Color::rgba(0, 0, 1);
+
+  Target dst(2, 1);
+  Canvas canvas(dst.cr);
+  canvas.drawImage(*glyph, {0, 0, 2, 1}, &tint);
+  EXPECT_EQ(dst.at(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(dst.at(1, 0), 0u);
+
+  // An original image ignores the tint.
+  Target plain(2, 1);
+  Canvas c2(plain.cr);
+  c2.drawImage(*glyph->withRenderingMode(ImageRenderingMode::AlwaysOriginal), {0, 0, 2, 1}, &tint);
+  EXPECT_EQ(plain.at(0, 0), 0xFF000000u);
+}
+
+TEST(Image, NamedLooksUpScaleVariantsAndRefusesEscapes) {
+  auto dir = std::filesystem::temp_directory_path() / "vuvuz_image_named";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(Image::filled({3, 3}, Color::black(), 2)->writePng((dir / "icon@2x.png").string()));
+  Image::setResourceDirectory(dir.string());
+  auto icon = Image::named("icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->scale(), 2);
+  EXPECT_EQ(icon->size(), (Size{3, 3}));
+  EXPECT_FALSE(Image::named("missing"));
+  EXPECT_FALSE(Image::named("../etc/passwd"));
+  std::filesystem::remove_all(dir);
+}

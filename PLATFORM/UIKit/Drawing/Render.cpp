@@ -1,0 +1,141 @@
+#include "UIKit/Drawing/Render.h"
+
+#include "UIKit/Drawing/Canvas.h"
+#include "UIKit/Views/View.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+void drawShadow(Canvas& canvas, const View& v) {
+  const View::Shadow& s = v.shadow();
+  if (s.opacity <= 0 || s.color.isClear()) return;
+  Path shape = s.path ? *s.path : v.outline();
+  canvas.save();
+  canvas.translate(s.offset.width, s.offset.height);
+  // A few widening passes of falling strength stand in for a blur of the given radius.
+  int passes = s.radius > 0 ? 4 : 1;
+  cairo_t* cr = canvas.cairo();
+  for (int i = passes; i >= 1; --i) {
+    double spread = s.radius * i / passes;
+    cairo_new_path(cr);
+    shape.addTo(cr);
+    cairo_set_source_rgba(cr, s.color.red, s.color.green, s.color.blue, s.color.alpha * s.opacity / passes);
+    if (spread > 0) {
+      cairo_set_line_width(cr, spread);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_fill_preserve(cr);
+      cairo_stroke(cr);
+    } else {
+      cairo_fill(cr);
+    }
+  }
+  canvas.restore();
+}
+
+void drawLayers(Canvas& canvas, const View& v) {
+  for (auto& layer : v.sublayers()) {
+    if (layer->isHidden() || layer->opacity() <= 0) continue;
+    Rect f = layer->frame().isEmpty() ? v.bounds() : layer->frame();
+    canvas.save();
+    canvas.translate(f.origin.x, f.origin.y);
+    bool group = layer->opacity() < 1;
+    if (group) cairo_push_group(canvas.cairo());
+    layer->draw(canvas, f.size);
+    if (group) {
+      cairo_pop_group_to_source(canvas.cairo());
+      cairo_paint_with_alpha(canvas.cairo(), layer->opacity());
+    }
+    canvas.restore();
+  }
+}
+
+// The mask's path, in the mask's frame, limits everything the view draws until drawTree restores.
+void clipToMask(Canvas& canvas, const View& v) {
+  const auto& mask = v.maskLayer();
+  if (!mask) return;
+  Rect f = mask->frame().isEmpty() ? v.bounds() : mask->frame();
+  canvas.clip(mask->path().transformed(AffineTransform::translation(f.origin.x, f.origin.y)));
+}
+
+void drawTree(Canvas& canvas, View& v, bool root) {
+  // Animated views draw where their animation has them now, not at their model values.
+  double alpha = v.presentationAlpha();
+  if (v.isHidden() || alpha <= 0) return;
+  cairo_t* cr = canvas.cairo();
+  canvas.save();
+  const Rect b = v.presentationBounds();
+  if (!root) {
+    Point center = v.presentationCenter();
+    canvas.translate(center.x, center.y);
+    canvas.concat(v.presentationTransform());
+    canvas.translate(-b.size.width / 2, -b.size.height / 2);
+  }
+  canvas.translate(-b.origin.x, -b.origin.y);
+  bool group = alpha < 1;
+  if (group) cairo_push_group(cr);
+
+  clipToMask(canvas, v);
+  drawShadow(canvas, v);
+  Path outline = v.hasAnimations() ? Path::roundedRect(b, v.cornerRadius(), v.maskedCorners()) : v.outline();
+  Color background = v.presentationBackgroundColor();
+  if (!background.isClear()) {
+    canvas.setFillColor(background);
+    canvas.fill(outline);
+  }
+  canvas.save();
+  if (v.clipsToBounds()) canvas.clip(outline);
+  v.draw(canvas, b);
+  drawLayers(canvas, v);
+  for (auto& child : std::vector<ViewPtr>(v.subviews())) drawTree(canvas, *child, false);
+  canvas.restore();
+  if (v.borderWidth() > 0 && !v.borderColor().isClear()) {
+    // The border lies inside the bounds, over the content.
+    double w = v.borderWidth();
+    Rect inner = b.inset({w / 2, w / 2, w / 2, w / 2});
+    canvas.setStrokeColor(v.borderColor());
+    canvas.setLineWidth(w);
+    canvas.setLineDash({});
+    canvas.stroke(Path::roundedRect(inner, std::max(0.0, v.cornerRadius() - w / 2), v.maskedCorners()));
+  }
+
+  if (group) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  canvas.restore();
+}
+
+}  // namespace
+
+void drawViewTree(View& view, cairo_t* cr) {
+  view.layoutIfNeeded();
+  Canvas canvas(cr);
+  drawTree(canvas, view, true);
+  view.markSubtreeDisplayed();
+}
+
+ImagePtr renderView(View& view, double scale) {
+  view.layoutIfNeeded();
+  Size size = view.bounds().size;
+  int w = int(std::ceil(size.width * scale - 1e-6)), h = int(std::ceil(size.height * scale - 1e-6));
+  if (w <= 0 || h <= 0 || scale <= 0) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, scale, scale);
+  drawViewTree(view, cr);
+  cairo_destroy(cr);
+  auto image = Image::fromSurface(surface, scale);
+  cairo_surface_destroy(surface);
+  return image;
+}
+
+bool renderViewToPng(View& view, const std::string& path, double scale) {
+  auto image = renderView(view, scale);
+  return image && image->writePng(path);
+}
+
+}  // namespace ui

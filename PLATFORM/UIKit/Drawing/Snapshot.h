@@ -1,0 +1,21 @@
+#pragma once
+// Pictures of views in memory: the whole bounds, or one rectangle of them, at a chosen scale
+// (the main screen's when none is given). Share posters and group avatars are composed from
+// these. Drawn by the view renderer, so they show what a screen would. Main thread only.
+
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Drawing/Image.h"
+
+#include <optional>
+
+namespace ui {
+
+class View;
+
+// The view's bounds; nothing for an empty view.
+ImagePtr snapshot(View& view, std::optional<double> scale = std::nullopt);
+// `rect` in the view's bounds coordinates, transparent where the view does not reach; nothing
+// for an empty rectangle or a bad scale.
+ImagePtr screenshotWithRect(View& view, const Rect& rect, std::optional<double> scale = std::nullopt);
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+#include "UIKit/Lists/PagingListContainerView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+std::shared_ptr<PagingListContainerView> PagingListContainerView::create(std::shared_ptr<ScrollView> pages,
+                                                                         CountProvider count, ListProvider list) {
+  auto view = std::make_shared<PagingListContainerView>();
+  view->pages_ = pages ? std::move(pages) : std::make_shared<ScrollView>();
+  view->count_ = std::move(count);
+  view->list_ = std::move(list);
+  view->pages_->setPagingEnabled(true);
+  view->pages_->setShowsHorizontalScrollIndicator(false);
+  view->pages_->setDelegate(std::static_pointer_cast<ScrollViewDelegate>(view));
+  view->addSubview(view->pages_);
+  return view;
+}
+
+void PagingListContainerView::reloadData() {
+  setNeedsLayout();
+  if (count_ && count_() > 0) loadList(std::clamp<int64_t>(current_, 0, count_() - 1));
+}
+
+void PagingListContainerView::loadList(int64_t index) {
+  if (loaded_.count(index) || !list_) return;
+  auto list = list_(index);
+  if (!list) return;
+  loaded_[index] = list;
+  if (auto v = list->listView()) {
+    v->setFrame({{bounds().width() * double(index), 0}, bounds().size});
+    pages_->addSubview(v);
+  }
+  if (didLoadList) didLoadList(*list);
+}
+
+void PagingListContainerView::didClickSelectedItemAtIndex(int64_t index) {
+  const int64_t count = count_ ? count_() : 0;
+  if (index < 0 || index >= count) return;
+  current_ = index;
+  loadList(index);
+  pages_->setContentOffset({bounds().width() * double(index), 0}, false);
+}
+
+void PagingListContainerView::layoutSubviews() {
+  View::layoutSubviews();
+  pages_->setFrame(bounds());
+  const int64_t count = count_ ? count_() : 0;
+  pages_->setContentSize({bounds().width() * double(count), bounds().height()});
+  for (auto& [index, list] : loaded_)
+    if (auto v = list->listView()) v->setFrame({{bounds().width() * double(index), 0}, bounds().size});
+  pages_->setContentOffset({bounds().width() * double(current_), 0}, false);
+}
+
+void PagingListContainerView::scrollViewDidEndDecelerating(ScrollView& scrollView) {
+  if (bounds().width() <= 0) return;
+  const int64_t index = int64_t(std::lround(scrollView.contentOffset().x / bounds().width()));
+  if (index == current_) return;
+  current_ = index;
+  loadList(index);
+  if (didScrollToIndex) didScrollToIndex(index);
+}
+
+}  // namespace ui

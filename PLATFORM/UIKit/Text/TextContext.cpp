@@ -1,0 +1,62 @@
+#include "UIKit/Text/TextContext.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+namespace ui::textContext {
+namespace {
+
+// The font map and context of one thread, released when the thread ends so font caches do
+// not outlive their users (and leak checkers see a clean exit).
+struct Holder {
+  PangoFontMap* map = nullptr;
+  PangoContext* context = nullptr;
+  ~Holder() {
+    if (context) g_object_unref(context);
+    if (map) {
+      pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
+      g_object_unref(map);
+    }
+  }
+};
+
+Holder& holder() {
+  static thread_local Holder h;
+  return h;
+}
+
+PangoFontMap* fontMap() {
+  Holder& h = holder();
+  if (!h.map) h.map = pango_cairo_font_map_new();
+  return h.map;
+}
+
+}  // namespace
+
+void configure(PangoContext* context) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+}
+
+PangoContext* pango() {
+  Holder& h = holder();
+  if (!h.context) {
+    h.context = pango_font_map_create_context(fontMap());
+    pango_cairo_context_set_resolution(h.context, 72);  // one Pango unit of size per point
+    configure(h.context);
+  }
+  return h.context;
+}
+
+void fontsChanged() {
+  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap()));
+  pango_context_changed(pango());
+}
+
+}  // namespace ui::textContext

@@ -1,0 +1,212 @@
+#include "UIKit/Text/TextLayout.h"
+
+#include "UIKit/Text/TextContext.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+PangoAlignment pangoAlignment(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::Center: return PANGO_ALIGN_CENTER;
+    case TextAlignment::Right: return PANGO_ALIGN_RIGHT;
+    default: return PANGO_ALIGN_LEFT;
+  }
+}
+
+PangoUnderline pangoUnderline(UnderlineStyle u) {
+  switch (u) {
+    case UnderlineStyle::None: return PANGO_UNDERLINE_NONE;
+    case UnderlineStyle::Double: return PANGO_UNDERLINE_DOUBLE;
+    default: return PANGO_UNDERLINE_SINGLE;
+  }
+}
+
+guint16 c16(double v) { return guint16(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
+
+void insert(PangoAttrList* list, PangoAttribute* a, const TextRange& r) {
+  a->start_index = guint(r.location);
+  a->end_index = guint(r.end());
+  pango_attr_list_insert(list, a);
+}
+
+void insertColor(PangoAttrList* list, const Color& c, const TextRange& r,
+                 PangoAttribute* (*make)(guint16, guint16, guint16)) {
+  insert(list, make(c16(c.red), c16(c.green), c16(c.blue)), r);
+}
+
+Size attachmentSize(const TextAttachment& a) {
+  if (a.bounds.size.width > 0 || a.bounds.size.height > 0) return a.bounds.size;
+  return a.image ? a.image->size() : Size{};
+}
+
+// Attachments are Pango shapes; the shape renderer draws their image in place.
+void drawShape(cairo_t* cr, PangoAttrShape* shape, gboolean doPath, gpointer) {
+  if (doPath || !shape->data) return;
+  auto* attachment = static_cast<const TextAttachment*>(shape->data);
+  if (!attachment->image) return;
+  double x, y;
+  cairo_get_current_point(cr, &x, &y);
+  Size s = attachmentSize(*attachment);
+  const Image& img = *attachment->image;
+  cairo_save(cr);
+  cairo_translate(cr, x, y + double(shape->logical_rect.y) / PANGO_SCALE);
+  cairo_scale(cr, s.width / img.pixelWidth(), s.height / img.pixelHeight());
+  cairo_set_source_surface(cr, img.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+gpointer copyAttachment(gconstpointer p) { return new TextAttachment(*static_cast<const TextAttachment*>(p)); }
+void freeAttachment(gpointer p) { delete static_cast<TextAttachment*>(p); }
+
+PangoAttrList* attributesFor(const AttributedString& text, const TextStyle& style) {
+  PangoAttrList* list = pango_attr_list_new();
+  for (const auto& run : text.runs()) {
+    const TextAttributes& a = run.attributes;
+    const TextRange& r = run.range;
+    if (a.font) {
+      PangoFontDescription* d = a.font->newPangoDescription();
+      insert(list, pango_attr_font_desc_new(d), r);
+      pango_font_description_free(d);
+    }
+    if (a.foregroundColor) {
+      insertColor(list, *a.foregroundColor, r, pango_attr_foreground_new);
+      insert(list, pango_attr_foreground_alpha_new(c16(a.foregroundColor->alpha)), r);
+    }
+    if (a.backgroundColor && !a.backgroundColor->isClear()) {
+      insertColor(list, *a.backgroundColor, r, pango_attr_background_new);
+      insert(list, pango_attr_background_alpha_new(c16(a.backgroundColor->alpha)), r);
+    }
+    if (a.underline != UnderlineStyle::None) {
+      insert(list, pango_attr_underline_new(pangoUnderline(a.underline)), r);
+      if (a.underlineColor) insertColor(list, *a.underlineColor, r, pango_attr_underline_color_new);
+    }
+    if (a.strikethrough != UnderlineStyle::None) {
+      insert(list, pango_attr_strikethrough_new(TRUE), r);
+      if (a.strikethroughColor) insertColor(list, *a.strikethroughColor, r, pango_attr_strikethrough_color_new);
+    }
+    if (a.baselineOffset != 0) insert(list, pango_attr_rise_new(int(std::lround(a.baselineOffset * PANGO_SCALE))), r);
+    if (a.kern != 0) insert(list, pango_attr_letter_spacing_new(int(std::lround(a.kern * PANGO_SCALE))), r);
+    if (a.attachment) {
+      Size s = attachmentSize(*a.attachment);
+      // Pango measures from the baseline downwards; the attachment's y moves it up.
+      PangoRectangle rect{0, int(std::lround(-(a.attachment->bounds.origin.y + s.height) * PANGO_SCALE)),
+                          int(std::lround(s.width * PANGO_SCALE)), int(std::lround(s.height * PANGO_SCALE))};
+      insert(list,
+             pango_attr_shape_new_with_data(&rect, &rect, new TextAttachment(*a.attachment), copyAttachment,
+                                            freeAttachment),
+             r);
+    }
+  }
+  (void)style;
+  return list;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, double width) : width_(width) {
+  static thread_local bool shapeRendererSet = false;  // one context per thread
+  PangoContext* context = textContext::pango();
+  if (!shapeRendererSet) {
+    pango_cairo_context_set_shape_renderer(context, drawShape, nullptr, nullptr);
+    shapeRendererSet = true;
+  }
+  layout_ = pango_layout_new(context);
+
+  PangoFontDescription* d = style.font.newPangoDescription();
+  pango_layout_set_font_description(layout_, d);
+  pango_font_description_free(d);
+  pango_layout_set_text(layout_, text.string().c_str(), int(text.length()));
+
+  PangoAttrList* list = attributesFor(text, style);
+  // The label's colour under the runs' own colours (attributes inserted later win).
+  PangoAttribute* fg = pango_attr_foreground_new(c16(style.color.red), c16(style.color.green), c16(style.color.blue));
+  pango_attr_list_insert_before(list, fg);
+  PangoAttribute* fgAlpha = pango_attr_foreground_alpha_new(c16(style.color.alpha));
+  pango_attr_list_insert_before(list, fgAlpha);
+  pango_layout_set_attributes(layout_, list);
+  pango_attr_list_unref(list);
+
+  ParagraphStyle paragraph{style.alignment, 0, style.lineBreakMode};
+  if (!text.runs().empty() && text.runs().front().attributes.paragraphStyle)
+    paragraph = *text.runs().front().attributes.paragraphStyle;
+  pango_layout_set_alignment(layout_, pangoAlignment(paragraph.alignment));
+  pango_layout_set_justify(layout_, paragraph.alignment == TextAlignment::Justified);
+  pango_layout_set_spacing(layout_, int(std::lround(paragraph.lineSpacing * PANGO_SCALE)));
+
+  bool single = style.numberOfLines == 1;
+  LineBreakMode mode = paragraph.lineBreakMode;
+  bool truncates = mode == LineBreakMode::TruncateHead || mode == LineBreakMode::TruncateTail ||
+                   mode == LineBreakMode::TruncateMiddle;
+  bool wraps = width >= 0 && !(single && mode == LineBreakMode::Clip);
+  aligned_ = width >= 0 && (wraps || truncates);
+  if (aligned_) pango_layout_set_width(layout_, int(std::lround(width * PANGO_SCALE)));
+  pango_layout_set_wrap(layout_, mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+  if (truncates && width >= 0 && style.numberOfLines > 0) {
+    // Only the last shown line is shortened; head and middle truncation apply to one line.
+    PangoEllipsizeMode e = mode == LineBreakMode::TruncateHead     ? PANGO_ELLIPSIZE_START
+                           : mode == LineBreakMode::TruncateMiddle ? PANGO_ELLIPSIZE_MIDDLE
+                                                                   : PANGO_ELLIPSIZE_END;
+    pango_layout_set_ellipsize(layout_, single ? e : PANGO_ELLIPSIZE_END);
+    pango_layout_set_height(layout_, -style.numberOfLines);
+  }
+
+  PangoRectangle logical;
+  pango_layout_get_extents(layout_, nullptr, &logical);
+  int total = pango_layout_get_line_count(layout_);
+  lines_ = style.numberOfLines > 0 ? std::min(total, style.numberOfLines) : total;
+  double height = double(logical.height) / PANGO_SCALE;
+  double w = double(logical.width) / PANGO_SCALE;
+  if (lines_ < total && lines_ > 0) {
+    // Lines beyond the limit are not shown: measure up to the end of the last shown one.
+    clipLines_ = true;
+    PangoLayoutIter* it = pango_layout_get_iter(layout_);
+    double maxWidth = 0;
+    for (int i = 0; i < lines_; ++i) {
+      int y0, y1;
+      PangoRectangle lineRect;
+      pango_layout_iter_get_line_yrange(it, &y0, &y1);
+      pango_layout_iter_get_line_extents(it, nullptr, &lineRect);
+      maxWidth = std::max(maxWidth, double(lineRect.width) / PANGO_SCALE);
+      height = double(y1) / PANGO_SCALE;
+      if (!pango_layout_iter_next_line(it)) break;
+    }
+    pango_layout_iter_free(it);
+    w = maxWidth;
+  }
+  if (text.empty()) {
+    w = 0;
+    height = 0;
+  }
+  size_ = {w, height};
+}
+
+TextLayout::~TextLayout() {
+  if (layout_) g_object_unref(layout_);
+}
+
+int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(layout_); }
+
+int TextLayout::totalLineCount() const { return pango_layout_get_line_count(layout_); }
+
+void TextLayout::draw(cairo_t* cr, Point origin) const {
+  cairo_save(cr);
+  if (clipLines_) {
+    // Wrapped layouts place lines across the full width; clip only vertically.
+    cairo_rectangle(cr, origin.x - 1e4, origin.y, 2e4 + std::max(0.0, width_), size_.height);
+    cairo_clip(cr);
+  }
+  cairo_move_to(cr, origin.x, origin.y);
+  pango_cairo_show_layout(cr, layout_);
+  cairo_restore(cr);
+}
+
+Size TextLayout::measure(const AttributedString& text, const TextStyle& style, double width) {
+  return TextLayout(text, style, width).size();
+}
+
+}  // namespace ui

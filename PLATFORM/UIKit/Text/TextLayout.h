@@ -1,0 +1,58 @@
+#pragma once
+// Attributed text laid out by Pango for one width: its size, its line count, and drawing it
+// onto a Cairo context. A label keeps one until its text, font or width changes, since laying
+// out is the expensive part. Main thread only (shares the view layer's Pango context).
+
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Drawing/Geometry.h"
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _cairo cairo_t;
+
+namespace ui {
+
+// Defaults for whatever the attributed text leaves unset, and the box it is laid out in.
+struct TextStyle {
+  Font font = Font::systemFont(17);
+  Color color = Color::black();
+  TextAlignment alignment = TextAlignment::Natural;
+  LineBreakMode lineBreakMode = LineBreakMode::TruncateTail;
+  int numberOfLines = 1;  // 0: as many as the text needs
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+class TextLayout {
+ public:
+  // `width` < 0 lays out without wrapping (the natural size).
+  TextLayout(const AttributedString& text, const TextStyle& style, double width);
+  ~TextLayout();
+  TextLayout(const TextLayout&) = delete;
+  TextLayout& operator=(const TextLayout&) = delete;
+
+  // Size of the shown lines in points (not rounded): at most `numberOfLines` of them.
+  Size size() const { return size_; }
+  // Lines shown, after the line limit.
+  int lineCount() const { return lines_; }
+  // Lines the text would need without the limit.
+  int totalLineCount() const;
+  double width() const { return width_; }
+  // Whether alignment was applied within the width (false for unwrapped, unclipped text).
+  bool alignedInWidth() const { return aligned_; }
+  // Glyphs no installed font could show (drawn as boxes); 0 when fallback found them all.
+  int unknownGlyphCount() const;
+  // Top-left of the text at `origin`; clips lines past the limit.
+  void draw(cairo_t* cr, Point origin) const;
+
+  // One-call measurement for views that do not keep a layout.
+  static Size measure(const AttributedString& text, const TextStyle& style, double width);
+
+ private:
+  PangoLayout* layout_ = nullptr;
+  double width_;
+  Size size_;
+  int lines_ = 0;
+  bool clipLines_ = false;
+  bool aligned_ = false;
+};
+
+}  // namespace ui

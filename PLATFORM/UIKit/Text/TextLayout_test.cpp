@@ -1,0 +1,126 @@
+#include "UIKit/Text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+
+using namespace ui;
+
+namespace {
+
+const char* kEnglish =
+    "Quotes arrive many times a second for dozens of symbols, and every tick may touch the models, "
+    "the trading account and the screen, so the work must follow what changed.";
+const char* kChinese = "行情每秒多次到达，涉及数十个品种，每一次跳动都可能影响模型、交易账户和屏幕，因此工作必须只跟随变化的部分。";
+
+// Lowest row (in points, at scale `scale`) that holds any ink.
+double inkBottom(const TextLayout& layout, double width, double height, double scale) {
+  int w = int(std::ceil(width * scale)), h = int(std::ceil(height * scale));
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, scale, scale);
+  layout.draw(cr, {0, 0});
+  cairo_surface_flush(s);
+  int bottom = -1;
+  auto* data = cairo_image_surface_get_data(s);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] >> 24) bottom = y;
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return (bottom + 1) / scale;
+}
+
+}  // namespace
+
+TEST(TextLayout, WrappedTextMeasuresWhatItDraws) {
+  TextStyle style;
+  style.font = Font::systemFont(16);
+  style.numberOfLines = 0;
+  double lineHeight = style.font.lineHeight();
+  for (const char* text : {kEnglish, kChinese}) {
+    TextLayout layout(AttributedString(text), style, 300);
+    SCOPED_TRACE(text);
+    EXPECT_GE(layout.lineCount(), 2);
+    EXPECT_LE(layout.size().width, 300);
+    EXPECT_GE(layout.size().height, layout.lineCount() * lineHeight - 1);  // CJK lines run taller
+    // Ink of the last line lies inside the measured box, at 1x and 3x alike.
+    for (double scale : {1.0, 3.0}) {
+      double bottom = inkBottom(layout, 300, layout.size().height + 40, scale);
+      EXPECT_LE(bottom, layout.size().height + 1 / scale);
+      EXPECT_GT(bottom, layout.size().height - lineHeight);
+    }
+  }
+}
+
+TEST(TextLayout, LineLimitAndBreakModes) {
+  TextStyle style;
+  style.font = Font::systemFont(16);
+  struct Case {
+    int lines;
+    LineBreakMode mode;
+    int shown;
+    bool fitsWidth;
+  } cases[] = {
+      {1, LineBreakMode::TruncateTail, 1, true},  {2, LineBreakMode::TruncateTail, 2, true},
+      {2, LineBreakMode::WordWrap, 2, true},      {1, LineBreakMode::Clip, 1, false},
+      {0, LineBreakMode::CharWrap, -1, true},
+  };
+  AttributedString text(kEnglish);
+  for (const auto& c : cases) {
+    style.numberOfLines = c.lines;
+    style.lineBreakMode = c.mode;
+    TextLayout layout(text, style, 200);
+    SCOPED_TRACE(c.lines);
+    if (c.shown > 0) EXPECT_EQ(layout.lineCount(), c.shown);
+    else EXPECT_GT(layout.lineCount(), 2);
+    EXPECT_EQ(layout.size().width <= 200, c.fitsWidth);
+  }
+  // A shown line limit also caps the height.
+  style.numberOfLines = 2;
+  style.lineBreakMode = LineBreakMode::WordWrap;
+  EXPECT_NEAR(TextLayout(text, style, 200).size().height, 2 * style.font.lineHeight(), 2);
+}
+
+TEST(TextLayout, AttributesChangeTheMeasure) {
+  TextStyle style;
+  style.font = Font::systemFont(14);
+  double plain = TextLayout::measure(AttributedString("Spread"), style, -1).width;
+
+  TextAttributes kerned;
+  kerned.kern = 2;
+  // Two points between each pair of letters.
+  EXPECT_NEAR(TextLayout::measure(AttributedString("Spread", kerned), style, -1).width, plain + 10, 1);
+
+  TextAttributes big;
+  big.font = Font::systemFont(28);
+  EXPECT_NEAR(TextLayout::measure(AttributedString("Spread", big), style, -1).width, 2 * plain, 2);
+
+  // A 20x20 attachment adds its width and, being taller than the text, its height.
+  AttributedString withIcon("Spread");
+  withIcon.append(AttributedString::withAttachment({Image::filled({4, 4}, Color::black()), {0, -4, 20, 30}}));
+  Size s = TextLayout::measure(withIcon, style, -1);
+  EXPECT_NEAR(s.width, plain + 20, 1);
+  EXPECT_GE(s.height, 30);
+
+  EXPECT_EQ(TextLayout::measure(AttributedString(), style, 100), (Size{0, 0}));
+}
+
+TEST(TextLayout, DrawsAttachmentImagesInPlace) {
+  AttributedString text = AttributedString::withAttachment({Image::filled({10, 10}, Color::rgba(1, 0, 0)), {0, 0, 10, 10}});
+  TextStyle style;
+  TextLayout layout(text, style, -1);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+  cairo_t* cr = cairo_create(s);
+  layout.draw(cr, {0, 0});
+  cairo_surface_flush(s);
+  auto img = Image::fromSurface(s);
+  // The image sits on the baseline: some red somewhere inside the first line.
+  bool red = false;
+  for (int y = 0; y < 40; ++y) red = red || img->pixel(5, y) == 0xFFFF0000u;
+  EXPECT_TRUE(red);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+}

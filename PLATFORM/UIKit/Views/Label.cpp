@@ -1,0 +1,203 @@
+#include "UIKit/Views/Label.h"
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+// Sizes on the device are rounded up to whole points so text is never cut by a fraction.
+double ceilPoint(double v) { return std::ceil(v - 1e-9); }
+
+AttributedString scaledFonts(const AttributedString& text, const Font& base, double scale) {
+  AttributedString out;
+  for (const auto& run : text.runs()) {
+    TextAttributes a = run.attributes;
+    a.font = a.font.value_or(base).withSize(a.font.value_or(base).pointSize * scale);
+    out.append(text.string().substr(run.range.location, run.range.length), a);
+  }
+  return out;
+}
+
+}  // namespace
+
+Label::Label() { setUserInteractionEnabled(false); }
+
+Label::Label(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+
+Label::~Label() = default;
+
+const std::string& Label::text() const { return attributed_ ? attributed_->string() : text_; }
+
+void Label::setText(const std::string& text) {
+  if (!attributed_ && text == text_) return;
+  text_ = text;
+  attributed_.reset();
+  changed();
+}
+
+void Label::setAttributedText(std::optional<AttributedString> text) {
+  if (text == attributed_) return;
+  attributed_ = std::move(text);
+  text_.clear();
+  changed();
+}
+
+void Label::setFont(const Font& font) {
+  if (font == style_.font) return;
+  style_.font = font;
+  changed();
+}
+
+void Label::setTextColor(const Color& color) {
+  if (color == style_.color) return;
+  style_.color = color;
+  changed();
+}
+
+void Label::setTextAlignment(TextAlignment a) {
+  if (a == style_.alignment) return;
+  style_.alignment = a;
+  changed();
+}
+
+void Label::setNumberOfLines(int lines) {
+  lines = std::max(lines, 0);
+  if (lines == style_.numberOfLines) return;
+  style_.numberOfLines = lines;
+  changed();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+  if (mode == style_.lineBreakMode) return;
+  style_.lineBreakMode = mode;
+  changed();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool on) {
+  if (on == shrink_) return;
+  shrink_ = on;
+  changed();
+}
+
+void Label::setMinimumScaleFactor(double scale) {
+  scale = std::clamp(scale, 0.0, 1.0);
+  if (scale == minimumScale_) return;
+  minimumScale_ = scale;
+  changed();
+}
+
+void Label::changed() {
+  layout_.reset();
+  intrinsic_.reset();
+  intrinsicForWidth_.reset();
+  layoutWidth_ = -2;
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+void Label::textGeometryChanged() { changed(); }
+
+void Label::boundsSizeChanged() {
+  // The cached layout is keyed by width; nothing else to do here.
+  setNeedsDisplay();
+}
+
+AttributedString Label::content() const { return attributed_ ? *attributed_ : AttributedString(text_); }
+
+std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) const {
+  ++layoutCount_;
+  *scaleOut = 1;
+  AttributedString text = content();
+  if (!shrink_ || style_.numberOfLines != 1 || width < 0) return std::make_unique<TextLayout>(text, style_, width);
+  // The natural width of the text at a scale of its fonts.
+  auto naturalWidth = [&](const AttributedString& t, const Font& font) {
+    TextStyle natural = style_;
+    natural.font = font;
+    natural.lineBreakMode = LineBreakMode::Clip;
+    return TextLayout(t, natural, -1).size().width;
+  };
+  double full = naturalWidth(text, style_.font);
+  if (full <= width || full <= 0) return std::make_unique<TextLayout>(text, style_, width);
+  // Fonts scale about linearly; a few corrections absorb kerning and rounding.
+  double floor = minimumScale_ > 0 ? minimumScale_ : 0.05;
+  double scale = std::max(floor, width / full);
+  for (int i = 0; i < 4; ++i) {
+    double w = naturalWidth(scaledFonts(text, style_.font, scale), style_.font.withSize(style_.font.pointSize * scale));
+    if (w <= width + 1e-6 || scale <= floor) break;
+    scale = std::max(floor, scale * width / w * 0.999);
+  }
+  TextStyle s = style_;
+  s.font = style_.font.withSize(style_.font.pointSize * scale);
+  *scaleOut = scale;
+  return std::make_unique<TextLayout>(scaledFonts(text, style_.font, scale), s, width);
+}
+
+const TextLayout& Label::layoutFor(double width) const {
+  if (!layout_ || std::abs(layoutWidth_ - width) > 1e-9) {
+    layout_ = makeLayout(width, &layoutScale_);
+    layoutWidth_ = width;
+  }
+  return *layout_;
+}
+
+double Label::actualScaleFactor() const {
+  layoutFor(textRectForBounds(bounds()).size.width);
+  return layoutScale_;
+}
+
+Rect Label::textRectForBounds(const Rect& b) const { return b.inset(textInsets()); }
+
+Size Label::sizeThatFits(Size size) const {
+  EdgeInsets in = textInsets();
+  double available = size.width > 0 ? std::max(0.0, size.width - in.horizontal()) : -1;
+  // Measuring for a width must not replace the layout drawing uses, unless it is the same width.
+  Size s;
+  if (style_.numberOfLines == 1 || available < 0) {
+    TextStyle natural = style_;
+    natural.lineBreakMode = LineBreakMode::Clip;
+    natural.numberOfLines = style_.numberOfLines;
+    s = TextLayout(content(), natural, style_.numberOfLines == 1 ? -1 : available).size();
+    if (available >= 0) s.width = std::min(s.width, available);
+  } else if (std::abs(available - layoutWidth_) <= 1e-9 && layout_) {
+    s = layout_->size();
+  } else {
+    s = TextLayout(content(), style_, available).size();
+  }
+  if (s.width <= 0 && s.height <= 0) return {0, 0};
+  return {ceilPoint(s.width) + in.horizontal(), ceilPoint(s.height) + in.vertical()};
+}
+
+Size Label::intrinsicContentSize() const {
+  if (!intrinsic_) intrinsic_ = sizeThatFits({0, 0});
+  return *intrinsic_;
+}
+
+Size Label::intrinsicContentSizeForWidth(double width) const {
+  if (style_.numberOfLines == 1 || width <= 0) return intrinsicContentSize();
+  if (!intrinsicForWidth_ || intrinsicForWidth_->first != width)
+    intrinsicForWidth_ = std::pair{width, Size{intrinsicContentSize().width, sizeThatFits({width, 0}).height}};
+  return intrinsicForWidth_->second;
+}
+
+int Label::lineCount() const { return layoutFor(textRectForBounds(bounds()).size.width).lineCount(); }
+
+void Label::draw(Canvas& canvas, const Rect&) {
+  Rect r = textRectForBounds(bounds());
+  if (r.size.width <= 0 || text().empty()) return;
+  const TextLayout& layout = layoutFor(r.size.width);
+  Size s = layout.size();
+  double x = r.origin.x;
+  if (!layout.alignedInWidth()) {
+    // Unwrapped text is aligned here; wrapped text is aligned by the layout itself.
+    double free = r.size.width - s.width;
+    if (style_.alignment == TextAlignment::Center) x += free / 2;
+    else if (style_.alignment == TextAlignment::Right) x += free;
+  }
+  double y = r.origin.y + (r.size.height - s.height) / 2;  // vertically centred, as on the device
+  canvas.save();
+  canvas.clipToRect(bounds());
+  canvas.drawTextLayout(layout, {x, y});
+  canvas.restore();
+}
+
+}  // namespace ui

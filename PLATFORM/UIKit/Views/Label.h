@@ -1,0 +1,91 @@
+#pragma once
+// A read-only text view: plain or attributed text with a font, colour, alignment, line limit,
+// line break mode and shrink-to-fit down to a minimum scale. It keeps its laid-out text until
+// the text, a text property or the width changes, so redraws and size queries are cheap.
+// Subclasses inset the text through textInsets(). Main thread only.
+
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Text/TextLayout.h"
+#include "UIKit/Views/View.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+class Label : public View {
+ public:
+  Label();
+  explicit Label(const Rect& frame);
+  ~Label() override;
+
+  // Text ------------------------------------------------------------------------------------
+  // Setting plain text drops attributed text and the other way round.
+  const std::string& text() const;
+  void setText(const std::string& text);
+  const std::optional<AttributedString>& attributedText() const { return attributed_; }
+  void setAttributedText(std::optional<AttributedString> text);
+  const Font& font() const { return style_.font; }
+  void setFont(const Font& font);
+  const Color& textColor() const { return style_.color; }
+  void setTextColor(const Color& color);
+  TextAlignment textAlignment() const { return style_.alignment; }
+  void setTextAlignment(TextAlignment a);
+  int numberOfLines() const { return style_.numberOfLines; }
+  void setNumberOfLines(int lines);  // 0: no limit
+  LineBreakMode lineBreakMode() const { return style_.lineBreakMode; }
+  void setLineBreakMode(LineBreakMode mode);
+
+  // Shrink-to-fit (one-line labels): the font scales down until the text fits the width, but
+  // not below minimumScaleFactor (0: as far as needed).
+  bool adjustsFontSizeToFitWidth() const { return shrink_; }
+  void setAdjustsFontSizeToFitWidth(bool on);
+  double minimumScaleFactor() const { return minimumScale_; }
+  void setMinimumScaleFactor(double scale);
+  // The scale the last layout used (1 when nothing shrank).
+  double actualScaleFactor() const;
+
+  // Measuring -------------------------------------------------------------------------------
+  Size sizeThatFits(Size size) const override;
+  Size intrinsicContentSize() const override;
+  Size intrinsicContentSizeForWidth(double width) const override;
+  // Lines shown at the current width.
+  int lineCount() const;
+  // Where the text goes within `bounds`; the default applies textInsets().
+  virtual Rect textRectForBounds(const Rect& bounds) const;
+
+  void draw(Canvas& canvas, const Rect& rect) override;
+
+  // How many times the text was laid out (benchmarks and tests watch the cache with it).
+  int layoutCount() const { return layoutCount_; }
+
+ protected:
+  virtual EdgeInsets textInsets() const { return {}; }
+  // Subclasses call this when their insets change.
+  void textGeometryChanged();
+  void boundsSizeChanged() override;
+
+ private:
+  AttributedString content() const;
+  // The layout for `width` (cached), shrunk when asked.
+  const TextLayout& layoutFor(double width) const;
+  std::unique_ptr<TextLayout> makeLayout(double width, double* scaleOut) const;
+  void changed();
+
+  std::string text_;
+  std::optional<AttributedString> attributed_;
+  TextStyle style_;
+  bool shrink_ = false;
+  double minimumScale_ = 0;
+
+  mutable std::unique_ptr<TextLayout> layout_;
+  mutable double layoutWidth_ = -2;
+  mutable double layoutScale_ = 1;
+  mutable int layoutCount_ = 0;
+  // Constraint layout asks for these on every pass; they change only with the text.
+  mutable std::optional<Size> intrinsic_;
+  mutable std::optional<std::pair<double, Size>> intrinsicForWidth_;
+};
+
+}  // namespace ui

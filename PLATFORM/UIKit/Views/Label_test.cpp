@@ -1,0 +1,151 @@
+#include "UIKit/Views/Label.h"
+#include "UIKit/Drawing/Render.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+const char* kEnglish =
+    "Quotes arrive many times a second for dozens of symbols, and every tick may touch the models, the trading "
+    "account and the screen, so the work must follow what changed and never what merely exists.";
+const char* kChinese = "行情每秒多次到达，涉及数十个品种，每一次跳动都可能影响模型、交易账户和屏幕，因此工作必须只跟随变化的部分，而不是所有存在的部分。";
+
+// Bottom-most and right-most inked point of a rendered view, in points.
+struct Ink {
+  double right = 0, bottom = 0;
+};
+Ink inkOf(View& v, double scale) {
+  auto img = renderView(v, scale);
+  Ink ink;
+  for (int y = 0; y < img->pixelHeight(); ++y)
+    for (int x = 0; x < img->pixelWidth(); ++x)
+      if (img->pixel(x, y) >> 24) {
+        ink.right = std::max(ink.right, (x + 1) / scale);
+        ink.bottom = std::max(ink.bottom, (y + 1) / scale);
+      }
+  return ink;
+}
+
+// A label with text insets, the way screens make badge-like price cells.
+class InsetLabel : public Label {
+ public:
+  EdgeInsets insets;
+  void setInsets(EdgeInsets e) {
+    insets = e;
+    textGeometryChanged();
+  }
+
+ protected:
+  EdgeInsets textInsets() const override { return insets; }
+};
+
+}  // namespace
+
+TEST(Label, WrappedTextMeasuresTheHeightItRenders) {
+  for (const char* text : {kEnglish, kChinese}) {
+    SCOPED_TRACE(text);
+    auto label = std::make_shared<Label>();
+    label->setNumberOfLines(0);
+    label->setFont(Font::systemFont(15));
+    label->setText(text);
+    Size fit = label->sizeThatFits({300, 10000});
+    EXPECT_LE(fit.width, 300);
+    label->setFrame({0, 0, 300, fit.height});
+    EXPECT_GE(label->lineCount(), 3);
+    // Inside a taller view, ink below the measured height would show.
+    auto tall = std::make_shared<View>(Rect{0, 0, 300, fit.height + 40});
+    tall->addSubview(label);
+    label->setFrame({0, 0, 300, fit.height});
+    for (double scale : {2.0, 3.0}) {
+      Ink ink = inkOf(*tall, scale);
+      EXPECT_LE(ink.bottom, fit.height + 0.5);
+      EXPECT_GT(ink.bottom, fit.height - 15);  // the last line is inside, not lost below
+    }
+    // Constraint layout asks the same height for the width.
+    EXPECT_EQ(label->intrinsicContentSizeForWidth(300).height, fit.height);
+  }
+}
+
+TEST(Label, ShrinksToFitTheWidthDownToTheMinimumScale) {
+  auto label = std::make_shared<Label>(Rect{0, 0, 75, 30});
+  label->setFont(Font::systemFont(20, FontWeight::Medium));
+  label->setText("1.234567");
+  label->setAdjustsFontSizeToFitWidth(true);
+  label->setTextAlignment(TextAlignment::Center);
+
+  struct Case {
+    double minimumScale;
+    bool fits;
+  } cases[] = {{0, true}, {0.5, true}, {0.95, false}};
+  for (const auto& c : cases) {
+    label->setMinimumScaleFactor(c.minimumScale);
+    double scale = label->actualScaleFactor();
+    EXPECT_LT(scale, 1) << c.minimumScale;
+    EXPECT_GE(scale, c.minimumScale);
+    Ink ink = inkOf(*label, 2);
+    EXPECT_LE(ink.right, 75) << c.minimumScale;  // clipped or fitted, never spilling
+    if (c.fits) EXPECT_LT(ink.right, 75) << c.minimumScale;
+    else EXPECT_EQ(scale, c.minimumScale);
+  }
+  label->setText("1.2");
+  EXPECT_EQ(label->actualScaleFactor(), 1);  // short text keeps its size
+}
+
+TEST(Label, KeepsItsLayoutUntilTextFontOrWidthChanges) {
+  auto label = std::make_shared<Label>(Rect{0, 0, 100, 20});
+  label->setText("EURUSD");
+  renderView(*label);
+  int made = label->layoutCount();
+  renderView(*label);
+  label->setTextColor(Color::black());
+  label->setText("EURUSD");
+  label->setFrame({10, 10, 100, 20});  // moved, same width
+  EXPECT_EQ(label->lineCount(), 1);
+  EXPECT_EQ(label->layoutCount(), made);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"text", [&] { label->setText("GBPUSD"); }},
+      {"font", [&] { label->setFont(Font::systemFont(12)); }},
+      {"width", [&] { label->setFrame({0, 0, 80, 20}); }},
+  };
+  for (auto& c : changes) {
+    int before = label->layoutCount();
+    c.apply();
+    renderView(*label);
+    EXPECT_GT(label->layoutCount(), before) << c.what;
+  }
+}
+
+TEST(Label, InsetsInSubclassesShapeSizeAndDrawing) {
+  auto label = std::make_shared<InsetLabel>();
+  label->setText("--");
+  Size plain = label->intrinsicContentSize();
+  label->setInsets({0, 5, 0, 5});
+  EXPECT_EQ(label->intrinsicContentSize().width, plain.width + 10);
+  label->setFrame({0, 0, plain.width + 10, plain.height});
+  label->setTextAlignment(TextAlignment::Left);
+  auto img = renderView(*label, 2);
+  for (int y = 0; y < img->pixelHeight(); ++y)
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(img->pixel(x, y) >> 24, 0u) << "ink inside the left inset";
+  EXPECT_EQ(label->textRectForBounds(label->bounds()).origin.x, 5);
+}
+
+TEST(Label, AttributedTextReplacesPlainTextAndBack) {
+  auto label = std::make_shared<Label>();
+  label->setText("plain");
+  TextAttributes big;
+  big.font = Font::systemFont(40);
+  label->setAttributedText(AttributedString("styled", big));
+  EXPECT_EQ(label->text(), "styled");
+  EXPECT_GT(label->intrinsicContentSize().height, 40);
+  label->setText("plain");
+  EXPECT_FALSE(label->attributedText());
+  EXPECT_EQ(label->sizeThatFits({0, 0}).height, label->intrinsicContentSize().height);
+  label->setText("");
+  EXPECT_EQ(label->intrinsicContentSize(), (Size{0, 0}));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The alert presenter's stock alert view: a title, a message and a row of action buttons, laid
+// out by itself at a fixed width; a button dismisses the presenter holding the view, then runs
+// its handler. Main thread only.
+
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/View.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class PopupAlertView : public View {
+ public:
+  enum class ActionStyle { Default, Cancel, Destructive };
+  struct Action {
+    std::string title;
+    ActionStyle style = ActionStyle::Default;
+    std::function<void()> handler;
+  };
+  static constexpr double kWidth = 280;
+  static constexpr double kButtonHeight = 44;
+
+  PopupAlertView(std::string title, std::string message);
+
+  void addAction(Action action);
+  const std::string& title() const { return title_; }
+  const std::string& message() const { return message_; }
+  const std::vector<Action>& actions() const { return actions_; }
+  const std::vector<std::shared_ptr<Button>>& buttons() const { return buttons_; }
+  // Sizes the view to its content.
+  void layoutContent();
+
+ private:
+  std::string title_, message_;
+  std::vector<Action> actions_;
+  std::shared_ptr<Label> titleLabel_, messageLabel_;
+  std::vector<std::shared_ptr<Button>> buttons_;
+};
+
+}  // namespace ui

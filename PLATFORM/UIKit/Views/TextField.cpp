@@ -1,0 +1,254 @@
+#include "UIKit/Views/TextField.h"
+
+#include "UIKit/Text/TextUnits.h"
+#include "UIKit/Gestures/Touch.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+constexpr double kClearButtonSize = 19;
+constexpr const char* kSecureDot = "\xE2\x80\xA2";  // •
+}  // namespace
+
+TextField::TextField() { style_.lineBreakMode = LineBreakMode::Clip; }
+
+TextField::TextField(const Rect& frame) : Control(frame) { style_.lineBreakMode = LineBreakMode::Clip; }
+
+void TextField::setText(const std::string& text) {
+  text_ = AttributedString(text).string();  // repaired if not UTF-8
+  size_t end = utf16Length(text_);
+  selection_ = {end, 0};
+  contentChanged();
+}
+
+void TextField::setPlaceholder(const std::string& p) {
+  placeholder_ = p;
+  setNeedsDisplay();
+}
+
+void TextField::setPlaceholderColor(const Color& c) {
+  placeholderColor_ = c;
+  setNeedsDisplay();
+}
+
+void TextField::setFont(const Font& f) {
+  style_.font = f;
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+void TextField::setTextColor(const Color& c) {
+  style_.color = c;
+  setNeedsDisplay();
+}
+
+void TextField::setTextAlignment(TextAlignment a) {
+  style_.alignment = a;
+  setNeedsDisplay();
+}
+
+std::string TextField::displayedText() const {
+  if (!secure_) return text_;
+  std::string dots;
+  for (size_t i = codePointCount(text_); i > 0; --i) dots += kSecureDot;
+  return dots;
+}
+
+void TextField::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
+
+void TextField::setSecureTextEntry(bool s) {
+  secure_ = s;
+  setNeedsDisplay();
+}
+
+void TextField::setLeftView(ViewPtr v, TextFieldViewMode mode) {
+  if (left_) left_->removeFromSuperview();
+  left_ = std::move(v);
+  leftMode_ = mode;
+  if (left_) addSubview(left_);
+  setNeedsLayout();
+}
+
+void TextField::setRightView(ViewPtr v, TextFieldViewMode mode) {
+  if (right_) right_->removeFromSuperview();
+  right_ = std::move(v);
+  rightMode_ = mode;
+  if (right_) addSubview(right_);
+  setNeedsLayout();
+}
+
+void TextField::setClearButtonMode(TextFieldViewMode mode) {
+  clearMode_ = mode;
+  setNeedsLayout();
+}
+
+const std::shared_ptr<Button>& TextField::clearButton() {
+  if (!clearButton_) {
+    clearButton_ = std::make_shared<Button>();
+    clearButton_->setTitle("\xC3\x97");  // ×
+    clearButton_->setTitleColor(Color::white(0.6));
+    std::weak_ptr<View> weak = weak_from_this();
+    clearButton_->addTarget(
+        [weak](Control&, ControlEvent) {
+          if (auto self = std::static_pointer_cast<TextField>(weak.lock())) self->clear();
+        },
+        ControlEventTouchUpInside);
+    addSubview(clearButton_);
+  }
+  return clearButton_;
+}
+
+bool TextField::shows(TextFieldViewMode mode) const {
+  switch (mode) {
+    case TextFieldViewMode::Never: return false;
+    case TextFieldViewMode::WhileEditing: return editing_;
+    case TextFieldViewMode::UnlessEditing: return !editing_;
+    case TextFieldViewMode::Always: return true;
+  }
+  return false;
+}
+
+bool TextField::showsClearButton() const { return !text_.empty() && shows(clearMode_); }
+
+bool TextField::beginEditing() { return becomeFirstResponder(); }
+
+bool TextField::endEditing() { return resignFirstResponder(); }
+
+bool TextField::canBecomeFirstResponder() {
+  if (!isEnabled()) return false;
+  auto d = delegate_.lock();
+  return !d || d->textFieldShouldBeginEditing(*this);
+}
+
+bool TextField::canResignFirstResponder() {
+  auto d = delegate_.lock();
+  return !editing_ || !d || d->textFieldShouldEndEditing(*this);
+}
+
+void TextField::didBecomeFirstResponder() {
+  editing_ = true;
+  setNeedsLayout();
+  setNeedsDisplay();
+  if (auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
+  sendActionsForControlEvents(ControlEventEditingDidBegin);
+}
+
+void TextField::didResignFirstResponder() {
+  if (!editing_) return;
+  editing_ = false;
+  setNeedsLayout();
+  setNeedsDisplay();
+  if (auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
+  sendActionsForControlEvents(ControlEventEditingDidEnd);
+}
+
+void TextField::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
+  bool wasTracking = isTracking();
+  Control::touchesEnded(touches, event);
+  if (!wasTracking || touches.empty()) return;
+  if (bounds().contains(touches.front()->locationInView(this))) becomeFirstResponder();
+}
+
+void TextField::edit(TextRange range, const std::string& replacement) {
+  std::string valid = AttributedString(replacement).string();
+  if (auto d = delegate_.lock(); d && !d->shouldChangeCharactersInRange(*this, range, valid)) return;
+  // The delegate may have changed the text: the range is clamped against what is there now.
+  selection_ = {replaceUtf16Range(text_, range, valid), 0};
+  contentChanged();
+  sendActionsForControlEvents(ControlEventEditingChanged);
+}
+
+void TextField::insertText(const std::string& text) {
+  if (!editing_) return;
+  edit(selection_, text);
+}
+
+void TextField::deleteBackward() {
+  if (!editing_) return;
+  if (auto range = backwardDeletionRange(text_, selection_)) edit(*range, "");
+}
+
+void TextField::returnKey() {
+  auto d = delegate_.lock();
+  if (d && !d->textFieldShouldReturn(*this)) return;
+  sendActionsForControlEvents(ControlEventEditingDidEndOnExit);
+}
+
+void TextField::clear() {
+  auto d = delegate_.lock();
+  if (d && !d->textFieldShouldClear(*this)) return;
+  if (text_.empty()) return;
+  text_.clear();
+  selection_ = {0, 0};
+  contentChanged();
+  sendActionsForControlEvents(ControlEventEditingChanged);
+}
+
+void TextField::contentChanged() {
+  setNeedsLayout();  // the clear button follows the text
+  setNeedsDisplay();
+}
+
+Rect TextField::leftViewRect() const {
+  if (!left_ || !shows(leftMode_)) return {};
+  Size s = left_->bounds().size;
+  return {0, (bounds().size.height - s.height) / 2, s.width, s.height};
+}
+
+Rect TextField::rightViewRect() const {
+  if (!right_ || !shows(rightMode_)) return {};
+  Size s = right_->bounds().size;
+  return {bounds().size.width - s.width, (bounds().size.height - s.height) / 2, s.width, s.height};
+}
+
+Rect TextField::textRectForBounds(const Rect& b) const {
+  double left = leftViewRect().size.width, right = rightViewRect().size.width;
+  if (showsClearButton()) right += kClearButtonSize + 4;
+  return {b.origin.x + left, b.origin.y, std::max(0.0, b.size.width - left - right), b.size.height};
+}
+
+Size TextField::intrinsicContentSize() const {
+  return {kNoIntrinsicMetric, std::ceil(style_.font.lineHeight()) + 4};
+}
+
+void TextField::layoutSubviews() {
+  Control::layoutSubviews();
+  if (left_) {
+    left_->setHidden(!shows(leftMode_));
+    left_->setFrame(leftViewRect());
+  }
+  if (right_) {
+    right_->setHidden(!shows(rightMode_));
+    right_->setFrame(rightViewRect());
+  }
+  bool clearShown = showsClearButton();
+  if (clearShown || clearButton_) {
+    auto& b = clearButton();
+    b->setHidden(!clearShown);
+    double x = bounds().size.width - rightViewRect().size.width - kClearButtonSize - 2;
+    b->setFrame({x, (bounds().size.height - kClearButtonSize) / 2, kClearButtonSize, kClearButtonSize});
+  }
+}
+
+void TextField::draw(Canvas& canvas, const Rect&) {
+  Rect r = textRectForBounds(bounds());
+  if (r.size.width <= 0) return;
+  bool placeholder = text_.empty();
+  TextStyle style = style_;
+  style.numberOfLines = 1;
+  if (placeholder) style.color = placeholderColor_;
+  TextLayout layout(AttributedString(placeholder ? placeholder_ : displayedText()), style, -1);
+  Size s = layout.size();
+  double x = r.origin.x;
+  if (style_.alignment == TextAlignment::Center) x += (r.size.width - s.width) / 2;
+  else if (style_.alignment == TextAlignment::Right) x += r.size.width - s.width;
+  // Past the right edge the end of the text stays in view while typing.
+  if (s.width > r.size.width && !placeholder) x = r.maxX() - s.width;
+  canvas.save();
+  canvas.clipToRect(r);
+  canvas.drawTextLayout(layout, {x, r.origin.y + (r.size.height - s.height) / 2});
+  canvas.restore();
+}
+
+}  // namespace ui

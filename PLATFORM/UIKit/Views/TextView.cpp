@@ -1,0 +1,196 @@
+#include "UIKit/Views/TextView.h"
+
+#include "UIKit/Text/TextUnits.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+TextView::TextView() : TextView(Rect{}) {}
+
+TextView::TextView(const Rect& frame) : ScrollView(frame) {
+  style_.numberOfLines = 0;
+  style_.lineBreakMode = LineBreakMode::WordWrap;
+  style_.font = Font::systemFont(12);
+}
+
+TextView::~TextView() = default;
+
+void TextView::setText(const std::string& text) {
+  text_ = AttributedString(text).string();  // repaired if not UTF-8
+  selection_ = {utf16Length(text_), 0};
+  contentChanged();
+}
+
+void TextView::setFont(const Font& f) {
+  style_.font = f;
+  contentChanged();
+}
+
+void TextView::setTextColor(const Color& c) {
+  style_.color = c;
+  layout_.reset();
+  setNeedsDisplay();
+}
+
+void TextView::setTextAlignment(TextAlignment a) {
+  style_.alignment = a;
+  contentChanged();
+}
+
+void TextView::setTextContainerInset(const EdgeInsets& e) {
+  inset_ = e;
+  contentChanged();
+}
+
+void TextView::setPlaceholder(const std::string& p) {
+  placeholder_ = p;
+  setNeedsDisplay();
+}
+
+void TextView::setPlaceholderColor(const Color& c) {
+  placeholderColor_ = c;
+  setNeedsDisplay();
+}
+
+void TextView::setAttributedPlaceholder(std::optional<AttributedString> p) {
+  attributedPlaceholder_ = std::move(p);
+  setNeedsDisplay();
+}
+
+void TextView::setEditable(bool e) {
+  editable_ = e;
+  if (!e) endEditing();
+}
+
+bool TextView::beginEditing() { return becomeFirstResponder(); }
+
+bool TextView::endEditing() { return resignFirstResponder(); }
+
+bool TextView::canBecomeFirstResponder() {
+  if (!editable_) return false;
+  auto d = textDelegate_.lock();
+  return !d || d->textViewShouldBeginEditing(*this);
+}
+
+bool TextView::canResignFirstResponder() {
+  auto d = textDelegate_.lock();
+  return !editing_ || !d || d->textViewShouldEndEditing(*this);
+}
+
+void TextView::didBecomeFirstResponder() {
+  editing_ = true;
+  if (auto d = textDelegate_.lock()) d->textViewDidBeginEditing(*this);
+}
+
+void TextView::didResignFirstResponder() {
+  if (!editing_) return;
+  editing_ = false;
+  if (auto d = textDelegate_.lock()) d->textViewDidEndEditing(*this);
+}
+
+void TextView::touchesEnded(const TouchSet&, const TouchEvent&) { becomeFirstResponder(); }
+
+void TextView::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
+
+void TextView::setDelegate(const std::shared_ptr<TextViewDelegate>& d) {
+  textDelegate_ = d;
+  ScrollView::setDelegate(d);
+}
+
+void TextView::insertText(const std::string& text) {
+  if (!editable_) return;
+  edit(selection_, text);
+}
+
+void TextView::deleteBackward() {
+  if (!editable_) return;
+  if (auto range = backwardDeletionRange(text_, selection_)) edit(*range, "");
+}
+
+void TextView::edit(TextRange range, const std::string& replacement) {
+  std::string valid = AttributedString(replacement).string();
+  auto d = textDelegate_.lock();
+  if (d && !d->shouldChangeTextInRange(*this, range, valid)) return;
+  selection_ = {replaceUtf16Range(text_, range, valid), 0};
+  contentChanged();
+  layoutIfNeeded();
+  scrollRangeToVisible(selection_);
+  if (d) d->textViewDidChange(*this);
+}
+
+void TextView::contentChanged() {
+  layout_.reset();
+  setNeedsLayout();
+  setNeedsDisplay();
+}
+
+void TextView::boundsSizeChanged() {
+  layout_.reset();
+  ScrollView::boundsSizeChanged();
+}
+
+double TextView::wrapWidth(double viewWidth) const {
+  return std::max(0.0, viewWidth - inset_.horizontal() - 2 * kLinePadding);
+}
+
+const TextLayout& TextView::layout() const {
+  double width = wrapWidth(bounds().size.width);
+  if (!layout_ || layout_->width() != width)
+    layout_ = std::make_unique<TextLayout>(AttributedString(text_), style_, width);
+  return *layout_;
+}
+
+Rect TextView::textRect() const {
+  double h = text_.empty() ? style_.font.lineHeight() : layout().size().height;
+  return {inset_.left + kLinePadding, inset_.top, wrapWidth(bounds().size.width), std::ceil(h)};
+}
+
+Size TextView::sizeThatFits(Size size) const {
+  double width = size.width > 0 ? size.width : bounds().size.width;
+  double h = text_.empty() ? style_.font.lineHeight()
+                           : TextLayout::measure(AttributedString(text_), style_, wrapWidth(width)).height;
+  return {width, std::ceil(h) + inset_.vertical()};
+}
+
+void TextView::layoutSubviews() {
+  ScrollView::layoutSubviews();
+  Rect r = textRect();
+  setContentSize({bounds().size.width, r.maxY() + inset_.bottom});
+  // A shrunk text must not leave the view scrolled past its end.
+  Point max = maxContentOffset();
+  Point offset = contentOffset();
+  if (offset.y > max.y) setContentOffset({offset.x, max.y});
+}
+
+void TextView::scrollRangeToVisible(TextRange range) {
+  // The line holding the end of the range: measure the text up to there.
+  std::string head = text_.substr(0, byteOffsetOfUtf16(text_, range.end()));
+  double lineHeight = style_.font.lineHeight();
+  double bottom =
+      head.empty()
+          ? lineHeight
+          : TextLayout::measure(AttributedString(head), style_, wrapWidth(bounds().size.width)).height;
+  // Rounded as the content size is, so the end of the text scrolls exactly to the end.
+  double y = inset_.top + std::ceil(bottom);
+  scrollRectToVisible({0, y - lineHeight, 1, lineHeight + inset_.bottom}, false);
+}
+
+void TextView::draw(Canvas& canvas, const Rect&) {
+  Rect r = textRect();
+  if (r.size.width <= 0) return;
+  if (!text_.empty()) {
+    canvas.drawTextLayout(layout(), r.origin);
+    return;
+  }
+  TextStyle style = style_;
+  style.color = placeholderColor_;
+  AttributedString placeholder =
+      attributedPlaceholder_ ? *attributedPlaceholder_ : AttributedString(placeholder_);
+  if (placeholder.empty()) return;
+  TextLayout shown(placeholder, style, r.size.width);
+  canvas.drawTextLayout(shown, r.origin);
+}
+
+}  // namespace ui

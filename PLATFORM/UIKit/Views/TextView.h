@@ -1,0 +1,128 @@
+#pragma once
+// An editable, scrolling multi-line text: text with a font, colour and alignment inside insets,
+// a placeholder (plain or attributed) shown while the text is empty, and a delegate that may
+// veto or rewrite each edit (ranges in UTF-16 units, as for TextField). The text wraps at the
+// width and scrolls inside a fixed height once it is taller. Edits arrive through
+// insertText/deleteBackward from the keyboard, or from panels (emoji) while the keyboard is
+// down, so they only need the view to be editable. Main thread only.
+
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Views/ScrollView.h"
+#include "UIKit/Views/TextField.h"
+#include "UIKit/Text/TextInput.h"
+#include "UIKit/Text/TextLayout.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+class TextView;
+
+// Optional hooks; every default allows. A text view's delegate is its scroll delegate too.
+class TextViewDelegate : public ScrollViewDelegate {
+ public:
+  virtual bool textViewShouldBeginEditing(TextView&) { return true; }
+  virtual void textViewDidBeginEditing(TextView&) {}
+  virtual bool textViewShouldEndEditing(TextView&) { return true; }
+  virtual void textViewDidEndEditing(TextView&) {}
+  // `range` is in UTF-16 units of the current text; false drops the edit (the delegate may
+  // have set a text of its own meanwhile). The return key arrives here as "\n".
+  virtual bool shouldChangeTextInRange(TextView&, TextRange, const std::string&) { return true; }
+  // After every edit the user made (not after setText).
+  virtual void textViewDidChange(TextView&) {}
+};
+
+class TextView : public ScrollView, public TextInput {
+ public:
+  TextView();
+  explicit TextView(const Rect& frame);
+  ~TextView() override;
+
+  // Content -----------------------------------------------------------------------------------
+  const std::string& text() const { return text_; }
+  // Programmatic: no delegate call, as on the device; the caret goes to the end.
+  void setText(const std::string& text);
+  const Font& font() const { return style_.font; }
+  void setFont(const Font& f);
+  const Color& textColor() const { return style_.color; }
+  void setTextColor(const Color& c);
+  TextAlignment textAlignment() const { return style_.alignment; }
+  void setTextAlignment(TextAlignment a);
+  // Space between the bounds and the text (a further 5 points of line padding sit left and right).
+  const EdgeInsets& textContainerInset() const { return inset_; }
+  void setTextContainerInset(const EdgeInsets& e);
+
+  // Placeholder -------------------------------------------------------------------------------
+  const std::string& placeholder() const { return placeholder_; }
+  void setPlaceholder(const std::string& p);
+  void setPlaceholderColor(const Color& c);
+  // Wins over the plain placeholder while set.
+  void setAttributedPlaceholder(std::optional<AttributedString> p);
+  bool isShowingPlaceholder() const { return text_.empty(); }
+
+  // Input traits ------------------------------------------------------------------------------
+  bool isEditable() const { return editable_; }
+  void setEditable(bool e);
+  ReturnKeyType returnKeyType() const { return returnKey_; }
+  void setReturnKeyType(ReturnKeyType r) { returnKey_ = r; }
+  KeyboardType keyboardType() const { return keyboard_; }
+  void setKeyboardType(KeyboardType k) { keyboard_ = k; }
+
+  // Editing -----------------------------------------------------------------------------------
+  // Held weakly, for the text and the scroll calls both.
+  void setDelegate(const std::shared_ptr<TextViewDelegate>& d);
+  bool isEditing() const { return editing_; }
+  // Become and resign first responder; false when not editable or the delegate refuses.
+  bool beginEditing();
+  bool endEditing();
+  using View::endEditing;
+  // At the selection; nothing while not editable.
+  void insertText(const std::string& text) override;
+  void deleteBackward() override;
+  // First responder: a tap that does not scroll starts editing.
+  bool canBecomeFirstResponder() override;
+  bool canResignFirstResponder() override;
+  void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
+  TextRange selectedRange() const { return selection_; }
+  void setSelectedRange(TextRange r);
+  // Scrolls the least amount that shows the line holding the end of `range`.
+  void scrollRangeToVisible(TextRange range);
+
+  // Geometry ----------------------------------------------------------------------------------
+  // The box the text wraps in, in content coordinates.
+  Rect textRect() const;
+  Size sizeThatFits(Size size) const override;
+  void layoutSubviews() override;
+  void draw(Canvas& canvas, const Rect& rect) override;
+
+ protected:
+  void boundsSizeChanged() override;
+
+ protected:
+  void didBecomeFirstResponder() override;
+  void didResignFirstResponder() override;
+
+ private:
+  static constexpr double kLinePadding = 5;
+  double wrapWidth(double viewWidth) const;
+  const TextLayout& layout() const;
+  void edit(TextRange range, const std::string& replacement);
+  void contentChanged();
+
+  std::string text_, placeholder_;
+  std::optional<AttributedString> attributedPlaceholder_;
+  Color placeholderColor_ = Color::white(0.7);
+  TextStyle style_;
+  EdgeInsets inset_{8, 0, 8, 0};
+  TextRange selection_;
+  bool editable_ = true, editing_ = false;
+  ReturnKeyType returnKey_ = ReturnKeyType::Default;
+  KeyboardType keyboard_ = KeyboardType::Default;
+  std::weak_ptr<TextViewDelegate> textDelegate_;
+
+  mutable std::unique_ptr<TextLayout> layout_;  // of the text at the current width
+};
+
+}  // namespace ui
