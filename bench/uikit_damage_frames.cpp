@@ -9,6 +9,7 @@
 #include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/FrameRenderer.h"
+#include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Lists/TableView.h"
 
@@ -43,22 +44,18 @@ void BM_PriceTickFrameAgainstFullWindowRepaint(benchmark::State& state) {
   constexpr double kScale = 2;
 
   // Baseline: the window's picture painted again whole on every tick.
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(window.bounds().width() * kScale),
-                                                        int(window.bounds().height() * kScale));
+  ui::ImageContext picture(window.bounds().size, kScale);
   constexpr int kBaselineRuns = 30;
   auto start = Clock::now();
   for (int i = 0; i < kBaselineRuns; ++i) {
     screen.quotes->updatePrice(3, price(i));
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, kScale, kScale);
+    cairo_t* cr = picture.cairo();
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     ui::drawViewTree(window, cr);
-    cairo_destroy(cr);
   }
   const double full = secondsSince(start) / kBaselineRuns;
-  cairo_surface_destroy(surface);
 
   ui::FrameRenderer frames(window, kScale);
   frames.renderFrame();
@@ -111,10 +108,8 @@ struct ChartTexts {
 };
 
 void BM_ChartFrameTextsCachedAgainstFreshLayouts(benchmark::State& state) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 400);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, 2, 2);
-  ui::Canvas canvas(cr);
+  ui::ImageContext picture({375, 200}, 2);
+  ui::Canvas& canvas = picture.canvas();
   size_t perFrame = 0;
 
   // Baseline: a new layout for every text of every frame.
@@ -137,8 +132,6 @@ void BM_ChartFrameTextsCachedAgainstFreshLayouts(benchmark::State& state) {
     for (const auto& t : frame.texts) canvas.drawText(ui::AttributedString(t.text), t.into, t.style);
   }
   const double cached = secondsSince(start) / double(std::max<int64_t>(n, 1));
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   state.counters["texts_per_frame"] = double(perFrame);
   state.counters["cached_frame_us"] = cached * 1e6;
   state.counters["fresh_frame_us"] = fresh * 1e6;

@@ -6,8 +6,9 @@
 
 #include "UIKit/Drawing/DamageRegion.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/Drawing/ImageContext.h"
 
-typedef struct _cairo_surface cairo_surface_t;
+#include <optional>
 
 namespace ui {
 
@@ -15,22 +16,20 @@ class View;
 
 class FrameRenderer {
  public:
-  FrameRenderer(View& root, double scale = 2);
-  ~FrameRenderer();
+  explicit FrameRenderer(View& root, double scale = 2);
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   // Lays the tree out, takes its damage and redraws that; returns what was redrawn (all of it on
   // the first frame and after the root changed size).
   DamageRegion renderFrame();
-  // The picture as it stands (a copy).
+  // The picture as it stands (a copy); empty before the first frame or for an unusable size.
   ImagePtr image() const;
 
  private:
   View& root_;
   double scale_;
-  cairo_surface_t* surface_ = nullptr;
-  Size size_;
+  std::optional<ImageContext> picture_;
 };
 
 }  // namespace ui
