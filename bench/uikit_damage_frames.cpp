@@ -7,6 +7,7 @@
 #include "Host/HeadlessHost.h"
 #include "Host/SampleScreen.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/FrameRenderer.h"
 #include "UIKit/Drawing/ImageContext.h"
