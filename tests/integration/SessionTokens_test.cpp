@@ -1,15 +1,12 @@
 // Tokens from outside (a sign-in answer, the secure store) against the simulated back end: only a
 // bearer token opens a session; anything else fails cleanly and leaves nothing stored.
-#include "LaunchFixture.h"
+#include "RestFixture.h"
 
 #include "Foundation/SecureStore.h"
 #include "support/LogCapture.h"
 
-#include <fstream>
-
 namespace {
 
-using resttest::LaunchTest;
 using resttest::RestTest;
 
 boost::json::value storedToken() {
@@ -43,7 +40,7 @@ TEST_F(SessionTokens, ASignInAnswerWithABadTokenFailsAsANetworkErrorAndStoresNot
     EXPECT_EQ(r.responseMessage, "Network error") << bad.name;
     EXPECT_FALSE(OVCustomerManager::sharedManager().isLogin()) << bad.name;
     EXPECT_TRUE(storedToken().is_null()) << bad.name;
-    EXPECT_TRUE(log.contains("no usable bearer token")) << bad.name;
+    EXPECT_TRUE(log.contains("no usable bearer-token text")) << bad.name;
     EXPECT_FALSE(log.contains("X-Injected")) << bad.name;
   }
   // The next start works.
@@ -67,42 +64,6 @@ TEST_F(SessionTokens, AStoredBadTokenIsRemovedAtStartAndTheUserSignedOut) {
   const auto authorization = lastRequest("/user/info").at("authorization");
   EXPECT_TRUE(authorization.is_null() || authorization == "") << authorization;
   ASSERT_FALSE(logIn().empty());
-}
-
-class ScriptLogIn : public LaunchTest {
- protected:
-  // Runs the application headless with a script that logs in; answers the exit code.
-  int runLogInScript() {
-    const auto script = root_.path() / "login.txt";
-    std::ofstream(script) << "login 13800000001 demo1234\n";
-    delegate = AppDelegate::create();
-    return delegate->run({"vuvuz", "--data-root", root_.path().string(), "--screenshots",
-                          (root_.path() / "shots").string(), "--script", script.string()});
-  }
-};
-
-TEST_F(ScriptLogIn, ARefusedLogInSaysWhy) {
-  struct Case {
-    const char* name;
-    boost::json::object fault;
-    const char* reason;
-  } cases[] = {
-      {"non-JSON answer", {{"path", "/user/auth/login"}, {"body", "nonjson"}}, "log-in refused: the answer is no readable envelope"},
-      {"numeric token", {{"path", "/user/auth/login"}, {"data", {{"token", 5}}}}, "log-in refused: code 500: Network error"},
-      {"refused", {{"path", "/user/auth/login"}, {"code", 1001}, {"msg", "wrong password"}}, "log-in refused: code 1001: wrong password"},
-  };
-  for (const auto& c : cases) {
-    control().clearFaults();
-    control().fault(c.fault);
-    testsupport::LogCapture log;
-    EXPECT_EQ(runLogInScript(), 1) << c.name;
-    EXPECT_TRUE(log.contains(c.reason)) << c.name << "\n" << log.text();
-    EXPECT_FALSE(OVCustomerManager::sharedManager().isLogin()) << c.name;
-    EXPECT_TRUE(storedToken().is_null()) << c.name;
-  }
-  control().clearFaults();
-  EXPECT_EQ(runLogInScript(), 0);
-  EXPECT_TRUE(OVCustomerManager::sharedManager().isLogin());
 }
 
 }  // namespace

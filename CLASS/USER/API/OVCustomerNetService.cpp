@@ -31,7 +31,7 @@ OVCompletionClosure checkingToken(OVCompletionClosure completion) {
     const auto* data = response.responseData.if_object();
     const auto* token = data ? data->if_contains("token") : nullptr;
     if (token && token->is_string() && OVBearerToken::isAcceptable(token->get_string())) return completion(response);
-    foundation::log::warn("sign-in answer refused: it carries no usable bearer token");
+    foundation::log::warn("sign-in answer refused: no usable bearer-token text in it");
     completion(OVResponse::failure());
   };
 }

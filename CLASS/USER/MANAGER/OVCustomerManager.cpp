@@ -35,7 +35,7 @@ std::optional<std::string> storedToken() {
   auto token = store.getString(kTokenItem, kTokenItem);
   if (!token || token->empty()) return std::nullopt;
   if (!OVBearerToken::isAcceptable(*token)) {
-    foundation::log::warn("stored session token is not a bearer token ({} bytes); removed, signed out", token->size());
+    foundation::log::warn("stored session token is no bearer-token text ({} bytes); removed, signed out", token->size());
     store.remove(kTokenItem, kTokenItem);
     return std::nullopt;
   }
@@ -85,7 +85,7 @@ void OVCustomerManager::setToken(std::optional<std::string> token) {
 bool OVCustomerManager::onUpdateToken(const boost::json::value& token) {
   if (!token.is_string() || token.get_string().empty()) return false;
   if (!OVBearerToken::isAcceptable(token.get_string())) {
-    foundation::log::warn("session token refused: not a bearer token ({} bytes)", token.get_string().size());
+    foundation::log::warn("session token refused: no bearer-token text ({} bytes)", token.get_string().size());
     return false;
   }
   const bool wasLoggedIn = isLogin();

@@ -76,9 +76,13 @@ class BrowserTest : public testsupport::ControllerTest {
     settle();
     return delivered;
   }
-  std::vector<std::string> scripts() {
+  // The scripts run in the page since the last call. The account events that the trading-account
+  // manager's own (refused) requests cause arrive whenever those answers do: left out unless asked.
+  std::vector<std::string> scripts(bool withAccountEvents = false) {
     auto all = engine().evaluatedScripts();
     engine().clearEvaluatedScripts();
+    if (!withAccountEvents)
+      std::erase_if(all, [](const std::string& script) { return script.rfind("onAccountChanged(", 0) == 0; });
     return all;
   }
   void logIn(const std::string& token) {
