@@ -76,17 +76,23 @@ class BrowserTest : public testsupport::ControllerTest {
     settle();
     return delivered;
   }
-  // The scripts run in the page since the last call. The account events that the trading-account
-  // manager's own (refused) requests cause arrive whenever those answers do: left out unless asked.
-  std::vector<std::string> scripts(bool withAccountEvents = false) {
+  std::vector<std::string> scripts() {
     auto all = engine().evaluatedScripts();
     engine().clearEvaluatedScripts();
-    if (!withAccountEvents)
-      std::erase_if(all, [](const std::string& script) { return script.rfind("onAccountChanged(", 0) == 0; });
     return all;
   }
   void logIn(const std::string& token) {
     OVCustomerManager::sharedManager().onUpdateToken(boost::json::value(token));
+    settle();
+    awaitAccountList();
+  }
+  // A new session asks for the account list; its answer comes from the HTTP thread and raises the
+  // page's account event, so tests wait for it rather than meet it at a random later point.
+  void awaitAccountList() {
+    bool answered = false;
+    OVTradeAccountManager::shardManager().getMTAccountListWithSendDelegate(
+        false, [&answered](bool, const std::optional<std::string>&) { answered = true; });
+    foundation::RunLoop::main().runUntil([&answered] { return answered; }, 10);
     settle();
   }
 

@@ -137,14 +137,15 @@ TEST_F(BrowserTest, MessagesWhileCoveredByTheLogInScreenAreDropped) {
 TEST_F(BrowserTest, PageEventsCarryTheTokenOnlyToTheBrokersOwnPage) {
   openAndLoad();
   logIn("t.o-k~e+n/==");
-  EXPECT_EQ(scripts(), std::vector<std::string>{"onLoginChanged(`t.o-k~e+n/==`)"});
+  EXPECT_EQ(scripts(), (std::vector<std::string>{
+                           "onLoginChanged(`t.o-k~e+n/==`)",
+                           R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))"}));
   OVCustomerManager::sharedManager().logout();
   settle();
   // Signing out also clears the trading account, which the page hears of too.
-  const auto afterLogout = scripts(true);
-  ASSERT_GE(afterLogout.size(), 2u);
-  EXPECT_EQ(afterLogout.front(), "onLoginChanged(``)");
-  EXPECT_EQ(afterLogout.back(), R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))");
+  EXPECT_EQ(scripts(), (std::vector<std::string>{
+                           "onLoginChanged(``)",
+                           R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))"}));
 
   engine().clickLink("https://elsewhere.example.net/");
   engine().finishLoading();
@@ -172,7 +173,7 @@ TEST_F(BrowserTest, AccountChangesReachOnlyTheBrokersOwnPage) {
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account);
     browser->onMTAccountManagerCurrentAccountChanged();
     settle();
-    EXPECT_EQ(scripts(true), c.scripts) << c.pageURL;
+    EXPECT_EQ(scripts(), c.scripts) << c.pageURL;
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
     EXPECT_EQ(browser->accountChangedScript(),
               R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))");
