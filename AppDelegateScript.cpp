@@ -11,20 +11,34 @@
 
 namespace {
 
+// Why a log-in answer opened no session, for the log: never empty.
+std::string refusalReason(const OVResponse& answer) {
+  if (answer.responseCode == 0 && answer.responseMessage.empty()) return "the answer is no readable envelope";
+  std::string reason = "code " + std::to_string(answer.responseCode);
+  if (!answer.responseMessage.empty()) reason += ": " + answer.responseMessage;
+  return reason;
+}
+
 // Sends the log-in and waits for its answer; the token then opens the session.
 bool logIn(const std::string& mobile, const std::string& password) {
   std::optional<OVResponse> answer;
   OVCustomerNetService::loginWithMobile(mobile, password, std::nullopt, std::nullopt,
                                         [&answer](const OVResponse& r) { answer = r; });
   foundation::RunLoop::main().runUntil([&answer] { return answer.has_value(); }, 15);
-  if (!answer || answer->responseCode != 200) {
-    foundation::log::error("log-in refused: {}", answer ? answer->responseMessage : std::string("no answer"));
+  if (!answer) {
+    foundation::log::error("log-in refused: no answer within 15 s");
+    return false;
+  }
+  if (answer->responseCode != 200) {
+    foundation::log::error("log-in refused: {}", refusalReason(*answer));
     return false;
   }
   const auto* data = answer->responseData.if_object();
   const auto* token = data ? data->if_contains("token") : nullptr;
-  if (!token) return false;
-  OVCustomerManager::sharedManager().onUpdateToken(*token);
+  if (!token || !OVCustomerManager::sharedManager().onUpdateToken(*token)) {
+    foundation::log::error("log-in refused: the answer carries no usable token");
+    return false;
+  }
   return true;
 }
 

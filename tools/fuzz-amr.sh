@@ -11,9 +11,8 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   -I. $(pkg-config --cflags opencore-amrnb) \
   fuzz/amr_reader_fuzz.cpp "$src/AmrWavConversion.cpp" "$src/AmrFile.cpp" "$src/WaveFile.cpp" \
   $(pkg-config --libs opencore-amrnb) -o "$out/amr_reader_fuzz"
-# Seeds: a few valid frames and a small WAV, so the fuzzer starts past the magic checks.
-printf '#!AMR\n\x3c%031d\x04%012d' 0 0 > "$out/corpus/seed.amr"
-{ printf 'RIFF\x34\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00\x02\x00\x10\x00'
-  printf 'data\x40\x01\x00\x00'; head -c 320 /dev/zero; } > "$out/corpus/seed.wav"
+# Seeds: the checked-in corpus (valid frames, a small WAV and broken files), which the normal
+# build also replays as a test.
+cp fuzz/corpus/amr_reader/* "$out/corpus/"
 cd "$out"
 ./amr_reader_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 corpus

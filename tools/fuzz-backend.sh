@@ -17,6 +17,7 @@ for target in StompFrameFuzz BodyDecoderFuzz; do
   echo "== building $target"
   clang++ "${flags[@]}" "tools/backend-sim/fuzz/$target.cpp" "${common[@]}" -lboost_json -lcrypto -o "$out/$target"
   mkdir -p "$out/corpus-$target"
+  cp "tools/backend-sim/fuzz/corpus/$target/"* "$out/corpus-$target/"
   echo "== running $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=1024 -print_final_stats=1 \
     "$out/corpus-$target" 2>&1 | tail -n 12

@@ -9,13 +9,13 @@ out=${VUVUZ_FUZZ_DIR:-build-fuzz}
 corpus="$out/corpus-envelope"
 mkdir -p "$corpus"
 sources=(OTHERS/NETWORK/NETWORK/OVResponse.cpp OTHERS/NETWORK/OVApplicationBaseModel.cpp
-         OTHERS/UTIL/LOCALIZED/OVLocalizedString.cpp CLASS/USER/ML/OVCustomerModel.cpp
-         PLATFORM/Foundation/{JsonLiteralParser,JsonDocument,JsonCoercion,Assert,Clock,UTF8}.cpp)
+         OTHERS/UTIL/LOCALIZED/{OVLocalizedString,NSBundle+Language}.cpp CLASS/USER/ML/OVCustomerModel.cpp
+         PLATFORM/Foundation/{JsonLiteralParser,JsonDocument,JsonCoercion,DoubleFromLiteral,Assert,Clock,UTF8,Bundle,Log,Redact}.cpp)
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I. -IPLATFORM -IOTHERS -ICLASS fuzz/envelope_decoder_fuzz.cpp "${sources[@]}" -lboost_json -o "$out/envelope_decoder_fuzz"
-# Seeds: the shapes the back end answers with, so the fuzzer starts inside the envelope.
-printf '{"code":200,"msg":"ok","data":{"haveNext":true,"list":[{"id":"1","nickname":"a"}]}}' > "$corpus/page.json"
-printf '{"code":"540","msg":"x","data":{"id":10001,"imUserInfo":{"imUserId":5,"permissions":[{"code":"SEARCH"}]},"vip":true}}' > "$corpus/user.json"
-printf '{"code":200,"data":[{"code":"JP","desc":"Japan","phoneCode":81},null,5]}' > "$corpus/list.json"
+  -I. -IPLATFORM -IOTHERS -ICLASS $(pkg-config --cflags spdlog) fuzz/envelope_decoder_fuzz.cpp "${sources[@]}" \
+  -lboost_json $(pkg-config --libs spdlog) -o "$out/envelope_decoder_fuzz"
+# Seeds: the checked-in corpus (the shapes the back end answers with, and broken ones), which the
+# normal build also replays as a test.
+cp fuzz/corpus/envelope_decoder/* "$corpus/"
 "$out/envelope_decoder_fuzz" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=1024 -print_final_stats=1 \
   "$corpus" 2>&1 | tail -n 12

@@ -11,9 +11,8 @@ mkdir -p "$out/corpus-stomp-client"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -IPLATFORM \
   fuzz/stomp_client_fuzz.cpp PLATFORM/Network/StompClientSession.cpp PLATFORM/Network/StompFrame.cpp \
   -o "$out/stomp_client_fuzz"
-# Seeds: a CONNECTED, a routed MESSAGE and an ERROR, so the fuzzer starts inside a session.
-printf '\x07CONNECTED\nversion:1.2\nheart-beat:10000,10000\n\n\0\nMESSAGE\nsubscription:sub-0\ndestination:/topic/x\ncontent-length:2\n\n{}\0' \
-  > "$out/corpus-stomp-client/seed-session"
-printf '\x03ERROR\nmessage:unauthorized\n\nno\0' > "$out/corpus-stomp-client/seed-error"
+# Seeds: the checked-in corpus (a session, an ERROR and broken frames), which the normal build also
+# replays as a test.
+cp fuzz/corpus/stomp_client/* "$out/corpus-stomp-client/"
 "$out/stomp_client_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
   "$out/corpus-stomp-client" 2>&1 | tail -n 12

@@ -18,9 +18,9 @@ QDLTask uploadWith(const std::optional<std::string>& type, const std::optional<O
   std::string sentToken;
   if (auth != headers.end() && auth->second.rfind("Bearer ", 0) == 0) sentToken = auth->second.substr(7);
   return send(QDLParams{{"uploadType", type.value_or("")}}, headers,
-              [modelClass, completion = std::move(completion), sentToken](std::optional<std::string> body,
-                                                                         std::optional<QDLNetWorkError> error) {
-                OVBaseNetwork::parseOCResponseObject(std::move(body), modelClass, error, completion, sentToken);
+              [modelClass, completion = std::move(completion), sentToken, url = *url](
+                  std::optional<std::string> body, std::optional<QDLNetWorkError> error) {
+                OVBaseNetwork::parseOCResponseObject(std::move(body), modelClass, error, completion, sentToken, url);
               });
 }
 

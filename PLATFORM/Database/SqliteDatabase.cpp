@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace database {
@@ -17,6 +21,16 @@ void check(sqlite3* db, int rc, std::string_view what) {
 }
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// Databases hold the user's own data: the file is made (or kept) 0600 before SQLite opens it, and
+// SQLite gives its -wal and -shm files the database file's mode.
+void makePrivate(const std::string& path) {
+  if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0) return;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;  // SQLite's own open reports the failure
+  ::fchmod(fd, 0600);
+  ::close(fd);
+}
 
 }  // namespace
 
@@ -80,6 +94,7 @@ std::string Statement::columnText(int index) const {
 bool Statement::columnIsNull(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_NULL; }
 
 Database::Database(const std::string& path) : path_(path) {
+  makePrivate(path);
   const int rc = sqlite3_open_v2(path.c_str(), &db_,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {

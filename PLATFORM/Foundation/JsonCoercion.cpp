@@ -43,6 +43,11 @@ std::optional<Int> intFromText(std::string_view s) {
   return std::nullopt;
 }
 
+bool isIntegerLiteral(std::string_view s) {
+  if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 template <class Int>
 std::optional<Int> intFromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {
   switch (v.kind()) {
@@ -62,6 +67,8 @@ std::optional<Int> intFromJson(const boost::json::value& v, const JsonNumberLite
       if (literals) {
         if (auto literal = literals->find(v)) {
           if (auto n = parseWhole<Int>(*literal)) return n;
+          // An integer beyond the type's range is absent; its rounded double may sit on a bound.
+          if (isIntegerLiteral(*literal)) return std::nullopt;
         }
       }
       return truncated<Int>(v.get_double());

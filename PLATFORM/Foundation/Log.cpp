@@ -4,9 +4,26 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace foundation {
+
+std::optional<spdlog::level::level_enum> logLevelFromSetting(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static constexpr std::pair<std::string_view, spdlog::level::level_enum> kLevels[] = {
+      {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
+      {"warn", spdlog::level::warn},   {"warning", spdlog::level::warn}, {"error", spdlog::level::err},
+      {"critical", spdlog::level::critical}, {"off", spdlog::level::off},
+  };
+  for (const auto& [name, level] : kLevels)
+    if (lowered == name) return level;
+  return std::nullopt;
+}
 
 void setupLogging() {
   static std::once_flag once;
@@ -14,8 +31,12 @@ void setupLogging() {
     // Standard output may carry a program's own output (the headless host); the log stays apart.
     auto logger = spdlog::stderr_color_mt("vuvuz");
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
-    logger->set_level(spdlog::level::info);
-    spdlog::set_default_logger(std::move(logger));
+    const char* setting = std::getenv("VUVUZ_LOG_LEVEL");
+    const auto level = setting && *setting ? logLevelFromSetting(setting) : std::nullopt;
+    logger->set_level(level.value_or(spdlog::level::info));
+    spdlog::set_default_logger(logger);
+    if (setting && *setting && !level)
+      logger->warn("VUVUZ_LOG_LEVEL is not one of trace, debug, info, warn, error, critical, off; logging at info");
   });
 }
 

@@ -9,13 +9,19 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
 namespace foundation {
 
-// Installs the "vuvuz" logger as spdlog's default; later calls do nothing.
+// Installs the "vuvuz" logger as spdlog's default at the level of $VUVUZ_LOG_LEVEL (info when
+// unset or unreadable); later calls do nothing.
 void setupLogging();
+
+// "trace", "debug", "info", "warn" (or "warning"), "error", "critical" or "off", in any case;
+// none for anything else.
+std::optional<spdlog::level::level_enum> logLevelFromSetting(std::string_view text);
 
 namespace log {
 
@@ -26,6 +32,11 @@ void write(spdlog::level::level_enum level, std::string_view message);
 template <class... Args>
 void at(spdlog::level::level_enum level, fmt::format_string<Args...> format, Args&&... args) {
   if (enabled(level)) write(level, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void trace(fmt::format_string<Args...> format, Args&&... args) {
+  at(spdlog::level::trace, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>

@@ -84,6 +84,7 @@ void WebView::webEngineDidStartProvisionalNavigation() {
 }
 
 void WebView::webEngineDidCommitNavigation() {
+  ++mainFrameCommits_;
   if (const auto delegate = navigationDelegate_.lock()) delegate->didCommitNavigation(*this);
 }
 

@@ -53,6 +53,8 @@ class WebView : public ui::View, private WebEngineClient {
   double estimatedProgress() const { return engine_->estimatedProgress(); }
   // The origin of the committed main-frame page (empty before the first commit).
   SecurityOrigin mainFrameSecurityOrigin() const;
+  // How many main-frame loads have committed: an answer meant for one page can tell it still shows.
+  std::uint64_t mainFrameCommitCount() const { return mainFrameCommits_; }
 
   // Scripts and identity ---
   // The completion, when given, runs later on the main thread.
@@ -97,6 +99,7 @@ class WebView : public ui::View, private WebEngineClient {
   std::optional<std::string> customUserAgent_;
   std::vector<std::pair<uint64_t, Observer>> observers_;
   uint64_t nextObserver_ = 1;
+  std::uint64_t mainFrameCommits_ = 0;
   std::unique_ptr<WebEngine> engine_;  // last: made from the fields above, destroyed first
 };
 

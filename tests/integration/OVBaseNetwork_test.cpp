@@ -135,6 +135,37 @@ TEST_F(Pipeline, FailuresReachTheCompletionAsEnvelopes) {
   EXPECT_EQ(missing.responseMessage, "Network error");
 }
 
+TEST_F(Pipeline, EachFailedRequestLogsOneWarningWithItsPathAndNoParameters) {
+  struct Case {
+    const char* name;
+    boost::json::object fault;
+    const char* reason;  // what the warning says after the path
+  };
+  const Case cases[] = {
+      {"a dropped connection", {{"path", "/front/common/update"}, {"drop", true}}, "failed: "},
+      {"an error code", {{"path", "/front/common/update"}, {"code", 777}}, "failed: code 777"},
+      {"a non-JSON body", {{"path", "/front/common/update"}, {"body", "nonjson"}}, "failed: code 0"},
+      {"no fault", {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    control().clearFaults();
+    if (!c.fault.empty()) control().fault(c.fault);
+    testsupport::LogCapture log;
+    answer([](OVCompletionClosure done) {
+      OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/front/common/update"),
+                                      QDLParams{{"note", "hunter2"}}, OVGETMODE, std::nullopt, done);
+    });
+    int warnings = 0;
+    for (const auto& line : log.lines()) {
+      EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << c.name << ": " << line.text;
+      if (line.level != spdlog::level::warn || line.text.find("request /front/common/update ") != 0) continue;
+      ++warnings;
+      if (c.reason) EXPECT_NE(line.text.find(c.reason), std::string::npos) << c.name << ": " << line.text;
+    }
+    EXPECT_EQ(warnings, c.reason ? 1 : 0) << c.name;
+  }
+}
+
 TEST_F(Pipeline, ACancelledRequestCompletesWithTheNetworkError) {
   control().fault({{"path", "/front/common/update"}, {"hold", true}});
   std::optional<OVResponse> got;

@@ -141,6 +141,24 @@ TEST_F(OVWebSocketTest, EachTriggerWhileDownDoublesTheDelayAndAnAttemptWhileConn
   EXPECT_TRUE(socket_->connected());
 }
 
+TEST_F(OVWebSocketTest, AServerThatRefusesRightAfterConnectingIsRetriedOnceAtOnceThenOnTheSchedule) {
+  // Every connection succeeds, then the refused subscription brings ERROR and the close.
+  onConnected_ = [](OVWebSocket& socket) { socket.subscribeTo("/topic/no_such_feed", nullptr); };
+  open();
+  ASSERT_TRUE(waitFor([&] { return successes_ == 2 && !socket_->connected() && nextAttemptIn(now()); }))
+      << "the first loss is retried at once";
+  for (double delay : {2.0, 4.0, 8.0, 16.0, 2.0}) {
+    ASSERT_EQ(nextAttemptIn(now()), delay) << "after " << successes_ << " connections";
+    const int before = successes_;
+    foundation::RunLoop::main().runFor(0.2);
+    EXPECT_EQ(successes_, before) << "nothing before the delay is up";
+    advance(delay);
+    ASSERT_TRUE(waitFor([&] { return successes_ == before + 1 && !socket_->connected() && nextAttemptIn(now()); }))
+        << delay;
+  }
+  EXPECT_EQ(successes_, 7);
+}
+
 TEST_F(OVWebSocketTest, NothingIsScheduledWhileTheNetworkIsUnreachable) {
   open();
   reachability_->setReachable(false);

@@ -3,11 +3,15 @@
 // image work that read results back with Image::pixel. Test thread.
 
 #include "UIKit/Drawing/Image.h"
+#include "support/TemporaryDataRoot.h"
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 namespace testsupport {
 
@@ -32,6 +36,15 @@ inline ui::ImagePtr imageWithPixels(int width, int height, const std::function<u
 
 inline ui::ImagePtr solidImage(int width, int height, uint32_t argb, double scale = 1) {
   return imageWithPixels(width, height, [argb](int, int) { return argb; }, scale);
+}
+
+// The bytes of a PNG file of a solid picture, as a server would send it.
+inline std::string solidPngBytes(int width, int height, uint32_t argb) {
+  TemporaryFolder folder;
+  const auto file = folder.path() / "picture.png";
+  if (!solidImage(width, height, argb)->writePng(file.string())) return {};
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline int alphaOf(uint32_t argb) { return int(argb >> 24); }

@@ -1,7 +1,9 @@
 #include "USER/API/OVCustomerNetService.h"
 
 #include "CATEGORY/NSString+Common.h"
+#include "Foundation/Log.h"
 #include "NETWORK/NETWORK/OVRequestParms.h"
+#include "USER/MANAGER/OVBearerToken.h"
 
 namespace {
 
@@ -20,6 +22,20 @@ QDLTask post(const char* path, const std::optional<QDLParams>& p, const std::opt
   return OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath(path), p, OVPOSTMODE, m, std::move(c));
 }
 
+// A sign-in answer must carry a token the session can use. One that does not is a broken answer,
+// reported as the network failure, so no screen reports success without a session.
+OVCompletionClosure checkingToken(OVCompletionClosure completion) {
+  return [completion = std::move(completion)](const OVResponse& response) {
+    if (!completion) return;
+    if (response.responseCode != 200) return completion(response);
+    const auto* data = response.responseData.if_object();
+    const auto* token = data ? data->if_contains("token") : nullptr;
+    if (token && token->is_string() && OVBearerToken::isAcceptable(token->get_string())) return completion(response);
+    foundation::log::warn("sign-in answer refused: no usable bearer-token text in it");
+    completion(OVResponse::failure());
+  };
+}
+
 }  // namespace
 
 QDLTask OVCustomerNetService::loginWithMobile(const Text& mobile, const Text& pwd, const Text& invitationCode,
@@ -28,7 +44,7 @@ QDLTask OVCustomerNetService::loginWithMobile(const Text& mobile, const Text& pw
   putOrEmpty(p, "mobile", mobile);
   putOrEmpty(p, "password", pwd);
   putIfNotEmpty(p, "inviteCode", invitationCode);
-  return put("/user/auth/login", p, classModel, std::move(completion));
+  return put("/user/auth/login", p, classModel, checkingToken(std::move(completion)));
 }
 
 QDLTask OVCustomerNetService::registerWithMobile(const Text& mobile, const Text& pwd, const Text& verificationCode,
@@ -39,7 +55,7 @@ QDLTask OVCustomerNetService::registerWithMobile(const Text& mobile, const Text&
   putOrEmpty(p, "password", pwd);
   putOrEmpty(p, "verificationCode", verificationCode);
   putIfNotEmpty(p, "inviteCode", invitationCode);
-  return post("/user/auth/register", p, classModel, std::move(completion));
+  return post("/user/auth/register", p, classModel, checkingToken(std::move(completion)));
 }
 
 QDLTask OVCustomerNetService::refreshTokenWithClassModel(const Model& classModel, OVCompletionClosure completion) {

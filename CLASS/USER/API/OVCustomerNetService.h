@@ -15,6 +15,8 @@ class OVCustomerNetService : public OVBaseNetwork {
   using Model = std::optional<OVModelClass>;
 
   // Session ---
+  // A code-200 answer of these two without a bearer token in data "token" completes as the
+  // network failure (500, "Net_Error").
   static QDLTask loginWithMobile(const Text& mobile, const Text& pwd, const Text& invitationCode, const Model& classModel,
                                  OVCompletionClosure completion);
   static QDLTask registerWithMobile(const Text& mobile, const Text& pwd, const Text& verificationCode,

@@ -6,10 +6,12 @@
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/JsonCoercion.h"
+#include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SecureStore.h"
 #include "Foundation/UserDefaults.h"
 #include "USER/API/OVCustomerNetService.h"
+#include "USER/MANAGER/OVBearerToken.h"
 #include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "UTIL/SERVICE/OVSupportChatWidget.h"
 #include "UTIL/SOCKET/OVChatReadAckSocket.h"
@@ -26,9 +28,17 @@ constexpr const char* kUserInfoChanged = "kUserInfoChangeNotification";
 
 void post(const char* name) { foundation::NotificationCenter::defaultCenter().post(name); }
 
+// The stored token; one that is no bearer token (a damaged or planted item) is removed, so the
+// start is a signed-out one instead of a session whose every request breaks.
 std::optional<std::string> storedToken() {
-  auto token = foundation::SecureStore::shared().getString(kTokenItem, kTokenItem);
-  if (token && token->empty()) return std::nullopt;
+  auto& store = foundation::SecureStore::shared();
+  auto token = store.getString(kTokenItem, kTokenItem);
+  if (!token || token->empty()) return std::nullopt;
+  if (!OVBearerToken::isAcceptable(*token)) {
+    foundation::log::warn("stored session token is no bearer-token text ({} bytes); removed, signed out", token->size());
+    store.remove(kTokenItem, kTokenItem);
+    return std::nullopt;
+  }
   return token;
 }
 
@@ -72,8 +82,12 @@ void OVCustomerManager::setToken(std::optional<std::string> token) {
 
 // Session ---
 
-void OVCustomerManager::onUpdateToken(const boost::json::value& token) {
-  if (!token.is_string() || token.get_string().empty()) return;
+bool OVCustomerManager::onUpdateToken(const boost::json::value& token) {
+  if (!token.is_string() || token.get_string().empty()) return false;
+  if (!OVBearerToken::isAcceptable(token.get_string())) {
+    foundation::log::warn("session token refused: no bearer-token text ({} bytes)", token.get_string().size());
+    return false;
+  }
   const bool wasLoggedIn = isLogin();
   const std::string text(token.get_string());
   setToken(text);
@@ -81,6 +95,7 @@ void OVCustomerManager::onUpdateToken(const boost::json::value& token) {
   if (!wasLoggedIn) post(kLoginStateChanged);
   updateUserInfoOnCompletionBlock(nullptr);
   checkHasUnReadMessageAndNotice();
+  return true;
 }
 
 void OVCustomerManager::updateUserInfo(std::shared_ptr<const OVCustomerModel> user) {
@@ -147,12 +162,10 @@ void OVCustomerManager::refreshToken() {
       std::nullopt, [session](const OVResponse& response) {
         auto& me = sharedManager();
         if (!me.current(session)) return;
-        if (response.responseCode == 200 && response.responseData.is_string()) {
-          me.onUpdateToken(response.responseData);
-        } else if (response.responseCode != 402) {
-          // A passing failure at start must not leave the session without its record.
-          updateUserInfoOnCompletionBlock(nullptr);
-        }
+        if (response.responseCode == 200 && me.onUpdateToken(response.responseData)) return;
+        // A passing failure (or a renewal answer without a usable token) at start must not leave
+        // the session without its record.
+        if (response.responseCode != 402) updateUserInfoOnCompletionBlock(nullptr);
       }));
 }
 

@@ -39,9 +39,10 @@ class OVCustomerManager {
   bool isLogin() const { return token().has_value(); }
   std::optional<std::string> token() const;
   std::shared_ptr<const OVCustomerModel> user() const { return user_; }
-  // Accepts a new token (a non-empty text; anything else is ignored): stores it, announces a
-  // sign-in from the logged-out state, and starts the merge and a counter refresh.
-  void onUpdateToken(const boost::json::value& token);
+  // Accepts a new token (a bearer token, see OVBearerToken; anything else is ignored and logged
+  // without its text): stores it, announces a sign-in from the logged-out state, and starts the
+  // merge and a counter refresh. Answers whether it was accepted.
+  bool onUpdateToken(const boost::json::value& token);
   // Replaces the record: remembers its phone, reconnects the chat sockets when the user id
   // changed, and announces the change.
   void updateUserInfo(std::shared_ptr<const OVCustomerModel> user);

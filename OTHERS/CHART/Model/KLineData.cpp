@@ -3,8 +3,8 @@
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "Foundation/Log.h"
 
-#include <spdlog/spdlog.h>
 
 
 
@@ -19,7 +19,7 @@ constexpr KZRGBColor kTime{149, 149, 149};
 
 }  // namespace
 
-KLineData::~KLineData() { spdlog::trace("--KLineData--{}---isDealloc", static_cast<const void*>(this)); }
+KLineData::~KLineData() { foundation::log::trace("--KLineData--{}---isDealloc", static_cast<const void*>(this)); }
 
 void KLineData::setTime(double milliseconds) {
   time = milliseconds;

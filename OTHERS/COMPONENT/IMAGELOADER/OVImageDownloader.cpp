@@ -2,6 +2,7 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/URLComponents.h"
+#include "Network/WebSocketURL.h"
 #include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
 
 #include <algorithm>
@@ -59,8 +60,13 @@ bool OVImageDownloader::acceptsURL(const std::string& url) {
   std::string scheme = *parts->scheme();
   std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
   if (scheme != "http" && scheme != "https") return false;
-  const auto host = parts->host();
-  return host && !host->empty();
+  auto host = parts->host();
+  if (!host || host->empty()) return false;
+  if (scheme == "https") return true;
+  // Plain http only where the traffic never leaves the machine, as for the base URLs: a
+  // server-given address must not reach into the local network unencrypted.
+  if (host->size() > 2 && host->front() == '[' && host->back() == ']') host = host->substr(1, host->size() - 2);
+  return net::isLoopbackHost(*host);
 }
 
 QDLTask OVImageDownloader::downloadDataWithURL(const std::string& url, DataCompletion completion) {

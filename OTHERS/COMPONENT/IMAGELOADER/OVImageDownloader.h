@@ -1,7 +1,8 @@
 #pragma once
 // The image loader's shared downloader: fetches one image by its web address over the app's HTTP
-// transport and decodes it off the main thread. Only "http" and "https" addresses are fetched,
-// with the transport's normal certificate checks, no redirects and a cap on the body's size; any
+// transport and decodes it off the main thread. Only "https" addresses (plain "http" only to a
+// loopback host) are fetched, with the transport's normal certificate checks, no redirects and a
+// cap on the body's size; any
 // other address fetches nothing and never completes. A body over the cap is dropped as it arrives
 // (the fetch ends) and gives no image. Completions run on the main queue.
 // Main thread for calls; thread-safe settings.
@@ -29,7 +30,7 @@ class OVImageDownloader {
   OVImageDownloader(const OVImageDownloader&) = delete;
   OVImageDownloader& operator=(const OVImageDownloader&) = delete;
 
-  // True for an "http" or "https" address (either case) with a host.
+  // True for an "https" address (either case) with a host, or an "http" one to a loopback host.
   static bool acceptsURL(const std::string& url);
 
   // Starts the fetch; none, and no completion, for an address `acceptsURL` refuses.

@@ -13,12 +13,7 @@
 namespace {
 
 // A 6 x 4 PNG, as a server would send it.
-std::string pngBytes() {
-  testsupport::TemporaryFolder folder;
-  const auto file = folder.path() / "picture.png";
-  EXPECT_TRUE(testsupport::solidImage(6, 4, 0xFF3366CC)->writePng(file.string()));
-  return foundation::Bundle::readFile(file).value_or("");
-}
+std::string pngBytes() { return testsupport::solidPngBytes(6, 4, 0xFF3366CC); }
 
 // What the downloader hands back for `url`: none when the completion never ran in 10 s.
 std::optional<ui::ImagePtr> fetch(const std::string& url) {
@@ -37,14 +32,21 @@ class CapGuard {
 
 }  // namespace
 
-TEST(ImageDownloader, OnlyWebAddressesWithAHostAreFetched) {
+TEST(ImageDownloader, OnlyHttpsAddressesOrPlainHttpToLoopbackAreFetched) {
   struct Case {
     const char* url;
     bool accepted;
   } cases[] = {
-      {"http://cdn.example.com/a.png", true},
+      {"https://cdn.example.com/a.png", true},
       {"HTTPS://cdn.example.com/a.png?x=1", true},
       {"https://127.0.0.1:8443/a.png", true},
+      {"http://127.0.0.1:8080/a.png", true},
+      {"http://localhost/a.png", true},
+      {"http://[::1]:8080/a.png", true},
+      {"http://cdn.example.com/a.png", false},
+      {"http://192.168.1.10/a.png", false},
+      {"http://10.0.0.1/a.png", false},
+      {"http://127.0.0.1.example.com/a.png", false},
       {"file:///etc/passwd", false},
       {"ftp://cdn.example.com/a.png", false},
       {"data:image/png;base64,iVBORw0KGgo=", false},

@@ -4,6 +4,7 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Assert.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "NETWORK/NETWORK/OVNetWorkConfig.h"
@@ -32,6 +33,17 @@ std::string tokenOf(const QDLHeaders& headers) {
   auto it = headers.find("Authorization");
   if (it == headers.end() || it->second.rfind("Bearer ", 0) != 0) return "";
   return it->second.substr(7);
+}
+
+// The path of a request address, without scheme, host and query: what the log may name.
+std::string pathOf(const std::string& url) {
+  std::string_view rest(url);
+  if (const auto scheme = rest.find("://"); scheme != std::string_view::npos) {
+    rest.remove_prefix(scheme + 3);
+    const auto slash = rest.find('/');
+    rest = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
+  }
+  return std::string(rest.substr(0, rest.find_first_of("?#")));
 }
 
 }  // namespace
@@ -83,9 +95,9 @@ QDLTask OVBaseNetwork::doRequestWithUrlEncryptMethod(const std::optional<std::st
     return nullptr;
   }
   const std::string sentToken = headFiled ? tokenOf(*headFiled) : std::string();
-  auto onDone = [modelClass, completion = std::move(completion), sentToken](std::optional<std::string> body,
-                                                                          std::optional<QDLNetWorkError> error) {
-    parseOCResponseObject(std::move(body), modelClass, error, completion, sentToken);
+  auto onDone = [modelClass, completion = std::move(completion), sentToken, url = *url](
+                    std::optional<std::string> body, std::optional<QDLNetWorkError> error) {
+    parseOCResponseObject(std::move(body), modelClass, error, completion, sentToken, url);
   };
   if (encryptMethod == 2) {
     QDLHeaders headers = headFiled.value_or(QDLHeaders{});
@@ -102,10 +114,12 @@ QDLTask OVBaseNetwork::doRequestWithUrlEncryptMethod(const std::optional<std::st
 void OVBaseNetwork::parseOCResponseObject(std::optional<std::string> responseObject,
                                           const std::optional<OVModelClass>& modelClass,
                                           const std::optional<QDLNetWorkError>& error,
-                                          const OVCompletionClosure& completion, const std::string& sentToken) {
+                                          const OVCompletionClosure& completion, const std::string& sentToken,
+                                          const std::string& url) {
   std::shared_ptr<const std::string> raw;
   if (responseObject) raw = std::make_shared<const std::string>(std::move(*responseObject));
   auto response = std::make_shared<OVResponse>(OVResponse::responseResultWithOCResponseObject(raw, error, modelClass));
+  logFailedRequest(url, *response, error);
 
   if (response->responseCode == 402) {
     // Only an answer to the current session's token ends it: an answer to an old token, or to
@@ -120,6 +134,16 @@ void OVBaseNetwork::parseOCResponseObject(std::optional<std::string> responseObj
     completion(*response);
   } else {
     dispatch::main().async([completion, response] { completion(*response); });
+  }
+}
+
+void OVBaseNetwork::logFailedRequest(const std::string& url, const OVResponse& response,
+                                    const std::optional<QDLNetWorkError>& error) {
+  if (error && error->kind == QDLNetWorkError::Kind::Cancelled) return;
+  if (error) {
+    foundation::log::warn("request {} failed: {}", pathOf(url), error->description);
+  } else if (response.responseCode != 200) {
+    foundation::log::warn("request {} failed: code {}", pathOf(url), response.responseCode);
   }
 }
 

@@ -56,11 +56,16 @@ class OVBaseNetwork {
   // {"GeneralParam", "Authorization"} for the current session.
   static QDLHeaders generateRequestHeader();
 
-  // The response stage: envelope, mapping, 402 and 540, then the completion. `sentToken` is the
-  // token the request carried: 402 ends the session only when it is the current one.
+  // The response stage: envelope, mapping, 402 and 540, a warning line for a failure (see
+  // logFailedRequest), then the completion. `sentToken` is the token the request carried: 402
+  // ends the session only when it is the current one. `url` names the request in the log.
   static void parseOCResponseObject(std::optional<std::string> responseObject, const std::optional<OVModelClass>& modelClass,
                                     const std::optional<QDLNetWorkError>& error, const OVCompletionClosure& completion,
-                                    const std::string& sentToken);
+                                    const std::string& sentToken, const std::string& url);
+  // One warning line for a request that failed: its path, then the transport's error or the
+  // answer's code; never parameters, headers or bodies. Nothing for code 200 or a cancellation.
+  static void logFailedRequest(const std::string& url, const OVResponse& response,
+                               const std::optional<QDLNetWorkError>& error);
 
   // A new parameter set with "accountId" of the current trading account (when it has one) under
   // the given parameters, which win.

@@ -33,10 +33,11 @@ OVResponse OVResponse::failure() {
   return r;
 }
 
-void OVResponse::parseOCResponesDic(const boost::json::object& dic, OVResponse& responseResut) {
+void OVResponse::parseOCResponesDic(const boost::json::object& dic, OVResponse& responseResut,
+                                    const foundation::JsonNumberLiterals* literals) {
   responseResut.responseCode = 0;
   if (auto it = dic.find("code"); it != dic.end()) {
-    responseResut.responseCode = foundation::int64FromJson(it->value(), nullptr).value_or(0);
+    responseResut.responseCode = foundation::int64FromJson(it->value(), literals).value_or(0);
   }
   responseResut.responseMessage.clear();
   if (auto it = dic.find("msg"); it != dic.end()) {
@@ -73,7 +74,7 @@ OVResponse OVResponse::responseResultWithOCResponseObject(const std::shared_ptr<
   }
   if (!root.is_object()) return r;
   const boost::json::object& dic = root.get_object();
-  parseOCResponesDic(dic, r);
+  parseOCResponesDic(dic, r, &parsed.document->literals());
   if (modelClass) {
     if (const boost::json::value* payload = payloadIn(dic)) mapPayload(r, *modelClass, &parsed.document->literals(), *payload);
   }

@@ -9,6 +9,10 @@
 
 #include <boost/json/value.hpp>
 
+namespace foundation {
+class JsonNumberLiterals;
+}
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,8 +51,10 @@ class OVResponse {
   static OVResponse responseResultWithOCResponseObject(const std::shared_ptr<const std::string>& responseObject,
                                                        const std::optional<QDLNetWorkError>& error,
                                                        const std::optional<OVModelClass>& modelClass = std::nullopt);
-  // Fills code, message, data and the paging flag from a decoded envelope object.
-  static void parseOCResponesDic(const boost::json::object& dic, OVResponse& responseResut);
+  // Fills code, message, data and the paging flag from a decoded envelope object. With the
+  // document's number literals, a "code" beyond 64 bits reads as absent (0).
+  static void parseOCResponesDic(const boost::json::object& dic, OVResponse& responseResut,
+                                 const foundation::JsonNumberLiterals* literals = nullptr);
   // The failure envelope: 500 and the localised "Net_Error" text.
   static OVResponse failure();
 };

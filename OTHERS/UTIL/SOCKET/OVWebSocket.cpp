@@ -1,5 +1,6 @@
 #include "UTIL/SOCKET/OVWebSocket.h"
 
+#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
 #include "UIKit/Application/ApplicationNotifications.h"
@@ -95,7 +96,12 @@ void OVWebSocket::attemptEnded(const stomp::Client* client, const stomp::Frame* 
     }
   }
   if (!error && connected()) {
+    // Kept until the connection proves itself: one that dies young resumes the schedule.
+    backOffBeforeConnection_ = reConnectTime_;
     reConnectTime_ = 0;
+    connectedAt_ = foundation::Clock::current().now();
+    deliveredSinceConnected_ = false;
+    connectionUp_ = true;
     ovlog::info("======socket Connected {}", socketUrl_);
   } else {
     ovlog::warn("======socket Connected Failed With Error---{} ({})", error ? error->message : "not connected", socketUrl_);
@@ -106,6 +112,13 @@ void OVWebSocket::stompClientDidCloseSocket(stomp::Client& client, const net::Ne
   if (&client != stompClient_.get()) return;
   auto keepAlive = shared_from_this();
   ovlog::info("======socket lost {}: {}", socketUrl_, error ? error->message : "closed");
+  // Only a connection that lived or carried messages earns the immediate retry; a server that
+  // accepts and then refuses (ERROR after CONNECTED) would otherwise be redialled in a loop.
+  if (connectionUp_) {
+    const double lived = foundation::Clock::current().now() - connectedAt_;
+    if (!deliveredSinceConnected_ && lived < kProvenAfterSeconds) reConnectTime_ = backOffBeforeConnection_;
+    connectionUp_ = false;
+  }
   unSubscribeeAll();
   if (onStatusChangeBlock) onStatusChangeBlock(false, error);
   reconnect();
@@ -130,6 +143,7 @@ void OVWebSocket::disconnect() {
   stompClient_.reset();
   // The dropped client's attempt will never report back; a later attempt must be able to start.
   isConnecting_ = false;
+  connectionUp_ = false;
   if (onStatusChangeBlock) onStatusChangeBlock(false, nullptr);
 }
 
@@ -156,6 +170,7 @@ std::optional<std::string> OVWebSocket::subscribeTo(const std::string& topic, co
   auto subscription = stompClient_->subscribe(topic, headers, [weak, slot](const stomp::MessageHeaders& h, const std::string& body) {
     auto self = weak.lock();
     auto task = slot->lock();
+    if (self) self->deliveredSinceConnected_ = true;
     if (self && task) task->deliver(*self, h, body);
   });
   auto task = OVSubscribeTask::initWithTopic(topic, std::move(subscription), std::move(messageHandler));

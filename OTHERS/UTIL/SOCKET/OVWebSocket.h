@@ -1,7 +1,8 @@
 #pragma once
 // One STOMP connection over one WebSocket to one URL, for the lifetime of its owner (the quote feed,
 // the chat feeds, a live room). It connects when created, reconnects with a doubling back-off while
-// the network is reachable and whenever the application becomes active, and lets several subscribers
+// the network is reachable and whenever the application becomes active (at once only after a
+// connection that lived a few seconds or carried a message), and lets several subscribers
 // share one STOMP subscription per topic: each gets its own handle and every message, and the
 // UNSUBSCRIBE goes out when the last one releases. Main thread only; all closures run there.
 
@@ -80,6 +81,13 @@ class OVWebSocket final : public stomp::ClientListener, public std::enable_share
   std::vector<std::shared_ptr<OVSubscribeTask>> subTaskArray_;
   std::shared_ptr<stomp::Client> stompClient_;
   double reConnectTime_ = 0;
+  // The back-off state when the current connection came up, taken up again if it dies unproven:
+  // before kProvenAfterSeconds and without a message.
+  static constexpr double kProvenAfterSeconds = 5;
+  double backOffBeforeConnection_ = 0;
+  double connectedAt_ = 0;
+  bool deliveredSinceConnected_ = false;
+  bool connectionUp_ = false;  // a CONNECTED came and its socket has not closed yet
   std::shared_ptr<net::Reachability> reachability_;
   bool isConnecting_ = false;
   foundation::NotificationCenter::Token activeToken_, reachabilityToken_;

@@ -287,7 +287,9 @@ std::string OVBrowerController::accountChangedScript() const {
 }
 
 void OVBrowerController::onMTAccountManagerCurrentAccountChanged() {
-  if (webView_) webView_->evaluateJavaScript(accountChangedScript());
+  // The account is session data, like the token: foreign pages do not hear of it.
+  if (webView_ && OVBrowerOriginPolicy::isBrokerOrigin(webView_->mainFrameSecurityOrigin()))
+    webView_->evaluateJavaScript(accountChangedScript());
 }
 
 // Page dialogs ---

@@ -2,8 +2,8 @@
 // The in-app browser: shows a web address or an HTML text, takes its title from the page, shows a
 // thin progress bar for every load, answers the page's dialogs, hands phone, mail, store and
 // payment-app links to the system and hosts the script bridge. It tells the page when the user
-// logs in or out and when the current trading account changes. Opened by the browser route
-// ("url", "title", "html") or directly by feature screens. Owns its web view and bridge; the
+// logs in or out and (a broker page only) when the current trading account changes. Opened by
+// the browser route ("url", "title", "html") or directly by feature screens. Owns its web view and bridge; the
 // bridge names are registered only while it is visible. Main thread only.
 
 #include "BASE/OVApplicationBaseViewController.h"
@@ -75,7 +75,7 @@ class OVBrowerController : public OVApplicationBaseViewController,
   void userContentControllerDidReceiveScriptMessage(webkit::UserContentController& controller,
                                                     const webkit::ScriptMessage& message) override;
 
-  // Trading account ---
+  // Trading account: told to the broker's own pages only ---
   void onMTAccountManagerCurrentAccountChanged() override;
 
   // Navigation ---

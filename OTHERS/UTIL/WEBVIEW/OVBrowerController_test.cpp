@@ -123,7 +123,7 @@ TEST_F(BrowserTest, ProgressBarShowsForEveryLoad) {
 TEST_F(BrowserTest, MessagesWhileCoveredByTheLogInScreenAreDropped) {
   openAndLoad();
   EXPECT_TRUE(post("getTheme", boost::json::object{{"callback", "cb"}}));
-  EXPECT_EQ(scripts(), std::vector<std::string>{"cb(`LIGHT`)"});
+  EXPECT_EQ(scripts(), std::vector<std::string>{R"(cb("LIGHT"))"});
   navigation->pushViewController(std::make_shared<OVApplicationLogInController>(), false);
   settle();
   EXPECT_FALSE(post("getTheme", boost::json::object{{"callback", "cb"}}));
@@ -131,14 +131,14 @@ TEST_F(BrowserTest, MessagesWhileCoveredByTheLogInScreenAreDropped) {
   navigation->popViewController(false);
   settle();
   EXPECT_TRUE(post("getTheme", boost::json::object{{"callback", "cb"}}));
-  EXPECT_EQ(scripts(), std::vector<std::string>{"cb(`LIGHT`)"});
+  EXPECT_EQ(scripts(), std::vector<std::string>{R"(cb("LIGHT"))"});
 }
 
 TEST_F(BrowserTest, PageEventsCarryTheTokenOnlyToTheBrokersOwnPage) {
   openAndLoad();
-  logIn("t`o\\k${x}");
+  logIn("t.o-k~e+n/==");
   EXPECT_EQ(scripts(), (std::vector<std::string>{
-                           "onLoginChanged(`t\\`o\\\\k\\${x}`)",
+                           "onLoginChanged(`t.o-k~e+n/==`)",
                            R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))"}));
   OVCustomerManager::sharedManager().logout();
   settle();
@@ -159,18 +159,25 @@ TEST_F(BrowserTest, PageEventsCarryTheTokenOnlyToTheBrokersOwnPage) {
   EXPECT_EQ(loginEvents, std::vector<std::string>{"onLoginChanged(``)"}) << "a foreign page gets no token";
 }
 
-TEST_F(BrowserTest, AccountChangesReachThePage) {
-  openAndLoad();
-  EXPECT_EQ(browser->accountChangedScript(),
-            R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))");
+TEST_F(BrowserTest, AccountChangesReachOnlyTheBrokersOwnPage) {
+  const std::vector<std::string> toBroker{R"(onAccountChanged({"accountId":"L1","accountType":"LIVE","underReview":false}))"};
+  struct Case {
+    const char* pageURL;
+    std::vector<std::string> scripts;
+  } cases[] = {{browsertest::kBrokerPage, toBroker}, {"https://evil.example.net/", {}}};
   OVTradeAccountModel account;
   account.accountId = "L1";
   account.accountType = "LIVE";
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account);
-  browser->onMTAccountManagerCurrentAccountChanged();
-  settle();
-  EXPECT_EQ(scripts(), std::vector<std::string>{R"(onAccountChanged({"accountId":"L1","accountType":"LIVE","underReview":false}))"});
-  OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+  for (const auto& c : cases) {
+    openAndLoad(c.pageURL);
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(account);
+    browser->onMTAccountManagerCurrentAccountChanged();
+    settle();
+    EXPECT_EQ(scripts(), c.scripts) << c.pageURL;
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    EXPECT_EQ(browser->accountChangedScript(),
+              R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))");
+  }
 }
 
 TEST_F(BrowserTest, ClosingRemovesTheBrowserAndRunsItsHook) {

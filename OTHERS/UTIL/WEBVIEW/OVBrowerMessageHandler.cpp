@@ -6,6 +6,7 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
+#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "HOME/VW/OVHomeQuickTranscationView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -15,14 +16,15 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
-#include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/UIViewController+WebView.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
+#include "UTIL/WEBVIEW/OVBrowerScriptCall.h"
 
 #include "Foundation/Bundle.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Log.h"
 #include "Foundation/ModelMapping.h"
 #include "Photos/PhotoLibrary.h"
 #include "UIKit/Views/BarButtonItem.h"
@@ -101,7 +103,7 @@ bool OVBrowerMessageHandler::handleMessageScirptMessage(const webkit::ScriptMess
   if (!canHandleMessageScirptMessage(message)) return false;
   if (!OVBrowerOriginPolicy::allowsMessage(message.name, message.frameInfo)) return true;
   Call call{message, message.body.is_object() ? message.body.get_object() : json::object{},
-            OVBrowerOriginPolicy::isBrokerFrame(message.frameInfo)};
+            OVBrowerOriginPolicy::isBrokerFrame(message.frameInfo), currentPageLoad()};
   std::weak_ptr<OVBrowerMessageHandler> weak = weak_from_this();
   dispatch::main().async([weak, call = std::move(call)] {
     if (auto self = weak.lock()) self->dispatchCall(call);
@@ -157,29 +159,38 @@ std::string OVBrowerMessageHandler::escapedForTemplateLiteral(const std::string&
   return out;
 }
 
-void OVBrowerMessageHandler::doCallBack(const std::optional<std::string>& method,
+OVBrowerMessageHandler::PageLoad OVBrowerMessageHandler::currentPageLoad() const {
+  auto webView = webView_.lock();
+  if (!webView) return {};
+  return {webView->mainFrameSecurityOrigin(), webView->mainFrameCommitCount()};
+}
+
+void OVBrowerMessageHandler::doCallBack(const PageLoad& page, const std::optional<std::string>& method,
                                         const std::optional<json::value>& parms) {
   if (!method || method->empty()) return;
   std::optional<std::string> text;
   if (parms) text = mx_JSONString(*parms);
-  doCallBackWithParmsString(method, text);
+  doCallBackWithParmsString(page, method, text);
 }
 
-void OVBrowerMessageHandler::doCallBackWithParmsString(const std::optional<std::string>& method,
+void OVBrowerMessageHandler::doCallBackWithParmsString(const PageLoad& page, const std::optional<std::string>& method,
                                                        const std::optional<std::string>& text) {
   if (!method || method->empty()) return;
   auto webView = webView_.lock();
-  if (!webView) return;
-  if (text && !text->empty()) webView->evaluateJavaScript(*method + "(`" + escapedForTemplateLiteral(*text) + "`)");
-  else webView->evaluateJavaScript(*method + "()");
+  // The page that asked is gone: whatever shows now did not ask.
+  if (!webView || currentPageLoad() != page) return;
+  const auto script = OVBrowerScriptCall::callScript(*method, text);
+  if (!script) {
+    foundation::log::warn("script bridge: reply dropped, its callback is not a plain script name");
+    return;
+  }
+  webView->evaluateJavaScript(*script);
 }
 
-void OVBrowerMessageHandler::sendPrivateReply(const webkit::SecurityOrigin& origin,
-                                              const std::optional<std::string>& method,
+void OVBrowerMessageHandler::sendPrivateReply(const PageLoad& page, const std::optional<std::string>& method,
                                               const std::optional<std::string>& text) {
-  auto webView = webView_.lock();
-  if (!webView || webView->mainFrameSecurityOrigin() != origin || !OVBrowerOriginPolicy::isBrokerOrigin(origin)) return;
-  doCallBackWithParmsString(method, text);
+  if (!OVBrowerOriginPolicy::isBrokerOrigin(page.origin)) return;
+  doCallBackWithParmsString(page, method, text);
 }
 
 // Operations ---
@@ -190,7 +201,7 @@ void OVBrowerMessageHandler::close(const Call&) {
 
 void OVBrowerMessageHandler::getToken(const Call& call) {
   if (!call.fromBroker) return;
-  sendPrivateReply(call.message.frameInfo.securityOrigin, callBackMethod(call.message),
+  sendPrivateReply(call.page, callBackMethod(call.message),
                    OVCustomerManager::sharedManager().token().value_or(""));
 }
 
@@ -198,7 +209,7 @@ void OVBrowerMessageHandler::getUserInfo(const Call& call) {
   if (!call.fromBroker) return;
   std::optional<std::string> text;
   if (auto user = OVCustomerManager::sharedManager().user()) text = mx_JSONString(foundation::modelToJson(*user));
-  sendPrivateReply(call.message.frameInfo.securityOrigin, callBackMethod(call.message), text);
+  sendPrivateReply(call.page, callBackMethod(call.message), text);
 }
 
 void OVBrowerMessageHandler::openPage(const Call& call) {
@@ -209,22 +220,21 @@ void OVBrowerMessageHandler::openPage(const Call& call) {
   const auto callback = callBackMethod(call.message);
   if (*url == OVRouter::urlWithScheme("vuvuz", "orv", "/app/login")) {
     std::weak_ptr<OVBrowerMessageHandler> weak = weak_from_this();
-    const auto origin = call.message.frameInfo.securityOrigin;
-    jumpToLoginControllerAndCloseBlock(*browser, [weak, origin, callback] {
+    jumpToLoginControllerAndCloseBlock(*browser, [weak, page = call.page, callback] {
       // Runs while the log-in screen is being released; the reply waits for the next turn.
-      dispatch::main().async([weak, origin, callback] {
+      dispatch::main().async([weak, page, callback] {
         auto self = weak.lock();
         if (!self) return;
         const auto token = OVCustomerManager::sharedManager().token();
         std::optional<std::string> text;
         if (token) text = mx_JSONString(json::object{{"token", *token}});
-        self->sendPrivateReply(origin, callback, text);
+        self->sendPrivateReply(page, callback, text);
       });
     });
     return;
   }
   OVRouter::openURLString(*url, browser);
-  doCallBackWithParmsString(callback, std::nullopt);
+  doCallBackWithParmsString(call.page, callback, std::nullopt);
 }
 
 void OVBrowerMessageHandler::showLoading(const Call& call) {
@@ -251,11 +261,13 @@ void OVBrowerMessageHandler::showDialog(const Call& call) {
   std::weak_ptr<OVBrowerMessageHandler> weak = weak_from_this();
   const auto negativeCallback = textOf(call.body, "negativeCallback");
   const auto positiveCallback = textOf(call.body, "positiveCallback");
-  auto negative = ZUDAlertAction::actionWithTitle(textOrEmpty(call.body, "negativeStr"), 1, [weak, negativeCallback] {
-    if (auto self = weak.lock()) self->doCallBack(negativeCallback, json::value(json::object{{"cancel", "xxx"}}));
+  auto negative = ZUDAlertAction::actionWithTitle(textOrEmpty(call.body, "negativeStr"), 1,
+                                                  [weak, page = call.page, negativeCallback] {
+    if (auto self = weak.lock()) self->doCallBack(page, negativeCallback, json::value(json::object{{"cancel", "xxx"}}));
   });
-  auto positive = ZUDAlertAction::actionWithTitle(textOrEmpty(call.body, "positiveStr"), 0, [weak, positiveCallback] {
-    if (auto self = weak.lock()) self->doCallBackWithParmsString(positiveCallback, std::nullopt);
+  auto positive = ZUDAlertAction::actionWithTitle(textOrEmpty(call.body, "positiveStr"), 0,
+                                                  [weak, page = call.page, positiveCallback] {
+    if (auto self = weak.lock()) self->doCallBackWithParmsString(page, positiveCallback, std::nullopt);
   });
   OVPopup::viewWithTitle(textOf(call.body, "title"), textOrEmpty(call.body, "desc"), {negative, positive})
       ->ov_showAlertPopupOn(browser);
@@ -263,7 +275,7 @@ void OVBrowerMessageHandler::showDialog(const Call& call) {
 
 void OVBrowerMessageHandler::getGeneralHeader(const Call& call) {
   if (!call.fromBroker) return;
-  sendPrivateReply(call.message.frameInfo.securityOrigin, callBackMethod(call.message),
+  sendPrivateReply(call.page, callBackMethod(call.message),
                    mx_JSONString(json::value(OVApplicationConfigSetting::networkDeviceInfoConfig())));
 }
 
@@ -272,14 +284,14 @@ void OVBrowerMessageHandler::getGeneralUserAndDeviceInfo(const Call& call) {
   json::object info{{"token", OVCustomerManager::sharedManager().token().value_or("")},
                     {"header", OVApplicationConfigSetting::networkDeviceInfoConfig()},
                     {"account", currentAccountObject()}};
-  sendPrivateReply(call.message.frameInfo.securityOrigin, callBackMethod(call.message),
+  sendPrivateReply(call.page, callBackMethod(call.message),
                    mx_JSONString(json::value(std::move(info))));
 }
 
 void OVBrowerMessageHandler::toast(const Call& call) { ov_showHUDMessage(textOrEmpty(call.body, "message")); }
 
 void OVBrowerMessageHandler::getTheme(const Call& call) {
-  doCallBackWithParmsString(callBackMethod(call.message), std::string("LIGHT"));
+  doCallBackWithParmsString(call.page, callBackMethod(call.message), std::string("LIGHT"));
 }
 
 void OVBrowerMessageHandler::analyseEvent(const Call& call) {
@@ -312,7 +324,7 @@ void OVBrowerMessageHandler::showShareMenu(const Call& call) {
 }
 
 void OVBrowerMessageHandler::getAppName(const Call& call) {
-  doCallBackWithParmsString(callBackMethod(call.message), foundation::Bundle::infoValue("CFBundleDisplayName"));
+  doCallBackWithParmsString(call.page, callBackMethod(call.message), foundation::Bundle::infoValue("CFBundleDisplayName"));
 }
 
 void OVBrowerMessageHandler::encryptParams(const Call& call, unsigned method) {
@@ -320,7 +332,7 @@ void OVBrowerMessageHandler::encryptParams(const Call& call, unsigned method) {
   const auto* params = objectOf(call.body, "params");
   if (!params) return;
   const QDLParams encrypted = OVNetWorkConfig::encryptRequestArgument(*params, method);
-  sendPrivateReply(call.message.frameInfo.securityOrigin, callBackMethod(call.message),
+  sendPrivateReply(call.page, callBackMethod(call.message),
                    mx_JSONString(json::value(encrypted)));
 }
 
@@ -337,13 +349,9 @@ void OVBrowerMessageHandler::saveImage(const Call& call) {
   const auto address = textOf(call.body, "image");
   if (!address || address->empty()) return;
   std::weak_ptr<OVBrowerMessageHandler> weak = weak_from_this();
-  QDLTransfer transfer;
-  transfer.method = "GET";
-  transfer.url = *address;
-  QDLTransferEngine::shared().start(
-      std::move(transfer), [weak](std::optional<std::string> body, std::optional<QDLNetWorkError>) {
-        if (!body) return;
-        auto image = ui::Image::fromData(std::vector<std::uint8_t>(body->begin(), body->end()));
+  // The image loader's rules hold here too: https (plain http only to loopback) and its size cap.
+  OVImageDownloader::sharedDownloader().downloadImageWithURL(
+      *address, [weak](ui::ImagePtr image) {
         if (!image) return;
         photos::PhotoLibrary::saveImage(image, [weak](const std::optional<std::string>& error) {
           if (error) {
@@ -373,5 +381,5 @@ void OVBrowerMessageHandler::getThemeColor(const Call& call) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   json::object colors{{"increaseColor", hexStringFromColor(theme.increasePriceColor).value_or("")},
                       {"decreaseColor", hexStringFromColor(theme.decreasePriceColor).value_or("")}};
-  doCallBack(callBackMethod(call.message), json::value(std::move(colors)));
+  doCallBack(call.page, callBackMethod(call.message), json::value(std::move(colors)));
 }

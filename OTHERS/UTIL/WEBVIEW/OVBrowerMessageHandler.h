@@ -2,10 +2,10 @@
 // The script bridge of the in-app browser: a page posts one of 29 named messages with an object
 // body; the bridge runs the operation of that name on the next run-loop pass and, where the
 // operation answers, calls back the page function named by the body's "callback". Session data
-// (token, user record, device header, encrypted parameters) goes only to the broker's own pages,
-// and a reply carrying it is dropped when the main frame's origin changed in between; foreign
-// pages may send only presentation messages (see OVBrowerOriginPolicy). Made and owned by the
-// browser; holds the web view and the browser weakly. Main thread only.
+// (token, user record, device header, encrypted parameters) goes only to the broker's own pages;
+// foreign pages may send only presentation messages (see OVBrowerOriginPolicy). Every reply is
+// bound to the page load that asked and dropped once the main frame has moved on. Made and owned
+// by the browser; holds the web view and the browser weakly. Main thread only.
 
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebView.h"
@@ -44,11 +44,22 @@ class OVBrowerMessageHandler : public std::enable_shared_from_this<OVBrowerMessa
   static std::optional<std::string> callBackMethod(const webkit::ScriptMessage& message);
 
   // Replies ---
+  // One load of the main frame: its origin and the web view's commit count when it showed.
+  struct PageLoad {
+    webkit::SecurityOrigin origin;
+    std::uint64_t commit = 0;
+    bool operator==(const PageLoad&) const = default;
+  };
+  // The load the main frame shows now (an empty origin without a web view).
+  PageLoad currentPageLoad() const;
   // The object as compact JSON text (none: empty), then the text form.
-  void doCallBack(const std::optional<std::string>& method, const std::optional<boost::json::value>& parms);
-  // "fn(`text`)" with the text escaped for a template literal, or "fn()" for none or empty text;
-  // nothing without a function name.
-  void doCallBackWithParmsString(const std::optional<std::string>& method, const std::optional<std::string>& text);
+  void doCallBack(const PageLoad& page, const std::optional<std::string>& method,
+                  const std::optional<boost::json::value>& parms);
+  // `fn("text")` (see OVBrowerScriptCall), or "fn()" for none or empty text, run in the page while
+  // it still is `page`; nothing without a function name, and nothing (logged, without the name)
+  // for a name that is not a plain script name.
+  void doCallBackWithParmsString(const PageLoad& page, const std::optional<std::string>& method,
+                                 const std::optional<std::string>& text);
   // "accountId", "accountType" and "underReview" of the current trading account ("", "", false
   // without one).
   static boost::json::object currentAccountObject();
@@ -65,10 +76,11 @@ class OVBrowerMessageHandler : public std::enable_shared_from_this<OVBrowerMessa
     webkit::ScriptMessage message;
     boost::json::object body;  // an empty object when the page sent anything else
     bool fromBroker = false;   // sent by the main frame of one of the broker's own pages
+    PageLoad page;             // the main frame's load when the message arrived
   };
   void dispatchCall(const Call& call);
-  // A reply carrying session data: sent only while the main frame still shows `origin`.
-  void sendPrivateReply(const webkit::SecurityOrigin& origin, const std::optional<std::string>& method,
+  // A reply carrying session data: sent only to a broker page, while it still shows.
+  void sendPrivateReply(const PageLoad& page, const std::optional<std::string>& method,
                         const std::optional<std::string>& text);
   std::shared_ptr<OVBrowerController> controller() const { return webViewController_.lock(); }
 

@@ -2,8 +2,14 @@
 #include "support/ListedPopups.h"
 
 #include "CATEGORY/UIViewController+Common.h"
+#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
+#include "Foundation/RunLoop.h"
+#include "Photos/PhotoLibrary.h"
 #include "HOME/VW/OVHomeQuickTranscationView.h"
 #include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
+#include "support/LogCapture.h"
+#include "support/OneShotHttpServer.h"
+#include "support/TestImages.h"
 #include "support/RouteRecorder.h"
 #include "SHARE/VC/OVApplicationShareLinkViewController.h"
 
@@ -37,17 +43,17 @@ TEST_F(BrowserTest, EveryNameDispatchesOnTheNextPassAndOthersNothing) {
   EXPECT_TRUE(scripts().empty()) << "nothing runs before the next pass";
   settle();
   const auto sent = scripts();
-  EXPECT_EQ(std::count(sent.begin(), sent.end(), "cb(`LIGHT`)"), 1);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), R"(cb("LIGHT"))"), 1);
 }
 
 TEST_F(BrowserTest, TokenRepliesArriveUnchanged) {
   openAndLoad();
   post("getToken", withCallback());
   EXPECT_EQ(scripts(), std::vector<std::string>{"cb()"}) << "logged out";
-  logIn("a\\b`c${d}e$f");
+  logIn("a-b.c_d~e+f/g==");
   scripts();
   post("getToken", withCallback());
-  EXPECT_EQ(scripts(), std::vector<std::string>{"cb(`a\\\\b\\`c\\${d}e$f`)"});
+  EXPECT_EQ(scripts(), std::vector<std::string>{R"(cb("a-b.c_d~e+f/g=="))"});
   post("getToken", json::object{});
   EXPECT_TRUE(scripts().empty()) << "no callback, no reply";
 }
@@ -85,6 +91,64 @@ TEST_F(BrowserTest, AReplyDueAfterNavigatingAwayIsDropped) {
   engine().finishLoading();
   settle();
   for (const auto& script : scripts()) EXPECT_EQ(script.find("tok"), std::string::npos) << script;
+}
+
+TEST_F(BrowserTest, PresentationRepliesCallOnlyPlainNamesOfThePageThatAsked) {
+  const std::string injected = "window.webkit.messageHandlers.getToken.postMessage({callback:'leak'});void";
+  struct Case {
+    const char* name;
+    const char* pageURL;
+    std::optional<webkit::FrameInfo> frame;
+  } cases[] = {
+      {"broker page", browsertest::kBrokerPage, std::nullopt},
+      {"foreign page", "https://evil.example.net/", std::nullopt},
+      {"foreign sub-frame of a broker page", browsertest::kBrokerPage,
+       webkit::FrameInfo::subFrame("https://evil.example.net/ad")},
+  };
+  for (const auto& c : cases) {
+    openAndLoad(c.pageURL);
+    logIn("tok");
+    scripts();
+    testsupport::LogCapture log;
+    for (const char* name : {"getTheme", "getAppName", "getThemeColor"})
+      post(name, json::object{{"callback", injected}}, c.frame);
+    EXPECT_TRUE(scripts().empty()) << c.name << ": a callback that is code never runs";
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("postMessage"), std::string::npos) << line.text;
+    EXPECT_TRUE(log.contains("not a plain script name")) << c.name << ": the refusal is logged";
+    post("getTheme", withCallback(), c.frame);
+    EXPECT_EQ(scripts(), std::vector<std::string>{R"(cb("LIGHT"))"}) << c.name << ": a plain name is answered";
+    OVCustomerManager::sharedManager().logout();
+    settle();
+  }
+}
+
+TEST_F(BrowserTest, APresentationReplyDueAfterNavigatingIsDropped) {
+  // A foreign page asks, then moves the main frame to a broker page before the reply is due.
+  openAndLoad("https://evil.example.net/");
+  engine().postMessage("getTheme", withCallback());
+  engine().clickLink(browsertest::kBrokerPage);
+  engine().finishLoading();
+  settle();
+  EXPECT_TRUE(scripts().empty());
+
+  // The same holds for a reload of the same address: another load of the page did not ask.
+  engine().postMessage("getAppName", withCallback());
+  browser->webView()->reload();
+  engine().finishLoading();
+  settle();
+  EXPECT_TRUE(scripts().empty());
+
+  // A dialog's answer goes to the page that showed it, not to the one shown when it is pressed.
+  post("showDialog", json::object{{"negativeCallback", "neg"}, {"positiveCallback", "pos"}});
+  ASSERT_FALSE(testsupport::listedPopups<OVPopup>().empty());
+  const auto popup = testsupport::listedPopups<OVPopup>().back();
+  engine().clickLink("https://web.example.com/other");
+  engine().finishLoading();
+  settle();
+  scripts();
+  popup->actions()[0]->press();
+  popup->actions()[1]->press();
+  EXPECT_TRUE(scripts().empty());
 }
 
 TEST_F(BrowserTest, BrokerPagesGetSessionData) {
@@ -162,7 +226,7 @@ TEST_F(BrowserTest, OpenPageRoutesOrWaitsForTheLogInScreen) {
   EXPECT_EQ(scripts(), (std::vector<std::string>{
                            "onLoginChanged(`fresh`)",
                            R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))",
-                           R"(cb(`{"token":"fresh"}`))"}));
+                           R"(cb("{\"token\":\"fresh\"}"))"}));
 
   OVCustomerManager::sharedManager().logout();
   settle();
@@ -187,7 +251,7 @@ TEST_F(BrowserTest, DialogsTicketsAndQueries) {
   EXPECT_TRUE(scripts().empty()) << "no reply on showing";
   popup->actions()[0]->press();
   popup->actions()[1]->press();
-  EXPECT_EQ(scripts(), (std::vector<std::string>{R"(neg(`{"cancel":"xxx"}`))", "pos()"}));
+  EXPECT_EQ(scripts(), (std::vector<std::string>{R"(neg("{\"cancel\":\"xxx\"}"))", "pos()"}));
 
   post("pending", json::object{{"symbolCode", "EURUSD"}});
   post("buy", json::object{});
@@ -218,12 +282,32 @@ TEST_F(BrowserTest, DialogsTicketsAndQueries) {
   const auto colours = scripts();
   ASSERT_EQ(colours.size(), 1u);
   const auto& script = colours.front();
-  const auto object = json::parse(script.substr(4, script.size() - 6)).as_object();
+  const auto object = json::parse(json::parse(script.substr(3, script.size() - 4)).as_string()).as_object();
   for (const char* key : {"increaseColor", "decreaseColor"}) {
     const std::string hex(object.at(key).as_string());
     EXPECT_EQ(hex.size(), 7u) << hex;
     EXPECT_EQ(hex.find_first_not_of("#0123456789abcdef"), std::string::npos) << hex;
   }
+}
+
+TEST_F(BrowserTest, SaveImageFetchesUnderTheImageLoadersRules) {
+  openAndLoad();
+  photos::PhotoLibrary::reset();
+  const std::string png = testsupport::solidPngBytes(6, 4, 0xFF3366CC);
+  auto& downloader = OVImageDownloader::sharedDownloader();
+  {
+    downloader.setMaxBytes(png.size() - 1);
+    testsupport::OneShotHttpServer server(200, "image/png", png);
+    post("saveImage", json::object{{"image", server.url()}});
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return !server.targets().empty(); }, 10));
+    foundation::RunLoop::main().runFor(0.5);
+    EXPECT_TRUE(photos::PhotoLibrary::savedImages().empty()) << "a picture over the cap is not saved";
+    downloader.setMaxBytes(OVImageDownloader::kDefaultMaxBytes);
+  }
+  testsupport::OneShotHttpServer server(200, "image/png", png);
+  post("saveImage", json::object{{"image", server.url()}});
+  EXPECT_TRUE(foundation::RunLoop::main().runUntil([] { return !photos::PhotoLibrary::savedImages().empty(); }, 10));
+  photos::PhotoLibrary::reset();
 }
 
 TEST_F(BrowserTest, BodiesOfTheWrongKindCountAsEmpty) {

@@ -1,9 +1,9 @@
 #include "UIKit/Layout/ConstraintSolver.h"
 
+#include "Foundation/Log.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/View.h"
 
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +45,8 @@ double attrOf(const Rect& r, A a) {
 void report(Constraint& c, const char* what) {
   if (c.reported) return;
   c.reported = true;
-  spdlog::warn("layout: {} on attribute {} of a {} view; keeping the nearest frame", what, int(c.attribute()),
-               typeid(c.firstView()).name());
+  foundation::log::warn("layout: {} on attribute {} of a {} view; keeping the nearest frame", what,
+                        int(c.attribute()), typeid(c.firstView()).name());
 }
 
 // The content priority that resists changing a natural size by `delta`.

@@ -3,17 +3,23 @@
 // a fixed time. Prints requests, errors, latency, pushed versus received quotes and the process's
 // resident memory as it goes. Run by hand for figures:
 //   build/tools/backend-sim/backend-sim-load [http-clients 200] [ws-subscribers 50] [seconds 10]
+//                                            [heart-beat ms]
+// Subscribers offer heart-beats "5000,10000" (the last argument replaces the 5000, and the server
+// then asks for beats that often too) and keep sending them at the negotiated interval.
 #include "Server.h"
 
 #include "testing/ClientRequest.h"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -96,9 +102,20 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   std::chrono::steady_clock::time_point started_;
 };
 
+// The interval at which a client that offered to send every `offeredMs` must send, given the
+// server's CONNECTED "heart-beat" value (STOMP 1.2: the larger of both, none when either is 0).
+int sendingIntervalMs(int offeredMs, const std::optional<std::string>& serverHeartBeat) {
+  if (!serverHeartBeat) return 0;
+  const auto comma = serverHeartBeat->find(',');
+  if (comma == std::string::npos) return 0;
+  const int wanted = std::atoi(serverHeartBeat->c_str() + comma + 1);
+  return offeredMs == 0 || wanted <= 0 ? 0 : std::max(offeredMs, wanted);
+}
+
 class Subscriber : public std::enable_shared_from_this<Subscriber> {
  public:
-  Subscriber(asio::io_context& io, std::uint16_t port, Totals& t) : ws_(io), port_(port), t_(t) {}
+  Subscriber(asio::io_context& io, std::uint16_t port, Totals& t, int offeredSendMs)
+      : ws_(io), heartBeat_(io), port_(port), t_(t), offeredSendMs_(offeredSendMs) {}
   std::uint64_t received = 0;
   bool subscribed = false;
 
@@ -108,17 +125,22 @@ class Subscriber : public std::enable_shared_from_this<Subscriber> {
       self->ws_.async_handshake("127.0.0.1", "/webSocket/market", [self](beast::error_code ec2) {
         if (ec2) return self->fail();
         const std::string frames =
-            stomp::encode({"CONNECT", {{"accept-version", "1.2"}, {"heart-beat", "5000,10000"}}, ""}) +
+            stomp::encode({"CONNECT", {{"accept-version", "1.2"}, {"heart-beat", std::to_string(self->offeredSendMs_) + ",10000"}}, ""}) +
             stomp::encode({"SUBSCRIBE", {{"destination", "/topic/latest_quotation/*.*"}, {"id", "sub-0"}, {"receipt", "ready"}}, ""});
         self->out_ = frames;
+        self->writing_ = true;
         self->ws_.async_write(asio::buffer(self->out_), [self](beast::error_code ec3, std::size_t) {
+          self->writing_ = false;
           if (ec3) return self->fail();
           self->read();
         });
       });
     });
   }
-  void close() { beast::get_lowest_layer(ws_).close(); }
+  void close() {
+    heartBeat_.cancel();
+    beast::get_lowest_layer(ws_).close();
+  }
 
  private:
   void read() {
@@ -131,6 +153,7 @@ class Subscriber : public std::enable_shared_from_this<Subscriber> {
         if (ev == stomp::Decoder::Event::FrameReady) {
           auto f = self->decoder_.take();
           if (f.command == "RECEIPT") self->subscribed = true;
+          if (f.command == "CONNECTED") self->startHeartBeats(sendingIntervalMs(self->offeredSendMs_, f.header("heart-beat")));
           if (f.command == "MESSAGE") {
             ++self->received;
             ++self->t_.quotesReceived;
@@ -148,9 +171,31 @@ class Subscriber : public std::enable_shared_from_this<Subscriber> {
     if (!t_.stopping) ++t_.wsErrors;
   }
 
+  // Keeps the heart-beats the CONNECT offered: a line feed every interval, or the server closes us.
+  void startHeartBeats(int intervalMs) {
+    if (intervalMs <= 0) return;
+    heartBeat_.expires_after(std::chrono::milliseconds(intervalMs));
+    heartBeat_.async_wait([self = shared_from_this(), intervalMs](beast::error_code ec) {
+      if (ec) return;
+      // One write at a time; the first frames are the only other write, so a beat just waits a turn.
+      if (!self->writing_) {
+        self->writing_ = true;
+        self->ws_.async_write(asio::buffer(kHeartBeatLine), [self](beast::error_code ec2, std::size_t) {
+          self->writing_ = false;
+          if (ec2) self->fail();
+        });
+      }
+      self->startHeartBeats(intervalMs);
+    });
+  }
+
+  static constexpr std::string_view kHeartBeatLine = "\n";
   websocket::stream<beast::tcp_stream> ws_;
+  asio::steady_timer heartBeat_;
+  bool writing_ = false;
   std::uint16_t port_;
   Totals& t_;
+  int offeredSendMs_;
   beast::flat_buffer buf_;
   stomp::Decoder decoder_;
   std::string out_;
@@ -164,6 +209,12 @@ int main(int argc, char** argv) {
   const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
 
   sim::ServerOptions options;
+  const int heartBeatMs = argc > 4 ? std::atoi(argv[4]) : 5000;
+  if (heartBeatMs <= 0) {
+    std::cerr << "the heart-beat must be a positive number of milliseconds\n";
+    return 2;
+  }
+  if (argc > 4) options.heartBeat.wantRecvMs = heartBeatMs;
   options.keyTable = testing_sim::kTable;
   options.tickMs = 0;  // the run ticks by itself, so it knows exactly what was pushed
   sim::Server server(options);
@@ -173,7 +224,7 @@ int main(int argc, char** argv) {
   asio::io_context io;
   Totals totals;
   std::vector<std::shared_ptr<Subscriber>> subs;
-  for (int i = 0; i < subscribers; ++i) subs.push_back(std::make_shared<Subscriber>(io, port, totals));
+  for (int i = 0; i < subscribers; ++i) subs.push_back(std::make_shared<Subscriber>(io, port, totals, heartBeatMs));
   for (auto& s : subs) s->start();
   std::vector<std::shared_ptr<HttpClient>> clients;
   for (int i = 0; i < httpClients; ++i) clients.push_back(std::make_shared<HttpClient>(io, port, totals, i));

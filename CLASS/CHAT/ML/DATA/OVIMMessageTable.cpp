@@ -1,7 +1,9 @@
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
 
+#include "Foundation/Folders.h"
+#include "Foundation/Log.h"
+
 #include <openssl/evp.h>
-#include <spdlog/spdlog.h>
 
 #include <future>
 #include <system_error>
@@ -32,7 +34,7 @@ bool guarded(const char* what, Work&& work) {
     work();
     return true;
   } catch (const database::DatabaseError& e) {
-    spdlog::warn("chat table: {} failed: {}", what, e.what());
+    foundation::log::warn("chat table: {} failed: {}", what, e.what());
     return false;
   }
 }
@@ -54,12 +56,13 @@ std::unique_ptr<OVIMMessageTable> OVIMMessageTable::open(const std::filesystem::
     error = "no user id";
     return nullptr;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    error = "cannot create " + folder.string() + ": " + ec.message();
+  // The folder is private like the rest of the data root (the files inside are 0600).
+  if (const auto made = foundation::Folders::ensureDirectory(folder); !made.error.empty()) {
+    error = made.error;
     return nullptr;
   }
+  std::error_code ec;
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
   try {
     return std::unique_ptr<OVIMMessageTable>(new OVIMMessageTable(folder / fileNameForUser(userId)));
   } catch (const database::DatabaseError& e) {
@@ -74,7 +77,7 @@ bool OVIMMessageTable::openCurrent(const std::filesystem::path& folder, const st
   closeCurrent();
   std::string error;
   currentTable() = open(folder, userId, error);
-  if (!currentTable()) spdlog::warn("chat table: cannot open: {}", error);
+  if (!currentTable()) foundation::log::warn("chat table: cannot open: {}", error);
   return currentTable() != nullptr;
 }
 

@@ -132,6 +132,31 @@ TEST_F(OVIMMessageTableTest, EachUserHasTheirOwnFile) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST_F(OVIMMessageTableTest, TheFilesAreTheUsersAloneInAPrivateFolder) {
+  ASSERT_TRUE(table_->saveOrUpdate(message("a", 1, 100)));
+  const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  EXPECT_EQ(mode(folder_), fs::perms::owner_all);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    ++files;
+    EXPECT_EQ(mode(entry.path()), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+  }
+  EXPECT_GE(files, 2) << "the database and its write-ahead log";
+
+  // A folder and file left readable by an earlier version are tightened at the next open.
+  table_.reset();
+  fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    fs::permissions(entry.path(), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  std::string error;
+  table_ = OVIMMessageTable::open(folder_, "1001", error);
+  ASSERT_TRUE(table_) << error;
+  ASSERT_TRUE(table_->saveOrUpdate(message("b", 1, 200)));
+  EXPECT_EQ(mode(folder_), fs::perms::owner_all);
+  EXPECT_EQ(mode(folder_ / OVIMMessageTable::fileNameForUser("1001")), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(OVIMMessageTableTest, BackgroundSaveReturnsAtOnceAndCompletesOnTheMainQueue) {
   // Another connection holds the write lock, so the save cannot finish while we look.
   database::Database other(table_->path().string());

@@ -1,7 +1,8 @@
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 
+#include "Foundation/Log.h"
+
 #include <boost/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <cstdio>
@@ -17,7 +18,7 @@ double kzDoubleValue(const std::string& text) {
   return value;
 }
 
-void kzLogEmptyArray() { spdlog::info("array is empty"); }
+void kzLogEmptyArray() { foundation::log::info("array is empty"); }
 
 std::vector<std::string> percentageStringWithBase(const std::vector<std::string>& array, double base) {
   std::vector<std::string> out;

@@ -1,11 +1,11 @@
 #include "CHART/StockChart/KLineIndex/KLineIndexManager.h"
 
 #include "CHART/ChartResources.h"
+#include "Foundation/Log.h"
 #include "Lua/LuaState.h"
 
 #include <boost/json.hpp>
 #include <lua.hpp>
-#include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <cstdint>
@@ -65,12 +65,12 @@ KLineIndexManager::Result calculate(const std::string& source, const char* funct
                                     const lua::LuaState::ArgumentPusher& pushArguments) {
   lua::LuaState state(instructionBudget(bars));
   const lua::Status loaded = state.run(source, "=IndexLuaCode");
-  if (!loaded.ok) spdlog::error("{}", loaded.error);
+  if (!loaded.ok) foundation::log::error("{}", loaded.error);
   KLineIndexManager::Result result;
   const lua::Status called = state.callGlobal(function, pushArguments, result);
   if (!called.ok) {
     // Ordinary script errors stay quiet; a stopped script is worth one line.
-    if (called.stoppedByLimit && loaded.ok) spdlog::error("{}: {}", function, called.error);
+    if (called.stoppedByLimit && loaded.ok) foundation::log::error("{}: {}", function, called.error);
     return std::nullopt;
   }
   if (result) replaceNonFinite(*result);

@@ -2,11 +2,11 @@
 
 #include "CHART/ChartResources.h"
 #include "Foundation/JsonDocument.h"
+#include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "NETWORK/OVModelClass.h"
 
 #include <boost/describe/class.hpp>
-#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -60,7 +60,7 @@ void KLineSettingManager::p_getConfigSetting(const std::filesystem::path& defaul
     if (archive) {
       indicatorsArray_ = std::move(archive.object->indicatorsArray);
     } else {
-      spdlog::warn("stored indicator settings unreadable ({}); using the defaults", archive.error);
+      foundation::log::warn("stored indicator settings unreadable ({}); using the defaults", archive.error);
     }
   }
   if (indicatorsArray_.empty()) {
@@ -69,7 +69,7 @@ void KLineSettingManager::p_getConfigSetting(const std::filesystem::path& defaul
     if (list) {
       indicatorsArray_ = std::move(*list);
     } else {
-      spdlog::error("indicator defaults missing or unreadable: {}", defaultsFile.string());
+      foundation::log::error("indicator defaults missing or unreadable: {}", defaultsFile.string());
     }
   }
   for (const auto& record : indicatorsArray_) record->setStore(weak_from_this());
