@@ -5,6 +5,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Text/FirstResponder.h"
+#include "UIKit/Views/MainThreadCheck.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Application/Window.h"
 
@@ -51,6 +52,7 @@ void View::setBounds(const Rect& b) {
 }
 
 void View::setCenter(Point c) {
+  UI_ASSERT_MAIN_THREAD();
   if (c == center_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Center);
   center_ = c;
@@ -175,6 +177,7 @@ Window* View::window() const {
 }
 
 void View::attach(const ViewPtr& view, size_t index) {
+  UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(view, "view can not be nil");
   OV_ASSERT(view.get() != this && !isDescendantOf(*view), "a view can not contain itself");
   OV_ASSERT(!weak_from_this().expired(), "views are held by shared_ptr before they take subviews");
@@ -226,6 +229,7 @@ void View::insertSubviewBelow(const ViewPtr& view, const View& sibling) {
 }
 
 void View::removeFromSuperview() {
+  UI_ASSERT_MAIN_THREAD();
   auto s = superview();
   if (!s) return;
   Window* oldWindow = window();
@@ -277,6 +281,7 @@ ViewPtr View::viewWithTag(int64_t tag) {
 void View::layoutSubviews() { resolveConstraints(*this); }
 
 void View::setNeedsLayout() {
+  UI_ASSERT_MAIN_THREAD();
   needsLayout_ = true;
   markLayoutPathUp();
 }
@@ -334,6 +339,7 @@ void View::setContentCompressionResistancePriority(double priority, LayoutAxis a
 }
 
 void View::addConstraint(std::shared_ptr<Constraint> c) {
+  UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(c, "constraint can not be nil");
   constraints_.push_back(std::move(c));
   if (auto s = superview()) s->setNeedsLayout();
@@ -476,6 +482,7 @@ void View::removeAllAnimations() {
 void View::draw(Canvas&, const Rect&) {}
 
 void View::setNeedsDisplay() {
+  UI_ASSERT_MAIN_THREAD();
   needsDisplay_ = true;
   markDisplayPathUp();
 }
