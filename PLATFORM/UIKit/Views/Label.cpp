@@ -51,7 +51,8 @@ void Label::setFont(const Font& font) {
 void Label::setTextColor(const Color& color) {
   if (color == style_.color) return;
   style_.color = color;
-  changed();
+  // Drawn in at draw time: the layout and the size stay.
+  setNeedsDisplay();
 }
 
 void Label::setTextAlignment(TextAlignment a) {
@@ -187,7 +188,7 @@ void Label::draw(Canvas& canvas, const Rect&) {
   const TextLayout& layout = layoutFor(r.size.width);
   canvas.save();
   canvas.clipToRect(bounds());
-  canvas.drawTextLayout(layout, textOrigin(layout, r));
+  canvas.drawTextLayout(layout, textOrigin(layout, r), style_.color);
   canvas.restore();
 }
 
