@@ -1,5 +1,6 @@
 #include "Photos/PhotoBrowserController.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Views/BarButtonItem.h"
 #include "WebImage/ImageCache.h"
 
@@ -95,7 +96,7 @@ void PhotoBrowserController::cancel() {
 void PhotoBrowserController::viewDidLoad() {
   ui::View& root = *view();
   root.setBackgroundColor(ui::Color::black());
-  std::weak_ptr<PhotoBrowserController> weak = std::static_pointer_cast<PhotoBrowserController>(shared_from_this());
+  auto weak = foundation::weakSelf(this);
 
   scroll_ = std::make_shared<ui::ScrollView>(root.bounds());
   scroll_->setPagingEnabled(true);

@@ -3,6 +3,7 @@
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/WeakSelf.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Application.h"
@@ -20,9 +21,9 @@ void OVApplicationLoadController::viewDidLoad() {
   view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().mainColor);
   // The block replaces this controller as the window's root, so it runs once the window has
   // finished installing this one: on the next turn of the main queue.
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   dispatch::main().async([weak] {
-    if (auto self = std::static_pointer_cast<OVApplicationLoadController>(weak.lock()))
+    if (auto self = weak.lock())
       self->handOverAndShowAdvertisement();
     requestLaunchAdvertisement();
   });

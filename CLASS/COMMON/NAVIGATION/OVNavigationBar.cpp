@@ -1,5 +1,6 @@
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
 
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Image.h"
 
@@ -26,10 +27,10 @@ void OVNavigationBar::setupView() {
   addSubview(titleLabel_);
   backButton_ = std::make_shared<ui::Button>();
   backButton_->setImage(ui::Image::named("icon_back"));
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   backButton_->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {
-        auto self = std::static_pointer_cast<OVNavigationBar>(weak.lock());
+        auto self = weak.lock();
         if (self && self->onBackActionBlock) {
           auto block = self->onBackActionBlock;
           block();

@@ -5,6 +5,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -69,13 +70,13 @@ void OVApplicationCommonTextSheetView::p_setupViews() {
     bodyBottom = scrollArea->View::frame().maxY();
   }
 
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   button = ov_buttonInitWithTitle(buttonTitle, theme.mainColor, ui::Font::systemFont(16, ui::FontWeight::Semibold),
                                   [weak](ui::Button&) {
-                                    auto self = std::static_pointer_cast<OVApplicationCommonTextSheetView>(weak.lock());
+                                    auto self = weak.lock();
                                     if (!self) return;
                                     self->ov_dismissPopup([weak] {
-                                      auto sheet = std::static_pointer_cast<OVApplicationCommonTextSheetView>(weak.lock());
+                                      auto sheet = weak.lock();
                                       if (sheet && sheet->block) sheet->block();
                                     });
                                   });

@@ -8,6 +8,7 @@
 #include "COMMON/POPUP/OVBottomSheetCells.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -57,9 +58,9 @@ void OVBottomSheetPopup::p_setupViews() {
   } else {
     closeButton = std::make_shared<ui::Button>();
     closeButton->setImage(ui::Image::named("icon_close"));
-    std::weak_ptr<ui::View> weak = weak_from_this();
+    auto weak = foundation::weakSelf(this);
     ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-      if (auto self = std::static_pointer_cast<OVBottomSheetPopup>(weak.lock())) self->ov_dismissPopup();
+      if (auto self = weak.lock()) self->ov_dismissPopup();
     });
     addSubview(closeButton);
     titleLable = labelWithText(title, ui::Font::systemFont(17, ui::FontWeight::Medium), theme.titleColor,
@@ -102,10 +103,10 @@ void OVBottomSheetPopup::showTextCancelButton() {
   if (!titleLable) return;
   auto& theme = OVApplicationThemeManager::sharedManager();
   if (closeButton) closeButton->removeFromSuperview();
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   closeButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor_new_lighter,
                                        ui::Font::systemFont(14), [weak](ui::Button&) {
-                                         if (auto self = std::static_pointer_cast<OVBottomSheetPopup>(weak.lock()))
+                                         if (auto self = weak.lock())
                                            self->ov_dismissPopup();
                                        });
   closeButton->sizeToFit();

@@ -4,6 +4,7 @@
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "COMMON/POPUP/OVPopupParts.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/ImageView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -62,7 +63,7 @@ void OVInputAlertPopup::p_setupViews() {
   auto line = ovpopup::hairline({{0, textFieldContainer->frame().maxY() + 25}, {width, theme.separatorHeight}});
   addSubview(line);
 
-  std::weak_ptr<OVInputAlertPopup> weak = std::static_pointer_cast<OVInputAlertPopup>(shared_from_this());
+  auto weak = foundation::weakSelf(this);
   const ui::Font buttonFont = ui::Font::systemFont(15, ui::FontWeight::Semibold);
   cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor_new, buttonFont,
                                         [weak](ui::Button&) {

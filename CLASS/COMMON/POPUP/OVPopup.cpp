@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "COMMON/POPUP/OVPopupParts.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Text/TextLayout.h"
 
@@ -174,7 +175,7 @@ void OVPopup::p_setupVerticalActions(const ui::ViewPtr& line) {
 std::shared_ptr<ui::Button> OVPopup::buttonForAction(const std::shared_ptr<ZUDAlertAction>& action) {
   auto& theme = OVApplicationThemeManager::sharedManager();
   const bool primary = action->type() != 0;
-  std::weak_ptr<OVPopup> weak = std::static_pointer_cast<OVPopup>(shared_from_this());
+  auto weak = foundation::weakSelf(this);
   auto button = ov_buttonInitWithTitle(action->title(), primary ? theme.titleColor : theme.subTitleColor_new,
                                        ui::Font::systemFont(15, ui::FontWeight::Semibold),
                                        [weak, action](ui::Button&) {

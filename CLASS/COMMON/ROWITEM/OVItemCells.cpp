@@ -1,6 +1,7 @@
 #include "COMMON/ROWITEM/OVItemCells.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 OV_REGISTER_TABLE_CELL(OVItemSwitchCell);
@@ -20,10 +21,10 @@ void OVItemSwitchCell::qrn_onInitViews() {
   aSwitch->setTransform(ui::AffineTransform::scale(kSwitchScale, kSwitchScale));
   aSwitch->setOnTintColor(theme.mainColor);
   aSwitch->setTag(1000);
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   aSwitch->addTarget(
       [weak](ui::Control& control, ui::ControlEvent) {
-        auto self = std::static_pointer_cast<OVItemSwitchCell>(weak.lock());
+        auto self = weak.lock();
         if (self && self->onSwitchValueChangeBlock) self->onSwitchValueChangeBlock(static_cast<ui::Switch&>(control).isOn());
       },
       ui::ControlEventValueChanged);

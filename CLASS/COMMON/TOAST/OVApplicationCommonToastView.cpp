@@ -5,6 +5,7 @@
 #include "CATEGORY/UIView+Style.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Application/Application.h"
@@ -76,9 +77,9 @@ void OVApplicationCommonToastView::p_setupViews() {
   const double height = cardHeight + 30;
   setFrame({{0, -height}, {s, height}});
 
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   ov_addActionWithClosure(*this, [weak] {
-    if (auto self = std::static_pointer_cast<OVApplicationCommonToastView>(weak.lock())) self->tap();
+    if (auto self = weak.lock()) self->tap();
   });
 }
 
@@ -91,7 +92,7 @@ void OVApplicationCommonToastView::show() {
   ui::Window* window = ui::Application::sharedApplication().keyWindow();
   if (!window) return;
   window->addSubview(shared_from_this());
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   const double y = restingY();
   ui::animateWithSpring(kInDuration, 0, 0.7, 0, 0, [this, y] {
     ui::Rect f = frame();
@@ -99,7 +100,7 @@ void OVApplicationCommonToastView::show() {
     setFrame(f);
   }, [weak](bool) {
     dispatch::main().after(kStay, [weak] {
-      if (auto self = std::static_pointer_cast<OVApplicationCommonToastView>(weak.lock())) self->dismiss();
+      if (auto self = weak.lock()) self->dismiss();
     });
   });
 }

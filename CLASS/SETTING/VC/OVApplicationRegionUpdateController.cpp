@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
+#include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
@@ -12,15 +13,15 @@
 
 void OVApplicationRegionUpdateController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   saveItem_ = std::make_shared<ui::BarButtonItem>(OVLocalizedString("Btn_Save"), [weak](ui::BarButtonItem&) {
-    if (auto self = std::static_pointer_cast<OVApplicationRegionUpdateController>(weak.lock())) self->save();
+    if (auto self = weak.lock()) self->save();
   });
   navigationItem()->setRightBarButtonItem(saveItem_);
   selectRegion = OVApplicationRunInfo::sharedManager().regionModel();
   OVApplicationRegionNetwork::getAvaiableRegionListWithModelClass(
       OVModelClass::of<OVApplicationRegionModel>(), [weak](const OVResponse& response) {
-        if (auto self = std::static_pointer_cast<OVApplicationRegionUpdateController>(weak.lock()))
+        if (auto self = weak.lock())
           self->handleResponseResult(response, nullptr);
       });
 }
@@ -67,9 +68,9 @@ void OVApplicationRegionUpdateController::save() {
   if (!selectRegion || selectRegion->code == currentRegionCode()) return;
   ov_showHUDLoading(view());
   const auto picked = selectRegion;
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   OVApplicationRegionNetwork::updateRegion(picked->code, std::nullopt, [weak, picked](const OVResponse& response) {
-    auto self = std::static_pointer_cast<OVApplicationRegionUpdateController>(weak.lock());
+    auto self = weak.lock();
     if (!self) return;
     if (response.responseCode != 200) return ov_showHUDMessage(self->view(), response.responseMessage);
     ov_dismissHUDLoading(self->view());

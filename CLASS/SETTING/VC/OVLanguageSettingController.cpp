@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/ROOT/OVApplicationHandler.h"
+#include "Foundation/WeakSelf.h"
 #include "SETTING/VW/OVSettingChoiceCell.h"
 #include "UIKit/Views/NavigationItem.h"
 #include "USER/API/OVCustomerNetService.h"
@@ -24,10 +25,10 @@ std::string textAt(const boost::json::array& entries, int64_t row, const char* k
 
 void OVLanguageSettingController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   // Enabled from the start: Save without another pick still runs the whole change.
   saveItem_ = std::make_shared<ui::BarButtonItem>(OVLocalizedString("Btn_Save"), [weak](ui::BarButtonItem&) {
-    if (auto self = std::static_pointer_cast<OVLanguageSettingController>(weak.lock())) self->save();
+    if (auto self = weak.lock()) self->save();
   });
   navigationItem()->setRightBarButtonItem(saveItem_);
   languages_ = OVLocalized::languages();
@@ -57,10 +58,10 @@ void OVLanguageSettingController::didSelectRowAtIndexPath(ui::TableView& table, 
 void OVLanguageSettingController::save() {
   if (!OVCustomerManager::sharedManager().isLogin()) return apply();
   ov_showHUDLoading(view());
-  std::weak_ptr<ui::ViewController> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   OVCustomerNetService::updateUserInfoWithLocal(selectLanguage, std::nullopt, std::nullopt, std::nullopt,
                                                 [weak](const OVResponse& response) {
-                                                  auto self = std::static_pointer_cast<OVLanguageSettingController>(weak.lock());
+                                                  auto self = weak.lock();
                                                   if (!self) return;
                                                   ov_dismissHUDLoading(self->view());
                                                   if (response.responseCode == 200) return self->apply();

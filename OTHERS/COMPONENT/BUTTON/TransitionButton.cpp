@@ -1,5 +1,7 @@
 #include "COMPONENT/BUTTON/TransitionButton.h"
 
+#include "Foundation/WeakSelf.h"
+
 #include <cmath>
 
 namespace {
@@ -137,9 +139,9 @@ void TransitionButton::stopFailedActionAnimationWithCompletion(std::function<voi
 }
 
 ui::AnimationCompletion TransitionButton::endingStopped() {
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   return [weak](bool) {
-    if (auto self = std::static_pointer_cast<TransitionButton>(weak.lock())) self->animationDidStop();
+    if (auto self = weak.lock()) self->animationDidStop();
   };
 }
 

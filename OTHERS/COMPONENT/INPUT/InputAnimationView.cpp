@@ -1,6 +1,7 @@
 #include "COMPONENT/INPUT/InputAnimationView.h"
 
 #include "CATEGORY/UILabel+Category.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Animation/Shake.h"
@@ -38,10 +39,10 @@ void InputAnimationView::build() {
   bottomLineView->setBackgroundColor(theme.titleColor.withAlpha(0.1));
   addSubview(bottomLineView);
   textField_->setDelegate(std::static_pointer_cast<InputAnimationView>(shared_from_this()));
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   textField_->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {
-        if (auto self = std::static_pointer_cast<InputAnimationView>(weak.lock())) self->textFieldDidTextValueChanged();
+        if (auto self = weak.lock()) self->textFieldDidTextValueChanged();
       },
       ui::ControlEventEditingChanged);
   setNeedsLayout();
@@ -105,10 +106,10 @@ void InputAnimationView::p_animateionWithEditing(bool raise) {
   // Scaled about its centre, then moved so its left edge stays put and it clears the field.
   const ui::AffineTransform target = raise ? ui::AffineTransform{0.8, 0, 0, 0.8, -0.2 * originCenter.x, -25}
                                            : ui::AffineTransform::identity();
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   ui::animate(0.25, [this, target] { titleLabel_->setTransform(target); }, [weak, raise, target](bool finished) {
     // A movement overtaken by the opposite one leaves the newer state alone.
-    auto self = std::static_pointer_cast<InputAnimationView>(weak.lock());
+    auto self = weak.lock();
     if (!self || !finished) return;
     self->isTitleSmallState = raise;
     self->titleLabel_->setTransform(target);

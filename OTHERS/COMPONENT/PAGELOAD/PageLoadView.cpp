@@ -5,6 +5,7 @@
 #include "Foundation/Assert.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 
@@ -28,7 +29,7 @@ PageLoadView::~PageLoadView() { foundation::log::debug("--PageLoadView is deallo
 void PageLoadView::onInitUI() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   setBackgroundColor(ui::Color::white(1));
-  std::weak_ptr<PageLoadView> weak = std::static_pointer_cast<PageLoadView>(shared_from_this());
+  auto weak = foundation::weakSelf(this);
   addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& g) {
     if (g.state() != ui::GestureRecognizerStateRecognized) return;
     if (auto self = weak.lock()) self->handlerTapGesture();

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 std::shared_ptr<OVApplicationSortButton> OVApplicationSortButton::create() {
@@ -16,9 +17,9 @@ void OVApplicationSortButton::init() {
   setTitleColor(theme.titleColor_new, ui::ControlStateNormal);
   setTitleColor(theme.mainColor, ui::ControlStateSelected);
   setImage(ui::Image::named("icon_share_sort"), ui::ControlStateNormal);
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   ov_addEvent(*this, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = std::static_pointer_cast<OVApplicationSortButton>(weak.lock())) self->p_handle();
+    if (auto self = weak.lock()) self->p_handle();
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 #include <algorithm>
@@ -149,12 +150,12 @@ void OVTitleValueNewView::layoutSubviews() {
 void OVTitleValueImageView::setupViews() {
   titleImageView = std::make_shared<ui::ImageView>();
   valueImageView = std::make_shared<ui::ImageView>();
-  std::weak_ptr<ui::View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   for (auto* image : {&titleImageView, &valueImageView}) {
     (*image)->setUserInteractionEnabled(true);
     const bool isTitle = image == &titleImageView;
     ov_addActionWithClosure(**image, [weak, isTitle] {
-      auto self = std::static_pointer_cast<OVTitleValueImageView>(weak.lock());
+      auto self = weak.lock();
       if (!self) return;
       const auto& block = isTitle ? self->titleImageBlock : self->valueImageBlock;
       if (block) block();

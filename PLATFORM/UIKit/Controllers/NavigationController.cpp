@@ -2,6 +2,7 @@
 
 #include "Foundation/Assert.h"
 #include "Foundation/Log.h"
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Views/ContainerView.h"
 #include "UIKit/Application/Screen.h"
@@ -28,19 +29,19 @@ bool contains(const std::vector<ViewControllerPtr>& list, const ViewControllerPt
 // Answers the bar for the controller without making the bar hold the controller.
 class NavigationController::BarDelegate : public NavigationBarDelegate {
  public:
-  explicit BarDelegate(std::weak_ptr<ViewController> owner) : owner_(std::move(owner)) {}
+  explicit BarDelegate(std::weak_ptr<NavigationController> owner) : owner_(std::move(owner)) {}
   bool navigationBarShouldPopItem(NavigationBar& bar, NavigationItem& item) override {
-    auto nav = std::static_pointer_cast<NavigationController>(owner_.lock());
+    auto nav = owner_.lock();
     if (!nav) return false;
     if (auto& rule = shouldPopRule()) return rule(*nav, bar, item);
     return true;
   }
   void navigationBarDidRequestPop(NavigationBar&) override {
-    if (auto nav = std::static_pointer_cast<NavigationController>(owner_.lock())) nav->popViewController(true);
+    if (auto nav = owner_.lock()) nav->popViewController(true);
   }
 
  private:
-  std::weak_ptr<ViewController> owner_;
+  std::weak_ptr<NavigationController> owner_;
 };
 
 struct NavigationController::Interactive {
@@ -325,7 +326,7 @@ void NavigationController::cancelInteractivePop() {
 const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
   if (!bar_) {
     bar_ = NavigationBar::create();
-    barDelegate_ = std::make_shared<BarDelegate>(weak_from_this());
+    barDelegate_ = std::make_shared<BarDelegate>(foundation::weakSelf(this));
     bar_->setDelegate(barDelegate_);
     std::vector<std::shared_ptr<NavigationItem>> items;
     for (auto& c : viewControllers()) items.push_back(c->navigationItem());
@@ -350,7 +351,7 @@ void NavigationController::loadView() {
   content->setLayoutCallback([this] { layoutContent(); });
   setView(content);
   content->addSubview(navigationBar());
-  if (auto self = std::static_pointer_cast<NavigationController>(weak_from_this().lock())) {
+  if (auto self = foundation::weakSelf(this).lock()) {
     popGestureDelegate_ = std::make_shared<FullScreenPopGestureDelegate>(self);
     std::weak_ptr<NavigationController> weak = self;
     popGesture_ = std::make_shared<FullScreenPopGestureRecognizer>([weak](GestureRecognizer& r) {

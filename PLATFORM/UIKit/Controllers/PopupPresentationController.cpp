@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/PopupPresentationController.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Text/Keyboard.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
@@ -86,9 +87,9 @@ void PopupPresentationController::loadView() {
   dimming_ = std::make_shared<View>(root->bounds());
   dimming_->setBackgroundColor(Color::black());
   dimming_->setAlpha(kDimmingAlpha);
-  std::weak_ptr<ViewController> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   dimming_->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak](GestureRecognizer&) {
-    if (auto self = std::static_pointer_cast<PopupPresentationController>(weak.lock())) self->backgroundTapped();
+    if (auto self = weak.lock()) self->backgroundTapped();
   }));
   root->addSubview(dimming_);
   if (popupView_) {

@@ -1,5 +1,6 @@
 #include "UIKit/Controllers/TabBarController.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/ContainerView.h"
@@ -126,9 +127,9 @@ void TabBarController::showSelected(const ViewControllerPtr& previous) {
 const std::shared_ptr<TabBar>& TabBarController::tabBar() {
   if (!bar_) {
     bar_ = TabBar::create();
-    std::weak_ptr<ViewController> weak = weak_from_this();
+    auto weak = foundation::weakSelf(this);
     bar_->setSelectionHandler([weak](size_t index) {
-      if (auto tab = std::static_pointer_cast<TabBarController>(weak.lock())) tab->userSelectedTab(index);
+      if (auto tab = weak.lock()) tab->userSelectedTab(index);
     });
     refreshBarItems();
   }

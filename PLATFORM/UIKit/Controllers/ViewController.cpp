@@ -5,6 +5,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Views/MainThreadCheck.h"
 #include "UIKit/Views/TabBarItem.h"
 #include "UIKit/Application/Window.h"
 
@@ -15,8 +16,8 @@ namespace ui {
 ViewController::ViewController() = default;
 
 ViewController::~ViewController() {
-  for (auto& child : children_) child->parent_ = nullptr;
-  if (presented_) presented_->presenting_ = nullptr;
+  for (auto& child : children_) child->setParent(nullptr);
+  if (presented_) presented_->presenting_.reset();
 }
 
 // View ------------------------------------------------------------------------------------
@@ -34,6 +35,7 @@ const ViewPtr& ViewController::view() {
 }
 
 void ViewController::setView(ViewPtr view) {
+  UI_ASSERT_MAIN_THREAD();
   if (view == view_) return;
   if (view_) view_->controller_.reset();
   view_ = std::move(view);
@@ -53,6 +55,7 @@ std::vector<ViewControllerPtr> ViewController::appearanceChildren() const {
 }
 
 void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
+  UI_ASSERT_MAIN_THREAD();
   if (appearing) {
     if (appearance_ == AppearanceState::Appearing || appearance_ == AppearanceState::Appeared) return;
     loadViewIfNeeded();
@@ -88,7 +91,7 @@ void ViewController::endAppearanceTransition() {
 }
 
 void ViewController::rootViewMovedToWindow() {
-  ViewController* parent = parent_;
+  ViewController* parent = parentViewController();
   if (!parent || !parent->shouldAutomaticallyForwardAppearanceMethods() || !view_) return;
   bool inWindow = view_->window() != nullptr;
   bool shown = appearance_ == AppearanceState::Appearing || appearance_ == AppearanceState::Appeared;
@@ -108,6 +111,7 @@ void ViewController::rootViewMovedToWindow() {
 // Title and bar items -------------------------------------------------------------------------
 
 void ViewController::setTitle(std::optional<std::string> title) {
+  UI_ASSERT_MAIN_THREAD();
   title_ = title;
   navigationItem()->setTitle(title);
   if (tabBarItem_) tabBarItem_->setTitle(title.value_or(""));
@@ -127,24 +131,44 @@ const std::shared_ptr<TabBarItem>& ViewController::tabBarItem() {
 }
 
 void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) {
+  UI_ASSERT_MAIN_THREAD();
   tabBarItem_ = std::move(item);
-  if (parent_) parent_->childTabBarItemChanged(*this);
+  if (auto* parent = parentViewController()) parent->childTabBarItemChanged(*this);
 }
 
 // Children ------------------------------------------------------------------------------------
 
 void ViewController::addChildViewController(ViewControllerPtr child) {
+  UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(child, "child view controller can not be nil");
   OV_ASSERT(child.get() != this, "a view controller can not be its own child");
-  if (child->parent_ == this) return;
-  if (child->parent_) child->removeFromParentViewController();
+  if (child->parentViewController() == this) return;
+  if (child->parentViewController()) child->removeFromParentViewController();
   child->willMoveToParentViewController(this);
   children_.push_back(child);
-  child->parent_ = this;
+  child->setParent(this);
+}
+
+ViewController* ViewController::parentViewController() const {
+  if (adoptingParent_) {
+    parent_ = adoptingParent_->weak_from_this();
+    if (parent_.expired()) return adoptingParent_;  // still inside the parent's constructor
+    adoptingParent_ = nullptr;
+  }
+  return parent_.lock().get();
+}
+
+void ViewController::setParent(ViewController* parent) {
+  parent_.reset();
+  adoptingParent_ = nullptr;
+  if (!parent) return;
+  parent_ = parent->weak_from_this();
+  if (parent_.expired()) adoptingParent_ = parent;
 }
 
 void ViewController::removeFromParentViewController() {
-  ViewController* parent = parent_;
+  UI_ASSERT_MAIN_THREAD();
+  ViewController* parent = parentViewController();
   if (!parent) return;
   auto keep = shared_from_this();
   parent->detachChild(*this);
@@ -153,7 +177,7 @@ void ViewController::removeFromParentViewController() {
 
 void ViewController::detachChild(ViewController& child) {
   std::erase_if(children_, [&](auto& c) { return c.get() == &child; });
-  child.parent_ = nullptr;
+  child.setParent(nullptr);
 }
 
 void ViewController::removeChildKeepingParent(ViewController& child) {
@@ -168,13 +192,13 @@ void ViewController::orderChildren(const std::vector<ViewControllerPtr>& order) 
 }
 
 NavigationController* ViewController::navigationController() const {
-  for (ViewController* p = parent_; p; p = p->parent_)
+  for (ViewController* p = parentViewController(); p; p = p->parentViewController())
     if (auto* nav = dynamic_cast<NavigationController*>(p)) return nav;
   return nullptr;
 }
 
 TabBarController* ViewController::tabBarController() const {
-  for (ViewController* p = parent_; p; p = p->parent_)
+  for (ViewController* p = parentViewController(); p; p = p->parentViewController())
     if (auto* tab = dynamic_cast<TabBarController*>(p)) return tab;
   return nullptr;
 }
@@ -191,7 +215,8 @@ EdgeInsets ViewController::safeAreaInsets() const {
   if (!window) return {};
   Rect frame = view_->convertRectTo(view_->bounds(), nullptr);
   Rect safe = window->bounds().inset(Screen::mainScreen().safeAreaInsets());
-  for (const ViewController* c = this; c->parent_; c = c->parent_) c->parent_->clipSafeRectForChild(*c, safe);
+  for (const ViewController* c = this; auto* parent = c->parentViewController(); c = parent)
+    parent->clipSafeRectForChild(*c, safe);
   return {std::max(0.0, safe.minY() - frame.minY()), std::max(0.0, safe.minX() - frame.minX()),
           std::max(0.0, frame.maxY() - safe.maxY()), std::max(0.0, frame.maxX() - safe.maxX())};
 }

@@ -2,8 +2,8 @@
 // A screen: it loads its view on first use, receives the appearance calls (will/did appear and
 // disappear, around the layout calls) in the platform's order, carries its navigation and tab
 // bar items, contains child controllers and presents others modally. Held by shared_ptr: a
-// parent owns its children and a presenter owns what it presents; back references are cleared
-// by the owner, so nothing forms a cycle. Main thread only.
+// parent owns its children and a presenter owns what it presents; the back references (parent,
+// presenter) are weak, so nothing forms a cycle or dangles. Main thread only.
 
 #include "UIKit/Application/InterfaceOrientation.h"
 #include "UIKit/Views/NavigationItem.h"
@@ -90,7 +90,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   void setInteractivePopDisabled(bool disabled) { interactivePopDisabled_ = disabled; }
 
   // Children --------------------------------------------------------------------------------
-  ViewController* parentViewController() const { return parent_; }
+  ViewController* parentViewController() const;
   const std::vector<ViewControllerPtr>& childViewControllers() const { return children_; }
   // Calls willMoveToParentViewController(this) on the child; the caller places the child's view
   // and then calls child->didMoveToParentViewController(this).
@@ -156,7 +156,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   void detachChild(ViewController& child);
   // Containers that animate a child out: off the list now, the back reference until the end.
   void removeChildKeepingParent(ViewController& child);
-  static void clearParent(ViewController& child) { child.parent_ = nullptr; }
+  static void clearParent(ViewController& child) { child.setParent(nullptr); }
   // Puts the children in `order` (the same controllers).
   void orderChildren(const std::vector<ViewControllerPtr>& order);
   // Containers that show their children's tab bar items refresh them.
@@ -172,6 +172,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   void dismissPresented(bool animated, std::function<void()> completion);
   // Takes what this controller presents off screen at once (the stack above it first).
   void removePresentedSilently();
+  void setParent(ViewController* parent);
 
   ViewPtr view_;
   bool loadingView_ = false;
@@ -184,11 +185,14 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   bool hidesBottomBarWhenPushed_ = false;
   bool interactivePopDisabled_ = false;
 
-  ViewController* parent_ = nullptr;  // cleared by the parent when it lets go
+  mutable std::weak_ptr<ViewController> parent_;
+  // A container that adopts children in its own constructor is not held by a shared_ptr yet; the
+  // weak link is made from this on first use. The parent clears it when it lets go or dies.
+  mutable ViewController* adoptingParent_ = nullptr;
   std::vector<ViewControllerPtr> children_;
 
   ViewControllerPtr presented_;           // owned while shown
-  ViewController* presenting_ = nullptr;  // cleared when dismissed or when the presenter goes
+  std::weak_ptr<ViewController> presenting_;  // cleared when dismissed
   ModalPresentationStyle modalStyle_ = ModalPresentationStyle::FullScreen;
   bool definesContext_ = false;
   bool beingPresented_ = false;

@@ -6,6 +6,7 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Views/MainThreadCheck.h"
 
 namespace ui {
 
@@ -20,7 +21,7 @@ ViewController& topAncestor(ViewController& c) {
 }  // namespace
 
 const ViewController* ViewController::presentingAncestor() const {
-  for (const ViewController* c = this; c; c = c->parent_)
+  for (const ViewController* c = this; c; c = c->parentViewController())
     if (c->presented_) return c;
   return nullptr;
 }
@@ -31,17 +32,18 @@ ViewControllerPtr ViewController::presentedViewController() const {
 }
 
 ViewController* ViewController::presentingViewController() const {
-  for (const ViewController* c = this; c; c = c->parent_)
-    if (c->presenting_) return c->presenting_;
+  for (const ViewController* c = this; c; c = c->parentViewController())
+    if (auto presenting = c->presenting_.lock()) return presenting.get();
   return nullptr;
 }
 
 void ViewController::presentViewController(ViewControllerPtr controller, bool animated,
                                            std::function<void()> completion) {
+  UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(controller, "presented view controller can not be nil");
   ViewController* context = &topAncestor(*this);
   if (controller->modalStyle_ == ModalPresentationStyle::OverCurrentContext) {
-    for (ViewController* c = this; c; c = c->parent_)
+    for (ViewController* c = this; c; c = c->parentViewController())
       if (c->definesContext_) {
         context = c;
         break;
@@ -52,7 +54,7 @@ void ViewController::presentViewController(ViewControllerPtr controller, bool an
     foundation::log::warn("present refused: the presenter already presents another view controller");
     return;
   }
-  if (controller->presenting_ || controller->parent_ || controller.get() == context) {
+  if (!controller->presenting_.expired() || controller->parentViewController() || controller.get() == context) {
     foundation::log::warn("present refused: the view controller is already shown");
     return;
   }
@@ -64,7 +66,7 @@ void ViewController::presentViewController(ViewControllerPtr controller, bool an
   ModalPresentationStyle style = controller->modalStyle_;
   auto self = context->shared_from_this();
   context->presented_ = controller;
-  controller->presenting_ = context;
+  controller->presenting_ = self;
   controller->beingPresented_ = true;
 
   ViewPtr container = style == ModalPresentationStyle::OverCurrentContext ? context->view_
@@ -106,6 +108,7 @@ void ViewController::presentViewController(ViewControllerPtr controller, bool an
 }
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion) {
+  UI_ASSERT_MAIN_THREAD();
   if (auto* owner = const_cast<ViewController*>(presentingAncestor())) {
     owner->dismissPresented(animated, std::move(completion));
     return;
@@ -120,7 +123,7 @@ void ViewController::removePresentedSilently() {
   presented->beginAppearanceTransition(false, false);
   if (presented->view_) presented->view_->removeFromSuperview();
   presented_.reset();
-  presented->presenting_ = nullptr;
+  presented->presenting_.reset();
   presented->endAppearanceTransition();
 }
 
@@ -163,7 +166,7 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
     if (presented->view_) presented->view_->removeFromSuperview();
     // The link goes before the did-calls, so a presenter may present again from them.
     if (self->presented_ == presented) self->presented_.reset();
-    presented->presenting_ = nullptr;
+    presented->presenting_.reset();
     presented->beingDismissed_ = false;
     presented->endAppearanceTransition();
     if (covered) self->endAppearanceTransition();

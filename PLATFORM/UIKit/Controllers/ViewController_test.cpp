@@ -2,6 +2,7 @@
 
 #include "support/ControllerTesting.h"
 
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TabBarItem.h"
 
@@ -354,6 +355,18 @@ TEST_F(ViewControllerTest, AChildLeftBehindByItsParentHasNoDanglingParent) {
     parent->addChildViewController(child);
   }
   EXPECT_EQ(child->parentViewController(), nullptr);
+}
+
+TEST_F(ViewControllerTest, AContainerThatAdoptsInItsConstructorIsTheParentUntilItGoes) {
+  auto root = make("Root");
+  auto nav = std::make_shared<NavigationController>(root);
+  EXPECT_EQ(root->parentViewController(), nav.get());
+  EXPECT_EQ(root->navigationController(), nav.get());
+  std::weak_ptr<NavigationController> weakNav = nav;
+  nav.reset();
+  EXPECT_TRUE(weakNav.expired());  // the child does not keep its parent alive
+  EXPECT_EQ(root->parentViewController(), nullptr);
+  EXPECT_EQ(root->navigationController(), nullptr);
 }
 
 TEST_F(ViewControllerTest, SafeAreaComesFromTheScreen) {

@@ -1,5 +1,7 @@
 #include "UIKit/Gestures/LongPressGestureRecognizer.h"
 
+#include "Foundation/WeakSelf.h"
+
 #include <cmath>
 
 namespace ui {
@@ -18,11 +20,11 @@ void LongPressGestureRecognizer::touchesBegan(const TouchSet&, const TouchEvent&
   }
   if (fingers < size_t(touchesRequired_)) return;
   start_ = locationInView(nullptr);
-  std::weak_ptr<GestureRecognizer> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   timer_ = foundation::Timer::scheduledTimerWithTimeInterval(
       minimumPressDuration_, false,
       [weak](foundation::Timer&) {
-        if (auto self = std::static_pointer_cast<LongPressGestureRecognizer>(weak.lock())) {
+        if (auto self = weak.lock()) {
           self->timer_.reset();
           self->setState(State::Began);
         }

@@ -1,5 +1,7 @@
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 
+#include "Foundation/WeakSelf.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,11 +43,11 @@ void TapGestureRecognizer::touchesEnded(const TouchSet& touches, const TouchEven
   downAt_.clear();
   if (taps_ >= tapsRequired_) return setState(State::Ended);
   // Wait for the next tap; the timer runs in every loop mode so a scrolling screen does not stall it.
-  std::weak_ptr<GestureRecognizer> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   nextTapTimer_ = foundation::Timer::scheduledTimerWithTimeInterval(
       kMultiTapInterval, false,
       [weak](foundation::Timer&) {
-        if (auto self = std::static_pointer_cast<TapGestureRecognizer>(weak.lock())) {
+        if (auto self = weak.lock()) {
           self->nextTapTimer_.reset();
           self->setState(State::Failed);
         }

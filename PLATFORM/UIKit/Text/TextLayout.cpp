@@ -208,6 +208,15 @@ void TextLayout::draw(cairo_t* cr, Point origin, const Color& color) const {
   cairo_restore(cr);
 }
 
+std::optional<size_t> TextLayout::characterIndexAtPoint(Point p) const {
+  if (p.y < 0 || p.y >= size_.height) return std::nullopt;
+  int index = 0, trailing = 0;
+  bool inside = pango_layout_xy_to_index(layout_, int(std::lround(p.x * PANGO_SCALE)),
+                                         int(std::lround(p.y * PANGO_SCALE)), &index, &trailing);
+  if (!inside || index < 0) return std::nullopt;
+  return size_t(index);
+}
+
 Size TextLayout::measure(const AttributedString& text, const TextStyle& style, double width) {
   return TextLayout(text, style, width).size();
 }

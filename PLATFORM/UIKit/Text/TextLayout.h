@@ -6,6 +6,9 @@
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Drawing/Geometry.h"
 
+#include <cstddef>
+#include <optional>
+
 typedef struct _PangoLayout PangoLayout;
 typedef struct _cairo cairo_t;
 
@@ -44,6 +47,9 @@ class TextLayout {
   // own takes `color`, else the style's colour the layout was made with.
   void draw(cairo_t* cr, Point origin) const;
   void draw(cairo_t* cr, Point origin, const Color& color) const;
+  // The byte index of the character under `p` (relative to the text's top-left), or none when
+  // `p` lies beside every shown line's glyphs.
+  std::optional<size_t> characterIndexAtPoint(Point p) const;
 
   // One-call measurement for views that do not keep a layout.
   static Size measure(const AttributedString& text, const TextStyle& style, double width);

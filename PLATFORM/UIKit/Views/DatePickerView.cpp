@@ -1,5 +1,6 @@
 #include "UIKit/Views/DatePickerView.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/DatePicker.h"
@@ -187,9 +188,9 @@ void DatePickerView::show() {
   auto presenter = std::make_shared<PopupPresentationController>(shared_from_this(), PopupStyle::Sheet,
                                                                  PopupTransition::Fade);
   presenter->dismissOnBackgroundTap = true;
-  std::weak_ptr<View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   presenter->dismissCompleteAction = [weak] {
-    auto self = std::static_pointer_cast<DatePickerView>(weak.lock());
+    auto self = weak.lock();
     if (self && !self->confirmed_ && self->cancelBlock) self->cancelBlock();
   };
   presenter_ = presenter;

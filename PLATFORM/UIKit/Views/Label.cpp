@@ -186,6 +186,13 @@ void Label::draw(Canvas& canvas, const Rect&) {
   Rect r = textRectForBounds(bounds());
   if (r.size.width <= 0 || text().empty()) return;
   const TextLayout& layout = layoutFor(r.size.width);
+  canvas.save();
+  canvas.clipToRect(bounds());
+  canvas.drawTextLayout(layout, textOrigin(layout, r), style_.color);
+  canvas.restore();
+}
+
+Point Label::textOrigin(const TextLayout& layout, const Rect& r) const {
   Size s = layout.size();
   double x = r.origin.x;
   if (!layout.alignedInWidth()) {
@@ -194,11 +201,15 @@ void Label::draw(Canvas& canvas, const Rect&) {
     if (style_.alignment == TextAlignment::Center) x += free / 2;
     else if (style_.alignment == TextAlignment::Right) x += free;
   }
-  double y = r.origin.y + (r.size.height - s.height) / 2;  // vertically centred, as on the device
-  canvas.save();
-  canvas.clipToRect(bounds());
-  canvas.drawTextLayout(layout, {x, y}, style_.color);
-  canvas.restore();
+  return {x, r.origin.y + (r.size.height - s.height) / 2};  // vertically centred, as on the device
+}
+
+std::optional<size_t> Label::characterIndexAtPoint(Point p) const {
+  Rect r = textRectForBounds(bounds());
+  if (r.size.width <= 0 || text().empty()) return std::nullopt;
+  const TextLayout& layout = layoutFor(r.size.width);
+  Point origin = textOrigin(layout, r);
+  return layout.characterIndexAtPoint({p.x - origin.x, p.y - origin.y});
 }
 
 }  // namespace ui

@@ -54,6 +54,8 @@ class Label : public View {
   int lineCount() const;
   // Where the text goes within `bounds`; the default applies textInsets().
   virtual Rect textRectForBounds(const Rect& bounds) const;
+  // The byte index of the character drawn under `p` (in bounds), or none.
+  std::optional<size_t> characterIndexAtPoint(Point p) const;
 
   void draw(Canvas& canvas, const Rect& rect) override;
 
@@ -62,12 +64,15 @@ class Label : public View {
 
  protected:
   virtual EdgeInsets textInsets() const { return {}; }
+  // The text as laid out; subclasses may style parts of it (links).
+  virtual AttributedString content() const;
   // Subclasses call this when their insets change.
   void textGeometryChanged();
   void boundsSizeChanged() override;
 
  private:
-  AttributedString content() const;
+  // Where `layout` starts within the text rectangle `r`.
+  Point textOrigin(const TextLayout& layout, const Rect& r) const;
   // The layout for `width` (cached), shrunk when asked.
   const TextLayout& layoutFor(double width) const;
   std::unique_ptr<TextLayout> makeLayout(double width, double* scaleOut) const;

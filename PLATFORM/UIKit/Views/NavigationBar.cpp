@@ -1,5 +1,6 @@
 #include "UIKit/Views/NavigationBar.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Path.h"
 #include "UIKit/Application/Screen.h"
@@ -174,10 +175,10 @@ void NavigationBar::rebuildContent() {
   if (!backTargetAdded_) {
     // Added here rather than at construction, where the bar can not hand out a weak reference.
     backTargetAdded_ = true;
-    std::weak_ptr<View> weak = weak_from_this();
+    auto weak = foundation::weakSelf(this);
     backButton_->addTarget(
         [weak](Control&, ControlEvent) {
-          if (auto bar = std::static_pointer_cast<NavigationBar>(weak.lock())) bar->backButtonTapped();
+          if (auto bar = weak.lock()) bar->backButtonTapped();
         },
         ControlEventTouchUpInside);
   }

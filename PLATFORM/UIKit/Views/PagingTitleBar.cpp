@@ -1,5 +1,6 @@
 #include "UIKit/Views/PagingTitleBar.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Lists/PagingListContainerView.h"
 
 #include <algorithm>
@@ -19,10 +20,10 @@ std::shared_ptr<PagingTitleBar> PagingTitleBar::create(const Rect& frame) {
 
 void PagingTitleBar::setListContainer(const std::shared_ptr<PagingListContainerView>& container) {
   container_ = container;
-  std::weak_ptr<View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   if (container) {
     container->didScrollToIndex = [weak](int64_t index) {
-      if (auto self = std::static_pointer_cast<PagingTitleBar>(weak.lock())) self->selectItemAtIndex(index);
+      if (auto self = weak.lock()) self->selectItemAtIndex(index);
     };
   }
 }
@@ -30,14 +31,14 @@ void PagingTitleBar::setListContainer(const std::shared_ptr<PagingListContainerV
 void PagingTitleBar::reloadData() {
   for (auto& item : items_) item->removeFromSuperview();
   items_.clear();
-  std::weak_ptr<View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   for (size_t i = 0; i < titles.size(); ++i) {
     auto item = std::make_shared<Button>();
     item->setTitle(titles[i]);
     const int64_t index = int64_t(i);
     item->addTarget(
         [weak, index](Control&, ControlEvent) {
-          if (auto self = std::static_pointer_cast<PagingTitleBar>(weak.lock())) self->tapped(index);
+          if (auto self = weak.lock()) self->tapped(index);
         },
         ControlEventTouchUpInside);
     collection_->addSubview(item);

@@ -1,6 +1,7 @@
 #include "UIKit/Views/ProgressHUD.h"
 
 #include "Foundation/Timer.h"
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Animation/Animation.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ void ProgressHUD::hideAnimated(bool animated) {
 
 void ProgressHUD::hideAnimatedAfterDelay(bool animated, double delay) {
   cancelHide();
-  std::weak_ptr<ProgressHUD> weak = std::static_pointer_cast<ProgressHUD>(shared_from_this());
+  auto weak = foundation::weakSelf(this);
   hideTimer_ = std::make_shared<HUDHideTimer>(
       foundation::Timer::scheduledTimerWithTimeInterval(delay, false, [weak, animated](foundation::Timer&) {
         if (auto hud = weak.lock()) {

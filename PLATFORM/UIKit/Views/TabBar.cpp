@@ -1,5 +1,6 @@
 #include "UIKit/Views/TabBar.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Screen.h"
 
 #include <algorithm>
@@ -93,10 +94,10 @@ void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
   std::erase(items, nullptr);
   items_ = std::move(items);
   if (selected_ && *selected_ >= items_.size()) selected_.reset();
-  std::weak_ptr<View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   for (auto& item : items_)
     item->setChangeHandler([weak] {
-      if (auto bar = std::static_pointer_cast<TabBar>(weak.lock())) bar->refreshItems();
+      if (auto bar = weak.lock()) bar->refreshItems();
     });
   rebuild();
 }
@@ -112,12 +113,12 @@ void TabBar::setSelectedIndex(std::optional<size_t> index) {
 void TabBar::rebuild() {
   for (auto& v : itemViews_) v->removeFromSuperview();
   itemViews_.clear();
-  std::weak_ptr<View> weak = weak_from_this();
+  auto weak = foundation::weakSelf(this);
   for (size_t i = 0; i < items_.size(); ++i) {
     auto view = ItemView::create();
     view->addTarget(
         [weak, i](Control&, ControlEvent) {
-          auto bar = std::static_pointer_cast<TabBar>(weak.lock());
+          auto bar = weak.lock();
           if (bar && bar->onTap_ && i < bar->items_.size() && bar->items_[i]->isEnabled()) bar->onTap_(i);
         },
         ControlEventTouchUpInside);

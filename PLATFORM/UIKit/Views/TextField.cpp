@@ -1,5 +1,6 @@
 #include "UIKit/Views/TextField.h"
 
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Text/TextUnits.h"
 #include "UIKit/Gestures/Touch.h"
 
@@ -88,10 +89,10 @@ const std::shared_ptr<Button>& TextField::clearButton() {
     clearButton_ = std::make_shared<Button>();
     clearButton_->setTitle("\xC3\x97");  // ×
     clearButton_->setTitleColor(Color::white(0.6));
-    std::weak_ptr<View> weak = weak_from_this();
+    auto weak = foundation::weakSelf(this);
     clearButton_->addTarget(
         [weak](Control&, ControlEvent) {
-          if (auto self = std::static_pointer_cast<TextField>(weak.lock())) self->clear();
+          if (auto self = weak.lock()) self->clear();
         },
         ControlEventTouchUpInside);
     addSubview(clearButton_);

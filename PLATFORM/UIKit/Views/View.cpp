@@ -5,6 +5,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Text/FirstResponder.h"
+#include "UIKit/Views/MainThreadCheck.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Application/Window.h"
 
@@ -52,6 +53,7 @@ void View::setBounds(const Rect& b) {
 }
 
 void View::setCenter(Point c) {
+  UI_ASSERT_MAIN_THREAD();
   if (c == center_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Center);
   center_ = c;
@@ -180,6 +182,7 @@ Window* View::window() const {
 }
 
 void View::attach(const ViewPtr& view, size_t index) {
+  UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(view, "view can not be nil");
   OV_ASSERT(view.get() != this && !isDescendantOf(*view), "a view can not contain itself");
   OV_ASSERT(!weak_from_this().expired(), "views are held by shared_ptr before they take subviews");
@@ -240,6 +243,7 @@ void View::insertSubviewBelow(const ViewPtr& view, const View& sibling) {
 }
 
 void View::removeFromSuperview() {
+  UI_ASSERT_MAIN_THREAD();
   auto s = superview();
   if (!s) return;
   Window* oldWindow = window();
@@ -293,6 +297,7 @@ ViewPtr View::viewWithTag(int64_t tag) {
 void View::layoutSubviews() { resolveConstraints(*this); }
 
 void View::setNeedsLayout() {
+  UI_ASSERT_MAIN_THREAD();
   needsLayout_ = true;
   markLayoutPathUp();
 }
@@ -350,6 +355,7 @@ void View::setContentCompressionResistancePriority(double priority, LayoutAxis a
 }
 
 void View::addConstraint(std::shared_ptr<Constraint> c) {
+  UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(c, "constraint can not be nil");
   constraints_.push_back(std::move(c));
   if (auto s = superview()) s->setNeedsLayout();
@@ -492,6 +498,7 @@ void View::removeAllAnimations() {
 void View::draw(Canvas&, const Rect&) {}
 
 void View::setNeedsDisplay() {
+  UI_ASSERT_MAIN_THREAD();
   needsDisplay_ = true;
   markDisplayPathUp();
 }

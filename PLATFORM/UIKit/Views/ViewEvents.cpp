@@ -5,6 +5,7 @@
 #include "Foundation/Assert.h"
 #include "UIKit/Gestures/GestureRecognizer.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Views/MainThreadCheck.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ void ViewController::touchesCancelled(const TouchSet& touches, const TouchEvent&
 }
 
 void View::addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer) {
+  UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(recognizer, "gesture recognizer can not be nil");
   if (recognizer->view_ == this) return;
   if (recognizer->view_) recognizer->view_->removeGestureRecognizer(*recognizer);
