@@ -10,6 +10,7 @@
 #include "Photos/Desktop/FileChooserPhotoPicker.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Text/Keyboard.h"
+#include "Host/KeyboardCover.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Application/Window.h"
 #include "WebKit/Desktop/GtkWebEngine.h"
@@ -66,15 +67,8 @@ struct DesktopHost::Impl {
       ui::drawViewTree(*w, cr);
       cairo_restore(cr);
     }
-    // Where the phone's keyboard would cover the screen.
-    auto& keyboard = ui::Keyboard::shared();
-    keyboardShown = keyboard.isVisible();
-    if (keyboardShown) {
-      const ui::Rect k = keyboard.frame();
-      cairo_set_source_rgba(cr, 0.82, 0.84, 0.87, 0.92);
-      cairo_rectangle(cr, k.origin.x, k.origin.y, k.size.width, k.size.height);
-      cairo_fill(cr);
-    }
+    keyboardShown = ui::Keyboard::shared().isVisible();
+    drawKeyboardCover(cr);
   }
 
   bool needsDrawing() const {
