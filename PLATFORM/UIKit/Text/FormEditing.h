@@ -17,7 +17,7 @@ class TapGestureRecognizer;
 class View;
 using ViewPtr = std::shared_ptr<View>;
 
-class FormEditing : public GestureRecognizerDelegate, public std::enable_shared_from_this<FormEditing> {
+class FormEditing : public GestureRecognizerDelegate {
  public:
   // Installs the behaviour on `root` once; a second call returns the first form.
   static std::shared_ptr<FormEditing> install(const ViewPtr& root);

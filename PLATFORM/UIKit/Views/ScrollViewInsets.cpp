@@ -8,6 +8,12 @@
 
 namespace ui {
 
+namespace {
+EdgeInsets sum(const EdgeInsets& a, const EdgeInsets& b) {
+  return {a.top + b.top, a.left + b.left, a.bottom + b.bottom, a.right + b.right};
+}
+}  // namespace
+
 void ScrollView::setContentInset(const EdgeInsets& e) {
   if (e == contentInset_) return;
   contentInset_ = e;
@@ -64,17 +70,10 @@ EdgeInsets ScrollView::automaticAdjustment() const {
   return a;
 }
 
-EdgeInsets ScrollView::adjustedContentInset() const {
-  const EdgeInsets a = automaticAdjustment();
-  return {contentInset_.top + a.top, contentInset_.left + a.left, contentInset_.bottom + a.bottom,
-          contentInset_.right + a.right};
-}
+EdgeInsets ScrollView::adjustedContentInset() const { return sum(contentInset_, automaticAdjustment()); }
 
 EdgeInsets ScrollView::adjustedScrollIndicatorInsets() const {
-  if (!adjustsIndicators_) return indicatorInsets_;
-  const EdgeInsets a = automaticAdjustment();
-  return {indicatorInsets_.top + a.top, indicatorInsets_.left + a.left, indicatorInsets_.bottom + a.bottom,
-          indicatorInsets_.right + a.right};
+  return adjustsIndicators_ ? sum(indicatorInsets_, automaticAdjustment()) : indicatorInsets_;
 }
 
 Point ScrollView::minContentOffset() const {
