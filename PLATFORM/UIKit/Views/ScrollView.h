@@ -74,8 +74,9 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   // the bottom the keyboard's overlap where it covers more than the safe area. Content resting at
   // its top (or left) edge follows a change of the adjustment.
   EdgeInsets adjustedContentInset() const;
-  // The safe area that lies over this scroll view in the window: none inside a scroll view that
-  // already keeps clear of it. Read again on each layout pass and by safeAreaDidChangeInTree.
+  // The safe area that lies over this scroll view in the window: none inside content that
+  // scrolls up and down (the outer scroll view answers for it). Read again on each layout pass
+  // and by safeAreaDidChangeInTree.
   const EdgeInsets& safeAreaInsets() const { return safeArea_; }
   // How much of the bottom the keyboard covers (keyboard avoidance sets it).
   double keyboardOverlap() const { return keyboardOverlap_; }
@@ -185,6 +186,11 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   // Insets (ScrollViewInsets.cpp).
   void updateSafeAreaInsets();
   EdgeInsets safeAreaOverlap() const;
+  bool scrollsSideways() const;
+  bool scrollsUpAndDown() const;
+  // Content that moves up and down (all but a sideways-only pager): scroll views inside it take
+  // no safe area of their own.
+  bool answersForSafeAreaInside() const;
   // The safe area the behaviour takes now (it depends on the content size).
   EdgeInsets takenSafeArea() const;
   EdgeInsets automaticAdjustment() const;
@@ -197,6 +203,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   EdgeInsets safeArea_;
   double keyboardOverlap_ = 0;
   EdgeInsets lastAdjustment_, lastTaken_;  // the automatic part and its safe area, as last applied
+  bool lastAnswers_ = true;
   EdgeInsets indicatorInsets_;
   bool adjustsIndicators_ = true;
   bool scrollEnabled_ = true, bounces_ = true, pagingEnabled_ = false;

@@ -43,10 +43,17 @@ void ScrollView::setAlwaysBounceHorizontal(bool b) {
   adjustmentMayHaveChanged();
 }
 
+bool ScrollView::scrollsSideways() const { return alwaysBounceHorizontal_ || contentSize_.width > bounds().width(); }
+
+bool ScrollView::scrollsUpAndDown() const {
+  return alwaysBounceVertical_ || contentSize_.height > bounds().height();
+}
+
+bool ScrollView::answersForSafeAreaInside() const { return scrollsUpAndDown() || !scrollsSideways(); }
+
 EdgeInsets ScrollView::takenSafeArea() const {
   using B = ContentInsetAdjustmentBehavior;
-  const bool sideways = alwaysBounceHorizontal_ || contentSize_.width > bounds().width();
-  const bool upAndDown = alwaysBounceVertical_ || contentSize_.height > bounds().height();
+  const bool sideways = scrollsSideways(), upAndDown = scrollsUpAndDown();
   bool vertical = true, horizontal = true;
   switch (adjustmentBehavior_) {
     case B::Never: return {};
@@ -56,7 +63,7 @@ EdgeInsets ScrollView::takenSafeArea() const {
       horizontal = sideways;
       break;
     case B::Automatic:
-      vertical = upAndDown || !sideways;
+      vertical = answersForSafeAreaInside();
       horizontal = sideways;
       break;
   }
@@ -94,10 +101,11 @@ Point ScrollView::maxContentOffset() const {
 EdgeInsets ScrollView::safeAreaOverlap() const {
   Window* window = this->window();
   if (!window) return {};
-  // An outer scroll view that keeps clear of the safe area keeps its content clear too, even
-  // where that content has since scrolled under a bar.
+  // Inside content that moves up and down, the outer scroll view answers for the safe area
+  // (taking it or not), even where that content has since scrolled under a bar; a sideways pager
+  // leaves it to its pages.
   for (auto s = superview(); s; s = s->superview())
-    if (auto outer = std::dynamic_pointer_cast<ScrollView>(s); outer && outer->takenSafeArea() != EdgeInsets{})
+    if (auto outer = std::dynamic_pointer_cast<ScrollView>(s); outer && outer->answersForSafeAreaInside())
       return {};
   ViewController* owner = enclosingViewController(*this);
   const View* ownerView = owner ? owner->viewIfLoaded().get() : nullptr;
@@ -117,11 +125,13 @@ void ScrollView::updateSafeAreaInsets() {
 
 void ScrollView::adjustmentMayHaveChanged() {
   const EdgeInsets taken = takenSafeArea(), now = automaticAdjustment();
-  const bool takenMoved = taken != lastTaken_;
-  if (now == lastAdjustment_ && !takenMoved) return;
+  const bool answers = answersForSafeAreaInside();
+  const bool insideMoved = taken != lastTaken_ || answers != lastAnswers_;
+  if (now == lastAdjustment_ && !insideMoved) return;
   const EdgeInsets was = lastAdjustment_;
   lastAdjustment_ = now;
   lastTaken_ = taken;
+  lastAnswers_ = answers;
   // Content resting at its top or left edge stays at that edge (below the bar).
   if (motion_ == Motion::None && !dragging_) {
     const Point o = contentOffset();
@@ -132,7 +142,7 @@ void ScrollView::adjustmentMayHaveChanged() {
   }
   setNeedsLayout();
   // Scroll views inside may take the safe area now, or no longer.
-  if (takenMoved)
+  if (insideMoved)
     for (const auto& sub : std::vector<ViewPtr>(subviews())) safeAreaDidChangeInTree(*sub);
 }
 
