@@ -132,7 +132,7 @@ bool HeadlessHost::renderToPng(const std::string& path, double scale) {
   ui::ImageContext context(window_->bounds().size, scale);
   if (!context.valid()) return false;
   ui::drawViewTree(*window_, context.cairo());
-  drawKeyboardCover(context.cairo());
+  if (auto keyboard = shownKeyboardFrame()) drawKeyboardCover(context.cairo(), *keyboard);
   auto image = context.image();
   return image && image->writePng(path);
 }

@@ -6,12 +6,15 @@
 
 namespace host {
 
-void drawKeyboardCover(cairo_t* cr) {
+std::optional<ui::Rect> shownKeyboardFrame() {
   auto& keyboard = ui::Keyboard::shared();
-  if (!keyboard.isVisible()) return;
-  const ui::Rect k = keyboard.frame();
+  if (!keyboard.isVisible()) return std::nullopt;
+  return keyboard.frame();
+}
+
+void drawKeyboardCover(cairo_t* cr, const ui::Rect& frame) {
   cairo_set_source_rgba(cr, 0.82, 0.84, 0.87, 0.92);
-  cairo_rectangle(cr, k.origin.x, k.origin.y, k.size.width, k.size.height);
+  cairo_rectangle(cr, frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
   cairo_fill(cr);
 }
 
