@@ -13,6 +13,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/SkeletonPlaceholder.h"
 #include "UIKit/Drawing/Snapshot.h"
+#include "UIKit/Text/FormEditing.h"
 #include "UIKit/Lists/TableView.h"
 
 #include <algorithm>
@@ -78,6 +79,8 @@ void OVApplicationBaseViewController::viewDidLoad() {
   navigationItem()->setBackBarButtonItem(std::make_shared<ui::BarButtonItem>());
   p_setNavigationAndStatusBarStyle();
   if (zud_titleInLeft()) p_handleTitleInLeft();
+  // Any screen may hold fields: they stay above the keyboard, return moves on, a tap outside ends.
+  ui::FormEditing::install(view());
 }
 
 void OVApplicationBaseViewController::p_setNavigationAndStatusBarStyle() {

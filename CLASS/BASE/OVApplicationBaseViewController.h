@@ -1,7 +1,8 @@
 #pragma once
 // The base of every screen: theme background, the page counter of paged requests, a back button
 // without text for the screens pushed after it, the navigation bar's colour chosen by the zud_
-// hooks, an optional left-aligned title, skeleton loading for its lists and portrait only.
+// hooks, an optional left-aligned title, skeleton loading for its lists, portrait only, and form
+// editing for its fields (keyboard avoidance, return to the next field, a tap outside ends).
 // Notification observations kept with keepObservation end with the screen. Main thread only.
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"

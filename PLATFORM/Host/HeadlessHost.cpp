@@ -2,11 +2,13 @@
 
 #include "Foundation/ManualClock.h"
 #include "Foundation/RunLoop.h"
+#include "Host/KeyboardCover.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Text/FirstResponder.h"
 #include "UIKit/Text/Keyboard.h"
 #include "UIKit/Views/Label.h"
+#include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Text/TextInput.h"
 #include "UIKit/Gestures/TouchDispatcher.h"
@@ -126,7 +128,13 @@ ui::ViewPtr HeadlessHost::findView(std::string_view name) const { return findVis
 
 bool HeadlessHost::renderToPng(const std::string& path, double scale) {
   settle();
-  return ui::renderViewToPng(*window_, path, scale);
+  window_->layoutIfNeeded();
+  ui::ImageContext context(window_->bounds().size, scale);
+  if (!context.valid()) return false;
+  ui::drawViewTree(*window_, context.cairo());
+  if (auto keyboard = shownKeyboardFrame()) drawKeyboardCover(context.cairo(), *keyboard);
+  auto image = context.image();
+  return image && image->writePng(path);
 }
 
 }  // namespace host

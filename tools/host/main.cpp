@@ -1,10 +1,13 @@
-// vuvuz-host: shows the sample screen in the headless host and runs a script of steps on it
-// (see Host/HostScript.h), writing each shot as a PNG into the output folder.
-//   vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--out FOLDER] SCRIPT|-
+// vuvuz-host: shows the sample screen (or with --form the sample form) in the headless host and
+// runs a script of steps on it (see Host/HostScript.h), writing each shot as a PNG into the output
+// folder.
+//   vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--form] [--out FOLDER] SCRIPT|-
 #include "Foundation/Log.h"
 #include "Host/HeadlessHost.h"
 #include "Host/HostScript.h"
+#include "Host/SampleForm.h"
 #include "Host/SampleScreen.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/TabBarController.h"
 
 #include <cstdio>
@@ -17,7 +20,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--out FOLDER] SCRIPT|-\n";
+  std::cerr << "usage: vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--form] [--out FOLDER] SCRIPT|-\n";
   return 2;
 }
 
@@ -35,6 +38,7 @@ bool parseScreen(const std::string& text, ui::Screen::Metrics& metrics) {
 int main(int argc, char** argv) {
   host::HeadlessHost::Options options;
   std::string out = "shots", scriptPath;
+  bool form = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--real-clock") {
@@ -43,6 +47,8 @@ int main(int argc, char** argv) {
       ui::Screen::Metrics m;
       if (!parseScreen(argv[++i], m)) return usage();
       options.screen = m;
+    } else if (a == "--form") {
+      form = true;
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else if (scriptPath.empty() && (a == "-" || a[0] != '-')) {
@@ -74,8 +80,16 @@ int main(int argc, char** argv) {
 
   foundation::setupLogging();
   host::HeadlessHost headless(options);
-  auto screen = host::makeSampleScreen();
-  headless.show(screen.root);
+  // Either sample stays alive while the script runs.
+  host::SampleScreen screen;
+  host::SampleForm sampleForm;
+  if (form) {
+    sampleForm = host::makeSampleForm();
+    headless.show(sampleForm.root);
+  } else {
+    screen = host::makeSampleScreen();
+    headless.show(screen.root);
+  }
   host::ScriptRunner runner(headless, out);
   auto error = runner.run(parsed.steps);
   for (auto& shot : runner.shots()) std::cout << shot.string() << "\n";

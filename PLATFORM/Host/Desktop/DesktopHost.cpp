@@ -9,7 +9,7 @@
 #include "Notifications/Desktop/DesktopNotificationCenter.h"
 #include "Photos/Desktop/FileChooserPhotoPicker.h"
 #include "UIKit/Application/Application.h"
-#include "UIKit/Text/Keyboard.h"
+#include "Host/KeyboardCover.h"
 #include "UIKit/Drawing/DamageRegion.h"
 #include "UIKit/Drawing/DamageTracker.h"
 #include "UIKit/Drawing/Render.h"
@@ -91,12 +91,7 @@ struct DesktopHost::Impl {
       cairo_restore(cr);
     }
     // Where the phone's keyboard would cover the screen.
-    if (shownKeyboard) {
-      const ui::Rect k = *shownKeyboard;
-      cairo_set_source_rgba(cr, 0.82, 0.84, 0.87, 0.92);
-      cairo_rectangle(cr, k.origin.x, k.origin.y, k.size.width, k.size.height);
-      cairo_fill(cr);
-    }
+    if (shownKeyboard) drawKeyboardCover(cr, *shownKeyboard);
   }
 
   void invalidate(const ui::Rect& r) {
@@ -122,9 +117,7 @@ struct DesktopHost::Impl {
       for (const auto& [w, f] : now) invalidate(f);
       shownWindows = std::move(now);
     }
-    auto& keyboard = ui::Keyboard::shared();
-    std::optional<ui::Rect> k;
-    if (keyboard.isVisible()) k = keyboard.frame();
+    const std::optional<ui::Rect> k = shownKeyboardFrame();
     if (k != shownKeyboard) {
       if (shownKeyboard) invalidate(*shownKeyboard);
       if (k) invalidate(*k);

@@ -5,6 +5,7 @@
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Views/ContainerView.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Application/Window.h"
@@ -388,7 +389,11 @@ void NavigationController::layoutContent() {
   bar_->setHidden(barHidden_);
   Rect content = contentFrame();
   for (auto& c : viewControllers())
-    if (auto cv = c->viewIfLoaded(); cv && cv->superview() == v) cv->setFrame(content);
+    if (auto cv = c->viewIfLoaded(); cv && cv->superview() == v) {
+      cv->setFrame(content);
+      // A translucent bar shown or hidden moves the safe area without moving the screen.
+      ScrollView::safeAreaDidChangeInTree(*cv);
+    }
   v->bringSubviewToFront(*bar_);
 }
 

@@ -4,6 +4,7 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/ContainerView.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Views/TabBarItem.h"
 #include "UIKit/Application/Window.h"
@@ -191,6 +192,7 @@ void TabBarController::layoutContent() {
   auto sv = selected ? selected->viewIfLoaded() : nullptr;
   if (!sv || sv->superview() != v) return;
   sv->setFrame(content);
+  ScrollView::safeAreaDidChangeInTree(*sv);
   // The bar stays above the selected screen, but not above what the application laid over both
   // (a launch page covers the bar).
   const auto& children = v->subviews();

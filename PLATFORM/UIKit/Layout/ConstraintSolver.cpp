@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/View.h"
 
 
@@ -26,6 +27,13 @@ A sizeAttr(bool h) { return h ? A::Width : A::Height; }
 Rect layoutRect(const View& v) {
   Size s = v.bounds().size;
   return {v.center().x - s.width / 2, v.center().y - s.height / 2, s.width, s.height};
+}
+
+// The edges a parent offers its subviews: a scroll view's are those of its content, wherever it
+// happens to be scrolled when it lays out.
+Rect edgesOf(const View& parent) {
+  if (dynamic_cast<const ScrollView*>(&parent)) return {{0, 0}, parent.bounds().size};
+  return parent.bounds();
 }
 
 double attrOf(const Rect& r, A a) {
@@ -101,7 +109,7 @@ class Solver {
   }
 
   Rect rectOf(View& v) {
-    if (&v == &parent_) return parent_.bounds();
+    if (&v == &parent_) return edgesOf(parent_);
     auto sup = v.superview();
     if (sup.get() == &parent_) {
       if (!v.constraints().empty() && !state_.count(&v)) resolve(v);
@@ -116,7 +124,7 @@ class Solver {
   std::optional<double> target(Constraint& c, View& self) {
     if (!c.second()) {
       if (isSizeAttr(c.attribute())) return c.constant();
-      return attrOf(parent_.bounds(), c.attribute()) * c.multiplier() + c.constant();
+      return attrOf(edgesOf(parent_), c.attribute()) * c.multiplier() + c.constant();
     }
     auto other = c.second()->view.lock();
     if (!other) return std::nullopt;

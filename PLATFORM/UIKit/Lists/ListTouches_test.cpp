@@ -45,6 +45,8 @@ class ListTouchesTest : public testsupport::ManualClockTest {
     table->setRowHeight(44);
     table->setDataSource(rows);
     table->setDelegate(rows);
+    // Rows at fixed window points: the status bar's inset is not wanted here.
+    table->setContentInsetAdjustmentBehavior(ContentInsetAdjustmentBehavior::Never);
     window->layoutIfNeeded();
   }
   std::shared_ptr<Window> window = std::make_shared<Window>(Rect(0, 0, 375, 812));

@@ -20,6 +20,8 @@ std::shared_ptr<PagerView> PagerView::create(const std::shared_ptr<PagerViewData
   pager->main_ = std::make_shared<PagerMainTableView>();
   pager->main_->setSeparatorStyle(TableViewSeparatorStyle::None);
   pager->main_->setShowsVerticalScrollIndicator(false);
+  // The pager pins its bar by its own offsets; the screen places it clear of the bars.
+  pager->main_->setContentInsetAdjustmentBehavior(ContentInsetAdjustmentBehavior::Never);
   pager->main_->registerClass<TableViewCell>("PagerListCell");
   std::weak_ptr<PagerView> weak = pager;
   auto pages = dataSource ? dataSource->scrollViewClassInListContainerViewInPagerView(*pager) : nullptr;

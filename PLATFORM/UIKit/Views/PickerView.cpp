@@ -26,6 +26,8 @@ class PickerView::Wheel : public ScrollView {
     setShowsHorizontalScrollIndicator(false);
     setScrollsToTop(false);
     setAlwaysBounceVertical(true);
+    // The band's own insets centre the rows; the safe area has no say in a wheel.
+    setContentInsetAdjustmentBehavior(ContentInsetAdjustmentBehavior::Never);
     setBackgroundColor(Color::clear());
   }
 

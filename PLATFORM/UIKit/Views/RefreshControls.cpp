@@ -58,7 +58,7 @@ void RefreshHeader::setState(RefreshState s) {
 
 void RefreshHeader::scrolled(ScrollView& s) {
   if (isRefreshing()) return;
-  const double pulled = -(s.contentOffset().y + s.contentInset().top);
+  const double pulled = -(s.contentOffset().y + s.adjustedContentInset().top);
   if (s.isDragging()) {
     setState(pulled >= kHeight ? RefreshState::Pulling : RefreshState::Idle);
   } else if (state_ == RefreshState::Pulling) {
@@ -74,7 +74,7 @@ void RefreshHeader::beginRefreshing() {
     inset.top += kHeight;
     insetAdded_ = kHeight;
     s->setContentInset(inset);
-    s->setContentOffset({s->contentOffset().x, -inset.top});
+    s->setContentOffset({s->contentOffset().x, s->minContentOffset().y});
   }
   if (block_) {
     auto block = block_;  // the block may replace the header's state (an immediate end)
@@ -150,7 +150,7 @@ void LoadMoreFooter::scrolled(ScrollView& s) {
   place(s);
   if (state_ != RefreshState::Idle || s.contentSize().height <= 0) return;
   // Only a scroll that moved off the top counts: a list that fits its view loads nothing by itself.
-  if (s.contentOffset().y + s.contentInset().top <= 0) return;
+  if (s.contentOffset().y + s.adjustedContentInset().top <= 0) return;
   if (s.contentOffset().y + s.bounds().size.height >= s.contentSize().height) beginRefreshing();
 }
 

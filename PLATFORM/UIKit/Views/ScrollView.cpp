@@ -92,6 +92,7 @@ void ScrollView::setContentSize(Size s) {
   if (s == contentSize_) return;
   contentSize_ = s;
   setNeedsLayout();
+  adjustmentMayHaveChanged();
 }
 
 void ScrollView::setContentOffset(Point p) {
@@ -145,28 +146,16 @@ void ScrollView::setContentOffset(Point p, bool animated) {
   startMotion(Motion::Animating);
 }
 
-void ScrollView::setContentInset(const EdgeInsets& e) {
-  if (e == contentInset_) return;
-  contentInset_ = e;
-  setNeedsLayout();
-}
-
-Point ScrollView::minContentOffset() const { return {-contentInset_.left, -contentInset_.top}; }
-
-Point ScrollView::maxContentOffset() const {
-  const Point min = minContentOffset();
-  const Size view = bounds().size;
-  return {std::max(min.x, contentSize_.width + contentInset_.right - view.width),
-          std::max(min.y, contentSize_.height + contentInset_.bottom - view.height)};
-}
-
 void ScrollView::scrollRectToVisible(const Rect& rect, bool animated) {
-  const Rect visible = bounds();
+  const Rect visible = bounds().inset(adjustedContentInset());
   Point target = visible.origin;
   if (rect.maxX() > visible.maxX()) target.x = rect.maxX() - visible.width();
   if (rect.minX() < target.x) target.x = rect.minX();
   if (rect.maxY() > visible.maxY()) target.y = rect.maxY() - visible.height();
   if (rect.minY() < target.y) target.y = rect.minY();
+  // Back from the visible area's origin to the offset.
+  target.x -= visible.minX() - bounds().minX();
+  target.y -= visible.minY() - bounds().minY();
   const Point min = minContentOffset(), max = maxContentOffset();
   target.x = std::clamp(target.x, min.x, max.x);
   target.y = std::clamp(target.y, min.y, max.y);

@@ -2,7 +2,8 @@
 // A view whose bounds origin is a movable window onto larger content: content size, offset
 // and insets, the scrolling flags, and the delegate calls. Its own pan recognizer drags the
 // content (rubber-banding past the edges when it bounces); a release with speed decelerates on
-// the display link, bounces back from the edges, or snaps to pages. The scroll view is the
+// the display link, bounces back from the edges, or snaps to pages. Its insets grow by the safe
+// area it lies under (bars, status bar, home indicator) and by the keyboard. The scroll view is the
 // delegate of its own pan: subclasses answer the recognizer questions (simultaneous recognition
 // with a back swipe). Table and collection views build on it. Main thread only.
 
@@ -38,6 +39,11 @@ class ScrollViewDelegate {
 class DisplayLink;
 class PanGestureRecognizer;
 
+// How the safe area a scroll view lies under adds to its content inset. Automatic: top and bottom
+// always, unless the content scrolls sideways only (a pager, whose pages take it instead), and the
+// sides where it scrolls sideways; ScrollableAxes: each axis where the content scrolls; Never; Always.
+enum class ContentInsetAdjustmentBehavior { Automatic, ScrollableAxes, Never, Always };
+
 class ScrollView : public View, public GestureRecognizerDelegate {
  public:
   ScrollView();
@@ -54,15 +60,42 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   // form stops a deceleration in progress.
   virtual void setContentOffset(Point p, bool animated);
   static constexpr double kScrollAnimationDuration = 0.3;
+  // Scrolls the least amount that makes `rect` (in content coordinates) visible between the
+  // adjusted insets.
+  void scrollRectToVisible(const Rect& rect, bool animated);
+
+  // Insets ----------------------------------------------------------------------------------
+  // The screen's own insets; setting them leaves the offset where it is.
   EdgeInsets contentInset() const { return contentInset_; }
   void setContentInset(const EdgeInsets& e);
-  // The insets scrolling honours (the content inset; the safe area is not added).
-  EdgeInsets adjustedContentInset() const { return contentInset_; }
-  // The offsets that keep the content (with insets) filling the bounds.
+  ContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const { return adjustmentBehavior_; }
+  void setContentInsetAdjustmentBehavior(ContentInsetAdjustmentBehavior b);
+  // The insets scrolling honours: the content inset plus the safe area the behaviour takes, and at
+  // the bottom the keyboard's overlap where it covers more than the safe area. Content resting at
+  // its top (or left) edge follows a change of the adjustment.
+  EdgeInsets adjustedContentInset() const;
+  // The safe area that lies over this scroll view in the window: none inside content that
+  // scrolls up and down (the outer scroll view answers for it). Read again on each layout pass
+  // and by safeAreaDidChangeInTree.
+  const EdgeInsets& safeAreaInsets() const { return safeArea_; }
+  // How much of the bottom the keyboard covers (keyboard avoidance sets it).
+  double keyboardOverlap() const { return keyboardOverlap_; }
+  void setKeyboardOverlap(double overlap);
+  // The offsets that keep the content (with the adjusted insets) filling the bounds.
   Point minContentOffset() const;
   Point maxContentOffset() const;
-  // Scrolls the least amount that makes `rect` (in content coordinates) visible.
-  void scrollRectToVisible(const Rect& rect, bool animated);
+  // Where the scroll indicators run: their own insets, plus the adjustment of the content inset
+  // while automaticallyAdjustsScrollIndicatorInsets (the default).
+  EdgeInsets scrollIndicatorInsets() const { return indicatorInsets_; }
+  void setScrollIndicatorInsets(const EdgeInsets& e) { indicatorInsets_ = e; }
+  bool automaticallyAdjustsScrollIndicatorInsets() const { return adjustsIndicators_; }
+  void setAutomaticallyAdjustsScrollIndicatorInsets(bool a) { adjustsIndicators_ = a; }
+  EdgeInsets adjustedScrollIndicatorInsets() const;
+  // Containers call this when their bars move: every scroll view in `root`'s tree reads its safe
+  // area again.
+  static void safeAreaDidChangeInTree(View& root);
+  // Reads the safe area again before the subviews are placed.
+  void layoutSubviews() override;
 
   // Behaviour flags -------------------------------------------------------------------------
   bool isScrollEnabled() const { return scrollEnabled_; }
@@ -70,9 +103,9 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   bool bounces() const { return bounces_; }
   void setBounces(bool b) { bounces_ = b; }
   bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
-  void setAlwaysBounceVertical(bool b) { alwaysBounceVertical_ = b; }
+  void setAlwaysBounceVertical(bool b);
   bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
-  void setAlwaysBounceHorizontal(bool b) { alwaysBounceHorizontal_ = b; }
+  void setAlwaysBounceHorizontal(bool b);
   bool isPagingEnabled() const { return pagingEnabled_; }
   void setPagingEnabled(bool p) { pagingEnabled_ = p; }
   // Velocity kept per millisecond of free flight (ScrollAxisMotion::kDecelerationRate by default).
@@ -115,6 +148,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   static void setSimultaneousRecognitionRule(SimultaneousRule rule);
 
  protected:
+  void boundsSizeChanged() override;
   // After every change of the offset, before the delegate hears of it; lists place rows here.
   virtual void didScroll() {}
   void setTracking(bool t) { tracking_ = t; }
@@ -149,9 +183,29 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void finishMotion();
   void setTrackingMode(bool on);
   void notifyObservers();
+  // Insets (ScrollViewInsets.cpp).
+  void updateSafeAreaInsets();
+  EdgeInsets safeAreaOverlap() const;
+  bool scrollsSideways() const;
+  bool scrollsUpAndDown() const;
+  // Content that moves up and down (all but a sideways-only pager): scroll views inside it take
+  // no safe area of their own.
+  bool answersForSafeAreaInside() const;
+  // The safe area the behaviour takes now (it depends on the content size).
+  EdgeInsets takenSafeArea() const;
+  EdgeInsets automaticAdjustment() const;
+  // Moves resting content along with a changed adjustment; scroll views inside follow.
+  void adjustmentMayHaveChanged();
 
   Size contentSize_;
   EdgeInsets contentInset_;
+  ContentInsetAdjustmentBehavior adjustmentBehavior_ = ContentInsetAdjustmentBehavior::Automatic;
+  EdgeInsets safeArea_;
+  double keyboardOverlap_ = 0;
+  EdgeInsets lastAdjustment_, lastTaken_;  // the automatic part and its safe area, as last applied
+  bool lastAnswers_ = true;
+  EdgeInsets indicatorInsets_;
+  bool adjustsIndicators_ = true;
   bool scrollEnabled_ = true, bounces_ = true, pagingEnabled_ = false;
   bool alwaysBounceVertical_ = false, alwaysBounceHorizontal_ = false;
   bool showsVertical_ = true, showsHorizontal_ = true, scrollsToTop_ = true;

@@ -1,6 +1,7 @@
 #include "UIKit/Views/TextField.h"
 
 #include "Foundation/WeakSelf.h"
+#include "UIKit/Text/FormEditing.h"
 #include "UIKit/Text/TextUnits.h"
 #include "UIKit/Gestures/Touch.h"
 
@@ -173,7 +174,9 @@ void TextField::deleteBackward() {
 void TextField::returnKey() {
   auto d = delegate_.lock();
   if (d && !d->textFieldShouldReturn(*this)) return;
+  auto keep = shared_from_this();  // a target may take the field off screen
   sendActionsForControlEvents(ControlEventEditingDidEndOnExit);
+  if (auto form = FormEditing::of(*this)) form->returnPressed(*this);
 }
 
 void TextField::clear() {

@@ -107,7 +107,8 @@ class TextField : public Control, public TextInput {
   bool canResignFirstResponder() override;
   // A tap that lifts on the field starts editing.
   void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
-  // The return key: asks the delegate, then sends EditingDidEndOnExit.
+  // The return key: asks the delegate, then sends EditingDidEndOnExit; inside a form, focus then
+  // moves to the next field (FormEditing.h).
   void returnKey();
   // The clear button's action.
   void clear();

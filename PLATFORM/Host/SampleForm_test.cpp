@@ -1,0 +1,60 @@
+// The sample form in the headless host: focusing the last field raises the keyboard and lifts the
+// field above it; a tap outside the fields lowers it and puts the form back.
+#include "Host/SampleForm.h"
+
+#include "Host/HeadlessHost.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Text/Keyboard.h"
+#include "UIKit/Text/KeyboardAvoidance.h"
+#include "UIKit/Views/NavigationBar.h"
+#include "UIKit/Views/ScrollView.h"
+#include "UIKit/Views/TextField.h"
+
+#include "support/FreshApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+class SampleFormTest : public testsupport::FreshApplicationTest {};
+
+ui::Rect inWindow(const ui::View& v) { return v.convertRectTo(v.bounds(), nullptr); }
+
+TEST_F(SampleFormTest, TheFocusedLastFieldSitsAboveTheKeyboardUntilATapOutside) {
+  HeadlessHost headless;
+  auto sample = makeSampleForm();
+  headless.show(sample.root);
+  auto& form = *sample.form;
+  const auto& scroll = *form.scrollView();
+  const auto last = form.fields().back();
+  const double barBottom = inWindow(*sample.root->navigationBar()).maxY();
+  const double keyboardTop = 812 - ui::Keyboard::kHeightWithHomeIndicator;
+
+  EXPECT_EQ(inWindow(scroll), ui::Rect(0, 0, 375, 812)) << "pinned to the screen's edges";
+  EXPECT_GT(inWindow(*form.fields().front()).minY(), barBottom) << "the first field starts below the bar";
+  EXPECT_GT(inWindow(*last).maxY(), keyboardTop) << "the keyboard would cover the last field";
+  EXPECT_LE(inWindow(*form.signInButton()).maxY(), 812 - 34);
+
+  headless.touches().tap(*last);
+  headless.wait(0.5);
+  ASSERT_TRUE(last->isFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().isVisible());
+  EXPECT_EQ(ui::Keyboard::shared().frame().minY(), keyboardTop);
+  EXPECT_EQ(scroll.adjustedContentInset().bottom, ui::Keyboard::kHeightWithHomeIndicator);
+  EXPECT_NEAR(inWindow(*last).maxY(), keyboardTop - ui::KeyboardAvoidance::kMargin, 0.5);
+  EXPECT_GT(inWindow(*last).minY(), barBottom) << "and below the bar";
+  EXPECT_TRUE(headless.renderToPng((std::filesystem::temp_directory_path() / "vuvuz_sample_form_keyboard.png").string()));
+
+  headless.touches().tap({187, 30});
+  headless.wait(0.5);
+  EXPECT_FALSE(last->isFirstResponder());
+  EXPECT_FALSE(ui::Keyboard::shared().isVisible());
+  EXPECT_EQ(scroll.contentOffset().y, -barBottom);
+  EXPECT_EQ(scroll.adjustedContentInset(), (ui::EdgeInsets{barBottom, 0, 34, 0}));
+}
+
+}  // namespace
+}  // namespace host
