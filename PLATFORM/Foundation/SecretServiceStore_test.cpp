@@ -4,6 +4,7 @@
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
+#include <libsecret/secret.h>
 
 #include <csignal>
 #include <cstring>
@@ -119,26 +120,60 @@ class SecretServiceStoreTest : public ::testing::Test {
   pid_t keyring_ = -1;
 };
 
-TEST_F(SecretServiceStoreTest, KeepsBinaryItemsByServiceAndAccount) {
+TEST_F(SecretServiceStoreTest, KeepsBinaryItemsByServiceAndAccountAcrossOpenings) {
   testsupport::LogCapture log;
-  SecretServiceStore store;
   const Bytes token = {'t', 0x00, 'k', 0xff};
-  EXPECT_FALSE(store.get("kUserToken", "kUserToken").has_value());
-  ASSERT_TRUE(store.set("kUserToken", "kUserToken", token));
-  EXPECT_TRUE(store.set("kUserToken", "second", Bytes{'2'}));
-  EXPECT_EQ(store.get("kUserToken", "kUserToken"), token);
-  EXPECT_TRUE(store.set("kUserToken", "kUserToken", Bytes{'n', 'e', 'w'}));  // replaces, no duplicate
-  EXPECT_EQ(store.get("kUserToken", "kUserToken"), (Bytes{'n', 'e', 'w'}));
-  EXPECT_TRUE(store.remove("kUserToken", "kUserToken"));
-  EXPECT_FALSE(store.get("kUserToken", "kUserToken").has_value());
-  EXPECT_EQ(store.get("kUserToken", "second"), Bytes{'2'});
-  EXPECT_TRUE(store.remove("never", "stored"));
+  {
+    auto store = SecretServiceStore::open(std::chrono::milliseconds(2000));
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->get("kUserToken", "kUserToken").has_value());
+    ASSERT_TRUE(store->set("kUserToken", "kUserToken", token));
+    EXPECT_TRUE(store->set("kUserToken", "second", Bytes{'2'}));
+    EXPECT_TRUE(store->set("gone", "gone", Bytes{'x'}));
+    EXPECT_EQ(store->get("kUserToken", "kUserToken"), token);
+    EXPECT_TRUE(store->remove("gone", "gone"));
+    EXPECT_TRUE(store->remove("never", "stored"));
+    store->flush();
+  }
+  // A later opening (the next start) reads what the keyring kept.
+  auto again = SecretServiceStore::open(std::chrono::milliseconds(2000));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->get("kUserToken", "kUserToken"), token);
+  EXPECT_EQ(again->get("kUserToken", "second"), Bytes{'2'});
+  EXPECT_FALSE(again->get("gone", "gone").has_value());
+  EXPECT_TRUE(again->set("kUserToken", "kUserToken", Bytes{'n', 'e', 'w'}));  // replaces, no duplicate
+  again->flush();
+  again.reset();
+  EXPECT_EQ(SecretServiceStore::open(std::chrono::milliseconds(2000))->get("kUserToken", "kUserToken"),
+            (Bytes{'n', 'e', 'w'}));
   EXPECT_TRUE(log.lines().empty()) << log.text();
 }
 
 TEST_F(SecretServiceStoreTest, IsChosenWhenItAnswers) {
   testsupport::TemporaryFolder dataRoot;
   EXPECT_EQ(SecureStore::chooseBackend(dataRoot.path(), environment())->name(), "secret-service");
+}
+
+// A locked keyring would ask for its password: the file is used at once instead, with no prompt.
+TEST_F(SecretServiceStoreTest, ALockedKeyringFallsBackToTheFileWithoutAPrompt) {
+  GError* error = nullptr;
+  SecretService* service = secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, &error);
+  ASSERT_NE(service, nullptr);
+  SecretCollection* collection =
+      secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+  ASSERT_NE(collection, nullptr);
+  GList* objects = g_list_append(nullptr, collection);
+  ASSERT_EQ(secret_service_lock_sync(service, objects, nullptr, nullptr, &error), 1);
+  g_list_free(objects);
+  g_object_unref(collection);
+  g_object_unref(service);
+
+  testsupport::TemporaryFolder dataRoot;
+  // A prompt nobody answers would hold the opening until its deadline.
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(SecretServiceStore::open(std::chrono::milliseconds(5000)), nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(4000));
+  EXPECT_EQ(SecureStore::chooseBackend(dataRoot.path(), environment())->name(), "file");
 }
 
 }  // namespace
