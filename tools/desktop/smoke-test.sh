@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the application in its desktop window on a private X server against the simulated back
-# end, screenshots the window once the Home tab shows, clicks the Markets tab item, and checks the
-# window changed; then closes it and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
+# end, checks its first frame comes within 2 s with no keyring prompt, screenshots the window once
+# the Home tab shows, clicks the Markets tab item and checks the window changed; opens the in-app
+# browser and goes back with its Back button, opens the log-in screen and closes it with Escape;
+# then closes the window and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
 # Screenshots stay in BUILD_DIR/desktop-smoke. Exits 77 when Xvfb or the tools are missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: smoke-test.sh BUILD_DIR}" && pwd)
@@ -37,14 +39,27 @@ fail() {
 start_backend_sim "$build_dir" "$out/backend-sim.log" || fail "the simulated back end did not start"
 port=$sim_port
 
+started=$(date +%s%N)
 VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$port" "$build_dir/vuvuz" --data-root "$out/data" >"$out/vuvuz.log" 2>&1 &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^vuvuz$' | head -n1) || fail "no window within 20 s"
 
-# The first frame: the window stops changing and shows more than a blank page.
 shot() { import -window "$window" "$1" 2>/dev/null; }
 colours() { identify -format '%k' "$1"; }
+# The first frame: drawn (more than a blank page) within 2 s of the start, whatever the keyring does.
+for _ in $(seq 1 100); do
+  shot "$out/first.png" && [ "$(colours "$out/first.png")" -gt 16 ] && break
+  sleep 0.05
+done
+first_ms=$((($(date +%s%N) - started) / 1000000))
+[ "$(colours "$out/first.png")" -gt 16 ] || fail "nothing drawn within 5 s"
+[ "$first_ms" -lt 2000 ] || fail "the first frame took $first_ms ms"
+echo "first frame after $first_ms ms"
+# A keyring prompt would be a window of its own.
+others=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" | while read -r w; do
+  xdotool getwindowname "$w" 2>/dev/null; done | grep -v '^$' || true)
+[ -z "$others" ] || fail "another window showed: $others"
 previous=""
 home=""
 for i in $(seq 1 40); do
@@ -71,6 +86,35 @@ sleep 1.5
 shot "$out/markets.png" || fail "cannot take a screenshot"
 cmp -s "$out/home.png" "$out/markets.png" && fail "the window did not change after clicking Markets at $x,$y"
 echo "markets tab: $out/markets.png"
+
+# Opens a link through the window's link dialog (Ctrl+L).
+open_link() {
+  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+l
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open a link$' | head -n1) || fail "no link dialog"
+  xdotool windowfocus --sync "$dialog" type --delay 5 "$1"
+  xdotool key --window "$dialog" Return
+  sleep 1.5
+}
+
+# The browser's page lies below its navigation bar: Back there returns to the tab.
+open_link 'vuvuz://orv/app/browser?title=Page&html=%3Cbody%20style%3D%22background%3Ared%22%3E%3C%2Fbody%3E'
+shot "$out/browser.png" || fail "cannot take a screenshot"
+cmp -s "$out/markets.png" "$out/browser.png" && fail "the browser did not open"
+xdotool mousemove --window "$window" 20 66 click 1
+sleep 1.5
+shot "$out/browser-back.png" || fail "cannot take a screenshot"
+cmp -s "$out/browser.png" "$out/browser-back.png" && fail "Back in the browser's bar did nothing"
+echo "browser: $out/browser.png, after Back: $out/browser-back.png"
+
+# The log-in screen is presented in its own stack: Escape closes it.
+open_link 'vuvuz://orv/app/login'
+shot "$out/login.png" || fail "cannot take a screenshot"
+cmp -s "$out/browser-back.png" "$out/login.png" && fail "the log-in screen did not open"
+xdotool windowfocus --sync "$window" key --clearmodifiers Escape
+sleep 1.5
+shot "$out/login-escape.png" || fail "cannot take a screenshot"
+cmp -s "$out/login.png" "$out/login-escape.png" && fail "Escape did not close the log-in screen"
+echo "log-in: $out/login.png, after Escape: $out/login-escape.png"
 
 # Closing ends the process cleanly.
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "Host/BackNavigation.h"
 #include "Host/DesktopInput.h"
 #include "Host/DeviceEvents.h"
 #include "Host/Desktop/DesktopDialogs.h"
@@ -88,15 +89,20 @@ struct DesktopHost::Impl {
   }
 
   void frame() {
+    // Page widgets take this frame's layout before the window takes its size: a page still at its
+    // portrait size would hold a turned window open to a square.
+    for (const auto& w : ui::Application::sharedApplication().windows()) w->layoutIfNeeded();
+    webkit::GtkWebEngine::placeAll();
     const ui::Size size = ui::Screen::mainScreen().size();
-    if (size != shownSize) {
+    int width = 0, height = 0;
+    gtk_window_get_size(gtkWindow(), &width, &height);
+    if (size != shownSize || width != int(size.width) || height != int(size.height)) {
       shownSize = size;
       gtk_widget_set_size_request(canvas, int(size.width), int(size.height));
       gtk_window_resize(gtkWindow(), int(size.width), int(size.height));
       gtk_widget_queue_draw(canvas);
     }
     if (needsDrawing()) gtk_widget_queue_draw(canvas);
-    webkit::GtkWebEngine::placeAll();
   }
 
   // Device events ---
@@ -177,6 +183,11 @@ struct DesktopHost::Impl {
         case GDK_KEY_q: close(); return true;
         default: return false;
       }
+    }
+    // The device's swipe down on a presented screen.
+    if (event->keyval == GDK_KEY_Escape) {
+      auto* keyWindow = ui::Application::sharedApplication().keyWindow();
+      return keyWindow && dismissTopPresented(*keyWindow);
     }
     // Typing into a page goes to the page.
     if (gtk_window_get_focus(gtkWindow()) != canvas) return false;

@@ -1,6 +1,7 @@
 #include "WebKit/Desktop/GtkWebEngine.h"
 
 #include "Foundation/Log.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebView.h"
@@ -402,6 +403,8 @@ void GtkWebEngine::place() {
   ui::Rect r = view_->convertRectTo(view_->bounds(), window);
   r.origin.x += window->frame().origin.x;
   r.origin.y += window->frame().origin.y;
+  // Never past the screen: the host window would grow to hold it.
+  r = r.intersection(ui::Screen::mainScreen().bounds());
   const int x = int(std::lround(r.origin.x)), y = int(std::lround(r.origin.y));
   const int w = std::max(1, int(std::lround(r.size.width))), h = std::max(1, int(std::lround(r.size.height)));
   int oldX = 0, oldY = 0, oldW = 0, oldH = 0;
