@@ -64,6 +64,8 @@ class SecretServiceStoreTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The process-wide proxy belongs to this bus; the next test starts its own.
+    secret_service_disconnect();
     for (pid_t pid : {keyring_, bus_}) {
       if (pid <= 0) continue;
       ::kill(pid, SIGTERM);

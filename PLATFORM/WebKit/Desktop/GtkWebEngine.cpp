@@ -236,7 +236,7 @@ struct GtkWebEngine::Signals {
   }
 };
 
-void GtkWebEngine::setContainer(GtkWidget* fixed) { gContainer = fixed; }
+void GtkWebEngine::setContainer(GtkWidget* layout) { gContainer = layout; }
 
 void GtkWebEngine::placeAll() {
   for (auto* engine : engines()) engine->place();
@@ -277,7 +277,7 @@ GtkWebEngine::GtkWebEngine(WebEngineClient& client, const WebViewConfiguration& 
 
   if (gContainer) {
     container_ = gContainer;
-    gtk_fixed_put(GTK_FIXED(container_), GTK_WIDGET(web_), 0, 0);
+    gtk_layout_put(GTK_LAYOUT(container_), GTK_WIDGET(web_), 0, 0);
   } else {
     container_ = gtk_offscreen_window_new();
     ownsContainer_ = true;
@@ -410,7 +410,7 @@ void GtkWebEngine::place() {
   int oldX = 0, oldY = 0, oldW = 0, oldH = 0;
   gtk_container_child_get(GTK_CONTAINER(container_), widget, "x", &oldX, "y", &oldY, nullptr);
   gtk_widget_get_size_request(widget, &oldW, &oldH);
-  if (oldX != x || oldY != y) gtk_fixed_move(GTK_FIXED(container_), widget, x, y);
+  if (oldX != x || oldY != y) gtk_layout_move(GTK_LAYOUT(container_), widget, x, y);
   if (oldW != w || oldH != h) gtk_widget_set_size_request(widget, w, h);
   if (!gtk_widget_get_visible(widget)) gtk_widget_show(widget);
 }
