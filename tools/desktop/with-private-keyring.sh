@@ -10,6 +10,7 @@ fi
 if [ -z "${VUVUZ_KEYRING_INNER:-}" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  trap 'exit 130' INT TERM
   status=0
   VUVUZ_KEYRING_INNER="$work" dbus-run-session -- "$0" "$@" || status=$?
   exit "$status"
