@@ -34,46 +34,53 @@ bool onPath(const std::string& program) {
   return false;
 }
 
-// A private session bus with an unlocked keyring on it, both in a temporary folder, stopped at the
-// end. Skipped where the desktop packages that provide them are not installed.
+// A private session bus with an unlocked keyring on it, both in a temporary folder, shared by the
+// suite (the process's libsecret keeps the first bus it meets) and stopped at its end. Skipped
+// where the desktop packages that provide them are not installed.
 class SecretServiceStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!onPath("dbus-daemon") || !onPath("gnome-keyring-daemon"))
-      GTEST_SKIP() << "needs dbus-daemon and gnome-keyring-daemon";
-    const auto run = folder_.path() / "run";
+  static void SetUpTestSuite() {
+    if (!onPath("dbus-daemon") || !onPath("gnome-keyring-daemon")) return;
+    folder_ = new testsupport::TemporaryFolder;
+    const auto& root = folder_->path();
+    const auto run = root / "run";
     std::filesystem::create_directory(run);
     std::filesystem::permissions(run, std::filesystem::perms::owner_all);
-    address_ = "unix:path=" + (folder_.path() / "bus").string();
-    environment_ = {"HOME=" + folder_.path().string(), "XDG_RUNTIME_DIR=" + run.string(),
-                    "XDG_DATA_HOME=" + (folder_.path() / "data").string(), "DBUS_SESSION_BUS_ADDRESS=" + address_,
+    address_ = "unix:path=" + (root / "bus").string();
+    environment_ = {"HOME=" + root.string(), "XDG_RUNTIME_DIR=" + run.string(),
+                    "XDG_DATA_HOME=" + (root / "data").string(), "DBUS_SESSION_BUS_ADDRESS=" + address_,
                     "PATH=" + std::string(std::getenv("PATH"))};
     // No service folders in the bus's configuration: nothing is started on demand, so the store
     // is reachable only once the keyring below owns its name.
-    const auto config = folder_.path() / "bus.conf";
+    const auto config = root / "bus.conf";
     std::ofstream(config) << "<busconfig><type>session</type><listen>" << address_
                           << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
                              "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                              "<allow own=\"*\"/></policy></busconfig>";
     bus_ = spawn({"dbus-daemon", "--config-file=" + config.string(), "--nofork", "--nopidfile"}, nullptr);
-    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(folder_.path() / "bus"); }));
+    if (!waitFor([&] { return std::filesystem::exists(root / "bus"); })) return;
     keyring_ = spawn({"gnome-keyring-daemon", "--unlock", "--components=secrets", "--foreground"}, "test-password");
     // This process's own libsecret finds the bus through the variable, as on a desktop.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
-    ASSERT_TRUE(waitFor([&] { return SecretServiceStore::isReachable(environment(), std::chrono::milliseconds(200)); }));
+    ready_ = waitFor([] { return SecretServiceStore::isReachable(environment(), std::chrono::milliseconds(200)); });
   }
 
-  void TearDown() override {
-    // The process-wide proxy belongs to this bus; the next test starts its own.
-    secret_service_disconnect();
+  static void TearDownTestSuite() {
     for (pid_t pid : {keyring_, bus_}) {
       if (pid <= 0) continue;
       ::kill(pid, SIGTERM);
       ::waitpid(pid, nullptr, 0);
     }
+    delete folder_;
+    folder_ = nullptr;
   }
 
-  EnvironmentLookup environment() const {
+  void SetUp() override {
+    if (!folder_) GTEST_SKIP() << "needs dbus-daemon and gnome-keyring-daemon";
+    ASSERT_TRUE(ready_) << "the private keyring did not start";
+  }
+
+  static EnvironmentLookup environment() {
     return [address = address_](const std::string& name) -> std::optional<std::string> {
       if (name == "DBUS_SESSION_BUS_ADDRESS") return address;
       return std::nullopt;
@@ -81,7 +88,7 @@ class SecretServiceStoreTest : public ::testing::Test {
   }
 
  private:
-  pid_t spawn(const std::vector<std::string>& arguments, const char* standardInput) {
+  static pid_t spawn(const std::vector<std::string>& arguments, const char* standardInput) {
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -115,11 +122,12 @@ class SecretServiceStoreTest : public ::testing::Test {
     return false;
   }
 
-  testsupport::TemporaryFolder folder_;
-  std::string address_;
-  std::vector<std::string> environment_;
-  pid_t bus_ = -1;
-  pid_t keyring_ = -1;
+  static inline testsupport::TemporaryFolder* folder_ = nullptr;
+  static inline std::string address_;
+  static inline std::vector<std::string> environment_;
+  static inline pid_t bus_ = -1;
+  static inline pid_t keyring_ = -1;
+  static inline bool ready_ = false;
 };
 
 TEST_F(SecretServiceStoreTest, KeepsBinaryItemsByServiceAndAccountAcrossOpenings) {
