@@ -74,19 +74,20 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
   if (auto why = usableFolder(dataRoot)) return "the data folder " + dataRoot.string() + " cannot be used: " + *why;
   foundation::Folders::setDataRoot(dataRoot);
 
+  if (options.script) {
+    scriptFile_ = *options.script;
+    std::error_code ec;
+    if (std::filesystem::is_directory(scriptFile_, ec)) return "the script " + scriptFile_.string() + " is a folder";
+    const auto text = foundation::Bundle::readFile(scriptFile_);
+    if (!text) return "cannot read the script " + scriptFile_.string();
+    auto parsed = parseAppScript(*text);
+    if (parsed.error) return "script " + scriptFile_.string() + ": " + parsed.error->describe();
+    script_ = std::move(parsed.steps);
+  }
   if (!options.screenshots && !options.script) return std::nullopt;
   picturesFolder_ = options.screenshots.value_or("screenshots");
   if (auto why = usableFolder(*picturesFolder_))
     return "the pictures' folder " + picturesFolder_->string() + " cannot be used: " + *why;
-  if (!options.script) return std::nullopt;
-  scriptFile_ = *options.script;
-  std::error_code ec;
-  if (std::filesystem::is_directory(scriptFile_, ec)) return "the script " + scriptFile_.string() + " is a folder";
-  const auto text = foundation::Bundle::readFile(scriptFile_);
-  if (!text) return "cannot read the script " + scriptFile_.string();
-  auto parsed = parseAppScript(*text);
-  if (parsed.error) return "script " + scriptFile_.string() + ": " + parsed.error->describe();
-  script_ = std::move(parsed.steps);
   return std::nullopt;
 }
 
