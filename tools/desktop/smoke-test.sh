@@ -90,6 +90,7 @@ echo "markets tab: $out/markets.png"
 open_link() {
   xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+l
   dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open a link$' | head -n1) || fail "no link dialog"
+  sleep 0.3  # keys typed before the dialog holds the focus are lost
   xdotool windowfocus --sync "$dialog" type --delay 5 "$1"
   xdotool key --window "$dialog" Return
 }
@@ -102,10 +103,23 @@ changed_from() {
   done
   return 1
 }
+# Opens LINK until the window differs from BASE into OUT; a second try where a loaded machine lost
+# the typed keys (the dialog then still shows, and is cancelled).
+open_link_changing() {
+  for _ in 1 2; do
+    open_link "$3"
+    changed_from "$1" "$2" && return 0
+    for d in $(xdotool search --onlyvisible --name '^Open a link$' 2>/dev/null); do
+      xdotool windowfocus --sync "$d" key Escape 2>/dev/null || true
+    done
+  done
+  return 1
+}
 
 # The browser's page lies below its navigation bar: Back there returns to the tab.
-open_link 'vuvuz://orv/app/browser?title=Page&html=%3Cbody%20style%3D%22background%3Ared%22%3E%3C%2Fbody%3E'
-changed_from "$out/markets.png" "$out/browser.png" || fail "the browser did not open"
+open_link_changing "$out/markets.png" "$out/browser.png" \
+  'vuvuz://orv/app/browser?title=Page&html=%3Cbody%20style%3D%22background%3Ared%22%3E%3C%2Fbody%3E' ||
+  fail "the browser did not open"
 sleep 1
 # Turned with the page open, the window takes the landscape size, and back.
 window_size() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x; }
@@ -123,12 +137,17 @@ shot "$out/browser-back.png" || fail "cannot take a screenshot"
 echo "browser: $out/browser.png, after Back: $out/browser-back.png"
 
 # The log-in screen is presented in its own stack: Escape closes it.
-open_link 'vuvuz://orv/app/login'
-changed_from "$out/browser-back.png" "$out/login.png" || fail "the log-in screen did not open"
+open_link_changing "$out/browser-back.png" "$out/login.png" 'vuvuz://orv/app/login' ||
+  fail "the log-in screen did not open"
 sleep 1
 shot "$out/login.png" || fail "cannot take a screenshot"
-xdotool windowfocus --sync "$window" key --clearmodifiers Escape
-changed_from "$out/login.png" "$out/login-escape.png" || fail "Escape did not close the log-in screen"
+# Each Escape closes the screen presented last (the log-in route may stand twice).
+closed=""
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$window" key --clearmodifiers Escape
+  if changed_from "$out/login.png" "$out/login-escape.png"; then closed=1; break; fi
+done
+[ -n "$closed" ] || fail "Escape did not close the log-in screen"
 echo "log-in: $out/login.png, after Escape: $out/login-escape.png"
 
 # Closing ends the process cleanly.

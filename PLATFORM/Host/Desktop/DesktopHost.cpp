@@ -101,9 +101,6 @@ struct DesktopHost::Impl {
   }
 
   void frame() {
-    // Page widgets take this frame's layout before the window takes its size: a page still at its
-    // portrait size would hold a turned window open to a square.
-    for (const auto& w : ui::Application::sharedApplication().windows()) w->layoutIfNeeded();
     webkit::GtkWebEngine::placeAll();
     const ui::Size size = ui::Screen::mainScreen().size();
     int width = 0, height = 0;
