@@ -48,20 +48,21 @@ void View::setBounds(const Rect& b) {
     setNeedsLayout();
   }
   setNeedsDisplay();
+  damageGeometry();  // a new origin scrolls the subviews
 }
 
 void View::setCenter(Point c) {
   if (c == center_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Center);
   center_ = c;
-  if (auto s = superview()) s->setNeedsDisplay();
+  damageGeometry();
 }
 
 void View::setTransform(const AffineTransform& t) {
   if (t == transform_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Transform);
   transform_ = t;
-  if (auto s = superview()) s->setNeedsDisplay();
+  damageGeometry();
 }
 
 // Look --------------------------------------------------------------------------------------
@@ -71,14 +72,14 @@ void View::setAlpha(double a) {
   if (a == alpha_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Alpha);
   alpha_ = a;
-  setNeedsDisplay();
+  damageGeometry();
 }
 
 void View::setHidden(bool h) {
   if (h == hidden_) return;
   hidden_ = h;
   setNeedsDisplay();
-  if (auto s = superview()) s->setNeedsDisplay();
+  damageGeometry();
 }
 
 void View::setBackgroundColor(const Color& c) {
@@ -113,11 +114,13 @@ void View::setBorderColor(const Color& c) {
 void View::setShadow(const Shadow& s) {
   shadow_ = s;
   setNeedsDisplay();
+  damageGeometry();
 }
 
 void View::setClipsToBounds(bool c) {
   clipsToBounds_ = c;
   setNeedsDisplay();
+  damageGeometry();
 }
 
 Color View::tintColor() const {
@@ -132,6 +135,7 @@ Color View::tintColor() const {
 void View::setTintColor(std::optional<Color> c) {
   tint_ = c;
   setNeedsDisplay();
+  damageGeometry();  // subviews that inherit it draw it too
 }
 
 // Layers --------------------------------------------------------------------------------------
@@ -164,6 +168,7 @@ void View::setMaskLayer(std::shared_ptr<ShapeLayer> mask) {
   mask_ = std::move(mask);
   if (mask_) mask_->owner_ = this;
   setNeedsDisplay();
+  damageGeometry();
 }
 
 // Hierarchy -----------------------------------------------------------------------------------
@@ -187,7 +192,7 @@ void View::attach(const ViewPtr& view, size_t index) {
       subviews_.erase(it);
       if (index > from) --index;
       subviews_.insert(subviews_.begin() + long(std::min(index, subviews_.size())), view);
-      setNeedsDisplay();
+      view->damageGeometry();  // what it now covers or lets show
       return;
     }
     old->detachChild(*view);
@@ -196,6 +201,9 @@ void View::attach(const ViewPtr& view, size_t index) {
   view->superview_ = weak_from_this();
   view->setNeedsLayout();
   view->setNeedsDisplay();
+  // Where it was shown belongs to its old tree, which was told at removal.
+  view->shownOwn_ = view->shownExtent_ = {};
+  view->damageGeometry();
   didAddSubview(*view);
   view->didMoveToSuperview();
   if (view->window() != oldWindow) view->notifyMovedToWindow();
@@ -207,7 +215,13 @@ void View::detachChild(View& child) {
   auto keep = child.shared_from_this();
   subviews_.erase(std::remove(subviews_.begin(), subviews_.end(), keep), subviews_.end());
   child.superview_.reset();
-  setNeedsDisplay();
+  if (!child.shownExtent_.isEmpty()) {
+    treeRoot().pendingDamage_.push_back(child.shownExtent_);
+    markDisplayPathUp();
+  }
+  // Alone now, it is a root whose places must be worked out afresh.
+  child.shownOwn_ = child.shownExtent_ = {};
+  child.damageGeometry();
   setNeedsLayout();
 }
 
@@ -245,15 +259,17 @@ void View::notifyMovedToWindow() {
 void View::bringSubviewToFront(const View& view) {
   auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &view; });
   if (it == subviews_.end()) return;
+  ViewPtr moved = *it;
   std::rotate(it, it + 1, subviews_.end());
-  setNeedsDisplay();
+  moved->damageGeometry();
 }
 
 void View::sendSubviewToBack(const View& view) {
   auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &view; });
   if (it == subviews_.end()) return;
+  ViewPtr moved = *it;
   std::rotate(subviews_.begin(), it, it + 1);
-  setNeedsDisplay();
+  moved->damageGeometry();
 }
 
 bool View::isDescendantOf(const View& view) const {
@@ -480,6 +496,23 @@ void View::setNeedsDisplay() {
   markDisplayPathUp();
 }
 
+void View::setNeedsDisplayInRect(const Rect& rect) {
+  if (rect.isEmpty()) return;
+  dirtyRect_ = dirtyRect_ ? dirtyRect_->unionWith(rect) : rect;
+  markDisplayPathUp();
+}
+
+void View::damageGeometry() {
+  geometryChanged_ = true;
+  markDisplayPathUp();
+}
+
+View& View::treeRoot() {
+  View* v = this;
+  for (auto s = v->superview_.lock(); s; s = s->superview_.lock()) v = s.get();
+  return *v;
+}
+
 void View::markDisplayPathUp() {
   subtreeNeedsDisplay_ = true;
   for (auto s = superview_.lock(); s && !s->subtreeNeedsDisplay_; s = s->superview_.lock())
@@ -489,6 +522,9 @@ void View::markDisplayPathUp() {
 void View::markSubtreeDisplayed() {
   needsDisplay_ = false;
   subtreeNeedsDisplay_ = false;
+  geometryChanged_ = false;
+  dirtyRect_.reset();
+  pendingDamage_.clear();
   for (auto& child : subviews_) child->markSubtreeDisplayed();
 }
 
