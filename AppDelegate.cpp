@@ -1,10 +1,15 @@
 #include "AppDelegate.h"
 
 #include <cstdlib>
+#include <fstream>
+
+#include "AppOptions.h"
+#include "AppScript.h"
 
 #include "COMMON/LAUNCH/OVApplicationLoadController.h"
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/Folders.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
@@ -32,9 +37,17 @@
 
 namespace {
 
-std::optional<std::string> argument(const std::vector<std::string>& arguments, const std::string& name) {
-  for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
-    if (arguments[i] == name) return arguments[i + 1];
+// The folder made when missing and proven writable by a file put there and taken away; why not.
+std::optional<std::string> usableFolder(const std::filesystem::path& folder) {
+  const auto made = foundation::Folders::ensureDirectory(folder);
+  if (!made) return made.error;
+  const auto probe = made.path / ".vuvuz-write-check";
+  std::error_code ec;
+  {
+    std::ofstream out(probe);
+    if (!out || !(out << "1") || !out.flush()) return "cannot write in " + made.path.string();
+  }
+  std::filesystem::remove(probe, ec);
   return std::nullopt;
 }
 
@@ -55,13 +68,32 @@ std::shared_ptr<AppDelegate> AppDelegate::create() { return std::make_shared<App
 
 AppDelegate::~AppDelegate() = default;
 
-int AppDelegate::run(const std::vector<std::string>& arguments) {
+std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
   foundation::setupLogging();
-  const auto dataRoot = argument(arguments, "--data-root");
-  foundation::Folders::setDataRoot(foundation::Folders::chooseDataRoot(
-      dataRoot ? std::optional<std::filesystem::path>(*dataRoot) : std::nullopt,
-      foundation::processEnvironment()));
-  foundation::log::info("vuvuz started (headless), data root {}", foundation::Folders::dataRoot().string());
+  const auto dataRoot = foundation::Folders::chooseDataRoot(options.dataRoot, foundation::processEnvironment());
+  if (auto why = usableFolder(dataRoot)) return "the data folder " + dataRoot.string() + " cannot be used: " + *why;
+  foundation::Folders::setDataRoot(dataRoot);
+
+  if (options.script) {
+    scriptFile_ = *options.script;
+    std::error_code ec;
+    if (std::filesystem::is_directory(scriptFile_, ec)) return "the script " + scriptFile_.string() + " is a folder";
+    const auto text = foundation::Bundle::readFile(scriptFile_);
+    if (!text) return "cannot read the script " + scriptFile_.string();
+    auto parsed = parseAppScript(*text);
+    if (parsed.error) return "script " + scriptFile_.string() + ": " + parsed.error->describe();
+    script_ = std::move(parsed.steps);
+  }
+  if (!options.screenshots && !options.script) return std::nullopt;
+  picturesFolder_ = options.screenshots.value_or("screenshots");
+  if (auto why = usableFolder(*picturesFolder_))
+    return "the pictures' folder " + picturesFolder_->string() + " cannot be used: " + *why;
+  return std::nullopt;
+}
+
+int AppDelegate::run(bool inWindow) {
+  foundation::log::info("vuvuz started ({}), data root {}", inWindow ? "window" : "headless",
+                        foundation::Folders::dataRoot().string());
 
   auto& application = ui::Application::sharedApplication();
   application.setDelegate(shared_from_this());
@@ -70,15 +102,12 @@ int AppDelegate::run(const std::vector<std::string>& arguments) {
   auto& loop = foundation::RunLoop::main();
   loop.runUntil([this] { return handedOver_; }, 5);
 
-  const auto folder = argument(arguments, "--screenshots");
-  const auto script = argument(arguments, "--script");
-  if (folder || script) {
-    const std::filesystem::path out = folder.value_or("screenshots");
-    bool ok = writeLaunchAdvertisementShot(out);
+  if (picturesFolder_) {
+    bool ok = writeLaunchAdvertisementShot(*picturesFolder_);
     // Start-up answers from the back end arrive within a moment; the pictures wait for them.
     loop.runFor(1.0);
-    ok = writeScreenshots(out) && ok;
-    if (script) ok = runScript(*script, out) && ok;
+    ok = writeScreenshots(*picturesFolder_) && ok;
+    if (!scriptFile_.empty()) ok = runScript() && ok;
     return ok ? 0 : 1;
   }
   loop.run();
@@ -115,11 +144,15 @@ bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
 }
 
 bool AppDelegate::writeShot(const std::filesystem::path& folder, const std::string& name) {
-  std::filesystem::create_directories(folder);
   const auto file = folder / name;
-  const bool ok = ui::renderViewToPng(*window_, file.string());
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !ui::renderViewToPng(*window_, file.string())) {
+    foundation::log::error("cannot write {}", file.string());
+    return false;
+  }
   foundation::log::info("wrote {}", file.string());
-  return ok;
+  return true;
 }
 
 bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,

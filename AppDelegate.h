@@ -7,6 +7,7 @@
 // as long as the process; main thread only.
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "Host/HostScript.h"
 #include "Notifications/UserNotificationCenter.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
@@ -19,6 +20,8 @@
 #include <string>
 #include <vector>
 
+struct AppOptions;
+
 class AppDelegate : public ui::ApplicationDelegate,
                     public notifications::UserNotificationCenterDelegate,
                     public OVTradeAccountManagerProtocol,
@@ -29,10 +32,16 @@ class AppDelegate : public ui::ApplicationDelegate,
   AppDelegate(const AppDelegate&) = delete;
   AppDelegate& operator=(const AppDelegate&) = delete;
 
-  // The process: runs the application headless; returns the exit code. "--data-root PATH" picks
-  // the data folder; "--screenshots DIR" writes a PNG of the launch advertisement (when one shows)
-  // and of each tab there, then "--script FILE" runs its steps (see AppScript.h), and it ends.
-  int run(const std::vector<std::string>& arguments);
+  // The process ---
+  // Checks what the command line names before anything starts: the data folder (made when
+  // missing), the pictures' folder, and the script, read and checked whole. Why the run cannot
+  // start, or none.
+  std::optional<std::string> prepare(const AppOptions& options);
+  // Runs the application (shown in the desktop window when `inWindow`); returns the exit code.
+  // When pictures were asked for (--screenshots or --script) it writes a PNG of the launch
+  // advertisement (when one shows) and of each tab, plays the script (see AppScript.h) and ends
+  // with 0, or 1 when a picture or step failed; otherwise it runs until its loop ends.
+  int run(bool inWindow);
 
   // Application delegate ---
   bool didFinishLaunchingWithOptions(ui::Application& application,
@@ -84,10 +93,13 @@ class AppDelegate : public ui::ApplicationDelegate,
   bool writeLaunchAdvertisementShot(const std::filesystem::path& folder);
   // The window as the PNG `name` in `folder` (made when missing).
   bool writeShot(const std::filesystem::path& folder, const std::string& name);
-  bool runScript(const std::filesystem::path& script, const std::filesystem::path& folder);
+  bool runScript();
 
   std::shared_ptr<ui::Window> window_;
   std::string toJumpUrl_;
   bool handedOver_ = false;
   std::vector<std::string> trace_;
+  std::optional<std::filesystem::path> picturesFolder_;  // set when pictures were asked for
+  std::filesystem::path scriptFile_;
+  std::vector<host::ScriptStep> script_;
 };

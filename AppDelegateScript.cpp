@@ -3,11 +3,13 @@
 #include "AppScript.h"
 
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
-#include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UIKit/Application/Window.h"
+#include "UIKit/Gestures/TouchInjector.h"
+#include "UTIL/ROUTER/OVRouter.h"
 
 namespace {
 
@@ -42,48 +44,44 @@ bool logIn(const std::string& mobile, const std::string& password) {
   return true;
 }
 
+// The application's own window on the real clock, as the script's steps see it.
+class AppScriptTarget : public host::ScriptTarget {
+ public:
+  explicit AppScriptTarget(ui::Window& window)
+      : window_(window), touches_(window.touchDispatcher(), [this](double seconds) { wait(seconds); }) {}
+  ui::Window& scriptWindow() override { return window_; }
+  ui::TouchInjector& touches() override { return touches_; }
+  void wait(double seconds) override { foundation::RunLoop::main().runFor(seconds); }
+  // On the real clock a step's answers and transitions need a moment to land.
+  void settle() override { foundation::RunLoop::main().runFor(0.3); }
+
+ private:
+  ui::Window& window_;
+  ui::TouchInjector touches_;
+};
+
 }  // namespace
 
-bool AppDelegate::runScript(const std::filesystem::path& file, const std::filesystem::path& folder) {
-  const auto text = foundation::Bundle::readFile(file);
-  if (!text) {
-    foundation::log::error("cannot read the script {}", file.string());
-    return false;
-  }
-  const AppScript script = parseAppScript(*text);
-  if (script.error) {
-    foundation::log::error("script {}: {}", file.string(), *script.error);
-    return false;
-  }
-  auto& loop = foundation::RunLoop::main();
-  for (const AppScriptStep& step : script.steps) {
-    bool ok = true;
-    switch (step.kind) {
-      case AppScriptStep::Kind::Login:
-        ok = logIn(step.words[0], step.words[1]);
-        break;
-      case AppScriptStep::Kind::Open:
-        ui::Application::sharedApplication().handleOpenURL(step.words[0]);
-        break;
-      case AppScriptStep::Kind::Tab:
-        if (auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController()))
-          root->setSelectedIndex(size_t(step.tab));
-        else
-          ok = false;
-        break;
-      case AppScriptStep::Kind::Wait:
-        loop.runFor(step.seconds);
-        break;
-      case AppScriptStep::Kind::Shot:
-        ok = writeShot(folder, step.words[0]);
-        break;
+bool AppDelegate::runScript() {
+  AppScriptTarget target(*window_);
+  auto runExtra = [this](const host::ScriptStep& step) -> std::optional<std::string> {
+    if (step.text == "login") {
+      if (!logIn(step.words[0], step.words[1])) return "log-in refused";
+    } else if (step.text == "open") {
+      if (!OVRouter::openURLString(step.words[0])) return "no screen opens " + step.words[0];
+    } else if (step.text == "tab") {
+      auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
+      if (!root) return "no tab bar to select from";
+      root->setSelectedIndex(size_t(std::stoi(step.words[0])));
     }
-    // Each step's own answers and transitions land before the next step.
-    loop.runFor(0.3);
-    if (!ok) {
-      foundation::log::error("script {}: line {} failed", file.string(), step.line);
-      return false;
-    }
+    return std::nullopt;
+  };
+  host::ScriptRunner runner(target, *picturesFolder_, runExtra);
+  const auto error = runner.run(script_);
+  for (const auto& shot : runner.shots()) foundation::log::info("wrote {}", shot.string());
+  if (error) {
+    foundation::log::error("script {}: {}", scriptFile_.string(), error->describe());
+    return false;
   }
   return true;
 }

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "AppOptions.h"
 
 #ifdef VUVUZ_HAVE_DESKTOP
 #include "Host/Desktop/DesktopHost.h"
@@ -10,6 +11,22 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const auto parsed = parseAppOptions(arguments);
+  if (!parsed.options) {
+    std::cerr << "vuvuz: " << parsed.error << "\n" << appUsage();
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::cout << appUsage();
+    return 0;
+  }
+  auto delegate = AppDelegate::create();
+  // Whatever the command line names is checked before a window opens or anything runs.
+  if (auto problem = delegate->prepare(*parsed.options)) {
+    std::cerr << "vuvuz: " << *problem << "\n";
+    return 2;
+  }
+  bool inWindow = false;
 #ifdef VUVUZ_HAVE_DESKTOP
   // With a display the application shows in a window; it runs the same either way.
   std::string problem;
@@ -18,7 +35,7 @@ int main(int argc, char** argv) {
     std::cerr << "vuvuz: " << problem << "\n";
     return 2;
   }
+  inWindow = desktop != nullptr;
 #endif
-  auto delegate = AppDelegate::create();
-  return delegate->run(arguments);
+  return delegate->run(inWindow);
 }

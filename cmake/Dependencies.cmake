@@ -1,4 +1,6 @@
 # Every library comes from Debian packages (tools/bootstrap.sh installs them).
+# CMake 3.25's FindBoost predates Boost 1.81 and warns about it; the json component needs nothing it lacks.
+set(Boost_NO_WARN_NEW_VERSIONS ON)
 find_package(Boost 1.81 EXACT REQUIRED COMPONENTS json)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)

@@ -24,7 +24,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]
   headless=""
 fi
 if [ -z "$headless" ]; then
-  "$build_dir/vuvuz" "$@"
+  # A private keyring, as the tests use: no prompt from (and no item in) the user's own.
+  tools/desktop/with-private-keyring.sh "$build_dir/vuvuz" "$@"
 else
   screenshots=${VUVUZ_SCREENSHOTS:-$PWD/screenshots}
   "$build_dir/vuvuz" --screenshots "$screenshots" "$@"

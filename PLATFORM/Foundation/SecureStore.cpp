@@ -15,11 +15,13 @@ std::unique_ptr<SecureItemBackend> SecureStore::chooseBackend(const std::filesys
                                                               const EnvironmentLookup& environment,
                                                               std::chrono::milliseconds probeTimeout) {
   if (SecretServiceStore::isReachable(environment, probeTimeout)) {
-    log::info("SecureStore: using the Secret Service");
-    return std::make_unique<SecretServiceStore>();
+    if (auto store = SecretServiceStore::open(probeTimeout)) {
+      log::info("SecureStore: using the Secret Service");
+      return store;
+    }
   }
   const auto file = dataRoot / kFileName;
-  log::info("SecureStore: no Secret Service reachable; using the private file {}", file.string());
+  log::info("SecureStore: no unlocked Secret Service; using the private file {}", file.string());
   return std::make_unique<SecureFileStore>(file);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The secure item store (the keychain): secret values by service and account. Backed by the
-// desktop's Secret Service when one answers on the session bus at first use, else by a private
-// file (mode 0600) under the data root. Values are never logged. Safe from any thread: calls are
+// desktop's Secret Service when its default keyring answers unlocked at first use (never a
+// prompt), else by a private file (mode 0600) under the data root. Values are never logged. Safe from any thread: calls are
 // serialised here.
 
 #include "Foundation/Base64.h"
@@ -31,12 +31,13 @@ class SecureItemBackend {
 
 class SecureStore {
  public:
-  static constexpr std::chrono::milliseconds kProbeTimeout{1500};
+  // Each of the two start-up questions (is a keyring there, load its items) waits this long at most.
+  static constexpr std::chrono::milliseconds kProbeTimeout{700};
   static constexpr std::string_view kFileName = "SecureItems.json";
 
   // The process-wide store; its backend is chosen at first use under Folders::dataRoot().
   static SecureStore& shared();
-  // The Secret Service when it answers within `probeTimeout`, else the file under `dataRoot`.
+  // The Secret Service when it answers unlocked within `probeTimeout`, else the file under `dataRoot`.
   static std::unique_ptr<SecureItemBackend> chooseBackend(const std::filesystem::path& dataRoot,
                                                           const EnvironmentLookup& environment,
                                                           std::chrono::milliseconds probeTimeout = kProbeTimeout);

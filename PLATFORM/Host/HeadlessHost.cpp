@@ -117,12 +117,14 @@ void HeadlessHost::wait(double seconds) {
 
 void HeadlessHost::settle() { foundation::RunLoop::main().runPending(); }
 
-bool HeadlessHost::typeText(std::string_view text) {
+bool typeIntoFirstResponder(std::string_view text) {
   if (!dynamic_cast<ui::TextInput*>(ui::FirstResponder::current().get())) return false;
   for (auto c : characters(text)) ui::Keyboard::shared().type(std::string(c));
-  settle();
+  foundation::RunLoop::main().runPending();
   return true;
 }
+
+bool HeadlessHost::typeText(std::string_view text) { return typeIntoFirstResponder(text); }
 
 ui::ViewPtr HeadlessHost::findView(std::string_view name) const { return findVisibleView(*window_, name); }
 

@@ -5,6 +5,7 @@
 // window's dispatcher, types into the first responder and renders the key window to a PNG.
 // One at a time per process, created and used on the main thread.
 
+#include "Host/HostScript.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TouchInjector.h"
 #include "UIKit/Views/View.h"
@@ -29,7 +30,7 @@ namespace host {
 
 enum class HostClock { Real, Manual };
 
-class HeadlessHost {
+class HeadlessHost : public ScriptTarget {
  public:
   struct Options {
     HostClock clock = HostClock::Manual;
@@ -40,13 +41,14 @@ class HeadlessHost {
   explicit HeadlessHost(Options options);
   HeadlessHost() : HeadlessHost(Options{}) {}
   // Takes the window off screen, drops what the loop still holds and puts the clock back.
-  ~HeadlessHost();
+  ~HeadlessHost() override;
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   // Application and window ----------------------------------------------------------------------
   ui::Application& application();
   const std::shared_ptr<ui::Window>& window() const { return window_; }
+  ui::Window& scriptWindow() override { return *window_; }
   // Puts `root` in the key window and runs what its appearance left on the main queue.
   void show(std::shared_ptr<ui::ViewController> root);
 
@@ -54,13 +56,13 @@ class HeadlessHost {
   HostClock clockKind() const { return kind_; }
   // Lets `seconds` pass: advances the manual clock (running what falls due on the way), or runs
   // the loop for that long on the real clock.
-  void wait(double seconds);
+  void wait(double seconds) override;
   // Runs what the main queue holds now.
-  void settle();
+  void settle() override;
 
   // Input ---------------------------------------------------------------------------------------
   // Taps, long presses, pans, swipes and pinches at a point or on a view, timed by wait().
-  ui::TouchInjector& touches() { return *touches_; }
+  ui::TouchInjector& touches() override { return *touches_; }
   // Types `text` one character at a time, as keys, into the first responder (so edit filters
   // see each key). False when no view takes text input now.
   bool typeText(std::string_view text);
@@ -83,5 +85,7 @@ class HeadlessHost {
 
 // The view in `root`'s tree that findView describes.
 ui::ViewPtr findVisibleView(ui::View& root, std::string_view name);
+// What typeText does, for any window.
+bool typeIntoFirstResponder(std::string_view text);
 
 }  // namespace host

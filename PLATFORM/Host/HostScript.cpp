@@ -1,6 +1,10 @@
 #include "Host/HostScript.h"
 
+#include "Host/BackNavigation.h"
 #include "Host/HeadlessHost.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Gestures/TouchInjector.h"
+#include "UIKit/Application/Window.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,52 +63,91 @@ std::optional<double> number(const std::string& s) {
   return v;
 }
 
+std::optional<ui::Point> pointOf(const Words& w, size_t first) {
+  if (w.quoted[first] || w.quoted[first + 1]) return std::nullopt;
+  auto x = number(w.words[first]), y = number(w.words[first + 1]);
+  if (!x || !y) return std::nullopt;
+  return ui::Point{*x, *y};
+}
+
+// A point (two bare numbers) or a view's name (one word; a lone bare number is a point that
+// lost its y, not a name) after a verb.
+bool pointOrView(const Words& w, ScriptStep& step, ScriptStep::Kind atPoint, ScriptStep::Kind onView) {
+  const size_t args = w.words.size() - 1;
+  if (args == 2) {
+    auto p = pointOf(w, 1);
+    if (!p) return false;
+    step.kind = atPoint;
+    step.point = *p;
+    return true;
+  }
+  if (args == 1 && !w.words[1].empty() && (w.quoted[1] || !number(w.words[1]))) {
+    step.kind = onView;
+    step.text = w.words[1];
+    return true;
+  }
+  return false;
+}
+
 // The step a line names, or why it names none.
-std::optional<std::string> parseLine(const Words& w, ScriptStep& step) {
+std::optional<std::string> parseLine(const Words& w, ScriptStep& step, const std::vector<ExtraScriptStep>& extra) {
+  using Kind = ScriptStep::Kind;
   const std::string& verb = w.words[0];
-  size_t args = w.words.size() - 1;
+  const size_t args = w.words.size() - 1;
   if (verb == "tap") {
-    if (args == 2 && !w.quoted[1] && !w.quoted[2]) {
-      auto x = number(w.words[1]), y = number(w.words[2]);
-      if (!x || !y) return "tap takes two numbers or one name";
-      step.kind = ScriptStep::Kind::TapPoint;
-      step.point = {*x, *y};
-      return std::nullopt;
-    }
-    // A lone bare number is a point that lost its y, not a name.
-    if (args == 1 && !w.words[1].empty() && (w.quoted[1] || !number(w.words[1]))) {
-      step.kind = ScriptStep::Kind::TapView;
-      step.text = w.words[1];
-      return std::nullopt;
-    }
+    if (pointOrView(w, step, Kind::TapPoint, Kind::TapView)) return std::nullopt;
     return "tap takes two numbers or one name";
+  }
+  if (verb == "long-press") {
+    if (pointOrView(w, step, Kind::LongPressPoint, Kind::LongPressView)) return std::nullopt;
+    return "long-press takes two numbers or one name";
+  }
+  if (verb == "swipe") {
+    auto from = args == 4 ? pointOf(w, 1) : std::nullopt;
+    auto to = args == 4 ? pointOf(w, 3) : std::nullopt;
+    if (!from || !to) return "swipe takes four numbers: from x y, to x y";
+    step.kind = Kind::Swipe;
+    step.point = *from;
+    step.to = *to;
+    return std::nullopt;
   }
   if (verb == "type") {
     if (args != 1) return "type takes one text (quote it when it has spaces)";
-    step.kind = ScriptStep::Kind::Type;
+    step.kind = Kind::Type;
     step.text = w.words[1];
+    return std::nullopt;
+  }
+  if (verb == "back") {
+    if (args != 0) return "back takes nothing";
+    step.kind = Kind::Back;
     return std::nullopt;
   }
   if (verb == "wait") {
     auto s = args == 1 ? number(w.words[1]) : std::nullopt;
-    if (!s || *s < 0) return "wait takes a number of seconds, 0 or more";
-    step.kind = ScriptStep::Kind::Wait;
+    if (!s || *s < 0 || *s > 60) return "wait takes seconds from 0 to 60";
+    step.kind = Kind::Wait;
     step.seconds = *s;
     return std::nullopt;
   }
   if (verb == "shot") {
-    if (args != 1) return "shot takes one file name";
-    if (!isPlainShotName(w.words[1])) return "shot takes a plain file name ending in .png";
-    step.kind = ScriptStep::Kind::Shot;
+    if (args != 1 || !isPlainShotName(w.words[1])) return "shot takes a plain file name ending in .png";
+    step.kind = Kind::Shot;
     step.text = w.words[1];
     return std::nullopt;
+  }
+  for (const ExtraScriptStep& e : extra) {
+    if (verb != e.verb) continue;
+    step.kind = Kind::Extra;
+    step.text = verb;
+    step.words.assign(w.words.begin() + 1, w.words.end());
+    return e.check ? e.check(step.words) : std::nullopt;
   }
   return "unknown step \"" + verb + "\"";
 }
 
 }  // namespace
 
-ParsedScript parseHostScript(std::string_view script) {
+ParsedScript parseHostScript(std::string_view script, const std::vector<ExtraScriptStep>& extraSteps) {
   ParsedScript out;
   int lineNumber = 0;
   size_t start = 0;
@@ -125,7 +168,7 @@ ParsedScript parseHostScript(std::string_view script) {
     if (w.words.empty() || (!w.quoted[0] && w.words[0].starts_with('#'))) continue;
     ScriptStep step{};
     step.line = lineNumber;
-    if (auto why = parseLine(w, step)) return fail(*why);
+    if (auto why = parseLine(w, step, extraSteps)) return fail(*why);
     out.steps.push_back(std::move(step));
   }
   return out;
@@ -136,8 +179,8 @@ bool isPlainShotName(std::string_view name) {
          name.front() != '.';
 }
 
-ScriptRunner::ScriptRunner(HeadlessHost& host, std::filesystem::path outputFolder)
-    : host_(host), folder_(std::move(outputFolder)) {}
+ScriptRunner::ScriptRunner(ScriptTarget& target, std::filesystem::path outputFolder, ExtraRunner runExtra)
+    : target_(target), folder_(std::move(outputFolder)), runExtra_(std::move(runExtra)) {}
 
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
   for (const ScriptStep& step : steps)
@@ -147,28 +190,42 @@ std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& step
 
 std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
   using Kind = ScriptStep::Kind;
+  auto& touches = target_.touches();
+  auto view = [&]() { return findVisibleView(target_.scriptWindow(), step.text); };
   switch (step.kind) {
-    case Kind::TapPoint: host_.touches().tap(step.point); break;
-    case Kind::TapView: {
-      auto view = host_.findView(step.text);
-      if (!view) return "no visible view named \"" + step.text + "\"";
-      host_.touches().tap(*view);
+    case Kind::TapPoint: touches.tap(step.point); break;
+    case Kind::LongPressPoint: touches.longPress(step.point); break;
+    case Kind::TapView:
+    case Kind::LongPressView: {
+      auto found = view();
+      if (!found) return "no visible view named \"" + step.text + "\"";
+      if (step.kind == Kind::TapView) touches.tap(*found);
+      else touches.longPress(*found);
       break;
     }
+    case Kind::Swipe: touches.swipe(step.point, step.to); break;
     case Kind::Type:
-      if (!host_.typeText(step.text)) return "nothing takes text input";
+      if (!typeIntoFirstResponder(step.text)) return "nothing takes text input";
       break;
-    case Kind::Wait: host_.wait(step.seconds); break;
+    case Kind::Back:
+      if (!goBack(target_.scriptWindow())) return "nothing to go back from";
+      break;
+    case Kind::Wait: target_.wait(step.seconds); break;
     case Kind::Shot: {
       std::error_code ec;
       std::filesystem::create_directories(folder_, ec);
       auto path = folder_ / step.text;
-      if (ec || !host_.renderToPng(path.string())) return "cannot write " + path.string();
+      target_.settle();
+      if (ec || !ui::renderViewToPng(target_.scriptWindow(), path.string())) return "cannot write " + path.string();
       shots_.push_back(path);
       break;
     }
+    case Kind::Extra:
+      if (!runExtra_) return "unknown step \"" + step.text + "\"";
+      if (auto why = runExtra_(step)) return why;
+      break;
   }
-  host_.settle();
+  target_.settle();
   return std::nullopt;
 }
 

@@ -1,32 +1,41 @@
 #pragma once
-// A script of steps for the headless host, one per line, so that a screen can be looked at as a
-// person would use it:
-//   tap 120 300          a tap at a point of the window
-//   tap "Buy"            a tap on the visible view with that accessibility label, text or title
-//   type "1.25"          keys typed into the first responder
-//   wait 0.5             time passing (seconds)
-//   shot quotes.png      the key window as a PNG in the output folder
-// Blank lines and lines starting with # are skipped. Parsing and running report the line of the
-// first bad step and stop there. Main thread only.
+// A script of steps, one per line, so that a screen can be looked at as a person would use it:
+//   tap 120 300               a tap at a point of the window
+//   tap "Buy"                 a tap on the visible view with that accessibility label, text or title
+//   long-press 120 300        a finger held still (also on a view: long-press "Buy")
+//   swipe 300 400 60 400      a quick flick from the first point to the second
+//   type "1.25"               keys typed into the first responder
+//   back                      the navigation bar's back button, or closing the presented screen
+//   wait 0.5                  time passing (seconds, from 0 to 60)
+//   shot quotes.png           the key window as a PNG in the output folder
+// A caller may add steps of its own (the application adds log-in, links and tabs). Blank lines
+// and lines starting with # are skipped. Parsing and running report the line of the first bad
+// step and stop there. Main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace ui {
+class TouchInjector;
+class Window;
+}  // namespace ui
+
 namespace host {
 
-class HeadlessHost;
-
 struct ScriptStep {
-  enum class Kind { TapPoint, TapView, Type, Wait, Shot };
+  enum class Kind { TapPoint, TapView, LongPressPoint, LongPressView, Swipe, Type, Back, Wait, Shot, Extra };
   Kind kind;
   int line = 0;
   ui::Point point;
-  std::string text;  // the view's name, the typed text or the shot's file name
+  ui::Point to;                    // where a swipe ends
+  std::string text;                // the view's name, the typed text, the shot's file name, an extra verb
+  std::vector<std::string> words;  // an extra step's words after its verb
   double seconds = 0;
 };
 
@@ -41,16 +50,35 @@ struct ParsedScript {
   std::optional<ScriptError> error;  // the steps are empty when set
 };
 
-ParsedScript parseHostScript(std::string_view script);
+// A step a caller adds: its verb, and why the words after it do not fit (none when they do).
+struct ExtraScriptStep {
+  std::string verb;
+  std::function<std::optional<std::string>(const std::vector<std::string>& words)> check;
+};
+
+ParsedScript parseHostScript(std::string_view script, const std::vector<ExtraScriptStep>& extraSteps = {});
 
 // A shot's name: a plain file name ending in ".png", so a script never writes outside its folder.
 bool isPlainShotName(std::string_view name);
 
-// Runs steps on a host; shots go to `outputFolder` (created when missing) under their own
-// names, which must be plain file names ending in ".png".
+// What a script acts on: a window, a finger on it and the time that passes there. The headless
+// host is one; the application's own headless run is another. Main thread only.
+class ScriptTarget {
+ public:
+  virtual ~ScriptTarget() = default;
+  virtual ui::Window& scriptWindow() = 0;
+  virtual ui::TouchInjector& touches() = 0;
+  virtual void wait(double seconds) = 0;
+  // Runs what the main queue holds now.
+  virtual void settle() = 0;
+};
+
+// Runs steps on a target; shots go to `outputFolder` (created when missing) under their own
+// names. Extra steps go to `runExtra`, which answers why one failed (none when it ran).
 class ScriptRunner {
  public:
-  ScriptRunner(HeadlessHost& host, std::filesystem::path outputFolder);
+  using ExtraRunner = std::function<std::optional<std::string>(const ScriptStep& step)>;
+  ScriptRunner(ScriptTarget& target, std::filesystem::path outputFolder, ExtraRunner runExtra = {});
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
@@ -62,8 +90,9 @@ class ScriptRunner {
  private:
   std::optional<std::string> runStep(const ScriptStep& step);
 
-  HeadlessHost& host_;
+  ScriptTarget& target_;
   std::filesystem::path folder_;
+  ExtraRunner runExtra_;
   std::vector<std::filesystem::path> shots_;
 };
 

@@ -4,7 +4,9 @@
 #include "Host/SampleScreen.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Lists/TableView.h"
 #include "support/TemporaryDataRoot.h"
 
 #include "support/FreshApplication.h"
@@ -27,9 +29,13 @@ TEST(HostScript, ParsesEachStepWithItsLine) {
       "tap Me\n"
       "type \"say \\\"1.25\\\"\"\n"
       "  wait 0.25\n"
-      "shot quotes.png");
+      "shot quotes.png\n"
+      "long-press 10 20\n"
+      "long-press \"Buy\"\n"
+      "swipe 300 400 60.5 400\n"
+      "back");
   ASSERT_FALSE(parsed.error) << parsed.error->describe();
-  ASSERT_EQ(parsed.steps.size(), 6u);
+  ASSERT_EQ(parsed.steps.size(), 10u);
   auto& s = parsed.steps;
   EXPECT_EQ(s[0].kind, Kind::TapPoint);
   EXPECT_EQ(s[0].point, (ui::Point{120.5, 300}));
@@ -45,6 +51,29 @@ TEST(HostScript, ParsesEachStepWithItsLine) {
   EXPECT_EQ(s[5].kind, Kind::Shot);
   EXPECT_EQ(s[5].text, "quotes.png");
   EXPECT_EQ(s[5].line, 8);
+  EXPECT_EQ(s[6].kind, Kind::LongPressPoint);
+  EXPECT_EQ(s[6].point, (ui::Point{10, 20}));
+  EXPECT_EQ(s[7].kind, Kind::LongPressView);
+  EXPECT_EQ(s[7].text, "Buy");
+  EXPECT_EQ(s[8].kind, Kind::Swipe);
+  EXPECT_EQ(s[8].point, (ui::Point{300, 400}));
+  EXPECT_EQ(s[8].to, (ui::Point{60.5, 400}));
+  EXPECT_EQ(s[9].kind, Kind::Back);
+}
+
+TEST(HostScript, ACallersOwnStepsAreCheckedByTheCaller) {
+  const std::vector<ExtraScriptStep> extra = {{"tab", [](const std::vector<std::string>& words) {
+                                                 return words.size() == 1 ? std::nullopt
+                                                                          : std::optional<std::string>("tab takes one index");
+                                               }}};
+  auto parsed = parseHostScript("tab 2\ntap 1 2\n", extra);
+  ASSERT_FALSE(parsed.error) << parsed.error->describe();
+  EXPECT_EQ(parsed.steps[0].kind, Kind::Extra);
+  EXPECT_EQ(parsed.steps[0].text, "tab");
+  EXPECT_EQ(parsed.steps[0].words, std::vector<std::string>{"2"});
+  parsed = parseHostScript("tap 1 2\ntab\n", extra);
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(parsed.error->describe(), "line 2: tab takes one index");
 }
 
 TEST(HostScript, ABadLineIsReportedByNumberAndNothingRuns) {
@@ -52,16 +81,22 @@ TEST(HostScript, ABadLineIsReportedByNumberAndNothingRuns) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"swipe 1 2", "unknown step \"swipe\""},
+      {"login 13800000001 demo1234", "unknown step \"login\""},
+      {"swipe 1 2", "swipe takes four numbers: from x y, to x y"},
+      {"swipe 1 2 3 \"4\"", "swipe takes four numbers: from x y, to x y"},
+      {"long-press 12", "long-press takes two numbers or one name"},
+      {"long-press", "long-press takes two numbers or one name"},
+      {"back 1", "back takes nothing"},
       {"tap 12", "tap takes two numbers or one name"},
       {"tap 12 abc", "tap takes two numbers or one name"},
       {"tap 1 2 3", "tap takes two numbers or one name"},
       {"tap \"Buy", "unclosed quote"},
       {"type", "type takes one text (quote it when it has spaces)"},
       {"type two words", "type takes one text (quote it when it has spaces)"},
-      {"wait -1", "wait takes a number of seconds, 0 or more"},
-      {"wait nan", "wait takes a number of seconds, 0 or more"},
-      {"wait 1e999", "wait takes a number of seconds, 0 or more"},
+      {"wait -1", "wait takes seconds from 0 to 60"},
+      {"wait 61", "wait takes seconds from 0 to 60"},
+      {"wait nan", "wait takes seconds from 0 to 60"},
+      {"wait 1e999", "wait takes seconds from 0 to 60"},
       {"shot ../quotes.png", "shot takes a plain file name ending in .png"},
       {"shot /tmp/quotes.png", "shot takes a plain file name ending in .png"},
       {"shot .png", "shot takes a plain file name ending in .png"},
@@ -114,6 +149,36 @@ TEST_F(ScriptRunnerTest, AStepThatCannotRunStopsTheScriptWithItsLine) {
   error = runner.run(parseHostScript("tap \"Deposit\"").steps);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->describe(), "line 1: no visible view named \"Deposit\"");
+
+  error = runner.run(parseHostScript("back").steps);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->describe(), "line 1: nothing to go back from");
+}
+
+TEST_F(ScriptRunnerTest, BackPopsThenClosesWhatIsPresentedAndSwipeScrolls) {
+  HeadlessHost host;
+  auto screen = makeSampleScreen();
+  host.show(screen.root);
+  ScriptRunner runner(host, folder.path());
+  auto run = [&](const char* text) {
+    auto error = runner.run(parseHostScript(text).steps);
+    EXPECT_FALSE(error) << text << ": " << error->describe();
+  };
+
+  run("swipe 187 600 187 200\nwait 1");
+  EXPECT_GT(screen.quotes->tableView()->contentOffset().y, 0) << "the list scrolled";
+
+  auto* navigation = screen.quotes->navigationController();
+  ASSERT_NE(navigation, nullptr);
+  navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+  auto presented = std::make_shared<ui::ViewController>();
+  screen.root->presentViewController(presented, false);
+  host.settle();
+  run("back\nwait 1");
+  EXPECT_EQ(screen.root->presentedViewController(), nullptr) << "the presented screen closes first";
+  EXPECT_EQ(navigation->viewControllers().size(), 2u);
+  run("back\nwait 1");
+  EXPECT_EQ(navigation->topViewController(), screen.quotes);
 }
 
 }  // namespace

@@ -4,38 +4,52 @@
 
 namespace {
 
-TEST(AppScript, ReadsEachStepAndSkipsCommentsAndBlankLines) {
+using Kind = host::ScriptStep::Kind;
+
+TEST(AppScript, ReadsItsOwnStepsAndTheHostScriptsOnes) {
   const auto script = parseAppScript(
-      "# demo\n\nlogin 13800000001 demo1234\nopen vuvuz://orv/app/main?tab=mine\n  tab 4\nwait 1.5\nshot me.png\n");
-  ASSERT_FALSE(script.error) << *script.error;
-  ASSERT_EQ(script.steps.size(), 5u);
-  using Kind = AppScriptStep::Kind;
-  EXPECT_EQ(script.steps[0].kind, Kind::Login);
-  EXPECT_EQ(script.steps[0].words, (std::vector<std::string>{"13800000001", "demo1234"}));
-  EXPECT_EQ(script.steps[0].line, 3);
-  EXPECT_EQ(script.steps[1].words, std::vector<std::string>{"vuvuz://orv/app/main?tab=mine"});
-  EXPECT_EQ(script.steps[2].tab, 4);
-  EXPECT_EQ(script.steps[3].seconds, 1.5);
-  EXPECT_EQ(script.steps[4].words, std::vector<std::string>{"me.png"});
+      "# demo\n\nlogin 13800000001 demo1234\nopen vuvuz://orv/app/main?tab=mine\n  tab 4\nwait 1.5\n"
+      "tap \"Deposit\"\ntap 10 20\nlong-press \"Row\"\nswipe 300 400 60 400\ntype \"1.5\"\nback\nshot me.png\n");
+  ASSERT_FALSE(script.error) << script.error->describe();
+  ASSERT_EQ(script.steps.size(), 11u);
+  const auto& s = script.steps;
+  EXPECT_EQ(s[0].kind, Kind::Extra);
+  EXPECT_EQ(s[0].text, "login");
+  EXPECT_EQ(s[0].words, (std::vector<std::string>{"13800000001", "demo1234"}));
+  EXPECT_EQ(s[0].line, 3);
+  EXPECT_EQ(s[1].text, "open");
+  EXPECT_EQ(s[1].words, std::vector<std::string>{"vuvuz://orv/app/main?tab=mine"});
+  EXPECT_EQ(s[2].words, std::vector<std::string>{"4"});
+  EXPECT_EQ(s[3].seconds, 1.5);
+  EXPECT_EQ(s[4].kind, Kind::TapView);
+  EXPECT_EQ(s[5].kind, Kind::TapPoint);
+  EXPECT_EQ(s[6].kind, Kind::LongPressView);
+  EXPECT_EQ(s[7].kind, Kind::Swipe);
+  EXPECT_EQ(s[7].to, (ui::Point{60, 400}));
+  EXPECT_EQ(s[8].kind, Kind::Type);
+  EXPECT_EQ(s[9].kind, Kind::Back);
+  EXPECT_EQ(s[10].text, "me.png");
 }
 
 TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"tab 1\nfly away\n", "line 2: unknown step \"fly\""},
       {"login 13800000001\n", "line 1: login takes a mobile number and a password"},
-      {"open\n", "line 1: open takes one link"},
+      {"open\n", "line 1: open takes one link such as vuvuz://orv/app/main"},
+      {"open not-a-url\n", "line 1: open takes one link such as vuvuz://orv/app/main"},
       {"tab 5\n", "line 1: tab takes an index from 0 to 4"},
       {"tab one\n", "line 1: tab takes an index from 0 to 4"},
       {"wait -1\n", "line 1: wait takes seconds from 0 to 60"},
       {"wait 61\n", "line 1: wait takes seconds from 0 to 60"},
       {"wait 1s\n", "line 1: wait takes seconds from 0 to 60"},
       {"shot ../escape.png\n", "line 1: shot takes a plain file name ending in .png"},
-      {"shot .png\n", "line 1: shot takes a plain file name ending in .png"},
       {"shot picture.jpg\n", "line 1: shot takes a plain file name ending in .png"},
+      {"tab 1\n\nback now\n", "line 3: back takes nothing"},
   };
   for (const auto& [text, error] : cases) {
     const auto script = parseAppScript(text);
-    EXPECT_EQ(script.error, error) << text;
+    ASSERT_TRUE(script.error) << text;
+    EXPECT_EQ(script.error->describe(), error) << text;
     EXPECT_TRUE(script.steps.empty()) << text;
   }
 }

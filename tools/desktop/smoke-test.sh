@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the application in its desktop window on a private X server against the simulated back
-# end, screenshots the window once the Home tab shows, clicks the Markets tab item, and checks the
-# window changed; then closes it and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
+# end, checks its first frame comes within 2 s with no keyring prompt, screenshots the window once
+# the Home tab shows, clicks the Markets tab item and checks the window changed; opens the in-app
+# browser and goes back with its Back button, opens the log-in screen and closes it with Escape;
+# then closes the window and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
 # Screenshots stay in BUILD_DIR/desktop-smoke. Exits 77 when Xvfb or the tools are missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: smoke-test.sh BUILD_DIR}" && pwd)
@@ -42,9 +44,21 @@ app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^vuvuz$' | head -n1) || fail "no window within 20 s"
 
-# The first frame: the window stops changing and shows more than a blank page.
 shot() { import -window "$window" "$1" 2>/dev/null; }
 colours() { identify -format '%k' "$1"; }
+# The first frame comes within 2 s of the start, whatever the keyring does (the window logs when).
+for _ in $(seq 1 100); do
+  grep -q 'first frame after' "$out/vuvuz.log" && break
+  sleep 0.05
+done
+first_ms=$(sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' "$out/vuvuz.log" | head -n1)
+[ -n "$first_ms" ] || fail "nothing drawn within 5 s"
+[ "$first_ms" -lt 2000 ] || fail "the first frame took $first_ms ms"
+echo "first frame after $first_ms ms"
+# A keyring prompt would be a window of its own.
+others=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" | while read -r w; do
+  xdotool getwindowname "$w" 2>/dev/null; done | grep -v '^$' || true)
+[ -z "$others" ] || fail "another window showed: $others"
 previous=""
 home=""
 for i in $(seq 1 40); do
@@ -71,6 +85,70 @@ sleep 1.5
 shot "$out/markets.png" || fail "cannot take a screenshot"
 cmp -s "$out/home.png" "$out/markets.png" && fail "the window did not change after clicking Markets at $x,$y"
 echo "markets tab: $out/markets.png"
+
+# Opens a link through the window's link dialog (Ctrl+L).
+open_link() {
+  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+l
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open a link$' | head -n1) || fail "no link dialog"
+  sleep 0.3  # keys typed before the dialog holds the focus are lost
+  xdotool windowfocus --sync "$dialog" type --delay 5 "$1"
+  xdotool key --window "$dialog" Return
+}
+# Shoots OUT until it differs from BASE (5 s at most); fails when it never does.
+changed_from() {
+  for _ in $(seq 1 20); do
+    sleep 0.25
+    shot "$2" || fail "cannot take a screenshot"
+    cmp -s "$1" "$2" || return 0
+  done
+  return 1
+}
+# Opens LINK until the window differs from BASE into OUT; a second try where a loaded machine lost
+# the typed keys (the dialog then still shows, and is cancelled).
+open_link_changing() {
+  for _ in 1 2; do
+    open_link "$3"
+    changed_from "$1" "$2" && return 0
+    for d in $(xdotool search --onlyvisible --name '^Open a link$' 2>/dev/null); do
+      xdotool windowfocus --sync "$d" key Escape 2>/dev/null || true
+    done
+  done
+  return 1
+}
+
+# The browser's page lies below its navigation bar: Back there returns to the tab.
+open_link_changing "$out/markets.png" "$out/browser.png" \
+  'vuvuz://orv/app/browser?title=Page&html=%3Cbody%20style%3D%22background%3Ared%22%3E%3C%2Fbody%3E' ||
+  fail "the browser did not open"
+sleep 1
+# Turned with the page open, the window takes the landscape size, and back.
+window_size() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x; }
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+r
+sleep 1.5
+[ "$(window_size)" = "${height}x${width}" ] || fail "turned, the window is $(window_size), not ${height}x${width}"
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+r
+sleep 1.5
+[ "$(window_size)" = "${width}x${height}" ] || fail "turned back, the window is $(window_size)"
+shot "$out/browser.png" || fail "cannot take a screenshot"
+xdotool mousemove --window "$window" 20 66 click 1
+changed_from "$out/browser.png" "$out/browser-back.png" || fail "Back in the browser's bar did nothing"
+sleep 1
+shot "$out/browser-back.png" || fail "cannot take a screenshot"
+echo "browser: $out/browser.png, after Back: $out/browser-back.png"
+
+# The log-in screen is presented in its own stack: Escape closes it.
+open_link_changing "$out/browser-back.png" "$out/login.png" 'vuvuz://orv/app/login' ||
+  fail "the log-in screen did not open"
+sleep 1
+shot "$out/login.png" || fail "cannot take a screenshot"
+# Each Escape closes the screen presented last (the log-in route may stand twice).
+closed=""
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$window" key --clearmodifiers Escape
+  if changed_from "$out/login.png" "$out/login-escape.png"; then closed=1; break; fi
+done
+[ -n "$closed" ] || fail "Escape did not close the log-in screen"
+echo "log-in: $out/login.png, after Escape: $out/login-escape.png"
 
 # Closing ends the process cleanly.
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q

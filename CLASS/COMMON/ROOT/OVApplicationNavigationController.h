@@ -1,6 +1,7 @@
 #pragma once
-// The navigation container of each tab: portrait only, and the tab bar stays visible while an
-// animated pop to the root runs. Owned by the root tab bar; main thread only.
+// The navigation container of each tab: portrait only, its bar in the theme's look (opaque, so
+// screens start below it), and the tab bar stays visible while an animated pop to the root runs.
+// Owned by the root tab bar; main thread only.
 
 #include "UIKit/Controllers/NavigationController.h"
 
@@ -9,6 +10,7 @@ class OVApplicationNavigationController : public ui::NavigationController {
   explicit OVApplicationNavigationController(ui::ViewControllerPtr root = nullptr)
       : ui::NavigationController(std::move(root)) {}
 
+  void viewDidLoad() override;
   std::vector<ui::ViewControllerPtr> popToRootViewController(bool animated) override;
 
   bool shouldAutorotate() const override { return false; }

@@ -1,5 +1,7 @@
 #include "UTIL/ROUTER/OVRouter.h"
 
+#include "RUNINFO/OVApplicationThemeManager.h"
+
 #include <boost/json.hpp>
 
 #include "CATEGORY/NSString+Base64.h"
@@ -156,13 +158,24 @@ void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternR
   p_transition(item.transition, std::move(from), target);
 }
 
+namespace {
+
+// A navigation stack of its own for a presented screen, its bar in the theme's look.
+std::shared_ptr<ui::NavigationController> themedNavigation(const ui::ViewControllerPtr& root) {
+  auto navigation = std::make_shared<ui::NavigationController>(root);
+  OVApplicationThemeManager::applyDefaultBarAppearance(*navigation->navigationBar());
+  return navigation;
+}
+
+}  // namespace
+
 void OVRouter::p_transition(int64_t transition, ui::ViewControllerPtr from, const ui::ViewControllerPtr& toController) {
   if (!from) from = currentViewController();
   if (!from) return;
 
   if (transition == 1 || transition == 2) {
     if (transition == 2) toController->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
-    from->presentViewController(std::make_shared<ui::NavigationController>(toController), true);
+    from->presentViewController(themedNavigation(toController), true);
     return;
   }
   if (auto* navigation = navigationControllerFromController(from.get())) {
@@ -170,6 +183,6 @@ void OVRouter::p_transition(int64_t transition, ui::ViewControllerPtr from, cons
     navigation->pushViewController(toController, true);
     return;
   }
-  from->presentViewController(std::make_shared<ui::NavigationController>(toController), true);
+  from->presentViewController(themedNavigation(toController), true);
   qdl_addLeftCloseBarButtonForPresentinNavigation(*toController);
 }

@@ -134,9 +134,10 @@ void OVBrowerController::viewDidLoad() {
 
 void OVBrowerController::viewDidLayoutSubviews() {
   OVApplicationBaseViewController::viewDidLayoutSubviews();
-  const ui::Rect bounds = view()->bounds();
-  if (webView_) webView_->setFrame(bounds);
-  if (progressView_) progressView_->setFrame(ui::Rect(0, 0, bounds.size.width, kProgressHeight));
+  // The page lies between the bars: a native page view drawn over them would hide Back.
+  const ui::Rect content = view()->bounds().inset(safeAreaInsets());
+  if (webView_) webView_->setFrame(content);
+  if (progressView_) progressView_->setFrame(ui::Rect(content.origin.x, content.origin.y, content.size.width, kProgressHeight));
 }
 
 void OVBrowerController::viewWillAppear(bool animated) {

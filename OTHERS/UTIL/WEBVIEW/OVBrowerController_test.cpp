@@ -72,6 +72,26 @@ TEST_F(BrowserTest, SystemLinksGoToTheSystemAndAppRoutesAreNotFollowed) {
   EXPECT_EQ(urlHandler->openedURLs().size(), 1u) << "nothing routed or opened";
 }
 
+// A native page view lies above everything drawn: over the bar it would hide Back.
+TEST_F(BrowserTest, ThePageLiesBetweenTheBarsAndFollowsRotation) {
+  openAndLoad();
+  for (const auto orientation : {ui::InterfaceOrientation::Portrait, ui::InterfaceOrientation::LandscapeLeft,
+                                 ui::InterfaceOrientation::Portrait}) {
+    ui::Application::sharedApplication().setInterfaceOrientation(orientation);
+    window->layoutIfNeeded();
+    SCOPED_TRACE(ui::Screen::mainScreen().isLandscape() ? "landscape" : "portrait");
+    const ui::Rect page = browser->webView()->convertRectTo(browser->webView()->bounds(), nullptr);
+    const ui::Rect bar = navigation->navigationBar()->convertRectTo(navigation->navigationBar()->bounds(), nullptr);
+    const ui::Rect screen = window->bounds().inset(ui::Screen::mainScreen().safeAreaInsets());
+    EXPECT_EQ(window->bounds().size, ui::Screen::mainScreen().bounds().size);
+    EXPECT_GE(page.minY(), bar.maxY());
+    EXPECT_GT(page.size.height, 0);
+    EXPECT_LE(page.maxY(), screen.maxY());
+    EXPECT_GE(page.minX(), screen.minX());
+    EXPECT_LE(page.maxX(), screen.maxX());
+  }
+}
+
 TEST_F(BrowserTest, TheBackSwipeWaitsForThePageHistoryToRunOut) {
   openAndLoad();
   engine().clickLink("https://web.example.com/second");

@@ -2,6 +2,7 @@
 
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "Host/BackNavigation.h"
 #include "Host/DesktopInput.h"
 #include "Host/DeviceEvents.h"
 #include "Host/Desktop/DesktopDialogs.h"
@@ -19,6 +20,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -28,13 +30,18 @@ namespace {
 
 constexpr guint kFrameMilliseconds = 16;
 
+// Taken before main runs: the first frame's delay counts from the start of the process.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
 ui::Point pointOf(double x, double y) { return {x, y}; }
 
 }  // namespace
 
 struct DesktopHost::Impl {
   GtkWidget* window = nullptr;
-  GtkWidget* fixed = nullptr;   // the canvas, with the web views' widgets above it
+  // The canvas with the web views' widgets above it; a layout, whose own size (the screen's) is
+  // all the window asks for: a page widget never stretches the window.
+  GtkWidget* layout = nullptr;
   GtkWidget* canvas = nullptr;  // where our renderer draws the application's windows
   std::shared_ptr<GLibRunLoopWaiter> waiter = std::make_shared<GLibRunLoopWaiter>();
   std::unique_ptr<DesktopInput> input;
@@ -43,6 +50,7 @@ struct DesktopHost::Impl {
   // What the canvas shows, to damage where a window or the keyboard was.
   std::vector<std::pair<const ui::Window*, ui::Rect>> shownWindows;
   std::optional<ui::Rect> shownKeyboard;
+  bool drewOnce = false;
 
   GtkWindow* gtkWindow() const { return GTK_WINDOW(window); }
 
@@ -92,6 +100,11 @@ struct DesktopHost::Impl {
     }
     // Where the phone's keyboard would cover the screen.
     if (shownKeyboard) drawKeyboardCover(cr, *shownKeyboard);
+    if (!std::exchange(drewOnce, true)) {
+      const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
+      foundation::log::info("first frame after {} ms",
+                            std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    }
   }
 
   void invalidate(const ui::Rect& r) {
@@ -127,9 +140,12 @@ struct DesktopHost::Impl {
 
   void frame() {
     const ui::Size size = ui::Screen::mainScreen().size();
-    if (size != shownSize) {
+    int width = 0, height = 0;
+    gtk_window_get_size(gtkWindow(), &width, &height);
+    if (size != shownSize || width != int(size.width) || height != int(size.height)) {
       shownSize = size;
       gtk_widget_set_size_request(canvas, int(size.width), int(size.height));
+      gtk_widget_set_size_request(layout, int(size.width), int(size.height));
       gtk_window_resize(gtkWindow(), int(size.width), int(size.height));
       gtk_widget_queue_draw(canvas);
     }
@@ -215,6 +231,11 @@ struct DesktopHost::Impl {
         case GDK_KEY_q: close(); return true;
         default: return false;
       }
+    }
+    // The device's swipe down on a presented screen.
+    if (event->keyval == GDK_KEY_Escape) {
+      auto* keyWindow = ui::Application::sharedApplication().keyWindow();
+      return keyWindow && dismissTopPresented(*keyWindow);
     }
     // Typing into a page goes to the page.
     if (gtk_window_get_focus(gtkWindow()) != canvas) return false;
@@ -302,13 +323,13 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options) {
   impl->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(impl->window), "vuvuz");
   gtk_window_set_resizable(GTK_WINDOW(impl->window), FALSE);
-  impl->fixed = gtk_fixed_new();
+  impl->layout = gtk_layout_new(nullptr, nullptr);
   impl->canvas = gtk_drawing_area_new();
   gtk_widget_set_can_focus(impl->canvas, TRUE);
   gtk_widget_add_events(impl->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_BUTTON1_MOTION_MASK |
                                           GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
-  gtk_fixed_put(GTK_FIXED(impl->fixed), impl->canvas, 0, 0);
-  gtk_container_add(GTK_CONTAINER(impl->window), impl->fixed);
+  gtk_layout_put(GTK_LAYOUT(impl->layout), impl->canvas, 0, 0);
+  gtk_container_add(GTK_CONTAINER(impl->window), impl->layout);
 
   // Points are the window's logical pixels; on a HiDPI display GTK scales them, and the
   // application draws its hairlines at the display's scale.
@@ -317,11 +338,12 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options) {
   ui::Screen::setMainScreen(metrics);
   impl->shownSize = ui::Screen::mainScreen().size();
   gtk_widget_set_size_request(impl->canvas, int(impl->shownSize.width), int(impl->shownSize.height));
+  gtk_widget_set_size_request(impl->layout, int(impl->shownSize.width), int(impl->shownSize.height));
 
   impl->input = std::make_unique<DesktopInput>(&Impl::windowAt);
   impl->connect();
 
-  webkit::GtkWebEngine::setContainer(impl->fixed);
+  webkit::GtkWebEngine::setContainer(impl->layout);
   webkit::setWebEngineFactory(webkit::GtkWebEngine::factory());
   notifications::UserNotificationCenter::setFactory(
       [] { return std::make_unique<notifications::DesktopNotificationCenter>(); });

@@ -1,5 +1,7 @@
 #include "UIKit/Drawing/Image.h"
 
+#include "Foundation/Bundle.h"
+
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -11,11 +13,10 @@
 namespace ui {
 namespace {
 
-std::string& resourceDirectory() {
-  static std::string dir = [] {
-    const char* env = std::getenv("VUVUZ_RESOURCES");
-    return std::string(env ? env : "RESOURCES");
-  }();
+// Set by tests only (Image::setResourceDirectory; empty returns to the bundle): otherwise images
+// come from the one resource folder every resource comes from, beside the executable.
+std::string& resourceDirectoryOverride() {
+  static std::string dir;
   return dir;
 }
 
@@ -159,12 +160,13 @@ std::vector<ImagePtr> Image::framesFromFile(const std::string& path, double scal
   return framesFromData(readFile(path), scale);
 }
 
-void Image::setResourceDirectory(const std::string& dir) { resourceDirectory() = dir; }
+void Image::setResourceDirectory(const std::string& dir) { resourceDirectoryOverride() = dir; }
 
 ImagePtr Image::named(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return nullptr;
   namespace fs = std::filesystem;
-  fs::path base = fs::path(resourceDirectory());
+  const std::string& chosen = resourceDirectoryOverride();
+  const fs::path base = chosen.empty() ? foundation::Bundle::resourcesDirectory() : fs::path(chosen);
   const std::pair<const char*, double> variants[] = {{"@3x.png", 3}, {"@2x.png", 2}, {".png", 1}, {"", 1}};
   for (auto [suffix, scale] : variants) {
     fs::path p = base / (name + suffix);

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -114,5 +115,17 @@ TEST(Image, NamedLooksUpScaleVariantsAndRefusesEscapes) {
   EXPECT_EQ(icon->size(), (Size{3, 3}));
   EXPECT_FALSE(Image::named("missing"));
   EXPECT_FALSE(Image::named("../etc/passwd"));
+
+  // Without the override the bundle's folder answers, whatever the working folder.
+  Image::setResourceDirectory("");
+  const auto here = std::filesystem::current_path();
+  const char* resources = std::getenv("VUVUZ_RESOURCES");
+  const std::string saved = resources ? resources : "";
+  ::setenv("VUVUZ_RESOURCES", dir.string().c_str(), 1);
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  EXPECT_TRUE(Image::named("icon"));
+  std::filesystem::current_path(here);
+  if (resources) ::setenv("VUVUZ_RESOURCES", saved.c_str(), 1);
+  else ::unsetenv("VUVUZ_RESOURCES");
   std::filesystem::remove_all(dir);
 }

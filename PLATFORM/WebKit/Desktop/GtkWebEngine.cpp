@@ -1,6 +1,7 @@
 #include "WebKit/Desktop/GtkWebEngine.h"
 
 #include "Foundation/Log.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebView.h"
@@ -235,7 +236,7 @@ struct GtkWebEngine::Signals {
   }
 };
 
-void GtkWebEngine::setContainer(GtkWidget* fixed) { gContainer = fixed; }
+void GtkWebEngine::setContainer(GtkWidget* layout) { gContainer = layout; }
 
 void GtkWebEngine::placeAll() {
   for (auto* engine : engines()) engine->place();
@@ -276,7 +277,7 @@ GtkWebEngine::GtkWebEngine(WebEngineClient& client, const WebViewConfiguration& 
 
   if (gContainer) {
     container_ = gContainer;
-    gtk_fixed_put(GTK_FIXED(container_), GTK_WIDGET(web_), 0, 0);
+    gtk_layout_put(GTK_LAYOUT(container_), GTK_WIDGET(web_), 0, 0);
   } else {
     container_ = gtk_offscreen_window_new();
     ownsContainer_ = true;
@@ -402,12 +403,14 @@ void GtkWebEngine::place() {
   ui::Rect r = view_->convertRectTo(view_->bounds(), window);
   r.origin.x += window->frame().origin.x;
   r.origin.y += window->frame().origin.y;
+  // Never past the screen: the host window would grow to hold it.
+  r = r.intersection(ui::Screen::mainScreen().bounds());
   const int x = int(std::lround(r.origin.x)), y = int(std::lround(r.origin.y));
   const int w = std::max(1, int(std::lround(r.size.width))), h = std::max(1, int(std::lround(r.size.height)));
   int oldX = 0, oldY = 0, oldW = 0, oldH = 0;
   gtk_container_child_get(GTK_CONTAINER(container_), widget, "x", &oldX, "y", &oldY, nullptr);
   gtk_widget_get_size_request(widget, &oldW, &oldH);
-  if (oldX != x || oldY != y) gtk_fixed_move(GTK_FIXED(container_), widget, x, y);
+  if (oldX != x || oldY != y) gtk_layout_move(GTK_LAYOUT(container_), widget, x, y);
   if (oldW != w || oldH != h) gtk_widget_set_size_request(widget, w, h);
   if (!gtk_widget_get_visible(widget)) gtk_widget_show(widget);
 }

@@ -27,9 +27,9 @@ class GtkWebEngine : public WebEngine {
   GtkWebEngine(const GtkWebEngine&) = delete;
   GtkWebEngine& operator=(const GtkWebEngine&) = delete;
 
-  // Where engines made afterwards put their widgets: a GtkFixed in the host window, laid out in
+  // Where engines made afterwards put their widgets: a GtkLayout in the host window, laid out in
   // screen points (none: each engine keeps an off-screen window of its own).
-  static void setContainer(GtkWidget* fixed);
+  static void setContainer(GtkWidget* layout);
   // Moves every engine's widget to its web view's frame, and hides those whose view is not on
   // screen now. The host calls it once a frame.
   static void placeAll();
@@ -69,7 +69,7 @@ class GtkWebEngine : public WebEngine {
   std::set<std::string> channels_;     // names whose message signal is connected
   std::set<std::string> registered_;   // names registered now
   WebKitWebView* web_ = nullptr;       // owned through the container or the off-screen window
-  GtkWidget* container_ = nullptr;     // the host's GtkFixed, or our off-screen window
+  GtkWidget* container_ = nullptr;     // the host's GtkLayout, or our off-screen window
   bool ownsContainer_ = false;
   WebView* view_ = nullptr;            // the web view that owns this engine, once it laid out
   std::optional<std::string> committedURL_;

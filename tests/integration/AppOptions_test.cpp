@@ -1,0 +1,47 @@
+#include "AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppOptions, ReadsEveryFlagWithItsValue) {
+  const auto parsed = parseAppOptions({"--headless", "--screen", "414x896", "--data-root", "data", "--screenshots",
+                                       "out", "--script", "tour.txt"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const AppOptions& o = *parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_FALSE(o.help);
+  EXPECT_EQ(o.screen, "414x896");
+  EXPECT_EQ(o.dataRoot, std::filesystem::path("data"));
+  EXPECT_EQ(o.screenshots, std::filesystem::path("out"));
+  EXPECT_EQ(o.script, std::filesystem::path("tour.txt"));
+  EXPECT_TRUE(parseAppOptions({"-h"}).options->help);
+  EXPECT_TRUE(parseAppOptions({"--help"}).options->help);
+  EXPECT_FALSE(parseAppOptions({}).options->headless);
+}
+
+TEST(AppOptions, UnknownAndIncompleteFlagsAreRefusedByName) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--verbose"}, "unknown flag \"--verbose\""},
+      {{"screenshots"}, "unknown flag \"screenshots\""},
+      {{"--screenshots"}, "--screenshots needs DIR"},
+      {{"--script"}, "--script needs FILE"},
+      {{"--data-root", ""}, "--data-root needs PATH"},
+      {{"--screenshots", "--headless"}, "--screenshots needs DIR"},
+      {{"--screen", "tall"}, "--screen takes WIDTHxHEIGHT in points, each from 200 to 2000, not \"tall\""},
+  };
+  for (const auto& [arguments, error] : cases) {
+    const auto parsed = parseAppOptions(arguments);
+    EXPECT_FALSE(parsed.options) << error;
+    EXPECT_EQ(parsed.error, error);
+  }
+}
+
+TEST(AppOptions, UsageNamesEveryFlag) {
+  const std::string usage = appUsage();
+  for (const char* flag : {"--help", "--headless", "--screen WIDTHxHEIGHT", "--data-root PATH", "--screenshots DIR",
+                           "--script FILE"})
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The application program as a user starts it: its command line, the checks made before anything
+// runs, and a headless run from another working folder.
+#include "support/BackendSim.h"
+#include "support/TemporaryDataRoot.h"
+
+#include "Foundation/Bundle.h"
+#include "UIKit/Drawing/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string program() { return std::string(VUVUZ_BINARY_DIR) + "/vuvuz"; }
+
+// Runs the program in `folder` with `arguments`, headless, off any desktop keyring and with its
+// resources found beside itself; `environment` adds NAME=VALUE entries.
+ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {}) {
+  const auto out = folder / "stdout.txt", err = folder / "stderr.txt";
+  std::string path = program();
+  std::vector<char*> argv{path.data()};
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(o, STDOUT_FILENO);
+    ::dup2(e, STDERR_FILENO);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "VUVUZ_RESOURCES", "VUVUZ_DATA_ROOT",
+                             "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "VUVUZ_SCREENSHOTS"})
+      ::unsetenv(name);
+    for (const auto& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+    ::execv(path.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ProgramRun run;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = foundation::Bundle::readFile(out).value_or("");
+  run.err = foundation::Bundle::readFile(err).value_or("");
+  return run;
+}
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::access(program().c_str(), X_OK) != 0) GTEST_SKIP() << "needs the built program " << program();
+    std::ofstream(folder.path() / "a-file") << "not a folder";
+  }
+  std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
+
+  testsupport::TemporaryFolder folder;
+};
+
+TEST_F(Startup, HelpPrintsTheFlags) {
+  const ProgramRun run = runProgram(folder.path(), {"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* flag : {"--headless", "--screen", "--data-root", "--screenshots", "--script"})
+    EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
+}
+
+// Each refusal comes before anything runs: one message, exit status 2, nothing written.
+TEST_F(Startup, ABadCommandLineEndsAtOnceWithItsReason) {
+  std::filesystem::create_directory(folder.path() / "a-folder");
+  std::ofstream(folder.path() / "bad.txt") << "tab 1\nopen not-a-url\n";
+  const std::string data = inFolder("data");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--bogus"}, "unknown flag \"--bogus\""},
+      {{"--screenshots"}, "--screenshots needs DIR"},
+      {{"--script"}, "--script needs FILE"},
+      {{"--data-root", data, "--screenshots", inFolder("a-file/shots")}, "the pictures' folder"},
+      {{"--data-root", inFolder("a-file")}, "the data folder"},
+      {{"--data-root", data, "--script", inFolder("a-folder")}, "is a folder"},
+      {{"--data-root", data, "--script", inFolder("missing.txt")}, "cannot read the script"},
+      {{"--data-root", data, "--script", inFolder("bad.txt")}, "line 2: open takes one link"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(message);
+    const ProgramRun run = runProgram(folder.path(), arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("wrote"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("started"), std::string::npos) << "nothing ran: " << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "screenshots"));
+}
+
+// Started from a folder without the resources, the tab bar still shows its icons; a link that
+// opens nothing stops the script with its line.
+TEST_F(Startup, AHeadlessRunFromAnotherFolderFindsItsImagesAndChecksItsLinks) {
+  auto sim = testsupport::BackendSim::start();
+  std::ofstream(folder.path() / "tour.txt") << "tab 1\nshot markets.png\nopen vuvuz://orv/no/such/screen\nshot never.png\n";
+  const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
+                                             "--script", inFolder("tour.txt")},
+                             {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("line 3: no screen opens vuvuz://orv/no/such/screen"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("started (headless)"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "shots" / "markets.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "shots" / "never.png"));
+
+  const auto shot = ui::Image::fromFile(inFolder("shots/tab-1-home.png"));
+  ASSERT_NE(shot, nullptr);
+  // The icon band of the tab bar (49 points above the 34-point home indicator), item by item:
+  // each holds pixels unlike the bar's own colour where its picture is drawn.
+  const double scale = shot->pixelWidth() / 375.0;
+  const int top = int((812 - 34 - 49 + 4) * scale), bottom = int((812 - 34 - 49 + 30) * scale);
+  for (int item = 0; item < 5; ++item) {
+    SCOPED_TRACE(item);
+    const int left = int(item * 75 * scale), right = int((item + 1) * 75 * scale);
+    const uint32_t bar = shot->pixel(left + 2, top);
+    int marked = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left + 8; x < right - 8; ++x) marked += shot->pixel(x, y) != bar;
+    EXPECT_GT(marked, 40);
+  }
+}
+
+}  // namespace
