@@ -236,6 +236,8 @@ class View : public std::enable_shared_from_this<View> {
   // After this view gained or lost first-responder status.
   virtual void didBecomeFirstResponder() {}
   virtual void didResignFirstResponder() {}
+  // A subview was hidden or shown (a stack view closes or opens its place).
+  virtual void subviewVisibilityChanged(View&) {}
 
  private:
   friend class FirstResponder;
@@ -282,6 +284,8 @@ class View : public std::enable_shared_from_this<View> {
   bool subtreeNeedsDisplay_ = true;
   friend class Animator;
   int animationCount_ = 0;  // kept by the animator
+  friend class LayoutEngine;
+  bool layoutTracked_ = false;  // the layout engine holds this view: tell it about changes
 };
 
 }  // namespace ui
