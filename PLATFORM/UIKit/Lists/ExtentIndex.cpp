@@ -5,17 +5,25 @@
 namespace ui {
 
 void ExtentIndex::assign(const std::vector<double>& extents) {
-  std::vector<std::pair<size_t, double>> runs;
-  for (double e : extents) {
-    if (!runs.empty() && runs.back().second == e) ++runs.back().first;
-    else runs.emplace_back(1, e);
-  }
-  assignRuns(runs);
+  blocked_ = false;
+  blocks_.clear();
+  extents_ = extents;
+  size_ = extents_.size();
+  build(size_);
 }
 
 void ExtentIndex::assignRuns(const std::vector<std::pair<size_t, double>>& runs) {
   size_ = 0;
   for (auto& r : runs) size_ += r.first;
+  if (runs.size() * 8 > size_) {
+    // Mostly one extent per element: the element tree.
+    std::vector<double> extents;
+    extents.reserve(size_);
+    for (auto [count, extent] : runs) extents.insert(extents.end(), count, extent);
+    return assign(extents);
+  }
+  blocked_ = true;
+  extents_.clear();
   blocks_.assign((size_ + kBlock - 1) / kBlock, Block{});
   size_t at = 0;
   for (auto [count, extent] : runs) {
@@ -33,7 +41,7 @@ void ExtentIndex::assignRuns(const std::vector<std::pair<size_t, double>>& runs)
       count -= take;
     }
   }
-  build();
+  build(blocks_.size());
 }
 
 double ExtentIndex::blockSum(size_t b) const {
@@ -44,12 +52,11 @@ double ExtentIndex::blockSum(size_t b) const {
   return sum;
 }
 
-void ExtentIndex::build() {
-  const size_t n = blocks_.size();
+void ExtentIndex::build(size_t n) {
   tree_.assign(n + 1, 0);
   total_ = 0;
   for (size_t i = 1; i <= n; ++i) {
-    const double s = blockSum(i - 1);
+    const double s = blocked_ ? blockSum(i - 1) : extents_[i - 1];
     tree_[i] += s;
     total_ += s;
     if (size_t parent = i + (i & -i); parent <= n) tree_[parent] += tree_[i];
@@ -60,6 +67,7 @@ void ExtentIndex::build() {
 }
 
 double ExtentIndex::at(size_t i) const {
+  if (!blocked_) return extents_[i];
   const Block& block = blocks_[i / kBlock];
   return block.values.empty() ? block.uniform : block.values[i % kBlock];
 }
@@ -67,6 +75,12 @@ double ExtentIndex::at(size_t i) const {
 void ExtentIndex::set(size_t i, double extent) {
   const double delta = extent - at(i);
   if (delta == 0) return;
+  if (!blocked_) {
+    extents_[i] = extent;
+    total_ += delta;
+    for (size_t k = i + 1; k < tree_.size(); k += k & -k) tree_[k] += delta;
+    return;
+  }
   const size_t b = i / kBlock;
   Block& block = blocks_[b];
   if (block.values.empty()) block.values.assign(blockLength(b), block.uniform);
@@ -76,6 +90,11 @@ void ExtentIndex::set(size_t i, double extent) {
 }
 
 double ExtentIndex::offsetOf(size_t i) const {
+  if (!blocked_) {
+    double sum = 0;
+    for (size_t k = i; k > 0; k -= k & -k) sum += tree_[k];
+    return sum;
+  }
   const size_t b = i / kBlock, r = i % kBlock;
   double sum = 0;
   for (size_t k = b; k > 0; k -= k & -k) sum += tree_[k];
@@ -89,15 +108,9 @@ double ExtentIndex::offsetOf(size_t i) const {
 size_t ExtentIndex::indexAt(double offset) const {
   if (offset < 0) return 0;
   if (offset >= total_) return size();
-  // Whole blocks first: the most leading blocks whose sum stays at or below the offset.
-  size_t b = 0;
   double rest = offset;
-  for (size_t step = topBit_; step > 0; step /= 2) {
-    if (b + step < tree_.size() && tree_[b + step] <= rest) {
-      b += step;
-      rest -= tree_[b];
-    }
-  }
+  const size_t b = indexInTree(offset, &rest);
+  if (!blocked_) return b < size() ? b : size();
   if (b >= blocks_.size()) return size();
   // Then the elements of the next block the same way.
   const Block& block = blocks_[b];
@@ -116,6 +129,19 @@ size_t ExtentIndex::indexAt(double offset) const {
   }
   const size_t pos = b * kBlock + j;
   return pos < size() ? pos : size();
+}
+
+// The most leading tree leaves (elements or blocks) whose sum stays at or below the offset.
+size_t ExtentIndex::indexInTree(double offset, double* rest) const {
+  size_t pos = 0;
+  *rest = offset;
+  for (size_t step = topBit_; step > 0; step /= 2) {
+    if (pos + step < tree_.size() && tree_[pos + step] <= *rest) {
+      pos += step;
+      *rest -= tree_[pos];
+    }
+  }
+  return pos;
 }
 
 }  // namespace ui
