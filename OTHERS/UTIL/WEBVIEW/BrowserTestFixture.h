@@ -84,6 +84,16 @@ class BrowserTest : public testsupport::ControllerTest {
   void logIn(const std::string& token) {
     OVCustomerManager::sharedManager().onUpdateToken(boost::json::value(token));
     settle();
+    awaitAccountList();
+  }
+  // A new session asks for the account list; its answer comes from the HTTP thread and raises the
+  // page's account event, so tests wait for it rather than meet it at a random later point.
+  void awaitAccountList() {
+    bool answered = false;
+    OVTradeAccountManager::shardManager().getMTAccountListWithSendDelegate(
+        false, [&answered](bool, const std::optional<std::string>&) { answered = true; });
+    foundation::RunLoop::main().runUntil([&answered] { return answered; }, 10);
+    settle();
   }
 
   testsupport::TemporaryDataRoot dataRoot;

@@ -137,7 +137,9 @@ TEST_F(BrowserTest, MessagesWhileCoveredByTheLogInScreenAreDropped) {
 TEST_F(BrowserTest, PageEventsCarryTheTokenOnlyToTheBrokersOwnPage) {
   openAndLoad();
   logIn("t`o\\k${x}");
-  EXPECT_EQ(scripts(), std::vector<std::string>{"onLoginChanged(`t\\`o\\\\k\\${x}`)"});
+  EXPECT_EQ(scripts(), (std::vector<std::string>{
+                           "onLoginChanged(`t\\`o\\\\k\\${x}`)",
+                           R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))"}));
   OVCustomerManager::sharedManager().logout();
   settle();
   // Signing out also clears the trading account, which the page hears of too.

@@ -155,10 +155,14 @@ TEST_F(BrowserTest, OpenPageRoutesOrWaitsForTheLogInScreen) {
   ASSERT_EQ(navigation->viewControllers().size(), 3u);
   EXPECT_TRUE(scripts().empty()) << "no reply while the log-in screen shows";
   OVCustomerManager::sharedManager().onUpdateToken(json::value("fresh"));
+  awaitAccountList();
   navigation->popViewController(false);
   settle();
   settle();
-  EXPECT_EQ(scripts(), (std::vector<std::string>{"onLoginChanged(`fresh`)", R"(cb(`{"token":"fresh"}`))"}));
+  EXPECT_EQ(scripts(), (std::vector<std::string>{
+                           "onLoginChanged(`fresh`)",
+                           R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))",
+                           R"(cb(`{"token":"fresh"}`))"}));
 
   OVCustomerManager::sharedManager().logout();
   settle();
