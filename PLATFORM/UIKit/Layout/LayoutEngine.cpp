@@ -196,22 +196,9 @@ void LayoutEngine::setManaged(Node& n, bool managed) {
     Rect r = layoutRect(*n.view);
     const double start[4] = {r.origin.x, r.origin.y, r.size.width, r.size.height};
     if (&*n.view != fitRoot_) {
-      for (int i = 0; i < 4; ++i) {
-        Record& s = newRecord(n, kStay);
-        s.index = i;
-        s.value = start[i];
-        s.strength = kStayWeight;
-        n.stay[i] = &s;
-        install(s);
-      }
+      for (int i = 0; i < 4; ++i) n.stay[i] = &addInternal(n, kStay, i, start[i], int(Rel::Equal), kStayWeight);
     }
-    for (int i = 2; i < 4; ++i) {
-      Record& s = newRecord(n, kNonNegative);
-      s.index = i;
-      s.strength = kNonNegativeWeight;
-      s.relation = Rel::GreaterOrEqual;
-      install(s);
-    }
+    for (int i = 2; i < 4; ++i) addInternal(n, kNonNegative, i, 0, int(Rel::GreaterOrEqual), kNonNegativeWeight);
     if (&*n.view != fitRoot_) buildContent(n);
   } else {
     for (auto* list : {&n.own, &n.internal})
@@ -290,20 +277,9 @@ void LayoutEngine::buildContent(Node& n) {
     n.hugging[axis] = v.contentHuggingPriority(ax);
     n.compression[axis] = v.contentCompressionResistancePriority(ax);
     if (naturals[axis] < 0) continue;
-    Record& h = newRecord(n, kHug);
-    h.index = axis;
-    h.value = naturals[axis];
-    h.relation = Rel::LessOrEqual;
-    h.strength = contentWeight(n.hugging[axis], depth);
-    n.hug[axis] = &h;
-    install(h);
-    Record& c = newRecord(n, kCompress);
-    c.index = axis;
-    c.value = naturals[axis];
-    c.relation = Rel::GreaterOrEqual;
-    c.strength = contentWeight(n.compression[axis], depth);
-    n.compress[axis] = &c;
-    install(c);
+    n.hug[axis] = &addInternal(n, kHug, axis, naturals[axis], int(Rel::LessOrEqual), contentWeight(n.hugging[axis], depth));
+    n.compress[axis] =
+        &addInternal(n, kCompress, axis, naturals[axis], int(Rel::GreaterOrEqual), contentWeight(n.compression[axis], depth));
   }
 }
 
@@ -340,6 +316,17 @@ LayoutEngine::Record& LayoutEngine::newRecord(Node& owner, int kind) {
   return out;
 }
 
+LayoutEngine::Record& LayoutEngine::addInternal(Node& n, int kind, int index, double value, int relation,
+                                                double strength) {
+  Record& r = newRecord(n, kind);
+  r.index = index;
+  r.value = value;
+  r.relation = Rel(relation);
+  r.strength = strength;
+  install(r);
+  return r;
+}
+
 void LayoutEngine::touch(Record& r, Node& n, uint8_t use) {
   r.touches.emplace_back(&n, use);
   n.users.emplace_back(&r, use);
@@ -366,7 +353,7 @@ void LayoutEngine::queueConstant(Record& r) {
 }
 
 void LayoutEngine::relayoutOwner(Record& r) {
-  if (processing_ || !r.owner) return;
+  if (processing_ || fitRoot_ || !r.owner) return;  // measuring moves nothing
   if (auto s = r.owner->view->superview()) s->setNeedsLayout();
 }
 
@@ -713,11 +700,8 @@ std::optional<double> LayoutEngine::fittingExtent(View& view, bool h, double oth
   // Placed at the origin, the given side required, the free side as small as the content lets it.
   for (int i = 0; i < 4; ++i) {
     const bool free = i == (h ? 2 : 3);
-    Record& r = e.newRecord(root, kFit);
-    r.index = i;
-    r.value = i < 2 || free ? 0 : otherSide;
-    r.strength = free ? weightOf(kFittingPriority) : LinearSolver::kRequired;
-    e.install(r);
+    e.addInternal(root, kFit, i, i < 2 || free ? 0 : otherSide, int(Rel::Equal),
+                  free ? weightOf(kFittingPriority) : LinearSolver::kRequired);
   }
   std::function<void(View&)> walk = [&](View& v) {
     for (auto& child : v.subviews()) {

@@ -65,6 +65,8 @@ class LayoutEngine {
   int dependencyDepth(const View& v) const;
 
   Record& newRecord(Node& owner, int kind);
+  // A row of the engine's own (stays, sizes, content, fitting), installed at once.
+  Record& addInternal(Node& n, int kind, int index, double value, int relation, double strength);
   bool build(Record& r, Expr& out);
   void install(Record& r);
   void uninstall(Record& r);
