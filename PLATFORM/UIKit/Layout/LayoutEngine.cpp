@@ -328,6 +328,7 @@ LayoutEngine::Record& LayoutEngine::addInternal(Node& n, int kind, int index, do
 }
 
 void LayoutEngine::touch(Record& r, Node& n, uint8_t use) {
+  if (retouching_) return;  // a new constant of the same terms touches the same views
   r.touches.emplace_back(&n, use);
   n.users.emplace_back(&r, use);
 }
@@ -551,9 +552,11 @@ void LayoutEngine::processDirty() {
         queueStructure(*r);
         continue;
       }
-      untouchAll(*r);
       Expr e;
-      if (!build(*r, e) || e.terms != r->expr.terms) {
+      retouching_ = true;
+      const bool same = build(*r, e) && e.terms == r->expr.terms;
+      retouching_ = false;
+      if (!same) {
         queueStructure(*r);
         continue;
       }

@@ -93,6 +93,7 @@ class LayoutEngine {
   View* fitRoot_ = nullptr;  // scratch engines: the measured view
   bool applying_ = false;
   bool processing_ = false;
+  bool retouching_ = false;
   std::unique_ptr<LinearSolver> solver_;
   std::unordered_map<const View*, std::unique_ptr<Node>> nodes_;
   std::unordered_map<const Constraint*, Record*> records_;
