@@ -1,18 +1,23 @@
-// Quote messages through the market push socket (body text -> record -> 10 listeners -> the ticked
-// symbol's model updated), against Boost.JSON parsing the same bodies alone. The "x_parse" counter
-// is the row's time over the plain parse's, both measured in this run (the aim: at most 3).
+// Quote messages from their STOMP frame bytes to ten listeners' symbol models (frame decoded, routed
+// to its subscription, body read into the quote record, every listener told, the ticked symbol's
+// model merged), against Boost.JSON parsing the same bodies alone, the two timed in alternating
+// slices of one run. "x_parse" is the first over the second (the aim: at most 3).
 // Rows: every listener holds the ticked symbol, or only one does and nine return at once. The
 // listeners merge ticks and draw nothing, so a model's styled price texts, built when a row first
 // reads them, are not part of either row.
 
+#include "Interleaved.h"
+
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
-#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "Network/StompClientSession.h"
+#include "Network/StompFrame.h"
+#include "Network/StompMessageHeaders.h"
+#include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +26,7 @@ namespace {
 
 constexpr int kSymbols = 20;
 constexpr int kListeners = 10;
+const std::string kSubscription = "sub-0";
 
 std::string symbolCode(int i) { return "SYM" + std::to_string(i); }
 
@@ -40,7 +46,26 @@ const std::vector<std::string>& bodies() {
   return list;
 }
 
-// A quote screen: its own models of the symbols it shows, merged tick by tick.
+// The same bodies as MESSAGE frames of the quotation subscription, as the server writes them.
+const std::vector<std::string>& frames() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> out;
+    int id = 0;
+    for (const auto& body : bodies()) {
+      stomp::Frame frame{"MESSAGE",
+                         {{"destination", "/topic/latest_quotation/*.*"},
+                          {"content-type", "application/json"},
+                          {"subscription", kSubscription},
+                          {"message-id", "m-" + std::to_string(id++)}},
+                         body};
+      out.push_back(stomp::encode(frame));
+    }
+    return out;
+  }();
+  return list;
+}
+
+// A quote screen: its own models of the symbols it shows, found by code and merged tick by tick.
 struct QuoteScreen : OVMarketsWebSocketDelegate {
   explicit QuoteScreen(const std::vector<std::string>& codes) {
     for (const auto& code : codes) {
@@ -50,14 +75,18 @@ struct QuoteScreen : OVMarketsWebSocketDelegate {
       model->priceScale = 5;
       symbols.push_back(std::move(model));
     }
+    index.rebuild(symbols);
   }
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
-    if (OVMarketsUtil::syncLatestQuotation(&quote, symbols)) ++updates;
+    if (index.syncLatestQuotation(&quote)) ++updates;
   }
   std::vector<std::shared_ptr<OVMarketsSymbolModel>> symbols;
+  OVMarketsSymbolIndex index;
   long updates = 0;
 };
 
+// The client's side of one connection without the socket: the decoder and the session that route
+// each MESSAGE to its subscription, and the quote feed behind it.
 struct Feed {
   // `holding`: how many of the listeners show every ticked symbol; the others show none of them.
   explicit Feed(int holding) {
@@ -70,56 +99,62 @@ struct Feed {
       screens.push_back(std::make_shared<QuoteScreen>(i < holding ? all : others));
       socket.addDelegate(screens.back());
     }
+    session.connectFrame({}, "127.0.0.1");
+    decoder.feed(stomp::encode(stomp::Frame{"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""}));
+    decoder.next();
+    decoder.takeInto(frame);
+    session.handle(frame);
+    session.subscribeFrame("/topic/latest_quotation/*.*", kSubscription, {});
   }
+
+  void receive(const std::string& bytes) {
+    decoder.feed(bytes);
+    while (decoder.next() == stomp::Decoder::Event::FrameReady) {
+      decoder.takeInto(frame);
+      const auto incoming = session.handle(frame);
+      if (incoming.kind != stomp::ClientSession::Incoming::Kind::Message || incoming.subscription != kSubscription) continue;
+      const stomp::MessageHeaders headers(frame);
+      benchmark::DoNotOptimize(&headers);
+      socket.p_onReceivedQuotationBody(frame.body);
+    }
+  }
+
+  stomp::Decoder decoder;
+  stomp::ClientSession session;
+  stomp::Frame frame;
   OVMarketsSocket socket;
   std::vector<std::shared_ptr<QuoteScreen>> screens;
 };
 
-double parseAloneNs(benchmark::IterationCount n) {
-  const auto& list = bodies();
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < n; ++i) benchmark::DoNotOptimize(boost::json::parse(list[i % list.size()]));
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(n);
-}
-
 void throughSocket(benchmark::State& state, int holding) {
   Feed feed(holding);
-  const auto& list = bodies();
-  std::size_t next = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    feed.socket.p_onReceivedQuotationBody(list[next]);
-    if (++next == list.size()) next = 0;
-  }
-  const double mine = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
+  const auto& bytes = frames();
+  const auto& texts = bodies();
+  std::size_t nextFrame = 0, nextBody = 0;
+  bench::runInterleaved(
+      state,
+      [&] {
+        feed.receive(bytes[nextFrame]);
+        if (++nextFrame == bytes.size()) nextFrame = 0;
+      },
+      [&] {
+        benchmark::DoNotOptimize(boost::json::parse(texts[nextBody]));
+        if (++nextBody == texts.size()) nextBody = 0;
+      },
+      {"ns_per_tick", "parse_ns", "x_parse"});
   // The figure means nothing unless the ticks really reached the models.
-  if (feed.screens.front()->updates != (holding ? static_cast<long>(state.iterations()) : 0) ||
-      (holding && feed.screens.front()->symbols.front()->bid.empty())) {
+  const auto& first = *feed.screens.front();
+  if ((holding > 0) != (first.updates > 0) || (holding && first.symbols.front()->bid.empty()) ||
+      feed.screens.back()->updates != (holding == kListeners ? first.updates : 0)) {
     state.SkipWithError("the quotes did not reach the symbol models");
-    return;
   }
-  const double baseline = parseAloneNs(state.iterations());
-  state.counters["parse_ns"] = baseline;
-  state.counters["x_parse"] = mine / baseline;
-  state.SetItemsProcessed(state.iterations());
 }
 
-void BM_BoostJsonParseAlone(benchmark::State& state) {
-  const auto& list = bodies();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(boost::json::parse(list[next]));
-    if (++next == list.size()) next = 0;
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-void BM_SocketToModel_OneOfTenListenersHolds(benchmark::State& state) { throughSocket(state, 1); }
-void BM_SocketToModel_AllTenListenersHold(benchmark::State& state) { throughSocket(state, kListeners); }
+void BM_FrameToModel_OneOfTenListenersHolds(benchmark::State& state) { throughSocket(state, 1); }
+void BM_FrameToModel_AllTenListenersHold(benchmark::State& state) { throughSocket(state, kListeners); }
 
-BENCHMARK(BM_BoostJsonParseAlone);
-BENCHMARK(BM_SocketToModel_OneOfTenListenersHolds);
-BENCHMARK(BM_SocketToModel_AllTenListenersHold);
+BENCHMARK(BM_FrameToModel_OneOfTenListenersHolds);
+BENCHMARK(BM_FrameToModel_AllTenListenersHold);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // JSON to model mapping of one live quote, against Boost.JSON parsing the same text alone.
-// The "x_parse" counter is the row's time over the time of the plain parse, both measured in
-// this run; below 1 would mean the mapping costs less than parsing the text with the library.
+// The "x_parse" counter is the row's time over the time of the plain parse, the two timed in
+// alternating slices of one run (the aim for the mapping: at most 2); below 1 would mean the
+// mapping costs less than parsing the text with the library.
+
+#include "Interleaved.h"
 
 #include "Foundation/JsonLiteralParser.h"
 #include "Foundation/ModelMapping.h"
@@ -9,7 +12,6 @@
 #include <boost/describe/class.hpp>
 #include <boost/json.hpp>
 
-#include <chrono>
 #include <string_view>
 
 namespace {
@@ -34,23 +36,10 @@ void mapQuote() {
   benchmark::DoNotOptimize(quote);
 }
 
-template <class F>
-double nanosecondsEach(F f, benchmark::IterationCount n) {
-  const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < n; ++i) f();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(n);
-}
-
-// Times `f` as the row and reports it beside a plain parse timed with as many iterations.
+// Times `F` as the row and reports it beside a plain parse timed in alternating slices.
 template <void (*F)()>
 void againstParse(benchmark::State& state) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) F();
-  const double mine = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
-  const double baseline = nanosecondsEach(parseAlone, state.iterations());
-  state.counters["parse_ns"] = baseline;
-  state.counters["x_parse"] = mine / baseline;
+  bench::runInterleaved(state, F, parseAlone, {"ns", "parse_ns", "x_parse"});
 }
 
 void BM_BoostJsonParse(benchmark::State& state) { againstParse<parseAlone>(state); }

@@ -108,7 +108,7 @@ double stompClientRun() {
   int received = 0;
   std::size_t bytes = 0;
   const auto start = Clock::now();
-  auto subscription = client->subscribe("/topic/latest_quotation/FOREX.EURUSD", {}, [&](const stomp::Headers&, const std::string& body) {
+  auto subscription = client->subscribe("/topic/latest_quotation/FOREX.EURUSD", {}, [&](const stomp::MessageHeaders&, const std::string& body) {
     ++received;
     bytes += body.size();
   });

@@ -2,15 +2,20 @@
 // models and the trading-account manager (positions of the symbol recomputed, the capital's
 // totals, 10 listeners told on the main queue and run). The aim: a tick costs what the ticked
 // symbol's positions cost, not what all positions cost. Rows name the open positions in all and
-// how many of them are in the ticked symbol; compare 200/20 with 20/20, and 200/200 with 200/10.
+// how many of them are in the ticked symbol; compare 200/20 with 20/20, and 200/200 with 200/10;
+// 200/1 against 200/20 gives the fixed part and the part per ticked position. Each tick is timed
+// (thread CPU time) in alternating slices with a plain Boost.JSON parse of its body.
+
+#include "Interleaved.h"
 
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
-#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/json.hpp>
 
 #include <memory>
 #include <string>
@@ -47,11 +52,13 @@ struct QuoteScreen : OVMarketsWebSocketDelegate {
       model->priceScale = 5;
       symbols.push_back(std::move(model));
     }
+    index.rebuild(symbols);
   }
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
-    benchmark::DoNotOptimize(OVMarketsUtil::syncLatestQuotation(&quote, symbols));
+    benchmark::DoNotOptimize(index.syncLatestQuotation(&quote));
   }
   std::vector<std::shared_ptr<OVMarketsSymbolModel>> symbols;
+  OVMarketsSymbolIndex index;
 };
 
 // A screen that follows the positions and the capital.
@@ -113,19 +120,23 @@ void BM_TickThroughManager(benchmark::State& state) {
   }
 
   const auto& list = bodies();
-  size_t next = 0;
-  for (auto _ : state) {
-    socket.p_onReceivedQuotationBody(list[next++ % list.size()]);
-    foundation::RunLoop::main().runPending();
-  }
+  size_t next = 0, nextParsed = 0;
+  bench::runInterleaved(
+      state,
+      [&] {
+        socket.p_onReceivedQuotationBody(list[next++ % list.size()]);
+        foundation::RunLoop::main().runPending();
+      },
+      [&] { benchmark::DoNotOptimize(boost::json::parse(list[nextParsed++ % list.size()])); },
+      {"ns_per_tick", "parse_ns", "x_parse"}, 16);
   long events = 0;
   for (const auto& l : listeners) {
     events += l->events;
     manager.removeDelegate(l);
   }
-  state.counters["events_per_tick"] = static_cast<double>(events) / static_cast<double>(state.iterations());
-  state.counters["ns_per_ticked_position"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * inTicked, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double ticks = static_cast<double>(state.iterations()) * 16;
+  state.counters["events_per_tick"] = static_cast<double>(events) / ticks;
+  state.counters["ns_per_ticked_position"] = state.counters["ns_per_tick"] / inTicked;
   manager.reset();
 }
 
@@ -135,6 +146,7 @@ BENCHMARK(BM_TickThroughManager)
     ->Args({20, 20})    // 20 positions, all in the ticked symbol
     ->Args({200, 20})   // 200 positions, 20 in the ticked symbol
     ->Args({200, 200})  // 200 positions, all in the ticked symbol
+    ->Args({200, 1})    // 200 positions, one in the ticked symbol: nearly the fixed part
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

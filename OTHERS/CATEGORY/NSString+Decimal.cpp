@@ -83,6 +83,8 @@ double leadingDouble(std::string_view text) {
 
 }  // namespace
 
+Decimal mx_decimalOperand(std::string_view text) { return Decimal::parse(normalised(text)); }
+
 std::optional<std::string> mx_decimalWithType(int64_t type, std::optional<std::string_view> onePrice,
                                               std::optional<std::string_view> twoPrice) {
   std::optional<Decimal> result = calculate(type, onePrice, twoPrice, {});

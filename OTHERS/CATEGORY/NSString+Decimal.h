@@ -16,6 +16,10 @@
 // "<null>"), counts as "0"; text that does not start with a number is not-a-number ("NaN").
 // None for an unknown type, and for a division by zero.
 
+// An operand as these functions read it (the rule above), for callers that keep values between
+// operations.
+foundation::Decimal mx_decimalOperand(std::string_view text);
+
 // Exact result as plain text: no trailing zeros, no point for whole numbers ("3"), "0", "NaN".
 std::optional<std::string> mx_decimalWithType(int64_t type, std::optional<std::string_view> onePrice,
                                               std::optional<std::string_view> twoPrice);

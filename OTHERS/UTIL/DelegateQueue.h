@@ -18,6 +18,7 @@ class DelegateQueue {
       : queue_(queue), submit_(queue ? &submitTo<dispatch::BackgroundQueue> : nullptr) {}
 
   explicit operator bool() const { return queue_ != nullptr; }
+  bool isMain() const { return queue_ != nullptr && submit_ == &submitTo<dispatch::MainQueue>; }
   bool operator==(const DelegateQueue& other) const { return queue_ == other.queue_; }
 
   // Submits `block` to the queue; only for a queue that is not none.

@@ -70,7 +70,8 @@ class GCDMulticastDelegateEnumerator {
 // never called, and its node is pruned after the next call that meets it. A listener without
 // a queue is called at once, on the calling thread, to completion; one with a queue gets a
 // task that holds it and a copy of the arguments until it runs, so a listener destroyed after
-// the call was queued still receives it. Listener interfaces give optional operations empty
+// the call was queued still receives it. Calls to main-queue listeners sent on the main thread
+// are queued together while nothing else is posted between them, in the same order. Listener interfaces give optional operations empty
 // bodies, so a listener receives exactly the operations it overrides.
 template <class Listener>
 class GCDMulticastDelegate {
@@ -119,12 +120,30 @@ class GCDMulticastDelegate {
     static_assert(sizeof...(Params) == sizeof...(Args), "call passes one argument per parameter");
     const std::shared_ptr<const Nodes> snapshot = delegateNodes_;
     bool sawDead = false;
+    // Main-queue listeners next to each other in the list share one queued block (and one copy of
+    // the arguments); a listener called at once in between closes the group, so every call still
+    // runs in the order it would as a block of its own.
+    std::vector<std::shared_ptr<Listener>> mainGroup;
+    auto flushMainGroup = [&] {
+      if (mainGroup.empty()) return;
+      dispatch::main().asyncJoined(
+          [group = std::move(mainGroup), operation, copied = std::tuple<std::decay_t<Params>...>(args...)] {
+            for (const auto& listener : group)
+              std::apply([&](const auto&... a) { ((*listener).*operation)(a...); }, copied);
+          });
+      mainGroup.clear();
+    };
     for (const auto& node : *snapshot) {
       std::shared_ptr<Listener> listener = node->delegate.lock();
       if (!listener) {
         sawDead = true;
         continue;
       }
+      if (node->delegateQueue.isMain()) {
+        mainGroup.push_back(std::move(listener));
+        continue;
+      }
+      flushMainGroup();
       if (node->delegateQueue) {
         node->delegateQueue.async(
             [listener, operation, copied = std::tuple<std::decay_t<Params>...>(args...)]() mutable {
@@ -134,6 +153,7 @@ class GCDMulticastDelegate {
         ((*listener).*operation)(args...);
       }
     }
+    flushMainGroup();
     if (sawDead) removeWhere([](const Node& node) { return node.delegate.expired(); });
   }
 

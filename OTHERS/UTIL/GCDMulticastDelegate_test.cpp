@@ -143,6 +143,22 @@ TEST_F(MulticastTest, QueuedDeliveryKeepsOrderAndRunsAfterTheSynchronousListener
                       "q1:XAUUSD+", "q2:XAUUSD+"}));
 }
 
+TEST_F(MulticastTest, QueuedCallsKeepTheirPlaceAmongBlocksOthersPostMeanwhile) {
+  // Queued calls travel together, but never past a block posted between them.
+  auto q1 = recorder("q1"), s = recorder("s"), q2 = recorder("q2"), q3 = recorder("q3");
+  s->onHear = [this] { dispatch::main().async([this] { log.push_back("posted by s"); }); };
+  list.addDelegate(q1, &dispatch::main());
+  list.addDelegate(s, nullptr);
+  list.addDelegate(q2, &dispatch::main());
+  list.addDelegate(q3, &dispatch::main());
+  send("EURUSD");
+  dispatch::main().async([this] { log.push_back("posted between the calls"); });
+  send("XAUUSD");
+  drainMainQueue();
+  EXPECT_EQ(log, (Log{"s:EURUSD+", "s:XAUUSD+", "q1:EURUSD+", "posted by s", "q2:EURUSD+", "q3:EURUSD+",
+                      "posted between the calls", "q1:XAUUSD+", "posted by s", "q2:XAUUSD+", "q3:XAUUSD+"}));
+}
+
 TEST_F(MulticastTest, QueuedCallKeepsItsListenerAndArgumentsUntilItRuns) {
   auto q = recorder("q");
   std::weak_ptr<Recorder> watch = q;

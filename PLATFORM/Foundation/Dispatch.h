@@ -18,6 +18,9 @@ class MainQueue {
  public:
   // Runs `block` on the main thread; blocks from one posting thread run in their posting order.
   void async(std::function<void()> block);
+  // The same; from the main thread, consecutive such blocks share one run-loop task while nothing
+  // else is posted between them (RunLoop::postJoined).
+  void asyncJoined(std::function<void()> block);
   // Runs `block` on the main thread once `delaySeconds` have passed on the current clock.
   void after(double delaySeconds, std::function<void()> block);
 };

@@ -85,6 +85,33 @@ void RunLoop::post(std::function<void()> block) {
     std::lock_guard lock(mutex_);
     posted_.push_back(std::move(block));
     ++generation_;
+    ++posts_;
+  }
+  wake_.notify_one();
+  wakeWaiter();
+}
+
+void RunLoop::postJoined(std::function<void()> block) {
+  OV_ASSERT(isMainThread(), "joined blocks are posted from the main thread");
+  {
+    std::lock_guard lock(mutex_);
+    // Still the last thing queued and not yet started: the block joins it.
+    if (joined_ && joinedAt_ == posts_) {
+      joined_->push_back(std::move(block));
+      return;
+    }
+  }
+  auto batch = std::make_shared<std::vector<std::function<void()>>>();
+  batch->push_back(std::move(block));
+  {
+    std::lock_guard lock(mutex_);
+    joined_ = batch;
+    posted_.push_back([this, batch] {
+      if (joined_ == batch) joined_.reset();  // what its blocks post joins a later task
+      for (auto& each : *batch) each();
+    });
+    ++generation_;
+    joinedAt_ = ++posts_;
   }
   wake_.notify_one();
   wakeWaiter();
@@ -279,6 +306,7 @@ void RunLoop::removeAllWork() {
     delayed.swap(delayed_);
     stopRequested_ = false;
   }
+  joined_.reset();
   auto timers = std::move(timers_);
   timers_.clear();
   for (auto& timer : timers) {

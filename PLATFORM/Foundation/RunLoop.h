@@ -65,6 +65,10 @@ class RunLoop {
   void post(std::function<void()> block);
   // Runs `block` once `delaySeconds` have passed on the current clock.
   void postAfter(double delaySeconds, std::function<void()> block);
+  // Like post(), from the main thread: consecutive blocks posted so, with nothing else posted between
+  // them, share one queued task, so a burst of listener calls does not queue one task per call.
+  // The order of every block, joined or not, stays the order of posting.
+  void postJoined(std::function<void()> block);
 
   // Inspection ---
   // The earliest due time (Clock::now() scale) of anything that may run in the current mode:
@@ -102,6 +106,9 @@ class RunLoop {
   std::vector<Delayed> delayed_;             // guarded by mutex_; a heap on (due, sequence)
   bool stopRequested_ = false;               // guarded by mutex_
   std::uint64_t generation_ = 0;             // guarded by mutex_; bumped by every post and stop
+  std::uint64_t posts_ = 0;                  // guarded by mutex_; blocks posted so far
+  std::uint64_t joinedAt_ = 0;               // guarded by mutex_; posts_ when the open batch was queued
+  std::shared_ptr<std::vector<std::function<void()>>> joined_;  // main thread; the batch still open
 
   std::vector<std::shared_ptr<Timer>> timers_;  // main thread
   int trackingDepth_ = 0;                       // main thread

@@ -82,6 +82,22 @@ TEST_F(RunLoopManualTest, RunPendingRunsPostedAndDueWorkButNothingEarly) {
   EXPECT_FALSE(RunLoop::main().nextDueTime().has_value());
 }
 
+TEST_F(RunLoopManualTest, JoinedBlocksShareATaskYetEveryBlockKeepsItsPostingOrder) {
+  std::vector<int> order;
+  auto record = [&order](int id) { return [&order, id] { order.push_back(id); }; };
+  dispatch::main().asyncJoined(record(1));
+  dispatch::main().asyncJoined(record(2));  // joins 1
+  dispatch::main().async(record(3));
+  dispatch::main().asyncJoined(record(4));  // after 3: a task of its own
+  dispatch::main().asyncJoined([&] {
+    order.push_back(5);
+    dispatch::main().asyncJoined(record(7));  // its batch has started: queued after 6
+  });
+  std::thread([&] { dispatch::main().asyncJoined(record(6)); }).join();  // off the main thread: a plain post
+  EXPECT_EQ(RunLoop::main().runPending(), 5u) << "1+2, 3, 4+5, 6, 7";
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST_F(RunLoopManualTest, DelayedBlocksRunInDueOrderThenPostingOrder) {
   std::vector<int> order;
   // (delay, id): equal delays keep posting order.

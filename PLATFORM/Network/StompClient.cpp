@@ -8,13 +8,26 @@
 #include "Network/WebSocketURL.h"
 
 #include <atomic>
-#include <iterator>
 #include <mutex>
 
 namespace stomp {
 
+// Decoded frames handed from the network thread to the main thread and back: the frames are kept
+// and refilled, so their strings' storage travels with them instead of being allocated on one
+// thread and freed on the other.
+struct FrameBatch {
+  std::vector<Frame> frames;
+  std::size_t count = 0;  // frames in use; those past it wait to be refilled
+
+  Frame& next() {
+    if (count == frames.size()) frames.emplace_back();
+    return frames[count++];
+  }
+};
+
 // The network thread's half: the decoder that cuts the socket's bytes into frames, and the way back
-// to the client on the main queue. Touched by the network thread only, after creation.
+// to the client on the main queue. Touched by the network thread only, after creation, except for
+// the batches under the mutex.
 struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   std::weak_ptr<Client> client;
   Decoder decoder;
@@ -24,9 +37,10 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   // Frames waiting for the main queue. While one drain is queued, later messages join its batch
   // instead of queueing a block each.
   std::mutex mutex;
-  std::vector<Frame> pending;    // guarded by mutex
-  bool drainQueued = false;      // guarded by mutex
-  bool heard = false;            // guarded by mutex; heart-beats alone count as hearing from the server
+  FrameBatch pending;          // guarded by mutex
+  FrameBatch spare;            // guarded by mutex; handled frames, back for refilling
+  bool drainQueued = false;    // guarded by mutex
+  bool heard = false;          // guarded by mutex; heart-beats alone count as hearing from the server
 
   void opened() {
     if (auto s = socket.lock()) s->send(std::move(connectFrame));
@@ -34,21 +48,20 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
 
   void message(std::string_view bytes) {
     decoder.feed(bytes);
-    std::vector<Frame> frames;
-    for (;;) {
-      const auto event = decoder.next();
-      if (event == Decoder::Event::FrameReady) {
-        frames.push_back(decoder.take());
-        continue;
-      }
-      if (event == Decoder::Event::HeartBeat) continue;
-      break;
-    }
     bool queueDrain = false;
     {
       std::lock_guard lock(mutex);
-      if (pending.empty()) pending.swap(frames);
-      else std::move(frames.begin(), frames.end(), std::back_inserter(pending));
+      // Decoding into the pending batch directly: a drain takes it whole, so nothing else moves frames.
+      if (pending.count == 0 && pending.frames.empty()) std::swap(pending, spare);
+      for (;;) {
+        const auto event = decoder.next();
+        if (event == Decoder::Event::FrameReady) {
+          decoder.takeInto(pending.next());
+          continue;
+        }
+        if (event == Decoder::Event::HeartBeat) continue;
+        break;
+      }
       heard = true;
       queueDrain = !std::exchange(drainQueued, true);
     }
@@ -63,14 +76,17 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
 
   // Main thread.
   void drain() {
-    std::vector<Frame> frames;
+    FrameBatch batch;
     {
       std::lock_guard lock(mutex);
-      frames.swap(pending);
+      std::swap(batch, pending);
       drainQueued = false;
       if (!std::exchange(heard, false)) return;
     }
-    if (auto self = client.lock()) self->onFrames(std::move(frames));
+    if (auto self = client.lock()) self->onFrames(batch.frames, batch.count);
+    batch.count = 0;
+    std::lock_guard lock(mutex);
+    if (spare.frames.size() < batch.frames.size()) std::swap(spare, batch);
   }
 
   void closed(const net::NetworkError* error) {
@@ -155,10 +171,11 @@ void Client::write(std::string bytes) {
   if (connected_ && socket_) socket_->send(std::move(bytes));
 }
 
-void Client::onFrames(std::vector<Frame> frames) {
+void Client::onFrames(std::vector<Frame>& frames, std::size_t count) {
   if (closed_) return;
   lastHeard_ = foundation::Clock::current().now();
-  for (auto& frame : frames) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Frame& frame = frames[i];
     const auto incoming = session_.handle(frame);
     switch (incoming.kind) {
       case ClientSession::Incoming::Kind::Nothing:
@@ -171,8 +188,7 @@ void Client::onFrames(std::vector<Frame> frames) {
       case ClientSession::Incoming::Kind::Message: {
         auto it = handlers_.find(incoming.subscription);
         if (it == handlers_.end() || !*it->second) break;
-        Headers headers;
-        for (auto& [name, value] : frame.headers) headers.try_emplace(std::move(name), std::move(value));
+        const MessageHeaders headers(frame);
         // The handler may unsubscribe or drop this client; keep both alive through the call.
         auto self = shared_from_this();
         const auto handler = it->second;

@@ -8,6 +8,7 @@
 #include "Network/NetworkError.h"
 #include "Network/StompClientSession.h"
 #include "Network/StompFrame.h"
+#include "Network/StompMessageHeaders.h"
 
 #include <boost/asio/ssl/context.hpp>
 
@@ -57,7 +58,7 @@ class Client : public std::enable_shared_from_this<Client> {
   // With the CONNECTED frame and no error on success; with the ERROR frame and an error when the
   // server refuses; with neither frame nor success when the socket fails or closes first.
   using ConnectCompletion = std::function<void(const Frame* frame, const net::NetworkError* error)>;
-  using MessageHandler = std::function<void(const Headers& headers, const std::string& body)>;
+  using MessageHandler = std::function<void(const MessageHeaders& headers, const std::string& body)>;
 
   struct Options {
     std::shared_ptr<boost::asio::ssl::context> tls;  // null: the system trust store
@@ -92,7 +93,8 @@ class Client : public std::enable_shared_from_this<Client> {
   Client(std::string url, Headers httpHeaders, bool heartBeating, Options options);
   void unsubscribe(const std::string& identifier);
   void write(std::string bytes);
-  void onFrames(std::vector<Frame> frames);
+  // The first `count` of `frames`; the frames stay the caller's, for reuse.
+  void onFrames(std::vector<Frame>& frames, std::size_t count);
   void onClosed(std::optional<net::NetworkError> error);
   void fail(net::NetworkError error);
   void complete(const Frame* frame, const net::NetworkError* error);

@@ -10,6 +10,12 @@ std::optional<std::string> Frame::header(std::string_view name) const {
   return std::nullopt;
 }
 
+const std::string* Frame::find(std::string_view name) const {
+  for (const auto& [k, v] : headers)
+    if (k == name) return &v;
+  return nullptr;
+}
+
 std::string Frame::headerOr(std::string_view name, std::string_view fallback) const {
   auto v = header(name);
   return v ? *v : std::string(fallback);
@@ -50,23 +56,36 @@ std::string escapeHeader(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> unescapeHeader(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+namespace {
+// Unescapes into `out`, reusing its storage; false for an escape the protocol does not define.
+bool unescapeInto(std::string_view text, std::string& out) {
+  const std::size_t firstEscape = text.find('\\');
+  if (firstEscape == std::string_view::npos) {
+    out.assign(text);
+    return true;
+  }
+  out.assign(text.substr(0, firstEscape));
+  for (std::size_t i = firstEscape; i < text.size(); ++i) {
     if (text[i] != '\\') {
       out += text[i];
       continue;
     }
-    if (++i == text.size()) return std::nullopt;
+    if (++i == text.size()) return false;
     switch (text[i]) {
       case 'n': out += '\n'; break;
       case 'r': out += '\r'; break;
       case 'c': out += ':'; break;
       case '\\': out += '\\'; break;
-      default: return std::nullopt;
+      default: return false;
     }
   }
+  return true;
+}
+}  // namespace
+
+std::optional<std::string> unescapeHeader(std::string_view text) {
+  std::string out;
+  if (!unescapeInto(text, out)) return std::nullopt;
   return out;
 }
 
@@ -179,12 +198,18 @@ Decoder::Event Decoder::next() {
   return Event::FrameReady;
 }
 
+std::pair<std::string, std::string>& Decoder::headerSlot(std::size_t index) {
+  if (index == frame_.headers.size()) frame_.headers.emplace_back();
+  return frame_.headers[index];
+}
+
 Decoder::Event Decoder::parseHead(std::size_t headEnd, std::size_t headBytes) {
   const std::string_view head = std::string_view(buffer_).substr(pos_, headEnd);
-  frame_ = Frame{};
   std::size_t lineStart = 0;
+  std::size_t count = 0;
   bool first = true;
   bool escaped = true;
+  std::optional<std::size_t> contentLengthAt;  // an index: slots may move as the list grows
   while (lineStart < head.size()) {
     std::size_t nl = head.find('\n', lineStart);
     std::string_view line = head.substr(lineStart, nl - lineStart);
@@ -192,34 +217,35 @@ Decoder::Event Decoder::parseHead(std::size_t headEnd, std::size_t headBytes) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (first) {
       if (!validCommand(line)) return fail("malformed frame command");
-      frame_.command = std::string(line);
-      escaped = commandEscapesHeaders(line);
+      frame_.command.assign(line);
+      // Most heads hold no escape at all: then every header is copied as it stands.
+      escaped = commandEscapesHeaders(line) && head.find('\\', lineStart) != std::string_view::npos;
       first = false;
       continue;
     }
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return fail("malformed frame header line");
-    if (frame_.headers.size() == limits_.maxHeaders) return fail("too many frame headers");
-    std::string name, value;
+    if (count == limits_.maxHeaders) return fail("too many frame headers");
+    auto& [name, value] = headerSlot(count++);
     if (escaped) {
-      auto n = unescapeHeader(line.substr(0, colon));
-      auto v = unescapeHeader(line.substr(colon + 1));
-      if (!n || !v) return fail("undefined escape in frame header");
-      name = std::move(*n);
-      value = std::move(*v);
+      if (!unescapeInto(line.substr(0, colon), name) || !unescapeInto(line.substr(colon + 1), value))
+        return fail("undefined escape in frame header");
     } else {
-      name = std::string(line.substr(0, colon));
-      value = std::string(line.substr(colon + 1));
+      name.assign(line.substr(0, colon));
+      value.assign(line.substr(colon + 1));
     }
-    frame_.headers.emplace_back(std::move(name), std::move(value));
+    if (!contentLengthAt && name == "content-length") contentLengthAt = count - 1;
   }
   if (first) return fail("malformed frame command");
-  if (auto cl = frame_.header("content-length")) {
+  // Slots of a longer recycled frame go; the ones kept still hold their storage.
+  frame_.headers.resize(count);
+  if (contentLengthAt) {
+    const std::string* contentLength = &frame_.headers[*contentLengthAt].second;
     std::size_t n = 0;
-    const char* b = cl->data();
-    const char* e = b + cl->size();
+    const char* b = contentLength->data();
+    const char* e = b + contentLength->size();
     auto [ptr, ec] = std::from_chars(b, e, n);
-    if (cl->empty() || ec != std::errc() || ptr != e) return fail("bad content-length");
+    if (contentLength->empty() || ec != std::errc() || ptr != e) return fail("bad content-length");
     if (n > limits_.maxBodyBytes) return fail("frame body too large");
     contentLength_ = n;
   }

@@ -21,6 +21,8 @@ struct Frame {
 
   // The first occurrence wins when a header repeats.
   std::optional<std::string> header(std::string_view name) const;
+  // The same without a copy; null when absent. Valid until the frame changes.
+  const std::string* find(std::string_view name) const;
   std::string headerOr(std::string_view name, std::string_view fallback) const;
   Frame& set(std::string name, std::string value);  // replaces an existing header of that name
   Frame& add(std::string name, std::string value);  // appends, even when the name is already present
@@ -58,6 +60,9 @@ class Decoder {
 
   // Valid after next() returned FrameReady; moved out by take().
   Frame take() { return std::move(frame_); }
+  // The same into a frame the caller keeps for reuse: the decoder fills the frame it gets back next
+  // time, so a steady stream of frames reuses the strings' storage instead of allocating anew.
+  void takeInto(Frame& out) { std::swap(out, frame_); }
   const std::string& error() const { return error_; }
   bool failed() const { return failed_; }
   // Bytes of an unfinished frame are waiting (a peer that ends a message mid-frame).
@@ -66,6 +71,8 @@ class Decoder {
  private:
   Event fail(std::string message);
   Event parseHead(std::size_t headEnd, std::size_t headBytes);
+  // Header `index` of frame_, reusing the storage a recycled frame brings.
+  std::pair<std::string, std::string>& headerSlot(std::size_t index);
 
   Limits limits_;
   std::string buffer_;

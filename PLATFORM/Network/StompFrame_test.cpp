@@ -75,6 +75,37 @@ TEST(StompDecode, RoundTripsFramesWhateverTheChunking) {
   }
 }
 
+TEST(StompDecode, FramesTakenIntoRecycledFramesHoldExactlyTheirOwnHeadersAndBody) {
+  // Each frame lands in frames that earlier, differently shaped frames filled: nothing of those
+  // may remain, and escapes are read only where they are.
+  const std::vector<Frame> frames = {
+      {"MESSAGE", {{"destination", "/topic/a\\b:c"}, {"subscription", "sub-0"}, {"message-id", "1"}}, "{\"s\":1}"},
+      {"MESSAGE", {{"subscription", "sub-12345678901234567890"}}, std::string(100, 'x')},
+      {"RECEIPT", {}, ""},
+      {"CONNECTED", {{"version", "1.2"}, {"server", "a:b\\c"}}, ""},
+      {"ERROR", {{"message", "line\nbreak"}, {"content-length", "2"}, {"a", "1"}, {"b", "2"}}, "ok"},
+      {"MESSAGE", {{"subscription", "sub-1"}}, "short"},
+  };
+  std::string wire;
+  for (const auto& f : frames) wire += stomp::encode(f);
+  Decoder d;
+  d.feed(wire);
+  Frame a, b;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(d.next(), Decoder::Event::FrameReady);
+    Frame& out = i % 2 ? b : a;
+    d.takeInto(out);
+    EXPECT_EQ(out.command, frames[i].command);
+    auto expected = frames[i].headers;
+    if (!frames[i].body.empty() && !frames[i].header("content-length"))
+      expected.emplace_back("content-length", std::to_string(frames[i].body.size()));
+    EXPECT_EQ(out.headers, expected);
+    EXPECT_EQ(out.body, frames[i].body);
+  }
+  EXPECT_EQ(d.next(), Decoder::Event::NeedMore);
+}
+
 TEST(StompDecode, ReadsCrLfLinesFirstRepeatedHeaderAndBodyUpToNulWithoutLength) {
   auto out = decodeAll("MESSAGE\r\nfoo:1\r\nfoo:2\r\n\r\nbody\0"s, 4);
   ASSERT_EQ(out.frames.size(), 1u);

@@ -11,16 +11,7 @@
 
 namespace {
 
-constexpr int64_t kAdd = 0, kSubtract = 1, kMultiply = 2, kDivide = 3;
-
-// An empty amount counts as 0, as in every other sum of decimal texts.
-foundation::Decimal amount(std::string_view text) {
-  return text.empty() ? foundation::Decimal() : foundation::Decimal::parse(text);
-}
-
-std::string exact(int64_t type, std::string_view one, std::string_view two) {
-  return mx_decimalWithType(type, one, two).value_or("0");
-}
+const foundation::Decimal kHundred = foundation::Decimal::parse("100");
 
 }  // namespace
 
@@ -38,7 +29,7 @@ void OVTradeAccountManager::p_rebuildIndex() {
     // A record without a symbol or currency matches no position, so neither may be indexed empty.
     if (!position->symbol.empty()) positionsBySymbol_[position->symbol].push_back(position);
     if (!position->profitCurrency.empty()) positionsByCurrency_[position->profitCurrency].push_back(position);
-    total = foundation::Decimal::add(total, amount(position->profit));
+    total = foundation::Decimal::add(total, position->profitValue());
   }
   totalProfit_ = total;
 }
@@ -50,9 +41,9 @@ void OVTradeAccountManager::socket_onReceivedLatestQuotation(const OVLatestMarke
   foundation::Decimal total = totalProfit_;
   bool nearStop = false;
   for (const auto& position : held->second) {
-    const foundation::Decimal before = amount(position->profit);
-    position->syncAsk(model.a, model.b);
-    total = foundation::Decimal::add(total, foundation::Decimal::subtract(amount(position->profit), before));
+    const foundation::Decimal before = position->profitValue();
+    position->syncAsk(model);
+    total = foundation::Decimal::add(total, foundation::Decimal::subtract(position->profitValue(), before));
     p_tell(&OVTradeAccountManagerProtocol::onMTAccountManagerPositionChanged, position);
     if (position->isExceedSLTP()) nearStop = true;
   }
@@ -67,9 +58,9 @@ void OVTradeAccountManager::socket_onReceivedLatestRate(const OVLatestRateModel&
   if (held == positionsByCurrency_.end()) return;
   foundation::Decimal total = totalProfit_;
   for (const auto& position : held->second) {
-    const foundation::Decimal before = amount(position->profit);
+    const foundation::Decimal before = position->profitValue();
     position->syncProfitRateWithAskRate(model.a, model.b);
-    total = foundation::Decimal::add(total, foundation::Decimal::subtract(amount(position->profit), before));
+    total = foundation::Decimal::add(total, foundation::Decimal::subtract(position->profitValue(), before));
     p_tell(&OVTradeAccountManagerProtocol::onMTAccountManagerPositionChanged, position);
   }
   if (total.isNaN()) p_calcuteTotalProfit();
@@ -78,25 +69,28 @@ void OVTradeAccountManager::socket_onReceivedLatestRate(const OVLatestRateModel&
 
 void OVTradeAccountManager::p_calcuteTotalProfit() {
   foundation::Decimal total;
-  for (const auto& position : positionArray_) total = foundation::Decimal::add(total, amount(position->profit));
+  for (const auto& position : positionArray_) total = foundation::Decimal::add(total, position->profitValue());
   p_applyTotals(total);
 }
 
 void OVTradeAccountManager::p_applyTotals(const foundation::Decimal& total) {
+  using foundation::Decimal;
   totalProfit_ = total;
   if (capitalModel) {
     OVTradeCapitalModel& capital = *capitalModel;
-    const std::string floating = total.plainText();
-    const std::string equity = exact(kAdd, exact(kAdd, capital.balance, capital.creadit), floating);
+    // The text arithmetic's steps on values: each printed result reads back as the value it was.
+    const Decimal margin = mx_decimalOperand(capital.margin);
+    const Decimal equity =
+        Decimal::add(Decimal::add(mx_decimalOperand(capital.balance), mx_decimalOperand(capital.creadit)), total);
     std::string level = "0";
     // No margin in use: a level would divide by nothing.
     if (std::strtod(capital.margin.c_str(), nullptr) > 0) {
-      const std::string ratio = exact(kDivide, equity, capital.margin);
-      level = mx_decimalWithType(kMultiply, ratio, "100", 2, 0, std::nullopt).value_or("0");
+      const Decimal ratio = Decimal::divide(equity, margin).value_or(Decimal());
+      level = Decimal::multiply(ratio, kHundred, {foundation::RoundingMode::plain, 2}).fixedText(2);
     }
-    capital.freeMargin = exact(kSubtract, equity, capital.margin);
-    capital.equity = equity;
-    capital.floatProfitLoss = floating;
+    capital.freeMargin = Decimal::subtract(equity, margin).plainText();
+    capital.equity = equity.plainText();
+    capital.floatProfitLoss = total.plainText();
     capital.marginLevel = level;
   }
   p_tellCapital();

@@ -2,6 +2,7 @@
 
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cmath>
 
@@ -42,8 +43,16 @@ void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view new
 
 void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view newBid, bool open) {
   // Each new price is read once; the stored ones were read by the tick that stored them.
-  const Decimal askNow = OVMarketsUtil::compareValue(newAsk);
-  const Decimal bidNow = OVMarketsUtil::compareValue(newBid);
+  merge(newAsk, OVMarketsUtil::compareValue(newAsk), newBid, OVMarketsUtil::compareValue(newBid), open);
+}
+
+void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
+  auto compared = [](const Decimal& value) { return value.isNaN() ? Decimal() : value; };
+  merge(quote.a, compared(quote.askValue()), quote.b, compared(quote.bidValue()), tradeOpen);
+}
+
+void OVMarketsSymbolModel::merge(std::string_view newAsk, const Decimal& askNow, std::string_view newBid,
+                                 const Decimal& bidNow, bool open) {
   // Only the bid moves the day's range, and only a bid that is a number: an empty one would
   // otherwise compare as 0 and become the day's low.
   if (!bidNow.isZero() || !Decimal::parse(newBid).isNaN()) {

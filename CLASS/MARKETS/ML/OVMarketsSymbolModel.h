@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+struct OVLatestMarketModel;
+
 struct OVMarketsSymbolModel : OVApplicationBaseModel {
   // Display state, not mapped: the prices styled in the colour of their rise type, built when
   // first read after a tick.
@@ -52,6 +54,8 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   // Live quotes ---
   void syncAsk(std::string_view newAsk, std::string_view newBid);
   void syncAsk(std::string_view newAsk, std::string_view newBid, bool open);
+  // The same with a quote push's prices, which every listener reads parsed once.
+  void syncAsk(const OVLatestMarketModel& quote);
   // Copies the live state of a fresher model; only tradeOpen when it is another symbol's.
   void syncSymbol(const OVMarketsSymbolModel& other);
   // Stores the line and decodes its points; none leaves the decoded points as they were.
@@ -76,6 +80,9 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   };
   const foundation::Decimal& comparedValue(ComparedPrice& cache, const std::string& text);
   static void remember(ComparedPrice& cache, std::string_view text, const foundation::Decimal& value);
+  // A tick's prices with their values as compared (a non-number compares as 0).
+  void merge(std::string_view newAsk, const foundation::Decimal& askNow, std::string_view newBid,
+             const foundation::Decimal& bidNow, bool open);
 
   ComparedPrice askValue_, bidValue_, maxValue_, minValue_;
 };

@@ -1,6 +1,7 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
 #include "Foundation/ModelMapping.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "support/ScopedDefaultTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +33,31 @@ TEST(OVMarketsSymbolModel, TicksMoveTheDayRangeByTheBidAndEachSideItsOwnRiseType
       {"", "1.0990", "1.1001", "1.0990", 0, 2},         // an empty side has no direction
       {"1.1000", "1.0991", "1.1001", "1.0990", 0, 1},   // ...nor has the tick after it
       {"1.1001", "", "1.1001", "1.0990", 1, 0},         // an empty bid is no new low
+      {"1.1001", "null", "1.1001", "1.0990", 1, 0},     // nor is a missing one
+      {"1.1001", "abc", "1.1001", "1.0990", 1, 0},      // a non-number compares as 0, like the missing one
   };
-  OVMarketsSymbolModel model;
-  model.symbolCode = "EURUSD";
-  for (const auto& t : ticks) {
-    model.syncAsk(t.ask, t.bid);
-    SCOPED_TRACE(std::string(t.ask) + " / " + t.bid);
-    EXPECT_EQ(model.ask, t.ask);
-    EXPECT_EQ(model.bid, t.bid);
-    EXPECT_EQ(model.u_max, t.high);
-    EXPECT_EQ(model.u_min, t.low);
-    EXPECT_EQ(model.askRiseType, t.askRise);
-    EXPECT_EQ(model.bidRiseType, t.bidRise);
+  // The same ticks as texts and as quote records, one record reused as the feed would not.
+  for (const bool fromRecord : {false, true}) {
+    SCOPED_TRACE(fromRecord ? "from the quote record" : "from texts");
+    OVMarketsSymbolModel model;
+    model.symbolCode = "EURUSD";
+    OVLatestMarketModel quote;
+    for (const auto& t : ticks) {
+      if (fromRecord) {
+        quote.a = t.ask;
+        quote.b = t.bid;
+        model.syncAsk(quote);
+      } else {
+        model.syncAsk(t.ask, t.bid);
+      }
+      SCOPED_TRACE(std::string(t.ask) + " / " + t.bid);
+      EXPECT_EQ(model.ask, t.ask);
+      EXPECT_EQ(model.bid, t.bid);
+      EXPECT_EQ(model.u_max, t.high);
+      EXPECT_EQ(model.u_min, t.low);
+      EXPECT_EQ(model.askRiseType, t.askRise);
+      EXPECT_EQ(model.bidRiseType, t.bidRise);
+    }
   }
 }
 

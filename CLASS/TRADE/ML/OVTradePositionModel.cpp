@@ -2,11 +2,30 @@
 
 #include "CATEGORY/NSString+Decimal.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
+using foundation::Decimal;
+
 namespace {
+
+const Decimal kMinusOne = Decimal::parse("-1");
+
+// The comparisons of the text arithmetic read a non-number as 0.
+Decimal zeroIfNaN(const Decimal& value) { return value.isNaN() ? Decimal() : value; }
+
+// The ratio as a single-precision percentage with two decimals and "%": "1.23%".
+std::string percentText(const std::string& ratio) {
+  const float percent = std::strtof(ratio.c_str(), nullptr) * 100.0f;
+  char text[64];
+  // Fixed with a precision prints as printf's "%.2f" does, without its format parsing.
+  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<double>(percent), std::chars_format::fixed, 2);
+  if (ec != std::errc()) return "0.00%";
+  *end++ = '%';
+  return std::string(text, end);
+}
 
 constexpr int64_t kAdd = 0, kSubtract = 1, kMultiply = 2, kDivide = 3;
 
@@ -43,35 +62,71 @@ void OVTradePositionModel::syncAsk(std::string_view ask, std::string_view bid) {
   calcute();
 }
 
+void OVTradePositionModel::syncAsk(const OVLatestMarketModel& quote) {
+  const bool buy = OVMarketsUtil::sideWithDirection(direction) == 0;
+  const std::string& closing = buy ? quote.b : quote.a;
+  if (closing == currentPrice) return;
+  currentPrice = closing;
+  const Decimal& value = buy ? quote.bidValue() : quote.askValue();
+  currentPriceValue_.remember(currentPrice, value);
+  calcute(value);
+}
+
 void OVTradePositionModel::syncProfitRateWithAskRate(std::string_view askRate, std::string_view bidRate) {
   profitAskExchangeRate = askRate;
   profitBidExchangeRate = bidRate;
   calcute();
 }
 
-void OVTradePositionModel::calcute() {
-  u_priceChange = exact(kSubtract, currentPrice, openPrice);
-  u_priceCompareResult = OVMarketsUtil::compare(u_priceChange, "0");
+const Decimal& OVTradePositionModel::operand(foundation::DecimalTextCache& cache, const std::string& text) const {
+  return cache.valueOf(text, &mx_decimalOperand);
+}
+
+void OVTradePositionModel::calcute() { calcute(operand(currentPriceValue_, currentPrice)); }
+
+// The text arithmetic's steps on values read once: every intermediate text is exact, so reading it
+// back gives the value it was printed from.
+void OVTradePositionModel::calcute(const Decimal& current) {
+  const Decimal& open = operand(openPriceValue_, openPrice);
+  const Decimal change = Decimal::subtract(current, open);
+  u_priceChange = change.plainText();
+  changeValue_.remember(u_priceChange, change);
+  u_priceCompareResult = Decimal::compare(zeroIfNaN(change), Decimal());
   // Without an opening price there is no rate to give; it reads as no change.
-  const std::string ratio = mx_decimalWithType(kDivide, u_priceChange, openPrice, 4).value_or("0");
-  const float percent = std::strtof(ratio.c_str(), nullptr) * 100.0f;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(percent));
-  u_priceChangeRate = text;
+  const std::optional<Decimal> ratio = Decimal::divide(change, open, {foundation::RoundingMode::plain, 4});
+  const Decimal ratioValue = ratio.value_or(Decimal());
+  // At four places the ratio stays put over most ticks: its text is made again only when it moved.
+  const bool sameRatio = rateText_.known && rateText_.text == u_priceChangeRate &&
+                         rateText_.ratio.isNaN() == ratioValue.isNaN() &&
+                         (ratioValue.isNaN() || Decimal::compare(rateText_.ratio, ratioValue) == 0);
+  if (!sameRatio) {
+    u_priceChangeRate = percentText(ratioValue.fixedText(4));
+    rateText_ = {ratioValue, u_priceChangeRate, true};
+  }
   calcutePorfit();
 }
 
 void OVTradePositionModel::calcutePorfit() {
   if (u_priceChange.empty() || direction.empty()) return;
-  std::string gain = u_priceChange;  // per unit, in the position's favour
-  if (OVMarketsUtil::sideWithDirection(direction) == 1) gain = exact(kMultiply, "-1", gain);
+  Decimal gain = operand(changeValue_, u_priceChange);  // per unit, in the position's favour
+  if (OVMarketsUtil::sideWithDirection(direction) == 1) gain = Decimal::multiply(kMinusOne, gain);
   // The rate for the sign of the gain is the one that must be known; without it the server's
   // profit stands.
-  const std::string& rate = OVMarketsUtil::compare(gain, "0") < 0 ? profitAskExchangeRate : profitBidExchangeRate;
+  const bool losing = Decimal::compare(zeroIfNaN(gain), Decimal()) < 0;
+  const std::string& rate = losing ? profitAskExchangeRate : profitBidExchangeRate;
   if (rate.empty()) return;
-  const std::string gross = OVMarketsUtil::profitWithPriceChange(gain, volume, contractSize, rate);
-  u_profitWithOutStorage = exact(kSubtract, gross, commission);
-  profit = exact(kAdd, u_profitWithOutStorage, storage);
+  Decimal gross = Decimal::multiply(gain, operand(volumeValue_, volume));
+  gross = Decimal::multiply(gross, operand(contractSizeValue_, contractSize));
+  gross = Decimal::multiply(gross, operand(losing ? askRateValue_ : bidRateValue_, rate));
+  const Decimal withoutStorage = Decimal::subtract(gross, operand(commissionValue_, commission));
+  u_profitWithOutStorage = withoutStorage.plainText();
+  const Decimal total = Decimal::add(withoutStorage, operand(storageValue_, storage));
+  profit = total.plainText();
+  profitValue_.remember(profit, total);
+}
+
+const Decimal& OVTradePositionModel::profitValue() const {
+  return profitValue_.valueOf(profit, [](std::string_view text) { return text.empty() ? Decimal() : Decimal::parse(text); });
 }
 
 void OVTradePositionModel::syncPosition(const OVTradePositionModel& other) {

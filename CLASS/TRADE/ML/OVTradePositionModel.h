@@ -4,11 +4,14 @@
 // exchange rates, and each change recomputes the price change, change rate and profit. Held by the
 // trading-account manager (and copied by the position screens); main thread only.
 
+#include "Foundation/DecimalTextCache.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+struct OVLatestMarketModel;
 
 struct OVTradePositionModel : OVApplicationBaseModel {
   // Computed here ---
@@ -50,6 +53,8 @@ struct OVTradePositionModel : OVApplicationBaseModel {
   // Live values ---
   // A quote of the position's symbol; only the closing side's price matters.
   void syncAsk(std::string_view ask, std::string_view bid);
+  // The same from a quote push, whose prices are read once for every listener.
+  void syncAsk(const OVLatestMarketModel& quote);
   void syncProfitRateWithAskRate(std::string_view askRate, std::string_view bidRate);
   // The live values of a fresher model of the same order; nothing for another order.
   void syncPosition(const OVTradePositionModel& other);
@@ -58,6 +63,25 @@ struct OVTradePositionModel : OVApplicationBaseModel {
 
   // True once the price is nearer to the take-profit or stop-loss than to the opening price.
   bool isExceedSLTP() const;
+
+  // `profit` as a sum of profits reads it: empty is 0, any other text as parsed (not-a-number
+  // when it is none).
+  const foundation::Decimal& profitValue() const;
+
+ private:
+  // The fields each recomputation reads, parsed only when their text changed.
+  const foundation::Decimal& operand(foundation::DecimalTextCache& cache, const std::string& text) const;
+  void calcute(const foundation::Decimal& current);
+
+  // The ratio u_priceChangeRate was last written from, and the text written.
+  struct RateText {
+    foundation::Decimal ratio;
+    std::string text;
+    bool known = false;
+  };
+  RateText rateText_;
+  mutable foundation::DecimalTextCache currentPriceValue_, openPriceValue_, changeValue_, volumeValue_,
+      contractSizeValue_, commissionValue_, storageValue_, askRateValue_, bidRateValue_, profitValue_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVTradePositionModel, (OVApplicationBaseModel),

@@ -1,6 +1,7 @@
 #include "TRADE/ML/OVTradePositionModel.h"
 
 #include "Foundation/ModelMapping.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,23 @@ TEST(OVTradePositionModel, ProfitFollowsTheClosingPriceWithTheRateOfItsSign) {
       {"BUY", "1.10120", "1.10100", "1.1", "", "0.001", 1, "0.09%", "", "-4.5"},
       {"BUY", "1.09920", "1.09900", "", "1", "-0.001", -1, "-0.09%", "-3", "-4.5"},
   };
-  for (const auto& c : cases) {
-    auto model = position(c.direction, c.askRate, c.bidRate);
-    model.syncAsk(c.ask, c.bid);
-    SCOPED_TRACE(std::string(c.direction) + " " + c.ask + "/" + c.bid + " rates " + c.askRate + "/" + c.bidRate);
-    EXPECT_EQ(model.u_priceChange, c.change);
-    EXPECT_EQ(model.u_priceCompareResult, c.sign);
-    EXPECT_EQ(model.u_priceChangeRate, c.rate);
-    EXPECT_EQ(model.u_profitWithOutStorage, c.beforeSwap);
-    EXPECT_EQ(model.profit, c.profit);
+  for (const bool fromRecord : {false, true}) {
+    for (const auto& c : cases) {
+      auto model = position(c.direction, c.askRate, c.bidRate);
+      OVLatestMarketModel quote;
+      quote.a = c.ask;
+      quote.b = c.bid;
+      if (fromRecord) model.syncAsk(quote);
+      else model.syncAsk(c.ask, c.bid);
+      SCOPED_TRACE(std::string(fromRecord ? "record " : "texts ") + c.direction + " " + c.ask + "/" + c.bid +
+                   " rates " + c.askRate + "/" + c.bidRate);
+      EXPECT_EQ(model.u_priceChange, c.change);
+      EXPECT_EQ(model.u_priceCompareResult, c.sign);
+      EXPECT_EQ(model.u_priceChangeRate, c.rate);
+      EXPECT_EQ(model.u_profitWithOutStorage, c.beforeSwap);
+      EXPECT_EQ(model.profit, c.profit);
+      EXPECT_EQ(model.profitValue().plainText(), c.profit[0] ? c.profit : "0");
+    }
   }
 }
 

@@ -218,7 +218,7 @@ std::shared_ptr<OVMarketsSymbolModel> OVMarketsUtil::syncLatestQuotation(
   if (!quote) return nullptr;
   for (const auto& symbol : symbols) {
     if (!symbol || symbol->symbolCode != quote->s) continue;
-    symbol->syncAsk(quote->a, quote->b);
+    symbol->syncAsk(*quote);
     return symbol;
   }
   return nullptr;

@@ -4,6 +4,7 @@
 // here would never run). A plain value made by OVMarketsSocket and handed to its listeners;
 // main thread.
 
+#include "Foundation/DecimalTextCache.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 
 #include <string>
@@ -13,6 +14,15 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   double t = 0;   // milliseconds since 1970-01-01 UTC
   std::string a;  // ask (buy side), decimal text
   std::string b;  // bid (sell side), decimal text
+
+  // Read once per tick for every listener ---
+  // The prices as the decimal text arithmetic reads them: empty and "null" texts are 0, text
+  // that is no number is not-a-number.
+  const foundation::Decimal& askValue() const;
+  const foundation::Decimal& bidValue() const;
+
+ private:
+  mutable foundation::DecimalTextCache askValue_, bidValue_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVLatestMarketModel, (OVApplicationBaseModel), (s, t, a, b))

@@ -93,7 +93,7 @@ std::optional<std::string> OVMarketsSocket::subscribeLatestQuotationTopicWithCat
     const std::optional<std::string>& categoryCode, const std::optional<std::string>& symbolCode) {
   if (!webSocket_) return std::nullopt;
   return webSocket_->subscribeTo(latestQuotationTopicWithCategoryCode(categoryCode, symbolCode),
-                                 [this](OVWebSocket&, const stomp::Headers&, const std::string& body) {
+                                 [this](OVWebSocket&, const stomp::MessageHeaders&, const std::string& body) {
                                    p_onReceivedQuotationBody(body);
                                  });
 }
@@ -104,7 +104,7 @@ std::string OVMarketsSocket::allRateTopic() const {
 
 std::optional<std::string> OVMarketsSocket::subscribeAllRateTopic() {
   if (!webSocket_) return std::nullopt;
-  return webSocket_->subscribeTo(allRateTopic(), [this](OVWebSocket&, const stomp::Headers&, const std::string& body) {
+  return webSocket_->subscribeTo(allRateTopic(), [this](OVWebSocket&, const stomp::MessageHeaders&, const std::string& body) {
     p_onReceivedRateBody(body);
   });
 }

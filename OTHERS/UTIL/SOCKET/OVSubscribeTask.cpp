@@ -32,7 +32,7 @@ bool OVSubscribeTask::holds(const std::string& handle) const {
   return std::any_of(subscribers_.begin(), subscribers_.end(), [&](const auto& s) { return s->handle == handle; });
 }
 
-void OVSubscribeTask::deliver(OVWebSocket& socket, const stomp::Headers& headers, const std::string& body) {
+void OVSubscribeTask::deliver(OVWebSocket& socket, const stomp::MessageHeaders& headers, const std::string& body) {
   if (subscribers_.size() == 1) {
     const auto only = subscribers_.front();  // the closure may release it
     if (only->handler) only->handler(socket, headers, body);

@@ -15,7 +15,7 @@ class OVWebSocket;
 
 class OVSubscribeTask {
  public:
-  using MessageHandler = std::function<void(OVWebSocket& socket, const stomp::Headers& headers, const std::string& body)>;
+  using MessageHandler = std::function<void(OVWebSocket& socket, const stomp::MessageHeaders& headers, const std::string& body)>;
 
   struct Subscriber {
     std::string handle;
@@ -39,7 +39,7 @@ class OVSubscribeTask {
 
   // Delivery ---
   // Every subscriber's closure, in subscription order; one released meanwhile is skipped.
-  void deliver(OVWebSocket& socket, const stomp::Headers& headers, const std::string& body);
+  void deliver(OVWebSocket& socket, const stomp::MessageHeaders& headers, const std::string& body);
 
   std::string topic;
   std::string taskIdentifer;

@@ -153,7 +153,7 @@ std::optional<std::string> OVWebSocket::subscribeTo(const std::string& topic, co
   // The STOMP subscription exists before its registry entry; the closure finds the entry through this.
   auto slot = std::make_shared<std::weak_ptr<OVSubscribeTask>>();
   std::weak_ptr<OVWebSocket> weak = weak_from_this();
-  auto subscription = stompClient_->subscribe(topic, headers, [weak, slot](const stomp::Headers& h, const std::string& body) {
+  auto subscription = stompClient_->subscribe(topic, headers, [weak, slot](const stomp::MessageHeaders& h, const std::string& body) {
     auto self = weak.lock();
     auto task = slot->lock();
     if (self && task) task->deliver(*self, h, body);

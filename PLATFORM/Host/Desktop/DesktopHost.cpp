@@ -10,6 +10,8 @@
 #include "Photos/Desktop/FileChooserPhotoPicker.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Text/Keyboard.h"
+#include "UIKit/Drawing/DamageRegion.h"
+#include "UIKit/Drawing/DamageTracker.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Application/Window.h"
 #include "WebKit/Desktop/GtkWebEngine.h"
@@ -17,6 +19,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace host {
@@ -37,8 +40,9 @@ struct DesktopHost::Impl {
   std::unique_ptr<DesktopInput> input;
   guint frameTimer = 0;
   ui::Size shownSize;
-  std::vector<const ui::Window*> shownWindows;
-  bool keyboardShown = false;
+  // What the canvas shows, to damage where a window or the keyboard was.
+  std::vector<std::pair<const ui::Window*, ui::Rect>> shownWindows;
+  std::optional<ui::Rect> shownKeyboard;
 
   GtkWindow* gtkWindow() const { return GTK_WINDOW(window); }
 
@@ -55,36 +59,77 @@ struct DesktopHost::Impl {
     return windows.empty() ? nullptr : windows.back();
   }
 
+  // The part GTK asks for: what was invalidated, or what the desktop uncovered.
+  static ui::DamageRegion clipRegion(cairo_t* cr) {
+    ui::DamageRegion region;
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+      for (int i = 0; i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        region.add({r.x, r.y, r.width, r.height});
+      }
+    } else {
+      double x0, y0, x1, y1;
+      cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+      region.add({x0, y0, x1 - x0, y1 - y0});
+    }
+    cairo_rectangle_list_destroy(list);
+    return region;
+  }
+
+  // GTK keeps the canvas outside the region, so only the region is painted again.
   void draw(cairo_t* cr) {
+    invalidateDamage();  // the views' places must be current for the region's drawing
+    const ui::DamageRegion region = clipRegion(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    shownWindows.clear();
     for (const auto& w : ui::Application::sharedApplication().windows()) {
-      shownWindows.push_back(w.get());
+      const ui::Point origin = w->frame().origin, inside = w->bounds().origin;
       cairo_save(cr);
-      cairo_translate(cr, w->frame().origin.x, w->frame().origin.y);
-      ui::drawViewTree(*w, cr);
+      cairo_translate(cr, origin.x, origin.y);
+      ui::drawViewTreeInRegion(*w, cr, region.offsetBy(inside.x - origin.x, inside.y - origin.y));
       cairo_restore(cr);
     }
     // Where the phone's keyboard would cover the screen.
-    auto& keyboard = ui::Keyboard::shared();
-    keyboardShown = keyboard.isVisible();
-    if (keyboardShown) {
-      const ui::Rect k = keyboard.frame();
+    if (shownKeyboard) {
+      const ui::Rect k = *shownKeyboard;
       cairo_set_source_rgba(cr, 0.82, 0.84, 0.87, 0.92);
       cairo_rectangle(cr, k.origin.x, k.origin.y, k.size.width, k.size.height);
       cairo_fill(cr);
     }
   }
 
-  bool needsDrawing() const {
-    const auto windows = ui::Application::sharedApplication().windows();
-    if (windows.size() != shownWindows.size()) return true;
-    for (size_t i = 0; i < windows.size(); ++i) {
-      if (windows[i].get() != shownWindows[i]) return true;
-      if (windows[i]->subtreeNeedsDisplay() || windows[i]->needsLayout()) return true;
+  void invalidate(const ui::Rect& r) {
+    const ui::Rect i = r.integral();
+    if (!i.isEmpty()) gtk_widget_queue_draw_area(canvas, int(i.minX()), int(i.minY()), int(i.width()), int(i.height()));
+  }
+
+  // Lays the windows out, takes their damage and asks GTK to paint only that.
+  void invalidateDamage() {
+    std::vector<std::pair<const ui::Window*, ui::Rect>> now;
+    for (const auto& w : ui::Application::sharedApplication().windows()) {
+      w->layoutIfNeeded();
+      const ui::Rect frame = w->frame();
+      const ui::Point inside = w->bounds().origin;
+      now.emplace_back(w.get(), frame);
+      const ui::DamageRegion damage = ui::DamageTracker::collect(*w);
+      for (const ui::Rect& r : damage.rects())
+        invalidate(r.offsetBy(frame.origin.x - inside.x, frame.origin.y - inside.y));
     }
-    return ui::Keyboard::shared().isVisible() != keyboardShown;
+    if (now != shownWindows) {
+      // A window came, went, moved or changed places with another: where they were and are.
+      for (const auto& [w, f] : shownWindows) invalidate(f);
+      for (const auto& [w, f] : now) invalidate(f);
+      shownWindows = std::move(now);
+    }
+    auto& keyboard = ui::Keyboard::shared();
+    std::optional<ui::Rect> k;
+    if (keyboard.isVisible()) k = keyboard.frame();
+    if (k != shownKeyboard) {
+      if (shownKeyboard) invalidate(*shownKeyboard);
+      if (k) invalidate(*k);
+      shownKeyboard = k;
+    }
   }
 
   void frame() {
@@ -95,7 +140,7 @@ struct DesktopHost::Impl {
       gtk_window_resize(gtkWindow(), int(size.width), int(size.height));
       gtk_widget_queue_draw(canvas);
     }
-    if (needsDrawing()) gtk_widget_queue_draw(canvas);
+    invalidateDamage();
     webkit::GtkWebEngine::placeAll();
   }
 

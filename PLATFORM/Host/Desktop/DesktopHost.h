@@ -1,10 +1,11 @@
 #pragma once
 // The desktop host: shows the application's windows in a GTK window the size of the phone
-// screen, drawn by our renderer whenever the view tree changes, and takes the mouse as a finger,
-// the wheel as a drag (with Ctrl as a pinch) and the keyboard as the phone's keyboard. Our run
-// loop sleeps in the GLib main loop on the real clock. Keys and a right-click menu give the device
-// events: Ctrl+R turns the device, Ctrl+B sends the application to the background and back,
-// Ctrl+L opens a link typed or pasted, Ctrl+N delivers a remote notification from a JSON file.
+// screen, where each frame our renderer repaints only what changed in the view tree, and takes
+// the mouse as a finger, the wheel as a drag (with Ctrl as a pinch) and the keyboard as the
+// phone's keyboard. Our run loop sleeps in the GLib main loop on the real clock. Keys and a
+// right-click menu give the device events: Ctrl+R turns the device, Ctrl+B sends the application
+// to the background and back, Ctrl+L opens a link typed or pasted, Ctrl+N delivers a remote
+// notification from a JSON file.
 // While it lives, web views use WebKitGTK, notifications go to the desktop's notification
 // service and the photo picker is a file chooser. Closing the window terminates the application
 // and ends the run loop. One per process, made on the main thread before the application starts.

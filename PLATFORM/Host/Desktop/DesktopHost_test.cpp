@@ -12,6 +12,7 @@
 #include <gtk/gtk.h>
 
 #include <array>
+#include <vector>
 #include <cstring>
 
 namespace host {
@@ -120,6 +121,60 @@ TEST_F(DesktopHostTest, ShowsTheApplicationAtThePhoneSizeTakesClicksAndClosingEn
   host.reset();
   EXPECT_EQ(hostWindow(), nullptr);
   EXPECT_EQ(ui::Screen::mainScreen().size(), (ui::Size{390, 844})) << "the screen stays for the rest of the run";
+  ui::Screen::setMainScreen({});
+}
+
+// The part of the canvas each draw paints, as GTK clips it.
+std::vector<std::array<double, 4>> drawnClips;
+
+gboolean recordClip(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+  if (count < 2) return TRUE;
+  auto* cr = static_cast<cairo_t*>(g_value_get_boxed(&values[1]));
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  drawnClips.push_back({x0, y0, x1, y1});
+  return TRUE;
+}
+
+TEST_F(DesktopHostTest, AChangeRepaintsOnlyWhereItIs) {
+  DesktopOptions options;
+  auto host = DesktopHost::open(options);
+  ASSERT_TRUE(host);
+  auto& app = ui::Application::sharedApplication();
+  app.launch();
+  auto window = std::make_shared<ui::Window>();
+  auto screen = std::make_shared<ui::ViewController>();
+  screen->view()->setBackgroundColor(ui::Color::white(1));
+  auto dot = std::make_shared<ui::View>(ui::Rect{100, 300, 40, 40});
+  dot->setBackgroundColor(ui::Color::rgba(1, 0, 0));
+  screen->view()->addSubview(dot);
+  window->setRootViewController(screen);
+  window->makeKeyAndVisible();
+  app.becomeActive();
+  GtkWindow* shown = hostWindow();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return pixelAt(shown, 120, 320)[0] > 200; }, 10));
+  foundation::RunLoop::main().runUntil([] { return false; }, 0.2);  // whatever else GTK paints at first
+
+  const guint signal = g_signal_lookup("draw", GTK_TYPE_WIDGET);
+  const gulong hook = g_signal_add_emission_hook(signal, 0, recordClip, nullptr, nullptr);
+  drawnClips.clear();
+  dot->setBackgroundColor(ui::Color::rgba(0, 0, 1));
+  EXPECT_TRUE(foundation::RunLoop::main().runUntil([&] { return pixelAt(shown, 120, 320)[2] > 200; }, 10));
+  g_signal_remove_emission_hook(signal, hook);
+
+  ASSERT_FALSE(drawnClips.empty());
+  for (const auto& [x0, y0, x1, y1] : drawnClips) {
+    // The canvas's own draw; the window's and its container's come with the same clip.
+    EXPECT_GE(x0, 99);
+    EXPECT_GE(y0, 299);
+    EXPECT_LE(x1, 141);
+    EXPECT_LE(y1, 341);
+  }
+  EXPECT_EQ(pixelAt(shown, 20, 400), (std::array<int, 3>{255, 255, 255}));
+
+  window->resignVisible();
+  host.reset();
   ui::Screen::setMainScreen({});
 }
 

@@ -219,6 +219,7 @@ class Animator {
     if (auto v = r->view.lock()) {
       ++v->animationCount_;
       v->setNeedsDisplay();
+      v->damageGeometry();
     }
     records.push_back(std::move(r));
     schedule();
@@ -281,7 +282,7 @@ class Animator {
     if (auto v = r.view.lock()) {
       --v->animationCount_;
       v->setNeedsDisplay();
-      if (auto s = v->superview()) s->setNeedsDisplay();
+      v->damageGeometry();
     }
     if (r.ended) return;  // its end was reported already
     r.ended = true;
@@ -363,8 +364,7 @@ class Animator {
         keep.push_back(r);
         if (!r->ended)
           if (auto v = r->view.lock()) {
-            v->setNeedsDisplay();
-            if (auto s = v->superview()) s->setNeedsDisplay();
+            v->damageGeometry();  // its old and new place on screen
           }
       }
     }

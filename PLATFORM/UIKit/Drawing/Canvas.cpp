@@ -1,5 +1,7 @@
 #include "UIKit/Drawing/Canvas.h"
 
+#include "UIKit/Text/TextLayoutCache.h"
+
 #include <cairo.h>
 
 namespace ui {
@@ -174,18 +176,24 @@ void Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) 
 }
 
 void Canvas::drawText(const AttributedString& text, const Rect& into, const TextStyle& style) {
-  TextLayout layout(text, style, into.width());
-  drawTextLayout(layout, into.origin);
+  auto layout = TextLayoutCache::shared().layout(text, style, into.width());
+  drawTextLayout(*layout, into.origin, style.color);
 }
 
-void Canvas::drawTextLayout(const TextLayout& layout, Point origin) {
+void Canvas::drawTextLayout(const TextLayout& layout, Point origin) { drawTextLayout(layout, origin, std::nullopt); }
+
+void Canvas::drawTextLayout(const TextLayout& layout, Point origin, std::optional<Color> color) {
+  auto show = [&] {
+    if (color) layout.draw(cr_, origin, *color);
+    else layout.draw(cr_, origin);
+  };
   if (alpha_ < 1) {
     cairo_push_group(cr_);
-    layout.draw(cr_, origin);
+    show();
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, alpha_);
   } else {
-    layout.draw(cr_, origin);
+    show();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "UIKit/Drawing/Path.h"
 #include "UIKit/Text/TextLayout.h"
 
+#include <optional>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -72,9 +73,11 @@ class Canvas {
   // Images: resizable ones keep their caps unscaled; template images are painted in `tint`.
   void drawImage(const Image& image, const Rect& into, const Color* tint = nullptr);
 
-  // Text: laid out to the rect's width, top-aligned.
+  // Text: laid out to the rect's width, top-aligned; layouts come from the thread's cache.
   void drawText(const AttributedString& text, const Rect& into, const TextStyle& style);
+  // In the layout's own colour, or in `color` where the text has none of its own.
   void drawTextLayout(const TextLayout& layout, Point origin);
+  void drawTextLayout(const TextLayout& layout, Point origin, std::optional<Color> color);
 
  private:
   struct State {

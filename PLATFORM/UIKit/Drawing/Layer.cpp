@@ -7,7 +7,18 @@
 namespace ui {
 
 void Layer::changed() {
-  if (owner_) owner_->setNeedsDisplay();
+  if (!owner_) return;
+  owner_->setNeedsDisplay();
+  // A mask clips the subviews too.
+  if (owner_->maskLayer().get() == this) owner_->damageGeometry();
+}
+
+Rect ShapeLayer::drawnBounds(Size size) const {
+  Rect area{0, 0, size.width, size.height};
+  if (path_.empty()) return area;
+  // A stroke reaches half its width past the path, and a miter join (limit 10) up to five widths.
+  double reach = stroke_ && lineWidth_ > 0 ? lineWidth_ * 5 + 1 : 1;
+  return area.unionWith(path_.bounds().inset({-reach, -reach, -reach, -reach}));
 }
 
 void ShapeLayer::draw(Canvas& canvas, Size size) const {

@@ -33,6 +33,8 @@ class Layer {
 
   // Draws in the layer's own coordinates (origin at the frame's origin).
   virtual void draw(Canvas& canvas, Size size) const = 0;
+  // What draw() may touch, in the same coordinates: the frame unless the layer draws past it.
+  virtual Rect drawnBounds(Size size) const { return {0, 0, size.width, size.height}; }
 
  protected:
   void changed();
@@ -67,6 +69,7 @@ class ShapeLayer : public Layer {
   double lineWidth() const { return lineWidth_; }
 
   void draw(Canvas& canvas, Size size) const override;
+  Rect drawnBounds(Size size) const override;
 
  private:
   Path path_;

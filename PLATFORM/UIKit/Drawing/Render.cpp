@@ -1,6 +1,8 @@
 #include "UIKit/Drawing/Render.h"
 
 #include "UIKit/Drawing/Canvas.h"
+#include "UIKit/Drawing/DamageRegion.h"
+#include "UIKit/Drawing/DamageTracker.h"
 #include "UIKit/Views/View.h"
 
 #include <cairo.h>
@@ -61,10 +63,14 @@ void clipToMask(Canvas& canvas, const View& v) {
   canvas.clip(mask->path().transformed(AffineTransform::translation(f.origin.x, f.origin.y)));
 }
 
-void drawTree(Canvas& canvas, View& v, bool root) {
+// With a region, only what meets it is drawn: the views' places come from the last damage
+// collect, which the caller ran.
+void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
   // Animated views draw where their animation has them now, not at their model values.
   double alpha = v.presentationAlpha();
   if (v.isHidden() || alpha <= 0) return;
+  if (region && !region->intersects(DamageTracker::shownExtent(v))) return;
+  const bool own = !region || region->intersects(DamageTracker::shownRect(v));
   cairo_t* cr = canvas.cairo();
   canvas.save();
   const Rect b = v.presentationBounds();
@@ -79,20 +85,22 @@ void drawTree(Canvas& canvas, View& v, bool root) {
   if (group) cairo_push_group(cr);
 
   clipToMask(canvas, v);
-  drawShadow(canvas, v);
+  if (own) drawShadow(canvas, v);
   Path outline = v.hasAnimations() ? Path::roundedRect(b, v.cornerRadius(), v.maskedCorners()) : v.outline();
   Color background = v.presentationBackgroundColor();
-  if (!background.isClear()) {
+  if (own && !background.isClear()) {
     canvas.setFillColor(background);
     canvas.fill(outline);
   }
   canvas.save();
   if (v.clipsToBounds()) canvas.clip(outline);
-  v.draw(canvas, b);
-  drawLayers(canvas, v);
-  for (auto& child : std::vector<ViewPtr>(v.subviews())) drawTree(canvas, *child, false);
+  if (own) {
+    v.draw(canvas, b);
+    drawLayers(canvas, v);
+  }
+  for (auto& child : std::vector<ViewPtr>(v.subviews())) drawTree(canvas, *child, false, region);
   canvas.restore();
-  if (v.borderWidth() > 0 && !v.borderColor().isClear()) {
+  if (own && v.borderWidth() > 0 && !v.borderColor().isClear()) {
     // The border lies inside the bounds, over the content.
     double w = v.borderWidth();
     Rect inner = b.inset({w / 2, w / 2, w / 2, w / 2});
@@ -113,9 +121,21 @@ void drawTree(Canvas& canvas, View& v, bool root) {
 
 void drawViewTree(View& view, cairo_t* cr) {
   view.layoutIfNeeded();
+  // A whole tree drawn is a frame with everything damaged; a part of a tree leaves the
+  // tree's damage to its own frames.
+  if (!view.superview()) DamageTracker::collect(view);
   Canvas canvas(cr);
-  drawTree(canvas, view, true);
-  view.markSubtreeDisplayed();
+  drawTree(canvas, view, true, nullptr);
+}
+
+void drawViewTreeInRegion(View& root, cairo_t* cr, const DamageRegion& region) {
+  if (region.isEmpty()) return;
+  const Rect b = root.presentationBounds();
+  cairo_save(cr);
+  region.offsetBy(-b.origin.x, -b.origin.y).clip(cr);
+  Canvas canvas(cr);
+  drawTree(canvas, root, true, &region);
+  cairo_restore(cr);
 }
 
 ImagePtr renderView(View& view, double scale) {

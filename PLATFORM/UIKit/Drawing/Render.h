@@ -11,13 +11,17 @@ typedef struct _cairo cairo_t;
 
 namespace ui {
 
+class DamageRegion;
 class View;
 
 // The view's bounds as an image (a snapshot); nothing for an empty view.
 ImagePtr renderView(View& view, double scale = 2);
 bool renderViewToPng(View& view, const std::string& path, double scale = 2);
 // Draws the view (as the root: its own frame and transform left out) into a context already
-// set up in points.
+// set up in points. For the root of a tree this takes the tree's damage, as a full frame does.
 void drawViewTree(View& view, cairo_t* cr);
+// Draws only what meets `region` (root bounds coordinates, from DamageTracker::collect on the
+// laid-out tree), clipped to it, over what the context holds there.
+void drawViewTreeInRegion(View& root, cairo_t* cr, const DamageRegion& region);
 
 }  // namespace ui

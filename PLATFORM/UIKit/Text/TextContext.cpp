@@ -12,6 +12,7 @@ namespace {
 struct Holder {
   PangoFontMap* map = nullptr;
   PangoContext* context = nullptr;
+  unsigned generation = 0;
   ~Holder() {
     if (context) g_object_unref(context);
     if (map) {
@@ -57,6 +58,9 @@ PangoContext* pango() {
 void fontsChanged() {
   pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap()));
   pango_context_changed(pango());
+  ++holder().generation;
 }
+
+unsigned fontsGeneration() { return holder().generation; }
 
 }  // namespace ui::textContext

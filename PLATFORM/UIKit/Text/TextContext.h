@@ -12,5 +12,7 @@ PangoContext* pango();
 void configure(PangoContext* context);
 // Called after fonts were registered so cached font lookups see them.
 void fontsChanged();
+// Counts fontsChanged calls of this thread, so caches of laid-out text know to start over.
+unsigned fontsGeneration();
 
 }  // namespace ui::textContext

@@ -122,12 +122,10 @@ TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, dou
   pango_font_description_free(d);
   pango_layout_set_text(layout_, text.string().c_str(), int(text.length()));
 
+  // The style's colour is the source at draw time (runs' own colours win), so a colour change
+  // keeps the layout.
+  color_ = style.color;
   PangoAttrList* list = attributesFor(text, style);
-  // The label's colour under the runs' own colours (attributes inserted later win).
-  PangoAttribute* fg = pango_attr_foreground_new(c16(style.color.red), c16(style.color.green), c16(style.color.blue));
-  pango_attr_list_insert_before(list, fg);
-  PangoAttribute* fgAlpha = pango_attr_foreground_alpha_new(c16(style.color.alpha));
-  pango_attr_list_insert_before(list, fgAlpha);
   pango_layout_set_attributes(layout_, list);
   pango_attr_list_unref(list);
 
@@ -193,8 +191,13 @@ int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyp
 
 int TextLayout::totalLineCount() const { return pango_layout_get_line_count(layout_); }
 
-void TextLayout::draw(cairo_t* cr, Point origin) const {
+void TextLayout::draw(cairo_t* cr, Point origin) const { draw(cr, origin, color_); }
+
+void TextLayout::draw(cairo_t* cr, Point origin, const Color& color) const {
   cairo_save(cr);
+  // In Pango's own 16-bit steps, as a colour attribute would give.
+  auto unit = [](double v) { return double(c16(v)) / 65535.0; };
+  cairo_set_source_rgba(cr, unit(color.red), unit(color.green), unit(color.blue), unit(color.alpha));
   if (clipLines_) {
     // Wrapped layouts place lines across the full width; clip only vertically.
     cairo_rectangle(cr, origin.x - 1e4, origin.y, 2e4 + std::max(0.0, width_), size_.height);

@@ -1,7 +1,7 @@
 #pragma once
 // Attributed text laid out by Pango for one width: its size, its line count, and drawing it
-// onto a Cairo context. A label keeps one until its text, font or width changes, since laying
-// out is the expensive part. Main thread only (shares the view layer's Pango context).
+// onto a Cairo context. A label keeps one until its text, font, width or attributes change (the
+// colour is applied when drawing), since laying out is the expensive part. Main thread only (shares the view layer's Pango context).
 
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Drawing/Geometry.h"
@@ -40,8 +40,10 @@ class TextLayout {
   bool alignedInWidth() const { return aligned_; }
   // Glyphs no installed font could show (drawn as boxes); 0 when fallback found them all.
   int unknownGlyphCount() const;
-  // Top-left of the text at `origin`; clips lines past the limit.
+  // Top-left of the text at `origin`; clips lines past the limit. Text without a colour of its
+  // own takes `color`, else the style's colour the layout was made with.
   void draw(cairo_t* cr, Point origin) const;
+  void draw(cairo_t* cr, Point origin, const Color& color) const;
 
   // One-call measurement for views that do not keep a layout.
   static Size measure(const AttributedString& text, const TextStyle& style, double width);
@@ -49,6 +51,7 @@ class TextLayout {
  private:
   PangoLayout* layout_ = nullptr;
   double width_;
+  Color color_;
   Size size_;
   int lines_ = 0;
   bool clipLines_ = false;

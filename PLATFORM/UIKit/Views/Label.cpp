@@ -51,7 +51,8 @@ void Label::setFont(const Font& font) {
 void Label::setTextColor(const Color& color) {
   if (color == style_.color) return;
   style_.color = color;
-  changed();
+  // Drawn in at draw time: the layout and the size stay.
+  setNeedsDisplay();
 }
 
 void Label::setTextAlignment(TextAlignment a) {
@@ -196,7 +197,7 @@ void Label::draw(Canvas& canvas, const Rect&) {
   double y = r.origin.y + (r.size.height - s.height) / 2;  // vertically centred, as on the device
   canvas.save();
   canvas.clipToRect(bounds());
-  canvas.drawTextLayout(layout, {x, y});
+  canvas.drawTextLayout(layout, {x, y}, style_.color);
   canvas.restore();
 }
 

@@ -52,6 +52,7 @@ void View::setBounds(const Rect& b) {
     setNeedsLayout();
   }
   setNeedsDisplay();
+  damageGeometry();  // a new origin scrolls the subviews
 }
 
 void View::setCenter(Point c) {
@@ -59,14 +60,14 @@ void View::setCenter(Point c) {
   detail::willChangeAnimatable(*this, AnimatableProperty::Center);
   center_ = c;
   if (layoutTracked_) layout::frameChanged(*this, layout::kMoved);
-  if (auto s = superview()) s->setNeedsDisplay();
+  damageGeometry();
 }
 
 void View::setTransform(const AffineTransform& t) {
   if (t == transform_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Transform);
   transform_ = t;
-  if (auto s = superview()) s->setNeedsDisplay();
+  damageGeometry();
 }
 
 // Look --------------------------------------------------------------------------------------
@@ -76,17 +77,15 @@ void View::setAlpha(double a) {
   if (a == alpha_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Alpha);
   alpha_ = a;
-  setNeedsDisplay();
+  damageGeometry();
 }
 
 void View::setHidden(bool h) {
   if (h == hidden_) return;
   hidden_ = h;
   setNeedsDisplay();
-  if (auto s = superview()) {
-    s->setNeedsDisplay();
-    s->subviewVisibilityChanged(*this);
-  }
+  damageGeometry();
+  if (auto s = superview()) s->subviewVisibilityChanged(*this);
 }
 
 void View::setBackgroundColor(const Color& c) {
@@ -121,11 +120,13 @@ void View::setBorderColor(const Color& c) {
 void View::setShadow(const Shadow& s) {
   shadow_ = s;
   setNeedsDisplay();
+  damageGeometry();
 }
 
 void View::setClipsToBounds(bool c) {
   clipsToBounds_ = c;
   setNeedsDisplay();
+  damageGeometry();
 }
 
 Color View::tintColor() const {
@@ -140,6 +141,7 @@ Color View::tintColor() const {
 void View::setTintColor(std::optional<Color> c) {
   tint_ = c;
   setNeedsDisplay();
+  damageGeometry();  // subviews that inherit it draw it too
 }
 
 // Layers --------------------------------------------------------------------------------------
@@ -172,6 +174,7 @@ void View::setMaskLayer(std::shared_ptr<ShapeLayer> mask) {
   mask_ = std::move(mask);
   if (mask_) mask_->owner_ = this;
   setNeedsDisplay();
+  damageGeometry();
 }
 
 // Hierarchy -----------------------------------------------------------------------------------
@@ -195,7 +198,7 @@ void View::attach(const ViewPtr& view, size_t index) {
       subviews_.erase(it);
       if (index > from) --index;
       subviews_.insert(subviews_.begin() + long(std::min(index, subviews_.size())), view);
-      setNeedsDisplay();
+      view->damageGeometry();  // what it now covers or lets show
       return;
     }
     old->detachChild(*view);
@@ -205,6 +208,9 @@ void View::attach(const ViewPtr& view, size_t index) {
   if (view->layoutTracked_) layout::hierarchyChanged(*view);
   view->setNeedsLayout();
   view->setNeedsDisplay();
+  // Where it was shown belongs to its old tree, which was told at removal.
+  view->shownOwn_ = view->shownExtent_ = {};
+  view->damageGeometry();
   didAddSubview(*view);
   view->didMoveToSuperview();
   if (view->window() != oldWindow) view->notifyMovedToWindow();
@@ -217,7 +223,13 @@ void View::detachChild(View& child) {
   subviews_.erase(std::remove(subviews_.begin(), subviews_.end(), keep), subviews_.end());
   child.superview_.reset();
   if (child.layoutTracked_) layout::hierarchyChanged(child);
-  setNeedsDisplay();
+  if (!child.shownExtent_.isEmpty()) {
+    treeRoot().pendingDamage_.push_back(child.shownExtent_);
+    markDisplayPathUp();
+  }
+  // Alone now, it is a root whose places must be worked out afresh.
+  child.shownOwn_ = child.shownExtent_ = {};
+  child.damageGeometry();
   setNeedsLayout();
 }
 
@@ -255,15 +267,17 @@ void View::notifyMovedToWindow() {
 void View::bringSubviewToFront(const View& view) {
   auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &view; });
   if (it == subviews_.end()) return;
+  ViewPtr moved = *it;
   std::rotate(it, it + 1, subviews_.end());
-  setNeedsDisplay();
+  moved->damageGeometry();
 }
 
 void View::sendSubviewToBack(const View& view) {
   auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &view; });
   if (it == subviews_.end()) return;
+  ViewPtr moved = *it;
   std::rotate(subviews_.begin(), it, it + 1);
-  setNeedsDisplay();
+  moved->damageGeometry();
 }
 
 bool View::isDescendantOf(const View& view) const {
@@ -496,6 +510,23 @@ void View::setNeedsDisplay() {
   markDisplayPathUp();
 }
 
+void View::setNeedsDisplayInRect(const Rect& rect) {
+  if (rect.isEmpty()) return;
+  dirtyRect_ = dirtyRect_ ? dirtyRect_->unionWith(rect) : rect;
+  markDisplayPathUp();
+}
+
+void View::damageGeometry() {
+  geometryChanged_ = true;
+  markDisplayPathUp();
+}
+
+View& View::treeRoot() {
+  View* v = this;
+  for (auto s = v->superview_.lock(); s; s = s->superview_.lock()) v = s.get();
+  return *v;
+}
+
 void View::markDisplayPathUp() {
   subtreeNeedsDisplay_ = true;
   for (auto s = superview_.lock(); s && !s->subtreeNeedsDisplay_; s = s->superview_.lock())
@@ -505,6 +536,9 @@ void View::markDisplayPathUp() {
 void View::markSubtreeDisplayed() {
   needsDisplay_ = false;
   subtreeNeedsDisplay_ = false;
+  geometryChanged_ = false;
+  dirtyRect_.reset();
+  pendingDamage_.clear();
   for (auto& child : subviews_) child->markSubtreeDisplayed();
 }
 

@@ -213,12 +213,17 @@ class View : public std::enable_shared_from_this<View> {
 
   // Drawing ---------------------------------------------------------------------------------
   // Custom content, in bounds coordinates, over the background and under layers and subviews.
+  // A frame that redraws only part of the window clips it to that part.
   virtual void draw(Canvas& canvas, const Rect& rect);
+  // Marks what this view draws itself (bounds, shadow, layers; not the subviews) for the next
+  // frame. Geometry, visibility, alpha and the subview list mark their old and new places alone.
   void setNeedsDisplay();
+  // Marks part of the content, in bounds coordinates.
+  void setNeedsDisplayInRect(const Rect& rect);
   bool needsDisplay() const { return needsDisplay_; }
   // Something in this subtree (this view included) needs drawing.
   bool subtreeNeedsDisplay() const { return subtreeNeedsDisplay_; }
-  // A renderer calls this once it has drawn the subtree.
+  // Drops the marks of the subtree without drawing (the damage tracker clears them itself).
   void markSubtreeDisplayed();
   // The rounded outline of the bounds (corner radius and masked corners).
   Path outline() const;
@@ -242,11 +247,17 @@ class View : public std::enable_shared_from_this<View> {
  private:
   friend class FirstResponder;
   friend class ViewController;
+  friend class DamageTracker;
+  friend class Layer;
   void attach(const ViewPtr& view, size_t index);
   void detachGestureRecognizers();
   void detachChild(View& child);
   void markLayoutPathUp();
   void markDisplayPathUp();
+  // The view's place, size, visibility or look of its subtree changed: its old and new extents
+  // (subviews included) are damaged.
+  void damageGeometry();
+  View& treeRoot();
   void notifyMovedToWindow();
 
   Point center_;
@@ -282,6 +293,12 @@ class View : public std::enable_shared_from_this<View> {
   bool subtreeNeedsLayout_ = true;
   bool needsDisplay_ = true;
   bool subtreeNeedsDisplay_ = true;
+  // Damage tracking (DamageTracker): where the view was at the last frame, in root coordinates.
+  bool geometryChanged_ = true;
+  std::optional<Rect> dirtyRect_;
+  Rect shownOwn_;     // its own drawing, clipped by its ancestors
+  Rect shownExtent_;  // with its subtree
+  std::vector<Rect> pendingDamage_;  // a root's: where removed subviews were
   friend class Animator;
   int animationCount_ = 0;  // kept by the animator
   friend class LayoutEngine;

@@ -1,0 +1,68 @@
+#include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
+
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<OVMarketsSymbolModel> symbol(const char* code) {
+  auto model = std::make_shared<OVMarketsSymbolModel>();
+  model->symbolCode = code;
+  return model;
+}
+
+OVLatestMarketModel quote(const char* code, const char* ask, const char* bid) {
+  OVLatestMarketModel q;
+  q.s = code;
+  q.a = ask;
+  q.b = bid;
+  return q;
+}
+
+TEST(OVMarketsSymbolIndex, FindsTheFirstModelOfTheQuotedSymbolAsAScanWould) {
+  auto euro = symbol("EURUSD"), gold = symbol("XAUUSD"), goldAgain = symbol("XAUUSD");
+  const std::vector<std::shared_ptr<OVMarketsSymbolModel>> list{nullptr, euro, gold, goldAgain};
+  OVMarketsSymbolIndex index(list);
+
+  struct Tick { const char* symbol; const char* ask; const char* bid; OVMarketsSymbolModel* answer; };
+  const Tick ticks[] = {
+      {"EURUSD", "1.2", "1.1", euro.get()},
+      {"XAUUSD", "1850.25", "1850.05", gold.get()},
+      {"GBPUSD", "1.3", "1.2", nullptr},
+      {"", "1", "1", nullptr},
+  };
+  for (const auto& t : ticks) {
+    const auto q = quote(t.symbol, t.ask, t.bid);
+    EXPECT_EQ(index.syncLatestQuotation(&q), t.answer) << t.symbol;
+  }
+  EXPECT_EQ(euro->bid, "1.1");
+  EXPECT_EQ(gold->ask, "1850.25");
+  EXPECT_TRUE(goldAgain->ask.empty());
+  EXPECT_EQ(index.syncLatestQuotation(nullptr), nullptr);
+
+  // A model that changes its code is found under the new one once the screen rebuilds.
+  euro->symbolCode = "EURJPY";
+  index.rebuild(list);
+  EXPECT_EQ(index.find("EURUSD"), nullptr);
+  ASSERT_NE(index.find("EURJPY"), nullptr);
+  EXPECT_EQ(index.find("EURJPY")->get(), euro.get());
+}
+
+TEST(OVLatestMarketModel, PricesReadOnceFollowTheirTexts) {
+  struct Case { const char* text; const char* value; };
+  const Case cases[] = {{"1.08512", "1.08512"}, {"", "0"}, {"null", "0"}, {"abc", "NaN"}, {"2", "2"}};
+  OVLatestMarketModel q;
+  for (const auto& c : cases) {
+    q.a = c.text;  // the same record, its text changed between reads
+    q.b = c.text;
+    EXPECT_EQ(q.askValue().plainText(), c.value) << c.text;
+    EXPECT_EQ(q.bidValue().plainText(), c.value) << c.text;
+  }
+}
+
+}  // namespace

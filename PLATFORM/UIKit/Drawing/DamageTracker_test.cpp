@@ -1,0 +1,204 @@
+#include "UIKit/Drawing/DamageTracker.h"
+
+#include "UIKit/Drawing/FrameRenderer.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+using namespace ui;
+
+namespace {
+
+std::map<const View*, int> draws;
+
+class CountingView : public View {
+ public:
+  using View::View;
+  void draw(Canvas& canvas, const Rect& rect) override {
+    ++draws[this];
+    View::draw(canvas, rect);
+  }
+};
+
+class CountingLabel : public Label {
+ public:
+  using Label::Label;
+  void draw(Canvas& canvas, const Rect& rect) override {
+    ++draws[this];
+    Label::draw(canvas, rect);
+  }
+};
+
+// A quote screen of 101 views: 20 rows of four prices under one root.
+struct Screen {
+  std::shared_ptr<CountingView> root = std::make_shared<CountingView>(Rect{0, 0, 375, 812});
+  std::vector<std::shared_ptr<CountingView>> rows;
+  std::vector<std::vector<std::shared_ptr<CountingLabel>>> labels;
+
+  Screen() {
+    root->setBackgroundColor(Color::whiteColor());
+    for (int i = 0; i < 20; ++i) {
+      auto row = std::make_shared<CountingView>(Rect{0, 40.0 * i, 375, 40});
+      row->setBackgroundColor(i % 2 ? Color::rgb255(240, 244, 250) : Color::rgb255(250, 250, 250));
+      root->addSubview(row);
+      rows.push_back(row);
+      labels.emplace_back();
+      for (int j = 0; j < 4; ++j) {
+        auto label = std::make_shared<CountingLabel>(Rect{10 + 90.0 * j, 10, 80, 20});
+        label->setText("1.08" + std::to_string(500 + i * 4 + j));
+        label->setTextColor(j % 2 ? Color::rgb255(230, 60, 60) : Color::rgb255(40, 170, 90));
+        row->addSubview(label);
+        labels.back().push_back(label);
+      }
+    }
+  }
+};
+
+int differingPixels(const ImagePtr& a, const ImagePtr& b) {
+  if (!a || !b || a->pixelWidth() != b->pixelWidth() || a->pixelHeight() != b->pixelHeight()) return -1;
+  int n = 0;
+  for (int y = 0; y < a->pixelHeight(); ++y)
+    for (int x = 0; x < a->pixelWidth(); ++x) n += a->pixel(x, y) != b->pixel(x, y);
+  return n;
+}
+
+bool covers(const DamageRegion& region, const Rect& r) {
+  // Every corner region of `r` lies in some damaged rectangle.
+  for (Point p : {Point{r.minX() + 0.5, r.minY() + 0.5}, Point{r.maxX() - 0.5, r.minY() + 0.5},
+                  Point{r.minX() + 0.5, r.maxY() - 0.5}, Point{r.maxX() - 0.5, r.maxY() - 0.5}}) {
+    bool in = false;
+    for (const Rect& d : region.rects()) in = in || d.contains(p);
+    if (!in) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(DamageTracker, OneChangedLabelDrawsItselfAndWhatLiesUnderItOnly) {
+  Screen screen;
+  FrameRenderer frames(*screen.root, 1);
+  frames.renderFrame();
+  EXPECT_EQ(draws.size(), 101u) << "the first frame draws everything";
+
+  draws.clear();
+  auto& changed = screen.labels[7][2];
+  changed->setText("1.09999");
+  DamageRegion damage = frames.renderFrame();
+
+  std::set<const View*> drawn;
+  for (auto& [v, n] : draws) drawn.insert(v);
+  EXPECT_EQ(drawn, (std::set<const View*>{changed.get(), screen.rows[7].get(), screen.root.get()}));
+  EXPECT_TRUE(covers(damage, {190, 290, 80, 20}));
+  EXPECT_LE(damage.bounds().width() * damage.bounds().height(), 80.0 * 20);
+
+  draws.clear();
+  EXPECT_TRUE(frames.renderFrame().isEmpty()) << "nothing changed, nothing drawn";
+  EXPECT_TRUE(draws.empty());
+  EXPECT_EQ(differingPixels(frames.image(), renderView(*screen.root, 1)), 0);
+}
+
+// Each change, after a first full frame, redraws only part of the screen, and the picture is
+// then the one a full redraw gives.
+TEST(DamageTracker, PartialFramesMatchAFullRedrawAndDamageOldAndNewPlaces) {
+  struct Case {
+    const char* what;
+    std::function<void(Screen&)> prepare;
+    std::function<void(Screen&)> change;
+    std::vector<Rect> damaged;  // in root coordinates
+  };
+  auto nothing = [](Screen&) {};
+  const Case cases[] = {
+      {"text", nothing, [](Screen& s) { s.labels[3][1]->setText("-"); }, {{100, 130, 80, 20}}},
+      {"text colour", nothing, [](Screen& s) { s.labels[3][1]->setTextColor(Color::rgba(0, 0, 1)); }, {{100, 130, 80, 20}}},
+      {"move", nothing, [](Screen& s) { s.labels[5][0]->setFrame({200, 15, 80, 20}); },
+       {{10, 210, 80, 20}, {200, 215, 80, 20}}},
+      {"move a row over another", nothing, [](Screen& s) { s.rows[2]->setFrame({0, 500, 375, 40}); },
+       {{0, 80, 375, 40}, {0, 500, 375, 40}}},
+      {"hide", nothing, [](Screen& s) { s.labels[9][3]->setHidden(true); }, {{280, 370, 80, 20}}},
+      {"show", [](Screen& s) { s.rows[4]->setHidden(true); }, [](Screen& s) { s.rows[4]->setHidden(false); },
+       {{0, 160, 375, 40}}},
+      {"remove", nothing, [](Screen& s) { s.labels[11][2]->removeFromSuperview(); }, {{190, 450, 80, 20}}},
+      {"add", nothing,
+       [](Screen& s) {
+         auto dot = std::make_shared<View>(Rect{360, 5, 10, 10});
+         dot->setBackgroundColor(Color::rgba(1, 0, 0));
+         s.rows[12]->addSubview(dot);
+       },
+       {{360, 485, 10, 10}}},
+      {"transform", nothing,
+       [](Screen& s) { s.labels[6][1]->setTransform(AffineTransform::rotation(3.14159265358979 / 2)); },
+       {{100, 250, 80, 20}, {130, 220, 20, 80}}},
+      {"alpha", nothing, [](Screen& s) { s.rows[8]->setAlpha(0.4); }, {{0, 320, 375, 40}}},
+      {"background", nothing, [](Screen& s) { s.rows[13]->setBackgroundColor(Color::rgba(0, 0, 1)); },
+       {{0, 520, 375, 40}}},
+      {"to the front", [](Screen& s) { s.rows[14]->setFrame({0, 580, 375, 40}); },
+       [](Screen& s) { s.root->bringSubviewToFront(*s.rows[14]); }, {{0, 580, 375, 40}}},
+      {"layer", [](Screen& s) {
+         auto shape = std::make_shared<ShapeLayer>();
+         shape->setPath(Path::rect({0, 0, 30, 30}));
+         shape->setFillColor(Color::rgba(0, 0.5, 0));
+         s.rows[15]->addSublayer(shape);
+       },
+       [](Screen& s) {
+         std::static_pointer_cast<ShapeLayer>(s.rows[15]->sublayers()[0])->setPath(Path::rect({300, 0, 30, 30}));
+       },
+       {{0, 600, 30, 30}, {300, 600, 30, 30}}},
+      {"shadow", nothing,
+       [](Screen& s) {
+         View::Shadow shadow;
+         shadow.opacity = 0.6;
+         shadow.radius = 4;
+         s.labels[16][0]->setBackgroundColor(Color::whiteColor());
+         s.labels[16][0]->setShadow(shadow);
+       },
+       {{7, 647, 86, 24}}},
+      {"scroll a clipping row", [](Screen& s) { s.rows[17]->setClipsToBounds(true); },
+       [](Screen& s) { s.rows[17]->setBounds({40, 0, 375, 40}); }, {{0, 680, 375, 40}}},
+      {"a part of a view", nothing, [](Screen& s) { s.rows[18]->setNeedsDisplayInRect({100, 0, 20, 40}); },
+       {{100, 720, 20, 40}}},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    c.prepare(screen);
+    FrameRenderer frames(*screen.root, 2);
+    frames.renderFrame();
+    c.change(screen);
+    DamageRegion damage = frames.renderFrame();
+    EXPECT_FALSE(damage.isEmpty()) << c.what;
+    for (const Rect& r : c.damaged) EXPECT_TRUE(covers(damage, r)) << c.what;
+    EXPECT_LT(damage.area(), 375.0 * 812 / 4) << c.what << ": a part, not the screen";
+    EXPECT_EQ(differingPixels(frames.image(), renderView(*screen.root, 2)), 0) << c.what;
+  }
+}
+
+TEST(DamageTracker, ARootRenderedWholeTakesTheDamageAndAPartOfATreeLeavesIt) {
+  Screen screen;
+  renderView(*screen.root, 1);
+  EXPECT_TRUE(DamageTracker::collect(*screen.root).isEmpty());
+  screen.labels[0][0]->setText("x");
+  renderView(*screen.rows[0], 1);  // a snapshot of a part, not a frame of the tree
+  EXPECT_TRUE(screen.root->subtreeNeedsDisplay());
+  EXPECT_TRUE(covers(DamageTracker::collect(*screen.root), {10, 10, 80, 20}));
+}
+
+TEST(DamageRegion, RoundsOutToWholePointsAndStaysSmall) {
+  DamageRegion region;
+  region.add({0.5, 0.25, 10, 10});
+  ASSERT_EQ(region.rects().size(), 1u);
+  EXPECT_EQ(region.rects()[0], (Rect{0, 0, 11, 11}));
+  region.add({2, 2, 3, 3});  // inside: nothing new
+  region.add(Rect{});        // empty: ignored
+  EXPECT_EQ(region.rects().size(), 1u);
+  for (int i = 0; i < 20; ++i) region.add({40.0 * i, 100, 10, 10});
+  EXPECT_LE(region.rects().size(), DamageRegion::kMaxRects);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(region.intersects({40.0 * i + 5, 105, 1, 1})) << i;
+  EXPECT_TRUE(region.intersects({1, 1, 1, 1}));
+  EXPECT_FALSE(region.intersects({0, 50, 800, 10}));
+}
