@@ -1,12 +1,14 @@
 #include "UIKit/Layout/Constraint.h"
 
+#include "UIKit/Layout/LayoutHooks.h"
 #include "UIKit/Views/View.h"
 
 namespace ui {
 namespace {
 
-void relayout(View& v) {
-  if (auto s = v.superview()) s->setNeedsLayout();
+void relayout(const std::weak_ptr<View>& first) {
+  if (auto v = first.lock())
+    if (auto s = v->superview()) s->setNeedsLayout();
 }
 
 }  // namespace
@@ -15,7 +17,7 @@ Anchor anchor(const std::shared_ptr<View>& view, LayoutAttribute attribute) { re
 
 Constraint::Constraint(View& first, LayoutAttribute attribute, LayoutRelation relation, std::optional<Anchor> second,
                        double multiplier, double constant, double priority)
-    : first_(&first),
+    : first_(first.weak_from_this()),
       attribute_(attribute),
       relation_(relation),
       second_(std::move(second)),
@@ -26,12 +28,15 @@ Constraint::Constraint(View& first, LayoutAttribute attribute, LayoutRelation re
 void Constraint::setConstant(double c) {
   if (c == constant_) return;
   constant_ = c;
-  relayout(*first_);
+  layout::constraintChanged(*this, false);
+  relayout(first_);
 }
 
 void Constraint::setPriority(double p) {
+  if (p == priority_) return;
   priority_ = p;
-  relayout(*first_);
+  layout::constraintChanged(*this, true);
+  relayout(first_);
 }
 
 bool Constraint::isSimilarTo(const Constraint& o) const {
@@ -39,7 +44,7 @@ bool Constraint::isSimilarTo(const Constraint& o) const {
     if (a.has_value() != b.has_value()) return false;
     return !a || (a->attribute == b->attribute && !a->view.owner_before(b->view) && !b->view.owner_before(a->view));
   };
-  return first_ == o.first_ && attribute_ == o.attribute_ && relation_ == o.relation_ && multiplier_ == o.multiplier_ &&
+  return !first_.owner_before(o.first_) && !o.first_.owner_before(first_) && attribute_ == o.attribute_ && relation_ == o.relation_ && multiplier_ == o.multiplier_ &&
          priority_ == o.priority_ && same(second_, o.second_);
 }
 
@@ -69,7 +74,8 @@ void ConstraintGroup::setSizeOffset(Size s) {
 }
 
 void ConstraintGroup::uninstall() {
-  for (auto& c : constraints_) c->firstView().removeConstraint(*c);
+  for (auto& c : constraints_)
+    if (auto v = c->firstViewPtr()) v->removeConstraint(*c);
   constraints_.clear();
 }
 

@@ -3,8 +3,9 @@
 // "left 15 from the superview", "right edge 5 left of the badge's left edge", "at most 15 left
 // of the line view". A constraint ties one attribute of a view to a constant or to an anchor
 // of another view (superview, sibling, or any view of the same tree) with a relation,
-// multiplier, constant and priority. The constrained view owns its constraints; the other
-// view is held weakly. Main thread only.
+// multiplier, constant and priority. The constrained view owns its constraints; a constraint
+// holds both of its views weakly, so one kept past its view does nothing. One engine solves them
+// all together (LayoutEngine.h). Main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Layout/LayoutPriority.h"
@@ -36,7 +37,8 @@ class Constraint {
   Constraint(const Constraint&) = delete;
   Constraint& operator=(const Constraint&) = delete;
 
-  View& firstView() const { return *first_; }
+  // Empty once the constrained view is gone.
+  std::shared_ptr<View> firstViewPtr() const { return first_.lock(); }
   LayoutAttribute attribute() const { return attribute_; }
   LayoutRelation relation() const { return relation_; }
   // No second anchor: the constant alone (sizes) or the superview's same attribute (positions).
@@ -53,7 +55,7 @@ class Constraint {
   bool reported = false;
 
  private:
-  View* first_;  // the owner: a constraint lives in its first view's list
+  std::weak_ptr<View> first_;  // the owner: a constraint lives in its first view's list
   LayoutAttribute attribute_;
   LayoutRelation relation_;
   std::optional<Anchor> second_;

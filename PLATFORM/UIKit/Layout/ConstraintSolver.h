@@ -1,10 +1,7 @@
 #pragma once
-// Turns the constraints of a view's subviews into their frames. A direct resolver: each
-// subview is placed after the views it refers to, equalities decide, inequalities clamp, and
-// intrinsic or fitting sizes fill what stays open. Where a row or stack of intrinsically sized
-// views chained edge to edge is too long or too short, the lower compression resistance or
-// hugging gives way first. A cycle or conflict is logged once per constraint and leaves the
-// frame the resolver reaches, never a hang. Main thread only.
+// The layout entry points views call: place a view's constrained subviews (through the one
+// engine that solves every constraint together, LayoutEngine.h), and measure the size a view
+// takes from the constraints inside it. Main thread only.
 
 #include <optional>
 
@@ -12,11 +9,14 @@ namespace ui {
 
 class View;
 
-// Sets the frames of `parent`'s constrained subviews.
+// Sets the frames of `parent`'s constrained subviews, and of any other constrained view the
+// same solution moves.
 void resolveConstraints(View& parent);
 
-// The width (horizontal) or height a view with no size of its own gets from subviews pinned
-// to both of its edges; nothing when its subviews do not decide it.
+// The width (horizontal) or height a view with no size of its own gets from the constraints of
+// its subviews, the other side kept at its current size; nothing when they do not decide it.
 std::optional<double> fittingExtent(const View& view, bool horizontal);
+// The height for a given width: wrapping text inside is measured at the width it gets.
+std::optional<double> fittingHeight(const View& view, double width);
 
 }  // namespace ui

@@ -42,6 +42,33 @@ TEST(ExtentIndex, OneChangedExtentMovesEverythingAfterIt) {
   EXPECT_EQ(index.indexAt(walk), 1000u);
 }
 
+TEST(ExtentIndex, LongRunsMatchAPlainWalkAfterChanges) {
+  // A header, 1,000 rows at one estimate, a footer, an empty header and 300 more rows.
+  ExtentIndex index;
+  index.assignRuns({{1, 28}, {1000, 44}, {1, 0}, {1, 0}, {300, 60}});
+  std::vector<double> extents{28};
+  extents.insert(extents.end(), 1000, 44);
+  extents.insert(extents.end(), {0, 0});
+  extents.insert(extents.end(), 300, 60);
+  for (auto [i, e] : std::initializer_list<std::pair<size_t, double>>{{5, 100}, {64, 0}, {700, 13}, {1302, 1}}) {
+    index.set(i, e);
+    extents[i] = e;
+  }
+  ASSERT_EQ(index.size(), extents.size());
+  double walk = 0;
+  for (size_t i = 0; i < extents.size(); ++i) {
+    ASSERT_EQ(index.at(i), extents[i]) << i;
+    ASSERT_EQ(index.offsetOf(i), walk) << i;
+    if (extents[i] > 0) {
+      ASSERT_EQ(index.indexAt(walk), i) << i;
+      ASSERT_EQ(index.indexAt(walk + extents[i] / 2), i) << i;
+    }
+    walk += extents[i];
+  }
+  EXPECT_EQ(index.total(), walk);
+  EXPECT_EQ(index.indexAt(walk), extents.size());
+}
+
 TEST(ExtentIndex, EmptyIndexFindsNothing) {
   ExtentIndex index;
   index.assign({});

@@ -178,25 +178,47 @@ void TableView::loadModel() {
   sections_.clear();
   auto ds = dataSource();
   const int64_t n = ds ? std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this)) : 0;
-  std::vector<double> extents;
+  // Runs of equal extents: rows that all start at the estimate cost nothing per row.
+  std::vector<std::pair<size_t, double>> runs;
   std::vector<uint8_t> measured;
+  size_t entries = 0;
+  auto push = [&](size_t count, double extent, uint8_t known) {
+    if (!runs.empty() && runs.back().second == extent) runs.back().first += count;
+    else runs.emplace_back(count, extent);
+    measured.insert(measured.end(), count, known);
+    entries += count;
+  };
   for (int64_t s = 0; s < n; ++s) {
     Section sec;
     sec.rows = std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s));
-    sec.base = extents.size();
-    extents.push_back(slotHeight(Slot::Header, s, &sec.hasHeader));
-    measured.push_back(1);
+    sec.base = entries;
     sections_.push_back(sec);
-    for (int64_t r = 0; r < sec.rows; ++r) {
-      const RowHeight h = initialRowHeight({s, r});
-      extents.push_back(h.height);
-      measured.push_back(h.measured);
+    bool has = false;
+    push(1, slotHeight(Slot::Header, s, &has), 1);
+    sections_.back().hasHeader = has;
+    if (const auto uniform = uniformRowHeight(s)) {
+      push(size_t(sec.rows), *uniform, 0);
+    } else {
+      for (int64_t r = 0; r < sec.rows; ++r) {
+        const RowHeight h = initialRowHeight({s, r});
+        push(1, h.height, h.measured);
+      }
     }
-    extents.push_back(slotHeight(Slot::Footer, s, &sections_.back().hasFooter));
-    measured.push_back(1);
+    push(1, slotHeight(Slot::Footer, s, &has), 1);
+    sections_.back().hasFooter = has;
   }
-  rebuildIndex(std::move(extents), std::move(measured));
+  index_.assignRuns(runs);
+  measured_ = std::move(measured);
   updateContentSize();
+}
+
+std::optional<double> TableView::uniformRowHeight(int64_t section) const {
+  // Estimating without per-row estimates: every row of the section starts at the same height,
+  // and only the rows that show are asked for theirs.
+  if (!estimating() || sections_[size_t(section)].rows == 0) return std::nullopt;
+  if (auto d = delegate())
+    if (d->estimatedHeightForRowAtIndexPath(const_cast<TableView&>(*this), {section, 0})) return std::nullopt;
+  return estimatedRowHeight_ > 0 ? estimatedRowHeight_ : kDefaultRowHeight;
 }
 
 void TableView::rebuildIndex(std::vector<double> extents, std::vector<uint8_t> measured) {

@@ -204,6 +204,8 @@ class TableView : public ScrollView {
     bool measured;  // false: an estimate until the row shows
   };
   RowHeight initialRowHeight(const IndexPath& p) const;
+  // The one starting height of every row in the section, when no row has its own estimate.
+  std::optional<double> uniformRowHeight(int64_t section) const;
   bool estimating() const;
   // A section's header or footer height; `has` says whether it shows anything.
   double slotHeight(Slot slot, int64_t section, bool* has) const;

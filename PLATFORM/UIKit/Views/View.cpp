@@ -4,6 +4,7 @@
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
+#include "UIKit/Layout/LayoutHooks.h"
 #include "UIKit/Text/FirstResponder.h"
 #include "UIKit/Views/MainThreadCheck.h"
 #include "UIKit/Controllers/ViewController.h"
@@ -18,6 +19,7 @@ View::View() = default;
 View::View(const Rect& frame) { setFrame(frame); }
 
 View::~View() {
+  if (layoutTracked_) layout::viewDestroyed(this);
   if (animationCount_ > 0) detail::viewDestroyed(this);
   for (auto& layer : layers_) layer->owner_ = nullptr;
   if (mask_) mask_->owner_ = nullptr;
@@ -43,7 +45,9 @@ void View::setBounds(const Rect& b) {
   if (b == bounds_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Bounds);
   bool sized = b.size != bounds_.size;
+  bool shifted = b.origin != bounds_.origin;
   bounds_ = b;
+  if (layoutTracked_) layout::frameChanged(*this, (sized ? layout::kResized : 0) | (shifted ? layout::kBoundsOrigin : 0));
   if (sized) {
     boundsSizeChanged();
     setNeedsLayout();
@@ -57,6 +61,7 @@ void View::setCenter(Point c) {
   if (c == center_) return;
   detail::willChangeAnimatable(*this, AnimatableProperty::Center);
   center_ = c;
+  if (layoutTracked_) layout::frameChanged(*this, layout::kMoved);
   damageGeometry();
 }
 
@@ -82,6 +87,7 @@ void View::setHidden(bool h) {
   hidden_ = h;
   setNeedsDisplay();
   damageGeometry();
+  if (auto s = superview()) s->subviewVisibilityChanged(*this);
 }
 
 void View::setBackgroundColor(const Color& c) {
@@ -202,6 +208,7 @@ void View::attach(const ViewPtr& view, size_t index) {
   }
   subviews_.insert(subviews_.begin() + long(std::min(index, subviews_.size())), view);
   view->superview_ = weak_from_this();
+  if (view->layoutTracked_) layout::hierarchyChanged(*view);
   view->setNeedsLayout();
   view->setNeedsDisplay();
   // Where it was shown belongs to its old tree, which was told at removal.
@@ -218,6 +225,7 @@ void View::detachChild(View& child) {
   auto keep = child.shared_from_this();
   subviews_.erase(std::remove(subviews_.begin(), subviews_.end(), keep), subviews_.end());
   child.superview_.reset();
+  if (child.layoutTracked_) layout::hierarchyChanged(child);
   if (!child.shownExtent_.isEmpty()) {
     treeRoot().pendingDamage_.push_back(child.shownExtent_);
     markDisplayPathUp();
@@ -337,6 +345,7 @@ void View::sizeToFit() {
 }
 
 void View::invalidateIntrinsicContentSize() {
+  if (layoutTracked_) layout::contentChanged(*this);
   // Only constrained views take their size from the content inside a superview's layout.
   if (constraints_.empty()) return;
   if (auto s = superview()) s->setNeedsLayout();
@@ -345,12 +354,14 @@ void View::invalidateIntrinsicContentSize() {
 void View::setContentHuggingPriority(double priority, LayoutAxis axis) {
   if (hugging_[int(axis)] == priority) return;
   hugging_[int(axis)] = priority;
+  if (layoutTracked_) layout::contentChanged(*this);
   if (auto s = superview()) s->setNeedsLayout();
 }
 
 void View::setContentCompressionResistancePriority(double priority, LayoutAxis axis) {
   if (compression_[int(axis)] == priority) return;
   compression_[int(axis)] = priority;
+  if (layoutTracked_) layout::contentChanged(*this);
   if (auto s = superview()) s->setNeedsLayout();
 }
 
@@ -358,17 +369,20 @@ void View::addConstraint(std::shared_ptr<Constraint> c) {
   UI_ASSERT_MAIN_THREAD();
   OV_ASSERT(c, "constraint can not be nil");
   constraints_.push_back(std::move(c));
+  if (layoutTracked_) layout::constraintsChanged(*this);
   if (auto s = superview()) s->setNeedsLayout();
 }
 
 void View::removeConstraint(const Constraint& c) {
   constraints_.erase(std::remove_if(constraints_.begin(), constraints_.end(), [&](auto& p) { return p.get() == &c; }),
                      constraints_.end());
+  if (layoutTracked_) layout::constraintsChanged(*this);
   if (auto s = superview()) s->setNeedsLayout();
 }
 
 void View::removeAllConstraints() {
   constraints_.clear();
+  if (layoutTracked_) layout::constraintsChanged(*this);
   if (auto s = superview()) s->setNeedsLayout();
 }
 

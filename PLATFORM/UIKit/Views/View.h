@@ -241,6 +241,8 @@ class View : public std::enable_shared_from_this<View> {
   // After this view gained or lost first-responder status.
   virtual void didBecomeFirstResponder() {}
   virtual void didResignFirstResponder() {}
+  // A subview was hidden or shown (a stack view closes or opens its place).
+  virtual void subviewVisibilityChanged(View&) {}
 
  private:
   friend class FirstResponder;
@@ -299,6 +301,8 @@ class View : public std::enable_shared_from_this<View> {
   std::vector<Rect> pendingDamage_;  // a root's: where removed subviews were
   friend class Animator;
   int animationCount_ = 0;  // kept by the animator
+  friend class LayoutEngine;
+  bool layoutTracked_ = false;  // the layout engine holds this view: tell it about changes
 };
 
 }  // namespace ui

@@ -1,0 +1,107 @@
+#pragma once
+// Keeps every constraint of the running program in one incremental linear solver: each
+// constrained view has four variables (its layout rectangle in its superview's bounds), each
+// constraint one row, and content sizes, hugging and compression resistance weighted rows. A
+// layout pass brings in what changed since the last one (added or removed constraints, new
+// constants, moved anchors, new content sizes), solves from the previous optimum, gives
+// wrapping text its width before its height, and sets the frames that moved. Views that are not
+// constrained stay inputs. A scratch engine measures fitting sizes without moving anything.
+// Main thread only.
+
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Layout/LinearSolver.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace ui {
+
+class View;
+class Constraint;
+
+class LayoutEngine {
+ public:
+  // The one engine of the main thread.
+  static LayoutEngine& shared();
+  // Null unless shared() was made: hooks ask this so that programs without constraints pay nothing.
+  static LayoutEngine* existing();
+
+  LayoutEngine();
+  ~LayoutEngine();
+  LayoutEngine(const LayoutEngine&) = delete;
+  LayoutEngine& operator=(const LayoutEngine&) = delete;
+
+  // Brings `parent`'s constrained subviews in, solves and places every constrained view that moved.
+  void layout(View& parent);
+  // The size `view` takes from the constraints inside it with one side given; nothing when its
+  // subviews do not decide the other side.
+  static std::optional<double> fittingExtent(View& view, bool horizontal, double otherSide);
+
+  // Hooks (LayoutHooks.h) ------------------------------------------------------------------
+  void frameChanged(View& view, unsigned change);
+  void hierarchyChanged(View& view);
+  void constraintsChanged(View& view);
+  void contentChanged(View& view);
+  void viewDestroyed(View* view);
+  void constraintChanged(Constraint& c, bool structural);
+
+ private:
+  struct Node;
+  struct Record;
+  enum Use : uint8_t { kUseMoved = 1, kUseResized = 2, kUseOrigin = 4, kUseHierarchy = 8, kUseStatus = 16 };
+  struct Expr;
+
+  Node* nodeOf(const View* v) const;
+  Node& ensureNode(View& v);
+  bool shouldManage(const View& v) const;
+  void syncView(View& v);
+  void setManaged(Node& n, bool managed);
+  void syncConstraints(Node& n);
+  void refreshContent(Node& n);
+  void buildContent(Node& n);
+  int dependencyDepth(const View& v) const;
+
+  Record& newRecord(Node& owner, int kind);
+  // A row of the engine's own (stays, sizes, content, fitting), installed at once.
+  Record& addInternal(Node& n, int kind, int index, double value, int relation, double strength);
+  bool build(Record& r, Expr& out);
+  void install(Record& r);
+  void uninstall(Record& r);
+  void destroy(Record& r);
+  void touch(Record& r, Node& n, uint8_t use);
+  void untouchAll(Record& r);
+  void queueStructure(Record& r);
+  void queueConstant(Record& r);
+  void relayoutOwner(Record& r);
+  void users(Node& n, uint8_t use, bool structural);
+
+  void processDirty();
+  void finish();
+  bool measureWrapping();
+  void apply();
+  void rebuildSolver();
+
+  // Expression pieces.
+  void attrOf(Record& r, View& v, int attr, double scale, Expr& e);
+  void boundsAttrOf(Record& r, View& s, int attr, double scale, Expr& e);
+  bool offsetTo(Record& r, View& from, const View& to, double scale, Expr& e);
+
+  bool shared_ = false;
+  View* fitRoot_ = nullptr;  // scratch engines: the measured view
+  bool applying_ = false;
+  bool processing_ = false;
+  bool retouching_ = false;
+  std::unique_ptr<LinearSolver> solver_;
+  std::unordered_map<const View*, std::unique_ptr<Node>> nodes_;
+  std::unordered_map<const Constraint*, Record*> records_;
+  std::vector<Node*> managed_;
+  std::vector<Record*> dirtyStructure_, dirtyConstant_, rejected_;
+  std::vector<std::weak_ptr<View>> pendingViews_, pendingContent_;
+  std::vector<std::unique_ptr<Record>> graveyard_;
+  uint64_t appliedVersion_ = ~uint64_t(0), measuredVersion_ = ~uint64_t(0);
+};
+
+}  // namespace ui

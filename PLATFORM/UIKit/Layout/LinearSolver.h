@@ -1,0 +1,92 @@
+#pragma once
+// An incremental simplex solver for linear equalities and inequalities with strengths, of the
+// Cassowary kind: required constraints always hold, the others are satisfied as well as their
+// weights allow (a weighted sum of errors is minimised). Constraints are added, removed and
+// have their constants changed one at a time, each from the previous optimum, so a layout that
+// changes a little is solved again in a few pivots. Plain value, used from one thread.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+class LinearSolver {
+ public:
+  using Var = uint32_t;
+  enum class Relation { Equal, LessOrEqual, GreaterOrEqual };
+  // Below this a constraint is required.
+  static constexpr double kRequired = -1;
+
+  // `terms` · vars + constant, compared with 0.
+  struct Expression {
+    std::vector<std::pair<Var, double>> terms;
+    double constant = 0;
+  };
+  // What a constraint left in the tableau: its marker and, for non-required ones, the error.
+  struct Tag {
+    uint32_t marker = 0, other = 0;
+    double markerSign = 0;  // the marker's coefficient in the constraint's first row
+    double strength = 0;
+  };
+
+  LinearSolver();
+  ~LinearSolver();
+  LinearSolver(const LinearSolver&) = delete;
+  LinearSolver& operator=(const LinearSolver&) = delete;
+
+  Var newVariable();
+  double value(Var v) const;
+
+  // False (and nothing added) when a required constraint cannot hold with the others.
+  bool add(const Expression& e, Relation r, double strength, Tag* tag);
+  void remove(const Tag& tag);
+  // The constraint's expression constant moves by `delta`; call resolve() after a batch.
+  void shiftConstant(const Tag& tag, double delta);
+  // Restores feasibility after constant shifts; false when required constraints now clash.
+  bool resolve();
+
+  size_t rowCount() const { return basics_.size(); }
+  // Moves whenever a value may have changed.
+  uint64_t version() const { return version_; }
+
+ private:
+  enum class Kind : uint8_t { Invalid, External, Slack, Error, Dummy };
+  struct Row;
+
+  uint32_t newSymbol(Kind k);
+  Kind kind(uint32_t s) const { return kinds_[s]; }
+  Row* rowOf(uint32_t s) const { return s < rows_.size() ? rows_[s] : nullptr; }
+  void setRow(uint32_t s, Row* r);
+  Row* takeRow(uint32_t s);
+  void noteCells(uint32_t basic, const Row& r);
+  template <class F>
+  void forRowsWith(uint32_t s, F&& f);
+
+  Row* createRow(const Expression& e, Relation r, double strength, Tag* tag);
+  uint32_t chooseSubject(const Row& row, const Tag& tag) const;
+  bool allDummies(const Row& row) const;
+  bool addWithArtificial(Row* row);
+  void substitute(uint32_t s, const Row& row);
+  void optimize(Row& objective);
+  bool dualOptimize();
+  uint32_t enteringSymbol(const Row& objective) const;
+  uint32_t dualEnteringSymbol(const Row& row) const;
+  uint32_t leavingRow(uint32_t entering);
+  uint32_t markerLeavingRow(uint32_t marker);
+  uint32_t anyPivotable(const Row& row) const;
+  void removeMarkerEffects(uint32_t marker, double strength);
+  void pivot(uint32_t leaving, uint32_t entering);
+
+  std::vector<Kind> kinds_;
+  std::vector<Row*> rows_;                  // by basic symbol
+  std::vector<uint32_t> basics_;            // symbols that have a row
+  std::vector<uint32_t> basicAt_;           // position in basics_
+  std::vector<std::vector<uint32_t>> cols_;  // rows that may hold a symbol (checked on use)
+  std::vector<uint32_t> infeasible_;
+  Row* objective_;
+  Row* artificial_ = nullptr;
+  uint64_t version_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+#include "UIKit/Layout/LinearSolver.h"
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+using Rel = LinearSolver::Relation;
+
+namespace {
+
+// x == c as an expression compared with 0.
+LinearSolver::Expression is(LinearSolver::Var x, double c) { return {{{x, 1}}, -c}; }
+
+}  // namespace
+
+TEST(LinearSolver, RequiredHoldsAndStrongerWeightsWin) {
+  LinearSolver s;
+  auto left = s.newVariable(), width = s.newVariable(), right = s.newVariable();
+  LinearSolver::Tag t;
+  // right == left + width, left == 10 required; width wants 100 (weak) and at most 60 (strong).
+  ASSERT_TRUE(s.add({{{right, 1}, {left, -1}, {width, -1}}, 0}, Rel::Equal, LinearSolver::kRequired, &t));
+  ASSERT_TRUE(s.add(is(left, 10), Rel::Equal, LinearSolver::kRequired, &t));
+  LinearSolver::Tag wish, cap;
+  ASSERT_TRUE(s.add(is(width, 100), Rel::Equal, 1, &wish));
+  ASSERT_TRUE(s.add(is(width, 60), Rel::LessOrEqual, 1000, &cap));
+  EXPECT_NEAR(s.value(width), 60, 1e-9);
+  EXPECT_NEAR(s.value(right), 70, 1e-9);
+
+  // The cap moves: solved again from where it was.
+  s.shiftConstant(cap, -20);  // width <= 80
+  ASSERT_TRUE(s.resolve());
+  EXPECT_NEAR(s.value(width), 80, 1e-9);
+  s.remove(cap);
+  EXPECT_NEAR(s.value(width), 100, 1e-9);
+  s.remove(wish);
+  EXPECT_NEAR(s.value(left), 10, 1e-9);
+}
+
+TEST(LinearSolver, ClashingRequiredConstraintsAreRefusedAndLeaveNoTrace) {
+  LinearSolver s;
+  auto x = s.newVariable();
+  LinearSolver::Tag a, b, c;
+  ASSERT_TRUE(s.add(is(x, 5), Rel::Equal, LinearSolver::kRequired, &a));
+  EXPECT_FALSE(s.add(is(x, 7), Rel::Equal, LinearSolver::kRequired, &b));
+  EXPECT_FALSE(s.add(is(x, 9), Rel::GreaterOrEqual, LinearSolver::kRequired, &b));
+  EXPECT_NEAR(s.value(x), 5, 1e-9);
+  // Once the first goes, a new one holds.
+  s.remove(a);
+  ASSERT_TRUE(s.add(is(x, 9), Rel::GreaterOrEqual, LinearSolver::kRequired, &c));
+  EXPECT_GE(s.value(x), 9 - 1e-9);
+  // A required constant that now clashes is reported, not hidden.
+  LinearSolver::Tag d;
+  ASSERT_TRUE(s.add(is(x, 20), Rel::LessOrEqual, LinearSolver::kRequired, &d));
+  s.shiftConstant(d, 15);  // x <= 5, against x >= 9
+  EXPECT_FALSE(s.resolve());
+}
