@@ -20,6 +20,15 @@ namespace {
 using browsertest::BrowserTest;
 namespace json = boost::json;
 
+// The text a reply such as cb("...") hands the page: its one JSON string argument, decoded.
+std::string replyText(const std::string& script) {
+  const auto open = script.find('(');
+  if (open == std::string::npos || script.back() != ')') return {};
+  boost::system::error_code ec;
+  const auto argument = json::parse(script.substr(open + 1, script.size() - open - 2), ec);
+  return !ec && argument.is_string() ? std::string(argument.as_string()) : std::string();
+}
+
 json::object withCallback(json::object body = {}) {
   body["callback"] = "cb";
   return body;
@@ -158,12 +167,13 @@ TEST_F(BrowserTest, BrokerPagesGetSessionData) {
   post("getGeneralUserAndDeviceInfo", withCallback());
   const auto sent = scripts();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent.front().find(R"("token":"tok")"), std::string::npos) << sent.front();
-  EXPECT_NE(sent.front().find(R"("account":{"accountId":"","accountType":"","underReview":false})"), std::string::npos);
+  const std::string info = replyText(sent.front());
+  EXPECT_NE(info.find(R"("token":"tok")"), std::string::npos) << info;
+  EXPECT_NE(info.find(R"("account":{"accountId":"","accountType":"","underReview":false})"), std::string::npos);
   post("encryptParams", withCallback({{"params", json::object{{"a", 1}}}}));
   const auto encrypted = scripts();
   ASSERT_EQ(encrypted.size(), 1u);
-  EXPECT_NE(encrypted.front().find(R"("stamp":")"), std::string::npos) << encrypted.front();
+  EXPECT_NE(replyText(encrypted.front()).find(R"("stamp":")"), std::string::npos) << encrypted.front();
   post("encryptParams", withCallback({{"params", "text"}}));
   EXPECT_TRUE(scripts().empty()) << "no object in params: nothing";
 }

@@ -4,8 +4,7 @@
 #include "UIKit/Views/View.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
+#include "support/LogCapture.h"
 
 #include <sstream>
 
@@ -37,17 +36,12 @@ struct Fixture {
   void layout() { root->layoutIfNeeded(); }
 };
 
-// Captures warnings for the length of a test.
+// Counts a word in what is logged for the length of a test.
 struct LogCapture {
-  std::ostringstream out;
-  std::shared_ptr<spdlog::logger> previous = spdlog::default_logger();
-  LogCapture() {
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(out)));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous); }
+  testsupport::LogCapture capture;
   int count(const std::string& word) const {
     int n = 0;
-    std::string s = out.str();
+    const std::string s = capture.text();
     for (size_t at = s.find(word); at != std::string::npos; at = s.find(word, at + 1)) ++n;
     return n;
   }
