@@ -27,7 +27,7 @@ std::string percentText(const std::string& ratio) {
   return std::string(text, end);
 }
 
-constexpr int64_t kAdd = 0, kSubtract = 1, kMultiply = 2, kDivide = 3;
+constexpr int64_t kSubtract = 1, kMultiply = 2;
 
 std::string exact(int64_t type, std::string_view one, std::string_view two) {
   return mx_decimalWithType(type, one, two).value_or("0");
