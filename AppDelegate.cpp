@@ -15,7 +15,7 @@
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
-#include "MARKETS/MANAGER/OVMaketsSettingManager.h"
+#include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
@@ -115,6 +115,8 @@ int AppDelegate::run(bool inWindow) {
 }
 
 bool AppDelegate::writeLaunchAdvertisementShot(const std::filesystem::path& folder) {
+  // A launch that installed no screen has no advertisement either.
+  if (!window_ || !window_->rootViewController()) return true;
   const auto& root = window_->rootViewController();
   auto& loop = foundation::RunLoop::main();
   auto page = [&root]() -> std::shared_ptr<OVApplicationLoadPageView> {
@@ -130,6 +132,7 @@ bool AppDelegate::writeLaunchAdvertisementShot(const std::filesystem::path& fold
 }
 
 bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
+  if (!window_) return false;
   auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
   if (!root) return false;
   const char* names[] = {"home", "markets", "trade", "community", "me"};
@@ -145,6 +148,10 @@ bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
 
 bool AppDelegate::writeShot(const std::filesystem::path& folder, const std::string& name) {
   const auto file = folder / name;
+  if (!window_) {
+    foundation::log::error("cannot write {}: no window", file.string());
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec || !ui::renderViewToPng(*window_, file.string())) {

@@ -2,14 +2,21 @@
 #include "AppDelegate.h"
 #include "AppScript.h"
 
+#include "CATEGORY/NSString+Common.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
+#include "Foundation/UserDefaults.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
-#include "USER/API/OVCustomerNetService.h"
+#include "NETWORK/NETWORK/OVResponse.h"
+#include "UIKit/Views/Button.h"
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationPhoneInputView.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationPwdInputView.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Gestures/TouchInjector.h"
 #include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/ROUTER/OVRouterInterceptor.h"
 
 namespace {
 
@@ -21,26 +28,58 @@ std::string refusalReason(const OVResponse& answer) {
   return reason;
 }
 
-// Sends the log-in and waits for its answer; the token then opens the session.
+// Logs in as a person would: opens the log-in screen, enters the number (a region-phone text
+// sets the calling code too; a bare number keeps the one shown) and the password, taps log in
+// and waits for the answer and for the screen to close.
 bool logIn(const std::string& mobile, const std::string& password) {
+  auto& loop = foundation::RunLoop::main();
+  if (!OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"))) {
+    foundation::log::error("log-in refused: no log-in screen opens");
+    return false;
+  }
+  std::shared_ptr<OVApplicationLogInController> screen;
+  loop.runUntil(
+      [&screen] {
+        screen = std::dynamic_pointer_cast<OVApplicationLogInController>(OVRouter::currentViewController());
+        return screen && screen->isViewLoaded();
+      },
+      5);
+  if (!screen) {
+    foundation::log::error("log-in refused: the log-in screen did not show");
+    return false;
+  }
+  auto& phone = *screen->phoneInputView();
+  if (mobile.find('-') != std::string::npos) phone.setRegionPhone(mobile);
+  else phone.setPhone(mobile);
+  auto& field = *screen->pwdInputView()->textField();
+  field.beginEditing();
+  field.insertText(password);
+  field.endEditing();
+  if (!screen->loginButton()->isEnabled()) {
+    foundation::log::error("log-in refused: the log-in button stays disabled");
+    return false;
+  }
   std::optional<OVResponse> answer;
-  OVCustomerNetService::loginWithMobile(mobile, password, std::nullopt, std::nullopt,
-                                        [&answer](const OVResponse& r) { answer = r; });
-  foundation::RunLoop::main().runUntil([&answer] { return answer.has_value(); }, 15);
+  screen->loginAnswerBlock = [&answer](const OVResponse& r) { answer = r; };
+  screen->loginButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  if (!phone.warnMsgLabel()->isHidden()) {
+    screen->loginAnswerBlock = nullptr;
+    foundation::log::error("log-in refused: {}", phone.warnMsgLabel()->text());
+    return false;
+  }
+  loop.runUntil([&answer] { return answer.has_value(); }, 15);
+  screen->loginAnswerBlock = nullptr;
   if (!answer) {
     foundation::log::error("log-in refused: no answer within 15 s");
     return false;
   }
-  if (answer->responseCode != 200) {
+  if (!OVCustomerManager::sharedManager().isLogin()) {
     foundation::log::error("log-in refused: {}", refusalReason(*answer));
     return false;
   }
-  const auto* data = answer->responseData.if_object();
-  const auto* token = data ? data->if_contains("token") : nullptr;
-  if (!token || !OVCustomerManager::sharedManager().onUpdateToken(*token)) {
-    foundation::log::error("log-in refused: the answer carries no usable token");
-    return false;
-  }
+  std::weak_ptr<OVApplicationLogInController> gone = screen;
+  screen.reset();
+  loop.runUntil([&gone] { return gone.expired(); }, 5);
   return true;
 }
 
@@ -67,8 +106,14 @@ bool AppDelegate::runScript() {
   auto runExtra = [this](const host::ScriptStep& step) -> std::optional<std::string> {
     if (step.text == "login") {
       if (!logIn(step.words[0], step.words[1])) return "log-in refused";
+    } else if (step.text == "logout") {
+      OVCustomerManager::sharedManager().logout();
     } else if (step.text == "open") {
       if (!OVRouter::openURLString(step.words[0])) return "no screen opens " + step.words[0];
+    } else if (step.text == "agreements") {
+      auto& defaults = foundation::UserDefaults::standardUserDefaults();
+      if (step.words[0] == "on") defaults.setBool(true, appendUserID(kAcceptProtocolsKey));
+      else defaults.removeObjectForKey(appendUserID(kAcceptProtocolsKey));
     } else if (step.text == "tab") {
       auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
       if (!root) return "no tab bar to select from";

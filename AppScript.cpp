@@ -9,6 +9,11 @@ std::optional<std::string> checkLogin(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+std::optional<std::string> checkLogout(const std::vector<std::string>& words) {
+  if (!words.empty()) return "logout takes nothing";
+  return std::nullopt;
+}
+
 std::optional<std::string> checkOpen(const std::vector<std::string>& words) {
   // A text without a scheme is no link: it would open nothing.
   const auto scheme = words.size() == 1 ? words[0].find("://") : std::string::npos;
@@ -25,10 +30,16 @@ std::optional<std::string> checkTab(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+std::optional<std::string> checkAgreements(const std::vector<std::string>& words) {
+  if (words.size() != 1 || (words[0] != "on" && words[0] != "off")) return "agreements takes on or off";
+  return std::nullopt;
+}
+
 }  // namespace
 
 host::ParsedScript parseAppScript(std::string_view text) {
   static const std::vector<host::ExtraScriptStep> steps = {
-      {"login", checkLogin}, {"open", checkOpen}, {"tab", checkTab}};
+      {"login", checkLogin}, {"logout", checkLogout}, {"open", checkOpen}, {"tab", checkTab},
+      {"agreements", checkAgreements}};
   return host::parseHostScript(text, steps);
 }

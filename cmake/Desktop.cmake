@@ -8,6 +8,7 @@ endif()
 file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PLATFORM/*/Desktop/*.cpp
                                                     ${CMAKE_SOURCE_DIR}/PLATFORM/*/*/Desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "_test\\.cpp$")
+vuvuz_unity_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
 add_library(vuvuz_desktop STATIC ${DESKTOP_SOURCES})
 target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK PkgConfig::LIBNOTIFY)
 target_compile_definitions(vuvuz_desktop PUBLIC VUVUZ_HAVE_DESKTOP=1)
@@ -21,7 +22,8 @@ if(VUVUZ_TESTS)
   # simulated back end at hand.
   function(vuvuz_desktop_test_executable name glob)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${glob})
-    add_executable(${name} ${sources} ${support})
+    vuvuz_unity_sources(sources ${name} ${sources} ${support})
+    add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} vuvuz_desktop GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE VUVUZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential g++ cmake ninja-build ccache pkg-config
+  build-essential g++ cmake ninja-build ccache mold pkg-config
   # libraries
   libboost1.81-dev libboost-json1.81-dev
   libcurl4-openssl-dev libssl-dev

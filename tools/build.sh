@@ -2,7 +2,9 @@
 # Installs the packages (once), configures and builds into build/ (or $VUVUZ_BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./tools/bootstrap.sh
+. tools/phase.sh
+trap phase_summary EXIT
+phase packages ./tools/bootstrap.sh
 build_dir=${VUVUZ_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VUVUZ_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+phase configure cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VUVUZ_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
+phase build cmake --build "$build_dir" --parallel "$(nproc)"

@@ -2,6 +2,8 @@
 # Sets up, builds and runs every test. Extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/phase.sh
+trap phase_summary EXIT
 ./tools/build.sh
 build_dir=${VUVUZ_BUILD_DIR:-build}
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+phase tests ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"

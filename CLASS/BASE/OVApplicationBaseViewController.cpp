@@ -103,6 +103,9 @@ void OVApplicationBaseViewController::setViewBehindTitle(ui::ViewPtr view) {
 
 void OVApplicationBaseViewController::viewWillAppear(bool animated) {
   ui::ViewController::viewWillAppear(animated);
+  // Each screen of a stack says whether the bar shows while it is on screen.
+  if (auto* stack = dynamic_cast<ui::NavigationController*>(parentViewController()))
+    stack->setNavigationBarHidden(zud_navigationBarHidden(), animated);
   if (zud_titleInLeft()) p_resetCustomTitleView();
   const uint64_t style = zud_navigationBarStyle();
   if (style == 0) return;

@@ -29,7 +29,8 @@ bool hasOpaquePixel(const ui::Image& image, const ui::Color& colour) {
 
 TEST(ShippedArtwork, EveryNamedPictureDecodes) {
   const char* names[] = {"zud_load_nodata",   "zud_load_nosignal", "zud_load_message_nodata", "zud_load_trade_nodata",
-                         "hud_CheckMark",     "icon_back",         "icon_back_line",          "icon_login_service"};
+                         "hud_CheckMark",     "icon_back",         "icon_back_line",          "icon_login_service",
+                         "draw_service",      "draw_safe_arrow"};
   for (const char* name : names) {
     auto image = ui::Image::named(name);
     ASSERT_NE(image, nullptr) << name;

@@ -63,6 +63,10 @@ std::optional<ui::Color> colorWithHexString(std::string_view text, std::source_l
   return ui::Color::rgba(((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, alpha);
 }
 
+ui::Color colorWithHexStringOrClear(std::string_view text, std::source_location caller) {
+  return colorWithHexString(text, caller).value_or(ui::Color::clear());
+}
+
 std::optional<ui::Color> colorWithHexString(std::string_view text, double alpha) {
   if (text.empty() || !isASCII(text)) return std::nullopt;
   std::string hex = text.front() == '#' ? std::string(text) : "#" + std::string(text);

@@ -17,6 +17,10 @@
 std::optional<ui::Color> colorWithHexString(std::string_view text,
                                             std::source_location caller = std::source_location::current());
 
+// The same, clear where the text is malformed: for colour tables written in code.
+ui::Color colorWithHexStringOrClear(std::string_view text,
+                                    std::source_location caller = std::source_location::current());
+
 // RGB, RGBA, RRGGBB or RRGGBBAA, each with or without "#" (alpha last, else `alpha`). None for other
 // lengths, the empty text and text that is not ASCII.
 std::optional<ui::Color> colorWithHexString(std::string_view text, double alpha);

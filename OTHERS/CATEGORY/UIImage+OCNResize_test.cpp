@@ -15,7 +15,7 @@ namespace {
 
 using namespace testsupport;
 
-constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00;
+constexpr uint32_t kResizeRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00;
 
 TEST(FitInSize, KeepsSmallBitmapsUnlessAskedAndFloorsTheScaledSide) {
   const struct {
@@ -38,33 +38,33 @@ TEST(FitInSize, KeepsSmallBitmapsUnlessAskedAndFloorsTheScaledSide) {
 }
 
 TEST(FitInSize, ResizesTheImageOrReturnsItWhenTheSizeIsItsOwn) {
-  auto image = solidImage(100, 50, kRed, 2);
+  auto image = solidImage(100, 50, kResizeRed, 2);
   EXPECT_EQ(ocn_resizedImageToFitInSize(image, {400, 400}, false), image);
   auto larger = ocn_resizedImageToFitInSize(image, {400, 400}, true);
   ASSERT_TRUE(larger);
   EXPECT_EQ(larger->size(), (ui::Size{400, 200}));
   EXPECT_EQ(larger->scale(), 2);
-  EXPECT_EQ(larger->pixel(799, 399), kRed);
+  EXPECT_EQ(larger->pixel(799, 399), kResizeRed);
   EXPECT_THROW(ocn_resizedImageToSize(image, {10, 10}, static_cast<ImageOrientation>(9)), std::logic_error);
   EXPECT_TRUE(mx_resizedImageToSize(image, {10, 10}, static_cast<ImageOrientation>(9)));
 }
 
 TEST(ResizedImage, DrawsTurnedPicturesUpright) {
   // Two pixels: red, then blue.
-  auto image = imageWithPixels(2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+  auto image = imageWithPixels(2, 1, [](int x, int) { return x == 0 ? kResizeRed : kBlue; });
   const struct {
     ImageOrientation orientation;
     ui::Size size;
     uint32_t first, second;  // first and last pixel of the upright picture, row by row
   } cases[] = {
-      {ImageOrientation::Up, {2, 1}, kRed, kBlue},
-      {ImageOrientation::Down, {2, 1}, kBlue, kRed},
-      {ImageOrientation::UpMirrored, {2, 1}, kBlue, kRed},
-      {ImageOrientation::DownMirrored, {2, 1}, kRed, kBlue},
-      {ImageOrientation::Right, {1, 2}, kRed, kBlue},
-      {ImageOrientation::Left, {1, 2}, kBlue, kRed},
-      {ImageOrientation::RightMirrored, {1, 2}, kRed, kBlue},
-      {ImageOrientation::LeftMirrored, {1, 2}, kBlue, kRed},
+      {ImageOrientation::Up, {2, 1}, kResizeRed, kBlue},
+      {ImageOrientation::Down, {2, 1}, kBlue, kResizeRed},
+      {ImageOrientation::UpMirrored, {2, 1}, kBlue, kResizeRed},
+      {ImageOrientation::DownMirrored, {2, 1}, kResizeRed, kBlue},
+      {ImageOrientation::Right, {1, 2}, kResizeRed, kBlue},
+      {ImageOrientation::Left, {1, 2}, kBlue, kResizeRed},
+      {ImageOrientation::RightMirrored, {1, 2}, kResizeRed, kBlue},
+      {ImageOrientation::LeftMirrored, {1, 2}, kBlue, kResizeRed},
   };
   for (const auto& c : cases) {
     auto upright = mx_resizedImage(image, c.size, ui::InterpolationQuality::None, c.orientation);
@@ -91,7 +91,7 @@ TEST(ResizedImage, ContentModesFitOrFillAndOthersThrow) {
 
 TEST(ResizedImage, ThumbnailsAreCentreCroppedSquaresWithRoundedCorners) {
   // Red left quarter, green middle, blue right quarter.
-  auto image = imageWithPixels(200, 100, [](int x, int) { return x < 50 ? kRed : x < 150 ? kGreen : kBlue; });
+  auto image = imageWithPixels(200, 100, [](int x, int) { return x < 50 ? kResizeRed : x < 150 ? kGreen : kBlue; });
   auto thumbnail = mx_thumbnailImage(image, 50, 0, 10, ui::InterpolationQuality::None);
   ASSERT_TRUE(thumbnail);
   EXPECT_EQ(thumbnail->pixelWidth(), 50);
@@ -105,7 +105,7 @@ TEST(ResizedImage, ThumbnailsAreCentreCroppedSquaresWithRoundedCorners) {
 }
 
 TEST(CroppedImage, CropsInPixelsAndRetinaCropsInPoints) {
-  auto image = imageWithPixels(4, 2, [](int x, int) { return x < 2 ? kRed : kBlue; }, 2);
+  auto image = imageWithPixels(4, 2, [](int x, int) { return x < 2 ? kResizeRed : kBlue; }, 2);
   auto right = mx_cropImageSupportRetinaWith(image, {1, 0, 1, 1});
   ASSERT_TRUE(right);
   EXPECT_EQ(right->pixelWidth(), 2);
@@ -129,7 +129,7 @@ TEST(ColorAtPixel, ReadsStraightColourInsideTheBitmapOnly) {
 }
 
 TEST(ChangingColor, ReplacesExactlyTheSourceColour) {
-  auto image = imageWithPixels(3, 1, [](int x, int) { return x == 0 ? kRed : x == 1 ? 0xFFFE0000u : kGreen; });
+  auto image = imageWithPixels(3, 1, [](int x, int) { return x == 0 ? kResizeRed : x == 1 ? 0xFFFE0000u : kGreen; });
   auto changed = mx_imageWithChangingColor(image, ui::Color::rgba(1, 0, 0), ui::Color::rgba(0, 0, 1));
   ASSERT_TRUE(changed);
   EXPECT_EQ(changed->pixel(0, 0), kBlue);

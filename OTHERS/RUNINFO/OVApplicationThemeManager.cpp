@@ -16,8 +16,6 @@ constexpr std::string_view kSelectIndexKey = "kThemeRiseFallDefaultIndex";
 constexpr const char* kIncreaseKey = "increasePriceColor";
 constexpr const char* kDecreaseKey = "decreasePriceColor";
 
-ui::Color hex(const char* text) { return colorWithHexString(text).value_or(ui::Color::clear()); }
-
 using Manager = OVApplicationThemeManager;
 
 struct NumberField {
@@ -125,7 +123,7 @@ void OVApplicationThemeManager::applyDefaultTheme() {
   look.barButtonItem = {16, theme.navigationTitleColor};
   look.tabBarItem = {theme.tabbarTitleColor, theme.tabbarTitleSelectColor};
   look.tabBar.barTintColor = theme.tabbarBackgroundColor;
-  look.tabBar.shadowImage = mx_imageWithPureColor(hex("E9EAEC"));
+  look.tabBar.shadowImage = mx_imageWithPureColor(colorWithHexStringOrClear("E9EAEC"));
   look.tabBar.backgroundImage = mx_imageWithPureColor(theme.tabbarBackgroundColor);
   look.tabBar.translucent = true;
   look.applied = true;
@@ -165,7 +163,9 @@ void OVApplicationThemeManager::applyDefaultBarAppearance(ui::TabBar& bar) {
 
 const std::vector<OVRiseFallScheme>& OVApplicationThemeManager::riseFallArray() {
   if (riseFallArray_.empty()) {
-    const ui::Color green = hex("00B15F"), red = hex("F9453F"), blue = hex("4479FC");
+    const ui::Color green = colorWithHexStringOrClear("00B15F");
+    const ui::Color red = colorWithHexStringOrClear("F9453F");
+    const ui::Color blue = colorWithHexStringOrClear("4479FC");
     riseFallArray_ = {
         {{kIncreaseKey, green}, {kDecreaseKey, red}},
         {{kIncreaseKey, red}, {kDecreaseKey, green}},

@@ -5,7 +5,9 @@
 
 namespace {
 
-ui::Color hex(const char* text) { return colorWithHexString(text).value_or(ui::Color::clear()); }
+ui::Color hex(const char* text, std::source_location caller = std::source_location::current()) {
+  return colorWithHexStringOrClear(text, caller);
+}
 
 }  // namespace
 

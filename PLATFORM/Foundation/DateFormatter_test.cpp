@@ -16,7 +16,7 @@ namespace {
 
 using testsupport::utcDate;
 
-TimeZone utcPlus8() { return TimeZone::fromSecondsFromGMT(8 * 3600).value(); }
+TimeZone formatterZoneUtcPlus8() { return TimeZone::fromSecondsFromGMT(8 * 3600).value(); }
 
 DateFormatter formatter(const char* pattern, const TimeZone& zone) {
   DateFormatter f(pattern);
@@ -35,7 +35,7 @@ TEST(DateFormatter, OneInstantInUTCAndUTCPlus8) {
   struct Case {
     const char* pattern;
     std::string utc;
-    std::string utcPlus8;
+    std::string formatterZoneUtcPlus8;
   };
   const Case cases[] = {
       {"yyyy-MM-dd HH:mm:ss", "2025-12-31 20:30:45", "2026-01-01 04:30:45"},
@@ -57,12 +57,12 @@ TEST(DateFormatter, OneInstantInUTCAndUTCPlus8) {
   EXPECT_EQ(shanghai.stringFromDate(instant), "2026-01-01 04:30:45");
   for (const auto& c : cases) {
     EXPECT_EQ(formatter(c.pattern, TimeZone::utc()).stringFromDate(instant), c.utc) << c.pattern;
-    EXPECT_EQ(formatter(c.pattern, utcPlus8()).stringFromDate(instant), c.utcPlus8) << c.pattern;
+    EXPECT_EQ(formatter(c.pattern, formatterZoneUtcPlus8()).stringFromDate(instant), c.formatterZoneUtcPlus8) << c.pattern;
   }
 }
 
 TEST(DateFormatter, TimestampsAroundTheEpochTruncateTowardThePast) {
-  const DateFormatter utc8 = formatter("yyyy-MM-dd HH:mm:ss", utcPlus8());
+  const DateFormatter utc8 = formatter("yyyy-MM-dd HH:mm:ss", formatterZoneUtcPlus8());
   EXPECT_EQ(utc8.stringFromDate(Date(0)), "1970-01-01 08:00:00");
   EXPECT_EQ(utc8.stringFromDate(Date(1.5)), "1970-01-01 08:00:01");
   EXPECT_EQ(formatter("yyyy-MM-dd HH:mm:ss", TimeZone::utc()).stringFromDate(Date(-0.5)), "1969-12-31 23:59:59");
@@ -195,7 +195,7 @@ TEST(DateFormatter, ParsingReadsTheWholeTextInTheFormattersZone) {
       {"", "", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(formatter(c.pattern, utcPlus8()).dateFromString(c.text), c.expected) << c.pattern << " / " << c.text;
+    EXPECT_EQ(formatter(c.pattern, formatterZoneUtcPlus8()).dateFromString(c.text), c.expected) << c.pattern << " / " << c.text;
   }
 }
 
@@ -239,7 +239,7 @@ TEST(DateFormatter, AReusedFormatterSeesEveryChangeMadeAfterItsFirstUse) {
   EXPECT_EQ(f.stringFromDate(instant), "20:30");
   f.setDateFormat("MM/dd HH:mm");
   EXPECT_EQ(f.stringFromDate(instant), "12/31 20:30");
-  f.setTimeZone(utcPlus8());
+  f.setTimeZone(formatterZoneUtcPlus8());
   EXPECT_EQ(f.stringFromDate(instant), "01/01 04:30");
   f.setTimeZone(std::nullopt);
   EXPECT_EQ(f.stringFromDate(instant), "12/31 20:30");

@@ -174,7 +174,7 @@ class FlatObjectHandler {
   std::string number_;
 };
 
-json::parse_options strictOptions() {
+json::parse_options flatReaderOptions() {
   json::parse_options options;
   options.max_depth = JsonFlatObjectReader::kMaxDepth;
   return options;
@@ -183,7 +183,7 @@ json::parse_options strictOptions() {
 }  // namespace
 
 struct JsonFlatObjectReader::Impl {
-  json::basic_parser<FlatObjectHandler> parser{strictOptions()};
+  json::basic_parser<FlatObjectHandler> parser{flatReaderOptions()};
 };
 
 JsonFlatObjectReader::JsonFlatObjectReader() : impl_(std::make_unique<Impl>()) {}

@@ -231,7 +231,7 @@ class JsonLiteralHandler {
 
 namespace {
 
-json::parse_options strictOptions() {
+json::parse_options literalParserOptions() {
   json::parse_options options;
   options.max_depth = JsonLiteralParser::kMaxDepth;
   return options;
@@ -240,7 +240,7 @@ json::parse_options strictOptions() {
 }  // namespace
 
 struct JsonLiteralParser::Impl {
-  json::basic_parser<JsonLiteralHandler> parser{strictOptions()};
+  json::basic_parser<JsonLiteralHandler> parser{literalParserOptions()};
   json::error_code error;
   bool started = false;
 

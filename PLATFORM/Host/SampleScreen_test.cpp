@@ -28,7 +28,7 @@ namespace {
 
 class SampleScreenTest : public testsupport::FreshApplicationTest {};
 
-ui::Rect inWindow(const ui::View& v) { return v.convertRectTo(v.bounds(), nullptr); }
+ui::Rect sampleScreenInWindow(const ui::View& v) { return v.convertRectTo(v.bounds(), nullptr); }
 
 std::vector<std::shared_ptr<SampleQuoteCell>> visibleCells(ui::TableView& table) {
   std::vector<std::shared_ptr<SampleQuoteCell>> out;
@@ -50,18 +50,18 @@ TEST_F(SampleScreenTest, FramesFollowTheConstraintsOnTwoScreenWidths) {
 
     auto& table = *screen.quotes->tableView();
     auto& nav = *screen.quotes->navigationController();
-    ui::Rect t = inWindow(table);
-    EXPECT_DOUBLE_EQ(t.minY(), inWindow(*nav.navigationBar()).maxY());
-    EXPECT_DOUBLE_EQ(t.maxY(), inWindow(*screen.root->tabBar()).minY());
+    ui::Rect t = sampleScreenInWindow(table);
+    EXPECT_DOUBLE_EQ(t.minY(), sampleScreenInWindow(*nav.navigationBar()).maxY());
+    EXPECT_DOUBLE_EQ(t.maxY(), sampleScreenInWindow(*screen.root->tabBar()).minY());
     EXPECT_DOUBLE_EQ(t.width(), c.width);
 
     auto cells = visibleCells(table);
     // The rows that fit, one partly shown at the bottom; far fewer than the 50 rows.
     EXPECT_EQ(cells.size(), size_t(std::ceil(t.height() / SampleQuotesViewController::kRowHeight)));
     for (auto& cell : cells) {
-      ui::Rect content = inWindow(*cell->contentView());
-      ui::Rect name = inWindow(*cell->nameLabel()), price = inWindow(*cell->priceLabel());
-      ui::Rect button = inWindow(*cell->tradeButton());
+      ui::Rect content = sampleScreenInWindow(*cell->contentView());
+      ui::Rect name = sampleScreenInWindow(*cell->nameLabel()), price = sampleScreenInWindow(*cell->priceLabel());
+      ui::Rect button = sampleScreenInWindow(*cell->tradeButton());
       EXPECT_DOUBLE_EQ(name.minX(), content.minX() + SampleQuoteCell::kMargin);
       EXPECT_DOUBLE_EQ(button.maxX(), content.maxX() - SampleQuoteCell::kMargin);
       EXPECT_EQ(button.size, SampleQuoteCell::kButtonSize);
@@ -131,7 +131,7 @@ TEST_F(SampleScreenTest, RendersTheBarsRowsAndDotBadge) {
   auto& title = *screen.quotes->navigationController()->navigationBar()->titleLabel();
   EXPECT_EQ(title.text(), "Quotes");
   // Some of the title's pixels are dark: the text is drawn.
-  ui::Rect r = inWindow(title);
+  ui::Rect r = sampleScreenInWindow(title);
   bool dark = false;
   for (int x = int(r.minX() * 2); x < int(r.maxX() * 2) && !dark; ++x)
     for (int y = int(r.minY() * 2); y < int(r.maxY() * 2) && !dark; ++y)

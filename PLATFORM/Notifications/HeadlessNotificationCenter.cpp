@@ -14,6 +14,7 @@ HeadlessNotificationCenter* HeadlessNotificationCenter::current() {
 void HeadlessNotificationCenter::requestAuthorization(
     uint32_t options, std::function<void(bool, std::optional<std::string>)> completion) {
   authorizationRequests_.push_back(options);
+  answered_ = grant_ ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied;
   if (!completion) return;
   dispatch::main().async([completion = std::move(completion), granted = grant_] { completion(granted, std::nullopt); });
 }
@@ -42,6 +43,14 @@ void HeadlessNotificationCenter::addNotificationRequest(NotificationRequest requ
     });
   }
   if (completion) dispatch::main().async([completion = std::move(completion), error] { completion(error); });
+}
+
+void HeadlessNotificationCenter::getNotificationSettingsWithCompletionHandler(
+    std::function<void(NotificationSettings)> completion) {
+  if (!completion) return;
+  NotificationSettings settings;
+  settings.authorizationStatus = status_.value_or(answered_.value_or(AuthorizationStatus::NotDetermined));
+  dispatch::main().async([completion = std::move(completion), settings] { completion(settings); });
 }
 
 std::vector<NotificationRequest> HeadlessNotificationCenter::pendingNotificationRequests() const {

@@ -3,7 +3,8 @@
 // question with a settable answer, delivers local requests when their trigger falls due on the
 // main clock (a replaced request is never delivered), takes remote payloads that tests or a
 // script hand it, asks the delegate how to present what arrives while the application is in the
-// foreground, and records every delivery with how it was presented, so a test can tap it.
+// foreground, answers the settings question from the permission answer (or a status a test sets),
+// and records every delivery with how it was presented, so a test can tap it.
 // Main thread only.
 
 #include "Notifications/UserNotificationCenter.h"
@@ -34,11 +35,14 @@ class HeadlessNotificationCenter : public UserNotificationCenter {
                             std::function<void(bool, std::optional<std::string>)> completion) override;
   void addNotificationRequest(NotificationRequest request,
                               std::function<void(std::optional<std::string>)> completion = {}) override;
+  void getNotificationSettingsWithCompletionHandler(std::function<void(NotificationSettings)> completion) override;
   std::vector<NotificationRequest> pendingNotificationRequests() const override;
   void removePendingNotificationRequests(const std::vector<std::string>& identifiers) override;
 
   // Driving it ---
   void setAuthorizationAnswer(bool granted) { grant_ = granted; }
+  // Not determined until a permission request was answered; a set status wins over the answer.
+  void setAuthorizationStatus(std::optional<AuthorizationStatus> status) { status_ = status; }
   // The options of every permission request, in order.
   const std::vector<uint32_t>& authorizationRequests() const { return authorizationRequests_; }
   // Every request handed to addNotificationRequest, in order (replaced ones included).
@@ -66,6 +70,7 @@ class HeadlessNotificationCenter : public UserNotificationCenter {
   void deliver(Notification notification);
 
   bool grant_ = true;
+  std::optional<AuthorizationStatus> status_, answered_;
   std::vector<uint32_t> authorizationRequests_;
   std::vector<NotificationRequest> scheduled_;
   std::vector<Pending> pending_;

@@ -148,6 +148,7 @@ TEST_F(HeadlessNotifications, AHostFactoryReplacesTheCentre) {
    public:
     void requestAuthorization(uint32_t, std::function<void(bool, std::optional<std::string>)>) override {}
     void addNotificationRequest(NotificationRequest, std::function<void(std::optional<std::string>)>) override {}
+    void getNotificationSettingsWithCompletionHandler(std::function<void(NotificationSettings)>) override {}
     std::vector<NotificationRequest> pendingNotificationRequests() const override { return {}; }
     void removePendingNotificationRequests(const std::vector<std::string>&) override {}
   };
@@ -192,6 +193,36 @@ TEST_F(HeadlessNotifications, AHostCentreShowsBannersOnlyWhereTheSystemWould) {
     clock.advance(1);
     EXPECT_EQ(showing->shown, c.shows ? std::vector<std::string>{c.name} : std::vector<std::string>{}) << c.name;
     app.becomeActive();
+  }
+}
+
+TEST_F(HeadlessNotifications, SettingsFollowThePermissionAnswerUnlessATestSetsTheStatus) {
+  struct Case {
+    const char* name;
+    std::optional<bool> answer;
+    std::optional<AuthorizationStatus> set;
+    AuthorizationStatus expected;
+  };
+  const Case cases[] = {
+      {"never asked", std::nullopt, std::nullopt, AuthorizationStatus::NotDetermined},
+      {"granted", true, std::nullopt, AuthorizationStatus::Authorized},
+      {"refused", false, std::nullopt, AuthorizationStatus::Denied},
+      {"set over a grant", true, AuthorizationStatus::Provisional, AuthorizationStatus::Provisional},
+  };
+  for (const auto& c : cases) {
+    UserNotificationCenter::setFactory({});
+    auto* headless = HeadlessNotificationCenter::current();
+    ASSERT_NE(headless, nullptr);
+    if (c.answer) {
+      headless->setAuthorizationAnswer(*c.answer);
+      headless->requestAuthorization(AuthorizationOptionAlert, {});
+    }
+    headless->setAuthorizationStatus(c.set);
+    std::optional<AuthorizationStatus> got;
+    headless->getNotificationSettingsWithCompletionHandler([&](NotificationSettings s) { got = s.authorizationStatus; });
+    EXPECT_FALSE(got.has_value()) << c.name << ": answered later, never inside the call";
+    foundation::RunLoop::main().runPending();
+    EXPECT_EQ(got, c.expected) << c.name;
   }
 }
 

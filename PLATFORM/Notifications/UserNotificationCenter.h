@@ -59,6 +59,12 @@ struct NotificationResponse {
   std::string actionIdentifier = NotificationDefaultActionIdentifier;
 };
 
+// Whether the user lets the application notify them.
+enum class AuthorizationStatus { NotDetermined, Denied, Authorized, Provisional };
+struct NotificationSettings {
+  AuthorizationStatus authorizationStatus = AuthorizationStatus::NotDetermined;
+};
+
 // The content a remote payload shows.
 NotificationContent contentOfRemotePayload(const boost::json::object& payload);
 
@@ -111,6 +117,8 @@ class UserNotificationCenter {
   // (may be empty) runs on a later main-queue turn; an error text when the request was refused.
   virtual void addNotificationRequest(NotificationRequest request,
                                       std::function<void(std::optional<std::string> error)> completion = {}) = 0;
+  // The current settings; the completion runs later, never inside the call.
+  virtual void getNotificationSettingsWithCompletionHandler(std::function<void(NotificationSettings)> completion) = 0;
   // The requests scheduled and not yet delivered.
   virtual std::vector<NotificationRequest> pendingNotificationRequests() const = 0;
   virtual void removePendingNotificationRequests(const std::vector<std::string>& identifiers) = 0;

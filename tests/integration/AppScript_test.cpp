@@ -29,12 +29,19 @@ TEST(AppScript, ReadsItsOwnStepsAndTheHostScriptsOnes) {
   EXPECT_EQ(s[8].kind, Kind::Type);
   EXPECT_EQ(s[9].kind, Kind::Back);
   EXPECT_EQ(s[10].text, "me.png");
+
+  const auto account = parseAppScript("logout\nagreements on\nagreements off\n");
+  ASSERT_FALSE(account.error) << account.error->describe();
+  ASSERT_EQ(account.steps.size(), 3u);
+  EXPECT_EQ(account.steps[0].text, "logout");
+  EXPECT_EQ(account.steps[2].words, std::vector<std::string>{"off"});
 }
 
 TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"tab 1\nfly away\n", "line 2: unknown step \"fly\""},
       {"login 13800000001\n", "line 1: login takes a mobile number and a password"},
+      {"logout now\n", "line 1: logout takes nothing"},
       {"open\n", "line 1: open takes one link such as vuvuz://orv/app/main"},
       {"open not-a-url\n", "line 1: open takes one link such as vuvuz://orv/app/main"},
       {"tab 5\n", "line 1: tab takes an index from 0 to 4"},
@@ -45,6 +52,9 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
       {"shot ../escape.png\n", "line 1: shot takes a plain file name ending in .png"},
       {"shot picture.jpg\n", "line 1: shot takes a plain file name ending in .png"},
       {"tab 1\n\nback now\n", "line 3: back takes nothing"},
+      {"logout now\n", "line 1: logout takes nothing"},
+      {"agreements\n", "line 1: agreements takes on or off"},
+      {"agreements yes\n", "line 1: agreements takes on or off"},
   };
   for (const auto& [text, error] : cases) {
     const auto script = parseAppScript(text);

@@ -143,7 +143,7 @@ TEST_F(ClosePosition, AProfitableCloseCongratulatesAUserWhoHasNotDeposited) {
     ASSERT_TRUE(p);
     if (!c.live) m().accountList = {account("D10001", "DEMO")};
     p->profit = c.profit;
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{false, c.deposited};
+    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{.finishFirstDeposit = c.deposited};
     foundation::UserDefaults::standardUserDefaults().setBool(c.declined, appendUserID("kNotShowProfitAlertKey"));
     OVApplicationTradingProfitPopup::shownStandIn().clear();
 

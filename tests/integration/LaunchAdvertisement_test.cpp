@@ -10,6 +10,7 @@
 namespace {
 
 using resttest::LaunchTest;
+namespace json = boost::json;
 
 class LaunchAdvertisement : public LaunchTest {
  protected:
@@ -48,14 +49,17 @@ TEST_F(LaunchAdvertisement, AFirstStartShowsNoneAndStoresTheAnswerForTheNext) {
   EXPECT_EQ(stored->img, storedPictureAddress());
   EXPECT_NE(stored->cachedImage(), nullptr);
   foundation::RunLoop::main().runFor(0.2);
-  EXPECT_EQ(posts, 0) << "no advertisement, no notification";
-  const auto requests = control().requests("/front/common/banner");
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].at("params").at("type"), "START");
+  EXPECT_EQ(posts, 1) << "no advertisement to wait for: what follows one starts at once";
+  std::vector<json::value> starts;
+  for (const auto& request : control().requests("/front/common/banner"))
+    if (request.at("params").at("type") == "START") starts.push_back(request);
+  EXPECT_EQ(starts.size(), 1u);
 }
 
 TEST_F(LaunchAdvertisement, TheSecondStartCoversTheTabBarForThreeSecondsOnTheManualClock) {
   firstStart();
+  foundation::RunLoop::main().runPending();
+  posts = 0;
   testsupport::ScopedManualClock clock;
   start();
   settle();
@@ -88,7 +92,7 @@ TEST_F(LaunchAdvertisement, AFailedPictureDownloadNeverShowsWithAnotherBannersLi
   settle();
   EXPECT_EQ(page(), nullptr) << "the stored picture is not this banner's";
   foundation::RunLoop::main().runFor(0.2);
-  EXPECT_EQ(posts, 0);
+  EXPECT_EQ(posts, 3) << "each of the three launches without an advertisement announces its end";
 }
 
 TEST_F(LaunchAdvertisement, AFailedAnswerKeepsTheStoredAdvertisement) {

@@ -45,7 +45,7 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
   waitForRecord();
   const auto user = session().user();
   EXPECT_EQ(user->userId, "10001");
-  EXPECT_EQ(user->mobile, "13800000001");
+  EXPECT_EQ(user->mobile, "81-13800000001");
   ASSERT_TRUE(user->imUserInfo);
   EXPECT_EQ(session().imUserId(), "900001");
   EXPECT_TRUE(session().support(0));
@@ -65,7 +65,7 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
 }
 
 TEST_F(Session, TheVipAnswerGivesTheTrialEndInSeconds) {
-  logIn("13800000002");
+  logIn("81-13800000002");
   waitForRecord();
   EXPECT_TRUE(session().user()->vip);
   EXPECT_TRUE(session().user()->trial);
@@ -74,7 +74,7 @@ TEST_F(Session, TheVipAnswerGivesTheTrialEndInSeconds) {
 }
 
 TEST_F(Session, AFailedPartKeepsItsPreviousValueInANewRecord) {
-  logIn("13800000002");
+  logIn("81-13800000002");
   waitForRecord();
   const auto before = session().user();
   const std::int64_t chatId = before->imUserInfo->imUserId;
@@ -150,8 +150,8 @@ TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
   EXPECT_FALSE(session().isLogin());
   EXPECT_EQ(session().user(), nullptr);
-  EXPECT_EQ(session().loginMobile(), "13800000001");
-  EXPECT_EQ(foundation::UserDefaults::standardUserDefaults().stringForKey("_kZUDLoginMobileKey_"), "13800000001");
+  EXPECT_EQ(session().loginMobile(), "81-13800000001");
+  EXPECT_EQ(foundation::UserDefaults::standardUserDefaults().stringForKey("_kZUDLoginMobileKey_"), "81-13800000001");
   EXPECT_FALSE(foundation::SecureStore::shared().getString("kUserToken", "kUserToken"));
   for (std::uint64_t n : {session().unReadMessageCount(), session().unReadNoticeCount(), session().unReceivedCouponsCount(),
                           session().unReadServiceCount(), session().unCompletedTest(), session().unReadImMessageCount()})

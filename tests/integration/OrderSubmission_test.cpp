@@ -123,13 +123,9 @@ class OrderSubmission : public RestTest {
     });
   }
 
-  static OVMarketsSubmitModel market(const char* side = "0") {
-    OVMarketsSubmitModel s;
-    s.symbolCode = "EURUSD";
-    s.side = std::string(side) == "1" ? 1 : 0;
-    s.lots = "0.01";
-    s.price = "1.1";
-    return s;
+  static std::shared_ptr<OVMarketsSubmitModel> market(const char* side = "0") {
+    return OVMarketsSubmitModel::initWithSymbolCode("EURUSD", std::string(side) == "1" ? 1 : 0, "1.1", "0.01",
+                                                    std::nullopt, std::nullopt, false, false);
   }
 
   // The HUD over the screen, if one shows.
@@ -141,7 +137,7 @@ class OrderSubmission : public RestTest {
   }
 
   // Submits and, when something was sent (the loading HUD shows), waits until its answer has been handled.
-  void submit(const OVMarketsSubmitModel& model, const std::string& margin = "10", const std::string& follow = "") {
+  void submit(const std::shared_ptr<OVMarketsSubmitModel>& model, const std::string& margin = "10", const std::string& follow = "") {
     if (auto h = hud()) h->hideAnimated(false);
     m().submit(model, margin, follow, false, "new", screen_, [this](const OVResponse& r) { failures_.push_back(r.responseCode); },
                [this] { ++gotoRecorder_; });
@@ -294,8 +290,8 @@ TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
 
 TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {
   auto pending = market();
-  pending.isPending = true;
-  pending.pendingPrice = "0.9";
+  pending->isPending = true;
+  pending->pendingPrice = "0.9";
   useAccounts(onLive());
   OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{};
   submit(pending);
@@ -320,7 +316,7 @@ TEST_F(OrderSubmission, TheRewardAlertNeedsTheLiveAccountAndALoadedSummary) {
   const Case cases[] = {
       {"first live position", "L10001", OVCustomerBonusInfoStandIn{}, true},
       {"summary not loaded", "L10001", std::nullopt, false},
-      {"already deposited", "L10001", OVCustomerBonusInfoStandIn{false, true}, false},
+      {"already deposited", "L10001", OVCustomerBonusInfoStandIn{.finishFirstDeposit = true}, false},
       {"on the demo account", "D10001", OVCustomerBonusInfoStandIn{}, false},
   };
   for (const Case& c : cases) {

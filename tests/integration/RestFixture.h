@@ -103,7 +103,7 @@ class RestTest : public ::testing::Test {
 
   // Logs in with a demo user through the service and hands the token to the session, as the
   // sign-in screen does; answers the token.
-  static std::string logIn(const std::string& mobile = "13800000001") {
+  static std::string logIn(const std::string& mobile = "81-13800000001") {
     const OVResponse r = answer([&](OVCompletionClosure done) {
       OVCustomerNetService::loginWithMobile(mobile, std::string("demo1234"), std::nullopt, std::nullopt, done);
     });
@@ -112,6 +112,17 @@ class RestTest : public ::testing::Test {
     if (!token) return "";
     OVCustomerManager::sharedManager().onUpdateToken(*token);
     return std::string(token->as_string());
+  }
+
+  // Registers a new user (who gets a demo account only) through the service and hands the token
+  // to the session, as the registration screen does.
+  static void registerAndLogIn(const std::string& mobile) {
+    const OVResponse r = answer([&](OVCompletionClosure done) {
+      OVCustomerNetService::registerWithMobile(mobile, std::string("demo1234"), std::string("888888"), std::nullopt,
+                                               std::nullopt, done);
+    });
+    ASSERT_EQ(r.responseCode, 200) << r.responseMessage;
+    OVCustomerManager::sharedManager().onUpdateToken(r.responseData.at("token"));
   }
 
   // The last request to `path` as the back end received it.

@@ -62,13 +62,7 @@ class TradeAccountEntryPoints : public RestTest {
   // A user of its own, with no trading account at the broker yet.
   static void signInFreshUser() {
     static int next = 0;
-    const std::string mobile = "1390000" + std::to_string(1000 + next++);
-    const OVResponse r = answer([&](OVCompletionClosure d) {
-      OVCustomerNetService::registerWithMobile(mobile, std::string("demo1234"), std::string("888888"), std::nullopt,
-                                               std::nullopt, d);
-    });
-    ASSERT_EQ(r.responseCode, 200) << r.responseMessage;
-    OVCustomerManager::sharedManager().onUpdateToken(r.responseData.at("token"));
+    registerAndLogIn("81-1390000" + std::to_string(1000 + next++));
     settleSignIn();
   }
   static void signInDemoUser() {

@@ -4,7 +4,7 @@
 
 #include "ACCOUNT/API/OVTradeAccountNetService.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
-#include "MARKETS/MANAGER/OVMaketsSettingManager.h"
+#include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/API/OVTradeQueryNetwork.h"

@@ -1,10 +1,14 @@
 // Draws the UI kit's own artwork into the resource folder: the page-state pictures, the loading
-// animation, the HUD check mark, the back buttons, the need-help icon, and the small icons of the
-// popups, sheets, toast and sort button. Every picture is drawn
-// at 3x from simple shapes, so the files can be made again at any time:
+// animation, the HUD check mark, the back buttons, the need-help icon, the small icons of the
+// popups, sheets, toast and sort button, the quote rows' closed mark, the shares filter, the
+// pictures of the sign-in pages and the safe-service banner's shield and arrow. Every picture is
+// drawn at 3x from simple shapes, so the files can be made
+// again at any time:
 //   vuvuz-artwork <resource folder>
 
+#include "AccountArtwork.h"
 #include "GifWriter.h"
+#include "Shapes.h"
 
 #include <cairo.h>
 
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,14 +37,7 @@ const Colour kWhite = {1, 1, 1};
 
 void set(cairo_t* cr, Colour c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
+using artwork::roundedRect;
 
 // Draws one picture of `w` x `h` points and writes it as "<name>@3x.png".
 bool png(const std::string& dir, const std::string& name, double w, double h,
@@ -287,6 +285,35 @@ void sortArrows(cairo_t* cr, int lit) {
   triangle(11, 7, lit == 2);
 }
 
+// The market-closed mark of the quote rows: a grey crescent moon.
+void closedMoon(cairo_t* cr) {
+  set(cr, kLine);
+  cairo_arc(cr, 6, 6, 5.5, 0, 2 * kPi);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, 8.5, 4, 4.5, 2 * kPi, 0);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// The industry filter of the shares header: a funnel, outlined grey or filled in the main colour.
+void funnel(cairo_t* cr, bool chosen) {
+  cairo_move_to(cr, 1.5, 2.5);
+  cairo_line_to(cr, 14.5, 2.5);
+  cairo_line_to(cr, 9.5, 8.5);
+  cairo_line_to(cr, 9.5, 13.5);
+  cairo_line_to(cr, 6.5, 12);
+  cairo_line_to(cr, 6.5, 8.5);
+  cairo_close_path(cr);
+  set(cr, chosen ? kBrand : kLine);
+  if (chosen) {
+    cairo_fill(cr);
+  } else {
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+  }
+}
+
 // A headset, drawn in black: the button tints it.
 void headset(cairo_t* cr) {
   set(cr, kInk);
@@ -302,8 +329,261 @@ void headset(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// One frame of a palette animation: each pixel of the 3x surface as the index `index` gives it.
+std::vector<uint8_t> indexedFrame(cairo_surface_t* s, int px, const std::function<uint8_t(uint32_t argb)>& index) {
+  cairo_surface_flush(s);
+  std::vector<uint8_t> frame(size_t(px) * px, 0);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < px; ++y)
+    for (int x = 0; x < px; ++x) frame[size_t(y) * px + x] = index(reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x]);
+  return frame;
+}
+
+bool writeAnimation(const std::string& dir, const std::string& name, const artwork::GifAnimation& gif) {
+  const std::string path = dir + "/" + name + ".gif";
+  if (artwork::writeGif(path, gif)) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
+
 // Eight dots round a ring, the brightest one stepping on each frame. The frames sit on a
 // transparent ground; edge pixels are blended towards white, the usual page colour.
+// Sign-in pictures --------------------------------------------------------------------------
+
+// An eye, open or struck through: the password row's show/hide toggle.
+void eye(cairo_t* cr, bool open) {
+  set(cr, kLine);
+  cairo_set_line_width(cr, 1.5);
+  cairo_move_to(cr, 2, 10);
+  cairo_curve_to(cr, 6, 4, 14, 4, 18, 10);
+  cairo_curve_to(cr, 14, 16, 6, 16, 2, 10);
+  cairo_stroke(cr);
+  cairo_arc(cr, 10, 10, 2.6, 0, 2 * kPi);
+  cairo_fill(cr);
+  if (!open) {
+    cairo_move_to(cr, 3.5, 16.5);
+    cairo_line_to(cr, 16.5, 3.5);
+    cairo_stroke(cr);
+  }
+}
+
+// The small triangle after the calling code.
+void downTriangle(cairo_t* cr) {
+  set(cr, kInk);
+  cairo_move_to(cr, 0, 0.5);
+  cairo_line_to(cr, 7, 0.5);
+  cairo_line_to(cr, 3.5, 4.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// The invitation check box, empty or ticked in the main colour.
+void checkBox(cairo_t* cr, bool ticked) {
+  roundedRect(cr, 0.75, 0.75, 12.5, 12.5, 2.5);
+  if (ticked) {
+    set(cr, kBrand);
+    cairo_fill(cr);
+    set(cr, kInk);
+    cairo_set_line_width(cr, 1.6);
+    cairo_move_to(cr, 3.5, 7.2);
+    cairo_line_to(cr, 6, 9.6);
+    cairo_line_to(cr, 10.5, 4.4);
+    cairo_stroke(cr);
+    return;
+  }
+  set(cr, kLine);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+// A magnifier, drawn in black: the search field tints it.
+void magnifier(cairo_t* cr) {
+  set(cr, kInk);
+  cairo_set_line_width(cr, 1.6);
+  cairo_arc(cr, 6, 6, 4.5, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 9.4, 9.4);
+  cairo_line_to(cr, 13, 13);
+  cairo_stroke(cr);
+}
+
+// A wide band from the main colour into white, with two soft circles: the log-in header.
+void loginHeader(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 160);
+  cairo_pattern_add_color_stop_rgba(g, 0, kBrand.r, kBrand.g, kBrand.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 1);
+  cairo_rectangle(cr, 0, 0, 375, 160);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  set(cr, kWhite, 0.35);
+  cairo_arc(cr, 320, 30, 70, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_arc(cr, 250, 110, 36, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+// A dark ink band with a faint chart line: the logged-out Me tab's header.
+void unloginHeader(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 375, 240);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.15, 0.20);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.20, 0.27, 0.34);
+  cairo_rectangle(cr, 0, 0, 375, 240);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  set(cr, kBrand, 0.35);
+  cairo_set_line_width(cr, 2);
+  const double ys[] = {200, 180, 190, 150, 160, 120, 135, 95, 105, 70};
+  for (int i = 0; i < 10; ++i) {
+    if (i == 0) cairo_move_to(cr, 0, ys[i]);
+    else cairo_line_to(cr, i * 375.0 / 9, ys[i]);
+  }
+  cairo_stroke(cr);
+}
+
+// A white gear: the settings button of the logged-out Me tab.
+void gear(cairo_t* cr) {
+  set(cr, kWhite);
+  cairo_set_line_width(cr, 2.4);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4;
+    cairo_move_to(cr, 9 + 5 * std::cos(a), 9 + 5 * std::sin(a));
+    cairo_line_to(cr, 9 + 8 * std::cos(a), 9 + 8 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.8);
+  cairo_arc(cr, 9, 9, 5, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_arc(cr, 9, 9, 2, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+// The five selling points: a brand disc with a small ink mark each.
+void sellingPoint(cairo_t* cr, int which) {
+  cairo_arc(cr, 11, 11, 11, 0, 2 * kPi);
+  set(cr, kBrand);
+  cairo_fill(cr);
+  set(cr, kInk);
+  cairo_set_line_width(cr, 1.6);
+  switch (which) {
+    case 1:  // markets: bars
+      for (int i = 0; i < 3; ++i) cairo_rectangle(cr, 6 + i * 3.6, 14 - i * 2.5, 2.4, 3 + i * 2.5);
+      cairo_fill(cr);
+      break;
+    case 2:  // demo money: a coin
+      cairo_arc(cr, 11, 11, 5, 0, 2 * kPi);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 11, 8);
+      cairo_line_to(cr, 11, 14);
+      cairo_stroke(cr);
+      break;
+    case 3:  // live prices: a rising line
+      cairo_move_to(cr, 5.5, 14.5);
+      cairo_line_to(cr, 9, 11);
+      cairo_line_to(cr, 12, 13);
+      cairo_line_to(cr, 16.5, 7.5);
+      cairo_stroke(cr);
+      break;
+    case 4:  // copy trading: two heads
+      cairo_arc(cr, 8.5, 9, 2.2, 0, 2 * kPi);
+      cairo_arc(cr, 14, 9, 2.2, 0, 2 * kPi);
+      cairo_fill(cr);
+      cairo_move_to(cr, 5, 16);
+      cairo_curve_to(cr, 6, 12.5, 11, 12.5, 12, 16);
+      cairo_move_to(cr, 10.5, 16);
+      cairo_curve_to(cr, 11.5, 12.5, 16.5, 12.5, 17.5, 16);
+      cairo_stroke(cr);
+      break;
+    default:  // support: a clock
+      cairo_arc(cr, 11, 11, 5.5, 0, 2 * kPi);
+      cairo_move_to(cr, 11, 8);
+      cairo_line_to(cr, 11, 11);
+      cairo_line_to(cr, 13.5, 12.5);
+      cairo_stroke(cr);
+  }
+}
+
+// The floating tab's feedback (a speech bubble) and service (a headset) icons.
+void feedbackBubble(cairo_t* cr) {
+  set(cr, kInk);
+  cairo_set_line_width(cr, 1.6);
+  roundedRect(cr, 3, 4, 18, 13, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 8, 17);
+  cairo_line_to(cr, 7, 21);
+  cairo_line_to(cr, 12, 17);
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) cairo_arc(cr, 8 + i * 4, 10.5, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+void serviceHeadset(cairo_t* cr) {
+  cairo_scale(cr, 1.5, 1.5);
+  headset(cr);
+}
+
+bool signInArtwork(const std::string& dir) {
+  bool ok = true;
+  ok &= png(dir, "icon_clear", 18, 18, clearDisc);
+  ok &= png(dir, "zud_icon_unvisable", 20, 20, [](cairo_t* cr) { eye(cr, false); });
+  ok &= png(dir, "zud_icon_visable", 20, 20, [](cairo_t* cr) { eye(cr, true); });
+  ok &= png(dir, "zud_region_triangle", 7, 5, downTriangle);
+  ok &= png(dir, "icon_login_invitation_normal", 14, 14, [](cairo_t* cr) { checkBox(cr, false); });
+  ok &= png(dir, "icon_login_invitation_selected", 14, 14, [](cairo_t* cr) { checkBox(cr, true); });
+  ok &= png(dir, "icon_search_1", 14, 14, magnifier);
+  ok &= png(dir, "icon_login_header_bg", 375, 160, loginHeader);
+  ok &= png(dir, "icon_trade_unlogin_bg", 375, 240, unloginHeader);
+  ok &= png(dir, "icon_setting_white", 18, 18, gear);
+  for (int i = 1; i <= 5; ++i)
+    ok &= png(dir, "icon_trade_unlogin_item_" + std::to_string(i), 22, 22, [i](cairo_t* cr) { sellingPoint(cr, i); });
+  ok &= png(dir, "icon_unlogin_feedback", 24, 24, feedbackBubble);
+  ok &= png(dir, "icon_unlogin_service", 24, 24, serviceHeadset);
+  return ok;
+}
+
+// The safe-service banner's shield: a blue shield with a white tick inside a pale ring, drawn to
+// sit over the left end of the banner's gradient pill.
+void shieldOutline(cairo_t* cr, double grow) {
+  const double top = 8 - grow, side = 14 - grow, bottom = 41 + grow, width = 20 + 2 * grow;
+  cairo_move_to(cr, 24, top);
+  cairo_curve_to(cr, 28, top + 2, 32, top + 3, side + width, top + 3.5);
+  cairo_curve_to(cr, side + width, 25, side + width - 2, 34, 24, bottom);
+  cairo_curve_to(cr, side + 2, 34, side, 25, side, top + 3.5);
+  cairo_curve_to(cr, 16, top + 3, 20, top + 2, 24, top);
+  cairo_close_path(cr);
+}
+
+void safeShield(cairo_t* cr) {
+  shieldOutline(cr, 3);
+  set(cr, hex(0xC8D4FF), 0.6);
+  cairo_fill(cr);
+  shieldOutline(cr, 0);
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 8, 0, 41);
+  cairo_pattern_add_color_stop_rgb(fill, 0, 0x3B / 255.0, 0x4C / 255.0, 1);
+  cairo_pattern_add_color_stop_rgb(fill, 1, 0x5A / 255.0, 0x86 / 255.0, 1);
+  cairo_set_source(cr, fill);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, 3);
+  set(cr, kWhite);
+  cairo_move_to(cr, 18, 24);
+  cairo_line_to(cr, 22.5, 28.5);
+  cairo_line_to(cr, 30.5, 19.5);
+  cairo_stroke(cr);
+}
+
+// The banner's arrow, a chevron the view tints white.
+void safeArrow(cairo_t* cr) {
+  cairo_set_line_width(cr, 1.4);
+  set(cr, kInk);
+  cairo_move_to(cr, 1, 1);
+  cairo_line_to(cr, 4.5, 5);
+  cairo_line_to(cr, 1, 9);
+  cairo_stroke(cr);
+}
+
 bool loadingGif(const std::string& dir) {
   constexpr double kSide = 60;
   constexpr int kDots = 8;
@@ -331,24 +611,266 @@ bool loadingGif(const std::string& dir) {
       cairo_fill(cr);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(s);
-    std::vector<uint8_t> frame(size_t(px) * px, 0);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < px; ++y)
-      for (int x = 0; x < px; ++x) {
-        const uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
-        const double a = (v >> 24) / 255.0;
-        if (a < 0.1) continue;
-        frame[size_t(y) * px + x] = uint8_t(1 + std::lround(254 * a));
-      }
+    gif.frames.push_back(indexedFrame(s, px, [](uint32_t v) {
+      const double a = (v >> 24) / 255.0;
+      return a < 0.1 ? uint8_t(0) : uint8_t(1 + std::lround(254 * a));
+    }));
     cairo_surface_destroy(s);
-    gif.frames.push_back(std::move(frame));
   }
-  const std::string path = dir + "/loading.gif";
-  if (artwork::writeGif(path, gif)) return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
+  return writeAnimation(dir, "loading", gif);
+}
+
+
+// Home tab ----------------------------------------------------------------------------------
+
+const Colour kRise = hex(0x1DB67C);
+const Colour kRed = hex(0xF04B4B);
+
+void chevronRight(cairo_t* cr, double w, double h, Colour c, double lineWidth) {
+  cairo_move_to(cr, w * 0.38, h * 0.22);
+  cairo_line_to(cr, w * 0.64, h * 0.5);
+  cairo_line_to(cr, w * 0.38, h * 0.78);
+  cairo_set_line_width(cr, lineWidth);
+  set(cr, c);
+  cairo_stroke(cr);
+}
+
+// The word mark: a brand-coloured disc with a "v" and the name beside it.
+void homeLogo(cairo_t* cr) {
+  cairo_arc(cr, 10, 10, 9, 0, 2 * kPi);
+  set(cr, kBrand);
+  cairo_fill(cr);
+  cairo_move_to(cr, 6, 6.5);
+  cairo_line_to(cr, 10, 14);
+  cairo_line_to(cr, 14, 6.5);
+  cairo_set_line_width(cr, 2);
+  set(cr, kInk);
+  cairo_stroke(cr);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 15);
+  cairo_move_to(cr, 24, 15.5);
+  cairo_show_text(cr, "vuvuz");
+}
+
+// A red packet: an envelope with a gold seal.
+void redPacket(cairo_t* cr) {
+  roundedRect(cr, 3.5, 1.5, 13, 17, 2);
+  set(cr, kRed);
+  cairo_fill(cr);
+  cairo_move_to(cr, 3.5, 6);
+  cairo_curve_to(cr, 7, 9, 13, 9, 16.5, 6);
+  cairo_set_line_width(cr, 1.2);
+  set(cr, hex(0xC73636));
+  cairo_stroke(cr);
+  cairo_arc(cr, 10, 8.2, 2.2, 0, 2 * kPi);
+  set(cr, kBrand);
+  cairo_fill(cr);
+}
+
+// A speech bubble with three dots.
+void messageBubble(cairo_t* cr) {
+  roundedRect(cr, 2, 3, 16, 12, 4);
+  cairo_move_to(cr, 6, 15);
+  cairo_line_to(cr, 5, 18.5);
+  cairo_line_to(cr, 10, 15);
+  cairo_set_line_width(cr, 1.6);
+  set(cr, kInk);
+  cairo_stroke(cr);
+  for (double x : {6.5, 10.0, 13.5}) {
+    cairo_arc(cr, x, 9, 1.1, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+}
+
+// A loudspeaker for the notice line.
+void noticeSpeaker(cairo_t* cr) {
+  cairo_move_to(cr, 2, 5.5);
+  cairo_line_to(cr, 5, 5.5);
+  cairo_line_to(cr, 9, 2.5);
+  cairo_line_to(cr, 9, 12.5);
+  cairo_line_to(cr, 5, 9.5);
+  cairo_line_to(cr, 2, 9.5);
+  cairo_close_path(cr);
+  set(cr, hex(0xFF9F1C));
+  cairo_fill(cr);
+  cairo_arc(cr, 9, 7.5, 3.5, -0.9, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+// A grey disc with a white cross, under the promotional picture.
+void homeClose(cairo_t* cr) {
+  cairo_arc(cr, 22, 22, 14, 0, 2 * kPi);
+  set(cr, kWhite, 0.25);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  set(cr, kWhite);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 17, 17);
+  cairo_line_to(cr, 27, 27);
+  cairo_move_to(cr, 27, 17);
+  cairo_line_to(cr, 17, 27);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// Frames drawn with cairo at 3x, each pixel mapped to the nearest of a few palette colours.
+bool paletteGif(const std::string& dir, const std::string& name, double side, int frames,
+                const std::vector<Colour>& colours, const std::function<void(cairo_t*, int)>& draw) {
+  const int px = int(side * kScale);
+  artwork::GifAnimation gif;
+  gif.width = gif.height = px;
+  gif.transparentIndex = 0;
+  gif.delayCentiseconds = 10;
+  for (size_t i = 0; i < colours.size() && i < 255; ++i)
+    gif.palette[i + 1] = {uint8_t(std::lround(255 * colours[i].r)), uint8_t(std::lround(255 * colours[i].g)),
+                          uint8_t(std::lround(255 * colours[i].b))};
+  for (int f = 0; f < frames; ++f) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, kScale, kScale);
+    draw(cr, f);
+    cairo_destroy(cr);
+    gif.frames.push_back(indexedFrame(s, px, [&colours](uint32_t v) {
+      const double a = (v >> 24) / 255.0;
+      if (a < 0.5) return uint8_t(0);
+      const double r = (v >> 16 & 255) / 255.0 / a, g = (v >> 8 & 255) / 255.0 / a, b = (v & 255) / 255.0 / a;
+      size_t best = 0;
+      double bestDistance = 1e9;
+      for (size_t i = 0; i < colours.size(); ++i) {
+        const double d = std::pow(r - colours[i].r, 2) + std::pow(g - colours[i].g, 2) + std::pow(b - colours[i].b, 2);
+        if (d < bestDistance) bestDistance = d, best = i;
+      }
+      return uint8_t(best + 1);
+    }));
+    cairo_surface_destroy(s);
+  }
+  return writeAnimation(dir, name, gif);
+}
+
+// A ring round the live host's picture that swells and fades.
+bool avatarCycleGif(const std::string& dir) {
+  return paletteGif(dir, "gif_avatar_cycle", 58, 10, {kRed, hex(0xF59A9A), hex(0xFBD3D3)}, [](cairo_t* cr, int f) {
+    const double t = f / 10.0;
+    cairo_arc(cr, 29, 29, 18 + 9 * t, 0, 2 * kPi);
+    cairo_set_line_width(cr, 2.5 - 1.5 * t);
+    set(cr, t < 0.35 ? kRed : t < 0.7 ? hex(0xF59A9A) : hex(0xFBD3D3));
+    cairo_stroke(cr);
+    cairo_arc(cr, 29, 29, 17, 0, 2 * kPi);
+    cairo_set_line_width(cr, 2);
+    set(cr, kRed);
+    cairo_stroke(cr);
+  });
+}
+
+// Three bars that bounce: the "on air" mark.
+bool avatarLabelGif(const std::string& dir) {
+  return paletteGif(dir, "gif_avatar_label", 18, 6, {kRed, kWhite}, [](cairo_t* cr, int f) {
+    cairo_arc(cr, 9, 9, 8.5, 0, 2 * kPi);
+    set(cr, kRed);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+      const double h = 3 + 2.5 * (1 + std::sin(2 * kPi * (f / 6.0 + i / 3.0)));
+      cairo_rectangle(cr, 5 + 3 * i, 13 - h, 2, h);
+    }
+    set(cr, kWhite);
+    cairo_fill(cr);
+  });
+}
+
+// Order entry: the keypad's hide and delete keys, the steppers' plus and minus, and the first-position
+// alert's picture and close button.
+void keyboardHide(cairo_t* cr) {
+  cairo_set_line_width(cr, 1.5);
+  set(cr, kInk);
+  roundedRect(cr, 3, 4, 18, 11, 2);
+  cairo_stroke(cr);
+  for (double x : {7.0, 10.5, 14.0, 17.5}) {
+    cairo_arc(cr, x, 8, 0.9, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, 8, 11.5);
+  cairo_line_to(cr, 16, 11.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 9, 18);
+  cairo_line_to(cr, 12, 21);
+  cairo_line_to(cr, 15, 18);
+  cairo_stroke(cr);
+}
+
+void keyboardDelete(cairo_t* cr) {
+  cairo_set_line_width(cr, 1.5);
+  set(cr, kInk);
+  cairo_move_to(cr, 8, 5);
+  cairo_line_to(cr, 21, 5);
+  cairo_line_to(cr, 21, 19);
+  cairo_line_to(cr, 8, 19);
+  cairo_line_to(cr, 2.5, 12);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 11, 9);
+  cairo_line_to(cr, 17, 15);
+  cairo_move_to(cr, 17, 9);
+  cairo_line_to(cr, 11, 15);
+  cairo_stroke(cr);
+}
+
+void stepperSign(cairo_t* cr, bool plus) {
+  cairo_arc(cr, 11, 11, 10, 0, 2 * kPi);
+  set(cr, hex(0xEEF1FA));
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  set(cr, hex(0x5B6B8C));
+  cairo_move_to(cr, 6, 11);
+  cairo_line_to(cr, 16, 11);
+  if (plus) {
+    cairo_move_to(cr, 11, 6);
+    cairo_line_to(cr, 11, 16);
+  }
+  cairo_stroke(cr);
+}
+
+// A rising chart over a coin on a soft brand-coloured ground.
+void positionSuccess(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 182);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.95, 0.75);
+  cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
+  cairo_rectangle(cr, 0, 0, 315, 182);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  ground(cr, 157.5, 160, 70, 8);
+  cairo_arc(cr, 157.5, 95, 52, 0, 2 * kPi);
+  set(cr, kBrand);
+  cairo_fill(cr);
+  cairo_arc(cr, 157.5, 95, 40, 0, 2 * kPi);
+  set(cr, kWhite, 0.6);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 6);
+  set(cr, kInk);
+  cairo_move_to(cr, 132, 112);
+  cairo_line_to(cr, 150, 94);
+  cairo_line_to(cr, 162, 104);
+  cairo_line_to(cr, 184, 78);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 172, 76);
+  cairo_line_to(cr, 186, 76);
+  cairo_line_to(cr, 186, 90);
+  cairo_stroke(cr);
+}
+
+void positionSuccessClose(cairo_t* cr) {
+  cairo_arc(cr, 12, 12, 11, 0, 2 * kPi);
+  set(cr, kInk, 0.35);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  set(cr, kWhite);
+  cairo_move_to(cr, 8, 8);
+  cairo_line_to(cr, 16, 16);
+  cairo_move_to(cr, 16, 8);
+  cairo_line_to(cr, 8, 16);
+  cairo_stroke(cr);
 }
 
 }  // namespace
@@ -375,6 +897,28 @@ int main(int argc, char** argv) {
   ok &= png(dir, "icon_share_sort", 8, 12, [](cairo_t* cr) { sortArrows(cr, 0); });
   ok &= png(dir, "icon_share_sort_1", 8, 12, [](cairo_t* cr) { sortArrows(cr, 1); });
   ok &= png(dir, "icon_share_sort_2", 8, 12, [](cairo_t* cr) { sortArrows(cr, 2); });
+  ok &= png(dir, "rmt_keyboard_hidden", 24, 24, keyboardHide);
+  ok &= png(dir, "rmt_keyboard_delete", 24, 24, keyboardDelete);
+  ok &= png(dir, "deal_add_icon", 22, 22, [](cairo_t* cr) { stepperSign(cr, true); });
+  ok &= png(dir, "deal_sub_icon", 22, 22, [](cairo_t* cr) { stepperSign(cr, false); });
+  ok &= png(dir, "icon_open_position_success_image", 315, 182, positionSuccess);
+  ok &= png(dir, "icon_open_position_success_close", 24, 24, positionSuccessClose);
+  ok &= png(dir, "icon_quotation_closed", 12, 12, closedMoon);
+  ok &= png(dir, "icon_share_filter", 16, 16, [](cairo_t* cr) { funnel(cr, false); });
+  ok &= png(dir, "icon_share_filter_highlighted", 16, 16, [](cairo_t* cr) { funnel(cr, true); });
   ok &= loadingGif(dir);
+  ok &= artwork::drawAccountArtwork(dir, png);
+  ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
+  ok &= png(dir, "home_redpackage", 20, 20, redPacket);
+  ok &= png(dir, "icon_message_home", 20, 20, messageBubble);
+  ok &= png(dir, "home_notice", 15, 15, noticeSpeaker);
+  ok &= png(dir, "home_transcation_arrow", 14, 14, [](cairo_t* cr) { chevronRight(cr, 14, 14, kRise, 1.6); });
+  ok &= png(dir, "icon_living_arrow", 18, 18, [](cairo_t* cr) { chevronRight(cr, 18, 18, kLine, 1.6); });
+  ok &= png(dir, "icon_home_close", 44, 44, homeClose);
+  ok &= avatarCycleGif(dir);
+  ok &= avatarLabelGif(dir);
+  ok &= signInArtwork(dir);
+  ok &= png(dir, "draw_service", 48, 48, safeShield);
+  ok &= png(dir, "draw_safe_arrow", 5.5, 10, safeArrow);
   return ok ? 0 : 1;
 }

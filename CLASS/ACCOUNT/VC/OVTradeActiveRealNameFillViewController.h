@@ -1,7 +1,10 @@
 #pragma once
-// Stand-in for the identity form until the account-opening screens land: an empty screen, so
-// callers can push it. Main thread.
+// Stand-in for the identity form until the account-opening screens land: a placeholder page under
+// the form's name, so callers can push it. Main thread.
 
-#include "UIKit/Controllers/ViewController.h"
+#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 
-class OVTradeActiveRealNameFillViewController : public ui::ViewController {};
+class OVTradeActiveRealNameFillViewController : public OVPlaceholderController {
+ public:
+  OVTradeActiveRealNameFillViewController() : OVPlaceholderController("Identity verification") {}
+};

@@ -3,6 +3,7 @@
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -39,10 +40,12 @@ void OVApplicationLoadController::handOverAndShowAdvertisement() {
 
 void OVApplicationLoadController::showCachedAdvertisement(ui::ViewController& root) {
   const auto model = OVApplicationBannerModel::cachedLaunchModel();
-  if (!model) return;
   // The page decodes the stored picture itself; asking the model first would decode it twice.
-  auto page = OVApplicationLoadPageView::initWithModel(model);
-  if (page->pageImageView()->image()) root.view()->addSubview(page);
+  auto page = model ? OVApplicationLoadPageView::initWithModel(model) : nullptr;
+  if (page && page->pageImageView()->image()) return root.view()->addSubview(page);
+  // No advertisement to wait for: what follows one (the start-up popups) starts now, once the new
+  // root has loaded its first tab.
+  dispatch::main().async([] { foundation::NotificationCenter::defaultCenter().post(kLaunchAdDisappearNotification); });
 }
 
 void OVApplicationLoadController::requestLaunchAdvertisement() {

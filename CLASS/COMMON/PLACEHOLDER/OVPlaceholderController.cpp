@@ -1,7 +1,14 @@
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Text/Font.h"
+
+void OVPlaceholderController::viewWillAppear(bool animated) {
+  ui::ViewController::viewWillAppear(animated);
+  if (auto* stack = dynamic_cast<ui::NavigationController*>(parentViewController()))
+    stack->setNavigationBarHidden(false, animated);
+}
 
 void OVPlaceholderController::viewDidLoad() {
   view()->setBackgroundColor(ui::Color::whiteColor());
@@ -16,4 +23,9 @@ void OVPlaceholderController::viewDidLoad() {
 
 void OVPlaceholderController::viewDidLayoutSubviews() {
   if (label_) label_->setFrame(view()->bounds());
+}
+
+void OVPlaceholderController::setPlaceholderName(std::string name) {
+  name_ = std::move(name);
+  if (label_) label_->setText(name_);
 }

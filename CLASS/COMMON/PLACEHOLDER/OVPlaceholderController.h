@@ -13,8 +13,12 @@ class OVPlaceholderController : public ui::ViewController {
   explicit OVPlaceholderController(std::string name) : name_(std::move(name)) {}
 
   const std::string& placeholderName() const { return name_; }
+  // Also shown at once when the page is loaded.
+  void setPlaceholderName(std::string name);
 
   void viewDidLoad() override;
+  // Shows the navigation bar again (a screen before it may have hidden it).
+  void viewWillAppear(bool animated) override;
   void viewDidLayoutSubviews() override;
 
  private:

@@ -12,7 +12,7 @@ namespace {
 
 using testsupport::PopupTest;
 
-std::string lines(int n) {
+std::string popupLines(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += (i ? "\n" : "") + std::string("line ") + std::to_string(i);
   return text;
@@ -45,7 +45,7 @@ TEST(OVPopupGeometry, LaysOutTitleTextAndActions) {
       {"no title", std::nullopt, "One line", {action("OK", 1)}, 25, 74, false, false, {"OK"}},
       {"empty title", std::string(), "One line", {}, 25, 74, false, false, {}},
       {"titled", std::string("Heading"), "One line", {}, NAN, 74, false, false, {}},
-      {"tall text", std::nullopt, lines(40), {}, 25, 300, true, false, {}},
+      {"tall text", std::nullopt, popupLines(40), {}, 25, 300, true, false, {}},
       {"two short", std::nullopt, "x", {action("Cancel", 0), action("Confirm", 1)}, 25, 74, false, true, {"Cancel", "Confirm"}},
       {"a long title",
        std::nullopt,

@@ -13,7 +13,7 @@
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Application/Screen.h"
 #include "CATEGORY/UIImage+PureColor.h"
-#include "USER/VC/OVApplicationMineUnloginController.h"
+#include "USER/OVApplicationMineUnloginController.h"
 #include "USER/VC/OVCustomerViewController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 

@@ -10,7 +10,8 @@
 #include "MARKETS/VC/OVMarketsController.h"
 #include "TRADE/VC/OVTradeController.h"
 #include "TRADE/VC/OVTradeUnloginController.h"
-#include "USER/VC/OVApplicationMineUnloginController.h"
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
+#include "USER/OVApplicationMineUnloginController.h"
 #include "USER/VC/OVCustomerViewController.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
@@ -202,6 +203,7 @@ TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSub
   EXPECT_EQ(trade.selectedTab, 2u);
 }
 
+// The routes behind the account-state gates wait for the broker first; their own tests cover them.
 TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
   auto root = showRoot();
   logIn();
@@ -210,12 +212,11 @@ TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
                          "/app/setting",        "/app/feedback",
                          "/app/setpwd",         "/app/aboutus",
                          "/app/language",       "/app/mt5",
-                         "/app/mt5/setpwd",     "/app/master/ranking",
+                         "/app/master/ranking",
                          "/app/living",         "/app/invite/home",
                          "/app/im/chat/detail", "/quotation/detail",
                          "/quotation/add",      "/market/alarm/detail",
-                         "/deposit/arrived",    "/account/recharge",
-                         "/account/withdrawal", "/account/history",
+                         "/deposit/arrived",    "/account/history",
                          "/account/card",       "/account/redpackage",
                          "/message/center",     "/message/notice",
                          "/message/list",       "/userinfo/home"};
@@ -232,11 +233,9 @@ TEST_F(RootTabBar, LoginGuardOpensTheLogInPageInstead) {
   auto root = showRoot();
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/userinfo/home"));
   settle();
-  auto presented = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
-  ASSERT_NE(presented, nullptr) << "the log-in page is presented";
-  EXPECT_EQ(dynamic_cast<OVPlaceholderController&>(*presented->topViewController()).placeholderName(),
-            "Log in");
-  EXPECT_EQ(tab(*root, 0).viewControllers().size(), 1u) << "the guarded page is not pushed";
+  auto& home = tab(*root, 0);
+  ASSERT_EQ(home.viewControllers().size(), 2u) << "only the log-in page is pushed, not the guarded one";
+  EXPECT_NE(std::dynamic_pointer_cast<OVApplicationLogInController>(home.topViewController()), nullptr);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::int64_t kTypes[] = {0, 1, 2, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+constexpr std::int64_t kConfigTypes[] = {0, 1, 2, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
 
-std::unique_ptr<OVFrontConfigManager>& instance() {
+std::unique_ptr<OVFrontConfigManager>& frontConfigInstance() {
   static std::unique_ptr<OVFrontConfigManager> manager;
   return manager;
 }
@@ -22,18 +22,18 @@ bool contains(const std::vector<std::string>& keys, const std::string& key) {
 }  // namespace
 
 OVFrontConfigManager& OVFrontConfigManager::sharedManager() {
-  if (!instance()) {
-    instance().reset(new OVFrontConfigManager());
-    instance()->config();
+  if (!frontConfigInstance()) {
+    frontConfigInstance().reset(new OVFrontConfigManager());
+    frontConfigInstance()->config();
   }
-  return *instance();
+  return *frontConfigInstance();
 }
 
-void OVFrontConfigManager::resetForTesting() { instance().reset(); }
+void OVFrontConfigManager::resetForTesting() { frontConfigInstance().reset(); }
 
 void OVFrontConfigManager::config() {
   modelsArray_.clear();
-  for (auto type : kTypes) modelsArray_.push_back(std::make_shared<OVFrontConfigModel>(type));
+  for (auto type : kConfigTypes) modelsArray_.push_back(std::make_shared<OVFrontConfigModel>(type));
   requestFrontConfig(modelsArray_, nullptr);
 }
 

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr std::uint64_t kTypes[] = {100, 101, 102, 200, 201, 202, 203, 204, 205, 206,
+constexpr std::uint64_t kSwitchTypes[] = {100, 101, 102, 200, 201, 202, 203, 204, 205, 206,
                                     300, 301, 302, 303, 304, 400, 401, 402, 403};
 
-std::unique_ptr<OVSwitchManager>& instance() {
+std::unique_ptr<OVSwitchManager>& switchManagerInstance() {
   static std::unique_ptr<OVSwitchManager> manager;
   return manager;
 }
@@ -19,20 +19,20 @@ std::unique_ptr<OVSwitchManager>& instance() {
 }  // namespace
 
 OVSwitchManager::OVSwitchManager() {
-  for (auto type : kTypes) modelsArray_.emplace_back(type);
+  for (auto type : kSwitchTypes) modelsArray_.emplace_back(type);
   loginObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
       "kUserLoginStateChangeNotification", [this](const foundation::Notification&) { p_onLoginStateChanged(); });
 }
 
 OVSwitchManager& OVSwitchManager::sharedManager() {
-  if (!instance()) {
-    instance().reset(new OVSwitchManager());
-    instance()->p_request();
+  if (!switchManagerInstance()) {
+    switchManagerInstance().reset(new OVSwitchManager());
+    switchManagerInstance()->p_request();
   }
-  return *instance();
+  return *switchManagerInstance();
 }
 
-void OVSwitchManager::resetForTesting() { instance().reset(); }
+void OVSwitchManager::resetForTesting() { switchManagerInstance().reset(); }
 
 void OVSwitchManager::p_request() {
   std::vector<std::string> keys;
@@ -54,8 +54,8 @@ void OVSwitchManager::p_onLoginStateChanged() {
 }
 
 OVSwitchResultModel* OVSwitchManager::modelForType(std::uint64_t type) {
-  if (!instance()) return nullptr;
-  for (auto& model : instance()->modelsArray_)
+  if (!switchManagerInstance()) return nullptr;
+  for (auto& model : switchManagerInstance()->modelsArray_)
     if (model.type == type) return &model;
   return nullptr;
 }
@@ -63,7 +63,7 @@ OVSwitchResultModel* OVSwitchManager::modelForType(std::uint64_t type) {
 bool OVSwitchManager::switchForType(std::uint64_t type) { return switchForTypes({type}).front(); }
 
 std::vector<bool> OVSwitchManager::switchForTypes(const std::vector<std::uint64_t>& types) {
-  if (instance() && !instance()->isSetted_) instance()->p_request();
+  if (switchManagerInstance() && !switchManagerInstance()->isSetted_) switchManagerInstance()->p_request();
   std::vector<bool> states;
   for (auto type : types) {
     const auto* model = modelForType(type);
@@ -75,7 +75,7 @@ std::vector<bool> OVSwitchManager::switchForTypes(const std::vector<std::uint64_
 void OVSwitchManager::updateSwitchForType(std::uint64_t type, bool on, std::function<void(bool)> completion) {
   const auto* model = modelForType(type);
   if (!model) return;
-  std::weak_ptr<bool> alive = instance()->alive_;
+  std::weak_ptr<bool> alive = switchManagerInstance()->alive_;
   OVCommonNetwork::updateCommonSwitchWithType(
       model->keyString, on, [type, on, alive, completion = std::move(completion)](const OVResponse& response) {
         const bool success = response.responseCode == 200;

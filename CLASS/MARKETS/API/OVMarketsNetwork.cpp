@@ -1,7 +1,7 @@
 #include "MARKETS/API/OVMarketsNetwork.h"
 
 #include "Foundation/Dispatch.h"
-#include "MARKETS/MANAGER/OVMaketsSettingManager.h"
+#include "MARKETS/OTHER/OVMaketsSettingManager.h"
 
 namespace {
 

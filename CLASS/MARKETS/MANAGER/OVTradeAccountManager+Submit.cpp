@@ -7,7 +7,9 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
 #include "Foundation/NotificationCenter.h"
+#include "MARKETS/VW/OVMarketsSubmitConfirmView.h"
 #include "MARKETS/VW/OVTradeActivePositionSuccessAlert.h"
+#include "RUNINFO/OVApplicationConfigSetting.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -28,31 +30,58 @@ std::string sideText(int64_t side) { return OVLocalizedString(side != 0 ? "Deal_
 
 }  // namespace
 
-void OVTradeAccountManager::submit(const OVMarketsSubmitModel& model, const std::string& margin, bool autoFollow,
-                                   const std::string& version, const std::shared_ptr<ui::ViewController>& controller,
-                                   OVCompletionClosure completion, GotoRecorderBlock onGotoRecorderBlock) {
+void OVTradeAccountManager::submit(const std::shared_ptr<OVMarketsSubmitModel>& model, const std::string& margin,
+                                   bool autoFollow, const std::string& version,
+                                   const std::shared_ptr<ui::ViewController>& controller, OVCompletionClosure completion,
+                                   GotoRecorderBlock onGotoRecorderBlock) {
   submit(model, margin, "", autoFollow, version, controller, std::move(completion), std::move(onGotoRecorderBlock));
 }
 
-// Every version sends at once: the confirm-first path of the retired "old" ticket has no caller.
-void OVTradeAccountManager::submit(const OVMarketsSubmitModel& model, const std::string& margin,
+void OVTradeAccountManager::submit(const std::shared_ptr<OVMarketsSubmitModel>& model, const std::string& margin,
                                    const std::string& followOrderId, bool /*autoFollow*/, const std::string& version,
                                    const std::shared_ptr<ui::ViewController>& controller, OVCompletionClosure completion,
                                    GotoRecorderBlock onGotoRecorderBlock) {
+  if (!model) return;
   if (!checkAndHandleEnableSubmit(controller)) return;
   if (!p_checkMargin(margin, controller)) return;
+  const bool copy = !followOrderId.empty();
+  if (model->isPending || copy || version != "old") {
+    p_sendOrder(model, followOrderId, version, controller, std::move(completion), std::move(onGotoRecorderBlock));
+    return;
+  }
+  p_checkEnableQuickSubmit(model, controller,
+                           [this, model, followOrderId, version, controller, completion = std::move(completion),
+                            onGotoRecorderBlock = std::move(onGotoRecorderBlock)] {
+                             p_sendOrder(model, followOrderId, version, controller, completion, onGotoRecorderBlock);
+                           });
+}
 
+void OVTradeAccountManager::p_checkEnableQuickSubmit(const std::shared_ptr<OVMarketsSubmitModel>& model,
+                                                     const std::shared_ptr<ui::ViewController>& aController,
+                                                     std::function<void()> send) {
+  if (OVApplicationConfigSetting::enableQuickOpen()) {
+    send();
+    return;
+  }
+  OVMarketsSubmitConfirmView::showSubmitConfirm(model, aController, std::move(send));
+}
+
+void OVTradeAccountManager::p_sendOrder(const std::shared_ptr<OVMarketsSubmitModel>& model,
+                                        const std::string& followOrderId, const std::string& version,
+                                        const std::shared_ptr<ui::ViewController>& controller,
+                                        OVCompletionClosure completion, GotoRecorderBlock onGotoRecorderBlock) {
   if (controller) ov_showHUDLoading(controller->view());
   auto answer = [this, model, version, controller, completion = std::move(completion),
                  onGotoRecorderBlock = std::move(onGotoRecorderBlock)](const OVResponse& r) {
-    p_handleSubmitAnswer(r, model, version, controller, completion, onGotoRecorderBlock);
+    p_handleSubmitAnswer(r, *model, version, controller, completion, onGotoRecorderBlock);
   };
-  if (model.isPending) {
-    OVTradeNetwork::addPendingOrderWithSymbolCode(model.symbolCode, model.side, model.lots, model.pendingPrice,
-                                                  model.stopLoss, model.takeProfit, std::nullopt, std::move(answer));
+  if (model->isPending) {
+    OVTradeNetwork::addPendingOrderWithSymbolCode(model->symbolCode, model->side, model->lots, model->pendingPrice,
+                                                  model->stopLoss, model->takeProfit, std::nullopt, std::move(answer));
   } else {
-    OVTradeNetwork::openOrderWithSymbolCode(model.symbolCode, model.side, model.lots, model.price, model.stopLoss,
-                                            model.takeProfit, followOrderId, std::nullopt, std::move(answer));
+    OVTradeNetwork::openOrderWithSymbolCode(model->symbolCode, model->side, model->lots, model->price,
+                                            model->stopLoss, model->takeProfit, followOrderId, std::nullopt,
+                                            std::move(answer));
   }
 }
 
@@ -151,7 +180,7 @@ void OVTradeAccountManager::p_showSuccess(const OVMarketsSubmitModel& model,
   const std::string subtitle = model.symbolCode + "\n" + sideText(model.side) + " " + model.lots + " " +
                                OVLocalizedString("Deal_Lot") + "," +
                                OVLocalizedString(model.isPending ? "Pending_PendingPrice" : "Deal_Price") + " " +
-                               (model.isPending ? model.pendingPrice : model.price);
+                               (model.isPending ? model.pendingPrice.value_or("") : model.price);
   OVApplicationCommonToastView::viewWithTitle(title, subtitle, [onGotoRecorderBlock] {
     OVRouter::openURLString("vuvuz://orv/app/main?tab=trade&type=hold", nullptr);
     if (onGotoRecorderBlock) onGotoRecorderBlock();

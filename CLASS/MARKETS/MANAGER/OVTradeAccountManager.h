@@ -142,20 +142,30 @@ class OVTradeAccountManager : public OVMarketsWebSocketDelegate,
   // Checks the user may trade and the free margin covers `margin`, sends the order and turns the
   // answer into the toast or alerts, a refresh, a notification and an analytics event. The
   // completion runs only when the order failed.
-  void submit(const OVMarketsSubmitModel& model, const std::string& margin, const std::string& followOrderId,
-              bool autoFollow, const std::string& version, const std::shared_ptr<ui::ViewController>& controller,
-              OVCompletionClosure completion, GotoRecorderBlock onGotoRecorderBlock);
-  void submit(const OVMarketsSubmitModel& model, const std::string& margin, bool autoFollow, const std::string& version,
+  // The model is shared, not copied: a confirmation sheet may still rewrite its price.
+  void submit(const std::shared_ptr<OVMarketsSubmitModel>& model, const std::string& margin,
+              const std::string& followOrderId, bool autoFollow, const std::string& version,
               const std::shared_ptr<ui::ViewController>& controller, OVCompletionClosure completion,
               GotoRecorderBlock onGotoRecorderBlock);
+  void submit(const std::shared_ptr<OVMarketsSubmitModel>& model, const std::string& margin, bool autoFollow,
+              const std::string& version, const std::shared_ptr<ui::ViewController>& controller,
+              OVCompletionClosure completion, GotoRecorderBlock onGotoRecorderBlock);
   // Whether trading may go on; when not, the user has been led to the missing step.
   bool checkAndHandleEnableSubmit(const std::shared_ptr<ui::ViewController>& controller);
   // Whether the known free margin covers `margin`; unknown free margin leaves it to the server.
   bool p_checkMargin(const std::string& margin, const std::shared_ptr<ui::ViewController>& controller);
   void p_showInsufficientAmountAlertForLive(bool live, const std::shared_ptr<ui::ViewController>& controller);
+  // Runs `send` at once when one-tap ordering is on, else after the confirmation sheet's confirm.
+  void p_checkEnableQuickSubmit(const std::shared_ptr<OVMarketsSubmitModel>& model,
+                                const std::shared_ptr<ui::ViewController>& aController, std::function<void()> send);
 
   // Test hook: makes `account` the whole account list (none: an empty list).
   void setCurrentAccountStandIn(std::optional<OVTradeAccountModel> account);
+  // Test hook: tells the listeners as the manager's own work does (queued on the main queue).
+  template <class... Params, class... Args>
+  void tellStandIn(void (OVTradeAccountManagerProtocol::*operation)(Params...), Args&&... args) {
+    p_tell(operation, std::forward<Args>(args)...);
+  }
 
   OVTradeAccountManager(const OVTradeAccountManager&) = delete;
   OVTradeAccountManager& operator=(const OVTradeAccountManager&) = delete;
@@ -195,6 +205,9 @@ class OVTradeAccountManager : public OVMarketsWebSocketDelegate,
   void p_tellCapital();
   void p_tellPositionList(std::optional<OVTradePositionList> positions);
 
+  void p_sendOrder(const std::shared_ptr<OVMarketsSubmitModel>& model, const std::string& followOrderId,
+                   const std::string& version, const std::shared_ptr<ui::ViewController>& controller,
+                   OVCompletionClosure completion, GotoRecorderBlock onGotoRecorderBlock);
   void p_handleSubmitAnswer(const OVResponse& r, const OVMarketsSubmitModel& model, const std::string& version,
                             const std::shared_ptr<ui::ViewController>& controller, const OVCompletionClosure& completion,
                             const GotoRecorderBlock& onGotoRecorderBlock);

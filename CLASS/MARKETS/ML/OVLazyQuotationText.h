@@ -1,10 +1,13 @@
 #pragma once
 // A quote price's styled text, built when first read: a tick only records the price and its rise
-// type, and the runs are made for the row that draws it (most models tick many times between
-// two draws). Reads like the optional styled text it stands for. A value; main thread, since
-// the colour comes from the theme and the quote display settings when the text is built.
+// type, and the text is made for the row that draws it (most models tick many times between two
+// draws). A read under other display settings or another rise and fall scheme builds it again in
+// the colour they give now, so a settings change never leaves a stale colour behind. Reads like
+// the optional styled text it stands for. A value; main thread (the colour comes from the theme
+// and the quote display settings).
 
-#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Text/AttributedString.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,24 +17,23 @@
 class OVLazyQuotationText {
  public:
   OVLazyQuotationText() = default;
-  // A ready text, or none.
-  OVLazyQuotationText(std::optional<OVQuotationText> text) : built_(std::move(text)) {}  // NOLINT: reads as an optional
 
-  // The price styled in the colour of `riseType`; none for an empty price. The same price and
-  // rise type again keep the text already built.
+  // The price styled in the colour of `riseType`; none for an empty price.
   void set(std::string_view price, int64_t riseType);
   void reset();
 
-  bool has_value() const { return pending_ || built_.has_value(); }
+  bool has_value() const { return !price_.empty(); }
   explicit operator bool() const { return has_value(); }
   // Only when has_value().
-  const OVQuotationText& value() const;
-  const OVQuotationText& operator*() const { return value(); }
-  const OVQuotationText* operator->() const { return &value(); }
+  const ui::AttributedString& value() const;
+  const ui::AttributedString& operator*() const { return value(); }
+  const ui::AttributedString* operator->() const { return &value(); }
+  // The colour the text is (or will be) drawn in under the current settings.
+  ui::Color color() const;
 
  private:
-  mutable std::optional<OVQuotationText> built_;
-  mutable bool pending_ = false;  // price_ and riseType_ are set and built_ not made from them yet
+  mutable std::optional<ui::AttributedString> built_;
+  mutable ui::Color builtColor_;
   std::string price_;
   int64_t riseType_ = 0;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-OVMarketsSymbolModel mapped(const std::string& json) {
+OVMarketsSymbolModel mappedSymbol(const std::string& json) {
   auto model = foundation::modelFromJsonText<OVMarketsSymbolModel>(json);
   EXPECT_TRUE(model) << json;
   return model.value_or(OVMarketsSymbolModel{});
@@ -103,24 +103,24 @@ TEST(OVMarketsSymbolModel, QuoteTimeShowsDashesUntilAQuoteTimeIsKnown) {
     testsupport::ScopedDefaultTimeZone zone("Asia/Shanghai");
     EXPECT_EQ(model.u_quoteTimeText(), c.utcPlus8) << c.t;
   }
-  EXPECT_EQ(mapped(R"({"symbolCode":"EURUSD","ask":"1.1"})").u_quoteTimeText(), "--");
-  EXPECT_EQ(mapped(R"({"symbolCode":"EURUSD","t":null})").u_quoteTimeText(), "--");
+  EXPECT_EQ(mappedSymbol(R"({"symbolCode":"EURUSD","ask":"1.1"})").u_quoteTimeText(), "--");
+  EXPECT_EQ(mappedSymbol(R"({"symbolCode":"EURUSD","t":null})").u_quoteTimeText(), "--");
 }
 
 TEST(OVMarketsSymbolModel, StyledPricesTakeTheColourOfTheirOwnSide) {
-  OVMarketsSymbolModel model = mapped(R"({"symbolCode":"EURUSD","ask":1.10020,"bid":1.10000})");
+  OVMarketsSymbolModel model = mappedSymbol(R"({"symbolCode":"EURUSD","ask":1.10020,"bid":1.10000})");
   ASSERT_TRUE(model.askAttr && model.bidAttr);
-  EXPECT_EQ(model.askAttr->text, "1.10020");
-  EXPECT_EQ(model.askAttr->color, OVMarketsUtil::quotationTextColorWithRise(0));
+  EXPECT_EQ(model.askAttr->string(), "1.10020");
+  EXPECT_EQ(model.askAttr.color(), OVMarketsUtil::quotationTextColorWithRise(0));
 
   model.syncAsk("1.10030", "1.09990", false);
   EXPECT_FALSE(model.tradeOpen);
   ASSERT_TRUE(model.askAttr && model.bidAttr);
-  EXPECT_EQ(model.askAttr->text, "1.10030");
-  EXPECT_EQ(model.askAttr->color, OVMarketsUtil::quotationTextColorWithRise(1));
-  EXPECT_EQ(model.bidAttr->text, "1.09990");
-  EXPECT_EQ(model.bidAttr->color, OVMarketsUtil::quotationTextColorWithRise(2));
-  EXPECT_EQ(model.bidAttr->runs, OVMarketsUtil::quotationAttributedString("1.09990", model.bidAttr->color)->runs);
+  EXPECT_EQ(model.askAttr->string(), "1.10030");
+  EXPECT_EQ(model.askAttr.color(), OVMarketsUtil::quotationTextColorWithRise(1));
+  EXPECT_EQ(model.bidAttr->string(), "1.09990");
+  EXPECT_EQ(model.bidAttr.color(), OVMarketsUtil::quotationTextColorWithRise(2));
+  EXPECT_EQ(*model.bidAttr, *OVMarketsUtil::quotationAttributedString("1.09990", model.bidAttr.color()));
 
   // The two-argument form keeps the trading state.
   model.syncAsk("1.10030", "", true);
@@ -143,7 +143,7 @@ TEST(OVMarketsSymbolModel, DecodingKeysDefaultsAndLiterals) {
       {R"({"desc":null,"description":"Gold","tradeOpen":true})", true, "Gold", "", "", "", false},
   };
   for (const auto& c : cases) {
-    const auto model = mapped(c.json);
+    const auto model = mappedSymbol(c.json);
     SCOPED_TRACE(c.json);
     EXPECT_EQ(model.tradeOpen, c.tradeOpen);
     EXPECT_EQ(model.desc, c.desc);
@@ -168,24 +168,24 @@ TEST(OVMarketsSymbolModel, ChangeAgainstThePreviousCloseAndSpreadInSteps) {
       {R"({"ask":"2","tickSize":"0.5","yc":"4"})", "-100%", "4"},  // no bid counts as 0
   };
   for (const auto& c : cases) {
-    const auto model = mapped(c.json);
+    const auto model = mappedSymbol(c.json);
     EXPECT_EQ(model.u_amplitude(), c.amplitude) << c.json;
     EXPECT_EQ(model.u_spread(), c.spread) << c.json;
   }
 }
 
 TEST(OVMarketsSymbolModel, SyncSymbolCopiesOnlyFromTheSameSymbol) {
-  OVMarketsSymbolModel fresh = mapped(R"({"symbolCode":"EURUSD","desc":"Euro","ask":"1.2","bid":"1.1"})");
+  OVMarketsSymbolModel fresh = mappedSymbol(R"({"symbolCode":"EURUSD","desc":"Euro","ask":"1.2","bid":"1.1"})");
   fresh.syncAsk("1.3", "1.0", false);
 
-  OVMarketsSymbolModel other = mapped(R"({"symbolCode":"XAUUSD","desc":"Gold","ask":"2000","bid":"1999"})");
+  OVMarketsSymbolModel other = mappedSymbol(R"({"symbolCode":"XAUUSD","desc":"Gold","ask":"2000","bid":"1999"})");
   other.syncSymbol(fresh);
   EXPECT_FALSE(other.tradeOpen);
   EXPECT_EQ(other.desc, "Gold");
   EXPECT_EQ(other.ask, "2000");
   EXPECT_EQ(other.askRiseType, 0);
 
-  OVMarketsSymbolModel same = mapped(R"({"symbolCode":"EURUSD","yc":"1.05"})");
+  OVMarketsSymbolModel same = mappedSymbol(R"({"symbolCode":"EURUSD","yc":"1.05"})");
   same.syncSymbol(fresh);
   EXPECT_FALSE(same.tradeOpen);
   EXPECT_EQ(same.desc, "Euro");
@@ -194,13 +194,13 @@ TEST(OVMarketsSymbolModel, SyncSymbolCopiesOnlyFromTheSameSymbol) {
   EXPECT_EQ(same.askRiseType, 1);
   EXPECT_EQ(same.bidRiseType, 2);
   ASSERT_TRUE(same.bidAttr);
-  EXPECT_EQ(same.bidAttr->color, fresh.bidAttr->color);
+  EXPECT_EQ(*same.bidAttr, *fresh.bidAttr);
   EXPECT_EQ(same.yc, "1.05");
   EXPECT_TRUE(same.u_max.empty());  // the day's range is the page's own
 }
 
 TEST(OVMarketsSymbolModel, IntradayLineKeepsItsPointsInOrderWithTheirDigits) {
-  auto model = mapped(R"({"selectKlineCache":[{"o":1.10000,"h":1.1002,"l":1.0999,"c":1.10010,"t":1700000000000},
+  auto model = mappedSymbol(R"({"selectKlineCache":[{"o":1.10000,"h":1.1002,"l":1.0999,"c":1.10010,"t":1700000000000},
                                               "not a point",{"c":"1.1"}]})");
   ASSERT_TRUE(model.selectKlineCache);
   EXPECT_EQ(model.selectKlineCache->size(), 3u);

@@ -1,8 +1,14 @@
 #pragma once
-// Stand-in for the first-position reward alert until its own content lands: an empty alert-style
-// popup that goes through the popup list like every other. Main thread only.
+// The centred alert after a user's first market order while they have a live account but neither
+// a live position nor a first deposit: it names the largest first-deposit cash bonus (as cached
+// when the alert is made) and offers to deposit now or to see the order in the Trade tab. Its
+// buttons act on their own and hold it weakly. Held by the popup list while shown; main thread only.
 
 #include "COMMON/POPUP/OVBasePopup.h"
+
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
 
 #include <memory>
 
@@ -11,4 +17,21 @@ class OVTradeActivePositionSuccessAlert : public OVBasePopup {
   static std::shared_ptr<OVTradeActivePositionSuccessAlert> alert() {
     return OVBasePopup::create<OVTradeActivePositionSuccessAlert>();
   }
+
+  std::shared_ptr<ui::View> container;
+  std::shared_ptr<ui::ImageView> imageView;
+  std::shared_ptr<ui::Button> closeButton;
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::Label> subtitleLabel;
+  std::shared_ptr<ui::Button> depositButton;
+  std::shared_ptr<ui::Button> orderButton;
+
+  void setupViews() override;
+  // 315 points wide in either orientation.
+  double widthAdaptePercent() const override { return 315 / shorterScreenSide(); }
+
+  // "$" and the cached bonus without trailing zeros ("$0" when none is known).
+  static std::string bonusAmountText();
+  void p_onDepositAction();
+  void p_onOrderAction();
 };

@@ -1,10 +1,19 @@
 #pragma once
-// Stand-in for the logged-in Me tab's first screen until its feature lands: a placeholder screen under the
-// class's own name. Main thread.
+// Stand-in for the signed-in Me tab's first screen until its feature lands: a table whose header
+// is the trading-account card block, laid out again whenever the block changes card. It asks for
+// the welcome-bonus summary the cards show. Main thread.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "BASE/OVApplicationBaseTableViewController.h"
 
-class OVCustomerViewController : public OVPlaceholderController {
+#include <memory>
+
+class OVTradeAccountView;
+
+class OVCustomerViewController : public OVApplicationBaseTableViewController {
  public:
-  OVCustomerViewController() : OVPlaceholderController("Me") {}
+  void viewDidLoad() override;
+  const std::shared_ptr<OVTradeAccountView>& accountView() const { return accountView_; }
+
+ private:
+  std::shared_ptr<OVTradeAccountView> accountView_;
 };

@@ -5,9 +5,10 @@
 #include "Foundation/DecimalPatternFormat.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
-#include "MARKETS/MANAGER/OVMaketsSettingManager.h"
+#include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UIKit/Text/AttributedString.h"
 
 #include <algorithm>
 
@@ -89,27 +90,35 @@ int OVMarketsUtil::compare(std::string_view str1, std::string_view str2) {
 }
 
 Decimal OVMarketsUtil::compareValue(std::string_view text) {
+  // A percentage ("1.23%", a change) compares by its number.
+  if (!text.empty() && text.back() == '%') text.remove_suffix(1);
   const Decimal value = readAmount(text);
   return value.isNaN() ? Decimal() : value;
 }
 
 // Quote text ---
 
-std::optional<OVQuotationText> OVMarketsUtil::quotationAttributedString(std::optional<std::string_view> price,
-                                                                        std::optional<OVThemeColor> color) {
+std::optional<ui::AttributedString> OVMarketsUtil::quotationAttributedString(std::optional<std::string_view> price,
+                                                                             std::optional<OVThemeColor> color) {
   if (!price || !color) return std::nullopt;
-  OVQuotationText styled{std::string(*price), *color, {}};
-  styled.runs.push_back({0, price->size(), 13, 0});
+  const auto bold = [&](double size, double raise = 0) {
+    ui::TextAttributes a;
+    a.font = ui::Font::boldSystemFont(size);
+    a.foregroundColor = *color;
+    a.baselineOffset = raise;
+    return a;
+  };
+  ui::AttributedString styled(*price, bold(13));
   const size_t point = price->find('.');
   if (point == std::string_view::npos) return styled;
   const size_t start = point + 1;
   const size_t end = std::min(price->find('.', start), price->size());
   const size_t decimals = end - start;
   if (decimals < 3) {
-    if (decimals > 0) styled.runs.push_back({start, decimals, 20, 0});
+    if (decimals > 0) styled.setAttributes({start, decimals}, bold(20));
   } else {
-    styled.runs.push_back({end - 3, 2, 20, 0});
-    styled.runs.push_back({end - 1, 1, 12, 5});
+    styled.setAttributes({end - 3, 2}, bold(20));
+    styled.setAttributes({end - 1, 1}, bold(12, 5));
   }
   return styled;
 }

@@ -10,6 +10,7 @@
 #include <boost/json/object.hpp>
 
 namespace ui {
+class AttributedString;
 class ViewController;
 }
 
@@ -22,20 +23,6 @@ class ViewController;
 
 struct OVLatestMarketModel;
 struct OVMarketsSymbolModel;
-
-// A quote price with its emphasised last digits: one coloured text, runs of bold system
-// font sizes over byte ranges. Stand-in for the UI kit's styled text until it lands.
-struct OVQuotationText {
-  struct Run {
-    size_t location = 0, length = 0;
-    double fontSize = 0;
-    double baselineOffset = 0;  // points raised above the baseline
-    friend bool operator==(const Run&, const Run&) = default;
-  };
-  std::string text;
-  OVThemeColor color;
-  std::vector<Run> runs;  // the whole text first, then the emphasised parts in text order
-};
 
 class OVMarketsUtil {
  public:
@@ -58,7 +45,8 @@ class OVMarketsUtil {
                                      std::string_view type);
   // Whether `value` is a whole multiple of `step`; any value fits an empty or zero step.
   static bool isValidStepValue(std::string_view value, std::string_view ticketSize);
-  // -1, 0 or 1 by exact value (1.10 equals 1.1). Empty, "null" and non-number texts count as 0.
+  // -1, 0 or 1 by exact value (1.10 equals 1.1; "-0.5%" by its number). Empty, "null" and
+  // non-number texts count as 0.
   static int compare(std::string_view str1, std::string_view str2);
   // The value `compare` reads from a text, for callers that compare one text many times.
   static foundation::Decimal compareValue(std::string_view text);
@@ -67,8 +55,8 @@ class OVMarketsUtil {
 
   // Bold 13 pt in `color`; the decimals bold 20 pt, or when there are 3 or more, the two
   // before the last at 20 pt and the last at 12 pt raised 5 pt. None without text or colour.
-  static std::optional<OVQuotationText> quotationAttributedString(std::optional<std::string_view> price,
-                                                                  std::optional<OVThemeColor> color);
+  static std::optional<ui::AttributedString> quotationAttributedString(std::optional<std::string_view> price,
+                                                                       std::optional<OVThemeColor> color);
 
   // Colours ---
 

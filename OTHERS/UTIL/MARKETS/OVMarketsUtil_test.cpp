@@ -1,10 +1,12 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
-#include "MARKETS/MANAGER/OVMaketsSettingManager.h"
+#include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+#include "UIKit/Text/AttributedString.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 
 namespace {
 
-using QuoteRun = OVQuotationText::Run;
 
 OVThemeColor hex(std::string_view text) { return *OVThemeColor::fromHex(text); }
 const OVThemeColor& rise() { return OVApplicationThemeManager::sharedManager().increasePriceColor; }
@@ -61,6 +62,7 @@ TEST(OVMarketsUtilArithmetic, LotStepAndCompare) {
   const Compare compares[] = {
       {"1.10", "1.1", 0},  {"1.1", "1.10001", -1}, {"2", "1.99999999", 1}, {"-0.01", "0", -1},
       {"", "0", 0},        {"null", "0", 0},        {"abc", "0", 0},        {"1000000.01", "1000000.03", -1},
+      {"0.47%", "0", 1},   {"-8.33%", "0", -1},     {"0%", "0", 0},
   };
   for (const auto& c : compares) EXPECT_EQ(OVMarketsUtil::compare(c.one, c.two), c.expected) << c.one << " vs " << c.two;
 }
@@ -90,21 +92,26 @@ TEST(OVMarketsUtilFormatting, MoneyAndPercent) {
 
 TEST(OVMarketsUtilFormatting, QuoteEmphasis) {
   const OVThemeColor red = hex("FF0000");
-  struct Case { const char* price; std::vector<QuoteRun> runs; };
+  // One letter a byte: a bold 13, b bold 20, c bold 12 raised 5.
+  struct Case { const char* price; const char* sizes; };
   const Case cases[] = {
-      {"1.23456", {{0, 7, 13, 0}, {4, 2, 20, 0}, {6, 1, 12, 5}}},
-      {"1850.25", {{0, 7, 13, 0}, {5, 2, 20, 0}}},
-      {"104", {{0, 3, 13, 0}}},
-      {"1.5", {{0, 3, 13, 0}, {2, 1, 20, 0}}},
-      {"104.", {{0, 4, 13, 0}}},
-      {"1.234.5", {{0, 7, 13, 0}, {2, 2, 20, 0}, {4, 1, 12, 5}}},
+      {"1.23456", "aaaabbc"}, {"1850.25", "aaaaabb"}, {"104", "aaa"},
+      {"1.5", "aab"},         {"104.", "aaaa"},       {"1.234.5", "aabbcaa"},
   };
   for (const auto& c : cases) {
     const auto styled = OVMarketsUtil::quotationAttributedString(c.price, red);
     ASSERT_TRUE(styled) << c.price;
-    EXPECT_EQ(styled->text, c.price);
-    EXPECT_EQ(styled->color, red);
-    EXPECT_EQ(styled->runs, c.runs) << c.price;
+    EXPECT_EQ(styled->string(), c.price);
+    std::string sizes;
+    for (size_t i = 0; i < styled->length(); ++i) {
+      const ui::TextAttributes a = styled->attributesAt(i);
+      EXPECT_EQ(a.foregroundColor, red) << c.price;
+      EXPECT_EQ(a.font->weight, ui::FontWeight::Bold) << c.price;
+      const double size = a.font->pointSize;
+      sizes += size == 13 && a.baselineOffset == 0 ? 'a' : size == 20 && a.baselineOffset == 0 ? 'b'
+             : size == 12 && a.baselineOffset == 5 ? 'c' : '?';
+    }
+    EXPECT_EQ(sizes, c.sizes) << c.price;
   }
   EXPECT_FALSE(OVMarketsUtil::quotationAttributedString(std::nullopt, red));
   EXPECT_FALSE(OVMarketsUtil::quotationAttributedString("1.2", std::nullopt));

@@ -6,7 +6,12 @@
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
+#include "USER/LOGIN/VC/OVApplicationRegisterController.h"
+#include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
+#include "UTIL/ROUTER/OVRouterHandler.h"
+#include "UTIL/ROUTER/OVRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 
@@ -15,8 +20,6 @@ namespace {
 // Stand-in screens: class name and the page they stand for.
 constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVSupportListViewController", "Customer service"},
-    {"OVApplicationLogInController", "Log in"},
-    {"OVApplicationRegisterController", "Register"},
     {"OVApplicationFeedbackController", "Feedback"},
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVApplicationAboutUsController", "About us"},
@@ -38,8 +41,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 
 // Stand-in handlers: class name and the page they open.
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
-    {"OVOpenAccountRouterHandler", "Open account"},
-    {"OVKYCRouterHandler", "Identity verification"},
     {"OVMarketsDetailRouterHandler", "Symbol detail"},
     {"OVMarketsWarningAlertRouterHandler", "Price alert"},
     {"OVDepositArrivedAlertRouterHandler", "Deposit arrived"},
@@ -49,10 +50,7 @@ constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
 };
 
 // Stand-in guards that let every route go on until their features land.
-constexpr const char* kPassingGuards[] = {
-    "OVOpenLiveAccountRouterInterceptor", "OVEmailProtocolsRouterInterceptor", "OVKYCRouterInterceptor",
-    "OVFirstDepositRouterInterceptor",    "OVWithdrawalRouterInterceptor",
-};
+constexpr const char* kPassingGuards[] = {"OVWithdrawalRouterInterceptor"};
 
 }  // namespace
 
@@ -60,6 +58,15 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerInterceptor("OVAppTabRouterHandler", std::make_shared<OVAppTabRouterHandler>());
   OVRouterClasses::registerInterceptor("OVLoginRouterInterceptor",
                                        std::make_shared<OVLoginRouterInterceptor>());
+  OVRouterClasses::registerInterceptor("OVOpenLiveAccountRouterInterceptor",
+                                       std::make_shared<OVOpenLiveAccountRouterInterceptor>());
+  OVRouterClasses::registerInterceptor("OVEmailProtocolsRouterInterceptor",
+                                       std::make_shared<OVEmailProtocolsRouterInterceptor>());
+  OVRouterClasses::registerInterceptor("OVKYCRouterInterceptor", std::make_shared<OVKYCRouterInterceptor>());
+  OVRouterClasses::registerInterceptor("OVFirstDepositRouterInterceptor",
+                                       std::make_shared<OVFirstDepositRouterInterceptor>());
+  OVRouterClasses::registerInterceptor("OVOpenAccountRouterHandler", std::make_shared<OVOpenAccountRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
   for (const char* name : kPassingGuards)
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVRouterOpenInterceptor>());
   for (const auto& [name, page] : kPlaceholderHandlers)
@@ -68,6 +75,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
+  OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
+  OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

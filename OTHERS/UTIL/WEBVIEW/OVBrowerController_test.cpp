@@ -4,7 +4,7 @@
 
 #include "CATEGORY/NSString+Base64.h"
 #include "Foundation/Bundle.h"
-#include "USER/VC/OVApplicationLogInController.h"
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
 
 #include <gtest/gtest.h>
 

@@ -268,10 +268,10 @@ TEST_F(BrowserTest, DialogsTicketsAndQueries) {
   ASSERT_EQ(testsupport::listedPopups<OVHomeQuickTranscationView>().size(), 1u) << "no symbol, no ticket";
   auto ticket = testsupport::listedPopups<OVHomeQuickTranscationView>().back();
   ASSERT_TRUE(ticket);
-  EXPECT_EQ(ticket->symbol->symbolCode, "EURUSD");
-  EXPECT_EQ(ticket->side, 1) << "a pending ticket starts on the sell side";
-  EXPECT_TRUE(ticket->pending);
-  EXPECT_EQ(ticket->lots, "0.01");
+  EXPECT_EQ(ticket->symbolModel->symbolCode, "EURUSD");
+  EXPECT_EQ(ticket->submitModel->side, 1) << "a pending ticket starts on the sell side";
+  EXPECT_TRUE(ticket->submitModel->isPending);
+  EXPECT_EQ(ticket->submitModel->lots, "0.01");
   EXPECT_EQ(ticket->version, "analyze");
   EXPECT_EQ(ticket->type, 1u);
   EXPECT_EQ(ticket->weakSuperVC(), browser);

@@ -14,7 +14,7 @@ namespace ui {
 // Recording handler ----------------------------------------------------------------------------
 
 RecordingURLHandler::RecordingURLHandler()
-    : schemes_{"http", "https", "mailto", "tel", "sms", "itms-apps", "itms-appss"} {}
+    : schemes_{"http", "https", "mailto", "tel", "sms", "itms-apps", "itms-appss", "app-settings"} {}
 
 namespace {
 

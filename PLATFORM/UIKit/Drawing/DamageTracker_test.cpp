@@ -36,12 +36,12 @@ class CountingLabel : public Label {
 };
 
 // A quote screen of 101 views: 20 rows of four prices under one root.
-struct Screen {
+struct DamageScreen {
   std::shared_ptr<CountingView> root = std::make_shared<CountingView>(Rect{0, 0, 375, 812});
   std::vector<std::shared_ptr<CountingView>> rows;
   std::vector<std::vector<std::shared_ptr<CountingLabel>>> labels;
 
-  Screen() {
+  DamageScreen() {
     root->setBackgroundColor(Color::whiteColor());
     for (int i = 0; i < 20; ++i) {
       auto row = std::make_shared<CountingView>(Rect{0, 40.0 * i, 375, 40});
@@ -82,7 +82,7 @@ bool covers(const DamageRegion& region, const Rect& r) {
 }  // namespace
 
 TEST(DamageTracker, OneChangedLabelDrawsItselfAndWhatLiesUnderItOnly) {
-  Screen screen;
+  DamageScreen screen;
   FrameRenderer frames(*screen.root, 1);
   frames.renderFrame();
   EXPECT_EQ(draws.size(), 101u) << "the first frame draws everything";
@@ -109,49 +109,49 @@ TEST(DamageTracker, OneChangedLabelDrawsItselfAndWhatLiesUnderItOnly) {
 TEST(DamageTracker, PartialFramesMatchAFullRedrawAndDamageOldAndNewPlaces) {
   struct Case {
     const char* what;
-    std::function<void(Screen&)> prepare;
-    std::function<void(Screen&)> change;
+    std::function<void(DamageScreen&)> prepare;
+    std::function<void(DamageScreen&)> change;
     std::vector<Rect> damaged;  // in root coordinates
   };
-  auto nothing = [](Screen&) {};
+  auto nothing = [](DamageScreen&) {};
   const Case cases[] = {
-      {"text", nothing, [](Screen& s) { s.labels[3][1]->setText("-"); }, {{100, 130, 80, 20}}},
-      {"text colour", nothing, [](Screen& s) { s.labels[3][1]->setTextColor(Color::rgba(0, 0, 1)); }, {{100, 130, 80, 20}}},
-      {"move", nothing, [](Screen& s) { s.labels[5][0]->setFrame({200, 15, 80, 20}); },
+      {"text", nothing, [](DamageScreen& s) { s.labels[3][1]->setText("-"); }, {{100, 130, 80, 20}}},
+      {"text colour", nothing, [](DamageScreen& s) { s.labels[3][1]->setTextColor(Color::rgba(0, 0, 1)); }, {{100, 130, 80, 20}}},
+      {"move", nothing, [](DamageScreen& s) { s.labels[5][0]->setFrame({200, 15, 80, 20}); },
        {{10, 210, 80, 20}, {200, 215, 80, 20}}},
-      {"move a row over another", nothing, [](Screen& s) { s.rows[2]->setFrame({0, 500, 375, 40}); },
+      {"move a row over another", nothing, [](DamageScreen& s) { s.rows[2]->setFrame({0, 500, 375, 40}); },
        {{0, 80, 375, 40}, {0, 500, 375, 40}}},
-      {"hide", nothing, [](Screen& s) { s.labels[9][3]->setHidden(true); }, {{280, 370, 80, 20}}},
-      {"show", [](Screen& s) { s.rows[4]->setHidden(true); }, [](Screen& s) { s.rows[4]->setHidden(false); },
+      {"hide", nothing, [](DamageScreen& s) { s.labels[9][3]->setHidden(true); }, {{280, 370, 80, 20}}},
+      {"show", [](DamageScreen& s) { s.rows[4]->setHidden(true); }, [](DamageScreen& s) { s.rows[4]->setHidden(false); },
        {{0, 160, 375, 40}}},
-      {"remove", nothing, [](Screen& s) { s.labels[11][2]->removeFromSuperview(); }, {{190, 450, 80, 20}}},
+      {"remove", nothing, [](DamageScreen& s) { s.labels[11][2]->removeFromSuperview(); }, {{190, 450, 80, 20}}},
       {"add", nothing,
-       [](Screen& s) {
+       [](DamageScreen& s) {
          auto dot = std::make_shared<View>(Rect{360, 5, 10, 10});
          dot->setBackgroundColor(Color::rgba(1, 0, 0));
          s.rows[12]->addSubview(dot);
        },
        {{360, 485, 10, 10}}},
       {"transform", nothing,
-       [](Screen& s) { s.labels[6][1]->setTransform(AffineTransform::rotation(3.14159265358979 / 2)); },
+       [](DamageScreen& s) { s.labels[6][1]->setTransform(AffineTransform::rotation(3.14159265358979 / 2)); },
        {{100, 250, 80, 20}, {130, 220, 20, 80}}},
-      {"alpha", nothing, [](Screen& s) { s.rows[8]->setAlpha(0.4); }, {{0, 320, 375, 40}}},
-      {"background", nothing, [](Screen& s) { s.rows[13]->setBackgroundColor(Color::rgba(0, 0, 1)); },
+      {"alpha", nothing, [](DamageScreen& s) { s.rows[8]->setAlpha(0.4); }, {{0, 320, 375, 40}}},
+      {"background", nothing, [](DamageScreen& s) { s.rows[13]->setBackgroundColor(Color::rgba(0, 0, 1)); },
        {{0, 520, 375, 40}}},
-      {"to the front", [](Screen& s) { s.rows[14]->setFrame({0, 580, 375, 40}); },
-       [](Screen& s) { s.root->bringSubviewToFront(*s.rows[14]); }, {{0, 580, 375, 40}}},
-      {"layer", [](Screen& s) {
+      {"to the front", [](DamageScreen& s) { s.rows[14]->setFrame({0, 580, 375, 40}); },
+       [](DamageScreen& s) { s.root->bringSubviewToFront(*s.rows[14]); }, {{0, 580, 375, 40}}},
+      {"layer", [](DamageScreen& s) {
          auto shape = std::make_shared<ShapeLayer>();
          shape->setPath(Path::rect({0, 0, 30, 30}));
          shape->setFillColor(Color::rgba(0, 0.5, 0));
          s.rows[15]->addSublayer(shape);
        },
-       [](Screen& s) {
+       [](DamageScreen& s) {
          std::static_pointer_cast<ShapeLayer>(s.rows[15]->sublayers()[0])->setPath(Path::rect({300, 0, 30, 30}));
        },
        {{0, 600, 30, 30}, {300, 600, 30, 30}}},
       {"shadow", nothing,
-       [](Screen& s) {
+       [](DamageScreen& s) {
          View::Shadow shadow;
          shadow.opacity = 0.6;
          shadow.radius = 4;
@@ -159,13 +159,13 @@ TEST(DamageTracker, PartialFramesMatchAFullRedrawAndDamageOldAndNewPlaces) {
          s.labels[16][0]->setShadow(shadow);
        },
        {{7, 647, 86, 24}}},
-      {"scroll a clipping row", [](Screen& s) { s.rows[17]->setClipsToBounds(true); },
-       [](Screen& s) { s.rows[17]->setBounds({40, 0, 375, 40}); }, {{0, 680, 375, 40}}},
-      {"a part of a view", nothing, [](Screen& s) { s.rows[18]->setNeedsDisplayInRect({100, 0, 20, 40}); },
+      {"scroll a clipping row", [](DamageScreen& s) { s.rows[17]->setClipsToBounds(true); },
+       [](DamageScreen& s) { s.rows[17]->setBounds({40, 0, 375, 40}); }, {{0, 680, 375, 40}}},
+      {"a part of a view", nothing, [](DamageScreen& s) { s.rows[18]->setNeedsDisplayInRect({100, 0, 20, 40}); },
        {{100, 720, 20, 40}}},
   };
   for (const Case& c : cases) {
-    Screen screen;
+    DamageScreen screen;
     c.prepare(screen);
     FrameRenderer frames(*screen.root, 2);
     frames.renderFrame();
@@ -179,7 +179,7 @@ TEST(DamageTracker, PartialFramesMatchAFullRedrawAndDamageOldAndNewPlaces) {
 }
 
 TEST(DamageTracker, ARootRenderedWholeTakesTheDamageAndAPartOfATreeLeavesIt) {
-  Screen screen;
+  DamageScreen screen;
   renderView(*screen.root, 1);
   EXPECT_TRUE(DamageTracker::collect(*screen.root).isEmpty());
   screen.labels[0][0]->setText("x");

@@ -25,11 +25,11 @@ const std::vector<uint8_t> kTwoFrameGif = {
 std::string tempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 // A surface to draw into and read back.
-struct Target {
+struct ImageTarget {
   cairo_surface_t* surface;
   cairo_t* cr;
-  Target(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {}
-  ~Target() {
+  ImageTarget(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {}
+  ~ImageTarget() {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
   }
@@ -66,7 +66,7 @@ TEST(Image, GifGivesEachFrameOnce) {
 TEST(Image, ResizableCapsKeepTheirSizeWhenStretched) {
   // 6x6 image: a 2-point red frame around a white middle.
   auto red = Image::filled({6, 6}, Color::rgba(1, 0, 0));
-  Target src(6, 6);
+  ImageTarget src(6, 6);
   cairo_set_source_surface(src.cr, red->surface(), 0, 0);
   cairo_paint(src.cr);
   cairo_set_source_rgb(src.cr, 1, 1, 1);
@@ -74,7 +74,7 @@ TEST(Image, ResizableCapsKeepTheirSizeWhenStretched) {
   cairo_fill(src.cr);
   auto framed = Image::fromSurface(src.surface)->resizableWithCapInsets({2, 2, 2, 2});
 
-  Target dst(30, 10);
+  ImageTarget dst(30, 10);
   Canvas canvas(dst.cr);
   canvas.drawImage(*framed, {0, 0, 30, 10});
   EXPECT_EQ(dst.at(1, 5), 0xFFFF0000u);   // left cap stays red
@@ -84,21 +84,21 @@ TEST(Image, ResizableCapsKeepTheirSizeWhenStretched) {
 }
 
 TEST(Image, TemplateImagesPaintInTheTintOnlyWhereOpaque) {
-  Target src(2, 1);
+  ImageTarget src(2, 1);
   cairo_set_source_rgba(src.cr, 0, 0, 0, 1);
   cairo_rectangle(src.cr, 0, 0, 1, 1);
   cairo_fill(src.cr);
   auto glyph = Image::fromSurface(src.surface)->withRenderingMode(ImageRenderingMode::AlwaysTemplate);
   Color tint = Color::rgba(0, 0, 1);
 
-  Target dst(2, 1);
+  ImageTarget dst(2, 1);
   Canvas canvas(dst.cr);
   canvas.drawImage(*glyph, {0, 0, 2, 1}, &tint);
   EXPECT_EQ(dst.at(0, 0), 0xFF0000FFu);
   EXPECT_EQ(dst.at(1, 0), 0u);
 
   // An original image ignores the tint.
-  Target plain(2, 1);
+  ImageTarget plain(2, 1);
   Canvas c2(plain.cr);
   c2.drawImage(*glyph->withRenderingMode(ImageRenderingMode::AlwaysOriginal), {0, 0, 2, 1}, &tint);
   EXPECT_EQ(plain.at(0, 0), 0xFF000000u);

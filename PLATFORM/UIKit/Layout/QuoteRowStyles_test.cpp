@@ -23,7 +23,7 @@ struct Expectation {
   Rect frame;  // in the row
 };
 
-struct Row {
+struct StyledQuoteRow {
   ViewPtr root;
   std::vector<Expectation> expected;
 };
@@ -43,9 +43,9 @@ std::shared_ptr<ImageView> mark(const ViewPtr& parent) {
 }
 
 // Change style: code and description left, bid and time in the middle, the change box right.
-Row changeRow(double W) {
+StyledQuoteRow changeRow(double W) {
   auto p = [W](double d) { return W * d / 375; };
-  Row row{std::make_shared<View>(Rect(0, 0, W, 54)), {}};
+  StyledQuoteRow row{std::make_shared<View>(Rect(0, 0, W, 54)), {}};
   auto c = std::make_shared<View>();
   row.root->addSubview(c);
   makeConstraints(*c, [&](ConstraintMaker& m) {
@@ -100,9 +100,9 @@ Row changeRow(double W) {
 }
 
 // Grid style: three tiles 10 apart, each with its code, bid and change stacked at the left.
-Row gridRow(double W) {
+StyledQuoteRow gridRow(double W) {
   auto p = [W](double d) { return W * d / 375; };
-  Row row{std::make_shared<View>(Rect(0, 0, W, 134)), {}};
+  StyledQuoteRow row{std::make_shared<View>(Rect(0, 0, W, 134)), {}};
   const double w = (W - 2 * p(15) - 20) / 3;
   std::vector<ViewPtr> tiles;
   for (int i = 0; i < 3; ++i) {
@@ -155,9 +155,9 @@ Row gridRow(double W) {
 }
 
 // Trend style: code and change on the first line, the sparkline under them, two price boxes right.
-Row trendRow(double W) {
+StyledQuoteRow trendRow(double W) {
   auto p = [W](double d) { return W * d / 375; };
-  Row row{std::make_shared<View>(Rect(0, 0, W, 90)), {}};
+  StyledQuoteRow row{std::make_shared<View>(Rect(0, 0, W, 90)), {}};
   auto c = std::make_shared<View>();
   row.root->addSubview(c);
   makeConstraints(*c, [&](ConstraintMaker& m) {
@@ -213,9 +213,9 @@ Row trendRow(double W) {
 
 // The preview card of the display settings: grey bars where the texts go, two price boxes and
 // the captions under them.
-Row previewRow(double W) {
+StyledQuoteRow previewRow(double W) {
   auto s = [W](double d) { return W * d / 375; };
-  Row row{std::make_shared<View>(Rect(0, 0, W - 30, 25 + s(82))), {}};
+  StyledQuoteRow row{std::make_shared<View>(Rect(0, 0, W - 30, 25 + s(82))), {}};
   auto card = std::make_shared<View>();
   row.root->addSubview(card);
   makeConstraints(*card, [&](ConstraintMaker& m) {
@@ -273,11 +273,11 @@ Row previewRow(double W) {
 }  // namespace
 
 TEST(QuoteRowStyles, SixLabelsPerStyleOnBothScreenWidths) {
-  const std::pair<const char*, std::function<Row(double)>> styles[] = {
+  const std::pair<const char*, std::function<StyledQuoteRow(double)>> styles[] = {
       {"change", changeRow}, {"grid", gridRow}, {"trend", trendRow}, {"preview", previewRow}};
   for (double W : {375.0, 414.0})
     for (const auto& [style, make] : styles) {
-      Row row = make(W);
+      StyledQuoteRow row = make(W);
       ASSERT_EQ(row.expected.size(), 6u);
       for (const auto& e : row.expected) {
         SCOPED_TRACE(std::string(style) + " " + e.name + " at " + std::to_string(int(W)));

@@ -436,6 +436,12 @@ void TableView::beginUpdates() { ++batchDepth_; }
 
 void TableView::endUpdates() {
   if (batchDepth_ > 0) --batchDepth_;
+  // A batch without changes asks the rows that size themselves for their heights again, so a
+  // row whose content grew or shrank takes its new height in place (its cell stays as it is).
+  if (batchDepth_ == 0 && !pending_ && loaded_ && rowHeight_ < 0) {
+    for (const auto& [p, cell] : visible_) measure(p, *cell);
+    layoutVisible();
+  }
   flushIfNotBatching();
 }
 

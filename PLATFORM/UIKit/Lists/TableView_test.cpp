@@ -312,6 +312,26 @@ TEST_F(TableViewTest, AutomaticHeightsComeFromTheCellsConstraints) {
   EXPECT_EQ(table->contentSize().height, y);
 }
 
+TEST_F(TableViewTest, AnEmptyBatchTakesTheNewHeightOfARowThatSizesItself) {
+  auto bars = std::make_shared<BarRows>();
+  bars->sections = {Rows::numbered(3)};
+  rows = bars;
+  make(TableViewStyle::Plain);
+  table->registerClass<BarCell>("bar");
+  table->setRowHeight(kTableViewAutomaticDimension);
+  table->setEstimatedRowHeight(44);
+  table->layoutIfNeeded();
+  auto cell = std::static_pointer_cast<BarCell>(table->cellForRowAtIndexPath({0, 1}));
+  ASSERT_TRUE(cell);
+  cell->setBarHeight(60);
+  table->beginUpdates();
+  table->endUpdates();
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 1}), cell) << "the same cell, not a reloaded one";
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}), (Rect{0, 20, 320, 70}));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}), (Rect{0, 90, 320, 30})) << "the rows below move down";
+  EXPECT_EQ(table->contentSize().height, 120);
+}
+
 // Sections ------------------------------------------------------------------------------------
 
 TEST_F(TableViewTest, PlainSectionsFloatTheirHeadersWhileTheSectionShows) {

@@ -67,7 +67,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
       req_.method(http::verb::put);
       req_.target("/user/auth/login");
       req_.set(http::field::content_type, "application/x-www-form-urlencoded");
-      req_.body() = "data=" + testing_sim::urlEncode(testing_sim::independentEncrypt("mobile=13800000002&password=demo1234", stamp)) +
+      req_.body() = "data=" + testing_sim::urlEncode(testing_sim::independentEncrypt("mobile=81-13800000002&password=demo1234", stamp)) +
                     "&stamp=" + stamp;
     } else {
       req_.method(http::verb::get);

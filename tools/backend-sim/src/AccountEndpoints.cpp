@@ -24,7 +24,10 @@ void addAccountEndpoints(Router& r) {
     c.user->email = textParam(c.params, "email");
     return ok();
   });
-  r.add("PUT", "/user/info/update/identity/audit", true, [](Call&) { return ok(); });
+  r.add("PUT", "/user/info/update/identity/audit", true, [](Call& c) {
+    c.user->identity = "PENDING_REVIEW";
+    return ok();
+  });
   r.add("GET", "/user/info/identity/region/list", true, [](Call&) {
     return ok(json::array{json::object{{"code", "JP"}, {"desc", "Japan"}, {"phoneCode", "81"}},
                           json::object{{"code", "GB"}, {"desc", "United Kingdom"}, {"phoneCode", "44"}}});
@@ -58,7 +61,10 @@ void addAccountEndpoints(Router& r) {
     return ok();
   });
   r.add("GET", "/activity/welcome/bonusInfo", true, [](Call&) {
-    return ok(json::object{{"amount", "50"}, {"currency", "USD"}});
+    return ok(json::object{{"amount", "50"},
+                           {"currency", "USD"},
+                           {"openAccountCashBonus", "100.00"},
+                           {"totalWelcomeBonus", "150.00"}});
   });
 }
 

@@ -70,7 +70,8 @@ Broker::Book& Broker::book(const TradeAccount& account) {
     if (ch >= '0' && ch <= '9') digits += ch;
   b.mtId = (account.type == "LIVE" ? "61" : "51") + digits;
   b.mtPassword = "Mt5" + digits + "pw";
-  if (account.type == "DEMO") b.expiresMs = world_.now() + kDemoLifetimeMs;
+  if (account.type == "DEMO")
+    b.expiresMs = world_.now() + (account.demoLifetimeMs != 0 ? account.demoLifetimeMs : kDemoLifetimeMs);
   if (b.balanceCents > 0)
     b.flows.push_back({b.balanceCents, world_.now() - 24 * 3600 * 1000, "DEPOSIT", "Deposit"});
   return b;

@@ -30,8 +30,10 @@ const std::map<std::string, std::string>& configValues() {
   return values;
 }
 
-json::object menuItem(const char* menu, const char* name, const char* link) {
-  return {{"menu", menu}, {"link", link}, {"icon", std::string("/files/icons/") + menu + ".png"}, {"menuName", name}};
+json::object menuItem(const char* menu, const char* name, const char* link, const std::string& host = "", int colour = 0) {
+  const std::string icon = host.empty() ? std::string("/files/icons/") + menu + ".png"
+                                        : "http://" + host + "/files/home/ICON-" + std::to_string(colour) + ".png";
+  return {{"menu", menu}, {"link", link}, {"icon", icon}, {"menuName", name}};
 }
 
 }  // namespace
@@ -71,9 +73,11 @@ void addCommonEndpoints(Router& r) {
     const std::string type = textParam(c.params, "type");
     json::array list;
     if (type == "INDEX") {
-      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge"),
-              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons"),
-              menuItem("GROUP", "Community", "vuvuz://orv/app/community")};
+      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http.host, 0),
+              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http.host, 1),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host, 2),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http.host, 3),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host, 4)};
     } else if (type == "MINE") {
       list = {menuItem("QUESTION", "Help", "vuvuz://orv/app/service"),
               menuItem("SETTING", "Settings", "vuvuz://orv/app/setting")};
@@ -90,8 +94,17 @@ void addCommonEndpoints(Router& r) {
     // Pictures are whole addresses on this server, as the real back end's are on its file host.
     const std::string files = c.http.host.empty() ? "/files/banners/" : "http://" + c.http.host + "/files/banners/";
     json::array list{json::object{{"img", files + type + "-1.png"}, {"link", "vuvuz://orv/app/main"}}};
-    if (type == "INDEX")
-      list.push_back(json::object{{"img", files + "INDEX-2.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}});
+    // The Home tab's carousel and promotional picture are drawn in their own proportions.
+    const std::string home = c.http.host.empty() ? "/files/home/" : "http://" + c.http.host + "/files/home/";
+    if (type == "INDEX") {
+      list = {json::object{{"img", home + "BANNER-0.png"}, {"link", "vuvuz://orv/app/main"}},
+              json::object{{"img", home + "BANNER-1.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}},
+              json::object{{"img", home + "BANNER-2.png"}, {"link", ""}}};
+    } else if (type == "INDEX_POPUP") {
+      // The promotion is for members: a visitor's start-up shows none.
+      list = json::array{};
+      if (c.user) list.push_back(json::object{{"img", home + "PROMO-3.png"}, {"link", "vuvuz://orv/app/main?tab=quotation"}});
+    }
     return ok(std::move(list));
   });
   r.add("GET", "/front/common/update", false, [](Call&) {
@@ -110,10 +123,21 @@ void addCommonEndpoints(Router& r) {
   r.add("GET", "/front/common/profitPost", false, [](Call& c) {
     json::array all;
     const char* symbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "AAPL"};
-    for (int i = 0; i < 45; ++i)
+    const char* opens[] = {"1.08120", "2018.40", "42100.0", "37210.5", "189.20"};
+    const char* closes[] = {"1.08460", "2031.75", "43050.0", "37480.0", "192.35"};
+    const std::string home = c.http.host.empty() ? "/files/home/" : "http://" + c.http.host + "/files/home/";
+    for (int i = 0; i < 45; ++i) {
+      const bool buy = i % 3 != 1;
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
+                                 {"profilePhoto", home + "AVATAR-" + std::to_string(i % 5) + ".png"},
                                  {"symbol", symbols[i % 5]},
+                                 {"openDirection", buy ? "BUY" : "SELL"},
+                                 {"openPrice", buy ? opens[i % 5] : closes[i % 5]},
+                                 {"closePrice", buy ? closes[i % 5] : opens[i % 5]},
+                                 {"volume", "0." + std::to_string(i % 9 + 1) + "0"},
+                                 {"closeTime", std::to_string(1700000000000LL - 600000LL * i)},
                                  {"profit", std::to_string(10 * (i % 9 + 1)) + ".50"}});
+    }
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("POST", "/front/common/feedback", true, [](Call& c) {

@@ -9,6 +9,10 @@
 
 namespace sim {
 
+namespace {
+constexpr std::int64_t kDemoDayMs = 24LL * 3600 * 1000;
+}  // namespace
+
 std::string decimalText(std::int64_t units, int digits) {
   const bool negative = units < 0;
   std::uint64_t u = negative ? static_cast<std::uint64_t>(-units) : static_cast<std::uint64_t>(units);
@@ -51,12 +55,18 @@ void DemoWorld::seed() {
     u.watchlist = {"EURUSD", "XAUUSD", "BTCUSD"};
     return u;
   };
-  // Demo log-ins (listed in the README's run section).
-  users_.push_back(makeUser("10001", "13800000001", "demo1234", "demo", 900001));
-  users_.push_back(makeUser("10002", "13800000002", "demo1234", "trader", 900002));
+  // Demo log-ins (listed in the README's run section), keyed by the region-phone form.
+  users_.push_back(makeUser("10001", "81-13800000001", "demo1234", "demo", 900001));
+  users_.back().identity = "APPROVED";
+  users_.push_back(makeUser("10002", "81-13800000002", "demo1234", "trader", 900002));
   users_.back().vip = true;
-  users_.push_back(makeUser("10003", "13800000003", "demo1234", "restricted", 900003));
+  users_.back().identity = "REJECTED";
+  users_.push_back(makeUser("10003", "81-13800000003", "demo1234", "restricted", 900003));
   users_.back().restricted = true;
+  // The account card states: no account yet, a demo ending in five days, a demo ended a day ago.
+  users_.push_back(makeUser("10004", "81-13800000004", "demo1234", "newcomer", 900004));
+  users_.push_back(makeUser("10005", "81-13800000005", "demo1234", "expiring", 900005));
+  users_.push_back(makeUser("10006", "81-13800000006", "demo1234", "lapsed", 900006));
 
   accounts_ = {
       {"D10001", "10001", "DEMO", "USD", "100000.00", "", 100},
@@ -64,6 +74,8 @@ void DemoWorld::seed() {
       {"D10002", "10002", "DEMO", "USD", "100000.00", "", 100},
       {"L10002", "10002", "LIVE", "USD", "18000.00", "G1", 100},
       {"D10003", "10003", "DEMO", "USD", "100000.00", "", 100},
+      {"D10005", "10005", "DEMO", "USD", "100000.00", "", 100, 5 * kDemoDayMs},
+      {"D10006", "10006", "DEMO", "USD", "100000.00", "", 100, -kDemoDayMs},
   };
 
   categories_ = {{"FOREX", "Forex"}, {"METALS", "Metals"}, {"INDICES", "Indices"},
@@ -100,6 +112,24 @@ void DemoWorld::seed() {
       sym("BTCUSD", "Bitcoin vs US Dollar", "CRYPTO", 2, 6712000, 2500, 1800, "1", "USD", "USD", 10),
       sym("ETHUSD", "Ethereum vs US Dollar", "CRYPTO", 2, 352000, 150, 120, "1", "USD", "USD", 10),
   };
+  // Tokyo is shut during the demo's hours, so the lists always hold one closed market.
+  for (auto& s : symbols_)
+    if (s.code == "JP225") s.tradeOpen = false;
+}
+
+std::string DemoWorld::identityStatus(const User& user) {
+  if (!user.identity.empty()) return user.identity;
+  std::string status;
+  for (TradeAccount* a : accountsOf(user.id))
+    if (a->type == "LIVE") status = broker_->accountJson(*a).at("underReview").as_bool() ? "PENDING_REVIEW" : "APPROVED";
+  return status;
+}
+
+bool DemoWorld::mayWithdraw(const User& user) {
+  if (identityStatus(user) != "APPROVED") return false;
+  for (TradeAccount* a : accountsOf(user.id))
+    if (a->type == "LIVE" && !broker_->accountJson(*a).at("underReview").as_bool()) return true;
+  return false;
 }
 
 User* DemoWorld::userById(const std::string& id) {
@@ -108,9 +138,15 @@ User* DemoWorld::userById(const std::string& id) {
   return nullptr;
 }
 
+std::string DemoWorld::regionPhone(const std::string& mobile) {
+  const bool bare = !mobile.empty() && mobile.find_first_not_of("0123456789") == std::string::npos;
+  return bare ? "81-" + mobile : mobile;
+}
+
 User* DemoWorld::userByMobile(const std::string& mobile) {
+  const std::string key = regionPhone(mobile);
   for (auto& u : users_)
-    if (u.mobile == mobile) return &u;
+    if (u.mobile == key) return &u;
   return nullptr;
 }
 
@@ -211,6 +247,7 @@ std::vector<Quote> DemoWorld::tick() {
   std::vector<Quote> out;
   out.reserve(symbols_.size());
   for (auto& s : symbols_) {
+    if (!s.tradeOpen) continue;
     std::uniform_int_distribution<std::int64_t> move(-s.step, s.step);
     s.bid = std::max<std::int64_t>(s.spread + 1, s.bid + move(rng_));
     out.push_back(quoteOf(s, lastTickMs_));

@@ -25,6 +25,9 @@ struct User {
   std::int64_t imUserId = 0;
   bool restricted = false;  // a demo user limited by the broker: writes answer 540
   bool vip = false;
+  // The identity check: "", "PENDING_REVIEW", "REJECTED" or "APPROVED"; empty follows the live
+  // account's review.
+  std::string identity;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
   std::vector<std::string> watchlist;
 };
@@ -37,6 +40,7 @@ struct TradeAccount {
   std::string balance;
   std::string groupId;  // price group; empty for the common prices
   int leverage = 100;
+  std::int64_t demoLifetimeMs = 0;  // a demo's lifetime from the start; 0: the standard one
 };
 
 struct Symbol {
@@ -54,6 +58,7 @@ struct Symbol {
   std::string currency = "USD";
   std::string marginCurrency = "USD";
   int leverage = 100;
+  bool tradeOpen = true;  // a closed market neither moves nor pushes quotes
 };
 
 struct Category {
@@ -97,6 +102,8 @@ class DemoWorld {
   // Users and sessions ---
   User* userById(const std::string& id);
   User* userByMobile(const std::string& mobile);
+  // The region-phone form of a log-in: a bare number (digits only) takes the calling code 81.
+  static std::string regionPhone(const std::string& mobile);
   User* registerUser(const std::string& mobile, const std::string& password);
   // A user keeps at most kMaxSessionsPerUser live tokens; a new log-in ends the oldest.
   static constexpr std::size_t kMaxSessionsPerUser = 16;
@@ -108,6 +115,10 @@ class DemoWorld {
   TradeAccount* account(const std::string& accountId);
   // Adds an account; pointers from accountsOf and account() may move.
   const TradeAccount& addAccount(TradeAccount account);
+  // The user's identity check as "/user/info/identity/status" answers it.
+  std::string identityStatus(const User& user);
+  // A live account past its review and an approved identity check: what payouts need.
+  bool mayWithdraw(const User& user);
   // Positions, orders and history of the accounts (Broker.h).
   Broker& broker() { return *broker_; }
 

@@ -1,8 +1,14 @@
 // Pictures the demo world's banners point at: every "/files/banners/<name>.png" answers one small
 // portrait picture (a gradient with a band), so launch advertisements and banners can be
-// downloaded and shown end to end.
+// downloaded and shown end to end. The Home tab's pictures, "/files/home/<KIND>-<n>.png", are
+// drawn on request: BANNER a wide card, PROMO a 2:1 poster, AVATAR a face disc and ICON a
+// round shortcut icon, each in the n-th of a few colours.
 #include "FileEndpoints.h"
 
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace sim {
@@ -38,9 +44,90 @@ bool isBannerPath(std::string_view path) {
   return name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_-0123456789") == std::string_view::npos;
 }
 
+struct Rgb {
+  double r, g, b;
+};
+constexpr Rgb kPalette[] = {{0.19, 0.42, 0.89}, {0.11, 0.71, 0.49}, {0.96, 0.62, 0.11}, {0.86, 0.27, 0.35},
+                            {0.47, 0.33, 0.85}};
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// "<KIND>-<n>" drawn as a PNG; empty for a name of no known kind.
+std::string homePicture(std::string_view name) {
+  const auto dash = name.find('-');
+  const std::string_view kind = name.substr(0, dash);
+  const int n = dash == std::string_view::npos ? 0 : std::atoi(std::string(name.substr(dash + 1)).c_str());
+  const Rgb c = kPalette[std::abs(n) % 5];
+  int w = 0, h = 0;
+  if (kind == "BANNER") w = 670, h = 200;
+  else if (kind == "PROMO") w = 600, h = 300;
+  else if (kind == "AVATAR" || kind == "ICON") w = h = 96;
+  else return "";
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  if (kind == "AVATAR" || kind == "ICON") {
+    cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 2, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    if (kind == "AVATAR") {
+      cairo_arc(cr, w / 2.0, h * 0.4, w * 0.17, 0, 2 * M_PI);
+      cairo_fill(cr);
+      cairo_arc(cr, w / 2.0, h * 0.95, w * 0.33, M_PI, 2 * M_PI);
+      cairo_fill(cr);
+    } else {
+      cairo_rectangle(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.4);
+      cairo_fill(cr);
+    }
+  } else {
+    cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, w, h);
+    cairo_pattern_add_color_stop_rgb(ground, 0, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(ground, 1, c.r * 0.55, c.g * 0.55, c.b * 0.7);
+    cairo_set_source(cr, ground);
+    cairo_paint(cr);
+    cairo_pattern_destroy(ground);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_rectangle(cr, w * 0.08, h * 0.3, w * 0.5, h * 0.12);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_rectangle(cr, w * 0.08, h * 0.5, w * 0.35, h * 0.08);
+    cairo_fill(cr);
+    cairo_arc(cr, w * 0.8, h * 0.6, std::min(w, h) * 0.22, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 0.88, 0.36, 0.95);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  std::string png;
+  cairo_surface_write_to_png_stream(surface, appendBytes, &png);
+  cairo_surface_destroy(surface);
+  return png;
+}
+
+std::optional<std::string> homePicturePath(std::string_view path) {
+  constexpr std::string_view prefix = "/files/home/", suffix = ".png";
+  if (path.size() <= prefix.size() + suffix.size()) return std::nullopt;
+  if (path.substr(0, prefix.size()) != prefix || path.substr(path.size() - suffix.size()) != suffix) return std::nullopt;
+  const auto name = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_-0123456789") != std::string_view::npos) return std::nullopt;
+  return std::string(name);
+}
+
 }  // namespace
 
 std::optional<HttpOut> serveFile(const std::string& method, const std::string& path) {
+  if (method == "GET") {
+    if (auto name = homePicturePath(path)) {
+      std::string png = homePicture(*name);
+      if (png.empty()) return std::nullopt;
+      HttpOut out;
+      out.contentType = "image/png";
+      out.body = std::move(png);
+      return out;
+    }
+  }
   if (method != "GET" || !isBannerPath(path)) return std::nullopt;
   HttpOut out;
   out.contentType = "image/png";

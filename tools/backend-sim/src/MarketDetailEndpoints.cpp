@@ -82,7 +82,7 @@ json::object symbolInfoJson(const DemoWorld& world, const Symbol& s, const Trade
           {"profitCurrency", s.currency},
           {"currency", s.currency},
           {"tickSize", decimalText(1, s.digits)},
-          {"tradeOpen", true},
+          {"tradeOpen", s.tradeOpen},
           {"type", forex ? "VUVUZ" : "CFD_LEVERAGE"},
           {"volumeScale", 2},
           {"volumeInterval", "0.01,0.1,1"},

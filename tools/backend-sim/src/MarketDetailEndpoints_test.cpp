@@ -92,3 +92,19 @@ TEST_F(MarketDetailEndpointsTest, QuoteListsCarryWhatTheQuoteModelDerivesFrom) {
 }
 
 }  // namespace
+
+TEST_F(MarketDetailEndpointsTest, QuotePagesCarryTheTradingStateAndAClosedMarketStandsStill) {
+  const auto page = data("GET", "/market/symbol/page",
+                         {{"categoryCode", "INDICES"}, {"pageNo", "1"}, {"pageSize", "20"}, {"openTimeSharingDiagram", "1"}});
+  std::map<std::string, bool> open;
+  for (const auto& s : page.at("list").as_array()) {
+    open[std::string(s.at("symbolCode").as_string())] = s.at("tradeOpen").as_bool();
+    EXPECT_FALSE(s.at("selectKlineCache").as_array().empty()) << "the intraday line was asked for";
+  }
+  EXPECT_EQ(open, (std::map<std::string, bool>{{"US30", true}, {"NAS100", true}, {"JP225", false}}));
+
+  const auto before = world.quoteOf(*world.symbol("JP225"), 0);
+  for (int i = 0; i < 20; ++i)
+    for (const auto& q : world.tick()) EXPECT_NE(q.symbol, "JP225") << "a closed market pushes nothing";
+  EXPECT_EQ(world.quoteOf(*world.symbol("JP225"), 0).bid, before.bid);
+}

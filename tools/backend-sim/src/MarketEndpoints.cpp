@@ -22,7 +22,7 @@ std::string groupOf(Call& c) {
 json::object symbolModel(Call& c, const Symbol& s) {
   const Quote q = c.world.quoteOf(s, c.world.lastTickMs(), groupOf(c));
   json::object o{{"symbolCode", s.code}, {"symbol", s.code}, {"desc", s.desc}, {"categoryCode", s.category},
-                 {"ask", q.ask},         {"bid", q.bid},     {"digits", s.digits}, {"tradeOpen", true},
+                 {"ask", q.ask},         {"bid", q.bid},     {"digits", s.digits}, {"tradeOpen", s.tradeOpen},
                  {"tickSize", decimalText(1, s.digits)}, {"priceScale", s.digits}};
   // The previous close is yesterday's close of the seeded history; the newest bar is today's.
   const std::vector<Bar> days = c.world.bars(s, 86400, 0, 2);

@@ -54,6 +54,10 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addTradeEndpoints(router_);
   addTradeAccountEndpoints(router_);
   addAccountEndpoints(router_);
+  addStatisticsEndpoints(router_);
+  addHomeEndpoints(router_);
+  addPayEndpoints(router_);
+  addAccountGateEndpoints(router_);
 }
 
 namespace {

@@ -74,6 +74,10 @@ void addMarketDetailEndpoints(Router& router);
 void addTradeEndpoints(Router& router);
 void addTradeAccountEndpoints(Router& router);
 void addAccountEndpoints(Router& router);
+void addStatisticsEndpoints(Router& router);
+void addHomeEndpoints(Router& router);
+void addPayEndpoints(Router& router);
+void addAccountGateEndpoints(Router& router);
 
 class RestApi {
  public:

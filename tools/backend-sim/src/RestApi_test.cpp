@@ -19,9 +19,11 @@ TEST_F(RestApiTest, LogsInWithAnEncryptedBodyAndServesTheUserRecord) {
   auto info = send(request("GET", "/user/info", {}, token));
   ASSERT_EQ(info.at("code").as_int64(), 200);
   EXPECT_EQ(info.at("data").at("id").as_string(), "10001");
-  EXPECT_EQ(info.at("data").at("mobile").as_string(), "13800000001");
-  EXPECT_EQ(code(request("PUT", "/user/auth/login", {{"mobile", "13800000001"}, {"password", "nope"}})), 603);
-  EXPECT_EQ(code(request("PUT", "/user/auth/login", {{"mobile", "19999999999"}, {"password", "x"}})), 604);
+  EXPECT_EQ(info.at("data").at("mobile").as_string(), "81-13800000001");
+  EXPECT_EQ(code(request("PUT", "/user/auth/login", {{"mobile", "81-13800000001"}, {"password", "nope"}})), 603);
+  // The bare number is another phone: users are keyed by calling code and number.
+  EXPECT_EQ(code(request("PUT", "/user/auth/login", {{"mobile", "13800000001"}, {"password", "demo1234"}})), 604);
+  EXPECT_EQ(code(request("PUT", "/user/auth/login", {{"mobile", "81-19999999999"}, {"password", "x"}})), 604);
 }
 
 TEST_F(RestApiTest, JsonBodyModeCarriesEncryptedJsonText) {
@@ -29,7 +31,7 @@ TEST_F(RestApiTest, JsonBodyModeCarriesEncryptedJsonText) {
   sim::HttpIn in = request("PUT", "/user/auth/login");
   in.contentType = "application/json";
   in.body = json::serialize(json::object{
-      {"data", testing_sim::independentEncrypt(R"({"mobile":"13800000001","password":"demo1234"})", stamp)},
+      {"data", testing_sim::independentEncrypt(R"({"mobile":"81-13800000001","password":"demo1234"})", stamp)},
       {"stamp", stamp}});
   EXPECT_EQ(code(in), 200);
 }
@@ -50,7 +52,7 @@ TEST_F(RestApiTest, BadHeadersAndBodiesGetAnErrorEnvelope) {
       {"JSON body not UTF-8", [](sim::HttpIn& in) { in.contentType = "application/json"; in.body = "{\"data\":\"\xff\"}"; }},
   };
   for (const auto& c : cases) {
-    auto in = request("PUT", "/user/auth/login", {{"mobile", "13800000001"}, {"password", "demo1234"}});
+    auto in = request("PUT", "/user/auth/login", {{"mobile", "81-13800000001"}, {"password", "demo1234"}});
     c.spoil(in);
     auto env = send(in);
     EXPECT_EQ(env.at("code").as_int64(), 400) << c.name;
@@ -68,7 +70,7 @@ TEST_F(RestApiTest, SessionPathsAnswer402ForUnknownOrExpiredTokensAnd540ForRestr
   nowMs += 60001;  // past the token's lifetime
   EXPECT_EQ(code(request("GET", "/user/info", {}, token)), 402);
 
-  const std::string restricted = login("13800000003");
+  const std::string restricted = login("81-13800000003");
   EXPECT_EQ(code(request("GET", "/user/info", {}, restricted)), 200);
   EXPECT_EQ(code(request("PUT", "/user/info/update", {{"nickname", "x"}}, restricted)), 540);
 }
@@ -91,10 +93,11 @@ TEST_F(RestApiTest, ALoginBeyondTheSessionLimitEndsTheOldestSessionOnly) {
 }
 
 TEST_F(RestApiTest, RegistrationChecksPhoneAndCode) {
-  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13800000001"}, {"password", "secret1"}, {"verificationCode", "888888"}})), 513);
-  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", "111111"}})), 630);
-  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", ""}})), 631);
-  auto env = send(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", "888888"}}));
+  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "81-13800000001"}, {"password", "secret1"}, {"verificationCode", "888888"}})), 513);
+  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "13900000000"}, {"password", "secret1"}, {"verificationCode", "888888"}})), 513);
+  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "81-13900000000"}, {"password", "secret1"}, {"verificationCode", "111111"}})), 630);
+  EXPECT_EQ(code(request("POST", "/user/auth/register", {{"mobile", "81-13900000000"}, {"password", "secret1"}, {"verificationCode", ""}})), 631);
+  auto env = send(request("POST", "/user/auth/register", {{"mobile", "81-13900000000"}, {"password", "secret1"}, {"verificationCode", "888888"}}));
   ASSERT_EQ(env.at("code").as_int64(), 200);
   EXPECT_EQ(code(request("GET", "/user/info", {}, std::string(env.at("data").at("token").as_string()))), 200);
 }
@@ -108,7 +111,7 @@ TEST_F(RestApiTest, SwitchesAreReadAndUpdatedPerUser) {
   EXPECT_EQ(env.at("data").at(0).at("status").as_string(), "DISABLE");
   EXPECT_EQ(env.at("data").at(1).at("status").as_string(), "ENABLE");
   // Another user's switches are untouched.
-  auto other = send(request("GET", "/common/switch/getSwitchList", {{"types", "MARKET_ALARM"}}, login("13800000002")));
+  auto other = send(request("GET", "/common/switch/getSwitchList", {{"types", "MARKET_ALARM"}}, login("81-13800000002")));
   EXPECT_EQ(other.at("data").at(0).at("status").as_string(), "ENABLE");
 }
 

@@ -125,11 +125,9 @@ void addTradeAccountEndpoints(Router& r) {
         }));
   r.add("GET", "/trade/account/mt5/download/email", true, withAccount([](Call&, TradeAccount&) { return ok(); }));
   r.add("GET", "/user/info/identity/status", true, [](Call& c) {
-    std::string status;
-    for (TradeAccount* a : c.world.accountsOf(c.user->id))
-      if (a->type == "LIVE")
-        status = c.world.broker().accountJson(*a).at("underReview").as_bool() ? "PENDING_REVIEW" : "APPROVED";
-    return ok(json::object{{"status", status}, {"bonus", ""}, {"rejectReason", ""}});
+    const std::string status = c.world.identityStatus(*c.user);
+    return ok(json::object{{"status", status}, {"bonus", "20"},
+                           {"rejectReason", status == "REJECTED" ? "the document photo is unreadable" : ""}});
   });
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 namespace json = boost::json;
 
-// Trading as the demo user "13800000001" (demo account D10001, live account L10001 in group G1).
+// Trading as the demo user "81-13800000001" (demo account D10001, live account L10001 in group G1).
 class TradeEndpointsTest : public testing_sim::RestApiFixture {
  protected:
   TradeEndpointsTest() : RestApiFixture(24 * 3600 * 1000) {}
@@ -279,9 +279,9 @@ TEST_F(TradeEndpointsTest, PendingOrdersThatTheBrokerRefusesOrCancels) {
 TEST_F(TradeEndpointsTest, OpeningAccountsAndTheDemoReset) {
   // A newly registered user has a demo account only.
   auto registered = send(request("POST", "/user/auth/register",
-                                 {{"mobile", "13900000009"}, {"password", "demo1234"}, {"verificationCode", "888888"}}));
+                                 {{"mobile", "81-13900000009"}, {"password", "demo1234"}, {"verificationCode", "888888"}}));
   ASSERT_EQ(code(registered), 200) << json::serialize(registered);
-  token = login("13900000009");
+  token = login("81-13900000009");
   auto accounts = [&] { return call("GET", "/trade/account/list")["data"].as_array(); };
   ASSERT_EQ(accounts().size(), 1u);
   const std::string demo = text(accounts()[0], "accountId");
@@ -298,7 +298,7 @@ TEST_F(TradeEndpointsTest, OpeningAccountsAndTheDemoReset) {
   EXPECT_EQ(code(call("POST", "/trade/account/open", {{"accountType", "LIVE"}})), 400);
 
   nowMs += 31LL * 24 * 3600 * 1000;  // past the review and the demo's life
-  token = login("13900000009");
+  token = login("81-13900000009");
   EXPECT_FALSE(accounts()[1].at("underReview").as_bool());
   EXPECT_EQ(text(call("GET", "/user/info/identity/status")["data"], "status"), "APPROVED");
   EXPECT_TRUE(accounts()[0].at("expired").as_bool());

@@ -27,6 +27,14 @@ json::object userRecord(const User& u) {
           {"documentNo", ""},     {"documentType", ""},              {"locale", u.locale}};
 }
 
+// The region-phone form: calling-code digits, "-", number digits.
+bool isRegionPhone(const std::string& mobile) {
+  const auto dash = mobile.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == mobile.size()) return false;
+  auto digits = [](std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; };
+  return digits(std::string_view(mobile).substr(0, dash)) && digits(std::string_view(mobile).substr(dash + 1));
+}
+
 json::object signedIn(Call& c, const User& u) { return ok(json::object{{"token", c.world.issueToken(u.id)}, {"userId", u.id}}); }
 
 }  // namespace
@@ -39,10 +47,9 @@ void addUserEndpoints(Router& r) {
     return signedIn(c, *u);
   });
   r.add("POST", "/user/auth/register", false, [](Call& c) {
-    const std::string mobile = textParam(c.params, "mobile");
+    const std::string mobile = DemoWorld::regionPhone(textParam(c.params, "mobile"));
     const std::string code = textParam(c.params, "verificationCode");
-    if (mobile.empty() || mobile.find_first_not_of("0123456789") != std::string::npos)
-      return envelope(513, "invalid phone number");
+    if (!isRegionPhone(mobile)) return envelope(513, "invalid phone number");
     if (code.empty()) return envelope(631, "verification code required");
     if (code != kDemoVerificationCode) return envelope(630, "wrong verification code");
     if (textParam(c.params, "password").size() < 6) return envelope(kCodeBadRequest, "password too short");

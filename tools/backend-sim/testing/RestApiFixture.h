@@ -54,7 +54,7 @@ class RestApiFixture : public ::testing::Test {
     auto env = send(in);
     return env.contains("code") ? env.at("code").as_int64() : -1;
   }
-  std::string login(const char* mobile = "13800000001") {
+  std::string login(const char* mobile = "81-13800000001") {
     auto env = send(request("PUT", "/user/auth/login", {{"mobile", mobile}, {"password", "demo1234"}}));
     EXPECT_EQ(env.at("code").as_int64(), 200) << boost::json::serialize(env);
     return std::string(env.at("data").at("token").as_string());

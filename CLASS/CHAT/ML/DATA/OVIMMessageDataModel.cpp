@@ -1,7 +1,5 @@
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
@@ -12,44 +10,9 @@
 #include "Foundation/ModelMapping.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "CATEGORY/NSString+Format.h"
 
 namespace {
-
-// Fills a localised format's "%@", "%d", "%ld" (and "%n$@") with `args` in order; "%%" is "%".
-std::string fillFormat(const std::string& format, const std::vector<std::string>& args) {
-  std::string out;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%' || i + 1 == format.size()) {
-      out += format[i];
-      continue;
-    }
-    std::size_t j = i + 1;
-    if (format[j] == '%') {
-      out += '%';
-      i = j;
-      continue;
-    }
-    std::size_t position = next;
-    std::size_t k = j;
-    while (k < format.size() && std::isdigit(static_cast<unsigned char>(format[k]))) ++k;
-    if (k > j && k < format.size() && format[k] == '$') {
-      std::size_t n = 0;
-      std::from_chars(format.data() + j, format.data() + k, n);
-      position = n - 1;  // "%0$@" wraps to an index that is never filled
-      j = k + 1;
-    }
-    while (j < format.size() && format[j] == 'l') ++j;
-    if (j < format.size() && (format[j] == '@' || format[j] == 'd')) {
-      if (position < args.size()) out += args[position];
-      if (position == next) ++next;
-      i = j;
-    } else {
-      out += format[i];
-    }
-  }
-  return out;
-}
 
 std::string joined(const std::vector<OVIMTeamMemberInfoModel>& members, std::size_t limit) {
   std::string names;
@@ -103,7 +66,7 @@ OVIMSystemLine OVIMMessageDataModel::u_extension_attr() const {
   if (fileType == "GROUP_CREATED") {
     const auto created = foundation::modelFromJsonText<OVIMTeamCreateModel>(extension);
     if (!created) return {};
-    return systemLine(fillFormat(OVLocalizedString("Chat_Group_Create_String"),
+    return systemLine(ov_stringWithFormat(OVLocalizedString("Chat_Group_Create_String"),
                                  {created->creatorNickname, created->groupName}),
                       created->creatorNickname);
   }
@@ -113,10 +76,10 @@ OVIMSystemLine OVIMMessageDataModel::u_extension_attr() const {
     const std::string& inviter = invite->inviter.nickname;
     if (invite->inviteesCount < 7) {
       const std::string names = joined(invite->inviteesInfoList, invite->inviteesInfoList.size());
-      return systemLine(fillFormat(OVLocalizedString("Chat_Group_Invite_String3"), {inviter, names}), names);
+      return systemLine(ov_stringWithFormat(OVLocalizedString("Chat_Group_Invite_String3"), {inviter, names}), names);
     }
     const std::string names = joined(invite->inviteesInfoList, 6);
-    return systemLine(fillFormat(OVLocalizedString("Chat_Group_Invite_String4"),
+    return systemLine(ov_stringWithFormat(OVLocalizedString("Chat_Group_Invite_String4"),
                                  {inviter, names, std::to_string(invite->inviteesCount)}),
                       names);
   }

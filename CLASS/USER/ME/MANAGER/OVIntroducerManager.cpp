@@ -6,3 +6,7 @@ OVIntroducerManager& OVIntroducerManager::shared() {
 }
 
 void OVIntroducerManager::reset() { ++shared().resetsStandIn; }
+
+void OVIntroducerManager::addView(const std::shared_ptr<OVIntroducerView>& view) {
+  shared().viewsStandIn.push_back(view);
+}

@@ -4,6 +4,7 @@
 // bar and volume records handed to the indicator scripts. Stateless; the caller's thread.
 
 #include "CHART/KZGraphics/GUtils/KZScriptRecords.h"
+#include "CHART/KZGraphics/KZSeries.h"
 
 #include <boost/json/array.hpp>
 
@@ -13,17 +14,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-// "No value" in every series, and where every maximum search starts.
-inline constexpr double kKZEmptyValue = 1.1754943508222875e-38;
-// Where every minimum search starts: the largest single-precision number.
-inline constexpr double kKZMinSearchStart = 3.4028234663852886e38;
-
-// An index window: `length` elements from `location`.
-struct KZRange {
-  std::int64_t location = 0;
-  std::int64_t length = 0;
-};
 
 // Text read as a number the way the platform does: the leading number, 0 when there is none.
 float kzFloatValue(const std::string& text);
@@ -94,8 +84,7 @@ void getMax(const std::vector<T>& array, double& max, double& min, Getter selGet
 template <class T, class Getter>
 void getMax(const std::vector<T>& array, double& max, double& min, Getter selGetter, KZRange range, double base) {
   const auto count = static_cast<std::int64_t>(array.size());
-  const std::int64_t from = std::clamp<std::int64_t>(range.location, 0, count);
-  const std::int64_t to = std::clamp<std::int64_t>(range.location + std::max<std::int64_t>(range.length, 0), from, count);
+  const auto [from, to] = KZRangeWithin(range, count);
   double high = kKZEmptyValue, low = kKZMinSearchStart;
   for (std::int64_t i = from; i < to; ++i) {
     const double value = selGetter(array[static_cast<size_t>(i)]);
@@ -115,8 +104,7 @@ void getKLineMax(const std::vector<Bar>& array, double& max, double& min, std::i
   maxIndex = 0;
   minIndex = 0;
   const auto count = static_cast<std::int64_t>(array.size());
-  const std::int64_t from = std::clamp<std::int64_t>(range.location, 0, count);
-  const std::int64_t to = std::clamp<std::int64_t>(range.location + std::max<std::int64_t>(range.length, 0), from, count);
+  const auto [from, to] = KZRangeWithin(range, count);
   for (std::int64_t i = from; i < to; ++i) {
     const auto& bar = array[static_cast<size_t>(i)];
     const double h = kzDoubleValue(bar->kzHigh());

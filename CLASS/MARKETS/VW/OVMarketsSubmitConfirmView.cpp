@@ -1,0 +1,193 @@
+#include "MARKETS/VW/OVMarketsSubmitConfirmView.h"
+
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIView+LSCore.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/BUTTON/TransitionButton.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationConfigSetting.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "UTIL/SOCKET/OVMarketsSocket.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
+
+namespace {
+constexpr double kSwitchScale = 0.6;
+}
+
+std::shared_ptr<OVMarketsSubmitConfirmView> OVMarketsSubmitConfirmView::showSubmitConfirm(
+    const std::shared_ptr<OVMarketsSubmitModel>& model, const ui::ViewControllerPtr& controller,
+    std::function<void()> onConfirmBlock) {
+  auto sheet = OVBasePopup::create<OVMarketsSubmitConfirmView>();
+  sheet->submitModel = model;
+  sheet->p_updateInfoLabel();
+  sheet->confirmBlock = std::move(onConfirmBlock);
+  sheet->ov_showSheetPopupOn(controller);
+  mx_addRoundedCorners(*sheet, ui::CornerTopLeft | ui::CornerTopRight, {10, 10});
+  return sheet;
+}
+
+void OVMarketsSubmitConfirmView::setupViews() {
+  OVBasePopup::setupViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = std::static_pointer_cast<OVMarketsSubmitConfirmView>(shared_from_this());
+  auto weak = foundation::weakSelf(this);
+  setBackgroundColor(theme.backgroundColor);
+
+  titleLable = std::make_shared<ui::Label>();
+  titleLable->setText(OVLocalizedString("Deal_Confirm_ConfrimOpen"));
+  titleLable->setTextAlignment(ui::TextAlignment::Center);
+  titleLable->setFont(ui::Font::boldSystemFont(16));
+  titleLable->setTextColor(theme.titleColor);
+
+  closeButton = std::make_shared<ui::Button>();
+  closeButton->setImage(ui::Image::named("icon_close"));
+  closeButton->setImage(ui::Image::named("icon_close"), ui::ControlStateSelected);
+  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->p_onCloseButtonAction();
+  });
+
+  confirmButton = std::make_shared<TransitionButton>();
+  confirmButton->setBackgroundColor(theme.mainColor);
+  confirmButton->setCornerRadius(20);
+  confirmButton->setClipsToBounds(true);
+  confirmButton->setTitle(OVLocalizedString("Deal_Confirm_ConfrimOpen"));
+  confirmButton->setTitleColor(theme.themeTextColor);
+  ov_addEvent(*confirmButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->p_onConfirmAction();
+  });
+
+  tableView = std::make_shared<ui::TableView>();
+  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
+  tableView->setSeparatorColor(theme.separatorColor);
+  tableView->setBackgroundColor(theme.backgroundColor);
+  tableView->setScrollEnabled(false);
+  tableView->setDataSource(self);
+  tableView->setDelegate(self);
+
+  infoLabel = std::make_shared<ui::Label>();
+  infoLabel->setTextAlignment(ui::TextAlignment::Center);
+  infoLabel->setFont(ui::Font::boldSystemFont(11));
+  infoLabel->setTextColor(theme.titleColor);
+  infoLabel->setBackgroundColor(ui::Color::rgb255(233, 238, 252));
+
+  addSubview(titleLable);
+  addSubview(closeButton);
+  addSubview(confirmButton);
+  addSubview(tableView);
+  addSubview(infoLabel);
+
+  const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(15);
+  ui::makeConstraints(*titleLable, [&](ui::ConstraintMaker& make) {
+    make.top().left().right().equalTo(self);
+    make.height().equalTo(45);
+  });
+  ui::makeConstraints(*infoLabel, [&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(self);
+    make.top().equalTo(ui::anchor(titleLable, ui::LayoutAttribute::Bottom));
+    make.height().equalTo(35);
+  });
+  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(self).offset(-theme.xPadding);
+    make.centerY().equalTo(titleLable);
+  });
+  ui::makeConstraints(*tableView, [&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(self);
+    make.top().equalTo(ui::anchor(infoLabel, ui::LayoutAttribute::Bottom));
+    make.height().equalTo(rowHeight * rows);
+    make.bottom().equalTo(ui::anchor(confirmButton, ui::LayoutAttribute::Top)).offset(-10);
+  });
+  ui::makeConstraints(*confirmButton, [&](ui::ConstraintMaker& make) {
+    make.width().equalTo(self).multipliedBy(0.8);
+    make.height().equalTo(40);
+    make.centerX().equalTo(self);
+    make.bottom().equalTo(self).offset(-bottom);
+  });
+  ui::Rect f = frame();
+  f.size.height = 45 + 35 + rowHeight * rows + 10 + 40 + bottom;
+  setFrame(f);
+
+  OVMarketsSocket::sharedInstance().addDelegate(self);
+}
+
+void OVMarketsSubmitConfirmView::socket_onReceivedLatestQuotation(const OVLatestMarketModel& model) {
+  if (!submitModel || model.s != submitModel->symbolCode) return;
+  if (submitModel->side == 0) submitModel->price = model.a;
+  else if (submitModel->side == 1) submitModel->price = model.b;
+  p_updateInfoLabel();
+}
+
+void OVMarketsSubmitConfirmView::p_updateInfoLabel() {
+  if (!submitModel) return;
+  infoLabel->setText(OVMarketsUtil::sideStringWithSide(submitModel->side) + " " + submitModel->symbolCode + " at " +
+                     submitModel->price);
+}
+
+void OVMarketsSubmitConfirmView::p_onConfirmAction() {
+  // The popup base keeps the sheet alive until its dismissal has run this.
+  auto weak = foundation::weakSelf(this);
+  ov_dismissPopup([weak] {
+    auto self = weak.lock();
+    if (self && self->confirmBlock) self->confirmBlock();
+  });
+}
+
+void OVMarketsSubmitConfirmView::p_onCloseButtonAction() {
+  ov_dismissPopup([] {});
+}
+
+void OVMarketsSubmitConfirmView::onSwitchValueChange(ui::Switch& sender) {
+  const bool wanted = sender.isOn();
+  std::weak_ptr<ui::Switch> weakSwitch = std::static_pointer_cast<ui::Switch>(sender.shared_from_this());
+  // The switch goes back to the stored state when the server refuses the change.
+  OVApplicationConfigSetting::updateQuickOpen(wanted, [weakSwitch](bool ok) {
+    if (ok) return;
+    if (auto s = weakSwitch.lock()) s->setOn(OVApplicationConfigSetting::enableQuickOpen());
+  });
+}
+
+ui::TableViewCellPtr OVMarketsSubmitConfirmView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  const std::string identifier = "identifer-" + std::to_string(path.row);
+  auto cell = table.dequeueReusableCellWithIdentifier(identifier);
+  if (!cell) {
+    cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, identifier);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    cell->setBackgroundColor(theme.backgroundColor);
+    cell->textLabel()->setFont(ui::Font::systemFont(12));
+    cell->textLabel()->setTextColor(theme.subTitleColor);
+    cell->detailTextLabel()->setFont(ui::Font::systemFont(12));
+    cell->detailTextLabel()->setTextColor(theme.titleColor);
+    if (path.row == 1) {
+      auto toggle = std::make_shared<ui::Switch>();
+      toggle->sizeToFit();
+      toggle->setTransform(ui::AffineTransform::scale(kSwitchScale, kSwitchScale));
+      toggle->setOn(OVApplicationConfigSetting::enableQuickOpen());
+      toggle->setOnTintColor(theme.mainColor);
+      auto weak = foundation::weakSelf(this);
+      toggle->addTarget(
+          [weak](ui::Control& c, ui::ControlEvent) {
+            if (auto s = weak.lock()) s->onSwitchValueChange(static_cast<ui::Switch&>(c));
+          },
+          ui::ControlEventValueChanged);
+      const auto& content = cell->contentView();
+      content->addSubview(toggle);
+      const double width = toggle->bounds().size.width * kSwitchScale;
+      content->setLayoutSubviewsCallback([toggle, width](ui::View& v) {
+        toggle->setCenter({v.bounds().size.width - 13 - width / 2, v.bounds().size.height / 2});
+      });
+      quickOpenSwitch = toggle;
+    }
+  }
+  if (path.row == 0) {
+    cell->textLabel()->setText(OVLocalizedString("Deal_Lot"));
+    cell->detailTextLabel()->setText(submitModel ? submitModel->lots : "");
+  } else {
+    cell->textLabel()->setText(OVLocalizedString("Deal_Confirm_QuickOpen"));
+    cell->detailTextLabel()->setText("");
+  }
+  return cell;
+}

@@ -1,0 +1,139 @@
+#include "MARKETS/VW/OVTradeActivePositionSuccessAlert.h"
+
+#include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "COMMON/OVCommon.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Layout/ConstraintSolver.h"
+#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+namespace {
+constexpr double kWidth = 315;
+}
+
+std::string OVTradeActivePositionSuccessAlert::bonusAmountText() {
+  const auto& bonus = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
+  return "$" + mx_decimalNumberString(bonus ? std::optional<std::string_view>(bonus->firstDepositMaxCashBonus)
+                                            : std::nullopt);
+}
+
+void OVTradeActivePositionSuccessAlert::setupViews() {
+  OVBasePopup::setupViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = shared_from_this();
+  auto weak = foundation::weakSelf(this);
+
+  container = std::make_shared<ui::View>();
+  container->setBackgroundColor(theme.backgroundColor);
+  container->setCornerRadius(13);
+  container->setClipsToBounds(true);
+  addSubview(container);
+
+  imageView = std::make_shared<ui::ImageView>();
+  imageView->setImage(ui::Image::named("icon_open_position_success_image"));
+  closeButton = std::make_shared<ui::Button>();
+  closeButton->setImage(ui::Image::named("icon_open_position_success_close"));
+  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->ov_dismissPopup();
+  });
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setText(OVLocalizedString("Open_Position_Success_Title"));
+  titleLabel->setFont(OVCommon::numberFontWithFontName("HarmonyOS_Sans_Bold", 21));
+  titleLabel->setTextColor(theme.titleColor_new);
+  titleLabel->setTextAlignment(ui::TextAlignment::Center);
+  titleLabel->setNumberOfLines(0);
+
+  subtitleLabel = std::make_shared<ui::Label>();
+  subtitleLabel->setFont(ui::Font::systemFont(15, ui::FontWeight::Semibold));
+  subtitleLabel->setTextColor(ui::Color::hexOr("9B9B9B", theme.subTitleColor));
+  subtitleLabel->setTextAlignment(ui::TextAlignment::Center);
+  subtitleLabel->setNumberOfLines(0);
+  const std::string amount = bonusAmountText();
+  std::string sentence = OVLocalizedString("Open_Position_Success_SubTitle");
+  if (const auto at = sentence.find("%@"); at != std::string::npos) sentence.replace(at, 2, amount);
+  ui::AttributedString text = toAttrMWith(sentence, std::nullopt);
+  ui::TextAttributes highlight;
+  highlight.foregroundColor = ui::Color::hexOr("0BB8E0", theme.mainColor);
+  highlight.underline = ui::UnderlineStyle::Single;
+  highlight.underlineColor = highlight.foregroundColor;
+  highlight.font = subtitleLabel->font();
+  changeWithText(text, amount, highlight);
+  subtitleLabel->setAttributedText(text);
+
+  depositButton = ov_buttonInitWithTitle(OVLocalizedString("Capital_Deposit"), theme.themeTextColor,
+                                         ui::Font::systemFont(16, ui::FontWeight::Semibold), [weak](ui::Button&) {
+                                           if (auto s = weak.lock()) s->p_onDepositAction();
+                                         });
+  depositButton->setBackgroundColor(theme.mainColor);
+  depositButton->setCornerRadius(22);
+  depositButton->setClipsToBounds(true);
+
+  orderButton = ov_buttonInitWithTitle(OVLocalizedString("Open_Position_Success_Order") + ">>", theme.titleColor,
+                                       ui::Font::systemFont(14, ui::FontWeight::Medium), [weak](ui::Button&) {
+                                         if (auto s = weak.lock()) s->p_onOrderAction();
+                                       });
+
+  for (const auto& v : std::vector<ui::ViewPtr>{imageView, closeButton, titleLabel, subtitleLabel, depositButton,
+                                                orderButton})
+    container->addSubview(v);
+
+  ui::makeConstraints(*container, [&](ui::ConstraintMaker& make) {
+    make.edges().equalTo(self);
+    make.width().equalTo(kWidth);
+  });
+  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& make) {
+    make.top().left().right().equalTo(container);
+    make.height().equalTo(182);
+  });
+  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{24, 24});
+    make.top().equalTo(container).offset(10);
+    make.right().equalTo(container).offset(-10);
+  });
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(container).offset(20);
+    make.right().equalTo(container).offset(-20);
+    make.top().equalTo(ui::anchor(imageView, ui::LayoutAttribute::Bottom)).offset(20);
+  });
+  ui::makeConstraints(*subtitleLabel, [&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(titleLabel);
+    make.top().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Bottom)).offset(8);
+  });
+  ui::makeConstraints(*depositButton, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{197, 44});
+    make.centerX().equalTo(container);
+    make.top().equalTo(ui::anchor(subtitleLabel, ui::LayoutAttribute::Bottom)).offset(25);
+  });
+  ui::makeConstraints(*orderButton, [&](ui::ConstraintMaker& make) {
+    make.height().equalTo(20);
+    make.centerX().equalTo(container);
+    make.top().equalTo(ui::anchor(depositButton, ui::LayoutAttribute::Bottom)).offset(12);
+    make.bottom().equalTo(container).offset(-18);
+  });
+  // The last gap fixes the card's height; the presenter sizes the alert from its bounds.
+  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+}
+
+void OVTradeActivePositionSuccessAlert::p_onDepositAction() {
+  ov_dismissPopup([] { OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/recharge"), nullptr); });
+}
+
+void OVTradeActivePositionSuccessAlert::p_onOrderAction() {
+  ov_dismissPopup([] {
+    auto* navigation = OVCommon::currentNavigationViewController();
+    std::weak_ptr<ui::ViewController> stack;
+    if (navigation) stack = std::static_pointer_cast<ui::ViewController>(navigation->shared_from_this());
+    OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/main") + "?tab=trade&type=hold", nullptr);
+    dispatch::main().after(0.5, [stack] {
+      if (auto s = std::dynamic_pointer_cast<ui::NavigationController>(stack.lock())) s->popToRootViewController(true);
+    });
+  });
+}

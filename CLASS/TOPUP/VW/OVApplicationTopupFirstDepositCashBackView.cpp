@@ -1,0 +1,71 @@
+#include "TOPUP/VW/OVApplicationTopupFirstDepositCashBackView.h"
+
+#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+OVApplicationTopupFirstDepositCashBackView::OVApplicationTopupFirstDepositCashBackView()
+    : ui::View(ui::Rect{{0, 0}, {OVScreenShortSide() - 60, 21}}) {}
+
+std::shared_ptr<OVApplicationTopupFirstDepositCashBackView> OVApplicationTopupFirstDepositCashBackView::init() {
+  auto strip = std::make_shared<OVApplicationTopupFirstDepositCashBackView>();
+  strip->buildViews();
+  return strip;
+}
+
+void OVApplicationTopupFirstDepositCashBackView::buildViews() {
+  setBackgroundColor(ui::Color::hexOr("EEF1FA", ui::Color::whiteColor()));
+  bgImageV = std::make_shared<ui::ImageView>(ui::Image::named("first_deposit_cashback_bg"));
+  // Drawn in the badge colour while the artwork is missing.
+  bgImageV->setBackgroundColor(ui::Color::hexOr("4673FB", ui::Color::black()));
+  addSubview(bgImageV);
+  ui::makeConstraints(*bgImageV, [](ui::ConstraintMaker& make) {
+    make.left().top().equalTo(0);
+    make.width().equalTo(130);
+    make.height().equalTo(21);
+  });
+
+  firstDepositL = std::make_shared<ui::Label>();
+  firstDepositL->setText(OVLocalizedString("First_Deposit_Activity"));
+  firstDepositL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
+  firstDepositL->setTextColor(ui::Color::whiteColor());
+  firstDepositL->setTextAlignment(ui::TextAlignment::Center);
+  firstDepositL->setAdjustsFontSizeToFitWidth(true);
+  bgImageV->addSubview(firstDepositL);
+  ui::makeConstraints(*firstDepositL, [](ui::ConstraintMaker& make) {
+    make.left().equalTo(10);
+    make.width().equalTo(101.5);
+    make.top().bottom().equalTo(0);
+  });
+
+  cashBackL = std::make_shared<ui::Label>();
+  cashBackL->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
+  cashBackL->setTextColor(ui::Color::hexOr("8E9DBC", ui::Color::black()));
+  cashBackL->setTextAlignment(ui::TextAlignment::Left);
+  cashBackL->setAdjustsFontSizeToFitWidth(true);
+  addSubview(cashBackL);
+  ui::makeConstraints(*cashBackL, [this](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(bgImageV, ui::LayoutAttribute::Right)).offset(8);
+    make.right().top().bottom().equalTo(0);
+  });
+}
+
+void OVApplicationTopupFirstDepositCashBackView::setBonusTag(const std::optional<std::string>& tag) {
+  bonusTag_ = tag;
+  firstDepositL->setText(tag.value_or(""));
+}
+
+void OVApplicationTopupFirstDepositCashBackView::setModel(const std::shared_ptr<OVInitialTopupNoviceRechargeModel>& tier) {
+  model_ = tier;
+  if (!tier) return;
+  std::string text;
+  if (!tier->bonus.empty() && OVMarketsUtil::compare(tier->bonus, "0") > 0)
+    text += "+$" + tier->bonus + " " + OVLocalizedString("Bonus_CashBack");
+  // The cash bonus shows whenever the tier has one, 0 included.
+  if (!tier->cashReward.empty()) text += "  +$" + tier->cashReward + " " + OVLocalizedString("Bonus_Cash_Bonus");
+  cashBackL->setText(text);
+}

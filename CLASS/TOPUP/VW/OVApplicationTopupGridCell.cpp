@@ -1,0 +1,48 @@
+#include "TOPUP/VW/OVApplicationTopupGridCell.h"
+
+#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+
+ui::Size OVApplicationTopupGridCell::itemSize() { return {(OVScreenShortSide() - 90) / 3, 56}; }
+
+void OVApplicationTopupGridCell::qrn_onInitViews() {
+  OVApplicationBaseCollectionViewCell::qrn_onInitViews();
+  textL = std::make_shared<ui::Label>();
+  textL->setFont(ui::Font::boldSystemFont(16));
+  textL->setTextAlignment(ui::TextAlignment::Center);
+  textL->setNumberOfLines(0);
+  textL->setCornerRadius(4);
+  textL->setClipsToBounds(true);
+  textL->setBorderWidth(OVApplicationThemeManager::sharedManager().separatorHeight);
+  contentView()->addSubview(textL);
+  restyle();
+}
+
+void OVApplicationTopupGridCell::layoutSubviews() {
+  OVApplicationBaseCollectionViewCell::layoutSubviews();
+  textL->setFrame(contentView()->bounds());
+}
+
+void OVApplicationTopupGridCell::setSelectFlag(bool chosen) {
+  selectFlag_ = chosen;
+  restyle();
+}
+
+void OVApplicationTopupGridCell::setDisabled(bool disabled) {
+  disabled_ = disabled;
+  restyle();
+}
+
+void OVApplicationTopupGridCell::setAttr(ui::AttributedString text) {
+  attr_ = std::move(text);
+  textL->setAttributedText(attr_);
+}
+
+void OVApplicationTopupGridCell::restyle() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  const bool chosen = selectFlag_ && !disabled_;
+  textL->setBackgroundColor(chosen ? ui::Color::hexOr("EAEEFF", theme.backgroundColor) : ui::Color::whiteColor());
+  textL->setBorderColor(chosen ? theme.mainColor : ui::Color::hexOr("E5E5E5", theme.separatorColor));
+  textL->setTextColor(chosen ? theme.mainColor : theme.titleColor);
+  textL->setAlpha(disabled_ ? 0.4 : 1);
+}

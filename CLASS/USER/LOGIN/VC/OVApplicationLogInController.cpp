@@ -1,0 +1,374 @@
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
+
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIImage+TintColor.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/OVCommon.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationRunInfo.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "Services/ServiceKits.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/ScrollView.h"
+#include "USER/API/OVCustomerNetService.h"
+#include "USER/LOGIN/VC/OVApplicationForgetPwdController.h"
+#include "USER/LOGIN/VC/OVApplicationRegisterController.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationInvitationCodeView.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationPhoneInputView.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationPwdInputView.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/LOG/OVApplicationAnalytics.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+#include <algorithm>
+
+namespace {
+
+using A = ui::LayoutAttribute;
+
+// "userId" of the answer as text ("" when absent).
+std::string userIdText(const boost::json::object& data) {
+  const auto* id = data.if_contains("userId");
+  if (!id) return "";
+  if (id->is_string()) return std::string(id->get_string());
+  if (id->is_int64()) return std::to_string(id->get_int64());
+  if (id->is_uint64()) return std::to_string(id->get_uint64());
+  return "";
+}
+
+// The session part of a successful answer, which holds whether or not the screen is still there.
+// False when the answer carries no usable token: then nothing has changed.
+bool openSession(const OVResponse& response) {
+  const auto* data = response.responseData.if_object();
+  const auto* token = data ? data->if_contains("token") : nullptr;
+  if (!token || !OVCustomerManager::sharedManager().onUpdateToken(*token)) return false;
+  AttributionKit::setCustomerUserID(userIdText(*data));
+  OVApplicationAnalytics::ov_logEvent("login", boost::json::object{{"method", "phone"}});
+  return true;
+}
+
+}  // namespace
+
+OVApplicationLogInController::~OVApplicationLogInController() {
+  if (deallocBlock) deallocBlock();
+}
+
+// Parts ------------------------------------------------------------------------------------------
+
+const std::shared_ptr<OVApplicationPhoneInputView>& OVApplicationLogInController::phoneInputView() {
+  if (!phoneInputView_) {
+    phoneInputView_ = OVApplicationNomalInputView::create<OVApplicationPhoneInputView>();
+    if (auto* navigation = navigationController())
+      phoneInputView_->setWeakNaigationController(
+          std::static_pointer_cast<ui::NavigationController>(navigation->shared_from_this()));
+    auto weak = foundation::weakSelf(this);
+    phoneInputView_->setInputValueChangeBlock([weak](const std::string& regionPhone, const std::string&, const std::string&) {
+      OVCustomerManager::sharedManager().setLoginMobile(regionPhone);
+      if (auto self = weak.lock()) self->p_checkInputValid();
+    });
+    phoneInputView_->textField()->setAccessibilityLabel("phone number");
+    const std::string remembered = OVCustomerManager::sharedManager().loginMobile();
+    if (!remembered.empty()) phoneInputView_->setRegionPhone(remembered);
+  }
+  return phoneInputView_;
+}
+
+const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationLogInController::pwdInputView() {
+  if (!pwdInputView_) {
+    pwdInputView_ = OVApplicationNomalInputView::create<OVApplicationPwdInputView>();
+    auto& field = pwdInputView_->textField();
+    field->setPlaceholder(OVLocalizedString("Login_Pwd_PlaceHolder"));
+    field->setPlaceholderColor(OVApplicationThemeManager::sharedManager().subTitleColor);
+    field->setReturnKeyType(ui::ReturnKeyType::Done);
+    field->setAccessibilityLabel("password");
+    pwdInputView_->delegate = foundation::weakSelf(this);
+    auto weak = foundation::weakSelf(this);
+    pwdInputView_->valueChangedBlock = [weak](const std::string&) {
+      if (auto self = weak.lock()) self->p_checkInputValid();
+    };
+  }
+  return pwdInputView_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationLogInController::loginButton() {
+  if (!loginButton_) {
+    loginButton_ = plainStyle(OVLocalizedString("Login"));
+    loginButton_->setAccessibilityLabel("log in");
+    auto weak = foundation::weakSelf(this);
+    ov_addEvent(*loginButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+      if (auto self = weak.lock()) self->p_onLoginAction();
+    });
+  }
+  return loginButton_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationLogInController::forgetPwdButton() {
+  if (!forgetPwdButton_) {
+    auto weak = foundation::weakSelf(this);
+    forgetPwdButton_ = ov_buttonInitWithTitle(OVLocalizedString("Login_Btn_ForgetPwd"),
+                                              OVApplicationThemeManager::sharedManager().subTitleColor_new,
+                                              ui::Font::systemFont(12, ui::FontWeight::Medium), [weak](ui::Button&) {
+                                                if (auto self = weak.lock()) self->p_OnForgetPassword();
+                                              });
+  }
+  return forgetPwdButton_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationLogInController::registerButton() {
+  if (!registerButton_) {
+    auto weak = foundation::weakSelf(this);
+    registerButton_ = ov_buttonInitWithTitle(OVLocalizedString("Register"),
+                                             OVApplicationThemeManager::sharedManager().titleColor,
+                                             ui::Font::systemFont(15, ui::FontWeight::Medium), [weak](ui::Button&) {
+                                               if (auto self = weak.lock()) self->p_gotoRegister();
+                                             });
+  }
+  return registerButton_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationLogInController::needHelpButton() {
+  if (!needHelpButton_) needHelpButton_ = questionStyle();
+  return needHelpButton_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationLogInController::backButton() {
+  if (!backButton_) {
+    backButton_ = std::make_shared<ui::Button>();
+    backButton_->setImage(mx_imageTintedWithColor(ui::Image::named("icon_back"),
+                                                  OVApplicationThemeManager::sharedManager().titleColor_new));
+    backButton_->setAccessibilityLabel("back");
+    auto weak = foundation::weakSelf(this);
+    ov_addEvent(*backButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+      auto self = weak.lock();
+      if (!self) return;
+      if (auto* navigation = self->navigationController()) navigation->popViewController(true);
+    });
+  }
+  return backButton_;
+}
+
+const std::shared_ptr<OVApplicationInvitationCodeView>& OVApplicationLogInController::invitationView() {
+  if (!invitationView_) {
+    invitationView_ = OVApplicationInvitationCodeView::create();
+    invitationView_->setHidden(true);
+  }
+  return invitationView_;
+}
+
+// Life cycle -------------------------------------------------------------------------------------
+
+void OVApplicationLogInController::viewDidLoad() {
+  OVApplicationBaseViewController::viewDidLoad();
+  p_setupViews();
+  p_checkInputValid();
+}
+
+void OVApplicationLogInController::viewWillAppear(bool animated) {
+  OVApplicationBaseViewController::viewWillAppear(animated);
+  if (auto* navigation = navigationController())
+    phoneInputView()->setWeakNaigationController(
+        std::static_pointer_cast<ui::NavigationController>(navigation->shared_from_this()));
+  // A copy: setting the row replaces the remembered phone as it goes.
+  const std::string remembered = OVCustomerManager::sharedManager().loginMobile();
+  if (!remembered.empty()) phoneInputView()->setRegionPhone(remembered);
+}
+
+void OVApplicationLogInController::p_setupViews() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto root = view();
+  const ui::Size screen = ui::Screen::mainScreen().size();
+
+  scrollView_ = std::make_shared<ui::ScrollView>();
+  scrollView_->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+  root->addSubview(scrollView_);
+  ui::makeConstraints(*scrollView_, [&](ui::ConstraintMaker& m) { m.edges().equalTo(root); });
+  auto content = std::make_shared<ui::View>();
+  scrollView_->addSubview(content);
+  ui::makeConstraints(*content, [&](ui::ConstraintMaker& m) {
+    m.edges().equalTo(scrollView_);
+    m.centerX().equalTo(scrollView_);
+    m.height().equalTo(std::max(screen.width, screen.height));
+  });
+
+  auto header = std::make_shared<ui::ImageView>(ui::Image::named("icon_login_header_bg"));
+  header->setContentMode(ui::ContentMode::ScaleAspectFill);
+  header->setClipsToBounds(true);
+  content->addSubview(header);
+  ui::makeConstraints(*header, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(0);
+    m.right().equalTo(0);
+    m.top().equalTo(0);
+    m.height().equalTo(QDLDeviceInfo::safeAreaTopAdapter(120));
+  });
+
+  auto& back = backButton();
+  content->addSubview(back);
+  ui::makeConstraints(*back, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{44, 44});
+    m.left().equalTo(0);
+    m.top().equalTo(QDLDeviceInfo::safeAreaTopAdapter(20));
+  });
+
+  auto& reg = registerButton();
+  content->addSubview(reg);
+  ui::makeConstraints(*reg, [&](ui::ConstraintMaker& m) {
+    m.right().equalTo(-15);
+    m.centerY().equalTo(ui::anchor(back, A::CenterY));
+  });
+
+  // Hidden, but the title hangs from it.
+  auto logo = std::make_shared<ui::ImageView>(ui::Image::named("icon_login_logo"));
+  logo->setHidden(true);
+  content->addSubview(logo);
+  ui::makeConstraints(*logo, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{34, 23});
+    m.left().equalTo(24);
+    m.top().equalTo(QDLDeviceInfo::safeAreaTopAdapter(90));
+  });
+
+  auto title = std::make_shared<ui::Label>();
+  title->setText(OVLocalizedString("Login") + " " + OVCommon::appName());
+  title->setFont(ui::Font::boldSystemFont(24));
+  title->setTextColor(theme.titleColor_new);
+  content->addSubview(title);
+  ui::makeConstraints(*title, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(24);
+    m.top().equalTo(ui::anchor(logo, A::Bottom)).offset(2);
+    m.height().equalTo(28);
+  });
+
+  auto& phone = phoneInputView();
+  content->addSubview(phone);
+  ui::makeConstraints(*phone, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(title, A::Left));
+    m.top().equalTo(ui::anchor(title, A::Bottom)).offset(20);
+    m.right().equalTo(-24);
+  });
+  auto& pwd = pwdInputView();
+  content->addSubview(pwd);
+  ui::makeConstraints(*pwd, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(phone, A::Left));
+    m.right().equalTo(ui::anchor(phone, A::Right));
+    m.top().equalTo(ui::anchor(phone, A::Bottom));
+  });
+
+  auto& forget = forgetPwdButton();
+  content->addSubview(forget);
+  ui::makeConstraints(*forget, [&](ui::ConstraintMaker& m) {
+    m.top().equalTo(ui::anchor(pwd, A::Bottom)).offset(12);
+    m.right().equalTo(ui::anchor(pwd, A::Right));
+    m.height().equalTo(16);
+  });
+
+  auto& invitation = invitationView();
+  content->addSubview(invitation);
+  const ui::Size invitationSize = invitation->frame().size;
+  ui::makeConstraints(*invitation, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(invitationSize);
+    m.left().equalTo(0);
+    m.top().equalTo(ui::anchor(forget, A::Bottom)).offset(10);
+  });
+
+  auto& login = loginButton();
+  content->addSubview(login);
+  ui::makeConstraints(*login, [&](ui::ConstraintMaker& m) {
+    m.top().equalTo(ui::anchor(forget, A::Bottom)).offset(32);
+    m.left().equalTo(ui::anchor(phone, A::Left));
+    m.right().equalTo(ui::anchor(phone, A::Right));
+    m.height().equalTo(42);
+  });
+
+  auto& help = needHelpButton();
+  content->addSubview(help);
+  const ui::Size helpSize = help->frame().size;
+  ui::makeConstraints(*help, [&](ui::ConstraintMaker& m) {
+    m.top().equalTo(ui::anchor(login, A::Bottom)).offset(20);
+    m.centerX().equalTo(0);
+    if (helpSize.width > 0) m.size().equalTo(helpSize);
+  });
+}
+
+// Actions ----------------------------------------------------------------------------------------
+
+bool OVApplicationLogInController::p_checkInputValid() {
+  const bool valid = !phoneInputView()->phone().empty() && !pwdInputView()->textField()->text().empty();
+  loginButton()->setEnabled(valid);
+  return valid;
+}
+
+void OVApplicationLogInController::p_onLoginAction() {
+  const auto setting = OVApplicationRunInfo::sharedManager().settingModel();
+  const int64_t minimum = setting ? setting->phoneLength : 0;
+  auto& phone = phoneInputView();
+  if (int64_t(phone->phone().size()) < minimum) {
+    phone->showWarnMessage(OVLocalizedString("Login_Msg_Phone_InValid"));
+    return;
+  }
+  ov_showHUDLoading(view());
+  auto weak = foundation::weakSelf(this);
+  OVCustomerNetService::loginWithMobile(phone->regionPhone(), pwdInputView()->textField()->text(),
+                                        invitationView()->code(), std::nullopt, [weak](const OVResponse& response) {
+                                          const bool opened = response.responseCode == 200 && openSession(response);
+                                          auto self = weak.lock();
+                                          if (!self) return;
+                                          ov_dismissHUDLoading(self->view());
+                                          if (opened) self->p_close();
+                                          else self->p_handleLoginResponse(response);
+                                          if (self->loginAnswerBlock) self->loginAnswerBlock(response);
+                                        });
+}
+
+void OVApplicationLogInController::p_handleLoginResponse(const OVResponse& response) {
+  if (response.responseCode == 200) {
+    // A 200 without a usable token opened nothing: the screen stays, as after a failure.
+    ov_showHUDMessage(view(), OVLocalizedString("Net_Error"));
+    return;
+  }
+  if (response.responseCode == 603 || response.responseCode == 604) pwdInputView()->showRedErrorLineAndShake();
+  ov_showHUDMessage(view(), response.responseMessage);
+}
+
+void OVApplicationLogInController::p_close() {
+  auto* navigation = navigationController();
+  if (!navigation) return;
+  const auto& stack = navigation->viewControllers();
+  auto at = std::find_if(stack.begin(), stack.end(), [this](const ui::ViewControllerPtr& c) { return c.get() == this; });
+  const size_t index = at == stack.end() ? stack.size() - 1 : size_t(at - stack.begin());
+  if (stack.size() >= 3 && index >= 2 && std::dynamic_pointer_cast<OVApplicationRegisterController>(stack[index - 1])) {
+    navigation->popToViewController(*stack[index - 2], true);
+    return;
+  }
+  navigation->popViewController(true);
+}
+
+void OVApplicationLogInController::p_gotoRegister() {
+  if (auto* navigation = navigationController()) {
+    for (const auto& screen : navigation->viewControllers())
+      if (std::dynamic_pointer_cast<OVApplicationRegisterController>(screen)) {
+        navigation->popToViewController(*screen, true);
+        return;
+      }
+  }
+  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login/register"), shared_from_this());
+}
+
+void OVApplicationLogInController::p_OnForgetPassword() {
+  auto forget = std::make_shared<OVApplicationForgetPwdController>();
+  forget->setHidesBottomBarWhenPushed(true);
+  if (auto* navigation = navigationController()) navigation->pushViewController(forget, true);
+}
+
+bool OVApplicationLogInController::textFieldShouldReturn(ui::TextField& field) {
+  if (&field != pwdInputView()->textField().get()) return true;
+  // Return logs in only when the button would; otherwise it just closes the keyboard.
+  const bool valid = p_checkInputValid();
+  field.endEditing();
+  if (valid) p_onLoginAction();
+  return true;
+}

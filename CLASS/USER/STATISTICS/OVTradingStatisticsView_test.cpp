@@ -1,0 +1,143 @@
+// The statistics page filled by hand: the share and cycle texts, what an answer shows and what a
+// missing value shows, the typed ranking entry, and the master block's two-record rule and switch.
+#include "USER/STATISTICS/OVTradingStatisticsView.h"
+
+#include "CATEGORY/NSString+Format.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "Foundation/ModelMapping.h"
+#include "LEADERBOARD/ML/OVMasterRecordModel.h"
+#include "LEADERBOARD/VW/OVMasterTranscationDataNewCellView.h"
+#include "UIKit/Drawing/Snapshot.h"
+#include "USER/STATISTICS/OVTradingStatisticsModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ManualClock.h"
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::shared_ptr<OVTradingStatisticsModel> statistics(const char* json) {
+  auto model = foundation::modelFromJson<OVTradingStatisticsModel>(boost::json::parse(json));
+  return model ? std::make_shared<OVTradingStatisticsModel>(*model) : nullptr;
+}
+
+std::shared_ptr<OVMasterRecordModel> record(const char* closeCount, const char* surplusVolume) {
+  auto r = foundation::modelFromJson<OVMasterRecordModel>(boost::json::parse(
+      std::string(R"({"startTime":"1700000000000","endTime":"1700500000000","closeCount":)") + closeCount +
+      R"(,"surplusCloseCount":0,"volume":"1.50","surplusVolume":")" + surplusVolume +
+      R"(","profitRate":"2.5","surplusProfitRate":"0","profitLoss":"12","surplusProfitLoss":"3"})"));
+  return std::make_shared<OVMasterRecordModel>(*r);
+}
+
+class TradingStatisticsViewTest : public testsupport::ManualClockTest {
+ protected:
+  TradingStatisticsViewTest() {
+    OVSetLocalizedStringsStandIn({{"Hours", "hours"},
+                                  {"Deal_Lot", "Lots"},
+                                  {"Deposit_H5_Complete", "Done"},
+                                  {"Genius_Lots_Number_Remain_Text", "%@ lots to go"},
+                                  {"Ranking_Now", "Rank %@"},
+                                  {"Statistics_Count", "%@ trades"}});
+  }
+  ~TradingStatisticsViewTest() override { OVSetLocalizedStringsStandIn({}); }
+  static std::string value(const OVTradingStatisticsView& page, size_t row) {
+    return page.views[row]->valueLabel()->text();
+  }
+  std::shared_ptr<OVTradingStatisticsView> page = OVTradingStatisticsView::create();
+};
+
+TEST_F(TradingStatisticsViewTest, ShareAndCycleTexts) {
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("3", "7"), "43");
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("3", "0"), "0") << "no division by zero trades";
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("", ""), "0");
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("1", "3"), "33");
+  const std::pair<double, const char*> cycles[] = {
+      {90.5, "1:30 s"}, {7200, "120:0 s"}, {7201, "2 hours"}, {0, "--"}, {-4, "--"}};
+  for (const auto& [seconds, text] : cycles) EXPECT_EQ(OVTradingStatisticsView::cycleText(seconds), text) << seconds;
+}
+
+TEST_F(TradingStatisticsViewTest, PlaceholdersClaimNoFigures) {
+  EXPECT_EQ(value(*page, 2), "--") << "no leverage before an answer";
+  EXPECT_NE(page->masterLabel->attributedText()->string().find("--"), std::string::npos);
+  EXPECT_EQ(page->registerTimeView->valueLabel()->text(), "0000/00/00");
+  EXPECT_GT(page->frame().height(), 600);
+}
+
+TEST_F(TradingStatisticsViewTest, AnAnswerFillsTheCardAndMissingValuesReadAsDashes) {
+  page->handle(statistics(R"({"closeProfitLoss":"-12.5","firstProfitTime":0,"leverage":500,"profitTradeCount":"3",
+                              "tradeCount":"7","registerDay":42,"registerTime":1700000000000,"tradeCycle":90.5,
+                              "profitRankingInfo":{"closeCount":4,"profit":"88","ranking":12,"tradeVolume":1.5}})"),
+               {});
+  EXPECT_EQ(value(*page, 0), "-$12.50");
+  EXPECT_EQ(value(*page, 1), "3(43%)");
+  EXPECT_EQ(value(*page, 2), "1:500");
+  EXPECT_EQ(value(*page, 3), "--") << "no open volume";
+  EXPECT_EQ(value(*page, 4), "1:30 s");
+  EXPECT_EQ(page->firstProfitView->valueLabel()->text(), "--");
+  EXPECT_EQ(page->dayLabel->attributedText()->string(), "42 " + OVLocalizedString("Days"));
+  EXPECT_EQ(page->closeCountView->titleLabel()->text(), "4");
+  EXPECT_EQ(page->lotsView->titleLabel()->text(), "1.5");
+  EXPECT_EQ(page->profitView->titleLabel()->text(), "$88.00");
+  EXPECT_NE(page->profitCurrentRankLabel->attributedText()->string().find("12"), std::string::npos);
+
+  // An answer without a ranking entry reads as zeros.
+  auto bare = statistics(R"({"tradeCount":"0","profitRankingInfo":null})");
+  ASSERT_TRUE(bare);
+  EXPECT_FALSE(bare->profitRankingInfo());
+  EXPECT_FALSE(bare->u_profitRankingInfo());
+  page->handle(bare, {});
+  EXPECT_EQ(page->profitView->titleLabel()->text(), "--");
+  EXPECT_EQ(value(*page, 1), "(0%)");
+}
+
+TEST_F(TradingStatisticsViewTest, SettingTheRankingTwiceReplacesBoth) {
+  OVTradingStatisticsModel model;
+  model.setProfitRankingInfo(boost::json::parse(R"({"ranking":1})").as_object());
+  model.setProfitRankingInfo(boost::json::parse(R"({"ranking":2})").as_object());
+  ASSERT_TRUE(model.u_profitRankingInfo());
+  EXPECT_EQ(model.u_profitRankingInfo()->ranking, 2);
+  EXPECT_EQ(model.profitRankingInfo()->at("ranking").as_int64(), 2);
+  model.setProfitRankingInfo(std::nullopt);
+  EXPECT_FALSE(model.u_profitRankingInfo());
+}
+
+TEST_F(TradingStatisticsViewTest, MasterBlockNeedsExactlyTwoRecordsAndKeepsTheSwitch) {
+  for (size_t count : {0u, 1u, 3u}) {
+    std::vector<std::shared_ptr<OVMasterRecordModel>> records(count, record("1", "0.00"));
+    page->handle(nullptr, records);
+    EXPECT_TRUE(page->cellViews[0]->descL0->text().empty()) << count;
+  }
+  // The month is chosen before the records arrive.
+  page->masterMonthButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_TRUE(page->masterMonthButton->isSelected());
+  EXPECT_FALSE(page->masterWeekButton->isSelected());
+  page->handle(nullptr, {record("1", "0.00"), record("9", "0.01")});
+  EXPECT_EQ(page->cellViews[0]->descL0->text(), "9 trades") << "the month's record";
+  EXPECT_EQ(page->cellViews[1]->descL1->text(), "0.01 lots to go");
+  page->masterWeekButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(page->cellViews[0]->descL0->text(), "1 trades");
+  EXPECT_EQ(page->cellViews[1]->descL1->text(), "Done");
+  EXPECT_EQ(page->cellViews[1]->descL1->textColor(), ui::Color::fromHex("FF902A"));
+  EXPECT_TRUE(page->cellViews[3]->isDashHidden());
+}
+
+TEST_F(TradingStatisticsViewTest, ThePageDraws) {
+  OVSetLocalizedStringsStandIn({});
+  page->handle(statistics(R"({"closeProfitLoss":"1234.5","firstProfitTime":1697000000000,"leverage":200,
+                              "openVolume":"12.50","profitTradeCount":"3","tradeCount":"7","registerDay":42,
+                              "registerTime":1696400000000,"tradeCycle":5400,
+                              "profitRankingInfo":{"closeCount":2,"profit":"40.5","ranking":12,"tradeVolume":0.3}})"),
+               {record("3", "4.50"), record("12", "0.00")});
+  page->layoutIfNeeded();
+  auto picture = ui::snapshot(*page, 2);
+  ASSERT_TRUE(picture);
+  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+  EXPECT_TRUE(picture->writePng((std::filesystem::path(dir ? dir : ::testing::TempDir()) / "statistics-page.png").string()));
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The image loader for image views: the picture at an address from the image cache, else the
+// placeholder now and the downloaded picture when it arrives (kept in the cache, memory and disk).
+// A view asked for another address meanwhile keeps the newer one. Main thread only.
+
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Views/ImageView.h"
+
+#include <memory>
+#include <string>
+
+void ov_setImageWithURL(const std::shared_ptr<ui::ImageView>& view, const std::string& url,
+                        ui::ImagePtr placeholder = nullptr);

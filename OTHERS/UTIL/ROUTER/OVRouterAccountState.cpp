@@ -1,0 +1,32 @@
+#include "UTIL/ROUTER/OVRouterAccountState.h"
+
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+
+namespace {
+
+class ManagerAccountState : public OVRouterAccountState {
+ public:
+  int64_t status() const override { return m().status(); }
+  int64_t openInfoStatus() const override { return m().openInfoStatus(); }
+  std::string boundEmail() const override { return m().openInfo ? m().openInfo->email : std::string(); }
+  bool checkHasLiveAccessAndHanleOpenLiveAccess(const std::shared_ptr<ui::ViewController>& controller) override {
+    return m().checkHasLiveAccessAndHanleOpenLiveAccess(controller);
+  }
+  void doOpenLiveAccoutOnController(ui::NavigationController* controller) override {
+    m().doOpenLiveAccoutOnController(controller);
+  }
+  void doOpenDemoAccountOnController(ui::NavigationController* controller) override {
+    m().doOpenDemoAccountOnController(controller);
+  }
+  void kycOnController(ui::NavigationController* controller) override { m().kycOnController(controller); }
+
+ private:
+  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
+};
+
+}  // namespace
+
+std::shared_ptr<OVRouterAccountState> OVRouterAccountState::shared() {
+  static const auto state = std::make_shared<ManagerAccountState>();
+  return state;
+}

@@ -1,0 +1,103 @@
+// One quote tick of the ticket's symbol through an open order ticket: the feed hands the push to
+// the ticket, which merges it and rewrites the price line, badge and submit title, the margin and
+// free-margin lines and the lots, stop and pending rows in place. The baseline is the same tick
+// through the feed into one symbol model alone (what any quote screen pays), timed in alternating
+// slices with thread CPU time. Rows: market and pending tickets, with both stops switched on.
+
+#include "Interleaved.h"
+
+#include "Foundation/RunLoop.h"
+#include "HOME/VW/OVHomeQuickTranscationView.h"
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "UIKit/Application/Window.h"
+#include "UIKit/Controllers/ViewController.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "UTIL/SOCKET/OVMarketsSocket.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string>& bodies() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> out;
+    for (int tick = 0; tick < 16; ++tick) {
+      const int cents = 10000 + (tick * 7) % 23;
+      out.push_back(R"({"s":"EURUSD","t":1700000000000,"a":"1.0)" + std::to_string(cents + 2) + R"(","b":"1.0)" +
+                    std::to_string(cents) + "\"}");
+    }
+    return out;
+  }();
+  return list;
+}
+
+// The baseline's listener: one symbol model, as a quote row keeps it.
+struct OneModel : OVMarketsWebSocketDelegate {
+  std::shared_ptr<OVMarketsSymbolModel> model = std::make_shared<OVMarketsSymbolModel>();
+  void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
+    if (quote.s == "EURUSD") model->syncAsk(quote.a, quote.b);
+  }
+};
+
+std::shared_ptr<OVMarketsSymbolInfoModel> contract() {
+  auto info = std::make_shared<OVMarketsSymbolInfoModel>();
+  info->symbolCode = "EURUSD";
+  info->contractSize = "100000";
+  info->initialMarginRate = "1";
+  info->leverage = 100;
+  info->limitLevel = 10;
+  info->marginAskExchangeRate = info->marginBidExchangeRate = "1.085";
+  info->profitAskExchangeRate = info->profitBidExchangeRate = "1";
+  info->maxVolume = "40";
+  info->minVolume = "0.01";
+  info->priceScale = 5;
+  info->tickSize = "0.00001";
+  info->u_limitLevelPrice = "0.0001";
+  info->tradeOpen = true;
+  info->type = "VUVUZ";
+  info->volumeScale = 2;
+  info->volumeInterval = "0.01,0.1,1";
+  info->volumeSize = "0.01";
+  return info;
+}
+
+void BM_TickThroughTicket(benchmark::State& state) {
+  const bool pending = state.range(0) != 0;
+  auto window = std::make_shared<ui::Window>();
+  auto screen = std::make_shared<ui::ViewController>();
+  window->setRootViewController(screen);
+  window->makeKeyAndVisible();
+  auto symbol = std::make_shared<OVMarketsSymbolModel>();
+  symbol->symbolCode = "EURUSD";
+  auto ticket = OVHomeQuickTranscationView::viewWithSymbol(symbol, 0, "0.01", std::string("1.2"), std::string("1.0"),
+                                                            pending, "new");
+  // No back end here: let the loading requests fail before the contract is put in.
+  foundation::RunLoop::main().runFor(1);
+  ticket->symbolInfo = contract();
+  ticket->onSymbolInfoChanged();
+  screen->view()->addSubview(ticket);
+  window->layoutIfNeeded();
+
+  OVMarketsSocket& feed = OVMarketsSocket::sharedInstance();
+  OVMarketsSocket alone;
+  auto baseline = std::make_shared<OneModel>();
+  alone.addDelegate(baseline);
+  const auto& list = bodies();
+  size_t next = 0, nextBaseline = 0;
+  bench::runInterleaved(
+      state, [&] { feed.p_onReceivedQuotationBody(list[next++ % list.size()]); },
+      [&] { alone.p_onReceivedQuotationBody(list[nextBaseline++ % list.size()]); },
+      {"ns_per_tick", "model_ns", "x_model"}, 16);
+  benchmark::DoNotOptimize(ticket->actionB->currentTitle());
+  ticket->removeFromSuperview();
+}
+
+BENCHMARK(BM_TickThroughTicket)->ArgNames({"pending"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+# A faster linker than GNU ld where Debian has one: mold, else lld. The test executables are large
+# and each relinks after any change below them, so this is most of an incremental build's wait.
+include(CheckLinkerFlag)
+option(VUVUZ_FAST_LINKER "Link with mold or lld when the compiler can" ON)
+if(NOT VUVUZ_FAST_LINKER)
+  return()
+endif()
+foreach(linker mold lld)
+  check_linker_flag(CXX -fuse-ld=${linker} VUVUZ_LINKER_${linker})
+  if(VUVUZ_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    message(STATUS "linking with ${linker}")
+    break()
+  endif()
+endforeach()

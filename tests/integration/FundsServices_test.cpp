@@ -1,0 +1,138 @@
+// The deposit and card services' parameter shapes as the back end receives them: the current
+// trading account only on payments, empty texts instead of missing values, optional proof fields
+// left out, and nothing of a saved card but its id.
+#include "RestFixture.h"
+
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "TOPUP/API/OVApplicationTopupNetService.h"
+#include "TOPUP/API/OVBankCardNetService.h"
+#include "support/LogCapture.h"
+#include "support/TradeAccounts.h"
+
+namespace {
+
+using resttest::RestTest;
+
+const std::nullopt_t none = std::nullopt;
+std::optional<std::string> t(const char* s) { return std::string(s); }
+
+class FundsServices : public RestTest {
+ protected:
+  void SetUp() override {
+    RestTest::SetUp();
+    logIn();
+    OVTradeAccountManager::shardManager().reset();
+  }
+  void TearDown() override {
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    RestTest::TearDown();
+  }
+  static void useAccount(bool live) {
+    if (!live) return OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(testsupport::account("L10001", "LIVE"));
+  }
+
+  using Send = std::function<QDLTask(OVCompletionClosure)>;
+  struct Case {
+    const char* name;
+    const char* method;
+    const char* path;
+    Send send;
+    boost::json::object params;  // exactly what arrives, after decryption
+    bool account = true;         // with a current trading account
+  };
+  void expectShapes(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      useAccount(c.account);
+      answer(c.send);
+      const auto seen = lastRequest(c.path);
+      EXPECT_EQ(seen.at("method"), c.method) << c.name;
+      EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
+      if (std::string(c.method) != "GET") EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
+    }
+  }
+};
+
+TEST_F(FundsServices, DepositParameterShapes) {
+  using S = OVApplicationTopupNetService;
+  expectShapes({
+      {"channels", "GET", "/pay/channel/list", [](auto d) { return S::getChannelListWithModelClass(none, d); }, {}},
+      {"sub-channels", "GET", "/pay/channel/sublist", [](auto d) { return S::getSubChannelListWithChannelId(103, none, d); },
+       {{"channelId", "103"}}},
+      {"rate, no account", "GET", "/pay/exchange/rate/list",
+       [](auto d) { return S::getChannelRateWithChannelId(101, none, d); }, {{"channelId", "101"}}},
+      {"payment page without an amount", "GET", "/pay/h5/h5Page",
+       [](auto d) { return S::getH5PayAddressWithChannelId(104, none, none, d); },
+       {{"accountId", "L10001"}, {"channelId", "104"}, {"money", ""}}},
+      {"payment page without an account", "GET", "/pay/h5/h5Page",
+       [](auto d) { return S::getH5PayAddressWithChannelId(104, t("100"), none, d); },
+       {{"channelId", "104"}, {"money", "100"}}, false},
+      {"remittance order", "POST", "/pay/remittance/order",
+       [](auto d) { return S::addRemitWithChannelId(102, t("250.5"), none, d); },
+       {{"accountId", "L10001"}, {"channelId", "102"}, {"orderRecharge", "250.5"}}},
+      {"remittance order without an amount", "POST", "/pay/remittance/order",
+       [](auto d) { return S::addRemitWithChannelId(102, none, none, d); }, {{"channelId", "102"}, {"orderRecharge", ""}},
+       false},
+      {"cancel", "POST", "/pay/remittance/cancelTransfer", [](auto d) { return S::cancelRemitWithTransfarId(77, none, d); },
+       {{"id", "77"}}},
+      {"detail", "GET", "/pay/remittance/transferDetail", [](auto d) { return S::getRemitWithRemitId(77, none, d); },
+       {{"id", "77"}}},
+      {"proof with an empty remark and card number", "POST", "/pay/remittance/transferInfo",
+       [](auto d) {
+         return S::submitRemitInfoWithActualMoney(t("250.5"), t(""), none, t("R-1"), t("https://img/v.png"), t(""),
+                                                  t("2026-12-17 10:00"), none, d);
+       },
+       {{"actualMoney", "250.5"}, {"cardNo", ""}, {"name", ""}, {"remittanceNo", "R-1"}, {"time", "2026-12-17 10:00"},
+        {"pictureVoucher", "https://img/v.png"}}},
+      {"remittance list", "GET", "/pay/remittance/transferList",
+       [](auto d) { return S::getRemitListWithPageNo(2, 20, none, d); }, {{"pageNo", "2"}, {"pageSize", "20"}}},
+      {"order detail without a number", "GET", "/pay/order/orderDetail",
+       [](auto d) { return S::getOrderDetailWithOrderNo(none, none, d); }, {{"orderNo", ""}}},
+      {"order list", "GET", "/pay/order/orderList",
+       [](auto d) { return S::getRechargeHistoryListWithPageNo(1, 20, none, d); }, {{"pageNo", "1"}, {"pageSize", "20"}}},
+  });
+}
+
+TEST_F(FundsServices, CardParameterShapes) {
+  using C = OVBankCardNetService;
+  expectShapes({
+      {"list, never the account", "GET", "/pay/card/list", [](auto d) { return C::getCardListWithModelClass(none, d); }, {}},
+      {"issuers", "GET", "/pay/card/issuerList", [](auto d) { return C::getCardIssureListWithModelClass(none, d); }, {}},
+      {"remove", "POST", "/pay/card/remove", [](auto d) { return C::deleteCardWithCardId(31, none, d); },
+       {{"cardId", "31"}}},
+      {"add", "POST", "/pay/card/add",
+       [](auto d) {
+         return C::addCardWithCardNo(t("4111111111111111"), t("Ann"), t("Lee"), t("2027"), t("5"), t("123"), t("VISA"),
+                                     none, d);
+       },
+       {{"cardNo", "4111111111111111"}, {"firstName", "Ann"}, {"lastName", "Lee"}, {"expiryYear", "2027"},
+        {"expiryMonth", "5"}, {"cvv2", "123"}, {"cardIssuer", "VISA"}}},
+      {"saved card: its id and nothing of the card", "POST", "/pay/creditcard/pay",
+       [](auto d) { return C::cardRechargeWithChannelId(101, t("100"), 31, none, d); },
+       {{"accountId", "L10001"}, {"channelId", "101"}, {"money", "100"}, {"cardId", "31"}, {"saveCard", "1"}}},
+      {"saved card without an amount or account", "POST", "/pay/creditcard/pay",
+       [](auto d) { return C::cardRechargeWithChannelId(101, none, 31, none, d); },
+       {{"channelId", "101"}, {"money", ""}, {"cardId", "31"}, {"saveCard", "1"}}, false},
+      {"typed card, not saved", "POST", "/pay/creditcard/pay",
+       [](auto d) {
+         return C::cardRechargeWithChannelId(101, t("100"), t("4111111111111111"), t("Ann"), t("Lee"), t("2027"), t("5"),
+                                             t("VISA"), t("123"), false, none, d);
+       },
+       {{"accountId", "L10001"}, {"channelId", "101"}, {"money", "100"}, {"saveCard", "0"},
+        {"cardNo", "4111111111111111"}, {"cardIssuer", "VISA"}, {"cvv2", "123"}, {"expiryMonth", "5"},
+        {"expiryYear", "2027"}, {"firstName", "Ann"}, {"lastName", "Lee"}}},
+  });
+}
+
+TEST_F(FundsServices, CardDataNeverReachesTheLog) {
+  testsupport::LogCapture log;
+  useAccount(true);
+  answer([](auto d) {
+    return OVBankCardNetService::cardRechargeWithChannelId(101, t("100"), t("4111111111111111"), t("Ann"), t("Lee"),
+                                                           t("2027"), t("5"), t("VISA"), t("cvv-739"), true, none, d);
+  });
+  EXPECT_EQ(log.text().find("4111111111111111"), std::string::npos);
+  EXPECT_EQ(log.text().find("cvv-739"), std::string::npos);
+}
+
+}  // namespace

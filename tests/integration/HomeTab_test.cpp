@@ -1,0 +1,247 @@
+// The Home tab against the simulated back end: its five parallel requests, the cache kept and
+// rewritten whatever they answer, the header rows and height built from what it holds, and the
+// local notification of a pushed chat message.
+#include "RestFixture.h"
+
+#include "CHAT/VC/OVIMViewController.h"
+#include "FOLLOW/VC/OVMasterFollowController.h"
+#include "Foundation/UserDefaults.h"
+#include "HOME/ML/OVHomeCache.h"
+#include "HOME/ML/OVHomeNotice.h"
+#include "HOME/ML/OVHomeProfitPost.h"
+#include "HOME/OTHER/OVHomeAlertManager.h"
+#include "HOME/VC/OVHomeController.h"
+#include "HOME/VW/OVBannerCell.h"
+#include "HOME/VW/OVFunctionCell.h"
+#include "COMMON/ROWITEM/OVRowItem.h"
+#include "COMMON/LAUNCH/OVApplicationBannerModel.h"
+#include "FOLLOW/ML/OVMasterFollowListModel.h"
+#include "CATEGORY/NSString+Base64.h"
+#include "CATEGORY/UIView+PageLoad.h"
+#include "COMPONENT/PAGELOAD/PageLoadView.h"
+#include "HOME/ML/OVHomeAnalyze.h"
+#include "Notifications/HeadlessNotificationCenter.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Application/Window.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "USER/MENU/OVApplicationOptionsManager.h"
+#include "UTIL/SOCKET/OVChatSocket.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using resttest::RestTest;
+namespace json = boost::json;
+
+const char* const kContentPaths[] = {"/front/message/notice/index", "/front/common/banner", "/front/common/profitPost",
+                                     "/follow/order/orderList", "/live/livingList"};
+
+class HomeTab : public RestTest {
+ protected:
+  void SetUp() override {
+    RestTest::SetUp();
+    ui::Application::sharedApplication().resetForTesting();
+    OVApplicationOptionsManager::resetForTesting();
+    OVHomeAlertManager::sharedManager().resetForTesting();
+    notifications::UserNotificationCenter::setFactory({});
+    window = std::make_shared<ui::Window>();
+  }
+  void TearDown() override {
+    testsupport::clearListedPopups();
+    navigation.reset();
+    home.reset();
+    window.reset();
+    OVHomeAlertManager::sharedManager().resetForTesting();
+    ui::Application::sharedApplication().resetForTesting();
+    RestTest::TearDown();
+  }
+  // Opens the Home tab in a navigation stack and waits for its first load to end.
+  void open() {
+    home = std::make_shared<OVHomeController>();
+    navigation = std::make_shared<ui::NavigationController>(home);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(waitFor([this] { return loaded(); })) << "the first load never ended";
+  }
+  bool loaded() const { return home->topTableView && !home->isSkeletonShowing(); }
+  // Pulls again and waits for the answers.
+  void reload() {
+    home->p_request();
+    ASSERT_TRUE(waitFor([this] { return !home->isSkeletonShowing() && requestsDone_(); }));
+  }
+  std::function<bool()> requestsDone_ = [] { return true; };
+  std::vector<int64_t> rowTypes() const {
+    std::vector<int64_t> types;
+    for (const auto& row : home->dataSourceArray) types.push_back(row->type);
+    return types;
+  }
+  static void answer(const char* path, json::value data) {
+    control().fault({{"path", path}, {"data", std::move(data)}});
+  }
+
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> navigation;
+  std::shared_ptr<OVHomeController> home;
+};
+
+TEST_F(HomeTab, TheFiveContentRequestsRunInParallel) {
+  for (const char* path : kContentPaths) control().fault({{"path", path}, {"hold", true}});
+  home = std::make_shared<OVHomeController>();
+  navigation = std::make_shared<ui::NavigationController>(home);
+  window->setRootViewController(navigation);
+  window->makeKeyAndVisible();
+  ASSERT_TRUE(waitFor([] {
+    for (const char* path : kContentPaths)
+      if (control().requests(path).empty()) return false;
+    return true;
+  })) << "every request is out before any has answered";
+  EXPECT_TRUE(home->isSkeletonShowing());
+  EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().dataForKey(kZUDHomeCacheKey).has_value());
+  for (const char* path : kContentPaths) releaseWhenHeld(path);
+  ASSERT_TRUE(waitFor([this] { return loaded(); }));
+  EXPECT_EQ(lastRequest("/follow/order/orderList").at("params"), (json::object{{"pageNum", "1"}, {"pageSize", "20"}}));
+  EXPECT_EQ(lastRequest("/front/common/profitPost").at("params"), (json::object{{"pageNo", "1"}, {"pageSize", "20"}}));
+  EXPECT_EQ(lastRequest("/front/common/banner").at("params").at("type"), "INDEX");
+  EXPECT_EQ(rowTypes(), (std::vector<int64_t>{OVHomeController::Banner, OVHomeController::Notice,
+                                               OVHomeController::Function, OVHomeController::TranscationWithLiving}));
+  EXPECT_EQ(home->follow()->dataSourceArray.size(), 20u);
+  auto cache = OVHomeCache::getCache();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->profits->size(), 20u);
+  EXPECT_FALSE(cache->analyzes.has_value()) << "no analyses are written";
+}
+
+TEST_F(HomeTab, FailedRequestsKeepTheCachedListsAndTheCacheIsStillRewritten) {
+  auto banner = std::make_shared<OVApplicationBannerModel>();
+  banner->img = "https://cdn.example/b.png";
+  auto notice = std::make_shared<OVHomeNotice>();
+  notice->title = "cached notice";
+  auto post = std::make_shared<OVHomeProfitPost>();
+  post->nickname = "cached trader";
+  auto order = std::make_shared<OVMasterFollowListModel>();
+  order->nickname = "cached master";
+  // Analyses in the stored record: the Home tab writes none, so their absence proves the rewrite.
+  OVHomeCache({{banner}}, {{notice}}, {{post}}, {{order}}, {{std::make_shared<OVHomeAnalyze>()}}).cache();
+  for (const char* path : kContentPaths) control().fault({{"path", path}, {"code", 500}});
+  open();
+  EXPECT_EQ(home->banners.size(), 1u);
+  ASSERT_EQ(home->notices.size(), 1u);
+  EXPECT_EQ(home->notices[0]->title, "cached notice");
+  EXPECT_EQ(home->profits.size(), 1u);
+  ASSERT_EQ(home->follow()->dataSourceArray.size(), 1u);
+  EXPECT_FALSE(home->livings.has_value());
+  EXPECT_EQ(rowTypes(), (std::vector<int64_t>{OVHomeController::Banner, OVHomeController::Notice,
+                                               OVHomeController::Function, OVHomeController::Transcation}));
+  auto cache = OVHomeCache::getCache();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->notices->at(0)->title, "cached notice");
+  EXPECT_FALSE(cache->analyzes.has_value()) << "the record was written again";
+}
+
+TEST_F(HomeTab, HeaderRowsAndHeightFollowTheContent) {
+  open();
+  const double banner = OVBannerCell::rowHeight(), notice = 37, grid = 200;  // five menu items
+  const json::array two = {json::object{{"img", ""}, {"link", ""}}, json::object{{"img", ""}, {"link", ""}}};
+  const json::array notices = {json::object{{"title", "n"}}};
+  const json::array posts = {json::object{{"nickname", "p"}, {"profit", "1"}}};
+  const json::array rooms = {json::object{{"id", 3}, {"title", "on air"}}};
+  struct Case {
+    const char* name;
+    json::array banners, notices, posts, rooms;
+    std::vector<int64_t> rows;
+    double height;
+  };
+  const Case cases[] = {
+      {"neither banners nor notices: the gap still counts", {}, {}, {}, {},
+       {OVHomeController::Banner, OVHomeController::Function}, banner + 8 + grid},
+      {"banners, no notices", two, {}, {}, {}, {OVHomeController::Banner, OVHomeController::Function},
+       banner + 8 + grid},
+      {"notices: no gap", two, notices, {}, {},
+       {OVHomeController::Banner, OVHomeController::Notice, OVHomeController::Function}, banner + notice + grid},
+      {"posts alone: the plain ticker", two, notices, posts, {},
+       {OVHomeController::Banner, OVHomeController::Notice, OVHomeController::Function, OVHomeController::Transcation},
+       banner + notice + grid + 88},
+      {"posts and rooms: the 149-point row", two, notices, posts, rooms,
+       {OVHomeController::Banner, OVHomeController::Notice, OVHomeController::Function,
+        OVHomeController::TranscationWithLiving},
+       banner + notice + grid + 149},
+      {"rooms alone: no ticker row", two, notices, {}, rooms,
+       {OVHomeController::Banner, OVHomeController::Notice, OVHomeController::Function}, banner + notice + grid},
+  };
+  for (const auto& c : cases) {
+    control().clearFaults();
+    answer("/front/common/banner", c.banners);
+    answer("/front/message/notice/index", c.notices);
+    answer("/front/common/profitPost", json::object{{"list", c.posts}, {"haveNext", false}});
+    answer("/live/livingList", c.rooms);
+    control().clearRequests();
+    home->p_request();
+    ASSERT_TRUE(waitFor([] { return !control().requests("/live/livingList").empty(); })) << c.name;
+    ASSERT_TRUE(waitFor([this, &c] { return rowTypes() == c.rows; })) << c.name;
+    EXPECT_DOUBLE_EQ(home->headerHeight(), c.height) << c.name;
+    EXPECT_DOUBLE_EQ(home->topTableView->ui::View::frame().height(), c.height) << c.name;
+  }
+}
+
+TEST_F(HomeTab, AChatMessageNotifiesUnlessItsChatIsOpenOnTop) {
+  open();
+  auto* centre = notifications::HeadlessNotificationCenter::current();
+  ASSERT_NE(centre, nullptr);
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->chatId = 5;
+  navigation->pushViewController(chat, false);
+  foundation::RunLoop::main().runPending();
+
+  OVIMMessageDataModel message;
+  message.chatId = 5;
+  message.imUserFromNickname = "Ann";
+  message.fileType = "TEXT";
+  message.content = "see you at the open";
+  OVChatSocket::sharedInstance().socket_onReceiveNewMessage(message);
+  EXPECT_TRUE(centre->scheduledRequests().empty()) << "the open chat shows it itself";
+  EXPECT_EQ(home->messageDot->count(), 0);
+
+  message.chatId = 6;
+  OVChatSocket::sharedInstance().socket_onReceiveNewMessage(message);
+  ASSERT_EQ(centre->scheduledRequests().size(), 1u);
+  const auto& request = centre->scheduledRequests().back();
+  EXPECT_EQ(request.content.title, "Ann");
+  EXPECT_EQ(request.content.body, "see you at the open");
+  EXPECT_EQ(request.content.userInfo.at("isLocal"), "1");
+  EXPECT_EQ(request.content.userInfo.at("aps").at("link"),
+            json::value("vuvuz://orv/app/im/chat/detail?jsonParam=" + mx_stringByURLEncode(R"({"chatId":6})")));
+  EXPECT_EQ(home->messageDot->count(), 1) << "and the message dot shows";
+  EXPECT_FALSE(home->messageDot->isHidden());
+}
+
+TEST_F(HomeTab, DotsFollowTheSessionCounters) {
+  open();
+  home->messageDot->setCount(1);
+  home->redpackageDot->setCount(1);
+  home->userManagerOnUnReadMessageCountChanged();
+  EXPECT_TRUE(home->messageDot->isHidden()) << "0, 0 and 0 hide the message dot";
+  EXPECT_TRUE(home->redpackageDot->isHidden()) << "no unclaimed coupon hides the reward dot";
+}
+
+TEST_F(HomeTab, WithoutMenusOrCacheTheScreenShowsTheNetworkErrorAndItsRetryRunsTheGateAgain) {
+  control().fault({{"path", "/front/common/menu"}, {"code", 500}});
+  home = std::make_shared<OVHomeController>();
+  navigation = std::make_shared<ui::NavigationController>(home);
+  window->setRootViewController(navigation);
+  window->makeKeyAndVisible();
+  ASSERT_TRUE(waitFor([] { return control().requests("/front/common/menu").size() >= 3; }));
+  foundation::RunLoop::main().runFor(0.3);
+  EXPECT_EQ(home->topTableView, nullptr) << "no views before the gate passes";
+  EXPECT_TRUE(control().requests("/front/message/notice/index").empty());
+  control().clearFaults();
+  auto cover = ov_existingPageLoadView(*home->view());
+  ASSERT_NE(cover, nullptr);
+  ASSERT_NE(cover->retryButton(), nullptr);
+  cover->retryButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([this] { return loaded(); }));
+  EXPECT_EQ(ov_existingPageLoadView(*home->view()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// What the client's account gates lead to: the first-deposit promotion, and the payee and payout
+// requests, which the broker itself refuses unless the caller holds a live account past its
+// review and an approved identity check (the client's gates only guide the user there).
+#include "DemoWorld.h"
+#include "Envelope.h"
+#include "MarketRecords.h"
+#include "RestApi.h"
+
+#include <cstdlib>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+const json::object kPayoutRefused =
+    envelope(kCodeBadRequest, "payouts need a live account and an approved identity check");
+
+json::object tier(const char* id, const char* money, const char* cashBonus, const char* cashback) {
+  return json::object{{"id", id}, {"money", money}, {"cashBonus", cashBonus}, {"cashback", cashback}};
+}
+
+json::object promotion(DemoWorld& world) {
+  return json::object{
+      {"title", "First deposit bonus"},
+      {"rule", json::array{"Deposit at least $100 within 30 days of registering.",
+                           "The cash bonus is credited once the deposit arrives."}},
+      {"description", "Get up to #{bonusCap} cash bonus on your first deposit"},
+      {"bonusTag", "FIRST_DEPOSIT"},
+      {"cashbackFactor", "0.01"},
+      {"firstDeposit", true},
+      {"firstDepositActivityInfo", json::object{{"extraCashbackRemainingTime", 86400000}}},
+      {"limitedTimeActivityInfo", json::object{{"cashBonusLimit", "500"},
+                                               {"acquiredCashBonus", "0"},
+                                               {"startTime", std::to_string(world.now() - 86400000)},
+                                               {"endTime", std::to_string(world.now() + 6 * 86400000LL)}}},
+      {"depositBonus", json::array{tier("1", "100", "20", "1"), tier("2", "500", "100", "5"),
+                                   tier("3", "1000", "250", "10")}},
+      {"depositHistory",
+       json::array{json::object{{"nickname", "trader"}, {"money", "500"}, {"time", world.now() - 600000}}}},
+      {"payMethod", json::array{}},
+  };
+}
+
+// A handler for the payout side: refused for a caller who may not withdraw.
+template <class F>
+Handler payout(F f) {
+  return [f](Call& c) -> json::object {
+    if (!c.world.mayWithdraw(*c.user)) return kPayoutRefused;
+    return f(c);
+  };
+}
+
+}  // namespace
+
+void addAccountGateEndpoints(Router& r) {
+  r.add("GET", "/activity/deposit/info", true, [](Call& c) { return ok(promotion(c.world)); });
+
+  for (const char* path : {"/pay/withdraw/user/add", "/pay/withdraw/user/update"})
+    r.add("POST", path, true, payout([](Call& c) {
+            for (const char* key : {"firstname", "lastname", "cardNumber"})
+              if (textParam(c.params, key).empty()) return envelope(kCodeBadRequest, std::string(key) + " required");
+            return ok();
+          }));
+  r.add("POST", "/pay/withdraw/common", true, payout([](Call& c) {
+          TradeAccount* a = callersAccount(c);
+          if (!a || a->type != "LIVE") return envelope(kCodeBadRequest, "a live trading account is needed");
+          const std::string money = textParam(c.params, "money");
+          char* end = nullptr;
+          const double amount = std::strtod(money.c_str(), &end);
+          if (money.empty() || *end != '\0' || !(amount > 0)) return envelope(kCodeBadRequest, "money required");
+          return ok(json::string("W" + a->accountId + "-" + std::to_string(c.world.now())));
+        }));
+}
+
+}  // namespace sim

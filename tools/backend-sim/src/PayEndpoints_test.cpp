@@ -1,0 +1,71 @@
+#include "testing/RestApiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+namespace json = boost::json;
+
+class PayEndpointsTest : public testing_sim::RestApiFixture {
+ protected:
+  std::string token = login();
+
+  json::object answer(const char* path, std::map<std::string, std::string> params = {}) {
+    return send(request("GET", path, params, token));
+  }
+};
+
+TEST_F(PayEndpointsTest, ChannelsCoverEveryWayOfPaying) {
+  const auto env = answer("/pay/channel/list");
+  ASSERT_EQ(env.at("code").as_int64(), 200);
+  const auto& list = env.at("data").as_array();
+  std::set<std::string> openTypes, symbols;
+  bool noTop = false, hot = false, hours = false, cashback = false, cashbonus = false;
+  for (const auto& v : list) {
+    const auto& c = v.as_object();
+    SCOPED_TRACE(json::serialize(c));
+    EXPECT_TRUE(c.at("id").is_int64());
+    openTypes.insert(std::string(c.at("openType").as_string()));
+    noTop |= c.at("limitMaxMoney").as_string() == "0";
+    hot |= c.at("tag").as_string() == "HOT";
+    hours |= !c.at("showPeriod").as_string().empty();
+    if (auto it = c.find("cashbackDeadline"); it != c.end()) {
+      cashback = true;
+      EXPECT_GT(std::stoll(std::string(it->value().as_string())), nowMs) << "an offer still running";
+    }
+    cashbonus |= c.contains("cashbonusDeadline");
+    if (auto it = c.find("amountList"); it != c.end()) {
+      const auto& presets = it->value().as_object();
+      symbols.insert(std::string(presets.at("currencySymbol").as_string()));
+      EXPECT_EQ(presets.at("amount").as_array().size(), presets.at("amountInUSD").as_array().size());
+    }
+  }
+  EXPECT_EQ(openTypes, (std::set<std::string>{"CREDITCARD", "REMITTANCE", "USDT", "H5", "H5_EXTERNAL"}));
+  EXPECT_EQ(symbols, (std::set<std::string>{"HK$", "Rp", "$"}));
+  EXPECT_TRUE(noTop && hot && hours && cashback && cashbonus);
+}
+
+TEST_F(PayEndpointsTest, EachChannelHasItsRateAndUnknownOnesAreRefused) {
+  struct Case {
+    const char* channelId;
+    const char* currency;
+    const char* rate;
+    std::int64_t digits;
+  };
+  for (const Case& c : {Case{"101", "HKD", "7.8", 2}, Case{"104", "IDR", "15000", 0}, Case{"102", "USD", "1", 2}}) {
+    const auto env = answer("/pay/exchange/rate/list", {{"channelId", c.channelId}});
+    ASSERT_EQ(env.at("code").as_int64(), 200) << c.channelId;
+    const auto& rate = env.at("data").as_object();
+    EXPECT_EQ(rate.at("currency").as_string(), c.currency);
+    EXPECT_EQ(rate.at("rate").as_string(), c.rate);
+    EXPECT_EQ(rate.at("digits").as_int64(), c.digits);
+  }
+  EXPECT_EQ(answer("/pay/exchange/rate/list", {{"channelId", "999"}}).at("code").as_int64(), 400);
+  EXPECT_EQ(answer("/pay/exchange/rate/list").at("code").as_int64(), 400);
+  EXPECT_EQ(code(request("GET", "/pay/channel/list")), 402) << "signed-in users only";
+}
+
+}  // namespace
