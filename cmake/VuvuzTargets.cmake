@@ -17,6 +17,14 @@ function(vuvuz_collect_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# The one source that knows this build's folders (tests/support/BuildPaths.h); the folders never
+# reach the compile flags, so a second checkout finds the other objects in the compiler cache.
+function(vuvuz_build_paths_source out)
+  set(file ${CMAKE_BINARY_DIR}/generated/BuildPaths.cpp)
+  configure_file(${CMAKE_SOURCE_DIR}/tests/support/BuildPaths.cpp.in ${file} @ONLY)
+  set(${out} ${file} PARENT_SCOPE)
+endfunction()
+
 # One gtest executable for the *_test.cpp files below `dir`, plus tests/support.
 function(vuvuz_test_executable name lib dir)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
@@ -26,11 +34,10 @@ function(vuvuz_test_executable name lib dir)
   endif()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   vuvuz_unity_sources(sources ${name} ${tests} ${support})
-  add_executable(${name} ${sources})
+  vuvuz_build_paths_source(paths)
+  add_executable(${name} ${sources} ${paths})
   target_link_libraries(${name} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE VUVUZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                             VUVUZ_BINARY_DIR="${CMAKE_BINARY_DIR}")
   vuvuz_warnings(${name})
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <boost/json.hpp> <string> <vector> <memory>)
   if(TARGET backend-sim)

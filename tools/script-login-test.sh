@@ -21,7 +21,7 @@ export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
 export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 
 play() {  # play PASSWORD: runs a one-line log-in script on a fresh data folder, returns its status
-  printf 'login 13800000001 %s\n' "$1" >"$work/script.txt"
+  printf 'login 81-13800000001 %s\n' "$1" >"$work/script.txt"
   rm -rf "$work/data" "$work/shots"
   "$build_dir/vuvuz" --data-root "$work/data" --screenshots "$work/shots" --script "$work/script.txt" \
     >"$work/run.log" 2>&1

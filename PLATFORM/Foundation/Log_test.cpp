@@ -1,4 +1,5 @@
 #include "Foundation/Log.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ namespace {
 // Redaction sits in the one logging entry; a direct spdlog call would skip it.
 TEST(Log, NoApplicationCodeWritesToSpdlogDirectly) {
   namespace fs = std::filesystem;
-  const fs::path root = VUVUZ_SOURCE_DIR;
+  const fs::path root = testsupport::sourceDir();
   const std::regex direct(R"(spdlog::(trace|debug|info|warn|error|critical|log)\s*\(|default_logger(_raw)?\(\)\s*->\s*(trace|debug|info|warn|error|critical|log)\s*\()");
   std::vector<fs::path> sources;
   for (const auto& entry : fs::directory_iterator(root)) sources.push_back(entry.path());

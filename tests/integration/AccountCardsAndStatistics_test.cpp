@@ -77,7 +77,7 @@ class AccountCardsSim : public RestTest {
 };
 
 TEST_F(AccountCardsSim, TheDemoUserSeesTheLiveCardWhoseFiguresStayMasked) {
-  signIn("13800000001");
+  signIn("81-13800000001");
   auto me = std::make_shared<OVCustomerViewController>();
   show(me);
   auto live = std::dynamic_pointer_cast<OVTradeLiveAccountCard>(me->accountView()->contentView());
@@ -96,7 +96,7 @@ TEST_F(AccountCardsSim, TheDemoUserSeesTheLiveCardWhoseFiguresStayMasked) {
 }
 
 TEST_F(AccountCardsSim, AUserWithoutAccountsSeesTheCountdownRun) {
-  signIn("13800000004");
+  signIn("81-13800000004");
   auto me = std::make_shared<OVCustomerViewController>();
   show(me);
   auto none = std::dynamic_pointer_cast<OVTradeNoneAccountCard>(me->accountView()->contentView());
@@ -108,7 +108,7 @@ TEST_F(AccountCardsSim, AUserWithoutAccountsSeesTheCountdownRun) {
 }
 
 TEST_F(AccountCardsSim, StatisticsAskForTheCurrentAccountOnlyAndShowBothAnswers) {
-  signIn("13800000001");
+  signIn("81-13800000001");
   auto screen = openStatistics();
   ASSERT_TRUE(waitFor([&] { return screen->model != nullptr; }));
   ASSERT_TRUE(waitFor([&] { return !ov_existingPageLoadView(*screen->view()); }));
@@ -127,14 +127,14 @@ TEST_F(AccountCardsSim, StatisticsAskForTheCurrentAccountOnlyAndShowBothAnswers)
 }
 
 TEST_F(AccountCardsSim, WithoutAnAccountTheStatisticsGoOutBare) {
-  signIn("13800000004");
+  signIn("81-13800000004");
   auto screen = openStatistics();
   ASSERT_TRUE(waitFor([] { return !control().requests(kStatistic).empty(); }));
   EXPECT_TRUE(lastRequest(kStatistic).at("params").as_object().empty());
 }
 
 TEST_F(AccountCardsSim, AFailedStatisticsLoadOffersARetryOfBoth) {
-  signIn("13800000001");
+  signIn("81-13800000001");
   control().fault({{"path", kStatistic}, {"code", 500}});
   auto screen = openStatistics();
   ASSERT_TRUE(waitFor([&] { return control().requests(kProgress).size() == 1; }));
@@ -151,7 +151,7 @@ TEST_F(AccountCardsSim, AFailedStatisticsLoadOffersARetryOfBoth) {
 }
 
 TEST_F(AccountCardsSim, AScreenClosedBeforeTheAnswersTakesNothing) {
-  signIn("13800000001");
+  signIn("81-13800000001");
   control().fault({{"path", kStatistic}, {"hold", true}});
   std::weak_ptr<OVTradingStatisticsViewController> gone;
   {

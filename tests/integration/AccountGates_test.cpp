@@ -12,6 +12,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/VC/OVInitialTopupViewController.h"
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
@@ -77,7 +78,7 @@ class AccountGates : public RestTest {
   static void signInNewUser() {
     static int next = 0;
     OVCustomerManager::sharedManager().logout();
-    registerAndLogIn("1391111" + std::to_string(1000 + next++));
+    registerAndLogIn("81-1391111" + std::to_string(1000 + next++));
     awaitAccountState();
   }
   static void awaitAccountState() {
@@ -113,7 +114,7 @@ class AccountGates : public RestTest {
 };
 
 TEST_F(AccountGates, TheDemoUserOnAFreshDeviceIsLedThroughTheAgreementsToTheWithdrawal) {
-  signIn("13800000001");
+  signIn("81-13800000001");
   open("/account/withdrawal");
   ASSERT_TRUE(pushed<OVTradeActiveAccountFlowController>()) << "a live account, but no agreements on this device";
   shot("gate-withdrawal-agreements-missing.png");
@@ -127,7 +128,7 @@ TEST_F(AccountGates, TheDemoUserOnAFreshDeviceIsLedThroughTheAgreementsToTheWith
 }
 
 TEST_F(AccountGates, ARejectedIdentityCheckStopsAtTheAlertThatLeadsToTheForm) {
-  signIn("13800000002");
+  signIn("81-13800000002");
   acceptAgreements();
   open("/account/withdrawal");
   settle();
@@ -179,10 +180,10 @@ TEST_F(AccountGates, SignedOutTheGuardedRoutesAskForTheLogIn) {
     control().clearRequests();
     open(path);
     settle();
-    EXPECT_TRUE(nav_->presentedViewController()) << "the log-in";
-    EXPECT_EQ(nav_->topViewController(), home_);
+    EXPECT_TRUE(std::dynamic_pointer_cast<OVApplicationLogInController>(nav_->topViewController())) << "the log-in";
+    EXPECT_EQ(nav_->viewControllers().size(), 2u) << "the guarded screen never opened";
     EXPECT_TRUE(control().requests("/activity/deposit/info").empty());
-    nav_->dismissViewController(false);
+    nav_->popToRootViewController(false);
     settle();
   }
 }
@@ -198,7 +199,7 @@ TEST_F(AccountGates, AccountRowsAndTheSafeBannerAsTheyShow) {
     EXPECT_TRUE(ui::renderViewToPng(*cell, renderPath(file), 2));
     return cell->checkButton()->currentTitle().value_or("");
   };
-  signIn("13800000001");
+  signIn("81-13800000001");
   EXPECT_EQ(row(m().liveAccount(), false, "account-row-live-opened.png"), OVLocalizedString("AccountList_Opened"));
   EXPECT_EQ(row(m().demoAccout(), true, "account-row-demo-opened.png"), OVLocalizedString("AccountList_Opened"));
 

@@ -2,6 +2,7 @@
 // both axes, two moving averages, the cross-hair with its values panel), checked where each
 // candle lands and rendered to PNG for a person to look at.
 #include "RestFixture.h"
+#include "support/BuildPaths.h"
 
 #include "CHART/StockChart/KLineIndex/KLineIndexManager.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
@@ -51,7 +52,7 @@ TEST_F(ChartKitFrameTest, CandlesLandAtTheirPricesAndTheFrameRenders) {
     EXPECT_NEAR(priceAt(shape.body.minY()), top, 1.5e-5) << i;
   }
 
-  const std::filesystem::path folder = std::filesystem::path(VUVUZ_BINARY_DIR) / "screenshots";
+  const std::filesystem::path folder = std::filesystem::path(testsupport::binaryDir()) / "screenshots";
   std::filesystem::create_directories(folder);
   const auto png = folder / "chart-kit-frame.png";
   ASSERT_TRUE(ui::renderViewToPng(*frame.view, png.string(), 3));

@@ -8,6 +8,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
+#include "HOME/OTHER/OVSwitchManager.h"
 #include "HOME/VW/OVHomeQuickTranscationView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VW/OVMarketsHungPriceCell.h"
@@ -67,6 +68,9 @@ class OrderTicket : public RestTest {
   }
   void TearDown() override {
     m().reset();
+    OVSwitchManager::resetForTesting();
+    // A sheet still leaving would otherwise finish in the next case.
+    waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); }, 2);
     testsupport::clearListedPopups();
     window_.reset();
     OVHomeQuickTranscationView::contractFailureCount() = 0;
@@ -221,12 +225,15 @@ TEST_F(OrderTicket, PushesOfItsSymbolRefreshEverything) {
   const std::string title = *ticket->actionB->currentTitle();
   push(R"({"s":"GBPUSD","t":1,"a":"1.3","b":"1.2"})");
   EXPECT_EQ(*ticket->actionB->currentTitle(), title) << "another symbol changes nothing";
-  const std::string margin = ticket->marginL->text();
   const std::string bound = ticket->stopLossCell->nameLabel->text();
   push(R"({"s":"EURUSD","t":1,"a":"1.09020","b":"1.09000"})");
   EXPECT_EQ(ticket->actionB->currentTitle(), "Buy 1.09020");
   EXPECT_EQ(ticket->priceL->text(), "Bid: 1.09000  Ask: 1.09020");
-  EXPECT_NE(ticket->marginL->text(), margin);
+  const auto& info = *ticket->symbolInfo;
+  EXPECT_EQ(ticket->p_currentMargin(),
+            OVMarketsUtil::marginWithPrice("1.09020", "0.01", info.contractSize, info.initialMarginRate, info.leverage,
+                                           info.marginAskExchangeRate, info.type))
+      << "the margin reads the pushed ask";
   EXPECT_NE(ticket->stopLossCell->nameLabel->text(), bound);
   EXPECT_EQ(ticket->pendingPriceCell->limitView->latestPrice, "1.09020") << "the pending band follows the ask";
 }
@@ -426,6 +433,10 @@ TEST_F(OrderTicket, PlacesABuyLimit) {
 }
 
 TEST_F(OrderTicket, OldVersionAsksFirstAndSendsTheLastPrice) {
+  control().fault({{"path", "/common/switch/getSwitchList"},
+                   {"data", boost::json::array{boost::json::object{{"type", "OPEN_QUICK_ORDER"}, {"status", "DISABLE"}}}}});
+  OVSwitchManager::resetForTesting();
+  ASSERT_TRUE(waitFor([] { return OVSwitchManager::sharedManager().isSetted(); }));
   control().fault({{"path", "/common/switch/updateSwitch"}, {"code", 500}});
   auto order = OVMarketsSubmitModel::initWithSymbolCode("EURUSD", 0, "1.08520", "0.01", std::nullopt, std::nullopt,
                                                         false, false);

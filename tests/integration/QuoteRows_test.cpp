@@ -253,7 +253,7 @@ TEST_F(LiveQuoteRowsTest, RowsOfEveryStyleFollowTheirOwnSymbolsAndRestyleAtOnce)
     EXPECT_EQ(lists->trend[i]->titleLabel->text(), m->symbolCode);
     EXPECT_EQ(lists->trend[i]->bidLabel->attributedText()->string(),
               OVLocalizedString("Market_Bid") + "\n" + lists->trendModels[i]->bid);
-    const auto& tile = std::array{lists->grid[i / 3]->view0, lists->grid[i / 3]->view1, lists->grid[i / 3]->view2}[i % 3];
+    const auto tile = std::array{lists->grid[i / 3]->view0, lists->grid[i / 3]->view1, lists->grid[i / 3]->view2}[i % 3];
     EXPECT_EQ(tile->titleLabel->text(), m->symbolCode);
     EXPECT_EQ(tile->offsetLabel->text(), lists->gridModels[i]->bid);
     EXPECT_EQ(!lists->classic[i]->aImageView->isHidden(), m->symbolCode == "JP225");

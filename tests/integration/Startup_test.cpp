@@ -1,6 +1,7 @@
 // The application program as a user starts it: its command line, the checks made before anything
 // runs, and a headless run from another working folder.
 #include "support/BackendSim.h"
+#include "support/BuildPaths.h"
 #include "support/TemporaryDataRoot.h"
 
 #include "Foundation/Bundle.h"
@@ -22,7 +23,7 @@ struct ProgramRun {
   std::string out, err;
 };
 
-std::string program() { return std::string(VUVUZ_BINARY_DIR) + "/vuvuz"; }
+std::string program() { return std::string(testsupport::binaryDir()) + "/vuvuz"; }
 
 // Runs the program in `folder` with `arguments`, headless, off any desktop keyring and with its
 // resources found beside itself; `environment` adds NAME=VALUE entries.

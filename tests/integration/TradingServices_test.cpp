@@ -22,13 +22,18 @@ class TradingServices : public RestTest {
     // The sign-in's own account refreshes must not replace the accounts the cases choose.
     OVTradeAccountManager::shardManager().reset();
     useAccount("D10001");
+    plainListSettings();
   }
   void TearDown() override {
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
+    plainListSettings();
+    RestTest::TearDown();
+  }
+  // Classic rows without update times: the lists ask for no intraday line unless a case says so.
+  static void plainListSettings() {
     auto& settings = OVMaketsSettingManager::shared();
     settings.showUpdateTime = false;
     settings.listStyle = 0;
-    RestTest::TearDown();
   }
   static void useAccount(std::optional<std::string> id) {
     if (!id) return OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);

@@ -1,5 +1,7 @@
 #include "support/BackendSim.h"
 
+#include "support/BuildPaths.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -17,11 +19,7 @@ namespace testsupport {
 
 std::string backendSimProgram() {
   if (const char* env = std::getenv("VUVUZ_BACKEND_SIM")) return env;
-#ifdef VUVUZ_BINARY_DIR
-  return std::string(VUVUZ_BINARY_DIR) + "/tools/backend-sim/backend-sim";
-#else
-  return "backend-sim";
-#endif
+  return std::string(binaryDir()) + "/tools/backend-sim/backend-sim";
 }
 
 namespace {

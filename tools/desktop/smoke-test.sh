@@ -2,7 +2,7 @@
 # Starts the application in its desktop window on a private X server against the simulated back
 # end, checks its first frame comes within 2 s with no keyring prompt, screenshots the window once
 # the Home tab shows, clicks the Markets tab item and checks the window changed; opens the in-app
-# browser and goes back with its Back button, opens the log-in screen and closes it with Escape;
+# browser and goes back with its Back button, opens the log-in screen and leaves it with its Back button;
 # then closes the window and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
 # Screenshots stay in BUILD_DIR/desktop-smoke. Exits 77 when Xvfb or the tools are missing.
 set -euo pipefail
@@ -136,19 +136,14 @@ sleep 1
 shot "$out/browser-back.png" || fail "cannot take a screenshot"
 echo "browser: $out/browser.png, after Back: $out/browser-back.png"
 
-# The log-in screen is presented in its own stack: Escape closes it.
+# The log-in screen is pushed on the tab's stack: the Back button of its bar returns.
 open_link_changing "$out/browser-back.png" "$out/login.png" 'vuvuz://orv/app/login' ||
   fail "the log-in screen did not open"
 sleep 1
 shot "$out/login.png" || fail "cannot take a screenshot"
-# Each Escape closes the screen presented last (the log-in route may stand twice).
-closed=""
-for _ in 1 2 3; do
-  xdotool windowfocus --sync "$window" key --clearmodifiers Escape
-  if changed_from "$out/login.png" "$out/login-escape.png"; then closed=1; break; fi
-done
-[ -n "$closed" ] || fail "Escape did not close the log-in screen"
-echo "log-in: $out/login.png, after Escape: $out/login-escape.png"
+xdotool mousemove --window "$window" 20 66 click 1
+changed_from "$out/login.png" "$out/login-back.png" || fail "Back on the log-in screen did nothing"
+echo "log-in: $out/login.png, after Back: $out/login-back.png"
 
 # Closing ends the process cleanly.
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q

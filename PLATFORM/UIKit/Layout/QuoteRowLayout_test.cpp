@@ -3,6 +3,7 @@
 // a name block that may not reach the line view. Checked on two screen widths.
 
 #include "UIKit/Layout/Constraint.h"
+#include "support/BuildPaths.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Drawing/Render.h"
@@ -215,7 +216,7 @@ TEST(QuoteRowLayout, RendersTheRow) {
     img->writePng((std::filesystem::path(dir) / "quote_row.png").string());
 
   // Same fonts, same pixels: compared decoded, so a different PNG encoder does not matter.
-  auto golden = Image::fromFile((std::filesystem::path(VUVUZ_SOURCE_DIR) / "PLATFORM/UIKit/Drawing/testdata/quote_row.png").string(), 2);
+  auto golden = Image::fromFile((std::filesystem::path(testsupport::sourceDir()) / "PLATFORM/UIKit/Drawing/testdata/quote_row.png").string(), 2);
   ASSERT_TRUE(golden);
   ASSERT_EQ(golden->pixelWidth(), img->pixelWidth());
   ASSERT_EQ(golden->pixelHeight(), img->pixelHeight());

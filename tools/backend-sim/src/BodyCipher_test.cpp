@@ -1,4 +1,5 @@
 #include "BodyCipher.h"
+#include "support/BuildPaths.h"
 #include "FormText.h"
 
 #include "testing/ClientRequest.h"
@@ -94,7 +95,7 @@ TEST(KeyTable, ParsesHexWithCommentsAndRejectsAnythingElse) {
 }
 
 TEST(KeyTable, TheSharedResourceFileHoldsAValidTable) {
-  auto r = sim::loadKeyTable(std::nullopt, std::string(VUVUZ_SOURCE_DIR) + "/RESOURCES");
+  auto r = sim::loadKeyTable(std::nullopt, std::string(testsupport::sourceDir()) + "/RESOURCES");
   if (std::getenv(sim::kKeyTableVariable)) GTEST_SKIP() << "the environment overrides the file";
   ASSERT_TRUE(r.table) << r.source;
   EXPECT_EQ(*r.table, kTable);

@@ -138,15 +138,9 @@ User* DemoWorld::userById(const std::string& id) {
   return nullptr;
 }
 
-std::string DemoWorld::regionPhone(const std::string& mobile) {
-  const bool bare = !mobile.empty() && mobile.find_first_not_of("0123456789") == std::string::npos;
-  return bare ? "81-" + mobile : mobile;
-}
-
 User* DemoWorld::userByMobile(const std::string& mobile) {
-  const std::string key = regionPhone(mobile);
   for (auto& u : users_)
-    if (u.mobile == key) return &u;
+    if (u.mobile == mobile) return &u;
   return nullptr;
 }
 

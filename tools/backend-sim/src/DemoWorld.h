@@ -102,8 +102,6 @@ class DemoWorld {
   // Users and sessions ---
   User* userById(const std::string& id);
   User* userByMobile(const std::string& mobile);
-  // The region-phone form of a log-in: a bare number (digits only) takes the calling code 81.
-  static std::string regionPhone(const std::string& mobile);
   User* registerUser(const std::string& mobile, const std::string& password);
   // A user keeps at most kMaxSessionsPerUser live tokens; a new log-in ends the oldest.
   static constexpr std::size_t kMaxSessionsPerUser = 16;

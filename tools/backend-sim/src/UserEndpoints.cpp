@@ -47,7 +47,7 @@ void addUserEndpoints(Router& r) {
     return signedIn(c, *u);
   });
   r.add("POST", "/user/auth/register", false, [](Call& c) {
-    const std::string mobile = DemoWorld::regionPhone(textParam(c.params, "mobile"));
+    const std::string mobile = textParam(c.params, "mobile");
     const std::string code = textParam(c.params, "verificationCode");
     if (!isRegionPhone(mobile)) return envelope(513, "invalid phone number");
     if (code.empty()) return envelope(631, "verification code required");

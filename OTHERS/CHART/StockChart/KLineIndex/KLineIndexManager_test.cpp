@@ -1,4 +1,5 @@
 #include "CHART/StockChart/KLineIndex/KLineIndexManager.h"
+#include "support/BuildPaths.h"
 
 #include "support/IndicatorReference.h"
 #include "support/LogCapture.h"
@@ -19,7 +20,7 @@ namespace ref = indicator_reference;
 namespace json = boost::json;
 using ref::E;
 
-std::filesystem::path bundle() { return std::filesystem::path(VUVUZ_SOURCE_DIR) / "RESOURCES" / "IndexLuaCode"; }
+std::filesystem::path bundle() { return std::filesystem::path(testsupport::sourceDir()) / "RESOURCES" / "IndexLuaCode"; }
 
 using testsupport::LogCapture;
 

@@ -1,4 +1,5 @@
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
+#include "support/BuildPaths.h"
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path kDefaults = std::filesystem::path(VUVUZ_SOURCE_DIR) / "RESOURCES" / "KLineSetting.json";
+const std::filesystem::path kDefaults = std::filesystem::path(testsupport::sourceDir()) / "RESOURCES" / "KLineSetting.json";
 const std::filesystem::path kNoDefaults = "/nonexistent/KLineSetting.json";
 
 std::vector<std::int64_t> values(const KLineIndicators& record) {
