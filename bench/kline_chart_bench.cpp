@@ -27,7 +27,7 @@ struct Bitmap {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
   }
-  void paint(const ui::View& view) {
+  void paint(ui::View& view) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);

@@ -6,6 +6,7 @@
 #include "RestFixture.h"
 
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
+#include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
 #include "CHART/Model/KLineData.h"
 #include "CHART/Model/TimeModel.h"
 #include "CHART/StockChart/Charts/KLineChart.h"
@@ -23,6 +24,8 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
@@ -85,7 +88,7 @@ class StockChartsTest : public resttest::RestTest {
   std::shared_ptr<KLineChart> chartWith(const KLineBars& bars) {
     auto chart = KLineChart::create({0, 0, 375, 300});
     chart->setBackgroundColor(ui::Color::whiteColor());
-    chart->setKLineArray(bars, 1);
+    chart->setKLineArray(bars, 0);
     chart->updateChart(true);
     chart->scrollChartToRightAnimated(false);
     return chart;
@@ -121,7 +124,7 @@ TEST_F(StockChartsTest, KLineChartPagesOlderBarsFollowsLiveQuotesAndRenders) {
     EXPECT_EQ(fetched.back()->time, older.back()->time) << "the page ends right before the oldest bar shown";
     KLineBars all = fetched;
     all.insert(all.end(), shown.begin(), shown.end());
-    c->setKLineArray(all, 1);
+    c->setKLineArray(all, 0);
     c->updateChart(true);
     c->endLoadingState();
     c->scrollChartToPrecentPosition(200.0 / 500, false);
@@ -145,7 +148,7 @@ TEST_F(StockChartsTest, KLineChartPagesOlderBarsFollowsLiveQuotesAndRenders) {
     last->closePrice = bid;
     if (kzDoubleValue(bid) > kzDoubleValue(last->highestPrice)) last->highestPrice = bid;
     if (kzDoubleValue(bid) < kzDoubleValue(last->lowestPrice)) last->lowestPrice = bid;
-    chart->setKLineArray(chart->kLineArray(), 1);
+    chart->setKLineArray(chart->kLineArray(), 0);
     chart->updateChart(true);
   }
   EXPECT_EQ(chart->latestPriceStringRender()->string, feed->quotes[99].b);
@@ -205,6 +208,9 @@ TEST_F(StockChartsTest, TimeShareChartDrawsTheDayLine) {
 }
 
 TEST_F(StockChartsTest, IndicatorSettingsScreenRenders) {
+  OVSetLocalizedStringsStandIn({});
+  const auto languageBefore = BundleEx::attachedLanguage();
+  BundleEx::setLanguage(std::string("en"));
   ui::Application::sharedApplication().resetForTesting();
   ui::Screen::setMainScreen({});
   window = std::make_shared<ui::Window>();
@@ -218,6 +224,7 @@ TEST_F(StockChartsTest, IndicatorSettingsScreenRenders) {
   screen->didSelectRowAtIndexPath(*screen->leftTable(), {0, 3});
   window->layoutIfNeeded();
   EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("indicator-settings-macd.png").string(), 2));
+  BundleEx::setLanguage(languageBefore);
 }
 
 }  // namespace
