@@ -219,7 +219,8 @@ TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
                          "/deposit/arrived",    "/account/history",
                          "/account/card",       "/account/redpackage",
                          "/message/center",     "/message/notice",
-                         "/message/list",       "/userinfo/home"};
+                         "/message/list",       "/userinfo/home",
+                         "/quotation/indicator/setting"};
   for (const char* path : paths) {
     ui::ViewControllerPtr before = OVRouter::currentViewController();
     EXPECT_TRUE(OVRouter::openURLString(std::string("vuvuz://orv") + path)) << path;

@@ -4,6 +4,7 @@
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
+#include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
@@ -73,6 +74,7 @@ void OVRouterRegisterClasses() {
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
+  OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");

@@ -3,6 +3,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
+#include "support/IndicatorRecords.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,7 @@ class KLineSettingManagerTest : public ::testing::Test {
   }
 
   static std::shared_ptr<KLineIndicators> record(const std::string& code, std::vector<std::int64_t> values) {
-    auto r = std::make_shared<KLineIndicators>();
-    r->code = code;
-    for (auto v : values) {
-      auto item = std::make_shared<KLineIndicatorsItems>();
-      item->setValue(v);
-      r->items.push_back(item);
-    }
-    return r;
+    return testsupport::indicatorRecord(code, std::move(values));
   }
 };
 

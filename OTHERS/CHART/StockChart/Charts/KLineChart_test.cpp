@@ -1,0 +1,304 @@
+// The candlestick chart driven as its owner and a finger would: layout, the visible window,
+// scrolling, snapping, the pull for older bars, pinching, the cross-hair, double taps,
+// indicator switching and the decorations, on the manual clock.
+#include "CHART/StockChart/Charts/KLineChart.h"
+
+#include "CHART/KZGraphics/DataScaler/DBarScaler.h"
+#include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
+#include "CHART/KZGraphics/DataScaler/DLineScaler.h"
+#include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
+#include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
+#include "CHART/KZGraphics/Renderer/KZLineRenderer.h"
+#include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
+#include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
+#include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
+#include "UIKit/Views/Label.h"
+#include "support/ChartBars.h"
+#include "support/ManualClock.h"
+#include "support/TemporaryDataRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+using S = ui::GestureRecognizerState;
+
+class KLineChartTest : public testsupport::ManualClockTest {
+ protected:
+  std::shared_ptr<KLineChart> chart(std::size_t bars = 200, double proportion = 0.6) {
+    auto c = KLineChart::create({0, 0, 375, 300});
+    c->kLineProportion = proportion;
+    c->setKLineArray(chartbars::wave(bars), 1);
+    c->updateChart(true);
+    return c;
+  }
+  double step(KLineChart& c) { return c.kLineScaler().shapeWidth + c.kLineScaler().shapeInterval; }
+  testsupport::TemporaryDataRoot root;
+};
+
+TEST_F(KLineChartTest, PanesFollowTheProportion) {
+  auto c = chart();
+  EXPECT_EQ(c->redLineLayer()->frame().minY(), 15);
+  EXPECT_NEAR(c->redLineLayer()->frame().height(), 141, 1e-9);
+  const ui::Rect lower = c->volumFrame();
+  EXPECT_NEAR(lower.minY(), 186, 1e-9);
+  EXPECT_NEAR(lower.height(), 99, 1e-9);
+  EXPECT_NEAR(lower.width(), step(*c) * 200, 1e-9);
+  EXPECT_NEAR(step(*c), 5.4167, 1e-4);
+  EXPECT_NEAR(c->kLineScaler().shapeWidth, 2.4167, 1e-4);
+  EXPECT_NEAR(c->lableVolumIndex()->frame().minY(), 191, 1e-9);
+  EXPECT_FALSE(c->lableVolumIndex()->isHidden());
+  EXPECT_EQ(c->queryPriceView()->frame().height(), 285);
+
+  auto full = chart(200, 1);
+  EXPECT_TRUE(full->lableVolumIndex()->isHidden());
+  EXPECT_EQ(full->queryPriceView()->frame().height(), 265);
+}
+
+TEST_F(KLineChartTest, AFlingSnapsToWholeBars) {
+  auto c = chart();
+  const double s = step(*c);
+  for (double at : {2.6, 2.5, 3.4}) {
+    c->scrollView()->setContentOffset({at * s, 0}, false);
+    c->scrollViewDidEndDecelerating(*c->scrollView());
+    EXPECT_NEAR(c->scrollView()->contentOffset().x, 3 * s, 1e-9) << at;
+    EXPECT_EQ(c->visibleRange().location, 3) << at;
+  }
+}
+
+TEST_F(KLineChartTest, PullingPastTheLeftEdgeAsksOnceForOlderBars) {
+  auto c = chart();
+  int asked = 0;
+  c->RefreshBlock = [&] { ++asked; };
+  const auto pull = [&](double x) {
+    c->scrollView()->setContentOffset({x, 0}, false);
+    c->scrollView()->setContentOffset({0, 0}, false);
+  };
+  pull(-39);
+  EXPECT_EQ(asked, 0);
+  pull(-41);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(c->isLoadingMore);
+  pull(-60);
+  EXPECT_EQ(asked, 1) << "no new request while loading";
+  c->endLoadingState();
+  pull(-60);
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(KLineChartTest, PinchKeepsTheBarUnderTheFingersAndStaysWithinBounds) {
+  auto c = chart();
+  const double s0 = step(*c);
+  c->scrollView()->setContentOffset({80 * s0, 0}, false);
+  // Fingers around bar 100 (20 bars into the window).
+  const double meanX = 20.5 * s0;
+  double scale = 1;
+  c->pinchesViewOnGesturer(S::Began, scale, 2, meanX);
+  EXPECT_EQ(c->zoomCenterIndex, 100u);
+  const double screenX = (100.5) * s0 - c->scrollView()->contentOffset().x;
+  scale *= 60.0 / 40;  // spread: 40 bars
+  c->pinchesViewOnGesturer(S::Changed, scale, 2, meanX);
+  EXPECT_EQ(c->kLineCountVisibale, 40);
+  EXPECT_NEAR(100.5 * step(*c) - c->scrollView()->contentOffset().x, screenX, 1e-9);
+  c->pinchesViewOnGesturer(S::Ended, scale, 2, meanX);
+  EXPECT_TRUE(c->scrollView()->isScrollEnabled());
+
+  struct Case {
+    std::int64_t from;
+    double ratio;
+    std::int64_t want;
+  };
+  for (const Case& k : {Case{22, 22.0 / 18, 20}, Case{80, 0.5, 80}, Case{20, 2.0, 20}, Case{70, 0.5, 80}}) {
+    c->kLineCountVisibale = k.from;
+    double sc = 1;
+    c->pinchesViewOnGesturer(S::Began, sc, 2, meanX);
+    sc *= k.ratio;
+    c->pinchesViewOnGesturer(S::Changed, sc, 2, meanX);
+    EXPECT_EQ(c->kLineCountVisibale, k.want) << k.from << " by " << k.ratio;
+    c->pinchesViewOnGesturer(S::Cancelled, sc, 2, meanX);
+    EXPECT_TRUE(c->scrollView()->isScrollEnabled()) << "a cancelled pinch gives scrolling back";
+  }
+}
+
+TEST_F(KLineChartTest, LongPressReportsTheBarAndHidesTwoSecondsAfterRelease) {
+  auto c = chart();
+  std::vector<std::int64_t> reported;
+  std::vector<bool> states;
+  c->longPressBlock = [&](KLineChart&, std::int64_t index, const std::shared_ptr<KLineData>&) { reported.push_back(index); };
+  c->longPressStateBlock = [&](bool showing) { states.push_back(showing); };
+  const double s = step(*c);
+  c->longPressViewOnGesturer(S::Began, {5.5 * s, 60});
+  EXPECT_EQ(reported.back(), 5);
+  EXPECT_FALSE(c->queryPriceView()->isHidden());
+  EXPECT_FALSE(c->scrollView()->isScrollEnabled());
+  // The read-out is the candle scale's price at the horizontal line.
+  EXPECT_EQ(c->queryPriceView()->yAxisLable()->string, c->kLineScaler().getPriceWithPoint({0, 75}));
+  c->longPressViewOnGesturer(S::Ended, {5.5 * s, 60});
+  advance(1.5);
+  c->longPressViewOnGesturer(S::Began, {6.5 * s, 60});
+  advance(1);
+  EXPECT_FALSE(c->queryPriceView()->isHidden()) << "a new press keeps it shown";
+  // A press the system cancels ends like a released one.
+  c->longPressViewOnGesturer(S::Cancelled, {6.5 * s, 60});
+  EXPECT_EQ(states, (std::vector<bool>{true, false, true, false}));
+  advance(2.01);
+  EXPECT_TRUE(c->queryPriceView()->isHidden());
+  EXPECT_TRUE(c->scrollView()->isScrollEnabled());
+  EXPECT_EQ(reported.back(), 199) << "the owner's header returns to the newest bar";
+  EXPECT_EQ(c->pointConvertIndex(-s), 199);
+  EXPECT_EQ(c->pointConvertIndex(-0.1), 0);
+}
+
+TEST_F(KLineChartTest, DoubleTapsCycleThePaneUnderTheFinger) {
+  auto c = chart();
+  std::vector<std::string> installed;
+  c->indexChangeBlk = [&](const std::string& name) { installed.push_back(name); };
+  for (int i = 0; i < 3; ++i) c->touchIndexLayer({20, 40});
+  c->touchIndexLayer({20, 230});
+  EXPECT_EQ(installed, (std::vector<std::string>{"EMA", "BOLL", "MA", "KDJ"}));
+  int tapped = 0;
+  c->tapBlock = [&](KLineChart&) { ++tapped; };
+  c->touchIndexLayer({20, 40});
+  EXPECT_EQ(tapped, 1);
+  EXPECT_EQ(c->kLineIndexIndexName(), "MA");
+}
+
+TEST_F(KLineChartTest, SetIndexChangesOnlyThePaneThatListsTheName) {
+  auto c = chart();
+  struct Case {
+    const char* name;
+    const char* main;
+    const char* lower;
+  };
+  for (const Case& k : {Case{"MACD", "MA", "MACD"}, Case{"RSI", "MA", "RSI"}, Case{"BOLL", "BOLL", "RSI"}, Case{"XYZ", "BOLL", "RSI"}}) {
+    c->setIndex(k.name);
+    EXPECT_EQ(c->kLineIndexIndexName(), k.main) << k.name;
+    EXPECT_EQ(c->volumIndexIndexName(), k.lower) << k.name;
+    EXPECT_EQ(c->kLineIndexLayer()->className(), std::string(k.main) + "Layer");
+  }
+}
+
+TEST_F(KLineChartTest, ASettingChangeRebuildsBothLayers) {
+  auto c = chart();
+  auto ma = KLineSettingManager::sharedManager().indicatrorsWithCode("MA");
+  ASSERT_TRUE(ma);
+  const auto before = c->kLineIndexLayer();
+  ma->items[0]->setTmpValue(7);
+  ma->saveAllItemsSet();
+  EXPECT_NE(c->kLineIndexLayer(), before);
+  EXPECT_EQ(c->kLineIndexLayer()->titles()->front(), "MA7");
+  EXPECT_NE(c->lableKLineIndex()->attributedText()->string().find("MA7:"), std::string::npos);
+  ma->resetAllItems();
+}
+
+TEST_F(KLineChartTest, OnePaneRangeKeepsOverlaysAtTheirPrices) {
+  auto c = chart();
+  c->setIndex("BOLL");
+  const auto& layer = *c->kLineIndexLayer();
+  const double h = c->redLineLayer()->frame().height();
+  const KZRange window = c->visibleRange();
+  double top = kKZEmptyValue, bottom = kKZMinSearchStart;
+  for (const auto& scaler : layer.aryLineScalar())
+    for (std::int64_t i = window.location; i < window.location + window.length; ++i) {
+      const ui::Point p = scaler->linePoints()[static_cast<std::size_t>(i)];
+      top = std::max(top, -p.y), bottom = std::max(bottom == kKZMinSearchStart ? -1e9 : bottom, p.y);
+      EXPECT_GE(p.y, -1e-6);
+      EXPECT_LE(p.y, h + 1e-6);
+    }
+  // A band value drawn at the candle scale's height for the same price.
+  const double band = kzRecordValue((*layer.datas())[static_cast<std::size_t>(window.location + 30)], "t");
+  EXPECT_NEAR(layer.aryLineScalar()[1]->linePoints()[static_cast<std::size_t>(window.location + 30)].y,
+              c->kLineScaler().getPointYWithPrice(band), 0.05);
+  // The lower pane reads the range MACD drew with (below zero too).
+  c->setIndex("MACD");
+  EXPECT_LT(c->volumScaler().min(), 0);
+}
+
+TEST_F(KLineChartTest, AnEmptyListEmptiesTheCandlesAndTheMarks) {
+  auto c = chart();
+  c->setOpenPrice("1.10000");
+  EXPECT_FALSE(c->redLineLayer()->path().empty());
+  c->clear();
+  c->updateChart(true);
+  EXPECT_TRUE(c->redLineLayer()->path().empty());
+  EXPECT_TRUE(c->greenLineLayer()->path().empty());
+  EXPECT_TRUE(c->maxStingRender()->string.empty());
+  EXPECT_TRUE(c->latestPriceStringRender()->string.empty());
+  EXPECT_TRUE(c->openPriceStringRender()->string.empty());
+  EXPECT_EQ(c->scrollView()->contentSize().width, 375);
+  EXPECT_EQ(c->lableKLineIndex()->attributedText(), std::nullopt);
+}
+
+TEST_F(KLineChartTest, LatestAndOpeningLinesShowOnlyInsideThePane) {
+  // Rising bars: the newest close is the window's highest price.
+  std::vector<std::shared_ptr<KLineData>> bars;
+  for (int i = 0; i < 30; ++i) {
+    const double base = 1.1 + 0.001 * i;
+    bars.push_back(chartbars::bar(base, base + 0.0008, base + 0.0008, base - 0.0002, 1704067200000.0 + 3600000.0 * i));
+  }
+  auto c = KLineChart::create({0, 0, 375, 300});
+  c->setKLineArray(bars, 1);
+  c->updateChart(true);
+  EXPECT_EQ(c->latestPriceLineRender()->line.start.y, 15);
+  EXPECT_EQ(c->latestPriceNameRender()->string, "Current");
+  EXPECT_EQ(c->latestPriceStringRender()->string, bars.back()->closePrice);
+  for (const char* open : {"0", "abc", "9.0"}) {
+    c->setOpenPrice(open);
+    EXPECT_TRUE(c->openPriceStringRender()->string.empty()) << open;
+  }
+  c->setOpenPrice("1.11000");
+  EXPECT_EQ(c->openPriceNameRender()->string, "Opening");
+  // With room on its right the high mark starts at the candle; near the strip it ends there.
+  EXPECT_EQ(c->maxStingRender()->string, "←" + bars.back()->highestPrice);
+  c->kLineCountVisibale = 31;
+  c->updateChart(true);
+  EXPECT_EQ(c->maxStingRender()->string, bars.back()->highestPrice + "→");
+  EXPECT_EQ(c->minStringRender()->string, "←" + bars.front()->lowestPrice);
+  // No text at the top tick of either axis.
+  const auto texts = c->kAxisRenderer()->placedTexts([](const std::string&) { return ui::Size{30, 10}; });
+  ASSERT_FALSE(texts.empty());
+  for (const auto& t : texts) EXPECT_FALSE(t.text.empty());
+  EXPECT_EQ(c->kAxisRenderer()->stringBlock(0, 5, {325, 15}), "");
+  EXPECT_EQ(c->vAxisRenderer()->stringBlock(0, 5, {325, 186}), "");
+}
+
+TEST_F(KLineChartTest, DateTitlesFollowTheStyle) {
+  auto c = KLineChart::create({0, 0, 375, 300});
+  const auto titles = [&](const std::vector<std::shared_ptr<KLineData>>& bars) {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    for (std::size_t i = 0; i < bars.size(); ++i)
+      if (!c->kLineTitle(*bars[i]).empty()) out.emplace_back(i, c->kLineTitle(*bars[i]));
+    return out;
+  };
+  auto days = chartbars::wave(20, 1704067200000.0 + 12 * 3600000.0, 86400000.0);
+  c->setKLineArray(days, 1);
+  const auto d = titles(days);
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0], std::make_pair(std::size_t{0}, std::string("01/01")));
+  EXPECT_EQ(d[1].first, 8u);
+  EXPECT_EQ(d[2].first, 16u);
+  // Weeks from 6 November 2023: "11", none in December, then the first January bar.
+  auto weeks = chartbars::wave(12, 1699272000000.0, 7 * 86400000.0);
+  c->setKLineArray(weeks, 2);
+  const auto w = titles(weeks);
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0].second, "11");
+  EXPECT_EQ(w[1].second, "2024-01");
+  // Months from January 2019: 2019, 2021, 2023.
+  std::vector<std::shared_ptr<KLineData>> months;
+  for (int m = 0; m < 60; ++m) {
+    std::tm t{};
+    t.tm_year = 119 + m / 12, t.tm_mon = m % 12, t.tm_mday = 15, t.tm_hour = 12;
+    months.push_back(chartbars::bar(1.1, 1.1, 1.11, 1.09, static_cast<double>(timegm(&t)) * 1000));
+  }
+  c->setKLineArray(months, 3);
+  const auto y = titles(months);
+  ASSERT_EQ(y.size(), 3u);
+  EXPECT_EQ(y[0].second, "2019-01");
+  EXPECT_EQ(y[1].second, "2021-01");
+  EXPECT_EQ(y[2].second, "2023-01");
+}
+
+}  // namespace

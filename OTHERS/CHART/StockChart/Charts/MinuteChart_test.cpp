@@ -1,0 +1,126 @@
+// The time-share chart: horizontal scale, bottom labels, range, average, axis texts and colours,
+// the cross-hair's texts and timing, and the layer pool it redraws with.
+#include "CHART/StockChart/Charts/MinuteChart.h"
+
+#include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
+#include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
+#include "CHART/Model/MATimeModel.h"
+#include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
+#include "UIKit/Views/Label.h"
+#include "support/ChartBars.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using S = ui::GestureRecognizerState;
+
+class MinuteChartTest : public testsupport::ManualClockTest {
+ protected:
+  std::shared_ptr<MinuteChart> chart = MinuteChart::create({0, 0, 375, 220});
+  static double wave(std::size_t i) { return 1.1 + 0.001 * std::sin(static_cast<double>(i) / 20.0); }
+};
+
+TEST_F(MinuteChartTest, SlotsSpreadTheDayAcrossTheWidth) {
+  chart->setMinuteTimeArray(chartbars::points(240, wave), 240);
+  chart->drawChart();
+  EXPECT_NEAR(chart->pricePoints().front().x, 0, 1e-9);
+  EXPECT_NEAR(chart->pricePoints().back().x, 375, 1e-9);
+  chart->setMinuteTimeArray(chartbars::points(720, wave), 1440);
+  chart->drawChart();
+  EXPECT_NEAR(chart->pricePoints().back().x, 375 * 0.5, 2);
+
+  const auto points = chartbars::points(1000, wave);
+  chart->setMinuteTimeArray(points, 1440);
+  const auto& labels = chart->bottomTitleArray();
+  ASSERT_EQ(labels.size(), 7u);
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(labels[k], points[k * 240]->kzTimeString()) << k;
+  EXPECT_EQ(labels[5], "");
+  EXPECT_EQ(labels[6], "");
+  // A slot count below the number of points counts the points.
+  chart->setMinuteTimeArray(chartbars::points(300, wave), 100);
+  EXPECT_NEAR(chart->ratio(), 300.0 / 240, 1e-6);
+}
+
+TEST_F(MinuteChartTest, TheAverageIsAMeanSoFarThenOverThreeHundred) {
+  const auto points = chartbars::points(301, [](std::size_t i) { return 1.0 + 0.001 * static_cast<double>(i); });
+  const auto averages = MinuteChart::getMAObjTimeArray(points);
+  const auto mean = [&](std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from; i <= to; ++i) sum += points[i]->kzTimePrice();
+    return sum / static_cast<double>(to - from + 1);
+  };
+  EXPECT_DOUBLE_EQ(averages[0]->price, points[0]->kzTimePrice());
+  EXPECT_NEAR(averages[299]->price, mean(0, 299), 1e-12);
+  EXPECT_NEAR(averages[300]->price, mean(1, 300), 1e-12);
+}
+
+TEST_F(MinuteChartTest, AxisTextsFollowTheDigitsAndThePreviousClose) {
+  struct Case {
+    std::int64_t digits;
+    std::vector<std::string> left;
+  };
+  const auto points = chartbars::points(10, [](std::size_t i) { return 1.1 + 0.003 * (i % 2 ? 1.0 : 0.0); });
+  chart->setPreClosePrice("1.10100");
+  chart->setMinuteTimeArray(points, 240);
+  for (const Case& k : {Case{5, {"1.10300", "1.10200", "1.10100", "1.10000"}}, Case{0, {"1", "1", "1", "1"}},
+                        Case{-1, {"1.103000", "1.102000", "1.101000", "1.100000"}}}) {
+    chart->quotationDecimalPlaces = k.digits;
+    chart->drawChart();
+    EXPECT_EQ(chart->leftRenderer()->aryString, k.left) << k.digits;
+  }
+  const auto& colours = chart->leftRenderer()->colorAry;
+  EXPECT_EQ(colours[0], chart->posColor);
+  EXPECT_EQ(colours[2], chart->axisStringColor) << "the level of the previous close";
+  EXPECT_EQ(colours[3], chart->negColor);
+  EXPECT_EQ(chart->rightRenderer()->aryString.size(), 4u);
+
+  chart->setMinuteTimeArray({}, 240);
+  chart->drawChart();
+  EXPECT_TRUE(chart->rightRenderer()->aryString.empty()) << "no changes on an empty day";
+  EXPECT_EQ(chart->bottomTitleArray(), (std::vector<std::string>{"08:00", ""}));
+  EXPECT_TRUE(chart->latestPriceLabel()->isHidden());
+}
+
+TEST_F(MinuteChartTest, CrossHairShowsThePointAndHidesTwoSecondsAfterRelease) {
+  const auto points = chartbars::points(240, wave);
+  chart->setPreClosePrice(points[0]->price);
+  chart->setMinuteTimeArray(points, 240);
+  chart->drawChart();
+  const auto& view = *chart->queryPriceView();
+  chart->longPressViewOnGesturer(S::Began, {0.4, 50});
+  EXPECT_FALSE(view.isHidden());
+  EXPECT_EQ(view.yAxisLable()->string, points[0]->price);
+  EXPECT_EQ(view.yRationLable()->string, "+0.00%");
+  // The newest point lies on the right edge and still shows its own price.
+  chart->longPressViewOnGesturer(S::Changed, {374.9, 50});
+  EXPECT_EQ(view.yAxisLable()->string, points.back()->price);
+  // The lowest point lies on the bottom edge.
+  std::size_t low = 0;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (points[i]->kzTimePrice() < points[low]->kzTimePrice()) low = i;
+  chart->longPressViewOnGesturer(S::Changed, {(static_cast<double>(low) + 0.5) * 375.0 / 240, 50});
+  EXPECT_EQ(view.yAxisLable()->string, points[low]->price);
+  EXPECT_EQ(view.yRationLable()->string.front(), '-');
+  chart->longPressViewOnGesturer(S::Cancelled, {10, 50});
+  advance(1.9);
+  EXPECT_FALSE(view.isHidden());
+  advance(0.2);
+  EXPECT_TRUE(view.isHidden()) << "a cancelled press hides like a released one";
+}
+
+TEST_F(MinuteChartTest, RedrawsReuseTheirPoolLayers) {
+  const auto points = chartbars::points(60, wave);
+  chart->setMinuteTimeArray(points, 240);
+  chart->drawChart();
+  const auto first = chart->visibleLayers();
+  ASSERT_EQ(first.size(), 3u);
+  chart->BaseChart::drawChart();
+  EXPECT_TRUE(chart->visibleLayers().empty());
+  EXPECT_EQ(chart->idleLayers().size(), 3u);
+  chart->drawChart();
+  EXPECT_EQ(chart->visibleLayers(), first) << "the same layer in the same role";
+}
+
+}  // namespace

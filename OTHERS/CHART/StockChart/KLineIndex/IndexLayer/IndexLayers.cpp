@@ -1,0 +1,184 @@
+#include "CHART/StockChart/KLineIndex/IndexLayer/IndexLayers.h"
+
+#include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
+#include "CHART/Model/KLineData.h"
+#include "CHART/StockChart/Charts/KLineSettingManager/KLineIndicators.h"
+#include "CHART/StockChart/KLineIndex/IndexLayer/TDLayer.h"
+#include "CHART/StockChart/KLineIndex/KLineIndexManager.h"
+
+#include <boost/json/array.hpp>
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+
+ui::Color kzIndexPalette(std::size_t position) {
+  static const ui::Color palette[] = {ui::Color::rgb255(215, 161, 104), ui::Color::rgb255(115, 190, 222),
+                                      ui::Color::rgb255(62, 121, 202), ui::Color::rgb255(110, 226, 121)};
+  return palette[position % 4];
+}
+
+namespace {
+
+using Spec = IndexLayerSpec;
+using Kind = IndexLayerSpec::Param;
+
+std::vector<ui::Color> palette(std::size_t n) {
+  std::vector<ui::Color> colours;
+  for (std::size_t i = 0; i < n; ++i) colours.push_back(kzIndexPalette(i));
+  return colours;
+}
+
+std::string upper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+boost::json::array ints(std::initializer_list<int> values) {
+  boost::json::array a;
+  for (int v : values) a.emplace_back(v);
+  return a;
+}
+
+using Calc = std::function<KLineIndexManager::Result(const std::vector<KZBarRecord>&, const boost::json::value&)>;
+
+Calc calculatorFor(const std::string& code) {
+  auto& m = KLineIndexManager::shareInstans();
+  if (code == "MA") return [&m](const auto& d, const auto& p) { return m.getMAIndexWith(d, p, "close"); };
+  if (code == "EMA") return [&m](const auto& d, const auto& p) { return m.getEMAIndexWith(d, p, "close"); };
+  if (code == "BOLL") return [&m](const auto& d, const auto& p) { return m.getBOLLIndexWith(d, p, "close"); };
+  if (code == "MACD") return [&m](const auto& d, const auto& p) { return m.getMACDIndexWith(d, p, "close"); };
+  if (code == "RSI") return [&m](const auto& d, const auto& p) { return m.getRSIIndexWith(d, p, "close"); };
+  if (code == "BBI") return [&m](const auto& d, const auto& p) { return m.getBBIIndexWith(d, p, "close"); };
+  if (code == "KDJ")
+    return [&m](const auto& d, const auto& p) { return m.getKDJIndexWith(d, p, "high", "low", "close"); };
+  if (code == "MIKE")
+    return [&m](const auto& d, const auto& p) { return m.getMikeIndexWith(d, p, "high", "low", "close"); };
+  if (code == "ATR")
+    return [&m](const auto& d, const auto& p) { return m.getAtrIndexWith(d, p, "high", "low", "close"); };
+  return {};
+}
+
+}  // namespace
+
+void ScriptIndexLayer::settleParameter() {
+  paramTitles = spec_.titles;
+  colorKeys.clear();
+  param = spec_.defaultParam;
+  auto record = spec_.paramKind == Kind::Fixed ? nullptr : indicators();
+  if (spec_.paramKind == Kind::StoreValues) {
+    if (record) {
+      boost::json::array values;
+      for (auto v : record->parmsArray()) values.emplace_back(v);
+      param = std::move(values);
+      paramTitles = record->parmTitlesArray();
+      for (const auto& [title, colour] : record->parmTitleColorKey())
+        colorKeys[title] = ui::Color::rgb255(colour.red, colour.green, colour.blue);
+      return;
+    }
+    // The default titles: the code and each default value.
+    paramTitles.clear();
+    for (const auto& v : spec_.defaultParam.as_array()) paramTitles.push_back(spec_.code + std::to_string(v.as_int64()));
+  } else if (spec_.paramKind == Kind::StoreNamed && record && record->items.size() == spec_.namedKeys.size()) {
+    boost::json::object named;
+    for (std::size_t i = 0; i < spec_.namedKeys.size(); ++i) named[spec_.namedKeys[i]] = record->items[i]->value;
+    param = std::move(named);
+  }
+  for (std::size_t i = 0; i < paramTitles.size() && i < spec_.colours.size(); ++i) colorKeys[paramTitles[i]] = spec_.colours[i];
+}
+
+std::optional<boost::json::array> ScriptIndexLayer::calculate(const KLineBars& bars) const {
+  const auto calc = calculatorFor(spec_.code);
+  if (!calc) return std::nullopt;
+  auto result = calc(JsonFromObj(bars), param);
+  if (!result || !result->is_array()) return std::nullopt;
+  return std::move(result->as_array());
+}
+
+void ScriptIndexLayer::registerSeries() { registerLinesForDictionary(paramTitles, colorKeys); }
+
+void ScriptIndexLayer::setKLineArray(const KLineBars& bars) {
+  settleParameter();
+  setDatas(calculate(bars));
+  registerSeries();
+}
+
+void ScriptIndexLayer::updateLayerWithRange(KZRange range, double max, double min) {
+  updateLineLayerWithRange(range, max, min);
+}
+
+std::optional<ui::AttributedString> ScriptIndexLayer::attrStringWithIndex(std::int64_t index) const {
+  if (!spec_.fixedTitle.empty()) return ui::AttributedString(spec_.fixedTitle, indexTitleAttrDic());
+  if (!datas() || index < 0 || index >= static_cast<std::int64_t>(datas()->size())) return std::nullopt;
+  const auto& record = (*datas())[static_cast<std::size_t>(index)];
+  ui::AttributedString line;
+  for (const auto& title : paramTitles) {
+    char piece[96];
+    const float value = static_cast<float>(kzRecordValue(record, title));
+    const std::string shown = spec_.upperCaseTitles ? upper(title) : title;
+    std::snprintf(piece, sizeof piece, "   %s:%f", shown.c_str(), static_cast<double>(value == static_cast<float>(kKZEmptyValue) ? 0.0f : value));
+    ui::TextAttributes attributes;
+    const auto colour = colorKeys.find(title);
+    if (colour != colorKeys.end()) attributes.foregroundColor = colour->second;
+    line.append(piece, attributes);
+  }
+  return line;
+}
+
+MALayer::MALayer() : ScriptIndexLayer(Spec{"MA", Kind::StoreValues, ints({5, 10, 20, 40}), {}, {}, palette(4)}) {}
+EMALayer::EMALayer() : ScriptIndexLayer(Spec{"EMA", Kind::StoreValues, ints({5, 10, 20, 40}), {}, {}, palette(4)}) {}
+RSILayer::RSILayer() : ScriptIndexLayer(Spec{"RSI", Kind::StoreValues, ints({6, 12, 24}), {}, {}, palette(3)}) {}
+BOLLLayer::BOLLLayer()
+    : ScriptIndexLayer(Spec{"BOLL", Kind::StoreNamed, boost::json::object{{"SD", 12}, {"WIDTH", 2}}, {"SD", "WIDTH"},
+                            {"m", "t", "b"}, palette(3), true}) {}
+KDJLayer::KDJLayer()
+    : ScriptIndexLayer(Spec{"KDJ", Kind::StoreNamed, boost::json::object{{"n", 9}, {"m1", 3}, {"m2", 3}},
+                            {"n", "m1", "m2"}, {"k", "d", "j"}, palette(3), true}) {}
+MACDLayer::MACDLayer()
+    : ScriptIndexLayer(Spec{"MACD", Kind::StoreNamed, boost::json::object{{"SHORT", 12}, {"LONG", 26}, {"M", 9}},
+                            {"SHORT", "LONG", "M"}, {"DIFF", "DEA", "STICK"},
+                            {kzIndexPalette(0), kzIndexPalette(1), kzMACDRed()}}) {}
+MIKELayer::MIKELayer()
+    : ScriptIndexLayer(Spec{"MIKE", Kind::Fixed, 12, {}, {"wr", "mr", "sr", "ws", "ms", "ss"},
+                            {kzIndexPalette(0), kzIndexPalette(1), kzIndexPalette(2), kzIndexPalette(3),
+                             ui::Color::rgb255(118, 251, 253), ui::Color::rgb255(128, 128, 128)},
+                            false, "MIKE(12)"}) {}
+BBILayer::BBILayer() : ScriptIndexLayer(Spec{"BBI", Kind::Fixed, ints({3, 6, 9}), {}, {"bbi"}, palette(1), false, "BBI(3, 6, 9)"}) {}
+ATRLayer::ATRLayer() : ScriptIndexLayer(Spec{"ATR", Kind::Fixed, 24, {}, {"tr", "atr"}, palette(2), false, "ATR(24)"}) {}
+MAVOLLayer::MAVOLLayer()
+    : ScriptIndexLayer(Spec{"MAVOL", Kind::Fixed, ints({5, 10, 20, 40}), {}, {"MAVOL5", "MAVOL10", "MAVOL20", "MAVOL40"},
+                            palette(4), false, "MAVOL(5, 10, 20, 40)"}) {}
+
+void MACDLayer::registerSeries() {
+  registerLinesForDictionary({"DIFF", "DEA"}, {{"DIFF", colorKeys["DIFF"]}, {"DEA", colorKeys["DEA"]}});
+  registerBarsForDictionary("STICK", kzMACDRed(), kzMACDGreen());
+}
+
+void MACDLayer::updateLayerWithRange(KZRange range, double max, double min) {
+  updateLineLayerWithRange(range, max, min);
+  updateBarLayerWithRange(range, max, min);
+}
+
+std::optional<boost::json::array> MAVOLLayer::calculate(const KLineBars& bars) const {
+  auto result = KLineIndexManager::shareInstans().getMAVOLIndexWith(JsonFrmVolums(bars), param, "volum");
+  if (!result || !result->is_array()) return std::nullopt;
+  return std::move(result->as_array());
+}
+
+std::shared_ptr<BaseIndexLayer> BaseIndexLayer::layerWithClassName(const std::string& className) {
+  static const std::map<std::string, std::function<std::shared_ptr<BaseIndexLayer>()>> classes = {
+      {"MALayer", [] { return std::make_shared<MALayer>(); }},
+      {"EMALayer", [] { return std::make_shared<EMALayer>(); }},
+      {"BOLLLayer", [] { return std::make_shared<BOLLLayer>(); }},
+      {"MACDLayer", [] { return std::make_shared<MACDLayer>(); }},
+      {"KDJLayer", [] { return std::make_shared<KDJLayer>(); }},
+      {"RSILayer", [] { return std::make_shared<RSILayer>(); }},
+      {"MIKELayer", [] { return std::make_shared<MIKELayer>(); }},
+      {"BBILayer", [] { return std::make_shared<BBILayer>(); }},
+      {"ATRLayer", [] { return std::make_shared<ATRLayer>(); }},
+      {"MAVOLLayer", [] { return std::make_shared<MAVOLLayer>(); }},
+      {"TDLayer", [] { return std::make_shared<TDLayer>(); }},
+  };
+  const auto found = classes.find(className);
+  return found == classes.end() ? nullptr : found->second();
+}

@@ -1,0 +1,96 @@
+// The K-line chart's hot paths on a 375 x 300 point chart with 1,000 bars, MA over MACD, painted
+// at scale 3:
+// - one live tick (the newest close moves, then setKLineArray and updateChart: four indicator
+//   runs, the visible window redrawn) with the frame painted, beside the paint of the same frame
+//   alone (x_redraw), and as a share of a 60 Hz frame (of_16_7ms);
+// - one scroll step of one bar width with the frame painted, beside that tick (x_tick).
+
+#include "Interleaved.h"
+
+#include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
+#include "CHART/StockChart/Charts/KLineChart.h"
+#include "UIKit/Drawing/Render.h"
+#include "tests/support/ChartBars.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+namespace {
+
+constexpr double kScale = 3;
+
+struct Bitmap {
+  Bitmap() : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 375 * 3, 300 * 3)), cr(cairo_create(surface)) {
+    cairo_scale(cr, kScale, kScale);
+  }
+  ~Bitmap() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  void paint(ui::View& view) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    ui::drawViewTree(view, cr);
+    cairo_surface_flush(surface);
+  }
+  cairo_surface_t* surface;
+  cairo_t* cr;
+};
+
+struct Chart {
+  Chart() : bars(chartbars::wave(1000)), chart(KLineChart::create({0, 0, 375, 300})) {
+    chart->setBackgroundColor(ui::Color::whiteColor());
+    chart->setKLineArray(bars, 1);
+    chart->updateChart(true);
+    chart->scrollChartToRightAnimated(false);
+  }
+  void tick() {
+    up = !up;
+    bars.back()->closePrice = chartbars::price(1.1 + (up ? 0.0002 : -0.0002));
+    chart->setKLineArray(bars, 1);
+    chart->updateChart(up);
+  }
+  std::vector<std::shared_ptr<KLineData>> bars;
+  std::shared_ptr<KLineChart> chart;
+  bool up = false;
+};
+
+void BM_KLineLiveTick(benchmark::State& state) {
+  Chart c;
+  Bitmap bitmap;
+  auto subject = [&] {
+    c.tick();
+    bitmap.paint(*c.chart);
+  };
+  auto baseline = [&] { bitmap.paint(*c.chart); };
+  bench::runInterleaved(state, subject, baseline, {"tick_ns", "redraw_ns", "x_redraw"}, 2);
+  state.counters["of_16_7ms"] = state.counters["tick_ns"] / 16.7e6;
+}
+
+void BM_KLineScrollStep(benchmark::State& state) {
+  Chart c;
+  Bitmap bitmap;
+  const double step = c.chart->kLineScaler().shapeWidth + c.chart->kLineScaler().shapeInterval;
+  const double right = c.chart->scrollView()->contentOffset().x;
+  bool back = false;
+  auto subject = [&] {
+    back = !back;
+    c.chart->scrollView()->setContentOffset({right - (back ? step : 0), 0}, false);
+    bitmap.paint(*c.chart);
+  };
+  auto baseline = [&] {
+    c.tick();
+    bitmap.paint(*c.chart);
+  };
+  bench::runInterleaved(state, subject, baseline, {"scroll_ns", "tick_ns", "x_tick"}, 2);
+  state.counters["of_16_7ms"] = state.counters["scroll_ns"] / 16.7e6;
+}
+
+BENCHMARK(BM_KLineLiveTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KLineScrollStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
