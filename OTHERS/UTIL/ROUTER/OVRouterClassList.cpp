@@ -4,6 +4,7 @@
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
+#include "MARKETS/VC/OVMarketsWatchSelectController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
@@ -27,7 +28,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVMT5SetPasswordController", "Trading account password"},
     {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
-    {"OVMarketsSearchController", "Add symbol"},
     {"OVApplicationTopupViewController", "Deposit"},
     {"OVApplicationWithdrawViewController", "Withdrawal"},
     {"OVApplicationTopupHistoryViewController", "Funds records"},
@@ -75,6 +75,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
+  OVRouterClasses::registerTargetClass<OVMarketsWatchSelectController>("OVMarketsWatchSelectController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");
   for (const auto& [name, page] : kPlaceholderTargets)
