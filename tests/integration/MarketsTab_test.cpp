@@ -71,8 +71,9 @@ class MarketsTabSim : public RestTest {
   std::shared_ptr<OVMarketsController> showRoot() {
     auto root = std::make_shared<OVMarketsController>();
     tabs = std::make_shared<ui::TabBarController>();
-    tabs->setViewControllers({std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>()),
-                              std::make_shared<ui::NavigationController>(root)});
+    auto nav = std::make_shared<ui::NavigationController>(root);
+    nav->navigationBar()->setTranslucent(false);  // as the application's theme sets every bar
+    tabs->setViewControllers({std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>()), nav});
     tabs->setSelectedIndex(1);
     window->setRootViewController(tabs);
     window->makeKeyAndVisible();
@@ -119,7 +120,8 @@ TEST_F(MarketsTabSim, TheCatalogueGivesTwoPagesMoreThanItsCategoriesAndTheShares
   EXPECT_EQ(root->watchList, root->chidleArray[0]);
 
   // A title tap pages there, and the edit button goes with the watch list.
-  root->pageTitleView->items()[2]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ui::TouchInjector touch(window->touchDispatcher(), [](double s) { foundation::RunLoop::main().runFor(s); });
+  touch.tap(*root->pageTitleView->items()[2]);
   settle();
   EXPECT_EQ(root->selectIndex, 2);
   EXPECT_EQ(root->pageContentView->pageIndex(), 2);
@@ -177,6 +179,10 @@ TEST_F(MarketsTabSim, EditModeShowsOnlyDoneStopsPagingAndStoresTheOrderSeen) {
   EXPECT_EQ(root->pageTitleView->items()[2]->currentTitle(), root->titleArray[2]);
   EXPECT_EQ(root->navigationItem()->rightBarButtonItem()->customView(), root->rightItemsView);
   ASSERT_TRUE(waitFor([] { return serverWatchList() == "BTCUSD,EURUSD,XAUUSD"; }));
+  settle(1);
+  touch.tap(*root->pageTitleView->items()[2]);
+  settle();
+  EXPECT_EQ(root->selectIndex, 2) << "the titles take taps again";
 }
 
 TEST_F(MarketsTabSim, TheWatchListTicksInEveryStyleAndTheGridRedrawsOnlyTheTickingRow) {
@@ -244,6 +250,7 @@ TEST_F(MarketsTabSim, TheSharesPageSortsByChangeAndAFailedPageRetriesTheSamePage
   signIn();
   auto page = OVMarketsSymbolListController::initWithCategoryCode("SHARE");
   auto nav = std::make_shared<ui::NavigationController>(page);
+  nav->navigationBar()->setTranslucent(false);
   window->setRootViewController(nav);
   window->makeKeyAndVisible();
   ASSERT_TRUE(waitFor([&] { return page->symbols.size() == 2; }));

@@ -57,6 +57,7 @@ void OVMarketsTitleBar::setTitleAtIndex(size_t index, const std::string& title) 
 void OVMarketsTitleBar::selectItemAtIndex(int64_t index) {
   if (index < 0 || index >= int64_t(items_.size())) return;
   selected_ = index;
+  revealSelected_ = true;
   restyle();
   setNeedsLayout();
 }
@@ -96,5 +97,11 @@ void OVMarketsTitleBar::layoutSubviews() {
     const ui::Rect item = items_[size_t(selected_)]->frame();
     indicator_->setFrame({{item.midX() - indicatorWidth / 2, h - indicatorHeight}, {indicatorWidth, indicatorHeight}});
     scroll_->bringSubviewToFront(*indicator_);
+    if (revealSelected_ && !scroll_->isDragging()) {
+      // The chosen title comes to the middle as far as the row allows.
+      revealSelected_ = false;
+      const double room = std::max(0.0, scroll_->contentSize().width - bounds().width());
+      scroll_->setContentOffset({std::clamp(item.midX() - bounds().width() / 2, 0.0, room), 0}, true);
+    }
   }
 }

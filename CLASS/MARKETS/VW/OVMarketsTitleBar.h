@@ -51,4 +51,5 @@ class OVMarketsTitleBar : public ui::View, public ui::ScrollViewDelegate {
   std::vector<std::shared_ptr<ui::Button>> items_;
   std::vector<ui::ViewPtr> dots_;
   int64_t selected_ = 0;
+  bool revealSelected_ = false;
 };
