@@ -52,8 +52,10 @@ class OVMarketsSymbolListController : public OVApplicationBaseTableViewControlle
   // The listed symbols, in server order.
   quotelist::Symbols symbols;
 
- private:
+ // Replaces the list (and its index by code).
   void p_setSymbols(quotelist::Symbols fresh);
+
+ private:
   quotelist::RowIndex rows_;
   uint64_t style_ = 0;
 };

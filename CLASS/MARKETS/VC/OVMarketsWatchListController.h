@@ -69,9 +69,11 @@ class OVMarketsWatchListController : public OVApplicationBaseTableViewController
   static ui::ViewPtr& snapshot();
   static std::optional<ui::IndexPath>& sourceIndexPath();
 
+ // Replaces the list (and its index by code).
+  void p_setSymbols(quotelist::Symbols fresh);
+
  private:
   size_t positionCount(const std::string& code) const;
-  void p_setSymbols(quotelist::Symbols fresh);
   void scheduleRefresh();
   void p_layoutTable();
 
