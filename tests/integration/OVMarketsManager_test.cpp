@@ -92,11 +92,12 @@ TEST_F(MarketsManager, EditsApplyAtOnceSendTheWholeListAndRefuseWhatCannotBeWatc
   EXPECT_EQ(codesOf(m.watchList()), (std::vector<std::string>{"EURUSD", "XAUUSD", "BTCUSD"}));
   EXPECT_FALSE(m.isWatchedWithSymbolCode(""));
 
-  int closures = 0;
-  m.addWatch("NOPE", [&](bool) { ++closures; });
-  m.addWatch("EURUSD", [&](bool) { ++closures; });
-  m.removeWatch("AAPL", [&](bool) { ++closures; });
-  EXPECT_EQ(closures, 0);
+  // Each no-op answers at once: refused for a code the catalogue lacks, done for a state it has.
+  std::vector<bool> answers;
+  m.addWatch("NOPE", [&](bool ok) { answers.push_back(ok); });
+  m.addWatch("EURUSD", [&](bool ok) { answers.push_back(ok); });
+  m.removeWatch("AAPL", [&](bool ok) { answers.push_back(ok); });
+  EXPECT_EQ(answers, (std::vector<bool>{false, true, true}));
   EXPECT_EQ(changes_, 0);
   EXPECT_EQ(sent("/market/watchlist/update"), 0u);
 
@@ -124,7 +125,8 @@ TEST_F(MarketsManager, EditsApplyAtOnceSendTheWholeListAndRefuseWhatCannotBeWatc
   ASSERT_TRUE(waitFor([&] { return removed.has_value(); }));
   EXPECT_FALSE(*removed);
   EXPECT_EQ(lastWatchlistSent(), "") << "the last one removed sends the empty text";
-  EXPECT_TRUE(codesOf(m.watchList()).empty()) << "a failed send keeps the local edit";
+  EXPECT_EQ(codesOf(m.watchList()), (std::vector<std::string>{"AAPL"})) << "a failed send takes the edit back";
+  EXPECT_EQ(changes_, 3) << "the removal and its rollback are both announced";
 }
 
 TEST_F(MarketsManager, AFetchAnswerFromBeforeALocalEditKeepsTheEdit) {
@@ -144,7 +146,9 @@ TEST_F(MarketsManager, ALoginChangeRefusesEditsUntilTheUsersOwnListArrives) {
   OVCustomerManager::sharedManager().logout();
   EXPECT_FALSE(m.watchList()) << "nothing to show before the answer";
   EXPECT_EQ(changes_, 1) << "the screens redraw at once on log-out";
-  m.addWatch("AAPL", [](bool) { ADD_FAILURE() << "no closure for a refused edit"; });
+  std::optional<bool> refused;
+  m.addWatch("AAPL", [&](bool ok) { refused = ok; });
+  EXPECT_EQ(refused, false) << "a refused edit answers at once";
   EXPECT_EQ(sent("/market/watchlist/update"), 0u);
   // The guest list's request may still be on its way: release it before the hold is lifted.
   releaseWhenHeld("/market/watchlist");

@@ -133,22 +133,53 @@ bool OVMarketsManager::isWatchedWithSymbolCode(const std::string& code) const {
 }
 
 void OVMarketsManager::addWatch(const std::string& code, SuccessBlock completion) {
-  if (!watchList_ || isWatchedWithSymbolCode(code)) return;
-  Symbol model = filterSymbolsWithSymbolCode(code);
-  if (!model) return;
-  watchList_->push_back(std::move(model));
-  ++watchListEpoch_;
+  if (isWatchedWithSymbolCode(code)) {
+    if (completion) completion(true);
+    return;
+  }
+  Symbol model = watchList_ ? filterSymbolsWithSymbolCode(code) : nullptr;
+  if (!model) {
+    if (completion) completion(false);
+    return;
+  }
+  watchList_->push_back(model);
+  const std::uint64_t epoch = ++watchListEpoch_;
   postWatchListChanged();
-  updateWatchListToServer(std::move(completion));
+  std::weak_ptr<OVMarketsManager> weak = weak_from_this();
+  updateWatchListToServer([weak, epoch, model, completion = std::move(completion)](bool ok) {
+    auto self = weak.lock();
+    if (self && !ok && epoch == self->watchListEpoch_ && self->watchList_) {
+      auto& list = *self->watchList_;
+      list.erase(std::remove(list.begin(), list.end(), model), list.end());
+      ++self->watchListEpoch_;
+      postWatchListChanged();
+    }
+    if (completion) completion(ok);
+  });
 }
 
 void OVMarketsManager::removeWatch(const std::string& code, SuccessBlock completion) {
-  if (!isWatchedWithSymbolCode(code)) return;
+  if (!isWatchedWithSymbolCode(code)) {
+    if (completion) completion(watchList_.has_value());
+    return;
+  }
   auto it = std::find_if(watchList_->begin(), watchList_->end(), [&](const Symbol& s) { return s && s->symbolCode == code; });
+  const auto index = size_t(it - watchList_->begin());
+  Symbol model = *it;
   watchList_->erase(it);
-  ++watchListEpoch_;
+  const std::uint64_t epoch = ++watchListEpoch_;
   postWatchListChanged();
-  updateWatchListToServer(std::move(completion));
+  std::weak_ptr<OVMarketsManager> weak = weak_from_this();
+  updateWatchListToServer([weak, epoch, index, model, completion = std::move(completion)](bool ok) {
+    auto self = weak.lock();
+    if (self && !ok && epoch == self->watchListEpoch_ && self->watchList_) {
+      auto& list = *self->watchList_;
+      list.insert(list.begin() + std::ptrdiff_t(std::min(index, list.size())), model);
+      ++self->watchListEpoch_;
+      postWatchListChanged();
+    }
+    if (completion) completion(ok);
+  });
 }
 
 void OVMarketsManager::updateWatchListWithSymbols(const std::vector<Symbol>& symbols, SuccessBlock completion) {

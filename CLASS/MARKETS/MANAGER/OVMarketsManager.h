@@ -54,6 +54,9 @@ class OVMarketsManager : public std::enable_shared_from_this<OVMarketsManager> {
   // None until the signed-in user's own list has arrived; edits are refused until then.
   const std::optional<std::vector<Symbol>>& watchList() const { return watchList_; }
   bool isWatchedWithSymbolCode(const std::string& code) const;
+  // Both always answer: at once with true when the symbol already has the wanted state, with
+  // false when the edit is refused (no list yet, a code the catalogue lacks); otherwise after the
+  // store, which on failure takes the local edit back (and posts the change again).
   void addWatch(const std::string& code, SuccessBlock completion);
   void removeWatch(const std::string& code, SuccessBlock completion);
   void updateWatchListWithSymbols(const std::vector<Symbol>& symbols, SuccessBlock completion);

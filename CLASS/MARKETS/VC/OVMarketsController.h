@@ -1,14 +1,71 @@
 #pragma once
-// Stand-in for the Markets tab's first screen until its feature lands: a placeholder screen under the class's
-// own name, with its stock page switch. Main thread.
+// The Markets tab's root screen: a title bar over paged screens (the watch list, the market
+// movers, then one symbol list per catalogue category), the edit, search and display-settings
+// buttons, the movers' red dot, the first-run guide over the tab bar on first use, and a switch
+// to the shares page. The tab's navigation stack owns it; it owns its pages. Main thread only.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "BASE/OVApplicationBaseViewController.h"
+#include "MARKETS/ML/OVMarketsCategorySymbolModel.h"
 
-class OVMarketsController : public OVPlaceholderController {
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class OVMarketsPageContentView;
+class OVMarketsTitleBar;
+class OVMarketsWatchListController;
+namespace ui {
+class Button;
+class ScrollView;
+}
+
+class OVMarketsController : public OVApplicationBaseViewController {
  public:
-  OVMarketsController() : OVPlaceholderController("Markets") {}
+  static constexpr double kTitleBarHeight = 40;
+  ~OVMarketsController() override;
 
-  // Shows the stock category page; stand-in: remembers that it was asked.
-  void selectShare() { shareSelected = true; }
-  bool shareSelected = false;
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  uint64_t zud_navigationBarStyle() const override { return 2; }
+
+  // Shows the page of the "SHARE" category, loading the catalogue first when needed.
+  void selectShare();
+  bool editFlag() const { return editFlag_; }
+  void setEditFlag(bool flag);
+
+  void getCategoryList();
+  void onInitContentView(const std::vector<std::shared_ptr<OVMarketsCategorySymbolModel>>& categories);
+
+  // Title arrow ---
+  void p_updateArrowDirection();
+  void p_onArrowTap();
+
+  std::shared_ptr<OVMarketsTitleBar> pageTitleView;
+  std::shared_ptr<OVMarketsPageContentView> pageContentView;
+  std::vector<std::string> titleArray;
+  std::vector<ui::ViewControllerPtr> chidleArray;
+  int64_t selectIndex = 0;
+  std::shared_ptr<OVMarketsWatchListController> watchList;
+  std::weak_ptr<ui::ScrollView> pageTitleScrollView;
+  ui::ViewPtr arrowButtonContainer;
+  std::shared_ptr<ui::Button> arrowButton;
+  bool showTitleArrow = false;
+  ui::ViewPtr rightItemsView;
+  std::shared_ptr<ui::Button> editB, searchB, settingB, completeB;
+  bool shouldSelectShare = false;
+
+ private:
+  void p_setupNavigation();
+  void p_showRightItems();
+  // Tells each loaded page whether it is the one on screen.
+  void p_broadcastVisibility();
+  void p_onSettled(int64_t index);
+  void p_showGuideIfNeeded();
+
+  bool editFlag_ = false;
+  // Over the whole tab screen, but only while this tab shows: it is about this tab's lists.
+  std::weak_ptr<ui::View> guide_;
+  double lastTitleOffset_ = -1;
 };

@@ -5,6 +5,7 @@
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
+#include "MARKETS/VC/OVMarketsWatchSelectController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
@@ -28,7 +29,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVMT5SetPasswordController", "Trading account password"},
     {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
-    {"OVMarketsSearchController", "Add symbol"},
     {"OVApplicationTopupViewController", "Deposit"},
     {"OVApplicationWithdrawViewController", "Withdrawal"},
     {"OVApplicationTopupHistoryViewController", "Funds records"},
@@ -77,6 +77,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
+  OVRouterClasses::registerTargetClass<OVMarketsWatchSelectController>("OVMarketsWatchSelectController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");
   for (const auto& [name, page] : kPlaceholderTargets)

@@ -90,6 +90,9 @@ void RefreshHeader::endRefreshing() {
     inset.top -= insetAdded_;
     insetAdded_ = 0;
     s->setContentInset(inset);
+    // The list slides back up to its first row rather than keeping the header's gap.
+    if (!s->isDragging() && s->contentOffset().y < s->minContentOffset().y)
+      s->setContentOffset({s->contentOffset().x, s->minContentOffset().y});
   }
 }
 

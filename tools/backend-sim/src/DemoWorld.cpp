@@ -79,7 +79,7 @@ void DemoWorld::seed() {
   };
 
   categories_ = {{"FOREX", "Forex"}, {"METALS", "Metals"}, {"INDICES", "Indices"},
-                 {"SHARES", "Shares"}, {"CRYPTO", "Crypto"}};
+                 {"SHARE", "Shares"}, {"CRYPTO", "Crypto"}};
   auto sym = [](std::string code, std::string desc, std::string cat, int digits, std::int64_t bid,
                 std::int64_t spread, std::int64_t step, std::string contract, std::string ccy, std::string marginCcy,
                 int leverage) {
@@ -107,14 +107,17 @@ void DemoWorld::seed() {
       sym("US30", "Dow Jones 30", "INDICES", 1, 389250, 30, 20, "1", "USD", "USD", 100),
       sym("NAS100", "Nasdaq 100", "INDICES", 1, 181200, 20, 15, "1", "USD", "USD", 100),
       sym("JP225", "Nikkei 225", "INDICES", 0, 39120, 8, 6, "1", "JPY", "JPY", 100),
-      sym("AAPL", "Apple Inc", "SHARES", 2, 18950, 6, 8, "1", "USD", "USD", 20),
-      sym("TSLA", "Tesla Inc", "SHARES", 2, 17620, 8, 12, "1", "USD", "USD", 20),
+      sym("AAPL", "Apple Inc", "SHARE", 2, 18950, 6, 8, "1", "USD", "USD", 20),
+      sym("TSLA", "Tesla Inc", "SHARE", 2, 17620, 8, 12, "1", "USD", "USD", 20),
       sym("BTCUSD", "Bitcoin vs US Dollar", "CRYPTO", 2, 6712000, 2500, 1800, "1", "USD", "USD", 10),
       sym("ETHUSD", "Ethereum vs US Dollar", "CRYPTO", 2, 352000, 150, 120, "1", "USD", "USD", 10),
   };
   // Tokyo is shut during the demo's hours, so the lists always hold one closed market.
-  for (auto& s : symbols_)
+  for (auto& s : symbols_) {
     if (s.code == "JP225") s.tradeOpen = false;
+    if (s.code == "AAPL") s.industry = "TECHNOLOGY";
+    if (s.code == "TSLA") s.industry = "AUTOMOBILES";
+  }
 }
 
 std::string DemoWorld::identityStatus(const User& user) {

@@ -59,6 +59,7 @@ struct Symbol {
   std::string marginCurrency = "USD";
   int leverage = 100;
   bool tradeOpen = true;  // a closed market neither moves nor pushes quotes
+  std::string industry;   // shares only: the code "/market/symbol/industry" lists
 };
 
 struct Category {

@@ -106,7 +106,7 @@ void addMarketDetailEndpoints(Router& r) {
       day["h"] = value(q.bid) > value(today.high) ? q.bid : today.high;
       day["l"] = value(q.bid) < value(today.low) ? q.bid : today.low;
       day["amount"] = std::to_string(today.volume * 1000);
-      if (s->category == "SHARES") day["volume"] = std::to_string(today.volume * 10);
+      if (s->category == "SHARE") day["volume"] = std::to_string(today.volume * 10);
     }
     const std::int64_t vipSpread = std::max<std::int64_t>(1, s->spread / 2);
     return ok(json::object{{"symbolCode", s->code},

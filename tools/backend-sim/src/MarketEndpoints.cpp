@@ -4,6 +4,8 @@
 #include "MarketRecords.h"
 #include "RestApi.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace sim {
@@ -34,6 +36,34 @@ json::object symbolModel(Call& c, const Symbol& s) {
     o["selectKlineCache"] = std::move(line);
   }
   return o;
+}
+
+// The day's change against the previous close, in percent; 0 without a previous close.
+double changeOf(Call& c, const Symbol& s) {
+  const std::vector<Bar> days = c.world.bars(s, 86400, 0, 2);
+  if (days.size() != 2) return 0;
+  const double yc = std::strtod(days.front().close.c_str(), nullptr);
+  const double bid = std::strtod(c.world.quoteOf(s, c.world.lastTickMs(), groupOf(c)).bid.c_str(), nullptr);
+  return yc > 0 ? (bid - yc) / yc : 0;
+}
+
+double volumeOf(Call& c, const Symbol& s) {
+  const std::vector<Bar> days = c.world.bars(s, 86400, 0, 1);
+  return days.empty() ? 0 : double(days.back().volume);
+}
+
+// The share list's sort fields; any other text keeps catalogue order.
+void sortForPage(Call& c, std::vector<const Symbol*>& list, const std::string& field) {
+  auto by = [&](auto key, bool descending) {
+    std::stable_sort(list.begin(), list.end(), [&](const Symbol* a, const Symbol* b) {
+      return descending ? key(*a) > key(*b) : key(*a) < key(*b);
+    });
+  };
+  auto change = [&](const Symbol& s) { return changeOf(c, s); };
+  auto volume = [&](const Symbol& s) { return volumeOf(c, s); };
+  if (field == "RISE_FALL_DESC") by(change, true);
+  else if (field == "RISE_FALL_ASC") by(change, false);
+  else if (field == "VOLUME" || field == "AMOUNT") by(volume, true);
 }
 
 std::int64_t periodSeconds(const std::string& code) {
@@ -69,10 +99,15 @@ void addMarketEndpoints(Router& r) {
   r.add("GET", "/market/symbol/page", false, [](Call& c) {
     const std::string category = textParam(c.params, "categoryCode");
     const std::string code = textParam(c.params, "symbolCode");
-    json::array all;
+    const std::string industry = textParam(c.params, "industryCode");
+    std::vector<const Symbol*> picked;
     for (const auto& s : c.world.symbols())
-      if ((category.empty() || s.category == category) && (code.empty() || s.code.find(code) != std::string::npos))
-        all.push_back(symbolModel(c, s));
+      if ((category.empty() || s.category == category) && (code.empty() || s.code.find(code) != std::string::npos) &&
+          (industry.empty() || s.industry == industry))
+        picked.push_back(&s);
+    sortForPage(c, picked, textParam(c.params, "orderByFiled"));
+    json::array all;
+    for (const Symbol* s : picked) all.push_back(symbolModel(c, *s));
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("GET", "/market/symbol/price", false, [](Call& c) {

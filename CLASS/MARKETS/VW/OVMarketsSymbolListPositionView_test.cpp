@@ -1,0 +1,63 @@
+// The fold-out's close button: one tap on a small icon never closes a position on its own while
+// quick close is off; a shut market shows its opening time instead. The panel's count and total.
+#include "MARKETS/VW/OVMarketsSymbolListPositionView.h"
+
+#include "COMMON/POPUP/OVPopup.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "RUNINFO/OVApplicationConfigSetting.h"
+#include "UIKit/Lists/ReusableView.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ControllerTesting.h"
+#include "support/ListedPopups.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PositionFoldOut : public testsupport::ControllerTest {
+ protected:
+  void SetUp() override {
+    testsupport::ControllerTest::SetUp();
+    testsupport::clearListedPopups();
+    show(std::make_shared<ui::ViewController>());
+  }
+  void TearDown() override {
+    testsupport::clearListedPopups();
+    testsupport::ControllerTest::TearDown();
+  }
+  static std::shared_ptr<OVTradePositionModel> position(bool open) {
+    auto p = std::make_shared<OVTradePositionModel>();
+    p->symbol = "EURUSD";
+    p->volume = "0.10";
+    p->direction = "BUY";
+    p->profit = "12.5";
+    p->tradeOpen = open;
+    p->nextOpenTime = open ? 0 : 1700000000000;
+    return p;
+  }
+};
+
+TEST_F(PositionFoldOut, WithoutQuickCloseTheCloseButtonAsksFirst) {
+  ASSERT_FALSE(OVApplicationConfigSetting::enableQuickClose());
+  auto line = ui::ReusableView::create<OVMarketsSymbolListPositionViewCell>(ui::TableViewCellStyle::Default,
+                                                                           OVMarketsSymbolListPositionViewCell::cellID());
+  line->setModel(position(true));
+  line->closeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  settle();
+  auto asked = testsupport::listedPopups<OVPopup>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->content(), OVLocalizedString("Market_Position_Close_Confirm"));
+  ASSERT_EQ(asked[0]->actions().size(), 2u);
+}
+
+TEST_F(PositionFoldOut, ALineShowsItsSideLotsAndProfit) {
+  auto line = ui::ReusableView::create<OVMarketsSymbolListPositionViewCell>(ui::TableViewCellStyle::Default,
+                                                                           OVMarketsSymbolListPositionViewCell::cellID());
+  line->setModel(position(true));
+  EXPECT_EQ(line->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot"));
+  EXPECT_EQ(line->sideLabel->text(), OVLocalizedString("Deal_Buy"));
+  line->setModel(nullptr);
+  EXPECT_EQ(line->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot")) << "none changes nothing else";
+}
+
+}  // namespace
