@@ -7,6 +7,7 @@
 //   vuvuz-artwork <resource folder>
 
 #include "AccountArtwork.h"
+#include "TradeArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -908,6 +909,7 @@ int main(int argc, char** argv) {
   ok &= png(dir, "icon_share_filter_highlighted", 16, 16, [](cairo_t* cr) { funnel(cr, true); });
   ok &= loadingGif(dir);
   ok &= artwork::drawAccountArtwork(dir, png);
+  ok &= artwork::drawTradeArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

@@ -1,0 +1,7 @@
+#pragma once
+// Stand-in for the trade-history page until its feature lands: an empty page of the Trade tab.
+// Main thread.
+
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+
+class OVTradeHistoryController : public OVApplicationCommonPagerChildViewController {};
