@@ -89,6 +89,8 @@ void OVTradeController::onInitContentView() {
   openLiveButton->titleLabel()->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
   openLiveButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_in"), theme.mainColor));
   openLiveButton->setBackgroundColor(theme.titleColor);
+  // The title and image sizes the spacing is worked from need a button of its final size.
+  openLiveButton->setFrame({{0, 0}, {w, kOpenLiveHeight}});
   mx_horizontalCenterTitleAndImage(*openLiveButton, 4);
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   openLiveButton->addTarget(

@@ -3,5 +3,12 @@
 // Main thread.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 
-class OVTradeHistoryController : public OVApplicationCommonPagerChildViewController {};
+class OVTradeHistoryController : public OVApplicationCommonPagerChildViewController {
+ public:
+  void viewDidLoad() override {
+    OVApplicationCommonPagerChildViewController::viewDidLoad();
+    tableView()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
+  }
+};

@@ -287,6 +287,8 @@ void OVTradePositionListWithTipCell::qrn_onInitViews() {
                                        if (self && self->onFollowBlock) self->onFollowBlock();
                                      });
   tipButton->setImage(ui::Image::named("icon_in_theme"));
+  // Sized before the spacing is worked out from its title and image; the constraints place it.
+  tipButton->setFrame({{0, 0}, {300, 28}});
   contentView()->addSubview(tipButton);
   ui::makeConstraints(*tipButton, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(ui::anchor(container, ui::LayoutAttribute::Bottom));
