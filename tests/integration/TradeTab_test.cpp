@@ -94,6 +94,7 @@ class TradeTabSim : public RestTest {
     foundation::RunLoop::main().runPending();
   }
   std::shared_ptr<OVTradePositionListCell> rowOf(OVTradePositionController& page, const std::string& symbol) {
+    window->layoutIfNeeded();
     for (const auto& cell : page.tableView()->visibleCells())
       if (auto row = std::dynamic_pointer_cast<OVTradePositionListCell>(cell);
           row && row->positionModel() && row->positionModel()->symbol == symbol)
@@ -111,6 +112,8 @@ TEST_F(TradeTabSim, CardAndRowsFollowEachQuoteAndAOneTapCloseTakesTheWholeVolume
   OVTradePositionController& page = positions(screen);
   ASSERT_TRUE(waitFor([&] { return page.dataSourceArray.size() == 2 && m().capitalModel; }));
   ASSERT_TRUE(waitFor([&] { return screen.capitalCard->equityLabel->text() != "-- --"; }));
+  // The sign-in's and the page's fetches may both answer; the rows settle after the last.
+  ASSERT_TRUE(waitFor([] { return !m().positionTask() && !m().capitalTask(); }));
   window->layoutIfNeeded();
   EXPECT_EQ(lastRequest("/trade/query/holdPositionRealtime/list").at("params").at("accountId"), "L10001");
   EXPECT_TRUE(screen.openLiveButton->isHidden()) << "the demo user has a live account";
