@@ -5,6 +5,7 @@
 #include "RestFixture.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
+#include "COMMON/POPUP/OVApplicationCommonTextSheetView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
@@ -161,10 +162,14 @@ TEST_F(TradeTabSim, ADemoUserSeesTheBadgeAndTheirDemoPositions) {
   shot("trade-tab-demo.png");
 
   // The margin warning, as a sharp fall of the margin level shows it.
+  ASSERT_TRUE(waitFor([] { return !m().positionTask() && !m().capitalTask(); }));
   m().capitalModel->marginLevel = "80.5";
   m().tellStandIn(&OVTradeAccountManagerProtocol::onMTAccountManagerCapitalChanged, m().capitalModel);
   foundation::RunLoop::main().runPending();
   screen.capitalCard->marginLevelView->titleImageBlock();
+  const auto sheets = testsupport::listedPopups<OVApplicationCommonTextSheetView>();
+  ASSERT_FALSE(sheets.empty());
+  EXPECT_EQ(sheets.back()->title, OVLocalizedString("Trade_Total_Margin_NotEnough"));
   foundation::RunLoop::main().runUntil([] { return false; }, 0.6);  // the sheet slides in
   shot("trade-tab-margin-warning.png");
 }
