@@ -7,6 +7,7 @@
 // (thread CPU time) in alternating slices with a plain Boost.JSON parse of its body.
 
 #include "Interleaved.h"
+#include "TickPositions.h"
 
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -74,21 +75,6 @@ struct AccountScreen : OVTradeAccountManagerProtocol {
   long events = 0;
 };
 
-std::shared_ptr<OVTradePositionModel> position(int64_t orderId, const std::string& symbol) {
-  auto p = std::make_shared<OVTradePositionModel>();
-  p->orderId = orderId;
-  p->symbol = symbol;
-  p->direction = orderId % 2 ? "SELL" : "BUY";
-  p->openPrice = p->currentPrice = "1.10000";
-  p->volume = "0.1";
-  p->contractSize = "100000";
-  p->profitAskExchangeRate = p->profitBidExchangeRate = "1";
-  p->commission = "0.7";
-  p->storage = "-0.12";
-  p->profitCurrency = "USD";
-  p->calcute();
-  return p;
-}
 
 // range(0): open positions in all; range(1): how many of them are in the ticked symbol (the rest
 // spread evenly over the other symbols).
@@ -100,7 +86,7 @@ void BM_TickThroughManager(benchmark::State& state) {
   OVTradePositionList positions;
   for (int i = 0; i < total; ++i) {
     const std::string symbol = i < inTicked ? kTicked : symbolCode(1 + (i - inTicked) % (kSymbols - 1));
-    positions.push_back(position(i + 1, symbol));
+    positions.push_back(bench::tickPosition(i + 1, symbol));
   }
   manager.setPositionArray(std::move(positions));
   auto capital = std::make_shared<OVTradeCapitalModel>();

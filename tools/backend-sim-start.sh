@@ -1,9 +1,11 @@
 # Sourced by the run and smoke-test scripts: start_backend_sim BUILD_DIR LOG starts the simulated
-# back end on a free loopback port, writing its output to LOG, and sets sim_pid and sim_port.
+# back end on a free loopback port, writing its output to LOG, and sets sim_pid and sim_port; further
+# arguments go to the back end.
 # Returns non-zero (after printing the log) when it does not report its port within 10 s.
 start_backend_sim() {
   local build_dir=$1 log=$2
-  "$build_dir/tools/backend-sim/backend-sim" 0 >"$log" 2>&1 &
+  shift 2
+  "$build_dir/tools/backend-sim/backend-sim" 0 "$@" >"$log" 2>&1 &
   sim_pid=$!
   sim_port=""
   for _ in $(seq 1 100); do

@@ -193,7 +193,7 @@ TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSub
   EXPECT_EQ(root->presentedViewController(), nullptr);
   EXPECT_EQ(root->selectedIndex(), 2u);
   auto& trade = dynamic_cast<OVTradeController&>(*tab(*root, 2).topViewController());
-  EXPECT_EQ(trade.selectedTab, 0u);
+  EXPECT_EQ(trade.selectedIndex(), 0);
 
   // Trade already selected: the route pops the Trade stack to its root first.
   tab(*root, 2).pushViewController(std::make_shared<ui::ViewController>(), false);
@@ -202,7 +202,7 @@ TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSub
   settle();
   advance(1);
   EXPECT_EQ(tab(*root, 2).viewControllers().size(), 1u);
-  EXPECT_EQ(trade.selectedTab, 2u);
+  EXPECT_EQ(trade.selectedIndex(), 2);
 }
 
 // The routes behind the account-state gates wait for the broker first; their own tests cover them.

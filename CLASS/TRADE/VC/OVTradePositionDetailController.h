@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the position detail screen until the Trade tab's feature lands: a placeholder
-// screen that keeps the position it was opened with. Main thread.
+// Stand-in for the open-position detail screen until its feature lands: a placeholder screen that
+// keeps the position it was opened for. Main thread.
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "TRADE/ML/OVTradePositionModel.h"
@@ -9,11 +9,11 @@
 
 class OVTradePositionDetailController : public OVPlaceholderController {
  public:
-  OVTradePositionDetailController() : OVPlaceholderController("Position detail") {}
-  static std::shared_ptr<OVTradePositionDetailController> initWithPositionModel(std::shared_ptr<OVTradePositionModel> position) {
-    auto c = std::make_shared<OVTradePositionDetailController>();
-    c->positionModel = std::move(position);
-    return c;
+  explicit OVTradePositionDetailController(std::shared_ptr<OVTradePositionModel> position)
+      : OVPlaceholderController("Position detail"), positionModel(std::move(position)) {}
+  static std::shared_ptr<OVTradePositionDetailController> initWithPositionModel(
+      std::shared_ptr<OVTradePositionModel> position) {
+    return std::make_shared<OVTradePositionDetailController>(std::move(position));
   }
   std::shared_ptr<OVTradePositionModel> positionModel;
 };

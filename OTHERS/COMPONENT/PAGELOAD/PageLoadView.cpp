@@ -140,7 +140,8 @@ void PageLoadView::layoutSubviews() {
     retry_->setFrame({{(width - w) / 2, y}, {w, kButtonHeight}});
     y += kButtonHeight + 10;
   }
-  content_->setFrame({{b.origin.x, b.origin.y + (b.size.height - y) / 2}, {width, y}});
+  const double top = contentTop ? *contentTop : (b.size.height - y) / 2;
+  content_->setFrame({{b.origin.x, b.origin.y + top}, {width, y}});
 }
 
 void PageLoadView::onRetryButtonAction() {

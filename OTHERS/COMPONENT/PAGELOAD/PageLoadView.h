@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PageLoadView : public ui::View {
  public:
@@ -31,6 +32,8 @@ class PageLoadView : public ui::View {
   const std::shared_ptr<PageLoadConfig>& config() const { return config_; }
   // Runs once on the next tap anywhere on the cover; each display clears it.
   std::function<void()> touchedBlock;
+  // Where the content starts below the cover's top; none centres it vertically.
+  std::optional<double> contentTop;
 
   void layoutSubviews() override;
 

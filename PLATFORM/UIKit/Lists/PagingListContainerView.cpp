@@ -20,27 +20,38 @@ std::shared_ptr<PagingListContainerView> PagingListContainerView::create(std::sh
 
 void PagingListContainerView::reloadData() {
   setNeedsLayout();
-  if (count_ && count_() > 0) loadList(std::clamp<int64_t>(current_, 0, count_() - 1));
+  if (count_ && count_() > 0) {
+    const int64_t index = std::clamp<int64_t>(current_, 0, count_() - 1);
+    if (loadList(index)) appear(index);
+  }
 }
 
-void PagingListContainerView::loadList(int64_t index) {
-  if (loaded_.count(index) || !list_) return;
+void PagingListContainerView::appear(int64_t index) {
+  const auto found = loaded_.find(index);
+  if (found != loaded_.end() && found->second) found->second->listDidAppear();
+}
+
+bool PagingListContainerView::loadList(int64_t index) {
+  if (loaded_.count(index) || !list_) return false;
   auto list = list_(index);
-  if (!list) return;
+  if (!list) return false;
   loaded_[index] = list;
   if (auto v = list->listView()) {
     v->setFrame({{bounds().width() * double(index), 0}, bounds().size});
     pages_->addSubview(v);
   }
   if (didLoadList) didLoadList(*list);
+  return true;
 }
 
 void PagingListContainerView::didClickSelectedItemAtIndex(int64_t index) {
   const int64_t count = count_ ? count_() : 0;
   if (index < 0 || index >= count) return;
+  const bool moved = index != current_;
   current_ = index;
-  loadList(index);
+  const bool loaded = loadList(index);
   pages_->setContentOffset({bounds().width() * double(index), 0}, false);
+  if (moved || loaded) appear(index);
 }
 
 void PagingListContainerView::layoutSubviews() {
@@ -60,6 +71,7 @@ void PagingListContainerView::scrollViewDidEndDecelerating(ScrollView& scrollVie
   current_ = index;
   loadList(index);
   if (didScrollToIndex) didScrollToIndex(index);
+  appear(index);
 }
 
 }  // namespace ui

@@ -22,6 +22,8 @@ class PagerListView {
   virtual void listViewDidScrollCallback(std::function<void(ScrollView&)> callback) = 0;
   // A scroll view nested inside the list's content whose gestures the outer table must leave alone.
   virtual ViewPtr nestContentScrollView() { return nullptr; }
+  // The list became the one shown: on its first showing and whenever paging returns to it.
+  virtual void listDidAppear() {}
 };
 
 class PagingListContainerView : public View, public ScrollViewDelegate {
@@ -45,7 +47,9 @@ class PagingListContainerView : public View, public ScrollViewDelegate {
   void scrollViewDidEndDecelerating(ScrollView&) override;
 
  private:
-  void loadList(int64_t index);
+  // True when the list at `index` was loaded just now.
+  bool loadList(int64_t index);
+  void appear(int64_t index);
   std::shared_ptr<ScrollView> pages_;
   CountProvider count_;
   ListProvider list_;

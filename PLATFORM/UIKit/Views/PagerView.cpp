@@ -2,6 +2,7 @@
 
 #include "UIKit/Lists/TableViewCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -100,7 +101,10 @@ std::optional<double> PagerView::heightForHeaderInSection(TableView&, int64_t) {
 
 double PagerView::mainTableViewMaxContentOffsetY() const {
   auto source = dataSource_.lock();
-  return source ? std::floor(source->tableHeaderViewHeightInPagerView(const_cast<PagerView&>(*this))) : 0;
+  return source ? std::floor(std::max(
+                      0.0, source->tableHeaderViewHeightInPagerView(const_cast<PagerView&>(*this)) -
+                               pinSectionHeaderVerticalOffset))
+                : 0;
 }
 
 void PagerView::setOffsetY(ScrollView& scroll, double y) {
@@ -143,6 +147,7 @@ void PagerView::scrollViewDidScroll(ScrollView& scrollView) {
       if (!listRefresh_ || scroll->contentOffset().y > top) setOffsetY(*scroll, top);
     }
   }
+  if (auto source = dataSource_.lock()) source->pagerViewMainTableViewDidScroll(*this, scrollView);
 }
 
 ViewPtr PagerView::viewForHeaderInSection(TableView&, int64_t) {

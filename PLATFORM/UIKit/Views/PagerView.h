@@ -31,6 +31,8 @@ class PagerViewDataSource {
   virtual std::shared_ptr<ScrollView> scrollViewClassInListContainerViewInPagerView(PagerView&) {
     return std::make_shared<ScrollView>();
   }
+  // Every scroll of the outer table.
+  virtual void pagerViewMainTableViewDidScroll(PagerView&, ScrollView&) {}
 };
 
 // The outer table: its pan asks an outside delegate, when one is set, whether it may go with another.
@@ -51,6 +53,8 @@ class PagerView : public View, public TableViewDataSource, public TableViewDeleg
   const std::map<int64_t, std::shared_ptr<PagerListView>>& validListDict() const { return container_->validListDict(); }
   bool isListRefresh() const { return listRefresh_; }
   bool automaticallyDisplayListVerticalScrollIndicator = true;
+  // How far below the top edge the bar pins (the header scrolls this much less).
+  double pinSectionHeaderVerticalOffset = 0;
   void reloadData();
 
   void layoutSubviews() override;
@@ -61,7 +65,7 @@ class PagerView : public View, public TableViewDataSource, public TableViewDeleg
   ViewPtr viewForHeaderInSection(TableView&, int64_t) override;
   void scrollViewDidScroll(ScrollView& scrollView) override;
 
-  // The outer table's offset at which the bar pins: the header's height.
+  // The outer table's offset at which the bar pins: the header's height less the pin offset.
   double mainTableViewMaxContentOffsetY() const;
 
  private:

@@ -82,7 +82,8 @@ void PagingTitleBar::layoutSubviews() {
   if (indicator && !items_.empty()) {
     const Rect item = items_[size_t(selected_)]->frame();
     indicatorView_->setFrame(
-        {{item.midX() - indicator->width / 2, bounds().height() - indicator->height}, {indicator->width, indicator->height}});
+        {{item.midX() - indicator->width / 2, bounds().height() - indicator->height - indicator->verticalMargin},
+         {indicator->width, indicator->height}});
     collection_->bringSubviewToFront(*indicatorView_);
   }
 }

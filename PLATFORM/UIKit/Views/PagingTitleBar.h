@@ -23,6 +23,7 @@ class PagingTitleBar : public View {
     Color color = Color::black();
     double width = 20;
     double height = 3;
+    double verticalMargin = 0;  // above the bar's bottom edge
   };
 
   // Views take subviews only once a shared_ptr holds them, so the bar is made here.

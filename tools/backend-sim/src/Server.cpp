@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "DemoTrades.h"
 #include "FormText.h"
 
 #include <boost/beast/core.hpp>
@@ -337,6 +338,7 @@ Server::Server(ServerOptions options)
     return static_cast<std::int64_t>(broker(*e).publish(destination, body));
   });
   api_.setReleaser([this](const std::string& path) { return releaseHeld(path); });
+  if (options_.demoTrades && !seedDemoTrades(world_)) std::cerr << "backend-sim: the demo trades were not all placed\n";
 }
 
 std::int64_t Server::releaseHeld(const std::string& path) {

@@ -34,6 +34,8 @@ struct ServerOptions {
   std::size_t maxQueuedBytesPerSocket = 8 * 1024 * 1024;  // a reader that falls further behind is dropped
   // PEM files; when both are set a second port serves the same over TLS.
   std::string tlsCertificateFile, tlsKeyFile;
+  // Seeds the demo user's live account with positions, a pending order and closed deals.
+  bool demoTrades = false;
 };
 
 struct ServerStats {

@@ -15,10 +15,11 @@ namespace {
 
 const char* kUsage =
     "usage: backend-sim [PORT] [--port N] [--seed N] [--tick-ms N] [--heart-beat SEND,RECV]\n"
-    "                   [--key-table HEX48] [--resources DIR] [--tls-cert PEM --tls-key PEM]\n"
+    "                   [--key-table HEX48] [--resources DIR] [--demo-trades] [--tls-cert PEM --tls-key PEM]\n"
     "  PORT 0 (the default) picks a free port. The key table comes from --key-table, else the\n"
     "  environment variable VUVUZ_BODY_KEY_TABLE, else RESOURCES/config/body-key-table.\n"
-    "  With --tls-cert and --tls-key a second port serves the same over TLS (printed as \"tls port N\").\n";
+    "  With --tls-cert and --tls-key a second port serves the same over TLS (printed as \"tls port N\").\n"
+    "  --demo-trades gives the demo user's live account open positions, a pending order and closed deals.\n";
 
 template <class T>
 bool number(const std::string& s, T& out) {
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
       options.tlsCertificateFile = value();
     } else if (arg == "--tls-key") {
       options.tlsKeyFile = value();
+    } else if (arg == "--demo-trades") {
+      options.demoTrades = true;
     } else if (arg == "--resources") {
       resources = value();
     } else if (!arg.empty() && arg[0] != '-') {

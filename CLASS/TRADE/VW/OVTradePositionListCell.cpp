@@ -1,0 +1,300 @@
+#include "TRADE/VW/OVTradePositionListCell.h"
+
+#include "CATEGORY/NSString+TimeSpan.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIButton+OCNEdgeInset.h"
+#include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UIView+Common+QuickTranscation.h"
+#include "COMMON/OVCommon.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "Foundation/WeakSelf.h"
+#include "MARKETS/ML/OVSymbolDirectionModel.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/VW/OVTradeImages.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+std::shared_ptr<ui::Label> label(const ui::Font& font, const ui::Color& color, ui::TextAlignment align) {
+  auto l = std::make_shared<ui::Label>();
+  l->setFont(font);
+  l->setTextColor(color);
+  l->setTextAlignment(align);
+  return l;
+}
+
+ui::AttributedString inlineImage(const ui::ImagePtr& image, const ui::Rect& bounds) {
+  ui::TextAttachment a;
+  a.image = image;
+  a.bounds = bounds;
+  return ui::AttributedString::withAttachment(a);
+}
+
+// "Position_SL: 1.23" with the caption in the label's colour and the level in the title colour.
+ui::AttributedString stopLine(const std::string& key, const std::string& level) {
+  ui::AttributedString text(OVLocalizedString(key) + ": ");
+  ui::TextAttributes value;
+  value.foregroundColor = OVApplicationThemeManager::sharedManager().titleColor_new;
+  text.append(level.empty() ? "--" : level, value);
+  return text;
+}
+
+double secondColumn() {
+  const ui::Size s = ui::Screen::mainScreen().size();
+  return std::min(s.width, s.height) * 200 / 375;
+}
+
+}  // namespace
+
+void OVTradePositionListCell::qrn_onInitViews() {
+  OVApplicationBaseTableViewCell::qrn_onInitViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto weak = foundation::weakSelf(this);
+  setBackgroundColor(theme.backgroundColor_new);
+  contentView()->setBackgroundColor(theme.backgroundColor_new);
+  addLongPressToShowQuickTranscationWithBlock(*contentView(), [weak]() -> std::optional<OVSymbolDirectionModel> {
+    auto self = weak.lock();
+    if (!self || !self->positionModel_) return std::nullopt;
+    const auto& p = *self->positionModel_;
+    return OVSymbolDirectionModel::modelWithSymbol(p.symbol, OVMarketsUtil::sideWithDirection(p.direction));
+  });
+
+  container = std::make_shared<ui::View>();
+  container->setBackgroundColor(theme.backgroundColor);
+  container->setCornerRadius(8);
+  contentView()->addSubview(container);
+  ui::makeConstraints(*container, [&](ui::ConstraintMaker& make) {
+    make.top().equalTo(6);
+    make.bottom().equalTo(-6);
+    make.left().equalTo(theme.xPadding);
+    make.right().equalTo(-theme.xPadding);
+  });
+
+  titleLabel = label(ui::Font::systemFont(16, ui::FontWeight::Semibold), theme.titleColor_new, ui::TextAlignment::Left);
+  container->addSubview(titleLabel);
+  ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& make) {
+    make.left().equalTo(15);
+    make.top().equalTo(13);
+    make.height().equalTo(20);
+  });
+
+  sideLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 6, 0, 6}, "", theme.increasePriceColor,
+                                                  ui::Font::systemFont(11, ui::FontWeight::Medium),
+                                                  ui::TextAlignment::Center);
+  sideLabel->setBorderWidth(theme.separatorHeight);
+  sideLabel->setCornerRadius(2);
+  sideLabel->setClipsToBounds(true);
+  container->addSubview(sideLabel);
+  ui::makeConstraints(*sideLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Right)).offset(10);
+    make.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
+    make.height().equalTo(15);
+  });
+
+  profitLabel = label(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceColor,
+                      ui::TextAlignment::Right);
+  container->addSubview(profitLabel);
+  ui::makeConstraints(*profitLabel, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(-15);
+    make.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
+  });
+
+  const double column = secondColumn();
+  changeLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,
+                      ui::TextAlignment::Left);
+  priceLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,
+                     ui::TextAlignment::Left);
+  container->addSubview(priceLabel);
+  container->addSubview(changeLabel);
+  ui::makeConstraints(*priceLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Left));
+    make.top().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Bottom)).offset(8);
+    make.right().equalTo(ui::anchor(changeLabel, ui::LayoutAttribute::Left)).offset(-8);
+  });
+  ui::makeConstraints(*changeLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(column);
+    make.centerY().equalTo(ui::anchor(priceLabel, ui::LayoutAttribute::CenterY));
+    make.right().equalTo(-15);
+  });
+
+  slLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 12), theme.subTitleColor_new_lighter,
+                  ui::TextAlignment::Left);
+  tpLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 12), theme.subTitleColor_new_lighter,
+                  ui::TextAlignment::Left);
+  container->addSubview(slLabel);
+  container->addSubview(tpLabel);
+  ui::makeConstraints(*slLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Left));
+    make.top().equalTo(ui::anchor(priceLabel, ui::LayoutAttribute::Bottom)).offset(6);
+    make.right().equalTo(ui::anchor(tpLabel, ui::LayoutAttribute::Left)).offset(-8);
+  });
+  ui::makeConstraints(*tpLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(column);
+    make.centerY().equalTo(ui::anchor(slLabel, ui::LayoutAttribute::CenterY));
+    make.right().equalTo(-15);
+  });
+
+  line = std::make_shared<ui::View>();
+  line->setBackgroundColor(theme.separatorColor_new);
+  container->addSubview(line);
+  ui::makeConstraints(*line, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(15);
+    make.right().equalTo(-15);
+    make.height().equalTo(theme.separatorHeight);
+    make.top().equalTo(ui::anchor(slLabel, ui::LayoutAttribute::Bottom)).offset(6);
+  });
+
+  closeButton = ov_buttonInitWithTitle(OVLocalizedString("Position_Close"), theme.themeTextColor,
+                                       ui::Font::systemFont(12, ui::FontWeight::Medium),
+                                       [weak](ui::Button& b) {
+                                         if (auto self = weak.lock()) self->p_onCloseAction(b);
+                                       });
+  closeButton->setBackgroundColor(theme.mainColor);
+  closeButton->setCornerRadius(4);
+  container->addSubview(closeButton);
+  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(-15);
+    make.top().equalTo(ui::anchor(line, ui::LayoutAttribute::Bottom)).offset(8);
+    make.size().equalTo(ui::Size{64, 26});
+  });
+
+  settingButton = ov_buttonInitWithTitle(OVLocalizedString("Position_SL") + "/" + OVLocalizedString("Position_TP"),
+                                         theme.titleColor, ui::Font::systemFont(12, ui::FontWeight::Medium),
+                                         [weak](ui::Button& b) {
+                                           if (auto self = weak.lock()) self->p_onSettingAction(b);
+                                         });
+  settingButton->setBorderWidth(1);
+  settingButton->setBorderColor(theme.titleColor);
+  settingButton->setCornerRadius(4);
+  container->addSubview(settingButton);
+  ui::makeConstraints(*settingButton, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{64, 26});
+    make.centerY().equalTo(ui::anchor(closeButton, ui::LayoutAttribute::CenterY));
+    make.right().equalTo(ui::anchor(closeButton, ui::LayoutAttribute::Left)).offset(-15);
+  });
+
+  timeLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 12), theme.subTitleColor_new_lighter,
+                    ui::TextAlignment::Left);
+  container->addSubview(timeLabel);
+  ui::makeConstraints(*timeLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(15);
+    make.centerY().equalTo(ui::anchor(closeButton, ui::LayoutAttribute::CenterY));
+  });
+
+  for (ui::View* tappable : {static_cast<ui::View*>(titleLabel.get()), static_cast<ui::View*>(sideLabel.get())}) {
+    tappable->setUserInteractionEnabled(true);
+    ov_addActionWithClosure(*tappable, [weak] {
+      if (auto self = weak.lock()) self->p_openSymbol();
+    });
+  }
+}
+
+void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePositionModel>& position) {
+  positionModel_ = position;
+  if (!position) return;
+  const OVTradePositionModel& p = *position;
+  auto& theme = OVApplicationThemeManager::sharedManager();
+
+  titleLabel->setText(p.symbol + " " + p.volume + " " + OVLocalizedString("Deal_Lot"));
+
+  ui::Color riseColor = theme.subTitleColor;
+  ui::ImagePtr arrow;
+  if (p.u_priceCompareResult == 1) {
+    riseColor = theme.increasePriceColor;
+    arrow = tradeTintedImage("icon_trade_arrow_up", riseColor);
+  } else if (p.u_priceCompareResult == -1) {
+    riseColor = theme.decreasePriceColor;
+    arrow = tradeTintedImage("icon_trade_arrow_down", riseColor);
+  }
+  ui::TextAttributes rise;
+  rise.foregroundColor = riseColor;
+
+  ui::AttributedString price(p.openPrice + " ");
+  price.append(inlineImage(tradeImage("icon_trade_arrow_right"), {{0, -2}, {15, 15}}));
+  price.append(" " + p.currentPrice, rise);
+  priceLabel->setAttributedText(price);
+
+  ui::AttributedString change(p.u_priceChange, rise);
+  if (arrow) change.append(inlineImage(arrow, {{0, -1}, {12, 12}}));
+  changeLabel->setAttributedText(change);
+
+  slLabel->setAttributedText(stopLine("Position_SL", p.sl));
+  tpLabel->setAttributedText(stopLine("Position_TP", p.tp));
+  // The open time never moves with a tick; formatting it is the costliest step of a redraw.
+  if (!shownOpenTime_ || *shownOpenTime_ != p.openTime) {
+    shownOpenTime_ = p.openTime;
+    timeLabel->setText(timeSpane(p.openTime));
+  }
+
+  const ui::Color side = OVMarketsUtil::colorWithDirection(p.direction);
+  sideLabel->setText(OVMarketsUtil::sideStringWithDirection(p.direction));
+  sideLabel->setTextColor(side);
+  sideLabel->setBorderColor(side);
+  sideLabel->setBackgroundColor(side.withAlpha(0.1));
+
+  profitLabel->setText(OVMarketsUtil::currencyString(p.profit));
+  profitLabel->setTextColor(OVMarketsUtil::compare(p.profit, "0") < 0 ? theme.decreasePriceColor
+                                                                      : theme.increasePriceColor);
+}
+
+void OVTradePositionListCell::p_onSettingAction(ui::Button&) {
+  if (onSettingBlock) onSettingBlock();
+}
+
+void OVTradePositionListCell::p_onCloseAction(ui::Button&) {
+  if (onCloseBlock) onCloseBlock();
+}
+
+void OVTradePositionListCell::p_openSymbol() {
+  if (!positionModel_) return;
+  OVMarketsUtil::pushQuotationDetailWithParams(
+      {{"symbolCode", positionModel_->symbol}, {"desc", positionModel_->symbolDesc}});
+}
+
+// Row with the publish tip ---
+
+void OVTradePositionListWithTipCell::qrn_onInitViews() {
+  OVTradePositionListCell::qrn_onInitViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  ui::remakeConstraints(*container, [&](ui::ConstraintMaker& make) {
+    make.top().equalTo(6);
+    make.bottom().equalTo(-40);
+    make.left().equalTo(theme.xPadding);
+    make.right().equalTo(-theme.xPadding);
+  });
+
+  tipButtonBackgroundView = std::make_shared<ui::View>();
+  tipButtonBackgroundView->setBackgroundColor(colorWithHexStringOrClear("EDF3FF"));
+  tipButtonBackgroundView->setCornerRadius(8);
+  contentView()->insertSubviewBelow(tipButtonBackgroundView, *container);
+  ui::makeConstraints(*tipButtonBackgroundView, [&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(container);
+    make.bottom().equalTo(-6);
+    make.top().equalTo(ui::anchor(container, ui::LayoutAttribute::Bottom)).offset(-8);
+  });
+
+  auto weak = foundation::weakSelf(this);
+  tipButton = ov_buttonInitWithTitle(OVLocalizedString("Position_Publish_Order_Tip"), theme.mainColor,
+                                     ui::Font::boldSystemFont(12), [weak](ui::Button&) {
+                                       auto self = weak.lock();
+                                       if (self && self->onFollowBlock) self->onFollowBlock();
+                                     });
+  tipButton->setImage(ui::Image::named("icon_in_theme"));
+  // Sized before the spacing is worked out from its title and image; the constraints place it.
+  tipButton->setFrame({{0, 0}, {300, 28}});
+  contentView()->addSubview(tipButton);
+  ui::makeConstraints(*tipButton, [&](ui::ConstraintMaker& make) {
+    make.top().equalTo(ui::anchor(container, ui::LayoutAttribute::Bottom));
+    make.bottom().equalTo(-6);
+    make.centerX().equalTo(0);
+    make.left().equalTo(15);
+  });
+  mx_horizontalCenterTitleAndImage(*tipButton, 4);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The row of the open-positions list: one card per position with symbol and lots, side badge,
+// floating profit, open and current price with the change, stops, open time and the stop and close
+// buttons; the tip variant hangs an invitation to publish the position under the card. The row only
+// draws and forwards taps to the list's blocks; it opens the symbol page and, on a long press, the
+// quick order ticket itself. The table owns its rows. Main thread only.
+
+#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "TRADE/ML/OVTradePositionModel.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class OVEdgeLabel;
+
+class OVTradePositionListCell : public OVApplicationBaseTableViewCell {
+ public:
+  using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
+  OV_CELL_CLASS(OVTradePositionListCell)
+  static double rowHeight() { return 140; }
+  double classRowHeight() const override { return rowHeight(); }
+
+  void qrn_onInitViews() override;
+  // Stores the position and redraws every figure from it.
+  void setPositionModel(const std::shared_ptr<OVTradePositionModel>& position);
+  const std::shared_ptr<OVTradePositionModel>& positionModel() const { return positionModel_; }
+
+  void p_onSettingAction(ui::Button& button);
+  void p_onCloseAction(ui::Button& button);
+
+  std::function<void()> onCloseBlock;
+  std::function<void()> onSettingBlock;
+
+  ui::ViewPtr container;
+  std::shared_ptr<ui::Label> titleLabel, profitLabel, priceLabel, changeLabel, slLabel, tpLabel, timeLabel;
+  std::shared_ptr<OVEdgeLabel> sideLabel;
+  ui::ViewPtr line;
+  std::shared_ptr<ui::Button> settingButton, closeButton;
+
+ private:
+  void p_openSymbol();
+  std::shared_ptr<OVTradePositionModel> positionModel_;
+  std::optional<double> shownOpenTime_;
+};
+
+// The row with the publish tip under its card; 34 points taller.
+class OVTradePositionListWithTipCell : public OVTradePositionListCell {
+ public:
+  using OVTradePositionListCell::OVTradePositionListCell;
+  OV_CELL_CLASS(OVTradePositionListWithTipCell)
+  static double rowHeight() { return OVTradePositionListCell::rowHeight() + 34; }
+  double classRowHeight() const override { return rowHeight(); }
+
+  void qrn_onInitViews() override;
+
+  std::function<void()> onFollowBlock;
+  ui::ViewPtr tipButtonBackgroundView;
+  std::shared_ptr<ui::Button> tipButton;
+};

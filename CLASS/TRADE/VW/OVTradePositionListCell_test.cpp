@@ -1,0 +1,106 @@
+// What a position row draws from its model: the rise-or-fall look of price and change, the profit's
+// colour and placeholder, stops, the side badge, and the two row heights.
+#include "TRADE/VW/OVTradePositionListCell.h"
+
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Lists/ReusableView.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<OVTradePositionModel> position(const char* direction, const char* change, int64_t compare,
+                                               const char* profit) {
+  auto p = std::make_shared<OVTradePositionModel>();
+  p->symbol = "EURUSD";
+  p->volume = "0.10";
+  p->direction = direction;
+  p->openPrice = "1.10000";
+  p->currentPrice = "1.10050";
+  p->u_priceChange = change;
+  p->u_priceCompareResult = compare;
+  p->profit = profit;
+  p->sl = "1.09000";
+  return p;
+}
+
+template <class T>
+std::shared_ptr<T> row() {
+  return ui::ReusableView::create<T>(ui::TableViewCellStyle::Default, T::cellID());
+}
+
+// Whether the text carries an inline image.
+bool hasImage(const ui::AttributedString& text) {
+  for (const auto& run : text.runs())
+    if (run.attributes.attachment && run.attributes.attachment->image) return true;
+  return false;
+}
+
+std::optional<ui::Color> colourOfRun(const ui::AttributedString& text, const std::string& part) {
+  const size_t at = text.string().find(part);
+  for (const auto& run : text.runs())
+    if (at != std::string::npos && run.range.location <= at && at < run.range.end()) return run.attributes.foregroundColor;
+  return std::nullopt;
+}
+
+class PositionRowTest : public testsupport::ManualClockTest {};
+
+TEST_F(PositionRowTest, PriceChangeAndProfitTakeTheirColours) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  struct Case {
+    const char* name;
+    const char* change;
+    int64_t compare;
+    const char* profit;
+    ui::Color riseColour;
+    bool arrow;
+    const char* profitText;
+    ui::Color profitColour;
+  };
+  const Case cases[] = {
+      {"rising", "0.0005", 1, "5", theme.increasePriceColor, true, "$5.00", theme.increasePriceColor},
+      {"falling", "-0.0005", -1, "-5", theme.decreasePriceColor, true, "-$5.00", theme.decreasePriceColor},
+      {"unchanged, zero profit", "0", 0, "0", theme.subTitleColor, false, "$0.00", theme.increasePriceColor},
+      {"unchanged, no profit yet", "0", 0, "", theme.subTitleColor, false, "--", theme.increasePriceColor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto cell = row<OVTradePositionListCell>();
+    cell->setPositionModel(position("BUY", c.change, c.compare, c.profit));
+    const auto& change = *cell->changeLabel->attributedText();
+    EXPECT_EQ(colourOfRun(change, c.change), c.riseColour);
+    EXPECT_EQ(hasImage(change), c.arrow);
+    EXPECT_EQ(colourOfRun(*cell->priceLabel->attributedText(), "1.10050"), c.riseColour);
+    EXPECT_EQ(cell->profitLabel->text(), c.profitText);
+    EXPECT_EQ(cell->profitLabel->textColor(), c.profitColour);
+  }
+}
+
+TEST_F(PositionRowTest, TitleStopsAndSideBadge) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto cell = row<OVTradePositionListCell>();
+  auto p = position("SELL", "0.0005", 1, "12");
+  cell->setPositionModel(p);
+  EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot"));
+  EXPECT_EQ(cell->slLabel->attributedText()->string(), OVLocalizedString("Position_SL") + ": 1.09000");
+  EXPECT_EQ(cell->tpLabel->attributedText()->string(), OVLocalizedString("Position_TP") + ": --");
+  EXPECT_EQ(cell->sideLabel->text(), OVLocalizedString("Deal_Sell"));
+  EXPECT_EQ(cell->sideLabel->textColor(), theme.decreasePriceColor) << "the side, not the profit";
+  EXPECT_EQ(cell->sideLabel->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
+}
+
+TEST_F(PositionRowTest, TheTipRowIsThirtyFourPointsTaller) {
+  EXPECT_EQ(OVTradePositionListCell::rowHeight(), 140);
+  EXPECT_EQ(OVTradePositionListWithTipCell::rowHeight(), 174);
+  auto tip = row<OVTradePositionListWithTipCell>();
+  int follows = 0;
+  tip->onFollowBlock = [&] { ++follows; };
+  tip->tipButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(follows, 1);
+  EXPECT_EQ(tip->tipButton->currentTitle(), OVLocalizedString("Position_Publish_Order_Tip"));
+}
+
+}  // namespace

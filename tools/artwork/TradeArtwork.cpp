@@ -1,0 +1,147 @@
+// The Trade tab's pictures: the capital card's background, the question, warning, demo and
+// deposit icons, the open-live arrow and the rows' price arrows. Drawn at 3x from simple shapes
+// like the rest of the artwork; the arrows are black so that the rows can tint them.
+
+#include "TradeArtwork.h"
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void rgb(cairo_t* cr, unsigned v, double alpha = 1) {
+  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
+}
+
+void stop(cairo_pattern_t* g, double at, unsigned v) {
+  cairo_pattern_add_color_stop_rgb(g, at, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0);
+}
+
+// A deep blue field with soft rings; the card reaches behind the status bar.
+void cardBackground(cairo_t* cr, double w, double h) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
+  stop(g, 0, 0x10204F);
+  stop(g, 1, 0x1F4FD1);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_line_width(cr, 26);
+  rgb(cr, 0xFFFFFF, 0.06);
+  cairo_arc(cr, w - 40, h * 0.3, h * 0.55, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_arc(cr, w + 20, h * 0.95, h * 0.45, 0, 2 * kPi);
+  cairo_stroke(cr);
+}
+
+void question(cairo_t* cr, double s) {
+  cairo_set_line_width(cr, s * 0.09);
+  rgb(cr, 0xFFFFFF, 0.8);
+  cairo_arc(cr, s / 2, s / 2, s * 0.42, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_arc(cr, s / 2, s * 0.4, s * 0.14, kPi, 2.2 * kPi);
+  cairo_line_to(cr, s / 2, s * 0.62);
+  cairo_stroke(cr);
+  cairo_arc(cr, s / 2, s * 0.76, s * 0.05, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+void warning(cairo_t* cr, double s) {
+  rgb(cr, 0xFF9F0A);
+  cairo_move_to(cr, s / 2, s * 0.06);
+  cairo_line_to(cr, s * 0.96, s * 0.9);
+  cairo_line_to(cr, s * 0.04, s * 0.9);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  rgb(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, s * 0.1);
+  cairo_move_to(cr, s / 2, s * 0.38);
+  cairo_line_to(cr, s / 2, s * 0.6);
+  cairo_stroke(cr);
+  cairo_arc(cr, s / 2, s * 0.74, s * 0.05, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+void demoBadge(cairo_t* cr) {
+  rgb(cr, 0x0F171B);
+  cairo_arc(cr, 6.5, 6.5, 6, 0, 2 * kPi);
+  cairo_fill(cr);
+  rgb(cr, 0xFFE05D);
+  cairo_set_line_width(cr, 1.3);
+  cairo_move_to(cr, 4, 3.5);
+  cairo_line_to(cr, 4, 9.5);
+  cairo_curve_to(cr, 10.5, 9.5, 10.5, 3.5, 4, 3.5);
+  cairo_stroke(cr);
+}
+
+void deposit(cairo_t* cr) {
+  rgb(cr, 0x1F4FD1);
+  cairo_arc(cr, 10, 10, 9, 0, 2 * kPi);
+  cairo_fill(cr);
+  rgb(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 1.6);
+  cairo_move_to(cr, 10, 5);
+  cairo_line_to(cr, 10, 15);
+  cairo_move_to(cr, 6.5, 11.5);
+  cairo_line_to(cr, 10, 15);
+  cairo_line_to(cr, 13.5, 11.5);
+  cairo_stroke(cr);
+}
+
+// A chevron pointing right, for the open-live strip and the publish tip.
+void chevron(cairo_t* cr, double s) {
+  rgb(cr, 0x000000);
+  cairo_set_line_width(cr, s * 0.12);
+  cairo_move_to(cr, s * 0.38, s * 0.22);
+  cairo_line_to(cr, s * 0.66, s * 0.5);
+  cairo_line_to(cr, s * 0.38, s * 0.78);
+  cairo_stroke(cr);
+}
+
+// A solid triangle: up, down or right.
+void triangle(cairo_t* cr, double s, int direction) {
+  rgb(cr, 0x000000);
+  if (direction == 0) {
+    cairo_move_to(cr, s / 2, s * 0.25);
+    cairo_line_to(cr, s * 0.82, s * 0.72);
+    cairo_line_to(cr, s * 0.18, s * 0.72);
+  } else if (direction == 1) {
+    cairo_move_to(cr, s * 0.18, s * 0.28);
+    cairo_line_to(cr, s * 0.82, s * 0.28);
+    cairo_line_to(cr, s / 2, s * 0.75);
+  } else {
+    cairo_set_line_width(cr, s * 0.09);
+    cairo_move_to(cr, s * 0.15, s / 2);
+    cairo_line_to(cr, s * 0.8, s / 2);
+    cairo_move_to(cr, s * 0.58, s * 0.3);
+    cairo_line_to(cr, s * 0.82, s / 2);
+    cairo_line_to(cr, s * 0.58, s * 0.7);
+    rgb(cr, 0x8A9099);
+    cairo_stroke(cr);
+    return;
+  }
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+bool drawTradeArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_trade_bg", 375, 216, [](cairo_t* cr) { cardBackground(cr, 375, 216); });
+  ok &= png(dir, "icon_trade_question", 12, 12, [](cairo_t* cr) { question(cr, 12); });
+  ok &= png(dir, "icon_trade_warning", 12, 12, [](cairo_t* cr) { warning(cr, 12); });
+  ok &= png(dir, "icon_trade_demo", 13, 13, demoBadge);
+  ok &= png(dir, "icon_trade_recharge", 20, 20, deposit);
+  ok &= png(dir, "icon_in", 12, 12, [](cairo_t* cr) { chevron(cr, 12); });
+  ok &= png(dir, "icon_trade_arrow_up", 12, 12, [](cairo_t* cr) { triangle(cr, 12, 0); });
+  ok &= png(dir, "icon_trade_arrow_down", 12, 12, [](cairo_t* cr) { triangle(cr, 12, 1); });
+  ok &= png(dir, "icon_trade_arrow_right", 15, 15, [](cairo_t* cr) { triangle(cr, 15, 2); });
+  return ok;
+}
+
+}  // namespace artwork
