@@ -4,6 +4,7 @@
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
+#include "SETTING/VC/OVApplicationEditPwdController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
@@ -77,6 +78,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");
+  OVRouterClasses::registerTargetClass<OVApplicationEditPwdController>("OVApplicationEditPwdController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {
