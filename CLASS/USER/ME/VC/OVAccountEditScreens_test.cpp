@@ -236,6 +236,8 @@ TEST_F(AccountEditScreen, ChangePasswordChecksInOrder) {
     SCOPED_TRACE(c.name);
     auto screen = push(std::make_shared<OVApplicationEditPwdController>());
     ASSERT_TRUE(screen->originInputView && screen->pwdNewInputView && screen->confirmInputView);
+    window->layoutIfNeeded();
+    EXPECT_GT(screen->originInputView->frame().width(), 300) << "the rows fill their cells";
     EXPECT_EQ(screen->originInputView->textLengthLimit, 0);
     EXPECT_EQ(screen->pwdNewInputView->textLengthLimit, 24);
     screen->pwdNewInputView->textField()->setText(c.fresh);
