@@ -957,6 +957,8 @@ int main(int argc, char** argv) {
   ok &= png(dir, "icon_register_success_close", 24, 24, positionSuccessClose);
   ok &= png(dir, "icon_quit_register", 272, 97, quitRegisterTicket);
   ok &= png(dir, "zud_icon_success", 80, 80, successBadge);
+  ok &= png(dir, "icon_close_black", 24, 24, closeCross);
+  ok &= png(dir, "icon_needHelp", 16, 16, headset);
   ok &= png(dir, "icon_open_position_success_close", 24, 24, positionSuccessClose);
   ok &= png(dir, "icon_quotation_closed", 12, 12, closedMoon);
   ok &= png(dir, "icon_share_filter", 16, 16, [](cairo_t* cr) { funnel(cr, false); });

@@ -12,7 +12,6 @@
 #include "UIKit/Views/Label.h"
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/LOGIN/VC/OVSessionAnswer.h"
-#include "USER/LOGIN/VC/OVSignInFormParts.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/ROUTER/UIViewController+Jump.h"
@@ -89,7 +88,7 @@ void OVApplicationSmsCodeVerifyController::onInitView() {
                                                        helpButton})
     root->addSubview(v);
   ui::makeConstraints(*infoLabel, [&](ui::ConstraintMaker& m) {
-    m.top().equalTo(OVBelowNavigationBar(40));
+    m.top().equalTo(40);
     m.left().equalTo(56);
     m.right().equalTo(-56);
   });

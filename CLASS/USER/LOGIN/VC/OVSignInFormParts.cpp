@@ -15,11 +15,6 @@
 
 #include <algorithm>
 
-double OVBelowNavigationBar(double offset) {
-  // The status bar (20) and the bar (44), plus the notch's extra inset.
-  return QDLDeviceInfo::safeAreaTopAdapter(64) + offset;
-}
-
 std::shared_ptr<ui::Label> OVAddFormTitle(ui::ViewController& screen, const std::string& text) {
   auto title = std::make_shared<ui::Label>();
   title->setText(text);
@@ -28,7 +23,7 @@ std::shared_ptr<ui::Label> OVAddFormTitle(ui::ViewController& screen, const std:
   screen.view()->addSubview(title);
   ui::makeConstraints(*title, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(24);
-    m.top().equalTo(OVBelowNavigationBar(54));
+    m.top().equalTo(54);
     m.height().equalTo(28);
   });
   return title;

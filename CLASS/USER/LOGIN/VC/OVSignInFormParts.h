@@ -27,9 +27,7 @@ OVSignInPage OVBuildSignInPage(ui::ViewController& screen, const std::shared_ptr
 // The back button of those pages: "icon_back" tinted in the title colour.
 std::shared_ptr<ui::Button> OVSignInBackButton();
 
-// `offset` below the navigation bar, for screens whose view reaches under the bar.
-double OVBelowNavigationBar(double offset);
-// 24-point semibold title 24 from the left and 54 below the navigation bar, 28 high.
+// 24-point semibold title 24 from the left and 54 from the top of the screen's view, 28 high.
 std::shared_ptr<ui::Label> OVAddFormTitle(ui::ViewController& screen, const std::string& text);
 // An image bar button that pops the screen.
 void OVSetPopLeftBarButton(ui::ViewController& screen, const std::string& imageName, bool tinted);

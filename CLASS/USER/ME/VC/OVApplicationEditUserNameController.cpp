@@ -14,7 +14,6 @@
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
-#include "USER/LOGIN/VC/OVSignInFormParts.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -88,7 +87,7 @@ void OVApplicationEditUserNameController::onInitView() {
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{title, hint, nameTextField, line, warningLabel, checkButton})
     root->addSubview(v);
   ui::makeConstraints(*title, [&](ui::ConstraintMaker& m) {
-    m.top().equalTo(OVBelowNavigationBar(15));
+    m.top().equalTo(15);
     m.left().equalTo(24);
     m.right().equalTo(-24);
   });

@@ -9,7 +9,6 @@
 #include "UIKit/Views/Label.h"
 #include "USER/ME/VC/OVApplicationEmailEditController.h"
 #include "USER/ME/VC/OVApplicationVerifyOriginEmailController.h"
-#include "USER/LOGIN/VC/OVSignInFormParts.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
@@ -24,7 +23,7 @@ void OVApplicationEmailEmailSuccessController::viewDidLoad() {
   auto content = std::make_shared<ui::View>();
   root->addSubview(content);
   ui::makeConstraints(*content, [&](ui::ConstraintMaker& m) {
-    m.top().equalTo(OVBelowNavigationBar(100));
+    m.top().equalTo(100);
     m.left().equalTo(0);
     m.width().equalTo(ui::anchor(root, A::Width));
   });
