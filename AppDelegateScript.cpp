@@ -15,6 +15,9 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Gestures/TouchInjector.h"
+#include "UIKit/Text/FirstResponder.h"
+#include "UIKit/Text/Keyboard.h"
+#include "UIKit/Views/TextField.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 
@@ -108,6 +111,12 @@ bool AppDelegate::runScript() {
       if (!logIn(step.words[0], step.words[1])) return "log-in refused";
     } else if (step.text == "logout") {
       OVCustomerManager::sharedManager().logout();
+    } else if (step.text == "clear") {
+      // Key by key, as the delete key would, so the field's own edit checks run.
+      auto field = std::dynamic_pointer_cast<ui::TextField>(ui::FirstResponder::current());
+      if (!field) return "no text field is focused";
+      for (size_t left = field->text().size(); left > 0 && !field->text().empty(); --left)
+        ui::Keyboard::shared().deleteBackward();
     } else if (step.text == "open") {
       if (!OVRouter::openURLString(step.words[0])) return "no screen opens " + step.words[0];
     } else if (step.text == "agreements") {

@@ -52,7 +52,7 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
       {"shot ../escape.png\n", "line 1: shot takes a plain file name ending in .png"},
       {"shot picture.jpg\n", "line 1: shot takes a plain file name ending in .png"},
       {"tab 1\n\nback now\n", "line 3: back takes nothing"},
-      {"logout now\n", "line 1: logout takes nothing"},
+      {"clear all\n", "line 1: clear takes nothing"},
       {"agreements\n", "line 1: agreements takes on or off"},
       {"agreements yes\n", "line 1: agreements takes on or off"},
   };

@@ -54,7 +54,10 @@ class OrderTicket : public RestTest {
                                   {"Deal_InvalidPendingPrice", "Invalid pending price"},
                                   {"Deal_Price_Waiting", "Waiting for a price"},
                                   {"Open_Position_Success_Title", "Position opened"},
-                                  {"Pending_Order_Success_Title", "Order placed"}});
+                                  {"Pending_Order_Success_Title", "Order placed"},
+                                  {"Deal_Expected_Loss", "Expected loss"}, {"Deal_Expected_Profit", "Expected profit"},
+                                  {"Deal_Price_Pending", "Pending price"}, {"SLTP_NotSet", "Not set"},
+                                  {"Common_Price", "Price"}});
     window_ = std::make_shared<ui::Window>();
     window_->setRootViewController(nav_);
     window_->makeKeyAndVisible();

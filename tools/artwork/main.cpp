@@ -875,6 +875,57 @@ void positionSuccessClose(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+
+// The registration greeting's card: a deep blue wash with two soft rings, white text on top.
+void registerSuccessBackground(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 420);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.42, 0.95);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.09, 0.23, 0.62);
+  cairo_rectangle(cr, 0, 0, 315, 420);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  set(cr, kWhite, 0.08);
+  cairo_arc(cr, 290, 40, 90, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_arc(cr, 250, 150, 40, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+// The quit popup's reward ticket: a pale card split into the amount and the caption.
+void quitRegisterTicket(cairo_t* cr) {
+  const double r = 10;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r, r, r, kPi, 1.5 * kPi);
+  cairo_arc(cr, 272 - r, r, r, 1.5 * kPi, 2 * kPi);
+  cairo_arc(cr, 272 - r, 97 - r, r, 0, 0.5 * kPi);
+  cairo_arc(cr, r, 97 - r, r, 0.5 * kPi, kPi);
+  cairo_close_path(cr);
+  set(cr, kWhite);
+  cairo_fill(cr);
+  set(cr, kBrand, 0.6);
+  cairo_set_line_width(cr, 1);
+  double dashes[] = {4, 3};
+  cairo_set_dash(cr, dashes, 2, 0);
+  cairo_move_to(cr, 108, 14);
+  cairo_line_to(cr, 108, 83);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A finished step: a brand disc with a dark tick.
+void successBadge(cairo_t* cr) {
+  cairo_arc(cr, 40, 40, 38, 0, 2 * kPi);
+  set(cr, kBrand);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 6);
+  set(cr, kInk);
+  cairo_move_to(cr, 24, 41);
+  cairo_line_to(cr, 35, 52);
+  cairo_line_to(cr, 57, 29);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -904,6 +955,12 @@ int main(int argc, char** argv) {
   ok &= png(dir, "deal_add_icon", 22, 22, [](cairo_t* cr) { stepperSign(cr, true); });
   ok &= png(dir, "deal_sub_icon", 22, 22, [](cairo_t* cr) { stepperSign(cr, false); });
   ok &= png(dir, "icon_open_position_success_image", 315, 182, positionSuccess);
+  ok &= png(dir, "icon_register_success_bg", 315, 420, registerSuccessBackground);
+  ok &= png(dir, "icon_register_success_close", 24, 24, positionSuccessClose);
+  ok &= png(dir, "icon_quit_register", 272, 97, quitRegisterTicket);
+  ok &= png(dir, "zud_icon_success", 80, 80, successBadge);
+  ok &= png(dir, "icon_close_black", 24, 24, closeCross);
+  ok &= png(dir, "icon_needHelp", 16, 16, headset);
   ok &= png(dir, "icon_open_position_success_close", 24, 24, positionSuccessClose);
   ok &= png(dir, "icon_quotation_closed", 12, 12, closedMoon);
   ok &= png(dir, "icon_share_filter", 16, 16, [](cairo_t* cr) { funnel(cr, false); });

@@ -52,6 +52,8 @@ void OVMarketsSLCell::qrn_onInitViews() {
 
 void OVMarketsSLCell::layoutSubviews() {
   OVApplicationBaseTableViewCell::layoutSubviews();
+  // The caption is placed by the content's constraints, which have not run yet on a first pass.
+  contentView()->layoutIfNeeded();
   // The scaled switch: its right edge 10 in, centred on the caption.
   const ui::Size natural = mySwitch->bounds().size;
   const double width = natural.width * kSwitchScale;

@@ -4,6 +4,6 @@
 
 void placeInputCellRow(OVApplicationBaseTableViewCell& cell, const std::shared_ptr<OVApplicationNomalInputView>& row) {
   cell.contentView()->addSubview(row);
-  ui::makeConstraints(*row, [](ui::ConstraintMaker& m) { m.edges().insets({0, 20, 0, 20}); });
+  ui::makeConstraints(*row, [](ui::ConstraintMaker& m) { m.edges().equalTo(0).insets({0, 20, 0, 20}); });
   cell.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
 }

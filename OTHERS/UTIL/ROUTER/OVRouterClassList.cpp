@@ -6,6 +6,7 @@
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
 #include "MARKETS/VC/OVMarketsWatchSelectController.h"
+#include "SETTING/VC/OVApplicationEditPwdController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
@@ -80,6 +81,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVMarketsWatchSelectController>("OVMarketsWatchSelectController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");
+  OVRouterClasses::registerTargetClass<OVApplicationEditPwdController>("OVApplicationEditPwdController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

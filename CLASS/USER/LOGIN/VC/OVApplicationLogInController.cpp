@@ -17,6 +17,8 @@
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/LOGIN/VC/OVApplicationForgetPwdController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
+#include "USER/LOGIN/VC/OVSessionAnswer.h"
+#include "USER/LOGIN/VC/OVSignInFormParts.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationInvitationCodeView.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPhoneInputView.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPwdInputView.h"
@@ -32,23 +34,11 @@ namespace {
 
 using A = ui::LayoutAttribute;
 
-// "userId" of the answer as text ("" when absent).
-std::string userIdText(const boost::json::object& data) {
-  const auto* id = data.if_contains("userId");
-  if (!id) return "";
-  if (id->is_string()) return std::string(id->get_string());
-  if (id->is_int64()) return std::to_string(id->get_int64());
-  if (id->is_uint64()) return std::to_string(id->get_uint64());
-  return "";
-}
-
 // The session part of a successful answer, which holds whether or not the screen is still there.
 // False when the answer carries no usable token: then nothing has changed.
 bool openSession(const OVResponse& response) {
-  const auto* data = response.responseData.if_object();
-  const auto* token = data ? data->if_contains("token") : nullptr;
-  if (!token || !OVCustomerManager::sharedManager().onUpdateToken(*token)) return false;
-  AttributionKit::setCustomerUserID(userIdText(*data));
+  if (!OVSessionTakeToken(response)) return false;
+  AttributionKit::setCustomerUserID(OVSessionUserIdText(response.responseData));
   OVApplicationAnalytics::ov_logEvent("login", boost::json::object{{"method", "phone"}});
   return true;
 }
@@ -139,10 +129,7 @@ const std::shared_ptr<ui::Button>& OVApplicationLogInController::needHelpButton(
 
 const std::shared_ptr<ui::Button>& OVApplicationLogInController::backButton() {
   if (!backButton_) {
-    backButton_ = std::make_shared<ui::Button>();
-    backButton_->setImage(mx_imageTintedWithColor(ui::Image::named("icon_back"),
-                                                  OVApplicationThemeManager::sharedManager().titleColor_new));
-    backButton_->setAccessibilityLabel("back");
+    backButton_ = OVSignInBackButton();
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*backButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       auto self = weak.lock();
@@ -180,68 +167,11 @@ void OVApplicationLogInController::viewWillAppear(bool animated) {
 }
 
 void OVApplicationLogInController::p_setupViews() {
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto root = view();
-  const ui::Size screen = ui::Screen::mainScreen().size();
-
-  scrollView_ = std::make_shared<ui::ScrollView>();
-  scrollView_->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
-  root->addSubview(scrollView_);
-  ui::makeConstraints(*scrollView_, [&](ui::ConstraintMaker& m) { m.edges().equalTo(root); });
-  auto content = std::make_shared<ui::View>();
-  scrollView_->addSubview(content);
-  ui::makeConstraints(*content, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(scrollView_);
-    m.centerX().equalTo(scrollView_);
-    m.height().equalTo(std::max(screen.width, screen.height));
-  });
-
-  auto header = std::make_shared<ui::ImageView>(ui::Image::named("icon_login_header_bg"));
-  header->setContentMode(ui::ContentMode::ScaleAspectFill);
-  header->setClipsToBounds(true);
-  content->addSubview(header);
-  ui::makeConstraints(*header, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(0);
-    m.right().equalTo(0);
-    m.top().equalTo(0);
-    m.height().equalTo(QDLDeviceInfo::safeAreaTopAdapter(120));
-  });
-
-  auto& back = backButton();
-  content->addSubview(back);
-  ui::makeConstraints(*back, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{44, 44});
-    m.left().equalTo(0);
-    m.top().equalTo(QDLDeviceInfo::safeAreaTopAdapter(20));
-  });
-
-  auto& reg = registerButton();
-  content->addSubview(reg);
-  ui::makeConstraints(*reg, [&](ui::ConstraintMaker& m) {
-    m.right().equalTo(-15);
-    m.centerY().equalTo(ui::anchor(back, A::CenterY));
-  });
-
-  // Hidden, but the title hangs from it.
-  auto logo = std::make_shared<ui::ImageView>(ui::Image::named("icon_login_logo"));
-  logo->setHidden(true);
-  content->addSubview(logo);
-  ui::makeConstraints(*logo, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{34, 23});
-    m.left().equalTo(24);
-    m.top().equalTo(QDLDeviceInfo::safeAreaTopAdapter(90));
-  });
-
-  auto title = std::make_shared<ui::Label>();
-  title->setText(OVLocalizedString("Login") + " " + OVCommon::appName());
-  title->setFont(ui::Font::boldSystemFont(24));
-  title->setTextColor(theme.titleColor_new);
-  content->addSubview(title);
-  ui::makeConstraints(*title, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(24);
-    m.top().equalTo(ui::anchor(logo, A::Bottom)).offset(2);
-    m.height().equalTo(28);
-  });
+  const OVSignInPage page =
+      OVBuildSignInPage(*this, backButton(), registerButton(), OVLocalizedString("Login") + " " + OVCommon::appName());
+  scrollView_ = page.scrollView;
+  const auto& content = page.content;
+  const auto& title = page.title;
 
   auto& phone = phoneInputView();
   content->addSubview(phone);
@@ -314,7 +244,7 @@ void OVApplicationLogInController::p_onLoginAction() {
   auto weak = foundation::weakSelf(this);
   OVCustomerNetService::loginWithMobile(phone->regionPhone(), pwdInputView()->textField()->text(),
                                         invitationView()->code(), std::nullopt, [weak](const OVResponse& response) {
-                                          const bool opened = response.responseCode == 200 && openSession(response);
+                                          const bool opened = openSession(response);
                                           auto self = weak.lock();
                                           if (!self) return;
                                           ov_dismissHUDLoading(self->view());

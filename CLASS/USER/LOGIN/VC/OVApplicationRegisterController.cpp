@@ -1,0 +1,426 @@
+#include "USER/LOGIN/VC/OVApplicationRegisterController.h"
+
+#include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIImage+TintColor.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/OVCommon.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/UserDefaults.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "Services/ServiceKits.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Gestures/PanGestureRecognizer.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Text/LinkLabel.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/ScrollView.h"
+#include "USER/API/OVCustomerNetService.h"
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
+#include "USER/LOGIN/VC/OVPasswordRules.h"
+#include "USER/LOGIN/VC/OVSessionAnswer.h"
+#include "USER/LOGIN/VC/OVSignInFormParts.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationInvitationCodeView.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationPhoneInputView.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationPwdInputView.h"
+#include "USER/LOGIN/VW/INPUT/OVApplicationSMSCodeInputView.h"
+#include "USER/LOGIN/VW/POPUP/OVApplicationQuitRegisterPopup.h"
+#include "USER/LOGIN/VW/POPUP/OVApplicationRegisterSuccessPopup.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "UTIL/H5/OVH5.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/LOG/OVApplicationAnalytics.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/WEBVIEW/OVBrowerController.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using A = ui::LayoutAttribute;
+
+// A rightward flick at least this fast (points per second) asks before leaving.
+constexpr double kQuitSwipeVelocity = 100;
+
+// The session part of a successful registration, which holds whether or not the screen is still
+// there. False when the answer carries no usable token: then nothing has changed.
+bool openRegisteredSession(const OVResponse& response) {
+  if (!OVSessionTakeToken(response)) return false;
+  const std::string userId = OVSessionUserIdText(response.responseData);
+  AttributionKit::setCustomerUserID(userId);
+  const boost::json::object method{{"method", "phone"}};
+  OVApplicationAnalytics::ov_logEvent("signUp", method);
+  OVApplicationAnalytics::ov_logAppEvent("completedRegistration", method);
+  char when[64];
+  std::snprintf(when, sizeof when, "%.6f", foundation::Clock::current().secondsSince1970());
+  auto& defaults = foundation::UserDefaults::standardUserDefaults();
+  defaults.setString(when, "kRegisterSuccessTimeKey_" + userId);
+  defaults.synchronize();
+  return true;
+}
+
+// The success popup, once the welcome-bonus summary has been asked again.
+void greetAfterRegistration() {
+  dispatch::main().after(0.5, [] {
+    OVCustomerRewardInfoManager::sharedManager().getBonusWithCompletion(
+        [] { OVApplicationRegisterSuccessPopup::popup()->ov_showAlertPopupOn(OVCommon::currentViewController()); });
+  });
+}
+
+}  // namespace
+
+// Parts ------------------------------------------------------------------------------------------
+
+const std::shared_ptr<OVApplicationPhoneInputView>& OVApplicationRegisterController::phoneInputView() {
+  if (!phoneInputView_) {
+    phoneInputView_ = OVApplicationNomalInputView::create<OVApplicationPhoneInputView>();
+    phoneInputView_->textField()->setAccessibilityLabel("phone number");
+    auto weak = foundation::weakSelf(this);
+    phoneInputView_->setInputValueChangeBlock(
+        [weak](const std::string& regionPhone, const std::string&, const std::string&) {
+          OVCustomerManager::sharedManager().setLoginMobile(regionPhone);
+          auto self = weak.lock();
+          if (!self) return;
+          self->p_checkInputValid();
+          self->smsCodeInputView()->updateDest(regionPhone, true);
+        });
+  }
+  return phoneInputView_;
+}
+
+const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationRegisterController::smsCodeInputView() {
+  if (!smsCodeInputView_) {
+    auto& theme = OVApplicationThemeManager::sharedManager();
+    smsCodeInputView_ = OVApplicationSMSCodeInputView::create();
+    smsCodeInputView_->setDestInputView(phoneInputView());
+    smsCodeInputView_->updateDest(std::string(), true);
+    auto& field = smsCodeInputView_->textField();
+    field->setPlaceholder(OVLocalizedString("Input_VerifiyCode_Title"));
+    field->setPlaceholderColor(theme.subTitleColor_new_lighter);
+    field->setKeyboardType(ui::KeyboardType::NumberPad);
+    field->setAccessibilityLabel("verification code");
+    auto weak = foundation::weakSelf(this);
+    smsCodeInputView_->valueChangedBlock = [weak](const std::string&) {
+      if (auto self = weak.lock()) self->p_checkInputValid();
+    };
+  }
+  return smsCodeInputView_;
+}
+
+std::shared_ptr<OVApplicationPwdInputView> OVApplicationRegisterController::makePasswordRow(
+    const std::string& placeholderKey) {
+  auto row = OVApplicationNomalInputView::create<OVApplicationPwdInputView>();
+  row->textLengthLimit = OVMaxPwdLength();
+  auto& field = row->textField();
+  field->setPlaceholder(OVPwdPlaceholder(placeholderKey.c_str()));
+  field->setPlaceholderColor(OVApplicationThemeManager::sharedManager().subTitleColor_new_lighter);
+  field->setReturnKeyType(ui::ReturnKeyType::Done);
+  row->delegate = foundation::weakSelf(this);
+  auto weak = foundation::weakSelf(this);
+  row->valueChangedBlock = [weak](const std::string&) {
+    if (auto self = weak.lock()) self->p_checkInputValid();
+  };
+  return row;
+}
+
+const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationRegisterController::pwdInputView() {
+  if (!pwdInputView_) {
+    pwdInputView_ = makePasswordRow("Register_Pwd_PlaceHolder");
+    pwdInputView_->textField()->setAccessibilityLabel("password");
+  }
+  return pwdInputView_;
+}
+
+const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationRegisterController::pwdConfirmInputView() {
+  if (!pwdConfirmInputView_) {
+    pwdConfirmInputView_ = makePasswordRow("Pwd_Reset_ConfirmPlaceHoler");
+    pwdConfirmInputView_->textField()->setAccessibilityLabel("confirm password");
+  }
+  return pwdConfirmInputView_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationRegisterController::checkButton() {
+  if (!checkButton_) {
+    checkButton_ = plainStyle(OVLocalizedString("Register"));
+    checkButton_->setAccessibilityLabel("register");
+    auto weak = foundation::weakSelf(this);
+    ov_addEvent(*checkButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+      if (auto self = weak.lock()) self->p_onCheckAction();
+    });
+  }
+  return checkButton_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationRegisterController::loginButton() {
+  if (!loginButton_) {
+    auto weak = foundation::weakSelf(this);
+    loginButton_ = ov_buttonInitWithTitle(OVLocalizedString("Login"), OVApplicationThemeManager::sharedManager().titleColor,
+                                          ui::Font::systemFont(15, ui::FontWeight::Medium), [weak](ui::Button&) {
+                                            if (auto self = weak.lock()) self->p_gotoLoginAction();
+                                          });
+  }
+  return loginButton_;
+}
+
+const std::shared_ptr<ui::LinkLabel>& OVApplicationRegisterController::privceLabel() {
+  if (!privceLabel_) {
+    auto& theme = OVApplicationThemeManager::sharedManager();
+    privceLabel_ = std::make_shared<ui::LinkLabel>();
+    privceLabel_->setDetectsLinks(false);
+    privceLabel_->setFont(ui::Font::systemFont(11));
+    privceLabel_->setTextColor(theme.subTitleColor_new);
+    privceLabel_->setNumberOfLines(0);
+    privceLabel_->setLineBreakMode(ui::LineBreakMode::CharWrap);
+    const std::string client = OVLocalizedString("Register_ClientAgreement");
+    const std::string risk = OVLocalizedString("Register_RiskDisclosure");
+    const std::string privacy = OVLocalizedString("Register_PrivacyPolicy");
+    const std::string legal = OVLocalizedString("Register_LegialNotice");
+    privceLabel_->setText(OVLocalizedString("Register_AgreementDisclosureTips") + "," + client + "," + risk + "," +
+                          privacy + OVLocalizedString("Register_AndOther") + legal);
+    ui::TextAttributes link;
+    link.foregroundColor = theme.mainColor;
+    privceLabel_->setLinkAttributes(link);
+    privceLabel_->addLinkToFirstOccurrence(OVH5::riskDisclosureUrl(), risk);
+    privceLabel_->addLinkToFirstOccurrence(OVH5::privacyAndCookieDisclosureUrl(), privacy);
+    privceLabel_->addLinkToFirstOccurrence(OVH5::legalNoticeUrl(), legal);
+    privceLabel_->addLinkToFirstOccurrence(OVH5::clientAgreementUrl(), client);
+    auto weak = foundation::weakSelf(this);
+    privceLabel_->linkTapHandler = [weak](const ui::TextLink& link) {
+      if (auto self = weak.lock()) self->p_onLinkTap(link);
+    };
+  }
+  return privceLabel_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationRegisterController::needHelpButton() {
+  if (!needHelpButton_) needHelpButton_ = questionStyle();
+  return needHelpButton_;
+}
+
+const std::shared_ptr<OVApplicationInvitationCodeView>& OVApplicationRegisterController::invitationView() {
+  if (!invitationView_) invitationView_ = OVApplicationInvitationCodeView::create();
+  return invitationView_;
+}
+
+const std::shared_ptr<ui::Button>& OVApplicationRegisterController::backButton() {
+  if (!backButton_) {
+    backButton_ = OVSignInBackButton();
+    auto weak = foundation::weakSelf(this);
+    ov_addEvent(*backButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+      if (auto self = weak.lock()) self->navigationShouldPopOnBackButton();
+    });
+  }
+  return backButton_;
+}
+
+// Life cycle -------------------------------------------------------------------------------------
+
+void OVApplicationRegisterController::viewDidLoad() {
+  OVApplicationBaseViewController::viewDidLoad();
+  if (auto* navigation = navigationController()) {
+    auto& swipe = navigation->fullScreenPopGestureRecognizer();
+    stackSwipeDelegate_ = swipe->delegate();
+    swipe->setDelegate(foundation::weakSelf(this));
+  }
+  p_setupViews();
+  p_checkInputValid();
+}
+
+void OVApplicationRegisterController::viewWillAppear(bool animated) {
+  OVApplicationBaseViewController::viewWillAppear(animated);
+  if (auto* navigation = navigationController())
+    phoneInputView()->setWeakNaigationController(
+        std::static_pointer_cast<ui::NavigationController>(navigation->shared_from_this()));
+  // A copy: setting the row replaces the remembered phone as it goes.
+  const std::string remembered = OVCustomerManager::sharedManager().loginMobile();
+  if (!remembered.empty()) phoneInputView()->setRegionPhone(remembered);
+}
+
+void OVApplicationRegisterController::viewWillDisappear(bool animated) {
+  OVApplicationBaseViewController::viewWillDisappear(animated);
+  auto* navigation = navigationController();
+  // A popup over the screen (the quit popup itself) does not cover it; a pushed screen does.
+  if (swipeDelegateCleared_ || !navigation || navigation->topViewController().get() == this) return;
+  swipeDelegateCleared_ = true;
+  auto& swipe = navigation->fullScreenPopGestureRecognizer();
+  if (swipe->delegate().get() == this) swipe->setDelegate(stackSwipeDelegate_);
+}
+
+void OVApplicationRegisterController::p_setupViews() {
+  const OVSignInPage page =
+      OVBuildSignInPage(*this, backButton(), loginButton(), OVLocalizedString("Register") + " " + OVCommon::appName());
+  scrollView_ = page.scrollView;
+  const auto& content = page.content;
+  const auto& title = page.title;
+
+  auto& phone = phoneInputView();
+  content->addSubview(phone);
+  ui::makeConstraints(*phone, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(title, A::Left));
+    m.top().equalTo(ui::anchor(title, A::Bottom)).offset(20);
+    m.right().equalTo(-24);
+  });
+  ui::ViewPtr above = phone;
+  for (const ui::ViewPtr& row : std::vector<ui::ViewPtr>{smsCodeInputView(), pwdInputView(), pwdConfirmInputView()}) {
+    content->addSubview(row);
+    ui::makeConstraints(*row, [&](ui::ConstraintMaker& m) {
+      m.left().equalTo(ui::anchor(phone, A::Left));
+      m.right().equalTo(ui::anchor(phone, A::Right));
+      m.height().equalTo(ui::anchor(phone, A::Height));
+      m.top().equalTo(ui::anchor(above, A::Bottom));
+    });
+    above = row;
+  }
+
+  auto& invitation = invitationView();
+  content->addSubview(invitation);
+  const double invitationWidth = invitation->frame().width();
+  ui::makeConstraints(*invitation, [&](ui::ConstraintMaker& m) {
+    m.width().equalTo(invitationWidth);
+    m.centerX().equalTo(0);
+    m.top().equalTo(ui::anchor(above, A::Bottom)).offset(12);
+  });
+
+  auto& check = checkButton();
+  content->addSubview(check);
+  ui::makeConstraints(*check, [&](ui::ConstraintMaker& m) {
+    m.top().equalTo(ui::anchor(invitation, A::Bottom)).offset(26);
+    m.left().equalTo(ui::anchor(phone, A::Left));
+    m.right().equalTo(ui::anchor(phone, A::Right));
+    m.height().equalTo(42);
+  });
+
+  auto& agreement = privceLabel();
+  content->addSubview(agreement);
+  ui::makeConstraints(*agreement, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(check, A::Left));
+    m.right().equalTo(ui::anchor(check, A::Right));
+    m.top().equalTo(ui::anchor(check, A::Bottom)).offset(10);
+  });
+
+  auto& help = needHelpButton();
+  content->addSubview(help);
+  const ui::Size helpSize = help->frame().size;
+  ui::makeConstraints(*help, [&](ui::ConstraintMaker& m) {
+    m.top().equalTo(ui::anchor(agreement, A::Bottom)).offset(20);
+    m.centerX().equalTo(0);
+    if (helpSize.width > 0) m.size().equalTo(helpSize);
+  });
+}
+
+// Leaving ----------------------------------------------------------------------------------------
+
+bool OVApplicationRegisterController::navigationShouldPopOnBackButton() {
+  return !OVApplicationQuitRegisterPopup::shouldShowOn(shared_from_this());
+}
+
+bool OVApplicationRegisterController::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
+  if (auto* pan = dynamic_cast<ui::PanGestureRecognizer*>(&recognizer)) {
+    const ui::Point velocity = pan->velocityInView(view().get());
+    if (velocity.x > kQuitSwipeVelocity && std::abs(velocity.y) <= kQuitSwipeVelocity) {
+      OVApplicationQuitRegisterPopup::shouldShowOn(shared_from_this());
+      return false;
+    }
+  }
+  // Any other swipe follows the stack's own rule (two screens or more, no transition running).
+  auto stackRule = stackSwipeDelegate_.lock();
+  return stackRule ? stackRule->gestureRecognizerShouldBegin(recognizer) : true;
+}
+
+// Actions ----------------------------------------------------------------------------------------
+
+bool OVApplicationRegisterController::p_checkInputValid() {
+  const bool valid = !phoneInputView()->phone().empty() && !pwdInputView()->textField()->text().empty() &&
+                     !pwdConfirmInputView()->textField()->text().empty() &&
+                     !smsCodeInputView()->textField()->text().empty();
+  checkButton()->setEnabled(valid);
+  return valid;
+}
+
+void OVApplicationRegisterController::p_onCheckAction() {
+  auto& phone = phoneInputView();
+  const std::string code = smsCodeInputView()->textField()->text();
+  const std::string password = pwdInputView()->textField()->text();
+  if (int64_t(phone->phone().size()) < OVPhoneLength()) {
+    phone->showWarnMessage(OVLocalizedString("Login_Msg_Phone_InValid"));
+    return;
+  }
+  if (code.empty()) {
+    smsCodeInputView()->showWarnMessage(OVLocalizedString("Login_Msg_Code_Null"));
+    return;
+  }
+  if (!OVPwdLengthInBounds(password)) {
+    pwdInputView()->showWarnMessage(OVLocalizedString("Login_Msg_PwdLength_Min"));
+    return;
+  }
+  if (!isValidPwd(password)) {
+    pwdInputView()->showWarnMessage(OVLocalizedString("Register_Pwd_RuleTips"));
+    return;
+  }
+  if (pwdConfirmInputView()->textField()->text() != password) {
+    pwdConfirmInputView()->showWarnMessage(OVLocalizedString("Pwd_Reset_NotSame_Tips"));
+    return;
+  }
+  ov_showHUDLoading(view());
+  auto weak = foundation::weakSelf(this);
+  OVCustomerNetService::registerWithMobile(
+      phone->regionPhone(), password, code, invitationView()->code(), std::nullopt, [weak](const OVResponse& response) {
+        const bool opened = openRegisteredSession(response);
+        if (opened) greetAfterRegistration();
+        auto self = weak.lock();
+        if (!self) return;
+        ov_dismissHUDLoading(self->view());
+        if (opened) {
+          if (auto* navigation = self->navigationController()) navigation->popToRootViewController(true);
+        } else {
+          self->p_handleRegisterResponse(response);
+        }
+        if (self->registerAnswerBlock) self->registerAnswerBlock(response);
+      });
+}
+
+void OVApplicationRegisterController::p_handleRegisterResponse(const OVResponse& response) {
+  if (response.responseCode == 200) {
+    // A 200 without a usable token registered nobody on this device: the screen stays.
+    ov_showHUDMessage(view(), OVLocalizedString("Net_Error"));
+    return;
+  }
+  if (response.responseCode == 513) phoneInputView()->showRedErrorLineAndShake();
+  if (response.responseCode == 630 || response.responseCode == 631) smsCodeInputView()->showRedErrorLineAndShake();
+  ov_showHUDMessage(view(), response.responseMessage);
+}
+
+void OVApplicationRegisterController::p_gotoLoginAction() {
+  if (auto* navigation = navigationController()) {
+    for (const auto& screen : navigation->viewControllers())
+      if (std::dynamic_pointer_cast<OVApplicationLogInController>(screen)) {
+        navigation->popToViewController(*screen, true);
+        return;
+      }
+  }
+  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), shared_from_this());
+}
+
+void OVApplicationRegisterController::p_onLinkTap(const ui::TextLink& link) {
+  if (link.url.empty()) return;
+  auto* navigation = navigationController();
+  if (!navigation) return;
+  auto browser = OVBrowerController::initWithURL(link.url, "");
+  browser->setHidesBottomBarWhenPushed(true);
+  navigation->pushViewController(browser, true);
+}
+
+bool OVApplicationRegisterController::textFieldShouldReturn(ui::TextField& field) {
+  if (&field != pwdInputView()->textField().get()) return true;
+  if (p_checkInputValid()) field.endEditing();
+  p_onCheckAction();
+  // Handled here: moving on to the next field would clear the warning just shown.
+  return false;
+}

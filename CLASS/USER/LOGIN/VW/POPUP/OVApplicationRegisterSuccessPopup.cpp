@@ -1,0 +1,155 @@
+#include "USER/LOGIN/VW/POPUP/OVApplicationRegisterSuccessPopup.h"
+
+#include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
+#include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "COMMON/OVCommon.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Layout/ConstraintSolver.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+namespace {
+using A = ui::LayoutAttribute;
+constexpr double kWidth = 315;
+}  // namespace
+
+std::string OVApplicationRegisterSuccessPopup::cashBonusAmount() {
+  const auto& bonus = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
+  return mx_decimalNumberString(bonus ? std::optional<std::string_view>(bonus->openAccountCashBonus) : std::nullopt);
+}
+
+void OVApplicationRegisterSuccessPopup::setupViews() {
+  OVBasePopup::setupViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = shared_from_this();
+  auto weak = foundation::weakSelf(this);
+
+  container = std::make_shared<ui::View>();
+  container->setBackgroundColor(theme.backgroundColor);
+  container->setCornerRadius(15);
+  container->setClipsToBounds(true);
+  addSubview(container);
+
+  backgroundImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_register_success_bg"));
+  backgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+  closeButton = std::make_shared<ui::Button>();
+  closeButton->setImage(ui::Image::named("icon_register_success_close"));
+  closeButton->setAccessibilityLabel("close");
+  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->ov_dismissPopup();
+  });
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setText(OVLocalizedString("Register_Success_Title"));
+  titleLabel->setFont(OVCommon::numberFontWithFontName("HarmonyOS_Sans_Bold", 22));
+  titleLabel->setTextColor(ui::Color::whiteColor());
+  titleLabel->setNumberOfLines(0);
+
+  subTitleLabel = std::make_shared<ui::Label>();
+  subTitleLabel->setText(OVLocalizedString("Register_Success_SubTitle"));
+  subTitleLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
+  subTitleLabel->setTextColor(ui::Color::hexOr("ECF7FF", ui::Color::whiteColor()));
+  subTitleLabel->setNumberOfLines(0);
+
+  const std::string amount = cashBonusAmount();
+  cashBonusLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 10, 0, 10}, "", theme.titleColor_new,
+                                                       ui::Font::systemFont(13, ui::FontWeight::Medium),
+                                                       ui::TextAlignment::Center);
+  ui::TextAttributes plain;
+  plain.font = cashBonusLabel->font();
+  plain.foregroundColor = theme.titleColor_new;
+  ui::AttributedString bonus = toAttrMWith("$" + amount + " " + OVLocalizedString("Bonus_Cash_Bonus"), plain);
+  ui::TextAttributes number = plain;
+  number.font = OVCommon::numberFontWithFontName("Roboto-Medium", 13);
+  changeWithText(bonus, amount, number);
+  cashBonusLabel->setAttributedText(bonus);
+  cashBonusLabel->setCornerRadius(14);
+  cashBonusBackgroundView = std::make_shared<ui::View>();
+  cashBonusBackgroundView->setBackgroundColor(theme.mainColor);
+  cashBonusBackgroundView->setCornerRadius(14);
+
+  flowLabel = std::make_shared<ui::Label>();
+  flowLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
+  flowLabel->setTextColor(ui::Color::whiteColor());
+  flowLabel->setNumberOfLines(0);
+  ui::TextAttributes steps;
+  steps.font = flowLabel->font();
+  steps.foregroundColor = ui::Color::whiteColor();
+  steps.paragraphStyle = ui::ParagraphStyle{};
+  steps.paragraphStyle->lineSpacing = 9;
+  flowLabel->setAttributedText(toAttrMWith("• " + OVLocalizedString("Market_Analysize_Subscribe_Bind_Mail") + "\n• " +
+                                               OVLocalizedString("Register_Success_Leverage") + "\n• " +
+                                               OVLocalizedString("Register_Success_Complete"),
+                                           steps));
+
+  button = ov_buttonInitWithTitle(OVLocalizedString("AccountList_OpenLiveTitle"), theme.titleColor,
+                                  ui::Font::systemFont(15, ui::FontWeight::Semibold), [weak](ui::Button&) {
+                                    if (auto s = weak.lock()) s->p_onOpenLiveAction();
+                                  });
+  button->setBackgroundColor(theme.mainColor);
+  button->setCornerRadius(22);
+  const double buttonWidth = button->sizeThatFits({kWidth, 44}).width + 60;
+
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{backgroundImageView, closeButton, titleLabel, subTitleLabel,
+                                                       cashBonusBackgroundView, cashBonusLabel, flowLabel, button})
+    container->addSubview(v);
+
+  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
+    m.edges().equalTo(self);
+    m.width().equalTo(kWidth);
+  });
+  ui::makeConstraints(*backgroundImageView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(container); });
+  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{24, 24});
+    m.top().equalTo(container).offset(10);
+    m.right().equalTo(container).offset(-10);
+  });
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(container).offset(20);
+    m.right().equalTo(container).offset(-20);
+    m.top().equalTo(container).offset(30);
+  });
+  ui::makeConstraints(*subTitleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().right().equalTo(titleLabel);
+    m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(8);
+  });
+  const double badgeWidth = cashBonusLabel->sizeThatFits({kWidth, 28}).width;
+  ui::makeConstraints(*cashBonusLabel, [&](ui::ConstraintMaker& m) {
+    m.height().equalTo(28);
+    m.width().equalTo(badgeWidth);
+    m.left().equalTo(ui::anchor(titleLabel, A::Left));
+    m.top().equalTo(ui::anchor(subTitleLabel, A::Bottom)).offset(12);
+  });
+  ui::makeConstraints(*cashBonusBackgroundView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(cashBonusLabel); });
+  ui::makeConstraints(*flowLabel, [&](ui::ConstraintMaker& m) {
+    m.left().right().equalTo(titleLabel);
+    m.top().equalTo(ui::anchor(cashBonusLabel, A::Bottom)).offset(24);
+  });
+  ui::makeConstraints(*button, [&](ui::ConstraintMaker& m) {
+    m.height().equalTo(44);
+    m.width().equalTo(buttonWidth);
+    m.centerX().equalTo(container);
+    m.top().equalTo(ui::anchor(flowLabel, A::Bottom)).offset(48);
+    m.bottom().equalTo(container).offset(-24);
+  });
+  // The last gap fixes the card's height; the presenter sizes the alert from its bounds.
+  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+}
+
+void OVApplicationRegisterSuccessPopup::p_onOpenLiveAction() {
+  ov_dismissPopup([] {
+    auto* navigation = OVCommon::currentNavigationViewController();
+    if (!navigation) return;
+    auto flow = std::make_shared<OVTradeActiveAccountFlowController>();
+    flow->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(flow, true);
+  });
+}
