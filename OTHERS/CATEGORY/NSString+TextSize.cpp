@@ -36,7 +36,8 @@ ui::Size boundingSizeWithAttributes(std::string_view text, const ui::TextAttribu
   style.numberOfLines = 0;
   const ui::ParagraphStyle paragraph = attributes.paragraphStyle.value_or(ui::ParagraphStyle{});
   style.lineBreakMode = paragraph.lineBreakMode;
-  const bool wraps = options & StringDrawingUsesLineFragmentOrigin;
+  // An unlimited width (infinity) is no wrap at all; passed on, it would wrap at every character.
+  const bool wraps = (options & StringDrawingUsesLineFragmentOrigin) && std::isfinite(maxTextSize.width);
   const ui::TextLayout layout(ui::AttributedString(text, attributes), style, wraps ? maxTextSize.width : -1);
   ui::Size size = layout.size();
   if (options & StringDrawingUsesFontLeading) {

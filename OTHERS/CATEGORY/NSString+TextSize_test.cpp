@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,6 +59,10 @@ TEST(TextSize, BoundingSizesWrapWithinTheMaximum) {
   EXPECT_EQ(unwrapped.width, 120);
   EXPECT_NEAR(unwrapped.height, oneLine.height, 0.5);
   EXPECT_EQ(mx_sizeWithFont(kLong, kFont, {120, kUnlimited}), narrow);
+  // An infinite width measures the one line the text takes.
+  const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(boundingRectWithfont(kLong, kFont, {infinity, kUnlimited}),
+            boundingRectWithfont(kLong, kFont, {kUnlimited, kUnlimited}));
 }
 
 TEST(TextSize, LineSpacingAndFontLeadingChangeLineHeights) {

@@ -108,7 +108,7 @@ class TradeTabSim : public RestTest {
 };
 
 TEST_F(TradeTabSim, CardAndRowsFollowEachQuoteAndAOneTapCloseTakesTheWholeVolume) {
-  signIn("13800000001");
+  signIn("81-13800000001");
   OVTradeController& screen = showTradeTab();
   OVTradePositionController& page = positions(screen);
   ASSERT_TRUE(waitFor([&] { return page.dataSourceArray.size() == 2 && m().capitalModel; }));
@@ -148,7 +148,7 @@ TEST_F(TradeTabSim, CardAndRowsFollowEachQuoteAndAOneTapCloseTakesTheWholeVolume
 }
 
 TEST_F(TradeTabSim, ADemoUserSeesTheBadgeAndTheirDemoPositions) {
-  signIn("13800000005");
+  signIn("81-13800000005");
   const OVResponse opened = answer([&](OVCompletionClosure d) {
     return OVTradeNetwork::openOrderWithSymbolCode(std::string("XAUUSD"), 1, std::string("0.10"), std::string(""),
                                                    std::string(""), std::string(""), std::nullopt, std::nullopt, d);
@@ -175,7 +175,7 @@ TEST_F(TradeTabSim, ADemoUserSeesTheBadgeAndTheirDemoPositions) {
 }
 
 TEST_F(TradeTabSim, AnExpiredDemoGetsItsPlaceholderAndNoAccountGetsTheOther) {
-  signIn("13800000006");
+  signIn("81-13800000006");
   OVTradeController& screen = showTradeTab();
   ASSERT_TRUE(waitFor([&] { return cover(positions(screen)) != nullptr; }));
   EXPECT_EQ(cover(positions(screen))->textLable()->attributedText()->string(),
@@ -186,7 +186,7 @@ TEST_F(TradeTabSim, AnExpiredDemoGetsItsPlaceholderAndNoAccountGetsTheOther) {
   // Without any account the root shows the logged-out tab; the page on its own shows its placeholder.
   OVCustomerManager::sharedManager().logout();
   m().reset();
-  signIn("13800000004", false);
+  signIn("81-13800000004", false);
   auto page = std::make_shared<OVTradePositionController>();
   auto stack = std::make_shared<ui::NavigationController>(page);
   window->setRootViewController(stack);
