@@ -192,6 +192,9 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
   using Kind = ScriptStep::Kind;
   auto& touches = target_.touches();
   auto view = [&]() { return findVisibleView(target_.scriptWindow(), step.text); };
+  // A device lays out every frame before it takes a touch; without a display the last layout may be
+  // stale (a title restored since then still has no width to be hit in).
+  if (step.kind != Kind::Wait && step.kind != Kind::Shot) target_.scriptWindow().layoutIfNeeded();
   switch (step.kind) {
     case Kind::TapPoint: touches.tap(step.point); break;
     case Kind::LongPressPoint: touches.longPress(step.point); break;

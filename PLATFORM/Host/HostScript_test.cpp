@@ -7,6 +7,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Lists/TableView.h"
+#include "UIKit/Views/Button.h"
 #include "support/TemporaryDataRoot.h"
 
 #include "support/FreshApplication.h"
@@ -179,6 +180,27 @@ TEST_F(ScriptRunnerTest, BackPopsThenClosesWhatIsPresentedAndSwipeScrolls) {
   EXPECT_EQ(navigation->viewControllers().size(), 2u);
   run("back\nwait 1");
   EXPECT_EQ(navigation->topViewController(), screen.quotes);
+}
+
+// With no display nothing lays out between steps; a touch must still land on the layout that is
+// due (here a button that grows in its screen's next layout), as on a device.
+TEST_F(ScriptRunnerTest, ATouchLandsOnTheLayoutThatIsDueNotTheLastOneDrawn) {
+  HeadlessHost host;
+  auto screen = std::make_shared<ui::ViewController>();
+  host.show(screen);
+  auto button = std::make_shared<ui::Button>();
+  int taps = 0;
+  button->addTarget([&](ui::Control&, ui::ControlEvent) { ++taps; }, ui::ControlEventTouchUpInside);
+  bool wide = false;
+  screen->view()->addSubview(button);
+  screen->view()->setLayoutSubviewsCallback([&](ui::View&) { button->setFrame({0, 0, wide ? 375.0 : 0.0, 812}); });
+  screen->view()->layoutIfNeeded();
+  wide = true;
+  screen->view()->setNeedsLayout();
+  ScriptRunner runner(host, folder.path());
+  auto error = runner.run(parseHostScript("tap 187 400").steps);
+  ASSERT_FALSE(error) << error->describe();
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace
