@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 trap phase_summary EXIT
 ./tools/build.sh
 build_dir=${VUVUZ_BUILD_DIR:-build}
-phase tests ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+phase tests ctest --test-dir "$build_dir" --output-on-failure --parallel "${VUVUZ_JOBS:-$(nproc)}" --timeout 600 "$@"
