@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the application in its desktop window on a private X server against the simulated back
-# end, checks its first frame comes within 2 s with no keyring prompt, screenshots the window once
+# end, checks it draws a first frame with no keyring prompt, screenshots the window once
 # the Home tab shows, clicks the Markets tab item and checks the window changed; opens the in-app
 # browser and goes back with its Back button, opens the log-in screen and leaves it with its Back button;
 # then closes the window and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
@@ -46,14 +46,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^vuvuz$' | head 
 
 shot() { import -window "$window" "$1" 2>/dev/null; }
 colours() { identify -format '%k' "$1"; }
-# The first frame comes within 2 s of the start, whatever the keyring does (the window logs when).
-for _ in $(seq 1 100); do
+# A first frame comes whatever the keyring does (the window logs when). How fast is the start-up
+# benchmark's business: a shared machine's load must not fail a smoke test.
+for _ in $(seq 1 400); do
   grep -q 'first frame after' "$out/vuvuz.log" && break
   sleep 0.05
 done
 first_ms=$(sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' "$out/vuvuz.log" | head -n1)
-[ -n "$first_ms" ] || fail "nothing drawn within 5 s"
-[ "$first_ms" -lt 2000 ] || fail "the first frame took $first_ms ms"
+[ -n "$first_ms" ] || fail "nothing drawn within 20 s"
 echo "first frame after $first_ms ms"
 # A keyring prompt would be a window of its own.
 others=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" | while read -r w; do
