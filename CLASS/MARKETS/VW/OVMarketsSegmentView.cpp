@@ -25,6 +25,7 @@ void OVMarketsSegmentView::p_setupViews() {
   segment_ = std::make_shared<ui::SegmentedControl>(titles_);
   segment_->setBackgroundColor(theme.backgroundColor_new);
   segment_->setSelectedSegmentIndex(0);
+  segment_->setSelectedSegmentTintColor(ui::Color::whiteColor());
   ui::TextAttributes normal;
   normal.font = OVCommon::numberFontWithFontName("Roboto-Regular", 12);
   normal.foregroundColor = theme.subTitleColor_new;

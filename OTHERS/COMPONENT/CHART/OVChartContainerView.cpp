@@ -188,6 +188,7 @@ void OVChartContainerView::onInitViews() {
   lineChart_->setBackgroundColor(theme.backgroundColor);
   setBackgroundColor(theme.backgroundColor);
   observedFrame_ = frame();
+  drawnChartSize_ = lineChart_->frame().size;
 }
 
 void OVChartContainerView::wireLineChart() {
@@ -417,6 +418,12 @@ void OVChartContainerView::layoutSubviews() {
   if (style_ == 2)
     volumeSegment_->setFrame({10, chart.origin.y + chartCreationHeight_ * 0.55 + 15, W - 20, 28});
   if (style_ == 2 || style_ == 3) minuteChart_->setFrame({chart.origin.x, bar.maxY(), chart.width(), chart.maxY() - bar.maxY()});
+  // The charts scale their data to their size: a new size redraws what they hold.
+  if (chart.size != drawnChartSize_) {
+    drawnChartSize_ = chart.size;
+    if (!lineChart_->kLineArray().empty()) lineChart_->updateChart(lineChart_->isLastPriceUp);
+    if (indexTableView_) indexTableView_->reloadData();
+  }
 }
 
 void OVChartContainerView::setLayerFrame(const ui::Rect&) {

@@ -129,4 +129,5 @@ class OVChartContainerView : public ui::View {
   int64_t minuteChartTotalCount_ = 0;
   double chartCreationHeight_ = 0;
   ui::Rect observedFrame_;
+  ui::Size drawnChartSize_;
 };
