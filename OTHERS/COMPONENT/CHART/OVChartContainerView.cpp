@@ -11,6 +11,7 @@
 #include "COMPONENT/CHART/OVChartIndexTable.h"
 #include "COMPONENT/CHART/OVKlineTypeView.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/VW/OVMarketsSegmentView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -19,8 +20,6 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
-
-#include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <cstdio>
@@ -91,7 +90,7 @@ OVChartContainerView::OVChartContainerView(Token, const ui::Rect& frame, std::ve
                                            uint64_t style)
     : ui::View(frame), style_(style), timeViewModels_(std::move(kLineTypes)) {}
 
-OVChartContainerView::~OVChartContainerView() { spdlog::debug("-----OVChartContainerView--is Dealloc"); }
+OVChartContainerView::~OVChartContainerView() { foundation::log::debug("-----{}--is Dealloc", static_cast<const void*>(this)); }
 
 void OVChartContainerView::onInitViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
