@@ -1,5 +1,6 @@
 // The market service: the symbol catalogue, quote pages and prices, contract specifications,
 // K-line history and the watch list.
+#include "CalendarBars.h"
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
@@ -138,7 +139,7 @@ void addMarketEndpoints(Router& r) {
       cursor = static_cast<std::int64_t>(v);
     }
     json::array bars;
-    for (const Bar& b : c.world.bars(*s, period, cursor, 200))
+    for (const Bar& b : calendarBars(c.world, *s, period, cursor, 200))
       bars.push_back(json::object{{"t", b.timeMs}, {"o", b.open}, {"h", b.high}, {"l", b.low}, {"c", b.close}, {"f", b.volume}});
     return ok(std::move(bars));
   });

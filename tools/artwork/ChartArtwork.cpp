@@ -1,0 +1,36 @@
+// The chart container's pictures, drawn at 3x from simple shapes like the rest of the artwork:
+// the landscape chart's indicator-settings gear.
+
+#include "ChartArtwork.h"
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+void chartSettingGear(cairo_t* cr) {
+  cairo_set_source_rgb(cr, 0x8E / 255.0, 0x94 / 255.0, 0xA8 / 255.0);
+  const double cx = 9, cy = 9;
+  // Eight teeth around a ring, with a hole in the middle.
+  for (int i = 0; i < 8; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, i * kShapePi / 4);
+    roundedRect(cr, -1.4, -8, 2.8, 3.5, 0.6);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_set_line_width(cr, 2.2);
+  cairo_arc(cr, cx, cy, 4.6, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+bool drawChartArtwork(const std::string& dir, const PngWriter& png) {
+  return png(dir, "chart_kline_setting_icon", 18, 18, chartSettingGear);
+}
+
+}  // namespace artwork
