@@ -5,17 +5,25 @@
 #include "RestFixture.h"
 #include "support/TradeAccounts.h"
 
+#include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VW/OVNumberEditView.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/VW/OVTradePositionCloseView.h"
+#include "TRADE/VW/OVTradePositionSettingView.h"
+#include "MARKETS/VW/OVMarketsSLCell.h"
+#include "Services/KitJournal.h"
+#include "ACCOUNT/VW/OVApplicationTradingProfitPopup.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -25,6 +33,32 @@ using resttest::RestTest;
 using testsupport::account;
 
 constexpr const char* kClose = "/trade/order/close";
+constexpr const char* kUpdate = "/trade/order/update";
+
+// A BUY position of EURUSD at 1.10000 with the given stop distance in ticks of 0.00001.
+std::shared_ptr<OVTradePositionModel> stopsPosition(int64_t limitLevel, const char* direction = "BUY") {
+  auto p = std::make_shared<OVTradePositionModel>();
+  p->orderId = 7;
+  p->direction = direction;
+  p->symbol = "EURUSD";
+  p->openPrice = "1.09900";
+  p->currentPrice = "1.10000";
+  p->volume = "1.00";
+  p->contractSize = "100000";
+  p->profitAskExchangeRate = "1";
+  p->profitBidExchangeRate = "1";
+  p->tickSize = "0.00001";
+  p->priceScale = 5;
+  p->limitLevel = limitLevel;
+  p->u_limitLevelPrice = mx_decimalWithType(2, std::to_string(limitLevel), "0.00001").value_or("0");
+  p->tradeOpen = true;
+  return p;
+}
+
+std::string renderPath(const std::string& file) {
+  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / file).string();
+}
 
 class PositionSheets : public RestTest {
  protected:
@@ -100,6 +134,22 @@ class PositionSheets : public RestTest {
     settle();
   }
 
+  std::shared_ptr<OVTradePositionSettingView> showStops(const std::shared_ptr<OVTradePositionModel>& p,
+                                                       std::vector<std::shared_ptr<OVTradePositionModel>>* saved) {
+    auto sheet = OVTradePositionSettingView::showPositionEdit(
+        p, screen_, [saved](const std::shared_ptr<OVTradePositionModel>& m) { if (saved) saved->push_back(m); });
+    settle();
+    return sheet;
+  }
+  void shot(const std::string& name) {
+    settle();
+    EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name), 2)) << name;
+  }
+  static std::string stopName(OVTradePositionSettingView& s, bool takeProfit) {
+    const auto& row = takeProfit ? s.tpCell : s.slCell;
+    return row ? row->nameLabel->text() : "<none>";
+  }
+
   std::shared_ptr<ui::Window> window_;
   std::shared_ptr<ui::ViewController> screen_ = std::make_shared<ui::ViewController>();
   std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(screen_);
@@ -114,6 +164,7 @@ TEST_F(PositionSheets, CloseSheetStartsAtTheWholePositionAndClosesWhatItShows) {
   EXPECT_EQ(sheet->tableView->numberOfRowsInSection(0), 2);
   EXPECT_DOUBLE_EQ(sheet->tableView->bounds().size.height, 155) << "room for three rows with two shown";
   EXPECT_FALSE(sheet->quickCloseSwitch);
+  shot("position-close-sheet.png");
 
   sheet->lotsEditView->updateTextFiled("0.5");
   confirm(*sheet);
@@ -198,6 +249,157 @@ TEST_F(PositionSheets, CloseSheetFollowsItsPositionLive) {
   EXPECT_EQ(sheet->profitCell->detailTextLabel()->text(), "-$3.50");
   EXPECT_EQ(sheet->profitCell->detailTextLabel()->textColor(), OVMarketsUtil::currencyColor(std::string("-1")));
   EXPECT_EQ(sheet->lotsEditView->textField->text(), "0.4") << "the entry stays as the user left it";
+}
+
+TEST_F(PositionSheets, StopSwitchedOnProposesALevelOneAndAHalfStopDistancesAway) {
+  struct Case {
+    int64_t limitLevel;
+    const char* direction;
+    bool takeProfit;
+    const char* level;
+    const char* name;
+  };
+  const Case cases[] = {
+      {10, "BUY", false, "1.09985", "Deal_StopLoss<=1.09990"},
+      {10, "BUY", true, "1.10015", "Deal_TakeProfit>=1.10010"},
+      {1, "BUY", false, "1.09999", "Deal_StopLoss<=1.09999"},  // 1.5 ticks cut to 1: on the bound
+      {0, "BUY", false, "1.1", "Deal_StopLoss<=1.10000"},  // the current price, written plainly
+      {10, "SELL", false, "1.10015", "Deal_StopLoss>=1.10010"},
+      {10, "SELL", true, "1.09985", "Deal_TakeProfit<=1.09990"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.direction) + " " + c.name);
+    auto sheet = showStops(stopsPosition(c.limitLevel, c.direction), nullptr);
+    EXPECT_FALSE(sheet->sl);
+    EXPECT_FALSE(sheet->tp);
+    EXPECT_FALSE(std::dynamic_pointer_cast<OVMarketsStopLossExpandTableViewCell>(c.takeProfit ? sheet->tpCell : sheet->slCell));
+    sheet->p_onSwitchChanged(c.takeProfit, true);
+    settle();
+    EXPECT_EQ((c.takeProfit ? sheet->tp : sheet->sl).value_or("<none>"), c.level);
+    EXPECT_EQ(stopName(*sheet, c.takeProfit), c.name);
+    const auto& row = c.takeProfit ? sheet->tpCell : sheet->slCell;
+    ASSERT_TRUE(row && row->limitView);
+    EXPECT_EQ(row->limitView->textField->text(), c.level);
+    EXPECT_TRUE(row->limitView->isLegalValue());
+    sheet->p_onCloseButtonAction();
+    settle();
+  }
+}
+
+TEST_F(PositionSheets, StopsAreCheckedTakeProfitFirstBeforeAnythingIsSent) {
+  control().clearRequests();
+  auto p = stopsPosition(10);
+  p->sl = "1.09995";  // inside the stop distance
+  p->tp = "1.10005";
+  auto sheet = showStops(p, nullptr);
+  EXPECT_EQ(sheet->sl, "1.09995");
+  EXPECT_EQ(sheet->tp, "1.10005");
+  sheet->p_onConfirmAction();
+  EXPECT_EQ(hudMessage(*sheet), "Deal_InvalidTakeProfit") << "only the first illegal level is reported";
+  EXPECT_TRUE(sheet->tpCell->hasAnimations());
+  settle();
+  sheet->tpCell->limitView->updateTextFiled("1.10020");
+  sheet->tp = "1.10020";
+  sheet->p_onConfirmAction();
+  EXPECT_EQ(hudMessage(*sheet), "Deal_InvalidStopLoss");
+  settle();
+  sheet->slCell->limitView->updateTextFiled("");
+  sheet->sl = "";
+  sheet->p_onConfirmAction();
+  EXPECT_EQ(hudMessage(*sheet), "Deal_InvalidStopLoss") << "an emptied level is not legal";
+  EXPECT_TRUE(control().requests(kUpdate).empty());
+}
+
+TEST_F(PositionSheets, SavedStopsReachTheBrokerThePositionAndTheManager) {
+  auto p = openPosition("1");
+  ASSERT_TRUE(p);
+  std::vector<std::shared_ptr<OVTradePositionModel>> saved;
+  auto sheet = showStops(p, &saved);
+  const double folded = sheet->frame().height();
+  sheet->p_onSwitchChanged(false, true);
+  settle();
+  const double one = sheet->frame().height();
+  EXPECT_GT(one, folded) << "unfolding grows the sheet";
+  sheet->p_onSwitchChanged(true, true);
+  settle();
+  const double both = sheet->frame().height();
+  EXPECT_GT(both, one);
+  EXPECT_DOUBLE_EQ(sheet->frame().maxY(), window_->bounds().maxY()) << "it grows upwards";
+  shot("position-stops-sheet.png");
+  const std::string sl = sheet->sl.value_or(""), tp = sheet->tp.value_or("");
+  KitJournal::clear();
+  sheet->p_onConfirmAction();
+  EXPECT_TRUE(waitFor([&] { return !saved.empty(); }));
+  settle();
+  const auto sent = lastRequest(kUpdate).at("params").as_object();
+  EXPECT_EQ(sent.at("orderId"), boost::json::value(std::to_string(p->orderId)));
+  EXPECT_EQ(sent.at("sl"), boost::json::value(sl));
+  EXPECT_EQ(sent.at("tp"), boost::json::value(tp));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0], p) << "the opener's own position";
+  EXPECT_EQ(p->sl, sl);
+  EXPECT_EQ(p->tp, tp);
+  bool logged = false;
+  for (const auto& line : KitJournal::lines())
+    if (line.find("edit_sltp") != std::string::npos && line.find("\"symboldId\":\"EURUSD\"") != std::string::npos)
+      logged = true;
+  EXPECT_TRUE(logged);
+
+  // Held by the broker: a fresh list carries them.
+  std::optional<OVTradePositionList> list;
+  m().asyncPositonListOnCompletionBlock([&](const std::optional<OVTradePositionList>& l) { list = l; });
+  ASSERT_TRUE(waitFor([&] { return list.has_value(); }));
+  ASSERT_TRUE(find(p->orderId));
+  EXPECT_EQ(OVMarketsUtil::compare(find(p->orderId)->sl, sl), 0);
+  EXPECT_EQ(OVMarketsUtil::compare(find(p->orderId)->tp, tp), 0);
+
+  // Switched off, the level goes as "0" and is gone afterwards.
+  saved.clear();
+  auto again = showStops(m().positionArray().back(), &saved);
+  const double reopened = again->frame().height();
+  again->p_onSwitchChanged(false, false);
+  settle();
+  EXPECT_DOUBLE_EQ(again->frame().height(), reopened) << "folding does not shrink the sheet";
+  again->p_onConfirmAction();
+  EXPECT_TRUE(waitFor([&] { return !saved.empty(); }));
+  EXPECT_EQ(lastRequest(kUpdate).at("params").at("sl"), "0");
+  EXPECT_TRUE(saved[0]->sl.empty());
+  EXPECT_FALSE(saved[0]->tp.empty());
+  settle();
+  ASSERT_TRUE(find(p->orderId));
+  EXPECT_TRUE(find(p->orderId)->sl.empty()) << "the manager's copy too";
+}
+
+TEST_F(PositionSheets, StopsRefusedByTheBrokerStayOnTheSheet) {
+  auto p = openPosition("1");
+  ASSERT_TRUE(p);
+  std::vector<std::shared_ptr<OVTradePositionModel>> saved;
+  auto sheet = showStops(p, &saved);
+  sheet->p_onSwitchChanged(true, true);
+  settle();
+  control().fault({{"path", kUpdate}, {"code", 1002}, {"msg", "Stops too close"}});
+  sheet->p_onConfirmAction();
+  EXPECT_TRUE(waitFor([&] { return hudMessage(*sheet) == std::optional<std::string>("Stops too close"); }));
+  EXPECT_TRUE(saved.empty());
+  EXPECT_TRUE(p->tp.empty()) << "nothing written";
+  EXPECT_EQ(testsupport::listedPopups<OVTradePositionSettingView>().size(), 1u);
+}
+
+TEST_F(PositionSheets, AProfitableCloseOnTheLiveAccountBeforeAFirstDepositCongratulatesASecondLater) {
+  m().accountList = {account("L10001", "LIVE")};
+  auto p = openPosition("1");
+  ASSERT_TRUE(p);
+  p->profit = "25";
+  auto sheet = showClose(p, nullptr);
+  sheet->lotsEditView->updateTextFiled("0.5");
+  confirm(*sheet);
+  EXPECT_TRUE(testsupport::listedPopups<OVApplicationTradingProfitPopup>().empty());
+  EXPECT_TRUE(waitFor([] { return !testsupport::listedPopups<OVApplicationTradingProfitPopup>().empty(); }, 2));
+  const auto popup = testsupport::listedPopups<OVApplicationTradingProfitPopup>().front();
+  EXPECT_EQ(popup->position->volume, "0.5");
+  ASSERT_TRUE(popup->profitLabel->attributedText());
+  EXPECT_EQ(popup->profitLabel->attributedText()->string(), "+$12.50") << "the profit of the lots closed";
+  shot("profit-popup.png");
 }
 
 }  // namespace
