@@ -77,7 +77,7 @@ void OVTradePositionCloseView::setupViews() {
   tableView->setDataSource(self);
   tableView->setDelegate(self);
 
-  lotsEditView = OVNumberEditView::create(ui::Rect{0, 0, 120, rowHeight});
+  lotsEditView = OVNumberEditView::create(ui::Rect{0, 0, 120, 30});
   lotsEditView->textField->setFont(ui::Font::systemFont(13));
   lotsEditView->textField->setPlaceholder(kCloseMinimumLots);
   lotsEditView->minValue = kCloseMinimumLots;
@@ -214,7 +214,8 @@ ui::TableViewCellPtr OVTradePositionCloseView::cellForRowAtIndexPath(ui::TableVi
     auto stepper = lotsEditView;
     content->setLayoutSubviewsCallback([stepper](ui::View& v) {
       const auto size = v.bounds().size;
-      stepper->setFrame({size.width - 13 - 120, 0, 120, size.height});
+      // The stepper's parts are 30 high: centred in the row.
+      stepper->setFrame({size.width - 13 - 120, (size.height - 30) / 2, 120, 30});
     });
   } else {
     cell->textLabel()->setText(OVLocalizedString("Position_Close_QuickClose"));

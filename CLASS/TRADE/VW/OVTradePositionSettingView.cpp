@@ -139,6 +139,8 @@ void OVTradePositionSettingView::p_fitHeight() {
     f.size.height = height;
     setFrame(f);
     layoutIfNeeded();
+    // The corner mask was cut for the old height; a taller sheet would be clipped by it.
+    mx_addRoundedCorners(*this, ui::CornerTopLeft | ui::CornerTopRight, {10, 10});
   }
   fitting_ = false;
 }
