@@ -20,10 +20,13 @@
 #include "TRADE/VW/OVTradePositionDetailProfitCell.h"
 #include "TRADE/VW/OVTradePositionSettingView.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -121,6 +124,11 @@ TEST_F(PositionDetail, AsksForItsOrderAndShowsTheRows) {
     if (line.find("view_order_detail") != std::string::npos && line.find("\"symbolId\":\"EURUSD\"") != std::string::npos)
       logged = true;
   EXPECT_TRUE(logged);
+  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+  const auto png = std::filesystem::path(dir ? dir : ::testing::TempDir()) / "position-detail.png";
+  waitFor([] { return false; }, 1);
+  window_->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window_, png.string(), 2));
 }
 
 TEST_F(PositionDetail, AFailedDetailCanBeAskedForAgain) {

@@ -182,6 +182,21 @@ void OVTradePositionDetailController::setupView() {
       std::dynamic_pointer_cast<OVTradeAccountManagerProtocol>(shared_from_this()));
 }
 
+void OVTradePositionDetailController::viewDidLayoutSubviews() {
+  OVBaseMarketsDetailController::viewDidLayoutSubviews();
+  const double top = safeAreaInsets().top;
+  if (!detailPriceView || top == topInset_) return;
+  topInset_ = top;
+  auto root = view();
+  ui::updateConstraints(*detailPriceView, [&](ui::ConstraintMaker& make) { make.top().equalTo(root).offset(top); });
+  root->setNeedsLayout();
+}
+
+std::optional<double> OVTradePositionDetailController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+  // The profit row is 100 points with its breakdown; the data rows are plain two-label rows.
+  return path.row == 0 ? 100.0 : 44.0;
+}
+
 std::shared_ptr<OVChartContainerView> OVTradePositionDetailController::createChartContentView() {
   const ui::Rect frame{0, kDetailPriceHeight, view()->bounds().width(), detailChartHeight()};
   auto chart = OVChartContainerView::initWithFrame(frame, OVKLineTypeModel::defaultLineTypeArray(), 0);
@@ -264,7 +279,9 @@ ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto cell = table.dequeueReusableCellWithIdentifier(kDetailRowCell);
   if (!cell) {
-    cell = ui::ReusableView::create<OVApplicationBaseTableViewCell>(ui::TableViewCellStyle::Value1, kDetailRowCell);
+    cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, kDetailRowCell);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    cell->setBackgroundColor(theme.backgroundColor);
     cell->textLabel()->setFont(ui::Font::systemFont(13));
     cell->textLabel()->setTextColor(theme.subTitleColor);
     cell->detailTextLabel()->setFont(ui::Font::systemFont(13));
@@ -300,6 +317,8 @@ ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::
   }
   cell->textLabel()->setText(OVLocalizedString(caption));
   cell->detailTextLabel()->setText(value);
+  // A reused row measured its labels for the texts it had.
+  cell->setNeedsLayout();
   return cell;
 }
 

@@ -49,6 +49,10 @@ class OVTradePositionDetailController : public OVBaseMarketsDetailController, pu
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return kDetailRows; }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+
+  // The price block starts under the bars the screen's edges reach behind.
+  void viewDidLayoutSubviews() override;
 
   // Actions ---
   void p_getPositionDetailWithOrderID(const std::string& orderId);
@@ -64,4 +68,5 @@ class OVTradePositionDetailController : public OVBaseMarketsDetailController, pu
   void p_configTitleView(const OVTradePositionModel& position);
   void p_updateOpenPriceMarker();
   std::string positionSymbol_, positionDesc_;
+  double topInset_ = -1;
 };

@@ -54,6 +54,7 @@ void OVTradePositionDetailProfitCell::qrn_onInitViews() {
     make.left().equalTo(content).offset(13);
     make.top().equalTo(content).offset(10);
     make.height().equalTo(35);
+    make.width().equalTo(content).multipliedBy(0.5);
   });
   ui::makeConstraints(*profitLabel, [&](ui::ConstraintMaker& make) {
     make.centerY().equalTo(nameView);
