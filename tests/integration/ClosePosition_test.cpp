@@ -9,7 +9,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "Services/KitJournal.h"
 #include "TRADE/API/OVTradeNetwork.h"
-#include "TRADE/VW/OVApplicationTradingProfitPopup.h"
+#include "ACCOUNT/VW/OVApplicationTradingProfitPopup.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 
@@ -34,7 +34,7 @@ class ClosePosition : public RestTest {
     // Trading on the demo account while the live one is still reviewed.
     m().accountList = {account("D10001", "DEMO"), account("L10001", "LIVE", true)};
     OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
-    OVApplicationTradingProfitPopup::shownStandIn().clear();
+    testsupport::clearListedPopups();
     foundation::UserDefaults::standardUserDefaults().setBool(false, appendUserID("kNotShowProfitAlertKey"));
     screen_->loadViewIfNeeded();
   }
@@ -145,20 +145,21 @@ TEST_F(ClosePosition, AProfitableCloseCongratulatesAUserWhoHasNotDeposited) {
     p->profit = c.profit;
     OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{.finishFirstDeposit = c.deposited};
     foundation::UserDefaults::standardUserDefaults().setBool(c.declined, appendUserID("kNotShowProfitAlertKey"));
-    OVApplicationTradingProfitPopup::shownStandIn().clear();
+    testsupport::clearListedPopups();
 
     ASSERT_EQ(close(p, "0.3").responseCode, 200);
     foundation::RunLoop::main().runFor(0.8);
-    EXPECT_TRUE(OVApplicationTradingProfitPopup::shownStandIn().empty()) << "not before a second has passed";
+    EXPECT_TRUE(testsupport::listedPopups<OVApplicationTradingProfitPopup>().empty()) << "not before a second has passed";
     foundation::RunLoop::main().runFor(0.5);
-    const bool shown = !OVApplicationTradingProfitPopup::shownStandIn().empty();
+    const auto popups = testsupport::listedPopups<OVApplicationTradingProfitPopup>();
+    const bool shown = !popups.empty();
     m().accountList = {account("D10001", "DEMO"), account("L10001", "LIVE", true)};
     EXPECT_EQ(shown, c.popup);
     if (!shown) continue;
-    const auto& popup = *OVApplicationTradingProfitPopup::shownStandIn().front();
-    EXPECT_EQ(popup.shownOn(), screen_);
-    EXPECT_EQ(popup.model().volume, "0.3") << "the lots closed";
-    EXPECT_EQ(popup.model().profit, "3") << "the profit of those lots";
+    const auto& popup = *popups.front();
+    EXPECT_EQ(popup.controller, screen_);
+    EXPECT_EQ(popup.position->volume, "0.3") << "the lots closed";
+    EXPECT_EQ(popup.position->profit, "3") << "the profit of those lots";
   }
 }
 

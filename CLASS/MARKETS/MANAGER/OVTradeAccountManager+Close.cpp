@@ -8,7 +8,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/UserDefaults.h"
 #include "TRADE/API/OVTradeNetwork.h"
-#include "TRADE/VW/OVApplicationTradingProfitPopup.h"
+#include "ACCOUNT/VW/OVApplicationTradingProfitPopup.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"

@@ -22,6 +22,7 @@
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ControllerTesting.h"
+#include "support/ListedPopups.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TradeAccounts.h"
 
@@ -58,7 +59,7 @@ class TradeTabTest : public testsupport::ControllerTest {
     OVCustomerManager::sharedManager().onUpdateToken(boost::json::value("token-1"));
     m().reset();
     settle();
-    OVTradePositionCloseView::shownStandIn().clear();
+    testsupport::clearListedPopups();
   }
   ~TradeTabTest() override {
     OVCustomerManager::sharedManager().logout();
@@ -68,7 +69,7 @@ class TradeTabTest : public testsupport::ControllerTest {
     m().capitalModel.reset();
     OVCustomerManager::sharedManager().reloadForTesting();
     foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVTradePositionCloseView::shownStandIn().clear();
+    testsupport::clearListedPopups();
     ::unsetenv("VUVUZ_FRONT_DOMAIN");
   }
 
@@ -279,13 +280,14 @@ TEST_F(TradeTabTest, ClosingAndStopsWaitForAnOpenMarket) {
   page->p_closePosition(closed);
   page->p_editStops(closed);
   settle();
-  EXPECT_TRUE(OVTradePositionCloseView::shownStandIn().empty());
+  EXPECT_TRUE(testsupport::listedPopups<OVTradePositionCloseView>().empty());
   EXPECT_EQ(page->presentedViewController(), nullptr);
 
   page->p_closePosition(open);  // one-tap close is off until the switches load
-  ASSERT_EQ(OVTradePositionCloseView::shownStandIn().size(), 1u);
-  EXPECT_EQ(OVTradePositionCloseView::shownStandIn()[0].position, open);
-  EXPECT_TRUE(OVTradePositionCloseView::shownStandIn()[0].showQuickClose);
+  const auto sheets = testsupport::listedPopups<OVTradePositionCloseView>();
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0]->positionModel, open);
+  EXPECT_TRUE(sheets[0]->showQuickClose);
 }
 
 }  // namespace

@@ -1,29 +1,76 @@
 #pragma once
-// Stand-in for the close-position sheet until its feature lands: showing it records the position
-// and the screen; nothing is sent and the completion is never run. Main thread.
+// The bottom sheet that closes one open position in whole or in part: the closing side, symbol,
+// open and current price and the floating profit, kept live from the trading-account manager;
+// the lots to close in a stepper that starts at the whole position; and, when the opener asks,
+// the one-tap close switch. The trading-account manager does the close; the sheet refuses lots
+// it cannot close, shows its loading HUD while the request runs and reports a refusal on itself.
+// Held by the popup list while shown; main thread only.
 
-#include "TRADE/ML/OVTradePositionModel.h"
-#include "UIKit/Controllers/ViewController.h"
+#include "COMMON/POPUP/OVBasePopup.h"
+#include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
+
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/Switch.h"
 
 #include <functional>
 #include <memory>
-#include <vector>
+#include <string>
 
-class OVTradePositionCloseView {
+class OVNumberEditView;
+
+class OVTradePositionCloseView : public OVBasePopup,
+                                 public ui::TableViewDataSource,
+                                 public ui::TableViewDelegate,
+                                 public OVTradeAccountManagerProtocol {
  public:
-  struct Shown {
-    std::shared_ptr<OVTradePositionModel> position;
-    bool showQuickClose = false;
-    std::weak_ptr<ui::ViewController> controller;
-  };
-  static void showPositionClose(const std::shared_ptr<OVTradePositionModel>& position, bool showQuickClose,
-                                const std::shared_ptr<ui::ViewController>& controller,
-                                std::function<void(const std::shared_ptr<OVTradePositionModel>&)> /*completion*/) {
-    shownStandIn().push_back({position, showQuickClose, controller});
-  }
-  // Stand-in only: every sheet shown, in order.
-  static std::vector<Shown>& shownStandIn() {
-    static std::vector<Shown> shown;
-    return shown;
-  }
+  static constexpr double rowHeight = 40;
+  static constexpr int64_t rows = 3;
+  static constexpr double infoHeight = 35;
+
+  // Builds the sheet for `position`, shows it over `controller` and keeps `completion`, which
+  // gets the lots text closed once a close has succeeded and the sheet has gone.
+  static std::shared_ptr<OVTradePositionCloseView> showPositionClose(
+      const std::shared_ptr<OVTradePositionModel>& position, bool showQuickClose,
+      const std::shared_ptr<ui::ViewController>& controller, std::function<void(const std::string&)> completion);
+
+  // Parts ---
+  std::shared_ptr<ui::Label> titleLable;
+  std::shared_ptr<ui::Label> infoLabel;
+  std::shared_ptr<ui::Button> closeButton;
+  std::shared_ptr<ui::TableView> tableView;
+  std::shared_ptr<ui::Button> confirmButton;
+  std::shared_ptr<OVNumberEditView> lotsEditView;
+  std::shared_ptr<ui::TableViewCell> profitCell;
+  std::shared_ptr<ui::Switch> quickCloseSwitch;  // row 2's, once built
+
+  // State ---
+  std::shared_ptr<OVTradePositionModel> positionModel;
+  std::function<void(const std::string&)> confirmBlock;
+  bool showQuickClose = false;
+  // A close request is on its way: confirm does nothing until it is answered.
+  bool closing() const { return closing_; }
+
+  // Popup ---
+  void setupViews() override;
+  double widthAdaptePercent() const override { return 1; }
+
+  // Live figures and actions ---
+  void onMTAccountManagerPositionChanged(const std::shared_ptr<OVTradePositionModel>& position) override;
+  void p_updateInfoLabel();
+  void p_onConfirmAction();
+  void p_onCloseButtonAction();
+  void onSwitchValueChange(ui::Switch& sender);
+
+  // Table ---
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return showQuickClose ? 3 : 2; }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return rowHeight; }
+
+ private:
+  // Whether the stepper's lots can be closed: a legal step of the position, at most its lots.
+  bool p_lotsClosable() const;
+  void p_setClosing(bool closing);
+  bool closing_ = false;
 };

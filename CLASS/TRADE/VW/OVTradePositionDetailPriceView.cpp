@@ -1,0 +1,92 @@
+#include "TRADE/VW/OVTradePositionDetailPriceView.h"
+
+#include "CATEGORY/NSString+Decimal.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/ML/OVTradePositionModel.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+namespace {
+
+std::shared_ptr<OVTitleValueView> detailPricePair(const char* titleKey) {
+  const auto& title = OVApplicationThemeManager::sharedManager().titleColor;
+  return OVTitleValueView::initWithDirection(1, OVLocalizedString(titleKey), ui::Font::systemFont(12),
+                                             title.withAlpha(0.7), ui::TextAlignment::Center, "",
+                                             ui::Font::boldSystemFont(20), title, ui::TextAlignment::Center);
+}
+
+}  // namespace
+
+std::shared_ptr<OVTradePositionDetailPriceView> OVTradePositionDetailPriceView::initWithFrame(const ui::Rect& frame) {
+  auto view = std::make_shared<OVTradePositionDetailPriceView>();
+  view->setFrame(frame);
+  view->setupView();
+  return view;
+}
+
+void OVTradePositionDetailPriceView::setupView() {
+  const auto& title = OVApplicationThemeManager::sharedManager().titleColor;
+  openPriceView = detailPricePair("Position_OpenPrice");
+  currentPriceView = detailPricePair("Position_CurrentPrice");
+  currentPriceView->valueLabel()->setTextAlignment(ui::TextAlignment::Right);
+  openLabel = std::make_shared<ui::Label>();
+  openLabel->setFont(ui::Font::boldSystemFont(20));
+  openLabel->setTextColor(title);
+  openLabel->setTextAlignment(ui::TextAlignment::Center);
+  riseLabel = std::make_shared<ui::Label>();
+  riseLabel->setFont(ui::Font::systemFont(10));
+  riseLabel->setTextColor(title);
+  riseLabel->setNumberOfLines(2);
+  addSubview(currentPriceView);
+  addSubview(openPriceView);
+  currentPriceView->addSubview(openLabel);
+  currentPriceView->addSubview(riseLabel);
+
+  auto self = shared_from_this();
+  ui::makeConstraints(*currentPriceView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(self).offset(15);
+    make.top().equalTo(self).offset(5);
+    make.bottom().equalTo(self).offset(-10);
+  });
+  ui::makeConstraints(*openPriceView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(currentPriceView, ui::LayoutAttribute::Right)).offset(15);
+    make.right().equalTo(self).offset(-10);
+    make.width().equalTo(currentPriceView);
+    make.top().bottom().equalTo(currentPriceView);
+  });
+  const auto& pair = currentPriceView;
+  ui::makeConstraints(*openLabel, [&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(pair);
+    make.top().equalTo(ui::anchor(pair, ui::LayoutAttribute::CenterY));
+    make.bottom().equalTo(pair);
+  });
+  ui::makeConstraints(*riseLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(openLabel, ui::LayoutAttribute::Right)).offset(5);
+    make.centerY().equalTo(openLabel);
+  });
+}
+
+void OVTradePositionDetailPriceView::setPositionModel(const std::shared_ptr<OVTradePositionModel>& position) {
+  positionModel_ = position;
+  if (!position) {
+    openPriceView->valueLabel()->setText("");
+    riseLabel->setText("");
+    openLabel->setText("");
+    return;
+  }
+  const auto& p = *position;
+  openPriceView->valueLabel()->setText(p.openPrice);
+  riseLabel->setText(mx_positiveNumberFormat(p.u_priceChangeRate, "+").value_or("") + "\n" +
+                     mx_positiveNumberFormat(p.u_priceChange, "+").value_or(""));
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  // Zero counts with the losses here, unlike the money figures of other rows.
+  const auto& colour = OVMarketsUtil::compare(p.u_priceChange.empty() ? "0" : p.u_priceChange, "0") > 0
+                           ? theme.increasePriceColor
+                           : theme.decreasePriceColor;
+  riseLabel->setTextColor(colour);
+  openLabel->setTextColor(colour);
+  openLabel->setText(p.currentPrice);
+}
