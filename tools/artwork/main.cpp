@@ -7,6 +7,7 @@
 //   vuvuz-artwork <resource folder>
 
 #include "AccountArtwork.h"
+#include "GuideArtwork.h"
 #include "MarketsArtwork.h"
 #include "TradeArtwork.h"
 #include "GifWriter.h"
@@ -969,6 +970,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawAccountArtwork(dir, png);
   ok &= artwork::drawMarketsArtwork(dir, png);
   ok &= artwork::drawTradeArtwork(dir, png);
+  ok &= artwork::drawGuideArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);
