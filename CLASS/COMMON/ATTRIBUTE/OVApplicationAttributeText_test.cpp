@@ -12,11 +12,22 @@
 #include "support/PopupTesting.h"
 
 #include <boost/json/parse.hpp>
+#include "UIKit/Drawing/Render.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <string>
 
 namespace {
+
+// Where a test leaves the pictures it renders for a person to look at.
+std::string renderedPicture(const std::string& name) {
+  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / name).string();
+}
 
 class AttributeTextTest : public testsupport::PopupTest {};
 
@@ -93,6 +104,8 @@ TEST_F(AttributeTextTest, SheetIsTheTextsHeightPlus100AndItsCloseButtonDismisses
   EXPECT_EQ(sheet->label->frame().width(), 345);
   EXPECT_EQ(sheet->label->frame().minY(), 20);
   EXPECT_EQ(sheet->closeButton->frame(), (ui::Rect{{375 - 44, 10}, {44, 44}}));
+  window->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture("rules-sheet.png"), 1));
   tap(*sheet->closeButton);
   EXPECT_FALSE(presenter());
 }
@@ -113,6 +126,7 @@ TEST_F(AttributeTextTest, PageLabelIsTheShortSideLess30AndALongTextScrollsOnlyVe
   EXPECT_DOUBLE_EQ(content.height, label.height() + 30);
   EXPECT_GT(content.height, page->scrollView->bounds().height());
   EXPECT_LE(content.width, page->scrollView->bounds().width());
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture("rules-page.png"), 1));
 }
 
 }  // namespace

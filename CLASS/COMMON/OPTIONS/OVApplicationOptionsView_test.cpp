@@ -11,12 +11,23 @@
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 
+#include "UIKit/Drawing/Render.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+// Where a test leaves the pictures it renders for a person to look at.
+std::string renderedPicture(const std::string& name) {
+  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / name).string();
+}
 
 using Models = std::vector<std::shared_ptr<OVApplicationOptionsDataModel>>;
 
@@ -135,6 +146,8 @@ TEST_F(OptionsListTest, AvatarAndDotShowOnlyForRowsWithAnAvatarAndAFailingAddres
 TEST_F(OptionsListTest, DarkStyleIsWhiteOn414969WithLighterSeparatorsAndLightStyleComesBack) {
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto list = OVApplicationOptionsView::initWithModels(items({"Mute", "Leave"}));
+  const ui::Size size = list->table->View::frame().size;
+  list->table->View::setFrame({{375 - 15 - size.width, 100}, size});
   list->show();
   struct Case {
     bool dark;
@@ -150,6 +163,8 @@ TEST_F(OptionsListTest, DarkStyleIsWhiteOn414969WithLighterSeparatorsAndLightSty
     EXPECT_EQ(cell->contentView()->backgroundColor(), c.background);
     EXPECT_EQ(list->table->backgroundColor(), c.background);
     EXPECT_EQ(list->table->separatorColor(), c.separator);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture(c.dark ? "options-dark.png" : "options-light.png"), 1));
   }
 }
 

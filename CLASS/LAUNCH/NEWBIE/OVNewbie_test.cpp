@@ -18,7 +18,12 @@
 #include "support/PresentingTest.h"
 #include "support/TemporaryDataRoot.h"
 
+#include "UIKit/Drawing/Render.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <cmath>
 #include <cstdlib>
@@ -26,6 +31,12 @@
 #include <string>
 
 namespace {
+
+// Where a test leaves the pictures it renders for a person to look at.
+std::string renderedPicture(const std::string& name) {
+  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
+  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / name).string();
+}
 
 // A phone with a notch (top inset over 20) also has a bottom inset.
 ui::Screen::Metrics phone(double w, double h, double top = 20) { return {{w, h}, 3, {top, 0, top > 20 ? 34.0 : 0.0, 0}}; }
@@ -217,6 +228,8 @@ TEST_F(NewbiePagerTest, OnePageDoesNotScrollOnTapAndClosesOnlyByIKnow) {
   finish();
   EXPECT_EQ(pager->collection->contentOffset(), offset);
   EXPECT_EQ(root->presentedViewController(), pager);
+  window->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture("guide-pager.png"), 1));
   tap(button(*pager->coverNew(), "i know"));
   EXPECT_FALSE(root->presentedViewController());
 }
@@ -301,6 +314,7 @@ TEST_F(CoachMarkTest, ATapOnTheDimmedAreaOrIKnowClosesIt) {
     auto mark = shown();
     ASSERT_TRUE(mark);
     window->layoutIfNeeded();
+    if (!onIKnow) EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture("coach-mark.png"), 1));
     if (onIKnow)
       finger->tap(*mark->iknowButton.lock());
     else
