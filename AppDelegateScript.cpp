@@ -4,10 +4,12 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "NETWORK/NETWORK/OVResponse.h"
+#include "Photos/HeadlessPhotoPicker.h"
 #include "UIKit/Views/Button.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPhoneInputView.h"
@@ -20,6 +22,9 @@
 #include "UIKit/Views/TextField.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -123,6 +128,14 @@ bool AppDelegate::runScript() {
       auto& defaults = foundation::UserDefaults::standardUserDefaults();
       if (step.words[0] == "on") defaults.setBool(true, appendUserID(kAcceptProtocolsKey));
       else defaults.removeObjectForKey(appendUserID(kAcceptProtocolsKey));
+    } else if (step.text == "photos") {
+      std::vector<std::filesystem::path> files;
+      for (const auto& name : step.words) files.push_back(foundation::Bundle::resourcesDirectory() / name);
+      auto session = photos::HeadlessPhotoPicker::lastSession();
+      if (session && session->isOpen())
+        session->choose(files);
+      else
+        photos::HeadlessPhotoPicker::queueChoice(files);
     } else if (step.text == "tab") {
       auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
       if (!root) return "no tab bar to select from";

@@ -40,11 +40,20 @@ std::optional<std::string> checkAgreements(const std::vector<std::string>& words
   return std::nullopt;
 }
 
+std::optional<std::string> checkPhotos(const std::vector<std::string>& words) {
+  if (words.empty()) return "photos takes one or more picture names of the resource folder";
+  // Plain names only, so a script never reaches outside the resource folder.
+  for (const auto& word : words)
+    if (word.empty() || word.find_first_of("/\\") != std::string::npos || word.front() == '.')
+      return "photos takes plain picture names, not paths";
+  return std::nullopt;
+}
+
 }  // namespace
 
 host::ParsedScript parseAppScript(std::string_view text) {
   static const std::vector<host::ExtraScriptStep> steps = {
       {"login", checkLogin}, {"logout", checkLogout}, {"clear", checkClear}, {"open", checkOpen}, {"tab", checkTab},
-      {"agreements", checkAgreements}};
+      {"agreements", checkAgreements}, {"photos", checkPhotos}};
   return host::parseHostScript(text, steps);
 }

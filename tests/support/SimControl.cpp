@@ -42,6 +42,12 @@ boost::json::value SimControl::call(const std::string& method, const std::string
 
 void SimControl::fault(const boost::json::object& settings) { call("POST", "/__sim/faults", boost::json::serialize(settings)); }
 
+std::int64_t SimControl::releaseOne(const std::string& path, std::int64_t index) {
+  auto data = call("POST", "/__sim/release",
+                   boost::json::serialize(boost::json::object{{"path", path}, {"only", index}}));
+  return data.is_object() ? data.get_object().at("released").as_int64() : -1;
+}
+
 std::int64_t SimControl::release(const std::string& path) {
   auto data = call("POST", "/__sim/release", boost::json::serialize(boost::json::object{{"path", path}}));
   return data.is_object() ? data.get_object().at("released").as_int64() : -1;

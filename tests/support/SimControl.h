@@ -23,6 +23,8 @@ class SimControl {
   void clearFaults() { call("DELETE", "/__sim/faults"); }
   // Releases the held answers of `path`; answers how many went out.
   std::int64_t release(const std::string& path);
+  // Releases only the `index`-th answer still held for `path` (0 the oldest).
+  std::int64_t releaseOne(const std::string& path, std::int64_t index);
   // What the latest requests to `path` carried, oldest first.
   boost::json::array requests(const std::string& path);
   void clearRequests() { call("DELETE", "/__sim/requests"); }

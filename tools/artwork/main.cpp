@@ -8,6 +8,7 @@
 
 #include "AccountArtwork.h"
 #include "ChartArtwork.h"
+#include "GuideArtwork.h"
 #include "MarketsArtwork.h"
 #include "PositionArtwork.h"
 #include "TradeArtwork.h"
@@ -973,6 +974,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawTradeArtwork(dir, png);
   ok &= artwork::drawChartArtwork(dir, png);
   ok &= artwork::drawPositionArtwork(dir, png);
+  ok &= artwork::drawGuideArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

@@ -11,6 +11,7 @@
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
+#include "USER/ME/VC/OVApplicationFeedbackController.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
@@ -23,7 +24,6 @@ namespace {
 // Stand-in screens: class name and the page they stand for.
 constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVSupportListViewController", "Customer service"},
-    {"OVApplicationFeedbackController", "Feedback"},
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVApplicationAboutUsController", "About us"},
     {"OVMT5AccountController", "Trading account"},
@@ -78,6 +78,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
+  OVRouterClasses::registerTargetClass<OVApplicationFeedbackController>("OVApplicationFeedbackController");
   OVRouterClasses::registerTargetClass<OVMarketsWatchSelectController>("OVMarketsWatchSelectController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");

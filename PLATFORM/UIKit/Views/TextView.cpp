@@ -20,6 +20,7 @@ TextView::~TextView() = default;
 void TextView::setText(const std::string& text) {
   text_ = AttributedString(text).string();  // repaired if not UTF-8
   selection_ = {utf16Length(text_), 0};
+  marked_.reset();
   contentChanged();
 }
 
@@ -101,11 +102,36 @@ void TextView::setDelegate(const std::shared_ptr<TextViewDelegate>& d) {
 
 void TextView::insertText(const std::string& text) {
   if (!editable_) return;
-  edit(selection_, text);
+  const TextRange range = marked_ ? *marked_ : selection_;
+  marked_.reset();
+  edit(range, text);
+}
+
+void TextView::setMarkedText(const std::string& text) {
+  if (!editable_) return;
+  const TextRange range = marked_ ? *marked_ : selection_;
+  const std::string valid = AttributedString(text).string();
+  auto d = textDelegate_.lock();
+  if (d && !d->shouldChangeTextInRange(*this, range, valid)) return;
+  const size_t end = replaceUtf16Range(text_, range, valid);
+  selection_ = {end, 0};
+  marked_ = TextRange{range.location, end - range.location};
+  if (marked_->length == 0) marked_.reset();
+  contentChanged();
+  layoutIfNeeded();
+  scrollRangeToVisible(selection_);
+  if (d) d->textViewDidChange(*this);
+}
+
+void TextView::unmarkText() {
+  if (!marked_) return;
+  marked_.reset();
+  if (auto d = textDelegate_.lock()) d->textViewDidChange(*this);
 }
 
 void TextView::deleteBackward() {
   if (!editable_) return;
+  marked_.reset();
   if (auto range = backwardDeletionRange(text_, selection_)) edit(*range, "");
 }
 

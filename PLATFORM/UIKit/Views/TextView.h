@@ -86,6 +86,13 @@ class TextView : public ScrollView, public TextInput {
   bool canResignFirstResponder() override;
   void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
   TextRange selectedRange() const { return selection_; }
+  // Marked text: what an input method is still composing. It stands in the text (and the
+  // delegate hears each change) until unmarkText commits it or insertText replaces it.
+  std::optional<TextRange> markedTextRange() const { return marked_; }
+  // Replaces the marked part (or the selection when nothing is marked) and marks the new text.
+  void setMarkedText(const std::string& text);
+  // Keeps the marked text as typed; the delegate hears the change once more.
+  void unmarkText();
   void setSelectedRange(TextRange r);
   // Scrolls the least amount that shows the line holding the end of `range`.
   void scrollRangeToVisible(TextRange range);
@@ -117,6 +124,7 @@ class TextView : public ScrollView, public TextInput {
   TextStyle style_;
   EdgeInsets inset_{8, 0, 8, 0};
   TextRange selection_;
+  std::optional<TextRange> marked_;
   bool editable_ = true, editing_ = false;
   ReturnKeyType returnKey_ = ReturnKeyType::Default;
   KeyboardType keyboard_ = KeyboardType::Default;

@@ -236,7 +236,7 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
   if (path == "/__sim/release" && in.method == "POST" && releaser_) {
     auto p = parseJsonParams(in.body.empty() ? "{}" : in.body);
     if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
-    return reply(ok(json::object{{"released", releaser_(textParam(*p.values, "path"))}}));
+    return reply(ok(json::object{{"released", releaser_(textParam(*p.values, "path"), intParam(*p.values, "only", -1))}}));
   }
   if (path == "/__sim/expireTokens" && in.method == "POST") {
     world_.expireAllTokens();

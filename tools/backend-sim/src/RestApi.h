@@ -92,7 +92,8 @@ class RestApi {
   using Publisher = std::function<std::int64_t(const std::string&, const std::string&, const std::string&)>;
   void setPublisher(Publisher p) { publisher_ = std::move(p); }
   // How "/__sim/release" reaches the held answers: the path ("" for all) to how many were sent.
-  using Releaser = std::function<std::int64_t(const std::string&)>;
+  // Sends the held answers of a path (all paths for ""), or only the `only`-th of them (0 oldest).
+  using Releaser = std::function<std::int64_t(const std::string&, std::int64_t only)>;
   void setReleaser(Releaser r) { releaser_ = std::move(r); }
 
  private:

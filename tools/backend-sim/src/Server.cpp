@@ -337,14 +337,16 @@ Server::Server(ServerOptions options)
     if (!e) return -1;
     return static_cast<std::int64_t>(broker(*e).publish(destination, body));
   });
-  api_.setReleaser([this](const std::string& path) { return releaseHeld(path); });
+  api_.setReleaser([this](const std::string& path, std::int64_t only) { return releaseHeld(path, only); });
   if (options_.demoTrades && !seedDemoTrades(world_)) std::cerr << "backend-sim: the demo trades were not all placed\n";
 }
 
-std::int64_t Server::releaseHeld(const std::string& path) {
+std::int64_t Server::releaseHeld(const std::string& path, std::int64_t only) {
   std::vector<std::function<void()>> sends;
+  std::int64_t index = 0;
   for (auto it = held_.begin(); it != held_.end();) {
-    if (path.empty() || it->first == path) {
+    const bool matches = path.empty() || it->first == path;
+    if (matches && (only < 0 || index++ == only)) {
       sends.push_back(std::move(it->second));
       it = held_.erase(it);
     } else {

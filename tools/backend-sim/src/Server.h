@@ -116,7 +116,8 @@ class Server {
 
   // Answers kept back by a "hold" fault, sent when released by path ("" releases all).
   void holdAnswer(const std::string& path, std::function<void()> send) { held_.emplace(path, std::move(send)); }
-  std::int64_t releaseHeld(const std::string& path);
+  // `only` >= 0 sends just that one of the path's held answers (0 the oldest).
+  std::int64_t releaseHeld(const std::string& path, std::int64_t only = -1);
 
  private:
   std::multimap<std::string, std::function<void()>> held_;
