@@ -179,7 +179,9 @@ TEST_F(DepositRoad, TheFormFollowsTheChannelsWayOfPaying) {
     ASSERT_TRUE(screen);
     if (c.channelId == 103) waitFor([] { return !control().requests("/pay/digital/currency/tutorial").empty(); });
     EXPECT_EQ(screen->recordButton()->isHidden(), c.record == nullptr);
-    if (c.record) EXPECT_EQ(screen->recordButton()->titleForState(ui::ControlStateNormal), OVLocalizedString(c.record));
+    if (c.record) {
+      EXPECT_EQ(screen->recordButton()->titleForState(ui::ControlStateNormal), OVLocalizedString(c.record));
+    }
     EXPECT_EQ(screen->numberOfSectionsInTableView(*screen->tableView()), c.sections);
     // The crypto tutorial is asked for every crypto channel applied, not only at the first load.
     EXPECT_EQ(!control().requests("/pay/digital/currency/tutorial").empty(), c.channelId == 103);
@@ -279,6 +281,7 @@ TEST_F(DepositRoad, ThePaymentPageReportsItsOrderOnlyFromItsOwnMainFrame) {
   settle();
   auto prompt = screen->resultConfirmView();
   ASSERT_TRUE(prompt) << "closing the page with an order number prompts";
+  foundation::RunLoop::main().runFor(0.4);  // past the prompt's fade-in
   shot("deposit-h5-prompt.png");
   prompt->alertView()->buttons()[1]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   prompt.reset();
