@@ -18,6 +18,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -98,7 +100,9 @@ TEST_F(ChannelViews, TheBadgeShowsDaysOrARunningCountdownFromTheDeadline) {
     cell->setChannelModel(depositChannel("5.50", "0", std::isnan(c.ahead) ? std::string() : in(c.ahead)));
     settle();
     EXPECT_EQ(!cell->cashContainer->isHidden(), c.badge);
-    if (c.badge) EXPECT_EQ(cell->cashBonusL->text(), "+5.5% Cash bonus");
+    if (c.badge) {
+      EXPECT_EQ(cell->cashBonusL->text(), "+5.5% Cash bonus");
+    }
     EXPECT_EQ(cell->countdownLabel->isHidden() ? std::string() : cell->countdownLabel->text(), c.countdown);
     EXPECT_EQ(cell->hasTimer(), c.timer);
     // The title rises above the logo's centre exactly while the badge shows.
@@ -157,7 +161,9 @@ TEST_F(ChannelViews, RowTextsForDepositAndWithdrawalChannels) {
     EXPECT_EQ(cell->limitLabel->text(), "Limit $10-$5000");
     EXPECT_EQ(!cell->tagImageView->isHidden(), c.hot);
     EXPECT_EQ(cell->openTimeLabel->isHidden(), std::string(c.showPeriod).empty());
-    if (*c.showPeriod) EXPECT_EQ(cell->openTimeLabel->text(), std::string("Open: ") + c.showPeriod);
+    if (*c.showPeriod) {
+      EXPECT_EQ(cell->openTimeLabel->text(), std::string("Open: ") + c.showPeriod);
+    }
   }
   auto draw = std::make_shared<OVApplicationWithdrawChannelModel>();
   draw->commission = "1.5";
@@ -250,6 +256,11 @@ TEST_F(ChannelViews, TheCapitalCellShowsZerosWithoutCapitalAndFollowsChanges) {
       EXPECT_EQ(cell->totalProfitView->titleLabel()->textColor(), OVMarketsUtil::currencyColor(std::string(c.profit)));
     }
     EXPECT_NE(OVMarketsUtil::currencyColor(std::string("-1")), OVMarketsUtil::currencyColor(std::string("1")));
+    if (const char* dir = std::getenv("VUVUZ_RENDER_DIR")) {  // a picture of the last figures, to look at
+      cell->setFrame({0, 0, 375, 110});
+      cell->layoutIfNeeded();
+      EXPECT_TRUE(ui::renderViewToPng(*cell, std::string(dir) + "/deposit-capital-cell.png", 2));
+    }
     gone = cell;
   }
   EXPECT_TRUE(gone.expired()) << "the manager must not keep a cell alive";
