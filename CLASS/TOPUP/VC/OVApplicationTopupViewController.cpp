@@ -403,7 +403,7 @@ void OVApplicationTopupViewController::doH5Recharge(bool external, const std::st
 
 void OVApplicationTopupViewController::p_openExternal(const std::string& address, const std::string& money) {
   if (!topupHasScheme(address, {"https"})) {
-    spdlog::warn("deposit: the payment page {} is not https; not opened", topupWithoutQuery(address));
+    foundation::log::warn("deposit: the payment page {} is not https; not opened", topupWithoutQuery(address));
     return;
   }
   auto& application = ui::Application::sharedApplication();
