@@ -11,6 +11,7 @@
 #include "GuideArtwork.h"
 #include "MarketsArtwork.h"
 #include "PositionArtwork.h"
+#include "TopupArtwork.h"
 #include "TradeArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
@@ -975,6 +976,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawChartArtwork(dir, png);
   ok &= artwork::drawPositionArtwork(dir, png);
   ok &= artwork::drawGuideArtwork(dir, png);
+  ok &= artwork::drawTopupArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

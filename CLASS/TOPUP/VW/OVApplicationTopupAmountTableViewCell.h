@@ -72,10 +72,11 @@ class OVApplicationTopupAmountTableViewCell : public OVApplicationBaseTableViewC
   void qrn_onInitViews() override;
   void p_calcuteRateAndFee();
   void updateStatus(int64_t status);
+  // Whether `amount` lies within the channel's limits (a top of 0 or none: no limits at all).
+  bool p_checkeIsValid(const std::string& amount) const;
 
  private:
   void p_reloadCollection();
-  bool p_checkeIsValid(const std::string& amount) const;
   void p_reLayout();
   void applyLimits();
   size_t presetCount() const;

@@ -17,3 +17,14 @@ std::shared_ptr<ui::View> ov_addFundsRowCard(ui::View& contentView, double botto
   });
   return card;
 }
+
+void ov_addFundsTableBottomLine(ui::View& root, const std::shared_ptr<ui::View>& table) {
+  auto line = std::make_shared<ui::View>();
+  line->setBackgroundColor(OVApplicationThemeManager::sharedManager().separatorColor_new);
+  root.addSubview(line);
+  ui::makeConstraints(*line, [&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(0);
+    make.top().equalTo(ui::anchor(table, ui::LayoutAttribute::Bottom));
+    make.height().equalTo(0.5);
+  });
+}

@@ -64,8 +64,9 @@ void OVQuickTopupInputGridCell::buildViews() {
   customizeB_->setTitleColor(hex("A9B6D8"));
   customizeB_->setImage(ui::Image::named("first_deposit_edit"));
   customizeB_->setContentHorizontalAlignment(ui::ContentHorizontalAlignment::Left);
-  customizeB_->setImageEdgeInsets({0, 15, 0, 0});
-  customizeB_->setTitleEdgeInsets({0, 25, 0, 0});
+  // Shifted, not narrowed: an inset on the left alone would cut the caption short.
+  customizeB_->setImageEdgeInsets({0, 15, 0, -15});
+  customizeB_->setTitleEdgeInsets({0, 25, 0, -25});
   customizeB_->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {
         if (auto self = weak.lock()) self->p_tapAction();

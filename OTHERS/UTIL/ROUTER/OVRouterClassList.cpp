@@ -9,6 +9,7 @@
 #include "SETTING/VC/OVApplicationEditPwdController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
+#include "TOPUP/VC/OVApplicationTopupViewController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
@@ -30,7 +31,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVMT5SetPasswordController", "Trading account password"},
     {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
-    {"OVApplicationTopupViewController", "Deposit"},
     {"OVApplicationWithdrawViewController", "Withdrawal"},
     {"OVApplicationTopupHistoryViewController", "Funds records"},
     {"OVApplicationBankCardController", "Cards"},
@@ -83,6 +83,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");
   OVRouterClasses::registerTargetClass<OVApplicationEditPwdController>("OVApplicationEditPwdController");
+  OVRouterClasses::registerTargetClass<OVApplicationTopupViewController>("OVApplicationTopupViewController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

@@ -16,13 +16,16 @@ PopupAlertView::PopupAlertView(std::string title, std::string message)
   titleLabel_->setTextAlignment(TextAlignment::Center);
   titleLabel_->setNumberOfLines(0);
   titleLabel_->setText(title_);
-  addSubview(titleLabel_);
   messageLabel_ = std::make_shared<Label>();
   messageLabel_->setFont(Font::systemFont(14));
   messageLabel_->setTextColor(Color::white(0.3));
   messageLabel_->setTextAlignment(TextAlignment::Center);
   messageLabel_->setNumberOfLines(0);
   messageLabel_->setText(message_);
+}
+
+void PopupAlertView::build() {
+  addSubview(titleLabel_);
   addSubview(messageLabel_);
   layoutContent();
 }
@@ -53,7 +56,7 @@ void PopupAlertView::addAction(Action action) {
 }
 
 void PopupAlertView::layoutContent() {
-  const double inner = kWidth - 32;
+  const double inner = contentWidth_ - 32;
   double y = 20;
   if (!title_.empty()) {
     const double h = titleLabel_->sizeThatFits({inner, 1e6}).height;
@@ -66,11 +69,11 @@ void PopupAlertView::layoutContent() {
     y += h;
   }
   y += 20;
-  const double each = buttons_.empty() ? 0 : kWidth / double(buttons_.size());
-  for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setFrame({{each * double(i), y}, {each, kButtonHeight}});
-  if (!buttons_.empty()) y += kButtonHeight;
+  const double each = buttons_.empty() ? 0 : contentWidth_ / double(buttons_.size());
+  for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setFrame({{each * double(i), y}, {each, buttonHeight_}});
+  if (!buttons_.empty()) y += buttonHeight_;
   Rect f = frame();
-  f.size = {kWidth, y};
+  f.size = {contentWidth_, y};
   setFrame(f);
 }
 

@@ -25,21 +25,33 @@ class PopupAlertView : public View {
   static constexpr double kWidth = 280;
   static constexpr double kButtonHeight = 44;
 
+  // Made by create() (or a subclass's create), which adds the parts once the view is owned.
   PopupAlertView(std::string title, std::string message);
+  template <class T = PopupAlertView>
+  static std::shared_ptr<T> create(std::string title, std::string message) {
+    auto view = std::make_shared<T>(std::move(title), std::move(message));
+    view->build();
+    return view;
+  }
 
   void addAction(Action action);
   const std::string& title() const { return title_; }
   const std::string& message() const { return message_; }
   const std::vector<Action>& actions() const { return actions_; }
   const std::vector<std::shared_ptr<Button>>& buttons() const { return buttons_; }
-  // Sizes the view to its content.
+  // Sizes the view to its content, at `contentWidth` with buttons `buttonHeight` high.
   void layoutContent();
+  void setContentWidth(double width) { contentWidth_ = width; }
+  void setButtonHeight(double height) { buttonHeight_ = height; }
 
  private:
+  void build();
   std::string title_, message_;
   std::vector<Action> actions_;
   std::shared_ptr<Label> titleLabel_, messageLabel_;
   std::vector<std::shared_ptr<Button>> buttons_;
+  double contentWidth_ = kWidth;
+  double buttonHeight_ = kButtonHeight;
 };
 
 }  // namespace ui

@@ -14,6 +14,8 @@ namespace json = boost::json;
 
 namespace {
 
+constexpr std::int64_t kCodeNoPromotion = 1001;
+
 const json::object kPayoutRefused =
     envelope(kCodeBadRequest, "payouts need a live account and an approved identity check");
 
@@ -55,7 +57,13 @@ Handler payout(F f) {
 }  // namespace
 
 void addAccountGateEndpoints(Router& r) {
-  r.add("GET", "/activity/deposit/info", true, [](Call& c) { return ok(promotion(c.world)); });
+  r.add("GET", "/activity/deposit/info", true, [](Call& c) {
+    // The first-deposit promotion is only for users who have not funded a live account yet.
+    for (const TradeAccount* a : c.world.accountsOf(c.user->id))
+      if (a->type == "LIVE" && std::strtod(a->balance.c_str(), nullptr) > 0)
+        return envelope(kCodeNoPromotion, "No first-deposit promotion for this user");
+    return ok(promotion(c.world));
+  });
 
   for (const char* path : {"/pay/withdraw/user/add", "/pay/withdraw/user/update"})
     r.add("POST", path, true, payout([](Call& c) {

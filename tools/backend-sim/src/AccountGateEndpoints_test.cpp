@@ -51,7 +51,8 @@ TEST_F(AccountGateEndpointsTest, EachUserHasAnIdentityStateOfItsOwn) {
 }
 
 TEST_F(AccountGateEndpointsTest, TheFirstDepositPromotionCarriesItsTiers) {
-  auto env = call(login(), "GET", "/activity/deposit/info");
+  EXPECT_EQ(code(call(login(), "GET", "/activity/deposit/info")), 1001) << "a funded live account has had its first deposit";
+  auto env = call(login("81-13800000004"), "GET", "/activity/deposit/info");
   ASSERT_EQ(code(env), 200) << json::serialize(env);
   const auto& data = env.at("data").as_object();
   EXPECT_EQ(data.at("title").as_string(), "First deposit bonus");

@@ -39,10 +39,36 @@ window.addEventListener("load", function () {
 </script></body></html>
 )";
 
+constexpr const char* kPaymentPage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>Payment</title></head>
+<body style="font-family:sans-serif;padding:24px">
+<h3>Online banking</h3><p id="amount"></p><p id="state">Paying...</p>
+<script>
+var q = new URLSearchParams(location.search);
+document.getElementById("amount").textContent = "Amount: $" + (q.get("money") || "");
+window.addEventListener("load", function () {
+  if (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.rechargeEvent) {
+    window.webkit.messageHandlers.rechargeEvent.postMessage({"orderNo": q.get("orderNo")});
+    document.getElementById("state").textContent = "Order " + q.get("orderNo") + " paid. You may close this page.";
+  }
+});
+</script></body></html>
+)";
+
+constexpr const char* kCryptoGuidePage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Buy crypto</title></head>
+<body style="font-family:sans-serif;padding:24px"><h3>Buy USDT</h3>
+<p>Open an exchange account, buy USDT with a card and send it to your deposit address.</p></body></html>
+)";
+
 const std::map<std::string, const char*>& pages() {
   static const std::map<std::string, const char*> table = {
       {"/web/bridge-demo.html", kBridgePage},
       {"/web/message-echo.html", kMessageEchoPage},
+      {"/web/pay/h5.html", kPaymentPage},
+      {"/web/pay/external.html", kPaymentPage},
+      {"/web/pay/crypto-buy.html", kCryptoGuidePage},
+      {"/web/pay/crypto-video.html", kCryptoGuidePage},
   };
   return table;
 }

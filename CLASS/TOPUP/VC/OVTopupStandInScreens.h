@@ -1,0 +1,63 @@
+#pragma once
+// Stand-ins for the screens the deposit form opens until their features land: each shows its
+// name and what it was opened with, so a user sees where the road leads. Main thread.
+
+#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct OVApplicationPathwayModel;
+struct OVApplicationPathwayRateModel;
+
+// The saved-card list of a card channel.
+class OVBankCardListViewController : public OVPlaceholderController {
+ public:
+  static std::shared_ptr<OVBankCardListViewController> initWithChannelModel(
+      std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVApplicationPathwayRateModel> rate,
+      std::string amount);
+  OVBankCardListViewController() : OVPlaceholderController("Cards") {}
+  std::shared_ptr<OVApplicationPathwayModel> channelModel;
+  std::shared_ptr<OVApplicationPathwayRateModel> rateModel;
+  std::string amount;
+};
+
+// The crypto network chooser.
+class OVApplicationUSDTListViewController : public OVPlaceholderController {
+ public:
+  static std::shared_ptr<OVApplicationUSDTListViewController> initWithChannelModel(
+      std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVApplicationPathwayRateModel> rate,
+      std::string amount);
+  OVApplicationUSDTListViewController() : OVPlaceholderController("Crypto networks") {}
+  std::shared_ptr<OVApplicationPathwayModel> channelModel;
+  std::shared_ptr<OVApplicationPathwayRateModel> rateModel;
+  std::string amount;
+};
+
+// A deposit order's result.
+class OVApplicationTopupAuditResultViewController : public OVPlaceholderController {
+ public:
+  static std::shared_ptr<OVApplicationTopupAuditResultViewController> initWithOrderNO(std::string orderNo,
+                                                                                      bool isFromRecorder);
+  OVApplicationTopupAuditResultViewController() : OVPlaceholderController("Deposit result") {}
+  std::string orderNo;
+  bool isFromRecorder = false;
+};
+
+// A bank remittance order.
+class OVTransferInfoViewController : public OVPlaceholderController {
+ public:
+  static std::shared_ptr<OVTransferInfoViewController> initWithRemitId(int64_t remitId, bool isFromRecord);
+  OVTransferInfoViewController() : OVPlaceholderController("Remittance order") {}
+  int64_t remitId = 0;
+  bool isFromRecord = false;
+};
+
+// The orders of one manual channel type (2 remittance, 3 crypto).
+class OVApplicationTopupRecordListViewController : public OVPlaceholderController {
+ public:
+  static std::shared_ptr<OVApplicationTopupRecordListViewController> initWithChannleType(int64_t channelType);
+  OVApplicationTopupRecordListViewController() : OVPlaceholderController("Deposit orders") {}
+  int64_t channelType = 0;
+};

@@ -1,0 +1,139 @@
+// The deposit screens' pictures, drawn at 3x from simple shapes like the rest of the artwork.
+
+#include "TopupArtwork.h"
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+void topupRgb(cairo_t* cr, unsigned v, double alpha = 1) {
+  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
+}
+
+// A small flame: the recommended-channel mark.
+void flame(cairo_t* cr) {
+  cairo_move_to(cr, 5, 0.5);
+  cairo_curve_to(cr, 9.5, 4, 10, 7, 9, 9);
+  cairo_curve_to(cr, 8, 11.5, 2, 11.5, 1, 9);
+  cairo_curve_to(cr, 0, 6.5, 2, 5, 3, 3.5);
+  cairo_curve_to(cr, 3.5, 5, 4, 5.5, 4.6, 5.6);
+  cairo_curve_to(cr, 5, 4, 5.3, 2, 5, 0.5);
+  cairo_close_path(cr);
+  topupRgb(cr, 0xFF5A1F);
+  cairo_fill(cr);
+}
+
+void clockFace(cairo_t* cr, double size, unsigned colour, double width) {
+  const double c = size / 2;
+  cairo_set_line_width(cr, width);
+  topupRgb(cr, colour);
+  cairo_arc(cr, c, c, c - width, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, c, c * 0.45);
+  cairo_line_to(cr, c, c);
+  cairo_line_to(cr, c * 1.45, c * 1.2);
+  cairo_stroke(cr);
+}
+
+// Two opposite arrows: change the channel.
+void exchange(cairo_t* cr) {
+  cairo_set_line_width(cr, 1.4);
+  topupRgb(cr, 0x4673FB);
+  cairo_move_to(cr, 2, 6);
+  cairo_line_to(cr, 14, 6);
+  cairo_line_to(cr, 11, 3);
+  cairo_move_to(cr, 14, 10);
+  cairo_line_to(cr, 2, 10);
+  cairo_line_to(cr, 5, 13);
+  cairo_stroke(cr);
+}
+
+// A sheet with lines and a small clock: the records.
+void records(cairo_t* cr) {
+  cairo_set_line_width(cr, 1.5);
+  topupRgb(cr, 0x0F171B);
+  roundedRect(cr, 3, 2, 13, 18, 2);
+  cairo_stroke(cr);
+  for (double y : {7.0, 11.0}) {
+    cairo_move_to(cr, 6.5, y);
+    cairo_line_to(cr, 12.5, y);
+  }
+  cairo_stroke(cr);
+  topupRgb(cr, 0xFFFFFF);
+  cairo_arc(cr, 16, 16, 5, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  cairo_translate(cr, 11, 11);
+  clockFace(cr, 10, 0x0F171B, 1.3);
+}
+
+void shield(cairo_t* cr) {
+  const double w = 65.5, h = 82;
+  cairo_move_to(cr, w / 2, 2);
+  cairo_line_to(cr, w - 3, 12);
+  cairo_curve_to(cr, w - 3, 45, w - 12, 66, w / 2, h - 2);
+  cairo_curve_to(cr, 12, 66, 3, 45, 3, 12);
+  cairo_close_path(cr);
+  topupRgb(cr, 0xFFFFFF, 0.9);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 3);
+  topupRgb(cr, 0xFFFFFF);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 5);
+  topupRgb(cr, 0x2FB36B);
+  cairo_move_to(cr, 19, 40);
+  cairo_line_to(cr, 29, 51);
+  cairo_line_to(cr, 47, 30);
+  cairo_stroke(cr);
+}
+
+// Four small diamonds round a centre one, on the exchange's yellow.
+void exchangeLogo(cairo_t* cr) {
+  roundedRect(cr, 0, 0, 40, 40, 8);
+  topupRgb(cr, 0x1E2026);
+  cairo_fill(cr);
+  topupRgb(cr, 0xF3BA2F);
+  auto diamond = [cr](double x, double y, double r) {
+    cairo_move_to(cr, x, y - r);
+    cairo_line_to(cr, x + r, y);
+    cairo_line_to(cr, x, y + r);
+    cairo_line_to(cr, x - r, y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  };
+  diamond(20, 20, 4);
+  diamond(20, 10, 3.5);
+  diamond(20, 30, 3.5);
+  diamond(10, 20, 3.5);
+  diamond(30, 20, 3.5);
+}
+
+void playIcon(cairo_t* cr) {
+  topupRgb(cr, 0x0F171B);
+  cairo_set_line_width(cr, 1.4);
+  cairo_arc(cr, 8, 8, 7, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 6.5, 5);
+  cairo_line_to(cr, 11, 8);
+  cairo_line_to(cr, 6.5, 11);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_hot", 10, 12, flame);
+  ok &= png(dir, "icon_deposit_time", 10, 10, [](cairo_t* cr) { clockFace(cr, 10, 0x00B6FF, 1.1); });
+  ok &= png(dir, "icon_exchange_new", 16, 16, exchange);
+  ok &= png(dir, "icon_deposit_history", 22, 22, records);
+  ok &= png(dir, "draw_safe_shield", 65.5, 82, shield);
+  ok &= png(dir, "deposit_binance_logo", 40, 40, exchangeLogo);
+  ok &= png(dir, "deposit_binance_video", 16, 16, playIcon);
+  return ok;
+}
+
+}  // namespace artwork
