@@ -25,6 +25,7 @@
 #include "Services/ServiceKits.h"
 #include "UIKit/Drawing/Render.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ME/MANAGER/OVIntroducerManager.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -197,6 +198,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
   OVFrontConfigManager::sharedManager();
   OVSwitchManager::sharedManager();
   OVApplicationThemeManager::applyDefaultTheme();
+  // The guide loads the welcome-bonus summary for its card, so the cache is made by then.
+  OVIntroducerManager::shared();
   OVCustomerRewardInfoManager::sharedManager();
 
   step("window");

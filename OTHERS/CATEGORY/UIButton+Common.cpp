@@ -19,6 +19,7 @@ const char kBlockKey = 0;
 
 struct BlockHolder {
   OVButtonBlock block;
+  uint32_t events = 0;  // the events a target is already listening to
 };
 }  // namespace
 
@@ -29,12 +30,16 @@ void ov_addEvent(ui::Button& button, uint32_t events, OVButtonBlock block) {
     button.setAssociatedObject(&kBlockKey, holder);
   }
   holder->block = std::move(block);
+  // A new block replaces the old one: a second target for the same events would run it twice.
+  const uint32_t missing = events & ~holder->events;
+  if (!missing) return;
+  holder->events |= missing;
   std::weak_ptr<BlockHolder> weak = holder;
   button.addTarget(
       [weak](ui::Control& control, ui::ControlEvent) {
         if (weak.lock()) invoke(static_cast<ui::Button&>(control));
       },
-      events);
+      missing);
 }
 
 void invoke(ui::Button& button) {

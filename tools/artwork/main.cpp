@@ -10,6 +10,7 @@
 #include "ChartArtwork.h"
 #include "GuideArtwork.h"
 #include "MarketsArtwork.h"
+#include "MoversArtwork.h"
 #include "PositionArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
@@ -977,6 +978,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawPositionArtwork(dir, png);
   ok &= artwork::drawGuideArtwork(dir, png);
   ok &= artwork::drawTopupArtwork(dir, png);
+  ok &= artwork::drawMoversArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

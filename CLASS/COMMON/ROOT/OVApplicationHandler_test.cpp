@@ -3,12 +3,15 @@
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
+#include "USER/ME/VW/OVIntroducerView.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ControllerTesting.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -30,6 +33,10 @@ class ApplicationRebuild : public testsupport::ControllerTest {
   static ui::NavigationController& me(OVApplicationRootViewController& root) {
     return dynamic_cast<ui::NavigationController&>(*root.viewControllers().back());
   }
+  static bool guideHolds(const std::shared_ptr<OVIntroducerView>& banner) {
+    const auto views = OVIntroducerManager::shared().views();
+    return std::find(views.begin(), views.end(), banner) != views.end();
+  }
   bool hudShowing() const { return ui::ProgressHUD::forView(*window) != nullptr; }
 
   testsupport::TemporaryDataRoot dataRoot;
@@ -37,10 +44,11 @@ class ApplicationRebuild : public testsupport::ControllerTest {
 };
 
 TEST_F(ApplicationRebuild, ALanguageChangeEndsOnMeWithTheSettingsScreenPushed) {
-  const int guideResets = OVIntroducerManager::shared().resetsStandIn;
+  auto banner = OVIntroducerView::create();
+  OVIntroducerManager::addView(banner);
   OVApplicationHandler::onChangeAppLanguage();
   settle();
-  EXPECT_EQ(OVIntroducerManager::shared().resetsStandIn, guideResets + 1) << "the reset resets the guide once";
+  EXPECT_FALSE(guideHolds(banner)) << "the reset makes the guide forget the old tabs' banners";
   EXPECT_EQ(current(), old) << "the new root waits a second";
   EXPECT_TRUE(hudShowing());
   advance(OVApplicationHandler::kRebuildDelay);
@@ -68,10 +76,11 @@ TEST_F(ApplicationRebuild, AColourChangeEndsOnMarketsFromMarketsAndOnMeWithSetti
   for (const Case& c : {Case{true, 1, 1}, Case{false, 4, 2}}) {
     SCOPED_TRACE(c.fromMarkets ? "from Markets" : "from Me");
     const auto before = current();
-    const int guideResets = OVIntroducerManager::shared().resetsStandIn;
+    auto banner = OVIntroducerView::create();
+    OVIntroducerManager::addView(banner);
     OVApplicationHandler::onChangeAppRiseFallColor(c.fromMarkets);
     settle();
-    EXPECT_EQ(OVIntroducerManager::shared().resetsStandIn, guideResets + 1);
+    EXPECT_FALSE(guideHolds(banner));
     advance(OVApplicationHandler::kRebuildDelay);
     settle();
     auto root = current();

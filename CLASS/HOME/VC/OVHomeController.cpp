@@ -37,6 +37,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
 #include "USER/ME/VW/OVIntroducerView.h"
+#include "UIKit/Views/TabBar.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -112,6 +113,16 @@ void OVHomeController::viewDidLoad() {
   }));
   p_readCache();
   p_menuGate();
+}
+
+double OVHomeController::p_introducerBottomInset() const {
+  return safeAreaInsets().bottom + (tabBarController() ? ui::kTabBarHeight : 0);
+}
+
+void OVHomeController::viewDidLayoutSubviews() {
+  OVApplicationBaseViewController::viewDidLayoutSubviews();
+  // The tab bar lies over the bottom of the view; the banner sits above it.
+  if (introducerBottom) introducerBottom->setOffset(-15 - p_introducerBottomInset());
 }
 
 void OVHomeController::viewWillAppear(bool animated) {
@@ -337,16 +348,15 @@ void OVHomeController::p_setupPagerView() {
 }
 
 void OVHomeController::p_setupIntroducer() {
-  introducerView = std::make_shared<OVIntroducerView>();
+  introducerView = OVIntroducerView::create();
   view()->addSubview(introducerView);
   OVIntroducerManager::addView(introducerView);
   auto root = view();
-  const double height = introducerView->viewHeight();
+  // The card's texts set its height.
   ui::makeConstraints(*introducerView, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(root).offset(15);
     make.right().equalTo(root).offset(-15);
-    make.bottom().equalTo(root).offset(-15);
-    make.height().equalTo(height);
+    introducerBottom = make.bottom().equalTo(root).offset(-15 - p_introducerBottomInset()).group();
   });
 }
 

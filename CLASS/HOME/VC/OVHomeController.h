@@ -31,6 +31,9 @@ struct OVLiveStreamingListModel;
 struct OVMasterFollowListModel;
 class OVMasterFollowController;
 class OVIntroducerView;
+namespace ui {
+class ConstraintGroup;
+}
 class OVNoticeCell;
 class OVHomeTranscationCell;
 class OVHomeTranscationWithLivingCell;
@@ -56,6 +59,7 @@ class OVHomeController : public OVApplicationBaseViewController,
   // Life cycle ---
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidLayoutSubviews() override;
 
   // Content ---
   std::vector<std::shared_ptr<OVApplicationBannerModel>> banners;
@@ -79,6 +83,8 @@ class OVHomeController : public OVApplicationBaseViewController,
   std::shared_ptr<ui::BadgeView> redpackageDot, messageDot;
   ui::ViewPtr rightItemsView;
   std::shared_ptr<OVIntroducerView> introducerView;
+  // The banner's distance from the bottom, above the tab bar.
+  std::shared_ptr<ui::ConstraintGroup> introducerBottom;
   std::weak_ptr<OVNoticeCell> noticeCell;
   std::weak_ptr<OVHomeTranscationCell> transcationCell;
   std::weak_ptr<OVHomeTranscationWithLivingCell> livingCell;
@@ -130,6 +136,7 @@ class OVHomeController : public OVApplicationBaseViewController,
   void p_setupTopTableView();
   void p_setupPagerView();
   void p_setupIntroducer();
+  double p_introducerBottomInset() const;
   void p_writeCache() const;
   void p_openTranscation();
   // The rows the table shows now: the skeleton's four while it shows.

@@ -11,7 +11,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
-#include "MARKETS/MANAGER/OVMarketsTrackingManager.h"
+#include "MARKETS/OTHER/OVMarketsTrackingManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VC/OVMarketsSettingController.h"
 #include "MARKETS/VC/OVMarketsSymbolListController.h"

@@ -1,20 +1,47 @@
 #pragma once
-// Stand-in for the market-movers page until its feature lands: a placeholder page under the
-// class's own name that hides the movers' dot whenever it loads, as the real page does with each
-// load of its list. Main thread.
+// The Markets tab's second page, the market movers: the movers header over one list whose rows
+// follow the chosen type (the fluctuation timeline, paged, or one of the four rankings). Opening
+// the timeline posts "kMarketFluctuationHideNotification". Owned by the tab's pager; main thread.
 
+#include "BASE/OVApplicationBaseTableViewController.h"
 #include "BASE/OVApplicationSGPageControllerProtocol.h"
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
-#include "Foundation/NotificationCenter.h"
+#include "MARKETS/OTHER/OVMarketsTrackingManager.h"
 
-inline constexpr const char* kMarketFluctuationShowNotification = "kMarketFluctuationShowNotification";
-inline constexpr const char* kMarketFluctuationHideNotification = "kMarketFluctuationHideNotification";
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-class OVMarketsTrackingController : public OVPlaceholderController, public OVApplicationSGPageControllerProtocol {
+class OVMarketsTrackingHeaderView;
+struct OVMarketsCategoryModel;
+
+class OVMarketsTrackingController : public OVApplicationBaseTableViewController,
+                                    public OVApplicationSGPageControllerProtocol {
  public:
-  OVMarketsTrackingController() : OVPlaceholderController("Market movers") {}
-  void viewDidLoad() override {
-    OVPlaceholderController::viewDidLoad();
-    foundation::NotificationCenter::defaultCenter().post(kMarketFluctuationHideNotification);
-  }
+  static constexpr std::int64_t kPageSize = 20;
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void sg_onPageControllerIsVisableChanged(bool visable) override;
+
+  // Stores the type and its number; load-more is on only for the timeline.
+  void setType(std::string type);
+  const std::string& type() const { return type_; }
+  std::uint64_t u_type() const { return u_type_; }
+  std::string category;
+  std::vector<std::shared_ptr<OVMarketsCategoryModel>> categories;
+  std::shared_ptr<OVMarketsTrackingHeaderView> headerView;
+
+  void p_requestCategoryList();
+  void p_requestTrackingList();
+
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
+  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+
+ private:
+  std::string type_;
+  std::uint64_t u_type_ = 0;
 };

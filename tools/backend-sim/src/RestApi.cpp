@@ -59,6 +59,8 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addPayEndpoints(router_);
   addAccountGateEndpoints(router_);
   addDepositFlowEndpoints(router_);
+  addWelcomeBonusEndpoints(router_);
+  addTrackingEndpoints(router_);
 }
 
 namespace {

@@ -79,6 +79,8 @@ void addHomeEndpoints(Router& router);
 void addPayEndpoints(Router& router);
 void addAccountGateEndpoints(Router& router);
 void addDepositFlowEndpoints(Router& router);
+void addWelcomeBonusEndpoints(Router& router);
+void addTrackingEndpoints(Router& router);
 
 class RestApi {
  public:

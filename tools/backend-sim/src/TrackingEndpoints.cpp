@@ -1,0 +1,142 @@
+// Market movers: the rapid-fluctuation timeline (a new item every three minutes of the world's
+// clock, newest first), the four rankings over the demo symbols, their categories, and the
+// per-symbol push subscription of the timeline's bells. Plain answers over the demo world.
+#include "Envelope.h"
+#include "RestApi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::int64_t kTrackingSlotMs = 3 * 60 * 1000;
+constexpr std::int64_t kTrackingHistory = 100;  // items the timeline keeps
+
+std::string trackingSwitchKey(const std::string& type, const std::string& symbol) {
+  return "symbol:" + type + ":" + symbol;
+}
+
+bool trackingSubscribed(const User* user, const std::string& symbol) {
+  if (!user) return false;
+  auto it = user->switches.find(trackingSwitchKey("MARKET_FLUCTUATION", symbol));
+  return it != user->switches.end() && it->second == "ENABLE";
+}
+
+std::string trackingFraction(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
+}
+
+json::object trackingRow(DemoWorld& world, const Symbol& s, std::int64_t timeMs) {
+  const Quote q = world.quoteOf(s, timeMs);
+  return json::object{{"symbol", s.code}, {"bidPrice", q.bid}, {"askPrice", q.ask}, {"preClose", q.bid},
+                      {"type", "SYMBOL"}};
+}
+
+// Item `k` of the timeline: the k-th three-minute slot since 1970.
+json::object fluctuationItem(DemoWorld& world, const User* user, std::int64_t k) {
+  const auto& symbols = world.symbols();
+  const Symbol& s = symbols[std::size_t(k % std::int64_t(symbols.size()))];
+  json::object row = trackingRow(world, s, k * kTrackingSlotMs);
+  row["id"] = std::to_string(k);
+  row["direction"] = (k * 7) % 3 == 0 ? "DOWN" : "UP";
+  row["volatilityPercent"] = trackingFraction(double(50 + (k * 37) % 400) / 10000);
+  row["createTime"] = double(k * kTrackingSlotMs);
+  row["subscribeStatus"] = trackingSubscribed(user, s.code);
+  row["sort"] = 0;
+  return row;
+}
+
+struct TrackingStats {
+  const Symbol* symbol;
+  double change;  // over the last 24 hours, as a fraction
+  std::int64_t volume;
+  std::int64_t days;  // closes in a row that moved the same way as the last one
+  json::array points;
+};
+
+TrackingStats trackingStats(DemoWorld& world, const Symbol& s) {
+  TrackingStats st{&s, 0, 0, 0, {}};
+  const auto hours = world.bars(s, 3600, 0, 24);
+  if (!hours.empty()) {
+    const double first = std::stod(hours.front().open), last = std::stod(hours.back().close);
+    if (first != 0) st.change = (last - first) / first;
+  }
+  for (const auto& b : hours) {
+    st.volume += b.volume;
+    st.points.push_back(json::object{{"o", b.open}, {"h", b.high}, {"l", b.low}, {"c", b.close}, {"t", double(b.timeMs)}});
+  }
+  const auto days = world.bars(s, 86400, 0, 10);
+  for (std::size_t i = days.size(); i-- > 0;) {
+    const bool up = std::stod(days[i].close) >= std::stod(days[i].open);
+    const bool lastUp = std::stod(days.back().close) >= std::stod(days.back().open);
+    if (up != lastUp) break;
+    ++st.days;
+  }
+  return st;
+}
+
+json::array trackingRanking(DemoWorld& world, const std::string& type, const std::string& category) {
+  std::vector<TrackingStats> all;
+  for (const auto& s : world.symbols())
+    if (category.empty() || s.category == category) all.push_back(trackingStats(world, s));
+  if (type == "RISE_TOP") std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.change > b.change; });
+  else if (type == "FALL_TOP") std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.change < b.change; });
+  else if (type == "VOLUME_TOP") std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.volume > b.volume; });
+  else if (type == "CONTINUE_RISE_FALL") std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.days > b.days; });
+  else return {};
+  json::array list;
+  std::int64_t sort = 0;
+  for (auto& st : all) {
+    json::object row = trackingRow(world, *st.symbol, world.now());
+    row["id"] = type + ":" + st.symbol->code;
+    row["direction"] = st.change >= 0 ? "UP" : "DOWN";
+    row["volatilityPercent"] = trackingFraction(std::fabs(st.change) < 1e-9 ? 0 : st.change);
+    row["totalVolume"] = std::to_string(st.volume);
+    row["continueDays"] = st.days;
+    row["sort"] = ++sort;
+    row["diagramList"] = std::move(st.points);
+    list.push_back(std::move(row));
+  }
+  return list;
+}
+
+}  // namespace
+
+void addTrackingEndpoints(Router& r) {
+  r.add("GET", "/ai/statistics/marketFluctuationList", false, [](Call& c) {
+    const std::int64_t newest = c.world.now() / kTrackingSlotMs;
+    json::array all;
+    for (std::int64_t k = newest; k > newest - kTrackingHistory && k >= 0; --k)
+      all.push_back(fluctuationItem(c.world, c.user, k));
+    return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
+  });
+  r.add("GET", "/ai/statistics/list", false, [](Call& c) {
+    const std::string type = textParam(c.params, "type");
+    if (type.empty()) return envelope(kCodeBadRequest, "type required");
+    return ok(trackingRanking(c.world, type, textParam(c.params, "category")));
+  });
+  r.add("GET", "/ai/statistics/categoryList", false, [](Call& c) {
+    json::array list;
+    for (const auto& cat : c.world.categories())
+      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", cat.name}});
+    return ok(std::move(list));
+  });
+  r.add("PUT", "/common/switch/updateSymbolSwitch", true, [](Call& c) {
+    const std::string symbol = textParam(c.params, "symbolCode"), type = textParam(c.params, "type"),
+                      status = textParam(c.params, "status");
+    if (!c.world.symbol(symbol)) return envelope(kCodeBadRequest, "unknown symbol");
+    if (type.empty()) return envelope(kCodeBadRequest, "type required");
+    if (status != "ENABLE" && status != "DISABLE") return envelope(kCodeBadRequest, "status must be ENABLE or DISABLE");
+    c.user->switches[trackingSwitchKey(type, symbol)] = status;
+    return ok();
+  });
+}
+
+}  // namespace sim
