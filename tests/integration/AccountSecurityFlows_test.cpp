@@ -35,9 +35,9 @@
 #include "USER/ME/VC/OVApplicationVerifyOriginEmailController.h"
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
 #include "USER/ML/OVCustomerModel.h"
-#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ListedPopups.h"
+#include "support/WelcomeBonus.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ class AccountSecurityFlow : public RestTest {
   }
   void TearDown() override {
     testsupport::clearListedPopups();
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
     navigation.reset();
     first.reset();
     window.reset();
@@ -149,10 +149,9 @@ class AccountSecurityFlow : public RestTest {
 // Registration ---------------------------------------------------------------------------------------
 
 TEST_F(AccountSecurityFlow, RegistersLogsInClosesTheStackAndGreetsHalfASecondLater) {
-  OVCustomerBonusInfoStandIn bonus;
+  auto& bonus = testsupport::knownWelcomeBonus();
   bonus.openAccountCashBonus = "50.00";
   bonus.totalWelcomeBonus = "100.00";
-  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = bonus;
   push(std::make_shared<OVApplicationLogInController>());
   auto screen = push(std::make_shared<OVApplicationRegisterController>());
   fillRegistration(*screen, "13900000009", "888888", "AB12");

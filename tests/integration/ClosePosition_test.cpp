@@ -2,6 +2,7 @@
 // partial and a full close, the analytics event, the profit popup a second later, and the
 // refusals before anything is sent.
 #include "support/TradeAccounts.h"
+#include "support/WelcomeBonus.h"
 #include "RestFixture.h"
 
 #include "CATEGORY/NSString+Common.h"
@@ -11,7 +12,6 @@
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/VW/OVApplicationTradingProfitPopup.h"
 #include "UIKit/Views/ProgressHUD.h"
-#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ class ClosePosition : public RestTest {
     m().reset();
     // Trading on the demo account while the live one is still reviewed.
     m().accountList = {account("D10001", "DEMO"), account("L10001", "LIVE", true)};
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
     OVApplicationTradingProfitPopup::shownStandIn().clear();
     foundation::UserDefaults::standardUserDefaults().setBool(false, appendUserID("kNotShowProfitAlertKey"));
     screen_->loadViewIfNeeded();
@@ -143,7 +143,7 @@ TEST_F(ClosePosition, AProfitableCloseCongratulatesAUserWhoHasNotDeposited) {
     ASSERT_TRUE(p);
     if (!c.live) m().accountList = {account("D10001", "DEMO")};
     p->profit = c.profit;
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{.finishFirstDeposit = c.deposited};
+    testsupport::knownWelcomeBonus().finishFirstDeposit = c.deposited;
     foundation::UserDefaults::standardUserDefaults().setBool(c.declined, appendUserID("kNotShowProfitAlertKey"));
     OVApplicationTradingProfitPopup::shownStandIn().clear();
 

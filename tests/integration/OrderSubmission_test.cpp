@@ -13,7 +13,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UIKit/Application/Window.h"
-#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "support/WelcomeBonus.h"
 #include "support/ListedPopups.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
@@ -70,8 +70,7 @@ class OrderSubmission : public RestTest {
     nav_->loadViewIfNeeded();
     screen_->loadViewIfNeeded();
     logInWithAccounts(demoWithLive());
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
-    OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
+    testsupport::forgetWelcomeBonus();
     clearToasts();
     KitJournal::clear();
     routes.emplace(std::vector<std::string>{"vuvuz://orv/app/login", "vuvuz://orv/account/recharge",
@@ -293,7 +292,7 @@ TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {
   pending->isPending = true;
   pending->pendingPrice = "0.9";
   useAccounts(onLive());
-  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{};
+  testsupport::knownWelcomeBonus();
   submit(pending);
   EXPECT_EQ(lastRequest("/trade/pending/add").at("params").at("pendingPrice"), "0.9");
   EXPECT_TRUE(testsupport::listedPopups<OVTradeActivePositionSuccessAlert>().empty()) << "never for a pending order";
@@ -310,27 +309,34 @@ TEST_F(OrderSubmission, TheRewardAlertNeedsTheLiveAccountAndALoadedSummary) {
   struct Case {
     const char* name;
     const char* current;
-    std::optional<OVCustomerBonusInfoStandIn> bonus;
+    bool loaded;  // whether the summary has loaded
+    bool deposited;
     bool alert;
   };
   const Case cases[] = {
-      {"first live position", "L10001", OVCustomerBonusInfoStandIn{}, true},
-      {"summary not loaded", "L10001", std::nullopt, false},
-      {"already deposited", "L10001", OVCustomerBonusInfoStandIn{.finishFirstDeposit = true}, false},
-      {"on the demo account", "D10001", OVCustomerBonusInfoStandIn{}, false},
+      {"first live position", "L10001", true, false, true},
+      {"summary not loaded", "L10001", false, false, false},
+      {"already deposited", "L10001", true, true, false},
+      {"on the demo account", "D10001", true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::clearListedPopups();
     clearToasts();
-    OVCustomerRewardInfoManager::sharedManager().reloadsStandIn = 0;
     posted_.clear();
     useAccounts(std::string(c.current) == "L10001" ? onLive() : demoWithLive());
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = c.bonus;
+    if (c.loaded)
+      testsupport::knownWelcomeBonus().finishFirstDeposit = c.deposited;
+    else
+      testsupport::forgetWelcomeBonus();
+    control().clearRequests();
     submit(market());
     EXPECT_EQ(testsupport::listedPopups<OVTradeActivePositionSuccessAlert>().size(), c.alert ? 1u : 0u);
     EXPECT_EQ(toasts().size(), c.alert ? 0u : 1u);
-    EXPECT_EQ(OVCustomerRewardInfoManager::sharedManager().reloadsStandIn, c.alert ? 1 : 0);
+    // The alert's reload goes out after the order's answer.
+    if (c.alert) EXPECT_TRUE(waitFor([&] { return !control().requests("/activity/welcome/bonusInfo").empty(); }));
+    testsupport::settledWelcomeBonusCache();
+    EXPECT_EQ(control().requests("/activity/welcome/bonusInfo").size(), c.alert ? 1u : 0u);
     EXPECT_EQ(posted_.size(), 1u) << "the notification either way";
   }
 }

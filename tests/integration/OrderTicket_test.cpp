@@ -3,6 +3,7 @@
 // end through the trading-account manager.
 #include "RestFixture.h"
 #include "support/TradeAccounts.h"
+#include "support/WelcomeBonus.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -21,7 +22,6 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
-#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
 #include <cstdlib>
@@ -66,7 +66,7 @@ class OrderTicket : public RestTest {
     logIn();
     m().reset();
     m().accountList = {account("L10001", "LIVE"), account("D10001", "DEMO")};
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
     testsupport::clearListedPopups();
   }
   void TearDown() override {

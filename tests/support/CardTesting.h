@@ -7,11 +7,11 @@
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "USER/MANAGER/OVCustomerManager.h"
-#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TradeAccounts.h"
+#include "support/WelcomeBonus.h"
 
 #include <cstdlib>
 #include <optional>
@@ -64,7 +64,7 @@ class CardTest : public testsupport::ManualClockTest {
     ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
     OVCustomerManager::sharedManager().logout();
     OVTradeAccountManager::shardManager().reset();
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
     settle();
   }
   ~CardTest() override {
@@ -72,7 +72,7 @@ class CardTest : public testsupport::ManualClockTest {
     m.reset();
     m.kycInfo.reset();
     m.capitalModel.reset();
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
     OVSetLocalizedStringsStandIn({});
     settle();
     ::unsetenv("VUVUZ_FRONT_DOMAIN");

@@ -12,6 +12,7 @@
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Drawing/Snapshot.h"
 #include "support/CardTesting.h"
+#include "support/WelcomeBonus.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,7 @@ TEST_F(AccountCardsTest, CountdownStartsFromTheRegistrationAndRepeats) {
 }
 
 TEST_F(AccountCardsTest, CountdownShowsTheLiveOpeningBonusAndMarksTheClock) {
-  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{};
-  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel->openAccountCashBonus = "100.00";
+  testsupport::knownWelcomeBonus().openAccountCashBonus = "100.00";
   const ui::AttributedString line = OVTradeBaseAccountCard::countdownLineWithCount(172800);
   EXPECT_EQ(line.string(), "48:00:00|$100 Cash bonus");
   ASSERT_FALSE(line.runs().empty());
@@ -220,8 +220,7 @@ std::filesystem::path renderPath(const std::string& file) {
 
 TEST_F(AccountCardsTest, EveryCardDraws) {
   OVSetLocalizedStringsStandIn({});
-  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = OVCustomerBonusInfoStandIn{};
-  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel->openAccountCashBonus = "100.00";
+  testsupport::knownWelcomeBonus().openAccountCashBonus = "100.00";
   auto demo = account("D1", "DEMO");
   auto live = account("L1", "LIVE");
   auto ending = [](OVTradeAccountModel a, int64_t s) {

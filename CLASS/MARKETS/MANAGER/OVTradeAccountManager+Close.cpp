@@ -10,6 +10,7 @@
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/VW/OVApplicationTradingProfitPopup.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"

@@ -13,6 +13,7 @@
 #include "TRADE/API/OVTradeNetwork.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

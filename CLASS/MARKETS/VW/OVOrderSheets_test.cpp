@@ -2,11 +2,11 @@
 #include "MARKETS/VW/OVMarketsSubmitOrderSuccessView.h"
 #include "MARKETS/VW/OVTradeActivePositionSuccessAlert.h"
 
-#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 #include "support/PopupTesting.h"
 #include "support/RouteRecorder.h"
+#include "support/WelcomeBonus.h"
 
 #include "UIKit/Controllers/NavigationController.h"
 
@@ -24,7 +24,7 @@ class OrderSheets : public testsupport::PopupTest {
   }
   ~OrderSheets() override {
     OVSetLocalizedStringsStandIn({});
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
   }
   static std::shared_ptr<OVMarketsSubmitModel> order(int64_t side) {
     return OVMarketsSubmitModel::initWithSymbolCode("EURUSD", side, "1.08500", "0.01", std::nullopt, std::nullopt,
@@ -101,11 +101,9 @@ TEST_F(OrderSheets, FirstPositionAlertNamesTheBonusUnderlined) {
   };
   for (const Case c : {Case{"100.00", "$100"}, Case{std::nullopt, "$0"}, Case{"12.5", "$12.5"}}) {
     if (c.bonus) {
-      OVCustomerBonusInfoStandIn summary;
-      summary.firstDepositMaxCashBonus = *c.bonus;
-      OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = summary;
+      testsupport::knownWelcomeBonus().firstDepositMaxCashBonus = *c.bonus;
     } else {
-      OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+      testsupport::forgetWelcomeBonus();
     }
     auto alert = OVTradeActivePositionSuccessAlert::alert();
     const auto text = alert->subtitleLabel->attributedText();

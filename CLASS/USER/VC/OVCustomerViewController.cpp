@@ -30,5 +30,5 @@ void OVCustomerViewController::viewDidLoad() {
     shown->endUpdates();
   });
 
-  OVCustomerRewardInfoManager::sharedManager().p_loadBonusInfo(nullptr);
+  OVCustomerRewardInfoManager::sharedManager().getBonusWithCompletion(nullptr);
 }

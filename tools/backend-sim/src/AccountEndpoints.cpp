@@ -1,5 +1,5 @@
 // The rest of the user account service: passwords, e-mail, identity review, leverage, deletion,
-// document types, communities and the welcome bonus. Plain answers over the demo world.
+// document types and communities. Plain answers over the demo world.
 #include "Envelope.h"
 #include "RestApi.h"
 
@@ -64,12 +64,6 @@ void addAccountEndpoints(Router& r) {
   r.add("POST", "/association/join", true, [](Call& c) {
     if (textParam(c.params, "associationId").empty()) return envelope(kCodeBadRequest, "associationId required");
     return ok();
-  });
-  r.add("GET", "/activity/welcome/bonusInfo", true, [](Call&) {
-    return ok(json::object{{"amount", "50"},
-                           {"currency", "USD"},
-                           {"openAccountCashBonus", "100.00"},
-                           {"totalWelcomeBonus", "150.00"}});
   });
 }
 

@@ -59,6 +59,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addPayEndpoints(router_);
   addAccountGateEndpoints(router_);
   addAccountOpeningEndpoints(router_);
+  addWelcomeBonusEndpoints(router_);
 }
 
 namespace {

@@ -79,6 +79,7 @@ void addHomeEndpoints(Router& router);
 void addPayEndpoints(Router& router);
 void addAccountGateEndpoints(Router& router);
 void addAccountOpeningEndpoints(Router& router);
+void addWelcomeBonusEndpoints(Router& router);
 
 class RestApi {
  public:

@@ -22,12 +22,12 @@
 #include "USER/LOGIN/VW/POPUP/OVApplicationQuitRegisterPopup.h"
 #include "USER/LOGIN/VW/POPUP/OVApplicationRegisterSuccessPopup.h"
 #include "USER/MANAGER/OVCustomerManager.h"
-#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ControllerTesting.h"
 #include "support/ListedPopups.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TouchDriver.h"
+#include "support/WelcomeBonus.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ class RegistrationScreen : public testsupport::ControllerTest {
   }
   ~RegistrationScreen() override {
     testsupport::clearListedPopups();
-    OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
     OVSetLocalizedStringsStandIn({});
     OVCustomerManager::sharedManager().reloadForTesting();
     ::unsetenv("VUVUZ_FRONT_DOMAIN");
@@ -205,7 +205,6 @@ TEST_F(RegistrationScreen, CoveredOnceTheSwipeNoLongerAsks) {
 // Popups -------------------------------------------------------------------------------------------
 
 TEST_F(RegistrationScreen, PopupsShowTheCachedBonusWithoutTrailingZerosAndAre315Wide) {
-  auto& rewards = OVCustomerRewardInfoManager::sharedManager();
   struct Case {
     const char* name;
     std::optional<std::string> cash, total;
@@ -214,12 +213,11 @@ TEST_F(RegistrationScreen, PopupsShowTheCachedBonusWithoutTrailingZerosAndAre315
   } cases[] = {{"loaded", "50.00", "100.00", "$50 Cash Bonus", "$100"}, {"not loaded", std::nullopt, std::nullopt, "$0 Cash Bonus", "$0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    rewards.bonusInfoModel.reset();
+    testsupport::forgetWelcomeBonus();
     if (c.cash) {
-      OVCustomerBonusInfoStandIn bonus;
+      auto& bonus = testsupport::knownWelcomeBonus();
       bonus.openAccountCashBonus = *c.cash;
       bonus.totalWelcomeBonus = *c.total;
-      rewards.bonusInfoModel = bonus;
     }
     auto success = OVApplicationRegisterSuccessPopup::popup();
     EXPECT_EQ(success->cashBonusLabel->text(), c.badge);

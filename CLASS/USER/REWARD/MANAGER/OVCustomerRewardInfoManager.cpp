@@ -1,26 +1,23 @@
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 
-#include "Foundation/ModelMapping.h"
-#include "NETWORK/NETWORK/OVBaseNetwork.h"
+#include "USER/API/OVCustomerNetService.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 
 OVCustomerRewardInfoManager& OVCustomerRewardInfoManager::sharedManager() {
   static OVCustomerRewardInfoManager manager;
+  static const bool loaded = (manager.getBonusWithCompletion(nullptr), true);
+  (void)loaded;
   return manager;
 }
 
 void OVCustomerRewardInfoManager::getBonusWithCompletion(std::function<void()> completion) {
-  ++reloadsStandIn;
-  if (completion) completion();
-}
-
-void OVCustomerRewardInfoManager::p_loadBonusInfo(std::function<void()> completion) {
-  OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/activity/welcome/bonusInfo"), std::nullopt,
-                                  OVGETMODE, std::nullopt, [completion](const OVResponse& response) {
-                                    if (response.responseCode == 200) {
-                                      if (auto summary = foundation::modelFromJson<OVCustomerBonusInfoStandIn>(
-                                              response.responseData))
-                                        sharedManager().bonusInfoModel = std::move(*summary);
-                                    }
-                                    if (completion) completion();
-                                  });
+  ++loadsInFlight_;
+  // The cache lives as long as the process, so the request may hold it directly.
+  OVCustomerNetService::getWelcomeBonusInfoWithClass(
+      OVModelClass::of<OVApplicationWelcomeBonusInfoModel>(), false,
+      [this, completion = std::move(completion)](const OVResponse& response) {
+        --loadsInFlight_;
+        if (response.responseCode == 200) bonusInfoModel = response.model<OVApplicationWelcomeBonusInfoModel>();
+        if (completion) completion();
+      });
 }

@@ -1,43 +1,33 @@
 #pragma once
-// Stand-in for the welcome-bonus manager until it lands: the summary as set by whoever knows it
-// (tests, and the Me tab, which loads it), and a count of reload requests. One shared instance,
-// main thread only.
-
-#include <boost/describe/class.hpp>
+// The process-wide cache of the welcome-bonus summary that the guide, registration, the order and
+// close flows, the account cards and account opening read. It holds the last good answer of
+// "/activity/welcome/bonusInfo"; any screen may reload it. One shared instance, main thread only.
 
 #include <functional>
-#include <optional>
-#include <string>
+#include <memory>
 
-struct OVCustomerBonusInfoStandIn {
-  bool liveOpenPosition = false;
-  bool finishFirstDeposit = false;
-  std::string openAccountCashBonus;  // cash bonus for opening a live account, decimal text
-  std::string totalWelcomeBonus;
-  std::string firstDepositMaxCashBonus;  // the largest first-deposit cash bonus, decimal text
-};
-
-BOOST_DESCRIBE_STRUCT(OVCustomerBonusInfoStandIn, (),
-                      (liveOpenPosition, finishFirstDeposit, openAccountCashBonus, totalWelcomeBonus,
-                       firstDepositMaxCashBonus))
+struct OVApplicationWelcomeBonusInfoModel;
 
 class OVCustomerRewardInfoManager {
  public:
+  // Creating it starts one load without a completion.
   static OVCustomerRewardInfoManager& sharedManager();
 
-  // None until the summary has loaded.
-  std::optional<OVCustomerBonusInfoStandIn> bonusInfoModel;
-  void getBonusWithCompletion(std::function<void()> completion);
-  // GET "/activity/welcome/bonusInfo": a summary that answers replaces the held one; the
-  // completion runs either way.
-  void p_loadBonusInfo(std::function<void()> completion);
+  // None until a summary has loaded. Reading it never sends a request.
+  std::shared_ptr<OVApplicationWelcomeBonusInfoModel> bonusInfoModel;
 
-  // Stand-in only.
-  int reloadsStandIn = 0;
+  // GET "/activity/welcome/bonusInfo" ("latest" false). A code-200 answer replaces the summary
+  // (none when it carried no data); any other answer keeps the last good one, so a failed reload
+  // never turns a known bonus into none. The completion runs either way. Reloads are not merged:
+  // answers apply in the order they arrive.
+  void getBonusWithCompletion(std::function<void()> completion);
+  // Reloads sent and not answered yet; tests wait for 0 before they set the summary by hand.
+  int loadsInFlight() const { return loadsInFlight_; }
 
   OVCustomerRewardInfoManager(const OVCustomerRewardInfoManager&) = delete;
   OVCustomerRewardInfoManager& operator=(const OVCustomerRewardInfoManager&) = delete;
 
  private:
   OVCustomerRewardInfoManager() = default;
+  int loadsInFlight_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
