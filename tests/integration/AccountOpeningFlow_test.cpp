@@ -34,6 +34,7 @@
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/TextField.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationSMSCodeInputView.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ListedPopups.h"

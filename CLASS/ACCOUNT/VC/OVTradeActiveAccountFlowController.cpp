@@ -28,6 +28,7 @@
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 #include "USER/API/OVCustomerNetService.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"

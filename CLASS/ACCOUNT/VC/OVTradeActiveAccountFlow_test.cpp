@@ -36,6 +36,7 @@
 #include "support/ListedPopups.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TouchDriver.h"
+#include "support/WelcomeBonus.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +47,11 @@ namespace {
 
 // The welcome-bonus summary the popups read, set by hand.
 void knownBonus(const char* opening, const char* total) {
-  OVCustomerBonusInfoStandIn bonus;
+  auto& bonus = testsupport::knownWelcomeBonus();
   bonus.openAccountCashBonus = opening;
   bonus.totalWelcomeBonus = total;
-  OVCustomerRewardInfoManager::sharedManager().bonusInfoModel = bonus;
 }
-void forgetBonus() { OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset(); }
+void forgetBonus() { testsupport::forgetWelcomeBonus(); }
 
 using Flow = OVTradeActiveAccountFlowController;
 using QuitAlert = OVTradeActiveAccountFlowQuitAlert;

@@ -21,6 +21,7 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
