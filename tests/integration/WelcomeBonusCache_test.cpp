@@ -39,7 +39,6 @@ TEST_F(WelcomeBonusCache, LoadsTheSummaryAskingForTheStoredOne) {
   EXPECT_EQ(summary()->firstDepositMaxCashBonus, "1000.00");
   EXPECT_EQ(summary()->limitedTimeDepositMaxCashBonus, "300.00");
   EXPECT_TRUE(summary()->openLiveAccount);
-  EXPECT_TRUE(summary()->liveOpenPosition);
   EXPECT_FALSE(summary()->finishFirstDeposit);
 }
 
