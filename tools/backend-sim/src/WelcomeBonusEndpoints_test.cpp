@@ -1,3 +1,4 @@
+#include "DemoTrades.h"
 #include "testing/RestApiFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,11 @@ namespace {
 
 namespace json = boost::json;
 
-class WelcomeBonusEndpointsTest : public testing_sim::RestApiFixture {};
+// With the demo world's positions, as the program starts it.
+class WelcomeBonusEndpointsTest : public testing_sim::RestApiFixture {
+ protected:
+  WelcomeBonusEndpointsTest() { EXPECT_TRUE(sim::seedDemoTrades(world)); }
+};
 
 // Who asks decides the step flags; the amounts are the same for everyone, visitors included.
 TEST_F(WelcomeBonusEndpointsTest, TheSummaryFollowsTheCallersAccounts) {
