@@ -21,6 +21,7 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "SETTING/ML/OVApplicationLeverageModel.h"
 #include "Services/KitJournal.h"
 #include "UIKit/Application/Application.h"
@@ -68,6 +69,7 @@ class AccountOpeningFlowSim : public RestTest {
     ui::Application::sharedApplication().resetForTesting();
     m().reset();
     m().openInfo.reset();
+    OVApplicationThemeManager::applyDefaultTheme();  // opaque bars, as the application starts with
     window = std::make_shared<ui::Window>();
     first = std::make_shared<OVApplicationBaseViewController>();
     navigation = std::make_shared<OVApplicationNavigationController>(first);
@@ -157,6 +159,13 @@ TEST_F(AccountOpeningFlowSim, TheEMailPageBindsTheTrimmedAddressAndMarksARefused
   ASSERT_TRUE(waitFor([&] { return !emailPage.tipLabel->isHidden(); }));
   EXPECT_FALSE(emailPage.bubbleImageView->isHidden());
   EXPECT_EQ(page(*flow), 0);
+  auto& cache = OVCustomerRewardInfoManager::sharedManager();
+  ASSERT_TRUE(waitFor([&] { return cache.bonusInfoModel && cache.loadsInFlight() == 0; }));
+  pause(0.1);
+  EXPECT_EQ(flow->bonusLabel->text(),
+            "Finish all steps to get +$" +
+                mx_decimalNumberString(std::optional<std::string_view>(cache.bonusInfoModel->openAccountCashBonus)))
+      << "the banner names the broker's bonus once it is in";
   shot("account-opening-email");
 
   struct Refusal {

@@ -66,13 +66,25 @@ void OVTradeActiveAccountFlowController::viewDidLoad() {
   p_setupProgessView();
   p_setupBonusView();
   p_request();
+  // A summary still on its way renames the banner when it comes.
+  auto& bonus = OVCustomerRewardInfoManager::sharedManager();
+  if (!bonus.bonusInfoModel) {
+    auto weak = foundation::weakSelf(this);
+    bonus.getBonusWithCompletion([weak] {
+      if (auto self = weak.lock()) self->p_updateBonusLabel();
+    });
+  }
+}
+
+void OVTradeActiveAccountFlowController::p_updateBonusLabel() {
+  if (bonusLabel)
+    bonusLabel->setText(ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Finish_Get"), {bonusBannerAmount()}));
 }
 
 void OVTradeActiveAccountFlowController::viewWillAppear(bool animated) {
   OVApplicationBaseViewController::viewWillAppear(animated);
   p_takeBackSwipe();
-  if (bonusLabel)
-    bonusLabel->setText(ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Finish_Get"), {bonusBannerAmount()}));
+  p_updateBonusLabel();
   if (scrollView) scrollView->setContentOffset(offset, false);
 }
 
@@ -146,7 +158,7 @@ void OVTradeActiveAccountFlowController::p_setupBonusView() {
   });
 
   bonusLabel = std::make_shared<ui::Label>();
-  bonusLabel->setText(ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Finish_Get"), {bonusBannerAmount()}));
+  p_updateBonusLabel();
   bonusLabel->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
   bonusLabel->setTextColor(theme.titleColor);
   bonusLabel->setTextAlignment(ui::TextAlignment::Left);

@@ -66,6 +66,8 @@ class OVTradeActiveAccountFlowController : public OVApplicationBaseViewControlle
   void p_nextPage();
   // A new quit alert over the flow, each time.
   void p_showQuitAlert();
+  // The banner from the cached welcome-bonus summary, or its own amount without one.
+  void p_updateBonusLabel();
 
  private:
   void p_setupNavigation();
