@@ -1,6 +1,7 @@
 // The account-opening and verification entry points against the simulated broker, on a
 // navigation stack in a key window: when each acts, what it asks the server, and which screen or
 // sheet the user gets.
+#include "support/ListedPopups.h"
 #include "support/TradeAccounts.h"
 #include "RestFixture.h"
 
@@ -46,8 +47,7 @@ class TradeAccountEntryPoints : public RestTest {
     window_->makeKeyAndVisible();
     nav_->pushViewController(pushed_, false);
     foundation::RunLoop::main().runPending();
-    OVTradeOpenDemoFinishedSheetView::shownStandIn().clear();
-    OVTradeActiveLiveReviewSheetView::shownStandIn().clear();
+    testsupport::clearListedPopups();
     KitJournal::clear();
   }
   void TearDown() override {
@@ -127,13 +127,13 @@ TEST_F(TradeAccountEntryPoints, ADemoAccountOpensOnlyWhenNoneOrAResettableExpire
     if (auto h = ui::ProgressHUD::forView(*nav_->view())) h->hideAnimated(false);
     signInFreshUser();
     m().accountList = c.local;
-    OVTradeOpenDemoFinishedSheetView::shownStandIn().clear();
+    testsupport::clearListedPopups();
     KitJournal::clear();
     m().doOpenDemoAccountOnController(nav_.get());
     if (!c.opens) {
       EXPECT_FALSE(hudShown());
       EXPECT_EQ(sent(kOpen), 0u);
-      EXPECT_TRUE(OVTradeOpenDemoFinishedSheetView::shownStandIn().empty()) << "and no message either";
+      EXPECT_TRUE(testsupport::listedPopups<OVTradeOpenDemoFinishedSheetView>().empty()) << "and no message either";
       continue;
     }
     // The broker gives every user a demo account, so it refuses here; what counts is the ask.
@@ -148,7 +148,7 @@ TEST_F(TradeAccountEntryPoints, AFailedDemoOpeningShowsTheServersMessage) {
   m().doOpenDemoAccountOnController(nav_.get());
   ASSERT_TRUE(waitFor([this] { return hudMessage().has_value(); }));
   EXPECT_EQ(*hudMessage(), "the demo account is still open");
-  EXPECT_TRUE(OVTradeOpenDemoFinishedSheetView::shownStandIn().empty());
+  EXPECT_TRUE(testsupport::listedPopups<OVTradeOpenDemoFinishedSheetView>().empty());
 }
 
 TEST_F(TradeAccountEntryPoints, TheLiveOpeningFlowIsForUsersWithoutALiveAccount) {
@@ -193,7 +193,7 @@ TEST_F(TradeAccountEntryPoints, VerificationGoesWhereTheIdentityStatusSays) {
     ASSERT_TRUE(waitFor([this] { return !hudShown(); }));
   }
   EXPECT_TRUE(pushedOnTop<OVTradeActiveRealNameFillViewController>()) << "rejected: the form again";
-  EXPECT_EQ(OVTradeActiveLiveReviewSheetView::shownStandIn().size(), 1u) << "pending: the review sheet";
+  EXPECT_EQ(testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().size(), 1u) << "pending: the review sheet";
   control().clearFaults();
 
   // The demo user is approved: nothing more happens.
@@ -203,7 +203,7 @@ TEST_F(TradeAccountEntryPoints, VerificationGoesWhereTheIdentityStatusSays) {
   ASSERT_TRUE(waitFor([this] { return !hudShown(); }));
   foundation::RunLoop::main().runFor(0.05);
   EXPECT_EQ(nav_->viewControllers().size(), 1u);
-  EXPECT_EQ(OVTradeActiveLiveReviewSheetView::shownStandIn().size(), 1u);
+  EXPECT_EQ(testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().size(), 1u);
 }
 
 TEST_F(TradeAccountEntryPoints, OnlyAUsableLiveAccountPassesTheLiveGate) {
@@ -213,8 +213,10 @@ TEST_F(TradeAccountEntryPoints, OnlyAUsableLiveAccountPassesTheLiveGate) {
 
   m().accountList = {reviewing(account("L1", "LIVE")), account("D1", "DEMO")};
   EXPECT_FALSE(m().checkHasLiveAccessAndHanleOpenLiveAccess(pushed_));
-  EXPECT_EQ(OVTradeActiveLiveReviewSheetView::shownStandIn().size(), 1u) << "its holder learns it is under review";
-  EXPECT_EQ(sent(kOpenInfo), 0u);
+  EXPECT_EQ(testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().size(), 1u) << "its holder learns it is under review";
+  ASSERT_TRUE(waitFor([this] { return sent(kOpenInfo) > 0; }));
+  foundation::RunLoop::main().runFor(0.05);
+  EXPECT_EQ(sent(kOpenInfo), 1u) << "only the sheet's own refresh: the gate asks nothing";
 
   m().accountList = {account("D1", "DEMO")};
   EXPECT_FALSE(m().checkHasLiveAccessAndHanleOpenLiveAccess(pushed_));
@@ -228,11 +230,14 @@ TEST_F(TradeAccountEntryPoints, OnlyAUsableLiveAccountPassesTheLiveGate) {
 TEST_F(TradeAccountEntryPoints, TheReviewSheetRunsItsDismissAction) {
   int dismissed = 0;
   OVTradeAccountManager::showOpenLiveReviewSheet([&] { ++dismissed; });
-  ASSERT_EQ(OVTradeActiveLiveReviewSheetView::shownStandIn().size(), 1u);
-  auto sheet = OVTradeActiveLiveReviewSheetView::shownStandIn().back();
-  EXPECT_EQ(sheet->shownOn(), pushed_);
+  ASSERT_EQ(testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().size(), 1u);
+  auto sheet = testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().back();
+  EXPECT_EQ(sheet->controller, pushed_);
+  EXPECT_EQ(sheet->type, 1u) << "a bottom sheet";
   sheet->ov_dismissPopup();
+  ASSERT_TRUE(waitFor([&] { return dismissed > 0; }));
   sheet->ov_dismissPopup();
+  foundation::RunLoop::main().runFor(0.5);
   EXPECT_EQ(dismissed, 1);
 }
 

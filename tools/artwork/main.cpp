@@ -7,6 +7,7 @@
 //   vuvuz-artwork <resource folder>
 
 #include "AccountArtwork.h"
+#include "AccountOpeningArtwork.h"
 #include "ChartArtwork.h"
 #include "GuideArtwork.h"
 #include "MarketsArtwork.h"
@@ -972,6 +973,7 @@ int main(int argc, char** argv) {
   ok &= png(dir, "icon_share_filter_highlighted", 16, 16, [](cairo_t* cr) { funnel(cr, true); });
   ok &= loadingGif(dir);
   ok &= artwork::drawAccountArtwork(dir, png);
+  ok &= artwork::drawAccountOpeningArtwork(dir, png);
   ok &= artwork::drawMarketsArtwork(dir, png);
   ok &= artwork::drawTradeArtwork(dir, png);
   ok &= artwork::drawChartArtwork(dir, png);

@@ -1,11 +1,88 @@
 #pragma once
-// Stand-in for the live-account opening flow (e-mail, agreements, first deposit) until the
-// account-opening screens land: a placeholder page under the flow's name, so callers can push it.
-// Main thread.
+// The live-account opening flow: binding an e-mail address, accepting the legal agreements and
+// going to the first deposit, as three pages of a pager the user cannot drag, under a step
+// counter and a bonus banner. Steps already done (a bound address, accepted agreements) are
+// skipped when the pages are built. Every way out (back button, a quick right swipe, the
+// agreements' Cancel) asks first with the quit alert, whose give-up pops the flow. Pushed with
+// the bottom bar hidden by the trading-account manager and the registration-success popup;
+// reads everything it needs itself. Main thread only.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "BASE/OVApplicationBaseViewController.h"
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Gestures/GestureRecognizer.h"
 
-class OVTradeActiveAccountFlowController : public OVPlaceholderController {
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct OVApplicationLeverageModel;
+class OVTradeActiveAccountFlowProgressView;
+class OVTradeActiveAccountFlowEmailView;
+class OVTradeActiveAccountFlowProtocolView;
+class OVTradeActiveAccountFlowDepositView;
+
+namespace ui {
+class Label;
+class ScrollView;
+}  // namespace ui
+
+class OVTradeActiveAccountFlowController : public OVApplicationBaseViewController,
+                                           public ui::GestureRecognizerDelegate {
  public:
-  OVTradeActiveAccountFlowController() : OVPlaceholderController("Open a live account") {}
+  // A pan to the right faster than this, with a vertical speed of at most this, asks to quit.
+  static constexpr double kQuitSwipeVelocity = 100;
+  // After the pager is built, the skip waits this long.
+  static constexpr double kSkipDelay = 0.25;
+
+  OVTradeActiveAccountFlowController() = default;
+
+  std::shared_ptr<OVTradeActiveAccountFlowProgressView> progressView;
+  ui::ViewPtr bonusView;
+  std::shared_ptr<ui::Label> bonusLabel;
+  std::shared_ptr<ui::ScrollView> scrollView;
+  std::shared_ptr<OVTradeActiveAccountFlowEmailView> emailView;
+  std::shared_ptr<OVTradeActiveAccountFlowProtocolView> protocolView;
+  std::shared_ptr<OVTradeActiveAccountFlowDepositView> depositView;
+  // Set only from a successful, non-empty answer.
+  std::optional<std::vector<std::shared_ptr<OVApplicationLeverageModel>>> leverages;
+  std::optional<std::string> leverageText;
+  ui::Point offset;
+
+  // The banner's amount: the opening cash bonus when known, else "+$20".
+  static std::string bonusBannerAmount();
+
+  bool zud_navigationShadowImageHidden() const override { return false; }
+  bool zud_titleInLeft() const override { return true; }
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+
+  bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
+
+  // Steps ---
+  // Slides one page on and moves the counter with it.
+  void p_nextPage();
+  // A new quit alert over the flow, each time.
+  void p_showQuitAlert();
+  // The banner from the cached welcome-bonus summary, or its own amount without one.
+  void p_updateBonusLabel();
+
+ private:
+  void p_setupNavigation();
+  void p_setupProgessView();
+  void p_setupBonusView();
+  void p_request();
+  void p_requestLeverage(const std::function<void()>& completion);
+  void p_requestLeverageText(const std::function<void()>& completion);
+  void p_setupViews();
+  void p_setupScrollView();
+  void p_skipDoneSteps();
+  void p_takeBackSwipe();
+  void p_giveUpBackSwipe();
+
+  // The stack's own swipe rule, asked for the swipes this screen does not answer and given back
+  // when the flow leaves the screen.
+  std::weak_ptr<ui::GestureRecognizerDelegate> stackSwipeDelegate_;
 };

@@ -1,7 +1,26 @@
 #pragma once
-// Stand-in for the sheet saying the live account or the identity check is under review, until the
-// account-opening screens land. Main thread.
+// The bottom sheet saying the live-account application is under review: a two-line title, one
+// message and a confirm button. Building it asks the trading-account manager to refresh the
+// opening information and the account list, so every listener learns the new state. The dismiss
+// block the caller sets runs once, after the sheet has gone, whichever way it was closed. As
+// wide as the screen's shorter side. Held by the popup list while shown; main thread only.
 
-#include "ACCOUNT/VW/OVTradeAccountSheetStandIn.h"
+#include "COMMON/POPUP/OVBasePopup.h"
 
-class OVTradeActiveLiveReviewSheetView : public OVTradeAccountSheetStandIn<OVTradeActiveLiveReviewSheetView> {};
+#include <memory>
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+class OVTradeActiveLiveReviewSheetView : public OVBasePopup {
+ public:
+  std::shared_ptr<ui::View> container;
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::Label> contentLabel;
+  std::shared_ptr<ui::Button> confirmButton;
+
+  void setupViews() override;
+  double widthAdaptePercent() const override { return 1.0; }
+};

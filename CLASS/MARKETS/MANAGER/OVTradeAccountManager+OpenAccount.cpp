@@ -65,11 +65,11 @@ void OVTradeAccountManager::doOpenDemoAccountOnController(ui::NavigationControll
   openMTAccountWithLiveStatus(false, "", [weak, manager](const OVResponse& r) {
     hideLoading(weak);
     if (r.responseCode != 200) return showMessage(weak, r.responseMessage);
-    auto sheet = std::make_shared<OVTradeOpenDemoFinishedSheetView>();
-    sheet->onDismissBlock = [] {
+    auto sheet = OVBasePopup::create<OVTradeOpenDemoFinishedSheetView>();
+    sheet->setOnDismissBlock([] {
       auto top = OVCommon::currentViewController();
       if (auto* navigation = top ? top->navigationController() : nullptr) navigation->popToRootViewController(true);
-    };
+    });
     sheet->ov_showSheetPopupOn(OVRouter::currentViewController());
     if (auto self = manager.lock()) self->getMTAccountList(nullptr);
     OVApplicationAnalytics::ov_logEvent("openDemoAccount");
@@ -125,7 +125,7 @@ bool OVTradeAccountManager::checkHasLiveAccessAndHanleOpenLiveAccess(const std::
 }
 
 void OVTradeAccountManager::showOpenLiveReviewSheet(std::function<void()> onDismiss) {
-  auto sheet = std::make_shared<OVTradeActiveLiveReviewSheetView>();
-  sheet->onDismissBlock = std::move(onDismiss);
+  auto sheet = OVBasePopup::create<OVTradeActiveLiveReviewSheetView>();
+  sheet->setOnDismissBlock(std::move(onDismiss));
   sheet->ov_showSheetPopupOn(OVCommon::currentViewController());
 }

@@ -5,10 +5,12 @@
 #include "UTIL/LOCALIZED/OVLocalized.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
 constexpr const char* kShippedOfficialWebsite = "https://www.vuvuz.com";
+constexpr const char* kShippedLegalDomain = "https://legal.vuvuz.com";
 
 std::string under(const char* path) { return OVH5::webDomain() + path; }
 
@@ -42,6 +44,13 @@ std::string OVH5::inviteGuidelineUrl() { return under("invite/raiders/"); }
 std::string OVH5::officialWebsiteUrl() {
   const char* value = std::getenv("VUVUZ_OFFICIAL_WEBSITE");
   return value && *value ? value : kShippedOfficialWebsite;
+}
+
+std::string OVH5::legalPageUrl(const std::string& path) {
+  const char* value = std::getenv("VUVUZ_LEGAL_DOMAIN");
+  std::string host = value && std::string_view(value).starts_with("https://") ? value : kShippedLegalDomain;
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  return host + path;
 }
 
 std::string OVH5::certificateUploadDemoUrl(const std::optional<std::string>& region) {

@@ -30,6 +30,9 @@ class OVH5 {
   static std::string inviteGuidelineUrl();
   // The public web site: a deployment setting ($VUVUZ_OFFICIAL_WEBSITE), not under webDomain.
   static std::string officialWebsiteUrl();
+  // A legal document of the live-account opening: the legal-pages host, a deployment setting
+  // ($VUVUZ_LEGAL_DOMAIN, https only) of its own, followed by `path` ("/protocol/risk.html").
+  static std::string legalPageUrl(const std::string& path);
 
   // Pages with arguments ---
   static std::string certificateUploadDemoUrl(const std::optional<std::string>& region);

@@ -63,4 +63,23 @@ TEST_F(OVH5Test, CustomerServiceLinksCarryTheLanguage) {
   }
 }
 
+// The legal documents' host may be set, but only to an https one.
+TEST_F(OVH5Test, LegalPagesStayOnAnHttpsHost) {
+  struct Case {
+    const char* setting;  // nullptr: not set
+    const char* expected;
+  } cases[] = {
+      {nullptr, "https://legal.vuvuz.com/protocol/a.html"},
+      {"https://legal.example/", "https://legal.example/protocol/a.html"},
+      {"http://legal.example", "https://legal.vuvuz.com/protocol/a.html"},
+      {"legal.example", "https://legal.vuvuz.com/protocol/a.html"},
+  };
+  for (const auto& c : cases) {
+    if (c.setting) ::setenv("VUVUZ_LEGAL_DOMAIN", c.setting, 1);
+    else ::unsetenv("VUVUZ_LEGAL_DOMAIN");
+    EXPECT_EQ(OVH5::legalPageUrl("/protocol/a.html"), c.expected) << (c.setting ? c.setting : "(not set)");
+  }
+  ::unsetenv("VUVUZ_LEGAL_DOMAIN");
+}
+
 }  // namespace

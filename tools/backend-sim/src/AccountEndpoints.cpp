@@ -44,9 +44,6 @@ void addAccountEndpoints(Router& r) {
     const bool europe = textParam(c.params, "region") == "GB";
     return ok(json::object{{"adultAge", 18}, {"provideAddrProof", europe}, {"provideSelfieWithID", europe}});
   });
-  r.add("GET", "/trade/account/leverageList", true, [](Call&) {
-    return ok(json::array{json::object{{"leverage", 100}}, json::object{{"leverage", 200}}, json::object{{"leverage", 500}}});
-  });
   r.add("PUT", "/trade/account/leverage", true, [](Call& c) {
     if (intParam(c.params, "leverage", 0) <= 0) return envelope(kCodeBadRequest, "leverage required");
     return ok();

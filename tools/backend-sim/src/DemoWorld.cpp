@@ -67,6 +67,7 @@ void DemoWorld::seed() {
   users_.push_back(makeUser("10004", "81-13800000004", "demo1234", "newcomer", 900004));
   users_.push_back(makeUser("10005", "81-13800000005", "demo1234", "expiring", 900005));
   users_.push_back(makeUser("10006", "81-13800000006", "demo1234", "lapsed", 900006));
+  addAccountOpeningDemoUsers(users_);
 
   accounts_ = {
       {"D10001", "10001", "DEMO", "USD", "100000.00", "", 100},

@@ -91,6 +91,9 @@ std::string decimalText(std::int64_t units, int digits);
 
 class Broker;
 
+// The demo users of the live-account opening (AccountOpeningEndpoints.cpp), added at seeding.
+void addAccountOpeningDemoUsers(std::vector<User>& users);
+
 class DemoWorld {
  public:
   using Clock = std::function<std::int64_t()>;  // milliseconds since 1970

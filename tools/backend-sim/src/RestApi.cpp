@@ -61,6 +61,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addDepositFlowEndpoints(router_);
   addWelcomeBonusEndpoints(router_);
   addTrackingEndpoints(router_);
+  addAccountOpeningEndpoints(router_);
 }
 
 namespace {

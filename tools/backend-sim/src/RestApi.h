@@ -81,6 +81,7 @@ void addAccountGateEndpoints(Router& router);
 void addDepositFlowEndpoints(Router& router);
 void addWelcomeBonusEndpoints(Router& router);
 void addTrackingEndpoints(Router& router);
+void addAccountOpeningEndpoints(Router& router);
 
 class RestApi {
  public:

@@ -1,0 +1,79 @@
+#include "ACCOUNT/VW/OVTradeActiveAccountFlowDepositView.h"
+
+#include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "COMMON/OVCommon.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+namespace {
+using A = ui::LayoutAttribute;
+}
+
+std::shared_ptr<OVTradeActiveAccountFlowDepositView> OVTradeActiveAccountFlowDepositView::create() {
+  auto view = std::make_shared<OVTradeActiveAccountFlowDepositView>();
+  view->p_setupViews();
+  return view;
+}
+
+void OVTradeActiveAccountFlowDepositView::p_setupViews() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  setBackgroundColor(theme.backgroundColor);
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setText(OVLocalizedString("Capital_Deposit"));
+  titleLabel->setFont(OVCommon::numberFontWithFontName("FZDHTJW--GB1-0", 23));
+  titleLabel->setTextColor(theme.titleColor_new);
+  titleLabel->setTextAlignment(ui::TextAlignment::Left);
+  addSubview(titleLabel);
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(20);
+    m.top().equalTo(0);
+    m.height().equalTo(27);
+  });
+
+  descLabel = std::make_shared<ui::Label>();
+  descLabel->setFont(ui::Font::systemFont(14));
+  descLabel->setTextColor(theme.titleColor);
+  descLabel->setTextAlignment(ui::TextAlignment::Left);
+  descLabel->setNumberOfLines(0);
+  ui::TextAttributes body;
+  body.font = descLabel->font();
+  body.foregroundColor = theme.titleColor;
+  ui::AttributedString desc =
+      toAttrMWith(ov_stringWithFormat(OVLocalizedString("Complete_Live_Account_Tips"), {kBonusAmount, kDepositAmount}), body);
+  ui::TextAttributes highlight;
+  highlight.foregroundColor = theme.mainColor;
+  changeWithText(desc, kBonusAmount, highlight);
+  changeWithText(desc, kDepositAmount, highlight);
+  descLabel->setAttributedText(desc);
+  addSubview(descLabel);
+  ui::makeConstraints(*descLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(20);
+    m.right().equalTo(-20);
+    m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(15);
+  });
+
+  nextButton = plainStyle(OVLocalizedString("Capital_Deposit"));
+  nextButton->setAccessibilityLabel("deposit");
+  auto weak = foundation::weakSelf(this);
+  ov_addEvent(*nextButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->p_nextAction();
+  });
+  addSubview(nextButton);
+  ui::makeConstraints(*nextButton, [&](ui::ConstraintMaker& m) {
+    m.left().right().equalTo(descLabel);
+    m.height().equalTo(44);
+    m.top().equalTo(ui::anchor(descLabel, A::Bottom)).offset(35);
+  });
+}
+
+void OVTradeActiveAccountFlowDepositView::p_nextAction() {
+  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/recharge"), nullptr);
+}

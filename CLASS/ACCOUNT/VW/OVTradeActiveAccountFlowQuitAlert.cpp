@@ -1,0 +1,264 @@
+#include "ACCOUNT/VW/OVTradeActiveAccountFlowQuitAlert.h"
+
+#include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
+#include "ACCOUNT/VW/OVTradeActiveAccountFlowProgressView.h"
+#include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIView+LSCore.h"
+#include "COMMON/OVCommon.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Timer.h"
+#include "Foundation/UserDefaults.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Layout/ConstraintSolver.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
+#include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+namespace {
+using A = ui::LayoutAttribute;
+constexpr double kQuitAlertWidth = 315;
+
+std::string quitAlertDollars(const std::string* amount) {
+  return "$" + mx_decimalNumberString(amount ? std::optional<std::string_view>(*amount) : std::nullopt);
+}
+}  // namespace
+
+OVTradeActiveAccountFlowQuitAlert::~OVTradeActiveAccountFlowQuitAlert() {
+  if (timer_) timer_->invalidate();
+}
+
+// Inputs -----------------------------------------------------------------------------------------
+
+std::string OVTradeActiveAccountFlowQuitAlert::openingAmount() {
+  const auto& bonus = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
+  return quitAlertDollars(bonus ? &bonus->openAccountCashBonus : nullptr);
+}
+
+std::string OVTradeActiveAccountFlowQuitAlert::totalAmount() {
+  const auto& bonus = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
+  return quitAlertDollars(bonus ? &bonus->totalWelcomeBonus : nullptr);
+}
+
+int64_t OVTradeActiveAccountFlowQuitAlert::stepsLeft() {
+  auto flow = std::dynamic_pointer_cast<OVTradeActiveAccountFlowController>(OVCommon::currentViewController());
+  if (!flow || !flow->progressView) return 3;
+  return 4 - flow->progressView->currentStep();
+}
+
+int64_t OVTradeActiveAccountFlowQuitAlert::countFromRegistration(double registered, double now) {
+  // C++ truncates toward zero as the window needs: a registration in the future gives more than 48 h.
+  const auto elapsed = static_cast<int64_t>(now - registered);
+  return kWindowSeconds - elapsed % kWindowSeconds;
+}
+
+std::optional<double> OVTradeActiveAccountFlowQuitAlert::registrationTime() {
+  const auto value =
+      foundation::UserDefaults::standardUserDefaults().objectForKey(appendUserID(kRegisterSuccessTimeKey));
+  if (!value) return std::nullopt;
+  if (const auto* d = std::get_if<double>(&*value)) return std::isfinite(*d) ? std::optional(*d) : std::nullopt;
+  if (const auto* i = std::get_if<std::int64_t>(&*value)) return double(*i);
+  if (const auto* s = std::get_if<std::string>(&*value)) {
+    char* end = nullptr;
+    const double parsed = std::strtod(s->c_str(), &end);
+    if (end != s->c_str() && std::isfinite(parsed)) return parsed;
+  }
+  return std::nullopt;
+}
+
+// Building ---------------------------------------------------------------------------------------
+
+void OVTradeActiveAccountFlowQuitAlert::setupViews() {
+  OVBasePopup::setupViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = shared_from_this();
+  auto weak = foundation::weakSelf(this);
+  const std::string opening = openingAmount();
+  const std::string total = totalAmount();
+  const std::string bonusPhrase = ov_stringWithFormat("%@ %@", {opening, OVLocalizedString("Bonus_Cash_Bonus")});
+
+  container = std::make_shared<ui::View>();
+  container->setBackgroundColor(theme.backgroundColor);
+  container->setCornerRadius(13);
+  container->setClipsToBounds(true);
+  addSubview(container);
+
+  imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_open_account_flow_bg"));
+  imageView->setHidden(true);
+  container->addSubview(imageView);
+
+  countDownLabel = OVEdgeLabel::ov_createEdgeLabelWith(
+      {0, 12, 0, 17}, ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Time"), {"00:00:00"}),
+      ui::Color::whiteColor(), ui::Font::systemFont(13, ui::FontWeight::Semibold), ui::TextAlignment::Center);
+  countDownLabel->setBackgroundColor(ui::Color::hexOr("ACBAC2", theme.subTitleColor));
+  countDownLabel->sizeToFit();
+  const double badgeWidth = countDownLabel->frame().width();
+  container->addSubview(countDownLabel);
+
+  closeButton = std::make_shared<ui::Button>();
+  closeButton->setImage(ui::Image::named("icon_quotation_guide_close"));
+  closeButton->setAccessibilityLabel("close");
+  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->ov_dismissPopup();
+  });
+  container->addSubview(closeButton);
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setNumberOfLines(0);
+  titleLabel->setTextAlignment(ui::TextAlignment::Left);
+  ui::TextAttributes headline;
+  headline.font = OVCommon::numberFontWithFontName("HarmonyOS_Sans_Bold", 24);
+  headline.foregroundColor = theme.titleColor_new;
+  ui::ParagraphStyle headlineParagraph;
+  headlineParagraph.alignment = ui::TextAlignment::Left;
+  headlineParagraph.lineSpacing = 3;
+  headline.paragraphStyle = headlineParagraph;
+  ui::AttributedString title =
+      toAttrMWith(ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Giveup"), {bonusPhrase}), headline);
+  ui::TextAttributes phraseStyle;
+  phraseStyle.foregroundColor = ui::Color::hexOr("0BB8E0", theme.mainColor);
+  changeWithText(title, bonusPhrase, phraseStyle);
+  titleLabel->setAttributedText(title);
+  container->addSubview(titleLabel);
+
+  subTitleLabel = std::make_shared<ui::Label>();
+  subTitleLabel->setNumberOfLines(0);
+  subTitleLabel->setTextAlignment(ui::TextAlignment::Left);
+  ui::TextAttributes bullet;
+  bullet.font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
+  bullet.foregroundColor = ui::Color::hexOr("9B9B9B", theme.subTitleColor);
+  const std::string first =
+      "• " + ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Desc1"), {std::to_string(stepsLeft()), opening});
+  const std::string second = "\n• " + ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Desc2"), {total});
+  ui::AttributedString bullets = toAttrMWith(first, bullet);
+  ui::TextAttributes openingStyle;
+  openingStyle.foregroundColor = ui::Color::hexOr("2A54FF", theme.mainColor);
+  openingStyle.font = OVCommon::numberFontWithFontName("Roboto-Bold", 14);
+  changeWithText(bullets, opening, openingStyle);
+  ui::AttributedString secondLine = toAttrMWith(second, bullet);
+  ui::TextAttributes totalStyle;
+  totalStyle.foregroundColor = ui::Color::hexOr("FFA200", theme.mainColor);
+  totalStyle.font = openingStyle.font;
+  changeWithText(secondLine, total, totalStyle);
+  bullets.append(secondLine);
+  ui::TextAttributes spacing;
+  ui::ParagraphStyle bulletParagraph;
+  bulletParagraph.alignment = ui::TextAlignment::Left;
+  bulletParagraph.lineSpacing = 9;
+  spacing.paragraphStyle = bulletParagraph;
+  bullets.addAttributes({0, bullets.string().size()}, spacing);
+  subTitleLabel->setAttributedText(bullets);
+  container->addSubview(subTitleLabel);
+
+  continueButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Continue"), theme.themeTextColor,
+                                          ui::Font::systemFont(16, ui::FontWeight::Semibold), [weak](ui::Button&) {
+                                            if (auto s = weak.lock()) s->ov_dismissPopup();
+                                          });
+  continueButton->setBackgroundColor(theme.mainColor);
+  continueButton->setCornerRadius(4);
+  container->addSubview(continueButton);
+
+  giveupButton = ov_buttonInitWithTitle(
+      ov_stringWithFormat("%@%@%@", {OVLocalizedString("Btn_Giveup"), " ", opening}), theme.subTitleColor_new,
+      ui::Font::systemFont(14, ui::FontWeight::Semibold), [weak](ui::Button&) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->ov_dismissPopup([] {
+          if (auto* navigation = OVCommon::currentNavigationViewController()) navigation->popViewController(true);
+        });
+      });
+  giveupButton->setAccessibilityLabel("give up");
+  const ui::Size giveupSize = giveupButton->sizeThatFits({kQuitAlertWidth, 20});
+  container->addSubview(giveupButton);
+
+  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
+    m.edges().equalTo(self);
+    m.width().equalTo(kQuitAlertWidth);
+  });
+  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& m) {
+    m.top().right().equalTo(container);
+    m.size().equalTo(ui::Size{179, 160});
+  });
+  ui::makeConstraints(*countDownLabel, [&](ui::ConstraintMaker& m) {
+    m.left().top().equalTo(container);
+    m.height().equalTo(32);
+    m.width().equalTo(badgeWidth);
+  });
+  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{24, 24});
+    m.top().equalTo(container).offset(10);
+    m.right().equalTo(container).offset(-10);
+  });
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(container).offset(20);
+    m.right().equalTo(container).offset(-20);
+    m.top().equalTo(container).offset(50);
+  });
+  ui::makeConstraints(*subTitleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().right().equalTo(titleLabel);
+    m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(28);
+  });
+  ui::makeConstraints(*continueButton, [&](ui::ConstraintMaker& m) {
+    m.left().right().equalTo(titleLabel);
+    m.height().equalTo(44);
+    m.top().equalTo(ui::anchor(subTitleLabel, A::Bottom)).offset(30);
+  });
+  ui::makeConstraints(*giveupButton, [&](ui::ConstraintMaker& m) {
+    m.width().equalTo(giveupSize.width);
+    m.height().equalTo(20);
+    m.centerX().equalTo(container);
+    m.top().equalTo(ui::anchor(continueButton, A::Bottom)).offset(12);
+    m.bottom().equalTo(container).offset(-17);
+  });
+  setFrame({frame().origin, {kQuitAlertWidth, ui::fittingHeight(*this, kQuitAlertWidth).value_or(0)}});
+  // The badge's height of 32 caps the radius at 16.
+  mx_addRoundedCorners(*countDownLabel, ui::CornerBottomRight, {29, 29}, {{0, 0}, {badgeWidth, 32}});
+
+  const double now = foundation::Clock::current().secondsSince1970();
+  count_ = countFromRegistration(registrationTime().value_or(now), now);
+  timer()->setFireDate(foundation::Timer::distantPast);
+}
+
+// Countdown --------------------------------------------------------------------------------------
+
+const std::shared_ptr<foundation::Timer>& OVTradeActiveAccountFlowQuitAlert::timer() {
+  if (!timer_) {
+    auto weak = foundation::weakSelf(this);
+    timer_ = foundation::Timer::scheduledTimerWithTimeInterval(1, true, [weak](foundation::Timer&) {
+      if (auto self = weak.lock()) self->p_handleTimer();
+    });
+    timer_->setFireDate(foundation::Timer::distantFuture);
+  }
+  return timer_;
+}
+
+void OVTradeActiveAccountFlowQuitAlert::p_handleTimer() {
+  --count_;
+  const int64_t hours = count_ / 3600;
+  const int64_t minutes = (count_ - 3600 * hours) / 60;
+  const int64_t seconds = count_ - 3600 * hours - 60 * minutes;
+  char clock[64];
+  std::snprintf(clock, sizeof clock, "%02ld:%02ld:%02ld", long(hours), long(minutes), long(seconds));
+  p_updateCountDownText(clock);
+  // 00:00:00 stays for its second; the next tick starts a new window.
+  if (count_ == 0) count_ = kWindowSeconds;
+}
+
+void OVTradeActiveAccountFlowQuitAlert::p_updateCountDownText(const std::string& clock) {
+  countDownLabel->setText(ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Time"), {clock}));
+}

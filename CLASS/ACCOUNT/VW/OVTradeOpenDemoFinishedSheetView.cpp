@@ -1,0 +1,132 @@
+#include "ACCOUNT/VW/OVTradeOpenDemoFinishedSheetView.h"
+
+#include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UIView+LSCore.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/WeakSelf.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Layout/ConstraintSolver.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+namespace {
+using A = ui::LayoutAttribute;
+}
+
+void OVTradeOpenDemoFinishedSheetView::setupViews() {
+  OVBasePopup::setupViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = shared_from_this();
+  auto weak = foundation::weakSelf(this);
+  const double width = shorterScreenSide() * widthAdaptePercent();
+  setBackgroundColor(theme.backgroundColor);
+  container = std::make_shared<ui::View>();
+  container->setBackgroundColor(theme.backgroundColor);
+  addSubview(container);
+
+  closeButton = std::make_shared<ui::Button>();
+  closeButton->setImage(ui::Image::named("icon_close"));
+  closeButton->setAccessibilityLabel("close");
+  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->ov_dismissPopup();
+  });
+  container->addSubview(closeButton);
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setText(OVLocalizedString("Open_DemoOpened_Title"));
+  titleLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
+  titleLabel->setTextColor(theme.titleColor_new);
+  titleLabel->setTextAlignment(ui::TextAlignment::Left);
+  titleLabel->setNumberOfLines(0);
+  container->addSubview(titleLabel);
+
+  liveBackgroundImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_account_open_live_bg"));
+  liveBackgroundImageView->setAccessibilityLabel("open live account");
+  container->addSubview(liveBackgroundImageView);
+
+  openLiveLabel = std::make_shared<ui::Label>();
+  openLiveLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
+  openLiveLabel->setTextColor(theme.titleColor_new);
+  openLiveLabel->setTextAlignment(ui::TextAlignment::Center);
+  openLiveLabel->setNumberOfLines(0);
+  const std::string tip = OVLocalizedString("Open_LiveTip");
+  ui::TextAttributes nameStyle;
+  nameStyle.font = openLiveLabel->font();
+  nameStyle.foregroundColor = theme.titleColor_new;
+  ui::AttributedString banner =
+      toAttrMWith(ov_stringWithFormat("%@%@%@", {OVLocalizedString("Open_LiveName"), "\n", tip}), nameStyle);
+  ui::TextAttributes tipStyle;
+  tipStyle.font = ui::Font::systemFont(13);
+  tipStyle.foregroundColor = theme.subTitleColor_new;
+  changeWithText(banner, tip, tipStyle);
+  openLiveLabel->setAttributedText(banner);
+  liveBackgroundImageView->addSubview(openLiveLabel);
+  ov_addActionWithClosure(*liveBackgroundImageView, [weak] {
+    if (auto s = weak.lock()) s->p_openLiveAction();
+  });
+
+  contentLabel = OVEdgeLabel::ov_createEdgeLabelWith(
+      {10, 15, 10, 15},
+      ov_stringWithFormat("%@%@%@", {OVLocalizedString("Open_DemoOpened_SubTitle"), "\n\n",
+                                     OVLocalizedString("Open_DemoOpened_Rules")}),
+      theme.subTitleColor_new, ui::Font::systemFont(13), ui::TextAlignment::Left);
+  contentLabel->setNumberOfLines(0);
+  contentLabel->setBackgroundColor(ui::Color::hexOr("F8F8F8", theme.backgroundColor));
+  contentLabel->setCornerRadius(6);
+  contentLabel->setClipsToBounds(true);
+  container->addSubview(contentLabel);
+
+  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
+    m.edges().equalTo(self);
+    m.width().equalTo(width);
+  });
+  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{20, 20});
+    m.top().equalTo(container).offset(20);
+    m.right().equalTo(container).offset(-20);
+  });
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(container).offset(20);
+    m.right().equalTo(container).offset(-20);
+    m.top().equalTo(container).offset(30);
+  });
+  ui::makeConstraints(*liveBackgroundImageView, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(container).offset(20);
+    m.right().equalTo(container).offset(-20);
+    m.width().equalTo(width - 40);
+    m.height().equalTo(61);
+    m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(15);
+  });
+  ui::makeConstraints(*openLiveLabel, [&](ui::ConstraintMaker& m) { m.center().equalTo(liveBackgroundImageView); });
+  ui::makeConstraints(*contentLabel, [&](ui::ConstraintMaker& m) {
+    m.left().right().width().equalTo(liveBackgroundImageView);
+    m.top().equalTo(ui::anchor(liveBackgroundImageView, A::Bottom)).offset(15);
+    m.bottom().equalTo(container).offset(-QDLDeviceInfo::safeAreaBottomAdapter(20));
+  });
+  setFrame({frame().origin, {width, ui::fittingHeight(*this, width).value_or(0)}});
+  layoutIfNeeded();
+  dispatch::main().async([weak] {
+    if (auto s = weak.lock()) mx_addRoundedCorners(*s, ui::CornerTopLeft | ui::CornerTopRight, {16, 16});
+  });
+}
+
+void OVTradeOpenDemoFinishedSheetView::p_openLiveAction() {
+  // Replacing the dismiss block keeps the caller's return to the root from running on this path.
+  ov_dismissPopup([] {
+    auto top = OVRouter::currentViewController();
+    ui::NavigationController* navigation = top ? dynamic_cast<ui::NavigationController*>(top.get()) : nullptr;
+    if (!navigation && top) navigation = top->navigationController();
+    OVTradeAccountManager::shardManager().doOpenLiveAccoutOnController(navigation);
+  });
+}

@@ -1,0 +1,62 @@
+// The live-account opening flow's pictures: the cash-back tag of the bonus banner, the speech
+// bubble behind the e-mail tip and the quit alert's background picture. Drawn at 3x from simple
+// shapes like the rest of the artwork.
+
+#include "AccountOpeningArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+void openingRgb(cairo_t* cr, unsigned v, double alpha = 1) {
+  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
+}
+
+// A banknote with a coin mark: the bonus banner's cash-back tag.
+void cashbackTag(cairo_t* cr) {
+  roundedRect(cr, 0.5, 0.5, 14, 9, 1.5);
+  openingRgb(cr, 0x0BB8E0);
+  cairo_fill(cr);
+  cairo_arc(cr, 7.5, 5, 2.4, 0, 2 * kShapePi);
+  openingRgb(cr, 0xFFFFFF);
+  cairo_fill(cr);
+}
+
+// A dark rounded box whose point at the top-left aims at the code row above it.
+void emailBubble(cairo_t* cr, double w, double h) {
+  openingRgb(cr, 0x1F2233, 0.86);
+  roundedRect(cr, 0, 6, w, h - 6, 6);
+  cairo_fill(cr);
+  cairo_move_to(cr, 24, 0);
+  cairo_line_to(cr, 31, 7);
+  cairo_line_to(cr, 17, 7);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// Soft rings in the brand's blues, fading towards the bottom-left.
+void quitBackground(cairo_t* cr, double w, double h) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(w, 0, 0, h);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0x0B / 255.0, 0xB8 / 255.0, 0xE0 / 255.0, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0x0B / 255.0, 0xB8 / 255.0, 0xE0 / 255.0, 0);
+  cairo_set_source(cr, g);
+  cairo_set_line_width(cr, 16);
+  cairo_arc(cr, w - 20, 30, 70, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_arc(cr, w + 10, 40, 110, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(g);
+}
+
+}  // namespace
+
+bool drawAccountOpeningArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_cashback", 15, 10, cashbackTag);
+  ok &= png(dir, "icon_email_bubble", 335, 60, [](cairo_t* cr) { emailBubble(cr, 335, 60); });
+  ok &= png(dir, "icon_open_account_flow_bg", 179, 160, [](cairo_t* cr) { quitBackground(cr, 179, 160); });
+  return ok;
+}
+
+}  // namespace artwork
