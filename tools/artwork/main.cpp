@@ -7,6 +7,7 @@
 //   vuvuz-artwork <resource folder>
 
 #include "AccountArtwork.h"
+#include "IdentityArtwork.h"
 #include "MarketsArtwork.h"
 #include "TradeArtwork.h"
 #include "GifWriter.h"
@@ -967,6 +968,7 @@ int main(int argc, char** argv) {
   ok &= png(dir, "icon_share_filter_highlighted", 16, 16, [](cairo_t* cr) { funnel(cr, true); });
   ok &= loadingGif(dir);
   ok &= artwork::drawAccountArtwork(dir, png);
+  ok &= artwork::drawIdentityArtwork(dir, png);
   ok &= artwork::drawMarketsArtwork(dir, png);
   ok &= artwork::drawTradeArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
