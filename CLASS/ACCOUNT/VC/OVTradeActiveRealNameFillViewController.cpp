@@ -273,22 +273,25 @@ const ui::ViewPtr& OVTradeActiveRealNameFillViewController::footView() {
     m.left().equalTo(15);
     m.top().equalTo(ui::anchor(heading, A::Bottom)).offset(4);
   });
+  // The slots outlive the footer: each rebuild replaces their constraints to the old one.
   const auto& front = frontSideButton();
-  ui::makeConstraints(*front, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(20);
-    m.right().equalTo(-20);
-    m.top().equalTo(ui::anchor(tip, A::Bottom)).offset(10);
-    m.height().equalTo(173);
-  });
-  for (size_t i = 1; i < slots.size(); ++i) {
+  for (size_t i = 0; i < slots.size(); ++i) {
     // The selfie sits closer to the back slot when no address slot stands between them.
-    const bool selfieAfterBack = slots[i] == selfieButton_ && slots[i - 1] == backSideButton_;
-    ui::makeConstraints(*slots[i], [&](ui::ConstraintMaker& m) {
-      m.left().right().height().equalTo(front);
-      m.top().equalTo(ui::anchor(slots[i - 1], A::Bottom)).offset(selfieAfterBack ? 10 : 15);
+    const bool selfieAfterBack = i > 0 && slots[i] == selfieButton_ && slots[i - 1] == backSideButton_;
+    const bool last = i + 1 == slots.size();
+    ui::remakeConstraints(*slots[i], [&](ui::ConstraintMaker& m) {
+      if (i == 0) {
+        m.left().equalTo(20);
+        m.right().equalTo(-20);
+        m.top().equalTo(ui::anchor(tip, A::Bottom)).offset(10);
+        m.height().equalTo(173);
+      } else {
+        m.left().right().height().equalTo(front);
+        m.top().equalTo(ui::anchor(slots[i - 1], A::Bottom)).offset(selfieAfterBack ? 10 : 15);
+      }
+      if (last) m.bottom().equalTo(-10);
     });
   }
-  ui::makeConstraints(*slots.back(), [](ui::ConstraintMaker& m) { m.bottom().equalTo(-10); });
   foot->setFrame({0, 0, width, ui::fittingHeight(*foot, width).value_or(0)});
   footView_ = foot;
   return footView_;
