@@ -111,7 +111,7 @@ class IdentityVerification : public RestTest {
     return h->label()->text();
   }
   static void pageInfoAnswers(const json::object& data) {
-    control().fault({{"path", kPageInfo}, {"data", json::serialize(data)}});
+    control().fault({{"path", kPageInfo}, {"data", data}});
   }
   // Applies a region as the region sheet does, and waits for its page information.
   static void choose(Form& form, const std::string& code) {
@@ -125,7 +125,7 @@ class IdentityVerification : public RestTest {
   static std::vector<ui::Button*> slots(Form& form) {
     std::vector<ui::Button*> shown;
     for (const auto& button : {form.frontSideButton(), form.backSideButton(), form.addressButton(), form.selfieButton()})
-      if (button->superview() == form.footView().get()) shown.push_back(button.get());
+      if (button->superview() == form.footView()) shown.push_back(button.get());
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->frame().minY() < b->frame().minY(); });
     return shown;
   }
@@ -146,7 +146,8 @@ class IdentityVerification : public RestTest {
     form.nameInputView->textField()->setText("Kai Mori");
     form.name = "Kai Mori";
     form.birthString = "1990-01-15";
-    form.documentId = "X-1";
+    static int documents = 0;  // the broker refuses a number another user filed
+    form.documentId = "T-" + std::to_string(++documents);
     form.certType = "PASSPORT";
     form.certString = "Passport";
     form.frontImageUrl = "/f";
@@ -198,8 +199,10 @@ TEST_F(IdentityVerification, TheRegionDecidesWhichPhotosTheFormAsksFor) {
     SCOPED_TRACE(c.name);
     pageInfoAnswers(c.info);
     choose(*form, "GB");
-    window_->layoutIfNeeded();
-    EXPECT_EQ(slots(*form), c.slots);
+    EXPECT_TRUE(waitFor([&] {
+      window_->layoutIfNeeded();
+      return slots(*form) == c.slots;
+    }));
   }
   // The last case: the selfie sits 10 below the back slot.
   const auto back = form->backSideButton()->frame();
@@ -215,11 +218,12 @@ TEST_F(IdentityVerification, TheRegionDecidesWhichPhotosTheFormAsksFor) {
 TEST_F(IdentityVerification, WithoutTheUsersRegionInTheListTheFirstIsChosen) {
   signInNewUser();
   control().fault({{"path", "/user/info/identity/region/list"},
-                   {"data", R"([{"code":"US","desc":"United States"},{"code":"GB","desc":"United Kingdom"}])"}});
+                   {"data", json::array{json::object{{"code", "US"}, {"desc", "United States"}},
+                                        json::object{{"code", "GB"}, {"desc", "United Kingdom"}}}}});
   auto form = openForm();
   EXPECT_EQ(form->countryCode, "US");
   EXPECT_EQ(form->countryString, "United States");
-  EXPECT_EQ(lastRequest(kPageInfo).at("region").as_string(), "US");
+  EXPECT_EQ(lastRequest(kPageInfo).at("params").at("region").as_string(), "US");
 }
 
 TEST_F(IdentityVerification, TheAgeLimitFollowsTheRegionInWholeDates) {
@@ -257,7 +261,7 @@ TEST_F(IdentityVerification, AnUploadedPhotoFillsItsSlotAndStaysInMemoryOnly) {
   upload(*form, front);
   ASSERT_FALSE(form->frontImageUrl.empty());
   EXPECT_TRUE(front->isSelected());
-  EXPECT_EQ(lastRequest("/common/upload").at("uploadType").as_string(), "USER_IDENTITY");
+  EXPECT_EQ(lastRequest("/common/upload").at("params").at("uploadType").as_string(), "USER_IDENTITY");
   auto& cache = webimage::ImageCache::sharedImageCache();
   EXPECT_TRUE(cache.imageFromMemoryCacheForKey(form->frontImageUrl));
   EXPECT_FALSE(cache.imageFromDiskCacheForKey(form->frontImageUrl)) << "identity photos never go to disk";
@@ -346,7 +350,7 @@ TEST_F(IdentityVerification, ADocumentBoundElsewhereLeadsBackToTheFilledForm) {
   ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVPopup>().empty(); }));
   auto alert = testsupport::listedPopups<OVPopup>().front();
   EXPECT_EQ(alert->content(), OVLocalizedString("ID_Card_Bound_Tip"));
-  const auto sent = lastRequest(kAudit);
+  const auto sent = lastRequest(kAudit).at("params").as_object();
   EXPECT_EQ(sent.at("photos").as_string(), "/f,/b");
   EXPECT_EQ(sent.at("name").as_string(), "Kai Mori");
   EXPECT_EQ(sent.at("region").as_string(), "JP");
@@ -407,7 +411,7 @@ TEST_F(IdentityVerification, ASuccessfulStatusAnswerWithoutDataEmptiesTheRecord)
   signInNewUser();
   m().kycInfo = OVApplicationKycInfoModel{};
   m().kycInfo->status = "PENDING_REVIEW";
-  control().fault({{"path", "/user/info/identity/status"}, {"data", "null"}});
+  control().fault({{"path", "/user/info/identity/status"}, {"data", nullptr}});
   bool done = false;
   m().getKycStatusOnCompletionBlock([&](bool, const std::optional<std::string>&) { done = true; });
   ASSERT_TRUE(waitFor([&] { return done; }));
@@ -463,7 +467,8 @@ TEST_F(IdentityVerification, AUserWithoutACheckGoesFromTheRouteToReview) {
   form->birthString = yearsAgo(30);
   for (const auto& slot : {form->frontSideButton(), form->backSideButton(), form->addressButton(), form->selfieButton()})
     upload(*form, slot);
-  EXPECT_EQ(std::count(form->photosText().begin(), form->photosText().end(), ','), 3);
+  const std::string photos = form->photosText();
+  EXPECT_EQ(std::count(photos.begin(), photos.end(), ','), 3);
 
   form->p_onSubmitAction();
   auto info = std::dynamic_pointer_cast<OVTradeActiveRealNameInfoViewController>(nav_->topViewController());
@@ -472,7 +477,7 @@ TEST_F(IdentityVerification, AUserWithoutACheckGoesFromTheRouteToReview) {
   info->nextButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == home_; }));
   ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVApplicationKycSuccessPopup>().empty(); }));
-  EXPECT_EQ(lastRequest(kAudit).at("region").as_string(), "GB");
+  EXPECT_EQ(lastRequest(kAudit).at("params").at("region").as_string(), "GB");
 
   testsupport::clearListedPopups();
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/kyc"));
