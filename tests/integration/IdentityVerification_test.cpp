@@ -426,8 +426,8 @@ TEST_F(IdentityVerification, LeavingTheFormAsksFirstNamingTheBonus) {
   settle();
   auto popups = testsupport::listedPopups<OVApplicationKycQuitPopup>();
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_NE(popups[0]->giveupButton->currentTitle().value_or("").find("$50"), std::string::npos)
-      << "the sim's bonus of 50.00";
+  EXPECT_NE(popups[0]->giveupButton->currentTitle().value_or("").find("$20"), std::string::npos)
+      << "the broker's bonus of 20";
   shot("identity-quit-popup.png");
   popups[0]->giveupButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == home_; }));

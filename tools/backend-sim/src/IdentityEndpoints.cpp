@@ -28,7 +28,7 @@ constexpr IdentityRegion kIdentityRegions[] = {
     {"US", "United States", "1", 21, false, true},
 };
 
-constexpr const char* kIdentityBonus = "50.00";
+constexpr const char* kIdentityBonus = "20";  // the account cards and the leave popup show it
 constexpr std::int64_t kCodeDocumentBound = 612;
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(IdentityEndpointsTest, ASubmissionGoesForReviewUnlessTheDocumentIsAnother
   const std::string token = registered("81-13955500001");
   auto status = call(token, "GET", "/user/info/identity/status").at("data").as_object();
   EXPECT_EQ(status.at("status").as_string(), "");
-  EXPECT_EQ(status.at("bonus").as_string(), "50.00");
+  EXPECT_EQ(status.at("bonus").as_string(), "20");
 
   auto partial = form("X-1");
   partial.erase("photos");
