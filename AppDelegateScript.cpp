@@ -4,6 +4,7 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
+#include "CATEGORY/UIImage+PureColor.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Log.h"
@@ -136,6 +137,14 @@ bool AppDelegate::runScript() {
         session->choose(files);
       else
         photos::HeadlessPhotoPicker::queueChoice(files);
+    } else if (step.text == "photo") {
+      auto session = photos::HeadlessPhotoPicker::lastSession();
+      if (!session || !session->isOpen()) return std::string("no photo picker is open");
+      static int picked = 0;
+      const auto file = std::filesystem::temp_directory_path() / ("vuvuz-picked-photo-" + std::to_string(++picked) + ".png");
+      const auto picture = mx_imageWithPureColor(ui::Color::hexOr(step.words[0], ui::Color::whiteColor()), {320, 200});
+      if (!picture || !picture->writePng(file.string())) return "the picture could not be written to " + file.string();
+      session->choose({file});
     } else if (step.text == "tab") {
       auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
       if (!root) return "no tab bar to select from";

@@ -49,11 +49,18 @@ std::optional<std::string> checkPhotos(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+// A picture for the open photo picker, filled with one colour ("3366CC").
+std::optional<std::string> checkPhoto(const std::vector<std::string>& words) {
+  if (words.size() != 1 || words[0].size() != 6 || words[0].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return "photo takes one colour such as 3366CC";
+  return std::nullopt;
+}
+
 }  // namespace
 
 host::ParsedScript parseAppScript(std::string_view text) {
   static const std::vector<host::ExtraScriptStep> steps = {
       {"login", checkLogin}, {"logout", checkLogout}, {"clear", checkClear}, {"open", checkOpen}, {"tab", checkTab},
-      {"agreements", checkAgreements}, {"photos", checkPhotos}};
+      {"agreements", checkAgreements}, {"photos", checkPhotos}, {"photo", checkPhoto}};
   return host::parseHostScript(text, steps);
 }

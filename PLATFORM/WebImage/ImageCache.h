@@ -22,6 +22,8 @@ class ImageCache {
   ui::ImagePtr imageFromMemoryCacheForKey(const std::string& key) const;
   ui::ImagePtr imageFromDiskCacheForKey(const std::string& key) const;
   void clearMemory() { memory_.clear(); }
+  // Forgets the picture in memory (a copy on disk stays).
+  void removeImageFromMemoryForKey(const std::string& key) { memory_.erase(key); }
 
  private:
   ImageCache() = default;

@@ -10,6 +10,7 @@
 #include "AccountOpeningArtwork.h"
 #include "ChartArtwork.h"
 #include "GuideArtwork.h"
+#include "IdentityArtwork.h"
 #include "MarketsArtwork.h"
 #include "MoversArtwork.h"
 #include "PositionArtwork.h"
@@ -974,6 +975,7 @@ int main(int argc, char** argv) {
   ok &= loadingGif(dir);
   ok &= artwork::drawAccountArtwork(dir, png);
   ok &= artwork::drawAccountOpeningArtwork(dir, png);
+  ok &= artwork::drawIdentityArtwork(dir, png);
   ok &= artwork::drawMarketsArtwork(dir, png);
   ok &= artwork::drawTradeArtwork(dir, png);
   ok &= artwork::drawChartArtwork(dir, png);

@@ -9,6 +9,8 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr double kPollInterval = 30.0;
@@ -235,6 +237,7 @@ void OVTradeAccountManager::getKycStatusOnCompletionBlock(ResultBlock completion
 }
 
 void OVTradeAccountManager::getKycStatusWithSendDelegate(bool send, ResultBlock completion) {
+  // A successful answer without a record empties it: the check is then not started.
   p_refreshUserInfo(&OVTradeAccountNetService::getKycStatusWithModelClass, &OVTradeAccountManager::kycInfo, send,
                     std::move(completion));
 }
@@ -257,8 +260,10 @@ void OVTradeAccountManager::p_refreshUserInfo(QDLTask (*request)(const std::opti
       if (completion) completion(false, std::nullopt);
       return;
     }
-    if (r.responseCode == 200)
+    if (r.responseCode == 200) {
       if (auto model = r.model<Model>()) (*self).*field = *model;
+      else if constexpr (std::is_same_v<Model, OVApplicationKycInfoModel>) ((*self).*field).reset();
+    }
     if (completion) completion(r.responseCode == 200, r.responseMessage);
     if (send) {
       self->p_tell(&OVTradeAccountManagerProtocol::onMTAccountManagerOpenUserInfoChanged);

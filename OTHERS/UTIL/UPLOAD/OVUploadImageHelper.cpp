@@ -5,8 +5,12 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "USER/MANAGER/OVCustomerManager.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "WebImage/ImageCache.h"
+
+#include <set>
 
 namespace {
 
@@ -45,9 +49,39 @@ void fail(const ui::ViewPtr& hudView, const OVResponse& response, const OVUpload
   if (hudView) ov_showHUDMessage(hudView, response.responseMessage);
 }
 
+constexpr std::uint64_t kUploadIdentityType = 3;
+
+// Identity photos are personal data: kept in memory only, under these addresses, and dropped at
+// sign-out.
+std::set<std::string>& uploadIdentityKeys() {
+  static std::set<std::string> keys;
+  return keys;
+}
+
+void uploadForgetIdentityPhotosAtSignOut() {
+  // Kept for the life of the process (never destroyed, so exit order does not matter).
+  static auto* token = new foundation::NotificationCenter::Token(foundation::NotificationCenter::defaultCenter().addObserver(
+      "kUserLoginStateChangeNotification", [](const foundation::Notification&) {
+        if (OVCustomerManager::sharedManager().isLogin()) return;
+        for (const auto& key : uploadIdentityKeys()) webimage::ImageCache::sharedImageCache().removeImageFromMemoryForKey(key);
+        uploadIdentityKeys().clear();
+      }));
+  (void)token;
+}
+
+void uploadCacheImage(const ui::ImagePtr& image, const std::string& address, std::uint64_t type) {
+  if (type != kUploadIdentityType) {
+    webimage::ImageCache::sharedImageCache().storeImage(image, address, true);
+    return;
+  }
+  uploadForgetIdentityPhotosAtSignOut();
+  uploadIdentityKeys().insert(address);
+  webimage::ImageCache::sharedImageCache().storeImage(image, address, false);
+}
+
 // The end of an upload: the stored address, or the failure. `image` is what was sent, none for a
 // file; an image is cached under its new address.
-void finishUpload(const OVResponse& response, const ui::ImagePtr& image, const ui::ViewPtr& hudView,
+void finishUpload(const OVResponse& response, const ui::ImagePtr& image, std::uint64_t type, const ui::ViewPtr& hudView,
                   const OVUploadImageHelper::UploadCompletion& completion) {
   hideUploadHUD(hudView);
   const auto address = storedAddress(response);
@@ -55,7 +89,7 @@ void finishUpload(const OVResponse& response, const ui::ImagePtr& image, const u
     fail(hudView, response, completion);
     return;
   }
-  if (image) webimage::ImageCache::sharedImageCache().storeImage(image, *address, true);
+  if (image) uploadCacheImage(image, *address, type);
   if (hudView) ov_dismissHUDLoading(hudView);
   if (completion) completion(image, address, std::nullopt);
 }
@@ -146,8 +180,8 @@ void OVUploadImageHelper::doUploadImage(const ui::ImagePtr& image, std::uint64_t
   }
   OVCommonNetwork::doUploadImage(
       *image, uploadTypeText(type), 0.7, std::nullopt, nullptr,
-      [image, hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
-        finishUpload(response, image, hudView, completionClosure);
+      [image, type, hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
+        finishUpload(response, image, type, hudView, completionClosure);
       });
 }
 
@@ -156,7 +190,7 @@ void OVUploadImageHelper::doUploadDataWithPath(const std::string& path, std::uin
   showUploadHUD(hudView);
   OVCommonNetwork::doUploadDataWithPath(
       path, uploadTypeText(type), nullptr,
-      [hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
-        finishUpload(response, nullptr, hudView, completionClosure);
+      [type, hudView, completionClosure = std::move(completionClosure)](const OVResponse& response) {
+        finishUpload(response, nullptr, type, hudView, completionClosure);
       });
 }

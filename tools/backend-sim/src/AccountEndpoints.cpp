@@ -1,5 +1,5 @@
-// The rest of the user account service: passwords, e-mail, identity review, leverage, deletion,
-// document types and communities. Plain answers over the demo world.
+// The rest of the user account service: passwords, e-mail, deletion and communities. Plain
+// answers over the demo world.
 #include "Envelope.h"
 #include "RestApi.h"
 
@@ -32,18 +32,6 @@ void addAccountEndpoints(Router& r) {
     c.user->email = textParam(c.params, "email");
     return ok();
   });
-  r.add("PUT", "/user/info/update/identity/audit", true, [](Call& c) {
-    c.user->identity = "PENDING_REVIEW";
-    return ok();
-  });
-  r.add("GET", "/user/info/identity/region/list", true, [](Call&) {
-    return ok(json::array{json::object{{"code", "JP"}, {"desc", "Japan"}, {"phoneCode", "81"}},
-                          json::object{{"code", "GB"}, {"desc", "United Kingdom"}, {"phoneCode", "44"}}});
-  });
-  r.add("GET", "/user/info/identity/pageInfo", true, [](Call& c) {
-    const bool europe = textParam(c.params, "region") == "GB";
-    return ok(json::object{{"adultAge", 18}, {"provideAddrProof", europe}, {"provideSelfieWithID", europe}});
-  });
   r.add("PUT", "/trade/account/leverage", true, [](Call& c) {
     if (intParam(c.params, "leverage", 0) <= 0) return envelope(kCodeBadRequest, "leverage required");
     return ok();
@@ -53,10 +41,6 @@ void addAccountEndpoints(Router& r) {
     if (textParam(c.params, "serverType").empty() || textParam(c.params, "verificationCode").empty())
       return envelope(kCodeBadRequest, "serverType and verificationCode required");
     return ok();
-  });
-  r.add("GET", "/user/auth/documentType", true, [](Call&) {
-    return ok(json::array{json::object{{"name", "Passport"}, {"type", "PASSPORT"}},
-                          json::object{{"name", "Identity card"}, {"type", "ID_CARD"}}});
   });
   r.add("GET", "/association/list", true, [](Call&) {
     return ok(json::array{json::object{{"id", "1"}, {"name", "Traders Club"}, {"joined", false}}});

@@ -46,7 +46,10 @@ TEST_F(AccountGateEndpointsTest, EachUserHasAnIdentityStateOfItsOwn) {
   }
   // A submitted identity form waits for review.
   const std::string token = login("81-13800000002");
-  EXPECT_EQ(code(call(token, "PUT", "/user/info/update/identity/audit")), 200);
+  EXPECT_EQ(code(call(token, "PUT", "/user/info/update/identity/audit",
+                      {{"name", "Kai"}, {"birthday", "1990-01-01"}, {"documentNo", "T-2"}, {"documentType", "PASSPORT"},
+                       {"region", "JP"}, {"photos", "/f,/b"}})),
+            200);
   EXPECT_EQ(status(call(token, "GET", "/user/info/identity/status")), "PENDING_REVIEW");
 }
 

@@ -58,9 +58,11 @@ void DemoWorld::seed() {
   // Demo log-ins (listed in the README's run section), keyed by the region-phone form.
   users_.push_back(makeUser("10001", "81-13800000001", "demo1234", "demo", 900001));
   users_.back().identity = "APPROVED";
+  users_.back().documentNo = "P1000001";
   users_.push_back(makeUser("10002", "81-13800000002", "demo1234", "trader", 900002));
   users_.back().vip = true;
   users_.back().identity = "REJECTED";
+  users_.back().identityRejectReason = "the document photo is unreadable";
   users_.push_back(makeUser("10003", "81-13800000003", "demo1234", "restricted", 900003));
   users_.back().restricted = true;
   // The account card states: no account yet, a demo ending in five days, a demo ended a day ago.
@@ -127,6 +129,13 @@ std::string DemoWorld::identityStatus(const User& user) {
   for (TradeAccount* a : accountsOf(user.id))
     if (a->type == "LIVE") status = broker_->accountJson(*a).at("underReview").as_bool() ? "PENDING_REVIEW" : "APPROVED";
   return status;
+}
+
+User* DemoWorld::userByDocumentNo(const std::string& documentNo) {
+  if (documentNo.empty()) return nullptr;
+  for (auto& u : users_)
+    if (u.documentNo == documentNo) return &u;
+  return nullptr;
 }
 
 bool DemoWorld::mayWithdraw(const User& user) {

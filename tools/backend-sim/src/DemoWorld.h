@@ -28,6 +28,9 @@ struct User {
   // The identity check: "", "PENDING_REVIEW", "REJECTED" or "APPROVED"; empty follows the live
   // account's review.
   std::string identity;
+  std::string identityRejectReason;
+  // The identity document the user's check was filed with ("" before a submission).
+  std::string documentNo;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
   std::vector<std::string> watchlist;
 };
@@ -119,6 +122,8 @@ class DemoWorld {
   const TradeAccount& addAccount(TradeAccount account);
   // The user's identity check as "/user/info/identity/status" answers it.
   std::string identityStatus(const User& user);
+  // The user whose identity check was filed with this document number; none when unused.
+  User* userByDocumentNo(const std::string& documentNo);
   // A live account past its review and an approved identity check: what payouts need.
   bool mayWithdraw(const User& user);
   // Positions, orders and history of the accounts (Broker.h).

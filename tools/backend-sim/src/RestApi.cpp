@@ -62,6 +62,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addWelcomeBonusEndpoints(router_);
   addTrackingEndpoints(router_);
   addAccountOpeningEndpoints(router_);
+  addIdentityEndpoints(router_);
 }
 
 namespace {

@@ -82,6 +82,7 @@ void addDepositFlowEndpoints(Router& router);
 void addWelcomeBonusEndpoints(Router& router);
 void addTrackingEndpoints(Router& router);
 void addAccountOpeningEndpoints(Router& router);
+void addIdentityEndpoints(Router& router);
 
 class RestApi {
  public:

@@ -124,11 +124,6 @@ void addTradeAccountEndpoints(Router& r) {
                                                         textParam(c.params, "newPassword")));
         }));
   r.add("GET", "/trade/account/mt5/download/email", true, withAccount([](Call&, TradeAccount&) { return ok(); }));
-  r.add("GET", "/user/info/identity/status", true, [](Call& c) {
-    const std::string status = c.world.identityStatus(*c.user);
-    return ok(json::object{{"status", status}, {"bonus", "20"},
-                           {"rejectReason", status == "REJECTED" ? "the document photo is unreadable" : ""}});
-  });
 }
 
 }  // namespace sim

@@ -1,0 +1,35 @@
+#pragma once
+// Holds back a user leaving the identity form: names the cash bonus that verification earns (as
+// the trading-account manager's record holds it when the popup is built) and offers to continue
+// or to give up. Continue, the close icon and a background tap only close it; give up closes it
+// and then returns the navigation stack on top to its root. 315 points wide. Held by the popup
+// list while shown; main thread only.
+
+#include "COMMON/POPUP/OVBasePopup.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+}  // namespace ui
+
+class OVApplicationKycQuitPopup : public OVBasePopup {
+ public:
+  std::shared_ptr<ui::View> container;
+  std::shared_ptr<ui::Button> closeButton;
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::Label> subTitleLabel;
+  std::shared_ptr<ui::Button> continueButton;
+  std::shared_ptr<ui::Button> giveupButton;
+  std::shared_ptr<ui::ImageView> imageView;
+
+  void setupViews() override;
+  double widthAdaptePercent() const override { return 315 / shorterScreenSide(); }
+
+  // "$" and the bonus as a plain decimal ("50.10" gives "$50.1"; none gives "$0").
+  static std::string amountText(const std::optional<std::string>& bonus);
+};

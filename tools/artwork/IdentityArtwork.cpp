@@ -1,0 +1,99 @@
+// The identity check's pictures, drawn at 3x from simple shapes like the rest of the artwork.
+
+#include "IdentityArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+void identityRgb(cairo_t* cr, unsigned v, double alpha = 1) {
+  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
+}
+
+// A document card: photo square, three text lines.
+void identityCard(cairo_t* cr, double x, double y, double w, double h) {
+  roundedRect(cr, x, y, w, h, 6);
+  identityRgb(cr, 0xFFFFFF);
+  cairo_fill(cr);
+  roundedRect(cr, x + w * 0.08, y + h * 0.2, w * 0.28, h * 0.6, 3);
+  identityRgb(cr, 0x93C5FD);
+  cairo_fill(cr);
+  for (int i = 0; i < 3; ++i) {
+    roundedRect(cr, x + w * 0.44, y + h * (0.25 + i * 0.2), w * (i == 2 ? 0.3 : 0.46), h * 0.08, 2);
+    identityRgb(cr, 0xCBD5E1);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_kyc_success", 286, 159, [](cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 159);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.93, 1.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
+    cairo_rectangle(cr, 0, 0, 286, 159);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    identityCard(cr, 83, 40, 120, 78);
+    cairo_arc(cr, 196, 112, 22, 0, 2 * kShapePi);
+    identityRgb(cr, 0x22C55E);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 4);
+    identityRgb(cr, 0xFFFFFF);
+    cairo_move_to(cr, 185, 112);
+    cairo_line_to(cr, 193, 120);
+    cairo_line_to(cr, 207, 104);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_open_account_flow_close", 24, 24, [](cairo_t* cr) {
+    cairo_set_line_width(cr, 1.6);
+    identityRgb(cr, 0x9B9B9B);
+    cairo_move_to(cr, 7, 7);
+    cairo_line_to(cr, 17, 17);
+    cairo_move_to(cr, 17, 7);
+    cairo_line_to(cr, 7, 17);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_realname_camera", 36, 30, [](cairo_t* cr) {
+    roundedRect(cr, 2, 7, 32, 21, 4);
+    identityRgb(cr, 0x9CA3AF);
+    cairo_fill(cr);
+    roundedRect(cr, 12, 3, 12, 6, 2);
+    cairo_fill(cr);
+    cairo_arc(cr, 18, 17.5, 6.5, 0, 2 * kShapePi);
+    identityRgb(cr, 0xF5F5F5);
+    cairo_fill(cr);
+    cairo_arc(cr, 18, 17.5, 4, 0, 2 * kShapePi);
+    identityRgb(cr, 0x9CA3AF);
+    cairo_fill(cr);
+  });
+  ok &= png(dir, "icon_realname_triangle_down", 12, 12, [](cairo_t* cr) {
+    identityRgb(cr, 0x6B7280);
+    cairo_move_to(cr, 2.5, 4);
+    cairo_line_to(cr, 9.5, 4);
+    cairo_line_to(cr, 6, 8.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  });
+  ok &= png(dir, "icon_realname_notice", 15, 12, [](cairo_t* cr) {
+    identityRgb(cr, 0x507DAE);
+    cairo_move_to(cr, 1, 4);
+    cairo_line_to(cr, 5, 4);
+    cairo_line_to(cr, 10, 1);
+    cairo_line_to(cr, 10, 11);
+    cairo_line_to(cr, 5, 8);
+    cairo_line_to(cr, 1, 8);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.2);
+    cairo_arc(cr, 10.5, 6, 3.5, -0.9, 0.9);
+    cairo_stroke(cr);
+  });
+  return ok;
+}
+
+}  // namespace artwork
