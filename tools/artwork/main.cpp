@@ -8,6 +8,7 @@
 
 #include "AccountArtwork.h"
 #include "MarketsArtwork.h"
+#include "SettingArtwork.h"
 #include "TradeArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
@@ -969,6 +970,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawAccountArtwork(dir, png);
   ok &= artwork::drawMarketsArtwork(dir, png);
   ok &= artwork::drawTradeArtwork(dir, png);
+  ok &= artwork::drawSettingArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

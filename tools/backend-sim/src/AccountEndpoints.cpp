@@ -1,4 +1,4 @@
-// The rest of the user account service: passwords, e-mail, identity review, leverage, deletion,
+// The rest of the user account service: passwords, e-mail, identity review, deletion,
 // document types, communities and the welcome bonus. Plain answers over the demo world.
 #include "Envelope.h"
 #include "RestApi.h"
@@ -43,13 +43,6 @@ void addAccountEndpoints(Router& r) {
   r.add("GET", "/user/info/identity/pageInfo", true, [](Call& c) {
     const bool europe = textParam(c.params, "region") == "GB";
     return ok(json::object{{"adultAge", 18}, {"provideAddrProof", europe}, {"provideSelfieWithID", europe}});
-  });
-  r.add("GET", "/trade/account/leverageList", true, [](Call&) {
-    return ok(json::array{json::object{{"leverage", 100}}, json::object{{"leverage", 200}}, json::object{{"leverage", 500}}});
-  });
-  r.add("PUT", "/trade/account/leverage", true, [](Call& c) {
-    if (intParam(c.params, "leverage", 0) <= 0) return envelope(kCodeBadRequest, "leverage required");
-    return ok();
   });
   r.add("GET", "/user/auth/userDestroyStatus", true, [](Call&) { return ok(""); });
   r.add("PUT", "/user/auth/destruction", true, [](Call& c) {

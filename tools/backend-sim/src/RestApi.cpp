@@ -58,6 +58,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addHomeEndpoints(router_);
   addPayEndpoints(router_);
   addAccountGateEndpoints(router_);
+  addTradeSettingEndpoints(router_);
 }
 
 namespace {

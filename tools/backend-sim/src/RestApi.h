@@ -78,6 +78,7 @@ void addStatisticsEndpoints(Router& router);
 void addHomeEndpoints(Router& router);
 void addPayEndpoints(Router& router);
 void addAccountGateEndpoints(Router& router);
+void addTradeSettingEndpoints(Router& router);
 
 class RestApi {
  public:
