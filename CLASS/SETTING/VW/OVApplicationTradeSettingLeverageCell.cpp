@@ -39,8 +39,9 @@ void OVApplicationTradeSettingLeverageCell::qrn_onInitViews() {
   layout->setItemSize({(width - 75) / 4, 25});
   layout->setMinimumLineSpacing(15);
   layout->setMinimumInteritemSpacing(15);
+  // Fifteen on either side; as a section inset, since the list starts at the left of its content.
+  layout->setSectionInset({0, 15, 0, 15});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-  collection->setContentInset({0, 15, 0, 15});
   collection->setBackgroundColor(theme.backgroundColor);
   collection->registerClass<OVApplicationLeverageCollectionViewCell>(OVApplicationLeverageCollectionViewCell::cellID());
   auto self = std::static_pointer_cast<OVApplicationTradeSettingLeverageCell>(shared_from_this());

@@ -64,15 +64,15 @@ void addTradeSettingEndpoints(Router& r) {
   });
   r.add("GET", "/trade/account/password/sendSms", true, [](Call& c) {
     if (!callersAccount(c)) return tradeSettingNoAccount();
-    return envelope(kCodeOk, "A reset code was sent to " + tradeSettingMasked(c.user->mobile) + ".");
+    return envelope(kCodeOk, "Code sent to " + tradeSettingMasked(c.user->mobile));
   });
   r.add("GET", "/trade/account/password/sendEmail", true, [](Call& c) {
     if (!callersAccount(c)) return tradeSettingNoAccount();
-    return envelope(kCodeOk, "A reset link was sent to " + c.user->email + ".");
+    return envelope(kCodeOk, std::string("Reset link sent by e-mail"));
   });
   r.add("GET", "/trade/account/mt5/download/email", true, [](Call& c) {
     if (!callersAccount(c)) return tradeSettingNoAccount();
-    return envelope(kCodeOk, "The download link was sent to " + c.user->email + ".");
+    return envelope(kCodeOk, std::string("Download link sent by e-mail"));
   });
   r.add("GET", "/follow/master/mine", true, [](Call& c) {
     const bool master = c.user->id == kTradeSettingMasterId;

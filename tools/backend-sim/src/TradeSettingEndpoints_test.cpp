@@ -62,7 +62,7 @@ TEST_F(TradeSettingEndpointsTest, PasswordHelpSendsAResetAndNeverThePassword) {
     const auto env = call("GET", path, {{"accountId", "L10001"}});
     ASSERT_EQ(code(env), 200) << path;
     const std::string msg(env.at("msg").as_string());
-    EXPECT_NE(msg.find("reset"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("sent"), std::string::npos) << msg;
     EXPECT_EQ(msg.find("Mt510001pw"), std::string::npos) << msg;
     EXPECT_EQ(msg.find("13800000001"), std::string::npos) << "the number is masked: " << msg;
     EXPECT_TRUE(env.at("data").is_null()) << path;
