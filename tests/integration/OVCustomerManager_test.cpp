@@ -52,7 +52,7 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
   EXPECT_TRUE(session().support(1));
   EXPECT_FALSE(session().support(4));
   ASSERT_TRUE(user->geniusInfo);
-  EXPECT_FALSE(user->master());
+  EXPECT_TRUE(user->master()) << "the demo user is this week's master";
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
   EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 1);
 

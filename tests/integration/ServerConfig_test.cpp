@@ -171,10 +171,12 @@ TEST_F(Switches, AChangeReportsItsResultAndSignOutClearsEverything) {
   EXPECT_FALSE(OVSwitchManager::switchForType(203));
   control().clearFaults();
 
-  bool called = false;
-  OVSwitchManager::updateSwitchForType(999, true, [&](bool) { called = true; });
-  foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
-  EXPECT_FALSE(called) << "a type without a record does nothing";
+  const size_t sentBefore = control().requests("/common/switch/updateSwitch").size();
+  result.reset();
+  OVSwitchManager::updateSwitchForType(999, true, [&](bool ok) { result = ok; });
+  ASSERT_TRUE(waitFor([&] { return result.has_value(); })) << "a type without a record still answers";
+  EXPECT_FALSE(*result);
+  EXPECT_EQ(control().requests("/common/switch/updateSwitch").size(), sentBefore) << "and sends nothing";
 
   result.reset();
   OVApplicationConfigSetting::updateQuickOpen(false, [&](bool ok) { result = ok; });

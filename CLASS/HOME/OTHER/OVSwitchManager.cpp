@@ -1,6 +1,7 @@
 #include "HOME/OTHER/OVSwitchManager.h"
 
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "Foundation/Dispatch.h"
 #include "NETWORK/NETWORK/OVResponse+CommonSwitch.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -74,7 +75,11 @@ std::vector<bool> OVSwitchManager::switchForTypes(const std::vector<std::uint64_
 
 void OVSwitchManager::updateSwitchForType(std::uint64_t type, bool on, std::function<void(bool)> completion) {
   const auto* model = modelForType(type);
-  if (!model) return;
+  if (!model) {
+    // Nothing to send, but a caller waiting behind a HUD must still hear the failure.
+    if (completion) dispatch::main().async([completion = std::move(completion)] { completion(false); });
+    return;
+  }
   std::weak_ptr<bool> alive = switchManagerInstance()->alive_;
   OVCommonNetwork::updateCommonSwitchWithType(
       model->keyString, on, [type, on, alive, completion = std::move(completion)](const OVResponse& response) {

@@ -34,7 +34,7 @@ class OVSwitchManager {
   // Sends the new state; on success the cache takes it, on failure the back end's message shows
   // on the top screen and the cache keeps the old state. `completion` then gets whether it
   // succeeded, so a screen that toggled at once can undo. A type without a record sends nothing
-  // and calls nothing.
+  // and gets a failure on a later turn of the main queue.
   static void updateSwitchForType(std::uint64_t type, bool on, std::function<void(bool success)> completion);
 
   const std::vector<OVSwitchResultModel>& modelsArray() const { return modelsArray_; }

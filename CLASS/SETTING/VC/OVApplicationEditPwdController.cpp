@@ -7,6 +7,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "SETTING/VW/OVApplicationPwdInputCell.h"
+#include "SETTING/VW/OVPwdEditParts.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
@@ -21,8 +22,6 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 namespace {
-
-using A = ui::LayoutAttribute;
 
 struct RowSetup {
   const char* title;
@@ -59,53 +58,14 @@ void OVApplicationEditPwdController::viewDidLoad() {
 }
 
 const ui::ViewPtr& OVApplicationEditPwdController::headView() {
-  if (!headView_) {
-    auto& theme = OVApplicationThemeManager::sharedManager();
-    const double width = view()->bounds().width();
-    headView_ = std::make_shared<ui::View>(ui::Rect{0, 0, width, 0});
-    headView_->setBackgroundColor(theme.backgroundColor);
-    auto title = std::make_shared<ui::Label>();
-    title->setText(OVLocalizedString("Pwd_Edit_Title"));
-    title->setFont(ui::Font::systemFont(20, ui::FontWeight::Medium));
-    title->setTextColor(theme.titleColor);
-    title->setTextAlignment(ui::TextAlignment::Center);
-    title->setNumberOfLines(0);
-    auto rule = std::make_shared<ui::Label>();
-    rule->setText(OVLocalizedString("Pwd_Edit_RuleTip"));
-    rule->setFont(ui::Font::systemFont(11));
-    rule->setTextColor(theme.subTitleColor);
-    rule->setTextAlignment(ui::TextAlignment::Center);
-    rule->setNumberOfLines(0);
-    headView_->addSubview(title);
-    headView_->addSubview(rule);
-    ui::makeConstraints(*title, [&](ui::ConstraintMaker& m) {
-      m.left().equalTo(20);
-      m.right().equalTo(-20);
-      m.top().equalTo(20);
-    });
-    ui::makeConstraints(*rule, [&](ui::ConstraintMaker& m) {
-      m.left().right().equalTo(title);
-      m.top().equalTo(ui::anchor(title, A::Bottom)).offset(5);
-      m.bottom().equalTo(-50);
-    });
-    headView_->setFrame({0, 0, width, ui::fittingHeight(*headView_, width).value_or(0)});
-  }
+  if (!headView_) headView_ = OVPwdEditHeadView("Pwd_Edit_Title", "Pwd_Edit_RuleTip", view()->bounds().width());
   return headView_;
 }
 
 const std::shared_ptr<TransitionButton>& OVApplicationEditPwdController::nextButton() {
   if (!nextButton_) {
-    auto& theme = OVApplicationThemeManager::sharedManager();
-    nextButton_ = std::make_shared<TransitionButton>();
-    nextButton_->setTitle(OVLocalizedString("Btn_Save"), ui::ControlStateNormal);
-    nextButton_->setTitleColor(theme.themeTextColor, ui::ControlStateNormal);
-    nextButton_->titleLabel()->setFont(ui::Font::boldSystemFont(16));
-    nextButton_->setBackgroundColor(theme.mainColor);
-    nextButton_->setCornerRadius(18);
-    nextButton_->setClipsToBounds(true);
-    nextButton_->setAccessibilityLabel("save");
     auto weak = foundation::weakSelf(this);
-    ov_addEvent(*nextButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    nextButton_ = OVPwdEditSaveButton([weak] {
       if (auto self = weak.lock()) self->p_onNextAction();
     });
   }

@@ -9,6 +9,8 @@
 #include "SETTING/VC/OVApplicationEditPwdController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
+#include "SETTING/VC/OVTradeMT5PwdChangeViewController.h"
+#include "SETTING/VC/OVTradeMT5ViewController.h"
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
@@ -27,8 +29,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVSupportListViewController", "Customer service"},
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVApplicationAboutUsController", "About us"},
-    {"OVMT5AccountController", "Trading account"},
-    {"OVMT5SetPasswordController", "Trading account password"},
     {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVApplicationWithdrawViewController", "Withdrawal"},
@@ -84,6 +84,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");
   OVRouterClasses::registerTargetClass<OVApplicationEditPwdController>("OVApplicationEditPwdController");
   OVRouterClasses::registerTargetClass<OVApplicationTopupViewController>("OVApplicationTopupViewController");
+  OVRouterClasses::registerTargetClass<OVTradeMT5ViewController>("OVTradeMT5ViewController");
+  OVRouterClasses::registerTargetClass<OVTradeMT5PwdChangeViewController>("OVTradeMT5PwdChangeViewController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

@@ -32,10 +32,6 @@ void addAccountEndpoints(Router& r) {
     c.user->email = textParam(c.params, "email");
     return ok();
   });
-  r.add("PUT", "/trade/account/leverage", true, [](Call& c) {
-    if (intParam(c.params, "leverage", 0) <= 0) return envelope(kCodeBadRequest, "leverage required");
-    return ok();
-  });
   r.add("GET", "/user/auth/userDestroyStatus", true, [](Call&) { return ok(""); });
   r.add("PUT", "/user/auth/destruction", true, [](Call& c) {
     if (textParam(c.params, "serverType").empty() || textParam(c.params, "verificationCode").empty())

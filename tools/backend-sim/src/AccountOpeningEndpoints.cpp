@@ -20,26 +20,4 @@ void addAccountOpeningDemoUsers(std::vector<User>& users) {
   users.push_back(std::move(u));
 }
 
-void addAccountOpeningEndpoints(Router& r) {
-  // The options of the named account, or of the user's live account without one; the option equal
-  // to that account's leverage is the current one.
-  r.add("GET", "/trade/account/leverageList", true, [](Call& c) {
-    const TradeAccount* account = nullptr;
-    const std::string id = textParam(c.params, "accountId");
-    if (!id.empty()) {
-      account = c.world.account(id);
-      if (!account || account->userId != c.user->id) return envelope(kCodeBadRequest, "no such account");
-    } else {
-      for (TradeAccount* a : c.world.accountsOf(c.user->id))
-        if (a->type == "LIVE") account = a;
-    }
-    json::array options;
-    for (int proportion : {50, 100, 200, 400, 500}) {
-      options.push_back(json::object{{"proportion", std::to_string(proportion)},
-                                     {"current", account != nullptr && account->leverage == proportion}});
-    }
-    return ok(std::move(options));
-  });
-}
-
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include "RestApi.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -152,9 +153,17 @@ BrokerAnswer Broker::openAccount(const std::string& userId, const std::string& t
 BrokerAnswer Broker::changePassword(const TradeAccount& account, const std::string& oldPassword,
                                     const std::string& newPassword) {
   Book& b = book(account);
-  if (oldPassword != b.mtPassword) return refuse(kCodeBadRequest, "the old password is wrong");
-  if (newPassword.size() < 8 || newPassword.size() > 24)
-    return refuse(kCodeBadRequest, "the new password must have 8 to 24 characters");
+  if (oldPassword != b.mtPassword) return refuse(kCodeWrongPassword, "the current password is wrong");
+  // 8 to 16 characters of at least two kinds: digits, lower-case, upper-case, punctuation.
+  bool digit = false, lower = false, upper = false, mark = false;
+  for (unsigned char ch : newPassword) {
+    digit |= ch >= '0' && ch <= '9';
+    lower |= ch >= 'a' && ch <= 'z';
+    upper |= ch >= 'A' && ch <= 'Z';
+    mark |= ch > 0x20 && ch < 0x7F && ch != '\\' && !std::isalnum(ch);
+  }
+  if (newPassword.size() < 8 || newPassword.size() > 16 || int(digit) + int(lower) + int(upper) + int(mark) < 2)
+    return refuse(kCodeBadRequest, "the new password must have 8 to 16 characters of at least two kinds");
   b.mtPassword = newPassword;
   return {};
 }

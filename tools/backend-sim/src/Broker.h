@@ -21,6 +21,7 @@ struct Symbol;
 struct TradeAccount;
 
 inline constexpr std::int64_t kCodeInsufficientMargin = 803;
+inline constexpr std::int64_t kCodeWrongPassword = 604;
 
 // The outcome of a trading request: code 200 with data, or another code with its message.
 struct BrokerAnswer {

@@ -7,12 +7,16 @@
 #include "GeneralParam.h"
 #include "Multipart.h"
 
+#include <stdexcept>
+
 namespace sim {
 
 namespace json = boost::json;
 
 void Router::add(const std::string& method, const std::string& path, bool needsSession, Handler handler) {
-  routes_[method + " " + path] = {needsSession, std::move(handler)};
+  // Two handlers for one route would leave one silently unused.
+  if (!routes_.emplace(method + " " + path, Route{needsSession, std::move(handler)}).second)
+    throw std::logic_error("route registered twice: " + method + " " + path);
   ++paths_[path];
 }
 
@@ -61,8 +65,8 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addDepositFlowEndpoints(router_);
   addWelcomeBonusEndpoints(router_);
   addTrackingEndpoints(router_);
-  addAccountOpeningEndpoints(router_);
   addIdentityEndpoints(router_);
+  addTradeSettingEndpoints(router_);
 }
 
 namespace {

@@ -81,8 +81,8 @@ void addAccountGateEndpoints(Router& router);
 void addDepositFlowEndpoints(Router& router);
 void addWelcomeBonusEndpoints(Router& router);
 void addTrackingEndpoints(Router& router);
-void addAccountOpeningEndpoints(Router& router);
 void addIdentityEndpoints(Router& router);
+void addTradeSettingEndpoints(Router& router);
 
 class RestApi {
  public:

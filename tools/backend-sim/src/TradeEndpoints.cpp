@@ -1,7 +1,7 @@
 // The trading side of the simulated broker: the trade and trade-query services (orders, stops,
 // pending orders, open positions, closed deals, capital flows), the trading-account service
-// (accounts, opening, capital, MT5 password and download link, identity status) and the market
-// service's per-symbol positions and share industries. The book itself is the world's broker.
+// (accounts, opening, capital, identity status; its MT5 services are in TradeSettingEndpoints.cpp)
+// and the market service's per-symbol positions and share industries. The book itself is the world's broker.
 #include "Broker.h"
 #include "Envelope.h"
 #include "MarketRecords.h"
@@ -116,14 +116,6 @@ void addTradeAccountEndpoints(Router& r) {
   });
   r.add("GET", "/trade/account/capital", true,
         withAccount([](Call& c, TradeAccount& a) { return ok(c.world.broker().capitalJson(a)); }));
-  // The password is never sent back: the broker mails or texts it to the holder.
-  r.add("GET", "/trade/account/password/sendEmail", true, withAccount([](Call&, TradeAccount&) { return ok(); }));
-  r.add("GET", "/trade/account/password/sendSms", true, withAccount([](Call&, TradeAccount&) { return ok(); }));
-  r.add("PUT", "/trade/account/password/change", true, withAccount([](Call& c, TradeAccount& a) {
-          return answer(c.world.broker().changePassword(a, textParam(c.params, "oldPassword"),
-                                                        textParam(c.params, "newPassword")));
-        }));
-  r.add("GET", "/trade/account/mt5/download/email", true, withAccount([](Call&, TradeAccount&) { return ok(); }));
 }
 
 }  // namespace sim

@@ -315,11 +315,14 @@ TEST_F(TradeEndpointsTest, Mt5PasswordChangeNeedsTheOldOne) {
   // The sim's MT5 passwords are its own demo data: "Mt5" + the account's digits + "pw".
   struct Case { const char* oldPassword; const char* newPassword; std::int64_t code; };
   const Case cases[] = {
-      {"wrong", "newpass123", 400},
-      {"", "newpass123", 400},
+      {"wrong", "newpass123", 604},
+      {"", "newpass123", 604},
       {"Mt510001pw", "short", 400},
+      {"Mt510001pw", "longerthansixteen1", 400},
+      {"Mt510001pw", "onlylowercase", 400},
+      {"Mt510001pw", "with\\backslash", 400},
       {"Mt510001pw", "newpass123", 200},
-      {"Mt510001pw", "again12345", 400},
+      {"Mt510001pw", "again12345", 604},
       {"newpass123", "again12345", 200},
   };
   for (const auto& c : cases)

@@ -89,9 +89,6 @@ void addUserEndpoints(Router& r) {
     for (auto* a : c.world.accountsOf(c.user->id)) live = live || a->type == "LIVE";
     return ok(json::object{{"finishFirstDeposit", live}, {"openLiveAccount", live}});
   });
-  r.add("GET", "/follow/master/mine", true, [](Call&) {
-    return ok(json::object{{"master", false}, {"autoFollowFlag", false}});
-  });
   r.add("GET", "/chat/lastImUserInfo", true, [](Call& c) {
     return ok(json::object{{"imUserId", c.user->imUserId},
                            {"nickname", c.user->nickname},

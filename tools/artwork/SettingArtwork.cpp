@@ -1,0 +1,58 @@
+// The MT5 screen's pictures: a rounded logo tile with a rising chart line, the word "MT5" as the
+// name picture and the dot that marks the rows which send something. Drawn at 3x like the rest.
+
+#include "SettingArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+void settingRgb(cairo_t* cr, unsigned v, double alpha = 1) {
+  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
+}
+
+void mt5Logo(cairo_t* cr) {
+  roundedRect(cr, 0, 0, 60, 60, 14);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 60, 60);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0x1E / 255.0, 0x3A / 255.0, 0x8A / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0x3B / 255.0, 0x82 / 255.0, 0xF6 / 255.0);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  settingRgb(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 3.5);
+  cairo_move_to(cr, 13, 42);
+  cairo_line_to(cr, 24, 30);
+  cairo_line_to(cr, 33, 36);
+  cairo_line_to(cr, 47, 18);
+  cairo_stroke(cr);
+  cairo_arc(cr, 47, 18, 3.5, 0, 2 * kShapePi);
+  cairo_fill(cr);
+}
+
+void mt5Name(cairo_t* cr) {
+  settingRgb(cr, 0x0F171B);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 18);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "MT5", &e);
+  cairo_move_to(cr, (64 - e.width) / 2 - e.x_bearing, (22 - e.height) / 2 - e.y_bearing);
+  cairo_show_text(cr, "MT5");
+}
+
+}  // namespace
+
+bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "mt5_icon", 60, 60, mt5Logo);
+  ok &= png(dir, "mt5_name_icon", 64, 22, mt5Name);
+  ok &= png(dir, "mt5_dot", 12, 12, [](cairo_t* cr) {
+    settingRgb(cr, 0x3B82F6);
+    cairo_arc(cr, 6, 6, 3, 0, 2 * kShapePi);
+    cairo_fill(cr);
+  });
+  return ok;
+}
+
+}  // namespace artwork
