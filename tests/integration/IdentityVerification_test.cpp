@@ -66,7 +66,7 @@ class IdentityVerification : public RestTest {
     window_->makeKeyAndVisible();
     photos::HeadlessPhotoPicker::reset();
     KitJournal::clear();
-    OVTradeActiveLiveReviewSheetView::shownStandIn().clear();
+    testsupport::clearListedPopups();
     testsupport::solidImage(60, 40, 0xFF3366CC)->writePng(photo_.string());
     settle();
   }
@@ -481,7 +481,7 @@ TEST_F(IdentityVerification, AUserWithoutACheckGoesFromTheRouteToReview) {
 
   testsupport::clearListedPopups();
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/kyc"));
-  ASSERT_TRUE(waitFor([] { return !OVTradeActiveLiveReviewSheetView::shownStandIn().empty(); }))
+  ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().empty(); }))
       << "the check is under review now";
 }
 

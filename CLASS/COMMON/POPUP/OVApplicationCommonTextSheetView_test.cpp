@@ -12,6 +12,8 @@ namespace {
 class OVTextSheetTest : public testsupport::PopupTest {
  protected:
   OVTextSheetTest() { OVSetLocalizedStringsStandIn({{"Btn_IKnow", "Got it"}}); }
+  // Later tests in the same process read the real strings again.
+  ~OVTextSheetTest() override { OVSetLocalizedStringsStandIn({}); }
 };
 
 std::string lines(int n) {
