@@ -3,8 +3,8 @@
 # A batch holds up to VUVUZ_UNITY_BATCH files of one folder, so adding a file reshuffles only its
 # folder's batches. The batch files include their sources by relative path: another clone of the
 # same commit compiles the same text and hits the compiler cache (CMake's own unity files name
-# sources by absolute path). Off by default: editing one file then recompiles only that file, and a
-# new file's names need no check against its batch neighbours. `tools/build.sh -DVUVUZ_UNITY=ON`.
+# sources by absolute path). Off for a plain configure, where editing one file recompiles only that
+# file; tools/build.sh turns it on (VUVUZ_UNITY=OFF there builds file by file).
 option(VUVUZ_UNITY "Compile the libraries and tests in unity batches" OFF)
 set(VUVUZ_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 # Sources that cannot share a translation unit (macros or file-level names that clash), by path regex.

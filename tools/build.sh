@@ -6,5 +6,8 @@ cd "$(dirname "$0")/.."
 trap phase_summary EXIT
 phase packages ./tools/bootstrap.sh
 build_dir=${VUVUZ_BUILD_DIR:-build}
-phase configure cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VUVUZ_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
+# Unity batches parse the heavy headers once per batch: about half the processor time of a cold
+# build. VUVUZ_UNITY=OFF builds file by file (quicker when one file is edited again and again).
+phase configure cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VUVUZ_BUILD_TYPE:-RelWithDebInfo} \
+  -DVUVUZ_UNITY=${VUVUZ_UNITY:-ON} "$@" >/dev/null
 phase build cmake --build "$build_dir" --parallel "${VUVUZ_JOBS:-$(nproc)}"

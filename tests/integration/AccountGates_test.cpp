@@ -23,6 +23,7 @@
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 #include "WITHDRAW/VW/OVApplicationSafeServiceView.h"
+#include "support/RenderPath.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,11 +33,6 @@ namespace {
 using resttest::RestTest;
 
 // Where a picture goes: the folder in VUVUZ_RENDER_DIR, else the test's temporary folder.
-std::string renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / file).string();
-}
-
 class AccountGates : public RestTest {
  protected:
   void SetUp() override {

@@ -37,6 +37,7 @@
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ListedPopups.h"
+#include "support/RenderPath.h"
 #include "support/WelcomeBonus.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +49,6 @@
 namespace {
 
 using resttest::RestTest;
-
-std::filesystem::path renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
 
 class AccountSecurityFlow : public RestTest {
  protected:

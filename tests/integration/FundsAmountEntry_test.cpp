@@ -29,6 +29,7 @@
 #include "WITHDRAW/ML/OVApplicationWithdrawFeeInfoModel.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawAmountTableViewCell.h"
 #include "support/StaticRows.h"
+#include "support/RenderPath.h"
 
 #include <filesystem>
 #include <set>
@@ -36,11 +37,6 @@
 namespace {
 
 using resttest::RestTest;
-
-std::filesystem::path renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
 
 class FundsAmountEntry : public RestTest {
  protected:

@@ -23,6 +23,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
+#include "support/RenderPath.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,11 +35,6 @@ using testsupport::account;
 
 // A fixed quote the cases below are worked out on: bid 1.08500, ask 1.08520.
 constexpr const char* kQuote = R"([{"symbolCode":"EURUSD","ask":"1.08520","bid":"1.08500","tradeOpen":true}])";
-
-std::filesystem::path renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
 
 class OrderTicket : public RestTest {
  protected:

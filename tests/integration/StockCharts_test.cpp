@@ -29,6 +29,7 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
+#include "support/RenderPath.h"
 
 #include <boost/describe/class.hpp>
 
@@ -41,13 +42,6 @@ struct OVTimeShareReply : OVApplicationBaseModel {
 BOOST_DESCRIBE_STRUCT(OVTimeShareReply, (OVApplicationBaseModel), (minute1Count, selectKlineCacheSubList))
 
 namespace {
-
-std::filesystem::path renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  const auto folder = std::filesystem::path(dir ? dir : ::testing::TempDir());
-  std::filesystem::create_directories(folder);
-  return folder / file;
-}
 
 struct EURUSDQuotes : OVMarketsWebSocketDelegate {
   std::vector<OVLatestMarketModel> quotes;

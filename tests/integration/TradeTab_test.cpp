@@ -24,17 +24,13 @@
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "support/RenderPath.h"
 
 #include <filesystem>
 
 namespace {
 
 using resttest::RestTest;
-
-std::string renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / file).string();
-}
 
 class TradeTabSim : public RestTest {
  protected:

@@ -12,6 +12,7 @@
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Drawing/Snapshot.h"
 #include "support/CardTesting.h"
+#include "support/RenderPath.h"
 #include "support/WelcomeBonus.h"
 
 #include <gtest/gtest.h>
@@ -213,11 +214,6 @@ TEST_F(AccountCardsTest, IdentityPanelByStatus) {
 }
 
 // Where a picture goes: the folder in VUVUZ_RENDER_DIR, else the test's temporary folder.
-std::filesystem::path renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
-
 TEST_F(AccountCardsTest, EveryCardDraws) {
   OVSetLocalizedStringsStandIn({});
   testsupport::knownWelcomeBonus().openAccountCashBonus = "100.00";

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int64_t kDayMs = 86400000;
+constexpr int64_t kMillisecondsPerDay = 86400000;
 
 ui::AttributedString cashBonusTitle() {
   ui::AttributedString title(OVLocalizedString("Bonus_Cash_Bonus") + " ");
@@ -139,7 +139,7 @@ void OVTradeLiveAccountKycCard::onInitView() {
 // Live expired card ---
 
 int64_t OVTradeLiveAccountExpiredCard::expiryDaysForTimeLeft(int64_t milliseconds) {
-  return std::max<int64_t>(1, milliseconds / kDayMs + 1);
+  return std::max<int64_t>(1, milliseconds / kMillisecondsPerDay + 1);
 }
 
 void OVTradeLiveAccountExpiredCard::p_placeExpiredLabel(bool endsCard) {

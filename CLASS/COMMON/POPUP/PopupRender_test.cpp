@@ -10,6 +10,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/PopupTesting.h"
+#include "support/RenderPath.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@
 namespace {
 
 // Where a picture goes: the folder in VUVUZ_RENDER_DIR, else the test's temporary folder.
-std::filesystem::path renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
-
 class PopupRender : public testsupport::PopupTest {
  protected:
   PopupRender() {

@@ -15,7 +15,7 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 namespace {
-constexpr double kSwitchScale = 0.6;
+constexpr double kToggleScale = 0.6;
 }
 
 std::shared_ptr<OVMarketsSubmitConfirmView> OVMarketsSubmitConfirmView::showSubmitConfirm(
@@ -164,7 +164,7 @@ ui::TableViewCellPtr OVMarketsSubmitConfirmView::cellForRowAtIndexPath(ui::Table
     if (path.row == 1) {
       auto toggle = std::make_shared<ui::Switch>();
       toggle->sizeToFit();
-      toggle->setTransform(ui::AffineTransform::scale(kSwitchScale, kSwitchScale));
+      toggle->setTransform(ui::AffineTransform::scale(kToggleScale, kToggleScale));
       toggle->setOn(OVApplicationConfigSetting::enableQuickOpen());
       toggle->setOnTintColor(theme.mainColor);
       auto weak = foundation::weakSelf(this);
@@ -175,7 +175,7 @@ ui::TableViewCellPtr OVMarketsSubmitConfirmView::cellForRowAtIndexPath(ui::Table
           ui::ControlEventValueChanged);
       const auto& content = cell->contentView();
       content->addSubview(toggle);
-      const double width = toggle->bounds().size.width * kSwitchScale;
+      const double width = toggle->bounds().size.width * kToggleScale;
       content->setLayoutSubviewsCallback([toggle, width](ui::View& v) {
         toggle->setCenter({v.bounds().size.width - 13 - width / 2, v.bounds().size.height / 2});
       });

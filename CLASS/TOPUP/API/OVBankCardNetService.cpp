@@ -4,7 +4,7 @@
 
 namespace {
 
-QDLTask send(const char* path, const std::optional<QDLParams>& p, const std::string& method,
+QDLTask sendCardRequest(const char* path, const std::optional<QDLParams>& p, const std::string& method,
              const std::optional<OVModelClass>& modelClass, OVCompletionClosure completion) {
   return OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath(path), p, method, modelClass,
                                          std::move(completion));
@@ -12,14 +12,14 @@ QDLTask send(const char* path, const std::optional<QDLParams>& p, const std::str
 
 // A payment is booked to the account that is current when it is confirmed.
 QDLTask pay(const QDLParams& p, const std::optional<OVModelClass>& modelClass, OVCompletionClosure completion) {
-  return send("/pay/creditcard/pay", OVMarketsUtil::assembleAccountWithParms(&p), OVPOSTMODE, modelClass,
+  return sendCardRequest("/pay/creditcard/pay", OVMarketsUtil::assembleAccountWithParms(&p), OVPOSTMODE, modelClass,
               std::move(completion));
 }
 
 }  // namespace
 
 QDLTask OVBankCardNetService::getCardListWithModelClass(const ModelClass& modelClass, OVCompletionClosure completion) {
-  return send("/pay/card/list", std::nullopt, OVGETMODE, modelClass, std::move(completion));
+  return sendCardRequest("/pay/card/list", std::nullopt, OVGETMODE, modelClass, std::move(completion));
 }
 
 QDLTask OVBankCardNetService::addCardWithCardNo(const Text& cardNo, const Text& firstName, const Text& lastLame,
@@ -33,17 +33,17 @@ QDLTask OVBankCardNetService::addCardWithCardNo(const Text& cardNo, const Text& 
                     {"expiryMonth", expireMonth.value_or("")},
                     {"cvv2", cvv2.value_or("")},
                     {"cardIssuer", CardIssuer.value_or("")}};
-  return send("/pay/card/add", p, OVPOSTMODE, modelClass, std::move(completion));
+  return sendCardRequest("/pay/card/add", p, OVPOSTMODE, modelClass, std::move(completion));
 }
 
 QDLTask OVBankCardNetService::deleteCardWithCardId(int64_t cardId, const ModelClass& modelClass,
                                                    OVCompletionClosure completion) {
-  return send("/pay/card/remove", QDLParams{{"cardId", cardId}}, OVPOSTMODE, modelClass, std::move(completion));
+  return sendCardRequest("/pay/card/remove", QDLParams{{"cardId", cardId}}, OVPOSTMODE, modelClass, std::move(completion));
 }
 
 QDLTask OVBankCardNetService::getCardIssureListWithModelClass(const ModelClass& modelClass,
                                                               OVCompletionClosure completion) {
-  return send("/pay/card/issuerList", std::nullopt, OVGETMODE, modelClass, std::move(completion));
+  return sendCardRequest("/pay/card/issuerList", std::nullopt, OVGETMODE, modelClass, std::move(completion));
 }
 
 QDLTask OVBankCardNetService::cardRechargeWithChannelId(int64_t channelId, const Text& amount, int64_t cardId,

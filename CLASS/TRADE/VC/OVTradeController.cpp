@@ -22,8 +22,6 @@
 
 namespace {
 
-OVTradeAccountManager& manager() { return OVTradeAccountManager::shardManager(); }
-
 double shortSide() {
   const ui::Size s = ui::Screen::mainScreen().size();
   return std::min(s.width, s.height);
@@ -37,12 +35,12 @@ void OVTradeController::viewDidLoad() {
   OVApplicationCommonPagerListRefreshViewController::viewDidLoad();
   if (auto* stack = navigationController()) stack->setNavigationBarHidden(true);
   onInitContentView();
-  manager().addDelegate(std::dynamic_pointer_cast<OVTradeAccountManagerProtocol>(shared_from_this()));
+  OVTradeAccountManager::shardManager().addDelegate(std::dynamic_pointer_cast<OVTradeAccountManagerProtocol>(shared_from_this()));
 }
 
 void OVTradeController::viewDidAppear(bool animated) {
   OVApplicationCommonPagerListRefreshViewController::viewDidAppear(animated);
-  manager().syncOpenInfoAndAccountList();
+  OVTradeAccountManager::shardManager().syncOpenInfoAndAccountList();
 }
 
 void OVTradeController::handlePagerDatas() {
@@ -95,7 +93,7 @@ void OVTradeController::onInitContentView() {
   std::weak_ptr<ui::ViewController> weak = weak_from_this();
   openLiveButton->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {
-        if (auto self = weak.lock()) manager().doOpenLiveAccoutOnController(self->navigationController());
+        if (auto self = weak.lock()) OVTradeAccountManager::shardManager().doOpenLiveAccoutOnController(self->navigationController());
       },
       ui::ControlEventTouchUpInside);
   view()->addSubview(openLiveButton);
@@ -142,5 +140,5 @@ void OVTradeController::pagerViewMainTableViewDidScroll(ui::PagerView&, ui::Scro
 }
 
 void OVTradeController::onMTAccountManagerOpenAccountStatusChanged() {
-  if (openLiveButton) openLiveButton->setHidden(manager().status() == 2);
+  if (openLiveButton) openLiveButton->setHidden(OVTradeAccountManager::shardManager().status() == 2);
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-OVTradeAccountManager& manager() { return OVTradeAccountManager::shardManager(); }
-
 // Markets, the tab the empty list sends the user to.
 constexpr int64_t kMarketsTabTag = 100;
 
@@ -47,7 +45,7 @@ void OVTradePositionController::loadListData() {
   if (!hasAccess() || isCurrentDemoExpired()) return;
   if (dataSourceArray.empty()) showSkeleton();
   // The page follows the list callback, which every answer sends.
-  manager().asyncPositonListOnCompletionBlock([](const std::optional<OVTradePositionList>&) {});
+  OVTradeAccountManager::shardManager().asyncPositonListOnCompletionBlock([](const std::optional<OVTradePositionList>&) {});
 }
 
 std::shared_ptr<OVTradePositionModel> OVTradePositionController::positionAt(size_t row) const {
@@ -137,7 +135,7 @@ void OVTradePositionController::p_closePosition(const std::shared_ptr<OVTradePos
   }
   if (OVApplicationConfigSetting::enableQuickClose()) {
     std::weak_ptr<ui::ViewController> owner = weakSuperVC();
-    manager().close(position, position->volume, shared_from_this(), [owner](const OVResponse& r) {
+    OVTradeAccountManager::shardManager().close(position, position->volume, shared_from_this(), [owner](const OVResponse& r) {
       if (r.responseCode == 200) return;
       if (auto host = owner.lock()) ov_showHUDMessage(host->view(), r.responseMessage);
     });

@@ -15,7 +15,7 @@ ViewPtr box(Rect frame, Color color) {
   return v;
 }
 
-const Color kRed = Color::rgba(1, 0, 0), kBlue = Color::rgba(0, 0, 1), kWhite = Color::whiteColor();
+const Color kRedFill = Color::rgba(1, 0, 0), kBlueFill = Color::rgba(0, 0, 1), kWhiteFill = Color::whiteColor();
 
 // Pixel at a point (scale 2: the middle of the 2x2 pixel block).
 uint32_t at(const ImagePtr& img, double x, double y) { return img->pixel(int(x * 2), int(y * 2)); }
@@ -24,7 +24,7 @@ class ContentView : public View {
  public:
   using View::View;
   void draw(Canvas& canvas, const Rect&) override {
-    canvas.setFillColor(kBlue);
+    canvas.setFillColor(kBlueFill);
     canvas.fillRect({0, 0, 5, 5});
   }
 };
@@ -32,20 +32,20 @@ class ContentView : public View {
 }  // namespace
 
 TEST(Render, HonoursOrderVisibilityAlphaClippingAndCorners) {
-  auto root = box({0, 0, 100, 60}, kWhite);
-  auto under = box({0, 0, 20, 20}, kRed);
-  auto over = box({10, 0, 20, 20}, kBlue);  // later subviews draw on top
-  auto hidden = box({40, 0, 20, 20}, kRed);
+  auto root = box({0, 0, 100, 60}, kWhiteFill);
+  auto under = box({0, 0, 20, 20}, kRedFill);
+  auto over = box({10, 0, 20, 20}, kBlueFill);  // later subviews draw on top
+  auto hidden = box({40, 0, 20, 20}, kRedFill);
   hidden->setHidden(true);
   auto faded = box({70, 0, 20, 20}, Color::black());
   faded->setAlpha(0.5);
-  auto clipper = box({0, 30, 20, 20}, kWhite);
+  auto clipper = box({0, 30, 20, 20}, kWhiteFill);
   clipper->setClipsToBounds(true);
-  clipper->addSubview(box({10, 10, 30, 30}, kRed));  // sticks out, clipped at 20
-  auto rounded = box({40, 30, 20, 20}, kRed);
+  clipper->addSubview(box({10, 10, 30, 30}, kRedFill));  // sticks out, clipped at 20
+  auto rounded = box({40, 30, 20, 20}, kRedFill);
   rounded->setCornerRadius(10);
   rounded->setMaskedCorners(CornerTopLeft);
-  auto turned = box({70, 30, 20, 10}, kBlue);
+  auto turned = box({70, 30, 20, 10}, kBlueFill);
   turned->setTransform(AffineTransform::rotation(3.14159265358979 / 2));  // now 10 wide, 20 high
   for (auto& v : {under, over, hidden, faded, clipper, rounded, turned}) root->addSubview(v);
 
@@ -67,10 +67,10 @@ TEST(Render, HonoursOrderVisibilityAlphaClippingAndCorners) {
 
 TEST(Render, DrawsContentLayersAndBorderInOrder) {
   auto root = std::make_shared<ContentView>(Rect{0, 0, 40, 40});
-  root->setBackgroundColor(kWhite);
+  root->setBackgroundColor(kWhiteFill);
   auto shape = std::make_shared<ShapeLayer>();
   shape->setPath(Path::rect({20, 20, 10, 10}));
-  shape->setFillColor(kRed);
+  shape->setFillColor(kRedFill);
   root->addSublayer(shape);
   root->setBorderWidth(2);
   root->setBorderColor(Color::black());
@@ -80,7 +80,7 @@ TEST(Render, DrawsContentLayersAndBorderInOrder) {
   EXPECT_EQ(at(img, 25, 25), 0xFFFF0000u);  // the layer
   EXPECT_EQ(at(img, 0.5, 20), 0xFF000000u);  // border over everything
   EXPECT_FALSE(root->subtreeNeedsDisplay());
-  shape->setFillColor(kBlue);
+  shape->setFillColor(kBlueFill);
   EXPECT_TRUE(root->needsDisplay());  // a layer change marks its view
 
   std::string path = (std::filesystem::temp_directory_path() / "vuvuz_render_test.png").string();

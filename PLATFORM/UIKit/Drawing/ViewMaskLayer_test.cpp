@@ -8,7 +8,7 @@ using namespace ui;
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+constexpr uint32_t kRedPixel = 0xFFFF0000, kBluePixel = 0xFF0000FF;
 
 std::shared_ptr<ShapeLayer> maskWith(Path path, Rect frame = {}) {
   auto mask = std::make_shared<ShapeLayer>();
@@ -32,8 +32,8 @@ TEST(ViewMaskLayer, ClipsBackgroundSubviewsAndBorderToItsPath) {
   auto image = renderView(*root, 1);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixel(0, 0), 0u) << "the border outside the mask";
-  EXPECT_EQ(image->pixel(15, 10), kRed);
-  EXPECT_EQ(image->pixel(25, 10), kBlue);
+  EXPECT_EQ(image->pixel(15, 10), kRedPixel);
+  EXPECT_EQ(image->pixel(25, 10), kBluePixel);
   EXPECT_EQ(image->pixel(35, 10), 0u) << "a subview outside the mask";
   EXPECT_EQ(image->pixel(15, 2), 0u);
 }
@@ -44,14 +44,14 @@ TEST(ViewMaskLayer, FramePlacesThePathAndReplacingOrRemovingRedraws) {
   auto mask = maskWith(Path::rect({0, 0, 5, 5}), {10, 10, 10, 10});
   view->setMaskLayer(mask);
   auto image = renderView(*view, 1);
-  EXPECT_EQ(image->pixel(12, 12), kRed);
+  EXPECT_EQ(image->pixel(12, 12), kRedPixel);
   EXPECT_EQ(image->pixel(2, 2), 0u);
 
   view->markSubtreeDisplayed();
   mask->setPath(Path::rect({0, 0, 10, 10}));
   EXPECT_TRUE(view->needsDisplay()) << "a change of the mask redraws its view";
   view->setMaskLayer(nullptr);
-  EXPECT_EQ(renderView(*view, 1)->pixel(2, 2), kRed);
+  EXPECT_EQ(renderView(*view, 1)->pixel(2, 2), kRedPixel);
   view.reset();
   mask->setPath(Path::rect({0, 0, 1, 1}));  // its view is gone: nothing to tell
 }

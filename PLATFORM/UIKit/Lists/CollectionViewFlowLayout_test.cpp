@@ -1,6 +1,7 @@
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 
 #include "UIKit/Lists/CollectionView.h"
+#include "support/GeometryPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,6 @@
 #include <map>
 
 namespace ui {
-
-inline void PrintTo(const Rect& r, std::ostream* os) {
-  *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << ", " << r.size.height << ")";
-}
 
 namespace {
 

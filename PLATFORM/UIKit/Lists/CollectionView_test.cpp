@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
+#include "support/GeometryPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace ui {
-
-inline void PrintTo(const IndexPath& p, std::ostream* os) { *os << p.section << "." << p.row; }
 
 namespace {
 

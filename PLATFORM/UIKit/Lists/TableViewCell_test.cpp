@@ -1,12 +1,9 @@
 #include "UIKit/Lists/TableViewCell.h"
+#include "support/GeometryPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace ui {
-
-inline void PrintTo(const Rect& r, std::ostream* os) {
-  *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << ", " << r.size.height << ")";
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
 #include "UIKit/Views/Button.h"
+#include "support/GeometryPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace ui {
-
-inline void PrintTo(const IndexPath& p, std::ostream* os) { *os << p.section << "." << p.row; }
 
 namespace {
 
@@ -603,7 +602,7 @@ TEST_F(TableViewTest, EditingIndentsRowsAndCommitsDeletesAndMoves) {
 // Touches -------------------------------------------------------------------------------------
 
 // Rows with a button at their right end, as quote rows have.
-struct ButtonRows : Rows {
+struct PressableRows : Rows {
   std::vector<int64_t> pressed;
   TableViewCellPtr cellForRowAtIndexPath(TableView& t, const IndexPath& p) override {
     auto cell = Rows::cellForRowAtIndexPath(t, p);
@@ -637,7 +636,7 @@ struct FingerOnTable {
 };
 
 TEST(TableViewTouches, ATapSelectsTheRowButATapOnAButtonInTheRowIsTheButtons) {
-  auto rows = std::make_shared<ButtonRows>();
+  auto rows = std::make_shared<PressableRows>();
   rows->sections = {Rows::numbered(20)};  // taller than the table, so it can scroll
   FingerOnTable f(rows);
   auto& table = f.table;

@@ -16,7 +16,7 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+constexpr std::int64_t kMillisecondsPerDay = 24LL * 3600 * 1000;
 
 // What an account traded before the simulated session began.
 struct History {
@@ -85,13 +85,13 @@ std::int64_t periodStart(std::int64_t nowMs, bool month) {
   const std::time_t seconds = nowMs / 1000;
   std::tm day{};
   gmtime_r(&seconds, &day);
-  const std::int64_t midnight = nowMs - nowMs % kDayMs;
-  if (month) return midnight - std::int64_t(day.tm_mday - 1) * kDayMs;
-  return midnight - std::int64_t((day.tm_wday + 6) % 7) * kDayMs;
+  const std::int64_t midnight = nowMs - nowMs % kMillisecondsPerDay;
+  if (month) return midnight - std::int64_t(day.tm_mday - 1) * kMillisecondsPerDay;
+  return midnight - std::int64_t((day.tm_wday + 6) % 7) * kMillisecondsPerDay;
 }
 
 std::int64_t periodEnd(std::int64_t startMs, bool month) {
-  if (!month) return startMs + 7 * kDayMs - 1;
+  if (!month) return startMs + 7 * kMillisecondsPerDay - 1;
   const std::time_t seconds = startMs / 1000;
   std::tm day{};
   gmtime_r(&seconds, &day);
@@ -99,7 +99,7 @@ std::int64_t periodEnd(std::int64_t startMs, bool month) {
   const int year = day.tm_year + 1900;
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   const int length = day.tm_mon == 1 && leap ? 29 : lengths[day.tm_mon];
-  return startMs + length * kDayMs - 1;
+  return startMs + length * kMillisecondsPerDay - 1;
 }
 
 // The needs of a master period: closed trades, lots, profit and profit rate.
@@ -142,10 +142,10 @@ void addStatisticsEndpoints(Router& r) {
       t.profitCents += h.profitCents;
       t.lotsCents += h.lotsCents;
       t.holdingSeconds += h.holdingSeconds;
-      if (h.firstProfitDaysAgo > 0) t.firstProfitMs = now - h.firstProfitDaysAgo * kDayMs;
+      if (h.firstProfitDaysAgo > 0) t.firstProfitMs = now - h.firstProfitDaysAgo * kMillisecondsPerDay;
     }
     const std::int64_t days = registeredDaysAgo(c.user->id);
-    const Totals today = dealTotals(c, *a, now - now % kDayMs, 0);
+    const Totals today = dealTotals(c, *a, now - now % kMillisecondsPerDay, 0);
     return ok(json::object{
         {"closeProfitLoss", decimalText(t.profitCents, 2)},
         {"firstProfitTime", t.firstProfitMs},
@@ -154,11 +154,11 @@ void addStatisticsEndpoints(Router& r) {
         {"profitTradeCount", std::to_string(t.profitable)},
         {"tradeCount", std::to_string(t.trades)},
         {"registerDay", days},
-        {"registerTime", now - days * kDayMs},
+        {"registerTime", now - days * kMillisecondsPerDay},
         {"tradeCycle", t.trades ? double(t.holdingSeconds) / double(t.trades) : 0.0},
         {"profitRankingInfo",
          json::object{{"closeCount", today.trades},
-                      {"date", now - now % kDayMs},
+                      {"date", now - now % kMillisecondsPerDay},
                       {"integral", 0},
                       {"nickname", c.user->nickname},
                       {"profilePhoto", ""},

@@ -1,4 +1,5 @@
 #include "CHART/StockChart/Charts/KLineChart.h"
+#include "CHART/StockChart/Charts/StockChartMetrics.h"
 
 #include "CATEGORY/NSObject+FireBlock.h"
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZCanvas.h"
@@ -22,7 +23,7 @@
 #include <cstdio>
 
 namespace {
-constexpr double kRightStrip = 50;
+using stock_chart::kRightStrip;
 constexpr double kTitleHeight = 15;
 
 // Decimals of a price text (after its first ".").

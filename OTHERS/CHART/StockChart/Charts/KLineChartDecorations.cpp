@@ -2,6 +2,7 @@
 // axes, the date titles, the grid lines ahead of the last bar, the latest and opening price
 // lines, and the high and low marks of the visible bars.
 #include "CHART/StockChart/Charts/KLineChart.h"
+#include "CHART/StockChart/Charts/StockChartMetrics.h"
 
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZCanvas.h"
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
@@ -20,8 +21,8 @@
 #include <cstdlib>
 
 namespace {
-constexpr double kRightStrip = 50;
-constexpr double kTop = 15;
+using stock_chart::kRightStrip;
+using stock_chart::kTop;
 
 void styleTag(KZStringRenderer& tag) {
   const auto& theme = OVApplicationThemeManager::sharedManager();

@@ -2,6 +2,7 @@
 // the snap after a fling, the pinch zoom around the fingers, the cross-hair of a long press, the
 // double tap that cycles a pane's indicator, and the owner's scroll requests.
 #include "CHART/StockChart/Charts/KLineChart.h"
+#include "CHART/StockChart/Charts/StockChartMetrics.h"
 
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
 #include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
@@ -14,8 +15,8 @@
 #include <cstdio>
 
 namespace {
-constexpr double kTop = 15;
-constexpr double kHideDelay = 2.0;
+using stock_chart::kHideDelay;
+using stock_chart::kTop;
 }  // namespace
 
 void KLineChart::scrollViewContentSizeDidChange() {

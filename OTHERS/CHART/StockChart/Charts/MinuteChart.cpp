@@ -1,4 +1,5 @@
 #include "CHART/StockChart/Charts/MinuteChart.h"
+#include "CHART/StockChart/Charts/StockChartMetrics.h"
 
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
 #include "CHART/KZGraphics/DataScaler/DLineScaler.h"
@@ -22,7 +23,7 @@
 #include <cstdio>
 
 namespace {
-constexpr double kHideDelay = 2.0;
+using stock_chart::kHideDelay;
 
 ui::Path polyline(const std::vector<ui::Point>& points) {
   ui::Path path;

@@ -19,7 +19,7 @@
 
 namespace {
 using A = ui::LayoutAttribute;
-constexpr double kWidth = 315;
+constexpr double kPopupWidth = 315;
 }  // namespace
 
 std::string OVApplicationRegisterSuccessPopup::cashBonusAmount() {
@@ -97,7 +97,7 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
                                   });
   button->setBackgroundColor(theme.mainColor);
   button->setCornerRadius(22);
-  const double buttonWidth = button->sizeThatFits({kWidth, 44}).width + 60;
+  const double buttonWidth = button->sizeThatFits({kPopupWidth, 44}).width + 60;
 
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{backgroundImageView, closeButton, titleLabel, subTitleLabel,
                                                        cashBonusBackgroundView, cashBonusLabel, flowLabel, button})
@@ -105,7 +105,7 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
 
   ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
     m.edges().equalTo(self);
-    m.width().equalTo(kWidth);
+    m.width().equalTo(kPopupWidth);
   });
   ui::makeConstraints(*backgroundImageView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(container); });
   ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
@@ -122,7 +122,7 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
     m.left().right().equalTo(titleLabel);
     m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(8);
   });
-  const double badgeWidth = cashBonusLabel->sizeThatFits({kWidth, 28}).width;
+  const double badgeWidth = cashBonusLabel->sizeThatFits({kPopupWidth, 28}).width;
   ui::makeConstraints(*cashBonusLabel, [&](ui::ConstraintMaker& m) {
     m.height().equalTo(28);
     m.width().equalTo(badgeWidth);
@@ -142,7 +142,7 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
     m.bottom().equalTo(container).offset(-24);
   });
   // The last gap fixes the card's height; the presenter sizes the alert from its bounds.
-  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+  setFrame({frame().origin, {kPopupWidth, ui::fittingHeight(*this, kPopupWidth).value_or(0)}});
 }
 
 void OVApplicationRegisterSuccessPopup::p_onOpenLiveAction() {
