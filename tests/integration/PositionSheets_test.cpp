@@ -21,6 +21,7 @@
 #include "UIKit/Views/ProgressHUD.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "support/RenderPath.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,11 +54,6 @@ std::shared_ptr<OVTradePositionModel> stopsPosition(int64_t limitLevel, const ch
   p->u_limitLevelPrice = mx_decimalWithType(2, std::to_string(limitLevel), "0.00001").value_or("0");
   p->tradeOpen = true;
   return p;
-}
-
-std::string renderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / file).string();
 }
 
 class PositionSheets : public RestTest {

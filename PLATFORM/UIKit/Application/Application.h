@@ -6,6 +6,7 @@
 // with the key window, the status bar and the interface orientation. One per process,
 // main thread only.
 
+#include "UIKit/Application/ApplicationNotifications.h"
 #include "UIKit/Application/InterfaceOrientation.h"
 
 #include <boost/json/object.hpp>
@@ -25,15 +26,6 @@ class Window;
 
 enum class ApplicationState { Active, Inactive, Background };
 enum class BackgroundFetchResult { NewData, NoData, Failed };
-
-// Posted on the default notification centre after the delegate's call of the same moment.
-inline constexpr const char* UIApplicationDidFinishLaunchingNotification = "UIApplicationDidFinishLaunchingNotification";
-inline constexpr const char* UIApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
-inline constexpr const char* UIApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
-inline constexpr const char* UIApplicationDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
-inline constexpr const char* UIApplicationWillEnterForegroundNotification =
-    "UIApplicationWillEnterForegroundNotification";
-inline constexpr const char* UIApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
 
 // A universal link handed to the application.
 struct UserActivity {
