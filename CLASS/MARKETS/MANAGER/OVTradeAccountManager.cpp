@@ -130,6 +130,10 @@ void OVTradeAccountManager::reset() {
   p_detachRequests();
   accountList.clear();
   capitalModel.reset();
+  // The identity and opening records hold the user's document and contacts: the next user to
+  // sign in on this device must not see them before their own have come.
+  kycInfo.reset();
+  openInfo.reset();
   setPositionArray({});
   dataAccountId_.clear();
   p_removeTimer();

@@ -255,13 +255,20 @@ TEST_F(TradeAccountManager, LocalEditsChangeTheListAndRefreshTheCapitalOnlyForNe
   EXPECT_EQ(heard(), (std::vector<std::string>{"capital", "list(1)"}));
 }
 
-TEST_F(TradeAccountManager, SignOutForgetsTheAccountsAndTellsInOrder) {
+TEST_F(TradeAccountManager, SignOutForgetsTheAccountsAndTheUsersRecordsAndTellsInOrder) {
   m().accountList = {account("D1", "DEMO")};
   m().capitalModel = capital("1000", "0", "0");
   m().setPositionArray({position(1, "EURUSD", "BUY", "1", "1")});
+  m().kycInfo = OVApplicationKycInfoModel{};
+  m().kycInfo->status = "PENDING_REVIEW";
+  m().openInfo = OVTradeOpenAccountInfoModel{};
+  m().openInfo->documentNo = "P1234567";
   m().p_addTimer();
   m().handleLoginStateChanged();  // not signed in
   EXPECT_TRUE(m().accountList.empty());
+  EXPECT_FALSE(m().kycInfo);
+  EXPECT_FALSE(m().openInfo);
+  EXPECT_EQ(m().openInfoStatus(), 0);
   EXPECT_FALSE(m().capitalModel);
   EXPECT_TRUE(m().positionArray().empty());
   EXPECT_FALSE(m().isPolling());
