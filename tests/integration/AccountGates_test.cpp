@@ -1,7 +1,7 @@
 // The account-state gates of the shipped route table against the simulated broker, on a
 // navigation stack in a key window: what each guarded route leads each kind of user to. With
 // VUVUZ_RENDER_DIR set, the screens and views are also written there as PNG files.
-#include "RestFixture.h"
+#include "HomeStackFixture.h"
 
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
@@ -30,40 +30,10 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::HomeStackTest;
 
-// Where a picture goes: the folder in VUVUZ_RENDER_DIR, else the test's temporary folder.
-class AccountGates : public RestTest {
+class AccountGates : public HomeStackTest {
  protected:
-  void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});  // the shipped texts, as the pictures show them
-    m().reset();
-    routes.reset();
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    ASSERT_TRUE(OVRouter::doRegisterAllDefaultConfigRouters());
-    home_->view()->setBackgroundColor(ui::Color::whiteColor());
-    home_->setTitle("Home");
-    OVApplicationThemeManager::applyDefaultBarAppearance(*nav_->navigationBar());
-    window_->setRootViewController(nav_);
-    window_->makeKeyAndVisible();
-    settle();
-  }
-  void TearDown() override {
-    testsupport::clearListedPopups();
-    OVCustomerManager::sharedManager().logout();
-    m().reset();
-    m().kycInfo.reset();
-    m().openInfo.reset();
-    window_.reset();
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterClasses::removeAllForTesting();
-    RestTest::TearDown();
-  }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-  static void settle() { foundation::RunLoop::main().runFor(0.05); }
-
   // Signs in as that user and waits until the manager knows its accounts and states.
   static void signIn(const std::string& mobile) {
     OVCustomerManager::sharedManager().logout();
@@ -98,15 +68,6 @@ class AccountGates : public RestTest {
     settle();
     return screen;
   }
-  void shot(const std::string& name) {
-    settle();
-    window_->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name), 2));
-  }
-
-  std::shared_ptr<ui::Window> window_ = std::make_shared<ui::Window>();
-  std::shared_ptr<ui::ViewController> home_ = std::make_shared<ui::ViewController>();
-  std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(home_);
 };
 
 TEST_F(AccountGates, TheDemoUserOnAFreshDeviceIsLedThroughTheAgreementsToTheWithdrawal) {

@@ -3,7 +3,7 @@
 // with the code the broker sends, accepts the agreements, reaches the deposit page and leaves it
 // through the quit alert; then the chooser opens a demo account. Each screen is also drawn to a
 // PNG (VUVUZ_RENDER_DIR when set) for a person to look at.
-#include "RestFixture.h"
+#include "ScreenFlowFixture.h"
 
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
@@ -48,44 +48,25 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::ScreenFlowTest;
 using Flow = OVTradeActiveAccountFlowController;
 
 constexpr const char* kOpener = "81-13800000044";  // no trading account, no e-mail
 
-std::filesystem::path openingRenderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
 
-class AccountOpeningFlowSim : public RestTest {
+class AccountOpeningFlowSim : public ScreenFlowTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    OVRouter::doRegisterAllDefaultConfigRouters();
-    ui::Application::sharedApplication().resetForTesting();
+    OVApplicationThemeManager::applyDefaultTheme();  // opaque bars, as the application starts with
+    ScreenFlowTest::SetUp();
     m().reset();
     m().openInfo.reset();
-    OVApplicationThemeManager::applyDefaultTheme();  // opaque bars, as the application starts with
-    window = std::make_shared<ui::Window>();
-    first = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(first);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    KitJournal::clear();
   }
   void TearDown() override {
     testsupport::clearListedPopups();
     m().reset();
     m().openInfo.reset();
-    navigation.reset();
-    first.reset();
-    window.reset();
-    ui::Application::sharedApplication().resetForTesting();
-    RestTest::TearDown();
+    ScreenFlowTest::TearDown();
   }
   static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
 
@@ -97,23 +78,9 @@ class AccountOpeningFlowSim : public RestTest {
       return user && !user->userId.empty();
     }));
   }
-  template <class T>
-  std::shared_ptr<T> waitForTop() {
-    std::shared_ptr<T> found;
-    waitFor([&] {
-      found = std::dynamic_pointer_cast<T>(navigation->topViewController());
-      return found && !navigation->isTransitioning();
-    });
-    return found;
-  }
   // Runs the main loop for `seconds` of real time (the slides and the delayed skip).
   static void pause(double seconds) { foundation::RunLoop::main().runFor(seconds); }
   static double page(const Flow& flow) { return flow.scrollView->contentOffset().x / 375; }
-  static void type(ui::TextField& field, const std::string& text) {
-    field.beginEditing();
-    field.insertText(text);
-    field.endEditing();
-  }
   static void tap(const std::shared_ptr<ui::Button>& button) {
     button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   }
@@ -129,15 +96,6 @@ class AccountOpeningFlowSim : public RestTest {
       if (line.rfind("attribution.event ", 0) == 0) events.push_back(line.substr(18, line.find(' ', 18) - 18));
     return events;
   }
-  void shot(const std::string& name) {
-    waitFor([&] { return !navigation->isTransitioning(); });
-    window->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window, openingRenderPath(name + ".png").string(), 1)) << name;
-  }
-
-  std::shared_ptr<ui::Window> window;
-  ui::ViewControllerPtr first;
-  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 TEST_F(AccountOpeningFlowSim, TheEMailPageBindsTheTrimmedAddressAndMarksARefusedCode) {

@@ -1,7 +1,7 @@
 // Registration, the forgotten and the changed password, the e-mail and nickname screens, the
 // code-entry page and the SMS page against the simulated back end, driven as a person would in a
 // key window. Each screen is also drawn to a PNG (VUVUZ_RENDER_DIR when set) for a person to look at.
-#include "RestFixture.h"
+#include "ScreenFlowFixture.h"
 
 #include "BASE/OVApplicationBaseViewController.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
@@ -48,74 +48,22 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::ScreenFlowTest;
 
-class AccountSecurityFlow : public RestTest {
+class AccountSecurityFlow : public ScreenFlowTest {
  protected:
-  void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    OVRouter::doRegisterAllDefaultConfigRouters();
-    ui::Application::sharedApplication().resetForTesting();
-    window = std::make_shared<ui::Window>();
-    first = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(first);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    KitJournal::clear();
-  }
   void TearDown() override {
-    testsupport::clearListedPopups();
     testsupport::forgetWelcomeBonus();
-    navigation.reset();
-    first.reset();
-    window.reset();
-    ui::Application::sharedApplication().resetForTesting();
-    RestTest::TearDown();
+    ScreenFlowTest::TearDown();
   }
 
-  template <class T>
-  std::shared_ptr<T> push(std::shared_ptr<T> screen) {
-    navigation->pushViewController(screen, false);
-    foundation::RunLoop::main().runPending();
-    screen->view()->layoutIfNeeded();
-    return screen;
-  }
-  bool topIs(const ui::ViewControllerPtr& screen) {
-    return waitFor([&] { return navigation->topViewController() == screen && !navigation->isTransitioning(); });
-  }
-  template <class T>
-  std::shared_ptr<T> waitForTop() {
-    std::shared_ptr<T> found;
-    waitFor([&] {
-      found = std::dynamic_pointer_cast<T>(navigation->topViewController());
-      return found && !navigation->isTransitioning();
-    });
-    return found;
-  }
-  static void type(ui::TextField& field, const std::string& text) {
-    field.beginEditing();
-    field.insertText(text);
-    field.endEditing();
-  }
   static std::optional<std::string> hudText(const ui::ViewPtr& view) {
     auto hud = ui::ProgressHUD::forView(*view);
     if (!hud || hud->mode() != ui::ProgressHUD::Mode::Text) return std::nullopt;
     return hud->label()->text();
   }
-  static size_t journalCount(const std::string& prefix) {
-    const auto& lines = KitJournal::lines();
-    return size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-  }
   // Waits for `answered` to be set by a screen's answer block.
   static void awaitAnswer(bool& answered) { EXPECT_TRUE(waitFor([&] { return answered; })) << "no answer"; }
-  void shot(const std::string& name) {
-    waitFor([&] { return !navigation->isTransitioning(); });
-    window->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window, renderPath(name + ".png").string(), 1)) << name;
-  }
   void fillRegistration(OVApplicationRegisterController& screen, const std::string& number, const std::string& code,
                         const std::string& invitation) {
     screen.phoneInputView()->setRegion("81");
@@ -136,10 +84,6 @@ class AccountSecurityFlow : public RestTest {
     EXPECT_TRUE(waitFor([&] { return got.has_value(); }));
     return got.value_or(OVResponse{});
   }
-
-  std::shared_ptr<ui::Window> window;
-  ui::ViewControllerPtr first;
-  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 // Registration ---------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // refusals before anything is sent.
 #include "support/TradeAccounts.h"
 #include "support/WelcomeBonus.h"
-#include "RestFixture.h"
+#include "DemoPositionsFixture.h"
 
 #include "CATEGORY/NSString+Common.h"
 #include "Foundation/UserDefaults.h"
@@ -20,11 +20,12 @@ namespace {
 
 using testsupport::account;
 
+using resttest::PositionsAtBrokerTest;
 using resttest::RestTest;
 
 constexpr const char* kClose = "/trade/order/close";
 
-class ClosePosition : public RestTest {
+class ClosePosition : public PositionsAtBrokerTest {
  protected:
   void SetUp() override {
     RestTest::SetUp();
@@ -42,22 +43,10 @@ class ClosePosition : public RestTest {
     m().reset();
     RestTest::TearDown();
   }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
 
-  // Opens `lots` of EURUSD with stops at the broker and loads the positions; answers the new one.
+  // Every position of these tests carries a stop loss and a take profit.
   std::shared_ptr<OVTradePositionModel> openPosition(const char* lots) {
-    const OVResponse opened = answer([&](OVCompletionClosure d) {
-      return OVTradeNetwork::openOrderWithSymbolCode(std::string("EURUSD"), 0, std::string(lots), std::string(""),
-                                                     std::string("0.5"), std::string("2"), std::nullopt, std::nullopt, d);
-    });
-    EXPECT_EQ(opened.responseCode, 200) << opened.responseMessage;
-    std::optional<OVTradePositionList> list;
-    m().asyncPositonListOnCompletionBlock([&](const std::optional<OVTradePositionList>& l) { list = l; });
-    EXPECT_TRUE(waitFor([&] { return list.has_value(); }));
-    std::shared_ptr<OVTradePositionModel> newest;
-    for (const auto& p : m().positionArray())
-      if (!newest || p->orderId > newest->orderId) newest = p;
-    return newest;
+    return PositionsAtBrokerTest::openPosition(lots, "0.5", "2");
   }
   OVResponse close(const std::shared_ptr<OVTradePositionModel>& p, const std::string& lots) {
     std::optional<OVResponse> got;

@@ -1,7 +1,7 @@
 // The feedback form against the simulated back end: what the feedback carries (contact, picture
 // addresses in the order their uploads end), a failed upload that stops the send, and the whole
 // way from "/app/feedback" through the photo picker to the success HUD and the pop.
-#include "RestFixture.h"
+#include "ScreenFlowFixture.h"
 
 #include "BASE/OVApplicationBaseViewController.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
@@ -27,39 +27,21 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::ScreenFlowTest;
 constexpr const char* kFeedback = "/front/common/feedback";
 constexpr const char* kUpload = "/common/upload";
 
-std::filesystem::path feedbackRenderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
 
-class FeedbackForm : public RestTest {
+class FeedbackForm : public ScreenFlowTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});
+    ScreenFlowTest::SetUp();
     photos::HeadlessPhotoPicker::reset();
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    OVRouter::doRegisterAllDefaultConfigRouters();
-    ui::Application::sharedApplication().resetForTesting();
-    window = std::make_shared<ui::Window>();
-    first = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(first);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
     logIn();
   }
   void TearDown() override {
     photos::HeadlessPhotoPicker::reset();
-    navigation.reset();
-    first.reset();
-    window.reset();
-    ui::Application::sharedApplication().resetForTesting();
-    RestTest::TearDown();
+    ScreenFlowTest::TearDown();
   }
 
   std::shared_ptr<OVApplicationFeedbackView> openForm() {
@@ -85,16 +67,8 @@ class FeedbackForm : public RestTest {
     if (!hud || hud->mode() == ui::ProgressHUD::Mode::Indeterminate || hud->isHidden()) return std::nullopt;
     return hud->label()->text();
   }
-  void shot(const std::string& name) {
-    waitFor([&] { return !navigation->isTransitioning(); });
-    window->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window, feedbackRenderPath(name + ".png").string(), 1)) << name;
-  }
 
   testsupport::TemporaryFolder files;
-  std::shared_ptr<ui::Window> window;
-  ui::ViewControllerPtr first;
-  std::shared_ptr<OVApplicationNavigationController> navigation;
 };
 
 TEST_F(FeedbackForm, ContactIsSentAsTypedOnlyWhenNotEmptyAndNoPictureMeansNoImg) {

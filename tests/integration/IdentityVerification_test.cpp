@@ -2,7 +2,7 @@
 // simulated broker, on a navigation stack in a key window: what the form asks for by region, the
 // age rule, the uploads and where they are kept, the checks before submitting and each answer.
 // With VUVUZ_RENDER_DIR set, the screens and popups are also written there as PNG files.
-#include "RestFixture.h"
+#include "HomeStackFixture.h"
 
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameInfoViewController.h"
@@ -37,33 +37,17 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::HomeStackTest;
 using Form = OVTradeActiveRealNameFillViewController;
 namespace json = boost::json;
 
 constexpr const char* kPageInfo = "/user/info/identity/pageInfo";
 constexpr const char* kAudit = "/user/info/update/identity/audit";
 
-std::string identityRenderPath(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / file).string();
-}
-
-class IdentityVerification : public RestTest {
+class IdentityVerification : public HomeStackTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});  // the shipped texts, as the pictures show them
-    m().reset();
-    routes.reset();
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    ASSERT_TRUE(OVRouter::doRegisterAllDefaultConfigRouters());
-    home_->view()->setBackgroundColor(ui::Color::whiteColor());
-    home_->setTitle("Home");
-    OVApplicationThemeManager::applyDefaultBarAppearance(*nav_->navigationBar());
-    window_->setRootViewController(nav_);
-    window_->makeKeyAndVisible();
+    HomeStackTest::SetUp();
     photos::HeadlessPhotoPicker::reset();
     KitJournal::clear();
     testsupport::clearListedPopups();
@@ -71,19 +55,9 @@ class IdentityVerification : public RestTest {
     settle();
   }
   void TearDown() override {
-    testsupport::clearListedPopups();
-    OVCustomerManager::sharedManager().logout();
-    m().reset();
-    m().kycInfo.reset();
-    m().openInfo.reset();
     photos::HeadlessPhotoPicker::reset();
-    window_.reset();
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterClasses::removeAllForTesting();
-    RestTest::TearDown();
+    HomeStackTest::TearDown();
   }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-  static void settle() { foundation::RunLoop::main().runFor(0.05); }
 
   // A user of its own whose identity check has not started.
   static void signInNewUser() {
@@ -156,22 +130,13 @@ class IdentityVerification : public RestTest {
     form.selfieImageUrl = "/s";
   }
   static bool shaking(const ui::ViewPtr& view) { return view && ui::hasAnimation(*view, "shake"); }
-  void shot(const std::string& name) {
-    settle();
-    window_->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window_, identityRenderPath(name), 2));
-  }
   static std::string yearsAgo(int years, int days = 0) {
     const double t = foundation::Date::now().secondsSince1970() - days * 86400.0;
     return Form::latestBirthday(foundation::Date(t), years);
   }
 
   testsupport::TemporaryFolder folder_;
-  std::filesystem::path photo_ = folder_.path() / "document.png";
-  std::shared_ptr<ui::Window> window_ = std::make_shared<ui::Window>();
-  std::shared_ptr<ui::ViewController> home_ = std::make_shared<ui::ViewController>();
-  std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(home_);
-};
+  std::filesystem::path photo_ = folder_.path() / "document.png";};
 
 TEST_F(IdentityVerification, TheRegionDecidesWhichPhotosTheFormAsksFor) {
   signInNewUser();

@@ -1,8 +1,7 @@
 // The open-position detail screen against the simulated broker: the detail it asks for and the
 // rows it shows, the failed state and its retry, closing part or all of the position from it, the
 // stops it copies back, the market-closed alert, and which live pushes it follows.
-#include "RestFixture.h"
-#include "support/TradeAccounts.h"
+#include "DemoPositionsFixture.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMMON/POPUP/OVPopup.h"
@@ -32,55 +31,18 @@
 
 namespace {
 
-using resttest::RestTest;
-using testsupport::account;
+using resttest::DemoPositionsTest;
 
 constexpr const char* kDetail = "/trade/query/holdPosition/detail";
 
-class PositionDetail : public RestTest {
+class PositionDetail : public DemoPositionsTest {
  protected:
   void SetUp() override {
     RestTest::SetUp();
     OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"}});
-    window_ = std::make_shared<ui::Window>();
-    window_->setRootViewController(nav_);
-    window_->makeKeyAndVisible();
-    waitFor([&] { return root_->isViewLoaded(); });
-    logIn();
-    m().reset();
-    m().accountList = {account("D10001", "DEMO")};
-    testsupport::clearListedPopups();
-  }
-  void TearDown() override {
-    m().reset();
-    waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); }, 2);
-    testsupport::clearListedPopups();
-    window_.reset();
-    RestTest::TearDown();
-  }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-  static bool waitFor(const std::function<bool()>& done, double seconds = 10) {
-    return foundation::RunLoop::main().runUntil(done, seconds);
-  }
-  void settle() {
-    waitFor([] { return false; }, 0.6);
-    window_->layoutIfNeeded();
+    showAndSignIn();
   }
 
-  std::shared_ptr<OVTradePositionModel> openPosition(const char* lots, const char* sl = "", const char* tp = "") {
-    const OVResponse opened = answer([&](OVCompletionClosure d) {
-      return OVTradeNetwork::openOrderWithSymbolCode(std::string("EURUSD"), 0, std::string(lots), std::string(""),
-                                                     std::string(sl), std::string(tp), std::nullopt, std::nullopt, d);
-    });
-    EXPECT_EQ(opened.responseCode, 200) << opened.responseMessage;
-    std::optional<OVTradePositionList> list;
-    m().asyncPositonListOnCompletionBlock([&](const std::optional<OVTradePositionList>& l) { list = l; });
-    EXPECT_TRUE(waitFor([&] { return list.has_value(); }));
-    std::shared_ptr<OVTradePositionModel> newest;
-    for (const auto& p : m().positionArray())
-      if (!newest || p->orderId > newest->orderId) newest = p;
-    return newest;
-  }
   // The screen pushed and its detail loaded.
   std::shared_ptr<OVTradePositionDetailController> push(const std::shared_ptr<OVTradePositionModel>& p,
                                                         bool loaded = true) {
@@ -99,10 +61,6 @@ class PositionDetail : public RestTest {
     auto c = ov_existingPageLoadView(*s.view());
     return c && !c->isHidden();
   }
-
-  std::shared_ptr<ui::Window> window_;
-  std::shared_ptr<ui::ViewController> root_ = std::make_shared<ui::ViewController>();
-  std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(root_);
 };
 
 TEST_F(PositionDetail, AsksForItsOrderAndShowsTheRows) {

@@ -2,8 +2,7 @@
 // partial and whole closes, a refusal shown on the sheet, no second close while one runs, live
 // figures) and the stop-loss and take-profit sheet (proposed levels, bounds, the checks before
 // the update leaves, what it sends and what the position holds afterwards).
-#include "RestFixture.h"
-#include "support/TradeAccounts.h"
+#include "DemoPositionsFixture.h"
 
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -30,7 +29,7 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::DemoPositionsTest;
 using testsupport::account;
 
 constexpr const char* kClose = "/trade/order/close";
@@ -56,7 +55,7 @@ std::shared_ptr<OVTradePositionModel> stopsPosition(int64_t limitLevel, const ch
   return p;
 }
 
-class PositionSheets : public RestTest {
+class PositionSheets : public DemoPositionsTest {
  protected:
   void SetUp() override {
     RestTest::SetUp();
@@ -64,30 +63,8 @@ class PositionSheets : public RestTest {
                                   {"Deal_StopLoss", "Deal_StopLoss"}, {"Deal_TakeProfit", "Deal_TakeProfit"},
                                   {"Deal_InvalidTakeProfit", "Deal_InvalidTakeProfit"},
                                   {"Deal_InvalidStopLoss", "Deal_InvalidStopLoss"}});
-    window_ = std::make_shared<ui::Window>();
-    window_->setRootViewController(nav_);
-    window_->makeKeyAndVisible();
-    waitFor([&] { return screen_->isViewLoaded(); });
-    logIn();
-    m().reset();
-    m().accountList = {account("D10001", "DEMO")};
+    showAndSignIn();
     OVCustomerRewardInfoManager::sharedManager().bonusInfoModel.reset();
-    testsupport::clearListedPopups();
-  }
-  void TearDown() override {
-    m().reset();
-    waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); }, 2);
-    testsupport::clearListedPopups();
-    window_.reset();
-    RestTest::TearDown();
-  }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-  static bool waitFor(const std::function<bool()>& done, double seconds = 10) {
-    return foundation::RunLoop::main().runUntil(done, seconds);
-  }
-  void settle() {
-    waitFor([] { return false; }, 0.6);
-    window_->layoutIfNeeded();
   }
   static std::optional<std::string> hudMessage(const ui::View& on) {
     auto h = ui::ProgressHUD::forView(on);
@@ -95,21 +72,6 @@ class PositionSheets : public RestTest {
     return h->label()->text();
   }
 
-  // Opens `lots` of EURUSD at the broker and loads the positions; answers the new one.
-  std::shared_ptr<OVTradePositionModel> openPosition(const char* lots, const char* sl = "", const char* tp = "") {
-    const OVResponse opened = answer([&](OVCompletionClosure d) {
-      return OVTradeNetwork::openOrderWithSymbolCode(std::string("EURUSD"), 0, std::string(lots), std::string(""),
-                                                     std::string(sl), std::string(tp), std::nullopt, std::nullopt, d);
-    });
-    EXPECT_EQ(opened.responseCode, 200) << opened.responseMessage;
-    std::optional<OVTradePositionList> list;
-    m().asyncPositonListOnCompletionBlock([&](const std::optional<OVTradePositionList>& l) { list = l; });
-    EXPECT_TRUE(waitFor([&] { return list.has_value(); }));
-    std::shared_ptr<OVTradePositionModel> newest;
-    for (const auto& p : m().positionArray())
-      if (!newest || p->orderId > newest->orderId) newest = p;
-    return newest;
-  }
   const OVTradePositionModel* find(int64_t orderId) const {
     for (const auto& p : m().positionArray())
       if (p->orderId == orderId) return p.get();
@@ -118,7 +80,7 @@ class PositionSheets : public RestTest {
   std::shared_ptr<OVTradePositionCloseView> showClose(const std::shared_ptr<OVTradePositionModel>& p,
                                                       std::vector<std::string>* closed, bool quick = false) {
     auto sheet = OVTradePositionCloseView::showPositionClose(
-        p, quick, screen_, [closed](const std::string& lots) { if (closed) closed->push_back(lots); });
+        p, quick, root_, [closed](const std::string& lots) { if (closed) closed->push_back(lots); });
     settle();
     sheet->tableView->layoutIfNeeded();
     return sheet;
@@ -133,7 +95,7 @@ class PositionSheets : public RestTest {
   std::shared_ptr<OVTradePositionSettingView> showStops(const std::shared_ptr<OVTradePositionModel>& p,
                                                        std::vector<std::shared_ptr<OVTradePositionModel>>* saved) {
     auto sheet = OVTradePositionSettingView::showPositionEdit(
-        p, screen_, [saved](const std::shared_ptr<OVTradePositionModel>& m) { if (saved) saved->push_back(m); });
+        p, root_, [saved](const std::shared_ptr<OVTradePositionModel>& m) { if (saved) saved->push_back(m); });
     settle();
     return sheet;
   }
@@ -145,10 +107,6 @@ class PositionSheets : public RestTest {
     const auto& row = takeProfit ? s.tpCell : s.slCell;
     return row ? row->nameLabel->text() : "<none>";
   }
-
-  std::shared_ptr<ui::Window> window_;
-  std::shared_ptr<ui::ViewController> screen_ = std::make_shared<ui::ViewController>();
-  std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(screen_);
 };
 
 TEST_F(PositionSheets, CloseSheetStartsAtTheWholePositionAndClosesWhatItShows) {

@@ -1,6 +1,6 @@
 // The log-in screen, its guard, the code row and the calling-code picker against the simulated
 // back end, driven as a person would in a key window.
-#include "RestFixture.h"
+#include "ScreenFlowFixture.h"
 
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
@@ -32,37 +32,15 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::ScreenFlowTest;
 
-class SignInFlow : public RestTest {
+class SignInFlow : public ScreenFlowTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
+    ScreenFlowTest::SetUp();
     OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Login_Msg_Phone_InValid", "Phone too short"}});
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    OVRouter::doRegisterAllDefaultConfigRouters();
-    ui::Application::sharedApplication().resetForTesting();
-    window = std::make_shared<ui::Window>();
-    first = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(first);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    KitJournal::clear();
-  }
-  void TearDown() override {
-    testsupport::clearListedPopups();
-    navigation.reset();
-    first.reset();
-    window.reset();
-    ui::Application::sharedApplication().resetForTesting();
-    RestTest::TearDown();
   }
 
-  void push(const ui::ViewControllerPtr& screen) {
-    navigation->pushViewController(screen, false);
-    foundation::RunLoop::main().runPending();
-  }
   std::shared_ptr<OVApplicationLogInController> pushLogIn() {
     auto login = std::make_shared<OVApplicationLogInController>();
     push(login);
@@ -90,17 +68,6 @@ class SignInFlow : public RestTest {
     if (!hud || hud->mode() != ui::ProgressHUD::Mode::Text) return std::nullopt;
     return hud->label()->text();
   }
-  static size_t journalCount(const std::string& prefix) {
-    const auto& lines = KitJournal::lines();
-    return size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-  }
-  bool topIs(const ui::ViewControllerPtr& screen) {
-    return waitFor([&] { return navigation->topViewController() == screen && !navigation->isTransitioning(); });
-  }
-
-  std::shared_ptr<ui::Window> window;
-  ui::ViewControllerPtr first;
-  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 // Log-in -----------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // current, the password change and its answers, the leverage change with the open-positions
 // check, the refused changes and the one-tap close switch. Each screen is drawn to a PNG
 // (VUVUZ_RENDER_DIR when set) for a person to look at.
-#include "RestFixture.h"
+#include "ScreenFlowFixture.h"
 
 #include "BASE/OVApplicationBaseViewController.h"
 #include "COMMON/POPUP/OVPopup.h"
@@ -40,13 +40,9 @@
 
 namespace {
 
-using resttest::RestTest;
+using resttest::ScreenFlowTest;
 namespace json = boost::json;
 
-std::filesystem::path tradeSettingShot(const std::string& file) {
-  const char* dir = std::getenv("VUVUZ_RENDER_DIR");
-  return std::filesystem::path(dir ? dir : ::testing::TempDir()) / file;
-}
 
 std::string queryOf(const json::object& request) {
   const auto* q = request.if_contains("query");
@@ -59,27 +55,14 @@ std::string paramIn(const json::object& request, const char* key) {
   return v && v->is_string() ? std::string(v->get_string()) : "";
 }
 
-class TradeSettingsFlow : public RestTest {
+class TradeSettingsFlow : public ScreenFlowTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
+    ScreenFlowTest::SetUp();
     OVSetLocalizedStringsStandIn({{"_", "_"}});  // every other key answers itself
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    OVRouter::doRegisterAllDefaultConfigRouters();
-    ui::Application::sharedApplication().resetForTesting();
-    window = std::make_shared<ui::Window>();
-    first = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(first);
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
   }
   void TearDown() override {
-    testsupport::clearListedPopups();
-    navigation.reset();
-    first.reset();
-    window.reset();
-    ui::Application::sharedApplication().resetForTesting();
+    closeScreens();
     OVCustomerManager::sharedManager().logout();
     OVTradeAccountManager::shardManager().reset();
     foundation::RunLoop::main().runPending();
@@ -93,23 +76,6 @@ class TradeSettingsFlow : public RestTest {
     logIn(mobile);
     ASSERT_TRUE(waitFor([] { return !m().accountList.empty() && m().openInfo.has_value(); }));
     foundation::RunLoop::main().runPending();
-  }
-  template <class T>
-  std::shared_ptr<T> push(std::shared_ptr<T> screen) {
-    navigation->pushViewController(screen, false);
-    foundation::RunLoop::main().runPending();
-    window->layoutIfNeeded();
-    return screen;
-  }
-  template <class T>
-  std::shared_ptr<T> waitForTop() {
-    std::shared_ptr<T> found;
-    waitFor([&] {
-      found = std::dynamic_pointer_cast<T>(navigation->topViewController());
-      return found && !navigation->isTransitioning();
-    });
-    if (found) window->layoutIfNeeded();
-    return found;
   }
   // The text of whatever HUD covers the view now (none while loading or without one).
   static std::optional<std::string> hudText(const ui::ViewPtr& view) {
@@ -129,16 +95,7 @@ class TradeSettingsFlow : public RestTest {
     auto list = testsupport::listedPopups<OVPopup>();
     return list.empty() ? nullptr : list.back();
   }
-  void shot(const std::string& name) {
-    waitFor([&] { return !navigation->isTransitioning(); });
-    window->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window, tradeSettingShot(name + ".png").string(), 1)) << name;
-  }
   static size_t sent(const std::string& path) { return control().requests(path).size(); }
-
-  std::shared_ptr<ui::Window> window;
-  ui::ViewControllerPtr first;
-  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 // MT5 screen ------------------------------------------------------------------------------------

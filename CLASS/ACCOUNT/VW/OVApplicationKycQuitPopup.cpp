@@ -1,5 +1,6 @@
 #include "ACCOUNT/VW/OVApplicationKycQuitPopup.h"
 
+#include "ACCOUNT/VW/OVQuitCardLayout.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -9,8 +10,6 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -24,7 +23,6 @@ std::string OVApplicationKycQuitPopup::amountText(const std::optional<std::strin
 void OVApplicationKycQuitPopup::setupViews() {
   OVBasePopup::setupViews();
   constexpr double kWidth = 315;
-  using A = ui::LayoutAttribute;
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
@@ -101,39 +99,6 @@ void OVApplicationKycQuitPopup::setupViews() {
        std::vector<ui::ViewPtr>{imageView, closeButton, titleLabel, subTitleLabel, continueButton, giveupButton})
     container->addSubview(v);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(self);
-    m.width().equalTo(kWidth);
-  });
-  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{179, 160});
-    m.top().right().equalTo(container);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{24, 24});
-    m.top().equalTo(container).offset(10);
-    m.right().equalTo(container).offset(-10);
-  });
-  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(container).offset(20);
-    m.right().equalTo(container).offset(-20);
-    m.top().equalTo(container).offset(50);
-  });
-  ui::makeConstraints(*subTitleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(titleLabel);
-    m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(28);
-  });
-  ui::makeConstraints(*continueButton, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(titleLabel);
-    m.height().equalTo(44);
-    m.top().equalTo(ui::anchor(subTitleLabel, A::Bottom)).offset(30);
-  });
-  ui::makeConstraints(*giveupButton, [&](ui::ConstraintMaker& m) {
-    m.width().equalTo(giveupWidth);
-    m.height().equalTo(20);
-    m.centerX().equalTo(container);
-    m.top().equalTo(ui::anchor(continueButton, A::Bottom)).offset(12);
-    m.bottom().equalTo(container).offset(-17);
-  });
-  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+  ov_layoutQuitCard({self, container, imageView, closeButton, titleLabel, subTitleLabel, continueButton, giveupButton},
+                    kWidth, giveupWidth);
 }

@@ -2,6 +2,7 @@
 
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowProgressView.h"
+#include "ACCOUNT/VW/OVQuitCardLayout.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
@@ -17,7 +18,6 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -31,7 +31,6 @@
 #include <variant>
 
 namespace {
-using A = ui::LayoutAttribute;
 constexpr double kQuitAlertWidth = 315;
 
 std::string quitAlertDollars(const std::string* amount) {
@@ -186,46 +185,13 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   const ui::Size giveupSize = giveupButton->sizeThatFits({kQuitAlertWidth, 20});
   container->addSubview(giveupButton);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(self);
-    m.width().equalTo(kQuitAlertWidth);
-  });
-  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& m) {
-    m.top().right().equalTo(container);
-    m.size().equalTo(ui::Size{179, 160});
-  });
   ui::makeConstraints(*countDownLabel, [&](ui::ConstraintMaker& m) {
     m.left().top().equalTo(container);
     m.height().equalTo(32);
     m.width().equalTo(badgeWidth);
   });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{24, 24});
-    m.top().equalTo(container).offset(10);
-    m.right().equalTo(container).offset(-10);
-  });
-  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(container).offset(20);
-    m.right().equalTo(container).offset(-20);
-    m.top().equalTo(container).offset(50);
-  });
-  ui::makeConstraints(*subTitleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(titleLabel);
-    m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(28);
-  });
-  ui::makeConstraints(*continueButton, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(titleLabel);
-    m.height().equalTo(44);
-    m.top().equalTo(ui::anchor(subTitleLabel, A::Bottom)).offset(30);
-  });
-  ui::makeConstraints(*giveupButton, [&](ui::ConstraintMaker& m) {
-    m.width().equalTo(giveupSize.width);
-    m.height().equalTo(20);
-    m.centerX().equalTo(container);
-    m.top().equalTo(ui::anchor(continueButton, A::Bottom)).offset(12);
-    m.bottom().equalTo(container).offset(-17);
-  });
-  setFrame({frame().origin, {kQuitAlertWidth, ui::fittingHeight(*this, kQuitAlertWidth).value_or(0)}});
+  ov_layoutQuitCard({self, container, imageView, closeButton, titleLabel, subTitleLabel, continueButton, giveupButton},
+                    kQuitAlertWidth, giveupSize.width);
   // The badge's height of 32 caps the radius at 16.
   mx_addRoundedCorners(*countDownLabel, ui::CornerBottomRight, {29, 29}, {{0, 0}, {badgeWidth, 32}});
 
