@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void rgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 // A rounded card with a diagonal gradient and two soft rings at the right.
 void card(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
   roundedRect(cr, 0, 0, w, h, 10);
@@ -28,7 +24,7 @@ void card(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
   cairo_pattern_destroy(g);
   cairo_clip(cr);
   cairo_set_line_width(cr, 18);
-  rgb(cr, 0xFFFFFF, 0.07);
+  setHex(cr, 0xFFFFFF, 0.07);
   cairo_arc(cr, w - 30, h * 0.2, h * 0.55, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_arc(cr, w + 10, h, h * 0.5, 0, 2 * kPi);
@@ -38,7 +34,7 @@ void card(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
 
 void eye(cairo_t* cr, bool closed) {
   cairo_set_line_width(cr, 1.3);
-  rgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_move_to(cr, 1, 7.5);
   cairo_curve_to(cr, 4, 2.5, 11, 2.5, 14, 7.5);
   if (closed) {
@@ -60,7 +56,7 @@ void eye(cairo_t* cr, bool closed) {
 
 void chevron(cairo_t* cr, double w, double h, unsigned colour) {
   cairo_set_line_width(cr, 1.4);
-  rgb(cr, colour);
+  setHex(cr, colour);
   cairo_move_to(cr, w * 0.35, h * 0.2);
   cairo_line_to(cr, w * 0.7, h * 0.5);
   cairo_line_to(cr, w * 0.35, h * 0.8);
@@ -78,9 +74,9 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_account_eye_close", 15, 15, [](cairo_t* cr) { eye(cr, true); });
   ok &= png(dir, "icon_account", 20, 20, [](cairo_t* cr) {
     roundedRect(cr, 1.5, 3.5, 17, 13, 2.5);
-    rgb(cr, 0x2563EB);
+    setHex(cr, 0x2563EB);
     cairo_fill(cr);
-    rgb(cr, 0xFFFFFF);
+    setHex(cr, 0xFFFFFF);
     cairo_rectangle(cr, 1.5, 7, 17, 2.2);
     cairo_fill(cr);
     cairo_rectangle(cr, 4, 12, 5, 1.6);
@@ -90,7 +86,7 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_in_theme", 10, 10, [](cairo_t* cr) { chevron(cr, 10, 10, 0xE0B400); });
   ok &= png(dir, "icon_account_cash_bonus_info", 11, 11, [](cairo_t* cr) {
     cairo_set_line_width(cr, 1);
-    rgb(cr, 0xFFFFFF);
+    setHex(cr, 0xFFFFFF);
     cairo_arc(cr, 5.5, 5.5, 4.8, 0, 2 * kPi);
     cairo_stroke(cr);
     cairo_rectangle(cr, 5, 4.5, 1, 3.8);
@@ -100,7 +96,7 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
   });
   ok &= png(dir, "icon_statistics_time", 16, 16, [](cairo_t* cr) {
     cairo_set_line_width(cr, 1.4);
-    rgb(cr, 0x6B7280);
+    setHex(cr, 0x6B7280);
     cairo_arc(cr, 8, 8, 6.5, 0, 2 * kPi);
     cairo_stroke(cr);
     cairo_move_to(cr, 8, 4);
@@ -109,17 +105,17 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_statistics_logo", 96, 90, [](cairo_t* cr) {
-    rgb(cr, 0xFFE05D);
+    setHex(cr, 0xFFE05D);
     cairo_arc(cr, 52, 46, 38, 0, 2 * kPi);
     cairo_fill(cr);
     const double bars[] = {22, 36, 28, 50};
     for (int i = 0; i < 4; ++i) {
       roundedRect(cr, 26 + i * 14, 70 - bars[i], 9, bars[i], 2);
-      rgb(cr, i == 3 ? 0x2563EB : 0x93C5FD);
+      setHex(cr, i == 3 ? 0x2563EB : 0x93C5FD);
       cairo_fill(cr);
     }
     cairo_set_line_width(cr, 2.5);
-    rgb(cr, 0x0F171B);
+    setHex(cr, 0x0F171B);
     cairo_move_to(cr, 24, 40);
     cairo_line_to(cr, 44, 30);
     cairo_line_to(cr, 58, 38);

@@ -9,23 +9,19 @@ namespace artwork {
 
 namespace {
 
-void openingRgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 // A banknote with a coin mark: the bonus banner's cash-back tag.
 void cashbackTag(cairo_t* cr) {
   roundedRect(cr, 0.5, 0.5, 14, 9, 1.5);
-  openingRgb(cr, 0x0BB8E0);
+  setHex(cr, 0x0BB8E0);
   cairo_fill(cr);
   cairo_arc(cr, 7.5, 5, 2.4, 0, 2 * kShapePi);
-  openingRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_fill(cr);
 }
 
 // A dark rounded box whose point at the top-left aims at the code row above it.
 void emailBubble(cairo_t* cr, double w, double h) {
-  openingRgb(cr, 0x1F2233, 0.86);
+  setHex(cr, 0x1F2233, 0.86);
   roundedRect(cr, 0, 6, w, h - 6, 6);
   cairo_fill(cr);
   cairo_move_to(cr, 24, 0);

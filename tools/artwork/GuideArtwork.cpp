@@ -18,13 +18,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void guideRgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 void plusSign(cairo_t* cr, double s) {
   cairo_set_line_width(cr, s * 0.08);
-  guideRgb(cr, 0xB9BEC3);
+  setHex(cr, 0xB9BEC3);
   cairo_move_to(cr, s / 2, s * 0.18);
   cairo_line_to(cr, s / 2, s * 0.82);
   cairo_move_to(cr, s * 0.18, s / 2);
@@ -33,11 +29,11 @@ void plusSign(cairo_t* cr, double s) {
 }
 
 void deleteSign(cairo_t* cr, double s) {
-  guideRgb(cr, 0x000000, 0.55);
+  setHex(cr, 0x000000, 0.55);
   cairo_arc(cr, s / 2, s / 2, s * 0.36, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_set_line_width(cr, s * 0.07);
-  guideRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_move_to(cr, s * 0.36, s * 0.36);
   cairo_line_to(cr, s * 0.64, s * 0.64);
   cairo_move_to(cr, s * 0.64, s * 0.36);
@@ -46,10 +42,10 @@ void deleteSign(cairo_t* cr, double s) {
 }
 
 void defaultAvatar(cairo_t* cr, double s) {
-  guideRgb(cr, 0xD5DAE3);
+  setHex(cr, 0xD5DAE3);
   cairo_arc(cr, s / 2, s / 2, s / 2, 0, 2 * kPi);
   cairo_fill(cr);
-  guideRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_arc(cr, s / 2, s * 0.4, s * 0.17, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_arc(cr, s / 2, s * 0.95, s * 0.32, kPi, 2 * kPi);
@@ -57,7 +53,7 @@ void defaultAvatar(cairo_t* cr, double s) {
 }
 
 void moreDots(cairo_t* cr, double s) {
-  guideRgb(cr, 0x000000);
+  setHex(cr, 0x000000);
   for (int i = 0; i < 3; ++i) {
     cairo_arc(cr, s * (0.25 + 0.25 * i), s / 2, s * 0.08, 0, 2 * kPi);
     cairo_fill(cr);
@@ -66,7 +62,7 @@ void moreDots(cairo_t* cr, double s) {
 
 void downArrow(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 1.5);
-  guideRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_move_to(cr, w / 2, 1);
   cairo_line_to(cr, w / 2, h - 2);
   cairo_stroke(cr);
@@ -78,9 +74,9 @@ void downArrow(cairo_t* cr, double w, double h) {
 
 // A quotation-detail page of `w` x `h` points with a status bar of `top` points.
 void detailPage(cairo_t* cr, double w, double h, double top) {
-  guideRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_paint(cr);
-  guideRgb(cr, 0x0F171B);
+  setHex(cr, 0x0F171B);
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 17);
   cairo_move_to(cr, w / 2 - 32, top + 28);
@@ -90,14 +86,14 @@ void detailPage(cairo_t* cr, double w, double h, double top) {
   moreDots(cr, 32);
   cairo_restore(cr);
   cairo_set_font_size(cr, 30);
-  guideRgb(cr, 0x1FB26B);
+  setHex(cr, 0x1FB26B);
   cairo_move_to(cr, 15, top + 90);
   cairo_show_text(cr, "1.08452");
-  guideRgb(cr, 0xF1F3F5);
+  setHex(cr, 0xF1F3F5);
   cairo_rectangle(cr, 0, top + 120, w, 8);
   cairo_fill(cr);
   const double chartTop = top + 150, chartHeight = h * 0.38;
-  guideRgb(cr, 0xE9ECEF);
+  setHex(cr, 0xE9ECEF);
   cairo_set_line_width(cr, 0.5);
   for (int i = 0; i <= 4; ++i) {
     cairo_move_to(cr, 0, chartTop + chartHeight * i / 4);
@@ -111,13 +107,13 @@ void detailPage(cairo_t* cr, double w, double h, double top) {
     const double open = price, close = price + move;
     price = close;
     const bool up = close > open;
-    guideRgb(cr, up ? 0x1FB26B : 0xF0465A);
+    setHex(cr, up ? 0x1FB26B : 0xF0465A);
     const double y1 = chartTop + chartHeight * (1 - std::max(open, close));
     const double y2 = chartTop + chartHeight * (1 - std::min(open, close));
     cairo_rectangle(cr, x, y1, (w - 20) / 24 * 0.6, std::max(1.0, y2 - y1));
     cairo_fill(cr);
   }
-  guideRgb(cr, 0xF1F3F5);
+  setHex(cr, 0xF1F3F5);
   roundedRect(cr, 15, h - 80, (w - 45) / 2, 44, 4);
   roundedRect(cr, w / 2 + 7.5, h - 80, (w - 45) / 2, 44, 4);
   cairo_fill(cr);

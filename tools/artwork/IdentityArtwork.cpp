@@ -7,21 +7,17 @@ namespace artwork {
 
 namespace {
 
-void identityRgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 // A document card: photo square, three text lines.
 void identityCard(cairo_t* cr, double x, double y, double w, double h) {
   roundedRect(cr, x, y, w, h, 6);
-  identityRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_fill(cr);
   roundedRect(cr, x + w * 0.08, y + h * 0.2, w * 0.28, h * 0.6, 3);
-  identityRgb(cr, 0x93C5FD);
+  setHex(cr, 0x93C5FD);
   cairo_fill(cr);
   for (int i = 0; i < 3; ++i) {
     roundedRect(cr, x + w * 0.44, y + h * (0.25 + i * 0.2), w * (i == 2 ? 0.3 : 0.46), h * 0.08, 2);
-    identityRgb(cr, 0xCBD5E1);
+    setHex(cr, 0xCBD5E1);
     cairo_fill(cr);
   }
 }
@@ -40,10 +36,10 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
     cairo_pattern_destroy(g);
     identityCard(cr, 83, 40, 120, 78);
     cairo_arc(cr, 196, 112, 22, 0, 2 * kShapePi);
-    identityRgb(cr, 0x22C55E);
+    setHex(cr, 0x22C55E);
     cairo_fill(cr);
     cairo_set_line_width(cr, 4);
-    identityRgb(cr, 0xFFFFFF);
+    setHex(cr, 0xFFFFFF);
     cairo_move_to(cr, 185, 112);
     cairo_line_to(cr, 193, 120);
     cairo_line_to(cr, 207, 104);
@@ -51,7 +47,7 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
   });
   ok &= png(dir, "icon_open_account_flow_close", 24, 24, [](cairo_t* cr) {
     cairo_set_line_width(cr, 1.6);
-    identityRgb(cr, 0x9B9B9B);
+    setHex(cr, 0x9B9B9B);
     cairo_move_to(cr, 7, 7);
     cairo_line_to(cr, 17, 17);
     cairo_move_to(cr, 17, 7);
@@ -60,19 +56,19 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
   });
   ok &= png(dir, "icon_realname_camera", 36, 30, [](cairo_t* cr) {
     roundedRect(cr, 2, 7, 32, 21, 4);
-    identityRgb(cr, 0x9CA3AF);
+    setHex(cr, 0x9CA3AF);
     cairo_fill(cr);
     roundedRect(cr, 12, 3, 12, 6, 2);
     cairo_fill(cr);
     cairo_arc(cr, 18, 17.5, 6.5, 0, 2 * kShapePi);
-    identityRgb(cr, 0xF5F5F5);
+    setHex(cr, 0xF5F5F5);
     cairo_fill(cr);
     cairo_arc(cr, 18, 17.5, 4, 0, 2 * kShapePi);
-    identityRgb(cr, 0x9CA3AF);
+    setHex(cr, 0x9CA3AF);
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_realname_triangle_down", 12, 12, [](cairo_t* cr) {
-    identityRgb(cr, 0x6B7280);
+    setHex(cr, 0x6B7280);
     cairo_move_to(cr, 2.5, 4);
     cairo_line_to(cr, 9.5, 4);
     cairo_line_to(cr, 6, 8.5);
@@ -80,7 +76,7 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_realname_notice", 15, 12, [](cairo_t* cr) {
-    identityRgb(cr, 0x507DAE);
+    setHex(cr, 0x507DAE);
     cairo_move_to(cr, 1, 4);
     cairo_line_to(cr, 5, 4);
     cairo_line_to(cr, 10, 1);

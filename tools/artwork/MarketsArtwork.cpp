@@ -14,15 +14,11 @@ namespace {
 
 constexpr double kPi = kShapePi;
 
-void rgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 constexpr unsigned kInk = 0x0F171B, kGrey = 0xB9BEC3, kBrand = 0xFFC400, kRise = 0x00B15F, kFall = 0xF9453F;
 
 void pencil(cairo_t* cr) {
   cairo_set_line_width(cr, 1.6);
-  rgb(cr, kInk);
+  setHex(cr, kInk);
   cairo_move_to(cr, 4, 16);
   cairo_line_to(cr, 5, 12);
   cairo_line_to(cr, 13, 4);
@@ -35,7 +31,7 @@ void pencil(cairo_t* cr) {
 void magnifier(cairo_t* cr, unsigned colour, double w) {
   const double s = w / 20;
   cairo_set_line_width(cr, 1.7 * s);
-  rgb(cr, colour);
+  setHex(cr, colour);
   cairo_arc(cr, 9 * s, 9 * s, 5.5 * s, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_move_to(cr, 13 * s, 13 * s);
@@ -45,23 +41,23 @@ void magnifier(cairo_t* cr, unsigned colour, double w) {
 
 void sliders(cairo_t* cr) {
   cairo_set_line_width(cr, 1.6);
-  rgb(cr, kInk);
+  setHex(cr, kInk);
   for (int i = 0; i < 3; ++i) {
     const double y = 5 + i * 5;
     cairo_move_to(cr, 3, y);
     cairo_line_to(cr, 17, y);
     cairo_stroke(cr);
     cairo_arc(cr, i == 1 ? 13 : 7, y, 2, 0, 2 * kPi);
-    rgb(cr, 0xFFFFFF);
+    setHex(cr, 0xFFFFFF);
     cairo_fill_preserve(cr);
-    rgb(cr, kInk);
+    setHex(cr, kInk);
     cairo_stroke(cr);
   }
 }
 
 void arrow(cairo_t* cr, bool right) {
   cairo_set_line_width(cr, 1.6);
-  rgb(cr, kInk);
+  setHex(cr, kInk);
   const double x0 = right ? 6 : 12, x1 = right ? 12 : 6;
   cairo_move_to(cr, x0, 14);
   cairo_line_to(cr, x1, 20);
@@ -81,17 +77,17 @@ void starPath(cairo_t* cr, double cx, double cy, double r) {
 void star(cairo_t* cr, double w, bool filled) {
   starPath(cr, w / 2, w / 2 + w * 0.04, w * 0.42);
   if (filled) {
-    rgb(cr, kBrand);
+    setHex(cr, kBrand);
     cairo_fill(cr);
     return;
   }
   cairo_set_line_width(cr, 1.4);
-  rgb(cr, kGrey);
+  setHex(cr, kGrey);
   cairo_stroke(cr);
 }
 
 void handle(cairo_t* cr) {
-  rgb(cr, kGrey);
+  setHex(cr, kGrey);
   for (int i = 0; i < 3; ++i) {
     cairo_rectangle(cr, 1, 1 + i * 4, 18, 1.5);
     cairo_fill(cr);
@@ -99,7 +95,7 @@ void handle(cairo_t* cr) {
 }
 
 void triangle(cairo_t* cr, bool up) {
-  rgb(cr, 0x0273E5);
+  setHex(cr, 0x0273E5);
   cairo_move_to(cr, 3, up ? 10 : 5);
   cairo_line_to(cr, 12, up ? 10 : 5);
   cairo_line_to(cr, 7.5, up ? 5 : 10);
@@ -109,10 +105,10 @@ void triangle(cairo_t* cr, bool up) {
 
 void closeDisc(cairo_t* cr, double w, unsigned disc) {
   cairo_arc(cr, w / 2, w / 2, w / 2 - 0.5, 0, 2 * kPi);
-  rgb(cr, disc);
+  setHex(cr, disc);
   cairo_fill(cr);
   cairo_set_line_width(cr, w / 12);
-  rgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   const double a = w * 0.32, b = w * 0.68;
   cairo_move_to(cr, a, a);
   cairo_line_to(cr, b, b);
@@ -126,10 +122,10 @@ void cornerTick(cairo_t* cr) {
   cairo_line_to(cr, 19, 13);
   cairo_line_to(cr, 0, 13);
   cairo_close_path(cr);
-  rgb(cr, kBrand);
+  setHex(cr, kBrand);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.3);
-  rgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_move_to(cr, 10, 9);
   cairo_line_to(cr, 12.5, 11.5);
   cairo_line_to(cr, 17, 6);
@@ -137,7 +133,7 @@ void cornerTick(cairo_t* cr) {
 }
 
 void priceArrow(cairo_t* cr, bool up) {
-  rgb(cr, 0x000000);
+  setHex(cr, 0x000000);
   cairo_move_to(cr, 1, up ? 8 : 1);
   cairo_line_to(cr, 13, up ? 8 : 1);
   cairo_line_to(cr, 7, up ? 1 : 8);
@@ -148,7 +144,7 @@ void priceArrow(cairo_t* cr, bool up) {
 // A little quote list in one of the four styles: 0 change, 1 grid, 2 trend, 3 custom.
 void stylePicture(cairo_t* cr, double w, double h, int style) {
   roundedRect(cr, 0, 0, w, h, 4);
-  rgb(cr, 0xF6F8FA);
+  setHex(cr, 0xF6F8FA);
   cairo_fill(cr);
   const int rows = style == 1 ? 2 : 3;
   for (int r = 0; r < rows; ++r) {
@@ -156,28 +152,28 @@ void stylePicture(cairo_t* cr, double w, double h, int style) {
     if (style == 1) {
       for (int c = 0; c < 3; ++c) {
         roundedRect(cr, 6 + c * (w - 12) / 3, y, (w - 12) / 3 - 4, rh, 3);
-        rgb(cr, (r + c) % 2 ? kFall : kRise, 0.18);
+        setHex(cr, (r + c) % 2 ? kFall : kRise, 0.18);
         cairo_fill(cr);
       }
       continue;
     }
-    rgb(cr, kInk, 0.55);
+    setHex(cr, kInk, 0.55);
     cairo_rectangle(cr, 8, y + rh / 2 - 2, w * 0.25, 4);
     cairo_fill(cr);
     const unsigned tint = r % 2 ? kFall : kRise;
     if (style == 2) {
       cairo_set_line_width(cr, 1.2);
-      rgb(cr, tint);
+      setHex(cr, tint);
       cairo_move_to(cr, w * 0.4, y + rh * 0.8);
       for (int i = 1; i <= 6; ++i) cairo_line_to(cr, w * 0.4 + i * w * 0.04, y + rh * (i % 2 ? 0.3 : 0.7));
       cairo_stroke(cr);
     }
     roundedRect(cr, w * (style == 3 ? 0.5 : 0.68), y, w * (style == 3 ? 0.2 : 0.24), rh, 2);
-    rgb(cr, tint, style == 0 ? 1 : 0.8);
+    setHex(cr, tint, style == 0 ? 1 : 0.8);
     cairo_fill(cr);
     if (style == 3) {
       roundedRect(cr, w * 0.73, y, w * 0.2, rh, 2);
-      rgb(cr, r % 2 ? kRise : kFall, 0.8);
+      setHex(cr, r % 2 ? kRise : kFall, 0.8);
       cairo_fill(cr);
     }
   }
@@ -185,7 +181,7 @@ void stylePicture(cairo_t* cr, double w, double h, int style) {
 
 void guidePopup(cairo_t* cr, double w, double h) {
   // The pointer under the settings circle, then the card.
-  rgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_move_to(cr, w - 30, 0);
   cairo_line_to(cr, w - 22, 8);
   cairo_line_to(cr, w - 38, 8);
@@ -197,9 +193,9 @@ void guidePopup(cairo_t* cr, double w, double h) {
 
 void newBadge(cairo_t* cr) {
   roundedRect(cr, 0, 0, 29, 13, 4);
-  rgb(cr, kFall);
+  setHex(cr, kFall);
   cairo_fill(cr);
-  rgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 8);
   cairo_move_to(cr, 5, 9.5);

@@ -9,16 +9,12 @@ namespace artwork {
 
 namespace {
 
-void moversRgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 constexpr unsigned kMoversInk = 0x0F171B, kMoversGrey = 0xB9BEC3, kMoversBrand = 0xFFC400, kMoversBlue = 0x0046F5;
 
 // A bell 16 points square; filled when rung.
 void moversBell(cairo_t* cr, bool rung) {
   cairo_set_line_width(cr, 1.4);
-  moversRgb(cr, rung ? kMoversBrand : kMoversGrey);
+  setHex(cr, rung ? kMoversBrand : kMoversGrey);
   cairo_move_to(cr, 3, 12);
   cairo_curve_to(cr, 4.5, 10.5, 4.2, 8, 4.5, 6.5);
   cairo_curve_to(cr, 5, 3.8, 6.5, 2.5, 8, 2.5);
@@ -32,7 +28,7 @@ void moversBell(cairo_t* cr, bool rung) {
 }
 
 void moversInfo(cairo_t* cr) {
-  moversRgb(cr, kMoversGrey);
+  setHex(cr, kMoversGrey);
   cairo_set_line_width(cr, 1.1);
   cairo_arc(cr, 6, 6, 5, 0, 2 * kShapePi);
   cairo_stroke(cr);
@@ -63,7 +59,7 @@ void moversArrow(cairo_t* cr, bool up) {
 }
 
 void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
-  moversRgb(cr, colour);
+  setHex(cr, colour);
   cairo_set_line_width(cr, 1.3);
   cairo_arc(cr, 6, 6, 4.8, 0, 2 * kShapePi);
   cairo_stroke(cr);
@@ -81,7 +77,7 @@ void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
 }
 
 void moversThumb(cairo_t* cr, bool liked) {
-  moversRgb(cr, liked ? kMoversBlue : kMoversGrey);
+  setHex(cr, liked ? kMoversBlue : kMoversGrey);
   cairo_set_line_width(cr, 1.2);
   cairo_rectangle(cr, 1.5, 6, 2.5, 6);
   cairo_move_to(cr, 5, 12);
@@ -97,7 +93,7 @@ void moversThumb(cairo_t* cr, bool liked) {
 }
 
 void moversEye(cairo_t* cr) {
-  moversRgb(cr, kMoversGrey);
+  setHex(cr, kMoversGrey);
   cairo_set_line_width(cr, 1.2);
   cairo_move_to(cr, 1, 7);
   cairo_curve_to(cr, 4, 2.5, 10, 2.5, 13, 7);
@@ -109,10 +105,10 @@ void moversEye(cairo_t* cr) {
 
 // The subscription popup's illustration: a document with a bell.
 void moversIllustration(cairo_t* cr) {
-  moversRgb(cr, kMoversBlue, 0.12);
+  setHex(cr, kMoversBlue, 0.12);
   cairo_rectangle(cr, 12, 6, 36, 46);
   cairo_fill(cr);
-  moversRgb(cr, kMoversBlue);
+  setHex(cr, kMoversBlue);
   cairo_set_line_width(cr, 2);
   for (double y : {16.0, 24.0, 32.0}) {
     cairo_move_to(cr, 18, y);

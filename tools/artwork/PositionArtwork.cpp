@@ -3,6 +3,7 @@
 // on the dimmed background under it, and the four corner marks of the full-screen button.
 
 #include "PositionArtwork.h"
+#include "Shapes.h"
 
 #include <array>
 #include <cmath>
@@ -12,10 +13,6 @@ namespace artwork {
 namespace {
 
 constexpr double kPositionPi = 3.14159265358979323846;
-
-void positionRgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
 
 // A band with its lower corners cut in, as a ribbon pinned to the card's top edge.
 void profitRibbon(cairo_t* cr, double w, double h) {
@@ -34,7 +31,7 @@ void profitRibbon(cairo_t* cr, double w, double h) {
 
 void profitClose(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
-  positionRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_arc(cr, 12, 12, 11, 0, 2 * kPositionPi);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 2);
@@ -47,10 +44,10 @@ void profitClose(cairo_t* cr) {
 
 void fullScreen(cairo_t* cr, double s) {
   cairo_arc(cr, s / 2, s / 2, s / 2, 0, 2 * kPositionPi);
-  positionRgb(cr, 0x000000, 0.25);
+  setHex(cr, 0x000000, 0.25);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.6);
-  positionRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   const double a = s * 0.28, b = s * 0.72, l = s * 0.16;
   for (const auto& [x, y, dx, dy] : {std::array<double, 4>{a, a, 1, 1}, {b, a, -1, 1}, {a, b, 1, -1}, {b, b, -1, -1}}) {
     cairo_move_to(cr, x, y + dy * l);

@@ -8,10 +8,6 @@ namespace artwork {
 
 namespace {
 
-void settingRgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 void mt5Logo(cairo_t* cr) {
   roundedRect(cr, 0, 0, 60, 60, 14);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 60, 60);
@@ -20,7 +16,7 @@ void mt5Logo(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  settingRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 3.5);
   cairo_move_to(cr, 13, 42);
   cairo_line_to(cr, 24, 30);
@@ -32,7 +28,7 @@ void mt5Logo(cairo_t* cr) {
 }
 
 void mt5Name(cairo_t* cr) {
-  settingRgb(cr, 0x0F171B);
+  setHex(cr, 0x0F171B);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 18);
   cairo_text_extents_t e;
@@ -48,7 +44,7 @@ bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "mt5_icon", 60, 60, mt5Logo);
   ok &= png(dir, "mt5_name_icon", 64, 22, mt5Name);
   ok &= png(dir, "mt5_dot", 12, 12, [](cairo_t* cr) {
-    settingRgb(cr, 0x3B82F6);
+    setHex(cr, 0x3B82F6);
     cairo_arc(cr, 6, 6, 3, 0, 2 * kShapePi);
     cairo_fill(cr);
   });

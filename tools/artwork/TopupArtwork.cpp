@@ -9,10 +9,6 @@ namespace artwork {
 
 namespace {
 
-void topupRgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 // A small flame: the recommended-channel mark.
 void flame(cairo_t* cr) {
   cairo_move_to(cr, 5, 0.5);
@@ -22,14 +18,14 @@ void flame(cairo_t* cr) {
   cairo_curve_to(cr, 3.5, 5, 4, 5.5, 4.6, 5.6);
   cairo_curve_to(cr, 5, 4, 5.3, 2, 5, 0.5);
   cairo_close_path(cr);
-  topupRgb(cr, 0xFF5A1F);
+  setHex(cr, 0xFF5A1F);
   cairo_fill(cr);
 }
 
 void clockFace(cairo_t* cr, double size, unsigned colour, double width) {
   const double c = size / 2;
   cairo_set_line_width(cr, width);
-  topupRgb(cr, colour);
+  setHex(cr, colour);
   cairo_arc(cr, c, c, c - width, 0, 2 * kShapePi);
   cairo_stroke(cr);
   cairo_move_to(cr, c, c * 0.45);
@@ -41,7 +37,7 @@ void clockFace(cairo_t* cr, double size, unsigned colour, double width) {
 // Two opposite arrows: change the channel.
 void exchange(cairo_t* cr) {
   cairo_set_line_width(cr, 1.4);
-  topupRgb(cr, 0x4673FB);
+  setHex(cr, 0x4673FB);
   cairo_move_to(cr, 2, 6);
   cairo_line_to(cr, 14, 6);
   cairo_line_to(cr, 11, 3);
@@ -54,7 +50,7 @@ void exchange(cairo_t* cr) {
 // A sheet with lines and a small clock: the records.
 void records(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
-  topupRgb(cr, 0x0F171B);
+  setHex(cr, 0x0F171B);
   roundedRect(cr, 3, 2, 13, 18, 2);
   cairo_stroke(cr);
   for (double y : {7.0, 11.0}) {
@@ -62,7 +58,7 @@ void records(cairo_t* cr) {
     cairo_line_to(cr, 12.5, y);
   }
   cairo_stroke(cr);
-  topupRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_arc(cr, 16, 16, 5, 0, 2 * kShapePi);
   cairo_fill(cr);
   cairo_translate(cr, 11, 11);
@@ -76,13 +72,13 @@ void shield(cairo_t* cr) {
   cairo_curve_to(cr, w - 3, 45, w - 12, 66, w / 2, h - 2);
   cairo_curve_to(cr, 12, 66, 3, 45, 3, 12);
   cairo_close_path(cr);
-  topupRgb(cr, 0xFFFFFF, 0.9);
+  setHex(cr, 0xFFFFFF, 0.9);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 3);
-  topupRgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 5);
-  topupRgb(cr, 0x2FB36B);
+  setHex(cr, 0x2FB36B);
   cairo_move_to(cr, 19, 40);
   cairo_line_to(cr, 29, 51);
   cairo_line_to(cr, 47, 30);
@@ -92,9 +88,9 @@ void shield(cairo_t* cr) {
 // Four small diamonds round a centre one, on the exchange's yellow.
 void exchangeLogo(cairo_t* cr) {
   roundedRect(cr, 0, 0, 40, 40, 8);
-  topupRgb(cr, 0x1E2026);
+  setHex(cr, 0x1E2026);
   cairo_fill(cr);
-  topupRgb(cr, 0xF3BA2F);
+  setHex(cr, 0xF3BA2F);
   auto diamond = [cr](double x, double y, double r) {
     cairo_move_to(cr, x, y - r);
     cairo_line_to(cr, x + r, y);
@@ -111,7 +107,7 @@ void exchangeLogo(cairo_t* cr) {
 }
 
 void playIcon(cairo_t* cr) {
-  topupRgb(cr, 0x0F171B);
+  setHex(cr, 0x0F171B);
   cairo_set_line_width(cr, 1.4);
   cairo_arc(cr, 8, 8, 7, 0, 2 * kShapePi);
   cairo_stroke(cr);

@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void rgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
 void stop(cairo_pattern_t* g, double at, unsigned v) {
   cairo_pattern_add_color_stop_rgb(g, at, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0);
 }
@@ -31,7 +27,7 @@ void cardBackground(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   cairo_set_line_width(cr, 26);
-  rgb(cr, 0xFFFFFF, 0.06);
+  setHex(cr, 0xFFFFFF, 0.06);
   cairo_arc(cr, w - 40, h * 0.3, h * 0.55, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_arc(cr, w + 20, h * 0.95, h * 0.45, 0, 2 * kPi);
@@ -40,7 +36,7 @@ void cardBackground(cairo_t* cr, double w, double h) {
 
 void question(cairo_t* cr, double s) {
   cairo_set_line_width(cr, s * 0.09);
-  rgb(cr, 0xFFFFFF, 0.8);
+  setHex(cr, 0xFFFFFF, 0.8);
   cairo_arc(cr, s / 2, s / 2, s * 0.42, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_arc(cr, s / 2, s * 0.4, s * 0.14, kPi, 2.2 * kPi);
@@ -51,13 +47,13 @@ void question(cairo_t* cr, double s) {
 }
 
 void warning(cairo_t* cr, double s) {
-  rgb(cr, 0xFF9F0A);
+  setHex(cr, 0xFF9F0A);
   cairo_move_to(cr, s / 2, s * 0.06);
   cairo_line_to(cr, s * 0.96, s * 0.9);
   cairo_line_to(cr, s * 0.04, s * 0.9);
   cairo_close_path(cr);
   cairo_fill(cr);
-  rgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, s * 0.1);
   cairo_move_to(cr, s / 2, s * 0.38);
   cairo_line_to(cr, s / 2, s * 0.6);
@@ -67,10 +63,10 @@ void warning(cairo_t* cr, double s) {
 }
 
 void demoBadge(cairo_t* cr) {
-  rgb(cr, 0x0F171B);
+  setHex(cr, 0x0F171B);
   cairo_arc(cr, 6.5, 6.5, 6, 0, 2 * kPi);
   cairo_fill(cr);
-  rgb(cr, 0xFFE05D);
+  setHex(cr, 0xFFE05D);
   cairo_set_line_width(cr, 1.3);
   cairo_move_to(cr, 4, 3.5);
   cairo_line_to(cr, 4, 9.5);
@@ -79,10 +75,10 @@ void demoBadge(cairo_t* cr) {
 }
 
 void deposit(cairo_t* cr) {
-  rgb(cr, 0x1F4FD1);
+  setHex(cr, 0x1F4FD1);
   cairo_arc(cr, 10, 10, 9, 0, 2 * kPi);
   cairo_fill(cr);
-  rgb(cr, 0xFFFFFF);
+  setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 1.6);
   cairo_move_to(cr, 10, 5);
   cairo_line_to(cr, 10, 15);
@@ -94,7 +90,7 @@ void deposit(cairo_t* cr) {
 
 // A chevron pointing right, for the open-live strip and the publish tip.
 void chevron(cairo_t* cr, double s) {
-  rgb(cr, 0x000000);
+  setHex(cr, 0x000000);
   cairo_set_line_width(cr, s * 0.12);
   cairo_move_to(cr, s * 0.38, s * 0.22);
   cairo_line_to(cr, s * 0.66, s * 0.5);
@@ -104,7 +100,7 @@ void chevron(cairo_t* cr, double s) {
 
 // A solid triangle: up, down or right.
 void triangle(cairo_t* cr, double s, int direction) {
-  rgb(cr, 0x000000);
+  setHex(cr, 0x000000);
   if (direction == 0) {
     cairo_move_to(cr, s / 2, s * 0.25);
     cairo_line_to(cr, s * 0.82, s * 0.72);
@@ -120,7 +116,7 @@ void triangle(cairo_t* cr, double s, int direction) {
     cairo_move_to(cr, s * 0.58, s * 0.3);
     cairo_line_to(cr, s * 0.82, s / 2);
     cairo_line_to(cr, s * 0.58, s * 0.7);
-    rgb(cr, 0x8A9099);
+    setHex(cr, 0x8A9099);
     cairo_stroke(cr);
     return;
   }
