@@ -104,7 +104,7 @@ class MeTab : public ScreenFlowTest {
 
 TEST_F(MeTab, WithoutMineMenusThreeSectionsAndTheFirstNonEmptyLoadMakesFour) {
   signIn();
-  control().fault({{"path", kMenu}, {"data", "[]"}});
+  control().fault({{"path", kMenu}, {"data", boost::json::array{}}});
   openMe(3);
   EXPECT_EQ(me->sections[2].front()->type, OVCustomerViewController::kInviteRow);
   control().clearFaults();
@@ -119,8 +119,13 @@ TEST_F(MeTab, ActionCodesOpenTheirPagesAndThirteenDoesNothing) {
   openMe();
   for (std::uint64_t code = 0; code <= 13; ++code) {
     me->p_handleAction(code);
-    const bool opened = waitFor([&] { return navigation->topViewController() != me || me->presentedViewController(); });
-    EXPECT_EQ(opened, code <= 12) << "code " << code;
+    auto opened = [&] { return navigation->topViewController() != me || me->presentedViewController() != nullptr; };
+    if (code <= 12) {
+      EXPECT_TRUE(waitFor(opened)) << "code " << code;
+    } else {
+      foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
+      EXPECT_FALSE(opened()) << "code " << code;
+    }
     if (code == 7) EXPECT_TRUE(std::dynamic_pointer_cast<OVApplicationFeedbackController>(navigation->topViewController()));
     if (code == 12) {
       auto centre = std::dynamic_pointer_cast<OVCustomerRewardViewController>(navigation->topViewController());
@@ -200,8 +205,8 @@ TEST_F(MeTab, BeforeAnyManagerRecordTheButtonWaitsForTheAnswer) {
     control().fault({{"path", kAgent}, {"hold", true}});
     me->p_onUserAgentAction();
     EXPECT_TRUE(ui::ProgressHUD::forView(*me->view())) << c.mobile << ": the loading HUD";
-    control().clearFaults();
     releaseWhenHeld(kAgent);
+    control().clearFaults();
     ASSERT_TRUE(waitFor([&] { return !ui::ProgressHUD::forView(*me->view()) || ui::ProgressHUD::forView(*me->view())->isHidden(); }));
     foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
     EXPECT_EQ(std::dynamic_pointer_cast<OVCustomerManagerViewController>(navigation->topViewController()) != nullptr,
@@ -222,9 +227,9 @@ TEST_F(MeTab, VipTipsShowOncePerAnnouncedStateAndWaitWhileAnotherShows) {
   signIn();
   openMe();
   foundation::RunLoop::main().runUntil([] { return false; }, 0.5);
+  for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+  ASSERT_TRUE(waitFor([&] { return !me->presentedViewController(); }));
   testsupport::clearListedPopups();
-  if (auto presented = me->presentedViewController()) presented->dismissViewController(false);
-  foundation::RunLoop::main().runPending();
   auto& defaults = foundation::UserDefaults::standardUserDefaults();
   defaults.setObject(false, appendUserID("kVipKey"));
   defaults.setObject(std::int64_t{0}, appendUserID("kTrialVipKey"));
@@ -238,8 +243,9 @@ TEST_F(MeTab, VipTipsShowOncePerAnnouncedStateAndWaitWhileAnotherShows) {
     me->p_showVipTips(user);
     foundation::RunLoop::main().runPending();
     auto popups = testsupport::listedPopups<OVPopup>();
-    if (auto presented = me->presentedViewController()) presented->dismissViewController(false);
-    foundation::RunLoop::main().runPending();
+    for (const auto& popup : popups) popup->ov_dismissPopup();
+    EXPECT_TRUE(waitFor([&] { return !me->presentedViewController(); }));
+    testsupport::clearListedPopups();
     if (popups.empty()) return std::nullopt;
     return popups.front()->content();
   };
@@ -265,15 +271,15 @@ TEST_F(MeTab, VipTipsShowOncePerAnnouncedStateAndWaitWhileAnotherShows) {
   user.trialEndTime = now + 3600;
   me->p_showVipTips(user);
   EXPECT_EQ(defaults.integerForKey(appendUserID("kTrialVipKey")), 0);
-  me->presentedViewController()->dismissViewController(false);
-  foundation::RunLoop::main().runPending();
+  for (const auto& popup : testsupport::listedPopups<OVPopup>()) popup->ov_dismissPopup();
+  ASSERT_TRUE(waitFor([&] { return !me->presentedViewController(); }));
   EXPECT_EQ(tipAfter(true, true, now + 3600), OVLocalizedString("Vip_Trial_Will_Expired"));
   EXPECT_EQ(defaults.integerForKey(appendUserID("kTrialVipKey")), 2);
 }
 
 TEST_F(MeTab, SixEntriesMakeRowsOfFourAndTwoWithTheStripBelowTheTallest) {
   signIn();
-  control().fault({{"path", kMenu}, {"data", sixMenus()}});
+  control().fault({{"path", kMenu}, {"data", boost::json::parse(sixMenus())}});
   openMe();
   auto bonus = cellOf<OVCustomerRewardTableViewCell>(1);
   ASSERT_TRUE(bonus);
@@ -330,8 +336,9 @@ TEST_F(MeTab, TheGroupDotShowsWhileACommunityIsNotJoined) {
   signIn();
   openMe();
   ASSERT_TRUE(me->couponsCell && me->couponsCell->groupDot);
+  me->handleGroupBadge();  // the check of the next appearance; a rebuilt grid starts without the dot
   ASSERT_TRUE(waitFor([&] { return me->couponsCell->groupDot->count() == 1; }));
-  control().fault({{"path", "/association/list"}, {"data", R"([{"id":"1","status":"JOINED"}])"}});
+  control().fault({{"path", "/association/list"}, {"data", boost::json::parse(R"([{"id":"1","status":"JOINED"}])")}});
   me->handleGroupBadge();
   ASSERT_TRUE(waitFor([&] { return me->couponsCell->groupDot->count() == 0; }));
 }
@@ -386,6 +393,7 @@ TEST_F(Profile, SixRowsWithoutOpeningInfoAndSevenOnceANameIsKnown) {
   accounts().openInfo->name = "Ada Lovelace";
   profile->onInitDataSource();
   profile->tableView()->reloadData();
+  window->layoutIfNeeded();
   ASSERT_EQ(profile->rows.size(), 7u);
   EXPECT_EQ(profile->rows[2]->type, OVCustomerInfoViewController::kRealNameRow);
   EXPECT_EQ(detail(*profile, OVCustomerInfoViewController::kRealNameRow), "Ada Lovelace");
