@@ -80,9 +80,9 @@ TEST_F(AccountCardsSim, TheDemoUserSeesTheLiveCardWhoseFiguresStayMasked) {
   signIn("81-13800000001");
   auto me = std::make_shared<OVCustomerViewController>();
   show(me);
-  auto live = std::dynamic_pointer_cast<OVTradeLiveAccountCard>(me->accountView()->contentView());
+  auto live = std::dynamic_pointer_cast<OVTradeLiveAccountCard>(me->mtAccountView()->contentView());
   ASSERT_TRUE(live) << "the demo user's usable live account";
-  EXPECT_EQ(me->tableView()->tableHeaderView(), me->accountView());
+  EXPECT_EQ(me->tableView()->tableHeaderView(), me->mtAccountView());
   ASSERT_TRUE(waitFor([&] { return live->totalEquityView->valueLabel()->text() == "$2,500.00"; }));
 
   live->eyeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
@@ -99,7 +99,7 @@ TEST_F(AccountCardsSim, AUserWithoutAccountsSeesTheCountdownRun) {
   signIn("81-13800000004");
   auto me = std::make_shared<OVCustomerViewController>();
   show(me);
-  auto none = std::dynamic_pointer_cast<OVTradeNoneAccountCard>(me->accountView()->contentView());
+  auto none = std::dynamic_pointer_cast<OVTradeNoneAccountCard>(me->mtAccountView()->contentView());
   ASSERT_TRUE(none);
   ASSERT_TRUE(waitFor([&] { return none->infoLabel->attributedText()->string().find("$100") != std::string::npos; }))
       << "the live-opening bonus of the summary";

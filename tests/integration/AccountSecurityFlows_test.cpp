@@ -277,7 +277,7 @@ TEST_F(AccountSecurityFlow, BindsThenChangesTheAddressAndTheServerNeedsTheOldCod
   registerAndLogIn("81-13900000015");
   ASSERT_TRUE(waitFor([] { return OVCustomerManager::sharedManager().user() != nullptr; }));
   auto profile = push(std::make_shared<OVCustomerInfoViewController>());
-  profile->openEmail();
+  profile->didSelectRowAtIndexPath(*profile->tableView(), ui::IndexPath::forRow(*profile->rowIndexOfType(OVCustomerInfoViewController::kEmailRow), 0));
   auto edit = waitForTop<OVApplicationEmailEditController>();
   ASSERT_TRUE(edit);
   edit->view()->layoutIfNeeded();
@@ -308,7 +308,7 @@ TEST_F(AccountSecurityFlow, BindsThenChangesTheAddressAndTheServerNeedsTheOldCod
   });
   EXPECT_NE(unverified.responseCode, 200) << "a bound address is not replaced without its code";
 
-  profile->openEmail();
+  profile->didSelectRowAtIndexPath(*profile->tableView(), ui::IndexPath::forRow(*profile->rowIndexOfType(OVCustomerInfoViewController::kEmailRow), 0));
   auto verify = waitForTop<OVApplicationVerifyOriginEmailController>();
   ASSERT_TRUE(verify);
   verify->view()->layoutIfNeeded();
@@ -336,7 +336,7 @@ TEST_F(AccountSecurityFlow, SavesTheNicknameAndAnnouncesItBeforeThePop) {
   registerAndLogIn("81-13900000016");
   ASSERT_TRUE(waitFor([] { return OVCustomerManager::sharedManager().user() != nullptr; }));
   auto profile = push(std::make_shared<OVCustomerInfoViewController>());
-  profile->openNickname();
+  profile->didSelectRowAtIndexPath(*profile->tableView(), ui::IndexPath::forRow(*profile->rowIndexOfType(OVCustomerInfoViewController::kNicknameRow), 0));
   auto screen = waitForTop<OVApplicationEditUserNameController>();
   ASSERT_TRUE(screen);
   screen->view()->layoutIfNeeded();
@@ -355,7 +355,10 @@ TEST_F(AccountSecurityFlow, SavesTheNicknameAndAnnouncesItBeforeThePop) {
   EXPECT_TRUE(announcedBeforePop);
   EXPECT_EQ(OVCustomerManager::sharedManager().user()->nickname, "Ann\\a Zoë");
   EXPECT_TRUE(topIs(profile));
-  EXPECT_EQ(profile->nicknameRow->currentTitle(), "Nickname: Ann\\a Zoë");
+  auto nicknameCell = profile->tableView()->cellForRowAtIndexPath(
+      ui::IndexPath::forRow(*profile->rowIndexOfType(OVCustomerInfoViewController::kNicknameRow), 0));
+  ASSERT_TRUE(nicknameCell);
+  EXPECT_EQ(nicknameCell->detailTextLabel()->text(), "Ann\\a Zoë");
   EXPECT_EQ(journalCount("attribution.event editUserName"), 1u);
 }
 

@@ -12,6 +12,8 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/ProgressHUD.h"
 #include "UIKit/Views/TextField.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ListedPopups.h"
@@ -80,6 +82,12 @@ class ScreenFlowTest : public RestTest {
   static size_t journalCount(const std::string& prefix) {
     const auto& lines = KitJournal::lines();
     return size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+  // The text of the message HUD shown on the view; none while no message shows.
+  static std::optional<std::string> messageHudText(const ui::View& view) {
+    auto hud = ui::ProgressHUD::forView(view);
+    if (!hud || hud->mode() != ui::ProgressHUD::Mode::Text || hud->isHidden()) return std::nullopt;
+    return hud->label()->text();
   }
   // Writes the window as the user sees it once the stack has stopped moving.
   void shot(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "MarketsArtwork.h"
 #include "MoversArtwork.h"
 #include "PositionArtwork.h"
+#include "MeArtwork.h"
 #include "SettingArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
@@ -985,6 +986,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawTopupArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
+  ok &= artwork::drawMeArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

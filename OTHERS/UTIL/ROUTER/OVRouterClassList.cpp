@@ -15,6 +15,7 @@
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
+#include "USER/ME/VC/OVCustomerInfoViewController.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
@@ -38,7 +39,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVMessageCenterController", "Messages"},
     {"OVNoticeListController", "Notices"},
     {"OVAdvisoryListController", "Message list"},
-    {"OVUserInfoController", "Profile"},
 };
 
 // Stand-in handlers: class name and the page they open.
@@ -86,6 +86,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVApplicationTopupViewController>("OVApplicationTopupViewController");
   OVRouterClasses::registerTargetClass<OVTradeMT5ViewController>("OVTradeMT5ViewController");
   OVRouterClasses::registerTargetClass<OVTradeMT5PwdChangeViewController>("OVTradeMT5PwdChangeViewController");
+  OVRouterClasses::registerTargetClass<OVCustomerInfoViewController>("OVUserInfoController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

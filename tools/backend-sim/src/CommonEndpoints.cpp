@@ -79,10 +79,15 @@ void addCommonEndpoints(Router& r) {
               menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http.host, 3),
               menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host, 4)};
     } else if (type == "MINE") {
-      list = {menuItem("QUESTION", "Help", "vuvuz://orv/app/service"),
-              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting")};
+      list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http.host, 0),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host, 1),
+              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting", c.http.host, 2),
+              menuItem("FEEDBACK", "Feedback", "vuvuz://orv/app/feedback", c.http.host, 3),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host, 4)};
     } else if (type == "MINE_SERVICE") {
-      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons")};
+      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/account/redpackage", c.http.host, 1),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite/home", c.http.host, 3),
+              menuItem("HISTORY", "Funds records", "vuvuz://orv/account/history", c.http.host, 0)};
     } else {
       return envelope(kCodeBadRequest, "unknown menu type");
     }

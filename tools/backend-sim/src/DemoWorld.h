@@ -20,6 +20,7 @@ struct User {
   std::string password;
   std::string nickname;
   std::string email;
+  std::string profilePhoto;  // the address of the last avatar the user stored
   std::string regionCode = "JP";
   std::string locale = "en";
   std::int64_t imUserId = 0;

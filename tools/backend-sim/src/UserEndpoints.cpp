@@ -22,7 +22,7 @@ json::array regions() { return {region("JP"), region("GB"), region("TH")}; }
 
 json::object userRecord(const User& u) {
   return {{"id", u.id},           {"nickname", u.nickname},          {"mobile", u.mobile},
-          {"profilePhoto", ""},   {"email", u.email},                {"regionCode", u.regionCode},
+          {"profilePhoto", u.profilePhoto}, {"email", u.email},                {"regionCode", u.regionCode},
           {"regionDesc", region(u.regionCode).at("desc")},           {"name", ""},
           {"documentNo", ""},     {"documentType", ""},              {"locale", u.locale}};
 }
@@ -76,6 +76,7 @@ void addUserEndpoints(Router& r) {
   r.add("PUT", "/user/info/update", true, [](Call& c) {
     if (c.params.contains("nickname")) c.user->nickname = textParam(c.params, "nickname");
     if (c.params.contains("locale")) c.user->locale = textParam(c.params, "locale");
+    if (c.params.contains("profilePhoto")) c.user->profilePhoto = textParam(c.params, "profilePhoto");
     return ok();
   });
   r.add("GET", "/user/vip", true, [](Call& c) {

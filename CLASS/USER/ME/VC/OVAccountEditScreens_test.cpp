@@ -126,7 +126,7 @@ TEST_F(AccountEditScreen, TheProfileRowOpensEditOrVerifyByTheBoundAddress) {
   for (const auto& c : cases) {
     signInWithEmail(c.email);
     auto profile = push(std::make_shared<OVCustomerInfoViewController>());
-    profile->openEmail();
+    profile->didSelectRowAtIndexPath(*profile->tableView(), ui::IndexPath::forRow(*profile->rowIndexOfType(OVCustomerInfoViewController::kEmailRow), 0));
     settle();
     auto top = navigation->topViewController();
     if (c.verify) {

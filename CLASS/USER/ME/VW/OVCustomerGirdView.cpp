@@ -1,0 +1,73 @@
+#include "USER/ME/VW/OVCustomerGirdView.h"
+
+#include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CATEGORY/UIImageView+WebCache.h"
+#include "Foundation/WeakSelf.h"
+#include "COMMON/POPUP/OVBasePopup.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Text/TextLayout.h"
+
+namespace {
+using A = ui::LayoutAttribute;
+const ui::Font& titleFont() {
+  static const ui::Font font = ui::Font::systemFont(12);
+  return font;
+}
+}  // namespace
+
+std::shared_ptr<OVCustomerGirdView> OVCustomerGirdView::create() {
+  auto view = std::make_shared<OVCustomerGirdView>();
+  view->setupViews();
+  return view;
+}
+
+double OVCustomerGirdView::width() {
+  return (OVBasePopup::shorterScreenSide() - 2 * OVApplicationThemeManager::sharedManager().xPadding) / 4 - 1;
+}
+
+double OVCustomerGirdView::titleHeight(const std::string& title) {
+  ui::TextStyle style;
+  style.font = titleFont();
+  style.numberOfLines = 0;
+  style.lineBreakMode = ui::LineBreakMode::WordWrap;
+  return ui::TextLayout::measure(ui::AttributedString(title), style, width() - 10).height + 1;
+}
+
+void OVCustomerGirdView::setupViews() {
+  imageView = std::make_shared<ui::ImageView>();
+  imageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+  addSubview(imageView);
+  ui::makeConstraints(*imageView, [](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{24, 24});
+    m.top().equalTo(0);
+    m.centerX().equalTo(0);
+  });
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setFont(titleFont());
+  titleLabel->setTextColor(OVApplicationThemeManager::sharedManager().subTitleColor_new);
+  titleLabel->setTextAlignment(ui::TextAlignment::Center);
+  titleLabel->setNumberOfLines(2);
+  addSubview(titleLabel);
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(5);
+    m.right().equalTo(-5);
+    m.top().equalTo(ui::anchor(imageView, A::Bottom)).offset(8);
+    m.bottom().equalTo(0);
+  });
+  auto weak = foundation::weakSelf(this);
+  ov_addActionWithClosure(*this, [weak] {
+    auto self = weak.lock();
+    if (self && self->tapBlock) self->tapBlock();
+  });
+}
+
+void OVCustomerGirdView::setImageName(std::optional<std::string> imageName) {
+  imageName_ = std::move(imageName);
+  if (imageName_) ov_setImageWithURL(imageView, *imageName_);
+}
+
+void OVCustomerGirdView::setTitle(std::string title) {
+  title_ = std::move(title);
+  titleLabel->setText(title_);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The Me tab's bonus cell: the server's "MINE_SERVICE" entries four to a row (the coupons entry
+// with a dot while coupons wait), and below them the strip with the available bonus, which
+// reports code 12. Rebuilt on every menus reload; the Me tab hands in each new summary. The
+// table owns it; main thread only.
+
+#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "Foundation/NotificationCenter.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct OVCustomerRewardModel;
+class OVCustomerRewardGridView;
+namespace ui {
+class BadgeView;
+class ImageView;
+class Label;
+}  // namespace ui
+
+class OVCustomerRewardTableViewCell : public OVApplicationBaseTableViewCell, public OVCustomerManagerDelegate {
+ public:
+  using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
+  OV_CELL_CLASS(OVCustomerRewardTableViewCell)
+  static constexpr std::uint64_t kBonusAction = 12;
+
+  void qrn_onInitViews() override;
+  void userManagerOnUnReadMessageCountChanged() override;
+
+  const std::shared_ptr<OVCustomerRewardModel>& model() const { return model_; }
+  void setModel(std::shared_ptr<OVCustomerRewardModel> model);
+  void layout();
+  // "Bonus_Available_Title: $<amount>", a missing or empty amount reading "0".
+  void p_handle(const std::string& amount);
+
+  std::function<void(std::uint64_t code)> block;
+  ui::ViewPtr container, bonusContainer;
+  std::shared_ptr<OVCustomerRewardGridView> coupon;
+  std::shared_ptr<ui::BadgeView> couponDot;
+  std::vector<std::shared_ptr<OVCustomerRewardGridView>> entries;
+  std::shared_ptr<ui::ImageView> bonusImageView, arrowImageView;
+  std::shared_ptr<ui::Label> contentLabel;
+
+ private:
+  std::shared_ptr<OVCustomerRewardModel> model_;
+  foundation::NotificationCenter::Token menusObserver_;
+};

@@ -1,0 +1,120 @@
+// The Me tab's pictures, drawn at 3x like the rest: line icons in the dark title colour, the VIP
+// crown in gold or grey, and the funds arrows.
+
+#include "MeArtwork.h"
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+constexpr unsigned kInk = 0x0F171B;
+constexpr unsigned kGold = 0xECC7A0;
+
+void gear(cairo_t* cr) {
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 1.8);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kShapePi / 4;
+    cairo_move_to(cr, 10 + 6 * std::cos(a), 10 + 6 * std::sin(a));
+    cairo_line_to(cr, 10 + 8.6 * std::cos(a), 10 + 8.6 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  cairo_arc(cr, 10, 10, 5.6, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_arc(cr, 10, 10, 2.2, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+void headset(cairo_t* cr) {
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 1.8);
+  cairo_arc(cr, 10, 10.5, 7, kShapePi, 2 * kShapePi);
+  cairo_stroke(cr);
+  roundedRect(cr, 2, 10, 3.6, 6, 1.4);
+  roundedRect(cr, 14.4, 10, 3.6, 6, 1.4);
+  cairo_fill(cr);
+  cairo_move_to(cr, 16, 16);
+  cairo_curve_to(cr, 16, 18.5, 13, 18.8, 11, 18.8);
+  cairo_stroke(cr);
+}
+
+void crown(cairo_t* cr, unsigned colour) {
+  setHex(cr, colour);
+  cairo_move_to(cr, 1, 3.5);
+  cairo_line_to(cr, 3.8, 6.5);
+  cairo_line_to(cr, 6, 1.5);
+  cairo_line_to(cr, 8.2, 6.5);
+  cairo_line_to(cr, 11, 3.5);
+  cairo_line_to(cr, 10, 10);
+  cairo_line_to(cr, 2, 10);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void chevron(cairo_t* cr, unsigned colour, double size, double width) {
+  setHex(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, size * 0.35, size * 0.2);
+  cairo_line_to(cr, size * 0.65, size * 0.5);
+  cairo_line_to(cr, size * 0.35, size * 0.8);
+  cairo_stroke(cr);
+}
+
+// A wallet with an arrow above it, into it (deposit) or out of it (withdrawal).
+void wallet(cairo_t* cr, bool in) {
+  roundedRect(cr, 2, 10, 22, 14, 3);
+  setHex(cr, in ? 0x22C55E : 0x3B82F6);
+  cairo_fill(cr);
+  setHex(cr, 0xFFFFFF);
+  cairo_arc(cr, 19, 17, 1.8, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, 13, 1.5);
+  cairo_line_to(cr, 13, 11);
+  const double tip = in ? 11 : 1.5, back = in ? 7.5 : 5;
+  cairo_move_to(cr, 9.5, back);
+  cairo_line_to(cr, 13, tip);
+  cairo_line_to(cr, 16.5, back);
+  cairo_stroke(cr);
+}
+
+void coin(cairo_t* cr) {
+  setHex(cr, 0xFFE05D);
+  cairo_arc(cr, 36, 36, 30, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, 0xE0B100);
+  cairo_set_line_width(cr, 4);
+  cairo_arc(cr, 36, 36, 24, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 30);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "$", &e);
+  cairo_move_to(cr, 36 - e.width / 2 - e.x_bearing, 36 - e.height / 2 - e.y_bearing);
+  cairo_show_text(cr, "$");
+}
+
+}  // namespace
+
+bool drawMeArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_setting", 20, 20, gear);
+  ok &= png(dir, "icon_service_nav", 20, 20, headset);
+  ok &= png(dir, "icon_vip_true", 12, 12, [](cairo_t* cr) { crown(cr, kGold); });
+  ok &= png(dir, "icon_vip_false", 12, 12, [](cairo_t* cr) { crown(cr, 0x9CA3AF); });
+  ok &= png(dir, "icon_vip_arrow", 8, 8, [](cairo_t* cr) { chevron(cr, 0x000000, 8, 1.3); });
+  ok &= png(dir, "icon_deposit_arrow", 14, 14, [](cairo_t* cr) { chevron(cr, 0x9CA3AF, 14, 1.6); });
+  ok &= png(dir, "funds_deposit", 26, 26, [](cairo_t* cr) { wallet(cr, true); });
+  ok &= png(dir, "funds_withdraw", 26, 26, [](cairo_t* cr) { wallet(cr, false); });
+  ok &= png(dir, "icon_invite_earn_dollars", 72, 72, coin);
+  return ok;
+}
+
+}  // namespace artwork
