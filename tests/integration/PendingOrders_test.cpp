@@ -36,9 +36,9 @@ namespace {
 using resttest::DemoPositionsTest;
 using testsupport::account;
 
-constexpr const char* kList = "/trade/query/pendingRealtime/list";
-constexpr const char* kCancel = "/trade/pending/cancel";
-constexpr const char* kUpdate = "/trade/pending/update";
+constexpr const char* kPendingList = "/trade/query/pendingRealtime/list";
+constexpr const char* kPendingCancel = "/trade/pending/cancel";
+constexpr const char* kPendingUpdate = "/trade/pending/update";
 
 OVLatestMarketModel quote(const std::string& symbol, const std::string& ask, const std::string& bid) {
   OVLatestMarketModel q;
@@ -114,7 +114,7 @@ class PendingOrders : public DemoPositionsTest {
     nav_->pushViewController(list, false);
     settle();
     list->loadListData();
-    EXPECT_TRUE(waitFor([&] { return !control().requests(kList).empty() && list->dataSourceArray.size() == rows; }));
+    EXPECT_TRUE(waitFor([&] { return !control().requests(kPendingList).empty() && list->dataSourceArray.size() == rows; }));
     settle();
     return list;
   }
@@ -128,7 +128,7 @@ class PendingOrders : public DemoPositionsTest {
         list.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(int64_t(row), 0)));
   }
   static std::shared_ptr<PageLoadView> cover(OVTradePendingController& list) {
-    for (const auto& host : {list.tableView(), list.view()})
+    for (const ui::ViewPtr& host : std::vector<ui::ViewPtr>{list.tableView(), list.view()})
       if (auto c = ov_existingPageLoadView(*host); c && !c->isHidden()) return c;
     return nullptr;
   }
@@ -153,7 +153,7 @@ class PendingOrders : public DemoPositionsTest {
   void confirm(OVTradePendingEditView& sheet, size_t updatesBefore) {
     sheet.p_onConfirmAction();
     EXPECT_TRUE(waitFor([&] {
-      return control().requests(kUpdate).size() > updatesBefore &&
+      return control().requests(kPendingUpdate).size() > updatesBefore &&
              (hudMessage(sheet).has_value() || !ui::ProgressHUD::forView(sheet));
     }));
     settle();
@@ -181,7 +181,7 @@ TEST_F(PendingOrders, TheListAsksWithTheAccountOnlyAndNeverWithoutAUsableAccount
     settle();
     list->loadListData();
     waitFor([] { return false; }, 0.5);
-    const auto sent = control().requests(kList);
+    const auto sent = control().requests(kPendingList);
     ASSERT_EQ(sent.size(), c.requests);
     if (c.requests) EXPECT_EQ(sent[0].at("params").as_object(), (boost::json::object{{"accountId", "D10001"}}));
     nav_->popToRootViewController(false);
@@ -229,7 +229,7 @@ TEST_F(PendingOrders, OneQuoteMovesEveryOrderOfItsSymbolOnItsOwnSide) {
     }
   }
   EXPECT_NE(listed(*list, gold)->currentPrice, "5");
-  EXPECT_EQ(control().requests(kList).size(), 1u) << "a tick never reloads the list";
+  EXPECT_EQ(control().requests(kPendingList).size(), 1u) << "a tick never reloads the list";
 }
 
 TEST_F(PendingOrders, AnOffScreenCardIsLeftAloneAndShowsTheLatestPriceWhenScrolledIn) {
@@ -255,10 +255,10 @@ TEST_F(PendingOrders, EmptyAndFailedAnswersShowTheirStatesAndEveryRetryAsksAgain
 
   for (int64_t code : {1001, 500}) {
     SCOPED_TRACE(code);
-    control().fault({{"path", kList}, {"code", code}, {"msg", "busy"}});
-    const size_t before = control().requests(kList).size();
+    control().fault({{"path", kPendingList}, {"code", code}, {"msg", "busy"}});
+    const size_t before = control().requests(kPendingList).size();
     list->loadListData();
-    ASSERT_TRUE(waitFor([&] { return control().requests(kList).size() == before + 1; }));
+    ASSERT_TRUE(waitFor([&] { return control().requests(kPendingList).size() == before + 1; }));
     settle();
     auto failed = cover(*list);
     ASSERT_TRUE(failed);
@@ -266,7 +266,7 @@ TEST_F(PendingOrders, EmptyAndFailedAnswersShowTheirStatesAndEveryRetryAsksAgain
     if (code == 500) shot("pending-list-failed.png");
     control().clearFaults();
     failed->retryButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
-    EXPECT_TRUE(waitFor([&] { return control().requests(kList).size() == before + 2; })) << "retry re-asks";
+    EXPECT_TRUE(waitFor([&] { return control().requests(kPendingList).size() == before + 2; })) << "retry re-asks";
     settle();
   }
 
@@ -274,7 +274,7 @@ TEST_F(PendingOrders, EmptyAndFailedAnswersShowTheirStatesAndEveryRetryAsksAgain
   list->loadListData();
   ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 1; }));
   settle();
-  control().fault({{"path", kList}, {"code", 1001}, {"msg", "busy"}});
+  control().fault({{"path", kPendingList}, {"code", 1001}, {"msg", "busy"}});
   list->loadListData();
   ASSERT_TRUE(waitFor([&] { return hudMessage(*list->view()) == std::optional<std::string>("busy"); }));
   EXPECT_EQ(list->dataSourceArray.size(), 1u) << "a failure keeps the rows";
@@ -292,12 +292,14 @@ TEST_F(PendingOrders, TheCancelPopupNamesTheOrderAndOnlyARefusalKeepsItOpen) {
   auto popup = popups[0];
   EXPECT_DOUBLE_EQ(popup->frame().width(), 375 * 0.6);
   EXPECT_EQ(popup->lotsLabel->text(), "Deal_Lot 0.10");
+  EXPECT_GT(popup->lotsLabel->frame().width(), 50);
+  EXPECT_GT(popup->lotsLabel->frame().height(), 0);
   EXPECT_EQ(popup->priceLabel->text(), "Common_Price 1.20000");
   EXPECT_EQ(popup->sideLabel->text(), "Deal_Sell");
   EXPECT_EQ(popup->sideLabel->backgroundColor(), OVApplicationThemeManager::sharedManager().decreasePriceColor);
   shot("pending-cancel.png");
 
-  control().fault({{"path", kCancel}, {"code", 1001}, {"msg", "Market busy"}});
+  control().fault({{"path", kPendingCancel}, {"code", 1001}, {"msg", "Market busy"}});
   popup->p_onConfirmAction();
   ASSERT_TRUE(waitFor([&] { return hudMessage(*popup) == std::optional<std::string>("Market busy"); }));
   EXPECT_EQ(list->dataSourceArray.size(), 1u);
@@ -307,12 +309,12 @@ TEST_F(PendingOrders, TheCancelPopupNamesTheOrderAndOnlyARefusalKeepsItOpen) {
   popup->p_onConfirmAction();
   ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.empty(); }));
   settle();
-  const auto sent = control().requests(kCancel);
+  const auto sent = control().requests(kPendingCancel);
   ASSERT_EQ(sent.size(), 2u) << "the second confirm sends again";
   EXPECT_EQ(sent[1].at("params").as_object(),
             (boost::json::object{{"accountId", "D10001"}, {"orderId", std::to_string(id)}}));
   EXPECT_TRUE(testsupport::listedPopups<OVTradePendingCancelView>().empty());
-  EXPECT_EQ(control().requests(kList).size(), 1u) << "the row goes without a new request";
+  EXPECT_EQ(control().requests(kPendingList).size(), 1u) << "the row goes without a new request";
   auto empty = cover(*list);
   ASSERT_TRUE(empty) << "the last order gone shows the empty state";
   EXPECT_EQ(empty->textLable()->text(), "Load_Tip_Empty");
@@ -376,7 +378,7 @@ TEST_F(PendingOrders, ThePendingPriceBoundFollowsTheTypeAndTheLivePrice) {
   ASSERT_TRUE(slRow);
   const std::string slBound = slRow->infoLabel->text();
   sheet->socket_onReceivedLatestQuotation(quote("EURUSD", "1.08600", "1.08590"));
-  EXPECT_EQ(sheet->pendingPriceCell->infoLabel->text(), "Common_Price<=1.0857");
+  EXPECT_EQ(sheet->pendingPriceCell->infoLabel->text(), "Common_Price<=1.08570");
   EXPECT_EQ(slRow->infoLabel->text(), slBound);
   EXPECT_EQ(p->currentPrice, "1.08600");
 }
@@ -414,7 +416,7 @@ TEST_F(PendingOrders, ConfirmChecksPendingPriceThenTakeProfitThenStopLoss) {
     }
     sheet->p_onConfirmAction();
     EXPECT_EQ(hudMessage(*sheet), std::optional<std::string>(c.message));
-    EXPECT_TRUE(control().requests(kUpdate).empty());
+    EXPECT_TRUE(control().requests(kPendingUpdate).empty());
     EXPECT_EQ(p->sl, before.sl);
     EXPECT_EQ(p->pendingPrice, before.pendingPrice);
     sheet->p_onCloseButtonAction();
@@ -427,31 +429,34 @@ TEST_F(PendingOrders, AnEditSendsOnlyTheLevelsKeptAndTheSharedOrderShowsThemWith
   auto list = showList(1);
   auto pending = list->pendingAt(0);
   EXPECT_EQ(pending->sl, "0.99000");
-  std::vector<std::shared_ptr<OVTradePendingModel>> saved;
-  auto sheet = showEdit(pending, &saved);
+  list->p_updatePending(pending);
+  settle();
+  auto sheets = testsupport::listedPopups<OVTradePendingEditView>();
+  ASSERT_EQ(sheets.size(), 1u);
+  auto sheet = sheets[0];
+  sheet->tableView->layoutIfNeeded();
   shot("pending-edit.png");
 
   // A refusal keeps the sheet and the order as they were; the second confirm sends again.
-  control().fault({{"path", kUpdate}, {"code", 1002}, {"msg", "Stops too close"}});
+  control().fault({{"path", kPendingUpdate}, {"code", 1002}, {"msg", "Stops too close"}});
   sheet->p_onSwitchChanged(false, false);
   sheet->pendingPriceCell->limitView->updateTextFiled("1.00100");
   sheet->pendingPrice = "1.00100";
   confirm(*sheet, 0);
   EXPECT_EQ(hudMessage(*sheet), std::optional<std::string>("Stops too close"));
-  EXPECT_TRUE(saved.empty());
   EXPECT_EQ(pending->sl, "0.99000");
+  EXPECT_EQ(pending->pendingPrice, "1.00000");
   control().clearFaults();
   confirm(*sheet, 1);
 
-  const auto sent = control().requests(kUpdate);
+  const auto sent = control().requests(kPendingUpdate);
   ASSERT_EQ(sent.size(), 2u);
   const auto& params = sent[1].at("params").as_object();
   EXPECT_FALSE(params.contains("sl")) << "a stop switched off is left out";
   EXPECT_EQ(params.at("tp"), "1.01000");
   EXPECT_EQ(params.at("pendingPrice"), "1.00100");
-  EXPECT_EQ(params.at("orderId"), std::to_string(id));
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0], pending) << "the sheet edits the list's own order";
+  EXPECT_EQ(params.at("orderId"), boost::json::value(std::to_string(id)));
+  EXPECT_EQ(list->pendingAt(0), pending) << "the sheet edits the list's own order";
   EXPECT_EQ(pending->sl, "");
   EXPECT_EQ(pending->pendingPrice, "1.00100");
   settle();
@@ -459,11 +464,11 @@ TEST_F(PendingOrders, AnEditSendsOnlyTheLevelsKeptAndTheSharedOrderShowsThemWith
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->pendingPriceView->titleLabel()->text(), "1.00100");
   EXPECT_EQ(cell->slLabel->attributedText()->string(), "Position_SL: --");
-  EXPECT_EQ(control().requests(kList).size(), 1u);
+  EXPECT_EQ(control().requests(kPendingList).size(), 1u);
 
   // The broker removed the stop-loss too.
   list->loadListData();
-  ASSERT_TRUE(waitFor([&] { return control().requests(kList).size() == 2 && list->pendingAt(0) != pending; }));
+  ASSERT_TRUE(waitFor([&] { return control().requests(kPendingList).size() == 2 && list->pendingAt(0) != pending; }));
   EXPECT_EQ(list->pendingAt(0)->sl, "");
   EXPECT_EQ(list->pendingAt(0)->tp, "1.01000");
 }

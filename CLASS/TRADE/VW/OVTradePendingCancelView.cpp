@@ -79,6 +79,7 @@ void OVTradePendingCancelView::setupViews() {
     make.top().equalTo(ui::anchor(symbolLabel, ui::LayoutAttribute::Bottom)).offset(5);
     make.left().equalTo(self).offset(15);
     make.right().equalTo(ui::anchor(symbolLabel, ui::LayoutAttribute::Right));
+    make.height().equalTo(15);
   });
   ui::makeConstraints(*priceLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(sideLabel, ui::LayoutAttribute::Left));
