@@ -3,6 +3,7 @@
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+PageLoad.h"
+#include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
@@ -51,6 +52,17 @@ std::optional<OVTradeAccountModel> OVTradeBaseStatusController::currentAccountCo
 bool OVTradeBaseStatusController::isCurrentDemoExpired() {
   const OVTradeAccountModel* current = manager().currentAccount();
   return current && current->isDemoExpiredAccount();
+}
+
+std::shared_ptr<PageLoadConfig> OVTradeBaseStatusController::openPositionEmptyConfig() {
+  // Markets, the tab the empty lists send the user to.
+  constexpr int64_t kMarketsTabTag = 100;
+  auto weak = foundation::weakSelf(this);
+  auto config = PageLoadConfig::noPositionConfig([weak] {
+    if (auto self = weak.lock()) self->selectRootTabBarWithItemTag(kMarketsTabTag);
+  });
+  config->buttonTitle = OVLocalizedString("Empty_Btn_OpenPosition");
+  return config;
 }
 
 bool OVTradeBaseStatusController::hasAccess() {

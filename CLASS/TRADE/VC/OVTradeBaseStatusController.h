@@ -10,10 +10,13 @@
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 // What the Trade tab asks of its account-dependent pages.
+class PageLoadConfig;
+
 class OVTradeStatusControllerProtocol {
  public:
   virtual ~OVTradeStatusControllerProtocol() = default;
@@ -53,6 +56,8 @@ class OVTradeBaseStatusController : public OVApplicationCommonPagerChildViewCont
   // The current account when there is one, as a value the page may keep.
   static std::optional<OVTradeAccountModel> currentAccountCopy();
   static bool isCurrentDemoExpired();
+  // The empty state of the trade lists: "Load_Tip_Empty" with a button to the Markets tab.
+  std::shared_ptr<PageLoadConfig> openPositionEmptyConfig();
 
  private:
   void p_showPlaceholder(const std::string& textKey, const std::string& buttonKey, std::function<void()> action);

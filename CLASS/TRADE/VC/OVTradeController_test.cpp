@@ -116,12 +116,11 @@ class TradeTabTest : public testsupport::ControllerTest {
   std::shared_ptr<ui::NavigationController> navigation;
 };
 
-TEST_F(TradeTabTest, MainRouteSelectsThePageOfItsTypeAndAnAccountPageLoadsOnce) {
+TEST_F(TradeTabTest, MainRouteSelectsThePageOfItsType) {
   auto root = showTradeTab({account("L1", "LIVE")});
   OVTradeController& screen = trade(*root);
-  auto& pending = dynamic_cast<OVTradePendingController&>(*screen.chidleArray[1]);
+  ASSERT_NE(dynamic_cast<OVTradePendingController*>(screen.chidleArray[1].get()), nullptr);
   ASSERT_EQ(screen.selectedIndex(), 0);
-  EXPECT_EQ(pending.loadsStandIn, 0) << "not shown yet";
 
   tradeStack(*root).pushViewController(std::make_shared<ui::ViewController>(), false);
   settle();
@@ -131,16 +130,10 @@ TEST_F(TradeTabTest, MainRouteSelectsThePageOfItsTypeAndAnAccountPageLoadsOnce) 
   EXPECT_EQ(tradeStack(*root).viewControllers().size(), 1u);
   EXPECT_EQ(screen.selectedIndex(), 1);
   EXPECT_EQ(screen.categoryView->selectedIndex(), 1);
-  EXPECT_EQ(pending.loadsStandIn, 1);
-
-  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=trade&type=pending"));
-  settle();
-  EXPECT_EQ(pending.loadsStandIn, 2) << "selected again while shown: reloaded once";
 
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=trade&type=history"));
   settle();
   EXPECT_EQ(screen.selectedIndex(), 2);
-  EXPECT_EQ(pending.loadsStandIn, 2);
 
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=trade&type=foo"));
   settle();

@@ -1,19 +1,37 @@
 #pragma once
-// Stand-in for the pending-orders page until its feature lands: an account-state page of the Trade
-// tab that loads nothing; it counts the loads it is asked for. Main thread.
+// The Trade tab's second page: the pending orders of the current trading account, in the order
+// the server lists them, each card with the live price of the side that would trigger it. One
+// request loads the whole list; quote pushes then move the orders' prices and redraw only the
+// visible cards of the ticked symbol. Cards lead to cancelling, editing, the order's detail
+// screen, the symbol page and the quick order. The Trade tab owns the page. Main thread only.
 
-#include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/VC/OVTradeBaseStatusController.h"
+#include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
-class OVTradePendingController : public OVTradeBaseStatusController {
+#include <memory>
+
+struct OVTradePendingModel;
+
+class OVTradePendingController : public OVTradeBaseStatusController, public OVMarketsWebSocketDelegate {
  public:
-  void viewDidLoad() override {
-    OVTradeBaseStatusController::viewDidLoad();
-    tableView()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
-  }
-  void loadListData() override {
-    if (!hasAccess()) return;
-    ++loadsStandIn;
-  }
-  int loadsStandIn = 0;
+  void viewDidLoad() override;
+  void loadListData() override;
+
+  // Live prices ---
+  void socket_onReceivedLatestQuotation(const OVLatestMarketModel& model) override;
+
+  // Actions on one order ---
+  void p_cancelPendingModel(const std::shared_ptr<OVTradePendingModel>& pending);
+  void p_updatePending(const std::shared_ptr<OVTradePendingModel>& pending);
+  // Drops the order object from the list after a cancel, with the empty state for the last one.
+  void p_removePending(const std::shared_ptr<OVTradePendingModel>& pending);
+
+  std::shared_ptr<OVTradePendingModel> pendingAt(size_t row) const;
+
+  // Table ---
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
 };

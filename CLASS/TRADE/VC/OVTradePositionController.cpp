@@ -19,13 +19,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-// Markets, the tab the empty list sends the user to.
-constexpr int64_t kMarketsTabTag = 100;
-
-}  // namespace
-
 void OVTradePositionController::viewDidLoad() {
   OVTradeBaseStatusController::viewDidLoad();
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -69,12 +62,7 @@ void OVTradePositionController::p_onDataSourceCountChanged() {
     return;
   }
   if (dataSourceArray.empty()) {
-    auto weak = foundation::weakSelf(this);
-    auto config = PageLoadConfig::noPositionConfig([weak] {
-      if (auto self = weak.lock()) self->selectRootTabBarWithItemTag(kMarketsTabTag);
-    });
-    config->buttonTitle = OVLocalizedString("Empty_Btn_OpenPosition");
-    ov_displayPageLoading(view(), config);
+    ov_displayPageLoading(view(), openPositionEmptyConfig());
     return;
   }
   hiddenSkeleton();

@@ -18,6 +18,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/API/OVTradeQueryNetwork.h"
 #include "TRADE/ML/OVTradePositionModel.h"
+#include "TRADE/VC/OVTradeDetailChrome.h"
 #include "TRADE/VW/OVTradePositionCloseView.h"
 #include "TRADE/VW/OVTradePositionDetailPriceView.h"
 #include "TRADE/VW/OVTradePositionDetailProfitCell.h"
@@ -35,20 +36,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr double kDetailPriceHeight = 70;
-const char* const kDetailRowCell = "OVApplicationBaseTableViewCell";
-
-double detailChartHeight() {
-  const auto size = ui::Screen::mainScreen().size();
-  return std::min(size.width, size.height) * 250 / 375;
-}
-
-std::string detailOrDashes(const std::string& text) { return text.empty() ? "--" : text; }
-
-}  // namespace
-
 std::shared_ptr<OVTradePositionDetailController> OVTradePositionDetailController::initWithPositionModel(
     const std::shared_ptr<OVTradePositionModel>& position) {
   return std::make_shared<OVTradePositionDetailController>(position ? *position : OVTradePositionModel{});
@@ -65,27 +52,7 @@ OVTradePositionDetailController::OVTradePositionDetailController(const OVTradePo
 OVTradePositionDetailController::~OVTradePositionDetailController() = default;
 
 void OVTradePositionDetailController::p_configTitleView(const OVTradePositionModel& position) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto label = std::make_shared<ui::Label>();
-  label->setNumberOfLines(2);
-  label->setTextAlignment(ui::TextAlignment::Center);
-  label->setTextColor(theme.titleColor);
-  label->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
-  ui::TextAttributes first;
-  first.font = label->font();
-  first.foregroundColor = theme.titleColor;
-  ui::TextAttributes second;
-  second.font = ui::Font::systemFont(12);
-  second.foregroundColor = theme.subTitleColor;
-  ui::AttributedString text(OVMarketsUtil::sideStringWithDirection(position.direction) + " " + position.symbol, first);
-  text.append(ui::AttributedString("\n" + position.symbolDesc, second));
-  label->setAttributedText(text);
-  label->sizeToFit();
-  navigationItem()->setTitleView(label);
-  const std::string symbol = position.symbol, desc = position.symbolDesc;
-  ov_addRightNormalButtonWithText(*this, OVLocalizedString("Tab_Markets"), [symbol, desc](ui::Button&) {
-    OVMarketsUtil::pushQuotationDetailWithParams(boost::json::object{{"symbolCode", symbol}, {"desc", desc}});
-  });
+  tradeDetailTitle(*this, position.direction, position.symbol, position.symbolDesc);
 }
 
 void OVTradePositionDetailController::setupView() {
@@ -93,34 +60,16 @@ void OVTradePositionDetailController::setupView() {
   auto root = view();
   auto weak = foundation::weakSelf(this);
 
-  auto bottomButton = [&](const ui::Color& titleColor, const ui::Color& normal, void (OVTradePositionDetailController::*action)()) {
-    auto button = ov_buttonInitWithTitle(std::string(), titleColor, ui::Font::systemFont(16, ui::FontWeight::Medium),
-                                         [weak, action](ui::Button&) {
-                                           if (auto s = weak.lock()) ((*s).*action)();
-                                         });
-    button->setBackgroundImage(mx_imageWithPureColor(normal));
-    button->setBackgroundImage(mx_imageWithPureColor(theme.titleColor.withAlpha(0.2)), ui::ControlStateDisabled);
-    button->setCornerRadius(4);
-    button->setClipsToBounds(true);
-    return button;
+  auto action = [weak](void (OVTradePositionDetailController::*act)()) {
+    return [weak, act] {
+      if (auto s = weak.lock()) ((*s).*act)();
+    };
   };
-  settingButton = bottomButton(theme.mainColor, ui::Color::hexOr("ECF0FA", theme.backgroundColor), &OVTradePositionDetailController::p_onSettingAction);
-  closeButton = bottomButton(theme.themeTextColor, theme.mainColor, &OVTradePositionDetailController::p_onCloseAction);
-  root->addSubview(closeButton);
-  root->addSubview(settingButton);
-  const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(0);
-  ui::makeConstraints(*settingButton, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(root).offset(30);
-    make.width().equalTo(150);
-    make.height().equalTo(36);
-    make.bottom().equalTo(root).offset(-bottom);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(root).offset(-30);
-    make.width().equalTo(150);
-    make.height().equalTo(36);
-    make.bottom().equalTo(settingButton);
-  });
+  settingButton = tradeDetailBottomButton(theme.mainColor, ui::Color::hexOr("ECF0FA", theme.backgroundColor),
+                                          action(&OVTradePositionDetailController::p_onSettingAction));
+  closeButton = tradeDetailBottomButton(theme.themeTextColor, theme.mainColor,
+                                        action(&OVTradePositionDetailController::p_onCloseAction));
+  tradeDetailLayoutBottomButtons(*root, settingButton, closeButton);
 
   detailPriceView = OVTradePositionDetailPriceView::initWithFrame({0, 0, root->bounds().width(), 0});
   chartContentView = createChartContentView();
@@ -143,34 +92,7 @@ void OVTradePositionDetailController::setupView() {
   });
 
   auto table = tableView();
-  root->addSubview(table);
-  root->addSubview(chart);
-  root->addSubview(detailPriceView);
-  const auto& price = detailPriceView;
-  ui::makeConstraints(*price, [&](ui::ConstraintMaker& make) {
-    make.left().right().top().equalTo(root);
-    make.height().equalTo(kDetailPriceHeight);
-  });
-  ui::makeConstraints(*chart, [&](ui::ConstraintMaker& make) {
-    make.left().right().equalTo(root);
-    make.top().equalTo(ui::anchor(price, ui::LayoutAttribute::Bottom));
-    make.height().equalTo(detailChartHeight());
-  });
-  ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
-    make.left().right().equalTo(root);
-    make.top().equalTo(ui::anchor(chart, ui::LayoutAttribute::Bottom));
-    make.bottom().equalTo(ui::anchor(settingButton, ui::LayoutAttribute::Top));
-  });
-  table->setEstimatedRowHeight(44);
-  table->setRowHeight(ui::kTableViewAutomaticDimension);
-  auto line = std::make_shared<ui::View>();
-  line->setBackgroundColor(theme.titleColor.withAlpha(0.1));
-  root->addSubview(line);
-  ui::makeConstraints(*line, [&](ui::ConstraintMaker& make) {
-    make.left().right().equalTo(root);
-    make.top().equalTo(ui::anchor(chart, ui::LayoutAttribute::Bottom));
-    make.height().equalTo(1);
-  });
+  tradeDetailLayoutChartPage(*root, detailPriceView, chart, table, settingButton);
 
   if (const auto& selected = chart->timeView()->selectedTimeViewModel()) updateKline(selected->code, 0);
   table->reloadData();
@@ -198,18 +120,7 @@ std::optional<double> OVTradePositionDetailController::heightForRowAtIndexPath(u
 }
 
 std::shared_ptr<OVChartContainerView> OVTradePositionDetailController::createChartContentView() {
-  const ui::Rect frame{0, kDetailPriceHeight, view()->bounds().width(), detailChartHeight()};
-  auto chart = OVChartContainerView::initWithFrame(frame, OVKLineTypeModel::defaultLineTypeArray(), 0);
-  auto weak = foundation::weakSelf(this);
-  chart->eventBlock = [](OVChartContainerView&, int64_t) {};
-  chart->itemClickedBlock = [weak](OVChartContainerView&, const OVKLineTypeModel& period) {
-    auto s = weak.lock();
-    if (s && !period.isTLine) s->updateKline(period.code, 0);
-  };
-  chart->lineChart()->RefreshBlock = [weak] {
-    if (auto s = weak.lock()) s->refreshMoreKlineData();
-  };
-  return chart;
+  return tradeDetailChart(*this);
 }
 
 std::string OVTradePositionDetailController::p_openPriceMarker() const {
@@ -276,17 +187,6 @@ ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::
     cell->setPositionModel(positionModel);
     return cell;
   }
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto cell = table.dequeueReusableCellWithIdentifier(kDetailRowCell);
-  if (!cell) {
-    cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, kDetailRowCell);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    cell->setBackgroundColor(theme.backgroundColor);
-    cell->textLabel()->setFont(ui::Font::systemFont(13));
-    cell->textLabel()->setTextColor(theme.subTitleColor);
-    cell->detailTextLabel()->setFont(ui::Font::systemFont(13));
-    cell->detailTextLabel()->setTextColor(theme.titleColor);
-  }
   const auto* p = positionModel.get();
   std::string caption, value;
   switch (path.row) {
@@ -296,7 +196,7 @@ ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::
       break;
     case 2:
       caption = "Position_Detail_SLTPPrice";
-      value = detailOrDashes(p ? p->sl : "") + "/" + detailOrDashes(p ? p->tp : "");
+      value = tradeDetailOrDashes(p ? p->sl : "") + "/" + tradeDetailOrDashes(p ? p->tp : "");
       break;
     case 3:
       caption = "Deal_Lot";
@@ -315,11 +215,7 @@ ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::
       value = OVMarketsUtil::currencyString(p ? p->margin : "");
       break;
   }
-  cell->textLabel()->setText(OVLocalizedString(caption));
-  cell->detailTextLabel()->setText(value);
-  // A reused row measured its labels for the texts it had.
-  cell->setNeedsLayout();
-  return cell;
+  return tradeDetailRowCell(table, caption, value);
 }
 
 void OVTradePositionDetailController::p_onSettingAction() {

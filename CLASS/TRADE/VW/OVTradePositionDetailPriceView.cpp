@@ -4,21 +4,11 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/ML/OVTradePositionModel.h"
+#include "TRADE/VC/OVTradeDetailChrome.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
-
-namespace {
-
-std::shared_ptr<OVTitleValueView> detailPricePair(const char* titleKey) {
-  const auto& title = OVApplicationThemeManager::sharedManager().titleColor;
-  return OVTitleValueView::initWithDirection(1, OVLocalizedString(titleKey), ui::Font::systemFont(12),
-                                             title.withAlpha(0.7), ui::TextAlignment::Center, "",
-                                             ui::Font::boldSystemFont(20), title, ui::TextAlignment::Center);
-}
-
-}  // namespace
 
 std::shared_ptr<OVTradePositionDetailPriceView> OVTradePositionDetailPriceView::initWithFrame(const ui::Rect& frame) {
   auto view = std::make_shared<OVTradePositionDetailPriceView>();
@@ -29,8 +19,8 @@ std::shared_ptr<OVTradePositionDetailPriceView> OVTradePositionDetailPriceView::
 
 void OVTradePositionDetailPriceView::setupView() {
   const auto& title = OVApplicationThemeManager::sharedManager().titleColor;
-  openPriceView = detailPricePair("Position_OpenPrice");
-  currentPriceView = detailPricePair("Position_CurrentPrice");
+  openPriceView = tradeDetailPricePair("Position_OpenPrice");
+  currentPriceView = tradeDetailPricePair("Position_CurrentPrice");
   currentPriceView->valueLabel()->setTextAlignment(ui::TextAlignment::Right);
   openLabel = std::make_shared<ui::Label>();
   openLabel->setFont(ui::Font::boldSystemFont(20));

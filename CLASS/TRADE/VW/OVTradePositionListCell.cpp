@@ -10,6 +10,7 @@
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/ML/OVSymbolDirectionModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/VW/OVTradeCardText.h"
 #include "TRADE/VW/OVTradeImages.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "UIKit/Application/Screen.h"
@@ -22,33 +23,11 @@
 
 namespace {
 
-std::shared_ptr<ui::Label> label(const ui::Font& font, const ui::Color& color, ui::TextAlignment align) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(font);
-  l->setTextColor(color);
-  l->setTextAlignment(align);
-  return l;
-}
-
 ui::AttributedString inlineImage(const ui::ImagePtr& image, const ui::Rect& bounds) {
   ui::TextAttachment a;
   a.image = image;
   a.bounds = bounds;
   return ui::AttributedString::withAttachment(a);
-}
-
-// "Position_SL: 1.23" with the caption in the label's colour and the level in the title colour.
-ui::AttributedString stopLine(const std::string& key, const std::string& level) {
-  ui::AttributedString text(OVLocalizedString(key) + ": ");
-  ui::TextAttributes value;
-  value.foregroundColor = OVApplicationThemeManager::sharedManager().titleColor_new;
-  text.append(level.empty() ? "--" : level, value);
-  return text;
-}
-
-double secondColumn() {
-  const ui::Size s = ui::Screen::mainScreen().size();
-  return std::min(s.width, s.height) * 200 / 375;
 }
 
 }  // namespace
@@ -66,39 +45,12 @@ void OVTradePositionListCell::qrn_onInitViews() {
     return OVSymbolDirectionModel::modelWithSymbol(p.symbol, OVMarketsUtil::sideWithDirection(p.direction));
   });
 
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  container->setCornerRadius(8);
-  contentView()->addSubview(container);
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& make) {
-    make.top().equalTo(6);
-    make.bottom().equalTo(-6);
-    make.left().equalTo(theme.xPadding);
-    make.right().equalTo(-theme.xPadding);
-  });
+  auto head = tradeCardHeader(*contentView());
+  container = head.container;
+  titleLabel = head.titleLabel;
+  sideLabel = head.sideLabel;
 
-  titleLabel = label(ui::Font::systemFont(16, ui::FontWeight::Semibold), theme.titleColor_new, ui::TextAlignment::Left);
-  container->addSubview(titleLabel);
-  ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& make) {
-    make.left().equalTo(15);
-    make.top().equalTo(13);
-    make.height().equalTo(20);
-  });
-
-  sideLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 6, 0, 6}, "", theme.increasePriceColor,
-                                                  ui::Font::systemFont(11, ui::FontWeight::Medium),
-                                                  ui::TextAlignment::Center);
-  sideLabel->setBorderWidth(theme.separatorHeight);
-  sideLabel->setCornerRadius(2);
-  sideLabel->setClipsToBounds(true);
-  container->addSubview(sideLabel);
-  ui::makeConstraints(*sideLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Right)).offset(10);
-    make.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
-    make.height().equalTo(15);
-  });
-
-  profitLabel = label(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceColor,
+  profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceColor,
                       ui::TextAlignment::Right);
   container->addSubview(profitLabel);
   ui::makeConstraints(*profitLabel, [&](ui::ConstraintMaker& make) {
@@ -106,10 +58,10 @@ void OVTradePositionListCell::qrn_onInitViews() {
     make.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
   });
 
-  const double column = secondColumn();
-  changeLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,
+  const double column = tradeCardSecondColumn();
+  changeLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,
                       ui::TextAlignment::Left);
-  priceLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,
+  priceLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,
                      ui::TextAlignment::Left);
   container->addSubview(priceLabel);
   container->addSubview(changeLabel);
@@ -124,69 +76,22 @@ void OVTradePositionListCell::qrn_onInitViews() {
     make.right().equalTo(-15);
   });
 
-  slLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 12), theme.subTitleColor_new_lighter,
-                  ui::TextAlignment::Left);
-  tpLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 12), theme.subTitleColor_new_lighter,
-                  ui::TextAlignment::Left);
-  container->addSubview(slLabel);
-  container->addSubview(tpLabel);
-  ui::makeConstraints(*slLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Left));
-    make.top().equalTo(ui::anchor(priceLabel, ui::LayoutAttribute::Bottom)).offset(6);
-    make.right().equalTo(ui::anchor(tpLabel, ui::LayoutAttribute::Left)).offset(-8);
-  });
-  ui::makeConstraints(*tpLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(column);
-    make.centerY().equalTo(ui::anchor(slLabel, ui::LayoutAttribute::CenterY));
-    make.right().equalTo(-15);
-  });
+  auto stops = tradeCardStopLabels(*container, priceLabel, std::nullopt);
+  slLabel = stops.slLabel;
+  tpLabel = stops.tpLabel;
 
-  line = std::make_shared<ui::View>();
-  line->setBackgroundColor(theme.separatorColor_new);
-  container->addSubview(line);
-  ui::makeConstraints(*line, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(15);
-    make.right().equalTo(-15);
-    make.height().equalTo(theme.separatorHeight);
-    make.top().equalTo(ui::anchor(slLabel, ui::LayoutAttribute::Bottom)).offset(6);
-  });
-
-  closeButton = ov_buttonInitWithTitle(OVLocalizedString("Position_Close"), theme.themeTextColor,
-                                       ui::Font::systemFont(12, ui::FontWeight::Medium),
-                                       [weak](ui::Button& b) {
-                                         if (auto self = weak.lock()) self->p_onCloseAction(b);
-                                       });
-  closeButton->setBackgroundColor(theme.mainColor);
-  closeButton->setCornerRadius(4);
-  container->addSubview(closeButton);
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(-15);
-    make.top().equalTo(ui::anchor(line, ui::LayoutAttribute::Bottom)).offset(8);
-    make.size().equalTo(ui::Size{64, 26});
-  });
-
-  settingButton = ov_buttonInitWithTitle(OVLocalizedString("Position_SL") + "/" + OVLocalizedString("Position_TP"),
-                                         theme.titleColor, ui::Font::systemFont(12, ui::FontWeight::Medium),
-                                         [weak](ui::Button& b) {
-                                           if (auto self = weak.lock()) self->p_onSettingAction(b);
-                                         });
-  settingButton->setBorderWidth(1);
-  settingButton->setBorderColor(theme.titleColor);
-  settingButton->setCornerRadius(4);
-  container->addSubview(settingButton);
-  ui::makeConstraints(*settingButton, [&](ui::ConstraintMaker& make) {
-    make.size().equalTo(ui::Size{64, 26});
-    make.centerY().equalTo(ui::anchor(closeButton, ui::LayoutAttribute::CenterY));
-    make.right().equalTo(ui::anchor(closeButton, ui::LayoutAttribute::Left)).offset(-15);
-  });
-
-  timeLabel = label(OVCommon::numberFontWithFontName("Roboto-Regular", 12), theme.subTitleColor_new_lighter,
-                    ui::TextAlignment::Left);
-  container->addSubview(timeLabel);
-  ui::makeConstraints(*timeLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(15);
-    make.centerY().equalTo(ui::anchor(closeButton, ui::LayoutAttribute::CenterY));
-  });
+  auto foot = tradeCardFooter(
+      *container, slLabel, OVLocalizedString("Position_SL") + "/" + OVLocalizedString("Position_TP"),
+      [weak](ui::Button& b) {
+        if (auto self = weak.lock()) self->p_onCloseAction(b);
+      },
+      [weak](ui::Button& b) {
+        if (auto self = weak.lock()) self->p_onSettingAction(b);
+      });
+  line = foot.line;
+  closeButton = foot.closeButton;
+  settingButton = foot.settingButton;
+  timeLabel = foot.timeLabel;
 
   for (ui::View* tappable : {static_cast<ui::View*>(titleLabel.get()), static_cast<ui::View*>(sideLabel.get())}) {
     tappable->setUserInteractionEnabled(true);
@@ -225,19 +130,15 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   if (arrow) change.append(inlineImage(arrow, {{0, -1}, {12, 12}}));
   changeLabel->setAttributedText(change);
 
-  slLabel->setAttributedText(stopLine("Position_SL", p.sl));
-  tpLabel->setAttributedText(stopLine("Position_TP", p.tp));
+  slLabel->setAttributedText(tradeCardStopLine("Position_SL", p.sl));
+  tpLabel->setAttributedText(tradeCardStopLine("Position_TP", p.tp));
   // The open time never moves with a tick; formatting it is the costliest step of a redraw.
   if (!shownOpenTime_ || *shownOpenTime_ != p.openTime) {
     shownOpenTime_ = p.openTime;
     timeLabel->setText(timeSpane(p.openTime));
   }
 
-  const ui::Color side = OVMarketsUtil::colorWithDirection(p.direction);
-  sideLabel->setText(OVMarketsUtil::sideStringWithDirection(p.direction));
-  sideLabel->setTextColor(side);
-  sideLabel->setBorderColor(side);
-  sideLabel->setBackgroundColor(side.withAlpha(0.1));
+  tradeCardSetSide(*sideLabel, p.direction);
 
   profitLabel->setText(OVMarketsUtil::currencyString(p.profit));
   profitLabel->setTextColor(OVMarketsUtil::compare(p.profit, "0") < 0 ? theme.decreasePriceColor

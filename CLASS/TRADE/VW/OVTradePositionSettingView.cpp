@@ -22,9 +22,6 @@
 namespace {
 
 constexpr const char* kSettingFolded = "OVMarketsSLCell";
-constexpr const char* kSettingUnfolded = "OVMarketsStopLossExpandTableViewCell";
-
-bool settingLevelSet(const std::string& level) { return OVMarketsUtil::compare(level.empty() ? "0" : level, "0") > 0; }
 
 }  // namespace
 
@@ -51,133 +48,23 @@ std::vector<std::shared_ptr<OVRowItem>>& OVTradePositionSettingView::dataSourceA
 }
 
 void OVTradePositionSettingView::setupViews() {
-  OVBasePopup::setupViews();
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = std::static_pointer_cast<OVTradePositionSettingView>(shared_from_this());
-  auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor);
-
-  titleLable = std::make_shared<ui::Label>();
-  titleLable->setTextAlignment(ui::TextAlignment::Center);
-  titleLable->setFont(ui::Font::boldSystemFont(16));
-  titleLable->setTextColor(theme.titleColor);
-
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_close"));
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->p_onCloseButtonAction();
-  });
-
-  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(16),
-                                         [weak](ui::Button&) {
-                                           if (auto s = weak.lock()) s->p_onConfirmAction();
-                                         });
-  confirmButton->setBackgroundColor(theme.mainColor);
-  confirmButton->setCornerRadius(4);
-  confirmButton->setClipsToBounds(true);
-
-  tableView = std::make_shared<ui::TableView>();
-  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
-  tableView->setSeparatorColor(theme.separatorColor);
-  tableView->setBackgroundColor(theme.backgroundColor);
-  tableView->setScrollEnabled(false);
-  tableView->setEstimatedRowHeight(60);
-  tableView->setRowHeight(ui::kTableViewAutomaticDimension);
-  tableView->setTableFooterView(std::make_shared<ui::View>());
-  tableView->setDataSource(self);
-  tableView->setDelegate(self);
-
-  addSubview(titleLable);
-  addSubview(closeButton);
-  addSubview(confirmButton);
-  addSubview(tableView);
-
-  bottom_ = QDLDeviceInfo::safeAreaBottomAdapter(10);
-  ui::makeConstraints(*titleLable, [&](ui::ConstraintMaker& make) {
-    make.top().left().right().equalTo(self);
-    make.height().equalTo(45);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(self).offset(-theme.xPadding);
-    make.centerY().equalTo(titleLable);
-  });
-  ui::makeConstraints(*tableView, [&](ui::ConstraintMaker& make) {
-    make.left().right().equalTo(self);
-    make.top().equalTo(ui::anchor(titleLable, ui::LayoutAttribute::Bottom));
-    make.height().equalTo(listHeight_);
-  });
-  ui::makeConstraints(*confirmButton, [&](ui::ConstraintMaker& make) {
-    make.width().equalTo(self).multipliedBy(0.8);
-    make.height().equalTo(36);
-    make.centerX().equalTo(self);
-    make.bottom().equalTo(self).offset(-bottom_);
-  });
-  ui::Rect f = frame();
-  f.size.height = 45 + listHeight_ + 10 + 36 + bottom_;
-  setFrame(f);
-
-  OVTradeAccountManager::shardManager().addDelegate(self);
-}
-
-void OVTradePositionSettingView::layoutSubviews() {
-  OVBasePopup::layoutSubviews();
-  p_fitHeight();
-}
-
-void OVTradePositionSettingView::p_fitHeight() {
-  if (fitting_) return;
-  fitting_ = true;
-  tableView->layoutIfNeeded();
-  const double content = tableView->contentSize().height;
-  if (content > listHeight_) {
-    listHeight_ = content;
-    ui::updateConstraints(*tableView, [&](ui::ConstraintMaker& make) { make.height().equalTo(listHeight_); });
-    ui::Rect f = frame();
-    const double height = 45 + listHeight_ + 10 + 36 + bottom_;
-    // A sheet grows upwards: its bottom stays on the screen's bottom edge.
-    f.origin.y -= height - f.size.height;
-    f.size.height = height;
-    setFrame(f);
-    layoutIfNeeded();
-    // The corner mask was cut for the old height; a taller sheet would be clipped by it.
-    mx_addRoundedCorners(*this, ui::CornerTopLeft | ui::CornerTopRight, {10, 10});
-  }
-  fitting_ = false;
+  OVTradeStopsSheet::setupViews();
+  OVTradeAccountManager::shardManager().addDelegate(std::static_pointer_cast<OVTradePositionSettingView>(shared_from_this()));
 }
 
 void OVTradePositionSettingView::updatePositionModel(const std::shared_ptr<OVTradePositionModel>& position) {
   positionModel = position;
   if (!positionModel) return;
   const auto& p = *positionModel;
-  titleLable->setText(OVMarketsUtil::sideStringWithDirection(p.direction) + " " + p.symbol);
-  updateSLTPRowItem(kTakeProfitRow, settingLevelSet(p.tp));
-  updateSLTPRowItem(kStopLossRow, settingLevelSet(p.sl));
-  sl = p.sl.empty() ? std::nullopt : std::optional<std::string>(p.sl);
-  tp = p.tp.empty() ? std::nullopt : std::optional<std::string>(p.tp);
+  p_loadLevels(p.direction, p.symbol, p.sl, p.tp, kStopLossRow, kTakeProfitRow);
   tableView->reloadData();
   setNeedsLayout();
-}
-
-void OVTradePositionSettingView::updateSLTPRowItem(int64_t type, bool expand) {
-  if (type != kStopLossRow && type != kTakeProfitRow) return;
-  for (const auto& item : dataSourceArray()) {
-    if (item->type != type) continue;
-    item->cellClassName = expand ? kSettingUnfolded : kSettingFolded;
-    item->setReuseIdentifer(item->cellClassName + "-" + std::to_string(type));
-  }
-}
-
-bool OVTradePositionSettingView::p_expanded(int64_t type) {
-  for (const auto& item : dataSourceArray())
-    if (item->type == type) return item->cellClassName == kSettingUnfolded;
-  return false;
 }
 
 ui::TableViewCellPtr OVTradePositionSettingView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   auto& items = dataSourceArray();
   const auto item = items[size_t(std::clamp<int64_t>(path.row, 0, int64_t(items.size()) - 1))];
   auto cell = item->reuseCellInTableView(table);
-  auto weak = foundation::weakSelf(this);
   switch (item->type) {
     case kPriceRow:
       if (auto row = std::dynamic_pointer_cast<OVTradePositionSettingPriceCell>(cell)) {
@@ -191,22 +78,7 @@ ui::TableViewCellPtr OVTradePositionSettingView::cellForRowAtIndexPath(ui::Table
       break;
     case kStopLossRow:
     case kTakeProfitRow:
-      if (auto row = std::dynamic_pointer_cast<OVMarketsSLCell>(cell)) {
-        const bool takeProfit = item->type == kTakeProfitRow;
-        row->nameLabel->setText(OVLocalizedString(takeProfit ? "Deal_TakeProfit" : "Deal_StopLoss"));
-        (takeProfit ? tpCell : slCell) = row;
-        row->mySwitch->setOn(bool(std::dynamic_pointer_cast<OVMarketsStopLossExpandTableViewCell>(row)));
-        row->setOnSwitchChangeBlock([weak, takeProfit](bool on) {
-          if (auto s = weak.lock()) s->p_onSwitchChanged(takeProfit, on);
-        });
-        row->setOnValueChangeBlock([weak, takeProfit](const std::string& text) {
-          auto s = weak.lock();
-          if (!s) return;
-          (takeProfit ? s->tp : s->sl) = text;
-          s->p_updateStopCell(takeProfit);
-        });
-        p_updateStopCell(takeProfit);
-      }
+      if (auto row = std::dynamic_pointer_cast<OVMarketsSLCell>(cell)) p_bindStopRow(row, item->type == kTakeProfitRow);
       break;
     default:
       break;
@@ -271,24 +143,7 @@ void OVTradePositionSettingView::p_onConfirmAction() { p_updatePosition(position
 
 void OVTradePositionSettingView::p_updatePosition(const std::shared_ptr<OVTradePositionModel>& position) {
   if (!position) return;
-  struct Level {
-    int64_t type;
-    std::shared_ptr<OVMarketsSLCell> row;
-    std::optional<std::string>* value;
-    const char* refusal;
-  };
-  for (const Level& l : {Level{kTakeProfitRow, tpCell, &tp, "Deal_InvalidTakeProfit"},
-                         Level{kStopLossRow, slCell, &sl, "Deal_InvalidStopLoss"}}) {
-    if (!p_expanded(l.type)) {
-      *l.value = std::nullopt;
-      continue;
-    }
-    if (!l.row || !l.row->limitView || !l.row->limitView->isLegalValue()) {
-      if (l.row) ui::shake(*l.row);
-      ov_showHUDMessage(shared_from_this(), OVLocalizedString(l.refusal));
-      return;
-    }
-  }
+  if (!p_checkStops(kTakeProfitRow, kStopLossRow)) return;
   ov_showHUDLoading(shared_from_this());
   auto weak = foundation::weakSelf(this);
   OVTradeNetwork::updateOrderWithOrderID(
@@ -311,4 +166,3 @@ void OVTradePositionSettingView::p_updatePosition(const std::shared_ptr<OVTradeP
       });
 }
 
-void OVTradePositionSettingView::p_onCloseButtonAction() { ov_dismissPopup([] {}); }

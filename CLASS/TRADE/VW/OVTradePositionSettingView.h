@@ -7,31 +7,18 @@
 // trading-account manager. The sheet grows as rows unfold and never shrinks. Held by the popup
 // list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
-#include "COMMON/ROWITEM/OVRowItem.h"
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
-
-#include "UIKit/Lists/TableView.h"
-#include "UIKit/Views/Button.h"
-#include "UIKit/Views/Label.h"
+#include "TRADE/VW/OVTradeStopsSheet.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-class OVMarketsSLCell;
 class OVTradePositionSettingPriceCell;
 
-class OVTradePositionSettingView : public OVBasePopup,
-                                   public ui::TableViewDataSource,
-                                   public ui::TableViewDelegate,
-                                   public OVTradeAccountManagerProtocol {
+class OVTradePositionSettingView : public OVTradeStopsSheet, public OVTradeAccountManagerProtocol {
  public:
   using Completion = std::function<void(const std::shared_ptr<OVTradePositionModel>&)>;
-  static constexpr double rowHeight = 40;
-  static constexpr int64_t rows = 4;
   enum : int64_t { kPriceRow = 0, kVolumeRow = 1, kStopLossRow = 2, kTakeProfitRow = 3 };
 
   // Builds the sheet for the opener's own `position`, shows it over `controller` and keeps
@@ -40,54 +27,31 @@ class OVTradePositionSettingView : public OVBasePopup,
       const std::shared_ptr<OVTradePositionModel>& position, const std::shared_ptr<ui::ViewController>& controller,
       Completion completion);
 
-  // Parts ---
-  std::shared_ptr<ui::Label> titleLable;
-  std::shared_ptr<ui::Button> closeButton;
-  std::shared_ptr<ui::TableView> tableView;
-  std::shared_ptr<ui::Button> confirmButton;
   std::shared_ptr<OVTradePositionSettingPriceCell> priceCell;
-  std::shared_ptr<OVMarketsSLCell> slCell;
-  std::shared_ptr<OVMarketsSLCell> tpCell;
 
   // State ---
   std::shared_ptr<OVTradePositionModel> positionModel;
   Completion confirmBlock;
   bool isPending = false;
-  std::optional<std::string> sl;  // none: off
-  std::optional<std::string> tp;
-  std::vector<std::shared_ptr<OVRowItem>>& dataSourceArray();
-  // The list's height as last fitted to its content.
-  double listHeight() const { return listHeight_; }
+  std::vector<std::shared_ptr<OVRowItem>>& dataSourceArray() override;
 
-  // Popup ---
   void setupViews() override;
-  double widthAdaptePercent() const override { return 1; }
-  void layoutSubviews() override;
 
   // Loading, rows and live prices ---
   void updatePositionModel(const std::shared_ptr<OVTradePositionModel>& position);
-  void updateSLTPRowItem(int64_t type, bool expand);
   void p_updateStopLossCell();
   void p_updateTakeProfitCell();
   void onMTAccountManagerPositionChanged(const std::shared_ptr<OVTradePositionModel>& position) override;
 
   // Actions ---
-  void p_onSwitchChanged(bool takeProfit, bool on);
-  void p_onConfirmAction();
+  void p_onSwitchChanged(bool takeProfit, bool on) override;
+  void p_onConfirmAction() override;
   void p_updatePosition(const std::shared_ptr<OVTradePositionModel>& position);
-  void p_onCloseButtonAction();
 
   // Table ---
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray().size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
 
  private:
-  void p_updateStopCell(bool takeProfit);
-  bool p_expanded(int64_t type);
-  // Grows the list (and the sheet) to its content; a shorter content changes nothing.
-  void p_fitHeight();
+  void p_updateStopCell(bool takeProfit) override;
   std::vector<std::shared_ptr<OVRowItem>> dataSourceArray_;
-  double listHeight_ = rowHeight * rows;
-  double bottom_ = 0;
-  bool fitting_ = false;
 };

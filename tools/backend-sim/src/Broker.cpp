@@ -386,6 +386,9 @@ BrokerAnswer Broker::updatePending(TradeAccount& account, const json::object& pa
       if (!price || *price == 0) return refuse(kCodeBadRequest, "pendingPrice must be a price");
       next.priceUnits = *price;
     }
+    // The edit sheet sends every level it keeps: a level left out is removed.
+    next.slUnits = 0;
+    next.tpUnits = 0;
     if (params.contains("sl")) {
       const auto sl = parseStop(params, "sl", s->digits);
       if (!sl) return refuse(kCodeBadRequest, "stop levels must be prices");

@@ -230,6 +230,15 @@ TEST_F(TradeEndpointsTest, PendingOrdersWaitForTheirPriceAndThenFill) {
                       {{"accountId", "D10001"}, {"orderId", orderId}, {"pendingPrice", stopPrice}, {"sl", "1"}})),
             200);
   EXPECT_EQ(text(pending()[0], "sl"), "1.00");
+  auto update = [&](std::map<std::string, std::string> levels) {
+    levels["accountId"] = "D10001";
+    levels["orderId"] = orderId;
+    levels["pendingPrice"] = stopPrice;
+    return code(call("PUT", "/trade/pending/update", levels));
+  };
+  EXPECT_EQ(update({}), 200);
+  EXPECT_EQ(text(pending()[0], "sl"), "") << "a level left out of the update is removed";
+  EXPECT_EQ(update({{"sl", "1"}}), 200);
 
   for (int i = 0; i < 2000 && !pending().empty(); ++i) tick();
   ASSERT_TRUE(pending().empty());

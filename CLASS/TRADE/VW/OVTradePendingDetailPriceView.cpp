@@ -1,0 +1,41 @@
+#include "TRADE/VW/OVTradePendingDetailPriceView.h"
+
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "MARKETS/ML/OVTradePendingModel.h"
+#include "TRADE/VC/OVTradeDetailChrome.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+std::shared_ptr<OVTradePendingDetailPriceView> OVTradePendingDetailPriceView::initWithFrame(const ui::Rect& frame) {
+  auto view = std::make_shared<OVTradePendingDetailPriceView>();
+  view->setFrame(frame);
+  view->setupView();
+  return view;
+}
+
+void OVTradePendingDetailPriceView::setupView() {
+  currentPriceView = tradeDetailPricePair("Position_CurrentPrice");
+  openPriceView = tradeDetailPricePair("Position_OpenPrice");
+  addSubview(currentPriceView);
+  addSubview(openPriceView);
+  auto self = shared_from_this();
+  ui::makeConstraints(*currentPriceView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(self).offset(15);
+    make.top().equalTo(self).offset(5);
+    make.bottom().equalTo(self).offset(-10);
+  });
+  ui::makeConstraints(*openPriceView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(currentPriceView, ui::LayoutAttribute::Right)).offset(15);
+    make.right().equalTo(self).offset(-10);
+    make.width().equalTo(currentPriceView);
+    make.top().bottom().equalTo(currentPriceView);
+  });
+}
+
+void OVTradePendingDetailPriceView::setPositionModel(const std::shared_ptr<OVTradePendingModel>& pending) {
+  positionModel_ = pending;
+  currentPriceView->valueLabel()->setText(pending ? pending->currentPrice : "");
+  openPriceView->valueLabel()->setText(pending ? pending->pendingPrice : "");
+  if (pending) currentPriceView->valueLabel()->setTextColor(OVMarketsUtil::colorWithRise(pending->u_RiseType));
+}

@@ -1,0 +1,210 @@
+#include "TRADE/VW/OVTradePendingEditView.h"
+
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIView+LSCore.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "Foundation/WeakSelf.h"
+#include "MARKETS/ML/OVTradePendingModel.h"
+#include "MARKETS/VW/OVMarketsSLCell.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/API/OVTradeNetwork.h"
+#include "TRADE/VW/OVTradePendingHungEditCell.h"
+#include "TRADE/VW/OVTradePositionSettingPriceCell.h"
+#include "TRADE/VW/OVTradePositionSettingVolumeCell.h"
+#include "UIKit/Animation/Shake.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "UTIL/SOCKET/OVLatestRateModel.h"
+#include "UTIL/SOCKET/OVMarketsSocket.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kPendingStopFolded = "OVMarketsSLCell";
+
+bool pendingAboveZero(const std::string& price) { return OVMarketsUtil::compare(price.empty() ? "0" : price, "0") > 0; }
+
+}  // namespace
+
+std::shared_ptr<OVTradePendingEditView> OVTradePendingEditView::showPendingEdit(
+    const std::shared_ptr<OVTradePendingModel>& pending, const std::shared_ptr<ui::ViewController>& controller,
+    Completion completion) {
+  auto sheet = OVBasePopup::create<OVTradePendingEditView>();
+  sheet->confirmBlock = std::move(completion);
+  sheet->ov_showSheetPopupOn(controller);
+  sheet->updatePositionModel(pending);
+  mx_addRoundedCorners(*sheet, ui::CornerTopLeft | ui::CornerTopRight, {10, 10});
+  return sheet;
+}
+
+std::vector<std::shared_ptr<OVRowItem>>& OVTradePendingEditView::dataSourceArray() {
+  if (dataSourceArray_.empty()) {
+    dataSourceArray_ = {std::make_shared<OVRowItem>(kPriceRow, "OVTradePositionSettingPriceCell"),
+                        std::make_shared<OVRowItem>(kVolumeRow, "OVTradePositionSettingVolumeCell"),
+                        std::make_shared<OVRowItem>(kPendingPriceRow, "OVTradePendingHungEditCell"),
+                        std::make_shared<OVRowItem>(kStopLossRow, kPendingStopFolded),
+                        std::make_shared<OVRowItem>(kTakeProfitRow, kPendingStopFolded)};
+  }
+  return dataSourceArray_;
+}
+
+void OVTradePendingEditView::setupViews() {
+  OVTradeStopsSheet::setupViews();
+  // Held weakly by the feed, so the sheet stops listening when it goes.
+  OVMarketsSocket::sharedInstance().addDelegate(std::static_pointer_cast<OVTradePendingEditView>(shared_from_this()));
+}
+
+void OVTradePendingEditView::updatePositionModel(const std::shared_ptr<OVTradePendingModel>& pending) {
+  positionModel = pending;
+  if (!positionModel) return;
+  const auto& p = *positionModel;
+  p_loadLevels(p.direction, p.symbol, p.sl, p.tp, kStopLossRow, kTakeProfitRow);
+  pendingPrice = p.pendingPrice;
+  tableView->reloadData();
+  setNeedsLayout();
+}
+
+ui::TableViewCellPtr OVTradePendingEditView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  auto& items = dataSourceArray();
+  const auto item = items[size_t(std::clamp<int64_t>(path.row, 0, int64_t(items.size()) - 1))];
+  auto cell = item->reuseCellInTableView(table);
+  auto weak = foundation::weakSelf(this);
+  switch (item->type) {
+    case kPriceRow:
+      if (auto row = std::dynamic_pointer_cast<OVTradePositionSettingPriceCell>(cell)) {
+        row->titleLabel->setText(OVLocalizedString("Pending_UpdatePrice"));
+        row->openPriceView->titleLabel()->setText(OVLocalizedString("Pending_PendingPrice"));
+        if (positionModel) row->updateOpenPrice(positionModel->pendingPrice, positionModel->currentPrice);
+        priceCell = row;
+      }
+      break;
+    case kVolumeRow:
+      if (auto row = std::dynamic_pointer_cast<OVTradePositionSettingVolumeCell>(cell))
+        row->lotsLabel->setText(positionModel ? positionModel->volume : "");
+      break;
+    case kPendingPriceRow:
+      if (auto row = std::dynamic_pointer_cast<OVTradePendingHungEditCell>(cell)) {
+        pendingPriceCell = row;
+        row->setOnValueChangeBlock([weak](const std::string& text) {
+          auto s = weak.lock();
+          if (!s) return;
+          s->pendingPrice = text;
+          s->p_updateStopCell(false);
+          s->p_updateStopCell(true);
+        });
+        p_updatePendingPriceCell();
+      }
+      break;
+    case kStopLossRow:
+    case kTakeProfitRow:
+      if (auto row = std::dynamic_pointer_cast<OVMarketsSLCell>(cell)) p_bindStopRow(row, item->type == kTakeProfitRow);
+      break;
+    default:
+      break;
+  }
+  return cell;
+}
+
+void OVTradePendingEditView::p_updatePendingPriceCell() {
+  if (!pendingPriceCell || !positionModel) return;
+  const auto& p = *positionModel;
+  pendingPriceCell->updateLatest(p.currentPrice, p.type, pendingPrice, p.tickSize, p.u_limitLevelPrice, p.priceScale);
+}
+
+void OVTradePendingEditView::p_updateStopCell(bool takeProfit) {
+  const auto& row = takeProfit ? tpCell : slCell;
+  if (!row || !positionModel) return;
+  const auto& p = *positionModel;
+  OVMarketsSLUpdate u;
+  u.ask = p.currentPrice;
+  u.bid = p.currentPrice;
+  u.pendingPrice = pendingPrice;
+  u.side = OVMarketsUtil::sideWithDirection(p.direction);
+  u.isTakProfit = takeProfit;
+  u.isPending = true;
+  u.settingValue = (takeProfit ? tp : sl).value_or("");
+  u.limitLevel = p.u_limitLevelPrice;
+  u.step = p.tickSize;
+  u.priceScale = p.priceScale;
+  u.lots = p.volume;
+  u.contractSize = p.contractSize;
+  u.rate = p.profitAskExchangeRate;
+  row->updateAsk(u);
+}
+
+void OVTradePendingEditView::socket_onReceivedLatestQuotation(const OVLatestMarketModel& model) {
+  if (!positionModel || model.s != positionModel->symbol) return;
+  positionModel->syncAsk(model.a, model.b);
+  if (priceCell) priceCell->updateOpenPrice(positionModel->pendingPrice, positionModel->currentPrice);
+  // The stops are bounded by the pending price, which a tick does not move.
+  p_updatePendingPriceCell();
+}
+
+void OVTradePendingEditView::socket_onReceivedLatestRate(const OVLatestRateModel& model) {
+  if (!positionModel || model.c != positionModel->symbol) return;
+  positionModel->syncProfitRateWithAskRate(model.a, model.b);
+  p_updateStopCell(false);
+  p_updateStopCell(true);
+}
+
+void OVTradePendingEditView::p_onSwitchChanged(bool takeProfit, bool on) {
+  if (!positionModel) return;
+  const auto& p = *positionModel;
+  std::optional<std::string> level;
+  if (on) {
+    const std::string& stored = takeProfit ? p.tp : p.sl;
+    if (!stored.empty()) {
+      level = stored;
+    } else {
+      // A fresh level starts one and a half stop distances from the trigger, in whole ticks.
+      const auto ticks = int64_t(std::trunc(double(p.limitLevel) * 1.5));
+      const std::string& base = pendingAboveZero(pendingPrice) ? pendingPrice : p.currentPrice;
+      level = OVMarketsUtil::sltpWithCurrenPrice(base, OVMarketsUtil::sideWithDirection(p.direction), ticks,
+                                                 p.tickSize, takeProfit, p.priceScale);
+    }
+  }
+  (takeProfit ? tp : sl) = level;
+  updateSLTPRowItem(takeProfit ? kTakeProfitRow : kStopLossRow, on);
+  tableView->reloadData();
+  setNeedsLayout();
+}
+
+void OVTradePendingEditView::p_onConfirmAction() {
+  const auto pending = positionModel;
+  if (!pending) return;
+  auto self = shared_from_this();
+  if (!pendingPriceCell || !pendingPriceCell->limitView->isLegalValue()) {
+    if (pendingPriceCell) ui::shake(*pendingPriceCell);
+    ov_showHUDMessage(self, OVLocalizedString("Deal_InvalidPendingPrice"));
+    return;
+  }
+  // An emptied field counts as illegal: a switched-on level is never sent or stored empty.
+  if (!p_checkStops(kTakeProfitRow, kStopLossRow)) return;
+  ov_showHUDLoading(self);
+  auto weak = foundation::weakSelf(this);
+  OVTradeNetwork::updatePendingOrderWithOrderId(
+      boost::json::value(std::to_string(pending->orderId)), pendingPrice, sl, tp, std::nullopt,
+      [weak, pending](const OVResponse& r) {
+        auto s = weak.lock();
+        if (!s) return;
+        ov_dismissHUDLoading(s->shared_from_this());
+        if (r.responseCode != 200) {
+          ov_showHUDMessage(s->shared_from_this(), r.responseMessage);
+          return;
+        }
+        pending->pendingPrice = s->pendingPrice;
+        pending->sl = s->sl.value_or("");
+        pending->tp = s->tp.value_or("");
+        if (s->confirmBlock) s->confirmBlock(pending);
+        s->p_onCloseButtonAction();
+      });
+}
+
