@@ -8,7 +8,7 @@
 #include "UIKit/Lists/ReusableView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
-using A = ui::LayoutAttribute;
+#include <algorithm>
 
 std::shared_ptr<OVMarketsSymbolInfoController> OVMarketsSymbolInfoController::initWithSymbolCode(const std::string& symbolCode) {
   auto c = std::make_shared<OVMarketsSymbolInfoController>();
@@ -70,18 +70,25 @@ ui::TableViewCellPtr OVMarketsSymbolInfoController::cellForRowAtIndexPath(ui::Ta
     value->setAdjustsFontSizeToFitWidth(true);
     auto content = cell->contentView();
     content->addSubview(value);
-    ui::makeConstraints(*value, [&](ui::ConstraintMaker& m) {
-      m.right().equalTo(content).offset(-theme.xPadding);
-      m.left().equalTo(ui::anchor(cell->textLabel(), A::Right));
-      m.top().bottom().centerY().equalTo(content);
-    });
   }
   std::string lines;
   if (item)
     for (size_t i = 0; i < item->value.size(); ++i) lines += (i ? "\n" : "") + item->value[i];
   cell->textLabel()->setText(key);
   cell->detailTextLabel()->setText(item ? item->footer : "");
-  if (auto value = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(kValueLabelTag))) value->setText(lines);
+  if (auto value = std::dynamic_pointer_cast<ui::Label>(cell->contentView()->viewWithTag(kValueLabelTag))) {
+    value->setText(lines);
+    // The title lays itself out by frame: the values start where its text ends.
+    const auto& theme = OVApplicationThemeManager::sharedManager();
+    const double titleEnd = 15 + std::max(cell->textLabel()->intrinsicContentSize().width,
+                                          cell->detailTextLabel()->intrinsicContentSize().width);
+    auto content = cell->contentView();
+    ui::remakeConstraints(*value, [&](ui::ConstraintMaker& m) {
+      m.right().equalTo(content).offset(-theme.xPadding);
+      m.left().equalTo(content).offset(titleEnd + 8);
+      m.top().bottom().equalTo(content);
+    });
+  }
   return cell;
 }
 

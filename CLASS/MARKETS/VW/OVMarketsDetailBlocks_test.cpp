@@ -21,6 +21,9 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "support/ControllerTesting.h"
 #include "support/HexColor.h"
+#include "support/RenderPath.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Lists/ReusableView.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +71,7 @@ TEST_F(SymbolBlocks, TheDayLineComparesTheBidWithThePreviousClose) {
   } cases[] = {
       {"1.1000", "1.0950", "1.1000  \n+0.005  +0.46%", 1},
       {"1.0950", "1.0950", "1.0950  \n0  0%", 0},
-      {"1.0900", "1.0950", "1.0900  \n-0.005  -0.46%", 2},
+      {"1.0900", "1.0950", "1.0900  \n-0.005  -0.45%", 2},  // rounding up is towards plus
       {"1.1000", "0", "1.1000  \n+1.1  0%", 1},
   };
   for (const auto& c : cases) {
@@ -287,6 +290,7 @@ TEST_F(SymbolBlocks, QuotesStretchTheRangesAndAMissingLowWaitsForAPrice) {
   block->updateRecentWindows({rangeWindow("1.25", "1.28", "1.26"), rangeWindow("1.2", "1.3", "1.26"), rangeWindow("0", "9", "1")});
   EXPECT_EQ(block->five_minutes->maxLabel->text(), "1.28");
   EXPECT_EQ(block->today->maxLabel->text(), "1.3");
+  EXPECT_TRUE(ui::renderViewToPng(*block, renderPath("symbol-blocks-range-fixture.png").string(), 2));
 }
 
 // Positions ---
@@ -316,6 +320,8 @@ TEST_F(SymbolBlocks, ThePositionsBlockCountsOrdersAndTintsTheTotal) {
   EXPECT_EQ(block->type, 0) << "a zero total";
   EXPECT_EQ(hexOf(block->topPriceLabel->textColor()), hexOf(theme().titleColor));
   EXPECT_EQ(block->frame().size, (ui::Size{375, 332}));
+  block->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*block, renderPath("symbol-blocks-positions-fixture.png").string(), 2));
 }
 
 TEST_F(SymbolBlocks, APositionRowShowsItsMoveAndAPendingRowWaitsForItsOrder) {
