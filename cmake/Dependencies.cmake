@@ -32,6 +32,8 @@ if(VUVUZ_DESKTOP)
 endif()
 if(VUVUZ_TESTS)
   find_package(GTest REQUIRED)
+  # Reads back the QR codes the posters draw; the tests alone link it.
+  pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 endif()
 if(VUVUZ_BENCH)
   find_package(benchmark REQUIRED)

@@ -14,6 +14,8 @@ packages=(
   libspdlog-dev libfmt-dev libsecret-1-dev
   # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing
   googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev
+  # reads back rendered QR codes in the tests
+  libzbar-dev
   # a private session bus and keyring, for the secure store's Secret Service tests
   dbus-daemon gnome-keyring
   # the desktop host: a GTK window, WebKitGTK, desktop notifications; and for its smoke test a

@@ -13,6 +13,11 @@ void OVMarketsSymbolPriceUpDownModel::setMaxPrice(std::string_view text) {
 }
 
 void OVMarketsSymbolPriceUpDownModel::setMinPrice(std::string_view text) {
+  // A missing low stays missing: read as 0 it would sit under every later price for good.
+  if (text.empty() || text.find("null") != std::string_view::npos) {
+    minPrice.clear();
+    return;
+  }
   minPrice = mx_decimalWithType(0, "0", text).value_or("0");
 }
 
@@ -20,7 +25,7 @@ void OVMarketsSymbolPriceUpDownModel::setCurrentPrice(std::string_view text) {
   currentPrice = std::string(text);
   const double now = detailPriceNumber(currentPrice);
   if (now > detailPriceNumber(maxPrice)) maxPrice = currentPrice;
-  if (now < detailPriceNumber(minPrice)) minPrice = currentPrice;
+  if (minPrice.empty() || now < detailPriceNumber(minPrice)) minPrice = currentPrice;
 }
 
 bool OVMarketsSymbolPriceUpDownModel::modelCustomTransformFromDictionary(const boost::json::object&) {

@@ -39,7 +39,7 @@ TEST(OVMarketsSymbolDetailNewModelTest, ThePayloadMapsItsPartsAndSumsThePosition
   ASSERT_TRUE(detail);
   ASSERT_EQ(detail->u_priceRiseFallList.size(), 3u);
   EXPECT_EQ(detail->u_priceRiseFallList[0]->maxPrice, "1.1");
-  EXPECT_EQ(detail->u_priceRiseFallList[0]->minPrice, "0") << "an empty bound is stored as 0";
+  EXPECT_EQ(detail->u_priceRiseFallList[0]->minPrice, "") << "a missing low stays missing until a price sets it";
   ASSERT_TRUE(detail->symbolTradeDetailsDTO);
   EXPECT_EQ(detail->symbolTradeDetailsDTO->u_amount(), "2.50B");
   ASSERT_TRUE(detail->symbolTradeInfoDTO);

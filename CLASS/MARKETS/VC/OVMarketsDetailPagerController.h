@@ -1,12 +1,15 @@
 #pragma once
 // Stand-in for the paged symbol detail screen until the detail page lands: an empty screen that
-// keeps the parameters it was made with. Main thread.
+// keeps the parameters it was made with, the chart page its blocks read the contract from, and a
+// count of the reloads its blocks asked for. Main thread.
 
 #include "UIKit/Controllers/ViewController.h"
 
 #include <boost/json/object.hpp>
 
 #include <memory>
+
+class OVBaseMarketsDetailController;
 
 class OVMarketsDetailPagerController : public ui::ViewController {
  public:
@@ -15,5 +18,10 @@ class OVMarketsDetailPagerController : public ui::ViewController {
     c->parms = parms;
     return c;
   }
+  // Fetches the symbol's payload again; the stand-in only counts.
+  virtual void reload() { ++reloadCount; }
+
   boost::json::object parms;
+  std::shared_ptr<OVBaseMarketsDetailController> chart;  // none on the stand-in until a test sets one
+  int reloadCount = 0;
 };

@@ -14,6 +14,7 @@
 #include "MARKETS/VC/OVMarketsController.h"
 #include "MARKETS/VC/OVMarketsSymbolListController.h"
 #include "MARKETS/VC/OVMarketsWatchListController.h"
+#include "MARKETS/VW/OVPositionRowClose.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/VC/OVTradePositionDetailController.h"
@@ -106,42 +107,13 @@ void OVMarketsSymbolListPositionViewCell::setModel(std::shared_ptr<OVTradePositi
 }
 
 void OVMarketsSymbolListPositionViewCell::p_close(const std::shared_ptr<OVTradePositionModel>& position) {
-  if (!position) return;
-  auto top = OVCommon::currentViewController();
-  if (!position->tradeOpen) {
-    OVMarketsUtil::showNextOpenTimeAlert(position->nextOpenTime, top);
-    return;
-  }
-  // One tap on a small icon in a scrolling list closes a whole position: without quick close the
-  // user confirms first.
-  if (OVApplicationConfigSetting::enableQuickClose()) {
-    p_sendClose(position, top);
-    return;
-  }
-  std::weak_ptr<ui::ViewController> weakTop = top;
-  OVPopup::Actions actions;
-  actions.push_back(ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Cancel"), 0, nullptr));
-  actions.push_back(ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Confirm"), 1, [position, weakTop] {
-    p_sendClose(position, weakTop.lock());
-  }));
-  OVPopup::viewWithTitle(std::nullopt, OVLocalizedString("Market_Position_Close_Confirm"), std::move(actions))
-      ->ov_showAlertPopupOn(top);
-}
-
-void OVMarketsSymbolListPositionViewCell::p_sendClose(const std::shared_ptr<OVTradePositionModel>& position,
-                                                      const std::shared_ptr<ui::ViewController>& top) {
-  std::weak_ptr<ui::ViewController> weakTop = top;
-  OVTradeAccountManager::shardManager().close(position, position->volume, top, [weakTop](const OVResponse& r) {
-    if (r.responseCode == 200) {
-      auto page = visibleMarketsPage();
-      if (auto* watch = dynamic_cast<OVMarketsWatchListController*>(page.get())) {
-        if (auto t = watch->tableView()) t->reloadData();
-      } else if (auto* list = dynamic_cast<OVMarketsSymbolListController*>(page.get())) {
-        if (auto t = list->tableView()) t->reloadData();
-      }
-      return;
+  ov_closePositionFromRow(position, OVCommon::currentViewController(), [] {
+    auto page = visibleMarketsPage();
+    if (auto* watch = dynamic_cast<OVMarketsWatchListController*>(page.get())) {
+      if (auto t = watch->tableView()) t->reloadData();
+    } else if (auto* list = dynamic_cast<OVMarketsSymbolListController*>(page.get())) {
+      if (auto t = list->tableView()) t->reloadData();
     }
-    if (auto c = weakTop.lock()) ov_showHUDMessage(c->view(), r.responseMessage);
   });
 }
 

@@ -33,10 +33,6 @@ class OVMarketsSymbolListPositionViewCell : public OVApplicationBaseTableViewCel
   std::shared_ptr<ui::Label> profitLabel;
   std::shared_ptr<OVEdgeLabel> sideLabel;
   std::shared_ptr<ui::Button> closeButton;
-
- private:
-  static void p_sendClose(const std::shared_ptr<OVTradePositionModel>& position,
-                          const std::shared_ptr<ui::ViewController>& top);
 };
 
 class OVMarketsSymbolListPositionView : public ui::View,

@@ -121,6 +121,22 @@ void addMarketDetailEndpoints(Router& r) {
     if (!s) return envelope(kCodeBadRequest, "unknown symbol");
     return ok(riseFall(c.world, *s));
   });
+  // The summary page's rows, ready to show: title, value lines, an optional note.
+  r.add("GET", "/symbol/symbol/info", false, [](Call& c) {
+    const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
+    if (!s) return envelope(kCodeBadRequest, "unknown symbol");
+    auto row = [](const std::string& key, json::array value, const std::string& footer) {
+      return json::object{{"key", key}, {"value", std::move(value)}, {"help", ""}, {"footer", footer}};
+    };
+    return ok(json::array{
+        row("Symbol", {s->code}, s->desc),
+        row("Contract size", {s->contractSize}, ""),
+        row("Digits", {std::to_string(s->digits)}, ""),
+        row("Volume", {"Min " + s->minVolume, "Max " + s->maxVolume, "Step " + s->stepVolume}, "Lots per order"),
+        row("Leverage", {"1:" + std::to_string(s->leverage)}, ""),
+        row("Trading hours", {"Mon-Fri 00:05-23:55"}, "Server time"),
+    });
+  });
   r.add("GET", "/market/timeSharingDiagram", false, [](Call& c) {
     const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
     if (!s) return envelope(kCodeBadRequest, "unknown symbol");

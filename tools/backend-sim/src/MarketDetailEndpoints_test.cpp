@@ -66,6 +66,11 @@ TEST_F(MarketDetailEndpointsTest, DetailWindowsHoldTheLivePrice) {
   EXPECT_FALSE(data("GET", "/market/symbol/newDetail", {{"symbolCode", "EURUSD"}})
                    .at("symbolTradeDetailsDTO").as_object().contains("volume"));
 
+  const auto rows = data("GET", "/symbol/symbol/info", {{"symbolCode", "EURUSD"}}).as_array();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].at("value").as_array()[0].as_string(), "EURUSD");
+  for (const auto& row : rows) EXPECT_TRUE(row.as_object().contains("footer") && row.as_object().contains("help"));
+
   const auto line = data("GET", "/market/timeSharingDiagram", {{"symbolCode", "EURUSD"}});
   EXPECT_EQ(line.at("minute1Count").as_int64(), 1440);
   const auto& points = line.at("selectKlineCacheSubList").as_array();

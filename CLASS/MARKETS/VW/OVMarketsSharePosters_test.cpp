@@ -1,0 +1,99 @@
+// The share posters on a 375-point phone: the portrait-width card around the snapshot, the
+// closed-position title, and a QR code that reads back as exactly the invitation link.
+#include "MARKETS/ML/OVMarketsSymbolInfoModel.h"
+#include "MARKETS/VW/OVMarketsOrderShareView.h"
+#include "MARKETS/VW/OVMarketsShareLogoQrCodeView.h"
+#include "MARKETS/VW/OVMarketsShareView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/ML/OVTradeClosePositionModel.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Drawing/Render.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ControllerTesting.h"
+#include "support/HexColor.h"
+#include "support/RenderPath.h"
+#include "support/TestImages.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <zbar.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kInvite = "https://vuvuz.example/invite?code=AB12CD&lang=en";
+
+// Every QR code zbar finds in the picture, as text.
+std::vector<std::string> decodedCodes(const ui::ImagePtr& image) {
+  const int w = image->pixelWidth(), h = image->pixelHeight();
+  std::vector<uint8_t> grey(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = image->pixel(x, y);
+      grey[size_t(y) * size_t(w) + size_t(x)] =
+          uint8_t((testsupport::redOf(p) + testsupport::greenOf(p) + testsupport::blueOf(p)) / 3);
+    }
+  zbar::ImageScanner scanner;
+  scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+  scanner.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+  zbar::Image frame(unsigned(w), unsigned(h), "Y800", grey.data(), grey.size());
+  scanner.scan(frame);
+  std::vector<std::string> found;
+  for (auto s = frame.symbol_begin(); s != frame.symbol_end(); ++s) found.push_back(s->get_data());
+  return found;
+}
+
+class SharePosters : public testsupport::ControllerTest {};
+
+TEST_F(SharePosters, APosterIsThePortraitWidthLessFiftyAndScalesTheSnapshotWithTheBand) {
+  auto info = std::make_shared<OVMarketsSymbolInfoModel>();
+  info->symbolCode = "EURUSD";
+  const double s = 325.0 / 375;
+  auto chart = OVMarketsShareView::viewWithImage(testsupport::solidImage(375, 600, 0xFF3366CC), info, kInvite);
+  EXPECT_EQ(chart->frame().origin, (ui::Point{0, 0}));
+  EXPECT_DOUBLE_EQ(chart->frame().size.width, 325);
+  EXPECT_NEAR(chart->frame().size.height, (600 + 44) * s + 66, 1e-9);
+  EXPECT_NEAR(chart->frame().size.height, 624.13, 0.01);
+  EXPECT_EQ(chart->titleLabel->text(), "EURUSD");
+
+  auto empty = OVMarketsShareView::viewWithImage(nullptr, info, kInvite);
+  EXPECT_NEAR(empty->frame().size.height, 44 * s + 66, 1e-9) << "band and strip stay without an image";
+
+  ui::Screen::setMainScreen({{667, 375}, 2, {}});  // a phone lying on its side: still the shorter side
+  auto landscape = OVMarketsShareView::viewWithImage(testsupport::solidImage(375, 600, 0xFF3366CC), info, kInvite);
+  EXPECT_DOUBLE_EQ(landscape->frame().size.width, 325);
+}
+
+TEST_F(SharePosters, AClosedPositionTitlesItsSideSymbolAndASmallerDescription) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  struct Case {
+    const char *side, *desc, *sideKey;
+  } cases[] = {{"SELL", "Euro vs Dollar", "Deal_Sell"}, {"BUY", "", "Deal_Buy"}, {"OTHER", "", "Deal_Sell"}};
+  for (const auto& c : cases) {
+    auto closed = std::make_shared<OVTradeClosePositionModel>();
+    closed->openDirection = c.side, closed->symbol = "EURUSD", closed->symbolDesc = c.desc;
+    auto poster = OVMarketsOrderShareView::viewWithImage(testsupport::solidImage(375, 300, 0xFFEEEEEE), closed, kInvite);
+    const auto& title = *poster->titleLabel->attributedText();
+    const std::string head = OVLocalizedString(c.sideKey) + " EURUSD\n";
+    EXPECT_EQ(title.string(), head + c.desc);
+    EXPECT_EQ(testsupport::hexOf(*title.attributesAt(0).foregroundColor), testsupport::hexOf(theme.titleColor));
+    if (*c.desc) {
+      const auto small = title.attributesAt(head.size());
+      EXPECT_EQ(testsupport::hexOf(*small.foregroundColor), testsupport::hexOf(theme.subTitleColor));
+      EXPECT_LT(small.font->pointSize, title.attributesAt(0).font->pointSize);
+    }
+  }
+}
+
+TEST_F(SharePosters, TheRenderedQrCodeReadsBackAsTheInvitationLink) {
+  auto closed = std::make_shared<OVTradeClosePositionModel>();
+  closed->openDirection = "BUY", closed->symbol = "EURUSD", closed->symbolDesc = "Euro vs Dollar";
+  auto poster = OVMarketsOrderShareView::viewWithImage(testsupport::solidImage(375, 600, 0xFFF5F5F5), closed, kInvite);
+  auto picture = ui::renderView(*poster, 3);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(decodedCodes(picture), std::vector<std::string>{kInvite});
+  EXPECT_TRUE(ui::renderViewToPng(*poster, renderPath("share-poster-closed.png").string(), 2));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The symbol detail blocks' pictures, drawn at 3x from simple shapes like the rest of the
+// artwork: the VIP banner's crown badge and corner close, the positions block's fold chevrons,
+// the ratio bar's slanted mark and the three range markers.
+
+#include "SymbolDetailArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+constexpr double kPi = kShapePi;
+constexpr unsigned kInk = 0x0F171B, kGold = 0xB8864B, kMain = 0x4479FC;
+
+void vipBadge(cairo_t* cr) {
+  cairo_arc(cr, 10, 10, 9.5, 0, 2 * kPi);
+  setHex(cr, 0x1C1C1C);
+  cairo_fill(cr);
+  setHex(cr, 0xECD3BA);
+  cairo_move_to(cr, 5, 7);
+  cairo_line_to(cr, 7.5, 13.5);
+  cairo_line_to(cr, 12.5, 13.5);
+  cairo_line_to(cr, 15, 7);
+  cairo_line_to(cr, 12, 9.5);
+  cairo_line_to(cr, 10, 5.5);
+  cairo_line_to(cr, 8, 9.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void cornerClose(cairo_t* cr) {
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, 17, 0);
+  cairo_line_to(cr, 17, 17);
+  cairo_arc_negative(cr, 17, 0, 17, kPi / 2, kPi);
+  setHex(cr, kGold, 0.35);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.2);
+  setHex(cr, 0xFFFFFF);
+  cairo_move_to(cr, 9, 4);
+  cairo_line_to(cr, 13, 8);
+  cairo_move_to(cr, 13, 4);
+  cairo_line_to(cr, 9, 8);
+  cairo_stroke(cr);
+}
+
+void chevron(cairo_t* cr, bool up) {
+  cairo_set_line_width(cr, 1.8);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setHex(cr, kInk);
+  const double tip = up ? 7 : 13, base = up ? 13 : 7;
+  cairo_move_to(cr, 5, base);
+  cairo_line_to(cr, 10, tip);
+  cairo_line_to(cr, 15, base);
+  cairo_stroke(cr);
+}
+
+void seperator(cairo_t* cr) {
+  setHex(cr, 0xFFFFFF);
+  cairo_move_to(cr, 8, 0);
+  cairo_line_to(cr, 13, 0);
+  cairo_line_to(cr, 11, 8);
+  cairo_line_to(cr, 6, 8);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void marker(cairo_t* cr, double alpha) {
+  setHex(cr, kMain, alpha);
+  cairo_move_to(cr, 0.5, 0.5);
+  cairo_line_to(cr, 11.5, 0.5);
+  cairo_line_to(cr, 6, 8.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+bool drawSymbolDetailArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_quotation_vip_spread", 20, 20, vipBadge);
+  ok &= png(dir, "icon_quotation_vip_close", 17, 17, cornerClose);
+  ok &= png(dir, "icon_quotation_up", 20, 20, [](cairo_t* cr) { chevron(cr, true); });
+  ok &= png(dir, "icon_quotation_down", 20, 20, [](cairo_t* cr) { chevron(cr, false); });
+  ok &= png(dir, "icon_quotation_seperator", 19, 8, seperator);
+  ok &= png(dir, "icon_quotation_location_1", 12, 9, [](cairo_t* cr) { marker(cr, 0.45); });
+  ok &= png(dir, "icon_quotation_location_2", 12, 9, [](cairo_t* cr) { marker(cr, 0.7); });
+  ok &= png(dir, "icon_quotation_location_3", 12, 9, [](cairo_t* cr) { marker(cr, 1); });
+  return ok;
+}
+
+}  // namespace artwork
