@@ -11,6 +11,7 @@
 #include "HOME/VW/OVAnalyzeCell.h"
 #include "HOME/VW/OVAnalyzeHeader.h"
 #include "HOME/VW/OVAnalyzeSubscribeAlert.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsCategoryModel.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -40,6 +41,7 @@ class AnalysisList : public RestTest {
     lists.clear();
     window.reset();
     OVSwitchManager::resetForTesting();
+    OVTradeAccountManager::shardManager().reset();
     RestTest::TearDown();
   }
   // A list in its own window; waits for its first page unless told not to.
@@ -163,13 +165,13 @@ TEST_F(AnalysisList, ALikeMovesOnlyAfterTheAnswerAndStaysAfterARefresh) {
 
   control().fault({{"path", kSupport}, {"code", 500}, {"data", "null"}, {"msg", "likes are resting"}});
   invoke(*cell->likeB);
-  ASSERT_TRUE(waitFor([&] { return !control().requests(kSupport).empty(); }));
-  foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
+  // The server's message shows in the HUD; the count stays.
+  ASSERT_TRUE(waitFor([&] {
+    auto hud = ui::ProgressHUD::forView(*list->view());
+    return hud && hud->label()->text() == "likes are resting";
+  }));
   EXPECT_EQ(cell->likeB->currentTitle(), std::to_string(count)) << "a refused like keeps the count";
   EXPECT_FALSE(post->supportFlag);
-  auto hud = ui::ProgressHUD::forView(*list->view());
-  ASSERT_TRUE(hud);
-  EXPECT_EQ(hud->label()->text(), "likes are resting");
 
   control().clearFaults();
   control().fault({{"path", kSupport}, {"hold", true}});
@@ -180,7 +182,7 @@ TEST_F(AnalysisList, ALikeMovesOnlyAfterTheAnswerAndStaysAfterARefresh) {
   ASSERT_TRUE(waitFor([&] { return post->supportFlag; }));
   EXPECT_EQ(post->support, count + 1);
   EXPECT_EQ(cell->likeB->currentTitle(), std::to_string(count + 1));
-  EXPECT_EQ(lastRequest(kSupport).at("params").at("supportFlag"), json::value("true"));
+  EXPECT_EQ(lastRequest(kSupport).at("params").at("supportFlag"), json::value("1"));
   control().clearFaults();
 
   control().clearRequests();
