@@ -173,7 +173,7 @@ TEST_F(RootTabBar, MainRouteSelectsTabsAndSubPages) {
 
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=community&type=calendar"));
   settle();
-  EXPECT_EQ(dynamic_cast<OVIdealsViewController&>(*tab(*root, 3).topViewController()).selectedTab, 2u);
+  EXPECT_EQ(dynamic_cast<OVIdealsViewController&>(*tab(*root, 3).topViewController()).selectedTab(), 2u);
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=quotation&type=share"));
   settle();
   // The shares page shows, or waits for the catalogue that brings it.

@@ -1,17 +1,24 @@
 #pragma once
-// Stand-in for the Community tab's first screen until its feature lands: a placeholder screen under the
-// class's own name, with its sub-page switch. Main thread.
+// Stand-in for the Community tab's first screen until its feature lands: a paged container whose
+// "analysis" page is the real analysis list; master, living, calendar and news stay placeholder
+// pages. Sub-pages go by index in that order. Owned by the tab's navigation stack; main thread.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 
 #include <cstddef>
-#include <optional>
+#include <memory>
 
-class OVIdealsViewController : public OVPlaceholderController {
+class OVHomeAnalyzeController;
+
+class OVIdealsViewController : public OVApplicationCommonPagerListRefreshViewController {
  public:
-  OVIdealsViewController() : OVPlaceholderController("Community") {}
+  static constexpr std::size_t kAnalysisPage = 3;
 
-  // Sub-pages by index; stand-in: remembers the last one selected.
-  void selectTab(size_t index) { selectedTab = index; }
-  std::optional<size_t> selectedTab;
+  void viewDidLoad() override;
+  void handlePagerDatas() override;
+  void viewWillAppear(bool animated) override;
+  // The page shown now (the title bar's choice).
+  std::size_t selectedTab() const;
+
+  std::shared_ptr<OVHomeAnalyzeController> analyzeController;
 };

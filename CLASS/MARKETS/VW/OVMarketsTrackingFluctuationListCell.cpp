@@ -6,9 +6,9 @@
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/OVCommon.h"
-#include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/API/OVHomeNetwork.h"
+#include "HOME/OTHER/OVPushSwitchOffer.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "MARKETS/ML/OVMarketsTrackingListModel.h"
 #include "MARKETS/ML/OVSymbolDirectionModel.h"
@@ -29,30 +29,6 @@ ui::ViewPtr fluctuationSegment() {
   auto v = std::make_shared<ui::View>();
   v->setBackgroundColor(ui::Color::hexOr("F1F1F1", ui::Color::black()));
   return v;
-}
-
-// The push-switch offer after a subscription: the bell only rings when pushes are on.
-void fluctuationOfferPushSwitch(const ui::ViewControllerPtr& on) {
-  auto open = ZUDAlertAction::actionWithTitle(OVLocalizedString("Deal_Warning_Open"), 1, [] {
-    auto top = OVCommon::currentViewController();
-    ui::ViewPtr view = top ? top->view() : nullptr;
-    if (view) ov_showHUDLoading(view);
-    // Without the switch list there is nothing to change, and no answer would ever end the HUD.
-    if (!OVSwitchManager::modelForType(kFluctuationPushSwitch)) {
-      if (view) ov_dismissHUDLoading(view);
-      return;
-    }
-    OVSwitchManager::updateSwitchForType(kFluctuationPushSwitch, true, [view](bool) {
-      if (!view) return;
-      ov_dismissHUDLoading(view);
-      if (OVSwitchManager::switchForType(kFluctuationPushSwitch))
-        ov_showHUDMessage(view, OVLocalizedString("Record_Status_SUCCESS"));
-    });
-  });
-  auto alert = OVPopup::viewWithTitle(std::string(), OVLocalizedString("Market_Fluctuation_Close_Tip"),
-                                      {ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Cancel"), 0, nullptr),
-                                       open});
-  alert->ov_showAlertPopupOn(on);
 }
 
 }  // namespace
@@ -208,6 +184,6 @@ void OVMarketsTrackingFluctuationListCell::p_onSubscribe() {
         foundation::NotificationCenter::defaultCenter().post(kMarketFluctuationSubscribeStatedChangedNotification, {},
                                                              {{"symbolCode", symbol}, {"status", on}});
         auto screen = shownOn.lock();
-        if (on && screen && !OVSwitchManager::switchForType(kFluctuationPushSwitch)) fluctuationOfferPushSwitch(screen);
+        if (on && screen && !OVSwitchManager::switchForType(kFluctuationPushSwitch)) ov_offerPushSwitch(kFluctuationPushSwitch, "Market_Fluctuation_Close_Tip", screen);
       });
 }

@@ -68,6 +68,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addIdentityEndpoints(router_);
   addTradeSettingEndpoints(router_);
   addMeTabEndpoints(router_);
+  addAnalysisEndpoints(router_);
 }
 
 namespace {

@@ -84,6 +84,10 @@ void addTrackingEndpoints(Router& router);
 void addIdentityEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
+void addAnalysisEndpoints(Router& router);
+
+// Where a user's per-symbol switch of `type` is kept ("/common/switch/updateSymbolSwitch").
+std::string symbolSwitchKey(const std::string& type, const std::string& symbol);
 
 class RestApi {
  public:

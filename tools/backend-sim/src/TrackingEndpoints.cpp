@@ -17,13 +17,9 @@ namespace {
 constexpr std::int64_t kTrackingSlotMs = 3 * 60 * 1000;
 constexpr std::int64_t kTrackingHistory = 100;  // items the timeline keeps
 
-std::string trackingSwitchKey(const std::string& type, const std::string& symbol) {
-  return "symbol:" + type + ":" + symbol;
-}
-
 bool trackingSubscribed(const User* user, const std::string& symbol) {
   if (!user) return false;
-  auto it = user->switches.find(trackingSwitchKey("MARKET_FLUCTUATION", symbol));
+  auto it = user->switches.find(symbolSwitchKey("MARKET_FLUCTUATION", symbol));
   return it != user->switches.end() && it->second == "ENABLE";
 }
 
@@ -109,6 +105,10 @@ json::array trackingRanking(DemoWorld& world, const std::string& type, const std
 
 }  // namespace
 
+std::string symbolSwitchKey(const std::string& type, const std::string& symbol) {
+  return "symbol:" + type + ":" + symbol;
+}
+
 void addTrackingEndpoints(Router& r) {
   r.add("GET", "/ai/statistics/marketFluctuationList", false, [](Call& c) {
     const std::int64_t newest = c.world.now() / kTrackingSlotMs;
@@ -134,7 +134,7 @@ void addTrackingEndpoints(Router& r) {
     if (!c.world.symbol(symbol)) return envelope(kCodeBadRequest, "unknown symbol");
     if (type.empty()) return envelope(kCodeBadRequest, "type required");
     if (status != "ENABLE" && status != "DISABLE") return envelope(kCodeBadRequest, "status must be ENABLE or DISABLE");
-    c.user->switches[trackingSwitchKey(type, symbol)] = status;
+    c.user->switches[symbolSwitchKey(type, symbol)] = status;
     return ok();
   });
 }

@@ -1,0 +1,253 @@
+#include "HOME/VC/OVHomeAnalyzeController.h"
+
+#include "CATEGORY/UIScrollView+Refresh.h"
+#include "CATEGORY/UITableView+ZUDRegister.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/WeakSelf.h"
+#include "HOME/API/OVHomeNetwork.h"
+#include "HOME/ML/OVHomeAnalyze.h"
+#include "HOME/VW/OVAnalyzeCell.h"
+#include "HOME/VW/OVAnalyzeHeader.h"
+#include "HOME/VW/OVAnalyzeSubscribeAlert.h"
+#include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "MARKETS/ML/OVMarketsCategoryModel.h"
+#include "UIKit/Layout/Constraint.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+namespace {
+
+std::vector<std::shared_ptr<OVMarketsCategoryModel>> chipsWith(const std::vector<OVMarketsManager::Category>& catalogue) {
+  auto all = std::make_shared<OVMarketsCategoryModel>();
+  all->categoryName = OVLocalizedString("Home_Genius_Filter_All");
+  std::vector<std::shared_ptr<OVMarketsCategoryModel>> chips{all};
+  for (const auto& c : catalogue) {
+    if (!c) continue;
+    auto chip = std::make_shared<OVMarketsCategoryModel>();
+    chip->categoryCode = c->categoryCode;
+    chip->categoryName = c->categoryName;
+    chips.push_back(std::move(chip));
+  }
+  return chips;
+}
+
+bool openLoginWhenSignedOut() {
+  if (OVCustomerManager::sharedManager().isLogin()) return false;
+  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"));
+  return true;
+}
+
+}  // namespace
+
+void OVHomeAnalyzeController::viewDidLoad() {
+  OVApplicationCommonPagerChildViewController::viewDidLoad();
+  pageNo = 1;
+  p_setupViews();
+  if (!quotationFlag) {
+    p_requestCateries();
+    p_requestMarketAnalyze();
+  }
+  OVTradeAccountManager::shardManager().addDelegate(
+      std::static_pointer_cast<OVHomeAnalyzeController>(shared_from_this()));
+  auto weak = foundation::weakSelf(this);
+  keepObservation(foundation::NotificationCenter::defaultCenter().addObserver(
+      kMarketAnalyseSubscribeNotification, [weak](const foundation::Notification& n) {
+        if (auto self = weak.lock()) self->p_marketAnalyseSubscribeChanged(n.userInfo);
+      }));
+}
+
+void OVHomeAnalyzeController::p_setupViews() {
+  auto root = view();
+  auto table = tableView();
+  auto weak = foundation::weakSelf(this);
+  double top = 0;
+  if (!quotationFlag) {
+    header = OVAnalyzeHeader::init();
+    header->setFilterBlock([weak](const std::string& code) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->categoryCode = code.empty() ? std::nullopt : std::optional<std::string>(code);
+      self->pageNo = 1;
+      self->dataSourceArray.clear();
+      self->tableView()->reloadData();
+      self->p_requestMarketAnalyze();
+    });
+    root->addSubview(header);
+    ui::makeConstraints(*header, [&](ui::ConstraintMaker& m) {
+      m.top().left().right().equalTo(root);
+      m.height().equalTo(OVAnalyzeHeader::kHeight);
+    });
+    top = OVAnalyzeHeader::kHeight;
+  }
+  table->setShowsVerticalScrollIndicator(false);
+  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
+  table->setRowHeight(ui::kTableViewAutomaticDimension);
+  table->setEstimatedRowHeight(kEstimatedRowHeight);
+  ov_registeAllWith(*table, {OVAnalyzeCell::cellID()});
+  table->setContentInset({top, 0, 0, 0});
+  // The first row starts under the chip bar, not behind it.
+  table->setContentOffset({0, -top});
+  ov_addPullInfinite(table, [weak] {
+    if (auto self = weak.lock()) self->p_requestPage(self->pageNo + 1);
+  });
+  ov_addPullDownRefresh(table, [weak] {
+    if (auto self = weak.lock()) self->p_requestPage(1);
+  });
+}
+
+void OVHomeAnalyzeController::p_requestCateries() {
+  auto& markets = OVMarketsManager::sharedInstance();
+  if (!markets.categorySymbolList().empty()) {
+    header->setDatas(chipsWith(markets.categorySymbolList()));
+    return;
+  }
+  auto weak = foundation::weakSelf(this);
+  markets.syncMarketSymbolListOnCompletionBlock([weak](const std::vector<OVMarketsManager::Category>& catalogue) {
+    if (auto self = weak.lock(); self && self->header) self->header->setDatas(chipsWith(catalogue));
+  });
+}
+
+void OVHomeAnalyzeController::setSymbolCode(const std::string& code) {
+  if (code == symbolCode_) return;
+  symbolCode_ = code;
+  pageNo = 1;
+  p_requestMarketAnalyze();
+}
+
+void OVHomeAnalyzeController::p_requestMarketAnalyze() { p_requestPage(pageNo < 1 ? 1 : pageNo); }
+
+void OVHomeAnalyzeController::p_requestPage(std::uint64_t page) {
+  auto table = tableView();
+  if (!table) return;
+  if (dataSourceArray.empty()) showSkeleton();
+  const std::uint64_t tag = ++generation_;
+  auto weak = foundation::weakSelf(this);
+  auto done = [weak, tag, page](const OVResponse& response) {
+    auto self = weak.lock();
+    // A newer request (another chip, symbol or page) owns the list now.
+    if (!self || tag != self->generation_) return;
+    auto table = self->tableView();
+    ov_stopInfinite(*table);
+    const std::uint64_t before = self->pageNo;
+    self->pageNo = page;
+    auto retry = PageLoadConfig::netErrorConfig([weak, page] {
+      if (auto again = weak.lock()) again->p_requestPage(page);
+    });
+    self->handleResponseResult(response, nullptr, PageLoadConfig::emptyConfig(), retry);
+    if (response.responseCode != 200) self->pageNo = before;
+  };
+  const auto model = OVModelClass::of<OVHomeAnalyze>();
+  if (quotationFlag)
+    OVHomeNetwork::getAnalyzeListWithModelClassSymbolCode(model, symbolCode_, std::int64_t(page), kPageSize, done);
+  else
+    OVHomeNetwork::getAnalyzeListWithModelClassCategoryCode(model, categoryCode.value_or(std::string()),
+                                                            std::int64_t(page), kPageSize, done);
+}
+
+std::shared_ptr<OVHomeAnalyze> OVHomeAnalyzeController::p_itemAt(int64_t row) const {
+  if (row < 0 || size_t(row) >= dataSourceArray.size()) return nullptr;
+  return std::dynamic_pointer_cast<OVHomeAnalyze>(dataSourceArray[size_t(row)]);
+}
+
+ui::ViewPtr OVHomeAnalyzeController::p_hostView() {
+  auto host = superWeakVC.lock();
+  return host ? host->view() : view();
+}
+
+ui::TableViewCellPtr OVHomeAnalyzeController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
+  auto cell = std::static_pointer_cast<OVAnalyzeCell>(table.dequeueReusableCellWithIdentifier(OVAnalyzeCell::cellID(), path));
+  auto item = p_itemAt(path.row);
+  cell->setModel(item);
+  auto weak = foundation::weakSelf(this);
+  std::weak_ptr<OVHomeAnalyze> weakItem = item;
+  cell->setSubscribeBlock([weak, weakItem] {
+    auto self = weak.lock();
+    if (!self || openLoginWhenSignedOut()) return;
+    if (auto record = weakItem.lock()) self->p_analyzeSubscribe(record);
+  });
+  cell->setLikeBlock([weak, weakItem](const OVAnalyzeCell::LikeCompletion& done) {
+    auto self = weak.lock();
+    if (!self || openLoginWhenSignedOut()) return;
+    if (auto record = weakItem.lock()) self->p_analyzeLike(record, done);
+  });
+  return cell;
+}
+
+void OVHomeAnalyzeController::p_analyzeLike(const std::shared_ptr<OVHomeAnalyze>& item,
+                                            const std::function<void(bool)>& done) {
+  auto view = p_hostView();
+  ov_showHUDLoading(view);
+  const bool flag = !item->supportFlag;
+  std::weak_ptr<OVHomeAnalyze> weakItem = item;
+  OVHomeNetwork::socialSupportWithSupportId(item->id, flag, "ANALYSIS", [view, weakItem, flag, done](const OVResponse& r) {
+    // The loading HUD turns into the server's message, or goes.
+    const bool refused = r.responseCode != 200;
+    if (refused && !r.responseMessage.empty())
+      ov_showHUDMessage(view, r.responseMessage);
+    else
+      ov_dismissHUDLoading(view);
+    auto record = weakItem.lock();
+    // Only an accepted like moves the record and the row, so the two never disagree with the server.
+    if (refused || !record) {
+      if (done) done(false);
+      return;
+    }
+    record->supportFlag = flag;
+    record->support += flag ? 1 : -1;
+    if (done) done(true);
+  });
+}
+
+void OVHomeAnalyzeController::p_analyzeSubscribe(const std::shared_ptr<OVHomeAnalyze>& item) {
+  auto view = p_hostView();
+  ov_showHUDLoading(view);
+  const bool subscribing = !item->u_subscribeStatus();
+  const std::string symbol = item->name;
+  auto weak = foundation::weakSelf(this);
+  OVHomeNetwork::updateCommonSwitchWithSymbol(symbol, "NEWS_ANALYSIS", subscribing,
+                                              [weak, view, subscribing, symbol](const OVResponse& r) {
+                                                ov_dismissHUDLoading(view);
+                                                auto self = weak.lock();
+                                                if (self && r.responseCode == 200 && subscribing)
+                                                  self->p_subscribeAlert(symbol);
+                                              });
+}
+
+void OVHomeAnalyzeController::p_subscribeAlert(const std::string& symbol) {
+  ui::ViewControllerPtr host = superWeakVC.lock();
+  if (!host) host = shared_from_this();
+  OVAnalyzeSubscribeAlert::initWithSymbolCode(symbol)->ov_showAlertPopupOn(host);
+}
+
+void OVHomeAnalyzeController::p_marketAnalyseSubscribeChanged(const boost::json::object& info) {
+  const auto* name = info.if_contains("name");
+  const auto* enable = info.if_contains("enable");
+  if (!name || !enable || !name->is_string() || !enable->is_string()) return;
+  bool changed = false;
+  for (const auto& m : dataSourceArray) {
+    auto item = std::dynamic_pointer_cast<OVHomeAnalyze>(m);
+    if (!item || item->name != name->as_string()) continue;
+    item->subscribeStatus = std::string(enable->as_string());
+    changed = true;
+  }
+  if (changed) tableView()->reloadData();
+}
+
+void OVHomeAnalyzeController::onMTAccountManagerCurrentAccountChanged() {
+  if (quotationFlag || !isViewLoaded()) return;
+  pageNo = 1;
+  p_requestMarketAnalyze();
+}
+
+void OVHomeAnalyzeController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+  auto item = p_itemAt(path.row);
+  if (item && !item->jumpURL.empty()) OVRouter::openURLString(item->jumpURL);
+}
+
+void OVHomeAnalyzeController::scrollToTop() {
+  auto table = tableView();
+  if (table && !dataSourceArray.empty()) table->scrollRectToVisible(table->rectForRowAtIndexPath(ui::IndexPath::forRow(0, 0)), true);
+}

@@ -1,0 +1,224 @@
+#include "HOME/VW/OVAnalyzeCell.h"
+
+#include "BASE/OVClassRegistry.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIButton+OCNEdgeInset.h"
+#include "CATEGORY/UIImage+PureColor.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "Foundation/WeakSelf.h"
+#include "HOME/ML/OVHomeAnalyze.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+#include <charconv>
+
+OV_REGISTER_TABLE_CELL(OVAnalyzeCell);
+
+namespace {
+
+using A = ui::LayoutAttribute;
+constexpr double kImageTitleSpacing = 4;
+
+std::shared_ptr<ui::Button> countButton(const char* image, const char* selectedImage) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto button = std::make_shared<ui::Button>();
+  button->titleLabel()->setFont(ui::Font::systemFont(13));
+  button->setTitleColor(theme.subTitleColor_new_lighter);
+  button->setImage(ui::Image::named(image));
+  if (selectedImage) {
+    button->setTitleColor(theme.mainColor, ui::ControlStateSelected);
+    button->setImage(ui::Image::named(selectedImage), ui::ControlStateSelected);
+  }
+  button->setTitle("0");
+  button->setTitle("0", ui::ControlStateSelected);
+  mx_horizontalCenterImageAndTitle(*button, kImageTitleSpacing);
+  return button;
+}
+
+// The caption's number; a caption we did not write counts as 0.
+std::int64_t captionCount(const std::optional<std::string>& caption) {
+  std::int64_t n = 0;
+  if (caption) std::from_chars(caption->data(), caption->data() + caption->size(), n);
+  return n;
+}
+
+}  // namespace
+
+void OVAnalyzeCell::qrn_onInitViews() {
+  OVApplicationBaseTableViewCell::qrn_onInitViews();
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto content = contentView();
+
+  topLine = std::make_shared<ui::View>();
+  topLine->setBackgroundColor(theme.separatorColor_new);
+  titleL = std::make_shared<ui::Label>();
+  titleL->setFont(ui::Font::systemFont(18, ui::FontWeight::Medium));
+  titleL->setTextColor(theme.titleColor_new);
+  typeL = OVEdgeLabel::ov_createEdgeLabelWith({0, 8, 0, 8}, std::string(), theme.increasePriceColor,
+                                              ui::Font::systemFont(13, ui::FontWeight::Medium),
+                                              ui::TextAlignment::Center);
+  typeL->setCornerRadius(2);
+  typeL->setClipsToBounds(true);
+  timeL = std::make_shared<ui::Label>();
+  timeL->setFont(ui::Font::systemFont(12));
+  timeL->setTextColor(theme.subTitleColor_new_lighter);
+  contentL = std::make_shared<ui::Label>();
+  contentL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
+  contentL->setTextColor(theme.titleColor_new);
+  contentL->setNumberOfLines(0);
+
+  subscribeContainer = std::make_shared<ui::View>();
+  subscribeContainer->setCornerRadius(2);
+  subscribeContainer->setClipsToBounds(true);
+  subscribeB = std::make_shared<ui::Button>();
+  subscribeB->titleLabel()->setFont(ui::Font::systemFont(13));
+  subscribeB->setTitle(OVLocalizedString("Home_Market_Analysize_Subscribed"));
+  subscribeB->setImage(ui::Image::named("icon_home_subscribe_normal"));
+  subscribeB->setTitleColor(theme.subTitleColor_new);
+  subscribeB->setBackgroundImage(mx_imageWithPureColor(theme.mainColor));
+  subscribeB->setTitle(OVLocalizedString("Home_Market_Analysize_Subscribe"), ui::ControlStateSelected);
+  subscribeB->setImage(ui::Image::named("icon_home_subscribe_selected"), ui::ControlStateSelected);
+  subscribeB->setTitleColor(theme.titleColor, ui::ControlStateSelected);
+  subscribeB->setBackgroundImage(mx_imageWithPureColor(ui::Color::hexOr("F0F0F0", ui::Color::whiteColor())),
+                                 ui::ControlStateSelected);
+  subscribeContainer->addSubview(subscribeB);
+
+  likeB = countButton("icon_home_like_normal", "icon_home_like_selected");
+  seeB = countButton("icon_home_see_normal", nullptr);
+  seeB->setUserInteractionEnabled(false);
+
+  for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{topLine, titleL, typeL, timeL, contentL,
+                                                                 subscribeContainer, likeB, seeB})
+    content->addSubview(v);
+
+  auto title = titleL;
+  auto time = timeL;
+  auto text = contentL;
+  auto subscribe = subscribeB;
+  auto capsule = subscribeContainer;
+  ui::makeConstraints(*topLine, [&](ui::ConstraintMaker& m) {
+    m.top().equalTo(content);
+    m.left().equalTo(content).offset(20);
+    m.right().equalTo(content).offset(-20);
+    m.height().equalTo(std::max(theme.separatorHeight, 0.5));
+  });
+  ui::makeConstraints(*titleL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(content).offset(20);
+    m.top().equalTo(content).offset(13);
+    m.height().equalTo(22);
+  });
+  ui::makeConstraints(*typeL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(title, A::Right)).offset(12);
+    m.centerY().equalTo(title);
+    m.height().equalTo(18);
+  });
+  ui::makeConstraints(*subscribeContainer, [&](ui::ConstraintMaker& m) {
+    m.right().equalTo(content).offset(-20);
+    m.centerY().equalTo(title);
+    m.height().equalTo(26);
+  });
+  ui::makeConstraints(*subscribeB, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(capsule).offset(8);
+    m.right().equalTo(capsule).offset(-8);
+    m.top().bottom().equalTo(capsule);
+  });
+  ui::makeConstraints(*timeL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(title);
+    m.top().equalTo(ui::anchor(title, A::Bottom)).offset(4);
+    m.height().equalTo(16);
+  });
+  ui::makeConstraints(*contentL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(title);
+    m.right().equalTo(ui::anchor(subscribe, A::Right));
+    m.top().equalTo(ui::anchor(time, A::Bottom)).offset(12);
+  });
+  ui::makeConstraints(*seeB, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(title);
+    m.top().equalTo(ui::anchor(text, A::Bottom)).offset(12);
+    m.height().equalTo(16);
+    m.bottom().equalTo(content).offset(-10);
+  });
+  auto see = seeB;
+  ui::makeConstraints(*likeB, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(content).offset(90);
+    m.centerY().equalTo(see);
+    m.height().equalTo(16);
+  });
+
+  auto weak = foundation::weakSelf(this);
+  ov_addEvent(*subscribeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto self = weak.lock()) self->p_onSubscribe();
+  });
+  ov_addEvent(*likeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto self = weak.lock()) self->p_onLike();
+  });
+}
+
+OVDateFormatter& OVAnalyzeCell::formatter() {
+  if (!formatter_) formatter_.emplace("MM-dd HH:mm");
+  return *formatter_;
+}
+
+void OVAnalyzeCell::setModel(const std::shared_ptr<OVHomeAnalyze>& model) {
+  model_ = model;
+  if (!model) return;
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  titleL->setText(model->name);
+
+  const bool bullish = model->predictDirection == "UP";
+  const ui::Color tone = bullish ? theme.increasePriceColor : theme.decreasePriceColor;
+  typeL->setText(OVLocalizedString(bullish ? "Home_Market_Analysize_Bullish" : "Home_Market_Analysize_Bearish"));
+  typeL->setTextColor(tone);
+  typeL->setBackgroundColor(tone.withAlpha(0.1));
+
+  // A time the server did not write as a number shows no time rather than 1970.
+  std::int64_t ms = 0;
+  const auto& t = model->createTime;
+  const auto parsed = std::from_chars(t.data(), t.data() + t.size(), ms);
+  const bool hasTime = !t.empty() && parsed.ec == std::errc() && parsed.ptr == t.data() + t.size();
+  timeL->setText(hasTime ? formatter().stringFromDate(foundation::Date(double(ms) / 1000)) : std::string());
+
+  ui::ParagraphStyle paragraph;
+  paragraph.lineSpacing = 3;
+  paragraph.lineBreakMode = ui::LineBreakMode::CharWrap;
+  paragraph.alignment = ui::TextAlignment::Justified;
+  ui::TextAttributes style;
+  style.paragraphStyle = paragraph;
+  contentL->setAttributedText(ui::AttributedString(model->content, style));
+
+  p_setCount(*likeB, model->support);
+  likeB->setSelected(model->supportFlag);
+  p_setCount(*seeB, model->pageviews);
+  p_applySubscribed(model->u_subscribeStatus());
+}
+
+void OVAnalyzeCell::p_applySubscribed(bool subscribed) {
+  subscribeB->setSelected(!subscribed);
+  subscribeContainer->setBackgroundColor(ui::Color::hexOr(subscribed ? "ECF0FA" : "F6F8FA", ui::Color::whiteColor()));
+  mx_horizontalCenterImageAndTitle(*subscribeB, kImageTitleSpacing);
+}
+
+void OVAnalyzeCell::p_setCount(ui::Button& button, std::int64_t count) {
+  const std::string caption = std::to_string(count);
+  button.setTitle(caption);
+  button.setTitle(caption, ui::ControlStateSelected);
+  mx_horizontalCenterImageAndTitle(button, kImageTitleSpacing);
+}
+
+void OVAnalyzeCell::p_onSubscribe() {
+  if (subscribeBlock_) subscribeBlock_();
+}
+
+void OVAnalyzeCell::p_onLike() {
+  if (!likeBlock_) return;
+  auto weak = foundation::weakSelf(this);
+  likeBlock_([weak](bool accepted) {
+    auto self = weak.lock();
+    if (!self || !accepted) return;
+    auto& like = *self->likeB;
+    like.setSelected(!like.isSelected());
+    const std::int64_t n = captionCount(like.titleForState(ui::ControlStateNormal));
+    self->p_setCount(like, like.isSelected() ? n + 1 : n - 1);
+  });
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One row of the market-analysis list: the symbol, a bullish or bearish tag, the time, the text,
+// a subscribe capsule for the symbol's analyses, the like count and the view count. The row sends
+// nothing itself: its host answers the subscribe and like taps. Rows size themselves to their
+// text. The table owns it; main thread only.
+
+#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "BASE/OVDateFormatter.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class OVEdgeLabel;
+struct OVHomeAnalyze;
+
+class OVAnalyzeCell : public OVApplicationBaseTableViewCell {
+ public:
+  using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
+  OV_CELL_CLASS(OVAnalyzeCell)
+  // The host calls it with YES once it accepted the like or unlike; NO leaves the row as it is.
+  using LikeCompletion = std::function<void(bool accepted)>;
+
+  void qrn_onInitViews() override;
+  // With no item only the stored item changes.
+  void setModel(const std::shared_ptr<OVHomeAnalyze>& model);
+  const std::shared_ptr<OVHomeAnalyze>& model() const { return model_; }
+  void setSubscribeBlock(std::function<void()> block) { subscribeBlock_ = std::move(block); }
+  void setLikeBlock(std::function<void(LikeCompletion)> block) { likeBlock_ = std::move(block); }
+
+  void p_onSubscribe();
+  void p_onLike();
+  // Subscribed: the normal state on the main colour; not subscribed: selected.
+  void p_applySubscribed(bool subscribed);
+
+  std::shared_ptr<ui::Label> titleL, timeL, contentL;
+  std::shared_ptr<OVEdgeLabel> typeL;
+  ui::ViewPtr subscribeContainer, topLine;
+  std::shared_ptr<ui::Button> subscribeB, likeB, seeB;
+
+ private:
+  OVDateFormatter& formatter();
+  void p_setCount(ui::Button& button, std::int64_t count);
+
+  std::optional<OVDateFormatter> formatter_;
+  std::shared_ptr<OVHomeAnalyze> model_;
+  std::function<void()> subscribeBlock_;
+  std::function<void(LikeCompletion)> likeBlock_;
+};
