@@ -83,6 +83,7 @@ void addWelcomeBonusEndpoints(Router& router);
 void addTrackingEndpoints(Router& router);
 void addIdentityEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
+void addCardEndpoints(Router& router);
 
 class RestApi {
  public:
