@@ -91,6 +91,7 @@ TEST_F(CardPayments, ASavedCardPaysByItsIdAndTheResultReplacesTheList) {
   ASSERT_TRUE(list);
   ASSERT_FALSE(list->cards().empty());
   EXPECT_EQ(list->tableView()->indexPathForSelectedRow(), (ui::IndexPath{0, 0})) << "the first card is preselected";
+  window_->layoutIfNeeded();
   auto row = std::dynamic_pointer_cast<OVBankCardListTableViewCell>(list->tableView()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->numberLabel->text(), "**** **** **** 1111");
@@ -128,7 +129,7 @@ TEST_F(CardPayments, ASavedCardPaysByItsIdAndTheResultReplacesTheList) {
   EXPECT_TRUE(result->interactivePopDisabled());
   waitFor([&] { return result->infoModel != nullptr; });
   settle();
-  EXPECT_EQ(result->stepArray.at(1)->title, "Audit_Step_Dealing");
+  EXPECT_EQ(result->stepArray.at(1)->title, OVLocalizedString("Audit_Step_Dealing"));
   shot("deposit-result-progress.png");
   EXPECT_FALSE(result->navigationShouldPopOnBackButton());
   settle();
@@ -179,6 +180,7 @@ TEST_F(CardPayments, ANewCardIsCheckedPaidSavedAndThenListedMaskedAndDeletable) 
   EXPECT_FALSE(control().requests("/pay/card/issuerList").empty());
 
   // The saved card in management mode, masked; its detail deletes it.
+  foundation::RunLoop::main().runFor(0.6);  // the confirmation's fade-out
   nav_->popToRootViewController(false);
   settle();
   OVRouter::openURLString("vuvuz://orv/account/card");
@@ -189,6 +191,7 @@ TEST_F(CardPayments, ANewCardIsCheckedPaidSavedAndThenListedMaskedAndDeletable) 
   settle();
   const auto listed = cards->cards();
   ASSERT_GE(listed.size(), 2u);
+  window_->layoutIfNeeded();
   auto last = std::dynamic_pointer_cast<OVBankCardListTableViewCell>(
       cards->tableView()->cellForRowAtIndexPath({0, int64_t(listed.size() - 1)}));
   ASSERT_TRUE(last);
@@ -213,7 +216,7 @@ TEST_F(CardPayments, ANewCardIsCheckedPaidSavedAndThenListedMaskedAndDeletable) 
 TEST_F(CardPayments, AddModeSavesACardAndTheEmptyListsShowTheirStates) {
   nav_->popToRootViewController(false);
   OVCustomerManager::sharedManager().logout();
-  logIn("81-13800000003");
+  logIn("81-13800000002");
   settle();
   OVRouter::openURLString("vuvuz://orv/account/card");
   auto cards = pushed<OVBankCardListViewController>();
@@ -261,7 +264,7 @@ TEST_F(CardPayments, TheResultScreenShowsTheOrderOrAStateAndOnlyForItsOwner) {
     foundation::RunLoop::main().runFor(0.3);
     if (c.step2) {
       ASSERT_TRUE(result->infoModel);
-      EXPECT_EQ(result->stepArray.at(1)->title, c.step2);
+      EXPECT_EQ(result->stepArray.at(1)->title, OVLocalizedString(c.step2));
     } else {
       EXPECT_FALSE(result->infoModel);
       EXPECT_EQ(result->numberOfRowsInSection(*result->tableView(), 0), 0);
