@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/NSString+Format.h"
+#include "COMMON/POPUP/OVPopupParts.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -218,6 +219,14 @@ ui::TableViewCellPtr OVApplicationTopupAuditResultViewController::cellForRowAtIn
   label->setTextColor(error ? kAuditRed : theme.titleColor.withAlpha(0.5));
   label->setText(text);
   return cell;
+}
+
+std::optional<double> OVApplicationTopupAuditResultViewController::heightForRowAtIndexPath(ui::TableView& table,
+                                                                                         const ui::IndexPath& indexPath) {
+  if (indexPath.section == 0) return 78.0;  // title, content line and the gap to the next step
+  if (indexPath.row == 0) return infoModel && infoModel->currencyType != "USD" ? 235.0 : 200.0;
+  const double width = std::max(0.0, table.bounds().width() - 30);
+  return ovpopup::textHeight(p_noteText().first, ui::Font::systemFont(11), width) + 20;
 }
 
 std::optional<double> OVApplicationTopupAuditResultViewController::heightForFooterInSection(ui::TableView&,

@@ -57,6 +57,7 @@ class OVApplicationTopupAuditResultViewController : public OVApplicationBaseTabl
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForFooterInSection(ui::TableView&, int64_t section) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t section) override;
 
  private:

@@ -71,6 +71,10 @@ class OVBankCardAddViewController : public OVApplicationBaseTableViewController 
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
   std::optional<double> heightForHeaderInSection(ui::TableView& table, int64_t section) override;
+  // Six inputs of 43 with 10 between and around them, inside the card's insets; five without the code.
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
+    return cardModel ? 247.0 : 300.0;
+  }
 
  private:
   void p_onPaid(const std::string& orderNo);

@@ -47,6 +47,7 @@ class OVBankCardListViewController : public OVApplicationBaseTableViewController
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 90.0; }
 
  private:
   std::shared_ptr<ui::Button> confirmButton_, addButton_;

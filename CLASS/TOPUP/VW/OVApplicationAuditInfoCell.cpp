@@ -85,7 +85,6 @@ void OVApplicationAuditInfoCell::p_placeRateView(bool shown) {
     make.left().right().equalTo(orderNumberView);
     make.top().equalTo(ui::anchor(amountView, ui::LayoutAttribute::Bottom));
     make.height().equalTo(shown ? kAuditRowHeight : 0);
-    make.bottom().equalTo(-10);
   });
 }
 

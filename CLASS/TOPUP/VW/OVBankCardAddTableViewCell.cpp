@@ -116,7 +116,6 @@ void OVBankCardAddTableViewCell::qrn_onInitViews() {
     });
     above = input;
   }
-  ui::makeConstraints(*cvv2View, [&](ui::ConstraintMaker& make) { make.bottom().equalTo(-10); });
   cvv2View->setHidden(!hasSecurityCode());
 }
 

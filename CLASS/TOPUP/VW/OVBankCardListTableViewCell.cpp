@@ -37,17 +37,20 @@ void OVBankCardListTableViewCell::qrn_onInitViews() {
   ui::makeConstraints(*nameLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(x);
     make.top().equalTo(15);
-    make.right().equalTo(ui::anchor(markLabel, ui::LayoutAttribute::Left)).offset(-10).priority(250);
+    make.right().equalTo(ui::anchor(markLabel, ui::LayoutAttribute::Left)).offset(-10);
+    make.height().equalTo(20);
   });
   ui::makeConstraints(*markLabel, [&](ui::ConstraintMaker& make) {
     make.right().equalTo(-x);
     make.centerY().equalTo(nameLabel);
     make.height().equalTo(16);
+    make.width().equalTo(markLabel->sizeThatFits({200, 16}).width);
   });
   ui::makeConstraints(*numberLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(nameLabel);
+    make.right().equalTo(-x);
     make.top().equalTo(ui::anchor(nameLabel, ui::LayoutAttribute::Bottom)).offset(10);
-    make.bottom().equalTo(-15);
+    make.height().equalTo(20);
   });
   bgView->setBorderColor(ui::Color::clear());
 }
