@@ -118,6 +118,48 @@ void playIcon(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+
+// A round badge of the card and timeline pictures, with a mark drawn inside in white.
+void badge(cairo_t* cr, double size, unsigned colour) {
+  setHex(cr, colour);
+  cairo_arc(cr, size / 2, size / 2, size / 2, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, size / 10);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+}
+
+void tick(cairo_t* cr, double size) {
+  cairo_move_to(cr, size * 0.28, size * 0.52);
+  cairo_line_to(cr, size * 0.44, size * 0.68);
+  cairo_line_to(cr, size * 0.74, size * 0.36);
+  cairo_stroke(cr);
+}
+
+void plus(cairo_t* cr) {
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 1.6);
+  cairo_move_to(cr, 7, 2);
+  cairo_line_to(cr, 7, 12);
+  cairo_move_to(cr, 2, 7);
+  cairo_line_to(cr, 12, 7);
+  cairo_stroke(cr);
+}
+
+void bin(cairo_t* cr) {
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 1.3);
+  cairo_move_to(cr, 2, 3.5);
+  cairo_line_to(cr, 12, 3.5);
+  cairo_move_to(cr, 5.5, 3.5);
+  cairo_line_to(cr, 5.5, 1.5);
+  cairo_line_to(cr, 8.5, 1.5);
+  cairo_line_to(cr, 8.5, 3.5);
+  cairo_stroke(cr);
+  roundedRect(cr, 3.5, 5, 7, 8, 1);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
@@ -129,6 +171,37 @@ bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "draw_safe_shield", 65.5, 82, shield);
   ok &= png(dir, "deposit_binance_logo", 40, 40, exchangeLogo);
   ok &= png(dir, "deposit_binance_video", 16, 16, playIcon);
+  ok &= png(dir, "card_icon_add", 14, 14, plus);
+  ok &= png(dir, "card_icon_delete", 14, 14, bin);
+  ok &= png(dir, "icon_checkbox_normal", 14, 14, [](cairo_t* cr) {
+    setHex(cr, 0xB3B3B3);
+    cairo_set_line_width(cr, 1.2);
+    cairo_arc(cr, 7, 7, 6, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_checkbox_select", 14, 14, [](cairo_t* cr) {
+    badge(cr, 14, 0x4673FB);
+    tick(cr, 14);
+  });
+  ok &= png(dir, "audit_step_success", 20, 20, [](cairo_t* cr) {
+    badge(cr, 20, 0x4673FB);
+    tick(cr, 20);
+  });
+  ok &= png(dir, "audit_step_progress", 20, 20, [](cairo_t* cr) {
+    badge(cr, 20, 0x4673FB);
+    cairo_move_to(cr, 10, 5);
+    cairo_line_to(cr, 10, 10);
+    cairo_line_to(cr, 13.5, 12);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "audit_step_error", 20, 20, [](cairo_t* cr) {
+    badge(cr, 20, 0xF04A4A);
+    cairo_move_to(cr, 6.5, 6.5);
+    cairo_line_to(cr, 13.5, 13.5);
+    cairo_move_to(cr, 13.5, 6.5);
+    cairo_line_to(cr, 6.5, 13.5);
+    cairo_stroke(cr);
+  });
   return ok;
 }
 

@@ -37,6 +37,11 @@ struct OVBankCardModel : OVApplicationBaseModel {
 
   static foundation::ModelKeyTable mappingTable() { return {{"idField", {"idField", "id"}}}; }
   bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
+  // How a card number is shown, whatever the server sent: "**** **** **** " and the last four
+  // characters, or "****" for four characters or fewer.
+  static std::string maskedCardNo(const std::string& cardNo);
+  // Forgets the typed security code once its one request has gone.
+  void clearSecurityCode();
 };
 
 BOOST_DESCRIBE_STRUCT(OVBankCardModel, (OVApplicationBaseModel),

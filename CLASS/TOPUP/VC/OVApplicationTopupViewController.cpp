@@ -14,6 +14,8 @@
 #include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
 #include "TOPUP/ML/OVTransferListModel.h"
 #include "TOPUP/VC/OVInitialTopupQuitAlert.h"
+#include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
+#include "TOPUP/VC/OVBankCardListViewController.h"
 #include "TOPUP/VC/OVTopupStandInScreens.h"
 #include "TOPUP/VW/OVApplicationTopupAmountTableViewCell.h"
 #include "TOPUP/VW/OVApplicationTopupBinanceTableViewCell.h"
@@ -41,15 +43,8 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <regex>
 
 namespace {
-
-// A payment page's order number travels on as a value only when it is a short plain token.
-bool topupIsOrderToken(const std::string& text) {
-  static const std::regex token("[A-Za-z0-9_-]{1,64}");
-  return std::regex_match(text, token);
-}
 
 bool topupHasScheme(const std::string& address, std::initializer_list<const char*> schemes) {
   const auto origin = webkit::SecurityOrigin::fromURL(address);
@@ -430,7 +425,8 @@ void OVApplicationTopupViewController::p_handleScriptMessage(const webkit::Scrip
   const auto* orderNo = message.body.as_object().if_contains("orderNo");
   if (!orderNo || !orderNo->is_string()) return;
   const std::string text = orderNo->as_string().c_str();
-  if (topupIsOrderToken(text)) h5OrderNo = text;
+  // Only a short plain token travels on as an order number.
+  if (OVApplicationTopupAuditResultViewController::isOrderNoToken(text)) h5OrderNo = text;
 }
 
 void OVApplicationTopupViewController::p_onPageClosed() {

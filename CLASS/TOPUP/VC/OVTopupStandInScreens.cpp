@@ -2,17 +2,6 @@
 
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 
-std::shared_ptr<OVBankCardListViewController> OVBankCardListViewController::initWithChannelModel(
-    std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVApplicationPathwayRateModel> rate,
-    std::string amount) {
-  auto screen = std::make_shared<OVBankCardListViewController>();
-  screen->setPlaceholderName("Cards: " + (channel ? channel->name : std::string()) + " $" + amount);
-  screen->channelModel = std::move(channel);
-  screen->rateModel = std::move(rate);
-  screen->amount = std::move(amount);
-  return screen;
-}
-
 std::shared_ptr<OVApplicationUSDTListViewController> OVApplicationUSDTListViewController::initWithChannelModel(
     std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVApplicationPathwayRateModel> rate,
     std::string amount) {
@@ -21,15 +10,6 @@ std::shared_ptr<OVApplicationUSDTListViewController> OVApplicationUSDTListViewCo
   screen->channelModel = std::move(channel);
   screen->rateModel = std::move(rate);
   screen->amount = std::move(amount);
-  return screen;
-}
-
-std::shared_ptr<OVApplicationTopupAuditResultViewController> OVApplicationTopupAuditResultViewController::initWithOrderNO(
-    std::string orderNo, bool isFromRecorder) {
-  auto screen = std::make_shared<OVApplicationTopupAuditResultViewController>();
-  screen->setPlaceholderName("Deposit result: " + orderNo);
-  screen->orderNo = std::move(orderNo);
-  screen->isFromRecorder = isFromRecorder;
   return screen;
 }
 

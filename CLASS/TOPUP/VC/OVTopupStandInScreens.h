@@ -11,18 +11,6 @@
 struct OVApplicationPathwayModel;
 struct OVApplicationPathwayRateModel;
 
-// The saved-card list of a card channel.
-class OVBankCardListViewController : public OVPlaceholderController {
- public:
-  static std::shared_ptr<OVBankCardListViewController> initWithChannelModel(
-      std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVApplicationPathwayRateModel> rate,
-      std::string amount);
-  OVBankCardListViewController() : OVPlaceholderController("Cards") {}
-  std::shared_ptr<OVApplicationPathwayModel> channelModel;
-  std::shared_ptr<OVApplicationPathwayRateModel> rateModel;
-  std::string amount;
-};
-
 // The crypto network chooser.
 class OVApplicationUSDTListViewController : public OVPlaceholderController {
  public:
@@ -33,16 +21,6 @@ class OVApplicationUSDTListViewController : public OVPlaceholderController {
   std::shared_ptr<OVApplicationPathwayModel> channelModel;
   std::shared_ptr<OVApplicationPathwayRateModel> rateModel;
   std::string amount;
-};
-
-// A deposit order's result.
-class OVApplicationTopupAuditResultViewController : public OVPlaceholderController {
- public:
-  static std::shared_ptr<OVApplicationTopupAuditResultViewController> initWithOrderNO(std::string orderNo,
-                                                                                      bool isFromRecorder);
-  OVApplicationTopupAuditResultViewController() : OVPlaceholderController("Deposit result") {}
-  std::string orderNo;
-  bool isFromRecorder = false;
 };
 
 // A bank remittance order.

@@ -11,7 +11,9 @@
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "SETTING/VC/OVTradeMT5PwdChangeViewController.h"
 #include "SETTING/VC/OVTradeMT5ViewController.h"
+#include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
+#include "TOPUP/VC/OVBankCardListViewController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
@@ -34,7 +36,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVInviteHomeController", "Invite friends"},
     {"OVApplicationWithdrawViewController", "Withdrawal"},
     {"OVApplicationTopupHistoryViewController", "Funds records"},
-    {"OVApplicationBankCardController", "Cards"},
     {"OVRedPackageController", "Red packets"},
     {"OVMessageCenterController", "Messages"},
     {"OVNoticeListController", "Notices"},
@@ -87,6 +88,9 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVTradeMT5ViewController>("OVTradeMT5ViewController");
   OVRouterClasses::registerTargetClass<OVTradeMT5PwdChangeViewController>("OVTradeMT5PwdChangeViewController");
   OVRouterClasses::registerTargetClass<OVCustomerInfoViewController>("OVUserInfoController");
+  OVRouterClasses::registerTargetClass<OVBankCardListViewController>("OVBankCardListViewController");
+  OVRouterClasses::registerTargetClass<OVApplicationTopupAuditResultViewController>(
+      "OVApplicationTopupAuditResultViewController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

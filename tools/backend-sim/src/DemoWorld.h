@@ -14,6 +14,19 @@
 
 namespace sim {
 
+// A bank card the user saved; the number is kept masked, the security code never.
+struct SavedCard {
+  std::int64_t id = 0;
+  std::string maskedNo, issuer, firstName, lastName, expiryYear, expiryMonth;
+  std::int64_t createTime = 0;
+};
+
+// A card deposit order as "/pay/order/orderDetail" shows it.
+struct DepositOrder {
+  std::string orderNo, status, orderRecharge, handingFee, handingFeeRate, currencyType, paymentMoney, failReason;
+  std::int64_t expectReceiptTime = 0;
+};
+
 struct User {
   std::string id;
   std::string mobile;
@@ -34,6 +47,10 @@ struct User {
   std::string documentNo;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
   std::vector<std::string> watchlist;
+  // Card payments (CardEndpoints.cpp); the demo user's first ones are added on first use.
+  std::vector<SavedCard> cards;
+  std::vector<DepositOrder> depositOrders;
+  bool cardsSeeded = false;
 };
 
 struct TradeAccount {

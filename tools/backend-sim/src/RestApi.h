@@ -89,6 +89,8 @@ void addAnalysisEndpoints(Router& router);
 // Where a user's per-symbol switch of `type` is kept ("/common/switch/updateSymbolSwitch").
 std::string symbolSwitchKey(const std::string& type, const std::string& symbol);
 
+void addCardEndpoints(Router& router);
+
 class RestApi {
  public:
   RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable);

@@ -1,0 +1,104 @@
+#include "TOPUP/VW/OVApplicationAuditInfoCell.h"
+
+#include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Decimal.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVApplicationTopupOrderDetailModel.h"
+#include "UIKit/Drawing/Layer.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+OV_REGISTER_TABLE_CELL(OVApplicationAuditInfoCell);
+
+namespace {
+constexpr double kAuditRowHeight = 35;
+}
+
+void OVApplicationAuditInfoCell::qrn_onInitViews() {
+  OVApplicationBaseShadowTableViewCell::qrn_onInitViews();
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+
+  headerView = std::make_shared<ui::View>();
+  headerView->setBackgroundColor(theme.mainColor);
+  auto gradient = std::make_shared<ui::GradientLayer>();
+  gradient->setGradient({{ui::Color::rgb255(69, 88, 255), ui::Color::rgb255(115, 132, 255)}, {0.1, 0.7}});
+  gradient->setStartPoint({0, 0});
+  gradient->setEndPoint({1, 1});
+  headerView->addSublayer(gradient);
+  headerView->setLayoutSubviewsCallback([gradient](ui::View& band) { gradient->setFrame(band.bounds()); });
+  bgView->addSubview(headerView);
+  ui::makeConstraints(*headerView, [](ui::ConstraintMaker& make) {
+    make.left().right().top().equalTo(0);
+    make.height().equalTo(50);
+  });
+
+  nameLabel = std::make_shared<ui::Label>();
+  nameLabel->setFont(ui::Font::boldSystemFont(20));
+  nameLabel->setTextColor(theme.themeTextColor);
+  nameLabel->setTextAlignment(ui::TextAlignment::Center);
+  headerView->addSubview(nameLabel);
+  ui::makeConstraints(*nameLabel, [](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(0);
+    make.centerY().equalTo(0);
+  });
+
+  auto row = [&](const char* title) {
+    auto view = OVTitleValueView::initWithFrame({});
+    view->titleLabel()->setFont(ui::Font::systemFont(13));
+    view->titleLabel()->setTextColor(theme.titleColor.withAlpha(0.6));
+    view->titleLabel()->setTextAlignment(ui::TextAlignment::Left);
+    view->valueLabel()->setTextColor(theme.titleColor);
+    view->valueLabel()->setTextAlignment(ui::TextAlignment::Right);
+    view->titleLabel()->setText(OVLocalizedString(title));
+    bgView->addSubview(view);
+    return view;
+  };
+  orderNumberView = row("Remit_OrderNo");
+  amountView = row("Deposit_TopUpAmount");
+  rateView = row("Remit_Rate");
+  feeView = row("Remit_Fee");
+
+  const double x = theme.xPadding;
+  ui::makeConstraints(*orderNumberView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(x);
+    make.right().equalTo(-x);
+    make.top().equalTo(ui::anchor(headerView, ui::LayoutAttribute::Bottom)).offset(10);
+    make.height().equalTo(kAuditRowHeight);
+  });
+  ui::makeConstraints(*feeView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(orderNumberView, ui::LayoutAttribute::Bottom));
+  });
+  ui::makeConstraints(*amountView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(feeView, ui::LayoutAttribute::Bottom));
+  });
+  p_placeRateView(true);
+}
+
+void OVApplicationAuditInfoCell::p_placeRateView(bool shown) {
+  rateView->setHidden(!shown);
+  ui::remakeConstraints(*rateView, [&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(amountView, ui::LayoutAttribute::Bottom));
+    make.height().equalTo(shown ? kAuditRowHeight : 0);
+  });
+}
+
+void OVApplicationAuditInfoCell::setInfoModel(std::shared_ptr<OVApplicationTopupOrderDetailModel> model) {
+  infoModel_ = std::move(model);
+  if (!infoModel_) return;
+  const auto& m = *infoModel_;
+  const std::string usd = OVMarketsUtil::USDCurrencyString();
+  nameLabel->setText(m.orderRecharge + " " + usd);
+  orderNumberView->valueLabel()->setText(m.orderNo);
+  feeView->valueLabel()->setText(m.handingFee + usd);
+  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + "(" + m.handingFeeRate + "%)");
+  const std::string total = mx_decimalWithType(0, m.orderRecharge, m.handingFee).value_or("0");
+  amountView->valueLabel()->setText(total + usd);
+  rateView->valueLabel()->setText(total + usd + "=" + m.paymentMoney + m.currencyType);
+  p_placeRateView(m.currencyType != usd);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The summary card under a deposit order's timeline: a gradient band with the deposit amount, then
+// the order number, the fee with its rate, the amount charged in USD and, for payments in another
+// currency, that amount converted into the currency paid. The withdrawal summary subclasses it and
+// places the rows again. Main thread only.
+
+#include "BASE/OVApplicationBaseTableViewCell.h"
+
+#include <memory>
+
+namespace ui {
+class Label;
+}
+class OVTitleValueView;
+struct OVApplicationTopupOrderDetailModel;
+
+class OVApplicationAuditInfoCell : public OVApplicationBaseShadowTableViewCell {
+ public:
+  using OVApplicationBaseShadowTableViewCell::OVApplicationBaseShadowTableViewCell;
+  OV_CELL_CLASS(OVApplicationAuditInfoCell)
+
+  void qrn_onInitViews() override;
+  void setInfoModel(std::shared_ptr<OVApplicationTopupOrderDetailModel> model);
+  const std::shared_ptr<OVApplicationTopupOrderDetailModel>& infoModel() const { return infoModel_; }
+
+  std::shared_ptr<ui::View> headerView;
+  std::shared_ptr<ui::Label> nameLabel;
+  std::shared_ptr<OVTitleValueView> orderNumberView, amountView, rateView, feeView;
+
+ protected:
+  // Places the conversion row again: shown with a row's height, or hidden with none.
+  void p_placeRateView(bool shown);
+
+ private:
+  std::shared_ptr<OVApplicationTopupOrderDetailModel> infoModel_;
+};

@@ -1,0 +1,189 @@
+#include "TOPUP/VW/OVBankCardRechargeConfirmView.h"
+
+#include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/POPUP/OVPopupParts.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "Foundation/WeakSelf.h"
+#include "UTIL/LOG/OVApplicationAnalytics.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/API/OVBankCardNetService.h"
+#include "TOPUP/ML/OVApplicationPathwayModel.h"
+#include "TOPUP/ML/OVApplicationPathwayRateModel.h"
+#include "TOPUP/ML/OVBankCardModel.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+
+namespace {
+constexpr double kConfirmRowHeight = 20;
+}
+
+OVBankCardRechargeConfirmView::Charge OVBankCardRechargeConfirmView::chargeOf(const std::string& amount,
+                                                                              const std::string& commission,
+                                                                              const OVApplicationPathwayRateModel* rate) {
+  Charge c;
+  // Rounded twice, to 4 places and then to cents, halves away from zero.
+  const std::string product = mx_decimalWithType(2, amount, commission, 4).value_or("0");
+  c.fee = mx_decimalWithType(2, product, "0.01", 2).value_or("0.00");
+  c.total = mx_decimalWithType(0, c.fee, amount, 2).value_or("0.00");
+  const int64_t digits = rate ? std::clamp<int64_t>(rate->digits, 0, 18) : 2;
+  c.converted = mx_decimalWithType(2, c.total, rate ? std::string_view(rate->rate) : std::string_view("0"), digits)
+                    .value_or("0");
+  return c;
+}
+
+std::shared_ptr<OVBankCardRechargeConfirmView> OVBankCardRechargeConfirmView::showCardRechargeConfirmView(
+    std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVBankCardModel> cardModel,
+    const std::string& amount, const std::shared_ptr<OVApplicationPathwayRateModel>& rateModel, bool addPackage,
+    ui::ViewControllerPtr onController, SuccessBlock onSuccessBlock) {
+  auto popup = OVBasePopup::create<OVBankCardRechargeConfirmView>();
+  popup->onSuccessBlock = std::move(onSuccessBlock);
+  popup->amount = amount;
+  popup->cardModel = std::move(cardModel);
+  popup->channelModel = std::move(channel);
+  popup->addPackage = addPackage;
+  popup->p_fillRows(rateModel.get());
+  // However the popup goes, a typed security code goes with it.
+  std::weak_ptr<OVBankCardModel> card = popup->cardModel;
+  popup->setOnDismissBlock([card] {
+    if (auto c = card.lock()) c->clearSecurityCode();
+  });
+  popup->ov_showAlertPopupOn(std::move(onController));
+  return popup;
+}
+
+void OVBankCardRechargeConfirmView::setupViews() {
+  OVBasePopup::setupViews();
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  setBackgroundColor(theme.backgroundColor);
+  setCornerRadius(6);
+  setClipsToBounds(true);
+  const double width = frame().width();
+  const double x = theme.xPadding;
+  auto weak = foundation::weakSelf(this);
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setText(OVLocalizedString("Card_Recharge_AlertTitle"));
+  titleLabel->setFont(ui::Font::systemFont(17));
+  titleLabel->setTextColor(theme.titleColor);
+  titleLabel->setTextAlignment(ui::TextAlignment::Center);
+  titleLabel->setNumberOfLines(0);
+  const double titleHeight = ovpopup::textHeight(titleLabel->text(), ui::Font::systemFont(17), width - 2 * x) + 1;
+  titleLabel->setFrame({{x, 15}, {width - 2 * x, titleHeight}});
+  addSubview(titleLabel);
+
+  auto pair = [&](const char* title, double y) {
+    auto view = OVTitleValueView::initWithDirection(1, OVLocalizedString(title), ui::Font::systemFont(18),
+                                                    theme.subTitleColor, ui::TextAlignment::Center, "",
+                                                    ui::Font::systemFont(18), theme.titleColor, ui::TextAlignment::Center);
+    view->setFrame({{x, y}, {width - 2 * x, 50}});
+    addSubview(view);
+    return view;
+  };
+  amountView = pair("Card_Recharge_Amount", titleLabel->frame().maxY() + 10);
+  cardIssureView = pair("Card_Recharge_Option", amountView->frame().maxY() + 10);
+
+  maskBgView = std::make_shared<ui::View>();
+  maskBgView->setBackgroundColor(theme.darkBackgroundColor);
+  addSubview(maskBgView);
+  auto row = [&](const char* title) {
+    auto view = OVTitleValueView::initWithDirection(0, OVLocalizedString(title), ui::Font::systemFont(13),
+                                                    theme.titleColor, ui::TextAlignment::Left, "",
+                                                    ui::Font::systemFont(13), theme.titleColor, ui::TextAlignment::Right);
+    maskBgView->addSubview(view);
+    return view;
+  };
+  feeView = row("Remit_Fee");
+  rechageAmountView = row("Deposit_TopUpAmount");
+  rateView = row("Card_Recharge_Rate");
+
+  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.titleColor, ui::Font::systemFont(15),
+                                        [weak](ui::Button&) {
+                                          if (auto self = weak.lock()) self->p_cancelAction();
+                                        });
+  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(15),
+                                         [weak](ui::Button&) {
+                                           if (auto self = weak.lock()) self->p_confirmAction();
+                                         });
+  addSubview(cancelButton);
+  addSubview(confirmButton);
+}
+
+void OVBankCardRechargeConfirmView::p_fillRows(const OVApplicationPathwayRateModel* rate) {
+  const std::string usd = OVMarketsUtil::USDCurrencyString();
+  const std::string commission = channelModel ? channelModel->commission : std::string();
+  const Charge charge = chargeOf(amount, commission, rate);
+  amountView->valueLabel()->setText(OVMarketsUtil::currencyString(amount, "0.00"));
+  cardIssureView->valueLabel()->setText(cardModel ? cardModel->issuingAuthority : "");
+  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + "(" + commission + "%)");
+  feeView->valueLabel()->setText(charge.fee + usd);
+  rechageAmountView->valueLabel()->setText(charge.total + usd);
+  // Nothing to convert into for dollars, and nothing known to convert into without a rate.
+  const bool converts = rate && rate->currency != usd;
+  rateView->titleLabel()->setText(converts ? OVLocalizedString("Card_Recharge_Rate") : "");
+  rateView->valueLabel()->setText(converts ? charge.total + usd + "=" + charge.converted + rate->currency : "");
+  rateView->setHidden(!converts);
+
+  const double width = frame().width();
+  const double x = OVApplicationThemeManager::sharedManager().xPadding;
+  const double rowWidth = width - 2 * x;
+  feeView->setFrame({{x, 10}, {rowWidth, kConfirmRowHeight}});
+  rechageAmountView->setFrame({{x, feeView->frame().maxY() + 5}, {rowWidth, kConfirmRowHeight}});
+  rateView->setFrame({{x, rechageAmountView->frame().maxY() + 5}, {rowWidth, converts ? kConfirmRowHeight : 0}});
+  const double boxTop = cardIssureView->frame().maxY() + 15;
+  maskBgView->setFrame({{0, boxTop}, {width, rateView->frame().maxY() + 10}});
+  const double buttonsTop = maskBgView->frame().maxY() + 20;
+  cancelButton->setFrame({{0, buttonsTop}, {width / 2, 40}});
+  confirmButton->setFrame({{width / 2, buttonsTop}, {width / 2, 40}});
+  ui::Rect f = frame();
+  f.size.height = buttonsTop + 40;
+  setFrame(f);
+}
+
+void OVBankCardRechargeConfirmView::p_cancelAction() {
+  if (paying_) return;
+  ov_dismissPopup();
+}
+
+void OVBankCardRechargeConfirmView::p_setPaying(bool paying) {
+  paying_ = paying;
+  backgoundTapDismissEnable = !paying;
+  if (auto presenter = popupController()) presenter->dismissOnBackgroundTap = !paying;
+  cancelButton->setEnabled(!paying);
+}
+
+void OVBankCardRechargeConfirmView::p_confirmAction() {
+  if (paying_ || !cardModel) return;
+  p_setPaying(true);
+  auto self = std::static_pointer_cast<OVBankCardRechargeConfirmView>(shared_from_this());
+  ov_showHUDLoading(self);
+  auto done = [self](const OVResponse& r) {
+    self->p_setPaying(false);
+    if (r.responseCode != 200) {
+      ov_showHUDMessage(self, r.responseMessage);
+      return;
+    }
+    OVApplicationAnalytics::ov_logEvent("deposit", boost::json::object{{"amount", self->amount}, {"channel", "CREDITCARD"}});
+    if (self->cardModel) self->cardModel->clearSecurityCode();
+    if (self->onSuccessBlock) self->onSuccessBlock(r.responseData.is_string() ? std::string(r.responseData.as_string()) : "");
+    ov_dismissHUDLoading(self);
+    self->ov_dismissPopup();
+  };
+  const int64_t channelId = channelModel ? channelModel->channelId : 0;
+  const auto& card = *cardModel;
+  if (card.idField != 0) {
+    OVBankCardNetService::cardRechargeWithChannelId(channelId, amount, card.idField, std::nullopt, done);
+    return;
+  }
+  const auto info = card.privacyInfo ? card.privacyInfo : std::make_shared<OVBankCardPrivacyInfoModel>();
+  OVBankCardNetService::cardRechargeWithChannelId(channelId, amount, card.cardNo, info->firstName, info->lastName,
+                                                  info->expiryYear, info->expiryMonth, card.issuingAuthority, info->cvv2,
+                                                  addPackage, std::nullopt, done);
+}
