@@ -15,6 +15,7 @@
 #include "MoversArtwork.h"
 #include "PositionArtwork.h"
 #include "SettingArtwork.h"
+#include "PromotionArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
 #include "GifWriter.h"
@@ -983,6 +984,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawPositionArtwork(dir, png);
   ok &= artwork::drawGuideArtwork(dir, png);
   ok &= artwork::drawTopupArtwork(dir, png);
+  ok &= artwork::drawPromotionArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
