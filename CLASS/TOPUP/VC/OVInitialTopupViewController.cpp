@@ -339,7 +339,7 @@ ui::TableViewCellPtr OVInitialTopupViewController::cellForRowAtIndexPath(ui::Tab
 }
 
 std::optional<double> OVInitialTopupViewController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
-  if (indexPath.section == 0) return ui::kTableViewAutomaticDimension;
+  if (indexPath.section == 0) return std::nullopt;  // the table's automatic height
   return OVApplicationPaymentMethodCell::rowHeight();
 }
 

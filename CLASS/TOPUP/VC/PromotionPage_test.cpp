@@ -150,7 +150,7 @@ TEST_F(PromotionPage, ATierOutsideTheMethodsLimitsMovesToTheFirstMethodThatTakes
   EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$170");
   EXPECT_EQ(page->bottomView->amountL->text(), "$1,000");
   auto row = std::dynamic_pointer_cast<OVApplicationPaymentMethodCell>(
-      page->tableView()->cellForRowAtIndexPath(ui::IndexPath{1, 1}));
+      page->cellForRowAtIndexPath(*page->tableView(), ui::IndexPath{1, 1}));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->model()->channelId, 202);
   EXPECT_TRUE(row->model()->isSelected);

@@ -198,3 +198,8 @@ void OVQuickTopupCell::p_reMeasure() {
   bgContent->layoutIfNeeded();
   mx_addRoundedCorners(*bgContent, ui::CornerBottomLeft | ui::CornerBottomRight, {7, 7});
 }
+
+void OVQuickTopupCell::layoutSubviews() {
+  OVApplicationBaseTableViewCell::layoutSubviews();
+  mx_addRoundedCorners(*bgContent, ui::CornerBottomLeft | ui::CornerBottomRight, {7, 7});
+}

@@ -46,6 +46,8 @@ class OVQuickTopupCell : public OVApplicationBaseTableViewCell, public OVQuickTo
 
  protected:
   void qrn_onInitViews() override;
+  // The card's bottom corners follow its final size.
+  void layoutSubviews() override;
 
  private:
   void p_reloadViews();
