@@ -226,7 +226,7 @@ void AppDelegate::handOver(ui::Application& application, const boost::json::obje
   if (!toJumpUrl_.empty()) {
     step("handOver.openPendingLink");
     const std::string link = std::exchange(toJumpUrl_, std::string());
-    OVRouter::openURLString(link);
+    OVRouter::openURLStringFromSource(link, toJumpSource_);
   }
 }
 

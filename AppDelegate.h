@@ -11,6 +11,7 @@
 #include "Notifications/UserNotificationCenter.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
+#include "UTIL/ROUTER/OVRouteSource.h"
 
 #include <boost/json.hpp>
 
@@ -66,7 +67,7 @@ class AppDelegate : public ui::ApplicationDelegate,
                                       const notifications::NotificationResponse& response,
                                       std::function<void()> completion) override;
   // Opens the link now when the root tab bar is the window's root, else keeps it for the hand-over.
-  void handleWithURLString(const std::string& url);
+  void handleWithURLString(const std::string& url, OVRouteSource source = OVRouteSource::application);
   // A local notification 0.25 s from now. Chat notifications share one identifier per
   // conversation (a newer message replaces an older one); every other one has its own.
   static void pushLocalNotificationWithName(const std::string& title, const std::string& content,
@@ -97,6 +98,7 @@ class AppDelegate : public ui::ApplicationDelegate,
 
   std::shared_ptr<ui::Window> window_;
   std::string toJumpUrl_;
+  OVRouteSource toJumpSource_ = OVRouteSource::application;
   bool handedOver_ = false;
   std::vector<std::string> trace_;
   std::optional<std::filesystem::path> picturesFolder_;  // set when pictures were asked for

@@ -100,12 +100,12 @@ void AppDelegate::willPresentNotification(notifications::UserNotificationCenter&
   const std::string link = linkOf(userInfo);
   if (startsWith(link, kPriceAlertPrefix)) {
     if (isLocal(userInfo)) return completion(kBannerOptions);
-    handleWithURLString(link);
+    handleWithURLString(link, OVRouteSource::remoteNotification);
     repostAsLocal(notification);
     return completion(notifications::PresentationOptionNone);
   }
   if (startsWith(link, kDepositArrivedPrefix)) {
-    handleWithURLString(link);
+    handleWithURLString(link, OVRouteSource::remoteNotification);
     return completion(notifications::PresentationOptionNone);
   }
   if (startsWith(link, kChatPrefix)) {
@@ -122,14 +122,14 @@ void AppDelegate::didReceiveNotificationResponse(notifications::UserNotification
   std::string link = linkOf(response.notification.request.content.userInfo);
   // A tapped price alert opens the symbol's quotation page instead of the popup.
   if (startsWith(link, kPriceAlertPrefix)) link = OVRouter::generateURLWithPattern(link, {{"detailFlag", "1"}});
-  if (!link.empty()) handleWithURLString(link);
+  if (!link.empty()) handleWithURLString(link, OVRouteSource::remoteNotification);
   completion();
 }
 
 void AppDelegate::didReceiveRemoteNotification(ui::Application&, const boost::json::object& userInfo,
                                                std::function<void(ui::BackgroundFetchResult)> completion) {
   const std::string link = linkOf(userInfo);
-  if (startsWith(link, kChatPrefix)) handleWithURLString(link);
+  if (startsWith(link, kChatPrefix)) handleWithURLString(link, OVRouteSource::remoteNotification);
   completion(ui::BackgroundFetchResult::NewData);
 }
 
@@ -146,17 +146,18 @@ void AppDelegate::pushLocalNotificationWithName(const std::string& title, const 
   notifications::UserNotificationCenter::current().addNotificationRequest(std::move(request));
 }
 
-void AppDelegate::handleWithURLString(const std::string& url) {
+void AppDelegate::handleWithURLString(const std::string& url, OVRouteSource source) {
   if (window_ && std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController())) {
-    OVRouter::openURLString(url);
+    OVRouter::openURLStringFromSource(url, source);
     return;
   }
   // Kept until the hand-over has registered the routes; a later link replaces an earlier one.
   toJumpUrl_ = url;
+  toJumpSource_ = source;
 }
 
 bool AppDelegate::openURL(ui::Application&, const std::string& url, const boost::json::object& options) {
-  if (startsWith(url, "vuvuz://")) handleWithURLString(url);
+  if (startsWith(url, "vuvuz://")) handleWithURLString(url, OVRouteSource::outsideLink);
   AppEventsKit::openURL(url, options);
   AttributionKit::handleOpenURL(url, options);
   return true;
@@ -164,6 +165,7 @@ bool AppDelegate::openURL(ui::Application&, const std::string& url, const boost:
 
 bool AppDelegate::continueUserActivity(ui::Application&, const ui::UserActivity& activity) {
   AttributionKit::continueUserActivity(activity.activityType, activity.webpageURL);
-  if (activity.activityType == ui::NSUserActivityTypeBrowsingWeb) handleWithURLString(activity.webpageURL);
+  if (activity.activityType == ui::NSUserActivityTypeBrowsingWeb)
+    handleWithURLString(activity.webpageURL, OVRouteSource::outsideLink);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "NETWORK/NETWORK/OVResponse.h"
+#include "Notifications/HeadlessNotificationCenter.h"
 #include "Photos/HeadlessPhotoPicker.h"
 #include "UIKit/Views/Button.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
@@ -125,6 +126,11 @@ bool AppDelegate::runScript() {
         ui::Keyboard::shared().deleteBackward();
     } else if (step.text == "open") {
       if (!OVRouter::openURLString(step.words[0])) return "no screen opens " + step.words[0];
+    } else if (step.text == "notify") {
+      auto* center = notifications::HeadlessNotificationCenter::current();
+      if (!center) return std::string("no headless notification centre");
+      center->deliverRemoteNotification(
+          boost::json::object{{"aps", boost::json::object{{"alert", "vuvuz"}, {"link", step.words[0]}}}});
     } else if (step.text == "agreements") {
       auto& defaults = foundation::UserDefaults::standardUserDefaults();
       if (step.words[0] == "on") defaults.setBool(true, appendUserID(kAcceptProtocolsKey));

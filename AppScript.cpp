@@ -56,11 +56,18 @@ std::optional<std::string> checkPhoto(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+// A remote notification whose link is the one word, as the push service would deliver it.
+std::optional<std::string> checkNotify(const std::vector<std::string>& words) {
+  if (words.size() != 1 || words[0].find("://") == std::string::npos) return "notify takes one link such as vuvuz://orv/app/main";
+  return std::nullopt;
+}
+
 }  // namespace
 
 host::ParsedScript parseAppScript(std::string_view text) {
   static const std::vector<host::ExtraScriptStep> steps = {
       {"login", checkLogin}, {"logout", checkLogout}, {"clear", checkClear}, {"open", checkOpen}, {"tab", checkTab},
-      {"agreements", checkAgreements}, {"photos", checkPhotos}, {"photo", checkPhoto}};
+      {"agreements", checkAgreements}, {"photos", checkPhotos}, {"photo", checkPhoto},
+      {"notify", checkNotify}};
   return host::parseHostScript(text, steps);
 }

@@ -11,6 +11,7 @@
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 #include "TOPUP/VC/OVInitialTopupViewController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "UIKit/Application/Window.h"

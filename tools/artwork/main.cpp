@@ -17,6 +17,7 @@
 #include "PositionArtwork.h"
 #include "MeArtwork.h"
 #include "SettingArtwork.h"
+#include "PromotionArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
 #include "GifWriter.h"
@@ -985,6 +986,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawPositionArtwork(dir, png);
   ok &= artwork::drawGuideArtwork(dir, png);
   ok &= artwork::drawTopupArtwork(dir, png);
+  ok &= artwork::drawPromotionArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);

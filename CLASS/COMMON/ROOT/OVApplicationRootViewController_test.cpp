@@ -205,7 +205,8 @@ TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSub
   EXPECT_EQ(trade.selectedIndex(), 2);
 }
 
-// The routes behind the account-state gates wait for the broker first; their own tests cover them.
+// The routes behind the account-state gates wait for the broker first, and the deposit-arrived
+// popup shows only for a notification's link; their own tests cover them.
 TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
   auto root = showRoot();
   logIn();
@@ -217,7 +218,7 @@ TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
                          "/app/living",         "/app/invite/home",
                          "/app/im/chat/detail", "/quotation/detail",
                          "/quotation/add",      "/market/alarm/detail",
-                         "/deposit/arrived",    "/account/history",
+                         "/account/history",
                          "/account/card",       "/account/redpackage",
                          "/message/center",     "/message/notice",
                          "/message/list",       "/userinfo/home",

@@ -1,16 +1,26 @@
 #pragma once
-// Stand-in until the first-deposit promotion lands: a first-deposit tier, of which the amount
-// pickers read and write only these three texts. The amount tile and the withdrawal amount cell
-// also make bare ones with only `money` set, to report an amount. Plain value; main thread.
+// One deposit tier of the promotion: its amount, the cash bonus and cash-back it earns, its share
+// in percent and how many chose it. Every amount picker also reports a chosen amount in one of
+// these with only `money` set. Money stays decimal text. Plain value; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 
 #include <string>
 
 struct OVInitialTopupNoviceRechargeModel : OVApplicationBaseModel {
-  std::string money;       // US dollars
-  std::string bonus;       // the tier's cash back
-  std::string cashReward;  // the tier's cash bonus
+  std::string id;
+  std::string money;        // US dollars; in a carrier, the chosen amount
+  std::string cashReward;   // the cash bonus, from "cashBonus"
+  std::string bonus;        // the cash back, from "cashback"
+  std::string cashPercent;  // the cash bonus in percent of the amount
+  std::string choose;       // how many users chose this tier
+
+  static foundation::ModelKeyTable mappingTable() {
+    return {{"cashReward", {"cashBonus"}}, {"bonus", {"cashback"}}};
+  }
+  // Writes the cash bonus as clean decimal text ("60.50" → "60.5", absent → "0").
+  bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
 };
 
-BOOST_DESCRIBE_STRUCT(OVInitialTopupNoviceRechargeModel, (OVApplicationBaseModel), (money, bonus, cashReward))
+BOOST_DESCRIBE_STRUCT(OVInitialTopupNoviceRechargeModel, (OVApplicationBaseModel),
+                      (id, money, cashReward, bonus, cashPercent, choose))

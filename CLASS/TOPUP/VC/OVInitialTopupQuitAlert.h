@@ -1,17 +1,29 @@
 #pragma once
-// Stand-in for the leave-promotion popup until the first-deposit promotion lands: the standard
-// alert asking whether to give up the promotion, whose give-up button runs `giveupBlock`. It
-// closes itself on either button. Main thread only.
+// Asks the user to confirm leaving a deposit started from the promotion page: a banner, a title,
+// a text, a continue button that only closes it and a give-up button that closes it and then runs
+// `giveupBlock`; a background tap only closes it. 282 points wide, as tall as its texts need.
+// Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVPopup.h"
+#include "COMMON/POPUP/OVBasePopup.h"
 
 #include <functional>
 #include <memory>
 
-class OVInitialTopupQuitAlert : public OVPopup {
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+class OVInitialTopupQuitAlert : public OVBasePopup {
  public:
-  static std::shared_ptr<OVInitialTopupQuitAlert> init();
+  static std::shared_ptr<OVInitialTopupQuitAlert> init() { return create<OVInitialTopupQuitAlert>(); }
   void setGiveupBlock(std::function<void()> block) { giveupBlock_ = std::move(block); }
+
+  std::shared_ptr<ui::Label> titleL, contentL;
+  std::shared_ptr<ui::Button> continueB, quitB;
+
+  void setupViews() override;
+  double widthAdaptePercent() const override { return 282 / shorterScreenSide(); }
 
  private:
   std::function<void()> giveupBlock_;

@@ -4,6 +4,8 @@
 
 #include <boost/json.hpp>
 
+#include <utility>
+
 #include "CATEGORY/NSString+Base64.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/JsonText.h"
@@ -75,6 +77,19 @@ bool OVRouter::openURLString(const std::string& url, const ui::ViewControllerPtr
   });
   return true;
 }
+
+namespace {
+OVRouteSource gRouteSource = OVRouteSource::application;
+}  // namespace
+
+bool OVRouter::openURLStringFromSource(const std::string& url, OVRouteSource source) {
+  const OVRouteSource outer = std::exchange(gRouteSource, source);
+  const bool opened = openURLString(url);
+  gRouteSource = outer;
+  return opened;
+}
+
+OVRouteSource OVRouter::currentRouteSource() { return gRouteSource; }
 
 std::string OVRouter::generateURLWithPattern(const std::string& pattern, const OVRouterParms& parameters) {
   std::string query;

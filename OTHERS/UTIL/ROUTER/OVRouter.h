@@ -8,6 +8,7 @@
 #include "Foundation/URLPatternRegistry.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UTIL/ROUTER/OVRouteSource.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterItem.h"
 
@@ -38,6 +39,11 @@ class OVRouter {
   // text or when nothing matches.
   static bool openURLString(const std::string& url, const ui::ViewControllerPtr& fromController = nullptr,
                             const OVRouterParms& parms = {});
+
+  // The same, with the route marked as coming from `source` while it opens.
+  static bool openURLStringFromSource(const std::string& url, OVRouteSource source);
+  // The source of the route opening now; the application outside an opening.
+  static OVRouteSource currentRouteSource();
 
   // Route texts ---
   // The pairs as "k=v" joined by "&", after "?" (or after "&" when the text has a query already).

@@ -18,6 +18,7 @@
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
+#include "UTIL/ROUTER/OVDepositArrivedAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
@@ -46,7 +47,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
     {"OVMarketsDetailRouterHandler", "Symbol detail"},
     {"OVMarketsWarningAlertRouterHandler", "Price alert"},
-    {"OVDepositArrivedAlertRouterHandler", "Deposit arrived"},
     {"OVRankRouterHandler", "Rankings"},
     {"OVCalendarDetailRouterHandler", "Calendar detail"},
     {"OVIMChatDetailRouterHandler", "Chat"},
@@ -70,6 +70,8 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVFirstDepositRouterInterceptor>());
   OVRouterClasses::registerInterceptor("OVOpenAccountRouterHandler", std::make_shared<OVOpenAccountRouterHandler>());
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
+                                       std::make_shared<OVDepositArrivedAlertRouterHandler>());
   for (const char* name : kPassingGuards)
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVRouterOpenInterceptor>());
   for (const auto& [name, page] : kPlaceholderHandlers)

@@ -8,6 +8,7 @@
 #include "Foundation/UserDefaults.h"
 #include "TOPUP/API/OVInitialTopupNetService.h"
 #include "TOPUP/VC/OVApplicationPathwayListViewController.h"
+#include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 #include "TOPUP/VC/OVInitialTopupViewController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/TabBarController.h"

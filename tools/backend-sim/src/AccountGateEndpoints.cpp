@@ -19,29 +19,49 @@ constexpr std::int64_t kCodeNoPromotion = 1001;
 const json::object kPayoutRefused =
     envelope(kCodeBadRequest, "payouts need a live account and an approved identity check");
 
-json::object tier(const char* id, const char* money, const char* cashBonus, const char* cashback) {
-  return json::object{{"id", id}, {"money", money}, {"cashBonus", cashBonus}, {"cashback", cashback}};
+json::object tier(const char* id, const char* money, const char* cashBonus, const char* cashback, const char* percent,
+                  const char* choose) {
+  return json::object{{"id", id},           {"money", money},         {"cashBonus", cashBonus},
+                      {"cashback", cashback}, {"cashPercent", percent}, {"choose", choose}};
 }
 
+json::object payMethod(std::int64_t id, const char* name, const char* min, const char* max, const char* remark) {
+  return json::object{{"id", id},           {"name", name},           {"icon", ""},
+                      {"type", "CREDITCARD"}, {"openType", "H5"},       {"limitMinMoney", min},
+                      {"limitMaxMoney", max}, {"commission", "0"},     {"remark", remark}};
+}
+
+// Tiers come sorted by amount, as the client's bonus walk expects.
 json::object promotion(DemoWorld& world) {
+  json::object card = payMethod(201, "Visa / Mastercard", "10", "800", "Instant, 24/7");
+  card["rewardCashback"] = "1";
+  json::object wallet = payMethod(202, "E-wallet", "50", "5000", "Arrives in minutes");
+  wallet["rewardCashbonus"] = "2";
+  json::object bank = payMethod(203, "Online banking (IDR)", "10", "10000", "Local banks");
+  bank["amountList"] = json::object{{"amount", json::array{"1500000", "7500000", "15000000"}},
+                                    {"amountInUSD", json::array{"100", "500", "1000"}},
+                                    {"currency", "IDR"},
+                                    {"currencySymbol", "Rp"},
+                                    {"customAmountDisable", false}};
   return json::object{
       {"title", "First deposit bonus"},
       {"rule", json::array{"Deposit at least $100 within 30 days of registering.",
                            "The cash bonus is credited once the deposit arrives."}},
       {"description", "Get up to #{bonusCap} cash bonus on your first deposit"},
       {"bonusTag", "FIRST_DEPOSIT"},
-      {"cashbackFactor", "0.01"},
+      {"cashbackFactor", "0.02"},
       {"firstDeposit", true},
       {"firstDepositActivityInfo", json::object{{"extraCashbackRemainingTime", 86400000}}},
       {"limitedTimeActivityInfo", json::object{{"cashBonusLimit", "500"},
                                                {"acquiredCashBonus", "0"},
                                                {"startTime", std::to_string(world.now() - 86400000)},
                                                {"endTime", std::to_string(world.now() + 6 * 86400000LL)}}},
-      {"depositBonus", json::array{tier("1", "100", "20", "1"), tier("2", "500", "100", "5"),
-                                   tier("3", "1000", "250", "10")}},
+      {"depositBonus", json::array{tier("1", "100", "10", "2", "10", "1280"), tier("2", "500", "60", "10", "12", "860"),
+                                   tier("3", "1000", "150", "20", "15", "420")}},
       {"depositHistory",
-       json::array{json::object{{"nickname", "trader"}, {"money", "500"}, {"time", world.now() - 600000}}}},
-      {"payMethod", json::array{}},
+       json::array{json::object{{"name", "trader"}, {"money", "500"}, {"orderTime", std::to_string(world.now() - 600000)}},
+                   json::object{{"name", "Kai"}, {"money", "1000"}, {"time", "12"}}}},
+      {"payMethod", json::array{card, wallet, bank}},
   };
 }
 

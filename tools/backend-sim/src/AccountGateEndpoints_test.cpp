@@ -61,7 +61,9 @@ TEST_F(AccountGateEndpointsTest, TheFirstDepositPromotionCarriesItsTiers) {
   EXPECT_EQ(data.at("title").as_string(), "First deposit bonus");
   EXPECT_TRUE(data.at("firstDeposit").as_bool());
   ASSERT_EQ(data.at("depositBonus").as_array().size(), 3u);
-  EXPECT_EQ(data.at("depositBonus").as_array().back().at("cashBonus").as_string(), "250");
+  EXPECT_EQ(data.at("depositBonus").as_array().back().at("cashBonus").as_string(), "150");
+  ASSERT_EQ(data.at("payMethod").as_array().size(), 3u);
+  EXPECT_EQ(data.at("payMethod").as_array().front().at("limitMaxMoney").as_string(), "800");
   EXPECT_EQ(code(send(request("GET", "/activity/deposit/info"))), 402) << "signed out";
 }
 

@@ -1,0 +1,101 @@
+#include "ACCOUNT/VW/OVApplicationArriveDepositPopup.h"
+
+#include "ACCOUNT/ML/OVApplicationArriveDepositInfoModel.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UILabel+Category.h"
+#include "CATEGORY/UIView+Style.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Layout/ConstraintSolver.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+std::shared_ptr<OVApplicationArriveDepositPopup> OVApplicationArriveDepositPopup::viewWithModel(
+    std::shared_ptr<OVApplicationArriveDepositInfoModel> model) {
+  auto popup = create<OVApplicationArriveDepositPopup>();
+  popup->model = std::move(model);
+  popup->p_setupViews();
+  return popup;
+}
+
+std::string OVApplicationArriveDepositPopup::tradeRoute() {
+  return OVRouter::urlWithScheme("vuvuz", "orv", "/app/main") + "?tab=quotation";
+}
+
+void OVApplicationArriveDepositPopup::p_setupViews() {
+  constexpr double kWidth = 315;
+  using A = ui::LayoutAttribute;
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = shared_from_this();
+  auto weak = foundation::weakSelf(this);
+
+  container = std::make_shared<ui::View>();
+  container->setBackgroundColor(theme.backgroundColor);
+  setCorner(*container, 13);
+  addSubview(container);
+
+  imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_open_account_success_bg"));
+  closeButton = std::make_shared<ui::Button>();
+  closeButton->setImage(ui::Image::named("icon_arrive_deposit_close"));
+  closeButton->setAccessibilityLabel("close");
+  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->ov_dismissPopup();
+  });
+  titleLabel = labelWithText(OVLocalizedString("Received_Deposit_Title"),
+                             ui::Font::systemFont(21, ui::FontWeight::Semibold), theme.titleColor_new,
+                             ui::TextAlignment::Center);
+  titleLabel->setNumberOfLines(0);
+  subtitleLabel = labelWithText("", ui::Font::systemFont(15, ui::FontWeight::Semibold), theme.titleColor,
+                                ui::TextAlignment::Left);
+  subtitleLabel->setNumberOfLines(0);
+  if (model) subtitleLabel->setAttributedText(model->u_attr());
+  tradeButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Trade_Now"), theme.themeTextColor,
+                                       ui::Font::systemFont(16, ui::FontWeight::Semibold));
+  tradeButton->setBackgroundColor(theme.mainColor);
+  tradeButton->setCornerRadius(22);
+  ov_addEvent(*tradeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    auto s = weak.lock();
+    if (!s) return;
+    s->ov_dismissPopup([] { OVRouter::openURLString(tradeRoute(), nullptr); });
+  });
+
+  // The title lies over the picture.
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{imageView, titleLabel, closeButton, subtitleLabel, tradeButton})
+    container->addSubview(v);
+
+  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
+    m.edges().equalTo(self);
+    m.width().equalTo(kWidth);
+  });
+  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& m) {
+    m.left().right().top().equalTo(container);
+    m.height().equalTo(144);
+  });
+  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
+    m.width().height().equalTo(24);
+    m.top().equalTo(container).offset(10);
+    m.right().equalTo(container).offset(-10);
+  });
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(container).offset(20);
+    m.right().equalTo(container).offset(-20);
+    m.top().equalTo(container).offset(47);
+  });
+  ui::makeConstraints(*subtitleLabel, [&](ui::ConstraintMaker& m) {
+    m.centerX().equalTo(container);
+    m.left().greaterThanOrEqualTo(container).offset(20);
+    m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(38);
+  });
+  ui::makeConstraints(*tradeButton, [&](ui::ConstraintMaker& m) {
+    m.width().equalTo(197);
+    m.height().equalTo(44);
+    m.centerX().equalTo(container);
+    m.top().equalTo(ui::anchor(subtitleLabel, A::Bottom)).offset(36);
+    m.bottom().equalTo(container).offset(-24);
+  });
+  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+}

@@ -1,0 +1,280 @@
+// The promotion page as a user drives it on the manual clock: its header's tiers and countdown,
+// the amount tiles, the pay-method rows, the bottom bar, the hand-over to the deposit form and
+// its leave popup.
+#include "TOPUP/VC/OVInitialTopupViewController.h"
+
+#include "Foundation/ModelMapping.h"
+#include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
+#include "TOPUP/VC/OVApplicationTopupViewController.h"
+#include "TOPUP/VC/OVInitialTopupQuitAlert.h"
+#include "TOPUP/VW/OVApplicationPaymentMethodCell.h"
+#include "TOPUP/VW/OVInitialTopupBottomView.h"
+#include "TOPUP/VW/OVInitialTopupHeaderView.h"
+#include "TOPUP/VW/OVInitialTopupStarterCreditView.h"
+#include "TOPUP/VW/OVQuickTopupCell.h"
+#include "TOPUP/VW/OVQuickTopupGirdCell.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/ProgressHUD.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ListedPopups.h"
+#include "support/PopupTesting.h"
+#include "support/RenderPath.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char* kMethods = R"([
+  {"id":201,"name":"Card","limitMinMoney":"10","limitMaxMoney":"800","rewardCashback":"1"},
+  {"id":202,"name":"Wallet","limitMinMoney":"50","limitMaxMoney":"5000","rewardCashbonus":"2"}])";
+
+std::string promotionJson(const std::string& tiers = R"([{"money":"100","cashBonus":"10","cashback":"2","cashPercent":"10"},
+    {"money":"500","cashBonus":"60","cashback":"10","cashPercent":"12"},{"money":"1000","cashBonus":"150","cashback":"20"}])",
+                          const std::string& methods = kMethods, bool first = true, const char* history = "[]") {
+  return std::string(R"({"title":"First deposit bonus","rule":["One","Two"],"bonusTag":"FIRST_DEPOSIT",
+      "description":"Up to #{bonusCap} bonus","cashbackFactor":"0.02","firstDeposit":)") +
+         (first ? "true" : "false") +
+         R"(,"firstDepositActivityInfo":{"extraCashbackRemainingTime":3000},
+      "limitedTimeActivityInfo":{"cashBonusLimit":"100","acquiredCashBonus":"50","startTime":"1700000000000","endTime":"1700600000000"},
+      "depositHistory":)" +
+         history + R"(,"depositBonus":)" + tiers + R"(,"payMethod":)" + methods + "}";
+}
+
+std::shared_ptr<OVApplicationTopupActivityInfoModel> info(const std::string& json) {
+  auto model = foundation::modelFromJsonText<OVApplicationTopupActivityInfoModel>(json);
+  return model ? std::make_shared<OVApplicationTopupActivityInfoModel>(*model) : nullptr;
+}
+
+class PromotionPage : public testsupport::PopupTest {
+ protected:
+  PromotionPage() {
+    OVSetLocalizedStringsStandIn({{"Bonus_CashBack", "Cash back"},
+                                  {"Bonus_Cash_Bonus", "Cash bonus"},
+                                  {"First_Deposit_Disable_Tip", "Presets only"},
+                                  {"First_Deposit_Select_Other_Amount_Tip", "Choose another amount"},
+                                  {"WithDraw_Limit", "Limit"}});
+  }
+  ~PromotionPage() override { OVSetLocalizedStringsStandIn({}); }
+
+  std::shared_ptr<OVInitialTopupViewController> open(const std::string& json) {
+    page = std::make_shared<OVInitialTopupViewController>();
+    page->setInfoModel(info(json));
+    nav = std::make_shared<ui::NavigationController>(page);
+    show(nav);
+    page->view()->layoutIfNeeded();
+    page->tableView()->reloadData();
+    page->tableView()->layoutIfNeeded();
+    finish();
+    return page;
+  }
+  std::string hud() const {
+    auto h = ui::ProgressHUD::forView(*page->view());
+    return h && h->label() ? h->label()->text() : std::string();
+  }
+  std::shared_ptr<OVInitialTopupStarterCreditView> card(size_t i) const {
+    return std::dynamic_pointer_cast<OVInitialTopupStarterCreditView>(page->headerView->contentView->viewWithTag(1000 + int64_t(i)));
+  }
+  void shot(const std::string& name) { EXPECT_TRUE(ui::renderViewToPng(*window, renderPath(name).string(), 2)) << name; }
+
+  std::shared_ptr<OVInitialTopupViewController> page;
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+}  // namespace
+
+TEST(OVInitialTopupHeaderView, CountdownTexts) {
+  struct Case { double seconds; const char* text; };
+  for (const Case& c : {Case{3600, "01:00:00"}, Case{3599, "00:59:59"}, Case{3660, "01:01:00"}, Case{60, "00:01:00"},
+                        Case{59.5, "00:00:59"}, Case{360000, "100:00:00"}})
+    EXPECT_EQ(OVInitialTopupHeaderView::timeString(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PromotionPage, TheCountdownEndsOnTheFourthTickAndReloadsThePromotion) {
+  auto header = OVInitialTopupHeaderView::viewWithInfoModel(info(promotionJson()));
+  int ends = 0;
+  header->countDownEndBlock = [&] { ++ends; };
+  settle();
+  EXPECT_EQ(header->countDownL->text(), "00:00:02") << "the first tick comes at once";
+  advance(1);
+  EXPECT_EQ(header->countDownL->text(), "00:00:01");
+  advance(1);
+  EXPECT_EQ(header->countDownL->text(), "00:00:00");
+  EXPECT_EQ(ends, 0);
+  advance(1);
+  EXPECT_EQ(ends, 1);
+  advance(5);
+  EXPECT_EQ(ends, 1) << "nothing restarts it";
+}
+
+TEST_F(PromotionPage, TheHeaderSelectsTiersByAmountAndColoursTheCap) {
+  auto header = OVInitialTopupHeaderView::viewWithInfoModel(info(promotionJson()));
+  std::vector<int64_t> reported;
+  header->selectBlock = [&](int64_t i) { reported.push_back(i); };
+  header->selectAmount("500.0");
+  header->selectAmount("0");
+  EXPECT_EQ(reported, (std::vector<int64_t>{1, 0}));
+  EXPECT_TRUE(std::dynamic_pointer_cast<OVInitialTopupStarterCreditView>(header->contentView->viewWithTag(1000))->selected());
+  EXPECT_EQ(header->promotionL->text(), "Up to $150.00 bonus");
+  EXPECT_FALSE(header->cycle) << "no recent deposits, no ticker";
+  EXPECT_GE(header->frame().height(), 164);
+}
+
+TEST_F(PromotionPage, OpeningChoosesTheFirstTierAndTheBarShowsItsComputedBonus) {
+  open(promotionJson());
+  ASSERT_TRUE(page->selectModel());
+  EXPECT_EQ(page->selectModel()->money, "100");
+  EXPECT_EQ(page->selectPayMethodModel()->channelId, 201);
+  EXPECT_TRUE(page->infoModel()->u_payMethod[0]->isSelected);
+  // 100 × 0.02 + 100 × 1 %
+  EXPECT_EQ(page->bottomView->cashBackL->attributedText()->string(), "Cash back+$3");
+  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$10");
+  EXPECT_EQ(page->bottomView->amountL->text(), "$100");
+  EXPECT_TRUE(page->bottomView->depositB->isEnabled());
+  shot("promotion-first-deposit.png");
+}
+
+TEST_F(PromotionPage, ATierOutsideTheMethodsLimitsMovesToTheFirstMethodThatTakesIt) {
+  open(promotionJson());
+  card(2)->p_tapAction();  // 1000: the card takes at most 800
+  EXPECT_EQ(page->selectModel()->money, "1000");
+  EXPECT_EQ(page->selectPayMethodModel()->channelId, 202);
+  EXPECT_FALSE(page->infoModel()->u_payMethod[0]->isSelected);
+  EXPECT_TRUE(page->infoModel()->u_payMethod[1]->isSelected);
+  // 1000 × 0.02 cash back; 150 + 1000 × 2 % cash bonus
+  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$170");
+  EXPECT_EQ(page->bottomView->amountL->text(), "$1,000");
+  auto row = std::dynamic_pointer_cast<OVApplicationPaymentMethodCell>(
+      page->cellForRowAtIndexPath(*page->tableView(), ui::IndexPath{1, 1}));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->model()->channelId, 202);
+  EXPECT_TRUE(row->model()->isSelected);
+}
+
+TEST_F(PromotionPage, RefusalsOfATierAreShown) {
+  struct Case { const char* name; std::string json; const char* tip; };
+  const Case cases[] = {
+      {"presets only", promotionJson(R"([{"money":"100","cashBonus":"10"}])",
+                                     R"([{"id":7,"limitMinMoney":"10","limitMaxMoney":"800",
+          "amountList":{"amount":["50","70"],"amountInUSD":["50","70"],"currencySymbol":"$","customAmountDisable":true}}])"),
+       "Presets only"},
+      {"no tiers, every minimum above 0", promotionJson("[]"), "Choose another amount"},
+  };
+  for (const Case& c : cases) {
+    open(c.json);
+    EXPECT_EQ(hud(), c.tip) << c.name;
+  }
+  // The presets-only method's first preset was chosen by the amount cell instead.
+  open(cases[0].json);
+  ASSERT_TRUE(page->selectModel());
+  EXPECT_EQ(page->selectModel()->money, "50");
+}
+
+TEST_F(PromotionPage, AmountTiles) {
+  open(promotionJson(R"([{"money":"100","cashBonus":"10"}])",
+                     R"([{"id":9,"limitMinMoney":"10","limitMaxMoney":"5000","amountList":{"amount":["100","200","300","400"],
+                     "amountInUSD":["110","220","330"],"currency":"EUR","currencySymbol":"€"}}])"));
+  auto cell = page->depositCell;
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->amountContainer->subviews().size(), 4u);
+  EXPECT_TRUE(cell->amountContainer->viewWithTag(1003));
+  cell->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(cell->amountContainer->frame().height(), 115);
+  EXPECT_EQ(cell->descL->text(), "100EUR=110USD");
+  auto tile = [&](int64_t i) { return std::dynamic_pointer_cast<OVQuickTopupGirdCell>(cell->amountContainer->viewWithTag(1000 + i)); };
+  EXPECT_EQ(tile(0)->amount(), "€100");
+  EXPECT_TRUE(tile(3)->disabled()) << "no dollar value";
+  tile(3)->selectBlock();
+  EXPECT_EQ(page->selectModel()->money, "100") << "a disabled tile reports nothing";
+  tile(1)->selectBlock();
+  EXPECT_EQ(page->selectModel()->money, "220") << "the dollar value, not the shown amount";
+  EXPECT_TRUE(tile(1)->selected());
+  EXPECT_EQ(cell->bonusL->text(), "Cash bonus:+$10 Cash back:+$4.4");
+  cell->setModel(cell->model());
+  EXPECT_TRUE(tile(1)->selected()) << "the same channel keeps the choice";
+}
+
+TEST_F(PromotionPage, PayMethodRowTags) {
+  struct Case { const char* bonus; const char* back; const char* tag; };
+  auto row = ui::ReusableView::create<OVApplicationPaymentMethodCell>(ui::TableViewCellStyle::Default,
+                                                                      OVApplicationPaymentMethodCell::cellID());
+  for (const Case& c : {Case{"5.50", "3", "+5.5% Cash bonus"}, Case{"", "1", "+1% Cash back"}, Case{"0", "", ""}}) {
+    auto m = std::make_shared<OVApplicationPathwayModel>();
+    m->limitMinMoney = "10";
+    m->limitMaxMoney = "5000";
+    m->rewardCashbonus = c.bonus;
+    m->rewardCashback = c.back;
+    row->setModel(m);
+    EXPECT_EQ(row->cashBonusL->text(), c.tag);
+    EXPECT_EQ(row->cashBonusL->isHidden(), std::string(c.tag).empty());
+    if (std::string(c.tag).empty()) EXPECT_TRUE(row->cashBonusLabelBgView->sublayers().empty()) << "no gradient left";
+    EXPECT_EQ(row->limitL->text(), "Limit $10-$5000");
+  }
+}
+
+TEST_F(PromotionPage, TheBarBeforeAnyTierAndItsBonusLines) {
+  auto bar = OVInitialTopupBottomView::init();
+  EXPECT_EQ(bar->amountL->text(), "$0");
+  auto tier = std::make_shared<OVInitialTopupNoviceRechargeModel>();
+  tier->money = "1234.5";
+  tier->cashReward = "0";
+  tier->bonus = "0";
+  bar->setModel(tier);
+  EXPECT_EQ(bar->amountL->text(), "$1,234.5");
+  EXPECT_TRUE(bar->cashBackL->isHidden());
+  EXPECT_EQ(bar->cashL->text(), "Cash bonus:+$0");
+  bar->setModel(nullptr);
+  EXPECT_EQ(bar->amountL->text(), "$1,234.5") << "nil keeps the texts";
+}
+
+TEST_F(PromotionPage, DepositHandsOverAndBackAsksBeforeLeaving) {
+  open(promotionJson());
+  card(1)->p_tapAction();
+  page->bottomView->depositB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  finish();
+  auto form = std::dynamic_pointer_cast<OVApplicationTopupViewController>(nav->topViewController());
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(form->isActivityDeposit);
+  EXPECT_EQ(form->channelModel()->channelId, 201);
+  EXPECT_EQ(form->model()->money, "500");
+  EXPECT_EQ(form->model()->cashReward, "60");
+  EXPECT_EQ(form->model()->bonus, "15");
+  EXPECT_EQ(form->bonusTag, "FIRST_DEPOSIT");
+  shot("promotion-deposit-form.png");
+
+  EXPECT_FALSE(form->navigationShouldPopOnBackButton());
+  finish();
+  auto alerts = testsupport::listedPopups<OVInitialTopupQuitAlert>();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_DOUBLE_EQ(alerts[0]->frame().width(), 282);
+  shot("promotion-leave-popup.png");
+  alerts[0]->continueB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  finish();
+  EXPECT_EQ(nav->topViewController(), form) << "continue keeps the form";
+
+  EXPECT_FALSE(form->navigationShouldPopOnBackButton());
+  finish();
+  alerts = testsupport::listedPopups<OVInitialTopupQuitAlert>();
+  ASSERT_EQ(alerts.size(), 1u);
+  alerts[0]->quitB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  finish();
+  EXPECT_EQ(nav->topViewController(), page) << "give up pops the form";
+}
+
+TEST_F(PromotionPage, TheLimitedTimePageWithItsTicker) {
+  open(promotionJson(R"([{"money":"100","cashBonus":"10","cashPercent":"10"},{"money":"500","cashBonus":"60","cashPercent":"12"}])",
+                     kMethods, false, R"([{"name":"Kai","money":"500","time":"5"},{"name":"Ann","money":"100","time":"9"}])"));
+  ASSERT_TRUE(page->headerView->cycle);
+  EXPECT_EQ(page->headerView->cycleIndex(), 0u);
+  advance(5);
+  EXPECT_EQ(page->headerView->cycleIndex(), 1u);
+  EXPECT_FALSE(page->headerView->countDownL) << "no countdown in limited time";
+  card(1)->p_tapAction();
+  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$50") << "capped at the 50 left";
+  shot("promotion-limited-time.png");
+}

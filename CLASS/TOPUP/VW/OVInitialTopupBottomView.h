@@ -1,0 +1,34 @@
+#pragma once
+// The bar under the promotion page's list: the chosen amount in dollars with its cash bonus and
+// cash back, and the Deposit button. It shows the figures the page computed into `model` and
+// computes nothing. Owned by the page; main thread only.
+
+#include "UIKit/Views/View.h"
+
+#include <functional>
+#include <memory>
+
+struct OVInitialTopupNoviceRechargeModel;
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+class OVInitialTopupBottomView : public ui::View {
+ public:
+  static std::shared_ptr<OVInitialTopupBottomView> init();
+
+  // None leaves the shown texts as they are.
+  void setModel(std::shared_ptr<OVInitialTopupNoviceRechargeModel> model);
+  const std::shared_ptr<OVInitialTopupNoviceRechargeModel>& model() const { return model_; }
+  void handleDepositButtonEnabled(bool enabled);
+  std::function<void()> depositBlock;
+
+  std::shared_ptr<ui::Label> amountL, cashL, cashBackL;
+  std::shared_ptr<ui::Button> depositB;
+
+ private:
+  void p_setupViews();
+  void handle();
+  std::shared_ptr<OVInitialTopupNoviceRechargeModel> model_;
+};

@@ -1,0 +1,95 @@
+#include "TOPUP/VW/OVInitialTopupStarterCreditView.h"
+
+#include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "CATEGORY/UILabel+Category.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+#include <cstdlib>
+
+std::shared_ptr<OVInitialTopupStarterCreditView> OVInitialTopupStarterCreditView::init() {
+  auto card = std::make_shared<OVInitialTopupStarterCreditView>();
+  card->p_setupViews();
+  return card;
+}
+
+void OVInitialTopupStarterCreditView::p_setupViews() {
+  using A = ui::LayoutAttribute;
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = shared_from_this();
+  setBackgroundColor(theme.backgroundColor);
+  setCornerRadius(5);
+  setBorderWidth(1);
+  setBorderColor(colorWithHexStringOrClear("8E9DBC"));
+  setClipsToBounds(true);
+  auto weak = foundation::weakSelf(this);
+  addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    if (auto s = weak.lock()) s->p_tapAction();
+  }));
+
+  selectedImageV = std::make_shared<ui::ImageView>(ui::Image::named("icon_checkbox_normal"));
+  amountL = labelWithText("", ui::Font::boldSystemFont(20), colorWithHexStringOrClear("434061"), ui::TextAlignment::Center);
+  cashbackL = labelWithText("", ui::Font::systemFont(13), colorWithHexStringOrClear("8E9DBC"), ui::TextAlignment::Center);
+  cashL = labelWithText("", ui::Font::boldSystemFont(13), theme.increasePriceColor, ui::TextAlignment::Center);
+  cashL->setAdjustsFontSizeToFitWidth(true);
+  chooseL = labelWithText("", ui::Font::systemFont(10, ui::FontWeight::Medium), colorWithHexStringOrClear("A9B6D8"),
+                          ui::TextAlignment::Center);
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{selectedImageV, amountL, cashbackL, cashL, chooseL}) addSubview(v);
+
+  ui::makeConstraints(*selectedImageV, [&](ui::ConstraintMaker& m) {
+    m.width().height().equalTo(13.5);
+    m.top().equalTo(self).offset(10);
+    m.right().equalTo(self).offset(-10);
+  });
+  ui::makeConstraints(*amountL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(self).offset(12);
+    m.top().equalTo(self).offset(10);
+    m.height().equalTo(24);
+  });
+  ui::makeConstraints(*cashbackL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(amountL, A::Right)).offset(12);
+    m.centerY().equalTo(amountL);
+  });
+  ui::makeConstraints(*cashL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(amountL);
+    m.top().equalTo(ui::anchor(amountL, A::Bottom)).offset(2);
+    m.height().equalTo(18);
+  });
+  ui::makeConstraints(*chooseL, [&](ui::ConstraintMaker& m) {
+    m.right().equalTo(self).offset(-10);
+    m.centerY().equalTo(cashL);
+  });
+}
+
+void OVInitialTopupStarterCreditView::setModel(std::shared_ptr<OVInitialTopupNoviceRechargeModel> model) {
+  model_ = std::move(model);
+  if (!model_) return;
+  amountL->setText("$" + (model_->money.empty() ? std::string("0") : model_->money));
+  const std::string cash = addSymbol("$" + mx_decimalNumberWithNSNumber(mx_decimalOperand(model_->cashReward)));
+  cashL->setAttributedText(ui::AttributedString(ov_stringWithFormat(
+      "%@ %@ %@", {OVLocalizedString("First_Deposit_Extra"), cash, OVLocalizedString("Bonus_Cash_Bonus")})));
+  cashbackL->setText(ov_stringWithFormat("+$%@ %@", {model_->bonus, OVLocalizedString("Bonus_CashBack")}));
+  cashbackL->setHidden(std::strtod(model_->bonus.c_str(), nullptr) <= 0);
+  chooseL->setText(ov_stringWithFormat(
+      "%@ %@", {model_->choose.empty() ? std::string("0") : model_->choose, OVLocalizedString("First_Deposit_Choose")}));
+}
+
+void OVInitialTopupStarterCreditView::setSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  selectedImageV->setImage(ui::Image::named(selected ? "icon_checkbox_select" : "icon_checkbox_normal"));
+  setBorderColor(selected ? OVApplicationThemeManager::sharedManager().mainColor : colorWithHexStringOrClear("8E9DBC"));
+}
+
+void OVInitialTopupStarterCreditView::p_tapAction() {
+  if (selectBlock) selectBlock();
+}

@@ -1,0 +1,165 @@
+// The deposit promotion's pictures, drawn at 3x from simple shapes like the rest of the artwork.
+
+#include "PromotionArtwork.h"
+#include "Shapes.h"
+
+#include <tuple>
+
+namespace artwork {
+
+namespace {
+
+// A blue wash with soft coins at the right, where the promotion text leaves room.
+void topBackground(cairo_t* cr, unsigned from, unsigned to) {
+  const double w = 375, h = 260;
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
+  cairo_pattern_add_color_stop_rgb(g, 0, (from >> 16 & 255) / 255.0, (from >> 8 & 255) / 255.0, (from & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, (to >> 16 & 255) / 255.0, (to >> 8 & 255) / 255.0, (to & 255) / 255.0);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  for (const auto& [x, y, r] : {std::tuple{320.0, 60.0, 34.0}, std::tuple{290.0, 100.0, 22.0}, std::tuple{345.0, 115.0, 16.0}}) {
+    cairo_arc(cr, x, y, r, 0, 2 * kShapePi);
+    setHex(cr, 0xFFC83D);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    setHex(cr, 0xFF9F1C);
+    cairo_stroke(cr);
+    cairo_arc(cr, x, y, r * 0.6, 0, 2 * kShapePi);
+    cairo_set_line_width(cr, 1.5);
+    setHex(cr, 0xFFE08A);
+    cairo_stroke(cr);
+  }
+}
+
+void smallShield(cairo_t* cr) {
+  cairo_move_to(cr, 5.5, 0.5);
+  cairo_line_to(cr, 10.5, 2.5);
+  cairo_curve_to(cr, 10.5, 8, 8.5, 11, 5.5, 12.5);
+  cairo_curve_to(cr, 2.5, 11, 0.5, 8, 0.5, 2.5);
+  cairo_close_path(cr);
+  setHex(cr, 0xFFFFFF);
+  cairo_fill(cr);
+}
+
+void infoIcon(cairo_t* cr, double s, unsigned colour) {
+  cairo_set_line_width(cr, 1.2);
+  setHex(cr, colour);
+  cairo_arc(cr, s / 2, s / 2, s / 2 - 1, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_arc(cr, s / 2, s * 0.3, 0.9, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  cairo_move_to(cr, s / 2, s * 0.45);
+  cairo_line_to(cr, s / 2, s * 0.75);
+  cairo_stroke(cr);
+}
+
+void headset(cairo_t* cr) {
+  cairo_set_line_width(cr, 1.6);
+  setHex(cr, 0x1A1D2F);
+  cairo_arc(cr, 11, 12, 7, kShapePi, 2 * kShapePi);
+  cairo_stroke(cr);
+  roundedRect(cr, 3, 12, 4, 6, 1.5);
+  roundedRect(cr, 15, 12, 4, 6, 1.5);
+  cairo_fill(cr);
+}
+
+// A gift box for the leave popup's banner.
+void alertBanner(cairo_t* cr) {
+  const double cx = 141;
+  roundedRect(cr, cx - 26, 22, 52, 40, 4);
+  setHex(cr, 0xFFFFFF);
+  cairo_fill(cr);
+  roundedRect(cr, cx - 30, 14, 60, 12, 3);
+  setHex(cr, 0xFF6B3D);
+  cairo_fill(cr);
+  cairo_rectangle(cr, cx - 5, 14, 10, 48);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 3);
+  cairo_arc(cr, cx - 9, 9, 6, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx + 9, 9, 6, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+void brandMark(cairo_t* cr) {
+  roundedRect(cr, 0, 0, 176, 25, 12.5);
+  setHex(cr, 0xA6AAC0, 0.25);
+  cairo_fill(cr);
+  setHex(cr, 0x3F56FE);
+  cairo_move_to(cr, 70, 6);
+  cairo_line_to(cr, 88, 20);
+  cairo_line_to(cr, 106, 6);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
+  cairo_arc(cr, 12.5, 12.5, 12, 0, 2 * kShapePi);
+  setHex(cr, colour);
+  cairo_fill(cr);
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 2);
+  if (kind == 0) {  // a dollar coin
+    cairo_arc(cr, 12.5, 12.5, 6, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+  } else if (kind == 1) {  // an arrow back
+    cairo_arc(cr, 12.5, 12.5, 6, 0.3, 1.7 * kShapePi);
+    cairo_stroke(cr);
+  } else if (kind == 2) {  // a rising line
+    cairo_move_to(cr, 6, 17);
+    cairo_line_to(cr, 11, 12);
+    cairo_line_to(cr, 14, 15);
+    cairo_line_to(cr, 19, 8);
+    cairo_stroke(cr);
+  } else {  // a crown
+    cairo_move_to(cr, 6, 17);
+    cairo_line_to(cr, 7, 8);
+    cairo_line_to(cr, 12.5, 13);
+    cairo_line_to(cr, 18, 8);
+    cairo_line_to(cr, 19, 17);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+}
+
+void closeCross(cairo_t* cr) {
+  cairo_arc(cr, 12, 12, 11, 0, 2 * kShapePi);
+  setHex(cr, 0x000000, 0.25);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.8);
+  setHex(cr, 0xFFFFFF);
+  cairo_move_to(cr, 8, 8);
+  cairo_line_to(cr, 16, 16);
+  cairo_move_to(cr, 16, 8);
+  cairo_line_to(cr, 8, 16);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+bool drawPromotionArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "first_deposit_topbg", 375, 260, [](cairo_t* cr) { topBackground(cr, 0x3F56FE, 0x6A7DFF); });
+  ok &= png(dir, "first_deposit_topbg_activity", 375, 260, [](cairo_t* cr) { topBackground(cr, 0x7B3FFE, 0x3F56FE); });
+  ok &= png(dir, "first_deposit_safe_shield", 11, 13, smallShield);
+  ok &= png(dir, "first_deposit_tip", 15, 15, [](cairo_t* cr) { infoIcon(cr, 15, 0x8E9DBC); });
+  ok &= png(dir, "first_deposit_customer_service", 22, 22, headset);
+  ok &= png(dir, "first_deposit_alert", 282, 67, alertBanner);
+  ok &= png(dir, "first_deposit_vuvuz", 176, 25, brandMark);
+  ok &= png(dir, "first_deposit_risk", 11, 11, [](cairo_t* cr) { infoIcon(cr, 11, 0x3F56FE); });
+  ok &= png(dir, "first_deposit_service", 11, 11, [](cairo_t* cr) { infoIcon(cr, 11, 0x2FB36B); });
+  ok &= png(dir, "first_deposit_avatar", 11, 11, [](cairo_t* cr) { infoIcon(cr, 11, 0xFF9112); });
+  ok &= png(dir, "icon_arrive_deposit_cashbonus", 25, 25, [](cairo_t* cr) { rewardIcon(cr, 0xFFB526, 0); });
+  ok &= png(dir, "icon_arrive_deposit_cashback", 25, 25, [](cairo_t* cr) { rewardIcon(cr, 0x2FB36B, 1); });
+  ok &= png(dir, "icon_arrive_deposit_leverage", 25, 25, [](cairo_t* cr) { rewardIcon(cr, 0x3F56FE, 2); });
+  ok &= png(dir, "icon_arrive_deposit_vip", 25, 25, [](cairo_t* cr) { rewardIcon(cr, 0xB06AFF, 3); });
+  ok &= png(dir, "icon_arrive_deposit_close", 24, 24, closeCross);
+  ok &= png(dir, "icon_open_account_success_bg", 315, 144, [](cairo_t* cr) {
+    topBackground(cr, 0xFFE6B8, 0xFFF6E6);
+  });
+  return ok;
+}
+
+}  // namespace artwork
