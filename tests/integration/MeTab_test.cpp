@@ -5,6 +5,7 @@
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/POPUP/OVPopup.h"
+#include "COMMON/ROWITEM/OVRowItem.h"
 #include "CATEGORY/NSString+Common.h"
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
