@@ -17,6 +17,7 @@
 #include "SettingArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
+#include "TradeGuideArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -982,6 +983,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawChartArtwork(dir, png);
   ok &= artwork::drawPositionArtwork(dir, png);
   ok &= artwork::drawGuideArtwork(dir, png);
+  ok &= artwork::drawTradeGuideArtwork(dir, png);
   ok &= artwork::drawTopupArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);

@@ -19,20 +19,10 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-// Markets, the tab the empty list sends the user to.
-constexpr int64_t kMarketsTabTag = 100;
-
-}  // namespace
-
 void OVTradePositionController::viewDidLoad() {
   OVTradeBaseStatusController::viewDidLoad();
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  view()->setBackgroundColor(theme.backgroundColor_new);
+  p_styleList();
   auto table = tableView();
-  table->setBackgroundColor(theme.backgroundColor_new);
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->registerClass<OVTradePositionListCell>(OVTradePositionListCell::cellID());
   table->registerClass<OVTradePositionListWithTipCell>(OVTradePositionListWithTipCell::cellID());
   auto weak = foundation::weakSelf(this);

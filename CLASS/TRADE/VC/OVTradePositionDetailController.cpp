@@ -20,6 +20,7 @@
 #include "TRADE/ML/OVTradePositionModel.h"
 #include "TRADE/VW/OVTradePositionCloseView.h"
 #include "TRADE/VW/OVTradePositionDetailPriceView.h"
+#include "TRADE/VW/OVTradeDetailScreenKit.h"
 #include "TRADE/VW/OVTradePositionDetailProfitCell.h"
 #include "TRADE/VW/OVTradePositionSettingView.h"
 #include "UIKit/Application/Screen.h"
@@ -38,14 +39,11 @@
 namespace {
 
 constexpr double kDetailPriceHeight = 70;
-const char* const kDetailRowCell = "OVApplicationBaseTableViewCell";
 
 double detailChartHeight() {
   const auto size = ui::Screen::mainScreen().size();
   return std::min(size.width, size.height) * 250 / 375;
 }
-
-std::string detailOrDashes(const std::string& text) { return text.empty() ? "--" : text; }
 
 }  // namespace
 
@@ -65,27 +63,7 @@ OVTradePositionDetailController::OVTradePositionDetailController(const OVTradePo
 OVTradePositionDetailController::~OVTradePositionDetailController() = default;
 
 void OVTradePositionDetailController::p_configTitleView(const OVTradePositionModel& position) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto label = std::make_shared<ui::Label>();
-  label->setNumberOfLines(2);
-  label->setTextAlignment(ui::TextAlignment::Center);
-  label->setTextColor(theme.titleColor);
-  label->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
-  ui::TextAttributes first;
-  first.font = label->font();
-  first.foregroundColor = theme.titleColor;
-  ui::TextAttributes second;
-  second.font = ui::Font::systemFont(12);
-  second.foregroundColor = theme.subTitleColor;
-  ui::AttributedString text(OVMarketsUtil::sideStringWithDirection(position.direction) + " " + position.symbol, first);
-  text.append(ui::AttributedString("\n" + position.symbolDesc, second));
-  label->setAttributedText(text);
-  label->sizeToFit();
-  navigationItem()->setTitleView(label);
-  const std::string symbol = position.symbol, desc = position.symbolDesc;
-  ov_addRightNormalButtonWithText(*this, OVLocalizedString("Tab_Markets"), [symbol, desc](ui::Button&) {
-    OVMarketsUtil::pushQuotationDetailWithParams(boost::json::object{{"symbolCode", symbol}, {"desc", desc}});
-  });
+  tradedetail::configTitleView(*this, position.direction, position.symbol, position.symbolDesc);
 }
 
 void OVTradePositionDetailController::setupView() {
@@ -267,26 +245,12 @@ void OVTradePositionDetailController::onMTAccountManagerPositionChanged(
 ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::TableView& table,
                                                                            const ui::IndexPath& path) {
   if (path.row == 0) {
-    auto cell = std::dynamic_pointer_cast<OVTradePositionDetailProfitCell>(
-        table.dequeueReusableCellWithIdentifier(OVTradePositionDetailProfitCell::cellID()));
-    if (!cell)
-      cell = ui::ReusableView::create<OVTradePositionDetailProfitCell>(ui::TableViewCellStyle::Default,
-                                                                      OVTradePositionDetailProfitCell::cellID());
+    auto cell = tradedetail::profitCell(table);
     profitCell = cell;
     cell->setPositionModel(positionModel);
     return cell;
   }
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto cell = table.dequeueReusableCellWithIdentifier(kDetailRowCell);
-  if (!cell) {
-    cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, kDetailRowCell);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    cell->setBackgroundColor(theme.backgroundColor);
-    cell->textLabel()->setFont(ui::Font::systemFont(13));
-    cell->textLabel()->setTextColor(theme.subTitleColor);
-    cell->detailTextLabel()->setFont(ui::Font::systemFont(13));
-    cell->detailTextLabel()->setTextColor(theme.titleColor);
-  }
+  auto cell = tradedetail::valueCell(table);
   const auto* p = positionModel.get();
   std::string caption, value;
   switch (path.row) {
@@ -296,7 +260,7 @@ ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::
       break;
     case 2:
       caption = "Position_Detail_SLTPPrice";
-      value = detailOrDashes(p ? p->sl : "") + "/" + detailOrDashes(p ? p->tp : "");
+      value = tradedetail::orDashes(p ? p->sl : "") + "/" + tradedetail::orDashes(p ? p->tp : "");
       break;
     case 3:
       caption = "Deal_Lot";

@@ -10,6 +10,7 @@
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/ML/OVSymbolDirectionModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/VW/OVTradeCardRowKit.h"
 #include "TRADE/VW/OVTradeImages.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "UIKit/Application/Screen.h"
@@ -22,13 +23,7 @@
 
 namespace {
 
-std::shared_ptr<ui::Label> label(const ui::Font& font, const ui::Color& color, ui::TextAlignment align) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(font);
-  l->setTextColor(color);
-  l->setTextAlignment(align);
-  return l;
-}
+using tradecard::label;
 
 ui::AttributedString inlineImage(const ui::ImagePtr& image, const ui::Rect& bounds) {
   ui::TextAttachment a;
@@ -57,24 +52,12 @@ void OVTradePositionListCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor_new);
-  contentView()->setBackgroundColor(theme.backgroundColor_new);
+  container = tradecard::addCard(*this);
   addLongPressToShowQuickTranscationWithBlock(*contentView(), [weak]() -> std::optional<OVSymbolDirectionModel> {
     auto self = weak.lock();
     if (!self || !self->positionModel_) return std::nullopt;
     const auto& p = *self->positionModel_;
     return OVSymbolDirectionModel::modelWithSymbol(p.symbol, OVMarketsUtil::sideWithDirection(p.direction));
-  });
-
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  container->setCornerRadius(8);
-  contentView()->addSubview(container);
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& make) {
-    make.top().equalTo(6);
-    make.bottom().equalTo(-6);
-    make.left().equalTo(theme.xPadding);
-    make.right().equalTo(-theme.xPadding);
   });
 
   titleLabel = label(ui::Font::systemFont(16, ui::FontWeight::Semibold), theme.titleColor_new, ui::TextAlignment::Left);
@@ -85,12 +68,7 @@ void OVTradePositionListCell::qrn_onInitViews() {
     make.height().equalTo(20);
   });
 
-  sideLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 6, 0, 6}, "", theme.increasePriceColor,
-                                                  ui::Font::systemFont(11, ui::FontWeight::Medium),
-                                                  ui::TextAlignment::Center);
-  sideLabel->setBorderWidth(theme.separatorHeight);
-  sideLabel->setCornerRadius(2);
-  sideLabel->setClipsToBounds(true);
+  sideLabel = tradecard::sideTag();
   container->addSubview(sideLabel);
   ui::makeConstraints(*sideLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Right)).offset(10);
@@ -233,11 +211,7 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
     timeLabel->setText(timeSpane(p.openTime));
   }
 
-  const ui::Color side = OVMarketsUtil::colorWithDirection(p.direction);
-  sideLabel->setText(OVMarketsUtil::sideStringWithDirection(p.direction));
-  sideLabel->setTextColor(side);
-  sideLabel->setBorderColor(side);
-  sideLabel->setBackgroundColor(side.withAlpha(0.1));
+  tradecard::showSide(*sideLabel, p.direction);
 
   profitLabel->setText(OVMarketsUtil::currencyString(p.profit));
   profitLabel->setTextColor(OVMarketsUtil::compare(p.profit, "0") < 0 ? theme.decreasePriceColor

@@ -11,6 +11,7 @@
 #include "SETTING/VC/OVLanguageSettingController.h"
 #include "SETTING/VC/OVTradeMT5PwdChangeViewController.h"
 #include "SETTING/VC/OVTradeMT5ViewController.h"
+#include "TRADE/VC/OVTradeHistoryListController.h"
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
@@ -86,6 +87,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVApplicationTopupViewController>("OVApplicationTopupViewController");
   OVRouterClasses::registerTargetClass<OVTradeMT5ViewController>("OVTradeMT5ViewController");
   OVRouterClasses::registerTargetClass<OVTradeMT5PwdChangeViewController>("OVTradeMT5PwdChangeViewController");
+  OVRouterClasses::registerTargetClass<OVTradeClosePositionController>("OVTradeClosePositionController");
+  OVRouterClasses::registerTargetClass<OVTradeCapitalFlowController>("OVTradeCapitalFlowController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

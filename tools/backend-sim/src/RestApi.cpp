@@ -67,6 +67,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addTrackingEndpoints(router_);
   addIdentityEndpoints(router_);
   addTradeSettingEndpoints(router_);
+  addInviteEndpoints(router_);
 }
 
 namespace {

@@ -1,0 +1,28 @@
+#pragma once
+// Pieces the Trade tab's card rows share: the rounded card inset in the row, a label of one font
+// and colour, and the buy/sell tag coloured by the side. Free functions; main thread only.
+
+#include "UIKit/Drawing/Color.h"
+#include "UIKit/Text/Font.h"
+#include "UIKit/Views/Label.h"
+
+#include <memory>
+#include <string>
+
+class OVEdgeLabel;
+class OVApplicationBaseTableViewCell;
+namespace ui {
+class View;
+}
+
+namespace tradecard {
+
+// The card: theme background, corner 8, 6 in from top and bottom and xPadding from the sides.
+std::shared_ptr<ui::View> addCard(OVApplicationBaseTableViewCell& cell);
+std::shared_ptr<ui::Label> label(const ui::Font& font, const ui::Color& color, ui::TextAlignment align);
+// The side tag: 6-point side insets, 11 medium, hairline border, corner 2.
+std::shared_ptr<OVEdgeLabel> sideTag();
+// Text, border and a 10 % fill in the side's colour ("BUY" rises, anything else falls).
+void showSide(OVEdgeLabel& tag, const std::string& direction);
+
+}  // namespace tradecard
