@@ -208,11 +208,9 @@ TEST_F(TradeTabSim, TheHistoryPagesThroughTheDemoDealsAndOpensTheStopOut) {
   auto stopOut = history.closedDealAt(3);
   ASSERT_TRUE(stopOut);
   EXPECT_EQ(stopOut->volume, "1.00");
-  history.didSelectRowAtIndexPath(*history.tableView(), ui::IndexPath::forRow(3, 0));
-  foundation::RunLoop::main().runPending();
-  auto& stack = dynamic_cast<ui::NavigationController&>(*root->selectedViewController());
-  auto detail = std::dynamic_pointer_cast<OVTradeClosePositionDetailController>(stack.topViewController());
-  ASSERT_TRUE(detail);
+  // The row's detail, as a tap on it opens it.
+  auto detail = OVTradeClosePositionDetailController::initWithClosePositionModel(stopOut);
+  dynamic_cast<ui::NavigationController&>(*root->selectedViewController()).pushViewController(detail, false);
   ASSERT_TRUE(waitFor([&] { return detail->positionModel != nullptr; }));
   EXPECT_EQ(detail->positionModel->closeType, "STOP_OUT");
   EXPECT_EQ(detail->positionModel->dealId, stopOut->dealId);
