@@ -67,7 +67,8 @@ void bonusTitle(cairo_t* cr) {
 }
 
 void coins(cairo_t* cr) {
-  const double at[][3] = {{60, 110, 34}, {108, 96, 30}, {86, 60, 28}};
+  // Kept to the top right: the lower left overlaps the bonus box's texts.
+  const double at[][3] = {{118, 58, 22}, {138, 30, 16}, {104, 26, 14}};
   for (const auto& c : at) {
     setHex(cr, 0xC98A0B);
     cairo_arc(cr, c[0] + 3, c[1] + 4, c[2], 0, 2 * kPi);
@@ -149,7 +150,7 @@ void tradePage(cairo_t* cr, double w, double h, double top, int page) {
 
 bool drawTradeGuideArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
-  ok &= png(dir, "icon_trade_unlogin_bg_1", 375, 330, [](cairo_t* cr) { unloginBackground(cr, 375, 330); });
+  ok &= png(dir, "icon_trade_unlogin_bg_1", 375, 420, [](cairo_t* cr) { unloginBackground(cr, 375, 420); });
   ok &= png(dir, "icon_trade_unlogin_logo", 162, 23, logo);
   ok &= png(dir, "icon_trade_unlogin_bg_text", 130, 21, bonusTitle);
   ok &= png(dir, "icon_trade_unlogin_coins", 158, 152, coins);
