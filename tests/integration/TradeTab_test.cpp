@@ -14,7 +14,10 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "TRADE/API/OVTradeNetwork.h"
+#include "TRADE/ML/OVTradeClosePositionModel.h"
+#include "TRADE/VC/OVTradeClosePositionDetailController.h"
 #include "TRADE/VC/OVTradeController.h"
+#include "TRADE/VC/OVTradeHistoryController.h"
 #include "TRADE/VC/OVTradePositionController.h"
 #include "TRADE/VW/OVTradeCapitalCard.h"
 #include "TRADE/VW/OVTradePositionListCell.h"
@@ -191,6 +194,26 @@ TEST_F(TradeTabSim, AnExpiredDemoGetsItsPlaceholderAndNoAccountGetsTheOther) {
   ASSERT_TRUE(cover(*page));
   EXPECT_EQ(cover(*page)->textLable()->attributedText()->string(), OVLocalizedString("Empty_Tip_NoAccount"));
   shot("trade-page-no-account.png");
+}
+
+TEST_F(TradeTabSim, TheHistoryPagesThroughTheDemoDealsAndOpensTheStopOut) {
+  signIn("81-13800000001");
+  OVTradeController& screen = showTradeTab();
+  auto& history = dynamic_cast<OVTradeHistoryController&>(*screen.chidleArray[2]);
+  history.view();
+  ASSERT_TRUE(waitFor([&] { return history.dataSourceArray.size() == 20; }));
+  history.p_loadMore();
+  ASSERT_TRUE(waitFor([&] { return history.dataSourceArray.size() == 27; })) << "the second page follows the first";
+  EXPECT_EQ(lastRequest("/trade/query/closePosition/list").at("params").at("page"), "2");
+  auto stopOut = history.closedDealAt(3);
+  ASSERT_TRUE(stopOut);
+  EXPECT_EQ(stopOut->volume, "1.00");
+  // The row's detail, as a tap on it opens it.
+  auto detail = OVTradeClosePositionDetailController::initWithClosePositionModel(stopOut);
+  dynamic_cast<ui::NavigationController&>(*root->selectedViewController()).pushViewController(detail, false);
+  ASSERT_TRUE(waitFor([&] { return detail->positionModel != nullptr; }));
+  EXPECT_EQ(detail->positionModel->closeType, "STOP_OUT");
+  EXPECT_EQ(detail->positionModel->dealId, stopOut->dealId);
 }
 
 }  // namespace

@@ -119,12 +119,15 @@ void detailPage(cairo_t* cr, double w, double h, double top) {
   cairo_fill(cr);
 }
 
-bool writeGuideJpeg(const std::string& dir, const std::string& name, double w, double h, double top) {
+}  // namespace
+
+bool writeJpeg(const std::string& dir, const std::string& name, double w, double h,
+               const std::function<void(cairo_t*)>& draw) {
   constexpr double scale = 2;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(w * scale), int(h * scale));
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, scale, scale);
-  detailPage(cr, w, h, top);
+  draw(cr);
   cairo_destroy(cr);
   cairo_surface_flush(s);
   // Cairo keeps RGB24 as native-endian 0xXXRRGGBB words; the JPEG writer takes packed RGB bytes.
@@ -152,8 +155,6 @@ bool writeGuideJpeg(const std::string& dir, const std::string& name, double w, d
   return ok;
 }
 
-}  // namespace
-
 bool drawGuideArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_feedback_add", 28, 28, [](cairo_t* cr) { plusSign(cr, 28); });
@@ -161,8 +162,8 @@ bool drawGuideArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_avatar_default", 24, 24, [](cairo_t* cr) { defaultAvatar(cr, 24); });
   ok &= png(dir, "icon_more", 24, 24, [](cairo_t* cr) { moreDots(cr, 24); });
   ok &= png(dir, "icon_arrow_down", 15, 30, [](cairo_t* cr) { downArrow(cr, 15, 30); });
-  ok &= writeGuideJpeg(dir, "new-2208-1.jpg", 414, 736, 20);
-  ok &= writeGuideJpeg(dir, "new-2688-1.jpg", 414, 896, 44);
+  ok &= writeJpeg(dir, "new-2208-1.jpg", 414, 736, [](cairo_t* cr) { detailPage(cr, 414, 736, 20); });
+  ok &= writeJpeg(dir, "new-2688-1.jpg", 414, 896, [](cairo_t* cr) { detailPage(cr, 414, 896, 44); });
   return ok;
 }
 

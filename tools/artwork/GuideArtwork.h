@@ -7,5 +7,8 @@
 namespace artwork {
 
 bool drawGuideArtwork(const std::string& dir, const PngWriter& png);
+// A JPEG of `w` x `h` points at 2x, drawn by `draw` on an opaque surface.
+bool writeJpeg(const std::string& dir, const std::string& name, double w, double h,
+               const std::function<void(cairo_t*)>& draw);
 
 }  // namespace artwork

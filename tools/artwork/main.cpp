@@ -20,6 +20,7 @@
 #include "PromotionArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
+#include "TradeGuideArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -985,6 +986,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawChartArtwork(dir, png);
   ok &= artwork::drawPositionArtwork(dir, png);
   ok &= artwork::drawGuideArtwork(dir, png);
+  ok &= artwork::drawTradeGuideArtwork(dir, png);
   ok &= artwork::drawTopupArtwork(dir, png);
   ok &= artwork::drawPromotionArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);

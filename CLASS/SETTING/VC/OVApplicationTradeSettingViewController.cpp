@@ -15,7 +15,7 @@
 #include "SETTING/VW/OVApplicationTradeSettingLeverageCell.h"
 #include "TRADE/API/OVTradeQueryNetwork.h"
 #include "TRADE/ML/OVTradePositionModel.h"
-#include "TRADE/VC/OVTradeNewbieController.h"
+#include "LAUNCH/NEWBIE/OVTradeNewbieController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Label.h"

@@ -2,6 +2,7 @@
 // needed (the REST base points at a closed port): rows, taps, alerts, the password rule and
 // checks, sections, grid sizes and tile colours. The trading-account manager is faked by giving
 // it the accounts a case needs. The flows with answers are in the integration tests.
+#include "LAUNCH/NEWBIE/OVTradeNewbieController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVApplicationTradeSettingViewController.h"
 #include "SETTING/VC/OVTradeMT5PwdChangeViewController.h"
@@ -418,8 +419,8 @@ TEST_F(TradeSettingScreen, TheGuideRowPresentsTheTradeGuideAndOtherRowsDoNothing
   auto guide = screen->cellForRowAtIndexPath(*table, ui::IndexPath::forRow(0, 1));
   EXPECT_EQ(guide->accessoryType(), ui::TableViewCellAccessoryType::DisclosureIndicator);
   tapRow(*screen, *table, 1, 0);
-  ASSERT_NE(navigation->presentedViewController(), nullptr);
-  EXPECT_EQ(navigation->presentedViewController()->modalPresentationStyle(), ui::ModalPresentationStyle::OverFullScreen);
+  ASSERT_TRUE(std::dynamic_pointer_cast<OVTradeNewbieController>(navigation->presentedViewController()));
+  EXPECT_EQ(navigation->presentedViewController()->modalPresentationStyle(), ui::ModalPresentationStyle::OverCurrentContext);
 }
 
 // Settings rows -----------------------------------------------------------------------------------

@@ -44,6 +44,13 @@ void OVTradeBaseStatusController::viewDidLoad() {
       }));
 }
 
+void OVTradeBaseStatusController::p_styleList() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  view()->setBackgroundColor(theme.backgroundColor_new);
+  tableView()->setBackgroundColor(theme.backgroundColor_new);
+  tableView()->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
+}
+
 std::optional<OVTradeAccountModel> OVTradeBaseStatusController::currentAccountCopy() {
   const OVTradeAccountModel* current = manager().currentAccount();
   return current ? std::optional<OVTradeAccountModel>(*current) : std::nullopt;

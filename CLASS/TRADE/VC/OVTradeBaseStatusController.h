@@ -28,6 +28,9 @@ class OVTradeBaseStatusController : public OVApplicationCommonPagerChildViewCont
                                     public OVTradeAccountManagerProtocol,
                                     public OVTradeStatusControllerProtocol {
  public:
+  // Markets, the tab the empty lists send the user to.
+  static constexpr int64_t kMarketsTabTag = 100;
+
   void viewDidLoad() override;
 
   // A usable current account; without one the table's refresh and load-more also end.
@@ -53,6 +56,8 @@ class OVTradeBaseStatusController : public OVApplicationCommonPagerChildViewCont
   std::optional<OVTradeAccountModel> accountModel;
 
  protected:
+  // The lists' look: the page colour behind cards, no separators.
+  void p_styleList();
   // The current account when there is one, as a value the page may keep.
   static std::optional<OVTradeAccountModel> currentAccountCopy();
   static bool isCurrentDemoExpired();

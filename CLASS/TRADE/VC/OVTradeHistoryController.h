@@ -1,14 +1,28 @@
 #pragma once
-// Stand-in for the trade-history page until its feature lands: an empty page of the Trade tab.
-// Main thread.
+// The Trade tab's history page: a two-button switch between closed deals and funds records over
+// one list. A switch empties the list at once and loads page 1 of the other list behind the
+// skeleton. The Trade tab owns it; main thread only.
 
-#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/VC/OVTradeHistoryListController.h"
 
-class OVTradeHistoryController : public OVApplicationCommonPagerChildViewController {
+#include <memory>
+
+namespace ui {
+class Button;
+}
+
+class OVTradeHistoryController : public OVTradeHistoryListController {
  public:
-  void viewDidLoad() override {
-    OVApplicationCommonPagerChildViewController::viewDidLoad();
-    tableView()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
-  }
+  OVTradeHistoryController() : OVTradeHistoryListController(false) {}
+  void viewDidLoad() override;
+  void setIsFund(bool fund);
+
+  ui::ViewPtr header;
+  std::shared_ptr<ui::Button> closedButton, fundButton;
+
+ protected:
+  void showWaiting() override;
+
+ private:
+  void p_setupHeader();
 };

@@ -21,11 +21,8 @@
 
 void OVTradePositionController::viewDidLoad() {
   OVTradeBaseStatusController::viewDidLoad();
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  view()->setBackgroundColor(theme.backgroundColor_new);
+  p_styleList();
   auto table = tableView();
-  table->setBackgroundColor(theme.backgroundColor_new);
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->registerClass<OVTradePositionListCell>(OVTradePositionListCell::cellID());
   table->registerClass<OVTradePositionListWithTipCell>(OVTradePositionListWithTipCell::cellID());
   auto weak = foundation::weakSelf(this);

@@ -1,10 +1,19 @@
 #pragma once
-// Stand-in for the logged-out Trade tab's first screen until its feature lands: a placeholder screen under
-// the class's own name. Main thread.
+// The Trade tab's root for a visitor or a user without a usable trading account: the promotional
+// page as the header of an otherwise empty table, so it scrolls when taller than the screen. The
+// root tab bar makes a new one on every log-in or account change that calls for it; it listens to
+// nothing itself. Main thread only.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "BASE/OVApplicationBaseTableViewController.h"
 
-class OVTradeUnloginController : public OVPlaceholderController {
+#include <memory>
+
+class OVTradeUnloginView;
+
+class OVTradeUnloginController : public OVApplicationBaseTableViewController {
  public:
-  OVTradeUnloginController() : OVPlaceholderController("Trade (logged out)") {}
+  void viewDidLoad() override;
+  bool zud_navigationBarHidden() const override { return true; }
+
+  std::shared_ptr<OVTradeUnloginView> unloginView;
 };

@@ -14,6 +14,7 @@
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
 #include "TOPUP/VC/OVBankCardListViewController.h"
+#include "TRADE/VC/OVTradeHistoryListController.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
@@ -93,6 +94,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVBankCardListViewController>("OVBankCardListViewController");
   OVRouterClasses::registerTargetClass<OVApplicationTopupAuditResultViewController>(
       "OVApplicationTopupAuditResultViewController");
+  OVRouterClasses::registerTargetClass<OVTradeClosePositionController>("OVTradeClosePositionController");
+  OVRouterClasses::registerTargetClass<OVTradeCapitalFlowController>("OVTradeCapitalFlowController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

@@ -299,6 +299,36 @@ void Broker::close(const TradeAccount& account, Book& b, std::size_t index, std:
   else p.lots -= lots;
 }
 
+void Broker::bookPastDeal(const TradeAccount& account, const std::string& symbol, bool buy, std::int64_t lots,
+                          std::int64_t moveUnits, std::int64_t profitCents, double hoursAgo, const std::string& type,
+                          const std::string& reason) {
+  const Symbol* s = world_.symbol(symbol);
+  if (!s) return;
+  const std::int64_t closeMs = world_.now() - static_cast<std::int64_t>(hoursAgo * 3600 * 1000);
+  Deal d;
+  d.dealId = nextDealId_++;
+  d.position.orderId = nextOrderId_++;
+  d.position.symbol = symbol;
+  d.position.buy = buy;
+  d.position.lots = lots;
+  d.position.openUnits = pricesOf(*s, account).bid;
+  d.position.openTimeMs = closeMs - 90 * 60 * 1000;
+  d.lots = lots;
+  d.closeUnits = d.position.openUnits + (buy ? moveUnits : -moveUnits);
+  d.closeTimeMs = closeMs;
+  d.profitCents = profitCents;
+  d.marginCents = marginCents(*s, lots, d.position.openUnits, account);
+  d.closeType = type;
+  d.closeReason = reason;
+  book(account).deals.push_back(d);
+}
+
+void Broker::bookPastFlow(const TradeAccount& account, std::int64_t amountCents, double hoursAgo,
+                          const std::string& type, const std::string& desc) {
+  book(account).flows.push_back(
+      {amountCents, world_.now() - static_cast<std::int64_t>(hoursAgo * 3600 * 1000), type, desc});
+}
+
 BrokerAnswer Broker::closePosition(TradeAccount& account, const json::object& params) {
   Book& b = book(account);
   const std::string id = idText(params, "orderId");

@@ -63,6 +63,15 @@ class Broker {
   std::optional<boost::json::object> dealDetailJson(const TradeAccount& account, std::int64_t dealId);
   boost::json::array flowsJson(const TradeAccount& account, std::int64_t fromMs, std::int64_t toMs);
 
+  // History before the demo began ---
+  // A deal that opened and closed `hoursAgo` hours back, its close `moveUnits` of the symbol's last
+  // digit from its open in the side's favour, with the given result; the balance already holds it.
+  void bookPastDeal(const TradeAccount& account, const std::string& symbol, bool buy, std::int64_t lots,
+                    std::int64_t moveUnits, std::int64_t profitCents, double hoursAgo, const std::string& type,
+                    const std::string& reason);
+  void bookPastFlow(const TradeAccount& account, std::int64_t amountCents, double hoursAgo, const std::string& type,
+                    const std::string& desc);
+
   // The quote walk moved: fills pending orders, closes positions at their stops, stops out
   // accounts whose equity fell below half their margin.
   void onTick();

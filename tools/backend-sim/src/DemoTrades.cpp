@@ -32,6 +32,21 @@ bool seedDemoTrades(DemoWorld& world) {
   if (!account) return false;
   Broker& broker = world.broker();
   bool ok = true;
+  // A day of earlier deals, enough for more than one page of history; the newest two are a gold
+  // take-profit worth sharing and a stop-out.
+  static const char* const kPastSymbols[] = {"EURUSD", "GBPUSD", "XAUUSD", "USDJPY"};
+  for (int i = 0; i < 22; ++i) {
+    const bool gain = i % 3 != 1;
+    const std::int64_t cents = gain ? 1250 + 375 * i : -(800 + 120 * i);
+    broker.bookPastDeal(*account, kPastSymbols[i % 4], i % 2 == 0, 10 + 5 * (i % 3), gain ? 40 + i : -(25 + i), cents,
+                        23.0 - i, i % 5 == 4 ? "TAKE_PROFIT" : "CLIENT", i % 5 == 4 ? "Take profit" : "Closed by client");
+  }
+  broker.bookPastDeal(*account, "XAUUSD", true, 5, 1728, 8640, 0.75, "TAKE_PROFIT", "Take profit");
+  broker.bookPastDeal(*account, "EURUSD", true, 100, -180, -18000, 0.5, "STOP_OUT", "Stop out: margin level below 50%");
+  broker.bookPastFlow(*account, 50000, 20, "DEPOSIT", "Deposit by card");
+  broker.bookPastFlow(*account, -20000, 12, "WITHDRAW", "Withdrawal to bank");
+  broker.bookPastFlow(*account, 3000, 6, "BONUS", "Welcome bonus");
+  broker.bookPastFlow(*account, 0, 2, "ADJUST", "Swap adjustment");
   // Closed deals first, so the open positions are the newest orders.
   for (const auto& [symbol, direction] : {std::pair{"GBPUSD", "BUY"}, {"USDJPY", "SELL"}, {"EURUSD", "SELL"}}) {
     ok &= accepted(broker.openOrder(*account, order(symbol, direction, "0.10")));

@@ -82,6 +82,7 @@ void addDepositFlowEndpoints(Router& router);
 void addWelcomeBonusEndpoints(Router& router);
 void addTrackingEndpoints(Router& router);
 void addIdentityEndpoints(Router& router);
+void addInviteEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);

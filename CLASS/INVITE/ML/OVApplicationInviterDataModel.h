@@ -1,0 +1,13 @@
+#pragma once
+// The inviter's own referral data as "/activity/invite/inviterData" answers it; stand-in with only
+// the invite link until the referral feature lands. Plain value; main thread.
+
+#include "NETWORK/OVApplicationBaseModel.h"
+
+#include <string>
+
+struct OVApplicationInviterDataModel : OVApplicationBaseModel {
+  std::string inviteAddress;  // the user's personal invite link
+};
+
+BOOST_DESCRIBE_STRUCT(OVApplicationInviterDataModel, (OVApplicationBaseModel), (inviteAddress))

@@ -1,0 +1,224 @@
+#include "TRADE/VC/OVTradeClosePositionDetailController.h"
+
+#include "CATEGORY/NSString+TimeSpan.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIView+PageLoad.h"
+#include "CATEGORY/UIView+Snapshot.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "CATEGORY/UIViewController+Common.h"
+#include "COMMON/POPUP/OVApplicationCommonTextSheetView.h"
+#include "Foundation/Decimal.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/WeakSelf.h"
+#include "INVITE/API/OVApplicationInviteNetService.h"
+#include "INVITE/ML/OVApplicationInviterDataModel.h"
+#include "MARKETS/VW/OVMarketsOrderShareView.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/API/OVTradeQueryNetwork.h"
+#include "TRADE/ML/OVTradeClosePositionModel.h"
+#include "TRADE/VC/OVTradeDetailChrome.h"
+#include "TRADE/VW/OVTradeDetailScreenKit.h"
+#include "TRADE/VW/OVTradeImages.h"
+#include "TRADE/VW/OVTradePositionDetailProfitCell.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kStopOut = "STOP_OUT";
+constexpr int64_t kCloseTypeRow = 4;
+
+double shorterSide() {
+  const ui::Size s = ui::Screen::mainScreen().size();
+  return std::min(s.width, s.height);
+}
+
+}  // namespace
+
+std::shared_ptr<OVTradeClosePositionDetailController> OVTradeClosePositionDetailController::initWithClosePositionModel(
+    const std::shared_ptr<OVTradeClosePositionModel>& model) {
+  return std::make_shared<OVTradeClosePositionDetailController>(
+      model ? model : std::make_shared<OVTradeClosePositionModel>());
+}
+
+OVTradeClosePositionDetailController::OVTradeClosePositionDetailController(
+    std::shared_ptr<OVTradeClosePositionModel> model)
+    : closePosition(std::move(model)) {
+  tradeDetailTitle(*this, closePosition->openDirection, closePosition->symbol, closePosition->symbolDesc);
+  dealId = closePosition->dealId;
+}
+
+bool OVTradeClosePositionDetailController::isSharable(const OVTradeClosePositionModel& deal) {
+  using foundation::Decimal;
+  // A part that is not a number counts as 0.
+  const auto number = [](const std::string& text) {
+    const Decimal d = Decimal::parse(text);
+    return d.isNaN() ? Decimal() : d;
+  };
+  const Decimal net = Decimal::add(Decimal::add(number(deal.profit), number(deal.storage)), number(deal.commission));
+  return Decimal::compare(net, Decimal()) > 0;
+}
+
+void OVTradeClosePositionDetailController::viewDidLoad() {
+  OVApplicationBaseTableViewController::viewDidLoad();
+  tableView()->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
+  p_getPositionDetailWithDealedId(dealId);
+  if (!isSharable(*closePosition)) return;
+
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto weak = foundation::weakSelf(this);
+  shareButton = ov_buttonInitWithTitle(OVLocalizedString("Share_Order"), ui::Color::whiteColor(),
+                                       ui::Font::systemFont(16), [weak](ui::Button&) {
+                                         if (auto self = weak.lock()) self->p_shareAction();
+                                       });
+  shareButton->setBackgroundColor(theme.mainColor);
+  shareButton->setCornerRadius(4);
+  shareButton->setClipsToBounds(true);
+  view()->addSubview(shareButton);
+  const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(18);
+  ui::makeConstraints(*shareButton, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(25);
+    make.right().equalTo(-25);
+    make.height().equalTo(36);
+    make.bottom().equalTo(-bottom);
+  });
+  auto inset = tableView()->contentInset();
+  inset.bottom = bottom + 36 + 15;
+  tableView()->setContentInset(inset);
+}
+
+void OVTradeClosePositionDetailController::p_getPositionDetailWithDealedId(int64_t id) {
+  ov_displayPageLoading(view(), PageLoadConfig::loadingConfig());
+  auto weak = foundation::weakSelf(this);
+  OVTradeQueryNetwork::getClosePositionDetail(
+      id, OVModelClass::of<OVTradeClosePositionDetailModel>(), [weak, id](const OVResponse& r) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (r.responseCode != 200) {
+          // The retry asks again; an overlay that only went away would leave an empty screen.
+          ov_displayPageLoading(self->view(), PageLoadConfig::failedConfig([weak, id] {
+                                  if (auto s = weak.lock()) s->p_getPositionDetailWithDealedId(id);
+                                }));
+          return;
+        }
+        self->positionModel = r.model<OVTradeClosePositionDetailModel>();
+        self->tableView()->reloadData();
+        ov_dismissPageLoadingView(self->view());
+      });
+}
+
+ui::TableViewCellPtr OVTradeClosePositionDetailController::cellForRowAtIndexPath(ui::TableView& table,
+                                                                                 const ui::IndexPath& path) {
+  if (path.row == 0) {
+    auto cell = tradedetail::profitCell(table);
+    cell->setClosePositionDetailModel(positionModel);
+    return cell;
+  }
+  auto cell = tradedetail::valueCell(table);
+  const OVTradeClosePositionDetailModel empty;
+  const auto& d = positionModel ? *positionModel : empty;
+  static const char* const kCaptions[kDetailRows] = {"",
+                                                     "Position_OrderNo",
+                                                     "Position_OpenPrice",
+                                                     "Position_ClosePrice",
+                                                     "ClosePosition_CloseType",
+                                                     "Position_OpenTime",
+                                                     "Position_CloseTime",
+                                                     "Deal_Lot",
+                                                     "Position_Detail_SLTPPrice"};
+  cell->textLabel()->setText(OVLocalizedString(kCaptions[std::clamp<int64_t>(path.row, 0, kDetailRows - 1)]));
+  auto value = cell->detailTextLabel();
+  value->setTextColor(OVApplicationThemeManager::sharedManager().titleColor);
+  switch (path.row) {
+    case 1: value->setText(std::to_string(d.dealId)); break;
+    case 2: value->setText(d.openPrice); break;
+    case 3: value->setText(d.closePrice); break;
+    case kCloseTypeRow:
+      if (d.closeType == kStopOut) {
+        ui::TextAttachment warning;
+        warning.image = tradeImage("icon_trade_warning");
+        warning.bounds = {{0, -2}, {12, 12}};
+        ui::AttributedString text = ui::AttributedString::withAttachment(warning);
+        ui::TextAttributes red;
+        red.foregroundColor = ui::Color::rgb255(255, 0, 0);
+        text.append(ui::AttributedString(" " + d.closeReason, red));
+        value->setAttributedText(text);
+      } else {
+        value->setText(d.closeReason);
+      }
+      break;
+    case 5: value->setText(timeSpane(d.openTime)); break;
+    case 6: value->setText(timeSpane(d.closeTime)); break;
+    case 7: value->setText(d.volume); break;
+    default: value->setText(tradeDetailOrDashes(d.sl) + "/" + tradeDetailOrDashes(d.tp)); break;
+  }
+  // A reused row measured its labels for the texts it had.
+  cell->setNeedsLayout();
+  return cell;
+}
+
+void OVTradeClosePositionDetailController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+  if (path.row != kCloseTypeRow || !positionModel || positionModel->closeType != kStopOut) return;
+  p_showStopOutSheet();
+}
+
+void OVTradeClosePositionDetailController::p_showStopOutSheet() {
+  auto sheet = OVApplicationCommonTextSheetView::viewWithTitle(
+      positionModel->closeReason, OVLocalizedString("Trade_Detail_Force_Close_Description"),
+      OVLocalizedString("Capital_Deposit"), [] {
+        // After the sheet has gone, so the deposit opens from the screen then on top.
+        dispatch::main().async([] {
+          OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/recharge"));
+        });
+      });
+  sheet->ov_showSheetPopupOn(OVRouter::currentViewController());
+}
+
+void OVTradeClosePositionDetailController::p_shareAction() {
+  ov_showHUDLoading(view());
+  auto weak = foundation::weakSelf(this);
+  OVApplicationInviteNetService::getInviterDataWithModelClass(
+      OVModelClass::of<OVApplicationInviterDataModel>(), [weak](const OVResponse& r) {
+        auto self = weak.lock();
+        if (!self) return;
+        ov_dismissHUDLoading(self->view());
+        if (r.responseCode != 200) return;
+        auto invite = r.model<OVApplicationInviterDataModel>();
+        self->p_shareWithInviteUrl(invite ? invite->inviteAddress : std::string());
+      });
+}
+
+ui::ImagePtr OVTradeClosePositionDetailController::shareImageFromSnapshot(const ui::Image& screen) {
+  const double width = shorterSide();
+  ui::ImageContext context({width, kShareImageHeight}, ui::Screen::mainScreen().scale());
+  if (!context.valid()) return nullptr;
+  const ui::Size full = screen.size();
+  double top = 0;
+  for (const auto& strip : kShareStrips) {
+    cairo_t* cr = context.cairo();
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, top, width, strip[1]);
+    cairo_clip(cr);
+    context.drawImage(screen, {0, top - strip[0], full.width, full.height});
+    cairo_restore(cr);
+    top += strip[1];
+  }
+  return context.image();
+}
+
+void OVTradeClosePositionDetailController::p_shareWithInviteUrl(const std::string& inviteUrl) {
+  auto shot = mx_snapshot(*view());
+  if (!shot) return;
+  auto card = OVMarketsOrderShareView::viewWithImage(shareImageFromSnapshot(*shot), closePosition, inviteUrl);
+  ov_showShareWithSnapView(*this, card);
+}
