@@ -152,7 +152,7 @@ bool drawTradeGuideArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_trade_unlogin_bg_1", 375, 420, [](cairo_t* cr) { unloginBackground(cr, 375, 420); });
   ok &= png(dir, "icon_trade_unlogin_logo", 162, 23, logo);
-  ok &= png(dir, "icon_trade_unlogin_bg_text", 130, 21, bonusTitle);
+  ok &= png(dir, "icon_trade_unlogin_bg_text", 150, 21, bonusTitle);
   ok &= png(dir, "icon_trade_unlogin_coins", 158, 152, coins);
   for (int page = 1; page <= 4; ++page) {
     const std::string n = std::to_string(page) + ".jpg";

@@ -18,7 +18,6 @@
 #include "TRADE/API/OVTradeQueryNetwork.h"
 #include "TRADE/ML/OVTradeClosePositionModel.h"
 #include "TRADE/VC/OVTradeDetailChrome.h"
-#include "TRADE/VW/OVTradeDetailScreenKit.h"
 #include "TRADE/VW/OVTradeImages.h"
 #include "TRADE/VW/OVTradePositionDetailProfitCell.h"
 #include "UIKit/Application/Screen.h"
@@ -120,11 +119,10 @@ void OVTradeClosePositionDetailController::p_getPositionDetailWithDealedId(int64
 ui::TableViewCellPtr OVTradeClosePositionDetailController::cellForRowAtIndexPath(ui::TableView& table,
                                                                                  const ui::IndexPath& path) {
   if (path.row == 0) {
-    auto cell = tradedetail::profitCell(table);
+    auto cell = tradeDetailProfitCell(table);
     cell->setClosePositionDetailModel(positionModel);
     return cell;
   }
-  auto cell = tradedetail::valueCell(table);
   const OVTradeClosePositionDetailModel empty;
   const auto& d = positionModel ? *positionModel : empty;
   static const char* const kCaptions[kDetailRows] = {"",
@@ -136,34 +134,30 @@ ui::TableViewCellPtr OVTradeClosePositionDetailController::cellForRowAtIndexPath
                                                      "Position_CloseTime",
                                                      "Deal_Lot",
                                                      "Position_Detail_SLTPPrice"};
-  cell->textLabel()->setText(OVLocalizedString(kCaptions[std::clamp<int64_t>(path.row, 0, kDetailRows - 1)]));
+  std::string text;
+  switch (path.row) {
+    case 1: text = std::to_string(d.dealId); break;
+    case 2: text = d.openPrice; break;
+    case 3: text = d.closePrice; break;
+    case kCloseTypeRow: text = d.closeReason; break;
+    case 5: text = timeSpane(d.openTime); break;
+    case 6: text = timeSpane(d.closeTime); break;
+    case 7: text = d.volume; break;
+    default: text = tradeDetailOrDashes(d.sl) + "/" + tradeDetailOrDashes(d.tp); break;
+  }
+  auto cell = tradeDetailRowCell(table, kCaptions[std::clamp<int64_t>(path.row, 0, kDetailRows - 1)], text);
   auto value = cell->detailTextLabel();
   value->setTextColor(OVApplicationThemeManager::sharedManager().titleColor);
-  switch (path.row) {
-    case 1: value->setText(std::to_string(d.dealId)); break;
-    case 2: value->setText(d.openPrice); break;
-    case 3: value->setText(d.closePrice); break;
-    case kCloseTypeRow:
-      if (d.closeType == kStopOut) {
-        ui::TextAttachment warning;
-        warning.image = tradeImage("icon_trade_warning");
-        warning.bounds = {{0, -2}, {12, 12}};
-        ui::AttributedString text = ui::AttributedString::withAttachment(warning);
-        ui::TextAttributes red;
-        red.foregroundColor = ui::Color::rgb255(255, 0, 0);
-        text.append(ui::AttributedString(" " + d.closeReason, red));
-        value->setAttributedText(text);
-      } else {
-        value->setText(d.closeReason);
-      }
-      break;
-    case 5: value->setText(timeSpane(d.openTime)); break;
-    case 6: value->setText(timeSpane(d.closeTime)); break;
-    case 7: value->setText(d.volume); break;
-    default: value->setText(tradeDetailOrDashes(d.sl) + "/" + tradeDetailOrDashes(d.tp)); break;
+  if (path.row == kCloseTypeRow && d.closeType == kStopOut) {
+    ui::TextAttachment warning;
+    warning.image = tradeImage("icon_trade_warning");
+    warning.bounds = {{0, -2}, {12, 12}};
+    ui::AttributedString stopOut = ui::AttributedString::withAttachment(warning);
+    ui::TextAttributes red;
+    red.foregroundColor = ui::Color::rgb255(255, 0, 0);
+    stopOut.append(ui::AttributedString(" " + d.closeReason, red));
+    value->setAttributedText(stopOut);
   }
-  // A reused row measured its labels for the texts it had.
-  cell->setNeedsLayout();
   return cell;
 }
 

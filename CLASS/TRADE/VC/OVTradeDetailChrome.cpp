@@ -9,6 +9,7 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "MARKETS/VC/OVBaseMarketsDetailController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/VW/OVTradePositionDetailProfitCell.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Layout/Constraint.h"
@@ -156,4 +157,12 @@ ui::TableViewCellPtr tradeDetailRowCell(ui::TableView& table, const std::string&
   // A reused row measured its labels for the texts it had.
   cell->setNeedsLayout();
   return cell;
+}
+
+std::shared_ptr<OVTradePositionDetailProfitCell> tradeDetailProfitCell(ui::TableView& table) {
+  if (auto cell = std::dynamic_pointer_cast<OVTradePositionDetailProfitCell>(
+          table.dequeueReusableCellWithIdentifier(OVTradePositionDetailProfitCell::cellID())))
+    return cell;
+  return ui::ReusableView::create<OVTradePositionDetailProfitCell>(ui::TableViewCellStyle::Default,
+                                                                  OVTradePositionDetailProfitCell::cellID());
 }

@@ -13,6 +13,7 @@
 class OVBaseMarketsDetailController;
 class OVChartContainerView;
 class OVTitleValueView;
+class OVTradePositionDetailProfitCell;
 namespace ui {
 class Color;
 class TableView;
@@ -48,6 +49,9 @@ std::shared_ptr<OVChartContainerView> tradeDetailChart(OVBaseMarketsDetailContro
 
 // A plain title-and-value row of the detail lists, 13 points, title in the subtitle colour.
 ui::TableViewCellPtr tradeDetailRowCell(ui::TableView& table, const std::string& titleKey, const std::string& value);
+
+// A reused or new profit breakdown row (open and closed positions).
+std::shared_ptr<OVTradePositionDetailProfitCell> tradeDetailProfitCell(ui::TableView& table);
 
 // A level as the detail rows show it: "--" when there is none.
 inline std::string tradeDetailOrDashes(const std::string& text) { return text.empty() ? "--" : text; }

@@ -178,11 +178,7 @@ void OVTradePositionDetailController::onMTAccountManagerPositionChanged(
 ui::TableViewCellPtr OVTradePositionDetailController::cellForRowAtIndexPath(ui::TableView& table,
                                                                            const ui::IndexPath& path) {
   if (path.row == 0) {
-    auto cell = std::dynamic_pointer_cast<OVTradePositionDetailProfitCell>(
-        table.dequeueReusableCellWithIdentifier(OVTradePositionDetailProfitCell::cellID()));
-    if (!cell)
-      cell = ui::ReusableView::create<OVTradePositionDetailProfitCell>(ui::TableViewCellStyle::Default,
-                                                                      OVTradePositionDetailProfitCell::cellID());
+    auto cell = tradeDetailProfitCell(table);
     profitCell = cell;
     cell->setPositionModel(positionModel);
     return cell;
