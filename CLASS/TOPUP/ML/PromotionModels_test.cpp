@@ -1,12 +1,14 @@
 // The promotion's JSON as it maps onto its models, and the bonus an amount earns under it.
 #include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 #include "TOPUP/ML/OVInitialTopupBonusCalculator.h"
+#include "TOPUP/ML/OVInitialTopupInfoModel.h"
 
 #include "Foundation/ModelMapping.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,64 @@ TEST(OVApplicationTopupActivityInfoModel, ListsKeepServerOrderAndSkipNonObjects)
   EXPECT_FALSE(empty->u_maxCashBonus());
   EXPECT_TRUE(empty->u_payMethod.empty());
   EXPECT_FALSE(empty->limitedTimeActivityInfo);
+}
+
+// The older shape: each list kept as received and as models, the model lists empty while unset.
+TEST(OVInitialTopupInfoModel, ListsMapInServerOrderAndStayEmptyWhileUnset) {
+  struct Case {
+    const char* name;
+    const char* json;
+    std::vector<std::string> quick, novice, methods, history;
+  };
+  const Case cases[] = {
+      {"all four lists",
+       R"({"quickRecharge":[{"money":"100","cashBonus":"10.50"},{"money":"50"}],
+           "noviceRecharge":[{"money":"1000","cashBonus":"150"},3,{"money":"500","cashBonus":"60"}],
+           "payMethod":[{"id":"7","name":"Card"},"x",{"id":8,"name":"Wallet"}],
+           "depositHistory":[{"name":"Kai","money":"5"}]})",
+       {"100/10.5", "50/0"}, {"1000/150", "500/60"}, {"7/Card", "8/Wallet"}, {"Kai/5"}},
+      {"no lists", "{}", {}, {}, {}, {}},
+      {"empty and wrong-typed lists", R"({"quickRecharge":[],"noviceRecharge":{},"payMethod":"none"})", {}, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto info = foundation::modelFromJsonText<OVInitialTopupInfoModel>(c.json);
+    ASSERT_TRUE(info);
+    std::vector<std::string> quick, novice, methods, history;
+    for (const auto& t : info->quickRechargeModels) quick.push_back(t->money + "/" + t->cashReward);
+    for (const auto& t : info->noviceRechargeModels) novice.push_back(t->money + "/" + t->cashReward);
+    for (const auto& m : info->payMethodModels) methods.push_back(m->id + "/" + m->name);
+    for (const auto& h : info->depositHistoryModels) history.push_back(h->name + "/" + h->money);
+    EXPECT_EQ(quick, c.quick);
+    EXPECT_EQ(novice, c.novice);
+    EXPECT_EQ(methods, c.methods);
+    EXPECT_EQ(history, c.history);
+  }
+}
+
+TEST(OVInitialTopupInfoModel, ScalarsAndPayMethodFieldsMapByName) {
+  auto info = foundation::modelFromJsonText<OVInitialTopupInfoModel>(R"({"surplusExpireTime":1.5,
+      "quickRechargeMultiple":"2","minDeposit":"10","maxDeposit":"5000","maxCashBonus":"150.00","trialTime":1700000000123,
+      "payMethod":[{"id":"7","icon":"i.png","type":"CREDITCARD","openType":"H5","tag":"hot","remark":"24/7",
+        "helpUrl":"https://h","commission":"2.5","limitMinMoney":"10","limitMaxMoney":"800","createTime":1.7e12,
+        "amountList":{"amount":[780],"amountInUSD":[100],"currencySymbol":"HK$"},"isSelected":true}]})");
+  ASSERT_TRUE(info);
+  EXPECT_DOUBLE_EQ(info->surplusExpireTime, 1.5);
+  EXPECT_EQ(info->quickRechargeMultiple, "2");
+  EXPECT_EQ(info->minDeposit, "10");
+  EXPECT_EQ(info->maxDeposit, "5000");
+  EXPECT_EQ(info->maxCashBonus, "150.00") << "kept as received";
+  EXPECT_EQ(info->trialTime, 1700000000123);
+  EXPECT_TRUE(info->payMethod.is_array()) << "kept as received";
+  ASSERT_EQ(info->payMethodModels.size(), 1u);
+  const OVInitialTopupPayMethodModel& m = *info->payMethodModels[0];
+  EXPECT_EQ(m.icon + "|" + m.type + "|" + m.openType + "|" + m.tag + "|" + m.remark + "|" + m.helpUrl,
+            "i.png|CREDITCARD|H5|hot|24/7|https://h");
+  EXPECT_EQ(m.commission + "|" + m.limitMinMoney + "|" + m.limitMaxMoney, "2.5|10|800");
+  EXPECT_DOUBLE_EQ(m.createTime, 1.7e12);
+  ASSERT_TRUE(m.amountList);
+  EXPECT_EQ(m.amountList->amountInUSD, std::vector<std::string>{"100"});
+  EXPECT_TRUE(m.isSelected);
 }
 
 TEST(OVInitialTopupBonusOf, TiersCapAndPayMethodRates) {

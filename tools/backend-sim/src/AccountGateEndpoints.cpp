@@ -2,6 +2,7 @@
 // requests, which the broker itself refuses unless the caller holds a live account past its
 // review and an approved identity check (the client's gates only guide the user there).
 #include "DemoWorld.h"
+#include "DepositPromotion.h"
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
@@ -19,10 +20,9 @@ constexpr std::int64_t kCodeNoPromotion = 1001;
 const json::object kPayoutRefused =
     envelope(kCodeBadRequest, "payouts need a live account and an approved identity check");
 
-json::object tier(const char* id, const char* money, const char* cashBonus, const char* cashback, const char* percent,
-                  const char* choose) {
-  return json::object{{"id", id},           {"money", money},         {"cashBonus", cashBonus},
-                      {"cashback", cashback}, {"cashPercent", percent}, {"choose", choose}};
+json::object tier(const PromotionTier& t) {
+  return json::object{{"id", t.id},           {"money", t.money},         {"cashBonus", t.cashBonus},
+                      {"cashback", t.cashback}, {"cashPercent", t.percent}, {"choose", t.choose}};
 }
 
 json::object payMethod(std::int64_t id, const char* name, const char* min, const char* max, const char* remark) {
@@ -31,8 +31,8 @@ json::object payMethod(std::int64_t id, const char* name, const char* min, const
                       {"limitMaxMoney", max}, {"commission", "0"},     {"remark", remark}};
 }
 
-// Tiers come sorted by amount, as the client's bonus walk expects.
-json::object promotion(DemoWorld& world) {
+// After the first credited deposit the limited-time promotion applies, capped by what is left.
+json::object promotion(DemoWorld& world, const User& user) {
   json::object card = payMethod(201, "Visa / Mastercard", "10", "800", "Instant, 24/7");
   card["rewardCashback"] = "1";
   json::object wallet = payMethod(202, "E-wallet", "50", "5000", "Arrives in minutes");
@@ -43,6 +43,8 @@ json::object promotion(DemoWorld& world) {
                                     {"currency", "IDR"},
                                     {"currencySymbol", "Rp"},
                                     {"customAmountDisable", false}};
+  json::array tiers;
+  for (const PromotionTier& t : depositPromotionTiers()) tiers.push_back(tier(t));
   return json::object{
       {"title", "First deposit bonus"},
       {"rule", json::array{"Deposit at least $100 within 30 days of registering.",
@@ -50,14 +52,13 @@ json::object promotion(DemoWorld& world) {
       {"description", "Get up to #{bonusCap} cash bonus on your first deposit"},
       {"bonusTag", "FIRST_DEPOSIT"},
       {"cashbackFactor", "0.02"},
-      {"firstDeposit", true},
+      {"firstDeposit", user.promotionDeposits == 0},
       {"firstDepositActivityInfo", json::object{{"extraCashbackRemainingTime", 86400000}}},
-      {"limitedTimeActivityInfo", json::object{{"cashBonusLimit", "500"},
-                                               {"acquiredCashBonus", "0"},
+      {"limitedTimeActivityInfo", json::object{{"cashBonusLimit", promotionMoneyText(kPromotionCashBonusLimit)},
+                                               {"acquiredCashBonus", promotionMoneyText(user.acquiredCashBonus)},
                                                {"startTime", std::to_string(world.now() - 86400000)},
                                                {"endTime", std::to_string(world.now() + 6 * 86400000LL)}}},
-      {"depositBonus", json::array{tier("1", "100", "10", "2", "10", "1280"), tier("2", "500", "60", "10", "12", "860"),
-                                   tier("3", "1000", "150", "20", "15", "420")}},
+      {"depositBonus", std::move(tiers)},
       {"depositHistory",
        json::array{json::object{{"name", "trader"}, {"money", "500"}, {"orderTime", std::to_string(world.now() - 600000)}},
                    json::object{{"name", "Kai"}, {"money", "1000"}, {"time", "12"}}}},
@@ -79,10 +80,9 @@ Handler payout(F f) {
 void addAccountGateEndpoints(Router& r) {
   r.add("GET", "/activity/deposit/info", true, [](Call& c) {
     // The first-deposit promotion is only for users who have not funded a live account yet.
-    for (const TradeAccount* a : c.world.accountsOf(c.user->id))
-      if (a->type == "LIVE" && std::strtod(a->balance.c_str(), nullptr) > 0)
-        return envelope(kCodeNoPromotion, "No first-deposit promotion for this user");
-    return ok(promotion(c.world));
+    if (!hasDepositPromotion(c.world, *c.user))
+      return envelope(kCodeNoPromotion, "No first-deposit promotion for this user");
+    return ok(promotion(c.world, *c.user));
   });
 
   for (const char* path : {"/pay/withdraw/user/add", "/pay/withdraw/user/update"})

@@ -2,8 +2,10 @@
 // card payments on the card channel, and the detail of the user's deposit orders. A security code
 // is checked for its one request and never kept or answered. Only the signed-in user's cards and
 // orders are found; anyone else's answer "not found". The demo user starts with one saved card and
-// three orders (done, cancelled, in progress).
+// three orders (done, cancelled, in progress). A payment of a promotion user earns the cash bonus
+// the back end works out itself (DepositPromotion.h).
 #include "DemoWorld.h"
+#include "DepositPromotion.h"
 #include "Envelope.h"
 #include "RestApi.h"
 
@@ -138,6 +140,8 @@ json::object pay(Call& c) {
   const double fee = amount * kCardCommission / 100;
   DepositOrder order{"CD" + std::to_string(nextCardNumber()), "WAIT", money, money2(fee), "2.5", kCardCurrency,
                      money2((amount + fee) * kCardRate), "", 30};
+  // Any bonus figure in the request is left unread: the back end credits its own.
+  order.cashBonus = creditPromotionCashBonus(c.world, user, amount);
   user.depositOrders.push_back(order);
   return ok(json::string(order.orderNo));
 }
@@ -156,6 +160,7 @@ json::object orderDetail(Call& c) {
                              {"currencyType", o.currencyType},
                              {"paymentMoney", o.paymentMoney},
                              {"failReason", o.failReason},
+                             {"cashBonus", o.cashBonus},
                              {"expectReceiptTime", o.expectReceiptTime}});
   return envelope(kCodeNotFound, "No such order");
 }

@@ -25,6 +25,7 @@ struct SavedCard {
 struct DepositOrder {
   std::string orderNo, status, orderRecharge, handingFee, handingFeeRate, currencyType, paymentMoney, failReason;
   std::int64_t expectReceiptTime = 0;
+  std::string cashBonus = "0";  // credited by the back end's own rule (DepositPromotion.h)
 };
 
 struct User {
@@ -51,6 +52,9 @@ struct User {
   std::vector<SavedCard> cards;
   std::vector<DepositOrder> depositOrders;
   bool cardsSeeded = false;
+  // The deposit promotion (DepositPromotion.h): deposits it credited and their cash bonus in all.
+  int promotionDeposits = 0;
+  double acquiredCashBonus = 0;
 };
 
 struct TradeAccount {

@@ -1,11 +1,14 @@
 // The deposit form's ways of paying: payment-page addresses (an in-app page that reports a new
 // order number through "rechargeEvent", and an external page), bank-remittance orders and the
-// crypto purchase tutorial. Order numbers and ids count up per back end.
+// crypto purchase tutorial. Order numbers and ids count up per back end. A remittance order of a
+// promotion user earns the cash bonus the back end works out itself (DepositPromotion.h).
 #include "DemoWorld.h"
+#include "DepositPromotion.h"
 #include "Envelope.h"
 #include "RestApi.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 namespace sim {
@@ -49,7 +52,10 @@ json::object remittanceOrder(Call& c) {
   const std::string money = depositText(c.params, "orderRecharge");
   if (money.empty()) return envelope(kCodeBadRequest, "Please enter an amount");
   const std::int64_t id = nextDepositNumber();
+  // Any bonus figure in the request is left unread: the back end credits its own.
+  const std::string cashBonus = creditPromotionCashBonus(c.world, *c.user, std::strtod(money.c_str(), nullptr));
   return ok(json::object{{"id", id},
+                         {"cashBonus", cashBonus},
                          {"orderRecharge", money},
                          {"accountId", depositText(c.params, "accountId")},
                          {"status", "ORDER"},
