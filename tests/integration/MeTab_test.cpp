@@ -4,7 +4,6 @@
 #include "ScreenFlowFixture.h"
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
-#include "COMMON/ROWITEM/OVRowItem.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "CATEGORY/NSString+Common.h"
