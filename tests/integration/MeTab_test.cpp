@@ -4,6 +4,7 @@
 #include "ScreenFlowFixture.h"
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "COMMON/ROWITEM/OVRowItem.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "CATEGORY/NSString+Common.h"
 #include "Foundation/Clock.h"

@@ -3,6 +3,8 @@
 // moving quotes, conversion rates and K-line history. Seeded, so a given seed always gives the same
 // world and the same walk. Owned by the server; used from its one I/O thread only (no locks).
 
+#include <boost/json/object.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,6 +53,8 @@ struct User {
   std::vector<SavedCard> cards;
   std::vector<DepositOrder> depositOrders;
   bool cardsSeeded = false;
+  // Crypto deposit orders, as the order answers give them; the newest last.
+  std::vector<boost::json::object> cryptoOrders;
 };
 
 struct TradeAccount {

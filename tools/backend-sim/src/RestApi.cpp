@@ -70,6 +70,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addMeTabEndpoints(router_);
   addAnalysisEndpoints(router_);
   addCardEndpoints(router_);
+  addCryptoDepositEndpoints(router_);
 }
 
 namespace {
