@@ -6,11 +6,14 @@
 #include "support/ManualClock.h"
 
 #include "Foundation/Timer.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,4 +115,13 @@ TEST_F(TransferOrderInfoCellTest, TextsShowTheTotalRateAndFee) {
   EXPECT_EQ(cell->feeView->valueLabel()->text(), "1.5USD");
   EXPECT_EQ(cell->orderNumberView->valueLabel()->text(), "R77");
   EXPECT_EQ(cell->symbolLabel->text(), "CNY 715.05");
+
+  // With VUVUZ_RENDER_DIR set, the unpaid row is drawn there to be looked at.
+  if (const char* dir = std::getenv("VUVUZ_RENDER_DIR")) {
+    model->remainingTime = 1800000;
+    cell->setInfoModel(model);
+    cell->setFrame({{0, 0}, {375, 260}});
+    cell->layoutIfNeeded();
+    EXPECT_TRUE(ui::renderViewToPng(*cell, (std::filesystem::path(dir) / "transfer-order-row.png").string(), 2));
+  }
 }
