@@ -81,6 +81,10 @@ void ov_showHUDMessage(const std::string& text) {
   if (auto window = keyWindowView()) ov_showHUDMessage(window, text);
 }
 
+void ov_showHUDSuccess(const std::optional<std::string>& text) {
+  if (auto window = keyWindowView()) ov_showHUDSuccess(window, text);
+}
+
 void ov_dismissHUDLoading() {
   if (auto window = keyWindowView()) ov_dismissHUDLoading(window);
 }

@@ -22,6 +22,7 @@ void ov_dismissHUDLoadingAnimated(const ui::ViewPtr& view, bool animated);
 // On the key window; nothing without one.
 void ov_showHUDMessage(const std::string& text);
 void ov_dismissHUDLoading();
+void ov_showHUDSuccess(const std::optional<std::string>& text);
 
 // How long the message and success forms stay.
 inline constexpr double kHUDMessageDuration = 2;

@@ -1,15 +1,9 @@
 #pragma once
-// Stand-in until the manual deposits land: a bank remittance order, of which the deposit form
+// Stand-in until the bank remittance screens land: a remittance order, of which the deposit form
 // reads only the new order's id. Plain value; main thread.
 
-#include "NETWORK/OVApplicationBaseModel.h"
+#include "TOPUP/ML/OVApplicationBaseTransferModel.h"
 
-#include <cstdint>
+struct OVTransferListModel : OVApplicationBaseTransferModel {};
 
-struct OVTransferListModel : OVApplicationBaseModel {
-  int64_t idField = 0;  // "idField", else "id"
-
-  static foundation::ModelKeyTable mappingTable() { return {{"idField", {"idField", "id"}}}; }
-};
-
-BOOST_DESCRIBE_STRUCT(OVTransferListModel, (OVApplicationBaseModel), (idField))
+BOOST_DESCRIBE_STRUCT(OVTransferListModel, (OVApplicationBaseTransferModel), ())

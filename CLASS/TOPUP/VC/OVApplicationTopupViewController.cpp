@@ -16,6 +16,7 @@
 #include "TOPUP/VC/OVInitialTopupQuitAlert.h"
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 #include "TOPUP/VC/OVBankCardListViewController.h"
+#include "TOPUP/VC/OVApplicationUSDTListViewController.h"
 #include "TOPUP/VC/OVTopupStandInScreens.h"
 #include "TOPUP/VW/OVApplicationTopupAmountTableViewCell.h"
 #include "TOPUP/VW/OVApplicationTopupBinanceTableViewCell.h"

@@ -1,15 +1,11 @@
 #include "TOPUP/VC/OVTopupStandInScreens.h"
 
-#include "TOPUP/ML/OVApplicationPathwayModel.h"
-
-std::shared_ptr<OVApplicationUSDTListViewController> OVApplicationUSDTListViewController::initWithChannelModel(
-    std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVApplicationPathwayRateModel> rate,
-    std::string amount) {
-  auto screen = std::make_shared<OVApplicationUSDTListViewController>();
-  screen->setPlaceholderName("Crypto networks: $" + amount);
-  screen->channelModel = std::move(channel);
-  screen->rateModel = std::move(rate);
-  screen->amount = std::move(amount);
+std::shared_ptr<OVApplicationUSDTRechargeInfoViewController> OVApplicationUSDTRechargeInfoViewController::initWithRemitId(
+    int64_t remitId, bool isFromRecord) {
+  auto screen = std::make_shared<OVApplicationUSDTRechargeInfoViewController>();
+  screen->setPlaceholderName("Crypto order: " + std::to_string(remitId));
+  screen->remitId = remitId;
+  screen->isFromRecord = isFromRecord;
   return screen;
 }
 

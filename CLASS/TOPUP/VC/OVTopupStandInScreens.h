@@ -8,19 +8,14 @@
 #include <memory>
 #include <string>
 
-struct OVApplicationPathwayModel;
-struct OVApplicationPathwayRateModel;
-
-// The crypto network chooser.
-class OVApplicationUSDTListViewController : public OVPlaceholderController {
+// A crypto transfer order's details.
+class OVApplicationUSDTRechargeInfoViewController : public OVPlaceholderController {
  public:
-  static std::shared_ptr<OVApplicationUSDTListViewController> initWithChannelModel(
-      std::shared_ptr<OVApplicationPathwayModel> channel, std::shared_ptr<OVApplicationPathwayRateModel> rate,
-      std::string amount);
-  OVApplicationUSDTListViewController() : OVPlaceholderController("Crypto networks") {}
-  std::shared_ptr<OVApplicationPathwayModel> channelModel;
-  std::shared_ptr<OVApplicationPathwayRateModel> rateModel;
-  std::string amount;
+  static std::shared_ptr<OVApplicationUSDTRechargeInfoViewController> initWithRemitId(int64_t remitId,
+                                                                                      bool isFromRecord);
+  OVApplicationUSDTRechargeInfoViewController() : OVPlaceholderController("Crypto order") {}
+  int64_t remitId = 0;
+  bool isFromRecord = false;
 };
 
 // A bank remittance order.

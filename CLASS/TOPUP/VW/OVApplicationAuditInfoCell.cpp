@@ -3,6 +3,7 @@
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "TOPUP/VW/OVFundsTitleValueRow.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationTopupOrderDetailModel.h"
 #include "UIKit/Drawing/Layer.h"
@@ -45,17 +46,7 @@ void OVApplicationAuditInfoCell::qrn_onInitViews() {
     make.centerY().equalTo(0);
   });
 
-  auto row = [&](const char* title) {
-    auto view = OVTitleValueView::initWithFrame({});
-    view->titleLabel()->setFont(ui::Font::systemFont(13));
-    view->titleLabel()->setTextColor(theme.titleColor.withAlpha(0.6));
-    view->titleLabel()->setTextAlignment(ui::TextAlignment::Left);
-    view->valueLabel()->setTextColor(theme.titleColor);
-    view->valueLabel()->setTextAlignment(ui::TextAlignment::Right);
-    view->titleLabel()->setText(OVLocalizedString(title));
-    bgView->addSubview(view);
-    return view;
-  };
+  auto row = [&](const char* title) { return ov_addFundsTitleValueRow(*bgView, title); };
   orderNumberView = row("Remit_OrderNo");
   amountView = row("Deposit_TopUpAmount");
   rateView = row("Remit_Rate");

@@ -3,6 +3,7 @@
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
+#include "COMPONENT/INPUT/InputAnimationTapCover.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "COMPONENT/PICKER/OVDatePicker.h"
 #include "Foundation/WeakSelf.h"
@@ -35,21 +36,13 @@ std::shared_ptr<InputAnimationView> cardInput(const char* placeholder, ui::Keybo
 // A field the user does not type in: a "›" on its right and a tap over the whole input.
 std::shared_ptr<ui::Button> makeTapField(InputAnimationView& input, std::function<void()> tap) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  input.textField()->setEnabled(false);
   auto mark = std::make_shared<ui::Label>();
   mark->setText("\u203A");
   mark->setTextColor(theme.subTitleColor);
   mark->setTextAlignment(ui::TextAlignment::Right);
   mark->setFrame({{0, 0}, {30, 30}});
   input.textField()->setRightView(mark, ui::TextFieldViewMode::Always);
-  auto cover = std::make_shared<ui::Button>();
-  cover->setAccessibilityLabel(input.placeHolder());
-  ov_addEvent(*cover, ui::ControlEventTouchUpInside, [tap = std::move(tap)](ui::Button&) {
-    if (tap) tap();
-  });
-  input.addSubview(cover);
-  ui::makeConstraints(*cover, [](ui::ConstraintMaker& make) { make.edges().equalTo(0); });
-  return cover;
+  return ov_addTapCover(input, std::move(tap));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // moving quotes, conversion rates and K-line history. Seeded, so a given seed always gives the same
 // world and the same walk. Owned by the server; used from its one I/O thread only (no locks).
 
+#include <boost/json/object.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,6 +57,8 @@ struct User {
   // The deposit promotion (DepositPromotion.h): deposits it credited and their cash bonus in all.
   int promotionDeposits = 0;
   double acquiredCashBonus = 0;
+  // Crypto deposit orders, as the order answers give them; the newest last.
+  std::vector<boost::json::object> cryptoOrders;
 };
 
 struct TradeAccount {

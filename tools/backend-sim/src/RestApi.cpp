@@ -71,6 +71,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addAnalysisEndpoints(router_);
   addCardEndpoints(router_);
   addInviteEndpoints(router_);
+  addCryptoDepositEndpoints(router_);
 }
 
 namespace {

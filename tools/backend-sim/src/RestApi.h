@@ -91,6 +91,7 @@ void addAnalysisEndpoints(Router& router);
 std::string symbolSwitchKey(const std::string& type, const std::string& symbol);
 
 void addCardEndpoints(Router& router);
+void addCryptoDepositEndpoints(Router& router);
 
 class RestApi {
  public:

@@ -1,0 +1,237 @@
+#include "TOPUP/VW/OVTransferOrderInfoCell.h"
+
+#include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIButton+OCNEdgeInset.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "TOPUP/VW/OVFundsTitleValueRow.h"
+#include "UTIL/QDLUtil/QDLProxy.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVApplicationBaseTransferModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include "Foundation/Timer.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Text/Pasteboard.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+
+#include <cstdio>
+
+OV_REGISTER_TABLE_CELL(OVTransferOrderInfoCell);
+
+namespace {
+constexpr double kTitleValueHeight = 30;
+constexpr int64_t kUnpaidStatus = 1;
+const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
+
+std::shared_ptr<ui::Button> copyButton() {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  auto button = ov_buttonInitWithTitle(OVLocalizedString("Btn_Copy"), theme.themeTextColor, ui::Font::systemFont(10));
+  button->setBackgroundColor(theme.mainColor);
+  button->setContentEdgeInsets({0, 5, 0, 5});
+  button->setCornerRadius(8);
+  button->setClipsToBounds(true);
+  return button;
+}
+
+std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
+}  // namespace
+
+OVTransferOrderInfoCell::~OVTransferOrderInfoCell() { p_stopCountdown(); }
+
+void OVTransferOrderInfoCell::qrn_onInitViews() {
+  OVApplicationBaseTableViewCell::qrn_onInitViews();
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const double x = theme.xPadding;
+  ui::View& content = *contentView();
+
+  symbolLabel = std::make_shared<ui::Label>();
+  symbolLabel->setFont(ui::Font::systemFont(22, ui::FontWeight::Medium));
+  symbolLabel->setTextAlignment(ui::TextAlignment::Center);
+  content.addSubview(symbolLabel);
+
+  symbolCopyButton = copyButton();
+  content.addSubview(symbolCopyButton);
+
+  symbolTipLabel = std::make_shared<ui::Label>();
+  symbolTipLabel->setText(OVLocalizedString("Remit_RemaingPayTime"));
+  symbolTipLabel->setFont(ui::Font::systemFont(12));
+  symbolTipLabel->setTextColor(theme.titleColor.withAlpha(0.8));
+  symbolTipLabel->setTextAlignment(ui::TextAlignment::Center);
+  content.addSubview(symbolTipLabel);
+
+  symbolTimeButton = std::make_shared<ui::Button>();
+  symbolTimeButton->setImage(ui::Image::named("remit_timer_icon"));
+  symbolTimeButton->setTitleColor(ui::Color::rgb255(2, 155, 13));
+  symbolTimeButton->titleLabel()->setFont(ui::Font::systemFont(14));
+  symbolTimeButton->setUserInteractionEnabled(false);
+  content.addSubview(symbolTimeButton);
+
+  auto row = [&](const char* title) { return ov_addFundsTitleValueRow(content, title); };
+  orderNumberView = row("Remit_OrderNo");
+  orderNumCopyButton = copyButton();
+  content.addSubview(orderNumCopyButton);
+  feeView = row("Remit_Fee");
+  amountView = row("Deposit_TopUpAmount");
+  rateView = row("Remit_Rate");
+
+  auto weak = std::weak_ptr<OVTransferOrderInfoCell>(
+      std::static_pointer_cast<OVTransferOrderInfoCell>(shared_from_this()));
+  for (const auto& button : {symbolCopyButton, orderNumCopyButton}) {
+    ov_addEvent(*button, ui::ControlEventTouchUpInside, [weak](ui::Button& sender) {
+      if (auto self = weak.lock()) self->p_onCopyButtonAction(sender);
+    });
+  }
+
+  const double copyWidth = symbolCopyButton->sizeThatFits({200, 16}).width;
+  ui::makeConstraints(*symbolLabel, [&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(0);
+    make.top().equalTo(15);
+  });
+  ui::makeConstraints(*symbolCopyButton, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(-x);
+    make.centerY().equalTo(symbolLabel);
+    make.height().equalTo(16);
+    make.width().equalTo(copyWidth);
+  });
+  ui::makeConstraints(*symbolTipLabel, [&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(0);
+    make.top().equalTo(ui::anchor(symbolLabel, ui::LayoutAttribute::Bottom)).offset(5);
+  });
+  ui::makeConstraints(*symbolTimeButton, [&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(0);
+    make.top().equalTo(ui::anchor(symbolTipLabel, ui::LayoutAttribute::Bottom)).offset(5);
+    make.width().equalTo(160);
+    make.height().equalTo(20);
+  });
+  p_placeOrderNumberView(false);
+  ui::makeConstraints(*orderNumCopyButton, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(-x);
+    make.centerY().equalTo(orderNumberView);
+    make.height().equalTo(16);
+    make.width().equalTo(copyWidth);
+  });
+  ui::makeConstraints(*feeView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(orderNumberView);
+    make.right().equalTo(-x);
+    make.top().equalTo(ui::anchor(orderNumCopyButton, ui::LayoutAttribute::Bottom));
+    make.height().equalTo(kTitleValueHeight);
+  });
+  ui::makeConstraints(*amountView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(feeView);
+    make.top().equalTo(ui::anchor(feeView, ui::LayoutAttribute::Bottom));
+  });
+  ui::makeConstraints(*rateView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(feeView);
+    make.top().equalTo(ui::anchor(amountView, ui::LayoutAttribute::Bottom));
+    make.bottom().equalTo(-10).priority(750);
+  });
+}
+
+void OVTransferOrderInfoCell::p_placeOrderNumberView(bool belowCountdown) {
+  const double x = OVApplicationThemeManager::sharedManager().xPadding;
+  ui::remakeConstraints(*orderNumberView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(x);
+    make.right().equalTo(ui::anchor(orderNumCopyButton, ui::LayoutAttribute::Left)).offset(-10);
+    make.top()
+        .equalTo(ui::anchor(belowCountdown ? ui::ViewPtr(symbolTimeButton) : ui::ViewPtr(symbolLabel),
+                            ui::LayoutAttribute::Bottom))
+        .offset(15);
+    make.height().equalTo(kTitleValueHeight);
+  });
+}
+
+void OVTransferOrderInfoCell::setInfoModel(std::shared_ptr<OVApplicationBaseTransferModel> model) {
+  infoModel_ = std::move(model);
+  if (!infoModel_) {
+    p_stopCountdown();
+    return;
+  }
+  const auto& m = *infoModel_;
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const std::string usd = OVMarketsUtil::USDCurrencyString();
+  const std::string total =
+      mx_decimalWithType(0, orZero(m.orderRecharge), orZero(m.handingFee), 2, 0, std::nullopt).value_or("0");
+
+  orderNumberView->valueLabel()->setText(m.remittanceNo);
+  amountView->valueLabel()->setText(total + usd);
+  rateView->valueLabel()->setText(total + usd + "=" + m.orderMoney + m.currencyType);
+  feeView->valueLabel()->setText(m.handingFee + usd);
+  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + "(" + m.handingFeeRate + "%)");
+
+  const ui::Font font = ui::Font::systemFont(22, ui::FontWeight::Medium);
+  ui::AttributedString payable;
+  ui::TextAttributes code, money;
+  code.font = money.font = font;
+  code.foregroundColor = theme.titleColor;
+  money.foregroundColor = kSystemRed;
+  payable.append(m.currencyType + " ", code);
+  payable.append(m.orderMoney, money);
+  symbolLabel->setAttributedText(payable);
+
+  totalDuration = 0;
+  const bool counting = m.remainingTime > 0 && m.u_remitStatus == kUnpaidStatus;
+  p_placeOrderNumberView(counting);
+  symbolTipLabel->setHidden(!counting);
+  symbolTimeButton->setHidden(!counting);
+  if (counting) {
+    p_startCountdown();
+  } else {
+    p_stopCountdown();
+  }
+}
+
+std::string OVTransferOrderInfoCell::countdownText(int64_t remainingMs) {
+  const int64_t seconds = remainingMs / 1000 % 60;
+  const int64_t minutes = remainingMs / 60000 % 60;
+  const int64_t hours = remainingMs / 3600000;
+  char text[32];
+  if (hours > 0) {
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(hours),
+                  static_cast<long long>(minutes), static_cast<long long>(seconds));
+  } else {
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(seconds));
+  }
+  return text;
+}
+
+void OVTransferOrderInfoCell::p_startCountdown() {
+  p_stopCountdown();
+  // The proxy keeps the timer from holding the row alive.
+  QDLProxy<OVTransferOrderInfoCell> proxy(std::static_pointer_cast<OVTransferOrderInfoCell>(shared_from_this()));
+  myTimer = foundation::Timer::scheduledTimerWithTimeInterval(
+      1.0, true, [proxy](foundation::Timer&) { proxy.perform(&OVTransferOrderInfoCell::p_onTimerTick); });
+  myTimer->fire();
+}
+
+void OVTransferOrderInfoCell::p_onTimerTick() {
+  if (!myTimer || !infoModel_) return;
+  totalDuration = static_cast<int64_t>(myTimer->timeInterval() * 1000 + static_cast<double>(totalDuration));
+  const auto remaining = static_cast<int64_t>(infoModel_->remainingTime - static_cast<double>(totalDuration));
+  if (remaining < 0) {
+    p_stopCountdown();
+    if (onTimerEndBlock) onTimerEndBlock();
+    return;
+  }
+  symbolTimeButton->setTitle(countdownText(remaining));
+  mx_horizontalCenterImageAndTitle(*symbolTimeButton, 5);
+}
+
+void OVTransferOrderInfoCell::p_stopCountdown() {
+  totalDuration = 0;
+  if (myTimer) myTimer->invalidate();
+  myTimer.reset();
+}
+
+void OVTransferOrderInfoCell::p_onCopyButtonAction(ui::Button& sender) {
+  std::string value;
+  if (infoModel_) value = &sender == symbolCopyButton.get() ? infoModel_->orderMoney : infoModel_->remittanceNo;
+  // Only a value that is there is worth a success message.
+  if (value.empty()) return;
+  ui::Pasteboard::generalPasteboard().setString(value);
+  ov_showHUDSuccess(OVLocalizedString("Msg_Successful"));
+}
