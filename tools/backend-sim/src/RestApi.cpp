@@ -69,6 +69,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addTradeSettingEndpoints(router_);
   addMeTabEndpoints(router_);
   addAnalysisEndpoints(router_);
+  addNewsEndpoints(router_);
 }
 
 namespace {
