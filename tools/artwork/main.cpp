@@ -666,6 +666,40 @@ void homeLogo(cairo_t* cr) {
   cairo_show_text(cr, "vuvuz");
 }
 
+// The profit plaza's header picture: rising bars with an arrow over a stack of gold coins.
+void profitPlaza(cairo_t* cr) {
+  const double bars[][2] = {{10, 22}, {26, 34}, {42, 46}};
+  for (const auto& b : bars) {
+    roundedRect(cr, b[0], 66 - b[1], 12, b[1], 2);
+    set(cr, kWhite, 0.85);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, 8, 36);
+  cairo_line_to(cr, 30, 24);
+  cairo_line_to(cr, 40, 30);
+  cairo_line_to(cr, 60, 12);
+  cairo_set_line_width(cr, 3);
+  set(cr, kBrand);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 64, 8);
+  cairo_line_to(cr, 53, 10);
+  cairo_line_to(cr, 62, 19);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 84, 60 - i * 7);
+    cairo_scale(cr, 1, 0.4);
+    cairo_arc(cr, 0, 0, 16, 0, 2 * kPi);
+    cairo_restore(cr);
+    set(cr, hex(0xE0B43A));
+    cairo_fill_preserve(cr);
+    set(cr, kBrand);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+}
+
 // A red packet: an envelope with a gold seal.
 void redPacket(cairo_t* cr) {
   roundedRect(cr, 3.5, 1.5, 13, 17, 2);
@@ -997,6 +1031,7 @@ int main(int argc, char** argv) {
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);
   ok &= png(dir, "home_notice", 15, 15, noticeSpeaker);
+  ok &= png(dir, "home_transcation_palza", 108, 70, profitPlaza);
   ok &= png(dir, "home_transcation_arrow", 14, 14, [](cairo_t* cr) { chevronRight(cr, 14, 14, kRise, 1.6); });
   ok &= png(dir, "icon_living_arrow", 18, 18, [](cairo_t* cr) { chevronRight(cr, 18, 18, kLine, 1.6); });
   ok &= png(dir, "icon_home_close", 44, 44, homeClose);

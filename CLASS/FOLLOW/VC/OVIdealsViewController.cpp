@@ -1,6 +1,7 @@
 #include "FOLLOW/VC/OVIdealsViewController.h"
 
 #include "HOME/VC/OVHomeAnalyzeController.h"
+#include "HOME/VC/OVHomeNewsController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -18,11 +19,13 @@ void OVIdealsViewController::handlePagerDatas() {
   if (!chidleArray.empty()) return;
   analyzeController = std::make_shared<OVHomeAnalyzeController>();
   analyzeController->superWeakVC = shared_from_this();
+  newsController = std::make_shared<OVHomeNewsController>();
+  newsController->superWeakVC = shared_from_this();
   titleArray = {OVLocalizedString("Setting_Genius"), "Living", "Calendar", OVLocalizedString("Home_Market_Analysize"),
                 OVLocalizedString("Home_News")};
   chidleArray = {std::make_shared<OVCommunityPlaceholderPage>(), std::make_shared<OVCommunityPlaceholderPage>(),
                  std::make_shared<OVCommunityPlaceholderPage>(), analyzeController,
-                 std::make_shared<OVCommunityPlaceholderPage>()};
+                 newsController};
 }
 
 void OVIdealsViewController::viewDidLoad() {

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in for the Community tab's first screen until its feature lands: a paged container whose
-// "analysis" page is the real analysis list; master, living, calendar and news stay placeholder
+// "analysis" and "news" pages are the real lists; master, living and calendar stay placeholder
 // pages. Sub-pages go by index in that order. Owned by the tab's navigation stack; main thread.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
@@ -9,10 +9,12 @@
 #include <memory>
 
 class OVHomeAnalyzeController;
+class OVHomeNewsController;
 
 class OVIdealsViewController : public OVApplicationCommonPagerListRefreshViewController {
  public:
   static constexpr std::size_t kAnalysisPage = 3;
+  static constexpr std::size_t kNewsPage = 4;
 
   void viewDidLoad() override;
   void handlePagerDatas() override;
@@ -21,4 +23,5 @@ class OVIdealsViewController : public OVApplicationCommonPagerListRefreshViewCon
   std::size_t selectedTab() const;
 
   std::shared_ptr<OVHomeAnalyzeController> analyzeController;
+  std::shared_ptr<OVHomeNewsController> newsController;
 };

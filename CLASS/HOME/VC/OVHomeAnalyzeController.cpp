@@ -1,4 +1,5 @@
 #include "HOME/VC/OVHomeAnalyzeController.h"
+#include "HOME/VC/OVHomeLike.h"
 
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
@@ -32,12 +33,6 @@ std::vector<std::shared_ptr<OVMarketsCategoryModel>> chipsWith(const std::vector
     chips.push_back(std::move(chip));
   }
   return chips;
-}
-
-bool openLoginWhenSignedOut() {
-  if (OVCustomerManager::sharedManager().isLogin()) return false;
-  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"));
-  return true;
 }
 
 }  // namespace
@@ -165,12 +160,12 @@ ui::TableViewCellPtr OVHomeAnalyzeController::cellForRowAtIndexPath(ui::TableVie
   std::weak_ptr<OVHomeAnalyze> weakItem = item;
   cell->setSubscribeBlock([weak, weakItem] {
     auto self = weak.lock();
-    if (!self || openLoginWhenSignedOut()) return;
+    if (!self || ov_openLoginWhenSignedOut()) return;
     if (auto record = weakItem.lock()) self->p_analyzeSubscribe(record);
   });
   cell->setLikeBlock([weak, weakItem](const OVAnalyzeCell::LikeCompletion& done) {
     auto self = weak.lock();
-    if (!self || openLoginWhenSignedOut()) return;
+    if (!self || ov_openLoginWhenSignedOut()) return;
     if (auto record = weakItem.lock()) self->p_analyzeLike(record, done);
   });
   return cell;
@@ -178,27 +173,7 @@ ui::TableViewCellPtr OVHomeAnalyzeController::cellForRowAtIndexPath(ui::TableVie
 
 void OVHomeAnalyzeController::p_analyzeLike(const std::shared_ptr<OVHomeAnalyze>& item,
                                             const std::function<void(bool)>& done) {
-  auto view = p_hostView();
-  ov_showHUDLoading(view);
-  const bool flag = !item->supportFlag;
-  std::weak_ptr<OVHomeAnalyze> weakItem = item;
-  OVHomeNetwork::socialSupportWithSupportId(item->id, flag, "ANALYSIS", [view, weakItem, flag, done](const OVResponse& r) {
-    // The loading HUD turns into the server's message, or goes.
-    const bool refused = r.responseCode != 200;
-    if (refused && !r.responseMessage.empty())
-      ov_showHUDMessage(view, r.responseMessage);
-    else
-      ov_dismissHUDLoading(view);
-    auto record = weakItem.lock();
-    // Only an accepted like moves the record and the row, so the two never disagree with the server.
-    if (refused || !record) {
-      if (done) done(false);
-      return;
-    }
-    record->supportFlag = flag;
-    record->support += flag ? 1 : -1;
-    if (done) done(true);
-  });
+  ov_sendLike(p_hostView(), item, "ANALYSIS", done);
 }
 
 void OVHomeAnalyzeController::p_analyzeSubscribe(const std::shared_ptr<OVHomeAnalyze>& item) {

@@ -7,6 +7,7 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/ML/OVHomeAnalyze.h"
+#include "HOME/VW/OVCountButtons.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -19,29 +20,6 @@ namespace {
 
 using A = ui::LayoutAttribute;
 constexpr double kImageTitleSpacing = 4;
-
-std::shared_ptr<ui::Button> countButton(const char* image, const char* selectedImage) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto button = std::make_shared<ui::Button>();
-  button->titleLabel()->setFont(ui::Font::systemFont(13));
-  button->setTitleColor(theme.subTitleColor_new_lighter);
-  button->setImage(ui::Image::named(image));
-  if (selectedImage) {
-    button->setTitleColor(theme.mainColor, ui::ControlStateSelected);
-    button->setImage(ui::Image::named(selectedImage), ui::ControlStateSelected);
-  }
-  button->setTitle("0");
-  button->setTitle("0", ui::ControlStateSelected);
-  mx_horizontalCenterImageAndTitle(*button, kImageTitleSpacing);
-  return button;
-}
-
-// The caption's number; a caption we did not write counts as 0.
-std::int64_t captionCount(const std::optional<std::string>& caption) {
-  std::int64_t n = 0;
-  if (caption) std::from_chars(caption->data(), caption->data() + caption->size(), n);
-  return n;
-}
 
 }  // namespace
 
@@ -84,8 +62,8 @@ void OVAnalyzeCell::qrn_onInitViews() {
                                  ui::ControlStateSelected);
   subscribeContainer->addSubview(subscribeB);
 
-  likeB = countButton("icon_home_like_normal", "icon_home_like_selected");
-  seeB = countButton("icon_home_see_normal", nullptr);
+  likeB = ov_countButton("icon_home_like_normal", "icon_home_like_selected");
+  seeB = ov_countButton("icon_home_see_normal", nullptr);
   seeB->setUserInteractionEnabled(false);
 
   for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{topLine, titleL, typeL, timeL, contentL,
@@ -187,9 +165,9 @@ void OVAnalyzeCell::setModel(const std::shared_ptr<OVHomeAnalyze>& model) {
   style.paragraphStyle = paragraph;
   contentL->setAttributedText(ui::AttributedString(model->content, style));
 
-  p_setCount(*likeB, model->support);
+  ov_setCount(*likeB, model->support);
   likeB->setSelected(model->supportFlag);
-  p_setCount(*seeB, model->pageviews);
+  ov_setCount(*seeB, model->pageviews);
   p_applySubscribed(model->u_subscribeStatus());
 }
 
@@ -197,13 +175,6 @@ void OVAnalyzeCell::p_applySubscribed(bool subscribed) {
   subscribeB->setSelected(!subscribed);
   subscribeContainer->setBackgroundColor(ui::Color::hexOr(subscribed ? "ECF0FA" : "F6F8FA", ui::Color::whiteColor()));
   mx_horizontalCenterImageAndTitle(*subscribeB, kImageTitleSpacing);
-}
-
-void OVAnalyzeCell::p_setCount(ui::Button& button, std::int64_t count) {
-  const std::string caption = std::to_string(count);
-  button.setTitle(caption);
-  button.setTitle(caption, ui::ControlStateSelected);
-  mx_horizontalCenterImageAndTitle(button, kImageTitleSpacing);
 }
 
 void OVAnalyzeCell::p_onSubscribe() {
@@ -216,9 +187,6 @@ void OVAnalyzeCell::p_onLike() {
   likeBlock_([weak](bool accepted) {
     auto self = weak.lock();
     if (!self || !accepted) return;
-    auto& like = *self->likeB;
-    like.setSelected(!like.isSelected());
-    const std::int64_t n = captionCount(like.titleForState(ui::ControlStateNormal));
-    self->p_setCount(like, like.isSelected() ? n + 1 : n - 1);
+    ov_flipLike(*self->likeB);
   });
 }

@@ -42,7 +42,6 @@ class OVAnalyzeCell : public OVApplicationBaseTableViewCell {
 
  private:
   OVDateFormatter& formatter();
-  void p_setCount(ui::Button& button, std::int64_t count);
 
   std::optional<OVDateFormatter> formatter_;
   std::shared_ptr<OVHomeAnalyze> model_;

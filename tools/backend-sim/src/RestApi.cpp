@@ -72,6 +72,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addCardEndpoints(router_);
   addInviteEndpoints(router_);
   addCryptoDepositEndpoints(router_);
+  addNewsEndpoints(router_);
 }
 
 namespace {

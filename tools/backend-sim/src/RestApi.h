@@ -86,6 +86,7 @@ void addInviteEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);
+void addNewsEndpoints(Router& router);
 
 // Where a user's per-symbol switch of `type` is kept ("/common/switch/updateSymbolSwitch").
 std::string symbolSwitchKey(const std::string& type, const std::string& symbol);
