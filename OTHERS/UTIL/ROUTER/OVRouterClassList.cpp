@@ -43,7 +43,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 
 // Stand-in handlers: class name and the page they open.
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
-    {"OVMarketsDetailRouterHandler", "Symbol detail"},
     {"OVMarketsWarningAlertRouterHandler", "Price alert"},
     {"OVDepositArrivedAlertRouterHandler", "Deposit arrived"},
     {"OVRankRouterHandler", "Rankings"},
@@ -69,6 +68,7 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVFirstDepositRouterInterceptor>());
   OVRouterClasses::registerInterceptor("OVOpenAccountRouterHandler", std::make_shared<OVOpenAccountRouterHandler>());
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVMarketsDetailRouterHandler", std::make_shared<OVMarketsDetailRouterHandler>());
   for (const char* name : kPassingGuards)
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVRouterOpenInterceptor>());
   for (const auto& [name, page] : kPlaceholderHandlers)
