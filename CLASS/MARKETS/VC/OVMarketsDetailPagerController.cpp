@@ -130,12 +130,18 @@ void OVMarketsDetailPagerController::p_onWatchAction(ui::Button& sender) {
   const auto& symbol = chart->symbolModel();
   if (!symbol) return;
   auto& markets = OVMarketsManager::sharedInstance();
+  // The star shows what the store holds, now and after its answer: an unknown code stays unwatched.
+  auto weak = foundation::weakSelf(this);
+  const std::string code = symbol->symbolCode;
+  auto follow = [weak, code](bool) {
+    auto s = weak.lock();
+    if (s && s->watchButton) s->watchButton->setSelected(OVMarketsManager::sharedInstance().isWatchedWithSymbolCode(code));
+  };
   if (sender.isSelected())
-    markets.removeWatch(symbol->symbolCode, nullptr);
+    markets.removeWatch(code, follow);
   else
-    markets.addWatch(symbol->symbolCode, nullptr);
-  // The star shows what the store holds: an unknown code stays unwatched.
-  sender.setSelected(markets.isWatchedWithSymbolCode(symbol->symbolCode));
+    markets.addWatch(code, follow);
+  sender.setSelected(markets.isWatchedWithSymbolCode(code));
 }
 
 void OVMarketsDetailPagerController::handleHeader() {
