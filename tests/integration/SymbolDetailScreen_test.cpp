@@ -6,6 +6,7 @@
 
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "Foundation/URLPatternRegistry.h"
+#include "HOME/VC/OVHomeAnalyzeController.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
@@ -70,7 +71,9 @@ TEST_F(SymbolDetailScreen, TheLinkAndTheCallOpenTheSameScreenWhichLoadsThroughIt
   EXPECT_EQ(byLink->chart->symbolModel()->symbolCode, "EURUSD");
   EXPECT_TRUE(byLink->hidesBottomBarWhenPushed());
   EXPECT_FALSE(byLink->descpritionLabel->text().empty()) << "filled from the payload";
-  EXPECT_EQ(byLink->titleArray, std::vector<std::string>{"Chart"});
+  EXPECT_EQ(byLink->titleArray, (std::vector<std::string>{"Chart", "Copy trading", "Analysis"}));
+  EXPECT_EQ(byLink->analyze->symbolCode(), "EURUSD");
+  EXPECT_TRUE(byLink->analyze->quotationFlag);
   std::vector<std::string> order;
   for (const auto& r : control().requests(""))
     if (const auto* path = r.as_object().if_contains("path")) order.push_back(std::string(path->as_string()));
@@ -189,6 +192,7 @@ TEST_F(SymbolDetailScreen, AnOrderInTheSymbolReloadsAndASwitchFollowsTheNewSymbo
     return screen->chart->symbolDetailNewModel && screen->chart->symbolDetailNewModel->symbolCode == "XAUUSD";
   }));
   EXPECT_EQ(screen->chart->symbolModel()->symbolCode, "XAUUSD");
+  EXPECT_EQ(screen->analyze->symbolCode(), "XAUUSD");
   EXPECT_EQ(screen->watchButton->isSelected(), OVMarketsManager::sharedInstance().isWatchedWithSymbolCode("XAUUSD"));
 }
 

@@ -7,6 +7,7 @@
 #include "COMPONENT/CHART/OVKLineTypeModel.h"
 #include "COMPONENT/CHART/OVKlineTypeView.h"
 #include "Foundation/WeakSelf.h"
+#include "HOME/VC/OVHomeAnalyzeController.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailModel.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
@@ -116,6 +117,7 @@ void OVMarketsDetailController::onSymbolInfoChanged() {
   auto pager = weakSuperVC.lock();
   if (pager && pager->operationView) pager->operationView->updateSymbol(symbolModel());
   if (pager) pager->updateHeader();
+  if (pager && pager->analyze && symbolModel()) pager->analyze->setSymbolCode(symbolModel()->symbolCode);
   if (emotionPriceView) emotionPriceView->setModel(symbolDetailNewModel);
   if (pager) {
     pager->handleHeader();

@@ -3,7 +3,9 @@
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/POPUP/OVBasePopup.h"
+#include "FOLLOW/VC/OVMasterFollowController.h"
 #include "Foundation/WeakSelf.h"
+#include "HOME/VC/OVHomeAnalyzeController.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailModel.h"
@@ -46,8 +48,17 @@ std::shared_ptr<OVMarketsSymbolModel> OVMarketsDetailPagerController::symbolMode
 }
 
 void OVMarketsDetailPagerController::handlePagerDatas() {
-  titleArray = {OVLocalizedString("Market_Detail_Chart")};
-  chidleArray = {chart};
+  auto self = std::static_pointer_cast<OVMarketsDetailPagerController>(shared_from_this());
+  const auto& symbol = chart->symbolModel();
+  follow = std::make_shared<OVMasterFollowController>();
+  follow->setWeakSuperVC(self);
+  analyze = std::make_shared<OVHomeAnalyzeController>();
+  analyze->superWeakVC = self;
+  analyze->quotationFlag = true;
+  analyze->setSymbolCode(symbol ? symbol->symbolCode : "");
+  titleArray = {OVLocalizedString("Market_Detail_Chart"), OVLocalizedString("Home_Genius_Follow"),
+                OVLocalizedString("Home_Market_Analysize")};
+  chidleArray = {chart, follow, analyze};
 }
 
 void OVMarketsDetailPagerController::viewDidLoad() {
@@ -274,6 +285,7 @@ void OVMarketsDetailPagerController::reset(const OVMarketsSymbolModel& symbol) {
   chart->resetSymbolCode(symbol.symbolCode, symbol.desc, "");
   if (titleLabel) titleLabel->setText(symbol.symbolCode);
   if (descpritionLabel) descpritionLabel->setText(symbol.desc);
+  if (analyze) analyze->setSymbolCode(symbol.symbolCode);
 }
 
 void OVMarketsDetailPagerController::reload() { chart->getMTSymbolInfoWithLoading(false, nullptr); }

@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+class OVHomeAnalyzeController;
 class OVMarketsDetailController;
+class OVMasterFollowController;
 class OVMarketsDetailDataView;
 class OVMarketsDetailOperationView;
 class OVMarketsDetailPositionView;
@@ -49,6 +51,8 @@ class OVMarketsDetailPagerController : public OVApplicationCommonPagerListRefres
 
   void p_onWatchAction(ui::Button& sender);
 
+  std::shared_ptr<OVMasterFollowController> follow;
+  std::shared_ptr<OVHomeAnalyzeController> analyze;
   std::shared_ptr<OVMarketsDetailController> chart;
   std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::Label> descpritionLabel;
