@@ -105,13 +105,22 @@ TEST_F(SymbolDetailScreen, AClosedMarketRaisesTheHeaderByItsClosedLine) {
   ASSERT_TRUE(closed);
   EXPECT_EQ(closed->header->frame().height(), closed->dataView->frame().height() + 30);
   EXPECT_EQ(closed->dataView->frame().minY(), 30);
-  std::shared_ptr<ui::Label> line;
-  for (const auto& v : closed->header->subviews())
-    if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) line = l;
-  ASSERT_TRUE(line);
-  const auto next = closed->chart->symbolDetailNewModel->symbolTradeInfoDTO->nextOpenTime;
-  EXPECT_EQ(line->text(), "Market closed, Next open: " + timeSpane(double(next), "yyyy-MM-dd HH:mm:ss"));
+  const auto closedLine = [&] {
+    std::shared_ptr<ui::Label> line;
+    for (const auto& v : closed->header->subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) line = l;
+    return line ? line->text() : std::string("(no line)");
+  };
+  auto& info = *closed->chart->symbolDetailNewModel->symbolTradeInfoDTO;
+  ASSERT_GT(info.nextOpenTime, 0);
+  EXPECT_EQ(closedLine(), "Market closed, Next open: " + timeSpane(double(info.nextOpenTime), "yyyy-MM-dd HH:mm:ss"));
   shot(closed, "symbol-detail-closed.png");
+
+  // An unknown next opening is left out instead of showing 1970.
+  info.nextOpenTime = 0;
+  closed->dataView.reset();
+  closed->handleHeader();
+  EXPECT_EQ(closedLine(), "Market closed");
 }
 
 TEST_F(SymbolDetailScreen, ThePanelsStandAboveTheTradingBarAndFoldOut) {

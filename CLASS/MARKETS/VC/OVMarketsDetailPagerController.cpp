@@ -173,8 +173,12 @@ void OVMarketsDetailPagerController::handleHeader() {
   double y = 0;
   if (payload->symbolTradeInfoDTO && !payload->symbolTradeInfoDTO->tradeOpen) {
     auto closed = std::make_shared<ui::Label>();
-    closed->setText(OVLocalizedString("Deal_ISClosed") + ", " + OVLocalizedString("Quotation_NextOpenTime") + ": " +
-                    timeSpane(double(payload->symbolTradeInfoDTO->nextOpenTime), "yyyy-MM-dd HH:mm:ss"));
+    // An unknown next opening (0) is left out rather than shown as 1970.
+    const int64_t next = payload->symbolTradeInfoDTO->nextOpenTime;
+    std::string text = OVLocalizedString("Deal_ISClosed");
+    if (next > 0)
+      text += ", " + OVLocalizedString("Quotation_NextOpenTime") + ": " + timeSpane(double(next), "yyyy-MM-dd HH:mm:ss");
+    closed->setText(text);
     closed->setTextAlignment(ui::TextAlignment::Center);
     closed->setFont(ui::Font::systemFont(11));
     closed->setTextColor(theme.titleColor_new);
