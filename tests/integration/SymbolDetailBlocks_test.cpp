@@ -36,7 +36,7 @@ class SymbolDetailBlocks : public DemoPositionsTest {
   void SetUp() override {
     DemoPositionsTest::SetUp();
     OVSetLocalizedStringsStandIn({});
-    pager_ = std::make_shared<OVMarketsDetailPagerController>();
+    pager_ = OVMarketsDetailPagerController::instanceWithParms({{"symbolCode", "EURUSD"}});
     nav_ = std::make_shared<ui::NavigationController>(pager_);
     root_ = pager_;
     showAndSignIn();
@@ -103,8 +103,10 @@ TEST_F(SymbolDetailBlocks, ThePositionAndTheOrderShowWithLiveProfitAndLeaveFromT
   shot(block, "symbol-blocks-pending.png");
 
   // The cancel icon: one tap, PUT "/trade/pending/cancel", the screen reloads.
+  settle();
+  const size_t reloadsBefore = control().requests("/trade/query/holdingAndPending").size();
   block->p_closePending(payload->u_tradingPendingList[0]);
-  ASSERT_TRUE(waitFor([&] { return pager_->reloadCount == 1; }));
+  ASSERT_TRUE(waitFor([&] { return control().requests("/trade/query/holdingAndPending").size() >= reloadsBefore + 1; }));
   EXPECT_EQ(lastRequest("/trade/pending/cancel").at("params").at("orderId"),
             boost::json::value(std::to_string(payload->u_tradingPendingList[0]->orderId)));
 
@@ -117,7 +119,7 @@ TEST_F(SymbolDetailBlocks, ThePositionAndTheOrderShowWithLiveProfitAndLeaveFromT
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(control().requests("/trade/order/close").size(), 0u) << "nothing before the confirmation";
   asked[0]->actions()[1]->press();
-  ASSERT_TRUE(waitFor([&] { return pager_->reloadCount == 2; }));
+  ASSERT_TRUE(waitFor([&] { return control().requests("/trade/query/holdingAndPending").size() >= reloadsBefore + 2; }));
   const auto sent = lastRequest("/trade/order/close").at("params").as_object();
   EXPECT_EQ(sent.at("volume"), "0.10");
 

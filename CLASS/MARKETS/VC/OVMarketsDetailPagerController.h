@@ -1,27 +1,77 @@
 #pragma once
-// Stand-in for the paged symbol detail screen until the detail page lands: an empty screen that
-// keeps the parameters it was made with, the chart page its blocks read the contract from, and a
-// count of the reloads its blocks asked for. Main thread.
+// The symbol detail screen: a header with the day data, the chart page as its tab, the trading
+// bar at the bottom, the symbol in the navigation bar with the watch star. It loads nothing
+// itself: the chart page owns the data and calls back into the screen when it changes. Main
+// thread only.
 
-#include "UIKit/Controllers/ViewController.h"
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <boost/json/object.hpp>
 
 #include <memory>
+#include <vector>
 
-class OVBaseMarketsDetailController;
+class OVHomeAnalyzeController;
+class OVMarketsDetailController;
+class OVMasterFollowController;
+class OVMarketsDetailDataView;
+class OVMarketsDetailOperationView;
+class OVMarketsDetailPositionView;
+class OVMarketsDetailVipView;
+struct OVMarketsSymbolDetailNewModel;
+struct OVMarketsSymbolModel;
+namespace ui {
+class Button;
+class Label;
+}
 
-class OVMarketsDetailPagerController : public ui::ViewController {
+class OVMarketsDetailPagerController : public OVApplicationCommonPagerListRefreshViewController {
  public:
-  static std::shared_ptr<OVMarketsDetailPagerController> instanceWithParms(const boost::json::object& parms) {
-    auto c = std::make_shared<OVMarketsDetailPagerController>();
-    c->parms = parms;
-    return c;
-  }
-  // Fetches the symbol's payload again; the stand-in only counts.
-  virtual void reload() { ++reloadCount; }
+  static std::shared_ptr<OVMarketsDetailPagerController> instanceWithParms(const boost::json::object& parms);
+  explicit OVMarketsDetailPagerController(const boost::json::object& parms);
+  ~OVMarketsDetailPagerController() override;
 
-  boost::json::object parms;
-  std::shared_ptr<OVBaseMarketsDetailController> chart;  // none on the stand-in until a test sets one
-  int reloadCount = 0;
+  static constexpr double kClosedLineHeight = 30, kPanelGap = 12, kFoldSeconds = 0.25;
+
+  void viewDidLoad() override;
+  void viewDidLayoutSubviews() override;
+  void handlePagerDatas() override;
+
+  // Called by the chart page when its data changes ---
+  void handleHeader();
+  void updateHeader();
+  void updatePosition();
+
+  // Switches the whole screen to another symbol.
+  void reset(const OVMarketsSymbolModel& symbol);
+  // The chart page reloads the payload and positions without the overlay.
+  virtual void reload();
+  std::shared_ptr<OVMarketsSymbolModel> symbolModel() const;
+
+  void p_onWatchAction(ui::Button& sender);
+
+  std::shared_ptr<OVMasterFollowController> follow;
+  std::shared_ptr<OVHomeAnalyzeController> analyze;
+  std::shared_ptr<OVMarketsDetailController> chart;
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::Label> descpritionLabel;
+  std::shared_ptr<ui::Button> watchButton;
+  std::shared_ptr<OVMarketsDetailDataView> dataView;
+  std::shared_ptr<OVMarketsDetailOperationView> operationView;
+  std::shared_ptr<OVMarketsDetailVipView> vipView;
+  std::shared_ptr<OVMarketsDetailPositionView> positionView;
+  ui::ViewPtr coverView;
+
+ private:
+  void p_configLeftItemView();
+  void p_configRightItemView();
+  void p_setupOperationView();
+  void p_reload(const foundation::Notification& note);
+  void p_layoutPanels();
+  void p_foldPositions(bool expanded);
+  static bool p_vipBannerHidden(const OVMarketsSymbolDetailNewModel& payload);
+  // Where the banner's bottom stands against the trading bar's top.
+  double panelOffset_ = -kPanelGap;
+  std::vector<foundation::NotificationCenter::Token> observers_;
 };

@@ -9,6 +9,7 @@
 #include "MARKETS/ML/OVMarketsSymbolInfoModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVBaseMarketsDetailController.h"
+#include "MARKETS/VC/OVMarketsDetailController.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

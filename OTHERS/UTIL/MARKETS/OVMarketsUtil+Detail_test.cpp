@@ -1,6 +1,7 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "MARKETS/VC/OVMarketsDetailController.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -30,6 +31,8 @@ TEST_F(OVMarketsUtilDetail, PushesTheDetailOfASymbolWithACodeOnTheTopScreensStac
   ASSERT_EQ(nav->viewControllers().size(), 2u);
   auto detail = std::dynamic_pointer_cast<OVMarketsDetailPagerController>(nav->viewControllers().back());
   ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->parms, (boost::json::object{{"symbolCode", "EURUSD"}, {"desc", "Euro"}}));
+  ASSERT_TRUE(detail->symbolModel());
+  EXPECT_EQ(detail->symbolModel()->symbolCode, "EURUSD");
+  EXPECT_EQ(detail->symbolModel()->desc, "Euro");
   EXPECT_TRUE(detail->hidesBottomBarWhenPushed());
 }

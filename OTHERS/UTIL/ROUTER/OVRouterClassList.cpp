@@ -46,7 +46,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 
 // Stand-in handlers: class name and the page they open.
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
-    {"OVMarketsDetailRouterHandler", "Symbol detail"},
     {"OVMarketsWarningAlertRouterHandler", "Price alert"},
     {"OVRankRouterHandler", "Rankings"},
     {"OVCalendarDetailRouterHandler", "Calendar detail"},
@@ -73,6 +72,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
   OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
                                        std::make_shared<OVDepositArrivedAlertRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVMarketsDetailRouterHandler", std::make_shared<OVMarketsDetailRouterHandler>());
   for (const char* name : kPassingGuards)
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVRouterOpenInterceptor>());
   for (const auto& [name, page] : kPlaceholderHandlers)

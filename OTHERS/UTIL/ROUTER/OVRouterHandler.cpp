@@ -1,6 +1,8 @@
 #include "UTIL/ROUTER/OVRouterHandler.h"
 
 #include "CATEGORY/OVQueryHelper.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 
 void OVOpenAccountRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents&,
@@ -18,4 +20,12 @@ void OVOpenAccountRouterHandler::customePageOpenHandleWithURL(const foundation::
 void OVKYCRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents&, const OVRouterItem&) {
   ui::NavigationController* navigation = OVRouterNavigationOf(OVRouterLeavePresentedScreen());
   if (navigation) accounts()->kycOnController(navigation);
+}
+
+void OVMarketsDetailRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
+                                                                const OVRouterItem&) {
+  boost::json::object params;
+  if (const auto query = OVRouter::queryDicFromURL(url))
+    for (const auto& [key, value] : *query) params[key] = value;
+  OVMarketsUtil::pushQuotationDetailWithParams(params);
 }

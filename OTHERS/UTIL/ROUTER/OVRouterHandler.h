@@ -5,6 +5,7 @@
 // Stateless but for the manager they are given; the router keeps one of each. Main thread only.
 
 #include "UTIL/ROUTER/OVRouterAccountState.h"
+#include "UTIL/ROUTER/OVRouterOpenInterceptor.h"
 
 #include <memory>
 
@@ -18,5 +19,12 @@ class OVOpenAccountRouterHandler : public OVRouterAccountInterceptor {
 class OVKYCRouterHandler : public OVRouterAccountInterceptor {
  public:
   using OVRouterAccountInterceptor::OVRouterAccountInterceptor;
+  void customePageOpenHandleWithURL(const foundation::URLComponents& url, const OVRouterItem& item) override;
+};
+
+// The quotation-detail route: opens the symbol detail screen with the link's query
+// ("symbolCode", and "desc" when present). It has no guard.
+class OVMarketsDetailRouterHandler : public OVRouterOpenInterceptor {
+ public:
   void customePageOpenHandleWithURL(const foundation::URLComponents& url, const OVRouterItem& item) override;
 };

@@ -53,6 +53,8 @@ TradeAccount* callersAccount(Call& c) {
   return a && c.user && a->userId == c.user->id ? a : nullptr;
 }
 
+constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
+
 json::object symbolInfoJson(const DemoWorld& world, const Symbol& s, const TradeAccount* account) {
   const bool forex = s.category == "FOREX";
   // Forex margin is counted in the base currency, every other instrument's in its price's.
@@ -74,7 +76,8 @@ json::object symbolInfoJson(const DemoWorld& world, const Symbol& s, const Trade
           {"maxVolume", s.maxVolume},
           {"minVolume", s.minVolume},
           {"nextCloseTime", 0},
-          {"nextOpenTime", 0},
+          // A closed market opens again at the next midnight.
+          {"nextOpenTime", s.tradeOpen ? std::int64_t(0) : (world.now() / kDayMs + 1) * kDayMs},
           {"priceScale", s.digits},
           {"digits", s.digits},
           {"profitAskExchangeRate", profit.first},

@@ -1,0 +1,302 @@
+#include "MARKETS/VC/OVMarketsDetailPagerController.h"
+
+#include "CATEGORY/NSString+TimeSpan.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "COMMON/POPUP/OVBasePopup.h"
+#include "FOLLOW/VC/OVMasterFollowController.h"
+#include "Foundation/WeakSelf.h"
+#include "HOME/VC/OVHomeAnalyzeController.h"
+#include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "MARKETS/ML/OVMarketsSymbolDetailModel.h"
+#include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
+#include "MARKETS/ML/OVMarketsSymbolInfoModel.h"
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "MARKETS/VC/OVMarketsDetailController.h"
+#include "MARKETS/VW/OVMarketsDetailDataView.h"
+#include "MARKETS/VW/OVMarketsDetailOperationView.h"
+#include "MARKETS/VW/OVMarketsDetailPositionView.h"
+#include "MARKETS/VW/OVMarketsDetailVipView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Animation/Animation.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Views/BarButtonItem.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/NavigationItem.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+#include <cstdlib>
+
+std::shared_ptr<OVMarketsDetailPagerController> OVMarketsDetailPagerController::instanceWithParms(
+    const boost::json::object& parms) {
+  return std::make_shared<OVMarketsDetailPagerController>(parms);
+}
+
+OVMarketsDetailPagerController::OVMarketsDetailPagerController(const boost::json::object& parms)
+    : chart(OVMarketsDetailController::instanceWithParms(parms)) {}
+
+OVMarketsDetailPagerController::~OVMarketsDetailPagerController() = default;
+
+std::shared_ptr<OVMarketsSymbolModel> OVMarketsDetailPagerController::symbolModel() const {
+  return chart->symbolModel();
+}
+
+void OVMarketsDetailPagerController::handlePagerDatas() {
+  auto self = std::static_pointer_cast<OVMarketsDetailPagerController>(shared_from_this());
+  const auto& symbol = chart->symbolModel();
+  follow = std::make_shared<OVMasterFollowController>();
+  follow->setWeakSuperVC(self);
+  analyze = std::make_shared<OVHomeAnalyzeController>();
+  analyze->superWeakVC = self;
+  analyze->quotationFlag = true;
+  analyze->setSymbolCode(symbol ? symbol->symbolCode : "");
+  titleArray = {OVLocalizedString("Market_Detail_Chart"), OVLocalizedString("Home_Genius_Follow"),
+                OVLocalizedString("Home_Market_Analysize")};
+  chidleArray = {chart, follow, analyze};
+}
+
+void OVMarketsDetailPagerController::viewDidLoad() {
+  // The chart page calls back into this screen from its first load on.
+  chart->weakSuperVC = std::static_pointer_cast<OVMarketsDetailPagerController>(shared_from_this());
+  auto weak = foundation::weakSelf(this);
+  observers_.push_back(foundation::NotificationCenter::defaultCenter().addObserver(
+      kSubmitOrderSuccessNotification, [weak](const foundation::Notification& n) {
+        if (auto s = weak.lock()) s->p_reload(n);
+      }));
+  OVApplicationCommonPagerListRefreshViewController::viewDidLoad();
+  p_configLeftItemView();
+  p_configRightItemView();
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  if (categoryView) {
+    categoryView->setFrame({{0, 0}, {OVBasePopup::shorterScreenSide(), 52}});
+    categoryView->setBackgroundColor(theme.backgroundColor);
+  }
+  p_setupOperationView();
+}
+
+void OVMarketsDetailPagerController::p_configLeftItemView() {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  auto item = std::make_shared<ui::View>(ui::Rect{{0, 0}, {200, 44}});
+  auto back = std::make_shared<ui::Button>();
+  back->setImage(ui::Image::named("icon_back"));
+  back->setFrame({{-10, 0}, {22, 44}});
+  auto weak = foundation::weakSelf(this);
+  ov_addEvent(*back, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock(); s && s->navigationController()) s->navigationController()->popViewController(true);
+  });
+  item->addSubview(back);
+  auto area = std::make_shared<ui::View>(ui::Rect{{22, 0}, {178, 44}});
+  auto separator = std::make_shared<ui::View>(ui::Rect(0, 15, theme.separatorHeight, 14));
+  separator->setBackgroundColor(ui::Color::hexOr("D8D8D8", theme.separatorColor));
+  area->addSubview(separator);
+  const auto& symbol = chart->symbolModel();
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
+  titleLabel->setTextColor(theme.titleColor);
+  titleLabel->setText(symbol ? symbol->symbolCode : "");
+  titleLabel->setFrame({{10, 5}, {150, 20}});
+  area->addSubview(titleLabel);
+  descpritionLabel = std::make_shared<ui::Label>();
+  descpritionLabel->setFont(ui::Font::systemFont(11));
+  descpritionLabel->setTextColor(theme.subTitleColor_new_lighter);
+  descpritionLabel->setText(symbol ? symbol->desc : "");
+  descpritionLabel->setFrame({{10, 24}, {168, 15}});
+  area->addSubview(descpritionLabel);
+  item->addSubview(area);
+  navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(item));
+}
+
+void OVMarketsDetailPagerController::p_configRightItemView() {
+  watchButton = std::make_shared<ui::Button>();
+  watchButton->setImage(ui::Image::named("icon_add_star"), ui::ControlStateNormal);
+  watchButton->setImage(ui::Image::named("icon_minus_star"), ui::ControlStateSelected);
+  watchButton->setFrame({{0, 0}, {30, 44}});
+  const auto& symbol = chart->symbolModel();
+  watchButton->setSelected(symbol && OVMarketsManager::sharedInstance().isWatchedWithSymbolCode(symbol->symbolCode));
+  auto weak = foundation::weakSelf(this);
+  ov_addEvent(*watchButton, ui::ControlEventTouchUpInside, [weak](ui::Button& b) {
+    if (auto s = weak.lock()) s->p_onWatchAction(b);
+  });
+  navigationItem()->setRightBarButtonItems({std::make_shared<ui::BarButtonItem>(watchButton)});
+}
+
+void OVMarketsDetailPagerController::p_setupOperationView() {
+  operationView = OVMarketsDetailOperationView::init();
+  operationView->setWeakSuperVC(std::static_pointer_cast<OVMarketsDetailPagerController>(shared_from_this()));
+  view()->addSubview(operationView);
+  p_layoutPanels();
+}
+
+void OVMarketsDetailPagerController::p_onWatchAction(ui::Button& sender) {
+  if (!OVCustomerManager::sharedManager().isLogin()) {
+    OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), shared_from_this());
+    return;
+  }
+  const auto& symbol = chart->symbolModel();
+  if (!symbol) return;
+  auto& markets = OVMarketsManager::sharedInstance();
+  // The star shows what the store holds, now and after its answer: an unknown code stays unwatched.
+  auto weak = foundation::weakSelf(this);
+  const std::string code = symbol->symbolCode;
+  auto follow = [weak, code](bool) {
+    auto s = weak.lock();
+    if (s && s->watchButton) s->watchButton->setSelected(OVMarketsManager::sharedInstance().isWatchedWithSymbolCode(code));
+  };
+  if (sender.isSelected())
+    markets.removeWatch(code, follow);
+  else
+    markets.addWatch(code, follow);
+  sender.setSelected(markets.isWatchedWithSymbolCode(code));
+}
+
+void OVMarketsDetailPagerController::handleHeader() {
+  auto payload = chart->symbolDetailNewModel;
+  if (!payload) return;
+  const auto shareOf = [](const std::shared_ptr<OVMarketsSymbolDetailNewModel>& m) {
+    return m && m->symbolTradeDetailsDTO && m->symbolTradeDetailsDTO->u_share();
+  };
+  if (dataView && shareOf(dataView->model) == shareOf(payload)) {
+    dataView->updateDetail(payload->symbolTradeDetailsDTO);
+    updateHeader();
+    return;
+  }
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const double W = OVBasePopup::shorterScreenSide();
+  auto box = std::make_shared<ui::View>();
+  box->setBackgroundColor(theme.backgroundColor);
+  double y = 0;
+  if (payload->symbolTradeInfoDTO && !payload->symbolTradeInfoDTO->tradeOpen) {
+    auto closed = std::make_shared<ui::Label>();
+    // An unknown next opening (0) is left out rather than shown as 1970.
+    const int64_t next = payload->symbolTradeInfoDTO->nextOpenTime;
+    std::string text = OVLocalizedString("Deal_ISClosed");
+    if (next > 0)
+      text += ", " + OVLocalizedString("Quotation_NextOpenTime") + ": " + timeSpane(double(next), "yyyy-MM-dd HH:mm:ss");
+    closed->setText(text);
+    closed->setTextAlignment(ui::TextAlignment::Center);
+    closed->setFont(ui::Font::systemFont(11));
+    closed->setTextColor(theme.titleColor_new);
+    closed->setBackgroundColor(ui::Color::hexOr("EEF1FA", theme.backgroundColor));
+    closed->setFrame({{0, 0}, {W, kClosedLineHeight}});
+    box->addSubview(closed);
+    y = kClosedLineHeight;
+  }
+  dataView = OVMarketsDetailDataView::viewWithModel(payload);
+  dataView->setFrame({{0, y}, dataView->frame().size});
+  box->addSubview(dataView);
+  box->setFrame({{0, 0}, {W, y + dataView->frame().height()}});
+  header = box;
+  if (pager) pager->reloadData();
+  updateHeader();
+}
+
+void OVMarketsDetailPagerController::updateHeader() {
+  if (dataView) dataView->updateSymbol(chart->symbolModel());
+}
+
+bool OVMarketsDetailPagerController::p_vipBannerHidden(const OVMarketsSymbolDetailNewModel& payload) {
+  auto& customers = OVCustomerManager::sharedManager();
+  if (!customers.isLogin() || OVTradeAccountManager::shardManager().status() != 2) return true;
+  if (auto user = customers.user(); user && (user->vip || user->u_trail())) return true;
+  if (!(std::atof(payload.priceDiff.c_str()) > 0)) return true;
+  return OVMarketsDetailVipView::closedRecentlyByCurrentUser();
+}
+
+void OVMarketsDetailPagerController::updatePosition() {
+  auto payload = chart->symbolDetailNewModel;
+  if (!payload) return;
+  if (descpritionLabel && descpritionLabel->text().empty() && !payload->symbolPriceList.empty())
+    if (const auto* first = payload->symbolPriceList.front().if_object())
+      if (const auto* d = first->if_contains("description"); d && d->is_string())
+        descpritionLabel->setText(std::string(d->as_string()));
+  const auto spread = chart->symbolModel() ? chart->symbolModel()->u_spread() : std::string();
+  if (positionView && positionView->model && positionView->model->symbolCode == payload->symbolCode &&
+      payload->u_data_count() > 0) {
+    positionView->updateModel(payload);
+    if (vipView) vipView->updateSpread(spread, payload->priceDiff);
+    return;
+  }
+  for (const ui::ViewPtr& v : {ui::ViewPtr(coverView), ui::ViewPtr(vipView), ui::ViewPtr(positionView)})
+    if (v) v->removeFromSuperview();
+  positionView.reset();
+  coverView = std::make_shared<ui::View>();
+  coverView->setHidden(true);
+  coverView->setBackgroundColor(ui::Color::black().withAlpha(0.6));
+  auto weak = foundation::weakSelf(this);
+  coverView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    auto s = weak.lock();
+    if (!s || !s->positionView) return;
+    s->positionView->topButton->setSelected(!s->positionView->topButton->isSelected());
+    if (s->positionView->block) s->positionView->block(false);
+  }));
+  view()->addSubview(coverView);
+  vipView = OVMarketsDetailVipView::init();
+  vipView->updateSpread(spread, payload->priceDiff);
+  view()->addSubview(vipView);
+  panelOffset_ = -kPanelGap;
+  if (!payload->u_tradingHoldPositionList.empty() || !payload->u_tradingPendingList.empty()) {
+    positionView = OVMarketsDetailPositionView::initWithModel(payload);
+    positionView->block = [weak](bool expanded) {
+      if (auto s = weak.lock()) s->p_foldPositions(expanded);
+    };
+    view()->addSubview(positionView);
+    panelOffset_ -= OVMarketsDetailPositionView::kHeaderHeight;
+  }
+  vipView->setHidden(p_vipBannerHidden(*payload));
+  p_layoutPanels();
+  if (operationView) view()->bringSubviewToFront(*operationView);
+}
+
+void OVMarketsDetailPagerController::p_foldPositions(bool expanded) {
+  if (!positionView) return;
+  panelOffset_ = expanded ? -kPanelGap - positionView->frame().height()
+                          : -kPanelGap - OVMarketsDetailPositionView::kHeaderHeight;
+  if (coverView) coverView->setHidden(!expanded);
+  auto weak = foundation::weakSelf(this);
+  ui::animate(kFoldSeconds, 0, ui::AnimationOptionCurveLinear, [weak] {
+    if (auto s = weak.lock()) s->p_layoutPanels();
+  });
+}
+
+void OVMarketsDetailPagerController::viewDidLayoutSubviews() {
+  OVApplicationCommonPagerListRefreshViewController::viewDidLayoutSubviews();
+  p_layoutPanels();
+}
+
+void OVMarketsDetailPagerController::p_layoutPanels() {
+  const auto bounds = view()->bounds();
+  double barTop = bounds.height();
+  if (operationView) {
+    const auto size = operationView->frame().size;
+    barTop = bounds.height() - size.height;
+    operationView->setFrame({{0, barTop}, size});
+  }
+  if (coverView) coverView->setFrame(bounds);
+  if (!vipView) return;
+  const auto banner = vipView->frame().size;
+  const double bannerBottom = barTop + panelOffset_;
+  vipView->setFrame({{10, bannerBottom - banner.height}, banner});
+  if (positionView) positionView->setFrame({{0, bannerBottom + kPanelGap}, positionView->frame().size});
+}
+
+void OVMarketsDetailPagerController::reset(const OVMarketsSymbolModel& symbol) {
+  chart->resetSymbolCode(symbol.symbolCode, symbol.desc, "");
+  if (titleLabel) titleLabel->setText(symbol.symbolCode);
+  if (descpritionLabel) descpritionLabel->setText(symbol.desc);
+  if (analyze) analyze->setSymbolCode(symbol.symbolCode);
+}
+
+void OVMarketsDetailPagerController::reload() { chart->getMTSymbolInfoWithLoading(false, nullptr); }
+
+void OVMarketsDetailPagerController::p_reload(const foundation::Notification& note) {
+  std::string code;
+  if (auto it = note.userInfo.find("symbolCode"); it != note.userInfo.end() && it->value().is_string())
+    code = std::string(it->value().as_string());
+  if (chart->symbolDetailNewModel && !code.empty() && code == chart->symbolDetailNewModel->symbolCode) reload();
+}

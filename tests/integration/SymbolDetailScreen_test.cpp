@@ -1,0 +1,208 @@
+// The symbol detail screen against the simulated back end: opened by its link and from code, the
+// chart page's loads in order, the header with and without the closed-market line, the panels
+// above the trading bar as positions come and fold, the watch star, the reload after an order and
+// a switch of symbol. The screens are rendered to PNG ($VUVUZ_RENDER_DIR).
+#include "DemoPositionsFixture.h"
+
+#include "CATEGORY/NSString+TimeSpan.h"
+#include "Foundation/URLPatternRegistry.h"
+#include "HOME/VC/OVHomeAnalyzeController.h"
+#include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "MARKETS/VC/OVMarketsDetailController.h"
+#include "MARKETS/VC/OVMarketsDetailPagerController.h"
+#include "MARKETS/VW/OVMarketsDetailDataView.h"
+#include "MARKETS/VW/OVMarketsDetailOperationView.h"
+#include "MARKETS/VW/OVMarketsDetailPositionView.h"
+#include "MARKETS/VW/OVMarketsDetailVipView.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "USER/LOGIN/VC/OVApplicationLogInController.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/ROUTER/OVRouterClassList.h"
+#include "support/RenderPath.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using resttest::DemoPositionsTest;
+
+class SymbolDetailScreen : public DemoPositionsTest {
+ protected:
+  void SetUp() override {
+    DemoPositionsTest::SetUp();
+    OVSetLocalizedStringsStandIn({});
+    foundation::URLPatternRegistry::shared().removeAllForTesting();
+    OVRouterRegisterClasses();
+    OVRouter::doRegisterAllDefaultConfigRouters();
+    showAndSignIn();
+  }
+  // Opens `code` by its link and waits until its chart page has its payload and positions.
+  std::shared_ptr<OVMarketsDetailPagerController> openByLink(const std::string& code) {
+    EXPECT_TRUE(OVRouter::openURLString("vuvuz://orv/quotation/detail?symbolCode=" + code));
+    return loaded();
+  }
+  std::shared_ptr<OVMarketsDetailPagerController> loaded() {
+    auto screen = std::dynamic_pointer_cast<OVMarketsDetailPagerController>(nav_->topViewController());
+    EXPECT_TRUE(screen);
+    if (!screen) return nullptr;
+    EXPECT_TRUE(waitFor([&] { return screen->dataView && screen->vipView; }));
+    settle();
+    return screen;
+  }
+  void shot(const std::shared_ptr<ui::ViewController>& screen, const std::string& name) {
+    window_->layoutIfNeeded();
+    EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
+    (void)screen;
+  }
+  static double barTop(const OVMarketsDetailPagerController& s) { return s.operationView->frame().minY(); }
+};
+
+TEST_F(SymbolDetailScreen, TheLinkAndTheCallOpenTheSameScreenWhichLoadsThroughItsChartPageInOrder) {
+  control().clearRequests();
+  auto byLink = openByLink("EURUSD");
+  ASSERT_TRUE(byLink);
+  EXPECT_EQ(byLink->titleLabel->text(), "EURUSD");
+  EXPECT_EQ(byLink->chart->symbolModel()->symbolCode, "EURUSD");
+  EXPECT_TRUE(byLink->hidesBottomBarWhenPushed());
+  EXPECT_FALSE(byLink->descpritionLabel->text().empty()) << "filled from the payload";
+  EXPECT_EQ(byLink->titleArray, (std::vector<std::string>{"Chart", "Copy trading", "Analysis"}));
+  EXPECT_EQ(byLink->analyze->symbolCode(), "EURUSD");
+  EXPECT_TRUE(byLink->analyze->quotationFlag);
+  std::vector<std::string> order;
+  for (const auto& r : control().requests(""))
+    if (const auto* path = r.as_object().if_contains("path")) order.push_back(std::string(path->as_string()));
+  const auto at = [&](const char* p) { return std::find(order.begin(), order.end(), p) - order.begin(); };
+  // The quote and the chart go out together; the payload and the positions after both.
+  EXPECT_LT(at("/market/symbol/price"), at("/market/symbol/newDetail"));
+  EXPECT_LT(at("/market/timeSharingDiagram"), at("/market/symbol/newDetail"));
+  EXPECT_LT(at("/market/timeSharingDiagram"), at("/trade/query/holdingAndPending"));
+  EXPECT_LT(at("/trade/query/holdingAndPending"), std::ptrdiff_t(order.size()));
+
+  nav_->popViewController(false);
+  settle();
+  OVMarketsUtil::pushNewQuotationDetailWithParams({{"symbolCode", "EURUSD"}});
+  auto byCall = loaded();
+  ASSERT_TRUE(byCall);
+  EXPECT_NE(byCall, byLink);
+  EXPECT_EQ(byCall->titleLabel->text(), byLink->titleLabel->text());
+  EXPECT_EQ(byCall->header->frame().height(), byLink->header->frame().height());
+}
+
+TEST_F(SymbolDetailScreen, AClosedMarketRaisesTheHeaderByItsClosedLine) {
+  auto open = openByLink("EURUSD");
+  ASSERT_TRUE(open);
+  const double openHeight = open->header->frame().height();
+  EXPECT_EQ(openHeight, open->dataView->frame().height());
+  shot(open, "symbol-detail-eurusd.png");
+
+  auto closed = openByLink("JP225");
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(closed->header->frame().height(), closed->dataView->frame().height() + 30);
+  EXPECT_EQ(closed->dataView->frame().minY(), 30);
+  const auto closedLine = [&] {
+    std::shared_ptr<ui::Label> line;
+    for (const auto& v : closed->header->subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(v)) line = l;
+    return line ? line->text() : std::string("(no line)");
+  };
+  auto& info = *closed->chart->symbolDetailNewModel->symbolTradeInfoDTO;
+  ASSERT_GT(info.nextOpenTime, 0);
+  EXPECT_EQ(closedLine(), "Market closed, Next open: " + timeSpane(double(info.nextOpenTime), "yyyy-MM-dd HH:mm:ss"));
+  shot(closed, "symbol-detail-closed.png");
+
+  // An unknown next opening is left out instead of showing 1970.
+  info.nextOpenTime = 0;
+  closed->dataView.reset();
+  closed->handleHeader();
+  EXPECT_EQ(closedLine(), "Market closed");
+}
+
+TEST_F(SymbolDetailScreen, ThePanelsStandAboveTheTradingBarAndFoldOut) {
+  auto none = openByLink("EURUSD");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->positionView);
+  EXPECT_EQ(none->vipView->frame().maxY(), barTop(*none) - 12);
+
+  ASSERT_TRUE(openPosition("0.10"));
+  none->reload();
+  ASSERT_TRUE(waitFor([&] { return bool(none->positionView); }));
+  settle();
+  const auto& block = none->positionView;
+  EXPECT_EQ(none->vipView->frame().maxY(), barTop(*none) - 56);
+  EXPECT_EQ(block->frame().minY(), barTop(*none) - 44);
+  EXPECT_TRUE(none->coverView->isHidden());
+
+  block->block(true);
+  EXPECT_FALSE(none->coverView->isHidden());
+  settle();
+  EXPECT_EQ(none->vipView->frame().maxY(), barTop(*none) - 12 - block->frame().height());
+  shot(none, "symbol-detail-positions-open.png");
+  block->block(false);
+  settle();
+  EXPECT_EQ(none->vipView->frame().maxY(), barTop(*none) - 56);
+  EXPECT_TRUE(none->coverView->isHidden());
+}
+
+TEST_F(SymbolDetailScreen, TheStarAsksForLogInThenFollowsTheWatchList) {
+  auto& markets = OVMarketsManager::sharedInstance();
+  markets.reset();
+  ASSERT_TRUE(waitFor([&] { return markets.watchList().has_value() && !markets.categorySymbolList().empty(); }));
+  auto screen = openByLink("XAUUSD");
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->watchButton->isSelected(), markets.isWatchedWithSymbolCode("XAUUSD"));
+  if (markets.isWatchedWithSymbolCode("XAUUSD")) {
+    screen->p_onWatchAction(*screen->watchButton);
+    ASSERT_TRUE(waitFor([&] { return !markets.isWatchedWithSymbolCode("XAUUSD"); }));
+  }
+  control().clearRequests();
+  screen->p_onWatchAction(*screen->watchButton);
+  EXPECT_TRUE(screen->watchButton->isSelected()) << "at once";
+  ASSERT_TRUE(waitFor([&] { return !control().requests("/market/watchlist/update").empty(); }));
+  EXPECT_NE(boost::json::serialize(lastRequest("/market/watchlist/update")).find("XAUUSD"), std::string::npos);
+
+  OVCustomerManager::sharedManager().logout();
+  settle();
+  const bool before = screen->watchButton->isSelected();
+  screen->p_onWatchAction(*screen->watchButton);
+  settle();
+  EXPECT_EQ(screen->watchButton->isSelected(), before);
+  EXPECT_TRUE(std::dynamic_pointer_cast<OVApplicationLogInController>(nav_->topViewController()) ||
+              nav_->presentedViewController())
+      << "the log-in screen";
+}
+
+TEST_F(SymbolDetailScreen, AnOrderInTheSymbolReloadsAndASwitchFollowsTheNewSymbol) {
+  auto screen = openByLink("EURUSD");
+  ASSERT_TRUE(screen);
+  struct Case {
+    const char* code;
+    size_t reloads;
+  };
+  for (const Case& c : {Case{"XAUUSD", 0}, Case{"EURUSD", 1}}) {
+    const size_t before = control().requests("/trade/query/holdingAndPending").size();
+    foundation::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, {},
+                                                         {{"symbolCode", c.code}});
+    waitFor([] { return false; }, 0.5);
+    EXPECT_EQ(control().requests("/trade/query/holdingAndPending").size() - before, c.reloads) << c.code;
+  }
+
+  OVMarketsSymbolModel gold;
+  gold.symbolCode = "XAUUSD", gold.desc = "Gold";
+  screen->reset(gold);
+  EXPECT_EQ(screen->titleLabel->text(), "XAUUSD");
+  EXPECT_EQ(screen->descpritionLabel->text(), "Gold");
+  ASSERT_TRUE(waitFor([&] {
+    return screen->chart->symbolDetailNewModel && screen->chart->symbolDetailNewModel->symbolCode == "XAUUSD";
+  }));
+  EXPECT_EQ(screen->chart->symbolModel()->symbolCode, "XAUUSD");
+  EXPECT_EQ(screen->analyze->symbolCode(), "XAUUSD");
+  EXPECT_EQ(screen->watchButton->isSelected(), OVMarketsManager::sharedInstance().isWatchedWithSymbolCode("XAUUSD"));
+}
+
+}  // namespace
