@@ -171,7 +171,8 @@ TEST_F(ProfitPlaza, ACardOrItsRowOpensTheSymbolPage) {
   ASSERT_EQ(nav->viewControllers().size(), 3u);
   auto detail = std::dynamic_pointer_cast<OVMarketsDetailPagerController>(nav->viewControllers().back());
   ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->parms.at("symbolCode"), json::value(first->symbol));
+  ASSERT_TRUE(detail->symbolModel());
+  EXPECT_EQ(detail->symbolModel()->symbolCode, first->symbol);
   nav->popViewController(false);
   list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::forRow(1, 0));
   EXPECT_EQ(nav->viewControllers().size(), 3u);
