@@ -170,7 +170,12 @@ TEST_F(TradeAccountManagerSim, TheCombinedRefreshAnnouncesEachEventOnceWhateverF
       for (const char* path : {kList, "/trade/account/open/info", "/user/info/identity/status"})
         control().fault({{"path", path}, {"code", 500}});
     m().syncOpenInfoAndAccountList();
-    ASSERT_TRUE(waitFor([this] { return recorder_->calls.size() >= 3 && recorder_->calls.back() == "current"; }));
+    // The list's own position and capital fetches may answer before or after the combined announcement.
+    const auto announcedCurrent = [this] {
+      return std::find(recorder_->calls.begin(), recorder_->calls.end(), "current") != recorder_->calls.end();
+    };
+    ASSERT_TRUE(waitFor(announcedCurrent));
+    ASSERT_TRUE(waitFor([] { return !m().positionTask() && !m().capitalTask(); }));
     foundation::RunLoop::main().runFor(0.05);
     auto calls = heard();
     std::vector<std::string> announcements;
@@ -183,8 +188,6 @@ TEST_F(TradeAccountManagerSim, TheCombinedRefreshAnnouncesEachEventOnceWhateverF
       ASSERT_TRUE(m().openInfo);
       EXPECT_EQ(m().status(), 2);
     }
-    ASSERT_TRUE(waitFor([] { return !m().positionTask() && !m().capitalTask(); }));
-    heard();
   }
 }
 
