@@ -10,11 +10,17 @@
 #include "HOME/VW/OVAnalyzeHeader.h"
 #include "HOME/VW/OVNewsCell.h"
 #include "MARKETS/ML/OVMarketsCategoryModel.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/SkeletonPlaceholder.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
+#include "support/RenderPath.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,6 +136,33 @@ TEST_F(NewsList, ATapPushesTheBrowserWithAnEmptyTitle) {
   EXPECT_EQ(browser->url(), std::optional<std::string>(at(0)->jumpURL));
   EXPECT_EQ(browser->title().value_or(""), "");
   EXPECT_TRUE(browser->hidesBottomBarWhenPushed());
+}
+
+TEST_F(NewsList, WhileEmptyTheListShowsThumbnailRowsUnderTheChips) {
+  control().fault({{"path", kNews}, {"hold", true}});
+  open(false);
+  ASSERT_TRUE(waitFor([&] { return !control().requests(kNews).empty(); }));
+  auto table = list->tableView();
+  EXPECT_TRUE(ui::isSkeletonActive(*table));
+  const auto* shape = ui::skeletonRowShape(*table);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_DOUBLE_EQ(shape->rowHeight, OVNewsImageCell::rowHeight());
+  // Under the chip bar, where the first row would show.
+  EXPECT_GE(table->convertRectTo(table->subviews().back()->frame(), list->view().get()).minY(),
+            list->header->frame().maxY() - 0.5);
+  // The thumbnail block at the right, as the row places its picture.
+  const double width = ui::Screen::mainScreen().size().width;
+  const ui::Rect thumbnail{{width - 20 - 106, 12}, {106, 72}};
+  EXPECT_NE(std::find(shape->blocks.begin(), shape->blocks.end(), thumbnail), shape->blocks.end());
+  EXPECT_GE(shape->blocks.size(), 4u) << "headline, time, views and likes beside the picture";
+  // As on its page of the Community tab: no navigation bar over the chips.
+  nav->setNavigationBarHidden(true, false);
+  window->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("news-skeleton.png"), 2));
+  control().clearFaults();
+  releaseWhenHeld(kNews);
+  ASSERT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); }));
+  EXPECT_FALSE(ui::isSkeletonActive(*table));
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/SkeletonPlaceholder.h"
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+#include "support/RenderPath.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +180,78 @@ TEST_F(ProfitPlaza, ACardOrItsRowOpensTheSymbolPage) {
   nav->popViewController(false);
   list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::forRow(1, 0));
   EXPECT_EQ(nav->viewControllers().size(), 3u);
+}
+
+// A paged screen with the plaza as its one embedded list, as a host of the embedded mode would be.
+class PlazaTabs : public OVApplicationCommonPagerListRefreshViewController {
+ public:
+  void handlePagerDatas() override {
+    titleArray = {"Profit plaza"};
+    chidleArray = {embedded};
+  }
+  std::shared_ptr<OVHomeTranscationController> embedded = [] {
+    auto plaza = std::make_shared<OVHomeTranscationController>();
+    plaza->isHome = true;
+    return plaza;
+  }();
+};
+
+TEST_F(ProfitPlaza, EmbeddedItAnswersTheListProtocolAndLeavesItsHostAlone) {
+  auto tabs = std::make_shared<PlazaTabs>();
+  nav = std::make_shared<ui::NavigationController>(tabs);
+  window = std::make_shared<ui::Window>();
+  window->setRootViewController(nav);
+  window->makeKeyAndVisible();
+  window->layoutIfNeeded();
+  foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
+  auto& plaza = *tabs->embedded;
+  ASSERT_TRUE(plaza.isViewLoaded());
+  EXPECT_EQ(plaza.listView(), plaza.view());
+  EXPECT_EQ(plaza.listScrollView(), plaza.tableView());
+  EXPECT_FALSE(plaza.header);
+  EXPECT_FALSE(plaza.navigationView);
+  EXPECT_FALSE(refreshHeadView(*plaza.tableView())) << "no pull-to-refresh of its own";
+  EXPECT_TRUE(control().requests(kPosts).empty()) << "no first request";
+  EXPECT_FALSE(nav->isNavigationBarHidden());
+  EXPECT_DOUBLE_EQ(ui::skeletonRowShape(*plaza.tableView())->top, 0);
+
+  // Every scroll goes to the registered callback, none to a top bar.
+  int scrolls = 0;
+  plaza.listViewDidScrollCallback([&](ui::ScrollView&) { ++scrolls; });
+  plaza.tableView()->setContentOffset({0, 30});
+  EXPECT_EQ(scrolls, 1);
+
+  // The host loads it; reloadData and scrollToTop act on the table.
+  plaza.p_requestData();
+  ASSERT_TRUE(waitFor([&] { return !plaza.dataSourceArray.empty(); }));
+  plaza.reloadData();
+  EXPECT_EQ(plaza.tableView()->numberOfRowsInSection(0), int64_t(plaza.dataSourceArray.size()));
+  plaza.tableView()->setContentOffset({0, 600});
+  plaza.scrollToTop();
+  foundation::RunLoop::main().runUntil([] { return false; }, 0.6);
+  EXPECT_NEAR(plaza.tableView()->contentOffset().y, 0, 1);
+  nav->setNavigationBarHidden(true, false);
+  window->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("profit-plaza-embedded.png"), 2));
+}
+
+TEST_F(ProfitPlaza, WhileEmptyItShowsCardsOfTheRowsShapeBelowTheHeader) {
+  control().fault({{"path", kPosts}, {"hold", true}});
+  auto list = open(false);
+  ASSERT_TRUE(waitFor([&] { return !control().requests(kPosts).empty(); }));
+  auto table = list->tableView();
+  EXPECT_TRUE(ui::isSkeletonActive(*table));
+  const auto* shape = ui::skeletonRowShape(*table);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_DOUBLE_EQ(shape->rowHeight, OVTranscationCell::kRowHeight);
+  EXPECT_DOUBLE_EQ(shape->top, list->header->frame().size.height) << "the header stays uncovered";
+  EXPECT_GE(shape->blocks.size(), 6u);
+  window->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("profit-plaza-skeleton.png"), 2));
+  control().clearFaults();
+  releaseWhenHeld(kPosts);
+  ASSERT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); }));
+  EXPECT_FALSE(ui::isSkeletonActive(*table));
 }
 
 }  // namespace

@@ -109,3 +109,14 @@ bool OVApplicationCommonPagerViewController::gestureRecognizerShouldRecognizeSim
   if (checkIsNestContentScrollView(a.view()) || checkIsNestContentScrollView(b.view())) return false;
   return dynamic_cast<ui::PanGestureRecognizer*>(&a) && dynamic_cast<ui::PanGestureRecognizer*>(&b);
 }
+
+void OVApplicationCommonPagerChildViewController::scrollToTop() {
+  if (!isViewLoaded()) return;
+  auto table = tableView();
+  if (table->numberOfSections() > 0 && table->numberOfRowsInSection(0) > 0)
+    table->scrollRectToVisible(table->rectForRowAtIndexPath(ui::IndexPath::forRow(0, 0)), true);
+}
+
+void OVApplicationCommonPagerChildViewController::reloadData() {
+  if (isViewLoaded()) tableView()->reloadData();
+}

@@ -69,6 +69,9 @@ class OVApplicationCommonPagerChildViewController : public OVApplicationBaseTabl
                                                     public ui::PagerListView {
  public:
   using OVApplicationBaseTableViewController::OVApplicationBaseTableViewController;
+  // Scrolls, animated, until the first row shows; nothing without rows.
+  void scrollToTop();
+  void reloadData();
   ui::ViewPtr listView() override { return view(); }
   std::shared_ptr<ui::ScrollView> listScrollView() override { return tableView(); }
   void listViewDidScrollCallback(std::function<void(ui::ScrollView&)> callback) override {

@@ -221,8 +221,3 @@ void OVHomeAnalyzeController::didSelectRowAtIndexPath(ui::TableView&, const ui::
   auto item = p_itemAt(path.row);
   if (item && !item->jumpURL.empty()) OVRouter::openURLString(item->jumpURL);
 }
-
-void OVHomeAnalyzeController::scrollToTop() {
-  auto table = tableView();
-  if (table && !dataSourceArray.empty()) table->scrollRectToVisible(table->rectForRowAtIndexPath(ui::IndexPath::forRow(0, 0)), true);
-}

@@ -33,7 +33,6 @@ class OVHomeAnalyzeController : public OVApplicationCommonPagerChildViewControll
   // Symbol mode: a new code loads its page 1; the same code again does nothing.
   void setSymbolCode(const std::string& code);
   const std::string& symbolCode() const { return symbolCode_; }
-  void scrollToTop();
 
   void p_setupViews();
   void p_requestCateries();

@@ -11,10 +11,15 @@
 #include "HOME/VW/OVNewsCell.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsCategoryModel.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Lists/ReusableView.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/SkeletonPlaceholder.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
+
+#include <algorithm>
 
 void OVHomeNewsController::viewDidLoad() {
   OVApplicationCommonPagerChildViewController::viewDidLoad();
@@ -46,6 +51,11 @@ void OVHomeNewsController::p_setupViews() {
   table->setShowsVerticalScrollIndicator(false);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   ov_registeAllWith(*table, {OVNewsCell::cellID(), OVNewsImageCell::cellID(), OVNewsBigImageCell::cellID()});
+  // While empty, the list shows thumbnail rows.
+  auto sample = ui::ReusableView::create<OVNewsImageCell>(ui::TableViewCellStyle::Default, OVNewsImageCell::cellID());
+  const auto screen = ui::Screen::mainScreen().size();
+  ui::setSkeletonRowShape(
+      *table, ui::skeletonRowShapeOf(*sample, {std::min(screen.width, screen.height), OVNewsImageCell::rowHeight()}));
   table->setContentInset({OVAnalyzeHeader::kHeight, 0, 0, 0});
   // The first row starts under the chip bar, not behind it.
   table->setContentOffset({0, -OVAnalyzeHeader::kHeight});

@@ -15,6 +15,8 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Lists/ReusableView.h"
+#include "UIKit/Views/SkeletonPlaceholder.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -45,17 +47,26 @@ double OVHomeTranscationController::barRatio(double offset, double headerHeight,
 }
 
 void OVHomeTranscationController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
+  OVApplicationCommonPagerChildViewController::viewDidLoad();
   auto table = tableView();
   table->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->setTableFooterView(std::make_shared<ui::View>());
   table->setRowHeight(OVTranscationCell::kRowHeight);
   ov_registeAllWith(*table, {OVTranscationCell::cellID()});
-  if (isHome) return;
+  // While empty, the list shows cards of the row's shape, below the header when there is one.
+  auto sample = ui::ReusableView::create<OVTranscationCell>(ui::TableViewCellStyle::Default, OVTranscationCell::cellID());
+  const auto screen = ui::Screen::mainScreen().size();
+  auto shape = ui::skeletonRowShapeOf(*sample, {std::min(screen.width, screen.height), OVTranscationCell::kRowHeight});
+  if (isHome) {
+    ui::setSkeletonRowShape(*table, std::move(shape));
+    return;
+  }
 
   header = OVTranscationHeader::init();
   table->setTableHeaderView(header);
+  shape.top = header->frame().size.height;
+  ui::setSkeletonRowShape(*table, std::move(shape));
   auto weak = foundation::weakSelf(this);
   ov_addPullDownRefresh(table, [weak] {
     if (auto self = weak.lock()) self->p_requestPage(1);
@@ -69,7 +80,7 @@ void OVHomeTranscationController::viewDidLoad() {
 }
 
 void OVHomeTranscationController::viewWillDisappear(bool animated) {
-  OVApplicationBaseTableViewController::viewWillDisappear(animated);
+  OVApplicationCommonPagerChildViewController::viewWillDisappear(animated);
   if (isHome) return;
   if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, animated);
 }
@@ -107,7 +118,7 @@ void OVHomeTranscationController::p_setupNavigationBar() {
 
 void OVHomeTranscationController::scrollViewDidScroll(ui::ScrollView& scroll) {
   if (isHome) {
-    if (scrollCallback) scrollCallback(scroll);
+    OVApplicationCommonPagerChildViewController::scrollViewDidScroll(scroll);
     return;
   }
   if (!navigationView || !header) return;

@@ -4,21 +4,21 @@
 // scrolls away. A card opens its symbol's page; a long press opens the order ticket. The first
 // page becomes the ticker's start at the next launch. Each page request is tagged, so an answer
 // that is no longer current is dropped, and the page number moves only after a page arrived.
-// Pushed by the Home tab; main thread only.
+// It also answers the paged container's list protocol, for an embedded use that nothing makes
+// yet. Pushed by the Home tab; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewController.h"
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
 class OVTranscationHeader;
 struct OVHomeProfitPost;
 
-class OVHomeTranscationController : public OVApplicationBaseTableViewController {
+class OVHomeTranscationController : public OVApplicationCommonPagerChildViewController {
  public:
   static constexpr std::int64_t kPageSize = 20;
 
@@ -31,9 +31,9 @@ class OVHomeTranscationController : public OVApplicationBaseTableViewController 
   ui::ViewPtr navigationView;
   std::shared_ptr<ui::Button> backButton;
   std::shared_ptr<ui::Label> titleLabel;
-  // Embedded mode, which nothing uses: no header, bar, refresh or first request.
+  // Embedded mode, which nothing uses: no header, bar, refresh or first request, the navigation
+  // bar left alone, and every scroll handed to `scrollCallback`.
   bool isHome = false;
-  std::function<void(ui::ScrollView&)> scrollCallback;
 
   // Loads page `pageNo`.
   void p_requestData();

@@ -12,6 +12,7 @@
 #include "SETTING/VC/OVTradeMT5PwdChangeViewController.h"
 #include "SETTING/VC/OVTradeMT5ViewController.h"
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
+#include "TOPUP/VC/OVApplicationTopupHistoryViewController.h"
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
 #include "TOPUP/VC/OVBankCardListViewController.h"
 #include "TRADE/VC/OVTradeHistoryListController.h"
@@ -37,7 +38,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVApplicationWithdrawViewController", "Withdrawal"},
-    {"OVApplicationTopupHistoryViewController", "Funds records"},
     {"OVRedPackageController", "Red packets"},
     {"OVMessageCenterController", "Messages"},
     {"OVNoticeListController", "Notices"},
@@ -94,6 +94,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVBankCardListViewController>("OVBankCardListViewController");
   OVRouterClasses::registerTargetClass<OVApplicationTopupAuditResultViewController>(
       "OVApplicationTopupAuditResultViewController");
+  OVRouterClasses::registerTargetClass<OVApplicationTopupHistoryViewController>(
+      "OVApplicationTopupHistoryViewController");
   OVRouterClasses::registerTargetClass<OVTradeClosePositionController>("OVTradeClosePositionController");
   OVRouterClasses::registerTargetClass<OVTradeCapitalFlowController>("OVTradeCapitalFlowController");
   for (const auto& [name, page] : kPlaceholderTargets)

@@ -1,11 +1,12 @@
 // Card deposits: the user's saved cards (numbers kept and answered masked only), the card issuers,
-// card payments on the card channel, and the detail of the user's deposit orders. A security code
-// is checked for its one request and never kept or answered. Only the signed-in user's cards and
-// orders are found; anyone else's answer "not found". The demo user starts with one saved card and
-// three orders (done, cancelled, in progress). A payment of a promotion user earns the cash bonus
+// card payments on the card channel, and the detail of the user's deposit orders of any channel.
+// A security code is checked for its one request and never kept or answered. Only the signed-in
+// user's cards and orders are found; anyone else's answer "not found". The demo user starts with
+// one saved card and the deposit history of DepositRecords.h. A payment of a promotion user earns the cash bonus
 // the back end works out itself (DepositPromotion.h).
 #include "DemoWorld.h"
 #include "DepositPromotion.h"
+#include "DepositRecords.h"
 #include "Envelope.h"
 #include "RestApi.h"
 
@@ -59,10 +60,7 @@ void seedDemo(User& user, std::int64_t now) {
   user.cardsSeeded = true;
   if (user.id != kDemoUserId) return;
   user.cards.push_back({nextCardNumber(), masked("4111111111111111"), "VISA", "Taro", "Yamada", "2028", "7", now});
-  user.depositOrders.push_back({"CD5001", "SUCCESS", "100", "2.5", "2.5", "USD", "102.5", "", 30});
-  user.depositOrders.push_back(
-      {"CD5002", "CANCEL", "200", "5", "2.5", "HKD", "1599", "The card issuer declined the payment", 30});
-  user.depositOrders.push_back({"CD5003", "WAIT", "300", "7.5", "2.5", "HKD", "2398.5", "", 1441});
+  seedDemoDepositOrders(user, now);
 }
 
 json::object cardJson(const SavedCard& card) {
@@ -142,6 +140,7 @@ json::object pay(Call& c) {
                      money2((amount + fee) * kCardRate), "", 30};
   // Any bonus figure in the request is left unread: the back end credits its own.
   order.cashBonus = creditPromotionCashBonus(c.world, user, amount);
+  order.orderTime = c.world.now();
   user.depositOrders.push_back(order);
   return ok(json::string(order.orderNo));
 }
@@ -149,9 +148,9 @@ json::object pay(Call& c) {
 json::object orderDetail(Call& c) {
   seedDemo(*c.user, c.world.now());
   const std::string orderNo = textParam(c.params, "orderNo");
-  for (const DepositOrder& o : c.user->depositOrders)
-    if (o.orderNo == orderNo)
-      return ok(json::object{{"orderNo", o.orderNo},
+  if (const auto found = findDepositOrder(*c.user, orderNo, c.world.now()); found) {
+    const DepositOrder& o = *found;
+    return ok(json::object{{"orderNo", o.orderNo},
                              {"orderStatus", o.status},
                              {"orderRecharge", o.orderRecharge},
                              {"orderMoney", o.orderRecharge},
@@ -162,6 +161,7 @@ json::object orderDetail(Call& c) {
                              {"failReason", o.failReason},
                              {"cashBonus", o.cashBonus},
                              {"expectReceiptTime", o.expectReceiptTime}});
+  }
   return envelope(kCodeNotFound, "No such order");
 }
 

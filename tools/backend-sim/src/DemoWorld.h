@@ -23,11 +23,14 @@ struct SavedCard {
   std::int64_t createTime = 0;
 };
 
-// A card deposit order as "/pay/order/orderDetail" shows it.
+// A deposit order as "/pay/order/orderDetail" shows it.
 struct DepositOrder {
   std::string orderNo, status, orderRecharge, handingFee, handingFeeRate, currencyType, paymentMoney, failReason;
   std::int64_t expectReceiptTime = 0;
   std::string cashBonus = "0";  // credited by the back end's own rule (DepositPromotion.h)
+  // How the deposit records list it (DepositRecords.h).
+  std::string channelName = "Visa / Mastercard (HKD)";
+  std::int64_t orderTime = 0;
 };
 
 struct User {
@@ -54,6 +57,7 @@ struct User {
   std::vector<SavedCard> cards;
   std::vector<DepositOrder> depositOrders;
   bool cardsSeeded = false;
+  bool depositOrdersSeeded = false;
   // The deposit promotion (DepositPromotion.h): deposits it credited and their cash bonus in all.
   int promotionDeposits = 0;
   double acquiredCashBonus = 0;

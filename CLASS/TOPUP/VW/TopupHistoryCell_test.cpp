@@ -1,0 +1,167 @@
+// What the funds record row shows for a deposit and for a withdrawal: texts, the status text a
+// deposit blanks, the status colours of both variants, the bank and card text, and a reused row
+// that keeps nothing of its earlier order.
+#include "TOPUP/VW/OVTopupHistoryTableViewCell.h"
+
+#include "NETWORK/OVModelClass.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVTopupHistoryModel.h"
+#include "UIKit/Lists/ReusableView.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
+#include "support/DeviceTimeZone.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<OVTopupHistoryTableViewCell> row() {
+  return ui::ReusableView::create<OVTopupHistoryTableViewCell>(ui::TableViewCellStyle::Default,
+                                                               OVTopupHistoryTableViewCell::cellID());
+}
+
+std::shared_ptr<OVTopupHistoryModel> deposit(const char* status, const char* money = "100") {
+  auto m = std::make_shared<OVTopupHistoryModel>();
+  m->channelName = "USDT";
+  m->orderMoney = money;
+  m->orderTime = 1700000000000;
+  m->orderStatus = status;
+  m->orderStatusName = "Shown";
+  m->orderNo = "DP4001";
+  return m;
+}
+
+std::shared_ptr<OVApplicationWithdrawRecordModel> withdrawal(const char* status) {
+  auto m = std::make_shared<OVApplicationWithdrawRecordModel>();
+  m->bankName = "Bank";
+  m->cardNo = "1234567890";
+  m->withdrawMoney = "1234.5";
+  m->createTime = 1700000000000;
+  m->status = status;
+  m->orderStatusName = "Shown";
+  m->withdrawNo = "WD1";
+  return m;
+}
+
+class TopupHistoryCell : public ::testing::Test {
+ protected:
+  TopupHistoryCell() { OVSetLocalizedStringsStandIn({{"Record_OrderNo", "Order No."}, {"Home_Genius_Filter_Time", "Time"}}); }
+  ~TopupHistoryCell() override { OVSetLocalizedStringsStandIn({}); }
+  testsupport::DeviceTimeZone utc{"UTC"};
+};
+
+TEST_F(TopupHistoryCell, DepositStatusTextAndColourFollowTheStatusNumber) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const ui::Color subtitle = theme.subTitleColor, success = *ui::Color::fromHex("00B15F"),
+                  red = ui::Color::rgba(1, 0, 0);
+  struct Case {
+    const char* status;
+    bool shown;
+    ui::Color colour;
+  };
+  const Case cases[] = {
+      {"ORDER", true, subtitle},      {"", true, subtitle},          {"WAIT", true, subtitle},
+      {"VERIFY_PASS", false, subtitle}, {"SUCCESS", true, success},  {"TIMEOUT", true, red},
+      {"FAIL", true, red},            {"CANCEL", true, red},         {"REFUNDED", false, subtitle},
+      {"PROCESSING", false, subtitle}, {"LOST", false, subtitle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    auto cell = row();
+    cell->setRechargeHistoryModel(deposit(c.status));
+    EXPECT_EQ(cell->statusLabel->text(), c.shown ? "Shown" : "");
+    EXPECT_EQ(cell->statusLabel->textColor(), c.colour);
+  }
+  auto cell = row();
+  cell->setRechargeHistoryModel(deposit("SUCCESS", "1234.5"));
+  EXPECT_EQ(cell->nameLabel->text(), "USDT");
+  EXPECT_EQ(cell->amountLable->text(), "$1,234.50");
+  EXPECT_EQ(cell->timeLabel->text(), "2023-11-14 22:13:20");
+  EXPECT_EQ(cell->orderNumberLabel->text(), "DP4001");
+  EXPECT_EQ(cell->orderNumberTextLabel->text(), "Order No.");
+  EXPECT_EQ(cell->timeTextLabel->text(), "Time");
+  cell->setRechargeHistoryModel(deposit("SUCCESS", ""));
+  EXPECT_EQ(cell->amountLable->text(), "--");
+  EXPECT_DOUBLE_EQ(OVTopupHistoryTableViewCell::rowHeight(), 115);
+}
+
+TEST_F(TopupHistoryCell, WithdrawalAlwaysShowsItsStatusInRedOrGreen) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const std::pair<const char*, ui::Color> cases[] = {
+      {"ORDER", theme.greenColor},    {"WAIT", theme.greenColor},     {"VERIFY_PASS", theme.greenColor},
+      {"SUCCESS", theme.greenColor},  {"TIMEOUT", theme.redColor},    {"FAIL", theme.redColor},
+      {"CANCEL", theme.redColor},     {"REFUNDED", theme.redColor},   {"PROCESSING", theme.greenColor},
+      {"LOST", theme.greenColor},
+  };
+  for (const auto& [status, colour] : cases) {
+    SCOPED_TRACE(status);
+    auto cell = row();
+    cell->setDrawModel(withdrawal(status));
+    EXPECT_EQ(cell->statusLabel->text(), "Shown");
+    EXPECT_EQ(cell->statusLabel->textColor(), colour);
+    EXPECT_EQ(cell->amountLable->text(), "$1,234.50");
+    EXPECT_EQ(cell->orderNumberLabel->text(), "WD1");
+    EXPECT_EQ(cell->timeLabel->text(), "2023-11-14 22:13:20");
+  }
+}
+
+TEST(OVApplicationWithdrawRecordModel, BankAndCardTextTakesTheCardsLastFour) {
+  struct Case {
+    const char* bank;
+    const char* card;
+    const char* shown;
+  };
+  const Case cases[] = {{"Bank", "1234567890", "Bank(7890)"}, {"Bank", "123", "Bank(123)"}, {"", "1234567890", "7890"},
+                        {"Bank", "12345", "Bank(2345)"},      {"Bank", "1234", "Bank(1234)"}};
+  for (const Case& c : cases) {
+    OVApplicationWithdrawRecordModel m;
+    m.bankName = c.bank;
+    m.cardNo = c.card;
+    EXPECT_EQ(m.u_bankNameCardNoString(), c.shown) << c.bank << " " << c.card;
+  }
+}
+
+TEST_F(TopupHistoryCell, AReusedRowShowsNothingOfItsEarlierOrder) {
+  auto cell = row();
+  cell->setDrawModel(withdrawal("FAIL"));
+  auto blank = deposit("PROCESSING");
+  blank->orderNo = "DP9";
+  cell->setRechargeHistoryModel(blank);
+  EXPECT_EQ(cell->nameLabel->text(), "USDT");
+  EXPECT_EQ(cell->orderNumberLabel->text(), "DP9");
+  EXPECT_EQ(cell->statusLabel->text(), "");
+  EXPECT_EQ(cell->statusLabel->textColor(), OVApplicationThemeManager::sharedManager().subTitleColor);
+}
+
+TEST_F(TopupHistoryCell, ALongChannelNameKeepsItsTextWhileTheAmountShortens) {
+  auto cell = row();
+  auto record = deposit("SUCCESS", "123456789.5");
+  record->channelName = "Online banking via partner (IDR)";
+  cell->setRechargeHistoryModel(record);
+  cell->setFrame({{0, 0}, {320, OVTopupHistoryTableViewCell::rowHeight()}});
+  cell->layoutIfNeeded();
+  const auto& name = *cell->nameLabel;
+  const auto& amount = *cell->amountLable;
+  EXPECT_GE(name.frame().width() + 0.5, name.intrinsicContentSize().width);
+  EXPECT_LT(amount.frame().width(), amount.intrinsicContentSize().width);
+  EXPECT_LE(name.frame().maxX() + 15, amount.frame().minX() + 0.5);
+}
+
+TEST(OVTopupHistoryModel, MapsTheRecordKeysAndLeavesMissingOnesEmpty) {
+  const auto rows = OVModelClass::modelsOf<OVTopupHistoryModel>(OVModelClass::of<OVTopupHistoryModel>().map(boost::json::parse(
+      R"([{"orderNo":"DP1","orderMoney":"12.5","orderTime":1700000000000,"orderStatus":"SUCCESS",
+          "orderStatusName":"Successful","channelName":"USDT","payChannel":"103"},{"orderNo":"DP2"}])")));
+  ASSERT_EQ(rows.size(), 2u);
+  const auto& full = *rows[0];
+  EXPECT_EQ(full.orderMoney, "12.5");
+  EXPECT_DOUBLE_EQ(full.orderTime, 1700000000000);
+  EXPECT_EQ(full.orderStatusName, "Successful");
+  EXPECT_EQ(full.payChannel, "103");
+  const auto& bare = *rows[1];
+  EXPECT_EQ(bare.orderStatus, "");
+  EXPECT_DOUBLE_EQ(bare.orderTime, 0);
+  EXPECT_EQ(bare.channelName, "");
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// A user's deposit orders of every channel as one list: the card, remittance, payment-page and
+// older crypto orders the demo user starts with, the card orders paid since, and the crypto orders
+// created since (read from their own store, so their status stays current). Used from the
+// server's one I/O thread.
+
+#include "DemoWorld.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// Adds the demo user's first deposit orders once; other users start with none.
+void seedDemoDepositOrders(User& user, std::int64_t now);
+// Every deposit order of the user, newest first.
+std::vector<DepositOrder> depositRecords(User& user, std::int64_t now);
+// The user's order with that number, if there is one.
+std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orderNo, std::int64_t now);
+
+}  // namespace sim
