@@ -533,31 +533,41 @@ TEST_F(PendingOrdersLive, AReachedOrderLeavesTheListAndBecomesAPosition) {
   const std::string ask = [&] {
     const auto away = place("EURUSD", 0, "1.00000");
     list->loadListData();
-    waitFor([&] { return list->dataSourceArray.size() == 1; });
-    const std::string price = list->pendingAt(0)->currentPrice;
-    list->p_removePending(list->pendingAt(0));
+    EXPECT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 1; }));
+    const std::string price = list->dataSourceArray.empty() ? "" : list->pendingAt(0)->currentPrice;
+    if (!list->dataSourceArray.empty()) list->p_removePending(list->pendingAt(0));
     answer([&](OVCompletionClosure d) {
       return OVTradeNetwork::cancelPendingOrderWithOrderId(boost::json::value(std::to_string(away)), std::nullopt, d);
     });
     return price;
   }();
-  const auto id = place("EURUSD", 0, mx_decimalWithType(0, ask, "0.00001").value_or("").c_str());
+  ASSERT_FALSE(ask.empty());
+  // The walk goes either way and may stay away from one price for longer than any wait: a buy
+  // stop above the ask and a buy limit below it, so it soon reaches one of them.
+  const std::vector<int64_t> ids = {place("EURUSD", 0, mx_decimalWithType(0, ask, "0.00040").value_or("").c_str()),
+                                    place("EURUSD", 0, mx_decimalWithType(1, ask, "0.00040").value_or("").c_str())};
   list->loadListData();
-  ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 1; }));
-  const bool filled = foundation::RunLoop::main().runUntil(
-      [&] {
-        list->loadListData();
-        foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
-        return list->dataSourceArray.empty();
-      },
-      30);
+  ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 2; }));
+  // The book changes at the broker with no word to the list: it asks again every 0.2 s.
+  bool filled = false;
+  for (int round = 0; round < 150 && !filled; ++round) {
+    list->loadListData();
+    waitFor([] { return false; }, 0.2);
+    filled = list->dataSourceArray.size() < 2;
+  }
   ASSERT_TRUE(filled);
+  std::vector<int64_t> reached;
+  for (const auto id : ids)
+    if (!listed(*list, id)) reached.push_back(id);
   std::optional<OVTradePositionList> positions;
   m().asyncPositonListOnCompletionBlock([&](const std::optional<OVTradePositionList>& l) { positions = l; });
   ASSERT_TRUE(waitFor([&] { return positions.has_value(); }));
-  bool found = false;
-  for (const auto& p : m().positionArray()) found |= p->orderId == id;
-  EXPECT_TRUE(found);
+  for (const auto id : reached) {
+    SCOPED_TRACE(id);
+    bool found = false;
+    for (const auto& p : m().positionArray()) found |= p->orderId == id;
+    EXPECT_TRUE(found) << "the reached order opened a position";
+  }
 }
 
 }  // namespace

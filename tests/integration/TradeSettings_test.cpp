@@ -70,11 +70,14 @@ class TradeSettingsFlow : public ScreenFlowTest {
   }
   static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
 
-  // Signs in and waits until the manager holds the user's accounts and opening information.
+  // Signs in and waits until the manager holds the user's accounts and opening information and the
+  // session the user's merged record (the settings rows depend on it: the master's follow switch).
   void signIn(const std::string& mobile = "81-13800000001") {
     m();
     logIn(mobile);
-    ASSERT_TRUE(waitFor([] { return !m().accountList.empty() && m().openInfo.has_value(); }));
+    ASSERT_TRUE(waitFor([] {
+      return !m().accountList.empty() && m().openInfo.has_value() && OVCustomerManager::sharedManager().user();
+    }));
     foundation::RunLoop::main().runPending();
   }
   // The text of whatever HUD covers the view now (none while loading or without one).

@@ -116,7 +116,9 @@ TEST_F(TradeTabSim, CardAndRowsFollowEachQuoteAndAOneTapCloseTakesTheWholeVolume
   ASSERT_TRUE(waitFor([] { return !m().positionTask() && !m().capitalTask(); }));
   window->layoutIfNeeded();
   EXPECT_EQ(lastRequest("/trade/query/holdPositionRealtime/list").at("params").at("accountId"), "L10001");
-  EXPECT_TRUE(screen.openLiveButton->isHidden()) << "the demo user has a live account";
+  // The button follows the opening-status announcement, which comes with the combined refresh the
+  // tab starts when it appears; that may answer after the lists.
+  EXPECT_TRUE(waitFor([&] { return screen.openLiveButton->isHidden(); })) << "the demo user has a live account";
   shot("trade-tab-live.png");
 
   auto eurusd = rowOf(page, "EURUSD");

@@ -22,6 +22,7 @@ OneShotHttpServer::OneShotHttpServer(unsigned status, std::string contentType, s
 
 OneShotHttpServer::~OneShotHttpServer() {
   stopping_ = true;
+  releaseAnswers();
   // Shutting the listening socket down wakes an accept() that is still waiting.
   ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
   thread_.join();
@@ -38,6 +39,19 @@ std::vector<std::string> OneShotHttpServer::targets() const {
   return targets_;
 }
 
+void OneShotHttpServer::holdAnswers() {
+  std::lock_guard lock(mutex_);
+  holding_ = true;
+}
+
+void OneShotHttpServer::releaseAnswers() {
+  {
+    std::lock_guard lock(mutex_);
+    holding_ = false;
+  }
+  released_.notify_all();
+}
+
 void OneShotHttpServer::serve() {
   while (!stopping_) {
     boost::system::error_code ec;
@@ -49,8 +63,9 @@ void OneShotHttpServer::serve() {
     http::read(socket, buffer, request, ec);
     if (ec) continue;
     {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       targets_.emplace_back(request.target().data(), request.target().size());
+      released_.wait(lock, [this] { return !holding_; });
     }
     http::response<http::string_body> response{static_cast<http::status>(status_), request.version()};
     response.set(http::field::content_type, contentType_);

@@ -1,9 +1,11 @@
 #pragma once
 // Test support: an HTTP server on loopback that gives every request the same canned answer
 // (status, content type, body) and keeps the request targets it saw. Lets a test fetch real bytes
-// over a socket without the simulated back end. Its own thread; accessors are thread-safe.
+// over a socket without the simulated back end. Answers may be held back until the test lets them
+// go, to look at what waits for them. Its own thread; accessors are thread-safe.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -24,6 +26,9 @@ class OneShotHttpServer {
 
   std::string url(const std::string& path = "/image.png") const;
   std::vector<std::string> targets() const;
+  // Requests are still read and noted; their answers wait for releaseAnswers (or the end).
+  void holdAnswers();
+  void releaseAnswers();
 
  private:
   void serve();
@@ -35,6 +40,8 @@ class OneShotHttpServer {
   std::string body_;
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
+  std::condition_variable released_;
+  bool holding_ = false;  // guarded by mutex_
   std::vector<std::string> targets_;
   std::thread thread_;
 };

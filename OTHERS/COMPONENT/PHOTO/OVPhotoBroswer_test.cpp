@@ -143,10 +143,12 @@ TEST_F(PhotoBroswerTest, ServedImageIsDownloadedIntoItsPage) {
   ASSERT_TRUE(testsupport::solidImage(12, 8, 0xFF3366CC)->writePng(file.string()));
   testsupport::OneShotHttpServer server(200, "image/png", foundation::Bundle::readFile(file).value_or(""));
 
+  server.holdAnswers();  // a fast answer could otherwise land while the viewer opens
   auto viewer = open({server.url("/id/front.png")}, 0);
   ASSERT_NE(viewer, nullptr);
   auto page = viewer->pageView(0);
   EXPECT_EQ(page->state(), State::Loading);
+  server.releaseAnswers();
   ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return page->state() != State::Loading; }, 10));
   ASSERT_EQ(page->state(), State::Loaded);
   EXPECT_EQ(page->imageView()->image()->pixelWidth(), 12);

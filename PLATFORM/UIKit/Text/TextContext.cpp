@@ -8,17 +8,16 @@ namespace ui::textContext {
 namespace {
 
 // The font map and context of one thread, released when the thread ends so font caches do
-// not outlive their users (and leak checkers see a clean exit).
+// not outlive their users (and leak checkers see a clean exit). Pango matches and sorts fonts on
+// threads of its own that hold the map until they finish, so the map is only let go: whoever
+// drops it last shuts it down. Shutting it down here would free its tables under those threads.
 struct Holder {
   PangoFontMap* map = nullptr;
   PangoContext* context = nullptr;
   unsigned generation = 0;
   ~Holder() {
     if (context) g_object_unref(context);
-    if (map) {
-      pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
-      g_object_unref(map);
-    }
+    if (map) g_object_unref(map);
   }
 };
 

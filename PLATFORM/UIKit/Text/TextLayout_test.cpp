@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <thread>
 
 using namespace ui;
 
@@ -123,4 +124,16 @@ TEST(TextLayout, DrawsAttachmentImagesInPlace) {
   EXPECT_TRUE(red);
   cairo_destroy(cr);
   cairo_surface_destroy(s);
+}
+
+// Pango sorts fonts on threads of its own that keep the font map; a thread that ends (or a process
+// that exits) right after laying out text must leave the map to them. The ctest entry
+// "text_ends_while_pango_sorts_fonts" runs this with those threads held back on purpose.
+TEST(TextLayout, AThreadMayEndRightAfterLayingOutText) {
+  TextStyle style;
+  style.font = Font::systemFont(15);
+  Size onThread;
+  std::thread([&] { onThread = TextLayout::measure(AttributedString("Deposit"), style, 200); }).join();
+  EXPECT_GT(onThread.width, 0);
+  EXPECT_EQ(TextLayout::measure(AttributedString("Deposit"), style, 200), onThread) << "the same text measures alike";
 }

@@ -15,11 +15,13 @@
 #include "support/ManualClock.h"
 #include "support/RouteRecorder.h"
 #include "support/TemporaryDataRoot.h"
+#include "support/TradeAccountRecorder.h"
 #include "support/TradeAccounts.h"
 #include "support/WelcomeBonus.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -57,11 +59,26 @@ class Introducer : public testsupport::ManualClockTest {
   static OVIntroducerManager& guide() { return OVIntroducerManager::shared(); }
   // Lets every reload of the guide answer (each fails here and keeps the summary).
   static void settle() { testsupport::settledWelcomeBonusCache(); }
+  // Signing in makes the account manager ask for the account list, the opening record and the
+  // identity status; each answer (a failure here) announces the opening status, and the guide
+  // reloads the summary on each. The cache is settled only once all three have come.
   static void logIn(const char* userId = "10001") {
+    const bool signingIn = !OVCustomerManager::sharedManager().isLogin();
+    auto heard = std::make_shared<testsupport::TradeAccountRecorder>();
+    accounts().addDelegate(heard);
     OVCustomerManager::sharedManager().onUpdateToken(boost::json::value("token-1"));
     auto user = std::make_shared<OVCustomerModel>();
     user->userId = userId;
     OVCustomerManager::sharedManager().updateUserInfo(user);
+    if (signingIn) {
+      EXPECT_TRUE(foundation::RunLoop::main().runUntil(
+          [&] {
+            return std::count(heard->calls.begin(), heard->calls.end(), "status") >= 3 && !accounts().positionTask() &&
+                   !accounts().capitalTask();
+          },
+          10))
+          << "the account manager's sign-in requests all answered";
+    }
     settle();
   }
   static void decide() {
