@@ -85,8 +85,8 @@ TEST_F(FundsRecords, TheRouteTypePicksTheTabAndTheBackSwipeFollowsIt) {
   EXPECT_EQ(pager->selectIndex, 0);
   EXPECT_FALSE(pager->interactivePopDisabled());
   EXPECT_TRUE(deposits(*pager).tableView()->isScrollEnabled());
-  auto& withdrawals = *pager->chidleArray[1];
-  EXPECT_FALSE(std::static_pointer_cast<ui::ScrollView>(withdrawals.view())->isScrollEnabled());
+  auto& withdrawals = static_cast<OVApplicationWithdrawHistroyViewController&>(*pager->chidleArray[1]);
+  EXPECT_FALSE(withdrawals.tableView()->isScrollEnabled());
 }
 
 TEST_F(FundsRecords, DepositsComeTwentyAPageAndATapOpensTheOrdersResult) {
