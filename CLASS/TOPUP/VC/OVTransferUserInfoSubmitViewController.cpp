@@ -228,6 +228,7 @@ ui::TableViewCellPtr OVTransferUserInfoSubmitViewController::cellForRowAtIndexPa
       table.dequeueReusableCellWithIdentifier(OVTransferUserSubmitRequiredCell::cellID(), indexPath));
   if (cell != requiredCell) {
     requiredCell = cell;
+    cell->pinCardForSelfSizing();
     auto weak = foundation::weakSelf(this);
     cell->valueChangeBlock = [weak](const std::string& n, const std::string& a, const std::string& acc,
                                     const std::string& t) {

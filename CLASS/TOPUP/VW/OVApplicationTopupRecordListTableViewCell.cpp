@@ -35,6 +35,7 @@ const char* checkTitleKey(int64_t status) {
 
 void OVApplicationTopupRecordListTableViewCell::qrn_onInitViews() {
   OVApplicationBaseShadowTableViewCell::qrn_onInitViews();
+  pinCardForSelfSizing();
   const auto& theme = OVApplicationThemeManager::sharedManager();
   ui::View& card = *bgView;
 

@@ -49,6 +49,7 @@ OVTransferReveiverInfoCell::Rows OVTransferReveiverInfoCell::receiverRows(const 
 
 void OVTransferReveiverInfoCell::qrn_onInitViews() {
   OVApplicationBaseShadowTableViewCell::qrn_onInitViews();
+  pinCardForSelfSizing();
   table = std::make_shared<ui::TableView>();
   table->setScrollEnabled(false);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
