@@ -8,12 +8,13 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "Photos/HeadlessPhotoPicker.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"
+#include "TOPUP/API/OVApplicationUSDTNetService.h"
 #include "TOPUP/ML/OVTransferListModel.h"
 #include "TOPUP/ML/OVTransferRemitInfoStore.h"
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 #include "TOPUP/VC/OVApplicationTopupRecordListViewController.h"
 #include "TOPUP/VC/OVTransferUserInfoSubmitViewController.h"
-#include "TOPUP/VW/OVApplicationTopupRecordListTableViewCell.h"
+#include "TOPUP/VW/OVApplicationUSDTRecordListTableViewCell.h"
 #include "TOPUP/VW/OVTransferOrderInfoCell.h"
 #include "TOPUP/VW/OVTransferReveiverInfoCell.h"
 #include "TOPUP/VW/OVTransferUserSubmitCells.h"
@@ -339,6 +340,30 @@ TEST_F(RemittanceDeposit, ARefreshAfterThreePagesShowsThePageOneOrdersOnce) {
     ids.insert(std::dynamic_pointer_cast<OVApplicationBaseTransferModel>(row)->idField);
   EXPECT_EQ(ids.size(), 20u);
   EXPECT_EQ(list->pageNo, 1u);
+}
+
+TEST_F(RemittanceDeposit, TheCryptoListPagesCryptoOrdersWithTheirNetworkAndOpensThemFromTheRecords) {
+  const OVResponse created = answer([&](OVCompletionClosure done) {
+    OVApplicationUSDTNetService::addUSDTWithChannelId(131, std::string("100"), std::nullopt, done);
+  });
+  ASSERT_EQ(created.responseCode, 200);
+  auto list = OVApplicationTopupRecordListViewController::initWithChannleType(3);
+  nav_->pushViewController(list, false);
+  settle();
+  ASSERT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); }));
+  settle();
+  window_->layoutIfNeeded();
+  EXPECT_FALSE(control().requests("/pay/digital/currency/transferList").empty());
+  auto row = std::dynamic_pointer_cast<OVApplicationUSDTRecordListTableViewCell>(
+      list->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(row) << "crypto orders get the crypto row";
+  EXPECT_EQ(row->actualAmountView->valueLabel()->text(), "USDT-TRC20");
+  shot("crypto-order-list.png");
+  row->checkButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  auto opened = pushed<OVApplicationUSDTRechargeInfoViewController>();
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->isFromRecord);
+  EXPECT_EQ(opened->remitId, row->recordModel()->idField);
 }
 
 }  // namespace
