@@ -98,6 +98,10 @@ std::vector<json::object>& seededRemittanceOrders(Call& c) {
     setRemittanceStatus(paid, "SUCCESS", "Credited");
     paid["actualRecharge"] = "200";
     paid["actualMoney"] = "1430.00";
+    paid["userName"] = "Hanako Sato";
+    paid["userCardNo"] = "6222 0210 8888";
+    paid["userActualMoney"] = "1430.00";
+    paid["userTime"] = paid.at("createTime").as_int64() + 60 * 60 * 1000;
     json::object cancelled = newRemittanceOrder(6002, "50", c.world.now() - day);
     setRemittanceStatus(cancelled, "CANCEL", "Cancelled");
     orders.insert(orders.begin(), {paid, cancelled});
