@@ -28,6 +28,9 @@ constexpr int64_t kProofUnpaid = 1, kProofWaiting = 2;
 constexpr std::uint64_t kVoucherUploadType = 3;  // "USER_IDENTITY"
 
 bool proofIsBlank(const std::optional<std::string>& text) { return !text || text->empty(); }
+std::optional<std::string> proofText(const std::string& text) {
+  return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
 
 }  // namespace
 
@@ -107,11 +110,12 @@ void OVTransferUserInfoSubmitViewController::p_updateOrginData() {
   submitButton->setHidden(!editable);
 
   const auto& order = *remitModel;
-  name = order.userName;
-  amount = order.userActualMoney;
-  account = order.userCardNo;
-  remakr = order.userRemark;
-  imageUrl = order.pictureVoucher;
+  // The model keeps no difference between absent and empty text: what it lacks is absent here.
+  name = proofText(order.userName);
+  amount = proofText(order.userActualMoney);
+  account = proofText(order.userCardNo);
+  remakr = proofText(order.userRemark);
+  imageUrl = proofText(order.pictureVoucher);
   time = order.userTime > 0 ? Text(timeSpane(order.userTime, kTimePattern)) : std::nullopt;
   if (order.u_remitStatus == kProofUnpaid) {
     auto& store = OVTransferRemitInfoStore::shared();
