@@ -230,6 +230,18 @@ TEST_F(RemittanceDeposit, TheProofFormPrefillsKeepsUnsentValuesAndReportsWithThe
   EXPECT_EQ(lastRequest("/common/upload").at("params").at("uploadType").as_string(), "USER_IDENTITY");
   shot("remittance-result.png");
 
+  // The form kept while unsent goes the next time it opens, the order no longer being unpaid.
+  const std::string orderNo = order->infoModel->orderNo;
+  auto& store = OVTransferRemitInfoStore::shared();
+  EXPECT_TRUE(store.unsentForm(orderNo));
+  form.reset();
+  auto reopened = openOrder(order->remitId, true);
+  auto waitingForm = proofForm(*reopened);
+  ASSERT_TRUE(waitingForm);
+  EXPECT_FALSE(store.unsentForm(orderNo));
+  closeForm(waitingForm);
+  EXPECT_FALSE(store.unsentForm(orderNo)) << "a waiting order's form is not kept";
+
   // The next order starts with the remembered payer.
   auto next = newOrder("50");
   ASSERT_TRUE(next);
