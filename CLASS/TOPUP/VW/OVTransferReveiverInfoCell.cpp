@@ -62,7 +62,7 @@ void OVTransferReveiverInfoCell::qrn_onInitViews() {
   bgView->addSubview(table);
   ui::makeConstraints(*table, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(kReceiverInnerInset);
-    make.bottom().equalTo(-kReceiverInnerInset);
+    make.bottom().equalTo(-kReceiverInnerInset).priority(250);  // the list's height decides first
     make.left().right().equalTo(0);
     make.height().equalTo(0);
   });
