@@ -23,6 +23,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "Services/DeviceIdentifiers.h"
 #include "Services/ServiceKits.h"
+#include "TOPUP/ML/OVTransferRemitInfoStore.h"
 #include "UIKit/Drawing/Render.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
@@ -201,6 +202,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(ui::Application& application,
   // The guide loads the welcome-bonus summary for its card, so the cache is made by then.
   OVIntroducerManager::shared();
   OVCustomerRewardInfoManager::sharedManager();
+  // Its log-out purge must run even in a session that never opened the proof form.
+  OVTransferRemitInfoStore::shared();
 
   step("window");
   window_ = std::make_shared<ui::Window>();

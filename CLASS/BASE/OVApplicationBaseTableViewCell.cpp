@@ -1,5 +1,7 @@
 #include "BASE/OVApplicationBaseTableViewCell.h"
 
+#include "UIKit/Layout/Constraint.h"
+
 #include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -34,6 +36,17 @@ void OVApplicationBaseShadowTableViewCell::layoutSubviews() {
   OVApplicationBaseTableViewCell::layoutSubviews();
   const ui::Rect b = contentView()->bounds();
   bgView->setFrame({{15, 5}, {std::max(0.0, b.size.width - 30), std::max(0.0, b.size.height - 10)}});
+}
+
+void OVApplicationBaseShadowTableViewCell::pinCardForSelfSizing() {
+  if (cardPinned_ || !bgView) return;
+  cardPinned_ = true;
+  ui::makeConstraints(*bgView, [](ui::ConstraintMaker& make) {
+    make.top().equalTo(5);
+    make.bottom().equalTo(-5);
+    make.left().equalTo(15);
+    make.right().equalTo(-15);
+  });
 }
 
 void OVApplicationBaseContainerTableViewCell::qrn_onInitViews() {

@@ -39,9 +39,15 @@ class OVApplicationBaseShadowTableViewCell : public OVApplicationBaseTableViewCe
   OV_CELL_CLASS(OVApplicationBaseShadowTableViewCell)
   void qrn_onInitViews() override;
   void layoutSubviews() override;
+  // Pins the card to the row with constraints (same insets), so that a self-sizing row takes the
+  // height of what the card holds. Once is enough; later calls change nothing.
+  void pinCardForSelfSizing();
 
   ui::ViewPtr bgView;
   ui::ViewPtr shadowView;
+
+ private:
+  bool cardPinned_ = false;
 };
 
 // An inset container (12 points from the left, short side - 24 wide, the class's row height

@@ -14,6 +14,7 @@
 #include "TOPUP/VC/OVApplicationPathwayListViewController.h"
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
 #include "TOPUP/VC/OVTopupStandInScreens.h"
+#include "TOPUP/VC/OVTransferInfoViewController.h"
 #include "TOPUP/VW/OVApplicationDepositChannelListCell.h"
 #include "TOPUP/VW/OVApplicationTopupAmountTableViewCell.h"
 #include "TOPUP/VW/OVApplicationTopupH5ResultConfirmView.h"

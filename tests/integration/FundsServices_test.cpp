@@ -5,6 +5,7 @@
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"
+#include "TOPUP/API/OVApplicationUSDTNetService.h"
 #include "TOPUP/API/OVBankCardNetService.h"
 #include "support/LogCapture.h"
 #include "support/TradeAccounts.h"
@@ -90,6 +91,38 @@ TEST_F(FundsServices, DepositParameterShapes) {
        [](auto d) { return S::getOrderDetailWithOrderNo(none, none, d); }, {{"orderNo", ""}}},
       {"order list", "GET", "/pay/order/orderList",
        [](auto d) { return S::getRechargeHistoryListWithPageNo(1, 20, none, d); }, {{"pageNo", "1"}, {"pageSize", "20"}}},
+  });
+}
+
+TEST_F(FundsServices, CryptoParameterShapes) {
+  using U = OVApplicationUSDTNetService;
+  expectShapes({
+      {"order", "POST", "/pay/digital/currency/order", [](auto d) { return U::addUSDTWithChannelId(131, t("100"), none, d); },
+       {{"accountId", "L10001"}, {"channelId", "131"}, {"orderRecharge", "100"}}},
+      {"order without an amount or account", "POST", "/pay/digital/currency/order",
+       [](auto d) { return U::addUSDTWithChannelId(131, none, none, d); }, {{"channelId", "131"}, {"orderRecharge", ""}},
+       false},
+      {"detail by id, never the account", "GET", "/pay/digital/currency/transferDetail",
+       [](auto d) { return U::getUSDTWithUSDTId("9001", none, d); }, {{"id", "9001"}}},
+      {"detail by order number", "GET", "/pay/digital/currency/transferDetail",
+       [](auto d) { return U::getOrderDetailWithOrderNo(t("DC9001"), none, d); }, {{"orderNo", "DC9001"}}},
+      {"detail without an order number", "GET", "/pay/digital/currency/transferDetail",
+       [](auto d) { return U::getOrderDetailWithOrderNo(none, none, d); }, {{"orderNo", ""}}},
+      {"cancel", "POST", "/pay/digital/currency/cancelTransfer",
+       [](auto d) { return U::cancelUSDTWithTransfarId(9001, none, d); }, {{"id", "9001"}}},
+      {"declaration with a voucher", "POST", "/pay/digital/currency/transferInfo",
+       [](auto d) {
+         return U::submitUSDTInfoWithActualMoney(t("100"), t("TFrom1"), t("0xabc"), t("R9001"), t("https://img/v.png"),
+                                                 none, d);
+       },
+       {{"amount", "100"}, {"from", "TFrom1"}, {"txID", "0xabc"}, {"remittanceNo", "R9001"},
+        {"pictureVoucher", "https://img/v.png"}}},
+      {"declaration without values or voucher", "POST", "/pay/digital/currency/transferInfo",
+       [](auto d) { return U::submitUSDTInfoWithActualMoney(none, t(""), none, none, t(""), none, d); },
+       {{"amount", ""}, {"from", ""}, {"txID", ""}, {"remittanceNo", ""}}},
+      {"list", "GET", "/pay/digital/currency/transferList", [](auto d) { return U::getUSDTListWithPageNo(2, 20, none, d); },
+       {{"pageNo", "2"}, {"pageSize", "20"}}},
+      {"tutorial", "GET", "/pay/digital/currency/tutorial", [](auto d) { return U::getTutorialWithCompletionBlock(d); }, {}},
   });
 }
 

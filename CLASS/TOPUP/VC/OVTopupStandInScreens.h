@@ -17,20 +17,3 @@ class OVApplicationUSDTRechargeInfoViewController : public OVPlaceholderControll
   int64_t remitId = 0;
   bool isFromRecord = false;
 };
-
-// A bank remittance order.
-class OVTransferInfoViewController : public OVPlaceholderController {
- public:
-  static std::shared_ptr<OVTransferInfoViewController> initWithRemitId(int64_t remitId, bool isFromRecord);
-  OVTransferInfoViewController() : OVPlaceholderController("Remittance order") {}
-  int64_t remitId = 0;
-  bool isFromRecord = false;
-};
-
-// The orders of one manual channel type (2 remittance, 3 crypto).
-class OVApplicationTopupRecordListViewController : public OVPlaceholderController {
- public:
-  static std::shared_ptr<OVApplicationTopupRecordListViewController> initWithChannleType(int64_t channelType);
-  OVApplicationTopupRecordListViewController() : OVPlaceholderController("Deposit orders") {}
-  int64_t channelType = 0;
-};

@@ -6,6 +6,7 @@
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "TOPUP/VW/OVFundsCopyButton.h"
 #include "TOPUP/VW/OVFundsTitleValueRow.h"
 #include "UTIL/QDLUtil/QDLProxy.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -28,16 +29,6 @@ constexpr double kTitleValueHeight = 30;
 constexpr int64_t kUnpaidStatus = 1;
 const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
 
-std::shared_ptr<ui::Button> copyButton() {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto button = ov_buttonInitWithTitle(OVLocalizedString("Btn_Copy"), theme.themeTextColor, ui::Font::systemFont(10));
-  button->setBackgroundColor(theme.mainColor);
-  button->setContentEdgeInsets({0, 5, 0, 5});
-  button->setCornerRadius(8);
-  button->setClipsToBounds(true);
-  return button;
-}
-
 std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
 }  // namespace
 
@@ -54,7 +45,7 @@ void OVTransferOrderInfoCell::qrn_onInitViews() {
   symbolLabel->setTextAlignment(ui::TextAlignment::Center);
   content.addSubview(symbolLabel);
 
-  symbolCopyButton = copyButton();
+  symbolCopyButton = ov_fundsCopyButton();
   content.addSubview(symbolCopyButton);
 
   symbolTipLabel = std::make_shared<ui::Label>();
@@ -73,7 +64,7 @@ void OVTransferOrderInfoCell::qrn_onInitViews() {
 
   auto row = [&](const char* title) { return ov_addFundsTitleValueRow(content, title); };
   orderNumberView = row("Remit_OrderNo");
-  orderNumCopyButton = copyButton();
+  orderNumCopyButton = ov_fundsCopyButton();
   content.addSubview(orderNumCopyButton);
   feeView = row("Remit_Fee");
   amountView = row("Deposit_TopUpAmount");

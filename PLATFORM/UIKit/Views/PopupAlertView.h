@@ -39,6 +39,9 @@ class PopupAlertView : public View {
   const std::string& message() const { return message_; }
   const std::vector<Action>& actions() const { return actions_; }
   const std::vector<std::shared_ptr<Button>>& buttons() const { return buttons_; }
+  // For restyling; call layoutContent() after a font change.
+  const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
+  const std::shared_ptr<Label>& messageLabel() const { return messageLabel_; }
   // Sizes the view to its content, at `contentWidth` with buttons `buttonHeight` high.
   void layoutContent();
   void setContentWidth(double width) { contentWidth_ = width; }

@@ -1,5 +1,7 @@
 // The crypto channel's networks and its orders: an order belongs to the user who created it, and
-// only that user can read it. Ids and order numbers count up per back end.
+// only that user can read, cancel or declare it. Ids and order numbers count up per back end. An
+// order waits for payment ("ORDER") for 30 minutes; a declaration moves it to "WAIT" and makes it a
+// deposit record the result page can read.
 #include "DemoWorld.h"
 #include "Envelope.h"
 #include "RestApi.h"
@@ -68,12 +70,80 @@ json::object createOrder(Call& c) {
   return ok(order);
 }
 
-json::object transferDetail(Call& c) {
+// The user's order with `id`, or with `orderNo` when no id is given; null for anyone else's.
+json::object* ownOrder(Call& c) {
   const std::int64_t id = intParam(c.params, "id", 0);
-  for (const auto& order : c.user->cryptoOrders)
-    if (order.at("id").as_int64() == id) return ok(order);
+  const std::string orderNo = textParam(c.params, "orderNo");
+  for (auto& order : c.user->cryptoOrders) {
+    if (id != 0 ? order.at("id").as_int64() == id : !orderNo.empty() && order.at("orderNo") == orderNo.c_str())
+      return &order;
+  }
+  return nullptr;
+}
+
+json::object* orderByRemittanceNo(Call& c, const std::string& remittanceNo) {
+  for (auto& order : c.user->cryptoOrders)
+    if (!remittanceNo.empty() && order.at("remittanceNo") == remittanceNo.c_str()) return &order;
+  return nullptr;
+}
+
+// The order as answered now: the pay time left counts down from its creation.
+json::object answered(const Call& c, json::object order) {
+  const std::int64_t left = order.at("createTime").as_int64() + kPaymentWindowMs - c.world.now();
+  order["remainingTime"] = order.at("remittanceStatus") == "ORDER" && left > 0 ? left : 0;
+  return order;
+}
+
+void setStatus(json::object& order, const char* word, const char* name) {
+  order["remittanceStatus"] = word;
+  order["remittanceStatusName"] = name;
+}
+
+json::object transferDetail(Call& c) {
   // Another user's order is as unknown as one that never was.
+  if (json::object* order = ownOrder(c)) return ok(answered(c, *order));
   return envelope(kCodeNotFound, "Order not found");
+}
+
+json::object cancelTransfer(Call& c) {
+  json::object* order = ownOrder(c);
+  if (!order) return envelope(kCodeNotFound, "Order not found");
+  if (order->at("remittanceStatus") != "ORDER") return envelope(kCodeBadRequest, "This order can no longer be cancelled");
+  setStatus(*order, "CANCEL", "Cancelled");
+  return ok(nullptr);
+}
+
+json::object transferInfo(Call& c) {
+  json::object* order = orderByRemittanceNo(c, textParam(c.params, "remittanceNo"));
+  if (!order) return envelope(kCodeNotFound, "Order not found");
+  const auto& status = order->at("remittanceStatus");
+  if (status != "ORDER" && status != "WAIT") return envelope(kCodeBadRequest, "This order takes no declaration");
+  const std::string amount = textParam(c.params, "amount");
+  const std::string from = textParam(c.params, "from");
+  const std::string txId = textParam(c.params, "txID");
+  if (amount.empty() || from.empty() || txId.empty())
+    return envelope(kCodeBadRequest, "Please enter the amount, sending address and transaction ID");
+  const bool first = status == "ORDER";
+  (*order)["actualRecharge"] = amount;
+  (*order)["actualMoney"] = amount;
+  (*order)["fromId"] = from;
+  (*order)["txId"] = txId;
+  (*order)["pictureVoucher"] = textParam(c.params, "pictureVoucher");
+  setStatus(*order, "WAIT", "Under review");
+  if (first) {
+    const std::string orderNo(order->at("orderNo").as_string());
+    const std::string recharge(order->at("orderRecharge").as_string());
+    c.user->depositOrders.push_back(
+        DepositOrder{orderNo, "WAIT", recharge, "0", "0", "USDT", amount, "", 30});
+  }
+  return ok(nullptr);
+}
+
+json::object transferList(Call& c) {
+  json::array all;
+  for (auto it = c.user->cryptoOrders.rbegin(); it != c.user->cryptoOrders.rend(); ++it)
+    all.push_back(answered(c, *it));
+  return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
 }
 
 }  // namespace
@@ -85,6 +155,9 @@ void addCryptoDepositEndpoints(Router& r) {
   });
   r.add("POST", "/pay/digital/currency/order", true, createOrder);
   r.add("GET", "/pay/digital/currency/transferDetail", true, transferDetail);
+  r.add("POST", "/pay/digital/currency/cancelTransfer", true, cancelTransfer);
+  r.add("POST", "/pay/digital/currency/transferInfo", true, transferInfo);
+  r.add("GET", "/pay/digital/currency/transferList", true, transferList);
 }
 
 }  // namespace sim

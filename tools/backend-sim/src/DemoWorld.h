@@ -63,6 +63,10 @@ struct User {
   double acquiredCashBonus = 0;
   // Crypto deposit orders, as the order answers give them; the newest last.
   std::vector<boost::json::object> cryptoOrders;
+  // Bank remittance orders (DepositFlowEndpoints.cpp), the newest last; the demo user's earlier
+  // ones are added on first use.
+  std::vector<boost::json::object> remittanceOrders;
+  bool remittanceSeeded = false;
 };
 
 struct TradeAccount {

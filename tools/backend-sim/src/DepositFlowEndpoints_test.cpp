@@ -53,4 +53,56 @@ TEST_F(DepositFlowEndpointsTest, RemittanceOrdersAndTheCryptoTutorial) {
   EXPECT_EQ(std::string(tutorial.at("data").at("videoUrl").as_string()).rfind("http", 0), 0u);
 }
 
+TEST_F(DepositFlowEndpointsTest, ARemittanceOrderWaitsOnceItsPaymentIsReportedAndStaysItsOwnersOnly) {
+  const auto created = call("POST", "/pay/remittance/order", {{"channelId", "102"}, {"orderRecharge", "100"}});
+  ASSERT_EQ(code(created), 200) << json::serialize(created);
+  const std::string id = std::to_string(created.at("data").at("id").as_int64());
+  const auto detail = call("GET", "/pay/remittance/transferDetail", {{"id", id}});
+  ASSERT_EQ(code(detail), 200);
+  const auto& order = detail.at("data").as_object();
+  EXPECT_EQ(order.at("remittanceStatus"), "ORDER");
+  EXPECT_EQ(order.at("orderMoney"), "715.00");
+  EXPECT_GT(order.at("remainingTime").as_int64(), 0);
+  EXPECT_EQ(order.at("receiptInfo").as_array().size(), 5u);
+  const std::string remittanceNo(order.at("remittanceNo").as_string());
+
+  // Another user neither sees nor reports it.
+  const std::string other = login("81-13800000002");
+  EXPECT_EQ(code(send(request("GET", "/pay/remittance/transferDetail", {{"id", id}}, other))), 404);
+
+  struct Report { std::map<std::string, std::string> params; std::int64_t code; };
+  const Report reports[] = {
+      {{{"remittanceNo", remittanceNo}, {"actualMoney", "715"}, {"cardNo", "6222"}, {"name", ""},
+        {"pictureVoucher", "https://x/v.png"}}, 400},
+      {{{"remittanceNo", remittanceNo}, {"actualMoney", "715"}, {"cardNo", "6222"}, {"name", "Ann"}}, 400},
+      {{{"remittanceNo", "RN0"}, {"actualMoney", "715"}, {"cardNo", "6222"}, {"name", "Ann"},
+        {"pictureVoucher", "https://x/v.png"}}, 404},
+      {{{"remittanceNo", remittanceNo}, {"actualMoney", "715"}, {"cardNo", "6222"}, {"name", "Ann"},
+        {"time", "2026-12-17 09:30"}, {"pictureVoucher", "https://x/v.png"}}, 200},
+  };
+  for (const Report& r : reports) EXPECT_EQ(code(call("POST", "/pay/remittance/transferInfo", r.params)), r.code);
+  const auto waiting = call("GET", "/pay/remittance/transferDetail", {{"id", id}}).at("data").as_object();
+  EXPECT_EQ(waiting.at("remittanceStatus"), "WAIT");
+  EXPECT_EQ(waiting.at("userName"), "Ann");
+  EXPECT_EQ(waiting.at("userTime").as_int64(), 1797499800000);
+  EXPECT_EQ(waiting.at("remainingTime").as_int64(), 0);
+  EXPECT_EQ(code(call("POST", "/pay/remittance/cancelTransfer", {{"id", id}})), 400) << "a reported order stays";
+  EXPECT_EQ(code(call("GET", "/pay/order/orderDetail", {{"orderNo", std::string(waiting.at("orderNo").as_string())}})),
+            200);
+
+  // The list pages the user's orders newest first, after the two the demo user started with.
+  const auto list = call("GET", "/pay/remittance/transferList", {{"pageNo", "1"}, {"pageSize", "20"}});
+  ASSERT_EQ(code(list), 200);
+  const auto& rows = list.at("data").at("list").as_array();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(std::to_string(rows.front().at("id").as_int64()), id);
+  EXPECT_EQ(rows.back().at("remittanceStatus"), "SUCCESS");
+
+  // An unpaid order can be cancelled, once.
+  const auto next = call("POST", "/pay/remittance/order", {{"channelId", "102"}, {"orderRecharge", "10"}});
+  const std::string nextId = std::to_string(next.at("data").at("id").as_int64());
+  EXPECT_EQ(code(call("POST", "/pay/remittance/cancelTransfer", {{"id", nextId}})), 200);
+  EXPECT_EQ(code(call("POST", "/pay/remittance/cancelTransfer", {{"id", nextId}})), 400);
+}
+
 }  // namespace
