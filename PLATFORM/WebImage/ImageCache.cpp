@@ -2,10 +2,8 @@
 
 #include "Foundation/AtomicFile.h"
 #include "Foundation/Folders.h"
+#include "Foundation/HashedFileName.h"
 #include "UIKit/Drawing/ImageJPEG.h"
-
-#include <cstdint>
-#include <cstdio>
 
 namespace webimage {
 
@@ -14,16 +12,7 @@ ImageCache& ImageCache::sharedImageCache() {
   return cache;
 }
 
-std::string ImageCache::fileNameForKey(const std::string& key) {
-  std::uint64_t hash = 1469598103934665603ull;
-  for (unsigned char c : key) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  char name[32];
-  std::snprintf(name, sizeof name, "%016llx.jpg", static_cast<unsigned long long>(hash));
-  return name;
-}
+std::string ImageCache::fileNameForKey(const std::string& key) { return foundation::hashedFileName(key, ".jpg"); }
 
 void ImageCache::storeImage(const ui::ImagePtr& image, const std::string& key, bool toDisk) {
   if (!image || key.empty()) return;

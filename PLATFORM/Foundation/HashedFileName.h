@@ -1,0 +1,13 @@
+#pragma once
+// A file name made from a key that may come from outside (an address, a server's order number): a
+// fixed-width hash, so no key can choose a path, however it is spelt.
+
+#include <string>
+#include <string_view>
+
+namespace foundation {
+
+// Sixteen hex digits of the key's 64-bit FNV-1a hash, then `suffix` (".jpg", or none).
+std::string hashedFileName(std::string_view key, std::string_view suffix = {});
+
+}  // namespace foundation
