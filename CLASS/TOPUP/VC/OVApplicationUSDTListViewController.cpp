@@ -11,6 +11,7 @@
 #include "TOPUP/API/OVApplicationUSDTNetService.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "TOPUP/ML/OVApplicationUSDTRemitModel.h"
+#include "TOPUP/VC/OVApplicationUSDTRechargeInfoViewController.h"
 #include "TOPUP/VC/OVTopupStandInScreens.h"
 #include "TOPUP/VW/OVApplicationUSDTListTableViewCell.h"
 #include "UIKit/Controllers/NavigationController.h"

@@ -8,16 +8,6 @@
 #include <memory>
 #include <string>
 
-// A crypto transfer order's details.
-class OVApplicationUSDTRechargeInfoViewController : public OVPlaceholderController {
- public:
-  static std::shared_ptr<OVApplicationUSDTRechargeInfoViewController> initWithRemitId(int64_t remitId,
-                                                                                      bool isFromRecord);
-  OVApplicationUSDTRechargeInfoViewController() : OVPlaceholderController("Crypto order") {}
-  int64_t remitId = 0;
-  bool isFromRecord = false;
-};
-
 // A bank remittance order.
 class OVTransferInfoViewController : public OVPlaceholderController {
  public:
@@ -33,4 +23,7 @@ class OVApplicationTopupRecordListViewController : public OVPlaceholderControlle
   static std::shared_ptr<OVApplicationTopupRecordListViewController> initWithChannleType(int64_t channelType);
   OVApplicationTopupRecordListViewController() : OVPlaceholderController("Deposit orders") {}
   int64_t channelType = 0;
+  // Asked to load its first page again after a proof was accepted.
+  void refreshRecorredList() { ++refreshCount; }
+  int64_t refreshCount = 0;
 };
