@@ -219,6 +219,13 @@ ui::TableViewCellPtr OVApplicationUSDTRechargeInfoViewController::cellForRowAtIn
   return ov_transferTipCell(table, indexPath, OVLocalizedString("Remit_Tips"));
 }
 
+std::optional<double> OVApplicationUSDTRechargeInfoViewController::heightForRowAtIndexPath(ui::TableView&,
+                                                                                          const ui::IndexPath& indexPath) {
+  if (indexPath.section != kDetailsOrderSection && indexPath.row == 0)
+    return OVApplicationUSDTReceiverTableViewCell::kRowHeight;
+  return std::nullopt;
+}
+
 ui::ViewPtr OVApplicationUSDTRechargeInfoViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
   if (section == kDetailsOrderSection) return ov_transferSectionHeader(OVLocalizedString("Remit_PleasePaySectionTitle"));
   return ov_transferSectionHeader(ov_stringWithFormat(OVLocalizedString("USDT_PayAddress"), {infoModel->payChannel}));

@@ -40,6 +40,7 @@ class OVApplicationUSDTRechargeInfoViewController : public OVApplicationBaseTabl
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return infoModel ? 2 : 0; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 40.0; }
   ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
   std::optional<double> heightForFooterInSection(ui::TableView&, int64_t section) override;

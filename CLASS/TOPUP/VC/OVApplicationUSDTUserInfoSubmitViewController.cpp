@@ -208,6 +208,12 @@ ui::TableViewCellPtr OVApplicationUSDTUserInfoSubmitViewController::cellForRowAt
   return cell;
 }
 
+std::optional<double> OVApplicationUSDTUserInfoSubmitViewController::heightForRowAtIndexPath(
+    ui::TableView& table, const ui::IndexPath& indexPath) {
+  if (indexPath.row == 0) return OVApplicationUSDTUserInfoTableViewCell::rowHeightForWidth(table.bounds().width());
+  return std::nullopt;
+}
+
 ui::ViewPtr OVApplicationUSDTUserInfoSubmitViewController::viewForHeaderInSection(ui::TableView&, int64_t) {
   return ov_transferSectionHeader(OVLocalizedString("USDT_TranscationInfomation"));
 }

@@ -51,6 +51,7 @@ class OVApplicationUSDTUserInfoSubmitViewController : public OVApplicationBaseTa
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 2; }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 40.0; }
   ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
   std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {

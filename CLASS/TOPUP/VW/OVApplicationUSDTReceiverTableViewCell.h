@@ -21,6 +21,9 @@ class OVApplicationUSDTReceiverTableViewCell : public OVApplicationBaseShadowTab
   OV_CELL_CLASS(OVApplicationUSDTReceiverTableViewCell)
 
   static constexpr double kQRSide = 105;
+  // The card is placed by frame, so the row cannot measure itself: code, buttons, address and
+  // their gaps, with the card's insets.
+  static constexpr double kRowHeight = 15 + kQRSide + 10 + 30 + 12 + 20 + 12 + 30 + 15 + 10;
 
   void qrn_onInitViews() override;
   // Shows the address and draws its code at the image view's width.

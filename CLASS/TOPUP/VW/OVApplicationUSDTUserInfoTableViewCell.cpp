@@ -10,6 +10,8 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 
+#include <algorithm>
+
 OV_REGISTER_TABLE_CELL(OVApplicationUSDTUserInfoTableViewCell);
 
 void OVApplicationUSDTUserInfoTableViewCell::qrn_onInitViews() {
@@ -31,6 +33,13 @@ void OVApplicationUSDTUserInfoTableViewCell::qrn_onInitViews() {
     if (auto self = weak.lock()) self->p_onUploadAction(sender);
   });
   ov_layOutProofCard(*bgView, {amountView, txtView, fromView}, uploadButton);
+}
+
+double OVApplicationUSDTUserInfoTableViewCell::rowHeightForWidth(double width) {
+  const double field = InputAnimationView::kLableHeight + InputAnimationView::kTextFieldHeight +
+                       InputAnimationView::kOffYPadding;
+  const double card = 5 + 3 * field + 10 + 0.45 * std::max(0.0, width - 30) + 10;
+  return card + 10;
 }
 
 void OVApplicationUSDTUserInfoTableViewCell::p_onValueUpdate() {

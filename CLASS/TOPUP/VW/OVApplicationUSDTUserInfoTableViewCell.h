@@ -23,6 +23,9 @@ class OVApplicationUSDTUserInfoTableViewCell : public OVApplicationBaseShadowTab
       std::function<void(const std::string& fromId, const std::string& amount, const std::string& txtId)>;
 
   void qrn_onInitViews() override;
+  // The card is placed by frame, so the row cannot measure itself: three fields and the voucher
+  // button (45 % of the card's width) in a row `width` wide.
+  static double rowHeightForWidth(double width);
 
   // Filling (no change is reported) ---
   void updateAmount(const std::string& amount, const std::string& currency, const std::string& fromId,
