@@ -5,6 +5,7 @@
 
 #include "TOPUP/ML/OVApplicationBaseTransferModel.h"
 #include "TOPUP/VC/OVApplicationUSDTListViewController.h"
+#include "TOPUP/VC/OVApplicationUSDTRechargeInfoViewController.h"
 #include "TOPUP/VW/OVApplicationUSDTListTableViewCell.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "TOPUP/ML/OVApplicationPathwayRateModel.h"
 #include "TOPUP/VC/OVApplicationPathwayListViewController.h"
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
-#include "TOPUP/VC/OVTopupStandInScreens.h"
 #include "TOPUP/VC/OVTransferInfoViewController.h"
 #include "TOPUP/VW/OVApplicationDepositChannelListCell.h"
 #include "TOPUP/VW/OVApplicationTopupAmountTableViewCell.h"

@@ -12,11 +12,11 @@
 #include "support/ControllerTesting.h"
 #include "support/HexColor.h"
 #include "support/RenderPath.h"
+#include "support/QRCodeReader.h"
 #include "support/TestImages.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <zbar.h>
 
 #include <vector>
 
@@ -24,25 +24,7 @@ namespace {
 
 constexpr const char* kInvite = "https://vuvuz.example/invite?code=AB12CD&lang=en";
 
-// Every QR code zbar finds in the picture, as text.
-std::vector<std::string> decodedCodes(const ui::ImagePtr& image) {
-  const int w = image->pixelWidth(), h = image->pixelHeight();
-  std::vector<uint8_t> grey(size_t(w) * size_t(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = image->pixel(x, y);
-      grey[size_t(y) * size_t(w) + size_t(x)] =
-          uint8_t((testsupport::redOf(p) + testsupport::greenOf(p) + testsupport::blueOf(p)) / 3);
-    }
-  zbar::ImageScanner scanner;
-  scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-  scanner.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-  zbar::Image frame(unsigned(w), unsigned(h), "Y800", grey.data(), grey.size());
-  scanner.scan(frame);
-  std::vector<std::string> found;
-  for (auto s = frame.symbol_begin(); s != frame.symbol_end(); ++s) found.push_back(s->get_data());
-  return found;
-}
+using testsupport::decodedQRCodes;
 
 class SharePosters : public testsupport::ControllerTest {};
 
@@ -92,7 +74,7 @@ TEST_F(SharePosters, TheRenderedQrCodeReadsBackAsTheInvitationLink) {
   auto poster = OVMarketsOrderShareView::viewWithImage(testsupport::solidImage(375, 600, 0xFFF5F5F5), closed, kInvite);
   auto picture = ui::renderView(*poster, 3);
   ASSERT_TRUE(picture);
-  EXPECT_EQ(decodedCodes(picture), std::vector<std::string>{kInvite});
+  EXPECT_EQ(decodedQRCodes(picture), std::vector<std::string>{kInvite});
   EXPECT_TRUE(ui::renderViewToPng(*poster, renderPath("share-poster-closed.png").string(), 2));
 }
 

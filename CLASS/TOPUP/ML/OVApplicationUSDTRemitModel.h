@@ -7,6 +7,9 @@
 #include <string>
 
 struct OVApplicationUSDTRemitModel : OVApplicationBaseTransferModel {
+  // The status numbers the crypto screens decide by (`u_remitStatus`).
+  static constexpr int64_t kStatusOrder = 1, kStatusWait = 2, kStatusTimeout = 5, kStatusCancel = 7;
+
   std::string receiveAddress;
   std::string txId;
   std::string fromId;

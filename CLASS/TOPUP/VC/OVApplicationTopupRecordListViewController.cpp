@@ -6,7 +6,7 @@
 #include "TOPUP/API/OVApplicationTopupNetService.h"
 #include "TOPUP/API/OVApplicationUSDTNetService.h"
 #include "TOPUP/ML/OVApplicationUSDTRemitModel.h"
-#include "TOPUP/VC/OVTopupStandInScreens.h"
+#include "TOPUP/VC/OVApplicationUSDTRechargeInfoViewController.h"
 #include "TOPUP/VC/OVTransferInfoViewController.h"
 #include "TOPUP/VW/OVApplicationUSDTRecordListTableViewCell.h"
 #include "UIKit/Controllers/NavigationController.h"

@@ -12,7 +12,7 @@
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "TOPUP/ML/OVApplicationUSDTRemitModel.h"
 #include "TOPUP/VC/OVApplicationTopupRecordListViewController.h"
-#include "TOPUP/VC/OVTopupStandInScreens.h"
+#include "TOPUP/VC/OVApplicationUSDTRechargeInfoViewController.h"
 #include "TOPUP/VW/OVApplicationUSDTListTableViewCell.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"

@@ -6,6 +6,8 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/SYMBOL/OVSymbolManager.h"
 
 OV_REGISTER_TABLE_CELL(OVApplicationUSDTListTableViewCell);
 OV_REGISTER_TABLE_CELL(OVApplicationUSDTUnAvaiableListTableViewCell);
@@ -19,34 +21,34 @@ void OVApplicationUSDTListTableViewCell::qrn_onInitViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   const double x = theme.xPadding;
 
-  nameLabel = std::make_shared<ui::Label>();
-  nameLabel->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
-  nameLabel->setTextColor(theme.titleColor);
-  bgView->addSubview(nameLabel);
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
+  titleLabel->setTextColor(theme.titleColor);
+  bgView->addSubview(titleLabel);
 
-  rangeLabel = std::make_shared<ui::Label>();
-  rangeLabel->setFont(ui::Font::systemFont(12));
-  rangeLabel->setTextColor(theme.subTitleColor);
-  bgView->addSubview(rangeLabel);
+  markLabel = std::make_shared<ui::Label>();
+  markLabel->setFont(ui::Font::systemFont(12));
+  markLabel->setTextColor(theme.titleColor.withAlpha(0.5));
+  bgView->addSubview(markLabel);
 
-  feeLabel = std::make_shared<ui::Label>();
-  feeLabel->setFont(ui::Font::systemFont(13));
-  feeLabel->setTextColor(theme.titleColor);
-  feeLabel->setTextAlignment(ui::TextAlignment::Right);
-  bgView->addSubview(feeLabel);
+  infoLabel = std::make_shared<ui::Label>();
+  infoLabel->setFont(ui::Font::systemFont(12));
+  infoLabel->setTextColor(theme.titleColor.withAlpha(0.5));
+  infoLabel->setTextAlignment(ui::TextAlignment::Right);
+  bgView->addSubview(infoLabel);
 
-  ui::makeConstraints(*nameLabel, [&](ui::ConstraintMaker& make) {
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(x);
     make.top().equalTo(12);
-    make.right().equalTo(ui::anchor(feeLabel, ui::LayoutAttribute::Left)).offset(-10);
+    make.right().equalTo(ui::anchor(infoLabel, ui::LayoutAttribute::Left)).offset(-10);
     make.height().equalTo(20);
   });
-  ui::makeConstraints(*rangeLabel, [&](ui::ConstraintMaker& make) {
+  ui::makeConstraints(*markLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(x);
-    make.top().equalTo(ui::anchor(nameLabel, ui::LayoutAttribute::Bottom)).offset(6);
+    make.top().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Bottom)).offset(6);
     make.height().equalTo(17);
   });
-  ui::makeConstraints(*feeLabel, [&](ui::ConstraintMaker& make) {
+  ui::makeConstraints(*infoLabel, [&](ui::ConstraintMaker& make) {
     make.right().equalTo(-x);
     make.centerY().equalTo(0);
     make.width().equalTo(90);
@@ -58,9 +60,10 @@ void OVApplicationUSDTListTableViewCell::setChannelModel(std::shared_ptr<OVAppli
   channelModel_ = std::move(channel);
   if (!channelModel_) return;
   const auto& c = *channelModel_;
-  nameLabel->setText(c.name);
-  rangeLabel->setText(OVLocalizedString("WithDraw_Limit") + " $" + c.limitMinMoney + "-" + "$" + c.limitMaxMoney);
-  feeLabel->setText(c.commission.empty() ? "" : c.commission + "%");
+  titleLabel->setText(c.name);
+  markLabel->setText(OVLocalizedString("WithDraw_Limit") + " $" + c.limitMinMoney + OVSymbolManager::ov_dashes() + "$" +
+                     c.limitMaxMoney);
+  infoLabel->setText(OVMarketsUtil::marginLevelPercentFormmate(c.commission));
 }
 
 void OVApplicationUSDTListTableViewCell::setSelected(bool selected, bool animated) {
@@ -72,7 +75,7 @@ void OVApplicationUSDTListTableViewCell::setSelected(bool selected, bool animate
 
 void OVApplicationUSDTUnAvaiableListTableViewCell::qrn_onInitViews() {
   OVApplicationUSDTListTableViewCell::qrn_onInitViews();
-  rangeLabel->setTextColor(kSystemRed);
+  markLabel->setTextColor(kSystemRed);
   badgeLabel = std::make_shared<ui::Label>();
   badgeLabel->setText("!");
   badgeLabel->setFont(ui::Font::systemFont(14));
@@ -82,9 +85,15 @@ void OVApplicationUSDTUnAvaiableListTableViewCell::qrn_onInitViews() {
   badgeLabel->setCornerRadius(6);
   badgeLabel->setClipsToBounds(true);
   bgView->addSubview(badgeLabel);
+  // The badge stands where the limits began; they move to its right.
   ui::makeConstraints(*badgeLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(ui::anchor(rangeLabel, ui::LayoutAttribute::Right)).offset(6);
-    make.centerY().equalTo(rangeLabel);
-    make.width().height().equalTo(14);
+    make.left().equalTo(OVApplicationThemeManager::sharedManager().xPadding);
+    make.centerY().equalTo(markLabel);
+    make.width().height().equalTo(12);
+  });
+  ui::remakeConstraints(*markLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(badgeLabel, ui::LayoutAttribute::Right)).offset(10);
+    make.top().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Bottom)).offset(6);
+    make.height().equalTo(17);
   });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace ui {
+class ImageView;
 class Label;
 }
 struct OVApplicationPathwayModel;
@@ -22,7 +23,7 @@ class OVApplicationUSDTListTableViewCell : public OVApplicationBaseShadowTableVi
   const std::shared_ptr<OVApplicationPathwayModel>& channelModel() const { return channelModel_; }
   void setSelected(bool selected, bool animated = false) override;
 
-  std::shared_ptr<ui::Label> nameLabel, rangeLabel, feeLabel;
+  std::shared_ptr<ui::Label> titleLabel, markLabel, infoLabel;
 
  private:
   std::shared_ptr<OVApplicationPathwayModel> channelModel_;
@@ -35,4 +36,6 @@ class OVApplicationUSDTUnAvaiableListTableViewCell : public OVApplicationUSDTLis
 
   void qrn_onInitViews() override;
   std::shared_ptr<ui::Label> badgeLabel;
+  // Declared for the row's dot; never created.
+  std::shared_ptr<ui::ImageView> dotImageView;
 };

@@ -205,7 +205,8 @@ void OVTransferOrderInfoCell::p_onTimerTick() {
   const auto remaining = static_cast<int64_t>(infoModel_->remainingTime - static_cast<double>(totalDuration));
   if (remaining < 0) {
     p_stopCountdown();
-    if (onTimerEndBlock) onTimerEndBlock();
+    // The host refills the row from the block, which hands the row a new block: run a copy.
+    if (auto block = onTimerEndBlock) block();
     return;
   }
   symbolTimeButton->setTitle(countdownText(remaining));

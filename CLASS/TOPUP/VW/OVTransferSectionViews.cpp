@@ -1,18 +1,35 @@
 #include "TOPUP/VW/OVTransferSectionViews.h"
 
+#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "CATEGORY/UIButton+Common.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
 
 namespace {
 constexpr const char* kTransferTipsCellID = "OVTransferTipsCell";
 constexpr double kTransferTipsPadding = 10;
+
+ui::TableViewCellPtr p_styleTipsCell(ui::TableViewCellPtr cell, const std::string& text) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell->setBackgroundColor(theme.backgroundColor);
+  auto label = cell->textLabel();
+  label->setFont(ui::Font::systemFont(11));
+  label->setNumberOfLines(0);
+  label->setTextColor(theme.titleColor.withAlpha(0.5));
+  label->setText(text);
+  return cell;
+}
 }  // namespace
 
-ui::ViewPtr ov_transferSectionHeader(const std::string& title) {
+std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto header = std::make_shared<ui::View>();
   header->setBackgroundColor(theme.backgroundColor);
@@ -32,19 +49,40 @@ ui::ViewPtr ov_transferSectionHeader(const std::string& title) {
 void ov_registerTransferTipsCell(ui::TableView& table) { table.registerClass<ui::TableViewCell>(kTransferTipsCellID); }
 
 ui::TableViewCellPtr ov_transferTipsCell(ui::TableView& table, const ui::IndexPath& indexPath, const std::string& text) {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto cell = table.dequeueReusableCellWithIdentifier(kTransferTipsCellID, indexPath);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setBackgroundColor(theme.backgroundColor);
-  auto label = cell->textLabel();
-  label->setFont(ui::Font::systemFont(11));
-  label->setNumberOfLines(0);
-  label->setTextColor(theme.titleColor.withAlpha(0.5));
-  label->setText(text);
-  return cell;
+  return p_styleTipsCell(table.dequeueReusableCellWithIdentifier(kTransferTipsCellID, indexPath), text);
 }
 
 double ov_transferTipsHeight(const ui::TableView& table, const std::string& text) {
   const double width = std::max(0.0, table.bounds().width() - 30);
   return ovpopup::textHeight(text, ui::Font::systemFont(11), width) + 2 * kTransferTipsPadding;
+}
+
+ui::TableViewCellPtr ov_transferTipCell(ui::TableView& table, const ui::IndexPath& indexPath, const std::string& text) {
+  return p_styleTipsCell(table.dequeueReusableCellWithIdentifier(OVApplicationBaseTableViewCell::cellID(), indexPath),
+                         text);
+}
+
+std::shared_ptr<ui::Button> ov_transferRoundButton(const std::string& title, double fontSize, std::function<void()> tap) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  auto button = ov_buttonInitWithTitle(title, theme.themeTextColor, ui::Font::systemFont(fontSize),
+                                       [tap = std::move(tap)](ui::Button&) { if (tap) tap(); });
+  button->setBackgroundColor(theme.mainColor);
+  button->setCornerRadius(18);
+  button->setClipsToBounds(true);
+  return button;
+}
+
+void ov_pinBottomButton(ui::View& root, ui::TableView& table, const std::shared_ptr<ui::Button>& button, double side,
+                        double bottom, double gap) {
+  root.addSubview(button);
+  ui::makeConstraints(*button, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(side);
+    make.right().equalTo(-side);
+    make.height().equalTo(36);
+    make.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(bottom));
+  });
+  ui::remakeConstraints(table, [&](ui::ConstraintMaker& make) {
+    make.left().right().top().equalTo(0);
+    make.bottom().equalTo(ui::anchor(button, ui::LayoutAttribute::Top)).offset(-gap);
+  });
 }

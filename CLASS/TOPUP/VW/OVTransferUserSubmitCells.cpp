@@ -2,11 +2,11 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "COMPONENT/INPUT/InputAnimationTapCover.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "COMPONENT/PICKER/OVDatePicker.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/VW/OVTransferProofViews.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -29,71 +29,6 @@ namespace {
 constexpr double kRequiredEarliest = 1609459200;
 constexpr double kOptionalEarliest = 1606780800;
 
-std::shared_ptr<InputAnimationView> proofInput(const char* placeholder, ui::KeyboardType keyboard) {
-  auto input = InputAnimationView::create();
-  input->setPlaceHolder(OVLocalizedString(placeholder));
-  input->setPlaceHolderColor(OVApplicationThemeManager::sharedManager().subTitleColor);
-  input->textField()->setKeyboardType(keyboard);
-  return input;
-}
-
-std::shared_ptr<ui::Label> rightLabel(const std::string& text) {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto label = std::make_shared<ui::Label>();
-  label->setText(text);
-  label->setFont(ui::Font::systemFont(14));
-  label->setTextColor(theme.titleColor);
-  label->setTextAlignment(ui::TextAlignment::Center);
-  label->setFrame({{0, 0}, {60, 30}});
-  return label;
-}
-
-std::shared_ptr<ui::Button> voucherButton(bool titleHidesWhenSelected) {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto button = std::make_shared<ui::Button>();
-  button->setTitle(OVLocalizedString("Remit_UserInfo_UploadCredentials"));
-  if (titleHidesWhenSelected) button->setTitle(std::string(), ui::ControlStateSelected);
-  button->setTitleColor(theme.subTitleColor);
-  button->titleLabel()->setFont(ui::Font::systemFont(13));
-  button->setBorderWidth(1);
-  button->setBorderColor(theme.titleColor.withAlpha(0.1));
-  button->setCornerRadius(6);
-  button->setClipsToBounds(true);
-  return button;
-}
-
-// Fields from 5 below the card's top, one under the other; the voucher button 10 below them,
-// 45 % of the card's width high, 10 above the card's bottom.
-void layOutProofCard(ui::View& card, const std::vector<std::shared_ptr<InputAnimationView>>& fields,
-                     const std::shared_ptr<ui::Button>& upload) {
-  const double x = OVApplicationThemeManager::sharedManager().xPadding;
-  const double h = InputAnimationView::kLableHeight + InputAnimationView::kTextFieldHeight + InputAnimationView::kOffYPadding;
-  ui::ViewPtr above;
-  for (const auto& field : fields) {
-    card.addSubview(field);
-    ui::makeConstraints(*field, [&](ui::ConstraintMaker& make) {
-      make.left().equalTo(x);
-      make.right().equalTo(-x);
-      if (above) {
-        make.top().equalTo(ui::anchor(above, ui::LayoutAttribute::Bottom));
-      } else {
-        make.top().equalTo(5);
-      }
-      make.height().equalTo(h);
-    });
-    above = field;
-  }
-  card.addSubview(upload);
-  auto cardPtr = card.shared_from_this();
-  ui::makeConstraints(*upload, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(x);
-    make.right().equalTo(-x);
-    make.top().equalTo(ui::anchor(above, ui::LayoutAttribute::Bottom)).offset(10);
-    make.height().equalTo(ui::anchor(cardPtr, ui::LayoutAttribute::Width)).multipliedBy(0.45);
-    make.bottom().equalTo(-10).priority(250);
-  });
-}
-
 std::shared_ptr<OVDatePicker> timePicker(double earliest, bool endsNow) {
   auto picker = OVDatePicker::create();
   picker->setPickerMode(ui::DatePickerViewMode::yearMonthDayHourMinute);
@@ -110,12 +45,8 @@ std::shared_ptr<OVDatePicker> timePicker(double earliest, bool endsNow) {
 
 template <class Cell>
 void loadVoucher(const std::shared_ptr<Cell>& cell, const std::string& url) {
-  if (url.empty() || !OVImageDownloader::acceptsURL(url)) {
-    cell->updateCertImage(nullptr);
-    return;
-  }
   std::weak_ptr<Cell> weak = cell;
-  OVImageDownloader::sharedDownloader().downloadImageWithURL(url, [weak](ui::ImagePtr image) {
+  ov_loadProofVoucher(url, [weak](ui::ImagePtr image) {
     if (auto self = weak.lock()) self->updateCertImage(std::move(image));
   });
 }
@@ -126,14 +57,14 @@ void loadVoucher(const std::shared_ptr<Cell>& cell, const std::string& url) {
 
 void OVTransferUserSubmitRequiredCell::qrn_onInitViews() {
   OVApplicationBaseShadowTableViewCell::qrn_onInitViews();
-  amountView = proofInput("Remit_UserInfo_AmountPlaceHolder", ui::KeyboardType::DecimalPad);
-  currencyLabel = rightLabel("");
+  amountView = ov_proofInput("Remit_UserInfo_AmountPlaceHolder", ui::KeyboardType::DecimalPad);
+  currencyLabel = ov_proofRightLabel("");
   amountView->textField()->setRightView(currencyLabel, ui::TextFieldViewMode::Always);
-  accountView = proofInput("Remit_UserInfo_AccountPlaceHolder", ui::KeyboardType::NumberPad);
-  nameView = proofInput("Remit_UserInfo_NamePlaceHolder", ui::KeyboardType::Default);
-  timeView = proofInput("Remit_UserInfo_TimePlaceHolder", ui::KeyboardType::Default);
-  timeView->textField()->setRightView(rightLabel("\u203A"), ui::TextFieldViewMode::Always);
-  uploadButton = voucherButton(true);
+  accountView = ov_proofInput("Remit_UserInfo_AccountPlaceHolder", ui::KeyboardType::NumberPad);
+  nameView = ov_proofInput("Remit_UserInfo_NamePlaceHolder", ui::KeyboardType::Default);
+  timeView = ov_proofInput("Remit_UserInfo_TimePlaceHolder", ui::KeyboardType::Default);
+  timeView->textField()->setRightView(ov_proofRightLabel("\u203A"), ui::TextFieldViewMode::Always);
+  uploadButton = ov_proofVoucherButton(true);
 
   auto weak = foundation::weakSelf(this);
   for (const auto& input : {amountView, accountView, nameView}) {
@@ -147,7 +78,7 @@ void OVTransferUserSubmitRequiredCell::qrn_onInitViews() {
   ov_addEvent(*uploadButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->onUploadActionBlock) self->onUploadActionBlock();
   });
-  layOutProofCard(*bgView, {amountView, accountView, nameView, timeView}, uploadButton);
+  ov_layOutProofCard(*bgView, {amountView, accountView, nameView, timeView}, uploadButton);
 }
 
 void OVTransferUserSubmitRequiredCell::p_reportValues() {
@@ -208,9 +139,9 @@ void OVTransferUserSubmitRequiredCell::p_onTimePicked(const std::string& text) {
 
 void OVTransferUserSubmitOptionalCell::qrn_onInitViews() {
   OVApplicationBaseShadowTableViewCell::qrn_onInitViews();
-  timeView = proofInput("Remit_UserInfo_TimePlaceHolder", ui::KeyboardType::Default);
-  remarkView = proofInput("Remit_UserInfo_RemarkPlaceHolder", ui::KeyboardType::Default);
-  uploadButton = voucherButton(false);
+  timeView = ov_proofInput("Remit_UserInfo_TimePlaceHolder", ui::KeyboardType::Default);
+  remarkView = ov_proofInput("Remit_UserInfo_RemarkPlaceHolder", ui::KeyboardType::Default);
+  uploadButton = ov_proofVoucherButton(false);
 
   auto weak = foundation::weakSelf(this);
   remarkView->valueChangedBlock = [weak](const std::string& text) {
@@ -222,7 +153,7 @@ void OVTransferUserSubmitOptionalCell::qrn_onInitViews() {
   ov_addEvent(*uploadButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->onUploadActionBlock) self->onUploadActionBlock();
   });
-  layOutProofCard(*bgView, {timeView, remarkView}, uploadButton);
+  ov_layOutProofCard(*bgView, {timeView, remarkView}, uploadButton);
 }
 
 void OVTransferUserSubmitOptionalCell::setTime(const std::string& time) {

@@ -1,4 +1,6 @@
-// The remittance proof rows: what they report, what their check flags, and the voucher button.
+// The proof rows of remittance and crypto deposits: what they report, what their check flags, and
+// the voucher button.
+#include "TOPUP/VW/OVApplicationUSDTUserInfoTableViewCell.h"
 #include "TOPUP/VW/OVTransferUserSubmitCells.h"
 
 #include "COMPONENT/INPUT/InputAnimationView.h"
@@ -7,6 +9,8 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TextField.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,11 @@ void type(InputAnimationView& input, const std::string& text) {
 }
 
 bool flagged(const InputAnimationView& input) { return input.bottomLineView->backgroundColor() == ui::Color::rgba(1, 0, 0); }
+
+std::shared_ptr<OVApplicationUSDTUserInfoTableViewCell> declarationCell() {
+  return ui::ReusableView::create<OVApplicationUSDTUserInfoTableViewCell>(
+      ui::TableViewCellStyle::Default, OVApplicationUSDTUserInfoTableViewCell::cellID());
+}
 
 }  // namespace
 
@@ -96,4 +105,39 @@ TEST(OVTransferUserSubmitOptionalCell, EmptyTimeChangesNothingAndRemarkReports) 
   cell->p_onTimePicked("2024-05-02 11:30");
   EXPECT_EQ(remarks, std::vector<std::string>{"paid"});
   EXPECT_EQ(times, std::vector<std::string>{"2024-05-02 11:30"});
+}
+
+TEST(OVApplicationUSDTUserInfoTableViewCell, PrefillReportsAndChecksSenderAmountThenTransaction) {
+  std::vector<std::array<std::string, 3>> reports;
+  auto form = declarationCell();
+  form->valueChangeBlock = [&](const std::string& from, const std::string& amount, const std::string& tx) {
+    reports.push_back({from, amount, tx});
+  };
+  form->updateAmount("100", "USDT", "TFrom1", "0xabc", "");
+  EXPECT_TRUE(reports.empty()) << "a prefill reports nothing";
+  EXPECT_EQ(form->fromView->textField()->text(), "TFrom1");
+  EXPECT_EQ(form->txtView->textField()->text(), "0xabc");
+  EXPECT_EQ(form->amountView->textField()->text(), "100");
+  EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(form->amountView->textField()->rightView())->text(), "USDT");
+  type(*form->txtView, "0xabd");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports.back(), (std::array<std::string, 3>{"TFrom1", "100", "0xabd"}));
+
+  struct Case { const char* from; const char* amount; const char* tx; int flaggedField; };
+  // Field order in the check: sender 0, amount 1, transaction 2; -1 passes.
+  const Case cases[] = {{"", "", "", 0}, {"T1", "", "", 1}, {"T1", "5", "", 2}, {"", "5", "0x1", 0}, {"T1", "5", "0x1", -1}};
+  for (const Case& c : cases) {
+    auto cell = declarationCell();
+    cell->updateAmount(c.amount, "USDT", c.from, c.tx, "");
+    EXPECT_EQ(cell->checkInputIsValid(), c.flaggedField < 0) << c.from << "/" << c.amount << "/" << c.tx;
+    const std::shared_ptr<InputAnimationView> fields[] = {cell->fromView, cell->amountView, cell->txtView};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(flagged(*fields[i]), i == c.flaggedField) << i;
+  }
+
+  auto picture = testsupport::solidImage(40, 30, 0xFF3366CC);
+  form->updateCertImage(picture);
+  EXPECT_TRUE(form->uploadButton->isSelected()) << "the title hides over a voucher";
+  form->updateCertImage(nullptr);
+  EXPECT_FALSE(form->uploadButton->isSelected());
+  EXPECT_EQ(form->uploadButton->currentTitle(), OVLocalizedString("Remit_UserInfo_UploadCredentials"));
 }

@@ -57,7 +57,13 @@ void InputAnimationView::layoutSubviews() {
   const ui::AffineTransform t = titleLabel_->transform();
   titleLabel_->setTransform(ui::AffineTransform::identity());
   titleLabel_->setFrame({{0, b.height() - kOffYPadding - kLableHeight}, {b.width(), kLableHeight}});
-  titleLabel_->setTransform(t);
+  if (isTitleSmallState && originCenter != titleLabel_->center()) {
+    // Raised before the first layout (a prefilled field) or resized since: lift it again from here.
+    originCenter = titleLabel_->center();
+    titleLabel_->setTransform(ui::AffineTransform{0.8, 0, 0, 0.8, -0.2 * originCenter.x, -25});
+  } else {
+    titleLabel_->setTransform(t);
+  }
   bottomLineView->setFrame({{0, b.height() - 0.5}, {b.width(), 0.5}});
 }
 
@@ -112,6 +118,8 @@ void InputAnimationView::p_animateionWithEditing(bool raise) {
     auto self = weak.lock();
     if (!self || !finished) return;
     self->isTitleSmallState = raise;
-    self->titleLabel_->setTransform(target);
+    // A layout during the movement may have lifted it from a new width; keep that lift.
+    self->titleLabel_->setTransform(raise ? ui::AffineTransform{0.8, 0, 0, 0.8, -0.2 * self->originCenter.x, -25}
+                                          : target);
   });
 }

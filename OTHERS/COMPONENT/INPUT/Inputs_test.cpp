@@ -56,6 +56,27 @@ TEST_F(InputAnimationViewTest, TextFromCodeRaisesTheLabelUnlessBothAreEmpty) {
   EXPECT_EQ(calls, 0) << "code changes are not the user's edits";
 }
 
+TEST_F(InputAnimationViewTest, AFieldFilledBeforeItsFirstLayoutRaisesTheLabelFromItsLeftEdge) {
+  input->updateTextFildText("6222");
+  advance(0.25);
+  const auto raisedNow = input->titleLabel()->transform();
+  EXPECT_DOUBLE_EQ(raisedNow.tx, -0.2 * 150);
+  // Filled in code before it had a size: laid out after the lift ended, and while it still moves.
+  for (const bool layoutFirst : {false, true}) {
+    auto early = InputAnimationView::create();
+    early->setPlaceHolder("Amount paid");
+    early->updateTextFildText("100");
+    if (!layoutFirst) advance(0.25);
+    early->setFrame({{0, 200}, {300, 43}});
+    window->addSubview(early);
+    early->layoutIfNeeded();
+    if (layoutFirst) advance(0.25);
+    const auto raisedEarly = early->titleLabel()->transform();
+    EXPECT_DOUBLE_EQ(raisedEarly.tx, raisedNow.tx) << "the same lift, so the same left edge; layout first " << layoutFirst;
+    EXPECT_DOUBLE_EQ(raisedEarly.a, 0.8);
+  }
+}
+
 TEST_F(InputAnimationViewTest, RedLineClearsWithTheNextKeystroke) {
   std::vector<std::string> edits;
   input->valueChangedBlock = [&](const std::string& t) { edits.push_back(t); };
