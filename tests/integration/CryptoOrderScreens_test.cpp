@@ -11,6 +11,7 @@
 #include "TOPUP/ML/OVApplicationUSDTRemitModel.h"
 #include "TOPUP/ML/OVTransferFormCache.h"
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
+#include "TOPUP/VC/OVApplicationTopupRecordListViewController.h"
 #include "TOPUP/VC/OVApplicationUSDTListViewController.h"
 #include "TOPUP/VC/OVApplicationUSDTRechargeInfoViewController.h"
 #include "TOPUP/VC/OVApplicationUSDTUserInfoSubmitViewController.h"

@@ -8,6 +8,7 @@
 #include "HOME/VC/OVHomeTranscationController.h"
 #include "HOME/VW/OVTranscationCell.h"
 #include "HOME/VW/OVTranscationHeader.h"
+#include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

@@ -13,6 +13,7 @@
 #include "TOPUP/ML/OVTransferRemitInfoStore.h"
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 #include "TOPUP/VC/OVApplicationTopupRecordListViewController.h"
+#include "TOPUP/VC/OVApplicationUSDTRechargeInfoViewController.h"
 #include "TOPUP/VC/OVTransferUserInfoSubmitViewController.h"
 #include "TOPUP/VW/OVApplicationUSDTRecordListTableViewCell.h"
 #include "TOPUP/VW/OVTransferOrderInfoCell.h"
