@@ -42,7 +42,8 @@ std::unique_ptr<BackendSim> BackendSim::start(const std::vector<std::string>& ar
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  std::vector<std::string> argvText = {program, "--port", "0"};
+  // The server ends with this process even when a crash skips the destructor.
+  std::vector<std::string> argvText = {program, "--port", "0", "--parent-pid", std::to_string(getpid())};
   argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argvText) argv.push_back(a.data());

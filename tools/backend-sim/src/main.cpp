@@ -4,27 +4,44 @@
 #include "Server.h"
 
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
 const char* kUsage =
     "usage: backend-sim [PORT] [--port N] [--seed N] [--tick-ms N] [--heart-beat SEND,RECV]\n"
     "                   [--key-table HEX48] [--resources DIR] [--demo-trades] [--tls-cert PEM --tls-key PEM]\n"
+    "                   [--parent-pid N]\n"
     "  PORT 0 (the default) picks a free port. The key table comes from --key-table, else the\n"
     "  environment variable VUVUZ_BODY_KEY_TABLE, else RESOURCES/config/body-key-table.\n"
     "  With --tls-cert and --tls-key a second port serves the same over TLS (printed as \"tls port N\").\n"
-    "  --demo-trades gives the demo user's live account open positions, a pending order and closed deals.\n";
+    "  --demo-trades gives the demo user's live account open positions, a pending order and closed deals.\n"
+    "  --parent-pid N stops the server once process N is no longer its parent (a harness that\n"
+    "  crashed leaves no server behind).\n";
 
 template <class T>
 bool number(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+// Checks a few times a second whether the harness that started us is still our parent.
+void stopWhenOrphaned(boost::asio::steady_timer& timer, pid_t parent, const std::function<void()>& stop) {
+  timer.expires_after(std::chrono::milliseconds(200));
+  timer.async_wait([&timer, parent, stop](const boost::system::error_code& ec) {
+    if (ec) return;
+    if (getppid() != parent) return stop();
+    stopWhenOrphaned(timer, parent, stop);
+  });
 }
 
 std::filesystem::path defaultResources(const char* argv0) {
@@ -40,6 +57,7 @@ std::filesystem::path defaultResources(const char* argv0) {
 int main(int argc, char** argv) {
   sim::ServerOptions options;
   std::optional<std::string> keyTable;
+  pid_t parentPid = 0;
   std::filesystem::path resources = defaultResources(argv[0]);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -73,6 +91,8 @@ int main(int argc, char** argv) {
       options.tlsKeyFile = value();
     } else if (arg == "--demo-trades") {
       options.demoTrades = true;
+    } else if (arg == "--parent-pid") {
+      good = number(value(), parentPid) && parentPid > 0;
     } else if (arg == "--resources") {
       resources = value();
     } else if (!arg.empty() && arg[0] != '-') {
@@ -95,10 +115,21 @@ int main(int argc, char** argv) {
   try {
     sim::Server server(options);
     const auto port = server.listen();
+    boost::asio::steady_timer parentWatch(server.io());
     boost::asio::signal_set signals(server.io(), SIGINT, SIGTERM);
+    // Either way out cancels the other's wait: a pending one would keep the server's loop alive.
     signals.async_wait([&](const boost::system::error_code& ec, int) {
-      if (!ec) server.stop();
+      if (ec) return;
+      parentWatch.cancel();
+      server.stop();
     });
+    if (parentPid > 0) {
+      if (getppid() != parentPid) return 0;
+      stopWhenOrphaned(parentWatch, parentPid, [&] {
+        signals.cancel();
+        server.stop();
+      });
+    }
     // Before the port line, which is what the test harness waits for.
     if (server.tlsPort() != 0) std::cout << "tls port " << server.tlsPort() << std::endl;
     std::cout << "listening on 127.0.0.1:" << port << std::endl;
