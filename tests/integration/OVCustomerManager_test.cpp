@@ -26,7 +26,11 @@ class Session : public RestTest {
   static void drain() {
     answer([](OVCompletionClosure done) { OVCommonNetwork::checkVersionUpdateWithModelClass(std::nullopt, done); });
   }
-  static void waitForRecord() { ASSERT_TRUE(waitFor([] { return session().user() != nullptr; })); }
+  // The merged record, once it is there (none when it never came).
+  static std::shared_ptr<const OVCustomerModel> waitForRecord() {
+    waitFor([] { return session().user() != nullptr; });
+    return session().user();
+  }
 };
 
 TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
@@ -42,7 +46,7 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
   ASSERT_TRUE(waitFor([&] { return listener->calls > 0; }));
 
   releaseWhenHeld("/user/info");
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   const auto user = session().user();
   EXPECT_EQ(user->userId, "10001");
   EXPECT_EQ(user->mobile, "81-13800000001");
@@ -66,7 +70,7 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
 
 TEST_F(Session, TheVipAnswerGivesTheTrialEndInSeconds) {
   logIn("81-13800000002");
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   EXPECT_TRUE(session().user()->vip);
   EXPECT_TRUE(session().user()->trial);
   EXPECT_EQ(session().user()->trialEndTime, 1700000000.0);
@@ -75,7 +79,7 @@ TEST_F(Session, TheVipAnswerGivesTheTrialEndInSeconds) {
 
 TEST_F(Session, AFailedPartKeepsItsPreviousValueInANewRecord) {
   logIn("81-13800000002");
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   const auto before = session().user();
   const std::int64_t chatId = before->imUserInfo->imUserId;
   for (const char* path : {"/user/info", "/follow/master/mine", "/user/vip", "/chat/lastImUserInfo"})
@@ -113,7 +117,7 @@ TEST_F(Session, TheMergeWhileLoggedOutAnswersAtOnceAndSendsNothing) {
 
 TEST_F(Session, ALateMergeAnswerAfterLogOutChangesNothing) {
   logIn();
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   control().fault({{"path", "/user/info"}, {"hold", true}});
   std::optional<bool> merged;
   OVCustomerManager::updateUserInfoOnCompletionBlock([&](auto user, bool ok) { merged = ok && user; });
@@ -130,7 +134,7 @@ TEST_F(Session, ALateMergeAnswerAfterLogOutChangesNothing) {
 
 TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
   logIn();
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   auto listener = std::make_shared<CountingListener>();
   session().addDelegate(listener);
   OVSupportChatWidget::setUnreadCountStandIn(3);
@@ -168,7 +172,7 @@ TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
 
 TEST_F(Session, SessionEndedWhileLoggedOutDoesNotLoop) {
   logIn();
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   control().fault({{"path", "/front/common/update"}, {"code", 402}});
   control().fault({{"path", "/user/region"}, {"code", 402}});
   control().clearRequests();
@@ -185,7 +189,7 @@ TEST_F(Session, SessionEndedWhileLoggedOutDoesNotLoop) {
 
 TEST_F(Session, RenewalKeepsTheStateAndAFailedOneStillLoadsTheRecord) {
   const std::string first = logIn();
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   NotificationCounter notes;
   OVCustomerManager::refreshToken();
   ASSERT_TRUE(waitFor([&] { return session().token() != first && notes["kUserInfoChangeNotification"] > 0; }));
@@ -198,8 +202,45 @@ TEST_F(Session, RenewalKeepsTheStateAndAFailedOneStillLoadsTheRecord) {
   EXPECT_EQ(session().user(), nullptr);
   control().fault({{"path", "/user/auth/token/refresh"}, {"code", 500}});
   OVCustomerManager::refreshToken();
-  waitForRecord();
+  ASSERT_TRUE(waitForRecord());
   EXPECT_EQ(session().user()->userId, "10001");
+}
+
+// The back end revokes the old token as it serves the renewal, so a request still on its way with
+// that token comes back 402 before the renewal's answer: the renewal decides whether it ended.
+TEST_F(Session, ASessionEndedAnswerForTheTokenBeingRenewedWaitsForTheRenewal) {
+  struct Case {
+    const char* name;
+    std::optional<int> renewalCode;  // none: the real answer with a new token
+    bool loggedIn;
+  };
+  for (const Case& c : {Case{"renewed", std::nullopt, true}, Case{"renewal failed", 500, false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string first = logIn();
+    ASSERT_TRUE(waitForRecord());
+    control().clearFaults();
+    boost::json::object renewal{{"path", "/user/auth/token/refresh"}, {"hold", true}};
+    if (c.renewalCode) renewal["code"] = *c.renewalCode;
+    control().fault(renewal);
+    control().fault({{"path", "/user/info"}, {"code", 402}});
+    NotificationCounter notes;
+    OVCustomerManager::refreshToken();
+    ASSERT_TRUE(waitFor([] { return !control().requests("/user/auth/token/refresh").empty(); }));
+    answer([](OVCompletionClosure done) { OVCustomerNetService::getUserInfoWithClassModel(std::nullopt, done); });
+    EXPECT_TRUE(session().isLogin()) << "a 402 for the token being renewed waits";
+    EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 0);
+
+    control().clearFaults();
+    releaseWhenHeld("/user/auth/token/refresh");
+    ASSERT_TRUE(waitFor([&] {
+      return c.loggedIn ? session().token() != first : !session().isLogin();
+    }));
+    drain();
+    EXPECT_EQ(session().isLogin(), c.loggedIn);
+    EXPECT_EQ(notes["kUserLoginStateChangeNotification"], c.loggedIn ? 0 : 1);
+    session().logout();
+    control().clearRequests();
+  }
 }
 
 TEST_F(Session, OnlyATextTokenIsAccepted) {

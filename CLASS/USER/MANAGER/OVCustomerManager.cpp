@@ -141,6 +141,8 @@ void OVCustomerManager::logout() {
   // send requests the back end refuses with 402.
   if (!isLogin()) return;
   ++session_;
+  renewing_.reset();
+  endedWhileRenewing_ = false;
   unReadMessageCount_ = unReadNoticeCount_ = unReceivedCouponsCount_ = 0;
   unReadServiceCount_ = unCompletedTest_ = unReadImMessageCount_ = 0;
   forgetTasks();
@@ -154,15 +156,32 @@ void OVCustomerManager::logout() {
   tellListeners();
 }
 
+void OVCustomerManager::onSessionEndedForToken(const std::string& sentToken) {
+  const auto currentToken = token();
+  if (sentToken.empty() || !currentToken || *currentToken != sentToken) return;
+  if (renewing_ == sentToken) {
+    endedWhileRenewing_ = true;
+    return;
+  }
+  logout();
+}
+
 void OVCustomerManager::refreshToken() {
   auto& self = sharedManager();
   if (!self.isLogin()) return;
   const std::uint64_t session = self.session_;
+  self.renewing_ = self.token();
+  self.endedWhileRenewing_ = false;
   self.keepSessionTask(OVCustomerNetService::refreshTokenWithClassModel(
       std::nullopt, [session](const OVResponse& response) {
         auto& me = sharedManager();
         if (!me.current(session)) return;
+        const bool ended = me.endedWhileRenewing_ || response.responseCode == 402;
+        me.renewing_.reset();
+        me.endedWhileRenewing_ = false;
         if (response.responseCode == 200 && me.onUpdateToken(response.responseData)) return;
+        // Without a new token, a session-ended answer for the old one stands.
+        if (ended) return me.logout();
         // A passing failure (or a renewal answer without a usable token) at start must not leave
         // the session without its record.
         if (response.responseCode != 402) updateUserInfoOnCompletionBlock(nullptr);

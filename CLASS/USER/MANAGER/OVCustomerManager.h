@@ -50,6 +50,11 @@ class OVCustomerManager {
   // chat subscriptions, forgets the token and the record, and announces it. Without a session it
   // does nothing.
   void logout();
+  // The back end answered 402 to a request that carried `sentToken`. Ends the session when that
+  // is the current token; while that very token is being renewed, the renewal's answer decides
+  // (the old token is revoked the moment the renewal is served, so requests still on the way
+  // with it come back 402 although the session goes on with the new one).
+  void onSessionEndedForToken(const std::string& sentToken);
 
   // Renews the token when logged in; on failure other than 402 the merge still runs.
   static void refreshToken();
@@ -116,5 +121,7 @@ class OVCustomerManager {
   QDLTask messageTask_, couponTask_, testTask_, imTask_;
   std::vector<QDLTask> sessionTasks_;  // merge and renewal requests, cancelled by a log-out
   std::uint64_t session_ = 0;          // bumped by every log-out
+  std::optional<std::string> renewing_;  // the token a running renewal replaces
+  bool endedWhileRenewing_ = false;      // a 402 for `renewing_` came before the renewal's answer
   std::unique_ptr<GCDMulticastDelegate<OVCustomerManagerDelegate>> mDelegate_;
 };

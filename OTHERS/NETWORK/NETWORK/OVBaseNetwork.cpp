@@ -124,9 +124,7 @@ void OVBaseNetwork::parseOCResponseObject(std::optional<std::string> responseObj
   if (response->responseCode == 402) {
     // Only an answer to the current session's token ends it: an answer to an old token, or to
     // a request sent while logged out, must not loop through log-out again.
-    auto& session = OVCustomerManager::sharedManager();
-    const auto current = session.token();
-    if (!sentToken.empty() && current && *current == sentToken) session.logout();
+    OVCustomerManager::sharedManager().onSessionEndedForToken(sentToken);
   }
   if (response->responseCode == 540) dispatch::main().async(&showAccountRestrictedPopup);
   if (!completion) return;
