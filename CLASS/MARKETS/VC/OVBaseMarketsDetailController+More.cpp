@@ -54,6 +54,8 @@ void OVBaseMarketsDetailController::onMoreAction() {
           auto s = weak.lock();
           auto& manager = OVSuspendBallManager::sharedManager();
           auto top = OVRouter::currentViewController();
+          // The window brings back the screen the page stands in, not the page itself.
+          auto target = s && s->navigationController() ? s->navigationController()->topViewController() : top;
           if (manager.judgeHasSymbolWithCode(code)) {
             manager.currentSuspendBallView = manager.floatingWindowViewWithSymbolCode(code);
             if (top && top->navigationController()) manager.popAnimation(*top->navigationController());
@@ -70,7 +72,7 @@ void OVBaseMarketsDetailController::onMoreAction() {
           // The bubble's tint needs the previous close, which the live quote does not carry.
           auto quote = OVApplicationBaseModel::copyModel(*s->symbolModel());
           if (auto day = s->symbolDetailModel(); day && !day->c.empty()) quote.yc = day->c;
-          manager.addSuspendBall(quote, top);
+          manager.addSuspendBall(quote, target);
           manager.currentSuspendBallView = manager.floatingWindowViewWithSymbolCode(code);
           // A refused sixth window keeps the page.
           if (manager.judgeHasSymbolWithCode(code) && s->navigationController())

@@ -30,6 +30,8 @@
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/NavigationItem.h"
+#include "UIKit/Views/PagerView.h"
+#include "UIKit/Views/PagingTitleBar.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -41,6 +43,12 @@
 namespace {
 
 constexpr int64_t kChangeIconTag = 34;
+
+// Bar items drawn in their own colours, not the bar's tint.
+ui::ImagePtr originalImage(const char* name) {
+  auto image = ui::Image::named(name);
+  return image ? image->withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal) : nullptr;
+}
 
 }  // namespace
 
@@ -91,9 +99,18 @@ void OVMarketsDetailPagerController::viewDidLoad() {
   if (categoryView) {
     categoryView->setFrame({{0, 0}, {OVBasePopup::shorterScreenSide(), 52}});
     categoryView->setBackgroundColor(theme.backgroundColor);
+    categoryView->titleSelectedColor = theme.titleColor;
+    categoryView->collectionBackgroundColor = theme.backgroundColor;
+    categoryView->indicator = ui::PagingTitleBar::Indicator{theme.titleColor, 22, 3, 10};
+    categoryView->reloadData();
   }
+  if (pager) pager->pinSectionHeaderVerticalOffset = kHoverOffset;
   p_setupOperationView();
   p_setupChangeView();
+}
+
+void OVMarketsDetailPagerController::pagerViewMainTableViewDidScroll(ui::PagerView&, ui::ScrollView& mainTableView) {
+  if (dataView) dataView->handleHover(mainTableView.contentOffset().y >= dataView->frame().height() - kHoverOffset);
 }
 
 void OVMarketsDetailPagerController::viewDidAppear(bool animated) {
@@ -141,12 +158,8 @@ void OVMarketsDetailPagerController::p_selectSymbolAction() {
   auto* nav = navigationController();
   if (!changeView || !nav) return;
   // The screen may have moved to another stack since the last opening.
-  if (changeView->superview() != nav->view()) {
-    changeView->removeFromSuperview();
-    nav->view()->addSubview(changeView);
-  }
+  nav->addOverlayView(changeView);
   changeView->setFrame(nav->view()->bounds());
-  nav->view()->bringSubviewToFront(*changeView);
   const auto& symbol = chart->symbolModel();
   changeView->show(symbol ? symbol->symbolCode : "");
 }
@@ -240,10 +253,10 @@ void OVMarketsDetailPagerController::p_configRightItemView() {
   ov_addEvent(*watchButton, ui::ControlEventTouchUpInside, [weak](ui::Button& b) {
     if (auto s = weak.lock()) s->p_onWatchAction(b);
   });
-  auto more = std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_more"), [weak](ui::BarButtonItem&) {
+  auto more = std::make_shared<ui::BarButtonItem>(originalImage("icon_more"), [weak](ui::BarButtonItem&) {
     if (auto s = weak.lock()) s->chart->onMoreAction();
   });
-  auto warning = std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_quotation_warning"), [weak](ui::BarButtonItem&) {
+  auto warning = std::make_shared<ui::BarButtonItem>(originalImage("icon_quotation_warning"), [weak](ui::BarButtonItem&) {
     if (auto s = weak.lock()) s->p_onWarningAction();
   });
   navigationItem()->setRightBarButtonItems({more, std::make_shared<ui::BarButtonItem>(watchButton), warning});

@@ -42,6 +42,9 @@ class OVMarketsDetailPagerController : public OVApplicationCommonPagerListRefres
   void viewDidLayoutSubviews() override;
   bool zud_navigationShadowImageHidden() const override { return false; }
   void handlePagerDatas() override;
+  static constexpr double kHoverOffset = 60;
+  // Scrolled until only the header's last 60 points show, the data block shows its hover line.
+  void pagerViewMainTableViewDidScroll(ui::PagerView& pagerView, ui::ScrollView& mainTableView) override;
 
   // Called by the chart page when its data changes ---
   void handleHeader();
