@@ -19,6 +19,7 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVMarketsDetailController.h"
 #include "MARKETS/VW/OVMarketsChangeCategoryCell.h"
+#include "MARKETS/VW/OVMarketsChangeCell.h"
 #include "MARKETS/VW/OVMarketsChangeView.h"
 #include "MARKETS/VW/OVMarketsDetailDataView.h"
 #include "MARKETS/VW/OVMarketsTrackingFluctuationListCell.h"
@@ -353,6 +354,30 @@ TEST_F(SymbolDetailMenus, PickingFromTheDrawerSwitchesTheWholeScreen) {
     return screen->chart->symbolDetailNewModel && screen->chart->symbolDetailNewModel->symbolCode == "XAUUSD";
   }));
   EXPECT_EQ(screen->categoryView->selectedIndex(), 0) << "the selected tab stays";
+  ASSERT_TRUE(waitFor([&] { return drawer->isHidden(); }));
+
+  // A row's star follows the watch list at once; logged out it asks for log-in and stays.
+  auto& markets = OVMarketsManager::sharedInstance();
+  screen->p_selectSymbolAction();
+  ASSERT_FALSE(drawer->isHidden());
+  auto row = std::dynamic_pointer_cast<OVMarketsChangeCell>(
+      drawer->cellForRowAtIndexPath(*drawer->symbolTableView, {0, drawer->selectSymbolIndex}));
+  ASSERT_TRUE(row && row->model);
+  const std::string code = row->model->symbolCode;
+  const bool watched = markets.isWatchedWithSymbolCode(code);
+  EXPECT_EQ(row->watchButton->isSelected(), watched);
+  row->watchButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(markets.isWatchedWithSymbolCode(code), !watched);
+  EXPECT_EQ(row->watchButton->isSelected(), !watched);
+  row->watchButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(row->watchButton->isSelected(), watched);
+  OVCustomerManager::sharedManager().logout();
+  settle();
+  row->watchButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  settle();
+  EXPECT_EQ(row->watchButton->isSelected(), watched);
+  EXPECT_TRUE(loginShown());
+  drawer->hidden();
   ASSERT_TRUE(waitFor([&] { return drawer->isHidden(); }));
 
   // A floating window's re-sync reaches the screen by code alone.

@@ -10,8 +10,10 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
+#include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
@@ -39,12 +41,19 @@ void OVMarketsChangeCell::qrn_onInitViews() {
   ov_addEvent(*watchButton, ui::ControlEventTouchUpInside, [weak](ui::Button& star) {
     auto self = weak.lock();
     if (!self || !self->model) return;
-    star.setSelected(!star.isSelected());
+    // The watch list is the user's: logged out, the star asks for log-in and stays as it was.
+    if (!OVCustomerManager::sharedManager().isLogin()) {
+      OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"));
+      return;
+    }
     auto& markets = OVMarketsManager::sharedInstance();
+    const std::string code = self->model->symbolCode;
     if (star.isSelected())
-      markets.addWatch(self->model->symbolCode, nullptr);
+      markets.removeWatch(code, nullptr);
     else
-      markets.removeWatch(self->model->symbolCode, nullptr);
+      markets.addWatch(code, nullptr);
+    // What the list now holds: a code outside the catalogue stays unwatched.
+    star.setSelected(markets.isWatchedWithSymbolCode(code));
   });
   content->addSubview(watchButton);
   titleLabel = label(ui::Font::systemFont(16, ui::FontWeight::Medium), theme.titleColor_new, ui::TextAlignment::Left);
