@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double kUnlimited = std::numeric_limits<double>::max();
+// The layout counts in 1/1024 points in 32-bit integers: wider is the same as unlimited.
+constexpr double kWidestWrap = 1e6;
 
 ui::TextAttributes fontAttributes(const ui::Font& font) {
   ui::TextAttributes attributes;
@@ -36,8 +38,10 @@ ui::Size boundingSizeWithAttributes(std::string_view text, const ui::TextAttribu
   style.numberOfLines = 0;
   const ui::ParagraphStyle paragraph = attributes.paragraphStyle.value_or(ui::ParagraphStyle{});
   style.lineBreakMode = paragraph.lineBreakMode;
-  // An unlimited width (infinity) is no wrap at all; passed on, it would wrap at every character.
-  const bool wraps = (options & StringDrawingUsesLineFragmentOrigin) && std::isfinite(maxTextSize.width);
+  // An unlimited width (infinity, or one too wide for the layout's integer units, such as the
+  // largest float) is no wrap at all; passed on, it would wrap at every character.
+  const bool wraps = (options & StringDrawingUsesLineFragmentOrigin) && std::isfinite(maxTextSize.width) &&
+                     maxTextSize.width < kWidestWrap;
   const ui::TextLayout layout(ui::AttributedString(text, attributes), style, wraps ? maxTextSize.width : -1);
   ui::Size size = layout.size();
   if (options & StringDrawingUsesFontLeading) {

@@ -59,10 +59,12 @@ TEST(TextSize, BoundingSizesWrapWithinTheMaximum) {
   EXPECT_EQ(unwrapped.width, 120);
   EXPECT_NEAR(unwrapped.height, oneLine.height, 0.5);
   EXPECT_EQ(mx_sizeWithFont(kLong, kFont, {120, kUnlimited}), narrow);
-  // An infinite width measures the one line the text takes.
+  // An infinite width, or the largest float that stands for one, measures the one line the text takes.
   const double infinity = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(boundingRectWithfont(kLong, kFont, {infinity, kUnlimited}),
-            boundingRectWithfont(kLong, kFont, {kUnlimited, kUnlimited}));
+  for (const double endless : {infinity, double(std::numeric_limits<float>::max())})
+    EXPECT_EQ(boundingRectWithfont(kLong, kFont, {endless, kUnlimited}),
+              boundingRectWithfont(kLong, kFont, {kUnlimited, kUnlimited}))
+        << endless;
 }
 
 TEST(TextSize, LineSpacingAndFontLeadingChangeLineHeights) {

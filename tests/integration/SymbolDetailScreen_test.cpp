@@ -2,10 +2,9 @@
 // chart page's loads in order, the header with and without the closed-market line, the panels
 // above the trading bar as positions come and fold, the watch star, the reload after an order and
 // a switch of symbol. The screens are rendered to PNG ($VUVUZ_RENDER_DIR).
-#include "DemoPositionsFixture.h"
+#include "SymbolDetailFixture.h"
 
 #include "CATEGORY/NSString+TimeSpan.h"
-#include "Foundation/URLPatternRegistry.h"
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -17,51 +16,18 @@
 #include "MARKETS/VW/OVMarketsDetailOperationView.h"
 #include "MARKETS/VW/OVMarketsDetailPositionView.h"
 #include "MARKETS/VW/OVMarketsDetailVipView.h"
-#include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
-#include "UTIL/ROUTER/OVRouterClassList.h"
-#include "support/RenderPath.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using resttest::DemoPositionsTest;
+using resttest::SymbolDetailScreen;
 
-class SymbolDetailScreen : public DemoPositionsTest {
- protected:
-  void SetUp() override {
-    DemoPositionsTest::SetUp();
-    OVSetLocalizedStringsStandIn({});
-    foundation::URLPatternRegistry::shared().removeAllForTesting();
-    OVRouterRegisterClasses();
-    OVRouter::doRegisterAllDefaultConfigRouters();
-    showAndSignIn();
-  }
-  // Opens `code` by its link and waits until its chart page has its payload and positions.
-  std::shared_ptr<OVMarketsDetailPagerController> openByLink(const std::string& code) {
-    EXPECT_TRUE(OVRouter::openURLString("vuvuz://orv/quotation/detail?symbolCode=" + code));
-    return loaded();
-  }
-  std::shared_ptr<OVMarketsDetailPagerController> loaded() {
-    auto screen = std::dynamic_pointer_cast<OVMarketsDetailPagerController>(nav_->topViewController());
-    EXPECT_TRUE(screen);
-    if (!screen) return nullptr;
-    EXPECT_TRUE(waitFor([&] { return screen->dataView && screen->vipView; }));
-    settle();
-    return screen;
-  }
-  void shot(const std::shared_ptr<ui::ViewController>& screen, const std::string& name) {
-    window_->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
-    (void)screen;
-  }
-  static double barTop(const OVMarketsDetailPagerController& s) { return s.operationView->frame().minY(); }
-};
 
 TEST_F(SymbolDetailScreen, TheLinkAndTheCallOpenTheSameScreenWhichLoadsThroughItsChartPageInOrder) {
   control().clearRequests();

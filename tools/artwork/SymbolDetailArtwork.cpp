@@ -1,6 +1,7 @@
 // The symbol detail blocks' pictures, drawn at 3x from simple shapes like the rest of the
 // artwork: the VIP banner's crown badge and corner close, the positions block's fold chevrons,
-// the ratio bar's slanted mark and the three range markers.
+// the ratio bar's slanted mark, the three range markers, the price-alert bell and the
+// switch-symbol mark.
 
 #include "SymbolDetailArtwork.h"
 #include "Shapes.h"
@@ -74,6 +75,35 @@ void marker(cairo_t* cr, double alpha) {
   cairo_fill(cr);
 }
 
+// The price-alert bell of the navigation bar.
+void bell(cairo_t* cr) {
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, 6, 16);
+  cairo_line_to(cr, 6, 10.5);
+  cairo_curve_to(cr, 6, 7, 8, 5, 11, 5);
+  cairo_curve_to(cr, 14, 5, 16, 7, 16, 10.5);
+  cairo_line_to(cr, 16, 16);
+  cairo_move_to(cr, 4, 16);
+  cairo_line_to(cr, 18, 16);
+  cairo_stroke(cr);
+  cairo_arc(cr, 11, 18.5, 1.6, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_arc(cr, 11, 3.8, 1.1, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+// The switch-symbol mark beside the code: a small filled triangle pointing down.
+void changeMark(cairo_t* cr) {
+  setHex(cr, kInk, 0.7);
+  cairo_move_to(cr, 3, 5);
+  cairo_line_to(cr, 11, 5);
+  cairo_line_to(cr, 7, 10);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 bool drawSymbolDetailArtwork(const std::string& dir, const PngWriter& png) {
@@ -86,6 +116,8 @@ bool drawSymbolDetailArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_quotation_location_1", 12, 9, [](cairo_t* cr) { marker(cr, 0.45); });
   ok &= png(dir, "icon_quotation_location_2", 12, 9, [](cairo_t* cr) { marker(cr, 0.7); });
   ok &= png(dir, "icon_quotation_location_3", 12, 9, [](cairo_t* cr) { marker(cr, 1); });
+  ok &= png(dir, "icon_quotation_warning", 22, 22, bell);
+  ok &= png(dir, "icon_change", 14, 14, changeMark);
   return ok;
 }
 

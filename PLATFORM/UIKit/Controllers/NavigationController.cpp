@@ -395,6 +395,24 @@ void NavigationController::layoutContent() {
       ScrollView::safeAreaDidChangeInTree(*cv);
     }
   v->bringSubviewToFront(*bar_);
+  std::erase_if(overlays_, [&](const std::weak_ptr<View>& o) {
+    auto overlay = o.lock();
+    if (!overlay || overlay->superview() != v) return true;
+    v->bringSubviewToFront(*overlay);
+    return false;
+  });
+}
+
+void NavigationController::addOverlayView(const ViewPtr& overlay) {
+  if (!overlay) return;
+  auto v = view();
+  if (overlay->superview() != v) {
+    overlay->removeFromSuperview();
+    v->addSubview(overlay);
+  }
+  v->bringSubviewToFront(*overlay);
+  std::erase_if(overlays_, [&](const std::weak_ptr<View>& o) { return o.lock() == overlay; });
+  overlays_.push_back(overlay);
 }
 
 std::vector<ViewControllerPtr> NavigationController::appearanceChildren() const {

@@ -52,6 +52,10 @@ class NavigationController : public ViewController {
 
   void setDelegate(std::weak_ptr<NavigationControllerDelegate> d) { delegate_ = std::move(d); }
 
+  // Overlays: added to this controller's view and kept above the bar at every layout (a drawer that
+  // covers the whole stack). Held weakly; one that leaves the view is forgotten.
+  void addOverlayView(const ViewPtr& overlay);
+
   // Back button: a process-wide rule may replace the answer to the bar's question whether
   // the user's back tap pops (screens that confirm before leaving install one).
   using ShouldPopItemRule = std::function<bool(NavigationController&, NavigationBar&, NavigationItem&)>;
@@ -94,6 +98,7 @@ class NavigationController : public ViewController {
   std::shared_ptr<BarDelegate> barDelegate_;
   bool barHidden_ = false;
   std::weak_ptr<NavigationControllerDelegate> delegate_;
+  std::vector<std::weak_ptr<View>> overlays_;
   bool transitioning_ = false;
   std::deque<std::function<void()>> queued_;
   std::unique_ptr<Interactive> interactive_;

@@ -139,6 +139,22 @@ TEST_F(NavigationControllerTest, AStackBuiltBeforeLoadingShowsItsTopWhenTheViewL
 }
 
 
+TEST_F(NavigationControllerTest, AnOverlayStaysAboveTheBarThroughPushesUntilItLeaves) {
+  auto nav = showStack({"A"});
+  auto overlay = std::make_shared<View>(nav->view()->bounds());
+  nav->addOverlayView(overlay);
+  const auto front = [&] { return nav->view()->subviews().back(); };
+  EXPECT_EQ(front(), overlay);
+  nav->pushViewController(make("B"), false);
+  nav->view()->setNeedsLayout();
+  nav->view()->layoutIfNeeded();
+  EXPECT_EQ(front(), overlay) << "above the bar and the new screen";
+  overlay->removeFromSuperview();
+  nav->view()->setNeedsLayout();
+  nav->view()->layoutIfNeeded();
+  EXPECT_EQ(front(), nav->navigationBar()) << "a removed overlay is forgotten";
+}
+
 TEST_F(NavigationControllerTest, BarShowsTheTopItemAndABackButtonForTheOneBelow) {
   auto nav = showStack({"A"});
   auto a = nav->topViewController();
