@@ -3,6 +3,8 @@
 
 #ifdef VUVUZ_HAVE_DESKTOP
 #include "Host/Desktop/DesktopHost.h"
+#elif defined(VUVUZ_DESKTOP_PROGRAM)
+#include "Host/DesktopOptions.h"
 #endif
 
 #include <iostream>
@@ -20,6 +22,13 @@ int main(int argc, char** argv) {
     std::cout << appUsage();
     return 0;
   }
+#if !defined(VUVUZ_HAVE_DESKTOP) && defined(VUVUZ_DESKTOP_PROGRAM)
+  // A window is the desktop program's job; this one stays light for headless runs.
+  if (auto problem = host::handOverToDesktopIfWanted(VUVUZ_DESKTOP_PROGRAM, argv); !problem.empty()) {
+    std::cerr << "vuvuz: " << problem << "\n";
+    return 2;
+  }
+#endif
   auto delegate = AppDelegate::create();
   // Whatever the command line names is checked before a window opens or anything runs.
   if (auto problem = delegate->prepare(*parsed.options)) {

@@ -1,8 +1,12 @@
 // Drawing that follows damage, each against its baseline measured in the same run, as a ratio:
 // (1) a price tick on a 15-row visible list, drawn as a host draws a frame (the whole window's
 // picture kept, only the damaged part redrawn), against repainting the whole window per tick;
+// (1b) the same tick frame against a full reload of the list drawn the same way, the two timed in
+// alternating slices of thread CPU time (the aim: the tick at least 20 times cheaper);
 // (2) the texts of a 500-candle chart frame (price and volume axes, date titles, latest-price box
 // and tag, high and low marks) drawn with the text layout cache, against a new layout per text.
+
+#include "Interleaved.h"
 
 #include "Host/HeadlessHost.h"
 #include "Host/SampleScreen.h"
@@ -75,6 +79,33 @@ void BM_PriceTickFrameAgainstFullWindowRepaint(benchmark::State& state) {
   state.counters["full_repaint_to_tick_frame"] = full / tick;
 }
 BENCHMARK(BM_PriceTickFrameAgainstFullWindowRepaint);
+
+void BM_PriceTickFrameAgainstFullReloadFrame(benchmark::State& state) {
+  host::HeadlessHost host;
+  auto screen = host::makeSampleScreen();
+  host.show(screen.root);
+  auto& table = *screen.quotes->tableView();
+  table.setRowHeight(std::floor(table.bounds().height() / 15));
+  ui::Window& window = *host.window();
+  window.layoutIfNeeded();
+  ui::FrameRenderer frames(window, 2);
+  frames.renderFrame();
+  int64_t n = 0;
+  bench::runInterleaved(
+      state,
+      [&] {
+        screen.quotes->updatePrice(3, price(n++));
+        benchmark::DoNotOptimize(frames.renderFrame().area());
+      },
+      [&] {
+        table.reloadData();
+        benchmark::DoNotOptimize(frames.renderFrame().area());
+      },
+      {"tick_frame_ns", "full_reload_frame_ns", "tick_to_reload"}, 4);
+  state.counters["visible_rows"] = double(table.visibleCells().size());
+  state.counters["reload_to_tick"] = 1 / state.counters["tick_to_reload"];
+}
+BENCHMARK(BM_PriceTickFrameAgainstFullReloadFrame);
 
 // One frame of a chart's text canvas: what the axes, the date titles and the price marks draw.
 struct ChartTexts {

@@ -14,7 +14,13 @@ target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgCon
 target_compile_definitions(vuvuz_desktop PUBLIC VUVUZ_HAVE_DESKTOP=1)
 vuvuz_warnings(vuvuz_desktop)
 
-target_link_libraries(vuvuz PRIVATE vuvuz_desktop)
+# The same program with the window; the headless one links none of it and hands a run that
+# wants a window over to this one.
+add_executable(vuvuz-desktop ${CMAKE_SOURCE_DIR}/main.cpp)
+target_link_libraries(vuvuz-desktop PRIVATE vuvuz_core vuvuz_desktop)
+vuvuz_warnings(vuvuz-desktop)
+target_compile_definitions(vuvuz PRIVATE VUVUZ_DESKTOP_PROGRAM="vuvuz-desktop")
+add_dependencies(vuvuz vuvuz-desktop)
 
 if(VUVUZ_TESTS)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)

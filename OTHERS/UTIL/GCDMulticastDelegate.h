@@ -3,6 +3,7 @@
 // listener interface and sends each event once through call(&Listener::op, args...); every
 // registered listener receives it, in registration order.
 
+#include "Foundation/RunLoop.h"
 #include "UTIL/DelegateQueue.h"
 
 #include <cstddef>
@@ -119,19 +120,23 @@ class GCDMulticastDelegate {
   void call(void (Listener::*operation)(Params...), Args&&... args) {
     static_assert(sizeof...(Params) == sizeof...(Args), "call passes one argument per parameter");
     const std::shared_ptr<const Nodes> snapshot = delegateNodes_;
+    // A list of main-queue listeners only, sent calls on the main thread one after another (the
+    // events of one quote tick): each call's task shares the listeners the previous one holds as
+    // long as that task has not run and the list has not changed, so a call copies no list.
+    if (auto shared = lastMainGroup_.lock(); shared && shared->snapshot == snapshot) {
+      queueMainGroup(std::move(shared), operation, args...);
+      return;
+    }
     bool sawDead = false;
+    bool allMain = !snapshot->empty();
     // Main-queue listeners next to each other in the list share one queued block (and one copy of
     // the arguments); a listener called at once in between closes the group, so every call still
     // runs in the order it would as a block of its own.
-    std::vector<std::shared_ptr<Listener>> mainGroup;
+    std::shared_ptr<MainGroup> mainGroup;
     auto flushMainGroup = [&] {
-      if (mainGroup.empty()) return;
-      dispatch::main().asyncJoined(
-          [group = std::move(mainGroup), operation, copied = std::tuple<std::decay_t<Params>...>(args...)] {
-            for (const auto& listener : group)
-              std::apply([&](const auto&... a) { ((*listener).*operation)(a...); }, copied);
-          });
-      mainGroup.clear();
+      if (!mainGroup) return;
+      queueMainGroup(std::move(mainGroup), operation, args...);
+      mainGroup.reset();
     };
     for (const auto& node : *snapshot) {
       std::shared_ptr<Listener> listener = node->delegate.lock();
@@ -140,9 +145,14 @@ class GCDMulticastDelegate {
         continue;
       }
       if (node->delegateQueue.isMain()) {
-        mainGroup.push_back(std::move(listener));
+        if (!mainGroup) {
+          mainGroup = std::make_shared<MainGroup>();
+          mainGroup->listeners.reserve(snapshot->size());
+        }
+        mainGroup->listeners.push_back(std::move(listener));
         continue;
       }
+      allMain = false;
       flushMainGroup();
       if (node->delegateQueue) {
         node->delegateQueue.async(
@@ -153,6 +163,10 @@ class GCDMulticastDelegate {
         ((*listener).*operation)(args...);
       }
     }
+    if (allMain && !sawDead && mainGroup && foundation::isMainThread()) {
+      mainGroup->snapshot = snapshot;
+      lastMainGroup_ = mainGroup;
+    }
     flushMainGroup();
     if (sawDead) removeWhere([](const Node& node) { return node.delegate.expired(); });
   }
@@ -160,6 +174,23 @@ class GCDMulticastDelegate {
  private:
   using Node = GCDMulticastDelegateNode<Listener>;
   using Nodes = GCDMulticastDelegateNodes<Listener>;
+
+  // The live main-queue listeners one queued block calls, held until it has run; `snapshot` is
+  // the list they were taken from, when every registration of it is one of them.
+  struct MainGroup {
+    std::shared_ptr<const Nodes> snapshot;
+    std::vector<std::shared_ptr<Listener>> listeners;
+  };
+
+  template <class... Params, class... Args>
+  static void queueMainGroup(std::shared_ptr<const MainGroup> group, void (Listener::*operation)(Params...),
+                             Args&&... args) {
+    dispatch::main().asyncJoined(
+        [group = std::move(group), operation, copied = std::tuple<std::decay_t<Params>...>(args...)] {
+          for (const auto& listener : group->listeners)
+            std::apply([&](const auto&... a) { ((*listener).*operation)(a...); }, copied);
+        });
+  }
 
   // Copy on write: a delivery or an enumerator keeps the vector it started with.
   template <class Predicate>
@@ -174,4 +205,5 @@ class GCDMulticastDelegate {
   }
 
   std::shared_ptr<const Nodes> delegateNodes_ = std::make_shared<const Nodes>();
+  std::weak_ptr<const MainGroup> lastMainGroup_;
 };

@@ -175,6 +175,30 @@ TEST_F(MulticastTest, QueuedCallKeepsItsListenerAndArgumentsUntilItRuns) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(MulticastTest, QueuedCallsInARowFollowTheListAsItIsAtEachCall) {
+  // Calls queued one after another may share their listeners, but each reaches exactly the
+  // listeners registered when it was sent, and keeps them alive until it has run.
+  auto q1 = recorder("q1"), q2 = recorder("q2"), late = recorder("late");
+  std::weak_ptr<Recorder> watch = q2;
+  list.addDelegate(q1, &dispatch::main());
+  list.addDelegate(q2, &dispatch::main());
+  send("EURUSD");
+  q2.reset();  // held by the queued calls
+  send("GBPUSD");
+  list.addDelegate(late, &dispatch::main());
+  send("XAUUSD");
+  list.removeDelegate(q1);
+  send("USDJPY");
+  drainMainQueue();
+  EXPECT_EQ(log, (Log{"q1:EURUSD+", "q2:EURUSD+", "q1:GBPUSD+", "q2:GBPUSD+", "q1:XAUUSD+", "q2:XAUUSD+",
+                      "late:XAUUSD+", "q2:USDJPY+", "late:USDJPY+"}));
+  EXPECT_TRUE(watch.expired());
+  send("AUDUSD");  // the previous calls have run: q2 is gone now
+  drainMainQueue();
+  EXPECT_EQ(log.back(), "late:AUDUSD+");
+  EXPECT_EQ(list.count(), 1u);
+}
+
 TEST_F(MulticastTest, ChangesDuringDeliveryWorkOnASnapshot) {
   auto a = recorder("a"), b = recorder("b"), c = recorder("c"), late = recorder("late");
   list.addDelegate(a, nullptr);

@@ -1,6 +1,12 @@
 #include "Host/DesktopOptions.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace host {
 
@@ -51,6 +57,19 @@ bool wantsDesktopWindow(const std::vector<std::string>& arguments, const foundat
     return value && !value->empty();
   };
   return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+std::string handOverToDesktopIfWanted(const std::string& desktopProgram, char** argv) {
+  std::vector<std::string> arguments;
+  for (char** a = argv + 1; *a; ++a) arguments.emplace_back(*a);
+  if (!wantsDesktopWindow(arguments, foundation::processEnvironment())) return "";
+  std::error_code failed;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", failed);
+  if (failed) return "";
+  const std::string program = (self.parent_path() / desktopProgram).string();
+  if (::access(program.c_str(), X_OK) != 0) return "";
+  ::execv(program.c_str(), argv);
+  return "cannot start " + program + ": " + std::strerror(errno);
 }
 
 }  // namespace host

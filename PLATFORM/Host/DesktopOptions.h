@@ -35,4 +35,11 @@ DesktopOptionsResult parseDesktopOptions(const std::vector<std::string>& argumen
 // Whether this run should open the window.
 bool wantsDesktopWindow(const std::vector<std::string>& arguments, const foundation::EnvironmentLookup& environment);
 
+// The headless program links none of the desktop libraries (GTK, WebKitGTK, libnotify): loading
+// them is most of a cold start. A run that wants a window becomes the desktop program built beside
+// it instead (same arguments, same process): this replaces the process with `desktopProgram` from
+// this program's own folder when the run wants a window and that program exists. Returns only when
+// it did not: none wanted or built (the run stays headless, the empty text), or the exec's error.
+std::string handOverToDesktopIfWanted(const std::string& desktopProgram, char** argv);
+
 }  // namespace host

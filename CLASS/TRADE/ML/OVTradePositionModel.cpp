@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 using foundation::Decimal;
 
@@ -16,9 +17,25 @@ const Decimal kMinusOne = Decimal::parse("-1");
 // The comparisons of the text arithmetic read a non-number as 0.
 Decimal zeroIfNaN(const Decimal& value) { return value.isNaN() ? Decimal() : value; }
 
-// The ratio as a single-precision percentage with two decimals and "%": "1.23%".
-std::string percentText(const std::string& ratio) {
-  const float percent = std::strtof(ratio.c_str(), nullptr) * 100.0f;
+// The ratio in ten-thousandths when it has at most four places and a float holds it exactly.
+std::optional<int32_t> tenThousandths(const Decimal& ratio) {
+  if (ratio.isNaN()) return std::nullopt;
+  const int shift = ratio.exponent() + 4;
+  if (shift < 0 || shift > 7) return std::nullopt;
+  Decimal::Mantissa k = ratio.mantissa();
+  for (int i = 0; i < shift; ++i) k *= 10;
+  if (k > (Decimal::Mantissa(1) << 24)) return std::nullopt;
+  const auto magnitude = static_cast<int32_t>(k);
+  return ratio.isNegative() ? -magnitude : magnitude;
+}
+
+// The ratio (at four places) as a single-precision percentage with two decimals and "%": "1.23%".
+// The ratio is read as strtof reads its four-place text, the float nearest to it; for k
+// ten-thousandths that is the float division of k by 10000, both correctly rounded.
+std::string percentText(const Decimal& ratio) {
+  const auto k = tenThousandths(ratio);
+  const float value = k ? static_cast<float>(*k) / 10000.0f : std::strtof(ratio.fixedText(4).c_str(), nullptr);
+  const float percent = value * 100.0f;
   char text[64];
   // Fixed with a precision prints as printf's "%.2f" does, without its format parsing.
   auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<double>(percent), std::chars_format::fixed, 2);
@@ -100,7 +117,7 @@ void OVTradePositionModel::calcute(const Decimal& current) {
                          rateText_.ratio.isNaN() == ratioValue.isNaN() &&
                          (ratioValue.isNaN() || Decimal::compare(rateText_.ratio, ratioValue) == 0);
   if (!sameRatio) {
-    u_priceChangeRate = percentText(ratioValue.fixedText(4));
+    u_priceChangeRate = percentText(ratioValue);
     rateText_ = {ratioValue, u_priceChangeRate, true};
   }
   calcutePorfit();

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,27 @@ TEST(OVTradePositionModel, ProfitFollowsTheClosingPriceWithTheRateOfItsSign) {
       EXPECT_EQ(model.profit, c.profit);
       EXPECT_EQ(model.profitValue().plainText(), c.profit[0] ? c.profit : "0");
     }
+  }
+}
+
+TEST(OVTradePositionModel, ChangeRateReadsAsItsFourPlaceTextInSinglePrecision) {
+  // From the opening price 1, the closing price 1 + k/10000 changes it by k ten-thousandths: the
+  // rate is that text read as a float, times 100, with two decimals (small and large k, both
+  // signs, and beyond what a float holds exactly).
+  std::vector<int64_t> ks{0, 1, -1, 5, -5, 12, 49, 50, 51, 99, 100, 125, 1005, -1005, 33333, -33333, 99995,
+                          16777215, 16777216, 16777217, 16777219, 123456789, -9999};
+  for (int64_t k = -20000; k <= 20000; k += 37) ks.push_back(k);
+  auto model = position("BUY", "1", "1");
+  model.openPrice = "1";
+  for (const int64_t k : ks) {
+    const int64_t whole = 10000 + k;
+    char closing[32], ratio[32], expected[32];
+    std::snprintf(closing, sizeof closing, "%s%lld.%04lld", whole < 0 ? "-" : "", std::llabs(whole) / 10000,
+                  std::llabs(whole) % 10000);
+    std::snprintf(ratio, sizeof ratio, "%s%lld.%04lld", k < 0 ? "-" : "", std::llabs(k) / 10000, std::llabs(k) % 10000);
+    std::snprintf(expected, sizeof expected, "%.2f%%", static_cast<double>(std::strtof(ratio, nullptr) * 100.0f));
+    model.syncAsk("9", closing);
+    EXPECT_EQ(model.u_priceChangeRate, expected) << "k " << k;
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A quote screen's symbol models by symbol code, so that a quote push finds the model of its symbol
-// with one hash lookup instead of comparing every code the screen shows. The screen rebuilds it
+// with one hash lookup instead of comparing every code the screen shows. Every listener of the feed
+// looks up every tick, and most find nothing: an open-addressed table at most half full, whose
+// slots keep each code's hash, answers a miss without comparing any text. The screen rebuilds it
 // whenever its list (or a model's code) changes; the first model of a code wins, as in a scan of
 // the list. Owned by its screen; main thread.
 
@@ -9,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct OVLatestMarketModel;
@@ -28,9 +29,14 @@ class OVMarketsSymbolIndex {
   OVMarketsSymbolModel* syncLatestQuotation(const OVLatestMarketModel* quote) const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+  struct Slot {
+    std::size_t hash = 0;
+    std::string code;
+    std::shared_ptr<OVMarketsSymbolModel> model;  // none: the slot is free
   };
-  std::unordered_map<std::string, std::shared_ptr<OVMarketsSymbolModel>, Hash, std::equal_to<>> bySymbol_;
+  // The slot holding `code`, or the free slot where it would go.
+  std::size_t slotOf(std::string_view code, std::size_t hash) const;
+
+  std::vector<Slot> slots_;  // a power of two in size, or empty
+
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,6 +52,25 @@ TEST(OVMarketsSymbolIndex, FindsTheFirstModelOfTheQuotedSymbolAsAScanWould) {
   EXPECT_EQ(index.find("EURUSD"), nullptr);
   ASSERT_NE(index.find("EURJPY"), nullptr);
   EXPECT_EQ(index.find("EURJPY")->get(), euro.get());
+}
+
+TEST(OVMarketsSymbolIndex, FindsEveryCodeOfALongListAndNoOther) {
+  std::vector<std::shared_ptr<OVMarketsSymbolModel>> list;
+  std::vector<std::string> codes;
+  for (int i = 0; i < 300; ++i) codes.push_back("SYM" + std::to_string(i));
+  for (const auto& code : codes) list.push_back(symbol(code.c_str()));
+  list.push_back(symbol(""));  // a model whose code is not known yet
+  OVMarketsSymbolIndex index(list);
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const auto* found = index.find(codes[i]);
+    ASSERT_NE(found, nullptr) << codes[i];
+    EXPECT_EQ(found->get(), list[i].get()) << codes[i];
+    EXPECT_EQ(index.find("OTHER" + std::to_string(i)), nullptr);
+  }
+  ASSERT_NE(index.find(""), nullptr);
+  EXPECT_EQ(index.find("")->get(), list.back().get());
+  EXPECT_EQ(OVMarketsSymbolIndex().find("SYM1"), nullptr);
+  EXPECT_EQ(OVMarketsSymbolIndex(std::vector<std::shared_ptr<OVMarketsSymbolModel>>{}).find("SYM1"), nullptr);
 }
 
 TEST(OVLatestMarketModel, PricesReadOnceFollowTheirTexts) {
