@@ -129,8 +129,12 @@ TEST_F(SymbolDetailScreen, TheStarAsksForLogInThenFollowsTheWatchList) {
   control().clearRequests();
   screen->p_onWatchAction(*screen->watchButton);
   EXPECT_TRUE(screen->watchButton->isSelected()) << "at once";
-  ASSERT_TRUE(waitFor([&] { return !control().requests("/market/watchlist/update").empty(); }));
-  EXPECT_NE(boost::json::serialize(lastRequest("/market/watchlist/update")).find("XAUUSD"), std::string::npos);
+  // The removal's request may still reach the back end after the clear: look for the addition.
+  EXPECT_TRUE(waitFor([&] {
+    for (const auto& request : control().requests("/market/watchlist/update"))
+      if (boost::json::serialize(request).find("XAUUSD") != std::string::npos) return true;
+    return false;
+  })) << "the watch list sent to the back end holds XAUUSD";
 
   OVCustomerManager::sharedManager().logout();
   settle();
