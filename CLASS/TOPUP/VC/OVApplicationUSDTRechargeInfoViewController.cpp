@@ -141,13 +141,7 @@ void OVApplicationUSDTRechargeInfoViewController::p_buildBottomButtons() {
 }
 
 void OVApplicationUSDTRechargeInfoViewController::p_onTimerEnd() {
-  if (!infoModel || infoModel->remainingTime <= 0) return;
-  infoModel->remainingTime = 0;
-  // The end can come while the row is being filled; reload once that is over.
-  auto weak = foundation::weakSelf(this);
-  foundation::RunLoop::main().post([weak] {
-    if (auto self = weak.lock()) self->tableView()->reloadData();
-  });
+  if (infoModel) OVTransferOrderInfoCell::countdownEnded(*infoModel, tableView());
 }
 
 void OVApplicationUSDTRechargeInfoViewController::p_onCancelAction() {
@@ -202,14 +196,10 @@ int64_t OVApplicationUSDTRechargeInfoViewController::numberOfRowsInSection(ui::T
 ui::TableViewCellPtr OVApplicationUSDTRechargeInfoViewController::cellForRowAtIndexPath(ui::TableView& table,
                                                                                        const ui::IndexPath& indexPath) {
   if (indexPath.section == kDetailsOrderSection) {
-    auto cell = std::dynamic_pointer_cast<OVTransferOrderInfoCell>(
-        table.dequeueReusableCellWithIdentifier(OVTransferOrderInfoCell::cellID(), indexPath));
     auto weak = foundation::weakSelf(this);
-    cell->setOnTimerEndBlock([weak] {
+    return OVTransferOrderInfoCell::dequeueFilled(table, indexPath, infoModel, [weak] {
       if (auto self = weak.lock()) self->p_onTimerEnd();
     });
-    cell->setInfoModel(infoModel);
-    return cell;
   }
   if (indexPath.row == 0) {
     auto cell = std::dynamic_pointer_cast<OVApplicationUSDTReceiverTableViewCell>(

@@ -187,9 +187,7 @@ void OVTransferInfoViewController::p_push(const ui::ViewControllerPtr& screen) {
 
 void OVTransferInfoViewController::p_onTimerEnd() {
   // Only the countdown goes: the order is not fetched again and its buttons stay.
-  if (!infoModel || infoModel->remainingTime <= 0) return;
-  infoModel->remainingTime = 0;
-  tableView()->reloadData();
+  if (infoModel) OVTransferOrderInfoCell::countdownEnded(*infoModel, tableView());
 }
 
 // Table ---
@@ -197,14 +195,10 @@ void OVTransferInfoViewController::p_onTimerEnd() {
 ui::TableViewCellPtr OVTransferInfoViewController::cellForRowAtIndexPath(ui::TableView& table,
                                                                         const ui::IndexPath& indexPath) {
   if (indexPath.section == 0) {
-    auto cell = std::dynamic_pointer_cast<OVTransferOrderInfoCell>(
-        table.dequeueReusableCellWithIdentifier(OVTransferOrderInfoCell::cellID(), indexPath));
     auto weak = foundation::weakSelf(this);
-    cell->setOnTimerEndBlock([weak] {
+    return OVTransferOrderInfoCell::dequeueFilled(table, indexPath, infoModel, [weak] {
       if (auto self = weak.lock()) self->p_onTimerEnd();
     });
-    cell->setInfoModel(infoModel);
-    return cell;
   }
   if (indexPath.row == 0) {
     auto cell = std::dynamic_pointer_cast<OVTransferReveiverInfoCell>(

@@ -14,8 +14,10 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
+#include "Foundation/RunLoop.h"
 #include "Foundation/Timer.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Lists/TableView.h"
 #include "UIKit/Text/Pasteboard.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -174,6 +176,26 @@ void OVTransferOrderInfoCell::setInfoModel(std::shared_ptr<OVApplicationBaseTran
   } else {
     p_stopCountdown();
   }
+}
+
+std::shared_ptr<OVTransferOrderInfoCell> OVTransferOrderInfoCell::dequeueFilled(
+    ui::TableView& table, const ui::IndexPath& indexPath, std::shared_ptr<OVApplicationBaseTransferModel> model,
+    std::function<void()> onTimerEnd) {
+  auto cell = std::dynamic_pointer_cast<OVTransferOrderInfoCell>(table.dequeueReusableCellWithIdentifier(cellID(), indexPath));
+  if (!cell) return nullptr;
+  cell->setOnTimerEndBlock(std::move(onTimerEnd));
+  cell->setInfoModel(std::move(model));
+  return cell;
+}
+
+void OVTransferOrderInfoCell::countdownEnded(OVApplicationBaseTransferModel& model,
+                                             const std::shared_ptr<ui::TableView>& table) {
+  if (model.remainingTime <= 0) return;
+  model.remainingTime = 0;
+  std::weak_ptr<ui::TableView> weak = table;
+  foundation::RunLoop::main().post([weak] {
+    if (auto reloading = weak.lock()) reloading->reloadData();
+  });
 }
 
 std::string OVTransferOrderInfoCell::countdownText(int64_t remainingMs) {

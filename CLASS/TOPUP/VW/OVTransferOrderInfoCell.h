@@ -5,6 +5,7 @@
 // refills it. The table owns the row. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/Lists/IndexPath.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@ class Timer;
 namespace ui {
 class Button;
 class Label;
+class TableView;
 }
 class OVTitleValueView;
 struct OVApplicationBaseTransferModel;
@@ -33,6 +35,14 @@ class OVTransferOrderInfoCell : public OVApplicationBaseTableViewCell {
   void setInfoModel(std::shared_ptr<OVApplicationBaseTransferModel> model);
   const std::shared_ptr<OVApplicationBaseTransferModel>& infoModel() const { return infoModel_; }
   void setOnTimerEndBlock(std::function<void()> block) { onTimerEndBlock = std::move(block); }
+  // The order row of an order screen: dequeued from `table`, `onTimerEnd` set, then filled.
+  static std::shared_ptr<OVTransferOrderInfoCell> dequeueFilled(ui::TableView& table, const ui::IndexPath& indexPath,
+                                                                std::shared_ptr<OVApplicationBaseTransferModel> model,
+                                                                std::function<void()> onTimerEnd);
+
+  // What an order screen does when the countdown ends: the order has no time left, and `table`
+  // reloads once on the next turn (the end can come while the row is being filled).
+  static void countdownEnded(OVApplicationBaseTransferModel& model, const std::shared_ptr<ui::TableView>& table);
 
   // The countdown title for a time left in milliseconds: "mm:ss", and "H:mm:ss" from an hour up.
   static std::string countdownText(int64_t remainingMs);
