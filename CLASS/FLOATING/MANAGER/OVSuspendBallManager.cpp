@@ -9,7 +9,10 @@
 #include "FLOATING/VW/OVSuspendBallView.h"
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
+#include "MARKETS/ML/OVMarketsSymbolDetailModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "MARKETS/VC/OVMarketsDetailController.h"
+#include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Screen.h"
@@ -190,12 +193,22 @@ void OVSuspendBallManager::addSuspendBall(const OVMarketsSymbolModel& symbol, co
   auto model = std::make_shared<OVSuspendBallModel>();
   model->symbolCode = symbol.symbolCode;
   model->price = symbol.bid;
-  model->yc = symbol.yc;
+  model->yc = symbol.yc.empty() ? p_previousCloseOf(targetVC) : symbol.yc;
   model->frame = *frame;
   model->targetViewController = targetVC;
   floatingWindowModels.push_back(model);
   floatingWindowViews.push_back(p_addBubble(model));
   persistence();
+  // Without a previous close the first quote would tint the bubble as a rise.
+  if (model->yc.empty()) p_getLatestPriceData();
+}
+
+std::string OVSuspendBallManager::p_previousCloseOf(const ui::ViewControllerPtr& screen) {
+  // A symbol page's quote model carries no previous close; its day figures do.
+  std::shared_ptr<OVBaseMarketsDetailController> page = std::dynamic_pointer_cast<OVBaseMarketsDetailController>(screen);
+  if (auto pager = std::dynamic_pointer_cast<OVMarketsDetailPagerController>(screen)) page = pager->chart;
+  const auto detail = page ? page->symbolDetailModel() : nullptr;
+  return detail ? detail->c : std::string();
 }
 
 std::shared_ptr<OVSuspendBallView> OVSuspendBallManager::p_addBubble(const std::shared_ptr<OVSuspendBallModel>& model) {

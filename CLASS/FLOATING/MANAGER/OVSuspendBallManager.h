@@ -98,6 +98,7 @@ class OVSuspendBallManager : public ui::NavigationControllerDelegate,
   // Whether the whole frame lies inside the window's safe area.
   bool p_fitsOnScreen(const ui::Rect& frame) const;
   void p_layoutDeleteView(double bottomOffset, bool animated);
+  static std::string p_previousCloseOf(const ui::ViewControllerPtr& screen);
   std::shared_ptr<OVSuspendBallView> p_addBubble(const std::shared_ptr<OVSuspendBallModel>& model);
 
   std::weak_ptr<ui::Window> window_;

@@ -20,10 +20,9 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
-#include <cfloat>
 
 namespace {
-constexpr double kHeight = 44, kFigureHeight = 19, kValueWidth = 60, kGap = 5;
+constexpr double kHeight = 44, kFigureHeight = 19, kValueWidth = 60, kGap = 5, kUnwrapped = 100000;
 
 double longerScreenSide() {
   const ui::Size s = ui::Screen::mainScreen().size();
@@ -80,7 +79,10 @@ OVNewLandscapeDetailHeader::OVNewLandscapeDetailHeader(bool change) : canChange(
 double OVNewLandscapeDetailHeader::columnWidth(const std::string& first, const std::string& second) {
   const std::string& longer =
       userPerceivedCharacters(first).size() > userPerceivedCharacters(second).size() ? first : second;
-  const double w = boundingRectWithfont(longer, ui::Font::systemFont(15), {DBL_MAX, kFigureHeight}).width + 1;
+  // Measured on one line wider than any screen: a line of system 15 here is taller than the
+  // 19-point figure (a 19-point limit would cut the title), and the text layout takes no
+  // width as large as the largest double.
+  const double w = boundingRectWithfont(longer, ui::Font::systemFont(15), {kUnwrapped, kUnwrapped}).width + 1;
   return w + kGap + kValueWidth;
 }
 
