@@ -25,6 +25,9 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "support/RenderPath.h"
 
+#include "Foundation/UserDefaults.h"
+#include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +38,8 @@ class SymbolDetailBlocks : public DemoPositionsTest {
  protected:
   void SetUp() override {
     DemoPositionsTest::SetUp();
+    // The one-off coach mark would cover the screen; its own test clears the key.
+    foundation::UserDefaults::standardUserDefaults().setBool(true, kQuotationFirstAppearKey);
     OVSetLocalizedStringsStandIn({});
     pager_ = OVMarketsDetailPagerController::instanceWithParms({{"symbolCode", "EURUSD"}});
     nav_ = std::make_shared<ui::NavigationController>(pager_);

@@ -26,6 +26,9 @@
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/RenderPath.h"
 
+#include "Foundation/UserDefaults.h"
+#include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +39,8 @@ class SymbolDetailScreen : public DemoPositionsTest {
  protected:
   void SetUp() override {
     DemoPositionsTest::SetUp();
+    // The one-off coach mark would cover the screen; its own test clears the key.
+    foundation::UserDefaults::standardUserDefaults().setBool(true, kQuotationFirstAppearKey);
     OVSetLocalizedStringsStandIn({});
     foundation::URLPatternRegistry::shared().removeAllForTesting();
     OVRouterRegisterClasses();

@@ -49,3 +49,10 @@ ui::TableViewCellPtr OVMasterFollowController::cellForRowAtIndexPath(ui::TableVi
                                    " @ " + order->openPrice + " · " + std::to_string(order->followPeopleCount));
   return cell;
 }
+
+void OVMasterFollowController::setSymbolCode(const std::string& code) {
+  if (code == symbolCode_) return;
+  symbolCode_ = code;
+  setPageNo(1);
+  reloadData();
+}

@@ -23,6 +23,11 @@ class OVMasterFollowController : public OVApplicationCommonPagerChildViewControl
   void setPageNo(uint64_t page) { pageNo = page; }
   void reloadData();
 
+  // Symbol mode: the orders published on one symbol. A new code starts again from the first page.
+  bool quotationFlag = false;
+  void setSymbolCode(const std::string& code);
+  const std::string& symbolCode() const { return symbolCode_; }
+
   // The current filter: none until the view has loaded.
   std::optional<std::string> category, orderCondition;
 
@@ -33,4 +38,5 @@ class OVMasterFollowController : public OVApplicationCommonPagerChildViewControl
 
  private:
   std::weak_ptr<ui::ViewController> weakSuperVC_;
+  std::string symbolCode_;
 };

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class OVBottomSheetPopup;
 class OVChartContainerView;
 struct OVMarketsSymbolDetailModel;
 struct OVMarketsSymbolDetailNewModel;
@@ -70,6 +71,18 @@ class OVBaseMarketsDetailController : public OVApplicationCommonPagerChildViewCo
   virtual void onSymbolInfoChanged() {}
   virtual void onSymbolDetailChanged() {}
   virtual void onReceivedLatestQuotation(const OVLatestMarketModel&) {}
+
+  // More menu ---
+  // Reads the symbol's subscriptions, then shows the sheet: floating window, analysis and
+  // fluctuation switches, summary and, on the portrait chart page, share.
+  void onMoreAction();
+  // Reads "NEWS_ANALYSIS" and "MARKET_FLUCTUATION" into analyzeOn and fluctuationOn (kept on a
+  // failure), then runs `block` in every case.
+  void getSymbolSubscribeStatus(std::function<void()> block);
+  void updateSymbolSubscribeStatus(bool on, const std::string& type, std::function<void()> completion);
+  // Turns the user's fluctuation pushes on.
+  void p_openSystemFulctuation();
+  std::weak_ptr<OVBottomSheetPopup> moreSheet;
 
   // Life cycle ---
   void viewDidLoad() override;

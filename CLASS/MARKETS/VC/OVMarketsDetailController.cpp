@@ -19,7 +19,17 @@
 #include "MARKETS/VW/OVMarketsDetailEmotionView.h"
 #include "MARKETS/VW/OVMarketsDetailOperationView.h"
 #include "MARKETS/VW/OVMarketsDetailVipView.h"
+#include "CATEGORY/UIImage+Alpha_Resize_RoundedCorner.h"
+#include "CATEGORY/UIScrollView+Refresh.h"
+#include "CATEGORY/UIView+Snapshot.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "CATEGORY/UIViewController+Common.h"
+#include "Foundation/Dispatch.h"
+#include "INVITE/API/OVApplicationInviteNetService.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "MARKETS/VW/OVMarketsShareView.h"
 #include "UIKit/Lists/TableView.h"
+#include "UIKit/Views/PagerView.h"
 #include "UIKit/Views/Button.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
@@ -29,6 +39,47 @@
 void OVMarketsDetailController::viewDidLoad() {
   OVBaseMarketsDetailController::viewDidLoad();
   getMTSymbolInfoOnCompletionBlock(nullptr);
+  OVTradeAccountManager::shardManager().addDelegate(
+      std::static_pointer_cast<OVMarketsDetailController>(shared_from_this()));
+}
+
+OVMarketsDetailController::~OVMarketsDetailController() = default;
+
+void OVMarketsDetailController::onMTAccountManagerPositionListChanged(const std::optional<OVTradePositionList>&) {
+  getMTSymbolInfoWithLoading(false, nullptr);
+}
+
+void OVMarketsDetailController::shareAction() {
+  auto weak = foundation::weakSelf(this);
+  OVApplicationInviteNetService::fetchInviteAddressForShare(shared_from_this(), [weak](const std::string& link) {
+    if (auto self = weak.lock()) self->shareWithInviteUrl(link);
+  });
+}
+
+void OVMarketsDetailController::shareWithInviteUrl(const std::string& inviteUrl) {
+  auto pager = weakSuperVC.lock();
+  if (!pager || !pager->pager) return;
+  tableView()->setContentOffset({0, 0});
+  pager->pager->mainTableView()->setContentOffset({0, 0});
+  pager->selectTab(0);
+  auto weak = foundation::weakSelf(this);
+  dispatch::main().after(kSnapshotDelay, [weak, inviteUrl] {
+    auto self = weak.lock();
+    auto screen = self ? self->weakSuperVC.lock() : nullptr;
+    if (!screen || !screen->pager) return;
+    auto image = mx_snapshot(*screen->pager);
+    if (!image) return;
+    double height = screen->header ? screen->header->frame().height() : 0;
+    if (screen->categoryView) height += screen->categoryView->frame().height();
+    if (self->chartContentView) height += self->chartContentView->frame().height();
+    if (self->emotionPriceView && self->emotionPriceView->emotionView)
+      height += self->emotionPriceView->emotionView->frame().height();
+    // The crop never reaches past the rendered pager.
+    const auto rendered = image->size();
+    const ui::Rect crop{{0, 0}, {std::min(OVBasePopup::shorterScreenSide(), rendered.width), std::min(height, rendered.height)}};
+    auto poster = OVMarketsShareView::viewWithImage(mx_cropImageSupportRetinaWith(image, crop), self->symbolInfo(), inviteUrl);
+    ov_showShareWithSnapView(*self, poster);
+  });
 }
 
 const std::shared_ptr<ui::Button>& OVMarketsDetailController::fullScreenButton() {
@@ -48,6 +99,14 @@ void OVMarketsDetailController::p_setupViews() {
   auto table = tableView();
   table->setShowsVerticalScrollIndicator(false);
   table->setContentInset({0, 0, QDLDeviceInfo::safeAreaBottomAdapter(116), 0});
+  auto weak = foundation::weakSelf(this);
+  ov_addPullDownRefresh(table, [weak] {
+    auto s = weak.lock();
+    if (!s) return;
+    s->getMTSymbolInfoWithLoading(false, [weak] {
+      if (auto page = weak.lock()) ov_stopPullDown(*page->tableView());
+    });
+  });
 }
 
 void OVMarketsDetailController::p_setupChartContentView() {

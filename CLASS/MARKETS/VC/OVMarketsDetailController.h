@@ -4,6 +4,7 @@
 // data through the base and keeps the screen's header, trading bar and banner current through
 // its weak `weakSuperVC`. Main thread only.
 
+#include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 #include "MARKETS/VC/OVBaseMarketsDetailController.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace ui {
 class Button;
 }
 
-class OVMarketsDetailController : public OVBaseMarketsDetailController {
+class OVMarketsDetailController : public OVBaseMarketsDetailController, public OVTradeAccountManagerProtocol {
  public:
   using OVBaseMarketsDetailController::OVBaseMarketsDetailController;
   static std::shared_ptr<OVMarketsDetailController> instanceWithParms(const boost::json::object& parms) {
@@ -30,6 +31,16 @@ class OVMarketsDetailController : public OVBaseMarketsDetailController {
   void onSymbolAskBidDidChanged() override;
   void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode) override;
   using OVBaseMarketsDetailController::resetSymbolCode;
+
+  ~OVMarketsDetailController() override;
+
+  // Sharing: fetches the user's invite link, then shares a snapshot of the screen with it.
+  void shareAction();
+  static constexpr double kSnapshotDelay = 0.5;
+  void shareWithInviteUrl(const std::string& inviteUrl);
+
+  // A new position list reloads the positions and day statistics without the overlay.
+  void onMTAccountManagerPositionListChanged(const std::optional<OVTradePositionList>& positions) override;
 
   const std::shared_ptr<ui::Button>& fullScreenButton();
   void p_onHorizonAction();

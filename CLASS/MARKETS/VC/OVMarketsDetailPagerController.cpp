@@ -17,6 +17,10 @@
 #include "MARKETS/VW/OVMarketsDetailOperationView.h"
 #include "MARKETS/VW/OVMarketsDetailPositionView.h"
 #include "MARKETS/VW/OVMarketsDetailVipView.h"
+#include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
+#include "MARKETS/MANAGER/OVSuspendBallManager.h"
+#include "MARKETS/VC/OVMarketsWarningController.h"
+#include "MARKETS/VW/OVMarketsChangeView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -31,7 +35,14 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+constexpr int64_t kChangeIconTag = 34;
+
+}  // namespace
 
 std::shared_ptr<OVMarketsDetailPagerController> OVMarketsDetailPagerController::instanceWithParms(
     const boost::json::object& parms) {
@@ -41,7 +52,9 @@ std::shared_ptr<OVMarketsDetailPagerController> OVMarketsDetailPagerController::
 OVMarketsDetailPagerController::OVMarketsDetailPagerController(const boost::json::object& parms)
     : chart(OVMarketsDetailController::instanceWithParms(parms)) {}
 
-OVMarketsDetailPagerController::~OVMarketsDetailPagerController() = default;
+OVMarketsDetailPagerController::~OVMarketsDetailPagerController() {
+  if (changeView) changeView->removeFromSuperview();
+}
 
 std::shared_ptr<OVMarketsSymbolModel> OVMarketsDetailPagerController::symbolModel() const {
   return chart->symbolModel();
@@ -52,6 +65,8 @@ void OVMarketsDetailPagerController::handlePagerDatas() {
   const auto& symbol = chart->symbolModel();
   follow = std::make_shared<OVMasterFollowController>();
   follow->setWeakSuperVC(self);
+  follow->quotationFlag = true;
+  follow->setSymbolCode(symbol ? symbol->symbolCode : "");
   analyze = std::make_shared<OVHomeAnalyzeController>();
   analyze->superWeakVC = self;
   analyze->quotationFlag = true;
@@ -78,6 +93,90 @@ void OVMarketsDetailPagerController::viewDidLoad() {
     categoryView->setBackgroundColor(theme.backgroundColor);
   }
   p_setupOperationView();
+  p_setupChangeView();
+}
+
+void OVMarketsDetailPagerController::viewDidAppear(bool animated) {
+  OVApplicationCommonPagerListRefreshViewController::viewDidAppear(animated);
+  ZUDNewNewbieController::presentOnFirstAppearance(*this);
+  p_removeFloatingTargetsBelow();
+  OVSuspendBallManager::sharedManager().showAllHiddenSuspendBallViews();
+}
+
+void OVMarketsDetailPagerController::p_removeFloatingTargetsBelow() {
+  auto* nav = navigationController();
+  if (!nav) return;
+  auto stack = nav->viewControllers();
+  const auto& windows = OVSuspendBallManager::sharedManager().floatingWindowViews;
+  for (const auto& screen : nav->viewControllers()) {
+    if (screen.get() == this) continue;
+    const bool kept = std::any_of(windows.begin(), windows.end(), [&](const auto& w) {
+      return w->model && w->model->targetViewController == screen;
+    });
+    if (!kept) continue;
+    stack.erase(std::remove(stack.begin(), stack.end(), screen), stack.end());
+    nav->setViewControllers(stack, false);
+  }
+}
+
+void OVMarketsDetailPagerController::viewDidDisappear(bool animated) {
+  OVApplicationCommonPagerListRefreshViewController::viewDidDisappear(animated);
+  if (navigationController() && navigationController()->topViewController()) return;
+  if (auto top = OVRouter::currentViewController(); top && top->navigationController())
+    top->navigationController()->setDelegate({});
+  OVSuspendBallManager::sharedManager().showAllHiddenSuspendBallViews();
+}
+
+void OVMarketsDetailPagerController::p_setupChangeView() {
+  const auto& symbol = chart->symbolModel();
+  auto weak = foundation::weakSelf(this);
+  changeView = OVMarketsChangeView::viewWithSymbolCode(symbol ? symbol->symbolCode : "", false,
+                                                       [weak](const std::shared_ptr<OVMarketsSymbolModel>& picked) {
+                                                         auto s = weak.lock();
+                                                         if (s && picked) s->reset(*picked);
+                                                       });
+}
+
+void OVMarketsDetailPagerController::p_selectSymbolAction() {
+  auto* nav = navigationController();
+  if (!changeView || !nav) return;
+  // The screen may have moved to another stack since the last opening.
+  if (changeView->superview() != nav->view()) {
+    changeView->removeFromSuperview();
+    nav->view()->addSubview(changeView);
+  }
+  changeView->setFrame(nav->view()->bounds());
+  nav->view()->bringSubviewToFront(*changeView);
+  const auto& symbol = chart->symbolModel();
+  changeView->show(symbol ? symbol->symbolCode : "");
+}
+
+void OVMarketsDetailPagerController::p_onBackAction() {
+  auto* nav = navigationController();
+  if (!nav) return;
+  auto& manager = OVSuspendBallManager::sharedManager();
+  const auto& symbol = chart->symbolModel();
+  const std::string code = symbol ? symbol->symbolCode : "";
+  if (manager.judgeHasSymbolWithCode(code)) {
+    auto window = manager.floatingWindowViewWithSymbolCode(code);
+    if (!window || (window->model && window->model->targetViewController.get() == this)) {
+      manager.popAnimation(*nav);
+      return;
+    }
+  }
+  nav->popViewController(true);
+}
+
+void OVMarketsDetailPagerController::p_onWarningAction() {
+  if (!OVCustomerManager::sharedManager().isLogin()) {
+    OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), nullptr);
+    return;
+  }
+  auto* nav = navigationController();
+  if (!symbolModel() || !nav) return;
+  auto alerts = std::make_shared<OVMarketsWarningController>();
+  alerts->model = symbolModel();
+  nav->pushViewController(alerts, true);
 }
 
 void OVMarketsDetailPagerController::p_configLeftItemView() {
@@ -88,7 +187,7 @@ void OVMarketsDetailPagerController::p_configLeftItemView() {
   back->setFrame({{-10, 0}, {22, 44}});
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*back, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock(); s && s->navigationController()) s->navigationController()->popViewController(true);
+    if (auto s = weak.lock()) s->p_onBackAction();
   });
   item->addSubview(back);
   auto area = std::make_shared<ui::View>(ui::Rect{{22, 0}, {178, 44}});
@@ -108,8 +207,26 @@ void OVMarketsDetailPagerController::p_configLeftItemView() {
   descpritionLabel->setText(symbol ? symbol->desc : "");
   descpritionLabel->setFrame({{10, 24}, {168, 15}});
   area->addSubview(descpritionLabel);
+  auto change = std::make_shared<ui::ImageView>(ui::Image::named("icon_change"));
+  change->setTag(kChangeIconTag);
+  area->addSubview(change);
+  p_placeChangeIcon();
+  area->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    if (auto s = weak.lock()) s->p_selectSymbolAction();
+  }));
   item->addSubview(area);
   navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(item));
+}
+
+void OVMarketsDetailPagerController::p_placeChangeIcon() {
+  auto area = titleLabel ? titleLabel->superview() : nullptr;
+  auto icon = area ? area->viewWithTag(kChangeIconTag) : nullptr;
+  if (!icon) return;
+  // 8 right of the code, on its centre line, never past the tap area.
+  const double maxTitle = area->frame().width() - 10 - 8 - 14;
+  const double titleWidth = std::min(titleLabel->sizeThatFits({maxTitle, 20}).width, maxTitle);
+  titleLabel->setFrame({{10, 5}, {titleWidth, 20}});
+  icon->setFrame({{10 + titleWidth + 8, 5 + 10 - 7}, {14, 14}});
 }
 
 void OVMarketsDetailPagerController::p_configRightItemView() {
@@ -123,7 +240,13 @@ void OVMarketsDetailPagerController::p_configRightItemView() {
   ov_addEvent(*watchButton, ui::ControlEventTouchUpInside, [weak](ui::Button& b) {
     if (auto s = weak.lock()) s->p_onWatchAction(b);
   });
-  navigationItem()->setRightBarButtonItems({std::make_shared<ui::BarButtonItem>(watchButton)});
+  auto more = std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_more"), [weak](ui::BarButtonItem&) {
+    if (auto s = weak.lock()) s->chart->onMoreAction();
+  });
+  auto warning = std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_quotation_warning"), [weak](ui::BarButtonItem&) {
+    if (auto s = weak.lock()) s->p_onWarningAction();
+  });
+  navigationItem()->setRightBarButtonItems({more, std::make_shared<ui::BarButtonItem>(watchButton), warning});
 }
 
 void OVMarketsDetailPagerController::p_setupOperationView() {
@@ -290,6 +413,14 @@ void OVMarketsDetailPagerController::reset(const OVMarketsSymbolModel& symbol) {
   if (titleLabel) titleLabel->setText(symbol.symbolCode);
   if (descpritionLabel) descpritionLabel->setText(symbol.desc);
   if (analyze) analyze->setSymbolCode(symbol.symbolCode);
+  if (follow) follow->setSymbolCode(symbol.symbolCode);
+  p_placeChangeIcon();
+}
+
+void OVMarketsDetailPagerController::resetSymbolCode(const std::string& code) {
+  OVMarketsSymbolModel symbol;
+  symbol.symbolCode = code;
+  reset(symbol);
 }
 
 void OVMarketsDetailPagerController::reload() { chart->getMTSymbolInfoWithLoading(false, nullptr); }

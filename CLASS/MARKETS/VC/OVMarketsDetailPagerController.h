@@ -10,9 +10,11 @@
 #include <boost/json/object.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class OVHomeAnalyzeController;
+class OVMarketsChangeView;
 class OVMarketsDetailController;
 class OVMasterFollowController;
 class OVMarketsDetailDataView;
@@ -35,7 +37,10 @@ class OVMarketsDetailPagerController : public OVApplicationCommonPagerListRefres
   static constexpr double kClosedLineHeight = 30, kPanelGap = 12, kFoldSeconds = 0.25;
 
   void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
   void viewDidLayoutSubviews() override;
+  bool zud_navigationShadowImageHidden() const override { return false; }
   void handlePagerDatas() override;
 
   // Called by the chart page when its data changes ---
@@ -45,11 +50,18 @@ class OVMarketsDetailPagerController : public OVApplicationCommonPagerListRefres
 
   // Switches the whole screen to another symbol.
   void reset(const OVMarketsSymbolModel& symbol);
+  // The same for a code alone (a floating window re-syncing its screen).
+  void resetSymbolCode(const std::string& code);
   // The chart page reloads the payload and positions without the overlay.
   virtual void reload();
   std::shared_ptr<OVMarketsSymbolModel> symbolModel() const;
 
   void p_onWatchAction(ui::Button& sender);
+  void p_onWarningAction();
+  // Opens the switch-symbol drawer on the current symbol.
+  void p_selectSymbolAction();
+  // Back: into the symbol's floating window when this screen is its target, else a plain pop.
+  void p_onBackAction();
 
   std::shared_ptr<OVMasterFollowController> follow;
   std::shared_ptr<OVHomeAnalyzeController> analyze;
@@ -62,11 +74,16 @@ class OVMarketsDetailPagerController : public OVApplicationCommonPagerListRefres
   std::shared_ptr<OVMarketsDetailVipView> vipView;
   std::shared_ptr<OVMarketsDetailPositionView> positionView;
   ui::ViewPtr coverView;
+  std::shared_ptr<OVMarketsChangeView> changeView;
 
  private:
   void p_configLeftItemView();
   void p_configRightItemView();
   void p_setupOperationView();
+  void p_setupChangeView();
+  void p_placeChangeIcon();
+  // Screens kept by a floating window never stay in the stack below this one.
+  void p_removeFloatingTargetsBelow();
   void p_reload(const foundation::Notification& note);
   void p_layoutPanels();
   void p_foldPositions(bool expanded);

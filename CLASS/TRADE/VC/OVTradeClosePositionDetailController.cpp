@@ -179,17 +179,10 @@ void OVTradeClosePositionDetailController::p_showStopOutSheet() {
 }
 
 void OVTradeClosePositionDetailController::p_shareAction() {
-  ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
-  OVApplicationInviteNetService::getInviterDataWithModelClass(
-      OVModelClass::of<OVApplicationInviterDataModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
-        if (r.responseCode != 200) return;
-        auto invite = r.model<OVApplicationInviterDataModel>();
-        self->p_shareWithInviteUrl(invite ? invite->inviteAddress : std::string());
-      });
+  OVApplicationInviteNetService::fetchInviteAddressForShare(shared_from_this(), [weak](const std::string& link) {
+    if (auto self = weak.lock()) self->p_shareWithInviteUrl(link);
+  });
 }
 
 ui::ImagePtr OVTradeClosePositionDetailController::shareImageFromSnapshot(const ui::Image& screen) {

@@ -128,6 +128,20 @@ void addTrackingEndpoints(Router& r) {
       list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", cat.name}});
     return ok(std::move(list));
   });
+  r.add("GET", "/common/switch/getSymbolSwitch", true, [](Call& c) {
+    const std::string symbol = textParam(c.params, "symbolCode"), types = textParam(c.params, "types");
+    if (!c.world.symbol(symbol)) return envelope(kCodeBadRequest, "unknown symbol");
+    json::array list;
+    for (std::size_t start = 0; start <= types.size();) {
+      const std::size_t comma = std::min(types.find(',', start), types.size());
+      const std::string type = types.substr(start, comma - start);
+      start = comma + 1;
+      if (type.empty()) continue;
+      const auto it = c.user->switches.find(symbolSwitchKey(type, symbol));
+      list.push_back(json::object{{"type", type}, {"status", it == c.user->switches.end() ? "DISABLE" : it->second}});
+    }
+    return ok(std::move(list));
+  });
   r.add("PUT", "/common/switch/updateSymbolSwitch", true, [](Call& c) {
     const std::string symbol = textParam(c.params, "symbolCode"), type = textParam(c.params, "type"),
                       status = textParam(c.params, "status");
