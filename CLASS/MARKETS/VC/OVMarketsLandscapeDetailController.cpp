@@ -12,6 +12,7 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
+#include "MARKETS/VW/OVMarketsChangeView.h"
 #include "MARKETS/VW/OVNewLandscapeDetailHeader.h"
 #include "CHART/StockChart/Charts/KLineChart.h"
 #include "CHART/StockChart/Charts/MinuteChart.h"
@@ -44,8 +45,10 @@ void OVMarketsLandscapeDetailController::setupView() {
   headerView->closeBlock = [weak] {
     if (auto s = weak.lock()) s->p_onCloseAction();
   };
-  // The switch-symbol drawer opens from here once it exists; p_onSymbolSelected takes its pick.
-  headerView->changeBlock = [] {};
+  headerView->changeBlock = [weak] {
+    auto s = weak.lock();
+    if (s && s->changeView && s->symbolModel()) s->changeView->show(s->symbolModel()->symbolCode);
+  };
   const ui::Size screen = ui::Screen::mainScreen().size();
   headerView->setFrame({{0, 0}, {std::max(screen.width, screen.height), 44}});
   view()->addSubview(headerView);
@@ -88,7 +91,16 @@ void OVMarketsLandscapeDetailController::p_setupChartContentView() {
 }
 
 void OVMarketsLandscapeDetailController::p_setupChangeView() {
-  // The landscape switch-symbol drawer is not built yet; the header's switch icon waits for it.
+  auto weak = foundation::weakSelf(this);
+  changeView = OVMarketsChangeView::viewWithSymbolCode(
+      symbolModel() ? symbolModel()->symbolCode : "", true, [weak](const std::shared_ptr<OVMarketsSymbolModel>& picked) {
+        auto s = weak.lock();
+        if (s && picked) s->p_onSymbolSelected(*picked);
+      });
+  const ui::Size screen = ui::Screen::mainScreen().size();
+  changeView->setFrame({{0, 0}, {std::max(screen.width, screen.height), std::min(screen.width, screen.height)}});
+  // Above the header and the chart.
+  view()->addSubview(changeView);
 }
 
 void OVMarketsLandscapeDetailController::p_openIndicatorSetting() {

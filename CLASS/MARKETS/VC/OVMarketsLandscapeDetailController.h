@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class OVMarketsChangeView;
 class OVMarketsDetailPagerController;
 class OVNewLandscapeDetailHeader;
 
@@ -55,6 +56,7 @@ class OVMarketsLandscapeDetailController : public OVBaseMarketsDetailController 
   std::weak_ptr<OVMarketsDetailPagerController> weakPager;
   std::weak_ptr<OVChartContainerView> originChartContent;
   std::shared_ptr<OVNewLandscapeDetailHeader> headerView;
+  std::shared_ptr<OVMarketsChangeView> changeView;
 
  private:
   void p_setupChartContentView();
