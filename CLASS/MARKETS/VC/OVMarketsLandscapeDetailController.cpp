@@ -19,7 +19,6 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Views/ActivityIndicatorView.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
-#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
 
@@ -62,9 +61,9 @@ void OVMarketsLandscapeDetailController::p_setupChartContentView() {
   const ui::Size screen = ui::Screen::mainScreen().size();
   const double longer = std::max(screen.width, screen.height), shorter = std::min(screen.width, screen.height);
   const double header = headerView->frame().size.height;
-  const ui::Rect frame{QDLDeviceInfo::safeAreaTopAdapter(20), headerView->frame().maxY(),
-                       longer - QDLDeviceInfo::safeAreaTopAdapter(20) - QDLDeviceInfo::safeAreaBottomAdapter(0),
-                       shorter - header - 20};
+  const double left = OVNewLandscapeDetailHeader::leadingMargin(20);
+  const ui::Rect frame{left, headerView->frame().maxY(),
+                       longer - left - OVNewLandscapeDetailHeader::trailingMargin(0), shorter - header - 20};
   auto chart = OVChartContainerView::initWithFrame(frame, periods, 3);
   chartContentView = chart;
   view()->addSubview(chart);

@@ -30,6 +30,17 @@ double longerScreenSide() {
 }
 }  // namespace
 
+double OVNewLandscapeDetailHeader::leadingMargin(double value) {
+  if (!QDLDeviceInfo::hasSafeArea()) return value;
+  // The notch inset is the top one in portrait and a side one in landscape.
+  const ui::EdgeInsets safe = ui::Screen::mainScreen().safeAreaInsets();
+  return value + std::max(safe.top, std::max(safe.left, safe.right)) - 20;
+}
+
+double OVNewLandscapeDetailHeader::trailingMargin(double value) {
+  return value + ui::Screen::mainScreen().safeAreaInsets().bottom;
+}
+
 // Align view -----------------------------------------------------------------------------------
 
 std::shared_ptr<OVNewLandscapeDetailHeaderAlignLabelView> OVNewLandscapeDetailHeaderAlignLabelView::init() {
@@ -133,7 +144,7 @@ void OVNewLandscapeDetailHeader::p_setupViews() {
 void OVNewLandscapeDetailHeader::layoutSubviews() {
   ui::View::layoutSubviews();
   const double w = bounds().size.width, h = bounds().size.height;
-  const double left = QDLDeviceInfo::safeAreaTopAdapter(20);
+  const double left = leadingMargin(20);
   const ui::Size title = titleL->intrinsicContentSize();
   titleL->setFrame({{left, 4.5}, {title.width, 20}});
   const double titleMidY = 4.5 + 10;
@@ -145,7 +156,7 @@ void OVNewLandscapeDetailHeader::layoutSubviews() {
   descL->setFrame({{left, 24.5}, {std::max(0.0, iconRight - left), desc.height}});
   const double descMidY = 24.5 + desc.height / 2;
 
-  closeB->setFrame({{w - QDLDeviceInfo::safeAreaBottomAdapter(0) - 44, 0}, {44, 44}});
+  closeB->setFrame({{w - trailingMargin(0) - 44, 0}, {44, 44}});
   const double bidW = columnWidth(bid->title, ask->title);
   const double highW = columnWidth(high->title, low->title);
   const double openW = columnWidth(open->title, close->title);

@@ -49,6 +49,11 @@ class OVNewLandscapeDetailHeader : public ui::View {
 
   void layoutSubviews() override;
 
+  // Side margins of the landscape chart: `value` plus the extra inset of a notched phone, on the
+  // notch side and on the home-indicator side, the same whichever way the interface stands.
+  static double leadingMargin(double value);
+  static double trailingMargin(double value);
+
   const bool canChange;
   std::function<void()> closeBlock;
   std::function<void()> changeBlock;
