@@ -19,16 +19,16 @@
 
 namespace {
 
-std::shared_ptr<OVMarketsSymbolModel> symbol(const std::string& code, const std::string& desc = "") {
+std::shared_ptr<OVMarketsSymbolModel> pickerSymbol(const std::string& code, const std::string& desc = "") {
   auto m = std::make_shared<OVMarketsSymbolModel>();
   m->symbolCode = code, m->desc = desc, m->bid = "1.0850", m->ask = "1.0852";
   return m;
 }
 
-std::shared_ptr<OVMarketsCategorySymbolModel> category(const std::string& name, std::vector<std::string> codes) {
+std::shared_ptr<OVMarketsCategorySymbolModel> pickerCategory(const std::string& name, std::vector<std::string> codes) {
   auto c = std::make_shared<OVMarketsCategorySymbolModel>();
   c->categoryName = name;
-  for (const auto& code : codes) c->symbolList.push_back(symbol(code, code + " desc"));
+  for (const auto& code : codes) c->symbolList.push_back(pickerSymbol(code, code + " desc"));
   return c;
 }
 
@@ -50,7 +50,7 @@ class LandscapePicker : public testsupport::ControllerTest {
 TEST_F(LandscapePicker, TheHeaderShowsBuyAndSellAndOnlyItsSymbolAreaTakesTaps) {
   auto header = OVLandscapeMarketsHeaderView::initWithFrame({0, 0, 812, 44});
   host->addSubview(header);
-  header->setSymbolModel(symbol("EURUSD", "Euro vs US Dollar"));
+  header->setSymbolModel(pickerSymbol("EURUSD", "Euro vs US Dollar"));
   int taps = 0;
   header->setOnSymbolTapBlock([&] { ++taps; });
   header->layoutIfNeeded();
@@ -74,7 +74,8 @@ TEST_F(LandscapePicker, TheHeaderShowsBuyAndSellAndOnlyItsSymbolAreaTakesTaps) {
 
 TEST_F(LandscapePicker, ThePickerPreselectsTheLaterListingUnfoldsAndFoldsAwayOnATouchBeside) {
   const std::vector<std::shared_ptr<OVMarketsCategorySymbolModel>> catalogue = {
-      category("Forex", {"EURUSD", "GBPUSD"}), category("Metals", {"XAUUSD"}), category("Popular", {"XAUUSD", "EURUSD"})};
+      pickerCategory("Forex", {"EURUSD", "GBPUSD"}), pickerCategory("Metals", {"XAUUSD"}),
+      pickerCategory("Popular", {"XAUUSD", "EURUSD"})};
   struct Case {
     const char* code;
     std::optional<ui::IndexPath> selected;
