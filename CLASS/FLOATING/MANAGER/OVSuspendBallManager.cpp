@@ -44,11 +44,14 @@ double shorterSide() {
 // Creation ---------------------------------------------------------------------------------------
 
 OVSuspendBallManager& OVSuspendBallManager::sharedManager() {
-  static std::shared_ptr<OVSuspendBallManager> shared = [] {
+  // Never destroyed: it lives as long as the process, and at exit its bubbles must not reach
+  // for a window and a quote feed that are already gone.
+  static std::shared_ptr<OVSuspendBallManager>* shared = [] {
     ui::Window* key = ui::Application::sharedApplication().keyWindow();
-    return create(key ? std::static_pointer_cast<ui::Window>(key->shared_from_this()) : nullptr);
+    return new std::shared_ptr<OVSuspendBallManager>(
+        create(key ? std::static_pointer_cast<ui::Window>(key->shared_from_this()) : nullptr));
   }();
-  return *shared;
+  return **shared;
 }
 
 std::shared_ptr<OVSuspendBallManager> OVSuspendBallManager::create(const std::shared_ptr<ui::Window>& window) {
