@@ -9,6 +9,7 @@
 #include "COMMON/LAUNCH/OVApplicationLoadController.h"
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
+#include "FLOATING/MANAGER/OVSuspendBallManager.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Folders.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
@@ -224,7 +225,9 @@ void AppDelegate::handOver(ui::Application& application, const boost::json::obje
   window_->setRootViewController(OVApplicationRootViewController::create());
   step("handOver.startService");
   onStartService(application, launchOptions);
-  // The floating symbol windows attach to the window here once their feature lands.
+  step("handOver.floatingWindows");
+  // Above the root tab bar's views, so the bubbles float over every tab.
+  OVSuspendBallManager::sharedManager();
   handedOver_ = true;
   if (!toJumpUrl_.empty()) {
     step("handOver.openPendingLink");

@@ -61,6 +61,7 @@ TEST_F(Launch, StepsRunInOrderAndOnlyTheLaterEarlyLinkOpensOnceAfterTheRoutes) {
       "service.router",
       "service.notifications",
       "service.share",
+      "handOver.floatingWindows",
       "handOver.openPendingLink",
   };
   EXPECT_EQ(delegate->launchTrace(), expected);

@@ -1,5 +1,6 @@
 // The chart container's pictures, drawn at 3x from simple shapes like the rest of the artwork:
-// the landscape chart's indicator-settings gear.
+// the landscape chart's indicator-settings gear and its symbol-switch arrows, and the bin of the
+// floating windows' delete zone.
 
 #include "ChartArtwork.h"
 #include "Shapes.h"
@@ -27,10 +28,33 @@ void chartSettingGear(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// A white bin: lid with a handle, and a body with two grooves.
+void floatDeleteBin(cairo_t* cr) {
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 3, 5);
+  cairo_line_to(cr, 19, 5);
+  cairo_stroke(cr);
+  roundedRect(cr, 8, 1.5, 6, 3.5, 1);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 5, 7);
+  cairo_line_to(cr, 6, 20);
+  cairo_line_to(cr, 16, 20);
+  cairo_line_to(cr, 17, 7);
+  cairo_stroke(cr);
+  for (double x : {9.0, 13.0}) {
+    cairo_move_to(cr, x, 9.5);
+    cairo_line_to(cr, x, 17);
+    cairo_stroke(cr);
+  }
+}
+
 }  // namespace
 
 bool drawChartArtwork(const std::string& dir, const PngWriter& png) {
-  return png(dir, "chart_kline_setting_icon", 18, 18, chartSettingGear);
+  return png(dir, "chart_kline_setting_icon", 18, 18, chartSettingGear) &&
+         png(dir, "icon_float_delete", 22, 22, floatDeleteBin);
 }
 
 }  // namespace artwork

@@ -11,7 +11,7 @@
 #include "HOME/API/OVHomeNetwork.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "HOME/VW/OVAnalyzeSubscribeAlert.h"
-#include "MARKETS/MANAGER/OVSuspendBallManager.h"
+#include "FLOATING/MANAGER/OVSuspendBallManager.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVMarketsDetailController.h"

@@ -215,6 +215,7 @@ void OVMarketsDetailController::p_onHorizonAction() {
       self->updateKline(code, 0);
     }
   });
+  landscape->setWeakPager(pager);
   landscape->setHidesBottomBarWhenPushed(true);
   landscape->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
   pager->presentViewController(landscape, true);

@@ -18,7 +18,9 @@
 #include "MARKETS/VW/OVMarketsDetailPositionView.h"
 #include "MARKETS/VW/OVMarketsDetailVipView.h"
 #include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
-#include "MARKETS/MANAGER/OVSuspendBallManager.h"
+#include "FLOATING/MANAGER/OVSuspendBallManager.h"
+#include "FLOATING/ML/OVSuspendBallModel.h"
+#include "FLOATING/VW/OVSuspendBallView.h"
 #include "MARKETS/VC/OVMarketsWarningController.h"
 #include "MARKETS/VW/OVMarketsChangeView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -128,7 +130,7 @@ void OVMarketsDetailPagerController::p_removeFloatingTargetsBelow() {
   for (const auto& screen : nav->viewControllers()) {
     if (screen.get() == this) continue;
     const bool kept = std::any_of(windows.begin(), windows.end(), [&](const auto& w) {
-      return w->model && w->model->targetViewController == screen;
+      return w->viewModel && w->viewModel->targetViewController == screen;
     });
     if (!kept) continue;
     stack.erase(std::remove(stack.begin(), stack.end(), screen), stack.end());
@@ -172,7 +174,7 @@ void OVMarketsDetailPagerController::p_onBackAction() {
   const std::string code = symbol ? symbol->symbolCode : "";
   if (manager.judgeHasSymbolWithCode(code)) {
     auto window = manager.floatingWindowViewWithSymbolCode(code);
-    if (!window || (window->model && window->model->targetViewController.get() == this)) {
+    if (!window || (window->viewModel && window->viewModel->targetViewController.get() == this)) {
       manager.popAnimation(*nav);
       return;
     }

@@ -255,8 +255,11 @@ void NavigationController::changeStack(std::vector<ViewControllerPtr> next, bool
     if (auto d = self->delegate_.lock(); d && incoming) d->didShowViewController(*self, *incoming, animated);
     self->transitionEnded();
   };
+  std::shared_ptr<ViewControllerAnimatedTransitioning> animator;
+  if (delegate && animated && outgoing && incoming)
+    animator = delegate->animationControllerForOperation(*this, kind, *outgoing, *incoming);
   auto context = std::make_shared<TransitionContext>(kind, animated, view(), outgoing, incoming, std::move(finish));
-  detail::runTransition(context, nullptr);
+  detail::runTransition(context, animator);
 }
 
 // Interactive back swipe --------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // during a transition runs when that one ends. Main thread only.
 
 #include "UIKit/Controllers/FullScreenPopGesture.h"
+#include "UIKit/Controllers/ViewControllerTransition.h"
 #include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Controllers/ViewController.h"
 
@@ -22,6 +23,12 @@ class NavigationController;
 class NavigationControllerDelegate {
  public:
   virtual ~NavigationControllerDelegate() = default;
+  // Asked inside the push or pop call itself (Push or Pop), so a delegate set just for one
+  // change and cleared right after it still supplies that change's animation. None: the default.
+  virtual std::shared_ptr<ViewControllerAnimatedTransitioning> animationControllerForOperation(
+      NavigationController&, TransitionKind /*operation*/, ViewController& /*from*/, ViewController& /*to*/) {
+    return nullptr;
+  }
   virtual void willShowViewController(NavigationController&, ViewController&, bool /*animated*/) {}
   virtual void didShowViewController(NavigationController&, ViewController&, bool /*animated*/) {}
 };
@@ -51,6 +58,7 @@ class NavigationController : public ViewController {
   void setNavigationBarHidden(bool hidden, bool animated = false);
 
   void setDelegate(std::weak_ptr<NavigationControllerDelegate> d) { delegate_ = std::move(d); }
+  std::shared_ptr<NavigationControllerDelegate> delegate() const { return delegate_.lock(); }
 
   // Overlays: added to this controller's view and kept above the bar at every layout (a drawer that
   // covers the whole stack). Held weakly; one that leaves the view is forgotten.

@@ -95,6 +95,57 @@ TEST_F(NavigationControllerTest, ChangesAskedDuringATransitionRunAfterIt) {
   EXPECT_EQ(c->appearanceState(), ViewController::AppearanceState::Appeared);
 }
 
+// Supplies its own animation for one change and records what it was asked.
+class AnimatingNavigationDelegate : public NavigationControllerDelegate, public ViewControllerAnimatedTransitioning {
+ public:
+  std::shared_ptr<ViewControllerAnimatedTransitioning> animationControllerForOperation(
+      NavigationController&, TransitionKind operation, ViewController& from, ViewController& to) override {
+    asked.push_back({operation, RecordingNavigationDelegate::name(from), RecordingNavigationDelegate::name(to)});
+    return std::shared_ptr<ViewControllerAnimatedTransitioning>(shared_from, this);
+  }
+  double transitionDuration(const TransitionContext&) const override { return 0.35; }
+  void animateTransition(const std::shared_ptr<TransitionContext>& context) override { running = context; }
+  struct Ask {
+    TransitionKind operation;
+    std::string from, to;
+  };
+  std::vector<Ask> asked;
+  std::shared_ptr<TransitionContext> running;
+  std::shared_ptr<void> shared_from = std::make_shared<int>(0);
+};
+
+TEST_F(NavigationControllerTest, TheDelegateSuppliesTheAnimatorInsideThePushOrPopCall) {
+  auto nav = showStack({"A"});
+  auto delegate = std::make_shared<AnimatingNavigationDelegate>();
+  nav->setDelegate(delegate);
+  auto b = make("B");
+  nav->pushViewController(b, true);
+  nav->setDelegate({});  // cleared right after the call, as a one-off delegate does
+  ASSERT_EQ(delegate->asked.size(), 1u);
+  EXPECT_EQ(delegate->asked[0].operation, TransitionKind::Push);
+  EXPECT_EQ(delegate->asked[0].from, "A");
+  EXPECT_EQ(delegate->asked[0].to, "B");
+  ASSERT_TRUE(delegate->running);
+  settle();
+  EXPECT_TRUE(nav->isTransitioning()) << "the animator decides when the push ends";
+  EXPECT_EQ(b->view()->superview().get(), &delegate->running->containerView());
+  delegate->running->completeTransition(true);
+  EXPECT_FALSE(nav->isTransitioning());
+  EXPECT_EQ(b->appearanceState(), ViewController::AppearanceState::Appeared);
+
+  nav->setDelegate(delegate);
+  nav->popViewController(true);
+  nav->setDelegate({});
+  ASSERT_EQ(delegate->asked.size(), 2u);
+  EXPECT_EQ(delegate->asked[1].operation, TransitionKind::Pop);
+  delegate->running->completeTransition(true);
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+
+  // Without a delegate, and for changes without animation, the default runs.
+  nav->pushViewController(make("C"), false);
+  EXPECT_EQ(delegate->asked.size(), 2u);
+}
+
 TEST_F(NavigationControllerTest, PopToAndPopToRootAnswerThePoppedScreens) {
   auto nav = showStack({"A", "B", "C", "D"});
   auto stack = nav->viewControllers();
