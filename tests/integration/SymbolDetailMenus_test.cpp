@@ -12,7 +12,8 @@
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "HOME/VW/OVAnalyzeSubscribeAlert.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
-#include "MARKETS/MANAGER/OVSuspendBallManager.h"
+#include "FLOATING/MANAGER/OVSuspendBallManager.h"
+#include "FLOATING/ML/OVSuspendBallModel.h"
 #include "MARKETS/ML/OVMarketsCategorySymbolModel.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailModel.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
@@ -178,9 +179,11 @@ TEST_F(SymbolDetailMenus, TheFloatItemPopsThePageOnlyIntoAWindowTheManagerHolds)
   EXPECT_NE(nav_->topViewController(), gold);
 
   // Logged out, the item asks for log-in and floats nothing.
+  manager.deleteSuspendBall("EURUSD");  // else the link brings back the page its window keeps
+  // The shrink and its fade outlast the removal: a push waits for the transition to end.
+  ASSERT_TRUE(waitFor([&] { return !nav_->isTransitioning(); }));
   auto euro = openByLink("EURUSD");
   ASSERT_TRUE(euro);
-  manager.deleteSuspendBall("EURUSD");
   OVCustomerManager::sharedManager().logout();
   settle();
   auto out = openMenu(*euro->chart);

@@ -162,8 +162,10 @@ TEST_F(TradeTabSim, ADemoUserSeesTheBadgeAndTheirDemoPositions) {
   EXPECT_FALSE(screen.openLiveButton->isHidden());
   shot("trade-tab-demo.png");
 
-  // The margin warning, as a sharp fall of the margin level shows it.
+  // The margin warning, as a sharp fall of the margin level shows it. A capital refresh that
+  // answered from here on would put the real level back, so none answers until the end.
   ASSERT_TRUE(waitFor([] { return !m().positionTask() && !m().capitalTask(); }));
+  control().fault({{"path", "/trade/account/capital"}, {"hold", true}});
   m().capitalModel->marginLevel = "80.5";
   m().tellStandIn(&OVTradeAccountManagerProtocol::onMTAccountManagerCapitalChanged, m().capitalModel);
   foundation::RunLoop::main().runPending();
