@@ -111,10 +111,20 @@ int AppDelegate::run(bool inWindow) {
     loop.runFor(1.0);
     ok = writeScreenshots(*picturesFolder_) && ok;
     if (!scriptFile_.empty()) ok = runScript() && ok;
+    closeInterface();
     return ok ? 0 : 1;
   }
   loop.run();
+  closeInterface();
   return 0;
+}
+
+void AppDelegate::closeInterface() {
+  // The screens go now, while the services they call in their last moments still exist; after
+  // main returns, the process-wide services end in an order of their own.
+  if (!window_) return;
+  window_->setRootViewController(nullptr);
+  foundation::RunLoop::main().runFor(0.05);
 }
 
 bool AppDelegate::writeLaunchAdvertisementShot(const std::filesystem::path& folder) {

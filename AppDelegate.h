@@ -95,6 +95,8 @@ class AppDelegate : public ui::ApplicationDelegate,
   // The window as the PNG `name` in `folder` (made when missing).
   bool writeShot(const std::filesystem::path& folder, const std::string& name);
   bool runScript();
+  // Releases every screen before the process-wide services end.
+  void closeInterface();
 
   std::shared_ptr<ui::Window> window_;
   std::string toJumpUrl_;
