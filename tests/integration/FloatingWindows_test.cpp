@@ -105,6 +105,10 @@ TEST_F(FloatingWindowsEndToEnd, TheLandscapeChartOpensOnTheCallersPeriodAndHands
   settle();
   EXPECT_EQ(landscape->headerView->titleL->text(), "EURUSD");
   EXPECT_FALSE(landscape->headerView->changeImageView->isHidden()) << "no open price: the symbol may switch";
+  // The price axis shows the contract's decimals, not the chart's default of six.
+  ASSERT_TRUE(landscape->symbolInfo());
+  EXPECT_EQ(landscape->symbolInfo()->priceScale, 5);
+  EXPECT_EQ(landscape->chartContentView->quotationDecimalPlaces(), 5);
   shot("landscape-chart-eurusd.png");
 
   // Portrait on 4H, landscape switched to 1D, closed: the portrait takes 1D and draws its newest bars.
