@@ -18,9 +18,11 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VC/OVMarketsDetailController.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
+#include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
 #include "MARKETS/VC/OVMarketsLandscapeDetailController.h"
 #include "MARKETS/VW/OVNewLandscapeDetailHeader.h"
 #include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
+#include "Services/KitJournal.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Drawing/Render.h"
@@ -110,6 +112,23 @@ TEST_F(FloatingWindowsEndToEnd, TheLandscapeChartOpensOnTheCallersPeriodAndHands
   EXPECT_EQ(landscape->symbolInfo()->priceScale, 5);
   EXPECT_EQ(landscape->chartContentView->quotationDecimalPlaces(), 5);
   shot("landscape-chart-eurusd.png");
+
+  // Saving the indicator settings from here logs one edit for this symbol.
+  KitJournal::clear();
+  landscape->p_openIndicatorSetting();
+  auto settingsNav = std::dynamic_pointer_cast<ui::NavigationController>(landscape->presentedViewController());
+  ASSERT_TRUE(settingsNav);
+  auto settings = std::dynamic_pointer_cast<OVMarketsIndicatorSettingController>(settingsNav->topViewController());
+  ASSERT_TRUE(settings && settings->saveBlock);
+  settings->saveBlock();
+  size_t edits = 0;
+  for (const auto& line : KitJournal::lines())
+    if (line.rfind("attribution.event edit_kline_indicate ", 0) == 0 && line.find("EURUSD") != std::string::npos) ++edits;
+  EXPECT_EQ(edits, 1u);
+  settingsNav->dismissViewController(false);
+  settle();
+  ASSERT_EQ(page->presentedViewController(), landscape);
+  ASSERT_EQ(landscape->presentedViewController(), nullptr);
 
   // Portrait on 4H, landscape switched to 1D, closed: the portrait takes 1D and draws its newest bars.
   portrait->timeView()->titleViewDidSelectItemAtIndex(6);
