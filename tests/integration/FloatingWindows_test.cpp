@@ -5,6 +5,8 @@
 // ($VUVUZ_RENDER_DIR).
 #include "DemoPositionsFixture.h"
 
+#include "CHART/Model/KLineData.h"
+#include "CHART/StockChart/Charts/KLineChart.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
 #include "COMPONENT/CHART/OVChartContainerView.h"
 #include "COMPONENT/CHART/OVKlineTypeView.h"
@@ -145,6 +147,45 @@ TEST_F(FloatingWindowsEndToEnd, TheLandscapeChartOpensOnTheCallersPeriodAndHands
   const auto loads = control().requests("/market/kLine");
   ASSERT_FALSE(loads.empty());
   EXPECT_NE(boost::json::serialize(loads.back()).find("DAY"), std::string::npos) << "the newest load is 1D's";
+}
+
+// The portrait page asked for 4H, then the landscape chart handed 1D back: whichever answer comes
+// last, the page draws 1D's bars.
+TEST_F(FloatingWindowsEndToEnd, AnOlderPeriodsLateAnswerIsNotDrawnOverTheOneHandedBack) {
+  auto page = open("EURUSD");
+  ASSERT_TRUE(page);
+  auto portrait = page->chart->chartContentView;
+  control().clearRequests();
+  control().fault({{"path", "/market/kLine"}, {"hold", true}});
+  portrait->timeView()->titleViewDidSelectItemAtIndex(6);
+  ASSERT_EQ(portrait->timeView()->selectedTimeViewModel()->code, "HOUR4");
+  ASSERT_TRUE(waitFor([&] { return control().requests("/market/kLine").size() == 1; }));
+  page->chart->p_onHorizonAction();
+  auto landscape = std::dynamic_pointer_cast<OVMarketsLandscapeDetailController>(page->presentedViewController());
+  ASSERT_TRUE(landscape);
+  settle();
+  landscape->chartContentView->timeView()->titleViewDidSelectItemAtIndex(7);
+  ASSERT_EQ(landscape->chartContentView->timeView()->selectedTimeViewModel()->code, "DAY");
+  landscape->headerView->closeB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  settle();
+  ASSERT_EQ(portrait->timeView()->selectedTimeViewModel()->code, "DAY");
+  ASSERT_TRUE(waitFor([&] {
+    for (const auto& request : control().requests("/market/kLine"))
+      if (boost::json::serialize(request).find("DAY") != std::string::npos &&
+          boost::json::serialize(request).find("EURUSD") != std::string::npos)
+        return true;
+    return false;
+  }));
+  control().clearFaults();
+  // Newest first, then everything older.
+  const auto held = control().requests("/market/kLine").size();
+  ASSERT_EQ(control().releaseOne("/market/kLine", std::int64_t(held) - 1), 1);
+  ASSERT_TRUE(waitFor([&] { return !page->chart->kLineTask; }));
+  control().release("/market/kLine");
+  waitFor([] { return false; }, 0.5);
+  const auto& bars = portrait->lineChart()->kLineArray();
+  ASSERT_GE(bars.size(), 2u);
+  EXPECT_DOUBLE_EQ(bars[1]->time - bars[0]->time, 86400000.0) << "a day apart: 1D's bars";
 }
 
 TEST_F(FloatingWindowsEndToEnd, BubblesTickReopenTheirScreenAndComeBackWithTheSameUser) {
