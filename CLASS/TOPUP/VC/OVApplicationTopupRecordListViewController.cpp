@@ -50,6 +50,17 @@ void OVApplicationTopupRecordListViewController::refreshRecorredList() {
   getRecordList();
 }
 
+void OVApplicationTopupRecordListViewController::refreshAndPopToList(ui::NavigationController& navigation) {
+  for (const auto& screen : navigation.viewControllers()) {
+    if (auto list = std::dynamic_pointer_cast<OVApplicationTopupRecordListViewController>(screen)) {
+      list->refreshRecorredList();
+      navigation.popToViewController(*list, true);
+      return;
+    }
+  }
+  navigation.popToRootViewController(true);
+}
+
 void OVApplicationTopupRecordListViewController::getRecordList() {
   auto weak = foundation::weakSelf(this);
   auto retry = [weak] {

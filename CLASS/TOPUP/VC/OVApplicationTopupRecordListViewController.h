@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace ui {
+class NavigationController;
+}
+
 class OVApplicationTopupRecordListViewController : public OVApplicationBaseTableViewController {
  public:
   static constexpr uint64_t kPageSize = 20;
@@ -20,6 +24,9 @@ class OVApplicationTopupRecordListViewController : public OVApplicationBaseTable
   void viewDidLoad() override;
   // From the first page again, as a pull-down does.
   void refreshRecorredList();
+  // After a proof sent from the records: the order list on `navigation`'s stack reloads and is shown
+  // again; without one, the stack goes back to its root.
+  static void refreshAndPopToList(ui::NavigationController& navigation);
   void getRecordList();
 
   // Table ---

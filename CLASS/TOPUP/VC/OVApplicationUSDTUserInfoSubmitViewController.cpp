@@ -154,14 +154,7 @@ void OVApplicationUSDTUserInfoSubmitViewController::p_onSubmitted() {
   auto* navigation = navigationController();
   if (!navigation) return;
   if (isFromRecord) {
-    for (const auto& screen : navigation->viewControllers()) {
-      if (auto list = std::dynamic_pointer_cast<OVApplicationTopupRecordListViewController>(screen)) {
-        list->refreshRecorredList();
-        navigation->popToViewController(*list, true);
-        return;
-      }
-    }
-    navigation->popToRootViewController(true);
+    OVApplicationTopupRecordListViewController::refreshAndPopToList(*navigation);
     return;
   }
   auto result = OVApplicationTopupAuditResultViewController::initWithOrderNO(remitModel->orderNo, false);

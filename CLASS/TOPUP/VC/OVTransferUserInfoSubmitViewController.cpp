@@ -185,14 +185,7 @@ void OVTransferUserInfoSubmitViewController::p_onSubmitted() {
   auto* navigation = navigationController();
   if (isFromRecord) {
     if (!navigation) return;
-    for (const auto& screen : navigation->viewControllers()) {
-      if (auto list = std::dynamic_pointer_cast<OVApplicationTopupRecordListViewController>(screen)) {
-        list->refreshRecorredList();
-        navigation->popToViewController(*list, true);
-        return;
-      }
-    }
-    navigation->popToRootViewController(true);
+    OVApplicationTopupRecordListViewController::refreshAndPopToList(*navigation);
     return;
   }
   OVApplicationAnalytics::ov_logEvent("deposit",
