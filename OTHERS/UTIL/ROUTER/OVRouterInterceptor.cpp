@@ -53,6 +53,10 @@ ui::NavigationController* OVRouterNavigationOf(const std::shared_ptr<ui::ViewCon
   return OVRouter::navigationControllerFromController(screen.get());
 }
 
+void OVRouterPushHidingBottomBar(ui::NavigationController* navigation, const std::shared_ptr<ui::ViewController>& page) {
+  pushHidingBottomBar(navigation, page);
+}
+
 bool OVOpenLiveAccountRouterInterceptor::checkHasValidAccessBeforeOpenWithURL(const foundation::URLComponents&,
                                                                               const OVRouterItem&) {
   ui::NavigationController* navigation = OVRouterNavigationOf(OVRouterLeavePresentedScreen());

@@ -24,6 +24,8 @@ inline constexpr const char* kAcceptProtocolsKey = "kAcceptProtocolsKey";
 std::shared_ptr<ui::ViewController> OVRouterLeavePresentedScreen();
 // The navigation stack of that screen, or none.
 ui::NavigationController* OVRouterNavigationOf(const std::shared_ptr<ui::ViewController>& screen);
+// Pushes the page a guard leads to (animated, the bottom bar hidden); nothing without a stack.
+void OVRouterPushHidingBottomBar(ui::NavigationController* navigation, const std::shared_ptr<ui::ViewController>& page);
 
 // YES for a signed-in user whose current account is a live one; otherwise the manager leads to
 // the sign-in or the live-account opening, and with no navigation stack nothing happens at all.
