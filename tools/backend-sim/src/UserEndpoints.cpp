@@ -9,9 +9,6 @@ namespace json = boost::json;
 
 namespace {
 
-// Verification code the simulated SMS gateway "sends" (the demo world has no real gateway).
-constexpr const char* kDemoVerificationCode = "888888";
-
 json::object region(const std::string& code) {
   if (code == "GB") return {{"code", "GB"}, {"desc", "United Kingdom"}, {"phoneCode", "44"}};
   if (code == "TH") return {{"code", "TH"}, {"desc", "Thailand"}, {"phoneCode", "66"}};
