@@ -1,6 +1,7 @@
 #pragma once
-// The simulated SMS gateway's codes. There is one demo code; for a signed-in user it counts only
-// for a purpose a code was sent for, to the user's own number ("/user/vcode/send").
+// The simulated SMS gateway's codes. There is one demo code (kDemoVerificationCode); for a
+// signed-in user it counts only for a purpose a code was sent for, to the user's own number
+// ("/user/vcode/send").
 
 #include "DemoWorld.h"
 
@@ -9,7 +10,6 @@
 
 namespace sim {
 
-inline constexpr const char* kDemoVerificationCode = "888888";
 // A phone code asked for another number than the account's.
 inline constexpr std::int64_t kCodeWrongDestination = 633;
 
