@@ -1,13 +1,27 @@
 // The payee form's rows against the simulated back end: the SMS-code row asks for a code to the
 // signed-in account's own number, is off while asking, counts down on the manual clock and shows
-// a refusal; the back end sends such codes nowhere else. The rows are drawn to PNGs (in
-// VUVUZ_RENDER_DIR when set) as the payee screen shows them.
+// a refusal; the back end sends such codes nowhere else. The saved Zota details, the account types
+// and a withdrawal record fill their rows from the back end's own answers. The rows are drawn to
+// PNGs (in VUVUZ_RENDER_DIR when set) as the payee screen shows them.
 #include "ScreenFlowFixture.h"
 
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "Foundation/Timer.h"
 #include "UIKit/Lists/ReusableView.h"
+#include "Foundation/UserDefaults.h"
+#include "RUNINFO/OVApplicationRunInfo.h"
+#include "TOPUP/VW/OVApplicationAuditInfoCell.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/Label.h"
+#include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawZotaAccountTypeModel.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawZotaInfoModel.h"
+#include "WITHDRAW/VW/OVApplicationWithdrawZotaAccountTypeSheetView.h"
+#include "WITHDRAW/VW/OVApplicationWithdrawZotaFillBankCardInfoTableViewCell.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaFillCodeTableViewCell.h"
+#include "WITHDRAW/VW/OVApplicationWithdrawZotaTextFieldView.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
 #include "support/StaticRows.h"
@@ -153,6 +167,69 @@ TEST_F(WithdrawalPayeeRows, TheBackEndSendsASignedInUsersCodeToNoOtherNumber) {
   const OVResponse other = sendTo("81-13800000002");
   EXPECT_NE(other.responseCode, 200);
   EXPECT_EQ(other.responseMessage, "codes go only to the account's own number");
+}
+
+TEST_F(WithdrawalPayeeRows, SavedDetailsAccountTypesAndARecordFillTheirRowsFromTheBackEnd) {
+  auto& defaults = foundation::UserDefaults::standardUserDefaults();
+  defaults.setString(R"({"code":"JP","desc":"","phoneCode":"81"})", "KCurrentRegion");
+  OVApplicationRunInfo::sharedManager().reloadForTesting();
+  signIn();
+
+  const OVResponse check = answer([](OVCompletionClosure done) {
+    return OVApplicationWithdrawNetService::checkZotaWithModelClass(
+        OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(), done);
+  });
+  ASSERT_EQ(check.responseCode, 200) << check.responseMessage;
+  auto savedDetails = check.model<OVApplicationWithdrawZotaInfoModel>();
+  ASSERT_TRUE(savedDetails);
+  auto details = makeRow<OVApplicationWithdrawZotaFillBankCardInfoTableViewCell>();
+  details->setInfoModel(savedDetails);
+  show({details});
+  EXPECT_EQ(details->nameView->fieldText(), "Taro Yamada") << "the holder is the user's filed legal name";
+  EXPECT_EQ(details->bankView->fieldText(), savedDetails->bankName);
+  EXPECT_EQ(details->jpBranchView->fieldText(), savedDetails->bankBranch);
+  EXPECT_EQ(details->jpBankAccountTypeView->fieldText(), savedDetails->bankAccountTypeDesc);
+  EXPECT_EQ(details->bankAccountNumberView->fieldText(), savedDetails->bankAccountNumber);
+  EXPECT_FALSE(details->jpBranchView->isHidden()) << "a Japanese account has its branch";
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("withdraw-zota-details-jp.png").string(), 2));
+  table->removeFromSuperview();
+
+  const OVResponse types = answer([](OVCompletionClosure done) {
+    return OVApplicationWithdrawNetService::getZotaCardAccountTypeWithModelClass(
+        OVModelClass::of<OVApplicationWithdrawZotaAccountTypeModel>(), done);
+  });
+  ASSERT_EQ(types.responseCode, 200) << types.responseMessage;
+  auto sheet = OVApplicationWithdrawZotaAccountTypeSheetView::init();
+  sheet->handle(types.models<OVApplicationWithdrawZotaAccountTypeModel>(), savedDetails->bankAccountType);
+  ASSERT_GE(sheet->table->numberOfRowsInSection(0), 1);
+  sheet->ov_showSheetPopupOn(first);
+  foundation::RunLoop::main().runFor(0.6);
+  window->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("withdraw-account-type-sheet-sim.png").string(), 2));
+  sheet->ov_dismissPopup();
+  foundation::RunLoop::main().runFor(0.6);
+
+  // The newest record, as shown and with no fee: a zero fee folds its line away.
+  const OVResponse page = answer([](OVCompletionClosure done) {
+    return OVApplicationWithdrawNetService::getDrawRcordListWithPageNo(
+        1, 20, OVModelClass::of<OVApplicationWithdrawRecordModel>(), done);
+  });
+  ASSERT_EQ(page.responseCode, 200) << page.responseMessage;
+  auto records = page.models<OVApplicationWithdrawRecordModel>();
+  ASSERT_FALSE(records.empty());
+  auto noFee = std::make_shared<OVApplicationWithdrawRecordModel>(*records.front());
+  noFee->handingFee = "0";
+  auto withFee = makeRow<OVApplicationWithdrawAuditInfoTableViewCell>();
+  auto withoutFee = makeRow<OVApplicationWithdrawAuditInfoTableViewCell>();
+  withFee->setDrawInfoModel(records.front());
+  withoutFee->setDrawInfoModel(noFee);
+  show({withFee, withoutFee});
+  EXPECT_EQ(withFee->bankView->valueLabel()->text(), withoutFee->bankView->valueLabel()->text());
+  EXPECT_GT(withFee->frame().height(), withoutFee->frame().height()) << "the fee line folds away at zero";
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("withdraw-summary-cards.png").string(), 2));
+
+  defaults.removeObjectForKey("KCurrentRegion");
+  OVApplicationRunInfo::sharedManager().reloadForTesting();
 }
 
 }  // namespace

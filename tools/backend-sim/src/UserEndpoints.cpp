@@ -21,7 +21,7 @@ json::array regions() { return {region("JP"), region("GB"), region("TH")}; }
 json::object userRecord(const User& u) {
   return {{"id", u.id},           {"nickname", u.nickname},          {"mobile", u.mobile},
           {"profilePhoto", u.profilePhoto}, {"email", u.email},                {"regionCode", u.regionCode},
-          {"regionDesc", region(u.regionCode).at("desc")},           {"name", ""},
+          {"regionDesc", region(u.regionCode).at("desc")},           {"name", u.name},
           {"documentNo", ""},     {"documentType", ""},              {"locale", u.locale}};
 }
 
