@@ -191,7 +191,7 @@ TEST_F(WithdrawalPayeeRows, SavedDetailsAccountTypesAndARecordFillTheirRowsFromT
   EXPECT_EQ(details->jpBankAccountTypeView->fieldText(), savedDetails->bankAccountTypeDesc);
   EXPECT_EQ(details->bankAccountNumberView->fieldText(), savedDetails->bankAccountNumber);
   EXPECT_FALSE(details->jpBranchView->isHidden()) << "a Japanese account has its branch";
-  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("withdraw-zota-details-jp.png").string(), 2));
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("withdraw-zota-details-from-sim.png").string(), 2));
   table->removeFromSuperview();
 
   const OVResponse types = answer([](OVCompletionClosure done) {

@@ -153,6 +153,9 @@ TEST_F(WithdrawZotaDetailsRow, SavedDetailsFillTheRegionsRowsWithoutChangeCallba
     for (const auto& [name, row] : named)
       if (row) filled -= 1;
     EXPECT_EQ(filled, 0u) << "no other row exists";
+    show(cell);
+    EXPECT_TRUE(ui::renderViewToPng(*window, renderPath(std::string("withdraw-zota-details-") + c.region + ".png").string(), 2));
+    table->removeFromSuperview();
 
     cell->setInfoModel(nullptr);
     EXPECT_FALSE(cell->infoModel());
