@@ -6,7 +6,7 @@
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
 #include "ACCOUNT/VW/OVApplicationAccountListCell.h"
-#include "WITHDRAW/VC/OVApplicationWithdrawViewController.h"
+#include "WITHDRAW/VC/OVApplicationWithdrawChannelListViewController.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -62,13 +62,6 @@ class AccountGates : public HomeStackTest {
     settle();
     ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv" + path)) << path;
   }
-  template <class Screen>
-  std::shared_ptr<Screen> pushed() {
-    std::shared_ptr<Screen> screen;
-    waitFor([&] { return (screen = std::dynamic_pointer_cast<Screen>(nav_->topViewController())) != nullptr; });
-    settle();
-    return screen;
-  }
 };
 
 TEST_F(AccountGates, TheDemoUserOnAFreshDeviceIsLedThroughTheAgreementsToTheWithdrawal) {
@@ -79,7 +72,8 @@ TEST_F(AccountGates, TheDemoUserOnAFreshDeviceIsLedThroughTheAgreementsToTheWith
 
   acceptAgreements();
   open("/account/withdrawal");
-  EXPECT_TRUE(pushed<OVApplicationWithdrawViewController>()) << "past the e-mail and identity gates";
+  // Past the e-mail and identity gates, the withdrawal guard lists the demo user's two methods.
+  EXPECT_TRUE(pushed<OVApplicationWithdrawChannelListViewController>()) << "past the e-mail and identity gates";
   EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
 }
 

@@ -13,7 +13,7 @@
 #include "TOPUP/VC/OVApplicationUSDTListViewController.h"
 #include "TOPUP/VC/OVTopupHistoryViewController.h"
 #include "UIKit/Views/PagingTitleBar.h"
-#include "WITHDRAW/VC/OVApplicationWithdrawHistroyViewController.h"
+#include "TOPUP/VC/OVApplicationWithdrawHistroyViewController.h"
 
 namespace {
 

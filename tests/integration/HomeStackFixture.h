@@ -56,6 +56,14 @@ class HomeStackTest : public RestTest {
     window_->layoutIfNeeded();
     EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
   }
+  // The screen on top of the stack once it is there, or null after waitFor's time.
+  template <class Screen>
+  std::shared_ptr<Screen> pushed() {
+    std::shared_ptr<Screen> screen;
+    waitFor([&] { return (screen = std::dynamic_pointer_cast<Screen>(nav_->topViewController())) != nullptr; });
+    settle();
+    return screen;
+  }
 
   std::shared_ptr<ui::Window> window_ = std::make_shared<ui::Window>();
   std::shared_ptr<ui::ViewController> home_ = std::make_shared<ui::ViewController>();

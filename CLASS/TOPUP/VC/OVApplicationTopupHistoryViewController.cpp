@@ -4,13 +4,13 @@
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/VW/OVMarketsPageContentView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/VC/OVApplicationWithdrawHistroyViewController.h"
 #include "TOPUP/VC/OVTopupHistoryViewController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/PagingTitleBar.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
-#include "WITHDRAW/VC/OVApplicationWithdrawHistroyViewController.h"
 
 using A = ui::LayoutAttribute;
 

@@ -11,6 +11,9 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
+
+#include <cstdlib>
 
 OV_REGISTER_TABLE_CELL(OVApplicationAuditInfoCell);
 
@@ -92,4 +95,55 @@ void OVApplicationAuditInfoCell::setInfoModel(std::shared_ptr<OVApplicationTopup
   amountView->valueLabel()->setText(total + usd);
   rateView->valueLabel()->setText(total + usd + "=" + m.paymentMoney + m.currencyType);
   p_placeRateView(m.currencyType != usd);
+}
+
+// The withdrawal summary -------------------------------------------------------------------------
+
+OV_REGISTER_TABLE_CELL(OVApplicationWithdrawAuditInfoTableViewCell);
+
+void OVApplicationWithdrawAuditInfoTableViewCell::qrn_onInitViews() {
+  OVApplicationAuditInfoCell::qrn_onInitViews();
+  pinCardForSelfSizing();
+  bankView = ov_addFundsTitleValueRow(*bgView, "WithDraw_BankName");
+  amountView->titleLabel()->setText(OVLocalizedString("WithDraw_ActureReceived"));
+  ui::makeConstraints(*bankView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(orderNumberView, ui::LayoutAttribute::Bottom));
+  });
+  p_placeFeeView(true);
+}
+
+void OVApplicationWithdrawAuditInfoTableViewCell::p_placeFeeView(bool shown) {
+  feeView->setHidden(!shown);
+  ui::remakeConstraints(*feeView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(bankView, ui::LayoutAttribute::Bottom));
+  });
+  const auto& above = shown ? feeView : bankView;
+  rateView->setHidden(false);
+  ui::remakeConstraints(*rateView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(above, ui::LayoutAttribute::Bottom));
+  });
+  ui::remakeConstraints(*amountView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(rateView, ui::LayoutAttribute::Bottom));
+    make.bottom().equalTo(-5).priority(900);  // 10 above the row's bottom, under the card's inset of 5
+  });
+}
+
+void OVApplicationWithdrawAuditInfoTableViewCell::setDrawInfoModel(std::shared_ptr<OVApplicationWithdrawRecordModel> model) {
+  drawInfoModel_ = std::move(model);
+  if (!drawInfoModel_) return;
+  const auto& m = *drawInfoModel_;
+  const std::string usd = OVMarketsUtil::USDCurrencyString();
+  orderNumberView->valueLabel()->setText(m.withdrawNo);
+  bankView->valueLabel()->setText(m.u_bankNameCardNoString());
+  amountView->valueLabel()->setText(m.receiveMoney + m.receiveCurrency);
+  rateView->valueLabel()->setText(m.withdrawActualMoney + usd + "=" + m.exchangeRateMoney + m.receiveCurrency);
+  nameLabel->setText(m.withdrawMoney + " " + usd);
+  // Read as a number: an empty or unreadable fee is none.
+  const bool hasFee = std::strtod(m.handingFee.c_str(), nullptr) != 0;
+  feeView->valueLabel()->setText(hasFee ? m.handingFee + usd : std::string());
+  p_placeFeeView(hasFee);
 }

@@ -13,6 +13,7 @@ class Label;
 }
 class OVTitleValueView;
 struct OVApplicationTopupOrderDetailModel;
+struct OVApplicationWithdrawRecordModel;
 
 class OVApplicationAuditInfoCell : public OVApplicationBaseShadowTableViewCell {
  public:
@@ -33,4 +34,25 @@ class OVApplicationAuditInfoCell : public OVApplicationBaseShadowTableViewCell {
 
  private:
   std::shared_ptr<OVApplicationTopupOrderDetailModel> infoModel_;
+};
+
+// The summary card of a withdrawal's progress: the requested amount in the band, then the order
+// number, the bank and card, the fee (its line folds away when there is none), the conversion
+// into the currency received and the amount received. It fills from a withdrawal record, never
+// from a deposit order. Main thread only.
+class OVApplicationWithdrawAuditInfoTableViewCell : public OVApplicationAuditInfoCell {
+ public:
+  using OVApplicationAuditInfoCell::OVApplicationAuditInfoCell;
+  OV_CELL_CLASS(OVApplicationWithdrawAuditInfoTableViewCell)
+
+  void qrn_onInitViews() override;
+  void setDrawInfoModel(std::shared_ptr<OVApplicationWithdrawRecordModel> model);
+  const std::shared_ptr<OVApplicationWithdrawRecordModel>& drawInfoModel() const { return drawInfoModel_; }
+
+  std::shared_ptr<OVTitleValueView> bankView;
+
+ private:
+  // The conversion line under the fee line, or under the bank line while the fee is folded away.
+  void p_placeFeeView(bool shown);
+  std::shared_ptr<OVApplicationWithdrawRecordModel> drawInfoModel_;
 };

@@ -26,6 +26,7 @@
 #include "UTIL/ROUTER/OVRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
+#include "UTIL/ROUTER/OVWithdrawalRouterInterceptor.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuditResultViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawViewController.h"
@@ -53,9 +54,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
     {"OVIMChatDetailRouterHandler", "Chat"},
 };
 
-// Stand-in guards that let every route go on until their features land.
-constexpr const char* kPassingGuards[] = {"OVWithdrawalRouterInterceptor"};
-
 }  // namespace
 
 void OVRouterRegisterClasses() {
@@ -74,8 +72,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
                                        std::make_shared<OVDepositArrivedAlertRouterHandler>());
   OVRouterClasses::registerInterceptor("OVMarketsDetailRouterHandler", std::make_shared<OVMarketsDetailRouterHandler>());
-  for (const char* name : kPassingGuards)
-    OVRouterClasses::registerInterceptor(name, std::make_shared<OVRouterOpenInterceptor>());
+  OVRouterClasses::registerInterceptor("OVWithdrawalRouterInterceptor",
+                                       std::make_shared<OVWithdrawalRouterInterceptor>());
   for (const auto& [name, page] : kPlaceholderHandlers)
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 

@@ -53,6 +53,24 @@ ui::NavigationController* OVRouterNavigationOf(const std::shared_ptr<ui::ViewCon
   return OVRouter::navigationControllerFromController(screen.get());
 }
 
+void OVRouterPushHidingBottomBar(ui::NavigationController* navigation, const std::shared_ptr<ui::ViewController>& page) {
+  pushHidingBottomBar(navigation, page);
+}
+
+void OVRouterAskFromLeftScreen(const std::function<void(std::function<void(const OVResponse&)>)>& send,
+                               std::function<void(const ui::ViewControllerPtr&, const OVResponse&)> answered) {
+  const ui::ViewControllerPtr screen = OVRouterLeavePresentedScreen();
+  if (!screen) return;
+  ov_showHUDLoading(screen->view());
+  std::weak_ptr<ui::ViewController> weakScreen = screen;
+  send([weakScreen, answered = std::move(answered)](const OVResponse& r) {
+    auto kept = weakScreen.lock();
+    if (!kept) return;
+    ov_dismissHUDLoading(kept->view());
+    answered(kept, r);
+  });
+}
+
 bool OVOpenLiveAccountRouterInterceptor::checkHasValidAccessBeforeOpenWithURL(const foundation::URLComponents&,
                                                                               const OVRouterItem&) {
   ui::NavigationController* navigation = OVRouterNavigationOf(OVRouterLeavePresentedScreen());
@@ -97,14 +115,7 @@ OVFirstDepositRouterInterceptor::Request OVFirstDepositRouterInterceptor::promot
 
 bool OVFirstDepositRouterInterceptor::checkHasValidAccessBeforeOpenWithURL(const foundation::URLComponents&,
                                                                            const OVRouterItem&) {
-  const ui::ViewControllerPtr screen = OVRouterLeavePresentedScreen();
-  if (!screen) return false;
-  ov_showHUDLoading(screen->view());
-  std::weak_ptr<ui::ViewController> weakScreen = screen;
-  request_([weakScreen](const OVResponse& r) {
-    auto kept = weakScreen.lock();
-    if (!kept) return;
-    ov_dismissHUDLoading(kept->view());
+  OVRouterAskFromLeftScreen(request_, [](const ui::ViewControllerPtr& kept, const OVResponse& r) {
     ui::ViewControllerPtr page;
     if (r.responseCode == 200) {
       auto promotion = std::make_shared<OVInitialTopupViewController>();

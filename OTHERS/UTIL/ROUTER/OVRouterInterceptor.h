@@ -24,6 +24,15 @@ inline constexpr const char* kAcceptProtocolsKey = "kAcceptProtocolsKey";
 std::shared_ptr<ui::ViewController> OVRouterLeavePresentedScreen();
 // The navigation stack of that screen, or none.
 ui::NavigationController* OVRouterNavigationOf(const std::shared_ptr<ui::ViewController>& screen);
+// Pushes the page a guard leads to (animated, the bottom bar hidden); nothing without a stack.
+void OVRouterPushHidingBottomBar(ui::NavigationController* navigation, const std::shared_ptr<ui::ViewController>& page);
+// A guard that must ask the back end first: leaves a presented screen, shows the loading HUD on
+// the screen beneath while `send` runs, and hands its answer to `answered` with that screen, which
+// gets nothing if the screen is gone by then. Nothing without a window.
+void OVRouterAskFromLeftScreen(const std::function<void(std::function<void(const OVResponse&)>)>& send,
+                               std::function<void(const std::shared_ptr<ui::ViewController>& screen,
+                                                  const OVResponse& answer)>
+                                   answered);
 
 // YES for a signed-in user whose current account is a live one; otherwise the manager leads to
 // the sign-in or the live-account opening, and with no navigation stack nothing happens at all.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,13 @@ struct User {
   // account's review.
   std::string identity;
   std::string identityRejectReason;
-  // The identity document the user's check was filed with ("" before a submission).
+  // The identity document the user's check was filed with, and the legal name on it ("" before a
+  // submission); "/user/info" answers the name, and payee rows show it as the holder's.
   std::string documentNo;
+  std::string name;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
+  // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
+  std::set<std::string> codesSentFor;
   std::vector<std::string> watchlist;
   // Card payments (CardEndpoints.cpp); the demo user's first ones are added on first use.
   std::vector<SavedCard> cards;

@@ -47,6 +47,7 @@ TEST_F(IdentityEndpointsTest, EachRegionSaysWhatItAsksFor) {
 
 TEST_F(IdentityEndpointsTest, ASubmissionGoesForReviewUnlessTheDocumentIsAnotherUsers) {
   const std::string token = registered("81-13955500001");
+  EXPECT_EQ(call(token, "GET", "/user/info").at("data").at("name").as_string(), "") << "no legal name before a check";
   auto status = call(token, "GET", "/user/info/identity/status").at("data").as_object();
   EXPECT_EQ(status.at("status").as_string(), "");
   EXPECT_EQ(status.at("bonus").as_string(), "20");
@@ -57,10 +58,12 @@ TEST_F(IdentityEndpointsTest, ASubmissionGoesForReviewUnlessTheDocumentIsAnother
 
   // P1000001 is the demo user's passport.
   EXPECT_EQ(code(call(token, "PUT", "/user/info/update/identity/audit", form("P1000001"))), 612);
+  EXPECT_EQ(call(token, "GET", "/user/info").at("data").at("name").as_string(), "") << "a refused filing names no one";
   EXPECT_EQ(call(token, "GET", "/user/info/identity/status").at("data").at("status").as_string(), "");
 
   EXPECT_EQ(code(call(token, "PUT", "/user/info/update/identity/audit", form("X-1"))), 200);
   EXPECT_EQ(call(token, "GET", "/user/info/identity/status").at("data").at("status").as_string(), "PENDING_REVIEW");
+  EXPECT_EQ(call(token, "GET", "/user/info").at("data").at("name").as_string(), "Kai Mori") << "the filed legal name";
   EXPECT_EQ(code(call(token, "PUT", "/user/info/update/identity/audit", form("X-1"))), 200) << "one's own document again";
 }
 

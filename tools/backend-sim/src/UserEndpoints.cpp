@@ -2,6 +2,7 @@
 // session merges into it, and the user's region.
 #include "Envelope.h"
 #include "RestApi.h"
+#include "VerificationCodes.h"
 
 namespace sim {
 
@@ -20,7 +21,7 @@ json::array regions() { return {region("JP"), region("GB"), region("TH")}; }
 json::object userRecord(const User& u) {
   return {{"id", u.id},           {"nickname", u.nickname},          {"mobile", u.mobile},
           {"profilePhoto", u.profilePhoto}, {"email", u.email},                {"regionCode", u.regionCode},
-          {"regionDesc", region(u.regionCode).at("desc")},           {"name", ""},
+          {"regionDesc", region(u.regionCode).at("desc")},           {"name", u.name},
           {"documentNo", ""},     {"documentType", ""},              {"locale", u.locale}};
 }
 
@@ -62,11 +63,21 @@ void addUserEndpoints(Router& r) {
   r.add("POST", "/user/vcode/send", false, [](Call& c) {
     const std::string type = textParam(c.params, "type");
     if (type != "PHONE" && type != "EMAIL") return envelope(kCodeBadRequest, "type must be PHONE or EMAIL");
-    if (textParam(c.params, "dest").empty()) return envelope(kCodeBadRequest, "dest required");
+    const std::string dest = textParam(c.params, "dest");
+    if (dest.empty()) return envelope(kCodeBadRequest, "dest required");
+    // A signed-in user's phone codes guard the account (payee details, deletion): they go to the
+    // number on the account and nowhere else. Codes for signing up have no user yet.
+    if (type == "PHONE" && c.user) {
+      if (dest != c.user->mobile) return envelope(kCodeWrongDestination, "codes go only to the account's own number");
+      c.user->codesSentFor.insert(type);
+    }
     return ok();
   });
   r.add("PUT", "/user/vcode/verify", false, [](Call& c) {
-    if (textParam(c.params, "verificationCode") != kDemoVerificationCode) return envelope(630, "wrong verification code");
+    const std::string code = textParam(c.params, "verificationCode");
+    if (code != kDemoVerificationCode) return envelope(630, "wrong verification code");
+    if (textParam(c.params, "type") == "PHONE" && c.user && !acceptsUserCode(*c.user, "PHONE", code))
+      return envelope(630, "no code was sent to this account");
     return ok();
   });
   r.add("GET", "/user/info", true, [](Call& c) { return ok(userRecord(*c.user)); });

@@ -9,6 +9,7 @@
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "VerificationCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -279,7 +280,8 @@ std::optional<json::object> saveZota(Call& c, bool update) {
   WithdrawBook& b = bookOf(c);
   if (update != b.zota.has_value())
     return envelope(kCodeBadRequest, update ? "no bank account to update" : "a bank account is already on file");
-  if (textParam(c.params, "verifyCode") != kDemoVerificationCode) return envelope(630, "wrong verification code");
+  if (!acceptsUserCode(*c.user, "PHONE", textParam(c.params, "verifyCode")))
+    return envelope(630, "wrong verification code");
   const std::string bankId = textParam(c.params, "bankId");
   const auto bank = std::find_if(kZotaBanks.begin(), kZotaBanks.end(),
                                  [&](const auto& entry) { return std::to_string(entry.first) == bankId; });
@@ -415,6 +417,8 @@ json::object preview(Call& c) {
 json::object savePayee(Call& c) {
   for (const char* key : {"firstname", "lastname", "cardNumber"})
     if (textParam(c.params, key).empty()) return envelope(kCodeBadRequest, std::string(key) + " required");
+  if (c.params.contains("verifyCode") && !acceptsUserCode(*c.user, "PHONE", textParam(c.params, "verifyCode")))
+    return envelope(630, "wrong verification code");
   json::object payee = c.params;
   payee.erase("verifyCode");
   bookOf(c).epayPayee = std::move(payee);

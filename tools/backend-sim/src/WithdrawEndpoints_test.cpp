@@ -127,6 +127,8 @@ TEST_F(WithdrawEndpointsTest, AUserWithoutABankAccountSavesOneWithTheTextMessage
   const std::string token = login("81-13800000007");
   EXPECT_EQ(code(call(token, "GET", "/pay/withdraw/zota/account/check")), 1001);
   EXPECT_EQ(code(call(token, "GET", "/pay/withdraw/common/calcOrder", {{"money", "100"}, {"channelId", "8"}})), 1001);
+  // The code counts once one was sent to this user's own number.
+  EXPECT_EQ(code(call(token, "POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", "81-13800000007"}})), 200);
   const std::map<std::string, std::string> japan = {{"bankId", "102"},        {"bankAccountNumber", "9876543210"},
                                                     {"verifyCode", "888888"}, {"nameInKatakana", "ペイ"},
                                                     {"bankBranch", "Ginza"},  {"bankAccountType", "1"}};
