@@ -24,7 +24,7 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
-#include "WITHDRAW/VW/OVApplicationWithdrawAuditInfoTableViewCell.h"
+#include "TOPUP/VW/OVApplicationAuditInfoCell.h"
 
 #include <algorithm>
 
