@@ -10,6 +10,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
 #include "TOPUP/VW/OVTransferStepTableViewCell.h"
+#include "TOPUP/VW/OVApplicationTopupPaxyWayTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ProgressHUD.h"
@@ -17,6 +18,7 @@
 #include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawCalcuteModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawChannelModel.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawPageInfoModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawInfoModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawZotaInfoModel.h"
@@ -285,6 +287,12 @@ TEST_F(WithdrawalFlow, TheChannelListPushesItsOneFormOnce) {
   press(list->nextButton());
   EXPECT_EQ(pushed<Form>(), form) << "the same form, now for the other channel";
   EXPECT_EQ(form->channelModel()->type, "EPAY");
+  waitFor([&] { return form->pageInfoModel && form->feeInfoModel; });
+  dismissPopups();
+  window_->layoutIfNeeded();
+  ASSERT_TRUE(form->channelCell);
+  EXPECT_EQ(form->channelCell->channelLabel->text(), "E-wallet payout") << "the row follows the channel";
+  EXPECT_EQ(form->pageInfoModel->topLimit, "10000") << "and so do the limits";
 }
 
 TEST_F(WithdrawalFlow, ThePayeeChecksOpenThePageTheirAnswerAsksFor) {

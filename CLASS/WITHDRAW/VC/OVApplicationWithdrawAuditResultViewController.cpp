@@ -251,7 +251,7 @@ void OVApplicationWithdrawAuditResultViewController::p_fillRemark(ui::Label& lab
 std::optional<double> OVApplicationWithdrawAuditResultViewController::heightForRowAtIndexPath(
     ui::TableView& table, const ui::IndexPath& indexPath) {
   if (indexPath.section == 0) return 78.0;  // title, content line and the gap to the next step
-  if (indexPath.row == 0) return 235.0;     // the summary card with its conversion row
+  if (indexPath.row == 0) return std::nullopt;  // the summary card sizes itself
   ui::Label measure;
   measure.setNumberOfLines(0);
   p_fillRemark(measure);

@@ -55,7 +55,13 @@ OVApplicationWithdrawViewController::OVApplicationWithdrawViewController()
     : OVApplicationBaseTableViewController(ui::TableViewStyle::Plain) {}
 
 void OVApplicationWithdrawViewController::setChannelModel(std::shared_ptr<OVApplicationWithdrawChannelModel> channel) {
+  if (channel == channelModel_) return;
   channelModel_ = std::move(channel);
+  // The same form shown again for another channel: nothing of the last one's limits, fees or
+  // row may stay until that channel's answers are in.
+  pageInfoModel.reset();
+  feeInfoModel.reset();
+  if (isViewLoaded() && tableView()) tableView()->reloadData();
 }
 
 // Life cycle ---
