@@ -29,21 +29,6 @@ std::optional<int32_t> tenThousandths(const Decimal& ratio) {
   return ratio.isNegative() ? -magnitude : magnitude;
 }
 
-// The ratio (at four places) as a single-precision percentage with two decimals and "%": "1.23%".
-// The ratio is read as strtof reads its four-place text, the float nearest to it; for k
-// ten-thousandths that is the float division of k by 10000, both correctly rounded.
-std::string percentText(const Decimal& ratio) {
-  const auto k = tenThousandths(ratio);
-  const float value = k ? static_cast<float>(*k) / 10000.0f : std::strtof(ratio.fixedText(4).c_str(), nullptr);
-  const float percent = value * 100.0f;
-  char text[64];
-  // Fixed with a precision prints as printf's "%.2f" does, without its format parsing.
-  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<double>(percent), std::chars_format::fixed, 2);
-  if (ec != std::errc()) return "0.00%";
-  *end++ = '%';
-  return std::string(text, end);
-}
-
 constexpr int64_t kSubtract = 1, kMultiply = 2;
 
 std::string exact(int64_t type, std::string_view one, std::string_view two) {
@@ -63,10 +48,24 @@ std::string magnitude(std::string_view value) {
 
 }  // namespace
 
+// The ratio is read as strtof reads its four-place text, the float nearest to it; for k
+// ten-thousandths that is the float division of k by 10000, both correctly rounded.
+std::string OVTradePositionChangeRateText(const Decimal& ratio) {
+  const auto k = tenThousandths(ratio);
+  const float value = k ? static_cast<float>(*k) / 10000.0f : std::strtof(ratio.fixedText(4).c_str(), nullptr);
+  const float percent = value * 100.0f;
+  char text[64];
+  // Fixed with a precision prints as printf's "%.2f" does, without its format parsing.
+  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<double>(percent), std::chars_format::fixed, 2);
+  if (ec != std::errc()) return "0.00%";
+  *end++ = '%';
+  return std::string(text, end);
+}
+
 bool OVTradePositionModel::modelCustomTransformFromDictionary(const boost::json::object&) {
   openPrice = normalisedPrice(openPrice);
   currentPrice = normalisedPrice(currentPrice);
-  profit = normalisedPrice(profit);
+  profit = normalisedPrice(profit.text());
   u_limitLevelPrice = exact(kMultiply, std::to_string(limitLevel), tickSize);
   calcute();
   return true;
@@ -106,26 +105,19 @@ void OVTradePositionModel::calcute() { calcute(operand(currentPriceValue_, curre
 void OVTradePositionModel::calcute(const Decimal& current) {
   const Decimal& open = operand(openPriceValue_, openPrice);
   const Decimal change = Decimal::subtract(current, open);
-  u_priceChange = change.plainText();
-  changeValue_.remember(u_priceChange, change);
+  u_priceChange.setNumber(change);
   u_priceCompareResult = Decimal::compare(zeroIfNaN(change), Decimal());
   // Without an opening price there is no rate to give; it reads as no change.
   const std::optional<Decimal> ratio = Decimal::divide(change, open, {foundation::RoundingMode::plain, 4});
-  const Decimal ratioValue = ratio.value_or(Decimal());
-  // At four places the ratio stays put over most ticks: its text is made again only when it moved.
-  const bool sameRatio = rateText_.known && rateText_.text == u_priceChangeRate &&
-                         rateText_.ratio.isNaN() == ratioValue.isNaN() &&
-                         (ratioValue.isNaN() || Decimal::compare(rateText_.ratio, ratioValue) == 0);
-  if (!sameRatio) {
-    u_priceChangeRate = percentText(ratioValue);
-    rateText_ = {ratioValue, u_priceChangeRate, true};
-  }
+  u_priceChangeRate.setNumber(ratio.value_or(Decimal()));
   calcutePorfit();
 }
 
 void OVTradePositionModel::calcutePorfit() {
   if (u_priceChange.empty() || direction.empty()) return;
-  Decimal gain = operand(changeValue_, u_priceChange);  // per unit, in the position's favour
+  const Decimal* change = u_priceChange.number();
+  // Per unit, in the position's favour.
+  Decimal gain = change ? *change : operand(changeValue_, u_priceChange.text());
   if (OVMarketsUtil::sideWithDirection(direction) == 1) gain = Decimal::multiply(kMinusOne, gain);
   // The rate for the sign of the gain is the one that must be known; without it the server's
   // profit stands.
@@ -136,14 +128,13 @@ void OVTradePositionModel::calcutePorfit() {
   gross = Decimal::multiply(gross, operand(contractSizeValue_, contractSize));
   gross = Decimal::multiply(gross, operand(losing ? askRateValue_ : bidRateValue_, rate));
   const Decimal withoutStorage = Decimal::subtract(gross, operand(commissionValue_, commission));
-  u_profitWithOutStorage = withoutStorage.plainText();
-  const Decimal total = Decimal::add(withoutStorage, operand(storageValue_, storage));
-  profit = total.plainText();
-  profitValue_.remember(profit, total);
+  u_profitWithOutStorage.setNumber(withoutStorage);
+  profit.setNumber(Decimal::add(withoutStorage, operand(storageValue_, storage)));
 }
 
 const Decimal& OVTradePositionModel::profitValue() const {
-  return profitValue_.valueOf(profit, [](std::string_view text) { return text.empty() ? Decimal() : Decimal::parse(text); });
+  if (const Decimal* computed = profit.number()) return *computed;
+  return profitValue_.valueOf(profit.text(), [](std::string_view text) { return text.empty() ? Decimal() : Decimal::parse(text); });
 }
 
 void OVTradePositionModel::syncPosition(const OVTradePositionModel& other) {
@@ -160,7 +151,7 @@ void OVTradePositionModel::syncPosition(const OVTradePositionModel& other) {
 
 bool OVTradePositionModel::isExceedSLTP() const {
   if (tp.empty() && sl.empty()) return false;
-  const std::string moved = magnitude(u_priceChange);
+  const std::string moved = magnitude(u_priceChange.text());
   if (!tp.empty() && OVMarketsUtil::compare(moved, magnitude(exact(kSubtract, currentPrice, tp))) > 0) return true;
   if (!sl.empty()) return OVMarketsUtil::compare(moved, magnitude(exact(kSubtract, currentPrice, sl))) > 0;
   return false;
