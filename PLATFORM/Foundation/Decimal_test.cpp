@@ -288,3 +288,16 @@ TEST(DecimalCompare, OrdersByExactValueAndAgreesWithTheDifference) {
     EXPECT_EQ(Decimal::compare(a, b), sign) << a.plainText() << " vs " << b.plainText();
   }
 }
+
+TEST(DecimalArithmetic, NegatedIsAMultiplyByMinusOne) {
+  const Decimal minusOne = Decimal::parse("-1");
+  for (const char* text : {"1.10000", "-0.0007", "0", "-0.000", "123456789012345678901234567890.12345678", "1e-120"}) {
+    SCOPED_TRACE(text);
+    const Decimal value = Decimal::parse(text), product = Decimal::multiply(minusOne, value);
+    const Decimal negated = value.negated();
+    EXPECT_EQ(negated.plainText(), product.plainText());
+    EXPECT_EQ(negated.isNegative(), product.isNegative()) << "zero carries no sign";
+    EXPECT_EQ(Decimal::compare(negated, product), 0);
+  }
+  EXPECT_TRUE(Decimal::notANumber().negated().isNaN());
+}

@@ -31,12 +31,12 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 template <class T> struct IsShared : std::false_type {};
 template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
-// A text field that may hold a number printed on read (Foundation/LazyDecimalText.h): it maps,
+// A text field that may hold a value printed on read (Foundation/LazyText.h): it maps,
 // copies and archives as its text.
 template <class T>
-concept LazyText = requires(const T& field, T& target, std::string text) {
+concept LazyTextField = requires(const T& field, T& target, std::string text) {
   { field.text() } -> std::same_as<const std::string&>;
-  field.number();
+  field.source();
   target = std::move(text);
 };
 

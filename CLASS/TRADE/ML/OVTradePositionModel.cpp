@@ -5,14 +5,13 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <cstdlib>
 #include <optional>
 
 using foundation::Decimal;
 
 namespace {
-
-const Decimal kMinusOne = Decimal::parse("-1");
 
 // The comparisons of the text arithmetic read a non-number as 0.
 Decimal zeroIfNaN(const Decimal& value) { return value.isNaN() ? Decimal() : value; }
@@ -27,6 +26,19 @@ std::optional<int32_t> tenThousandths(const Decimal& ratio) {
   if (k > (Decimal::Mantissa(1) << 24)) return std::nullopt;
   const auto magnitude = static_cast<int32_t>(k);
   return ratio.isNegative() ? -magnitude : magnitude;
+}
+
+// True when multiplying these in any order rounds nowhere: the mantissas' bits add up to at most
+// 126 and each exponent lies within +-32, so no partial product leaves 38 digits or the exponent range.
+bool noStepRounds(std::initializer_list<const Decimal*> factors) {
+  int bits = 0;
+  for (const Decimal* d : factors) {
+    if (d->isNaN() || d->exponent() < -32 || d->exponent() > 31) return false;
+    const Decimal::Mantissa m = d->mantissa();
+    const auto high = static_cast<uint64_t>(m >> 64), low = static_cast<uint64_t>(m);
+    bits += high ? 128 - __builtin_clzll(high) : (low ? 64 - __builtin_clzll(low) : 0);
+  }
+  return bits <= 126;
 }
 
 constexpr int64_t kSubtract = 1, kMultiply = 2;
@@ -50,7 +62,9 @@ std::string magnitude(std::string_view value) {
 
 // The ratio is read as strtof reads its four-place text, the float nearest to it; for k
 // ten-thousandths that is the float division of k by 10000, both correctly rounded.
-std::string OVTradePositionChangeRateText(const Decimal& ratio) {
+std::string OVTradePositionChangeRateText(const OVTradePositionChange& change) {
+  const Decimal ratio =
+      Decimal::divide(change.change, change.open, {foundation::RoundingMode::plain, 4}).value_or(Decimal());
   const auto k = tenThousandths(ratio);
   const float value = k ? static_cast<float>(*k) / 10000.0f : std::strtof(ratio.fixedText(4).c_str(), nullptr);
   const float percent = value * 100.0f;
@@ -105,35 +119,46 @@ void OVTradePositionModel::calcute() { calcute(operand(currentPriceValue_, curre
 void OVTradePositionModel::calcute(const Decimal& current) {
   const Decimal& open = operand(openPriceValue_, openPrice);
   const Decimal change = Decimal::subtract(current, open);
-  u_priceChange.setNumber(change);
+  u_priceChange.setSource(change);
   u_priceCompareResult = Decimal::compare(zeroIfNaN(change), Decimal());
-  // Without an opening price there is no rate to give; it reads as no change.
-  const std::optional<Decimal> ratio = Decimal::divide(change, open, {foundation::RoundingMode::plain, 4});
-  u_priceChangeRate.setNumber(ratio.value_or(Decimal()));
+  u_priceChangeRate.setSource({change, open});
   calcutePorfit();
 }
 
 void OVTradePositionModel::calcutePorfit() {
   if (u_priceChange.empty() || direction.empty()) return;
-  const Decimal* change = u_priceChange.number();
+  const Decimal* change = u_priceChange.source();
   // Per unit, in the position's favour.
   Decimal gain = change ? *change : operand(changeValue_, u_priceChange.text());
-  if (OVMarketsUtil::sideWithDirection(direction) == 1) gain = Decimal::multiply(kMinusOne, gain);
+  if (OVMarketsUtil::sideWithDirection(direction) == 1) gain = gain.negated();
   // The rate for the sign of the gain is the one that must be known; without it the server's
   // profit stands.
   const bool losing = Decimal::compare(zeroIfNaN(gain), Decimal()) < 0;
   const std::string& rate = losing ? profitAskExchangeRate : profitBidExchangeRate;
   if (rate.empty()) return;
-  Decimal gross = Decimal::multiply(gain, operand(volumeValue_, volume));
-  gross = Decimal::multiply(gross, operand(contractSizeValue_, contractSize));
-  gross = Decimal::multiply(gross, operand(losing ? askRateValue_ : bidRateValue_, rate));
+  const Decimal gross = grossProfit(gain, operand(volumeValue_, volume), operand(contractSizeValue_, contractSize),
+                                    operand(losing ? askRateValue_ : bidRateValue_, rate));
   const Decimal withoutStorage = Decimal::subtract(gross, operand(commissionValue_, commission));
-  u_profitWithOutStorage.setNumber(withoutStorage);
-  profit.setNumber(Decimal::add(withoutStorage, operand(storageValue_, storage)));
+  u_profitWithOutStorage.setSource(withoutStorage);
+  profit.setSource(Decimal::add(withoutStorage, operand(storageValue_, storage)));
+}
+
+// gain x lots x size x rate, multiplied in that order. Exact products do not depend on the order, so
+// while no step can round (the four mantissas' product below 2^126 < 10^38, every exponent sum in
+// range) one multiply by the kept product of the last three gives the very same value.
+Decimal OVTradePositionModel::grossProfit(const Decimal& gain, const Decimal& lots, const Decimal& size,
+                                          const Decimal& rate) {
+  ProfitFactor& factor = profitFactor_;
+  if (!factor.known || Decimal::compare(factor.lots, lots) != 0 || Decimal::compare(factor.size, size) != 0 ||
+      Decimal::compare(factor.rate, rate) != 0) {
+    factor = {lots, size, rate, Decimal::multiply(Decimal::multiply(lots, size), rate), true};
+  }
+  if (noStepRounds({&gain, &lots, &size, &rate})) return Decimal::multiply(gain, factor.product);
+  return Decimal::multiply(Decimal::multiply(Decimal::multiply(gain, lots), size), rate);
 }
 
 const Decimal& OVTradePositionModel::profitValue() const {
-  if (const Decimal* computed = profit.number()) return *computed;
+  if (const Decimal* computed = profit.source()) return *computed;
   return profitValue_.valueOf(profit.text(), [](std::string_view text) { return text.empty() ? Decimal() : Decimal::parse(text); });
 }
 

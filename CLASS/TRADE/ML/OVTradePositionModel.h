@@ -5,7 +5,7 @@
 // trading-account manager (and copied by the position screens); main thread only.
 
 #include "Foundation/DecimalTextCache.h"
-#include "Foundation/LazyDecimalText.h"
+#include "Foundation/LazyText.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 
 #include <cstdint>
@@ -14,14 +14,19 @@
 
 struct OVLatestMarketModel;
 
-// A change ratio (at four places) as the position shows it: a single-precision percentage with two
-// decimals and "%", "1.23%".
-std::string OVTradePositionChangeRateText(const foundation::Decimal& ratio);
+// A price change and the opening price it is measured against.
+struct OVTradePositionChange {
+  foundation::Decimal change;
+  foundation::Decimal open;
+};
+// The change over the opening price (at four places) as the position shows it: a single-precision
+// percentage with two decimals and "%", "1.23%"; no change without an opening price.
+std::string OVTradePositionChangeRateText(const OVTradePositionChange& change);
 
 struct OVTradePositionModel : OVApplicationBaseModel {
   // Computed here; the texts every tick recomputes are printed when read ---
   foundation::PlainDecimalText u_priceChange;  // currentPrice - openPrice, whatever the side
-  foundation::LazyDecimalText<&OVTradePositionChangeRateText> u_priceChangeRate;  // "1.23%"
+  foundation::LazyText<OVTradePositionChange, &OVTradePositionChangeRateText> u_priceChangeRate;  // "1.23%"
   int64_t u_priceCompareResult = 0;  // sign of u_priceChange
   std::string u_limitLevelPrice;     // limitLevel x tickSize: the closest a stop may be, in price
   foundation::PlainDecimalText u_profitWithOutStorage;  // profit after commission, before swap
@@ -78,6 +83,15 @@ struct OVTradePositionModel : OVApplicationBaseModel {
   const foundation::Decimal& operand(foundation::DecimalTextCache& cache, const std::string& text) const;
   void calcute(const foundation::Decimal& current);
 
+  // volume x contractSize x the rate last used: the part of the profit a price tick leaves alone.
+  struct ProfitFactor {
+    foundation::Decimal lots, size, rate, product;
+    bool known = false;
+  };
+  foundation::Decimal grossProfit(const foundation::Decimal& gain, const foundation::Decimal& lots,
+                                  const foundation::Decimal& size, const foundation::Decimal& rate);
+
+  ProfitFactor profitFactor_;
   mutable foundation::DecimalTextCache currentPriceValue_, openPriceValue_, changeValue_, volumeValue_,
       contractSizeValue_, commissionValue_, storageValue_, askRateValue_, bidRateValue_, profitValue_;
 };

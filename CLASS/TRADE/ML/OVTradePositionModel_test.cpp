@@ -1,6 +1,7 @@
 #include "TRADE/ML/OVTradePositionModel.h"
 
 #include "Foundation/ModelMapping.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,35 @@ TEST(OVTradePositionModel, ProfitFollowsTheClosingPriceWithTheRateOfItsSign) {
       EXPECT_EQ(model.profit.text(), c.profit);
       EXPECT_EQ(model.profitValue().plainText(), c.profit[0] ? c.profit : "0");
     }
+  }
+}
+
+// The profit is the change times lots, contract size and rate multiplied in that order, also where
+// the products outgrow 38 digits and round, and after each of the three changes.
+TEST(OVTradePositionModel, ProfitIsTheOrderedProductAlsoWhereItRounds) {
+  struct Case { const char* lots; const char* size; const char* rate; const char* bid; };
+  const Case cases[] = {
+      {"0.1", "100000", "1", "1.10002"},
+      {"0.1234567890123456789", "100000.00000000000000001", "1.23456789012345678901", "1.1000212345"},
+      {"3", "2e40", "0.7", "1.5"},          // an exponent beyond the shortcut's range
+      {"3", "100000", "1e-40", "1.00001"},  // and one below it
+      {"99999999999999999999", "99999999999999999999", "7", "1.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lots) + " x " + c.size + " x " + c.rate + " at " + c.bid);
+    auto model = mapped(R"({"orderId":1,"symbol":"X","direction":"BUY","openPrice":"1","currentPrice":"1",
+                            "volume":"1","contractSize":"1","commission":"0","storage":"0",
+                            "profitAskExchangeRate":"1","profitBidExchangeRate":"1"})");
+    model.syncAsk("9", c.bid);
+    model.volume = c.lots;
+    model.calcute();
+    model.contractSize = c.size;
+    model.calcute();
+    model.syncProfitRateWithAskRate("1", c.rate);
+    const std::string expected =
+        OVMarketsUtil::profitWithPriceChange(model.u_priceChange.text(), c.lots, c.size, c.rate);
+    EXPECT_EQ(model.u_profitWithOutStorage.text(), expected);
+    EXPECT_EQ(model.profit.text(), expected);
   }
 }
 

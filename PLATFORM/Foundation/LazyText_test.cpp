@@ -1,4 +1,4 @@
-#include "Foundation/LazyDecimalText.h"
+#include "Foundation/LazyText.h"
 
 #include "Foundation/ModelArchive.h"
 #include "Foundation/ModelMapping.h"
@@ -17,21 +17,21 @@ struct Quote {
 };
 BOOST_DESCRIBE_STRUCT(Quote, (), (symbol, change))
 
-TEST(LazyDecimalText, ANumberReadsAsItsTextAndATextForgetsTheNumber) {
+TEST(LazyText, ANumberReadsAsItsTextAndATextForgetsTheNumber) {
   PlainDecimalText field;
   EXPECT_TRUE(field.empty());
-  EXPECT_EQ(field.number(), nullptr);
+  EXPECT_EQ(field.source(), nullptr);
 
-  field.setNumber(Decimal::parse("-1.50"));
+  field.setSource(Decimal::parse("-1.50"));
   EXPECT_FALSE(field.empty()) << "a number is never the empty text";
-  ASSERT_NE(field.number(), nullptr);
+  ASSERT_NE(field.source(), nullptr);
   EXPECT_EQ(field.text(), "-1.5");
-  field.setNumber(Decimal::parse("2"));
+  field.setSource(Decimal::parse("2"));
   EXPECT_EQ(field.text(), "2") << "the last number set, not the first printed";
 
   const PlainDecimalText copy = field;
   field = "abc";
-  EXPECT_EQ(field.number(), nullptr);
+  EXPECT_EQ(field.source(), nullptr);
   EXPECT_EQ(field.text(), "abc");
   EXPECT_EQ(copy.text(), "2");
   field = std::string();
@@ -39,19 +39,19 @@ TEST(LazyDecimalText, ANumberReadsAsItsTextAndATextForgetsTheNumber) {
 }
 
 // A number that nobody has read yet must still reach the JSON and the archive as its text.
-TEST(LazyDecimalText, MapsWritesAndArchivesAsItsText) {
+TEST(LazyText, MapsWritesAndArchivesAsItsText) {
   const auto mapped = foundation::modelFromJsonText<Quote>(R"({"symbol":"EURUSD","change":0.00010})");
   ASSERT_TRUE(mapped);
   EXPECT_EQ(mapped->change.text(), "0.00010") << "the number's own digits";
-  EXPECT_EQ(mapped->change.number(), nullptr);
+  EXPECT_EQ(mapped->change.source(), nullptr);
 
   Quote quote;
   quote.symbol = "EURUSD";
-  quote.change.setNumber(Decimal::parse("-0.0002"));
+  quote.change.setSource(Decimal::parse("-0.0002"));
   const boost::json::object json = foundation::modelToJson(quote);
   EXPECT_EQ(json.at("change").as_string(), "-0.0002");
 
-  quote.change.setNumber(Decimal::parse("0.5"));
+  quote.change.setSource(Decimal::parse("0.5"));
   const auto back = foundation::unarchiveModel<Quote>(foundation::archiveModel(quote));
   ASSERT_TRUE(back);
   EXPECT_EQ(back.object->change.text(), "0.5");
