@@ -301,3 +301,27 @@ TEST(DecimalArithmetic, NegatedIsAMultiplyByMinusOne) {
   }
   EXPECT_TRUE(Decimal::notANumber().negated().isNaN());
 }
+
+// Sums of short operands take a shortcut; it must give the very value (digits, exponent and sign)
+// the general path gives, which a scale far below the operands' places leaves unrounded.
+TEST(DecimalArithmetic, ShortSumsAreThoseOfTheGeneralPath) {
+  std::mt19937_64 random(26);
+  auto pick = [&] {
+    const int digits = 1 + static_cast<int>(random() % 19);
+    std::string text = random() % 2 ? "-" : "";
+    for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
+    return Decimal::parse(text + "e-" + std::to_string(random() % 24));
+  };
+  const DecimalRounding general{RoundingMode::plain, 100};
+  for (int i = 0; i < 20000; ++i) {
+    const Decimal a = pick(), b = i % 7 ? pick() : a;
+    for (const bool subtracting : {false, true}) {
+      const Decimal fast = subtracting ? Decimal::subtract(a, b) : Decimal::add(a, b);
+      const Decimal slow = subtracting ? Decimal::subtract(a, b, general) : Decimal::add(a, b, general);
+      ASSERT_TRUE(fast.mantissa() == slow.mantissa() && fast.exponent() == slow.exponent() &&
+                  fast.isNegative() == slow.isNegative() && !fast.isNaN())
+          << a.plainText() << (subtracting ? " - " : " + ") << b.plainText() << " = " << slow.plainText() << " not "
+          << fast.plainText();
+    }
+  }
+}
