@@ -150,6 +150,25 @@ class DecimalBuilder {
     return make(negative, q, cut.position, cut.underflows);
   }
 
+  // Most prices and amounts: short mantissas a few places apart. Aligned, their sum or difference
+  // fits 38 digits exactly, so nothing rounds and no digits need counting. False (nothing done) for
+  // any other pair, and for a zero, which the general path keeps as it is.
+  static bool addShort(const Decimal& a, const Decimal& b, bool bNegative, Decimal& out) {
+    constexpr u128 kShort = kPow10[18];
+    if (a.mantissa_ == 0 || b.mantissa_ == 0 || a.mantissa_ >= kShort || b.mantissa_ >= kShort) return false;
+    const int e = std::min<int>(a.exponent_, b.exponent_);
+    const int shiftA = a.exponent_ - e, shiftB = b.exponent_ - e;
+    if (shiftA > 19 || shiftB > 19) return false;
+    const u128 x = a.mantissa_ * kPow10[shiftA], y = b.mantissa_ * kPow10[shiftB];
+    out = Decimal();
+    if (a.negative_ != bNegative && x == y) return true;
+    const bool keepsA = a.negative_ == bNegative || x > y;
+    out.mantissa_ = a.negative_ == bNegative ? x + y : (x > y ? x - y : y - x);
+    out.exponent_ = static_cast<int16_t>(e);
+    out.negative_ = keepsA ? a.negative_ : bNegative;
+    return true;
+  }
+
   static Decimal roundExact(bool negative, const Wide& w, int e, int minExponent, RoundingMode mode) {
     if (w == 0) return Decimal();
     int n = digitCount(w);
@@ -352,11 +371,13 @@ double Decimal::doubleValue() const {
 
 Decimal Decimal::add(const Decimal& a, const Decimal& b, const DecimalRounding& rounding) {
   if (a.nan_ || b.nan_) return notANumber();
+  if (Decimal sum; !rounding.scale && DecimalBuilder::addShort(a, b, b.negative_, sum)) return sum;
   return addOperands(operandOf(a), operandOf(b), rounding);
 }
 
 Decimal Decimal::subtract(const Decimal& a, const Decimal& b, const DecimalRounding& rounding) {
   if (a.nan_ || b.nan_) return notANumber();
+  if (Decimal difference; !rounding.scale && DecimalBuilder::addShort(a, b, !b.negative_, difference)) return difference;
   return addOperands(operandOf(a), operandOf(b, true), rounding);
 }
 

@@ -61,6 +61,12 @@ class Decimal {
   static std::optional<Decimal> divide(const Decimal& a, const Decimal& b,
                                        const DecimalRounding& rounding = {});
   Decimal rounded(int scale, RoundingMode mode) const;
+  // The value with the other sign, as a multiply by -1 gives it (zero stays unsigned).
+  Decimal negated() const {
+    Decimal d = *this;
+    if (!nan_ && mantissa_ != 0) d.negative_ = !negative_;
+    return d;
+  }
 
   // Order ---
   // -1, 0 or 1 as `a` is below, equal to or above `b` by exact value (1.10 equals 1.1), without

@@ -288,3 +288,40 @@ TEST(DecimalCompare, OrdersByExactValueAndAgreesWithTheDifference) {
     EXPECT_EQ(Decimal::compare(a, b), sign) << a.plainText() << " vs " << b.plainText();
   }
 }
+
+TEST(DecimalArithmetic, NegatedIsAMultiplyByMinusOne) {
+  const Decimal minusOne = Decimal::parse("-1");
+  for (const char* text : {"1.10000", "-0.0007", "0", "-0.000", "123456789012345678901234567890.12345678", "1e-120"}) {
+    SCOPED_TRACE(text);
+    const Decimal value = Decimal::parse(text), product = Decimal::multiply(minusOne, value);
+    const Decimal negated = value.negated();
+    EXPECT_EQ(negated.plainText(), product.plainText());
+    EXPECT_EQ(negated.isNegative(), product.isNegative()) << "zero carries no sign";
+    EXPECT_EQ(Decimal::compare(negated, product), 0);
+  }
+  EXPECT_TRUE(Decimal::notANumber().negated().isNaN());
+}
+
+// Sums of short operands take a shortcut; it must give the very value (digits, exponent and sign)
+// the general path gives, which a scale far below the operands' places leaves unrounded.
+TEST(DecimalArithmetic, ShortSumsAreThoseOfTheGeneralPath) {
+  std::mt19937_64 random(26);
+  auto pick = [&] {
+    const int digits = 1 + static_cast<int>(random() % 19);
+    std::string text = random() % 2 ? "-" : "";
+    for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
+    return Decimal::parse(text + "e-" + std::to_string(random() % 24));
+  };
+  const DecimalRounding general{RoundingMode::plain, 100};
+  for (int i = 0; i < 20000; ++i) {
+    const Decimal a = pick(), b = i % 7 ? pick() : a;
+    for (const bool subtracting : {false, true}) {
+      const Decimal fast = subtracting ? Decimal::subtract(a, b) : Decimal::add(a, b);
+      const Decimal slow = subtracting ? Decimal::subtract(a, b, general) : Decimal::add(a, b, general);
+      ASSERT_TRUE(fast.mantissa() == slow.mantissa() && fast.exponent() == slow.exponent() &&
+                  fast.isNegative() == slow.isNegative() && !fast.isNaN())
+          << a.plainText() << (subtracting ? " - " : " + ") << b.plainText() << " = " << slow.plainText() << " not "
+          << fast.plainText();
+    }
+  }
+}

@@ -5,8 +5,9 @@
 // field's default; unknown keys are ignored; a value of the wrong type is coerced when it can be
 // (JsonCoercion.h) and otherwise leaves the default. Nothing throws on bad input.
 //
-// Fields may be text, bool, integers, floating point, boost::json::value (kept as given),
-// std::optional, std::vector and std::shared_ptr of these, and nested described models.
+// Fields may be text (std::string, or a LazyText, which maps as its text), bool, integers, floating
+// point, boost::json::value (kept as given), std::optional, std::vector and std::shared_ptr of
+// these, and nested described models.
 //
 // A model may declare, beside its fields:
 //   static foundation::ModelKeyTable mappingTable();   // field -> JSON keys, the first present wins
@@ -121,7 +122,7 @@ bool readModel(const boost::json::object& object, T& model, const JsonNumberLite
 // Reads `v` into `field`; false (field untouched) when `v` cannot be read as the field's type.
 template <class Keys, class F>
 bool readField(const boost::json::value& v, F& field, const JsonNumberLiterals* literals) {
-  if constexpr (std::is_same_v<F, std::string>) {
+  if constexpr (std::is_same_v<F, std::string> || LazyTextField<F>) {
     auto text = textFromJson(v, literals);
     if (text) field = std::move(*text);
     return text.has_value();
@@ -209,6 +210,8 @@ template <class Keys, class F>
 std::optional<boost::json::value> writeField(const F& field) {
   if constexpr (std::is_same_v<F, std::string>) {
     return boost::json::value(boost::json::string(field));
+  } else if constexpr (LazyTextField<F>) {
+    return boost::json::value(boost::json::string(field.text()));
   } else if constexpr (std::is_same_v<F, bool>) {
     return boost::json::value(field);
   } else if constexpr (std::is_integral_v<F>) {

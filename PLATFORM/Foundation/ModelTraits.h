@@ -5,9 +5,13 @@
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
 
+#include <concepts>
+
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace foundation {
@@ -26,6 +30,15 @@ template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T> struct IsShared : std::false_type {};
 template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+// A text field that may hold a value printed on read (Foundation/LazyText.h): it maps,
+// copies and archives as its text.
+template <class T>
+concept LazyTextField = requires(const T& field, T& target, std::string text) {
+  { field.text() } -> std::same_as<const std::string&>;
+  field.source();
+  target = std::move(text);
+};
 
 template <class> inline constexpr bool kUnsupported = false;
 

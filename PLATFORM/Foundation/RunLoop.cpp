@@ -102,6 +102,9 @@ void RunLoop::postJoined(std::function<void()> block) {
     }
   }
   auto batch = std::make_shared<std::vector<std::function<void()>>>();
+  // A quote tick joins a call per touched position and one for the capital: grown once, not by
+  // doubling from one.
+  batch->reserve(32);
   batch->push_back(std::move(block));
   {
     std::lock_guard lock(mutex_);

@@ -148,7 +148,7 @@ TEST_F(ClosePosition, AProfitableCloseCongratulatesAUserWhoHasNotDeposited) {
     const auto& popup = *popups.front();
     EXPECT_EQ(popup.controller, screen_);
     EXPECT_EQ(popup.position->volume, "0.3") << "the lots closed";
-    EXPECT_EQ(popup.position->profit, "3") << "the profit of those lots";
+    EXPECT_EQ(popup.position->profit.text(), "3") << "the profit of those lots";
   }
 }
 

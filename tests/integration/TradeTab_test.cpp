@@ -131,7 +131,7 @@ TEST_F(TradeTabSim, CardAndRowsFollowEachQuoteAndAOneTapCloseTakesTheWholeVolume
   EXPECT_NE(screen.capitalCard->freeMarginView->valueLabel()->text(), "-- --");
   EXPECT_NE(screen.capitalCard->marginLevelView->valueLabel()->text(), level);
   EXPECT_NE(eurusd->profitLabel->text(), profit);
-  EXPECT_EQ(eurusd->profitLabel->text(), OVMarketsUtil::currencyString(eurusd->positionModel()->profit));
+  EXPECT_EQ(eurusd->profitLabel->text(), OVMarketsUtil::currencyString(eurusd->positionModel()->profit.text()));
 
   // One-tap close, the demo user's switch, once the switches have loaded.
   OVSwitchManager::resetForTesting();

@@ -30,7 +30,7 @@ std::shared_ptr<OVApplicationTradingProfitPopup> OVApplicationTradingProfitPopup
 }
 
 std::string OVApplicationTradingProfitPopup::profitText(const OVTradePositionModel& p) {
-  return "+" + OVMarketsUtil::currencyString(p.profit);
+  return "+" + OVMarketsUtil::currencyString(p.profit.text());
 }
 
 std::string OVApplicationTradingProfitPopup::equityText() {

@@ -22,8 +22,9 @@ constexpr double kProfitPopupDelay = 1.0;
 // The profit of the lots closed: the popup shows it, and only a gain is congratulated.
 std::string closedProfit(const OVTradePositionModel& position, const std::string& closed) {
   const auto share = mx_decimalWithType(3, closed, position.volume);
-  if (!share) return position.profit;
-  return mx_decimalWithType(2, position.profit, *share).value_or(position.profit);
+  const std::string& profit = position.profit.text();
+  if (!share) return profit;
+  return mx_decimalWithType(2, profit, *share).value_or(profit);
 }
 
 }  // namespace

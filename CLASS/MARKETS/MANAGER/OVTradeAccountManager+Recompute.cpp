@@ -73,22 +73,36 @@ void OVTradeAccountManager::p_calcuteTotalProfit() {
   p_applyTotals(total);
 }
 
+const OVTradeAccountManager::CapitalTerms& OVTradeAccountManager::p_capitalTerms(const OVTradeCapitalModel& capital) {
+  CapitalTerms& terms = capitalTerms_;
+  if (!terms.known || terms.balance != capital.balance || terms.creadit != capital.creadit ||
+      terms.margin != capital.margin) {
+    terms.balance = capital.balance;
+    terms.creadit = capital.creadit;
+    terms.margin = capital.margin;
+    terms.funds = foundation::Decimal::add(mx_decimalOperand(capital.balance), mx_decimalOperand(capital.creadit));
+    terms.marginValue = mx_decimalOperand(capital.margin);
+    terms.marginInUse = std::strtod(capital.margin.c_str(), nullptr) > 0;
+    terms.known = true;
+  }
+  return terms;
+}
+
 void OVTradeAccountManager::p_applyTotals(const foundation::Decimal& total) {
   using foundation::Decimal;
   totalProfit_ = total;
   if (capitalModel) {
     OVTradeCapitalModel& capital = *capitalModel;
     // The text arithmetic's steps on values: each printed result reads back as the value it was.
-    const Decimal margin = mx_decimalOperand(capital.margin);
-    const Decimal equity =
-        Decimal::add(Decimal::add(mx_decimalOperand(capital.balance), mx_decimalOperand(capital.creadit)), total);
+    const CapitalTerms& terms = p_capitalTerms(capital);
+    const Decimal equity = Decimal::add(terms.funds, total);
     std::string level = "0";
     // No margin in use: a level would divide by nothing.
-    if (std::strtod(capital.margin.c_str(), nullptr) > 0) {
-      const Decimal ratio = Decimal::divide(equity, margin).value_or(Decimal());
+    if (terms.marginInUse) {
+      const Decimal ratio = Decimal::divide(equity, terms.marginValue).value_or(Decimal());
       level = Decimal::multiply(ratio, kHundred, {foundation::RoundingMode::plain, 2}).fixedText(2);
     }
-    capital.freeMargin = Decimal::subtract(equity, margin).plainText();
+    capital.freeMargin = Decimal::subtract(equity, terms.marginValue).plainText();
     capital.equity = equity.plainText();
     capital.floatProfitLoss = total.plainText();
     capital.marginLevel = level;

@@ -222,6 +222,16 @@ class OVTradeAccountManager : public OVMarketsWebSocketDelegate,
   std::unordered_map<std::string, OVTradePositionList> positionsByCurrency_;
   // The sum of the positions' profits, kept in step with every recompute.
   foundation::Decimal totalProfit_;
+  // The capital's server terms as the totals read them, read again only once their texts changed.
+  struct CapitalTerms {
+    std::string balance, creadit, margin;
+    foundation::Decimal funds;        // balance + creadit
+    foundation::Decimal marginValue;
+    bool marginInUse = false;  // the margin, read as a double, is above 0
+    bool known = false;
+  };
+  const CapitalTerms& p_capitalTerms(const OVTradeCapitalModel& capital);
+  CapitalTerms capitalTerms_;
 
   std::shared_ptr<PositionsPending> positionTask_;
   std::shared_ptr<CapitalPending> capitalTask_;

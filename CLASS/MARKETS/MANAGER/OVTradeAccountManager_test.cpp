@@ -202,7 +202,7 @@ TEST_F(TradeAccountManager, ARateUpdatesExactlyThePositionsCountedInItsCurrency)
   const auto& positions = m().positionArray();
   for (size_t i : {0u, 2u, 3u}) EXPECT_EQ(positions[i]->profitBidExchangeRate, "0.0067") << i;
   EXPECT_EQ(positions[1]->profitBidExchangeRate, "1");
-  EXPECT_EQ(positions[0]->profit, "0.0067");
+  EXPECT_EQ(positions[0]->profit.text(), "0.0067");
   EXPECT_FALSE(m().positionTask()) << "a rate never polls";
 }
 
@@ -232,7 +232,7 @@ TEST_F(TradeAccountManager, LocalEditsChangeTheListAndRefreshTheCapitalOnlyForNe
 
   m().updatePosition(7, "0.5", "", "");
   EXPECT_EQ(held->volume, "0.5");
-  EXPECT_EQ(held->profit, "0.05") << "recomputed for the new lots";
+  EXPECT_EQ(held->profit.text(), "0.05") << "recomputed for the new lots";
   EXPECT_TRUE(held->sl.empty() && held->tp.empty()) << "an empty text removes the level";
   EXPECT_TRUE(m().capitalTask());
   // The request's own (failed) answer is of no interest here: drop it, then put the state back.

@@ -1,12 +1,13 @@
 #include "MARKETS/ML/OVLazyQuotationText.h"
 
 #include "Foundation/Assert.h"
+#include "Foundation/TextCopy.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 void OVLazyQuotationText::set(std::string_view price, int64_t riseType) {
   if (price.empty()) return reset();
   if (price_ == price && riseType_ == riseType) return;
-  price_.assign(price);
+  foundation::copyText(price_, price);
   riseType_ = riseType;
   built_.reset();
 }

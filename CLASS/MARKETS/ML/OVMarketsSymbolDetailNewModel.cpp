@@ -46,6 +46,6 @@ void OVMarketsSymbolDetailNewModel::setPriceRiseFallList(std::vector<boost::json
 std::string OVMarketsSymbolDetailNewModel::u_profit() const {
   std::string sum = "0";
   for (const auto& position : u_tradingHoldPositionList)
-    if (position) sum = mx_decimalWithType(0, sum, position->profit).value_or(sum);
+    if (position) sum = mx_decimalWithType(0, sum, position->profit.text()).value_or(sum);
   return sum;
 }

@@ -2,6 +2,7 @@
 
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "Foundation/TextCopy.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cmath>
@@ -68,8 +69,8 @@ void OVMarketsSymbolModel::merge(std::string_view newAsk, const Decimal& askNow,
   tradeOpen = open;
   follow(!ask.empty() && !newAsk.empty(), comparedValue(askValue_, ask), askRiseType, askNow);
   follow(!bid.empty() && !newBid.empty(), comparedValue(bidValue_, bid), bidRiseType, bidNow);
-  ask = newAsk;
-  bid = newBid;
+  foundation::copyText(ask, newAsk);
+  foundation::copyText(bid, newBid);
   remember(askValue_, newAsk, askNow);
   remember(bidValue_, newBid, bidNow);
   bidAttr.set(bid, bidRiseType);
@@ -82,7 +83,7 @@ const Decimal& OVMarketsSymbolModel::comparedValue(ComparedPrice& cache, const s
 }
 
 void OVMarketsSymbolModel::remember(ComparedPrice& cache, std::string_view text, const Decimal& value) {
-  cache.text.assign(text);
+  foundation::copyText(cache.text, text);
   cache.value = value;
   cache.known = true;
 }

@@ -139,8 +139,8 @@ void OVMarketsDetailPositionListCell::setModel(const std::shared_ptr<OVTradePosi
   current.foregroundColor = move;
   price.append(" " + position->currentPrice, current);
   priceLabel->setAttributedText(price);
-  profitLabel->setText(OVMarketsUtil::currencyString(position->profit));
-  profitLabel->setTextColor(std::strtod(position->profit.c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
+  profitLabel->setText(OVMarketsUtil::currencyString(position->profit.text()));
+  profitLabel->setTextColor(std::strtod(position->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
 }
 
 // Pending row ---

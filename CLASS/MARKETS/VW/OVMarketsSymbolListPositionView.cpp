@@ -102,8 +102,8 @@ void OVMarketsSymbolListPositionViewCell::setModel(std::shared_ptr<OVTradePositi
   sideLabel->setTextColor(side);
   sideLabel->setBorderColor(side);
   sideLabel->setBackgroundColor(side.withAlpha(0.1));
-  profitLabel->setText(OVMarketsUtil::currencyString(model->profit));
-  profitLabel->setTextColor(std::strtod(model->profit.c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
+  profitLabel->setText(OVMarketsUtil::currencyString(model->profit.text()));
+  profitLabel->setTextColor(std::strtod(model->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
 }
 
 void OVMarketsSymbolListPositionViewCell::p_close(const std::shared_ptr<OVTradePositionModel>& position) {
@@ -200,7 +200,7 @@ void OVMarketsSymbolListPositionView::setModel(std::shared_ptr<OVMarketsSymbolMo
   std::snprintf(count, sizeof count, "(%ld)", long(positionArray.size()));
   positionLabel->setText(OVLocalizedString("Trade_Position") + count);
   std::string total = "0";
-  for (const auto& p : positionArray) total = mx_decimalWithType(0, total, p->profit).value_or(total);
+  for (const auto& p : positionArray) total = mx_decimalWithType(0, total, p->profit.text()).value_or(total);
   profitLabel->setText(OVMarketsUtil::currencyString(total));
   profitLabel->setTextColor(OVMarketsUtil::currencyColor(total));
 }

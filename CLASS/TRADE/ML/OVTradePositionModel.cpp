@@ -5,14 +5,13 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <cstdlib>
 #include <optional>
 
 using foundation::Decimal;
 
 namespace {
-
-const Decimal kMinusOne = Decimal::parse("-1");
 
 // The comparisons of the text arithmetic read a non-number as 0.
 Decimal zeroIfNaN(const Decimal& value) { return value.isNaN() ? Decimal() : value; }
@@ -29,19 +28,17 @@ std::optional<int32_t> tenThousandths(const Decimal& ratio) {
   return ratio.isNegative() ? -magnitude : magnitude;
 }
 
-// The ratio (at four places) as a single-precision percentage with two decimals and "%": "1.23%".
-// The ratio is read as strtof reads its four-place text, the float nearest to it; for k
-// ten-thousandths that is the float division of k by 10000, both correctly rounded.
-std::string percentText(const Decimal& ratio) {
-  const auto k = tenThousandths(ratio);
-  const float value = k ? static_cast<float>(*k) / 10000.0f : std::strtof(ratio.fixedText(4).c_str(), nullptr);
-  const float percent = value * 100.0f;
-  char text[64];
-  // Fixed with a precision prints as printf's "%.2f" does, without its format parsing.
-  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<double>(percent), std::chars_format::fixed, 2);
-  if (ec != std::errc()) return "0.00%";
-  *end++ = '%';
-  return std::string(text, end);
+// True when multiplying these in any order rounds nowhere: the mantissas' bits add up to at most
+// 126 and each exponent lies within +-32, so no partial product leaves 38 digits or the exponent range.
+bool noStepRounds(std::initializer_list<const Decimal*> factors) {
+  int bits = 0;
+  for (const Decimal* d : factors) {
+    if (d->isNaN() || d->exponent() < -32 || d->exponent() > 31) return false;
+    const Decimal::Mantissa m = d->mantissa();
+    const auto high = static_cast<uint64_t>(m >> 64), low = static_cast<uint64_t>(m);
+    bits += high ? 128 - __builtin_clzll(high) : (low ? 64 - __builtin_clzll(low) : 0);
+  }
+  return bits <= 126;
 }
 
 constexpr int64_t kSubtract = 1, kMultiply = 2;
@@ -63,10 +60,26 @@ std::string magnitude(std::string_view value) {
 
 }  // namespace
 
+// The ratio is read as strtof reads its four-place text, the float nearest to it; for k
+// ten-thousandths that is the float division of k by 10000, both correctly rounded.
+std::string OVTradePositionChangeRateText(const OVTradePositionChange& change) {
+  const Decimal ratio =
+      Decimal::divide(change.change, change.open, {foundation::RoundingMode::plain, 4}).value_or(Decimal());
+  const auto k = tenThousandths(ratio);
+  const float value = k ? static_cast<float>(*k) / 10000.0f : std::strtof(ratio.fixedText(4).c_str(), nullptr);
+  const float percent = value * 100.0f;
+  char text[64];
+  // Fixed with a precision prints as printf's "%.2f" does, without its format parsing.
+  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, static_cast<double>(percent), std::chars_format::fixed, 2);
+  if (ec != std::errc()) return "0.00%";
+  *end++ = '%';
+  return std::string(text, end);
+}
+
 bool OVTradePositionModel::modelCustomTransformFromDictionary(const boost::json::object&) {
   openPrice = normalisedPrice(openPrice);
   currentPrice = normalisedPrice(currentPrice);
-  profit = normalisedPrice(profit);
+  profit = normalisedPrice(profit.text());
   u_limitLevelPrice = exact(kMultiply, std::to_string(limitLevel), tickSize);
   calcute();
   return true;
@@ -106,44 +119,47 @@ void OVTradePositionModel::calcute() { calcute(operand(currentPriceValue_, curre
 void OVTradePositionModel::calcute(const Decimal& current) {
   const Decimal& open = operand(openPriceValue_, openPrice);
   const Decimal change = Decimal::subtract(current, open);
-  u_priceChange = change.plainText();
-  changeValue_.remember(u_priceChange, change);
+  u_priceChange.setSource(change);
   u_priceCompareResult = Decimal::compare(zeroIfNaN(change), Decimal());
-  // Without an opening price there is no rate to give; it reads as no change.
-  const std::optional<Decimal> ratio = Decimal::divide(change, open, {foundation::RoundingMode::plain, 4});
-  const Decimal ratioValue = ratio.value_or(Decimal());
-  // At four places the ratio stays put over most ticks: its text is made again only when it moved.
-  const bool sameRatio = rateText_.known && rateText_.text == u_priceChangeRate &&
-                         rateText_.ratio.isNaN() == ratioValue.isNaN() &&
-                         (ratioValue.isNaN() || Decimal::compare(rateText_.ratio, ratioValue) == 0);
-  if (!sameRatio) {
-    u_priceChangeRate = percentText(ratioValue);
-    rateText_ = {ratioValue, u_priceChangeRate, true};
-  }
+  u_priceChangeRate.setSource({change, open});
   calcutePorfit();
 }
 
 void OVTradePositionModel::calcutePorfit() {
   if (u_priceChange.empty() || direction.empty()) return;
-  Decimal gain = operand(changeValue_, u_priceChange);  // per unit, in the position's favour
-  if (OVMarketsUtil::sideWithDirection(direction) == 1) gain = Decimal::multiply(kMinusOne, gain);
+  const Decimal* change = u_priceChange.source();
+  // Per unit, in the position's favour.
+  Decimal gain = change ? *change : operand(changeValue_, u_priceChange.text());
+  if (OVMarketsUtil::sideWithDirection(direction) == 1) gain = gain.negated();
   // The rate for the sign of the gain is the one that must be known; without it the server's
   // profit stands.
   const bool losing = Decimal::compare(zeroIfNaN(gain), Decimal()) < 0;
   const std::string& rate = losing ? profitAskExchangeRate : profitBidExchangeRate;
   if (rate.empty()) return;
-  Decimal gross = Decimal::multiply(gain, operand(volumeValue_, volume));
-  gross = Decimal::multiply(gross, operand(contractSizeValue_, contractSize));
-  gross = Decimal::multiply(gross, operand(losing ? askRateValue_ : bidRateValue_, rate));
+  const Decimal gross = grossProfit(gain, operand(volumeValue_, volume), operand(contractSizeValue_, contractSize),
+                                    operand(losing ? askRateValue_ : bidRateValue_, rate));
   const Decimal withoutStorage = Decimal::subtract(gross, operand(commissionValue_, commission));
-  u_profitWithOutStorage = withoutStorage.plainText();
-  const Decimal total = Decimal::add(withoutStorage, operand(storageValue_, storage));
-  profit = total.plainText();
-  profitValue_.remember(profit, total);
+  u_profitWithOutStorage.setSource(withoutStorage);
+  profit.setSource(Decimal::add(withoutStorage, operand(storageValue_, storage)));
+}
+
+// gain x lots x size x rate, multiplied in that order. Exact products do not depend on the order, so
+// while no step can round (the four mantissas' product below 2^126 < 10^38, every exponent sum in
+// range) one multiply by the kept product of the last three gives the very same value.
+Decimal OVTradePositionModel::grossProfit(const Decimal& gain, const Decimal& lots, const Decimal& size,
+                                          const Decimal& rate) {
+  ProfitFactor& factor = profitFactor_;
+  if (!factor.known || Decimal::compare(factor.lots, lots) != 0 || Decimal::compare(factor.size, size) != 0 ||
+      Decimal::compare(factor.rate, rate) != 0) {
+    factor = {lots, size, rate, Decimal::multiply(Decimal::multiply(lots, size), rate), true};
+  }
+  if (noStepRounds({&gain, &lots, &size, &rate})) return Decimal::multiply(gain, factor.product);
+  return Decimal::multiply(Decimal::multiply(Decimal::multiply(gain, lots), size), rate);
 }
 
 const Decimal& OVTradePositionModel::profitValue() const {
-  return profitValue_.valueOf(profit, [](std::string_view text) { return text.empty() ? Decimal() : Decimal::parse(text); });
+  if (const Decimal* computed = profit.source()) return *computed;
+  return profitValue_.valueOf(profit.text(), [](std::string_view text) { return text.empty() ? Decimal() : Decimal::parse(text); });
 }
 
 void OVTradePositionModel::syncPosition(const OVTradePositionModel& other) {
@@ -160,7 +176,7 @@ void OVTradePositionModel::syncPosition(const OVTradePositionModel& other) {
 
 bool OVTradePositionModel::isExceedSLTP() const {
   if (tp.empty() && sl.empty()) return false;
-  const std::string moved = magnitude(u_priceChange);
+  const std::string moved = magnitude(u_priceChange.text());
   if (!tp.empty() && OVMarketsUtil::compare(moved, magnitude(exact(kSubtract, currentPrice, tp))) > 0) return true;
   if (!sl.empty()) return OVMarketsUtil::compare(moved, magnitude(exact(kSubtract, currentPrice, sl))) > 0;
   return false;

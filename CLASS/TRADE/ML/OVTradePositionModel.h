@@ -5,6 +5,7 @@
 // trading-account manager (and copied by the position screens); main thread only.
 
 #include "Foundation/DecimalTextCache.h"
+#include "Foundation/LazyText.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 
 #include <cstdint>
@@ -13,13 +14,22 @@
 
 struct OVLatestMarketModel;
 
+// A price change and the opening price it is measured against.
+struct OVTradePositionChange {
+  foundation::Decimal change;
+  foundation::Decimal open;
+};
+// The change over the opening price (at four places) as the position shows it: a single-precision
+// percentage with two decimals and "%", "1.23%"; no change without an opening price.
+std::string OVTradePositionChangeRateText(const OVTradePositionChange& change);
+
 struct OVTradePositionModel : OVApplicationBaseModel {
-  // Computed here ---
-  std::string u_priceChange;         // currentPrice - openPrice, whatever the side
-  std::string u_priceChangeRate;     // "1.23%"
+  // Computed here; the texts every tick recomputes are printed when read ---
+  foundation::PlainDecimalText u_priceChange;  // currentPrice - openPrice, whatever the side
+  foundation::LazyText<OVTradePositionChange, &OVTradePositionChangeRateText> u_priceChangeRate;  // "1.23%"
   int64_t u_priceCompareResult = 0;  // sign of u_priceChange
   std::string u_limitLevelPrice;     // limitLevel x tickSize: the closest a stop may be, in price
-  std::string u_profitWithOutStorage;  // profit after commission, before swap
+  foundation::PlainDecimalText u_profitWithOutStorage;  // profit after commission, before swap
 
   // From the server; prices, lots and money as decimal text ---
   std::string commission;
@@ -30,7 +40,7 @@ struct OVTradePositionModel : OVApplicationBaseModel {
   double openTime = 0;  // milliseconds since 1970
   int64_t orderId = 0;
   int64_t priceScale = 0;
-  std::string profit;  // floating profit with swap, in the account currency
+  foundation::PlainDecimalText profit;  // floating profit with swap, in the account currency
   std::string profitAskExchangeRate;  // profit currency to account currency while losing
   std::string profitBidExchangeRate;  // ... while gaining or even
   std::string profitCurrency;         // the "c" of the rate pushes
@@ -73,13 +83,15 @@ struct OVTradePositionModel : OVApplicationBaseModel {
   const foundation::Decimal& operand(foundation::DecimalTextCache& cache, const std::string& text) const;
   void calcute(const foundation::Decimal& current);
 
-  // The ratio u_priceChangeRate was last written from, and the text written.
-  struct RateText {
-    foundation::Decimal ratio;
-    std::string text;
+  // volume x contractSize x the rate last used: the part of the profit a price tick leaves alone.
+  struct ProfitFactor {
+    foundation::Decimal lots, size, rate, product;
     bool known = false;
   };
-  RateText rateText_;
+  foundation::Decimal grossProfit(const foundation::Decimal& gain, const foundation::Decimal& lots,
+                                  const foundation::Decimal& size, const foundation::Decimal& rate);
+
+  ProfitFactor profitFactor_;
   mutable foundation::DecimalTextCache currentPriceValue_, openPriceValue_, changeValue_, volumeValue_,
       contractSizeValue_, commissionValue_, storageValue_, askRateValue_, bidRateValue_, profitValue_;
 };

@@ -1,6 +1,7 @@
 #include "TRADE/ML/OVTradePositionModel.h"
 
 #include "Foundation/ModelMapping.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <gtest/gtest.h>
@@ -54,13 +55,42 @@ TEST(OVTradePositionModel, ProfitFollowsTheClosingPriceWithTheRateOfItsSign) {
       else model.syncAsk(c.ask, c.bid);
       SCOPED_TRACE(std::string(fromRecord ? "record " : "texts ") + c.direction + " " + c.ask + "/" + c.bid +
                    " rates " + c.askRate + "/" + c.bidRate);
-      EXPECT_EQ(model.u_priceChange, c.change);
+      EXPECT_EQ(model.u_priceChange.text(), c.change);
       EXPECT_EQ(model.u_priceCompareResult, c.sign);
-      EXPECT_EQ(model.u_priceChangeRate, c.rate);
-      EXPECT_EQ(model.u_profitWithOutStorage, c.beforeSwap);
-      EXPECT_EQ(model.profit, c.profit);
+      EXPECT_EQ(model.u_priceChangeRate.text(), c.rate);
+      EXPECT_EQ(model.u_profitWithOutStorage.text(), c.beforeSwap);
+      EXPECT_EQ(model.profit.text(), c.profit);
       EXPECT_EQ(model.profitValue().plainText(), c.profit[0] ? c.profit : "0");
     }
+  }
+}
+
+// The profit is the change times lots, contract size and rate multiplied in that order, also where
+// the products outgrow 38 digits and round, and after each of the three changes.
+TEST(OVTradePositionModel, ProfitIsTheOrderedProductAlsoWhereItRounds) {
+  struct Case { const char* lots; const char* size; const char* rate; const char* bid; };
+  const Case cases[] = {
+      {"0.1", "100000", "1", "1.10002"},
+      {"0.1234567890123456789", "100000.00000000000000001", "1.23456789012345678901", "1.1000212345"},
+      {"3", "2e40", "0.7", "1.5"},          // an exponent beyond the shortcut's range
+      {"3", "100000", "1e-40", "1.00001"},  // and one below it
+      {"99999999999999999999", "99999999999999999999", "7", "1.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lots) + " x " + c.size + " x " + c.rate + " at " + c.bid);
+    auto model = mapped(R"({"orderId":1,"symbol":"X","direction":"BUY","openPrice":"1","currentPrice":"1",
+                            "volume":"1","contractSize":"1","commission":"0","storage":"0",
+                            "profitAskExchangeRate":"1","profitBidExchangeRate":"1"})");
+    model.syncAsk("9", c.bid);
+    model.volume = c.lots;
+    model.calcute();
+    model.contractSize = c.size;
+    model.calcute();
+    model.syncProfitRateWithAskRate("1", c.rate);
+    const std::string expected =
+        OVMarketsUtil::profitWithPriceChange(model.u_priceChange.text(), c.lots, c.size, c.rate);
+    EXPECT_EQ(model.u_profitWithOutStorage.text(), expected);
+    EXPECT_EQ(model.profit.text(), expected);
   }
 }
 
@@ -81,7 +111,7 @@ TEST(OVTradePositionModel, ChangeRateReadsAsItsFourPlaceTextInSinglePrecision) {
     std::snprintf(ratio, sizeof ratio, "%s%lld.%04lld", k < 0 ? "-" : "", std::llabs(k) / 10000, std::llabs(k) % 10000);
     std::snprintf(expected, sizeof expected, "%.2f%%", static_cast<double>(std::strtof(ratio, nullptr) * 100.0f));
     model.syncAsk("9", closing);
-    EXPECT_EQ(model.u_priceChangeRate, expected) << "k " << k;
+    EXPECT_EQ(model.u_priceChangeRate.text(), expected) << "k " << k;
   }
 }
 
@@ -95,24 +125,24 @@ TEST(OVTradePositionModel, OnlyTheClosingSideOfAQuoteMovesThePosition) {
     SCOPED_TRACE(c.direction);
     auto model = position(c.direction, "1", "1");
     model.syncAsk(c.first[0], c.first[1]);
-    EXPECT_EQ(model.profit, "95.5");
+    EXPECT_EQ(model.profit.text(), "95.5");
     // A rate changed behind the model's back shows whether a quote recomputed it.
     model.profitBidExchangeRate = "2";
     model.syncAsk(c.otherSideOnly[0], c.otherSideOnly[1]);
-    EXPECT_EQ(model.profit, "95.5");
+    EXPECT_EQ(model.profit.text(), "95.5");
     model.syncAsk(c.moved[0], c.moved[1]);
-    EXPECT_EQ(model.profit, "395.5");
+    EXPECT_EQ(model.profit.text(), "395.5");
   }
 }
 
 TEST(OVTradePositionModel, RatePushRecomputesWithTheNewRates) {
   auto model = position("BUY", "", "");
   model.syncAsk("1.10120", "1.10100");
-  EXPECT_EQ(model.profit, "-4.5");
+  EXPECT_EQ(model.profit.text(), "-4.5");
   model.syncProfitRateWithAskRate("0.7", "0.5");
   EXPECT_EQ(model.profitAskExchangeRate, "0.7");
-  EXPECT_EQ(model.u_profitWithOutStorage, "47");
-  EXPECT_EQ(model.profit, "45.5");
+  EXPECT_EQ(model.u_profitWithOutStorage.text(), "47");
+  EXPECT_EQ(model.profit.text(), "45.5");
 }
 
 TEST(OVTradePositionModel, NearAStopFromHalfWayOn) {
@@ -152,7 +182,7 @@ TEST(OVTradePositionModel, DecodingKeepsPriceDigitsAndStripsOnlyTrailingZeros) {
     const auto model = mapped(c.json);
     EXPECT_EQ(model.openPrice, c.open) << c.json;
     EXPECT_EQ(model.currentPrice, c.current) << c.json;
-    EXPECT_EQ(model.profit, c.profit) << c.json;
+    EXPECT_EQ(model.profit.text(), c.profit) << c.json;
   }
 }
 
@@ -168,8 +198,8 @@ TEST(OVTradePositionModel, DecodingKeepsOtherNumberLiteralsAsWritten) {
   EXPECT_EQ(model.commission, "3.50");
   EXPECT_EQ(model.storage, "-0.10");
   EXPECT_EQ(model.u_limitLevelPrice, "0.0003");
-  EXPECT_EQ(model.u_priceChange, "0.0001");
-  EXPECT_EQ(model.u_priceChangeRate, "0.01%");
+  EXPECT_EQ(model.u_priceChange.text(), "0.0001");
+  EXPECT_EQ(model.u_priceChangeRate.text(), "0.01%");
   EXPECT_EQ(model.margin, "220.00");
   EXPECT_EQ(model.openReason, "copy");
   EXPECT_EQ(model.openTime, 1700000000000.5);
@@ -183,14 +213,14 @@ TEST(OVTradePositionModel, SyncPositionTakesLiveValuesOfTheSameOrderOnly) {
   mine.volume = "0.5";
   mine.syncPosition(fresh);
   EXPECT_EQ(mine.currentPrice, "1.10100");
-  EXPECT_EQ(mine.profit, "95.5");
+  EXPECT_EQ(mine.profit.text(), "95.5");
   EXPECT_EQ(mine.profitBidExchangeRate, "1");
-  EXPECT_EQ(mine.u_priceChangeRate, fresh.u_priceChangeRate);
+  EXPECT_EQ(mine.u_priceChangeRate.text(), fresh.u_priceChangeRate.text());
   EXPECT_EQ(mine.volume, "0.5");
 
   auto other = position("BUY", "", "");
   other.orderId = 8;
   other.syncPosition(fresh);
   EXPECT_EQ(other.currentPrice, "1.1");
-  EXPECT_EQ(other.profit, "-4.5");
+  EXPECT_EQ(other.profit.text(), "-4.5");
 }

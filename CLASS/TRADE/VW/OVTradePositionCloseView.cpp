@@ -128,8 +128,8 @@ void OVTradePositionCloseView::p_updateInfoLabel() {
   infoLabel->setText(OVMarketsUtil::oppositeSideStringWithDirection(p.direction) + " " + p.symbol + "  " +
                      p.openPrice + "->" + p.currentPrice);
   if (profitCell) {
-    profitCell->detailTextLabel()->setText(OVMarketsUtil::currencyString(p.profit));
-    profitCell->detailTextLabel()->setTextColor(OVMarketsUtil::currencyColor(p.profit));
+    profitCell->detailTextLabel()->setText(OVMarketsUtil::currencyString(p.profit.text()));
+    profitCell->detailTextLabel()->setTextColor(OVMarketsUtil::currencyColor(p.profit.text()));
   }
 }
 

@@ -69,11 +69,11 @@ void OVTradePositionDetailPriceView::setPositionModel(const std::shared_ptr<OVTr
   }
   const auto& p = *position;
   openPriceView->valueLabel()->setText(p.openPrice);
-  riseLabel->setText(mx_positiveNumberFormat(p.u_priceChangeRate, "+").value_or("") + "\n" +
-                     mx_positiveNumberFormat(p.u_priceChange, "+").value_or(""));
+  riseLabel->setText(mx_positiveNumberFormat(p.u_priceChangeRate.text(), "+").value_or("") + "\n" +
+                     mx_positiveNumberFormat(p.u_priceChange.text(), "+").value_or(""));
   auto& theme = OVApplicationThemeManager::sharedManager();
   // Zero counts with the losses here, unlike the money figures of other rows.
-  const auto& colour = OVMarketsUtil::compare(p.u_priceChange.empty() ? "0" : p.u_priceChange, "0") > 0
+  const auto& colour = OVMarketsUtil::compare(p.u_priceChange.empty() ? "0" : p.u_priceChange.text(), "0") > 0
                            ? theme.increasePriceColor
                            : theme.decreasePriceColor;
   riseLabel->setTextColor(colour);

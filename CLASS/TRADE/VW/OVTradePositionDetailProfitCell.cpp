@@ -97,7 +97,7 @@ void OVTradePositionDetailProfitCell::setPositionModel(const std::shared_ptr<OVT
     p_fill("", "", "", "");
     return;
   }
-  p_fill(position->u_profitWithOutStorage, position->storage, position->commission, position->profit);
+  p_fill(position->u_profitWithOutStorage.text(), position->storage, position->commission, position->profit.text());
 }
 
 void OVTradePositionDetailProfitCell::setClosePositionDetailModel(

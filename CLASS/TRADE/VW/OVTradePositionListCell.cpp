@@ -126,7 +126,7 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   price.append(" " + p.currentPrice, rise);
   priceLabel->setAttributedText(price);
 
-  ui::AttributedString change(p.u_priceChange, rise);
+  ui::AttributedString change(p.u_priceChange.text(), rise);
   if (arrow) change.append(inlineImage(arrow, {{0, -1}, {12, 12}}));
   changeLabel->setAttributedText(change);
 
@@ -140,8 +140,8 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
 
   tradeCardSetSide(*sideLabel, p.direction);
 
-  profitLabel->setText(OVMarketsUtil::currencyString(p.profit));
-  profitLabel->setTextColor(OVMarketsUtil::compare(p.profit, "0") < 0 ? theme.decreasePriceColor
+  profitLabel->setText(OVMarketsUtil::currencyString(p.profit.text()));
+  profitLabel->setTextColor(OVMarketsUtil::compare(p.profit.text(), "0") < 0 ? theme.decreasePriceColor
                                                                       : theme.increasePriceColor);
 }
 
