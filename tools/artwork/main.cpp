@@ -21,6 +21,7 @@
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
 #include "TradeGuideArtwork.h"
+#include "WithdrawArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -1023,6 +1024,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawTradeGuideArtwork(dir, png);
   ok &= artwork::drawTopupArtwork(dir, png);
   ok &= artwork::drawPromotionArtwork(dir, png);
+  ok &= artwork::drawWithdrawArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);

@@ -6,6 +6,7 @@
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "VerificationCodes.h"
 
 #include <cstdlib>
 
@@ -89,6 +90,8 @@ void addAccountGateEndpoints(Router& r) {
     r.add("POST", path, true, payout([](Call& c) {
             for (const char* key : {"firstname", "lastname", "cardNumber"})
               if (textParam(c.params, key).empty()) return envelope(kCodeBadRequest, std::string(key) + " required");
+            if (c.params.contains("verifyCode") && !acceptsUserCode(*c.user, "PHONE", textParam(c.params, "verifyCode")))
+              return envelope(630, "wrong verification code");
             return ok();
           }));
   r.add("POST", "/pay/withdraw/common", true, payout([](Call& c) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct User {
   // The identity document the user's check was filed with ("" before a submission).
   std::string documentNo;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
+  // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
+  std::set<std::string> codesSentFor;
   std::vector<std::string> watchlist;
   // Card payments (CardEndpoints.cpp); the demo user's first ones are added on first use.
   std::vector<SavedCard> cards;

@@ -2,15 +2,13 @@
 // session merges into it, and the user's region.
 #include "Envelope.h"
 #include "RestApi.h"
+#include "VerificationCodes.h"
 
 namespace sim {
 
 namespace json = boost::json;
 
 namespace {
-
-// Verification code the simulated SMS gateway "sends" (the demo world has no real gateway).
-constexpr const char* kDemoVerificationCode = "888888";
 
 json::object region(const std::string& code) {
   if (code == "GB") return {{"code", "GB"}, {"desc", "United Kingdom"}, {"phoneCode", "44"}};
@@ -65,11 +63,21 @@ void addUserEndpoints(Router& r) {
   r.add("POST", "/user/vcode/send", false, [](Call& c) {
     const std::string type = textParam(c.params, "type");
     if (type != "PHONE" && type != "EMAIL") return envelope(kCodeBadRequest, "type must be PHONE or EMAIL");
-    if (textParam(c.params, "dest").empty()) return envelope(kCodeBadRequest, "dest required");
+    const std::string dest = textParam(c.params, "dest");
+    if (dest.empty()) return envelope(kCodeBadRequest, "dest required");
+    // A signed-in user's phone codes guard the account (payee details, deletion): they go to the
+    // number on the account and nowhere else. Codes for signing up have no user yet.
+    if (type == "PHONE" && c.user) {
+      if (dest != c.user->mobile) return envelope(kCodeWrongDestination, "codes go only to the account's own number");
+      c.user->codesSentFor.insert(type);
+    }
     return ok();
   });
   r.add("PUT", "/user/vcode/verify", false, [](Call& c) {
-    if (textParam(c.params, "verificationCode") != kDemoVerificationCode) return envelope(630, "wrong verification code");
+    const std::string code = textParam(c.params, "verificationCode");
+    if (code != kDemoVerificationCode) return envelope(630, "wrong verification code");
+    if (textParam(c.params, "type") == "PHONE" && c.user && !acceptsUserCode(*c.user, "PHONE", code))
+      return envelope(630, "no code was sent to this account");
     return ok();
   });
   r.add("GET", "/user/info", true, [](Call& c) { return ok(userRecord(*c.user)); });

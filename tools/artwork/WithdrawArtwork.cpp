@@ -1,0 +1,35 @@
+// The withdrawal screens' pictures, drawn at 3x from simple shapes like the rest of the artwork.
+
+#include "WithdrawArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+bool drawWithdrawArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  // A ring in the brand blue around a plus: add a bank card.
+  ok &= png(dir, "icon_add", 25, 25, [](cairo_t* cr) {
+    setHex(cr, 0x4673FB);
+    cairo_set_line_width(cr, 1.5);
+    cairo_arc(cr, 12.5, 12.5, 11.5, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 12.5, 7);
+    cairo_line_to(cr, 12.5, 18);
+    cairo_move_to(cr, 7, 12.5);
+    cairo_line_to(cr, 18, 12.5);
+    cairo_stroke(cr);
+  });
+  // A chevron pointing down: the row opens a picker.
+  ok &= png(dir, "draw_auth_input_arrow_down", 13, 7, [](cairo_t* cr) {
+    setHex(cr, 0x999999);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, 1, 1);
+    cairo_line_to(cr, 6.5, 6);
+    cairo_line_to(cr, 12, 1);
+    cairo_stroke(cr);
+  });
+  return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,20 @@
+#pragma once
+// The simulated SMS gateway's codes. There is one demo code; for a signed-in user it counts only
+// for a purpose a code was sent for, to the user's own number ("/user/vcode/send").
+
+#include "DemoWorld.h"
+
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+inline constexpr const char* kDemoVerificationCode = "888888";
+// A phone code asked for another number than the account's.
+inline constexpr std::int64_t kCodeWrongDestination = 633;
+
+inline bool acceptsUserCode(const User& user, const std::string& purpose, const std::string& code) {
+  return user.codesSentFor.count(purpose) > 0 && code == kDemoVerificationCode;
+}
+
+}  // namespace sim
