@@ -6,7 +6,7 @@
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
 #include "ACCOUNT/VW/OVApplicationAccountListCell.h"
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "WITHDRAW/VC/OVApplicationWithdrawViewController.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -79,9 +79,7 @@ TEST_F(AccountGates, TheDemoUserOnAFreshDeviceIsLedThroughTheAgreementsToTheWith
 
   acceptAgreements();
   open("/account/withdrawal");
-  auto withdrawal = pushed<OVPlaceholderController>();
-  ASSERT_TRUE(withdrawal);
-  EXPECT_EQ(withdrawal->placeholderName(), "Withdrawal") << "past the e-mail and identity gates";
+  EXPECT_TRUE(pushed<OVApplicationWithdrawViewController>()) << "past the e-mail and identity gates";
   EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
 }
 

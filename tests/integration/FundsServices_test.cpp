@@ -1,12 +1,14 @@
-// The deposit and card services' parameter shapes as the back end receives them: the current
-// trading account only on payments, empty texts instead of missing values, optional proof fields
-// left out, and nothing of a saved card but its id.
+// The deposit, card and withdrawal services' parameter shapes as the back end receives them: the
+// current trading account only on payments and withdrawals, empty texts instead of missing
+// values, optional fields left out, and nothing of a saved card but its id.
 #include "RestFixture.h"
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"
 #include "TOPUP/API/OVApplicationUSDTNetService.h"
 #include "TOPUP/API/OVBankCardNetService.h"
+#include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawInfoModel.h"
 #include "support/LogCapture.h"
 #include "support/TradeAccounts.h"
 
@@ -166,6 +168,73 @@ TEST_F(FundsServices, CardDataNeverReachesTheLog) {
   });
   EXPECT_EQ(log.text().find("4111111111111111"), std::string::npos);
   EXPECT_EQ(log.text().find("cvv-739"), std::string::npos);
+}
+
+TEST_F(FundsServices, WithdrawalParameterShapes) {
+  using W = OVApplicationWithdrawNetService;
+  OVApplicationWithdrawInfoModel payee;
+  payee.firstname = "Ann";
+  payee.lastname = "Lee";
+  payee.cardNumber = "6222021234567890";
+  payee.bankId = "3";
+  payee.branchCode = "0012";
+  payee.birthdayDate = "1990-02-03";
+  const boost::json::object payeeBody{{"address", ""},    {"bankId", "3"},     {"cardBank", ""},
+                                      {"city", ""},       {"email", ""},       {"firstname", "Ann"},
+                                      {"lastname", "Lee"}, {"phone", ""},      {"gender", "FEMALE"},
+                                      {"locationId", ""}, {"cardNumber", "6222021234567890"},
+                                      {"branchCode", "0012"}, {"birthdayDate", "1990-02-03"}};
+  auto withCode = payeeBody;
+  withCode["verifyCode"] = "888888";
+  expectShapes({
+      {"channels, never the account", "GET", "/pay/withdraw/common/channel",
+       [](auto d) { return W::withdrawChannelWithModelClass(none, d); }, {}},
+      {"page information", "GET", "/pay/withdraw/common/pageInfo",
+       [](auto d) { return W::withdrawalPageInfoWithModelClass(none, t("8"), d); },
+       {{"accountId", "L10001"}, {"channelId", "8"}}},
+      {"page information without an account", "GET", "/pay/withdraw/common/pageInfo",
+       [](auto d) { return W::withdrawalPageInfoWithModelClass(none, t("8"), d); }, {{"channelId", "8"}}, false},
+      {"fee rule", "GET", "/pay/withdraw/common/withdrawFeeInfo",
+       [](auto d) { return W::getFeeInfoWithModelClass(none, t("ZOTA"), t("8"), d); },
+       {{"type", "ZOTA"}, {"channelId", "8"}}},
+      {"preview, never the account", "GET", "/pay/withdraw/common/calcOrder",
+       [](auto d) { return W::calcuteDrawOrderWithMoney(t("100.50"), t("8"), none, d); },
+       {{"money", "100.50"}, {"channelId", "8"}}},
+      {"submission", "POST", "/pay/withdraw/common", [](auto d) { return W::doDrawWithMoney(t("100"), t("8"), none, d); },
+       {{"accountId", "L10001"}, {"money", "100"}, {"channelId", "8"}}},
+      {"submission without an account", "POST", "/pay/withdraw/common",
+       [](auto d) { return W::doDrawWithMoney(t("100"), t("8"), none, d); }, {{"money", "100"}, {"channelId", "8"}},
+       false},
+      {"records by pageNum", "GET", "/pay/withdraw/common/records",
+       [](auto d) { return W::getDrawRcordListWithPageNo(2, 20, none, d); }, {{"pageNum", "2"}, {"pageSize", "20"}}},
+      {"detail", "GET", "/pay/withdraw/common/detail",
+       [](auto d) { return W::getDrawRcordDetailWithDrawNo(t("WD1"), none, d); }, {{"withdrawNo", "WD1"}}},
+      {"undo", "PUT", "/pay/withdraw/common/cancel", [](auto d) { return W::cancelWithdrawWithNo(t("WD1"), d); },
+       {{"withdrawNo", "WD1"}}},
+      {"risk", "GET", "/pay/withdraw/risk", [](auto d) { return W::getRiskAmountOnCompletionBlock(d); },
+       {{"accountId", "L10001"}}},
+      {"risk without an account", "GET", "/pay/withdraw/risk",
+       [](auto d) { return W::getRiskAmountOnCompletionBlock(d); }, {}, false},
+      {"payee added without a code", "POST", "/pay/withdraw/user/add",
+       [&](auto d) { return W::addOrUpdateDrawAccount(payee, none, false, none, d); }, payeeBody},
+      {"payee updated with a code, same body", "POST", "/pay/withdraw/user/update",
+       [&](auto d) { return W::addOrUpdateDrawAccount(payee, t("888888"), true, none, d); }, withCode},
+      {"bank list", "GET", "/pay/bank/list",
+       [](auto d) { return W::getZotaBankListWithModelClass(none, t("ZOTA"), t("WITHDRAW"), d); },
+       {{"channel", "ZOTA"}, {"operationType", "WITHDRAW"}}},
+      {"bank account, other regions", "POST", "/pay/withdraw/zota/account/add",
+       [](auto d) {
+         return W::addZotaWithdrawalBankCardWithId(t("101"), t("1234567890"), t("888888"), none, none, none, none, d);
+       },
+       {{"bankId", "101"}, {"bankAccountNumber", "1234567890"}, {"verifyCode", "888888"}}},
+      {"bank account of Japan and India", "POST", "/pay/withdraw/zota/account/update",
+       [](auto d) {
+         return W::updateZotaWithdrawalBankCardWithId(t("101"), t("1234567890"), t("888888"), t("1"), t("Shibuya"),
+                                                      t("HDFC0001234"), t("ヤマダ"), d);
+       },
+       {{"bankId", "101"}, {"bankAccountNumber", "1234567890"}, {"verifyCode", "888888"}, {"bankAccountType", "1"},
+        {"bankBranch", "Shibuya"}, {"bankRoutingNumber", "HDFC0001234"}, {"nameInKatakana", "ヤマダ"}}},
+  });
 }
 
 }  // namespace

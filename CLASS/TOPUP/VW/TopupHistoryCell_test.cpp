@@ -1,12 +1,14 @@
 // What the funds record row shows for a deposit and for a withdrawal: texts, the status text a
 // deposit blanks, the status colours of both variants, the bank and card text, and a reused row
-// that keeps nothing of its earlier order.
+// that keeps nothing of its earlier order; the withdrawal row with Undo.
 #include "TOPUP/VW/OVTopupHistoryTableViewCell.h"
+#include "TOPUP/VW/OVApplicationWithdrawUndoCell.h"
 
 #include "NETWORK/OVModelClass.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVTopupHistoryModel.h"
 #include "UIKit/Lists/ReusableView.h"
+#include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
@@ -162,6 +164,32 @@ TEST(OVTopupHistoryModel, MapsTheRecordKeysAndLeavesMissingOnesEmpty) {
   EXPECT_EQ(bare.orderStatus, "");
   EXPECT_DOUBLE_EQ(bare.orderTime, 0);
   EXPECT_EQ(bare.channelName, "");
+}
+
+TEST_F(TopupHistoryCell, TheUndoRowPutsUndoLevelWithTheStatusAndHandsOnlyTheTap) {
+  OVSetLocalizedStringsStandIn({{"Withdrawal_History_Undo", "Undo"}});
+  auto cell = ui::ReusableView::create<OVApplicationWithdrawUndoCell>(ui::TableViewCellStyle::Default,
+                                                                      OVApplicationWithdrawUndoCell::cellID());
+  EXPECT_EQ(OVApplicationWithdrawUndoCell::rowHeight(), 130);
+  EXPECT_EQ(cell->classRowHeight(), 130);
+  cell->setDrawModel(withdrawal("WAIT"));
+  cell->setFrame({0, 0, 375, 130});
+  cell->layoutIfNeeded();
+  const double x = OVApplicationThemeManager::sharedManager().xPadding;
+  const auto button = cell->undoButton()->frame(), status = cell->statusLabel->frame();
+  EXPECT_EQ(cell->undoButton()->currentTitle(), "Undo");
+  EXPECT_DOUBLE_EQ(button.size.width, 68);
+  EXPECT_DOUBLE_EQ(button.size.height, 25);
+  EXPECT_DOUBLE_EQ(button.origin.x + button.size.width, 375 - x);
+  EXPECT_DOUBLE_EQ(status.origin.x, x) << "the status moves to the left";
+  EXPECT_DOUBLE_EQ(status.origin.y + status.size.height, 130 - 15);
+  EXPECT_DOUBLE_EQ(button.origin.y + button.size.height / 2, status.origin.y + status.size.height / 2);
+
+  cell->undoButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);  // no block yet: nothing
+  int taps = 0;
+  cell->setUndoBlock([&] { ++taps; });
+  cell->undoButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in until the withdrawal form lands: a withdrawal channel with the fields the channel rows
-// and the chooser sheet read. Plain value; main thread.
+// One withdrawal channel of "/pay/withdraw/common/channel": its name, icon, note, limits, fee text,
+// marker and kind. The kind decides which payee pages the form opens. Plain value; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 
@@ -8,16 +8,17 @@
 #include <string>
 
 struct OVApplicationWithdrawChannelModel : OVApplicationBaseModel {
-  std::string id;
+  std::string id;  // sent as "channelId"
   std::string name;
   std::string icon;
   std::string remark;
   std::string bottom;  // amount limits
   std::string top;
   std::string commission;  // as the server writes it
-  std::string tag;         // "hot" inside marks a recommended channel
-  std::string type;
-  // 1 "EPAY", 2 "ZOTA", 0 any other type.
+  std::string tag;         // "hot" inside, in any case, marks a recommended channel
+  std::string type;        // "EPAY" or "ZOTA"
+  // Derived from `type` on every read, so a reassigned type changes it at once: 1 "EPAY",
+  // 2 "ZOTA", 0 any other text (lower case included).
   uint64_t u_type() const { return type == "EPAY" ? 1 : type == "ZOTA" ? 2 : 0; }
 };
 

@@ -1,28 +1,38 @@
 #pragma once
-// Stand-in until the withdrawal records land: one withdrawal order with the fields the funds
-// record row reads. Plain value; main thread.
+// One withdrawal order: the detail of "/pay/withdraw/common/detail" and each row of the
+// withdrawal records. Amounts are decimal text; times milliseconds since 1970. Plain value; main
+// thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 
+#include <cstdint>
 #include <string>
 
 struct OVApplicationWithdrawRecordModel : OVApplicationBaseModel {
   std::string bankName;
   std::string cardNo;
-  std::string withdrawMoney;  // decimal text
-  double createTime = 0;      // milliseconds since 1970
-  std::string status;         // status word
+  double createTime = 0;
+  std::string exchangeRate;
+  std::string exchangeRateMoney;
+  std::string failReason;
+  std::string handingFee;
+  int64_t id = 0;
+  std::string receiveCurrency;
+  std::string receiveMoney;
+  std::string status;  // status word
+  bool cancelAble = false;  // an undo is still allowed
   std::string orderStatusName;
+  std::string withdrawMoney;
+  std::string withdrawActualMoney;
   std::string withdrawNo;
-  bool cancelAble = false;
+  double actualArriveTime = 0;
 
-  // The bank and the card's last four characters as "Bank(7890)"; a card shorter than five is
-  // shown whole, and without a bank name the card part stands alone.
-  std::string u_bankNameCardNoString() const {
-    const std::string card = cardNo.size() < 5 ? cardNo : cardNo.substr(cardNo.size() - 4);
-    return bankName.empty() ? card : bankName + "(" + card + ")";
-  }
+  // The bank and the card's tail as "Bank(7890)": a card of four characters or fewer is shown
+  // whole, and without a bank name the tail stands alone.
+  std::string u_bankNameCardNoString() const;
 };
 
 BOOST_DESCRIBE_STRUCT(OVApplicationWithdrawRecordModel, (OVApplicationBaseModel),
-                      (bankName, cardNo, withdrawMoney, createTime, status, orderStatusName, withdrawNo, cancelAble))
+                      (bankName, cardNo, createTime, exchangeRate, exchangeRateMoney, failReason, handingFee, id,
+                       receiveCurrency, receiveMoney, status, cancelAble, orderStatusName, withdrawMoney,
+                       withdrawActualMoney, withdrawNo, actualArriveTime))

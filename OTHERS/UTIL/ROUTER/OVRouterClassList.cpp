@@ -27,6 +27,8 @@
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
+#include "WITHDRAW/VC/OVApplicationWithdrawAuditResultViewController.h"
+#include "WITHDRAW/VC/OVApplicationWithdrawViewController.h"
 
 namespace {
 
@@ -37,7 +39,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVApplicationAboutUsController", "About us"},
     {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
-    {"OVApplicationWithdrawViewController", "Withdrawal"},
     {"OVRedPackageController", "Red packets"},
     {"OVMessageCenterController", "Messages"},
     {"OVNoticeListController", "Notices"},
@@ -98,6 +99,9 @@ void OVRouterRegisterClasses() {
       "OVApplicationTopupHistoryViewController");
   OVRouterClasses::registerTargetClass<OVTradeClosePositionController>("OVTradeClosePositionController");
   OVRouterClasses::registerTargetClass<OVTradeCapitalFlowController>("OVTradeCapitalFlowController");
+  OVRouterClasses::registerTargetClass<OVApplicationWithdrawViewController>("OVApplicationWithdrawViewController");
+  OVRouterClasses::registerTargetClass<OVApplicationWithdrawAuditResultViewController>(
+      "OVApplicationWithdrawAuditResultViewController");
   for (const auto& [name, page] : kPlaceholderTargets)
     OVRouterClasses::registerTarget(
         name, [page = std::string(page)](const OVRouterQuery&) -> ui::ViewControllerPtr {

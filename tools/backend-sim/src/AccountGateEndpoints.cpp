@@ -1,14 +1,10 @@
-// What the client's account gates lead to: the first-deposit promotion, and the payee and payout
+// What the client's account gates lead to: the first-deposit promotion. The payee and payout
 // requests, which the broker itself refuses unless the caller holds a live account past its
-// review and an approved identity check (the client's gates only guide the user there).
+// review and an approved identity check, are the withdrawal service's (WithdrawEndpoints.cpp).
 #include "DemoWorld.h"
 #include "DepositPromotion.h"
 #include "Envelope.h"
-#include "MarketRecords.h"
 #include "RestApi.h"
-#include "VerificationCodes.h"
-
-#include <cstdlib>
 
 namespace sim {
 
@@ -17,9 +13,6 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::int64_t kCodeNoPromotion = 1001;
-
-const json::object kPayoutRefused =
-    envelope(kCodeBadRequest, "payouts need a live account and an approved identity check");
 
 json::object tier(const PromotionTier& t) {
   return json::object{{"id", t.id},           {"money", t.money},         {"cashBonus", t.cashBonus},
@@ -67,15 +60,6 @@ json::object promotion(DemoWorld& world, const User& user) {
   };
 }
 
-// A handler for the payout side: refused for a caller who may not withdraw.
-template <class F>
-Handler payout(F f) {
-  return [f](Call& c) -> json::object {
-    if (!c.world.mayWithdraw(*c.user)) return kPayoutRefused;
-    return f(c);
-  };
-}
-
 }  // namespace
 
 void addAccountGateEndpoints(Router& r) {
@@ -85,24 +69,6 @@ void addAccountGateEndpoints(Router& r) {
       return envelope(kCodeNoPromotion, "No first-deposit promotion for this user");
     return ok(promotion(c.world, *c.user));
   });
-
-  for (const char* path : {"/pay/withdraw/user/add", "/pay/withdraw/user/update"})
-    r.add("POST", path, true, payout([](Call& c) {
-            for (const char* key : {"firstname", "lastname", "cardNumber"})
-              if (textParam(c.params, key).empty()) return envelope(kCodeBadRequest, std::string(key) + " required");
-            if (c.params.contains("verifyCode") && !acceptsUserCode(*c.user, "PHONE", textParam(c.params, "verifyCode")))
-              return envelope(630, "wrong verification code");
-            return ok();
-          }));
-  r.add("POST", "/pay/withdraw/common", true, payout([](Call& c) {
-          TradeAccount* a = callersAccount(c);
-          if (!a || a->type != "LIVE") return envelope(kCodeBadRequest, "a live trading account is needed");
-          const std::string money = textParam(c.params, "money");
-          char* end = nullptr;
-          const double amount = std::strtod(money.c_str(), &end);
-          if (money.empty() || *end != '\0' || !(amount > 0)) return envelope(kCodeBadRequest, "money required");
-          return ok(json::string("W" + a->accountId + "-" + std::to_string(c.world.now())));
-        }));
 }
 
 }  // namespace sim

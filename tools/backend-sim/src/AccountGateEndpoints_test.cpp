@@ -98,12 +98,12 @@ TEST_F(AccountGateEndpointsTest, PayoutsNeedALiveAccountAndAnApprovedIdentityChe
 TEST_F(AccountGateEndpointsTest, AnAllowedPayoutStillChecksItsValues) {
   const std::string token = login();
   EXPECT_EQ(code(call(token, "POST", "/pay/withdraw/user/add", {{"firstname", "Ann"}})), 400);
-  EXPECT_EQ(code(call(token, "POST", "/pay/withdraw/common", {{"accountId", "D10001"}, {"money", "50"}})), 400)
+  EXPECT_EQ(code(call(token, "POST", "/pay/withdraw/common", {{"accountId", "D10001"}, {"money", "50"}, {"channelId", "7"}})), 400)
       << "the demo account pays nothing out";
   for (const char* money : {"", "0", "-5", "ten"})
-    EXPECT_EQ(code(call(token, "POST", "/pay/withdraw/common", {{"accountId", "L10001"}, {"money", money}})), 400)
+    EXPECT_EQ(code(call(token, "POST", "/pay/withdraw/common", {{"accountId", "L10001"}, {"money", money}, {"channelId", "7"}})), 400)
         << money;
-  auto env = call(token, "POST", "/pay/withdraw/common", {{"accountId", "L10001"}, {"money", "50"}});
+  auto env = call(token, "POST", "/pay/withdraw/common", {{"accountId", "L10001"}, {"money", "50"}, {"channelId", "7"}});
   ASSERT_EQ(code(env), 200);
   EXPECT_FALSE(env.at("data").as_string().empty()) << "the withdrawal number";
 }

@@ -329,6 +329,13 @@ void Broker::bookPastFlow(const TradeAccount& account, std::int64_t amountCents,
       {amountCents, world_.now() - static_cast<std::int64_t>(hoursAgo * 3600 * 1000), type, desc});
 }
 
+void Broker::bookFlow(const TradeAccount& account, std::int64_t amountCents, const std::string& type,
+                      const std::string& desc) {
+  Book& b = book(account);
+  b.balanceCents += amountCents;
+  b.flows.push_back({amountCents, world_.now(), type, desc});
+}
+
 BrokerAnswer Broker::closePosition(TradeAccount& account, const json::object& params) {
   Book& b = book(account);
   const std::string id = idText(params, "orderId");

@@ -71,6 +71,10 @@ class Broker {
                     const std::string& reason);
   void bookPastFlow(const TradeAccount& account, std::int64_t amountCents, double hoursAgo, const std::string& type,
                     const std::string& desc);
+  // A flow of now that moves the balance (a withdrawal is negative, its undo gives it back).
+  void bookFlow(const TradeAccount& account, std::int64_t amountCents, const std::string& type,
+                const std::string& desc);
+  std::int64_t balanceCents(const TradeAccount& account) { return book(account).balanceCents; }
 
   // The quote walk moved: fills pending orders, closes positions at their stops, stops out
   // accounts whose equity fell below half their margin.

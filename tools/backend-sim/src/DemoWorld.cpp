@@ -70,6 +70,7 @@ void DemoWorld::seed() {
   users_.push_back(makeUser("10005", "81-13800000005", "demo1234", "expiring", 900005));
   users_.push_back(makeUser("10006", "81-13800000006", "demo1234", "lapsed", 900006));
   addAccountOpeningDemoUsers(users_);
+  addWithdrawDemoUsers(users_);
 
   accounts_ = {
       {"D10001", "10001", "DEMO", "USD", "100000.00", "", 100},
@@ -79,6 +80,7 @@ void DemoWorld::seed() {
       {"D10003", "10003", "DEMO", "USD", "100000.00", "", 100},
       {"D10005", "10005", "DEMO", "USD", "100000.00", "", 100, 5 * kDemoDayMs},
       {"D10006", "10006", "DEMO", "USD", "100000.00", "", 100, -kDemoDayMs},
+      {"L10007", "10007", "LIVE", "USD", "5000.00", "G1", 100},
   };
 
   categories_ = {{"FOREX", "Forex"}, {"METALS", "Metals"}, {"INDICES", "Indices"},

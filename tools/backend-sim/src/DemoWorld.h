@@ -3,6 +3,8 @@
 // moving quotes, conversion rates and K-line history. Seeded, so a given seed always gives the same
 // world and the same walk. Owned by the server; used from its one I/O thread only (no locks).
 
+#include "Withdrawals.h"
+
 #include <boost/json/object.hpp>
 
 #include <cstdint>
@@ -70,6 +72,8 @@ struct User {
   // ones are added on first use.
   std::vector<boost::json::object> remittanceOrders;
   bool remittanceSeeded = false;
+  // Withdrawal orders and payees (WithdrawEndpoints.cpp); the demo user's are added on first use.
+  WithdrawBook withdraw;
 };
 
 struct TradeAccount {
@@ -129,7 +133,13 @@ struct Bar {
 
 std::string decimalText(std::int64_t units, int digits);
 
+// The verification code the simulated SMS gateway "sends" (the demo world has no real gateway).
+inline constexpr const char* kDemoVerificationCode = "888888";
+
 class Broker;
+
+// The demo user of the withdrawal payee forms (WithdrawEndpoints.cpp), added at seeding.
+void addWithdrawDemoUsers(std::vector<User>& users);
 
 // The demo users of the live-account opening (AccountOpeningEndpoints.cpp), added at seeding.
 void addAccountOpeningDemoUsers(std::vector<User>& users);

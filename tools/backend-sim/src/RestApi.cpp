@@ -74,6 +74,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addCryptoDepositEndpoints(router_);
   addNewsEndpoints(router_);
   addFundsRecordEndpoints(router_);
+  addWithdrawEndpoints(router_);
 }
 
 namespace {

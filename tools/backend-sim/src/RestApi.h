@@ -94,6 +94,7 @@ std::string symbolSwitchKey(const std::string& type, const std::string& symbol);
 void addCardEndpoints(Router& router);
 void addCryptoDepositEndpoints(Router& router);
 void addFundsRecordEndpoints(Router& router);
+void addWithdrawEndpoints(Router& router);
 
 class RestApi {
  public:

@@ -9,7 +9,6 @@
 
 namespace sim {
 
-inline constexpr const char* kDemoVerificationCode = "888888";
 // A phone code asked for another number than the account's.
 inline constexpr std::int64_t kCodeWrongDestination = 633;
 
