@@ -54,6 +54,7 @@ struct User {
   std::string identityRejectReason;
   // The identity document the user's check was filed with ("" before a submission).
   std::string documentNo;
+  std::string documentType;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
   // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
   std::set<std::string> codesSentFor;

@@ -66,6 +66,7 @@ void addIdentityEndpoints(Router& r) {
     const User* holder = c.world.userByDocumentNo(documentNo);
     if (holder && holder->id != c.user->id) return envelope(kCodeDocumentBound, "this document is bound to another account");
     c.user->documentNo = documentNo;
+    c.user->documentType = textParam(c.params, "documentType");
     c.user->identity = "PENDING_REVIEW";
     c.user->identityRejectReason.clear();
     return ok();
