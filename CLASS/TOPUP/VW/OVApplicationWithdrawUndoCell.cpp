@@ -1,5 +1,6 @@
 #include "TOPUP/VW/OVApplicationWithdrawUndoCell.h"
 
+#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -8,6 +9,8 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 using A = ui::LayoutAttribute;
+
+OV_REGISTER_TABLE_CELL(OVApplicationWithdrawUndoCell);
 
 void OVApplicationWithdrawUndoCell::qrn_onInitViews() {
   OVTopupHistoryTableViewCell::qrn_onInitViews();

@@ -1,5 +1,6 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaAccountTypeTableViewCell.h"
 
+#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
@@ -7,6 +8,8 @@
 #include "WITHDRAW/ML/OVApplicationWithdrawZotaAccountTypeModel.h"
 
 using A = ui::LayoutAttribute;
+
+OV_REGISTER_TABLE_CELL(OVApplicationWithdrawZotaAccountTypeTableViewCell);
 
 namespace {
 const ui::Color kPillColor = ui::Color::hexOr("DDDDDD", ui::Color::black());

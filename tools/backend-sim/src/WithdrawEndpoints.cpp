@@ -64,7 +64,7 @@ struct WithdrawChannel {
   const char* name;
   const char* remark;
   const char* bottom;
-  const char* top;  // "0": no upper limit
+  const char* top;
   const char* commission;
   const char* tag;
   std::int64_t feeBasisPoints;  // of the amount, 150 = 1.5 %
@@ -75,7 +75,7 @@ struct WithdrawChannel {
 const std::array<WithdrawChannel, 2> kWithdrawChannels{{
     {kEpayChannelId, "EPAY", "E-wallet payout", "Paid to your e-wallet within a day", "20", "10000", "1.5% + 1 USD",
      "HOT", 150, 100, 500},
-    {kZotaChannelId, "ZOTA", "Bank card (ZOTA)", "Paid to your bank account in 1-3 working days", "10", "0",
+    {kZotaChannelId, "ZOTA", "Bank card (ZOTA)", "Paid to your bank account in 1-3 working days", "10", "50000",
      "1% + 2 USD", "", 100, 200, 300},
 }};
 

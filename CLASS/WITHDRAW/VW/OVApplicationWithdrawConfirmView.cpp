@@ -1,0 +1,202 @@
+#include "WITHDRAW/VW/OVApplicationWithdrawConfirmView.h"
+
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/POPUP/OVPopup.h"
+#include "COMMON/POPUP/OVPopupParts.h"
+#include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "Foundation/WeakSelf.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/LOG/OVApplicationAnalytics.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/ROUTER/OVRouter.h"
+#include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
+#include "WITHDRAW/ML/OVApplicationWithdrawCalcuteModel.h"
+#include "WITHDRAW/ML/OVWithdrawCardTail.h"
+
+#include <boost/json.hpp>
+
+namespace {
+constexpr double kWithdrawConfirmRowHeight = 20;
+}
+
+std::shared_ptr<OVApplicationWithdrawConfirmView> OVApplicationWithdrawConfirmView::showDrawConfirmView(
+    std::shared_ptr<OVApplicationWithdrawCalcuteModel> calcuteModel, const std::string& amount,
+    const std::string& channelId, const ui::ViewControllerPtr& onController, SuccessBlock onSuccessBlock) {
+  auto popup = OVBasePopup::create<OVApplicationWithdrawConfirmView>();
+  popup->calcuteModel = calcuteModel ? std::move(calcuteModel) : std::make_shared<OVApplicationWithdrawCalcuteModel>();
+  popup->amount = amount;
+  popup->channelId = channelId;
+  popup->onSuccessBlock = std::move(onSuccessBlock);
+  popup->weakSuperController = onController;
+  popup->p_fillRows();
+  popup->ov_showAlertPopupOn(onController);
+  return popup;
+}
+
+void OVApplicationWithdrawConfirmView::setupViews() {
+  OVBasePopup::setupViews();
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  setBackgroundColor(theme.backgroundColor);
+  setCornerRadius(6);
+  setClipsToBounds(true);
+  auto weak = foundation::weakSelf(this);
+
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setText(OVLocalizedString("WithDraw_Confirm_Title"));
+  titleLabel->setFont(ui::Font::systemFont(17));
+  titleLabel->setTextColor(theme.titleColor);
+  titleLabel->setTextAlignment(ui::TextAlignment::Center);
+  titleLabel->setNumberOfLines(0);
+  addSubview(titleLabel);
+
+  auto pair = [&](const char* title) {
+    auto view = OVTitleValueView::initWithDirection(1, OVLocalizedString(title), ui::Font::systemFont(18),
+                                                    theme.subTitleColor, ui::TextAlignment::Center, "",
+                                                    ui::Font::systemFont(18), theme.titleColor, ui::TextAlignment::Center);
+    addSubview(view);
+    return view;
+  };
+  amountView = pair("Card_Recharge_Amount");
+  cardIssureView = pair("Card_Recharge_Option");
+  cardIssureView->valueLabel()->setNumberOfLines(0);
+
+  maskBgView = std::make_shared<ui::View>();
+  maskBgView->setBackgroundColor(theme.darkBackgroundColor);
+  addSubview(maskBgView);
+  auto row = [&](const char* title) {
+    auto view = OVTitleValueView::initWithDirection(0, OVLocalizedString(title), ui::Font::systemFont(13),
+                                                    theme.titleColor, ui::TextAlignment::Left, "",
+                                                    ui::Font::systemFont(13), theme.titleColor, ui::TextAlignment::Right);
+    maskBgView->addSubview(view);
+    return view;
+  };
+  feeView = row("Remit_Fee");
+  rateView = row("Card_Recharge_Rate");
+  rechageAmountView = row("WithDraw_ActureReceived");
+
+  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.titleColor, ui::Font::systemFont(15),
+                                        [weak](ui::Button&) {
+                                          if (auto self = weak.lock()) self->p_cancelAction();
+                                        });
+  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(15),
+                                         [weak](ui::Button&) {
+                                           if (auto self = weak.lock()) self->p_confirmAction();
+                                         });
+  addSubview(cancelButton);
+  addSubview(confirmButton);
+}
+
+void OVApplicationWithdrawConfirmView::p_fillRows() {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const OVApplicationWithdrawCalcuteModel& m = *calcuteModel;
+  amountView->valueLabel()->setText(OVMarketsUtil::currencyString(amount, "0.00"));
+  cardIssureView->valueLabel()->setText(m.cardBank + "\n(" + OVWithdrawCardTail(m.cardNo) + ")");
+  feeView->valueLabel()->setText((m.fee.empty() ? "0" : m.fee) + "USD");
+  rateView->valueLabel()->setText(m.withdrawActualMoney + "USD=" + m.receiveMoney + m.receiveCurrency);
+  rechageAmountView->valueLabel()->setText(m.receiveMoney + " " + m.receiveCurrency);
+  // A fee of zero, below zero or no number at all is not shown; the rate row moves up.
+  const bool feeShown = OVMarketsUtil::compare(m.fee, "0") > 0;
+  feeView->setHidden(!feeShown);
+
+  const double width = frame().width();
+  const double x = theme.xPadding;
+  const double inner = width - 2 * x;
+  const double titleHeight = ovpopup::textHeight(titleLabel->text(), ui::Font::systemFont(17), inner) + 1;
+  titleLabel->setFrame({{x, 15}, {inner, titleHeight}});
+  amountView->setFrame({{x, titleLabel->frame().maxY() + 10}, {inner, 50}});
+  const double cardHeight =
+      std::max(50.0, 32 + ovpopup::textHeight(cardIssureView->valueLabel()->text(), ui::Font::systemFont(18), inner));
+  cardIssureView->setFrame({{x, amountView->frame().maxY() + 10}, {inner, cardHeight}});
+  double y = 10;
+  if (feeShown) {
+    feeView->setFrame({{x, y}, {inner, kWithdrawConfirmRowHeight}});
+    y = feeView->frame().maxY() + 5;
+  }
+  rateView->setFrame({{x, y}, {inner, kWithdrawConfirmRowHeight}});
+  rechageAmountView->setFrame({{x, rateView->frame().maxY() + 5}, {inner, kWithdrawConfirmRowHeight}});
+  maskBgView->setFrame({{0, cardIssureView->frame().maxY() + 15}, {width, rechageAmountView->frame().maxY() + 10}});
+  const double buttonsTop = maskBgView->frame().maxY() + 20;
+  cancelButton->setFrame({{0, buttonsTop}, {width / 2, 40}});
+  confirmButton->setFrame({{width / 2, buttonsTop}, {width / 2, 40}});
+  ui::Rect f = frame();
+  f.size.height = buttonsTop + 40;
+  setFrame(f);
+}
+
+void OVApplicationWithdrawConfirmView::p_cancelAction() {
+  if (submitting_) return;
+  ov_dismissPopup();
+}
+
+void OVApplicationWithdrawConfirmView::p_setSubmitting(bool submitting) {
+  submitting_ = submitting;
+  backgoundTapDismissEnable = !submitting;
+  if (auto presenter = popupController()) presenter->dismissOnBackgroundTap = !submitting;
+  cancelButton->setEnabled(!submitting);
+  confirmButton->setEnabled(!submitting);
+}
+
+void OVApplicationWithdrawConfirmView::p_confirmAction() {
+  if (submitting_) return;
+  p_setSubmitting(true);
+  auto self = std::static_pointer_cast<OVApplicationWithdrawConfirmView>(shared_from_this());
+  ov_showHUDLoading(self);
+  OVApplicationWithdrawNetService::doDrawWithMoney(amount, channelId, std::nullopt, [self](const OVResponse& r) {
+    self->p_setSubmitting(false);
+    if (r.responseCode == 200) {
+      OVApplicationAnalytics::ov_logEvent("withdraw", boost::json::object{{"amount", self->amount}});
+      OVTradeAccountManager::shardManager().getMTAccountCapitalOnCompletionBlock([](bool) {});
+      const std::string number = r.responseData.is_string() ? std::string(r.responseData.as_string()) : "";
+      if (self->onSuccessBlock) self->onSuccessBlock(number);
+      ov_dismissHUDLoading(self);
+      self->ov_dismissPopup();
+      return;
+    }
+    ov_dismissHUDLoading(self);
+    if (r.responseCode == 1003 || r.responseCode == 1004) {
+      const std::string message = r.responseMessage;
+      std::weak_ptr<OVApplicationWithdrawConfirmView> weak = self;
+      self->ov_dismissPopup([weak, message] {
+        if (auto popup = weak.lock()) popup->p_showDepositAlert(message);
+      });
+      return;
+    }
+    // Lost on the way: it may have been booked, so it is not sent again from here.
+    if (r.responseCode == 500) {
+      std::weak_ptr<OVApplicationWithdrawConfirmView> weak = self;
+      self->ov_dismissPopup([weak] {
+        if (auto popup = weak.lock()) popup->p_showUnknownState();
+      });
+      return;
+    }
+    ov_showHUDMessage(self, r.responseMessage);
+  });
+}
+
+void OVApplicationWithdrawConfirmView::p_showDepositAlert(const std::string& message) {
+  auto opener = weakSuperController.lock();
+  if (!opener) return;
+  auto alert = OVPopup::viewWithTitle(
+      std::nullopt, message,
+      {ZUDAlertAction::actionWithTitle(OVLocalizedString("First_Deposit_Later"), 0, nullptr),
+       ZUDAlertAction::actionWithTitle(OVLocalizedString("First_Deposit_DepositNow"), 1, [] {
+         OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/recharge"));
+       })});
+  alert->ov_showAlertPopupOn(opener);
+}
+
+void OVApplicationWithdrawConfirmView::p_showUnknownState() {
+  auto opener = weakSuperController.lock();
+  if (!opener) return;
+  auto alert = OVPopup::viewWithTitle(
+      std::nullopt, OVLocalizedString("WithDraw_Submit_Unknown"),
+      {ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Confirm"), 1, [] {
+        OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/history") + "?type=withdraw");
+      })});
+  alert->ov_showAlertPopupOn(opener);
+}
