@@ -46,6 +46,10 @@ class PayeeFlow : public ScreenFlowTest {
     bool loaded = false;
     OVTradeAccountManager::shardManager().getMTOpenUserInfoOnCompletionBlock([&](auto&&...) { loaded = true; });
     ASSERT_TRUE(waitFor([&] { return loaded && OVTradeAccountManager::shardManager().openInfo.has_value(); }));
+    // The withdrawal goes out from the current account.
+    bool listed = false;
+    OVTradeAccountManager::shardManager().getMTAccountList([&](auto&&...) { listed = true; });
+    ASSERT_TRUE(waitFor([&] { return listed && !OVTradeAccountManager::shardManager().accountList.empty(); }));
     foundation::RunLoop::main().runFor(0.3);
   }
   void TearDown() override {
@@ -126,6 +130,7 @@ TEST_F(PayeeFlow, BrazilLoadsTheAccountTypesBeforeItsRowsAndLabelsByRegion) {
   EXPECT_FALSE(br->accountTypes->empty());
   EXPECT_NE(br->p_getModelFromDataSource(OVWithdrawAuthRowTypeCpf), nullptr);
   EXPECT_EQ(br->p_getModelFromDataSource(OVWithdrawAuthRowTypeAccountNumber)->keyboardType, 4);
+  shot("payee-form-br");
   navigation->popViewController(false);
 
   auto de = openForm("DE");
@@ -134,6 +139,7 @@ TEST_F(PayeeFlow, BrazilLoadsTheAccountTypesBeforeItsRowsAndLabelsByRegion) {
   EXPECT_EQ(de->p_getModelFromDataSource(OVWithdrawAuthRowTypeAccountNumber)->placeholder, "IBAN");
   EXPECT_EQ(de->p_getModelFromDataSource(OVWithdrawAuthRowTypeAccountNumber)->keyboardType, 0);
   EXPECT_EQ(de->p_getModelFromDataSource(OVWithdrawAuthRowTypeAccountType), nullptr);
+  shot("payee-form-de");
 }
 
 TEST_F(PayeeFlow, ANewPayeeStartsFromTheIdentityCheckAndClearBringsThatBack) {
@@ -217,6 +223,7 @@ TEST_F(PayeeFlow, TheFirstFailingRowIsScrolledToTheTopAndMarked) {
     form->confirmButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     EXPECT_TRUE(scrolledToTop(*form, c.row));
     EXPECT_TRUE(c.marked(*form));
+    if (c.row == OVWithdrawAuthRowTypeCity) shot("payee-form-br-city-marked");
     EXPECT_TRUE(control().requests("/pay/withdraw/user/add").empty());
     navigation->popViewController(false);
   }
@@ -310,16 +317,21 @@ TEST_F(PayeeFlow, TheSummaryAsksForThePreviewAndTheWithdrawalTakesItsPlace) {
   auto channel = epay();
   channel->id = "7";  // the demo user's EPAY channel
   auto summary = push(OVApplicationWithdrawAuthInfoViewController::initDrawModel(info, "100", channel));
+  shot("payee-summary-br");
   summary->confirmButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return summary->confirmView() != nullptr; }));
   const auto params = lastRequest("/pay/withdraw/common/calcOrder").at("params").as_object();
   EXPECT_EQ(params.at("money").as_string(), "100");
   EXPECT_EQ(params.at("channelId").as_string(), "7");
   EXPECT_FALSE(params.contains("accountId")) << "the server knows the account";
+  foundation::RunLoop::main().runFor(0.6);  // the popup's animation
+  shot("payee-summary-preview");
 
   summary->confirmView()->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto progress = waitForTop<OVApplicationWithdrawAuditResultViewController>();
   ASSERT_NE(progress, nullptr);
+  foundation::RunLoop::main().runFor(0.6);  // the popup's animation
+  shot("payee-summary-progress");
   const auto& stack = navigation->viewControllers();
   EXPECT_EQ(std::find(stack.begin(), stack.end(), summary), stack.end()) << "back never returns to the summary";
   EXPECT_EQ(stack.front(), first);

@@ -51,6 +51,7 @@ TEST_F(BankPickerFlow, StoredBanksStillListedComeFirstAndANewChoiceIsStoredFirst
   auto picker = pushPicker();
   EXPECT_EQ(ids(picker->cacheSelectArray), (std::vector<std::string>{"101", "102", "103"})) << "999 is no longer listed";
   EXPECT_EQ(picker->numberOfSectionsInTableView(*picker->tableView()), 2);
+  shot("bank-picker-common");
 
   picker->didSelectRowAtIndexPath(*picker->tableView(), ui::IndexPath::forRow(1, 0));  // a common bank
   EXPECT_EQ(chosen, std::vector<std::string>{"102"});
@@ -98,6 +99,7 @@ TEST_F(BankPickerFlow, SearchMatchesWordByWordAndShowsTheEmptyStateWithoutAButto
   cell = picker->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->textLabel()->attributedText()->attributesAt(2).foregroundColor, main) << "the whole text coloured";
+  shot("bank-picker-search");
 
   search(*picker, "");
   EXPECT_EQ(ov_existingPageLoadView(*picker->tableView()), nullptr) << "clearing removes the empty state";
