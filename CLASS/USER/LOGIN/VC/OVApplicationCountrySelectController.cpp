@@ -178,8 +178,13 @@ void OVApplicationCountrySelectController::fieldValueChanged(ui::TextField& fiel
 std::optional<OVApplicationCountrySelectController::Regions> OVApplicationCountrySelectController::filterWithString(
     const std::string& input, const Regions& dataSource) {
   std::string text = input;
-  if (!text.empty() && text.front() == '+') text.erase(std::remove(text.begin(), text.end(), '+'), text.end());
-  if (text.find_first_not_of(" \t\n\r") == std::string::npos) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '+') {
+    // A calling code: "+" alone, or with blanks only, is no search yet.
+    text.erase(std::remove(text.begin(), text.end(), '+'), text.end());
+    if (text.find_first_not_of(" \t\n\r") == std::string::npos) return std::nullopt;
+  }
+  // Blanks alone hold no word, so they list every region.
   const std::vector<std::string> words = ov_searchWords(text);
   Regions matches;
   for (const auto& region : dataSource) {
