@@ -1,11 +1,8 @@
 #include "TOPUP/VC/OVApplicationWithdrawHistroyViewController.h"
 
-#include "CATEGORY/UIScrollView+Refresh.h"
-#include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/WeakSelf.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/VW/OVApplicationWithdrawUndoCell.h"
 #include "TOPUP/VW/OVTopupHistoryTableViewCell.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -14,39 +11,13 @@
 #include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuditResultViewController.h"
 
-namespace {
-
-std::shared_ptr<PageLoadConfig> noWithdrawalsConfig() {
-  auto config = PageLoadConfig::emptyConfig();
-  ui::TextAttributes attributes;
-  attributes.font = ui::Font::systemFont(14);
-  attributes.foregroundColor = OVApplicationThemeManager::sharedManager().subTitleColor;
-  config->titleAttr = ui::AttributedString(OVLocalizedString("Recharge_History_EmptyMsg"), attributes);
-  config->buttonTitle.reset();
-  return config;
-}
-
-}  // namespace
-
 void OVApplicationWithdrawHistroyViewController::viewDidLoad() {
-  OVFundsRecordsTabController::viewDidLoad();
-  auto table = tableView();
-  table->registerClass<OVTopupHistoryTableViewCell>(OVTopupHistoryTableViewCell::cellID());
-  table->registerClass<OVApplicationWithdrawUndoCell>(OVApplicationWithdrawUndoCell::cellID());
-  table->setShowsVerticalScrollIndicator(false);
+  OVFundsRecordsPagedTabController::viewDidLoad();
   auto weak = foundation::weakSelf(this);
-  ov_addPullDownRefresh(table, [weak] {
-    if (auto self = weak.lock()) self->p_getFirstPageData();
-  });
-  ov_addPullInfinite(table, [weak] {
-    if (auto self = weak.lock()) self->p_requestPage(int64_t(self->pageNo) + 1);
-  });
   undoObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
       "kWithdrawUndoSuccessNotification", [weak](const foundation::Notification&) {
         if (auto self = weak.lock()) self->p_getFirstPageData();
       });
-  pageNo = 1;
-  getListData();
 }
 
 void OVApplicationWithdrawHistroyViewController::p_getFirstPageData() {
@@ -54,27 +25,15 @@ void OVApplicationWithdrawHistroyViewController::p_getFirstPageData() {
   getListData();
 }
 
-void OVApplicationWithdrawHistroyViewController::getListData() { p_requestPage(int64_t(pageNo)); }
-
-void OVApplicationWithdrawHistroyViewController::p_requestPage(int64_t page) {
-  if (!isViewLoaded()) return;
-  if (dataSourceArray.empty()) ov_displayPageLoadingView(tableView());
-  ticket_ = Ticket{page, ticket_.generation + 1};
-  const Ticket sent = ticket_;
-  auto weak = foundation::weakSelf(this);
-  OVApplicationWithdrawNetService::getDrawRcordListWithPageNo(
-      page, kPageSize, OVModelClass::of<OVApplicationWithdrawRecordModel>(), [weak, sent](const OVResponse& r) {
-        if (auto self = weak.lock()) self->p_apply(sent, r);
-      });
+void OVApplicationWithdrawHistroyViewController::registerRecordCells(ui::TableView& table) {
+  table.registerClass<OVTopupHistoryTableViewCell>(OVTopupHistoryTableViewCell::cellID());
+  table.registerClass<OVApplicationWithdrawUndoCell>(OVApplicationWithdrawUndoCell::cellID());
 }
 
-void OVApplicationWithdrawHistroyViewController::p_apply(const Ticket& ticket, const OVResponse& response) {
-  // An answer to an outrun request (a refresh during a load-more, or the other way round) is dropped.
-  if (ticket.generation != ticket_.generation) return;
-  if (response.responseCode == 200) pageNo = uint64_t(ticket.page);
-  handleResponseResult(response, nullptr, noWithdrawalsConfig(), PageLoadConfig::failedConfig());
-  // The failed page is still to come: load-more stays on for it.
-  if (response.responseCode != 200 && !dataSourceArray.empty()) ov_enableInfinite(*tableView(), true);
+void OVApplicationWithdrawHistroyViewController::requestRecordsPage(int64_t page, int64_t pageSize,
+                                                                    std::function<void(const OVResponse&)> done) {
+  OVApplicationWithdrawNetService::getDrawRcordListWithPageNo(
+      page, pageSize, OVModelClass::of<OVApplicationWithdrawRecordModel>(), std::move(done));
 }
 
 std::shared_ptr<OVApplicationWithdrawRecordModel> OVApplicationWithdrawHistroyViewController::recordAt(size_t row) const {

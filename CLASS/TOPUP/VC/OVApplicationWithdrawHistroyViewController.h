@@ -1,34 +1,22 @@
 #pragma once
-// The withdrawal records: the user's withdrawal orders, 20 a page ("pageNum"), in the server's
-// order, with pull-to-refresh and load-more. An order the server still lets go back carries an
+// The withdrawal records: the user's withdrawal orders in the server's order, paged ("pageNum") as
+// every funds records tab is. An order the server still lets go back carries an
 // Undo, which asks first and then cancels it; a cancel, here or on the order's progress screen
 // ("kWithdrawUndoSuccessNotification"), brings the list back to page 1. A tap opens the order's
-// progress. Each request carries a ticket and only the newest applies. Tab 1 of the funds records
-// pager, which owns it; main thread only.
+// progress. Tab 1 of the funds records pager, which owns it; main thread only.
 
 #include "Foundation/NotificationCenter.h"
-#include "TOPUP/VC/OVFundsRecordsTabController.h"
+#include "TOPUP/VC/OVFundsRecordsPagedTabController.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 struct OVApplicationWithdrawRecordModel;
 
-class OVApplicationWithdrawHistroyViewController : public OVFundsRecordsTabController {
+class OVApplicationWithdrawHistroyViewController : public OVFundsRecordsPagedTabController {
  public:
-  static constexpr int64_t kPageSize = 20;
-  struct Ticket {
-    int64_t page = 1;
-    uint64_t generation = 0;
-  };
-
   void viewDidLoad() override;
   void p_getFirstPageData();
-  // Loads page `pageNo`.
-  void getListData();
-  void p_requestPage(int64_t page);
-  const Ticket& lastTicket() const { return ticket_; }
   std::shared_ptr<OVApplicationWithdrawRecordModel> recordAt(size_t row) const;
 
   // Undo ---
@@ -37,14 +25,14 @@ class OVApplicationWithdrawHistroyViewController : public OVFundsRecordsTabContr
   void undoWithdrawal(const std::string& withdrawNo);
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
 
+ protected:
+  void registerRecordCells(ui::TableView& table) override;
+  void requestRecordsPage(int64_t page, int64_t pageSize, std::function<void(const OVResponse&)> done) override;
+
  private:
-  void p_apply(const Ticket& ticket, const OVResponse& response);
-  Ticket ticket_;
   foundation::NotificationCenter::Token undoObserver_;
 };
