@@ -10,6 +10,8 @@
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "NETWORK/NETWORK/OVResponse.h"
+#include "RUNINFO/OVApplicationRegionModel.h"
+#include "RUNINFO/OVApplicationRunInfo.h"
 #include "Notifications/HeadlessNotificationCenter.h"
 #include "Photos/HeadlessPhotoPicker.h"
 #include "UIKit/Views/Button.h"
@@ -135,6 +137,10 @@ bool AppDelegate::runScript() {
       auto& defaults = foundation::UserDefaults::standardUserDefaults();
       if (step.words[0] == "on") defaults.setBool(true, appendUserID(kAcceptProtocolsKey));
       else defaults.removeObjectForKey(appendUserID(kAcceptProtocolsKey));
+    } else if (step.text == "region") {
+      auto region = std::make_shared<OVApplicationRegionModel>();
+      region->code = step.words[0];
+      OVApplicationRunInfo::sharedManager().updateRegion(region);
     } else if (step.text == "photos") {
       std::vector<std::filesystem::path> files;
       for (const auto& name : step.words) files.push_back(foundation::Bundle::resourcesDirectory() / name);

@@ -1,5 +1,6 @@
 #include "AppScript.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -56,6 +57,14 @@ std::optional<std::string> checkPhoto(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+// The device's current region, as two capital letters ("BR").
+std::optional<std::string> checkRegion(const std::vector<std::string>& words) {
+  const bool code = words.size() == 1 && words[0].size() == 2 &&
+                    std::all_of(words[0].begin(), words[0].end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (!code) return "region takes a region code such as BR";
+  return std::nullopt;
+}
+
 // A remote notification whose link is the one word, as the push service would deliver it.
 std::optional<std::string> checkNotify(const std::vector<std::string>& words) {
   if (words.size() != 1 || words[0].find("://") == std::string::npos) return "notify takes one link such as vuvuz://orv/app/main";
@@ -68,6 +77,6 @@ host::ParsedScript parseAppScript(std::string_view text) {
   static const std::vector<host::ExtraScriptStep> steps = {
       {"login", checkLogin}, {"logout", checkLogout}, {"clear", checkClear}, {"open", checkOpen}, {"tab", checkTab},
       {"agreements", checkAgreements}, {"photos", checkPhotos}, {"photo", checkPhoto},
-      {"notify", checkNotify}};
+      {"notify", checkNotify}, {"region", checkRegion}};
   return host::parseHostScript(text, steps);
 }

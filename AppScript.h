@@ -10,6 +10,8 @@
 //                                user on this device, as the account-opening flow does
 //   photos a.jpg b.jpg           answer the open photo picker (or the next one) with pictures of
 //                                the resource folder, in order
+//   region BR                    make BR the device's current region, as the region screen does,
+//                                until the next sign-in takes the account's own
 // Parsing reports the first bad line. Main thread only.
 
 #include "Host/HostScript.h"

@@ -8,6 +8,7 @@
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -124,9 +125,12 @@ bool OVApplicationRunInfo::is(const std::string& code) {
 }
 
 bool OVApplicationRunInfo::isGBFRGEITEtc() {
+  const auto region = sharedManager().regionModel();
+  return region && isGBFRGEITEtcCode(region->code);
+}
+
+bool OVApplicationRunInfo::isGBFRGEITEtcCode(const std::string& code) {
   static constexpr std::array<const char*, 20> kCodes = {"GB", "FR", "DE", "IT", "ES", "NL", "CH", "SE", "PT", "IE",
                                                          "NO", "FI", "IS", "DK", "AT", "RO", "GR", "HU", "CZ", "SK"};
-  for (const char* code : kCodes)
-    if (is(code)) return true;
-  return false;
+  return std::any_of(kCodes.begin(), kCodes.end(), [&](const char* member) { return code == member; });
 }

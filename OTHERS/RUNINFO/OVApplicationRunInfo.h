@@ -56,6 +56,8 @@ class OVApplicationRunInfo {
   static bool isNL() { return is("NL"); }
   static bool isCH() { return is("CH"); }
   static bool isGBFRGEITEtc();
+  // Whether `code` is one of the European group that isGBFRGEITEtc() checks the current region for.
+  static bool isGBFRGEITEtcCode(const std::string& code);
 
   // Tests: reads the store again as at creation (settings, region) and forgets the channels.
   void reloadForTesting();

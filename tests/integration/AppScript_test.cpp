@@ -30,9 +30,10 @@ TEST(AppScript, ReadsItsOwnStepsAndTheHostScriptsOnes) {
   EXPECT_EQ(s[9].kind, Kind::Back);
   EXPECT_EQ(s[10].text, "me.png");
 
-  const auto account = parseAppScript("logout\nagreements on\nagreements off\n");
+  const auto account = parseAppScript("logout\nagreements on\nagreements off\nregion BR\n");
   ASSERT_FALSE(account.error) << account.error->describe();
-  ASSERT_EQ(account.steps.size(), 3u);
+  ASSERT_EQ(account.steps.size(), 4u);
+  EXPECT_EQ(account.steps[3].words, std::vector<std::string>{"BR"});
   EXPECT_EQ(account.steps[0].text, "logout");
   EXPECT_EQ(account.steps[2].words, std::vector<std::string>{"off"});
 }
@@ -55,6 +56,9 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
       {"clear all\n", "line 1: clear takes nothing"},
       {"agreements\n", "line 1: agreements takes on or off"},
       {"agreements yes\n", "line 1: agreements takes on or off"},
+      {"region\n", "line 1: region takes a region code such as BR"},
+      {"region br\n", "line 1: region takes a region code such as BR"},
+      {"region BRA\n", "line 1: region takes a region code such as BR"},
   };
   for (const auto& [text, error] : cases) {
     const auto script = parseAppScript(text);

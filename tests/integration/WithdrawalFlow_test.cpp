@@ -23,11 +23,12 @@
 #include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawZotaInfoModel.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuditResultViewController.h"
+#include "WITHDRAW/VC/OVApplicationWithdrawAuthInfoViewController.h"
+#include "WITHDRAW/VC/OVApplicationWithdrawAuthInputViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawChannelListViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawZotaBankCardViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawZotaInfoViewController.h"
-#include "WITHDRAW/VC/OVWithdrawPayeeStandInScreens.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawAmountTableViewCell.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawConfirmView.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawRewardDeductAlert.h"
@@ -347,7 +348,8 @@ TEST_F(WithdrawalFlow, ThePayeeChecksOpenThePageTheirAnswerAsksFor) {
       ASSERT_TRUE(input);
       EXPECT_EQ(input->amount, "50");
       EXPECT_EQ(input->isUpdate, opened == "update");
-      EXPECT_EQ(input->drawInfoModel != nullptr, opened == "update");
+      // An update starts from the details on file, a new payee from the identity check's.
+      EXPECT_EQ(input->drawInfoModel && input->drawInfoModel->firstname == "Ann", opened == "update");
     } else if (opened == "summary") {
       auto summary = pushed<Summary>();
       ASSERT_TRUE(summary);

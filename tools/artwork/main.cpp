@@ -22,6 +22,7 @@
 #include "TradeArtwork.h"
 #include "TradeGuideArtwork.h"
 #include "WithdrawArtwork.h"
+#include "PayeeArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -1025,6 +1026,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawTopupArtwork(dir, png);
   ok &= artwork::drawPromotionArtwork(dir, png);
   ok &= artwork::drawWithdrawArtwork(dir, png);
+  ok &= artwork::drawPayeeArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);

@@ -1,5 +1,6 @@
 #include "WITHDRAW/VC/OVApplicationWithdrawZotaInfoViewController.h"
 
+#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"

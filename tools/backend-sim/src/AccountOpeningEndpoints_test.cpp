@@ -29,4 +29,12 @@ TEST_F(AccountOpeningEndpointsTest, TheOpenerHasNeitherATradingAccountNorAnEMail
   EXPECT_EQ(call(token, "GET", "/trade/account/open/info").at("data").at("email").as_string(), "ab@x.com");
 }
 
+TEST_F(AccountOpeningEndpointsTest, TheOpeningInformationCarriesTheCheckedDocument) {
+  const auto info = call(login("81-13800000001"), "GET", "/trade/account/open/info").at("data").as_object();
+  EXPECT_EQ(info.at("documentType").as_string(), "PASSPORT");
+  EXPECT_EQ(info.at("documentNo").as_string(), "P1000001");
+  EXPECT_EQ(call(login("81-13800000044"), "GET", "/trade/account/open/info").at("data").at("documentNo").as_string(), "")
+      << "nothing before an identity check";
+}
+
 }  // namespace

@@ -56,6 +56,7 @@ struct User {
   // submission); "/user/info" answers the name, and payee rows show it as the holder's.
   std::string documentNo;
   std::string name;
+  std::string documentType;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
   // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
   std::set<std::string> codesSentFor;

@@ -67,6 +67,7 @@ void addIdentityEndpoints(Router& r) {
     if (holder && holder->id != c.user->id) return envelope(kCodeDocumentBound, "this document is bound to another account");
     c.user->documentNo = documentNo;
     c.user->name = textParam(c.params, "name");
+    c.user->documentType = textParam(c.params, "documentType");
     c.user->identity = "PENDING_REVIEW";
     c.user->identityRejectReason.clear();
     return ok();

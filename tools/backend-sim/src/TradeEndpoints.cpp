@@ -107,8 +107,9 @@ void addTradeAccountEndpoints(Router& r) {
     bool reviewing = false;
     for (TradeAccount* a : c.world.accountsOf(c.user->id))
       if (a->type == "LIVE") reviewing = c.world.broker().accountJson(*a).at("underReview").as_bool();
-    return ok(json::object{{"documentNo", ""},
-                           {"documentType", ""},
+    // The identity document of the user's check, which the payee form shows as its first rows.
+    return ok(json::object{{"documentNo", c.user->documentNo},
+                           {"documentType", c.user->documentType},
                            {"email", c.user->email},
                            {"mobile", c.user->mobile},
                            {"name", c.user->nickname},

@@ -10,6 +10,10 @@
 
 namespace sim {
 
+// The payee-details form takes codes of four characters; the demo gateway's for it is "8888".
+inline constexpr const char* kDemoPayeeVerificationCode = "8888";
+// A code given before any was asked for.
+inline constexpr std::int64_t kCodeNoCodeSent = 631;
 // A phone code asked for another number than the account's.
 inline constexpr std::int64_t kCodeWrongDestination = 633;
 

@@ -54,14 +54,16 @@ TEST_F(VerificationCodesTest, ACodeCountsForTheUserAndPurposeItWasSentFor) {
     params["verifyCode"] = code;
     return call(token, "POST", "/pay/withdraw/user/add", params);
   };
-  EXPECT_EQ(payeeWithCode(first, "888888"), 630) << "no code was sent yet";
+  EXPECT_EQ(payeeWithCode(first, "888888"), 631) << "no code was sent yet";
   EXPECT_EQ(call(first, "PUT", "/user/vcode/verify", {{"type", "PHONE"}, {"verificationCode", "888888"}}), 630);
   EXPECT_EQ(sendCode(second, "81-13800000002"), 200);
-  EXPECT_EQ(payeeWithCode(first, "888888"), 630) << "the other user's code";
+  EXPECT_EQ(payeeWithCode(first, "888888"), 631) << "the other user's code";
 
   ASSERT_EQ(sendCode(first, "81-13800000001"), 200);
   EXPECT_EQ(payeeWithCode(first, "888888"), 200);
   EXPECT_EQ(payeeWithCode(first, "123456"), 630);
+  EXPECT_EQ(payeeWithCode(first, "8888"), 200) << "the payee form's four-character code";
+  EXPECT_EQ(payeeWithCode(first, "1234"), 630);
   EXPECT_EQ(call(first, "PUT", "/user/vcode/verify", {{"type", "PHONE"}, {"verificationCode", "888888"}}), 200);
   EXPECT_EQ(call(first, "POST", "/pay/withdraw/user/add", payee), 200) << "details sent without a code";
   // Signed out, the code check of a sign-up or a forgotten password stays as it was.

@@ -417,8 +417,12 @@ json::object preview(Call& c) {
 json::object savePayee(Call& c) {
   for (const char* key : {"firstname", "lastname", "cardNumber"})
     if (textParam(c.params, key).empty()) return envelope(kCodeBadRequest, std::string(key) + " required");
-  if (c.params.contains("verifyCode") && !acceptsUserCode(*c.user, "PHONE", textParam(c.params, "verifyCode")))
-    return envelope(630, "wrong verification code");
+  if (c.params.contains("verifyCode")) {
+    const std::string code = textParam(c.params, "verifyCode");
+    if (c.user->codesSentFor.count("PHONE") == 0) return envelope(kCodeNoCodeSent, "ask for a verification code first");
+    if (!acceptsUserCode(*c.user, "PHONE", code) && code != kDemoPayeeVerificationCode)
+      return envelope(630, "wrong verification code");
+  }
   json::object payee = c.params;
   payee.erase("verifyCode");
   bookOf(c).epayPayee = std::move(payee);

@@ -16,46 +16,15 @@
 #include "UIKit/Views/Label.h"
 #include "USER/API/OVCustomerNetService.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/SEARCH/OVWordSearch.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 using A = ui::LayoutAttribute;
 
 constexpr const char* kCellID = "OVApplicationCountrySelectController";
-
-std::string upper(std::string text) {
-  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string trimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\n\r");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\n\r") - first + 1);
-}
-
-bool containsIgnoringCase(const std::string& text, const std::string& word) {
-  return upper(text).find(upper(word)) != std::string::npos;
-}
-
-// The text with its first occurrence of `search` (compared upper-cased) in the main colour.
-ui::AttributedString highlighted(const std::string& text, const std::string& search, const ui::Font& font,
-                                 const ui::Color& color) {
-  ui::TextAttributes base;
-  base.font = font;
-  base.foregroundColor = color;
-  ui::AttributedString attributed(text, base);
-  const auto at = upper(text).find(upper(search));
-  if (!search.empty() && at != std::string::npos) {
-    ui::TextAttributes marked;
-    marked.foregroundColor = OVApplicationThemeManager::sharedManager().mainColor;
-    attributed.addAttributes({at, search.size()}, marked);
-  }
-  return attributed;
-}
 
 }  // namespace
 
@@ -209,23 +178,19 @@ void OVApplicationCountrySelectController::fieldValueChanged(ui::TextField& fiel
 std::optional<OVApplicationCountrySelectController::Regions> OVApplicationCountrySelectController::filterWithString(
     const std::string& input, const Regions& dataSource) {
   std::string text = input;
-  if (!text.empty() && text.front() == '+') {
-    text.erase(std::remove(text.begin(), text.end(), '+'), text.end());
-    text = trimBlanks(text);
-  }
   if (text.empty()) return std::nullopt;
-  std::vector<std::string> words;
-  const std::string trimmed = trimBlanks(text);
-  size_t start = 0;
-  while (start < trimmed.size()) {
-    const size_t blank = std::min(trimmed.find(' ', start), trimmed.size());
-    if (blank > start) words.push_back(trimmed.substr(start, blank - start));
-    start = blank + 1;
+  if (text.front() == '+') {
+    // A calling code: "+" alone, or with blanks only, is no search yet.
+    text.erase(std::remove(text.begin(), text.end(), '+'), text.end());
+    if (text.find_first_not_of(" \t\n\r") == std::string::npos) return std::nullopt;
   }
+  // Blanks alone hold no word, so they list every region.
+  const std::vector<std::string> words = ov_searchWords(text);
   Regions matches;
   for (const auto& region : dataSource) {
+    const std::string desc = ov_foldedForSearch(region->desc), code = ov_foldedForSearch(region->phoneCode);
     const bool all = std::all_of(words.begin(), words.end(), [&](const std::string& word) {
-      return containsIgnoringCase(region->desc, word) || containsIgnoringCase(region->phoneCode, word);
+      return desc.find(word) != std::string::npos || code.find(word) != std::string::npos;
     });
     if (all) matches.push_back(region);
   }
@@ -260,8 +225,10 @@ ui::TableViewCellPtr OVApplicationCountrySelectController::cellForRowAtIndexPath
   const std::string code = "+" + (region ? region->phoneCode : std::string());
   if (isResultTableView(table) && !searchText.empty()) {
     cell->textLabel()->setAttributedText(
-        highlighted(name, searchText, ui::Font::systemFont(13, ui::FontWeight::Medium), theme.subTitleColor));
-    cell->detailTextLabel()->setAttributedText(highlighted(code, searchText, ui::Font::systemFont(13), theme.titleColor));
+        ov_highlightedSearchText(name, searchText, ui::Font::systemFont(13, ui::FontWeight::Medium), theme.subTitleColor,
+                                 theme.mainColor));
+    cell->detailTextLabel()->setAttributedText(
+        ov_highlightedSearchText(code, searchText, ui::Font::systemFont(13), theme.titleColor, theme.mainColor));
     return cell;
   }
   cell->textLabel()->setText(name);
