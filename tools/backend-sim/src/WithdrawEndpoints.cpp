@@ -289,7 +289,8 @@ std::optional<json::object> saveZota(Call& c, bool update) {
   const std::string number = textParam(c.params, "bankAccountNumber");
   if (!std::regex_match(number, std::regex("[0-9]{4,20}"))) return envelope(kCodeBadRequest, "account number: 4 to 20 digits");
   ZotaAccount z;
-  z.name = b.zota ? b.zota->name : c.user->nickname;
+  // The holder is the legal name of the identity check.
+  z.name = b.zota ? b.zota->name : (c.user->name.empty() ? c.user->nickname : c.user->name);
   z.bankId = bank->first;
   z.bankName = bank->second;
   z.bankAccountNumber = number;
@@ -455,6 +456,8 @@ void addWithdrawDemoUsers(std::vector<User>& users) {
   u.imUserId = 900007;
   u.identity = "APPROVED";
   u.documentNo = "P1000007";
+  u.documentType = "PASSPORT";
+  u.name = "Hanako Suzuki";
   if (!users.empty()) u.switches = users.front().switches;
   u.watchlist = {"EURUSD", "XAUUSD"};
   users.push_back(std::move(u));

@@ -159,7 +159,7 @@ TEST_F(WithdrawEndpointsTest, AUserWithoutABankAccountSavesOneWithTheTextMessage
   EXPECT_EQ(saved.at("bankName"), "MUFG Bank");
   EXPECT_EQ(saved.at("bankAccountNumber"), "******4433");
   EXPECT_EQ(saved.at("bankAccountTypeDesc"), "Ordinary");
-  EXPECT_EQ(saved.at("name"), "payee");
+  EXPECT_EQ(saved.at("name"), "Hanako Suzuki") << "the legal name, not the nickname";
 }
 
 }  // namespace
