@@ -11,6 +11,7 @@
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace foundation {
@@ -69,7 +70,7 @@ class JsonLiteralHandler {
     stack_.push_object(n);
     const Open open = open_.back();
     open_.pop_back();
-    if (holdsLiterals(open)) noteRepeatedKeys(open);
+    if (keptForItsLiterals(open)) noteRepeatedKeys(open);
     if (n > 0) keyChars_.resize(keys_[open.keyStart].offset);
     keys_.resize(open.keyStart);
     return true;
@@ -81,7 +82,7 @@ class JsonLiteralHandler {
     stack_.push_array(n);
     const Open open = open_.back();
     open_.pop_back();
-    holdsLiterals(open);
+    keptForItsLiterals(open);
     return true;
   }
 
@@ -199,9 +200,9 @@ class JsonLiteralHandler {
     return {open.container, open.values++};
   }
 
-  // A container whose values hold no kept literal is the last one recorded (any inside it were
-  // dropped already) and is dropped too.
-  bool holdsLiterals(const Open& open) {
+  // A closing container whose values hold no kept literal is the last one recorded (any inside it
+  // were dropped already) and is dropped too; true when it stays.
+  bool keptForItsLiterals(const Open& open) {
     if (pending_.size() > open.pendingStart) return true;
     containers_.pop_back();
     return false;
