@@ -93,26 +93,38 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::string> textFromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {
+bool textFromJson(const boost::json::value& v, const JsonNumberLiterals* literals, std::string& text) {
   switch (v.kind()) {
     case boost::json::kind::string:
-      return std::string(v.get_string());
+      text.assign(v.get_string().data(), v.get_string().size());
+      return true;
     case boost::json::kind::int64:
     case boost::json::kind::uint64:
     case boost::json::kind::double_: {
       if (literals) {
-        if (auto literal = literals->find(v)) return std::string(*literal);
+        if (auto literal = literals->find(v)) {
+          text.assign(literal->data(), literal->size());
+          return true;
+        }
       }
-      if (v.is_int64()) return std::to_string(v.get_int64());
-      if (v.is_uint64()) return std::to_string(v.get_uint64());
-      return numberText(v.get_double());
+      if (v.is_int64()) text = std::to_string(v.get_int64());
+      else if (v.is_uint64()) text = std::to_string(v.get_uint64());
+      else text = numberText(v.get_double());
+      return true;
     }
     case boost::json::kind::bool_:
       // The platform's boxed booleans print as digits.
-      return std::string(v.get_bool() ? "1" : "0");
+      text.assign(v.get_bool() ? "1" : "0");
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
+}
+
+std::optional<std::string> textFromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {
+  std::string text;
+  if (!textFromJson(v, literals, text)) return std::nullopt;
+  return text;
 }
 
 std::optional<std::int64_t> int64FromJson(const boost::json::value& v, const JsonNumberLiterals* literals) {

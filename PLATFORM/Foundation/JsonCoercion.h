@@ -17,6 +17,8 @@ namespace foundation {
 // `literals` may be null (a value built in code or copied out of its document); numbers then
 // print from their value.
 std::optional<std::string> textFromJson(const boost::json::value& v, const JsonNumberLiterals* literals);
+// The same into `text` (left as it was when false), reusing its storage.
+bool textFromJson(const boost::json::value& v, const JsonNumberLiterals* literals, std::string& text);
 // Integers; a fraction is cut towards zero; text holding a number reads as that number;
 // anything out of range reads as nothing.
 std::optional<std::int64_t> int64FromJson(const boost::json::value& v, const JsonNumberLiterals* literals);

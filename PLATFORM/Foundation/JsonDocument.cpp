@@ -24,7 +24,9 @@ void JsonNumberLiterals::add(const boost::json::value* where, std::string_view l
 
 void JsonNumberLiterals::seal() {
   std::less<const boost::json::value*> before;
-  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) { return before(a.where, b.where); });
+  auto byAddress = [&](const Entry& a, const Entry& b) { return before(a.where, b.where); };
+  // Numbers of one container come in address order already.
+  if (!std::is_sorted(entries_.begin(), entries_.end(), byAddress)) std::sort(entries_.begin(), entries_.end(), byAddress);
 }
 
 void JsonNumberLiterals::clear() {

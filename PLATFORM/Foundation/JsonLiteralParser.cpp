@@ -4,16 +4,23 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/error.hpp>
+#include <boost/json/value_stack.hpp>
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace foundation {
 
 namespace json = boost::json;
 
-// Builds the tree itself (rather than through value_stack) because a number's final address is
-// only known once its container is assembled, and the literal table records exactly that address.
+// The tree is built by the library's own value stack; a number's final address is only known once
+// the whole tree stands, so each kept literal notes where it sits (its container and its place in
+// it) and is pinned to its address when the document is finished.
 class JsonLiteralHandler {
  public:
   static constexpr std::size_t max_object_size = json::object::max_size();
@@ -22,107 +29,87 @@ class JsonLiteralHandler {
   static constexpr std::size_t max_string_size = json::string::max_size();
 
   void start() {
-    values_.clear();
+    stack_.reset();
+    containers_.clear();
+    open_.clear();
     keys_.clear();
     keyChars_.clear();
-    frames_.clear();
+    slots_.clear();
     pending_.clear();
-    text_.clear();
+    pendingChars_.clear();
     number_.clear();
-    doc_ = JsonDocument();
-    doc_.literals_.clear();
+    keyStart_ = kNone;
   }
 
-  JsonDocument take() { return std::move(doc_); }
+  // Moves the finished tree into `doc` and pins each kept literal to its number there.
+  void finishInto(JsonDocument& doc) {
+    doc.root_.reset();
+    doc.root_.emplace(stack_.release());
+    const json::value& root = *doc.root_;
+    resolved_.resize(containers_.size());
+    for (std::size_t i = 0; i < containers_.size(); ++i) {
+      const Container& c = containers_[i];
+      resolved_[i] = c.parent == kNone ? &root : child(c.parent, c.index);
+    }
+    for (const Pending& p : pending_) {
+      if (p.container == kNone) {  // the document is this one number
+        doc.rootLiteral_ = std::string(literalText(p));
+      } else if (const json::value* where = child(p.container, p.index)) {
+        doc.literals_.add(where, literalText(p));
+      }
+    }
+    doc.literals_.seal();
+  }
 
   bool on_document_begin(json::error_code&) { return true; }
-
-  bool on_document_end(json::error_code&) {
-    // A scalar document leaves its own literal pending at the bottom of the stack.
-    for (const auto& p : pending_) doc_.rootLiteral_ = std::string(literalText(p));
-    doc_.root_.reset();
-    doc_.root_.emplace(std::move(values_.front()));
-    pending_.clear();
-    doc_.literals_.seal();
-    return true;
-  }
+  bool on_document_end(json::error_code&) { return true; }
 
   bool on_object_begin(json::error_code&) { return beginContainer(); }
 
   bool on_object_end(std::size_t n, json::error_code&) {
-    const Frame frame = frames_.back();
-    frames_.pop_back();
-    json::object object;
-    object.reserve(n);
-    for (std::size_t j = 0; j < n; ++j) object.insert_or_assign(key(frame.keyStart + j), std::move(values_[frame.valueStart + j]));
-    const bool hadDuplicates = object.size() != n;
-    while (!pending_.empty() && pending_.back().stackIndex >= frame.valueStart) {
-      const Pending p = pending_.back();
-      pending_.pop_back();
-      const std::size_t j = p.stackIndex - frame.valueStart;
-      if (!hadDuplicates) {
-        record(&(object.begin() + static_cast<std::ptrdiff_t>(j))->value(), p);
-        continue;
-      }
-      // A repeated key keeps its last value (in the first one's place); earlier ones are gone.
-      const std::string_view k = key(frame.keyStart + j);
-      bool overwritten = false;
-      for (std::size_t later = j + 1; later < n && !overwritten; ++later) overwritten = key(frame.keyStart + later) == k;
-      if (!overwritten) record(&object.find(k)->value(), p);
-    }
-    values_.resize(frame.valueStart);
-    keys_.resize(frame.keyStart);
-    if (keys_.empty()) keyChars_.clear();
-    values_.emplace_back(std::move(object));
+    stack_.push_object(n);
+    const Open open = open_.back();
+    open_.pop_back();
+    if (keptForItsLiterals(open)) noteRepeatedKeys(open);
+    if (n > 0) keyChars_.resize(keys_[open.keyStart].offset);
+    keys_.resize(open.keyStart);
     return true;
   }
 
   bool on_array_begin(json::error_code&) { return beginContainer(); }
 
   bool on_array_end(std::size_t n, json::error_code&) {
-    const Frame frame = frames_.back();
-    frames_.pop_back();
-    json::array array;
-    array.reserve(n);
-    for (std::size_t j = 0; j < n; ++j) array.emplace_back(std::move(values_[frame.valueStart + j]));
-    while (!pending_.empty() && pending_.back().stackIndex >= frame.valueStart) {
-      record(&array[pending_.back().stackIndex - frame.valueStart], pending_.back());
-      pending_.pop_back();
-    }
-    values_.resize(frame.valueStart);
-    values_.emplace_back(std::move(array));
+    stack_.push_array(n);
+    const Open open = open_.back();
+    open_.pop_back();
+    keptForItsLiterals(open);
     return true;
   }
 
   bool on_key_part(json::string_view s, std::size_t, json::error_code&) {
-    text_.append(s.data(), s.size());
+    stack_.push_chars(s);
+    if (keyStart_ == kNone) keyStart_ = keyChars_.size();
+    keyChars_.append(s.data(), s.size());
     return true;
   }
 
   bool on_key(json::string_view s, std::size_t, json::error_code&) {
-    const std::size_t offset = keyChars_.size();
-    if (!text_.empty()) {
-      keyChars_.append(text_);
-      text_.clear();
-    }
+    stack_.push_key(s);
+    const std::size_t offset = keyStart_ == kNone ? keyChars_.size() : keyStart_;
     keyChars_.append(s.data(), s.size());
     keys_.push_back({offset, keyChars_.size() - offset});
+    keyStart_ = kNone;
     return true;
   }
 
   bool on_string_part(json::string_view s, std::size_t, json::error_code&) {
-    text_.append(s.data(), s.size());
+    stack_.push_chars(s);
     return true;
   }
 
   bool on_string(json::string_view s, std::size_t, json::error_code&) {
-    if (text_.empty()) {
-      values_.emplace_back(json::string(s));
-    } else {
-      text_.append(s.data(), s.size());
-      values_.emplace_back(json::string(text_));
-      text_.clear();
-    }
+    stack_.push_string(s);
+    nextValue();
     return true;
   }
 
@@ -132,33 +119,38 @@ class JsonLiteralHandler {
   }
 
   bool on_int64(std::int64_t i, json::string_view s, json::error_code&) {
-    values_.emplace_back(i);
+    stack_.push_int64(i);
     keepIfUnlike(s);
     return true;
   }
 
   bool on_uint64(std::uint64_t u, json::string_view s, json::error_code&) {
-    values_.emplace_back(u);
+    stack_.push_uint64(u);
     keepIfUnlike(s);
     return true;
   }
 
   bool on_double(double d, json::string_view s, json::error_code&) {
     const std::string_view literal = joinNumber(s);
-    // The library's own conversion can be an ulp off; the literal gives the correctly rounded value.
-    if (auto exact = doubleFromLiteral(literal)) d = *exact;
-    values_.emplace_back(d);
+    // The library's own conversion can be an ulp off, though not for a short literal without an
+    // exponent; otherwise the literal gives the correctly rounded value.
+    if (!shortPlainFraction(literal)) {
+      if (auto exact = doubleFromLiteral(literal)) d = *exact;
+    }
+    stack_.push_double(d);
     keep(literal);
     return true;
   }
 
   bool on_bool(bool b, json::error_code&) {
-    values_.emplace_back(b);
+    stack_.push_bool(b);
+    nextValue();
     return true;
   }
 
   bool on_null(json::error_code&) {
-    values_.emplace_back(nullptr);
+    stack_.push_null();
+    nextValue();
     return true;
   }
 
@@ -166,32 +158,141 @@ class JsonLiteralHandler {
   bool on_comment(json::string_view, json::error_code&) { return true; }
 
  private:
-  struct Frame {
-    std::size_t valueStart;
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  // A container that holds a kept literal somewhere inside, in document order (a parent before
+  // its children). Containers without one are forgotten when they close.
+  struct Container {
+    std::size_t parent;  // kNone for the root
+    std::size_t index;   // its place among the parent's values in the text
+    std::size_t slots;   // into slots_ when repeated keys moved its values, else kNone
+  };
+  // A container still being read.
+  struct Open {
+    std::size_t container;
+    std::size_t values;  // read so far
     std::size_t keyStart;
+    std::size_t pendingStart;
   };
   struct Key {
     std::size_t offset;
     std::size_t size;
   };
-  // A number waiting for its container to be assembled; its characters wait in pendingChars_.
+  // A kept literal: the number's container and place in the text; its characters in pendingChars_.
   struct Pending {
-    std::size_t stackIndex;
+    std::size_t container;
+    std::size_t index;
     std::size_t offset;
     std::size_t size;
   };
 
   bool beginContainer() {
-    frames_.push_back({values_.size(), keys_.size()});
+    const auto [parent, index] = nextValue();
+    open_.push_back({containers_.size(), 0, keys_.size(), pending_.size()});
+    containers_.push_back({parent, index, kNone});
     return true;
   }
 
+  // The container and place of the value being read.
+  std::pair<std::size_t, std::size_t> nextValue() {
+    if (open_.empty()) return {kNone, 0};
+    Open& open = open_.back();
+    return {open.container, open.values++};
+  }
+
+  // A closing container whose values hold no kept literal is the last one recorded (any inside it
+  // were dropped already) and is dropped too; true when it stays.
+  bool keptForItsLiterals(const Open& open) {
+    if (pending_.size() > open.pendingStart) return true;
+    containers_.pop_back();
+    return false;
+  }
+
   std::string_view key(std::size_t i) const { return std::string_view(keyChars_).substr(keys_[i].offset, keys_[i].size); }
+
+  // A repeated key keeps its last value in its first one's place; earlier values are gone. Notes
+  // where each of the text's values ended up (kNone when dropped), only when some key repeats.
+  void noteRepeatedKeys(const Open& open) {
+    const std::size_t n = keys_.size() - open.keyStart;
+    if (!repeats(open.keyStart, n)) return;
+    struct Seen {
+      std::size_t place;  // of its first occurrence
+      std::size_t last;   // the value that stays
+    };
+    std::unordered_map<std::string_view, Seen> seen;
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t next = seen.size();
+      auto [it, isNew] = seen.try_emplace(key(open.keyStart + j), Seen{next, j});
+      if (!isNew) it->second.last = j;
+    }
+    containers_[open.container].slots = slots_.size();
+    for (std::size_t j = 0; j < n; ++j) {
+      const Seen& s = seen.find(key(open.keyStart + j))->second;
+      slots_.push_back(s.last == j ? s.place : kNone);
+    }
+  }
+
+  bool repeats(std::size_t start, std::size_t n) {
+    if (n <= 16) {
+      for (std::size_t j = 1; j < n; ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
+          if (sameKey(keys_[start + i], keys_[start + j])) return true;
+        }
+      }
+      return false;
+    }
+    seen_.clear();
+    for (std::size_t j = 0; j < n; ++j) {
+      if (!seen_.insert(key(start + j)).second) return true;
+    }
+    return false;
+  }
+
+  // Sizes and first characters tell most keys apart before any full compare.
+  bool sameKey(const Key& a, const Key& b) const {
+    if (a.size != b.size) return false;
+    if (a.size == 0) return true;
+    const char* chars = keyChars_.data();
+    return chars[a.offset] == chars[b.offset] && std::memcmp(chars + a.offset, chars + b.offset, a.size) == 0;
+  }
+
+  // The value at `index` in the text of container `c`, in the finished tree; null when a repeated
+  // key dropped it (or its container).
+  const json::value* child(std::size_t c, std::size_t index) const {
+    const json::value* container = resolved_[c];
+    if (!container) return nullptr;
+    if (container->is_array()) return &container->get_array()[index];
+    const Container& record = containers_[c];
+    std::size_t place = index;
+    if (record.slots != kNone) {
+      place = slots_[record.slots + index];
+      if (place == kNone) return nullptr;
+    }
+    return &(container->get_object().begin() + static_cast<std::ptrdiff_t>(place))->value();
+  }
 
   std::string_view joinNumber(json::string_view last) {
     if (number_.empty()) return {last.data(), last.size()};
     number_.append(last.data(), last.size());
     return number_;
+  }
+
+  // Up to 15 digits and no exponent: the library divides the exact digits by an exact power of
+  // ten, which rounds correctly.
+  static bool shortPlainFraction(std::string_view literal) {
+    if (literal.size() > 16) return false;
+    // Looks for 'e' or 'E' in eight characters at a time.
+    unsigned char bytes[16] = {};
+    std::memcpy(bytes, literal.data(), literal.size());
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    for (int half = 0; half < 2; ++half) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + 8 * half, 8);
+      const std::uint64_t e = (word | (0x20 * kOnes)) ^ ('e' * kOnes);  // a zero byte where 'e' or 'E' is
+      if ((e - kOnes) & ~e & kHighs) return false;
+    }
+    return true;
   }
 
   // An integer comes only from a plain integer literal (JSON has no leading zeros), which prints
@@ -201,32 +302,32 @@ class JsonLiteralHandler {
     if (literal == "-0") {
       keep(literal);
     } else {
+      nextValue();
       number_.clear();
     }
   }
 
   void keep(std::string_view literal) {
-    pending_.push_back({values_.size() - 1, pendingChars_.size(), literal.size()});
+    const auto [container, index] = nextValue();
+    pending_.push_back({container, index, pendingChars_.size(), literal.size()});
     pendingChars_.append(literal);
     number_.clear();
   }
 
   std::string_view literalText(const Pending& p) const { return std::string_view(pendingChars_).substr(p.offset, p.size); }
 
-  void record(const json::value* where, const Pending& p) {
-    doc_.literals_.add(where, literalText(p));
-    if (pending_.empty()) pendingChars_.clear();
-  }
-
-  std::vector<json::value> values_;
+  json::value_stack stack_;
+  std::vector<Container> containers_;
+  std::vector<const json::value*> resolved_;
+  std::vector<Open> open_;
   std::vector<Key> keys_;
   std::string keyChars_;
-  std::vector<Frame> frames_;
+  std::size_t keyStart_ = kNone;  // of a key given in parts
+  std::vector<std::size_t> slots_;
+  std::unordered_set<std::string_view> seen_;
   std::vector<Pending> pending_;
   std::string pendingChars_;
-  std::string text_;
   std::string number_;
-  JsonDocument doc_;
 };
 
 namespace {
@@ -275,7 +376,7 @@ JsonParseResult JsonLiteralParser::finish() {
     impl_->parser.handler().start();  // drop the half-built tree now rather than at the next text
     return result;
   }
-  result.document.emplace(impl_->parser.handler().take());
+  impl_->parser.handler().finishInto(result.document.emplace());
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -81,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"RepeatedKeyLastWins", R"({"a":1.5,"b":2.50,"a":3.75})", {"3.75", "2.50"}},
         LiteralCase{"RepeatedKeyLastIsInteger", R"({"a":1.5,"a":3})", {"="}},
         LiteralCase{"RepeatedKeyNestedDropped", R"({"a":{"x":0.5},"a":{"x":0.25}})", {"0.25"}},
+        // The kept value takes the first one's place, ahead of keys that came between.
+        LiteralCase{"RepeatedKeyMovesItsContainer", R"({"a":[0.5],"b":[1.5],"a":[2.5],"c":3.5})", {"2.5", "1.5", "3.5"}},
+        LiteralCase{"RepeatsBesideANestedLiteral", R"({"a":1,"a":2,"c":{"d":[7,0.5]}})", {"=", "=", "0.5"}},
+        LiteralCase{"RepeatsOnlyInANestedObject", R"([{"p":0.5},{"q":1,"q":0.75,"r":2.25}])", {"0.5", "0.75", "2.25"}},
         LiteralCase{"LargeObjectWithRepeats", largeObject(), largeObjectLiterals()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -107,16 +112,21 @@ TEST(JsonLiteralParser, DoublesAreCorrectlyRounded) {
   std::mt19937_64 random(7);
   std::string text = "[";
   std::vector<std::string> literals;
-  for (int i = 0; i < 4000; ++i) {
+  auto below = [&](unsigned long long bound) { return static_cast<unsigned long long>(random() % bound); };
+  for (int i = 0; i < 6000; ++i) {
     char buffer[64];
-    // Long mantissas with wide exponents, then everyday prices with short ones.
-    const int n = i % 2 ? std::snprintf(buffer, sizeof buffer, "%llue%d",
-                                        static_cast<unsigned long long>(random() % 100000000000000000ULL),
-                                        static_cast<int>(random() % 590) - 300)  // stays within the double range
-                        : std::snprintf(buffer, sizeof buffer, "%llu.%05llue%d",
-                                        static_cast<unsigned long long>(random() % 100000000ULL),
-                                        static_cast<unsigned long long>(random() % 100000ULL),
-                                        static_cast<int>(random() % 40) - 20);
+    int n = 0;
+    if (i % 3 == 0) {  // long mantissas with wide exponents (within the double range)
+      n = std::snprintf(buffer, sizeof buffer, "%llue%d", below(100000000000000000ULL),
+                        static_cast<int>(below(590)) - 300);
+    } else if (i % 3 == 1) {  // everyday prices with short exponents
+      n = std::snprintf(buffer, sizeof buffer, "%llu.%05llue%d", below(100000000ULL), below(100000ULL),
+                        static_cast<int>(below(40)) - 20);
+    } else {  // plain fractions of 2 to 33 digits, signed, leading zeros kept: both sides of 15 digits
+      const int fractionDigits = static_cast<int>(below(16)) + 1;
+      n = std::snprintf(buffer, sizeof buffer, "%s%llu.%0*llu", below(2) ? "-" : "", below(1ULL << below(57)),
+                        fractionDigits, below(static_cast<unsigned long long>(std::pow(10.0, fractionDigits))));
+    }
     literals.emplace_back(buffer, static_cast<std::size_t>(n));
     text += (i ? "," : "") + literals.back();
   }

@@ -122,7 +122,9 @@ bool readModel(const boost::json::object& object, T& model, const JsonNumberLite
 // Reads `v` into `field`; false (field untouched) when `v` cannot be read as the field's type.
 template <class Keys, class F>
 bool readField(const boost::json::value& v, F& field, const JsonNumberLiterals* literals) {
-  if constexpr (std::is_same_v<F, std::string> || LazyTextField<F>) {
+  if constexpr (std::is_same_v<F, std::string>) {
+    return textFromJson(v, literals, field);
+  } else if constexpr (LazyTextField<F>) {
     auto text = textFromJson(v, literals);
     if (text) field = std::move(*text);
     return text.has_value();
@@ -273,8 +275,8 @@ bool mapJsonObject(const boost::json::object& object, T& model, const JsonNumber
 template <DescribedModel T>
 std::optional<T> modelFromJson(const boost::json::value& v, const JsonNumberLiterals* literals = nullptr) {
   if (!v.is_object()) return std::nullopt;
-  T model{};
-  if (!mapJsonObject(v.get_object(), model, literals)) return std::nullopt;
+  std::optional<T> model(std::in_place);
+  if (!mapJsonObject(v.get_object(), *model, literals)) return std::nullopt;
   return model;
 }
 
