@@ -236,17 +236,5 @@ std::optional<double> OVApplicationTopupAuditResultViewController::heightForFoot
 
 ui::ViewPtr OVApplicationTopupAuditResultViewController::viewForFooterInSection(ui::TableView&, int64_t section) {
   if (section != 0) return nullptr;
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto footer = std::make_shared<ui::View>();
-  footer->setBackgroundColor(theme.backgroundColor);
-  auto line = std::make_shared<ui::View>();
-  line->setBackgroundColor(theme.titleColor.withAlpha(0.1));
-  footer->addSubview(line);
-  ui::makeConstraints(*line, [](ui::ConstraintMaker& make) {
-    make.left().equalTo(13);
-    make.right().equalTo(-13);
-    make.height().equalTo(1);
-    make.centerY().equalTo(0);
-  });
-  return footer;
+  return ov_transferStepsFooter(13);
 }

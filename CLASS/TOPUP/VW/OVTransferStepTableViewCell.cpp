@@ -115,3 +115,19 @@ void OVTransferStepTableViewCell::updateStepModelWithindex(int64_t index, const 
   bottomLineView->redrawWithQrnSettleLineLength(2, 2, below, ui::Color::whiteColor());
   nameLabel->setTextColor(step.textColor.value_or(ui::Label().textColor()));
 }
+
+std::shared_ptr<ui::View> ov_transferStepsFooter(double inset) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  auto footer = std::make_shared<ui::View>();
+  footer->setBackgroundColor(theme.backgroundColor);
+  auto line = std::make_shared<ui::View>();
+  line->setBackgroundColor(theme.titleColor.withAlpha(0.1));
+  footer->addSubview(line);
+  ui::makeConstraints(*line, [inset](ui::ConstraintMaker& make) {
+    make.left().equalTo(inset);
+    make.right().equalTo(-inset);
+    make.height().equalTo(1);
+    make.centerY().equalTo(0);
+  });
+  return footer;
+}

@@ -31,3 +31,7 @@ class OVTransferStepTableViewCell : public OVApplicationBaseTableViewCell {
   std::shared_ptr<OVApplicationDashLineView> topLineView, bottomLineView;
   std::shared_ptr<ui::ImageView> circleImageView;
 };
+
+// The footer that closes a progress screen's steps: a hairline across the page, `inset` points in
+// from each side, on the page's background.
+std::shared_ptr<ui::View> ov_transferStepsFooter(double inset);

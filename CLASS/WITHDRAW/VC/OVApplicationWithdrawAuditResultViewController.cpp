@@ -268,17 +268,5 @@ std::optional<double> OVApplicationWithdrawAuditResultViewController::heightForF
 
 ui::ViewPtr OVApplicationWithdrawAuditResultViewController::viewForFooterInSection(ui::TableView&, int64_t section) {
   if (section != 0) return nullptr;
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto footer = std::make_shared<ui::View>();
-  footer->setBackgroundColor(theme.backgroundColor);
-  auto line = std::make_shared<ui::View>();
-  line->setBackgroundColor(theme.titleColor.withAlpha(0.1));
-  footer->addSubview(line);
-  ui::makeConstraints(*line, [](ui::ConstraintMaker& make) {
-    make.left().equalTo(15);
-    make.right().equalTo(-15);
-    make.height().equalTo(1);
-    make.centerY().equalTo(0);
-  });
-  return footer;
+  return ov_transferStepsFooter(15);
 }
