@@ -46,12 +46,30 @@ void clearIcon(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// A pencil pointing down-left in the pill's dark text colour: edit the details on file.
+void editIcon(cairo_t* cr) {
+  setHex(cr, 0x0F171B);
+  cairo_set_line_width(cr, 1.2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, 8.5, 1.5);
+  cairo_line_to(cr, 10.5, 3.5);
+  cairo_line_to(cr, 4, 10);
+  cairo_line_to(cr, 1.5, 10.5);
+  cairo_line_to(cr, 2, 8);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 7, 3);
+  cairo_line_to(cr, 9, 5);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool drawPayeeArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "zud_me_header_bg", 375, 200, headerBand);
   ok &= png(dir, "zud_draw_clear_icon_light", 20, 20, clearIcon);
+  ok &= png(dir, "draw_edit_icon", 12, 12, editIcon);
   return ok;
 }
 

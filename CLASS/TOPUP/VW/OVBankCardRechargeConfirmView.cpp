@@ -1,18 +1,13 @@
 #include "TOPUP/VW/OVBankCardRechargeConfirmView.h"
 
 #include "CATEGORY/NSString+Decimal.h"
-#include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/POPUP/OVPopupParts.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
-#include "Foundation/WeakSelf.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/API/OVBankCardNetService.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "TOPUP/ML/OVApplicationPathwayRateModel.h"
 #include "TOPUP/ML/OVBankCardModel.h"
-#include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -20,10 +15,6 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-
-namespace {
-constexpr double kConfirmRowHeight = 20;
-}
 
 OVBankCardRechargeConfirmView::Charge OVBankCardRechargeConfirmView::chargeOf(const std::string& amount,
                                                                               const std::string& commission,
@@ -61,59 +52,10 @@ std::shared_ptr<OVBankCardRechargeConfirmView> OVBankCardRechargeConfirmView::sh
 
 void OVBankCardRechargeConfirmView::setupViews() {
   OVBasePopup::setupViews();
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  setBackgroundColor(theme.backgroundColor);
-  setCornerRadius(6);
-  setClipsToBounds(true);
-  const double width = frame().width();
-  const double x = theme.xPadding;
-  auto weak = foundation::weakSelf(this);
-
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setText(OVLocalizedString("Card_Recharge_AlertTitle"));
-  titleLabel->setFont(ui::Font::systemFont(17));
-  titleLabel->setTextColor(theme.titleColor);
-  titleLabel->setTextAlignment(ui::TextAlignment::Center);
-  titleLabel->setNumberOfLines(0);
-  const double titleHeight = ovpopup::textHeight(titleLabel->text(), ui::Font::systemFont(17), width - 2 * x) + 1;
-  titleLabel->setFrame({{x, 15}, {width - 2 * x, titleHeight}});
-  addSubview(titleLabel);
-
-  auto pair = [&](const char* title, double y) {
-    auto view = OVTitleValueView::initWithDirection(1, OVLocalizedString(title), ui::Font::systemFont(18),
-                                                    theme.subTitleColor, ui::TextAlignment::Center, "",
-                                                    ui::Font::systemFont(18), theme.titleColor, ui::TextAlignment::Center);
-    view->setFrame({{x, y}, {width - 2 * x, 50}});
-    addSubview(view);
-    return view;
-  };
-  amountView = pair("Card_Recharge_Amount", titleLabel->frame().maxY() + 10);
-  cardIssureView = pair("Card_Recharge_Option", amountView->frame().maxY() + 10);
-
-  maskBgView = std::make_shared<ui::View>();
-  maskBgView->setBackgroundColor(theme.darkBackgroundColor);
-  addSubview(maskBgView);
-  auto row = [&](const char* title) {
-    auto view = OVTitleValueView::initWithDirection(0, OVLocalizedString(title), ui::Font::systemFont(13),
-                                                    theme.titleColor, ui::TextAlignment::Left, "",
-                                                    ui::Font::systemFont(13), theme.titleColor, ui::TextAlignment::Right);
-    maskBgView->addSubview(view);
-    return view;
-  };
-  feeView = row("Remit_Fee");
-  rechageAmountView = row("Deposit_TopUpAmount");
-  rateView = row("Card_Recharge_Rate");
-
-  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.titleColor, ui::Font::systemFont(15),
-                                        [weak](ui::Button&) {
-                                          if (auto self = weak.lock()) self->p_cancelAction();
-                                        });
-  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(15),
-                                         [weak](ui::Button&) {
-                                           if (auto self = weak.lock()) self->p_confirmAction();
-                                         });
-  addSubview(cancelButton);
-  addSubview(confirmButton);
+  setupConfirmViews("Card_Recharge_AlertTitle");
+  feeView = addBoxRow("Remit_Fee");
+  rechageAmountView = addBoxRow("Deposit_TopUpAmount");
+  rateView = addBoxRow("Card_Recharge_Rate");
 }
 
 void OVBankCardRechargeConfirmView::p_fillRows(const OVApplicationPathwayRateModel* rate) {
@@ -131,20 +73,13 @@ void OVBankCardRechargeConfirmView::p_fillRows(const OVApplicationPathwayRateMod
   rateView->valueLabel()->setText(converts ? charge.total + usd + "=" + charge.converted + rate->currency : "");
   rateView->setHidden(!converts);
 
-  const double width = frame().width();
-  const double x = OVApplicationThemeManager::sharedManager().xPadding;
-  const double rowWidth = width - 2 * x;
-  feeView->setFrame({{x, 10}, {rowWidth, kConfirmRowHeight}});
-  rechageAmountView->setFrame({{x, feeView->frame().maxY() + 5}, {rowWidth, kConfirmRowHeight}});
-  rateView->setFrame({{x, rechageAmountView->frame().maxY() + 5}, {rowWidth, converts ? kConfirmRowHeight : 0}});
-  const double boxTop = cardIssureView->frame().maxY() + 15;
-  maskBgView->setFrame({{0, boxTop}, {width, rateView->frame().maxY() + 10}});
-  const double buttonsTop = maskBgView->frame().maxY() + 20;
-  cancelButton->setFrame({{0, buttonsTop}, {width / 2, 40}});
-  confirmButton->setFrame({{width / 2, buttonsTop}, {width / 2, 40}});
-  ui::Rect f = frame();
-  f.size.height = buttonsTop + 40;
-  setFrame(f);
+  layoutHeader(50);
+  feeView->setFrame(boxRowFrame(10));
+  rechageAmountView->setFrame(boxRowFrame(feeView->frame().maxY() + 5));
+  ui::Rect rateFrame = boxRowFrame(rechageAmountView->frame().maxY() + 5);
+  if (!converts) rateFrame.size.height = 0;
+  rateView->setFrame(rateFrame);
+  layoutBoxAndButtons(rateView->frame().maxY());
 }
 
 void OVBankCardRechargeConfirmView::p_cancelAction() {
@@ -154,9 +89,7 @@ void OVBankCardRechargeConfirmView::p_cancelAction() {
 
 void OVBankCardRechargeConfirmView::p_setPaying(bool paying) {
   paying_ = paying;
-  backgoundTapDismissEnable = !paying;
-  if (auto presenter = popupController()) presenter->dismissOnBackgroundTap = !paying;
-  cancelButton->setEnabled(!paying);
+  setBusy(paying, false);
 }
 
 void OVBankCardRechargeConfirmView::p_confirmAction() {

@@ -6,22 +6,17 @@
 // hands the order number to the opener and closes; a failure shows the server's message and keeps
 // the popup open. The typed security code is forgotten once the request has gone. Main thread.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVMoneyConfirmPopup.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-class OVTitleValueView;
 struct OVApplicationPathwayModel;
 struct OVApplicationPathwayRateModel;
 struct OVBankCardModel;
 
-class OVBankCardRechargeConfirmView : public OVBasePopup {
+class OVBankCardRechargeConfirmView : public OVMoneyConfirmPopup {
  public:
   using SuccessBlock = std::function<void(const std::string& orderNo)>;
   static std::shared_ptr<OVBankCardRechargeConfirmView> showCardRechargeConfirmView(
@@ -37,10 +32,7 @@ class OVBankCardRechargeConfirmView : public OVBasePopup {
                          const OVApplicationPathwayRateModel* rate);
 
   bool addPackage = false;
-  std::shared_ptr<ui::Label> titleLabel;
-  std::shared_ptr<OVTitleValueView> amountView, cardIssureView, rechageAmountView, rateView, feeView;
-  std::shared_ptr<ui::View> maskBgView;
-  std::shared_ptr<ui::Button> cancelButton, confirmButton;
+  std::shared_ptr<OVTitleValueView> rechageAmountView, rateView, feeView;
   SuccessBlock onSuccessBlock;
   std::shared_ptr<OVApplicationPathwayModel> channelModel;
   std::string amount;
@@ -48,8 +40,8 @@ class OVBankCardRechargeConfirmView : public OVBasePopup {
   bool isPaying() const { return paying_; }
 
   void setupViews() override;
-  void p_cancelAction();
-  void p_confirmAction();
+  void p_cancelAction() override;
+  void p_confirmAction() override;
 
  private:
   void p_fillRows(const OVApplicationPathwayRateModel* rate);

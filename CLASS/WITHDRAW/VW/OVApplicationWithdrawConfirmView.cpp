@@ -1,14 +1,10 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawConfirmView.h"
 
-#include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
-#include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
@@ -20,9 +16,7 @@
 
 #include <boost/json.hpp>
 
-namespace {
-constexpr double kWithdrawConfirmRowHeight = 20;
-}
+#include <algorithm>
 
 std::shared_ptr<OVApplicationWithdrawConfirmView> OVApplicationWithdrawConfirmView::showDrawConfirmView(
     std::shared_ptr<OVApplicationWithdrawCalcuteModel> calcuteModel, const std::string& amount,
@@ -40,59 +34,14 @@ std::shared_ptr<OVApplicationWithdrawConfirmView> OVApplicationWithdrawConfirmVi
 
 void OVApplicationWithdrawConfirmView::setupViews() {
   OVBasePopup::setupViews();
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  setBackgroundColor(theme.backgroundColor);
-  setCornerRadius(6);
-  setClipsToBounds(true);
-  auto weak = foundation::weakSelf(this);
-
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setText(OVLocalizedString("WithDraw_Confirm_Title"));
-  titleLabel->setFont(ui::Font::systemFont(17));
-  titleLabel->setTextColor(theme.titleColor);
-  titleLabel->setTextAlignment(ui::TextAlignment::Center);
-  titleLabel->setNumberOfLines(0);
-  addSubview(titleLabel);
-
-  auto pair = [&](const char* title) {
-    auto view = OVTitleValueView::initWithDirection(1, OVLocalizedString(title), ui::Font::systemFont(18),
-                                                    theme.subTitleColor, ui::TextAlignment::Center, "",
-                                                    ui::Font::systemFont(18), theme.titleColor, ui::TextAlignment::Center);
-    addSubview(view);
-    return view;
-  };
-  amountView = pair("Card_Recharge_Amount");
-  cardIssureView = pair("Card_Recharge_Option");
+  setupConfirmViews("WithDraw_Confirm_Title");
   cardIssureView->valueLabel()->setNumberOfLines(0);
-
-  maskBgView = std::make_shared<ui::View>();
-  maskBgView->setBackgroundColor(theme.darkBackgroundColor);
-  addSubview(maskBgView);
-  auto row = [&](const char* title) {
-    auto view = OVTitleValueView::initWithDirection(0, OVLocalizedString(title), ui::Font::systemFont(13),
-                                                    theme.titleColor, ui::TextAlignment::Left, "",
-                                                    ui::Font::systemFont(13), theme.titleColor, ui::TextAlignment::Right);
-    maskBgView->addSubview(view);
-    return view;
-  };
-  feeView = row("Remit_Fee");
-  rateView = row("Card_Recharge_Rate");
-  rechageAmountView = row("WithDraw_ActureReceived");
-
-  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.titleColor, ui::Font::systemFont(15),
-                                        [weak](ui::Button&) {
-                                          if (auto self = weak.lock()) self->p_cancelAction();
-                                        });
-  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(15),
-                                         [weak](ui::Button&) {
-                                           if (auto self = weak.lock()) self->p_confirmAction();
-                                         });
-  addSubview(cancelButton);
-  addSubview(confirmButton);
+  feeView = addBoxRow("Remit_Fee");
+  rateView = addBoxRow("Card_Recharge_Rate");
+  rechageAmountView = addBoxRow("WithDraw_ActureReceived");
 }
 
 void OVApplicationWithdrawConfirmView::p_fillRows() {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
   const OVApplicationWithdrawCalcuteModel& m = *calcuteModel;
   amountView->valueLabel()->setText(OVMarketsUtil::currencyString(amount, "0.00"));
   cardIssureView->valueLabel()->setText(m.cardBank + "\n(" + OVWithdrawCardTail(m.cardNo) + ")");
@@ -103,29 +52,17 @@ void OVApplicationWithdrawConfirmView::p_fillRows() {
   const bool feeShown = OVMarketsUtil::compare(m.fee, "0") > 0;
   feeView->setHidden(!feeShown);
 
-  const double width = frame().width();
-  const double x = theme.xPadding;
-  const double inner = width - 2 * x;
-  const double titleHeight = ovpopup::textHeight(titleLabel->text(), ui::Font::systemFont(17), inner) + 1;
-  titleLabel->setFrame({{x, 15}, {inner, titleHeight}});
-  amountView->setFrame({{x, titleLabel->frame().maxY() + 10}, {inner, 50}});
-  const double cardHeight =
-      std::max(50.0, 32 + ovpopup::textHeight(cardIssureView->valueLabel()->text(), ui::Font::systemFont(18), inner));
-  cardIssureView->setFrame({{x, amountView->frame().maxY() + 10}, {inner, cardHeight}});
+  const double meansHeight = std::max(
+      50.0, 32 + ovpopup::textHeight(cardIssureView->valueLabel()->text(), ui::Font::systemFont(18), innerWidth()));
+  layoutHeader(meansHeight);
   double y = 10;
   if (feeShown) {
-    feeView->setFrame({{x, y}, {inner, kWithdrawConfirmRowHeight}});
+    feeView->setFrame(boxRowFrame(y));
     y = feeView->frame().maxY() + 5;
   }
-  rateView->setFrame({{x, y}, {inner, kWithdrawConfirmRowHeight}});
-  rechageAmountView->setFrame({{x, rateView->frame().maxY() + 5}, {inner, kWithdrawConfirmRowHeight}});
-  maskBgView->setFrame({{0, cardIssureView->frame().maxY() + 15}, {width, rechageAmountView->frame().maxY() + 10}});
-  const double buttonsTop = maskBgView->frame().maxY() + 20;
-  cancelButton->setFrame({{0, buttonsTop}, {width / 2, 40}});
-  confirmButton->setFrame({{width / 2, buttonsTop}, {width / 2, 40}});
-  ui::Rect f = frame();
-  f.size.height = buttonsTop + 40;
-  setFrame(f);
+  rateView->setFrame(boxRowFrame(y));
+  rechageAmountView->setFrame(boxRowFrame(rateView->frame().maxY() + 5));
+  layoutBoxAndButtons(rechageAmountView->frame().maxY());
 }
 
 void OVApplicationWithdrawConfirmView::p_cancelAction() {
@@ -135,10 +72,7 @@ void OVApplicationWithdrawConfirmView::p_cancelAction() {
 
 void OVApplicationWithdrawConfirmView::p_setSubmitting(bool submitting) {
   submitting_ = submitting;
-  backgoundTapDismissEnable = !submitting;
-  if (auto presenter = popupController()) presenter->dismissOnBackgroundTap = !submitting;
-  cancelButton->setEnabled(!submitting);
-  confirmButton->setEnabled(!submitting);
+  setBusy(submitting, true);
 }
 
 void OVApplicationWithdrawConfirmView::p_confirmAction() {

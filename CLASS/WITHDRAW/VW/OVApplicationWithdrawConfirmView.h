@@ -8,20 +8,15 @@
 // state is unknown and is taken to the withdrawal records; any other answer shows the server's
 // message and keeps the popup. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVMoneyConfirmPopup.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-class OVTitleValueView;
 struct OVApplicationWithdrawCalcuteModel;
 
-class OVApplicationWithdrawConfirmView : public OVBasePopup {
+class OVApplicationWithdrawConfirmView : public OVMoneyConfirmPopup {
  public:
   using SuccessBlock = std::function<void(const std::string& withdrawNo)>;
   static std::shared_ptr<OVApplicationWithdrawConfirmView> showDrawConfirmView(
@@ -34,15 +29,12 @@ class OVApplicationWithdrawConfirmView : public OVBasePopup {
   SuccessBlock onSuccessBlock;
   std::weak_ptr<ui::ViewController> weakSuperController;
 
-  std::shared_ptr<ui::Label> titleLabel;
-  std::shared_ptr<OVTitleValueView> amountView, cardIssureView, rechageAmountView, rateView, feeView;
-  std::shared_ptr<ui::View> maskBgView;
-  std::shared_ptr<ui::Button> cancelButton, confirmButton;
+  std::shared_ptr<OVTitleValueView> rechageAmountView, rateView, feeView;
   bool isSubmitting() const { return submitting_; }
 
   void setupViews() override;
-  void p_cancelAction();
-  void p_confirmAction();
+  void p_cancelAction() override;
+  void p_confirmAction() override;
 
  private:
   void p_fillRows();

@@ -48,8 +48,10 @@ const std::shared_ptr<ui::Button>& OVApplicationWithdrawInfoHeadView::editButton
   editButton_->setCornerRadius(14);
   editButton_->setClipsToBounds(true);
   editButton_->titleLabel()->setAdjustsFontSizeToFitWidth(true);
-  editButton_->setContentEdgeInsets({0, 10, 0, 10});
-  editButton_->setTitleEdgeInsets({0, 10, 0, 0});
+  // The gap between pencil and title moves the title without narrowing it: a narrowed title would
+  // shrink its font to fit the pill that its own width sized.
+  editButton_->setContentEdgeInsets({0, 10, 0, 20});
+  editButton_->setTitleEdgeInsets({0, 10, 0, -10});
   return editButton_;
 }
 

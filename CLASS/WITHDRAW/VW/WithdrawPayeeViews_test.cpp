@@ -3,12 +3,14 @@
 // edits, read-only state and tap action. Each is also drawn to a PNG (in VUVUZ_RENDER_DIR when
 // set) for a person to look at.
 #include "WITHDRAW/VW/OVApplicationWithdrawAlertView.h"
+#include "WITHDRAW/VW/OVApplicationWithdrawInfoHeadView.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaBankCardTableViewCell.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaTextFieldView.h"
 
 #include "CATEGORY/NSString+TextSize.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Lists/ReusableView.h"
+#include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -145,6 +147,34 @@ TEST_F(WithdrawBankCardRows, BothRowsDrawAsCards) {
   EXPECT_DOUBLE_EQ(addRow->bgView->frame().size.height, 86.5);
   EXPECT_DOUBLE_EQ(cardRow->modifyLabel->frame().size.width, mx_sizeWithFont("Edit", ui::Font::systemFont(14)).width + 27);
   EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("withdraw-bank-card-rows.png").string(), 2));
+}
+
+class WithdrawInfoHeader : public testsupport::PopupTest {
+ protected:
+  WithdrawInfoHeader() { OVSetLocalizedStringsStandIn({{"WithDraw_Info_Modify", "Edit"}}); }
+  ~WithdrawInfoHeader() override { OVSetLocalizedStringsStandIn({}); }
+};
+
+TEST_F(WithdrawInfoHeader, TheEditPillShowsThePencilAndItsTitleAtFullSize) {
+  auto header = OVApplicationWithdrawInfoHeadView::create();
+  header->setFrame({{0, 44}, {root->view()->bounds().width(), 137}});
+  root->view()->addSubview(header);
+  window->layoutIfNeeded();
+  const auto& edit = header->editButton();
+  ASSERT_TRUE(edit->imageView()->image()) << "the shipped pencil";
+  const ui::Rect pencil = edit->imageView()->frame();
+  const ui::Rect title = edit->titleLabel()->frame();
+  EXPECT_GE(title.width(), mx_sizeWithFont("Edit", ui::Font::systemFont(12)).width) << "no shrinking to fit";
+  EXPECT_DOUBLE_EQ(title.minX() - pencil.maxX(), 10);
+  EXPECT_DOUBLE_EQ(pencil.minX(), 10);
+  EXPECT_DOUBLE_EQ(edit->bounds().width() - title.maxX(), 10);
+  EXPECT_NEAR(edit->frame().midX(), header->bounds().width() / 2, 0.5);
+
+  int runs = 0;
+  edit->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  header->setOnEditActionBlock([&] { ++runs; });
+  edit->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(runs, 1) << "a press without a block does nothing";
 }
 
 class WithdrawZotaTextFieldRow : public testsupport::PopupTest {
