@@ -4,6 +4,7 @@
 #include "DemoWorld.h"
 #include "DepositPromotion.h"
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "RestApi.h"
 
 namespace sim {
@@ -26,7 +27,7 @@ json::object payMethod(std::int64_t id, const char* name, const char* min, const
 }
 
 // After the first credited deposit the limited-time promotion applies, capped by what is left.
-json::object promotion(DemoWorld& world, const User& user) {
+json::object promotion(DemoWorld& world, const User& user, const std::string& host) {
   json::object card = payMethod(201, "Visa / Mastercard", "10", "800", "Instant, 24/7");
   card["rewardCashback"] = "1";
   json::object wallet = payMethod(202, "E-wallet", "50", "5000", "Arrives in minutes");
@@ -37,6 +38,9 @@ json::object promotion(DemoWorld& world, const User& user) {
                                     {"currency", "IDR"},
                                     {"currencySymbol", "Rp"},
                                     {"customAmountDisable", false}};
+  card["icon"] = homePicturesBase(host) + "PAY-0.png";
+  wallet["icon"] = homePicturesBase(host) + "PAY-4.png";
+  bank["icon"] = homePicturesBase(host) + "PAY-3.png";
   json::array tiers;
   for (const PromotionTier& t : depositPromotionTiers()) tiers.push_back(tier(t));
   return json::object{
@@ -67,7 +71,7 @@ void addAccountGateEndpoints(Router& r) {
     // The first-deposit promotion is only for users who have not funded a live account yet.
     if (!hasDepositPromotion(c.world, *c.user))
       return envelope(kCodeNoPromotion, "No first-deposit promotion for this user");
-    return ok(promotion(c.world, *c.user));
+    return ok(promotion(c.world, *c.user, c.http.host));
   });
 }
 

@@ -1,6 +1,7 @@
 // The common service: switches, server-driven configuration and texts, menus, banners, version
 // check, support channels, start-up report, push token, feedback and uploads.
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "RestApi.h"
 
 #include <map>
@@ -100,7 +101,7 @@ void addCommonEndpoints(Router& r) {
     const std::string files = c.http.host.empty() ? "/files/banners/" : "http://" + c.http.host + "/files/banners/";
     json::array list{json::object{{"img", files + type + "-1.png"}, {"link", "vuvuz://orv/app/main"}}};
     // The Home tab's carousel and promotional picture are drawn in their own proportions.
-    const std::string home = c.http.host.empty() ? "/files/home/" : "http://" + c.http.host + "/files/home/";
+    const std::string home = homePicturesBase(c.http.host);
     if (type == "INDEX") {
       list = {json::object{{"img", home + "BANNER-0.png"}, {"link", "vuvuz://orv/app/main"}},
               json::object{{"img", home + "BANNER-1.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}},
@@ -130,7 +131,7 @@ void addCommonEndpoints(Router& r) {
     const char* symbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "AAPL"};
     const char* opens[] = {"1.08120", "2018.40", "42100.0", "37210.5", "189.20"};
     const char* closes[] = {"1.08460", "2031.75", "43050.0", "37480.0", "192.35"};
-    const std::string home = c.http.host.empty() ? "/files/home/" : "http://" + c.http.host + "/files/home/";
+    const std::string home = homePicturesBase(c.http.host);
     for (int i = 0; i < 45; ++i) {
       const bool buy = i % 3 != 1;
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},

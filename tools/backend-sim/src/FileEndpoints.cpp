@@ -2,7 +2,8 @@
 // portrait picture (a gradient with a band), so launch advertisements and banners can be
 // downloaded and shown end to end. The Home tab's pictures, "/files/home/<KIND>-<n>.png", are
 // drawn on request: BANNER a wide card, PROMO a 2:1 poster, AVATAR a face disc and ICON a
-// round shortcut icon, each in the n-th of a few colours.
+// round shortcut icon and PAY a payment method's logo (a card on a rounded tile), each in the n-th
+// of a few colours.
 #include "FileEndpoints.h"
 
 #include <cairo.h>
@@ -64,11 +65,26 @@ std::string homePicture(std::string_view name) {
   int w = 0, h = 0;
   if (kind == "BANNER") w = 670, h = 200;
   else if (kind == "PROMO") w = 600, h = 300;
-  else if (kind == "AVATAR" || kind == "ICON") w = h = 96;
+  else if (kind == "AVATAR" || kind == "ICON" || kind == "PAY") w = h = 96;
   else return "";
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
-  if (kind == "AVATAR" || kind == "ICON") {
+  if (kind == "PAY") {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w - 22, 22, 20, -M_PI / 2, 0);
+    cairo_arc(cr, w - 22, h - 22, 20, 0, M_PI / 2);
+    cairo_arc(cr, 22, h - 22, 20, M_PI / 2, M_PI);
+    cairo_arc(cr, 22, 22, 20, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
+    cairo_rectangle(cr, w * 0.2, h * 0.3, w * 0.6, h * 0.4);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_rectangle(cr, w * 0.2, h * 0.38, w * 0.6, h * 0.08);
+    cairo_fill(cr);
+  } else if (kind == "AVATAR" || kind == "ICON") {
     cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 2, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
     cairo_fill(cr);
@@ -116,6 +132,10 @@ std::optional<std::string> homePicturePath(std::string_view path) {
 }
 
 }  // namespace
+
+std::string homePicturesBase(const std::string& host) {
+  return host.empty() ? "/files/home/" : "http://" + host + "/files/home/";
+}
 
 std::optional<HttpOut> serveFile(const std::string& method, const std::string& path) {
   if (method == "GET") {

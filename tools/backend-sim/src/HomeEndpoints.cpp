@@ -2,6 +2,7 @@
 // air and the two ranking results of the start-up popups. Deterministic demo data; the ranking
 // results belong to the demo user, with periods fixed in time so a result is shown once.
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "RestApi.h"
 
 #include <string>
@@ -12,10 +13,7 @@ namespace json = boost::json;
 
 namespace {
 
-// Pictures are whole addresses on this server, as the real back end's are on its file host.
-std::string filesBase(const Call& c) {
-  return c.http.host.empty() ? "/files/home/" : "http://" + c.http.host + "/files/home/";
-}
+std::string filesBase(const Call& c) { return homePicturesBase(c.http.host); }
 
 json::array followOrders() {
   const char* masters[] = {"Aiko Tanaka", "Ben Ortiz", "Chloe Martin", "Dev Patel", "Elena Rossi", "Felix Wong"};

@@ -2,6 +2,7 @@
 // category, each with the user's like. Every third article has no picture; the large-picture
 // address is left empty on some so the client falls back to the thumbnail.
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "RestApi.h"
 
 namespace sim {
@@ -29,7 +30,7 @@ bool liked(const User* user, std::int64_t id) {
 }
 
 json::object article(Call& c, std::int64_t id) {
-  const std::string home = c.http.host.empty() ? "/files/home/" : "http://" + c.http.host + "/files/home/";
+  const std::string home = homePicturesBase(c.http.host);
   const bool picture = id % 3 != 0;
   const bool like = liked(c.user, id);
   return json::object{{"id", id},

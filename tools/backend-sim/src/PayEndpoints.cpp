@@ -2,6 +2,7 @@
 // with presets in three currencies, limits (one without a top), fees, bonus offers that end a
 // day or two from now, opening hours and a recommended channel.
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "RestApi.h"
 
 #include <array>
@@ -52,7 +53,7 @@ json::object channel(std::int64_t id, const char* name, const char* type, const 
           {"createTime", 1700000000000}};
 }
 
-json::array channels(std::int64_t now) {
+json::array channels(std::int64_t now, const std::string& host) {
   json::object card = channel(101, "Visa / Mastercard (HKD)", "CREDITCARD", "CREDITCARD", "10", "5000", "2.5");
   card["tag"] = "HOT";
   card["remark"] = "Instant, 24/7";
@@ -76,13 +77,16 @@ json::array channels(std::int64_t now) {
   json::object external = channel(105, "E-wallet", "CREDITCARD", "H5_EXTERNAL", "10", "2000", "1.5");
   external["amountList"] = presets({50, 100, 200}, {50, 100, 200}, "USD", "$", true);
 
-  return {card, remit, crypto, page, external};
+  json::array list{card, remit, crypto, page, external};
+  for (std::size_t i = 0; i < list.size(); ++i)
+    list[i].as_object()["icon"] = homePicturesBase(host) + "PAY-" + std::to_string(i) + ".png";
+  return list;
 }
 
 }  // namespace
 
 void addPayEndpoints(Router& r) {
-  r.add("GET", "/pay/channel/list", true, [](Call& c) { return ok(channels(c.world.now())); });
+  r.add("GET", "/pay/channel/list", true, [](Call& c) { return ok(channels(c.world.now(), c.http.host)); });
   r.add("GET", "/pay/exchange/rate/list", true, [](Call& c) {
     const std::int64_t id = intParam(c.params, "channelId", 0);
     for (const ChannelRate& rate : kRates)

@@ -1,3 +1,4 @@
+#include "FileEndpoints.h"
 #include "testing/RestApiFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,22 @@ TEST_F(PayEndpointsTest, EachChannelHasItsRateAndUnknownOnesAreRefused) {
   EXPECT_EQ(answer("/pay/exchange/rate/list", {{"channelId", "999"}}).at("code").as_int64(), 400);
   EXPECT_EQ(answer("/pay/exchange/rate/list").at("code").as_int64(), 400);
   EXPECT_EQ(code(request("GET", "/pay/channel/list")), 402) << "signed-in users only";
+}
+
+TEST_F(PayEndpointsTest, EveryDepositAndWithdrawalChannelShowsALogoTheServerDraws) {
+  for (const char* path : {"/pay/channel/list", "/pay/withdraw/common/channel"}) {
+    const auto env = answer(path);
+    ASSERT_EQ(env.at("code").as_int64(), 200) << path;
+    ASSERT_FALSE(env.at("data").as_array().empty()) << path;
+    for (const auto& v : env.at("data").as_array()) {
+      const std::string icon(v.at("icon").as_string());
+      SCOPED_TRACE(std::string(path) + " " + icon);
+      const auto file = sim::serveFile("GET", icon);
+      ASSERT_TRUE(file);
+      EXPECT_EQ(file->contentType, "image/png");
+      EXPECT_EQ(file->body.substr(1, 3), "PNG");
+    }
+  }
 }
 
 }  // namespace

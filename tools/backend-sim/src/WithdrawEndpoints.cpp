@@ -7,6 +7,7 @@
 #include "Broker.h"
 #include "DemoWorld.h"
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
 #include "VerificationCodes.h"
@@ -94,8 +95,8 @@ const WithdrawChannel* channelOf(const User& user, const std::string& id) {
 
 bool isZota(const WithdrawChannel& ch) { return std::string(ch.type) == "ZOTA"; }
 
-json::object channelJson(const WithdrawChannel& ch) {
-  return {{"id", ch.id},         {"name", ch.name},          {"icon", ""},    {"remark", ch.remark},
+json::object channelJson(const WithdrawChannel& ch, const std::string& icon) {
+  return {{"id", ch.id},         {"name", ch.name},          {"icon", icon},  {"remark", ch.remark},
           {"bottom", ch.bottom}, {"top", ch.top},            {"tag", ch.tag}, {"commission", ch.commission},
           {"type", ch.type}};
 }
@@ -466,7 +467,8 @@ void addWithdrawDemoUsers(std::vector<User>& users) {
 void addWithdrawEndpoints(Router& r) {
   r.add("GET", "/pay/withdraw/common/channel", true, [](Call& c) {
     json::array out;
-    for (const WithdrawChannel* ch : channelsOf(*c.user)) out.push_back(channelJson(*ch));
+    for (const WithdrawChannel* ch : channelsOf(*c.user))
+      out.push_back(channelJson(*ch, homePicturesBase(c.http.host) + (isZota(*ch) ? "PAY-1.png" : "PAY-4.png")));
     return ok(std::move(out));
   });
   r.add("GET", "/pay/withdraw/common/pageInfo", true, pageInfo);
