@@ -5,6 +5,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/TimeZone.h"
 #include "Foundation/UserDefaults.h"
+#include "CATEGORY/NSString+Common.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "RUNINFO/OVApplicationScreenBrightManager.h"
@@ -136,7 +137,7 @@ std::optional<std::string> OVApplicationConfigSetting::localSelectCacheBank() {
   return defaults().stringForKey("kBankCommonSelectIdCache");
 }
 std::optional<std::string> OVApplicationConfigSetting::old_localSelectCacheBank() {
-  return defaults().stringForKey("kOldBankCommonSelectIdCache");
+  return defaults().stringForKey(appendUserID("kOldBankCommonSelectIdCache"));
 }
 void OVApplicationConfigSetting::updateLocalSelectRegion(const std::string& text) {
   defaults().setString(text, "kRegionCommonSelectCodeCache");
@@ -145,7 +146,7 @@ void OVApplicationConfigSetting::updateLocalSelectBank(const std::string& text) 
   defaults().setString(text, "kBankCommonSelectIdCache");
 }
 void OVApplicationConfigSetting::old_updateLocalSelectBank(const std::string& text) {
-  defaults().setString(text, "kOldBankCommonSelectIdCache");
+  defaults().setString(text, appendUserID("kOldBankCommonSelectIdCache"));
 }
 
 bool OVApplicationConfigSetting::enableQuickOpen() { return OVSwitchManager::switchForType(101); }

@@ -38,6 +38,7 @@ class OVApplicationConfigSetting {
 
   static std::optional<std::string> localSelectCacheRegion();
   static std::optional<std::string> localSelectCacheBank();
+  // The EPAY bank picker's recent ids, kept apart for each signed-in user.
   static std::optional<std::string> old_localSelectCacheBank();
   static void updateLocalSelectRegion(const std::string& text);
   static void updateLocalSelectBank(const std::string& text);

@@ -17,6 +17,7 @@
 #include "WITHDRAW/ML/OVApplicationWithdrawAuthInputCellModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawChannelModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawInfoModel.h"
+#include "WITHDRAW/VC/OVApplicationOldTopupAuthSelectBankController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuditResultViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuthInfoViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuthInputViewController.h"
@@ -272,6 +273,38 @@ TEST_F(PayeeFlow, ASaveSendsTheDetailsOnceThenTheSummaryTakesTheFormsPlace) {
   ASSERT_EQ(stack.size(), 2u) << "the form left the stack";
   EXPECT_EQ(stack[0], first);
   EXPECT_EQ(summary->drawModel->cardNumber, "12345678");
+}
+
+TEST_F(PayeeFlow, TheBankPickedFromTheServersListIsShownAndSaved) {
+  auto form = openForm("BR");
+  fillBR(*form->drawInfoModel);
+  form->drawInfoModel->branchName = "";
+  form->p_scrollToIndexPathWithType(OVWithdrawAuthRowTypeBankName);
+  auto row = std::dynamic_pointer_cast<OVApplicationWithdrawAuthInputArrowCell>(
+      form->p_getCellWithType(OVWithdrawAuthRowTypeBankName));
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->tapBlock);
+  row->tapBlock();
+  auto picker = waitForTop<OVApplicationOldTopupAuthSelectBankController>();
+  ASSERT_NE(picker, nullptr) << "the bank row opens the picker";
+  ASSERT_TRUE(waitFor([&] { return !picker->dataSourceArray.empty(); }));
+  replaceText(*picker->searchField(), "mizuho");
+  ASSERT_EQ(picker->resultArray.size(), 1u);
+  picker->didSelectRowAtIndexPath(*picker->tableView(), ui::IndexPath::forRow(0, 0));
+  ASSERT_TRUE(topIs(form)) << "the picker closes onto the form";
+
+  EXPECT_EQ(form->drawInfoModel->bankId, "3");
+  EXPECT_EQ(form->drawInfoModel->locationId, "392");
+  EXPECT_EQ(form->drawInfoModel->cardBank, "Mizuho Bank");
+  EXPECT_EQ(row->animationView->textField()->text(), "Mizuho Bank");
+
+  typeCode(*form, "8888");
+  form->confirmButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_NE(waitForTop<OVApplicationWithdrawAuthInfoViewController>(), nullptr);
+  const auto params = lastRequest("/pay/withdraw/user/add").at("params").as_object();
+  EXPECT_EQ(params.at("bankId").as_string(), "3");
+  EXPECT_EQ(params.at("locationId").as_string(), "392");
+  EXPECT_EQ(params.at("cardBank").as_string(), "Mizuho Bank");
 }
 
 TEST_F(PayeeFlow, EditingFromTheSummaryUpdatesItAndReturnsToIt) {

@@ -79,6 +79,12 @@ class ScreenFlowTest : public RestTest {
     field.insertText(text);
     field.endEditing();
   }
+  // Puts `text` in place of the field's text as editing does: focused first, the change announced.
+  static void replaceText(ui::TextField& field, const std::string& text) {
+    field.beginEditing();
+    field.setText(text);
+    field.sendActionsForControlEvents(ui::ControlEventEditingChanged);
+  }
   static size_t journalCount(const std::string& prefix) {
     const auto& lines = KitJournal::lines();
     return size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));

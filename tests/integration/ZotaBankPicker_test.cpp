@@ -39,9 +39,7 @@ class BankPickerFlow : public ScreenFlowTest {
     return out;
   }
   static void search(OVApplicationWithdrawAuthSelectBankViewController& picker, const std::string& text) {
-    picker.searchField()->beginEditing();
-    picker.searchField()->setText(text);
-    picker.searchField()->sendActionsForControlEvents(ui::ControlEventEditingChanged);
+    replaceText(*picker.searchField(), text);
   }
   std::vector<std::string> chosen;
 };

@@ -1,256 +1,35 @@
 #include "WITHDRAW/VC/OVApplicationWithdrawAuthSelectBankViewController.h"
 
-#include "CATEGORY/UIButton+Common.h"
-#include "CATEGORY/UIView+PageLoad.h"
-#include "CATEGORY/UIView+ZUDHud.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
-#include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "UTIL/SEARCH/OVWordSearch.h"
 #include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawZotaBankModel.h"
+#include "WITHDRAW/VC/OVWithdrawBankPickerControllerImpl.h"
 
-#include "Foundation/WeakSelf.h"
-#include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Lists/ReusableView.h"
-#include "UIKit/Views/Button.h"
-#include "UIKit/Views/Label.h"
+template class OVWithdrawBankPickerController<OVApplicationWithdrawZotaBankModel>;
 
-#include <algorithm>
+OVApplicationWithdrawAuthSelectBankViewController::OVApplicationWithdrawAuthSelectBankViewController()
+    : OVWithdrawBankPickerController("OVApplicationWithdrawAuthSelectBankViewController") {}
 
-namespace {
-
-constexpr const char* kCellID = "OVApplicationWithdrawAuthSelectBankViewController";
-constexpr size_t kCommonBanks = 3;
-
-std::vector<std::string> splitIds(const std::string& text) {
-  std::vector<std::string> ids;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t comma = std::min(text.find(',', start), text.size());
-    ids.push_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
-  return ids;
+void OVApplicationWithdrawAuthSelectBankViewController::requestBankList(std::function<void(const OVResponse&)> completion) {
+  OVApplicationWithdrawNetService::getZotaBankListWithModelClass(OVModelClass::of<OVApplicationWithdrawZotaBankModel>(),
+                                                                 std::string("ZOTA"), std::string("WITHDRAW"),
+                                                                 std::move(completion));
 }
 
-}  // namespace
-
-void OVApplicationWithdrawAuthSelectBankViewController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
-  view()->setBackgroundColor(ui::Color::whiteColor());
-  setTitle(OVLocalizedString("WithDraw_Audit_BankSelect_AlertTitle"));
-  onInitSearchController();
-  p_getBankList();
+std::optional<std::string> OVApplicationWithdrawAuthSelectBankViewController::storedBankIds() const {
+  return OVApplicationConfigSetting::localSelectCacheBank();
 }
 
-void OVApplicationWithdrawAuthSelectBankViewController::viewWillDisappear(bool animated) {
-  OVApplicationBaseTableViewController::viewWillDisappear(animated);
-  setSearchActive(false);
+void OVApplicationWithdrawAuthSelectBankViewController::storeBankIds(const std::string& ids) {
+  OVApplicationConfigSetting::updateLocalSelectBank(ids);
 }
 
-void OVApplicationWithdrawAuthSelectBankViewController::onInitSearchController() {
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  const double width = view()->bounds().width();
-  auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, width, 56});
-  bar->setBackgroundColor(theme.backgroundColor);
-
-  cancelButton_ = std::make_shared<ui::Button>(ui::Rect{width - 70, 10, 60, 36});
-  cancelButton_->setTitle(OVLocalizedString("Btn_Cancel"), ui::ControlStateNormal);
-  cancelButton_->titleLabel()->setFont(ui::Font::systemFont(14));
-  cancelButton_->setTitleColor(theme.mainColor, ui::ControlStateNormal);
-  cancelButton_->setAccessibilityLabel("cancel search");
-  cancelButton_->setHidden(true);
-  auto weak = foundation::weakSelf(this);
-  ov_addEvent(*cancelButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = weak.lock()) self->setSearchActive(false);
-  });
-  bar->addSubview(cancelButton_);
-
-  searchField_ = std::make_shared<ui::TextField>(ui::Rect{15, 10, width - 30, 36});
-  searchField_->setBorderWidth(1);
-  searchField_->setBorderColor(theme.separatorColor);
-  searchField_->setCornerRadius(4);
-  searchField_->setFont(ui::Font::systemFont(13));
-  searchField_->setTextColor(theme.titleColor);
-  searchField_->setPlaceholder(OVLocalizedString("WithDraw_Audit_BankSelect_AlertTitle"));
-  searchField_->setPlaceholderColor(theme.subTitleColor);
-  searchField_->setAccessibilityLabel("search");
-  searchField_->setReturnKeyType(ui::ReturnKeyType::Done);
-  searchField_->setLeftView(std::make_shared<ui::View>(ui::Rect{0, 0, 10, 36}), ui::TextFieldViewMode::Always);
-  searchField_->setDelegate(foundation::weakSelf(this));
-  searchField_->addTarget(
-      [weak](ui::Control&, ui::ControlEvent) {
-        if (auto self = weak.lock()) self->updateSearchResultsForSearchController();
-      },
-      ui::ControlEventEditingChanged);
-  bar->addSubview(searchField_);
-
-  // The field is the list's header, so it scrolls with the banks.
-  tableView()->setTableHeaderView(bar);
-  tableView()->setBackgroundColor(ui::Color::whiteColor());
-  tableView()->setSeparatorColor(theme.separatorColor);
-  tableView()->setTableFooterView(std::make_shared<ui::View>());
+const std::string& OVApplicationWithdrawAuthSelectBankViewController::bankIdOf(
+    const OVApplicationWithdrawZotaBankModel& bank) const {
+  return bank.id;
 }
 
-void OVApplicationWithdrawAuthSelectBankViewController::p_getBankList() {
-  ov_displayPageLoadingView(view());
-  auto weak = foundation::weakSelf(this);
-  OVApplicationWithdrawNetService::getZotaBankListWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawZotaBankModel>(), std::string("ZOTA"), std::string("WITHDRAW"),
-      [weak](const OVResponse& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissPageLoadingView(self->view());
-        if (response.responseCode != 200) {
-          ov_showHUDMessage(self->view(), response.responseMessage);
-          return;
-        }
-        self->dataSourceArray.clear();
-        self->foldedNames_.clear();
-        for (const auto& bank : response.models<OVApplicationWithdrawZotaBankModel>()) {
-          self->dataSourceArray.push_back(bank);
-          self->foldedNames_.push_back(ov_foldedForSearch(bank->name));
-        }
-        self->filterLocalCacheBank();
-        self->tableView()->reloadData();
-      });
-}
-
-OVApplicationWithdrawAuthSelectBankViewController::Banks OVApplicationWithdrawAuthSelectBankViewController::banks() const {
-  Banks all;
-  for (const auto& model : dataSourceArray)
-    if (auto bank = std::dynamic_pointer_cast<OVApplicationWithdrawZotaBankModel>(model)) all.push_back(bank);
-  return all;
-}
-
-void OVApplicationWithdrawAuthSelectBankViewController::filterLocalCacheBank() {
-  cacheSelectArray.clear();
-  const auto stored = OVApplicationConfigSetting::localSelectCacheBank();
-  if (!stored || stored->empty()) return;
-  const Banks all = banks();
-  for (const auto& id : splitIds(*stored)) {
-    if (cacheSelectArray.size() >= kCommonBanks) break;
-    auto it = std::find_if(all.begin(), all.end(), [&](const Bank& bank) { return bank->id == id; });
-    if (it != all.end()) cacheSelectArray.push_back(*it);
-  }
-}
-
-void OVApplicationWithdrawAuthSelectBankViewController::setSearchActive(bool active) {
-  if (!searchField_ || searchActive_ == active) return;
-  searchActive_ = active;
-  cancelButton_->setHidden(!active);
-  const double width = view()->bounds().width();
-  searchField_->setFrame({15, 10, active ? width - 95 : width - 30, 36});
-  if (!active) {
-    searchField_->setText("");
-    searchField_->resignFirstResponder();
-  }
-  updateSearchResultsForSearchController();
-}
-
-void OVApplicationWithdrawAuthSelectBankViewController::textFieldDidBeginEditing(ui::TextField&) { setSearchActive(true); }
-
-bool OVApplicationWithdrawAuthSelectBankViewController::textFieldShouldReturn(ui::TextField& field) {
-  field.resignFirstResponder();
-  return true;
-}
-
-void OVApplicationWithdrawAuthSelectBankViewController::updateSearchResultsForSearchController() {
-  searchText = searchField_ ? searchField_->text() : std::string();
-  if (!searchText.empty()) {
-    filterWithSearch(searchText);
-  } else {
-    resultArray.clear();
-  }
-  auto table = tableView();
-  table->reloadData();
-  if (resultArray.empty() && searchActive_ && !searchText.empty()) {
-    auto empty = PageLoadConfig::emptyConfig();
-    empty->buttonTitle.reset();
-    ov_displayPageLoading(table, empty);
-  } else {
-    ov_dismissPageLoadingView(table);
-  }
-}
-
-void OVApplicationWithdrawAuthSelectBankViewController::filterWithSearch(const std::string& text) {
-  resultArray.clear();
-  const Banks all = banks();
-  for (size_t position : ov_positionsMatchingEveryWord(foldedNames_, text))
-    if (position < all.size()) resultArray.push_back(all[position]);
-}
-
-int64_t OVApplicationWithdrawAuthSelectBankViewController::numberOfSectionsInTableView(ui::TableView&) {
-  return showsCommonSection() ? 2 : 1;
-}
-
-int64_t OVApplicationWithdrawAuthSelectBankViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  if (searchActive_) return int64_t(resultArray.size());
-  if (showsCommonSection() && section == 0) return int64_t(cacheSelectArray.size());
-  return int64_t(dataSourceArray.size());
-}
-
-OVApplicationWithdrawAuthSelectBankViewController::Bank OVApplicationWithdrawAuthSelectBankViewController::bankAt(
-    const ui::IndexPath& indexPath) const {
-  const auto row = size_t(indexPath.row);
-  if (searchActive_) return row < resultArray.size() ? resultArray[row] : nullptr;
-  if (showsCommonSection() && indexPath.section == 0) return row < cacheSelectArray.size() ? cacheSelectArray[row] : nullptr;
-  return row < dataSourceArray.size() ? std::dynamic_pointer_cast<OVApplicationWithdrawZotaBankModel>(dataSourceArray[row])
-                                      : nullptr;
-}
-
-ui::TableViewCellPtr OVApplicationWithdrawAuthSelectBankViewController::cellForRowAtIndexPath(
-    ui::TableView& table, const ui::IndexPath& indexPath) {
-  auto cell = table.dequeueReusableCellWithIdentifier(kCellID);
-  if (!cell) cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, kCellID);
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  const auto bank = bankAt(indexPath);
-  const std::string name = bank ? bank->name : std::string();
-  if (searchActive_ && !searchText.empty()) {
-    cell->textLabel()->setAttributedText(ov_highlightedSearchText(
-        name, searchText, ui::Font::systemFont(13, ui::FontWeight::Medium), theme.subTitleColor, theme.mainColor));
-  } else {
-    cell->textLabel()->setText(name);
-    cell->textLabel()->setFont(ui::Font::systemFont(13));
-    cell->textLabel()->setTextColor(theme.subTitleColor);
-  }
-  cell->detailTextLabel()->setText("");
-  cell->detailTextLabel()->setFont(ui::Font::systemFont(13));
-  cell->detailTextLabel()->setTextColor(theme.titleColor);
-  return cell;
-}
-
-std::optional<double> OVApplicationWithdrawAuthSelectBankViewController::heightForHeaderInSection(ui::TableView&, int64_t) {
-  return showsCommonSection() ? 30 : 0;
-}
-
-ui::ViewPtr OVApplicationWithdrawAuthSelectBankViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
-  if (!showsCommonSection()) return nullptr;
-  auto header = std::make_shared<ui::View>();
-  header->setBackgroundColor(ui::Color::black().withAlpha(0.08));
-  auto title = std::make_shared<ui::Label>(ui::Rect{15, 0, view()->bounds().width() - 30, 30});
-  title->setText(OVLocalizedString(section == 0 ? "WithDraw_Auth_Basic_Bank_Commoniy" : "WithDraw_Auth_Basic_Bank_Other"));
-  title->setFont(ui::Font::systemFont(13));
-  title->setTextColor(OVApplicationThemeManager::sharedManager().titleColor);
-  header->addSubview(title);
-  return header;
-}
-
-void OVApplicationWithdrawAuthSelectBankViewController::didSelectRowAtIndexPath(ui::TableView& table,
-                                                                                const ui::IndexPath& indexPath) {
-  table.deselectRowAtIndexPath(indexPath, true);
-  const auto bank = bankAt(indexPath);
-  if (!bank) return;
-  const bool fromCommon = showsCommonSection() && indexPath.section == 0;
-  const bool known = std::any_of(cacheSelectArray.begin(), cacheSelectArray.end(),
-                                 [&](const Bank& b) { return b->id == bank->id; });
-  if (!fromCommon && !known) {
-    cacheSelectArray.insert(cacheSelectArray.begin(), bank);
-    std::string ids;
-    for (const auto& b : cacheSelectArray) ids += (ids.empty() ? "" : ",") + b->id;
-    OVApplicationConfigSetting::updateLocalSelectBank(ids);
-  }
-  if (selectBankBlock) selectBankBlock(bank);
-  if (auto* navigation = navigationController()) navigation->popViewController(true);
+const std::string& OVApplicationWithdrawAuthSelectBankViewController::bankNameOf(
+    const OVApplicationWithdrawZotaBankModel& bank) const {
+  return bank.name;
 }
