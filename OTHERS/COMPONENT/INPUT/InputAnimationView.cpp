@@ -79,7 +79,13 @@ void InputAnimationView::setPlaceHolderColor(const ui::Color& color) { titleLabe
 void InputAnimationView::updateTextFildText(const std::string& text) {
   if (textField_->text().empty() && text.empty()) return;
   textField_->setText(text);
-  p_animateionWithEditing(true);
+  // Off screen (a row being filled before it shows) there is nothing to watch move: it shows up
+  // already raised.
+  if (window()) {
+    p_animateionWithEditing(true);
+  } else {
+    ui::performWithoutAnimation([this] { p_animateionWithEditing(true); });
+  }
 }
 
 void InputAnimationView::shakeAndShowBottomRedLine() {

@@ -77,6 +77,20 @@ TEST_F(InputAnimationViewTest, AFieldFilledBeforeItsFirstLayoutRaisesTheLabelFro
   }
 }
 
+TEST_F(InputAnimationViewTest, AFieldFilledOffScreenShowsItsLabelRaisedWithoutMoving) {
+  auto row = InputAnimationView::create({{0, 0}, {300, 43}});
+  row->setPlaceHolder("First name");
+  row->updateTextFildText("Taro");
+  EXPECT_FALSE(row->titleLabel()->hasAnimations()) << "nobody watched it fill";
+  EXPECT_TRUE(row->isTitleSmallState);
+  EXPECT_DOUBLE_EQ(row->titleLabel()->transform().a, 0.8);
+  window->addSubview(row);
+  row->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(row->titleLabel()->transform().tx, -0.2 * 150) << "raised from its own left edge once laid out";
+  input->updateTextFildText("4111");
+  EXPECT_TRUE(input->titleLabel()->hasAnimations()) << "a field on screen still rises visibly";
+}
+
 TEST_F(InputAnimationViewTest, RedLineClearsWithTheNextKeystroke) {
   std::vector<std::string> edits;
   input->valueChangedBlock = [&](const std::string& t) { edits.push_back(t); };
