@@ -8,18 +8,17 @@
 
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Text/AttributedString.h"
+#include "UTIL/MARKETS/OVQuotePrice.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 class OVLazyQuotationText {
  public:
   OVLazyQuotationText() = default;
 
   // The price styled in the colour of `riseType`; none for an empty price.
-  void set(std::string_view price, int64_t riseType);
+  void set(const OVQuotePriceText& price, int64_t riseType);
   void reset();
 
   bool has_value() const { return !price_.empty(); }
@@ -34,6 +33,6 @@ class OVLazyQuotationText {
  private:
   mutable std::optional<ui::AttributedString> built_;
   mutable ui::Color builtColor_;
-  std::string price_;
+  OVQuotePriceText price_;
   int64_t riseType_ = 0;
 };
