@@ -13,7 +13,7 @@ bool samePrice(const OVQuotePriceText& a, const OVQuotePriceText& b) {
 
 }  // namespace
 
-void OVLazyQuotationText::set(const OVQuotePriceText& price, int64_t riseType) {
+void OVLazyQuotationText::update(const OVQuotePriceText& price, int64_t riseType) {
   if (price.empty()) return reset();
   if (riseType_ == riseType && samePrice(price_, price)) return;
   // A tick's price is copied without the text it may have printed.

@@ -18,7 +18,11 @@ class OVLazyQuotationText {
   OVLazyQuotationText() = default;
 
   // The price styled in the colour of `riseType`; none for an empty price.
-  void set(const OVQuotePriceText& price, int64_t riseType);
+  void set(const OVQuotePriceText& price, int64_t riseType) {
+    // Most ticks of a row's side move its price; the rest change nothing.
+    if (riseType != riseType_ || !price.source() || !price_.source() || !price.source()->sameText(*price_.source()))
+      update(price, riseType);
+  }
   void reset();
 
   bool has_value() const { return !price_.empty(); }
@@ -31,6 +35,8 @@ class OVLazyQuotationText {
   ui::Color color() const;
 
  private:
+  void update(const OVQuotePriceText& price, int64_t riseType);
+
   mutable std::optional<ui::AttributedString> built_;
   mutable ui::Color builtColor_;
   OVQuotePriceText price_;

@@ -92,10 +92,15 @@ void OVMarketsSymbolModel::remember(ComparedPrice& cache, std::string_view text,
 
 void OVMarketsSymbolModel::store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
                                  const OVQuotePrice& price) {
-  // An empty price is no price; a text too long to keep is stored as text, with its value.
   if (price.kept() && !text.empty()) return field.setSource(price);
+  storeText(field, cache, text, price.value());
+}
+
+void OVMarketsSymbolModel::storeText(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
+                                     const Decimal& value) {
+  // An empty price is no price; a text too long to keep is stored as text, with its value.
   field = text;
-  remember(cache, text, price.value());
+  remember(cache, text, value);
 }
 
 void OVMarketsSymbolModel::syncSymbol(const OVMarketsSymbolModel& other) {

@@ -83,6 +83,8 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   static void remember(ComparedPrice& cache, std::string_view text, const foundation::Decimal& value);
   // `field` becomes the tick's price `text`, whose value and kept text are `price`.
   static void store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text, const OVQuotePrice& price);
+  static void storeText(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
+                        const foundation::Decimal& value);
   void merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid, const OVQuotePrice& bidNow,
              bool open);
 
