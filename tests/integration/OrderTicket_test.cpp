@@ -390,7 +390,7 @@ TEST_F(OrderTicket, AClosedMarketClosesTheSheetAndSaysWhenItOpens) {
 
 TEST_F(OrderTicket, BuysWithAStopLossAndSeesThePosition) {
   auto ticket = open();
-  const std::string ask = ticket->symbolModel->ask;
+  const std::string ask = ticket->symbolModel->ask.text();
   ticket->p_onStopSwitchChanged(ticket->dataSource()[1], false, true);
   settle(*ticket);
   const std::string stopLoss = *ticket->submitModel->stopLoss;

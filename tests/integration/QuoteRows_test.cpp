@@ -252,7 +252,7 @@ TEST_F(LiveQuoteRowsTest, RowsOfEveryStyleFollowTheirOwnSymbolsAndRestyleAtOnce)
     EXPECT_EQ(lists->change[i]->bidLabel->text(), lists->changeModels[i]->bid);
     EXPECT_EQ(lists->trend[i]->titleLabel->text(), m->symbolCode);
     EXPECT_EQ(lists->trend[i]->bidLabel->attributedText()->string(),
-              OVLocalizedString("Market_Bid") + "\n" + lists->trendModels[i]->bid);
+              OVLocalizedString("Market_Bid") + "\n" + lists->trendModels[i]->bid.text());
     const auto tile = std::array{lists->grid[i / 3]->view0, lists->grid[i / 3]->view1, lists->grid[i / 3]->view2}[i % 3];
     EXPECT_EQ(tile->titleLabel->text(), m->symbolCode);
     EXPECT_EQ(tile->offsetLabel->text(), lists->gridModels[i]->bid);
@@ -281,7 +281,7 @@ TEST_F(LiveQuoteRowsTest, RowsOfEveryStyleFollowTheirOwnSymbolsAndRestyleAtOnce)
   // The pictures: a rising, a falling and the closed symbol in each style, under its header.
   const auto pick = [&](const Models& models, int rise) -> std::shared_ptr<OVMarketsSymbolModel> {
     for (const auto& m : models)
-      if (m->tradeOpen && m->bidRiseType == rise && OVMarketsUtil::compare(m->bid, m->yc) == (rise == 1 ? 1 : -1))
+      if (m->tradeOpen && m->bidRiseType == rise && OVMarketsUtil::compare(m->bid.text(), m->yc) == (rise == 1 ? 1 : -1))
         return m;
     for (const auto& m : models)
       if (m->tradeOpen && m->bidRiseType == rise) return m;

@@ -195,7 +195,7 @@ void OVSuspendBallManager::addSuspendBall(const OVMarketsSymbolModel& symbol, co
   }
   auto model = std::make_shared<OVSuspendBallModel>();
   model->symbolCode = symbol.symbolCode;
-  model->price = symbol.bid;
+  model->price = symbol.bid.text();
   model->yc = symbol.yc.empty() ? p_previousCloseOf(targetVC) : symbol.yc;
   model->frame = *frame;
   model->targetViewController = targetVC;
@@ -317,7 +317,7 @@ void OVSuspendBallManager::p_getLatestPriceData() {
           for (size_t i = 0; i < self->floatingWindowModels.size(); ++i) {
             const auto& m = self->floatingWindowModels[i];
             if (m->symbolCode != quote->symbolCode) continue;
-            m->price = quote->bid;
+            m->price = quote->bid.text();
             m->yc = quote->yc;
             self->persistence();
             if (i < self->floatingWindowViews.size()) self->floatingWindowViews[i]->update(m);

@@ -435,7 +435,7 @@ void OVHomeQuickTranscationView::getMTLatestPrice() {
         }
         for (const auto& quote : r.models<OVMarketsSymbolModel>()) {
           if (quote && quote->symbolCode == self->symbolModel->symbolCode) {
-            self->symbolModel->syncAsk(quote->ask, quote->bid, quote->tradeOpen);
+            self->symbolModel->syncAsk(quote->ask.text(), quote->bid.text(), quote->tradeOpen);
             break;
           }
         }
@@ -482,8 +482,8 @@ void OVHomeQuickTranscationView::handleData() {
   ui::TextAttributes sell, buy;
   sell.foregroundColor = OVMarketsUtil::colorForSide(1);
   buy.foregroundColor = OVMarketsUtil::colorForSide(0);
-  price.append(OVLocalizedString("Market_Bid") + ": " + orDashes(symbolModel->bid), sell);
-  price.append("  " + OVLocalizedString("Market_Ask") + ": " + orDashes(symbolModel->ask), buy);
+  price.append(OVLocalizedString("Market_Bid") + ": " + orDashes(symbolModel->bid.text()), sell);
+  price.append("  " + OVLocalizedString("Market_Ask") + ": " + orDashes(symbolModel->ask.text()), buy);
   priceL->setAttributedText(price);
   const bool buying = submitModel->side == 0;
   const ui::Color sideColor = buying ? theme.increasePriceColor : theme.decreasePriceColor;
@@ -491,7 +491,7 @@ void OVHomeQuickTranscationView::handleData() {
   typeL->setTextColor(sideColor);
   typeL->setBackgroundColor(sideColor.withAlpha(0.1));
   actionB->setTitle(OVLocalizedString(buying ? "Deal_Buy" : "Deal_Sell") + " " +
-                    orDashes(buying ? symbolModel->ask : symbolModel->bid));
+                    orDashes(buying ? symbolModel->ask.text() : symbolModel->bid.text()));
   actionB->setBackgroundColor(sideColor);
   if (!symbolInfo || !symbolInfo->tradeOpen) actionB->setBackgroundColor(theme.titleColor.withAlpha(0.2));
 }
@@ -520,8 +520,8 @@ namespace {
 OVMarketsSLUpdate stopUpdate(const OVMarketsSymbolModel& symbol, const OVMarketsSymbolInfoModel& info,
                              const OVMarketsSubmitModel& order, bool takeProfit) {
   OVMarketsSLUpdate u;
-  u.ask = symbol.ask;
-  u.bid = symbol.bid;
+  u.ask = symbol.ask.text();
+  u.bid = symbol.bid.text();
   u.pendingPrice = order.pendingPrice.value_or("");
   u.side = order.side;
   u.isTakProfit = takeProfit;
@@ -559,7 +559,7 @@ void OVHomeQuickTranscationView::p_updatePendingCell() {
 }
 
 std::string OVHomeQuickTranscationView::p_CurrentSidePrice() const {
-  return submitModel->side != 0 ? symbolModel->bid : symbolModel->ask;
+  return submitModel->side != 0 ? symbolModel->bid.text() : symbolModel->ask.text();
 }
 
 std::string OVHomeQuickTranscationView::p_currentMargin() const {
@@ -589,7 +589,7 @@ void OVHomeQuickTranscationView::p_onStopSwitchChanged(const std::shared_ptr<OVR
   std::optional<std::string> value;
   if (on) {
     const auto& info = symbolInfo ? *symbolInfo : noContract();
-    std::string base = submitModel->side == 0 ? symbolModel->bid : symbolModel->ask;
+    std::string base = submitModel->side == 0 ? symbolModel->bid.text() : symbolModel->ask.text();
     const std::string pending = submitModel->pendingPrice.value_or("");
     if (submitModel->isPending && readDouble(pending) > 0) base = pending;
     value = OVMarketsUtil::sltpWithCurrenPrice(base, submitModel->side, defaultStopDistance(info.limitLevel),

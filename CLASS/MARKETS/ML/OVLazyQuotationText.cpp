@@ -1,20 +1,31 @@
 #include "MARKETS/ML/OVLazyQuotationText.h"
 
 #include "Foundation/Assert.h"
-#include "Foundation/TextCopy.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
-void OVLazyQuotationText::set(std::string_view price, int64_t riseType) {
+namespace {
+
+// A tick's price against a tick's compares without printing either.
+bool samePrice(const OVQuotePriceText& a, const OVQuotePriceText& b) {
+  if (a.source() && b.source()) return a.source()->sameText(*b.source());
+  return a == b;
+}
+
+}  // namespace
+
+void OVLazyQuotationText::update(const OVQuotePriceText& price, int64_t riseType) {
   if (price.empty()) return reset();
-  if (price_ == price && riseType_ == riseType) return;
-  foundation::copyText(price_, price);
+  if (riseType_ == riseType && samePrice(price_, price)) return;
+  // A tick's price is copied without the text it may have printed.
+  if (const OVQuotePrice* source = price.source()) price_.setSource(*source);
+  else price_ = price;
   riseType_ = riseType;
   built_.reset();
 }
 
 void OVLazyQuotationText::reset() {
   built_.reset();
-  price_.clear();
+  price_ = std::string();
   riseType_ = 0;
 }
 
@@ -24,7 +35,7 @@ const ui::AttributedString& OVLazyQuotationText::value() const {
   OV_ASSERT(has_value(), "styled price text read while there is none");
   const ui::Color now = color();
   if (!built_ || !(builtColor_ == now)) {
-    built_ = OVMarketsUtil::quotationAttributedString(price_, now);
+    built_ = OVMarketsUtil::quotationAttributedString(price_.text(), now);
     builtColor_ = now;
   }
   return *built_;

@@ -8,18 +8,21 @@
 
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Text/AttributedString.h"
+#include "UTIL/MARKETS/OVQuotePrice.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 class OVLazyQuotationText {
  public:
   OVLazyQuotationText() = default;
 
   // The price styled in the colour of `riseType`; none for an empty price.
-  void set(std::string_view price, int64_t riseType);
+  void set(const OVQuotePriceText& price, int64_t riseType) {
+    // Most ticks of a row's side move its price; the rest change nothing.
+    if (riseType != riseType_ || !price.source() || !price_.source() || !price.source()->sameText(*price_.source()))
+      update(price, riseType);
+  }
   void reset();
 
   bool has_value() const { return !price_.empty(); }
@@ -32,8 +35,10 @@ class OVLazyQuotationText {
   ui::Color color() const;
 
  private:
+  void update(const OVQuotePriceText& price, int64_t riseType);
+
   mutable std::optional<ui::AttributedString> built_;
   mutable ui::Color builtColor_;
-  std::string price_;
+  OVQuotePriceText price_;
   int64_t riseType_ = 0;
 };

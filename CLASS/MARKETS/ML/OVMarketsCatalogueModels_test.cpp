@@ -32,7 +32,7 @@ TEST(OVMarketsCategorySymbolModel, SymbolsDecodeAsQuoteModelsAndSurviveTheStored
   EXPECT_FALSE(model->selectFlag);
   const auto& euro = *model->symbolList[0];
   EXPECT_EQ(euro.desc, "Euro");
-  EXPECT_EQ(euro.bid, "1.08520");
+  EXPECT_EQ(euro.bid.text(), "1.08520");
   EXPECT_TRUE(euro.tradeOpen);
   EXPECT_FALSE(model->symbolList[1]->tradeOpen);
 
@@ -42,6 +42,6 @@ TEST(OVMarketsCategorySymbolModel, SymbolsDecodeAsQuoteModelsAndSurviveTheStored
   ASSERT_TRUE(restored);
   ASSERT_EQ(restored->symbolList.size(), 2u);
   EXPECT_EQ(restored->symbolList[0]->desc, "Euro");
-  EXPECT_EQ(restored->symbolList[0]->bid, "1.08520");
+  EXPECT_EQ(restored->symbolList[0]->bid.text(), "1.08520");
   EXPECT_FALSE(restored->symbolList[1]->tradeOpen);
 }

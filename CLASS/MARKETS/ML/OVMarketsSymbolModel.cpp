@@ -13,13 +13,17 @@ namespace {
 
 constexpr int64_t kSubtract = 1, kMultiply = 2, kDivide = 3;
 
-// Unchanged when the values are equal, 0 when either side is not known.
-void follow(bool known, const Decimal& price, int64_t& riseType, const Decimal& next) {
-  if (!known) {
-    riseType = 0;
-  } else if (const int order = Decimal::compare(price, next); order != 0) {
-    riseType = order < 0 ? 1 : 2;
-  }
+// Decimal::compare's order. Every tick of a symbol compares prices that share their exponent,
+// which their mantissas order when neither is negative.
+inline int order(const Decimal& a, const Decimal& b) {
+  if (a.exponent() != b.exponent() || a.isNaN() || b.isNaN() || a.isNegative() || b.isNegative())
+    return Decimal::compare(a, b);
+  return a.mantissa() == b.mantissa() ? 0 : (a.mantissa() < b.mantissa() ? -1 : 1);
+}
+
+// Unchanged when the values are equal.
+void follow(const Decimal& price, int64_t& riseType, const Decimal& next) {
+  if (const int rise = order(price, next); rise != 0) riseType = rise < 0 ? 1 : 2;
 }
 
 }  // namespace
@@ -43,41 +47,39 @@ void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view new
 }
 
 void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view newBid, bool open) {
-  // Each new price is read once; the stored ones were read by the tick that stored them.
-  merge(newAsk, OVMarketsUtil::compareValue(newAsk), newBid, OVMarketsUtil::compareValue(newBid), open);
+  merge(newAsk, OVQuotePrice(newAsk, OVMarketsUtil::compareValue(newAsk)), newBid,
+        OVQuotePrice(newBid, OVMarketsUtil::compareValue(newBid)), open);
 }
 
 void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
-  auto compared = [](const Decimal& value) { return value.isNaN() ? Decimal() : value; };
-  merge(quote.a, compared(quote.askValue()), quote.b, compared(quote.bidValue()), tradeOpen);
+  merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
 }
 
-void OVMarketsSymbolModel::merge(std::string_view newAsk, const Decimal& askNow, std::string_view newBid,
-                                 const Decimal& bidNow, bool open) {
+void OVMarketsSymbolModel::merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
+                                 const OVQuotePrice& bidNow, bool open) {
   // Only the bid moves the day's range, and only a bid that is a number: an empty one would
   // otherwise compare as 0 and become the day's low.
-  if (!bidNow.isZero() || !Decimal::parse(newBid).isNaN()) {
-    if (u_max.empty() || Decimal::compare(comparedValue(maxValue_, u_max), bidNow) < 0) {
-      u_max = newBid;
-      remember(maxValue_, newBid, bidNow);
-    }
-    if (u_min.empty() || Decimal::compare(comparedValue(minValue_, u_min), bidNow) > 0) {
-      u_min = newBid;
-      remember(minValue_, newBid, bidNow);
-    }
+  if (bidNow.isNumber()) {
+    if (u_max.empty() || order(comparedValue(maxValue_, u_max), bidNow.value()) < 0)
+      store(u_max, maxValue_, newBid, bidNow);
+    if (u_min.empty() || order(comparedValue(minValue_, u_min), bidNow.value()) > 0)
+      store(u_min, minValue_, newBid, bidNow);
   }
   tradeOpen = open;
-  follow(!ask.empty() && !newAsk.empty(), comparedValue(askValue_, ask), askRiseType, askNow);
-  follow(!bid.empty() && !newBid.empty(), comparedValue(bidValue_, bid), bidRiseType, bidNow);
-  foundation::copyText(ask, newAsk);
-  foundation::copyText(bid, newBid);
-  remember(askValue_, newAsk, askNow);
-  remember(bidValue_, newBid, bidNow);
+  // A side without a price on either tick has no direction.
+  if (ask.empty() || newAsk.empty()) askRiseType = 0;
+  else follow(comparedValue(askValue_, ask), askRiseType, askNow.value());
+  if (bid.empty() || newBid.empty()) bidRiseType = 0;
+  else follow(comparedValue(bidValue_, bid), bidRiseType, bidNow.value());
+  store(ask, askValue_, newAsk, askNow);
+  store(bid, bidValue_, newBid, bidNow);
   bidAttr.set(bid, bidRiseType);
   askAttr.set(ask, askRiseType);
 }
 
-const Decimal& OVMarketsSymbolModel::comparedValue(ComparedPrice& cache, const std::string& text) {
+const Decimal& OVMarketsSymbolModel::comparedValue(ComparedPrice& cache, const OVQuotePriceText& field) {
+  if (const OVQuotePrice* price = field.source()) return price->value();
+  const std::string& text = field.text();
   if (!cache.known || cache.text != text) remember(cache, text, OVMarketsUtil::compareValue(text));
   return cache.value;
 }
@@ -86,6 +88,19 @@ void OVMarketsSymbolModel::remember(ComparedPrice& cache, std::string_view text,
   foundation::copyText(cache.text, text);
   cache.value = value;
   cache.known = true;
+}
+
+void OVMarketsSymbolModel::store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
+                                 const OVQuotePrice& price) {
+  if (price.kept() && !text.empty()) return field.setSource(price);
+  storeText(field, cache, text, price.value());
+}
+
+void OVMarketsSymbolModel::storeText(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
+                                     const Decimal& value) {
+  // An empty price is no price; a text too long to keep is stored as text, with its value.
+  field = text;
+  remember(cache, text, value);
 }
 
 void OVMarketsSymbolModel::syncSymbol(const OVMarketsSymbolModel& other) {
@@ -110,7 +125,7 @@ void OVMarketsSymbolModel::setSelectKlineCache(std::optional<std::vector<boost::
 }
 
 std::string OVMarketsSymbolModel::u_amplitude() const {
-  const std::string change = mx_decimalWithType(kSubtract, bid, yc, priceScale).value_or("0");
+  const std::string change = mx_decimalWithType(kSubtract, bid.text(), yc, priceScale).value_or("0");
   std::string ratio = "0";
   if (!yc.empty() && OVMarketsUtil::compare(yc, "0") != 0)
     ratio = mx_decimalWithType(kDivide, change, yc, 4, 2, "").value_or("0");
@@ -119,7 +134,7 @@ std::string OVMarketsSymbolModel::u_amplitude() const {
 
 std::string OVMarketsSymbolModel::u_spread() const {
   if (tickSize.empty()) return "";
-  const std::string difference = mx_decimalWithType(kSubtract, ask, bid).value_or("0");
+  const std::string difference = mx_decimalWithType(kSubtract, ask.text(), bid.text()).value_or("0");
   // A zero tick size has no steps to count.
   std::optional<std::string> steps = mx_decimalWithType(kDivide, difference, tickSize);
   if (!steps) return "";

@@ -9,6 +9,7 @@
 #include "MARKETS/ML/OVMarketsMinuteModel.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/MARKETS/OVQuotePrice.h"
 
 #include <boost/json/value.hpp>
 
@@ -26,8 +27,8 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   OVLazyQuotationText askAttr;
   OVLazyQuotationText bidAttr;
 
-  std::string ask;  // buy-side price; empty until known
-  std::string bid;  // sell-side price
+  OVQuotePriceText ask;  // buy-side price; empty until known
+  OVQuotePriceText bid;  // sell-side price
   std::string desc;
   std::string symbolCode;  // the "s" of the quote pushes
   bool tradeOpen = false;  // decoded as true when the server leaves it out
@@ -38,8 +39,8 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   std::vector<OVMarketsMinuteModel> u_selectKlineCache;
   double t = 0;      // time of the last quote, milliseconds since 1970; 0 when none is known
   std::string yc;    // previous close
-  std::string u_max;  // day high ("h"), raised by live bids
-  std::string u_min;  // day low ("l"), lowered by live bids
+  OVQuotePriceText u_max;  // day high ("h"), raised by live bids
+  OVQuotePriceText u_min;  // day low ("l"), lowered by live bids
   bool u_unFold = false;     // the quote row shows the user's positions in this symbol
   int64_t askRiseType = 0;   // 0 no move known, 1 up, 2 down
   int64_t bidRiseType = 0;
@@ -54,7 +55,7 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   // Live quotes ---
   void syncAsk(std::string_view newAsk, std::string_view newBid);
   void syncAsk(std::string_view newAsk, std::string_view newBid, bool open);
-  // The same with a quote push's prices, which every listener reads parsed once.
+  // The same with a quote push's prices, which every listener reads parsed once and stores as they are.
   void syncAsk(const OVLatestMarketModel& quote);
   // Copies the live state of a fresher model; only tradeOpen when it is another symbol's.
   void syncSymbol(const OVMarketsSymbolModel& other);
@@ -71,18 +72,21 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   std::string u_quoteTimeText() const;
 
  private:
-  // A stored price's value as the last tick compared it, read again only once its text changed
-  // (the fields are public, so anyone may have set another).
+  // The value of a price set as text (the fields are public, so anyone may set one), read again
+  // only once its text changed; a tick's price carries its own.
   struct ComparedPrice {
     std::string text;
     foundation::Decimal value;
     bool known = false;
   };
-  const foundation::Decimal& comparedValue(ComparedPrice& cache, const std::string& text);
+  static const foundation::Decimal& comparedValue(ComparedPrice& cache, const OVQuotePriceText& field);
   static void remember(ComparedPrice& cache, std::string_view text, const foundation::Decimal& value);
-  // A tick's prices with their values as compared (a non-number compares as 0).
-  void merge(std::string_view newAsk, const foundation::Decimal& askNow, std::string_view newBid,
-             const foundation::Decimal& bidNow, bool open);
+  // `field` becomes the tick's price `text`, whose value and kept text are `price`.
+  static void store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text, const OVQuotePrice& price);
+  static void storeText(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
+                        const foundation::Decimal& value);
+  void merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid, const OVQuotePrice& bidNow,
+             bool open);
 
   ComparedPrice askValue_, bidValue_, maxValue_, minValue_;
 };

@@ -1,5 +1,6 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
+#include "Foundation/ModelArchive.h"
 #include "Foundation/ModelMapping.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "support/ScopedDefaultTimeZone.h"
@@ -51,10 +52,10 @@ TEST(OVMarketsSymbolModel, TicksMoveTheDayRangeByTheBidAndEachSideItsOwnRiseType
         model.syncAsk(t.ask, t.bid);
       }
       SCOPED_TRACE(std::string(t.ask) + " / " + t.bid);
-      EXPECT_EQ(model.ask, t.ask);
-      EXPECT_EQ(model.bid, t.bid);
-      EXPECT_EQ(model.u_max, t.high);
-      EXPECT_EQ(model.u_min, t.low);
+      EXPECT_EQ(model.ask.text(), t.ask);
+      EXPECT_EQ(model.bid.text(), t.bid);
+      EXPECT_EQ(model.u_max.text(), t.high);
+      EXPECT_EQ(model.u_min.text(), t.low);
       EXPECT_EQ(model.askRiseType, t.askRise);
       EXPECT_EQ(model.bidRiseType, t.bidRise);
     }
@@ -72,14 +73,55 @@ TEST(OVMarketsSymbolModel, PricesSetBetweenTicksAreComparedAsSet) {
   model.syncAsk("1.3", "1.08");
   EXPECT_EQ(model.askRiseType, 2);
   EXPECT_EQ(model.bidRiseType, 1);
-  EXPECT_EQ(model.u_max, "1.08");
-  EXPECT_EQ(model.u_min, "1.0");
+  EXPECT_EQ(model.u_max.text(), "1.08");
+  EXPECT_EQ(model.u_min.text(), "1.0");
 
   OVMarketsSymbolModel copy = model;
   copy.syncAsk("1.3", "1.07");
   EXPECT_EQ(copy.askRiseType, 2);  // equal ask keeps its move
   EXPECT_EQ(copy.bidRiseType, 2);
-  EXPECT_EQ(model.bid, "1.08");
+  EXPECT_EQ(model.bid.text(), "1.08");
+}
+
+// A tick stores its prices unprinted; longer prices than a tick keeps inline go in as text. Both
+// compare by value, and what screens, JSON and archives read is the text as it came.
+TEST(OVMarketsSymbolModel, TickedPricesOfAnyLengthCompareByValueAndReadAsTheyCame) {
+  const std::string longAsk = "1.1003000000000000000000000000000000001";  // 39 characters
+  const std::string longBid = "1.0999000000000000000000000000000000001";
+  for (const bool fromRecord : {false, true}) {
+    SCOPED_TRACE(fromRecord ? "from the quote record" : "from texts");
+    OVMarketsSymbolModel model;
+    model.symbolCode = "EURUSD";
+    OVLatestMarketModel quote;
+    const auto tick = [&](const std::string& ask, const std::string& bid) {
+      if (!fromRecord) return model.syncAsk(ask, bid);
+      quote.a = ask;
+      quote.b = bid;
+      model.syncAsk(quote);
+    };
+    tick("1.10020", "1.10000");
+    tick(longAsk, longBid);
+    EXPECT_EQ(model.ask.text(), longAsk);
+    EXPECT_EQ(model.u_min.text(), longBid);
+    EXPECT_EQ(model.askRiseType, 1);
+    EXPECT_EQ(model.bidRiseType, 2);
+    tick("1.10030", "1.09995");
+    EXPECT_EQ(model.askRiseType, 2);  // 1.10030 is just below the long ask
+    EXPECT_EQ(model.bidRiseType, 1);
+    EXPECT_EQ(model.u_max.text(), "1.10000");
+    EXPECT_EQ(model.u_min.text(), longBid);
+    ASSERT_TRUE(model.askAttr);
+    EXPECT_EQ(model.askAttr->string(), "1.10030");
+
+    const boost::json::object json = foundation::modelToJson(model);
+    EXPECT_EQ(json.at("ask"), "1.10030");
+    EXPECT_EQ(json.at("bid"), "1.09995");
+    const auto back = foundation::unarchiveModel<OVMarketsSymbolModel>(foundation::archiveModel(model));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.object->ask.text(), "1.10030");
+    EXPECT_EQ(back.object->u_max.text(), "1.10000");
+    EXPECT_EQ(back.object->u_min.text(), longBid);
+  }
 }
 
 TEST(OVMarketsSymbolModel, QuoteTimeShowsDashesUntilAQuoteTimeIsKnown) {
@@ -147,9 +189,9 @@ TEST(OVMarketsSymbolModel, DecodingKeysDefaultsAndLiterals) {
     SCOPED_TRACE(c.json);
     EXPECT_EQ(model.tradeOpen, c.tradeOpen);
     EXPECT_EQ(model.desc, c.desc);
-    EXPECT_EQ(model.ask, c.ask);
-    EXPECT_EQ(model.u_max, c.high);
-    EXPECT_EQ(model.u_min, c.low);
+    EXPECT_EQ(model.ask.text(), c.ask);
+    EXPECT_EQ(model.u_max.text(), c.high);
+    EXPECT_EQ(model.u_min.text(), c.low);
     EXPECT_EQ(model.askAttr.has_value(), c.styled);
     EXPECT_EQ(model.askRiseType, 0);
   }
@@ -182,15 +224,15 @@ TEST(OVMarketsSymbolModel, SyncSymbolCopiesOnlyFromTheSameSymbol) {
   other.syncSymbol(fresh);
   EXPECT_FALSE(other.tradeOpen);
   EXPECT_EQ(other.desc, "Gold");
-  EXPECT_EQ(other.ask, "2000");
+  EXPECT_EQ(other.ask.text(), "2000");
   EXPECT_EQ(other.askRiseType, 0);
 
   OVMarketsSymbolModel same = mappedSymbol(R"({"symbolCode":"EURUSD","yc":"1.05"})");
   same.syncSymbol(fresh);
   EXPECT_FALSE(same.tradeOpen);
   EXPECT_EQ(same.desc, "Euro");
-  EXPECT_EQ(same.ask, "1.3");
-  EXPECT_EQ(same.bid, "1.0");
+  EXPECT_EQ(same.ask.text(), "1.3");
+  EXPECT_EQ(same.bid.text(), "1.0");
   EXPECT_EQ(same.askRiseType, 1);
   EXPECT_EQ(same.bidRiseType, 2);
   ASSERT_TRUE(same.bidAttr);

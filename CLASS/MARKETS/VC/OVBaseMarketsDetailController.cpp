@@ -133,7 +133,7 @@ void OVBaseMarketsDetailController::getMTLatestPriceOnCompletionBlock(std::funct
         if (r.responseCode == 200) {
           for (const auto& entry : r.models<OVMarketsSymbolModel>()) {
             if (!entry || entry->symbolCode != self->symbolModel_->symbolCode) continue;
-            self->symbolModel_->syncAsk(entry->ask, entry->bid, entry->tradeOpen);
+            self->symbolModel_->syncAsk(entry->ask.text(), entry->bid.text(), entry->tradeOpen);
             self->symbolModel_->desc = entry->desc;
             break;
           }

@@ -172,7 +172,7 @@ TEST(MarketsWatchListTicks, InTheGridATickRefillsItsRowOnlyWhenThatRowShows) {
   quote.b = "1.1";
   quote.t = 5;
   watch->socket_onReceivedLatestQuotation(quote);
-  EXPECT_EQ(watch->symbols[4]->bid, "1.1") << "off screen the model still merges";
+  EXPECT_EQ(watch->symbols[4]->bid.text(), "1.1") << "off screen the model still merges";
   EXPECT_EQ(watch->symbols[4]->t, 5);
 
   watch->view()->setFrame({0, 0, 375, 48 + 134 * 3});

@@ -157,7 +157,7 @@ void OVMarketsSymbolListController::syncLatestPrice() {
             auto at = self->rows_.find(q->symbolCode);
             if (!at) continue;
             auto& m = self->symbols[*at];
-            m->syncAsk(q->ask, q->bid, q->tradeOpen);
+            m->syncAsk(q->ask.text(), q->bid.text(), q->tradeOpen);
             m->tickSize = q->tickSize;
           }
           if (table) table->reloadData();

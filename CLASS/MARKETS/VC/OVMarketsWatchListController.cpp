@@ -230,7 +230,7 @@ void OVMarketsWatchListController::syncLatestPrice() {
         auto table = self->tableView();
         if (r.responseCode == 200) {
           for (const auto& q : r.models<OVMarketsSymbolModel>())
-            if (auto at = self->rows_.find(q->symbolCode)) self->symbols[*at]->syncAsk(q->ask, q->bid, q->tradeOpen);
+            if (auto at = self->rows_.find(q->symbolCode)) self->symbols[*at]->syncAsk(q->ask.text(), q->bid.text(), q->tradeOpen);
           table->reloadData();
         } else {
           ov_showHUDMessage(r.responseMessage);

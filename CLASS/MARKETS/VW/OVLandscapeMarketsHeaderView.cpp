@@ -76,8 +76,8 @@ void OVLandscapeMarketsHeaderView::setSymbolModel(const std::shared_ptr<OVMarket
   symbolModel = model;
   codeLabael->setText(model ? model->symbolCode : "");
   nameLabel->setText(model ? model->desc : "");
-  upView->valueLabel()->setText(model ? model->ask : "");
-  downView->valueLabel()->setText(model ? model->bid : "");
+  upView->valueLabel()->setText(model ? model->ask.text() : "");
+  downView->valueLabel()->setText(model ? model->bid.text() : "");
   setNeedsLayout();
 }
 

@@ -92,7 +92,7 @@ void OVMarketsChangeCell::setModel(const std::shared_ptr<OVMarketsSymbolModel>& 
   const auto& theme = OVApplicationThemeManager::sharedManager();
   watchButton->setSelected(OVMarketsManager::sharedInstance().isWatchedWithSymbolCode(model->symbolCode));
   titleLabel->setText(model->symbolCode);
-  priceLabel->setText(model->bid);
+  priceLabel->setText(model->bid.text());
   priceLabel->setTextColor(OVMarketsUtil::colorWithRise(model->bidRiseType, theme.titleColor_new));
   const std::string change = model->u_amplitude();
   chgLabel->setText(change);

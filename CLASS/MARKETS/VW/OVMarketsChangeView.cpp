@@ -194,7 +194,7 @@ void OVMarketsChangeView::syncLatestPrice() {
             auto found = std::find_if(answers.begin(), answers.end(),
                                       [&](const auto& a) { return a && a->symbolCode == symbol->symbolCode; });
             if (found == answers.end()) continue;
-            symbol->syncAsk((*found)->ask, (*found)->bid, (*found)->tradeOpen);
+            symbol->syncAsk((*found)->ask.text(), (*found)->bid.text(), (*found)->tradeOpen);
             symbol->yc = (*found)->yc;
             symbol->priceScale = (*found)->priceScale;
           }

@@ -103,9 +103,9 @@ void OVMarketsDetailDataView::updateSymbol(const std::shared_ptr<OVMarketsSymbol
   symbolModel = symbol;
   if (!symbol) return;
   OVMarketsDayChange day;
-  if (symbolDetail) day = ov_dayChangeOfBid(symbol->bid, symbolDetail->c);
+  if (symbolDetail) day = ov_dayChangeOfBid(symbol->bid.text(), symbolDetail->c);
   const ui::Color colour = OVMarketsUtil::colorWithRise(day.direction);
-  const std::string bid = symbol->bid.empty() ? "0" : symbol->bid;
+  const std::string bid = symbol->bid.empty() ? "0" : symbol->bid.text();
   const ui::Font small = OVCommon::numberFontWithFontName("Roboto-Regular", 12);
   auto line = [&](const std::string& breakText, std::optional<ui::Font> bidFont) {
     ui::AttributedString text(bid + "  ", ov_colouredRun(colour, bidFont));

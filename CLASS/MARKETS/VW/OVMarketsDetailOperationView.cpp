@@ -85,8 +85,8 @@ void OVMarketsDetailOperationView::p_setupViews() {
 void OVMarketsDetailOperationView::updateSymbol(const std::shared_ptr<OVMarketsSymbolModel>& symbol) {
   model = symbol;
   if (!symbol) return;
-  const std::string buy = OVLocalizedString("Deal_Buy") + " " + symbol->ask;
-  const std::string sell = OVLocalizedString("Deal_Sell") + " " + symbol->bid;
+  const std::string buy = OVLocalizedString("Deal_Buy") + " " + symbol->ask.text();
+  const std::string sell = OVLocalizedString("Deal_Sell") + " " + symbol->bid.text();
   for (uint8_t state : {uint8_t(ui::ControlStateNormal), uint8_t(ui::ControlStateDisabled)}) {
     buyB->setTitle(buy, state);
     sellB->setTitle(sell, state);

@@ -67,7 +67,7 @@ void OVMarketsLineView::stroke() {
 
   const auto& theme = OVApplicationThemeManager::sharedManager();
   // Without a model both sides compare as 0, which is the rise colour.
-  const bool below = model && OVMarketsUtil::compare(model->bid, model->yc) == -1;
+  const bool below = model && OVMarketsUtil::compare(model->bid.text(), model->yc) == -1;
   const ui::Color color = below ? theme.decreasePriceColor : theme.increasePriceColor;
 
   auto fill = std::make_shared<ui::ShapeLayer>();

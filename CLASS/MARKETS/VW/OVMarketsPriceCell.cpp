@@ -123,9 +123,9 @@ void OVMarketView::updateSymbolAskAndBid(const std::shared_ptr<OVMarketsSymbolMo
                                          const std::string& /*tickSize*/) {
   symbolModel = symbol;
   if (!symbol) return;
-  bView->setPrice(symbol->bid);
+  bView->setPrice(symbol->bid.text());
   bView->priceLabel->setTextColor(OVMarketsUtil::colorWithRise(symbol->bidRiseType));
-  aView->setPrice(symbol->ask);
+  aView->setPrice(symbol->ask.text());
   aView->priceLabel->setTextColor(OVMarketsUtil::colorWithRise(symbol->askRiseType));
   bView->setSelected(side == 1);
   aView->setSelected(side != 1);

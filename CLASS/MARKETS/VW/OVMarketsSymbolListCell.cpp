@@ -200,8 +200,8 @@ void OVMarketsSymbolListCell::setSymbolModel(std::shared_ptr<OVMarketsSymbolMode
   const std::string spread = m.u_spread();
   spreadL->setText(spread);
   spreadL->setHidden(spread.empty() || !settings.showSpread);
-  maxPriceL->setText(dayText("Deal_Setting_Max", m.u_max));
-  minPriceL->setText(dayText("Deal_Setting_Min", m.u_min));
+  maxPriceL->setText(dayText("Deal_Setting_Max", m.u_max.text()));
+  minPriceL->setText(dayText("Deal_Setting_Min", m.u_min.text()));
 }
 
 void OVMarketsSymbolListCell::p_reload() {

@@ -130,7 +130,7 @@ void OVMarketsSymbolListStyleChangeCell::setSymbolModel(std::shared_ptr<OVMarket
   descLabel->setText(m.desc);
   timeLabel->setText(m.u_quoteTimeText());
   if (bidLabel->text() == m.bid) flashWanted = false;
-  bidLabel->setText(m.bid);
+  bidLabel->setText(m.bid.text());
   bidLabel->setTextColor(OVMarketsUtil::colorWithRise(m.bidRiseType, theme.subTitleColor_new));
   closeImageView->setHidden(m.tradeOpen);
   const std::string change = m.u_amplitude();

@@ -101,7 +101,7 @@ void OVMarketsSymbolListStyleGridView::setSymbolModel(std::shared_ptr<OVMarketsS
   titleLabel->setText(m.symbolCode);
   const ui::Color price = m.tradeOpen ? OVMarketsUtil::colorWithRise(m.bidRiseType, lighter) : lighter;
   if (offsetLabel->text() == m.bid) flashWanted = false;
-  offsetLabel->setText(m.bid);
+  offsetLabel->setText(m.bid.text());
   offsetLabel->setTextColor(price);
   const std::string change = symbolModel ? m.u_amplitude() : std::string();
   chgLabel->setText(change);

@@ -114,8 +114,8 @@ void OVMarketsSymbolListStyleLineCell::setSymbolModel(std::shared_ptr<OVMarketsS
   titleLabel->setText(m.symbolCode);
   const ui::Color bidColor = m.tradeOpen ? OVMarketsUtil::colorWithRise(m.bidRiseType, lighter) : lighter;
   const ui::Color askColor = m.tradeOpen ? OVMarketsUtil::colorWithRise(m.askRiseType, lighter) : lighter;
-  bidLabel->setAttributedText(priceBox("Market_Bid", m.bid, bidColor));
-  askLabel->setAttributedText(priceBox("Market_Ask", m.ask, askColor));
+  bidLabel->setAttributedText(priceBox("Market_Bid", m.bid.text(), bidColor));
+  askLabel->setAttributedText(priceBox("Market_Ask", m.ask.text(), askColor));
   if (m.tradeOpen) {
     askLabel->setBackgroundColor(backgroundColorWithColor(OVMarketsUtil::colorWithRise(m.askRiseType)));
     bidLabel->setBackgroundColor(backgroundColorWithColor(OVMarketsUtil::colorWithRise(m.bidRiseType)));
@@ -125,7 +125,7 @@ void OVMarketsSymbolListStyleLineCell::setSymbolModel(std::shared_ptr<OVMarketsS
   }
   closeImageView->setHidden(m.tradeOpen);
   lineView->setModel(symbolModel);
-  std::string change = mx_decimalWithType(1, m.bid, m.yc, m.priceScale).value_or("");
+  std::string change = mx_decimalWithType(1, m.bid.text(), m.yc, m.priceScale).value_or("");
   const ui::Color changeColor = OVMarketsUtil::currencyColor(change, lighter);
   if (std::strtod(change.c_str(), nullptr) > 0) change = "+" + change;
   chgLabel->setText(change + " " + m.u_amplitude());

@@ -186,13 +186,13 @@ void OVNewLandscapeDetailHeader::updateSymbolModel(const std::shared_ptr<OVMarke
   if (!model) return;
   titleL->setText(model->symbolCode);
   descL->setText(model->desc);
-  currentPriceL->setText(model->bid);
+  currentPriceL->setText(model->bid.text());
   int64_t rise = 0;
   std::string change = "0", ratio = "0";
   if (symbolDetail) {
-    const int c = OVMarketsUtil::compare(symbolDetail->c, model->bid);
+    const int c = OVMarketsUtil::compare(symbolDetail->c, model->bid.text());
     rise = c < 0 ? 1 : c > 0 ? 2 : 0;
-    change = mx_decimalWithType(1, model->bid, symbolDetail->c).value_or("0");
+    change = mx_decimalWithType(1, model->bid.text(), symbolDetail->c).value_or("0");
     if (!symbolDetail->c.empty() && OVMarketsUtil::compare(symbolDetail->c, "0") != 0)
       ratio = mx_decimalWithType(3, change, symbolDetail->c, priceScale + 2, 0, std::string_view()).value_or("0");
   }
@@ -201,8 +201,8 @@ void OVNewLandscapeDetailHeader::updateSymbolModel(const std::shared_ptr<OVMarke
   currentPriceL->setTextColor(color);
   offsetL->setTextColor(color);
   offsetL->setText(change + " " + percent + "%");
-  bid->setPrice(model->bid);
-  ask->setPrice(model->ask);
+  bid->setPrice(model->bid.text());
+  ask->setPrice(model->ask.text());
   bid->setTextColor(OVMarketsUtil::colorWithRise(model->bidRiseType));
   ask->setTextColor(OVMarketsUtil::colorWithRise(model->askRiseType));
   setNeedsLayout();

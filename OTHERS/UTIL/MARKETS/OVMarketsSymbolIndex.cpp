@@ -3,9 +3,17 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
+#include <cstdint>
+
 namespace {
 
-std::size_t hashOf(std::string_view code) { return std::hash<std::string_view>{}(code); }
+// FNV-1a, a few instructions a character for codes of a few characters; the fold brings every
+// character's high bits down to the low ones that pick the slot.
+std::size_t hashOf(std::string_view code) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : code) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
 
 }  // namespace
 

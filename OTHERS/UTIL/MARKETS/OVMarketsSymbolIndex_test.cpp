@@ -41,8 +41,8 @@ TEST(OVMarketsSymbolIndex, FindsTheFirstModelOfTheQuotedSymbolAsAScanWould) {
     const auto q = quote(t.symbol, t.ask, t.bid);
     EXPECT_EQ(index.syncLatestQuotation(&q), t.answer) << t.symbol;
   }
-  EXPECT_EQ(euro->bid, "1.1");
-  EXPECT_EQ(gold->ask, "1850.25");
+  EXPECT_EQ(euro->bid.text(), "1.1");
+  EXPECT_EQ(gold->ask.text(), "1850.25");
   EXPECT_TRUE(goldAgain->ask.empty());
   EXPECT_EQ(index.syncLatestQuotation(nullptr), nullptr);
 

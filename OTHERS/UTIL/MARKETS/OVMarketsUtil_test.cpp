@@ -202,8 +202,8 @@ TEST(OVMarketsUtilQuotes, MergeAnswersTheMatchedModelOnEveryTick) {
     quote.b = t.bid;
     EXPECT_EQ(OVMarketsUtil::syncLatestQuotation(&quote, list), t.answer) << t.symbol << " " << t.ask;
   }
-  EXPECT_EQ(euro->ask, "1.3");
-  EXPECT_EQ(euro->bid, "1.1");
+  EXPECT_EQ(euro->ask.text(), "1.3");
+  EXPECT_EQ(euro->bid.text(), "1.1");
   EXPECT_EQ(euro->askRiseType, 1);
   EXPECT_EQ(euro->bidRiseType, 1);
   EXPECT_TRUE(goldAgain->ask.empty());

@@ -6,6 +6,7 @@
 
 #include "Foundation/DecimalTextCache.h"
 #include "NETWORK/OVApplicationBaseModel.h"
+#include "UTIL/MARKETS/OVQuotePrice.h"
 
 #include <string>
 
@@ -20,9 +21,16 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   // that is no number is not-a-number.
   const foundation::Decimal& askValue() const;
   const foundation::Decimal& bidValue() const;
+  // The same as the symbol models store them, with their texts (a value that is no number is 0).
+  const OVQuotePrice& askPrice() const { return askPrice_.kept() && askPrice_.text() == a ? askPrice_ : readAskPrice(); }
+  const OVQuotePrice& bidPrice() const { return bidPrice_.kept() && bidPrice_.text() == b ? bidPrice_ : readBidPrice(); }
 
  private:
+  const OVQuotePrice& readAskPrice() const;
+  const OVQuotePrice& readBidPrice() const;
+
   mutable foundation::DecimalTextCache askValue_, bidValue_;
+  mutable OVQuotePrice askPrice_, bidPrice_;  // each the price of "" until its text is another
 };
 
 BOOST_DESCRIBE_STRUCT(OVLatestMarketModel, (OVApplicationBaseModel), (s, t, a, b))
