@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace sim {
@@ -291,17 +292,29 @@ std::vector<Bar> DemoWorld::bars(const Symbol& s, std::int64_t periodSeconds, st
   if (count <= 0) return out;
   out.reserve(count);
   // Each bar comes from its own generator keyed by the seed, the symbol, the period and its time,
-  // so paging back in any order gives the same history.
+  // so paging back in any order gives the same history. The bars follow a slow swell (three waves
+  // of the bar's time, phased by the symbol) that ends at the live bid, so a chart reads as a
+  // market and one bar's close meets the next bar's open.
   const std::size_t symHash = std::hash<std::string>{}(s.code);
+  const std::int64_t range = std::max<std::int64_t>(1, s.step * 4);
+  const double phase = static_cast<double>(symHash % 6283) / 1000.0;
+  auto swell = [&](std::int64_t at) {
+    const double x = static_cast<double>(at) / static_cast<double>(periodMs);
+    return static_cast<double>(range) * 4.0 *
+           (std::sin(x / 37.0 + phase) + 0.5 * std::sin(x / 11.0 + 2 * phase) + 0.25 * std::sin(x / 4.0 + 3 * phase));
+  };
+  // Anchored at the newest bar whatever page is asked for, so pages agree with each other.
+  const double anchor = swell(clock_() / periodMs * periodMs + periodMs);
+  auto level = [&](std::int64_t at) {
+    return std::max<std::int64_t>(range * 3, s.bid + std::llround(swell(at) - anchor));
+  };
   for (int i = count - 1; i >= 0; --i) {
     const std::int64_t t = end - i * periodMs;
     std::mt19937_64 g(seed_ ^ symHash ^ static_cast<std::uint64_t>(t) * 0x9e3779b97f4a7c15ULL ^
                       static_cast<std::uint64_t>(periodSeconds));
-    const std::int64_t range = std::max<std::int64_t>(1, s.step * 4);
-    std::uniform_int_distribution<std::int64_t> d(-range, range);
-    const std::int64_t base = std::max<std::int64_t>(range * 3, s.bid + d(g) * 3);
-    const std::int64_t open = base + d(g), close = base + d(g);
-    const std::int64_t high = std::max(open, close) + std::abs(d(g)), low = std::min(open, close) - std::abs(d(g));
+    std::uniform_int_distribution<std::int64_t> wick(0, range);
+    const std::int64_t open = level(t), close = level(t + periodMs);
+    const std::int64_t high = std::max(open, close) + wick(g), low = std::max<std::int64_t>(1, std::min(open, close) - wick(g));
     out.push_back({t, decimalText(open, s.digits), decimalText(high, s.digits), decimalText(low, s.digits),
                    decimalText(close, s.digits), 100 + static_cast<std::int64_t>(g() % 900)});
   }

@@ -104,10 +104,12 @@ void addMarketDetailEndpoints(Router& r) {
     json::object day{{"buy", std::to_string(buyers)}, {"sell", std::to_string(100 - buyers)}};
     if (days.size() == 2) {
       const Bar& today = days.back();
+      // The day's open, high and low are those of its minute bars, as the intraday chart draws them.
+      const json::object sinceOpen = riseFall(c.world, *s).back().as_object();
       day["c"] = days.front().close;
-      day["o"] = today.open;
-      day["h"] = value(q.bid) > value(today.high) ? q.bid : today.high;
-      day["l"] = value(q.bid) < value(today.low) ? q.bid : today.low;
+      day["o"] = sinceOpen.at("openPrice");
+      day["h"] = sinceOpen.at("maxPrice");
+      day["l"] = sinceOpen.at("minPrice");
       day["amount"] = std::to_string(today.volume * 1000);
       if (s->category == "SHARE") day["volume"] = std::to_string(today.volume * 10);
     }

@@ -49,6 +49,30 @@ TEST_F(MarketDetailEndpointsTest, ContractSpecificationMatchesTheMarginTheBroker
   EXPECT_EQ(send(request("GET", "/trade/symbol/info", {{"symbolCode", "NOPE"}})).at("code").as_int64(), 400);
 }
 
+TEST_F(MarketDetailEndpointsTest, BarsJoinUpEndAtTheLiveBidAndBoundTheDaysRange) {
+  const sim::Symbol* s = world.symbol("EURUSD");
+  ASSERT_TRUE(s);
+  for (const std::int64_t period : {60, 300, 3600, 86400}) {
+    SCOPED_TRACE(period);
+    const auto bars = world.bars(*s, period, 0, 120);
+    ASSERT_EQ(bars.size(), 120u);
+    for (std::size_t i = 0; i + 1 < bars.size(); ++i) EXPECT_EQ(bars[i].close, bars[i + 1].open) << i;
+    for (const auto& b : bars) {
+      EXPECT_LE(std::strtod(b.low.c_str(), nullptr), std::strtod(std::min(b.open, b.close).c_str(), nullptr));
+      EXPECT_GE(std::strtod(b.high.c_str(), nullptr), std::strtod(std::max(b.open, b.close).c_str(), nullptr));
+    }
+    EXPECT_EQ(bars.back().close, world.quoteOf(*s, world.lastTickMs()).bid) << "the newest bar ends at the live bid";
+    EXPECT_EQ(world.bars(*s, period, bars[60].timeMs, 10).back().timeMs, bars[59].timeMs) << "paging back agrees";
+    EXPECT_EQ(world.bars(*s, period, bars[60].timeMs, 10).back().close, bars[59].close);
+  }
+  const auto day = data("GET", "/market/symbol/newDetail", {{"symbolCode", "EURUSD"}}).at("symbolTradeDetailsDTO");
+  const std::int64_t minutes = world.now() % 86400000 / 60000 + 1;
+  for (const auto& b : world.bars(*s, 60, 0, static_cast<int>(minutes))) {
+    EXPECT_GE(number(day, "h"), std::strtod(b.high.c_str(), nullptr));
+    EXPECT_LE(number(day, "l"), std::strtod(b.low.c_str(), nullptr));
+  }
+}
+
 TEST_F(MarketDetailEndpointsTest, DetailWindowsHoldTheLivePrice) {
   const auto detail = data("GET", "/market/symbol/newDetail", {{"accountId", "D10001"}, {"symbolCode", "AAPL"}});
   EXPECT_EQ(detail.at("symbolCode").as_string(), "AAPL");
