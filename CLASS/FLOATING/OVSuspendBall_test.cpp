@@ -252,7 +252,7 @@ TEST_F(FloatingWindows, TheStoredListRoundTripsWithoutScreensAndUnreadableBytesG
   EXPECT_EQ(m.targetViewController, nullptr) << "a screen is never stored";
   EXPECT_EQ(manager->floatingWindowModels[1]->symbolCode, "XAUUSD");
 
-  for (const std::string bad : {std::string("not an archive"), std::string()}) {
+  for (const std::string& bad : {std::string("not an archive"), std::string()}) {
     foundation::UserDefaults::standardUserDefaults().setData(foundation::Bytes(bad.begin(), bad.end()),
                                                              OVSuspendBallManager::cacheKey());
     manager->getLocalData();

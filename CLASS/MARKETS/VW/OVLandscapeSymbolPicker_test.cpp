@@ -84,7 +84,9 @@ TEST_F(LandscapePicker, ThePickerPreselectsTheLaterListingUnfoldsAndFoldsAwayOnA
     SCOPED_TRACE(c.code);
     auto picker = OVLandscapeSymbolSelectView::initWithSymbolCode(c.code, catalogue);
     EXPECT_EQ(picker->tableView()->indexPathForSelectedRow(), c.selected);
-    if (!c.selected) EXPECT_EQ(picker->tableView()->contentOffset().y, 0);
+    if (!c.selected) {
+      EXPECT_EQ(picker->tableView()->contentOffset().y, 0);
+    }
   }
   std::shared_ptr<OVMarketsSymbolModel> chosen;
   auto picker = OVLandscapeSymbolSelectView::initWithSymbolCode("XAUUSD", catalogue);

@@ -78,7 +78,9 @@ TEST_F(QuoteRowStylesTest, ChangeRowColoursTheChangeBoxBySignAndGreysAClosedBid)
     EXPECT_EQ(row->chgLabel->backgroundColor(), c.box) << c.json;
     EXPECT_EQ(row->chgLabel->textColor(), theme().themeTextColor) << c.json;
     EXPECT_EQ(!row->closeImageView->isHidden(), c.closed) << c.json;
-    if (c.closed) EXPECT_EQ(row->bidLabel->textColor(), theme().subTitleColor_new) << c.json;
+    if (c.closed) {
+      EXPECT_EQ(row->bidLabel->textColor(), theme().subTitleColor_new) << c.json;
+    }
   }
   EXPECT_EQ(OVMarketsSymbolListStyleChangeCell::gradientColorWithColor(hex("00B15F")), hex("DDFFEE"));
   EXPECT_EQ(OVMarketsSymbolListStyleChangeCell::gradientColorWithColor(hex("F9453F")), hex("FFE2E1"));

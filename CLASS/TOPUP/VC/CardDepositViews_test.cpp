@@ -171,7 +171,9 @@ TEST_F(CardDepositViews, TheSummaryShowsTheTotalAndConvertsOnlyForAnotherCurrenc
     EXPECT_EQ(cell->feeView->titleLabel()->text(), "Fee(2.5%)");
     EXPECT_EQ(cell->amountView->valueLabel()->text(), c.amount);
     EXPECT_EQ(cell->rateView->isHidden(), !c.converts);
-    if (c.converts) EXPECT_EQ(cell->rateView->valueLabel()->text(), std::string("102.5USD=95.3") + c.currency);
+    if (c.converts) {
+      EXPECT_EQ(cell->rateView->valueLabel()->text(), std::string("102.5USD=95.3") + c.currency);
+    }
   }
 }
 

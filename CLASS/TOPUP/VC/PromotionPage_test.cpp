@@ -212,7 +212,9 @@ TEST_F(PromotionPage, PayMethodRowTags) {
     row->setModel(m);
     EXPECT_EQ(row->cashBonusL->text(), c.tag);
     EXPECT_EQ(row->cashBonusL->isHidden(), std::string(c.tag).empty());
-    if (std::string(c.tag).empty()) EXPECT_TRUE(row->cashBonusLabelBgView->sublayers().empty()) << "no gradient left";
+    if (std::string(c.tag).empty()) {
+      EXPECT_TRUE(row->cashBonusLabelBgView->sublayers().empty()) << "no gradient left";
+    }
     EXPECT_EQ(row->limitL->text(), "Limit $10-$5000");
   }
 }
