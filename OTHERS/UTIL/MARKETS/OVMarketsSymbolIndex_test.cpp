@@ -58,6 +58,12 @@ TEST(OVMarketsSymbolIndex, FindsEveryCodeOfALongListAndNoOther) {
   std::vector<std::shared_ptr<OVMarketsSymbolModel>> list;
   std::vector<std::string> codes;
   for (int i = 0; i < 300; ++i) codes.push_back("SYM" + std::to_string(i));
+  // Codes of every length up to a few words, told apart by their first or last character only.
+  for (std::size_t length = 1; length <= 40; ++length)
+    for (const char end : {'A', 'B'}) {
+      codes.push_back(std::string(length - 1, 'X') + end);
+      if (length > 1) codes.push_back(end + std::string(length - 1, 'X'));
+    }
   for (const auto& code : codes) list.push_back(symbol(code.c_str()));
   list.push_back(symbol(""));  // a model whose code is not known yet
   OVMarketsSymbolIndex index(list);
