@@ -91,4 +91,18 @@ TEST(OVLatestMarketModel, PricesReadOnceFollowTheirTexts) {
   }
 }
 
+// A price text edited in place, at any of its characters, of any length a price is kept at.
+TEST(OVLatestMarketModel, APriceEditedAtAnyCharacterIsReadAgain) {
+  OVLatestMarketModel q;
+  for (std::size_t length = 1; length <= OVQuotePrice::kCapacity; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      q.a = std::string(length, '1');
+      ASSERT_EQ(q.askPrice().text(), q.a);
+      q.a[at] = '2';
+      EXPECT_EQ(q.askPrice().text(), q.a) << "length " << length << ", character " << at;
+      EXPECT_EQ(q.askPrice().value().plainText(), q.a);
+    }
+  }
+}
+
 }  // namespace
