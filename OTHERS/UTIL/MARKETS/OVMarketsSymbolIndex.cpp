@@ -1,6 +1,7 @@
 #include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "UTIL/MARKETS/OVSameChars.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cstdint>
@@ -70,7 +71,8 @@ void OVMarketsSymbolIndex::rebuild(const std::vector<std::shared_ptr<OVMarketsSy
 std::size_t OVMarketsSymbolIndex::slotOf(std::string_view code, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
-  while (slots_[i].model && !(slots_[i].hash == hash && slots_[i].code == code)) i = (i + 1) & mask;
+  while (slots_[i].model && !(slots_[i].hash == hash && slots_[i].code.size() == code.size() &&
+                                 ovmarkets::sameChars(slots_[i].code.data(), code.data(), code.size()))) i = (i + 1) & mask;
   return i;
 }
 

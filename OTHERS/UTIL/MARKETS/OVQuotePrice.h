@@ -6,6 +6,7 @@
 
 #include "Foundation/Decimal.h"
 #include "Foundation/LazyText.h"
+#include "UTIL/MARKETS/OVSameChars.h"
 
 #include <cstdint>
 #include <cstring>
@@ -30,26 +31,10 @@ class OVQuotePrice {
   // text() == `text`, word by word: every listener of a tick asks it of the tick's prices, and a
   // call of the general compare costs more than the compare itself for a text this short.
   bool hasText(std::string_view text) const {
-    const std::size_t n = text.size();
-    if (n != static_cast<unsigned char>(shown_[0])) return false;
-    const char* a = text.data();
-    const char* b = shown_ + 1;
-    // Two words from each end overlap when short, and together hold every character.
-    if (n >= 16) return same<8>(a, b, 0) && same<8>(a, b, 8) && same<8>(a, b, n - 16) && same<8>(a, b, n - 8);
-    if (n >= 8) return same<8>(a, b, 0) && same<8>(a, b, n - 8);
-    if (n >= 4) return same<4>(a, b, 0) && same<4>(a, b, n - 4);
-    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+    return text.size() == static_cast<unsigned char>(shown_[0]) && ovmarkets::sameChars(text.data(), shown_ + 1, text.size());
   }
 
  private:
-  template <std::size_t kBytes>
-  static bool same(const char* a, const char* b, std::size_t at) {
-    uint64_t x = 0, y = 0;
-    std::memcpy(&x, a + at, kBytes);
-    std::memcpy(&y, b + at, kBytes);
-    return x == y;
-  }
-
   foundation::Decimal value_;
   bool number_ = false;
   bool kept_ = true;
