@@ -273,6 +273,32 @@ Decimal Decimal::parse(std::string_view text) {
   while (i < n && isBlank(text[i])) ++i;
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Most texts are prices: a few digits and a point, no exponent. Up to 19 digits fit 64 bits
+  // exactly, so nothing rounds and the value is read in one pass.
+  {
+    uint64_t value = 0;
+    int digits = 0, places = 0;
+    bool point = false;
+    size_t j = i;
+    for (; j < n && digits <= 19; ++j) {
+      const char c = text[j];
+      if (isDigit(c)) {
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        ++digits;
+        places += point;
+      } else if (c == '.' && !point) {
+        point = true;
+      } else {
+        break;
+      }
+    }
+    const bool exponentFollows = j < n && (text[j] == 'e' || text[j] == 'E');
+    if (digits <= 19 && !exponentFollows) {
+      if (digits == 0) return notANumber();
+      if (value == 0) return Decimal();
+      return DecimalBuilder::make(negative, value, -places, false);
+    }
+  }
   uint64_t head = 0;
   u128 m = 0;
   int kept = 0;

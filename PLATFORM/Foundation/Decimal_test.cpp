@@ -325,3 +325,24 @@ TEST(DecimalArithmetic, ShortSumsAreThoseOfTheGeneralPath) {
     }
   }
 }
+
+// Short plain texts are read by a shortcut; an exponent of zero sends the same number down the
+// general path, which must give the very value (digits, exponent and sign), whatever follows it.
+TEST(DecimalParse, ShortPlainTextsReadAsTheGeneralPathReadsThem) {
+  const std::string numbers[] = {
+      "1.08504", "-1.08504", "+1.08504", "0", "-0", "0.00000", "007.0100", ".5", "5.", "-.25", "1",
+      "1234567890123456789", "123456789.0123456789", "0.0000000000000000001", "9999999999999999999",
+      "18446744073709551615", "18446744073709551616", "99999999999999999999.9", "00000000000000000001",
+      "1234567890123456789012345678901234567", ".", "-", "+",
+  };
+  const std::string tails[] = {"", " 12", "abc", "..7", "-3", ",5"};
+  for (const auto& number : numbers) {
+    for (const auto& tail : tails) {
+      const std::string text = "  " + number + tail, general = "  " + number + "e0" + tail;
+      const Decimal fast = Decimal::parse(text), slow = Decimal::parse(general);
+      EXPECT_TRUE(fast.mantissa() == slow.mantissa() && fast.exponent() == slow.exponent() &&
+                  fast.isNegative() == slow.isNegative() && fast.isNaN() == slow.isNaN())
+          << '"' << text << "\" reads " << fast.plainText() << ", \"" << general << "\" " << slow.plainText();
+    }
+  }
+}

@@ -1,5 +1,7 @@
 #include "Network/StompFrame.h"
 
+#include "Foundation/TextCopy.h"
+
 #include <charconv>
 
 namespace stomp {
@@ -61,7 +63,7 @@ namespace {
 bool unescapeInto(std::string_view text, std::string& out) {
   const std::size_t firstEscape = text.find('\\');
   if (firstEscape == std::string_view::npos) {
-    out.assign(text);
+    foundation::copyText(out, text);
     return true;
   }
   out.assign(text.substr(0, firstEscape));
@@ -179,7 +181,7 @@ Decoder::Event Decoder::next() {
     const std::size_t need = *contentLength_ + 1;
     if (avail.size() < need) return Event::NeedMore;
     if (avail[*contentLength_] != '\0') return fail("frame body does not end with NUL after content-length");
-    frame_.body.assign(avail.data(), *contentLength_);
+    foundation::copyText(frame_.body, avail.substr(0, *contentLength_));
     pos_ += need;
   } else {
     const std::size_t nul = avail.find('\0', bodyScanFrom_);
@@ -189,7 +191,7 @@ Decoder::Event Decoder::next() {
       return Event::NeedMore;
     }
     if (nul > limits_.maxBodyBytes) return fail("frame body too large");
-    frame_.body.assign(avail.data(), nul);
+    foundation::copyText(frame_.body, avail.substr(0, nul));
     pos_ += nul + 1;
   }
   haveHead_ = false;
@@ -217,7 +219,7 @@ Decoder::Event Decoder::parseHead(std::size_t headEnd, std::size_t headBytes) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (first) {
       if (!validCommand(line)) return fail("malformed frame command");
-      frame_.command.assign(line);
+      foundation::copyText(frame_.command, line);
       // Most heads hold no escape at all: then every header is copied as it stands.
       escaped = commandEscapesHeaders(line) && head.find('\\', lineStart) != std::string_view::npos;
       first = false;
@@ -231,8 +233,9 @@ Decoder::Event Decoder::parseHead(std::size_t headEnd, std::size_t headBytes) {
       if (!unescapeInto(line.substr(0, colon), name) || !unescapeInto(line.substr(colon + 1), value))
         return fail("undefined escape in frame header");
     } else {
-      name.assign(line.substr(0, colon));
-      value.assign(line.substr(colon + 1));
+      // A steady stream repeats its names and most values at their lengths: copied over in place.
+      foundation::copyText(name, line.substr(0, colon));
+      foundation::copyText(value, line.substr(colon + 1));
     }
     if (!contentLengthAt && name == "content-length") contentLengthAt = count - 1;
   }

@@ -19,9 +19,15 @@ class OVLazyQuotationText {
 
   // The price styled in the colour of `riseType`; none for an empty price.
   void set(const OVQuotePriceText& price, int64_t riseType) {
-    // Most ticks of a row's side move its price; the rest change nothing.
-    if (riseType != riseType_ || !price.source() || !price_.source() || !price.source()->sameText(*price_.source()))
-      update(price, riseType);
+    // Most ticks of a row's side move its price; the rest change nothing. A tick over a tick
+    // is taken here, without comparing the two again.
+    const OVQuotePrice* next = price.source();
+    const OVQuotePrice* shown = price_.source();
+    if (!next || !shown) return update(price, riseType);
+    if (riseType == riseType_ && next->sameText(*shown)) return;
+    price_.setSource(*next);
+    riseType_ = riseType;
+    built_.reset();
   }
   void reset();
 

@@ -58,6 +58,12 @@ TEST(OVMarketsSymbolIndex, FindsEveryCodeOfALongListAndNoOther) {
   std::vector<std::shared_ptr<OVMarketsSymbolModel>> list;
   std::vector<std::string> codes;
   for (int i = 0; i < 300; ++i) codes.push_back("SYM" + std::to_string(i));
+  // Codes of every length up to a few words, told apart by their first or last character only.
+  for (std::size_t length = 1; length <= 40; ++length)
+    for (const char end : {'A', 'B'}) {
+      codes.push_back(std::string(length - 1, 'X') + end);
+      if (length > 1) codes.push_back(end + std::string(length - 1, 'X'));
+    }
   for (const auto& code : codes) list.push_back(symbol(code.c_str()));
   list.push_back(symbol(""));  // a model whose code is not known yet
   OVMarketsSymbolIndex index(list);
@@ -82,6 +88,20 @@ TEST(OVLatestMarketModel, PricesReadOnceFollowTheirTexts) {
     q.b = c.text;
     EXPECT_EQ(q.askValue().plainText(), c.value) << c.text;
     EXPECT_EQ(q.bidValue().plainText(), c.value) << c.text;
+  }
+}
+
+// A price text edited in place, at any of its characters, of any length a price is kept at.
+TEST(OVLatestMarketModel, APriceEditedAtAnyCharacterIsReadAgain) {
+  OVLatestMarketModel q;
+  for (std::size_t length = 1; length <= OVQuotePrice::kCapacity; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      q.a = std::string(length, '1');
+      ASSERT_EQ(q.askPrice().text(), q.a);
+      q.a[at] = '2';
+      EXPECT_EQ(q.askPrice().text(), q.a) << "length " << length << ", character " << at;
+      EXPECT_EQ(q.askPrice().value().plainText(), q.a);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "Foundation/Decimal.h"
 #include "Foundation/LazyText.h"
+#include "UTIL/MARKETS/OVSameChars.h"
 
 #include <cstdint>
 #include <cstring>
@@ -27,6 +28,11 @@ class OVQuotePrice {
   bool kept() const { return kept_; }
   std::string_view text() const { return {shown_ + 1, static_cast<std::size_t>(shown_[0])}; }
   bool sameText(const OVQuotePrice& other) const { return std::memcmp(shown_, other.shown_, sizeof shown_) == 0; }
+  // text() == `text`, word by word: every listener of a tick asks it of the tick's prices, and a
+  // call of the general compare costs more than the compare itself for a text this short.
+  bool hasText(std::string_view text) const {
+    return text.size() == static_cast<unsigned char>(shown_[0]) && ovmarkets::sameChars(text.data(), shown_ + 1, text.size());
+  }
 
  private:
   foundation::Decimal value_;

@@ -22,8 +22,8 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   const foundation::Decimal& askValue() const;
   const foundation::Decimal& bidValue() const;
   // The same as the symbol models store them, with their texts (a value that is no number is 0).
-  const OVQuotePrice& askPrice() const { return askPrice_.kept() && askPrice_.text() == a ? askPrice_ : readAskPrice(); }
-  const OVQuotePrice& bidPrice() const { return bidPrice_.kept() && bidPrice_.text() == b ? bidPrice_ : readBidPrice(); }
+  const OVQuotePrice& askPrice() const { return askPrice_.kept() && askPrice_.hasText(a) ? askPrice_ : readAskPrice(); }
+  const OVQuotePrice& bidPrice() const { return bidPrice_.kept() && bidPrice_.hasText(b) ? bidPrice_ : readBidPrice(); }
 
  private:
   const OVQuotePrice& readAskPrice() const;
