@@ -15,7 +15,8 @@ namespace foundation {
 
 namespace json = boost::json;
 
-namespace {
+// Named rather than anonymous: Impl, a member of an exported class, holds the handler.
+namespace flat_reader {
 
 // Depth 0 is outside the root, 1 inside the root object; only depth 1 is reported.
 class FlatObjectHandler {
@@ -180,10 +181,10 @@ json::parse_options flatReaderOptions() {
   return options;
 }
 
-}  // namespace
+}  // namespace flat_reader
 
 struct JsonFlatObjectReader::Impl {
-  json::basic_parser<FlatObjectHandler> parser{flatReaderOptions()};
+  json::basic_parser<flat_reader::FlatObjectHandler> parser{flat_reader::flatReaderOptions()};
 };
 
 JsonFlatObjectReader::JsonFlatObjectReader() : impl_(std::make_unique<Impl>()) {}

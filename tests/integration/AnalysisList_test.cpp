@@ -56,7 +56,7 @@ class AnalysisList : public RestTest {
     list->view()->setFrame({{0, 0}, {375, 700}});
     list->view()->layoutIfNeeded();
     lists.push_back(list);
-    if (wait && !symbolMode) EXPECT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); }));
+    if (wait && !symbolMode) { EXPECT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); })); }
     return list;
   }
   static std::vector<OVHomeAnalyze*> rows(const OVHomeAnalyzeController& list) {

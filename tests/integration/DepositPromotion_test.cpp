@@ -35,8 +35,6 @@ class DepositPromotion : public HomeStackTest {
   }
 };
 
-}  // namespace
-
 TEST_F(DepositPromotion, TierMethodDepositAndLeave) {
   logIn("81-13800000004");
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/account/recharge"));
@@ -87,3 +85,5 @@ TEST_F(DepositPromotion, TheArrivedPopupComesOnlyFromANotification) {
   EXPECT_EQ(popups[0]->model->cashBonus, "50");
   shot("deposit-arrived.png");
 }
+
+}  // namespace

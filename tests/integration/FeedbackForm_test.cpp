@@ -87,7 +87,7 @@ TEST_F(FeedbackForm, ContactIsSentAsTypedOnlyWhenNotEmptyAndNoPictureMeansNoImg)
     const auto params = lastRequest(kFeedback).at("params").as_object();
     EXPECT_EQ(params.at("content").as_string(), "  Charts freeze  ") << "not trimmed";
     EXPECT_EQ(params.contains("contact"), c.sent);
-    if (c.sent) EXPECT_EQ(params.at("contact").as_string(), c.contact);
+    if (c.sent) { EXPECT_EQ(params.at("contact").as_string(), c.contact); }
     EXPECT_FALSE(params.contains("img"));
     EXPECT_TRUE(waitFor([&] { return navigation->topViewController() == first && !navigation->isTransitioning(); }));
   }

@@ -51,7 +51,7 @@ class FundsServices : public RestTest {
       const auto seen = lastRequest(c.path);
       EXPECT_EQ(seen.at("method"), c.method) << c.name;
       EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
-      if (std::string(c.method) != "GET") EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
+      if (std::string(c.method) != "GET") { EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted"; }
     }
   }
 };

@@ -277,7 +277,7 @@ TEST_F(IdentityVerification, SubmitPointsAtTheFirstMissingValueOrPhoto) {
     EXPECT_TRUE(shaking(expected));
     for (const ui::ViewPtr& other : {ui::ViewPtr(form->frontSideButton()), ui::ViewPtr(form->backSideButton()),
                                      ui::ViewPtr(form->selfieButton()), ui::ViewPtr(form->nameInputView)})
-      if (other != expected) EXPECT_FALSE(shaking(other));
+      if (other != expected) { EXPECT_FALSE(shaking(other)); }
     EXPECT_EQ(nav_->topViewController(), form) << "nothing is confirmed yet";
     foundation::RunLoop::main().runFor(0.3);  // the shake ends
   }

@@ -205,7 +205,7 @@ TEST_F(MarketsTabSim, TheWatchListTicksInEveryStyleAndTheGridRedrawsOnlyTheTicki
     quote.t = 1;
     watch->socket_onReceivedLatestQuotation(quote);
     for (const auto& m : watch->symbols)
-      if (m->symbolCode == "XAUUSD") EXPECT_EQ(m->bid.text(), "2400.00");
+      if (m->symbolCode == "XAUUSD") { EXPECT_EQ(m->bid.text(), "2400.00"); }
     render(names[style]);
   }
   // A stored style outside 0-3 reads as classic.

@@ -127,7 +127,7 @@ TEST_F(MeTab, ActionCodesOpenTheirPagesAndThirteenDoesNothing) {
       foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
       EXPECT_FALSE(opened()) << "code " << code;
     }
-    if (code == 7) EXPECT_TRUE(std::dynamic_pointer_cast<OVApplicationFeedbackController>(navigation->topViewController()));
+    if (code == 7) { EXPECT_TRUE(std::dynamic_pointer_cast<OVApplicationFeedbackController>(navigation->topViewController())); }
     if (code == 12) {
       auto centre = std::dynamic_pointer_cast<OVCustomerRewardViewController>(navigation->topViewController());
       ASSERT_TRUE(centre);

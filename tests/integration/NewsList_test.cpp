@@ -44,7 +44,7 @@ class NewsList : public RestTest {
     window->makeKeyAndVisible();
     list->view()->setFrame({{0, 0}, {375, 700}});
     list->view()->layoutIfNeeded();
-    if (wait) EXPECT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); }));
+    if (wait) { EXPECT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); })); }
     return list;
   }
   std::shared_ptr<OVHomeNews> at(size_t row) { return std::dynamic_pointer_cast<OVHomeNews>(list->dataSourceArray[row]); }

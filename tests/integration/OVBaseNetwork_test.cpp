@@ -160,7 +160,7 @@ TEST_F(Pipeline, EachFailedRequestLogsOneWarningWithItsPathAndNoParameters) {
       EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << c.name << ": " << line.text;
       if (line.level != spdlog::level::warn || line.text.find("request /front/common/update ") != 0) continue;
       ++warnings;
-      if (c.reason) EXPECT_NE(line.text.find(c.reason), std::string::npos) << c.name << ": " << line.text;
+      if (c.reason) { EXPECT_NE(line.text.find(c.reason), std::string::npos) << c.name << ": " << line.text; }
     }
     EXPECT_EQ(warnings, c.reason ? 1 : 0) << c.name;
   }

@@ -334,7 +334,7 @@ TEST_F(OrderSubmission, TheRewardAlertNeedsTheLiveAccountAndALoadedSummary) {
     EXPECT_EQ(testsupport::listedPopups<OVTradeActivePositionSuccessAlert>().size(), c.alert ? 1u : 0u);
     EXPECT_EQ(toasts().size(), c.alert ? 0u : 1u);
     // The alert's reload goes out after the order's answer.
-    if (c.alert) EXPECT_TRUE(waitFor([&] { return !control().requests("/activity/welcome/bonusInfo").empty(); }));
+    if (c.alert) { EXPECT_TRUE(waitFor([&] { return !control().requests("/activity/welcome/bonusInfo").empty(); })); }
     testsupport::settledWelcomeBonusCache();
     EXPECT_EQ(control().requests("/activity/welcome/bonusInfo").size(), c.alert ? 1u : 0u);
     EXPECT_EQ(posted_.size(), 1u) << "the notification either way";

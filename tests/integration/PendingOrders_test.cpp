@@ -183,7 +183,7 @@ TEST_F(PendingOrders, TheListAsksWithTheAccountOnlyAndNeverWithoutAUsableAccount
     waitFor([] { return false; }, 0.5);
     const auto sent = control().requests(kPendingList);
     ASSERT_EQ(sent.size(), c.requests);
-    if (c.requests) EXPECT_EQ(sent[0].at("params").as_object(), (boost::json::object{{"accountId", "D10001"}}));
+    if (c.requests) { EXPECT_EQ(sent[0].at("params").as_object(), (boost::json::object{{"accountId", "D10001"}})); }
     nav_->popToRootViewController(false);
     settle();
   }
@@ -365,7 +365,7 @@ TEST_F(PendingOrders, ThePendingPriceBoundFollowsTheTypeAndTheLivePrice) {
     EXPECT_TRUE(row->limitView->isLegalValue());
     row->limitView->updateTextFiled(c.illegal);
     EXPECT_FALSE(row->limitView->isLegalValue());
-    if (std::string(c.type) == "BUY_LIMIT") EXPECT_EQ(row->limitView->minValue, "0");
+    if (std::string(c.type) == "BUY_LIMIT") { EXPECT_EQ(row->limitView->minValue, "0"); }
     sheet->p_onCloseButtonAction();
     settle();
   }

@@ -48,7 +48,7 @@ class PositionDetail : public DemoPositionsTest {
                                                         bool loaded = true) {
     auto screen = OVTradePositionDetailController::initWithPositionModel(p);
     nav_->pushViewController(screen, false);
-    if (loaded) EXPECT_TRUE(waitFor([&] { return screen->positionModel != nullptr; }));
+    if (loaded) { EXPECT_TRUE(waitFor([&] { return screen->positionModel != nullptr; })); }
     settle();
     return screen;
   }

@@ -51,7 +51,7 @@ class ProfitPlaza : public RestTest {
     window->makeKeyAndVisible();
     nav->pushViewController(plaza, false);
     plaza->view()->layoutIfNeeded();
-    if (wait) EXPECT_TRUE(waitFor([&] { return !plaza->dataSourceArray.empty(); }));
+    if (wait) { EXPECT_TRUE(waitFor([&] { return !plaza->dataSourceArray.empty(); })); }
     return plaza;
   }
   static std::shared_ptr<OVHomeProfitPost> post(std::string profit, std::string closeTime) {
@@ -103,7 +103,7 @@ TEST_F(ProfitPlaza, ACardShowsItsProfitAndCloseTime) {
     cell->setModel(post(c.profit, millisAgo(c.ago)));
     EXPECT_EQ(cell->profitAmountLabel->text(), c.amount) << c.profit;
     EXPECT_EQ(cell->profitAmountLabel->textColor(), rise) << c.profit;
-    if (!c.time.empty()) EXPECT_EQ(cell->timeLabel->text(), c.time);
+    if (!c.time.empty()) { EXPECT_EQ(cell->timeLabel->text(), c.time); }
   }
   // Eight days back: "yyyy-MM-dd HH:mm:ss".
   cell->setModel(post("1", millisAgo(std::chrono::hours(24 * 8))));

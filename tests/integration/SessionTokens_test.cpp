@@ -53,7 +53,7 @@ TEST_F(SessionTokens, ASignInAnswerWithABadTokenFailsAsANetworkErrorAndStoresNot
 }
 
 TEST_F(SessionTokens, AStoredBadTokenIsRemovedAtStartAndTheUserSignedOut) {
-  for (const std::string bad : {std::string("abc\nX-Injected: 1"), std::string(5000, 'a'), std::string("a b")}) {
+  for (const std::string& bad : {std::string("abc\nX-Injected: 1"), std::string(5000, 'a'), std::string("a b")}) {
     foundation::SecureStore::shared().setString("kUserToken", "kUserToken", bad);
     OVCustomerManager::sharedManager().reloadForTesting();
     EXPECT_FALSE(OVCustomerManager::sharedManager().isLogin()) << bad.substr(0, 8);

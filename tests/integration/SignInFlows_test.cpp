@@ -333,7 +333,7 @@ TEST_F(PickerFlow, SearchMatchesNamesAndCallingCodesAndColoursTheWholeText) {
     search(*picker, c.text);
     EXPECT_FALSE(picker->resultTableView()->isHidden()) << c.text;
     ASSERT_EQ(picker->resultArray.has_value(), c.matches.has_value()) << c.text;
-    if (c.matches) EXPECT_EQ(codes(*picker->resultArray), *c.matches) << c.text;
+    if (c.matches) { EXPECT_EQ(codes(*picker->resultArray), *c.matches) << c.text; }
     const bool empty = !c.matches || c.matches->empty();
     EXPECT_EQ(ov_existingPageLoadView(*picker->resultTableView()) != nullptr, empty) << c.text << ": the empty state";
   }

@@ -236,7 +236,7 @@ TEST_F(SymbolDetailMenus, TheSwitchesChangeTheSymbolsSubscriptionsAndAlertWhenPu
     ASSERT_TRUE(waitFor([&] { return ended; }));
     settle();
     EXPECT_EQ(noted.has_value(), c.fluctuationNote);
-    if (noted) EXPECT_EQ(*noted, c.on);
+    if (noted) { EXPECT_EQ(*noted, c.on); }
     const auto alerts = testsupport::listedPopups<OVPopup>();
     EXPECT_EQ(!alerts.empty(), c.pushAlert);
     EXPECT_EQ(!testsupport::listedPopups<OVAnalyzeSubscribeAlert>().empty(), c.subscribePopup);
@@ -321,7 +321,7 @@ TEST_F(SymbolDetailMenus, TheDrawerWidthFollowsTheScreenAndItsSearchIgnoresCase)
     else
       drawer->fieldValueChanged();
     EXPECT_EQ(drawer->resultTableView->isHidden(), !s.resultsShown);
-    if (s.resultsShown) EXPECT_EQ(drawer->results.size(), s.found);
+    if (s.resultsShown) { EXPECT_EQ(drawer->results.size(), s.found); }
   }
 
   EXPECT_FALSE(drawer->shouldCloseForTapAt(drawer->leftContainerWidth)) << "a tap on the panel's edge";
@@ -461,7 +461,7 @@ TEST(SymbolDrawerCategoryCell, TheSelectedCategoryShowsItsDotAndTheSizeFollowsTh
     const double text = boundingRectWithfont(c.name, ui::Font::systemFont(13, ui::FontWeight::Medium), {std::numeric_limits<float>::max(), 24}).width;
     EXPECT_EQ(size.width, text + 1) << c.name;
     EXPECT_EQ(size.height, 24);
-    if (!*c.name) EXPECT_EQ(size.width, 1);
+    if (!*c.name) { EXPECT_EQ(size.width, 1); }
   }
   cell->setNormalModel(nullptr);
   EXPECT_EQ(cell->titleL->text(), "") << "a missing model changes nothing";

@@ -63,7 +63,7 @@ TEST_F(WelcomeBonusCache, OnlyACode200AnswerReplacesTheSummary) {
     control().fault(c.fault);
     EXPECT_TRUE(reload()) << "the completion runs whatever the answer";
     EXPECT_EQ(summary() != nullptr, c.kept);
-    if (c.kept) EXPECT_EQ(summary()->openAccountCashBonus, "100.00");
+    if (c.kept) { EXPECT_EQ(summary()->openAccountCashBonus, "100.00"); }
   }
 }
 

@@ -199,7 +199,7 @@ TEST_F(ZotaBankCardForm, EachRegionAsksForAndSendsItsOwnFields) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(params.at("bankId"), "106");
-    if (jp) EXPECT_EQ(params.at("bankAccountType"), "4") << "the code, not the text shown";
+    if (jp) { EXPECT_EQ(params.at("bankAccountType"), "4") << "the code, not the text shown"; }
 
     if (c.refusal) {
       EXPECT_TRUE(waitFor([&] { return messageHudText(*form->view()) == c.refusal; })) << "after the failure animation";

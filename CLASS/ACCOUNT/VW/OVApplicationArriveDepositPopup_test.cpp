@@ -47,8 +47,6 @@ class ArriveDeposit : public testsupport::PopupTest {
   }
 };
 
-}  // namespace
-
 TEST_F(ArriveDeposit, RewardLinesComeInTheirFixedOrder) {
   struct Case { const char* url; const char* lines; };
   const Case cases[] = {
@@ -100,3 +98,5 @@ TEST_F(ArriveDeposit, NoOtherLinkShowsThePopup) {
   EXPECT_EQ(OVRouter::currentRouteSource(), OVRouteSource::application) << "restored after opening";
   foundation::URLPatternRegistry::shared().removeAllForTesting();
 }
+
+}  // namespace

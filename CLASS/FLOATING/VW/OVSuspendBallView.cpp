@@ -74,7 +74,7 @@ void OVSuspendBallView::p_setupGesture() {
 }
 
 void OVSuspendBallView::p_roundCorners(bool dragging) {
-  const uint8_t corners = dragging              ? ui::CornerAll
+  const uint8_t corners = dragging              ? uint8_t(ui::CornerAll)
                           : frame().origin.x == 0 ? uint8_t(ui::CornerTopRight | ui::CornerBottomRight)
                                                  : uint8_t(ui::CornerTopLeft | ui::CornerBottomLeft);
   mx_addRoundedCorners(*this, corners, {kWidth / 2, kWidth / 2});

@@ -114,7 +114,7 @@ TEST_F(NewbieTest, SkipControlIsCentredInTheBarUnderTheStatusBarWithItsUnderline
   auto view = cover<OVNewbieCoverView1>();
   const ui::Rect button = view->skipButton->frame(), line = view->skipLine->frame();
   EXPECT_DOUBLE_EQ(button.midY(), 20 + 22);
-  if (button.height() == 30) EXPECT_EQ(button.minY(), 27);
+  if (button.height() == 30) { EXPECT_EQ(button.minY(), 27); }
   EXPECT_EQ(line.height(), 1);
   EXPECT_DOUBLE_EQ(line.minY(), button.maxY() - 5);
   EXPECT_EQ(line.minX(), button.minX());
@@ -314,7 +314,7 @@ TEST_F(CoachMarkTest, ATapOnTheDimmedAreaOrIKnowClosesIt) {
     auto mark = shown();
     ASSERT_TRUE(mark);
     window->layoutIfNeeded();
-    if (!onIKnow) EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture("coach-mark.png"), 1));
+    if (!onIKnow) { EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture("coach-mark.png"), 1)); }
     if (onIKnow)
       finger->tap(*mark->iknowButton.lock());
     else

@@ -70,7 +70,7 @@ TEST_F(TradeNewbieTest, CaptionTopsFollowTheScreenShape) {
       const auto found = tradeGuideCaptions(view);
       ASSERT_EQ(found.size(), tops.size());
       for (size_t i = 0; i < tops.size(); ++i)
-        if (tops[i] >= 0) EXPECT_NEAR(found[i]->frame().minY(), tops[i], 1e-6) << "caption " << i;
+        if (tops[i] >= 0) { EXPECT_NEAR(found[i]->frame().minY(), tops[i], 1e-6) << "caption " << i; }
     };
     check(*cover<OVTradeNewbieCoverView1>(), c.page1);
     check(*cover<OVTradeNewbieCoverView2>(), c.page2);

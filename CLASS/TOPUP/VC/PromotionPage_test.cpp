@@ -86,8 +86,6 @@ class PromotionPage : public testsupport::PopupTest {
   std::shared_ptr<ui::NavigationController> nav;
 };
 
-}  // namespace
-
 TEST(OVInitialTopupHeaderView, CountdownTexts) {
   struct Case { double seconds; const char* text; };
   for (const Case& c : {Case{3600, "01:00:00"}, Case{3599, "00:59:59"}, Case{3660, "01:01:00"}, Case{60, "00:01:00"},
@@ -280,3 +278,5 @@ TEST_F(PromotionPage, TheLimitedTimePageWithItsTicker) {
   EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$50") << "capped at the 50 left";
   shot("promotion-limited-time.png");
 }
+
+}  // namespace

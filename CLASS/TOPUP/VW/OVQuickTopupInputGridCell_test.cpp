@@ -69,7 +69,7 @@ class TileTest : public testsupport::ControllerTest {
   ui::TextField& field() { return *tile->inputView(); }
   // Begins typing (once) and types each character as a key.
   void type(const std::string& text) {
-    if (!field().isEditing()) ASSERT_TRUE(field().beginEditing());
+    if (!field().isEditing()) { ASSERT_TRUE(field().beginEditing()); }
     for (char c : text) field().insertText(std::string(1, c));
   }
   void deleteAll() {

@@ -43,8 +43,6 @@ class TransferOrderInfoCellTest : public testsupport::ManualClockTest {
   int ends = 0;
 };
 
-}  // namespace
-
 TEST(OVTransferOrderInfoCellText, CountdownReadsMinutesAndSecondsThenHours) {
   struct Case { int64_t ms; const char* text; };
   for (const Case& c : {Case{4000, "00:04"}, Case{0, "00:00"}, Case{59999, "00:59"}, Case{3599000, "59:59"},
@@ -87,7 +85,7 @@ TEST_F(TransferOrderInfoCellTest, WhenTheCountdownRuns) {
     const bool shown = c.remaining > 0 && c.status == 1;
     EXPECT_EQ(cell->symbolTimeButton->isHidden(), !shown) << c.remaining;
     EXPECT_EQ(cell->symbolTipLabel->isHidden(), !shown) << c.remaining;
-    if (c.counting) EXPECT_EQ(title(*cell), c.first);
+    if (c.counting) { EXPECT_EQ(title(*cell), c.first); }
   }
 }
 
@@ -125,3 +123,5 @@ TEST_F(TransferOrderInfoCellTest, TextsShowTheTotalRateAndFee) {
     EXPECT_TRUE(ui::renderViewToPng(*cell, (std::filesystem::path(dir) / "transfer-order-row.png").string(), 2));
   }
 }
+
+}  // namespace

@@ -95,7 +95,7 @@ TEST_F(WithdrawAuditInfoCell, AZeroOrMissingFeeFoldsItsLineAndTheConversionFollo
     EXPECT_FALSE(cell->rateView->isHidden()) << "the conversion always shows";
     const auto& above = c.shown ? cell->feeView : cell->bankView;
     EXPECT_EQ(cell->rateView->frame().origin.y, above->frame().maxY());
-    if (!c.shown) EXPECT_EQ(cell->feeView->valueLabel()->text(), "");
+    if (!c.shown) { EXPECT_EQ(cell->feeView->valueLabel()->text(), ""); }
   }
 }
 

@@ -160,7 +160,7 @@ TEST_F(WithdrawZotaDetailsRow, SavedDetailsFillTheRegionsRowsWithoutChangeCallba
     cell->setInfoModel(nullptr);
     EXPECT_FALSE(cell->infoModel());
     for (const auto& [name, row] : named)
-      if (row) EXPECT_EQ(row->fieldText(), "") << name << " is emptied";
+      if (row) { EXPECT_EQ(row->fieldText(), "") << name << " is emptied"; }
     EXPECT_EQ(cell->nameView->fieldText(), "Hanako Sato");
   }
 }

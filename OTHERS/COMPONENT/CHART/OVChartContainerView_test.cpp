@@ -109,7 +109,7 @@ TEST_F(ChartContainerTest, HourPricesMergeIntoTheBarOrOpenTheNext) {
     EXPECT_EQ(last.lowestPrice, k.l);
     EXPECT_EQ(last.closePrice, k.c);
     EXPECT_EQ(last.newvol, k.volume);
-    if (k.bars == 7) EXPECT_EQ(now[5]->closePrice, "1.0950") << "the old bar stays as it was";
+    if (k.bars == 7) { EXPECT_EQ(now[5]->closePrice, "1.0950") << "the old bar stays as it was"; }
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(FullScreenGestureViewTest, ARightSwipeGoesBackOnlyAtTheLeftEdge) {
     advance(2);
     settle();
     EXPECT_EQ(nav->viewControllers().size(), c.goesBack ? 1u : 2u);
-    if (!c.goesBack) EXPECT_EQ(pages->contentOffset().x != c.startOffset, c.pagesMove);
+    if (!c.goesBack) { EXPECT_EQ(pages->contentOffset().x != c.startOffset, c.pagesMove); }
   }
 }
 

@@ -50,6 +50,11 @@ AnimationValue modelValue(const View& v, AnimatableProperty property) {
   return {};
 }
 
+}  // namespace
+
+// Named rather than anonymous: the Animator, a friend of View by that name, holds these.
+namespace animator_state {
+
 // The completion shared by the animations one call started; it runs when the last of them ends.
 struct Group {
   AnimationCompletion completion;
@@ -116,15 +121,25 @@ struct Capture {
   std::vector<Change> changes;
 };
 
-// Open animation blocks, read by every animatable setter before it pays for anything else.
-int openCaptures = 0;
-
 // The parameters of an open animateKeyframes() call.
 struct KeyframeContext {
   double begin, duration;
   uint32_t options;
   std::shared_ptr<Group> group;
 };
+
+}  // namespace animator_state
+
+using animator_state::Capture;
+using animator_state::Change;
+using animator_state::Group;
+using animator_state::KeyframeContext;
+using animator_state::Record;
+
+namespace {
+
+// Open animation blocks, read by every animatable setter before it pays for anything else.
+int openCaptures = 0;
 
 }  // namespace
 

@@ -37,17 +37,17 @@ struct TextAttachment {
 
 // Unset members fall back to what the drawing view gives (a label's font and colour).
 struct TextAttributes {
-  std::optional<Font> font;
-  std::optional<Color> foregroundColor;
-  std::optional<Color> backgroundColor;
-  std::optional<ParagraphStyle> paragraphStyle;
+  std::optional<Font> font{};
+  std::optional<Color> foregroundColor{};
+  std::optional<Color> backgroundColor{};
+  std::optional<ParagraphStyle> paragraphStyle{};
   UnderlineStyle underline = UnderlineStyle::None;
-  std::optional<Color> underlineColor;
+  std::optional<Color> underlineColor{};
   UnderlineStyle strikethrough = UnderlineStyle::None;
-  std::optional<Color> strikethroughColor;
+  std::optional<Color> strikethroughColor{};
   double baselineOffset = 0;
   double kern = 0;
-  std::optional<TextAttachment> attachment;
+  std::optional<TextAttachment> attachment{};
 
   bool empty() const { return *this == TextAttributes{}; }
   // Members set in `other` win.

@@ -47,7 +47,7 @@ void View::setBounds(const Rect& b) {
   bool sized = b.size != bounds_.size;
   bool shifted = b.origin != bounds_.origin;
   bounds_ = b;
-  if (layoutTracked_) layout::frameChanged(*this, (sized ? layout::kResized : 0) | (shifted ? layout::kBoundsOrigin : 0));
+  if (layoutTracked_) layout::frameChanged(*this, (sized ? unsigned(layout::kResized) : 0u) | (shifted ? unsigned(layout::kBoundsOrigin) : 0u));
   if (sized) {
     boundsSizeChanged();
     setNeedsLayout();

@@ -72,7 +72,7 @@ class View : public std::enable_shared_from_this<View> {
     double opacity = 0;  // nothing drawn at 0
     double radius = 3;
     Size offset{0, -3};
-    std::optional<Path> path;  // in bounds coordinates; the rounded bounds when unset
+    std::optional<Path> path{};  // in bounds coordinates; the rounded bounds when unset
     friend bool operator==(const Shadow&, const Shadow&) = default;
   };
   const Shadow& shadow() const { return shadow_; }

@@ -6,9 +6,11 @@
 //                                            [heart-beat ms]
 // Subscribers offer heart-beats "5000,10000" (the last argument replaces the 5000, and the server
 // then asks for beats that often too) and keep sending them at the negotiated interval.
-#include "Server.h"
-
+// First: OpenSSL reads the switch that lets the client side use its legacy DES calls only at its
+// first header, and the server's headers bring OpenSSL in too.
 #include "testing/ClientRequest.h"
+
+#include "Server.h"
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>

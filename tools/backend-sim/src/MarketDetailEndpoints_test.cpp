@@ -120,8 +120,6 @@ TEST_F(MarketDetailEndpointsTest, QuoteListsCarryWhatTheQuoteModelDerivesFrom) {
   EXPECT_EQ(bars.as_array()[1].at("t").as_int64() - bars.as_array()[0].at("t").as_int64(), 900000);
 }
 
-}  // namespace
-
 TEST_F(MarketDetailEndpointsTest, QuotePagesCarryTheTradingStateAndAClosedMarketStandsStill) {
   const auto page = data("GET", "/market/symbol/page",
                          {{"categoryCode", "INDICES"}, {"pageNo", "1"}, {"pageSize", "20"}, {"openTimeSharingDiagram", "1"}});
@@ -137,3 +135,5 @@ TEST_F(MarketDetailEndpointsTest, QuotePagesCarryTheTradingStateAndAClosedMarket
     for (const auto& q : world.tick()) EXPECT_NE(q.symbol, "JP225") << "a closed market pushes nothing";
   EXPECT_EQ(world.quoteOf(*world.symbol("JP225"), 0).bid, before.bid);
 }
+
+}  // namespace

@@ -99,7 +99,7 @@ TEST_F(SignInScreen, ANumberShorterThanThePhoneLengthIsRefusedOnTheDevice) {
     login->p_onLoginAction();
     const bool warned = !login->phoneInputView()->warnMsgLabel()->isHidden();
     EXPECT_EQ(warned, c.refused) << c.number;
-    if (warned) EXPECT_EQ(login->phoneInputView()->warnMsgLabel()->text(), OVLocalizedString("Login_Msg_Phone_InValid"));
+    if (warned) { EXPECT_EQ(login->phoneInputView()->warnMsgLabel()->text(), OVLocalizedString("Login_Msg_Phone_InValid")); }
     login->phoneInputView()->dismissWarnMessage();
   }
 }

@@ -95,7 +95,7 @@ void KLineChart::baseConfigRendererAndLayer() {
 void KLineChart::updateGridBackLayerWithRange(KZRange range) {
   const ui::Rect candle = redLineLayer_->frame(), lower = volumFrame();
   const double r = candle.height() / static_cast<double>(std::max<std::uint64_t>(kAxisSplit, 1));
-  const double P = bounds().width() - kRightStrip, W_V = bounds().width(), H_V = bounds().height();
+  const double P = bounds().width() - kRightStrip, W_V = bounds().width();
   ui::Path path;
   KZPathAddGrid(path, KZGridRectMake({candle.minX(), lower.minY(), candle.width(), lower.height()}, r, 0));
   KZPathAddGrid(path, KZGridRectMake(candle, r, 0));

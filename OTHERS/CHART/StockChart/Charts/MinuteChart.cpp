@@ -225,7 +225,7 @@ void MinuteChart::drawLines() {
 
 void MinuteChart::updateAxes() {
   // The digits when known (0 included); "%f" only while they are unknown.
-  char format[16];
+  char format[32];
   if (quotationDecimalPlaces >= 0) std::snprintf(format, sizeof format, "%%.%lldf", static_cast<long long>(quotationDecimalPlaces));
   else std::snprintf(format, sizeof format, "%%f");
   const double P = p_getPreClosePrice();

@@ -19,7 +19,7 @@ struct IndexLayerSpec {
   std::vector<std::string> titles;     // Fixed and StoreNamed: the series titles
   std::vector<ui::Color> colours;      // by title position
   bool upperCaseTitles = false;
-  std::string fixedTitle;  // when set, the title line reads only this
+  std::string fixedTitle{};  // when set, the title line reads only this
 };
 
 class ScriptIndexLayer : public BaseIndexLayer {
