@@ -308,15 +308,17 @@ std::vector<Bar> DemoWorld::bars(const Symbol& s, std::int64_t periodSeconds, st
   auto level = [&](std::int64_t at) {
     return std::max<std::int64_t>(range * 3, s.bid + std::llround(swell(at) - anchor));
   };
+  std::int64_t open = level(end - static_cast<std::int64_t>(count - 1) * periodMs);
   for (int i = count - 1; i >= 0; --i) {
     const std::int64_t t = end - i * periodMs;
     std::mt19937_64 g(seed_ ^ symHash ^ static_cast<std::uint64_t>(t) * 0x9e3779b97f4a7c15ULL ^
                       static_cast<std::uint64_t>(periodSeconds));
     std::uniform_int_distribution<std::int64_t> wick(0, range);
-    const std::int64_t open = level(t), close = level(t + periodMs);
+    const std::int64_t close = level(t + periodMs);
     const std::int64_t high = std::max(open, close) + wick(g), low = std::max<std::int64_t>(1, std::min(open, close) - wick(g));
     out.push_back({t, decimalText(open, s.digits), decimalText(high, s.digits), decimalText(low, s.digits),
                    decimalText(close, s.digits), 100 + static_cast<std::int64_t>(g() % 900)});
+    open = close;
   }
   return out;
 }

@@ -99,13 +99,14 @@ void addMarketDetailEndpoints(Router& r) {
     if (!s) return envelope(kCodeBadRequest, "unknown symbol");
     const Quote q = c.world.quoteOf(*s, c.world.lastTickMs());
     const std::vector<Bar> days = c.world.bars(*s, 86400, 0, 2);
+    json::array windows = riseFall(c.world, *s);
     // Sentiment and turnover are fixed per symbol, so a page shows the same figures on every visit.
     const std::int64_t buyers = 35 + static_cast<std::int64_t>(std::hash<std::string>{}(s->code) % 31);
     json::object day{{"buy", std::to_string(buyers)}, {"sell", std::to_string(100 - buyers)}};
     if (days.size() == 2) {
       const Bar& today = days.back();
       // The day's open, high and low are those of its minute bars, as the intraday chart draws them.
-      const json::object sinceOpen = riseFall(c.world, *s).back().as_object();
+      const json::object& sinceOpen = windows.back().as_object();
       day["c"] = days.front().close;
       day["o"] = sinceOpen.at("openPrice");
       day["h"] = sinceOpen.at("maxPrice");
@@ -116,7 +117,7 @@ void addMarketDetailEndpoints(Router& r) {
     const std::int64_t vipSpread = std::max<std::int64_t>(1, s->spread / 2);
     return ok(json::object{{"symbolCode", s->code},
                            {"priceDiff", std::to_string(s->spread - vipSpread)},
-                           {"priceRiseFallList", riseFall(c.world, *s)},
+                           {"priceRiseFallList", std::move(windows)},
                            {"symbolPriceList", json::array{json::object{{"description", s->desc}}}},
                            {"symbolTradeDetailsDTO", std::move(day)},
                            {"symbolTradeInfoDTO", symbolInfoJson(c.world, *s, callersAccount(c))}});
