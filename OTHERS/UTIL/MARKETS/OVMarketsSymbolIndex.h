@@ -24,6 +24,8 @@ class OVMarketsSymbolIndex {
   void rebuild(const std::vector<std::shared_ptr<OVMarketsSymbolModel>>& symbols);
   // The first model of `symbolCode`, or none.
   const std::shared_ptr<OVMarketsSymbolModel>* find(std::string_view symbolCode) const;
+  // The same with the code's ovmarkets::symbolCodeHash, worked out by the caller.
+  const std::shared_ptr<OVMarketsSymbolModel>* find(std::string_view symbolCode, std::size_t hash) const;
   // Hands the quote to the model of its symbol and answers that model (its row redraws); null
   // without a quote or a model of that symbol.
   OVMarketsSymbolModel* syncLatestQuotation(const OVLatestMarketModel* quote) const;

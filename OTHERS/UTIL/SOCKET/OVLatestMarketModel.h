@@ -8,7 +8,10 @@
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVQuotePrice.h"
 
+#include <cstddef>
 #include <string>
+
+class OVMarketsSocket;
 
 struct OVLatestMarketModel : OVApplicationBaseModel {
   std::string s;  // symbol code, as the symbol models' symbolCode
@@ -22,15 +25,44 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   const foundation::Decimal& askValue() const;
   const foundation::Decimal& bidValue() const;
   // The same as the symbol models store them, with their texts (a value that is no number is 0).
-  const OVQuotePrice& askPrice() const { return askPrice_.kept() && askPrice_.hasText(a) ? askPrice_ : readAskPrice(); }
-  const OVQuotePrice& bidPrice() const { return bidPrice_.kept() && bidPrice_.hasText(b) ? bidPrice_ : readBidPrice(); }
+  const OVQuotePrice& askPrice() const {
+    return readForListeners_ || (askPrice_.kept() && askPrice_.hasText(a)) ? askPrice_ : readAskPrice();
+  }
+  const OVQuotePrice& bidPrice() const {
+    return readForListeners_ || (bidPrice_.kept() && bidPrice_.hasText(b)) ? bidPrice_ : readBidPrice();
+  }
+  // ovmarkets::symbolCodeHash of `s`, by which the quote screens find the symbol's model.
+  std::size_t symbolHash() const;
 
  private:
+  friend class OVMarketsSocket;
+
+  // Set once the socket has read the quote for its listeners, who only see it read-only; a copy
+  // or an assigned model starts without it, as its fields may then change.
+  class ReadFlag {
+   public:
+    ReadFlag() = default;
+    ReadFlag(const ReadFlag&) {}
+    ReadFlag& operator=(const ReadFlag&) {
+      set_ = false;
+      return *this;
+    }
+    void set() { set_ = true; }
+    explicit operator bool() const { return set_; }
+
+   private:
+    bool set_ = false;
+  };
+
+  // The socket's own step before delivery: both prices and the hash, read once for every listener.
+  void readForListeners();
   const OVQuotePrice& readAskPrice() const;
   const OVQuotePrice& readBidPrice() const;
 
   mutable foundation::DecimalTextCache askValue_, bidValue_;
   mutable OVQuotePrice askPrice_, bidPrice_;  // each the price of "" until its text is another
+  std::size_t symbolHash_ = 0;
+  ReadFlag readForListeners_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVLatestMarketModel, (OVApplicationBaseModel), (s, t, a, b))

@@ -115,6 +115,7 @@ void OVMarketsSocket::p_onReceivedQuotationBody(std::string_view body) {
   if (!multiDelegate_) return;
   OVLatestMarketModel model;
   if (!readLatestMarketModel(body, model)) return;
+  model.readForListeners();
   multiDelegate_->call(&OVMarketsWebSocketDelegate::socket_onReceivedLatestQuotation, model);
 }
 

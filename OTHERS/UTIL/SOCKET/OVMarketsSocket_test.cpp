@@ -2,6 +2,8 @@
 // bodies reach which listeners.
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
+#include "UTIL/MARKETS/OVSymbolCodeHash.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -90,6 +92,38 @@ TEST(OVMarketsSocket, AQuoteReachesEveryListenerInRegistrationOrderAsOneRecord) 
   log.clear();
   socket.p_onReceivedRateBody(R"({"c":"JPY","a":"0.0067","b":0.0066})");
   EXPECT_EQ(log, (std::vector<std::string>{"first rate JPY 0.0067 0.0066", "second rate JPY 0.0067 0.0066"}));
+}
+
+// The socket reads a quote's prices once for all its listeners; a listener's own copy may change.
+TEST(OVMarketsSocket, AListenersCopyOfAQuoteReadsItsOwnChangedFields) {
+  struct Copier : OVMarketsWebSocketDelegate {
+    void socket_onReceivedLatestQuotation(const OVLatestMarketModel& m) override {
+      delivered = {std::string(m.askPrice().text()), std::string(m.bidPrice().text())};
+      deliveredHash = m.symbolHash();
+      copied = m;
+      copied.s = "GBPUSD";
+      copied.a = "2.5";
+      assigned = m;
+      assigned.b = "none";
+    }
+    std::pair<std::string, std::string> delivered;
+    std::size_t deliveredHash = 0;
+    OVLatestMarketModel copied, assigned;
+  };
+  OVMarketsSocket socket;
+  auto copier = std::make_shared<Copier>();
+  socket.addDelegate(copier);
+  socket.p_onReceivedQuotationBody(R"({"s":"EURUSD","a":1.10010,"b":"1.10000"})");
+
+  EXPECT_EQ(copier->delivered, (std::pair<std::string, std::string>{"1.10010", "1.10000"}));
+  EXPECT_EQ(copier->deliveredHash, ovmarkets::symbolCodeHash("EURUSD"));
+  const OVLatestMarketModel& copied = copier->copied;
+  EXPECT_EQ(copied.askPrice().text(), "2.5");
+  EXPECT_EQ(copied.askPrice().value().plainText(), "2.5");
+  EXPECT_EQ(copied.bidPrice().text(), "1.10000");
+  EXPECT_EQ(copied.symbolHash(), ovmarkets::symbolCodeHash("GBPUSD"));
+  EXPECT_EQ(copier->assigned.bidPrice().text(), "none");
+  EXPECT_FALSE(copier->assigned.bidPrice().isNumber());
 }
 
 TEST(OVMarketsSocket, BodiesThatAreNoJsonObjectReachNobody) {
