@@ -12,6 +12,7 @@ void OVMarketsSymbolIndex::rebuild(const std::vector<std::shared_ptr<OVMarketsSy
     while (size < symbols.size() * 2) size *= 2;
   }
   slots_.assign(size, Slot{});
+  mask_ = size ? size - 1 : 0;
   for (const auto& symbol : symbols) {
     if (!symbol) continue;
     const std::size_t hash = ovmarkets::symbolCodeHash(symbol->symbolCode);
@@ -22,10 +23,9 @@ void OVMarketsSymbolIndex::rebuild(const std::vector<std::shared_ptr<OVMarketsSy
 }
 
 std::size_t OVMarketsSymbolIndex::slotOf(std::string_view code, std::size_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = hash & mask;
+  std::size_t i = hash & mask_;
   while (slots_[i].model && !(slots_[i].hash == hash && slots_[i].code.size() == code.size() &&
-                                 ovmarkets::sameChars(slots_[i].code.data(), code.data(), code.size()))) i = (i + 1) & mask;
+                                 ovmarkets::sameChars(slots_[i].code.data(), code.data(), code.size()))) i = (i + 1) & mask_;
   return i;
 }
 

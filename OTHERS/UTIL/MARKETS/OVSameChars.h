@@ -17,7 +17,8 @@ inline bool sameWord(const char* a, const char* b, std::size_t at) {
   return x == y;
 }
 
-inline bool sameChars(const char* a, const char* b, std::size_t n) {
+// Always inlined: a call costs as much as the compare of a short code.
+[[gnu::always_inline]] inline bool sameChars(const char* a, const char* b, std::size_t n) {
   // Two words from each end overlap when short, and together hold every character.
   if (n > 32) return std::memcmp(a, b, n) == 0;
   if (n >= 16)

@@ -1,7 +1,6 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include "CATEGORY/NSString+Decimal.h"
-#include "UTIL/MARKETS/OVSymbolCodeHash.h"
 
 namespace {
 
@@ -15,10 +14,6 @@ OVQuotePrice comparedPrice(std::string_view text, const foundation::Decimal& val
 const foundation::Decimal& OVLatestMarketModel::askValue() const { return askValue_.valueOf(a, &mx_decimalOperand); }
 
 const foundation::Decimal& OVLatestMarketModel::bidValue() const { return bidValue_.valueOf(b, &mx_decimalOperand); }
-
-std::size_t OVLatestMarketModel::symbolHash() const {
-  return readForListeners_ ? symbolHash_ : ovmarkets::symbolCodeHash(s);
-}
 
 void OVLatestMarketModel::readForListeners() {
   readAskPrice();

@@ -7,6 +7,7 @@
 #include "Foundation/DecimalTextCache.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVQuotePrice.h"
+#include "UTIL/MARKETS/OVSymbolCodeHash.h"
 
 #include <cstddef>
 #include <string>
@@ -32,7 +33,7 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
     return readForListeners_ || (bidPrice_.kept() && bidPrice_.hasText(b)) ? bidPrice_ : readBidPrice();
   }
   // ovmarkets::symbolCodeHash of `s`, by which the quote screens find the symbol's model.
-  std::size_t symbolHash() const;
+  std::size_t symbolHash() const { return readForListeners_ ? symbolHash_ : ovmarkets::symbolCodeHash(s); }
 
  private:
   friend class OVMarketsSocket;
