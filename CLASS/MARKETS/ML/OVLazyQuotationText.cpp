@@ -23,6 +23,8 @@ void OVLazyQuotationText::update(const OVQuotePriceText& price, int64_t riseType
   built_.reset();
 }
 
+void OVLazyQuotationText::dropBuilt() { built_.reset(); }
+
 void OVLazyQuotationText::reset() {
   built_.reset();
   price_ = std::string();

@@ -18,7 +18,7 @@ class OVLazyQuotationText {
   OVLazyQuotationText() = default;
 
   // The price styled in the colour of `riseType`; none for an empty price.
-  void set(const OVQuotePriceText& price, int64_t riseType) {
+  [[gnu::always_inline]] void set(const OVQuotePriceText& price, int64_t riseType) {
     // Most ticks of a row's side move its price; the rest change nothing. A tick over a tick
     // is taken here, without comparing the two again.
     const OVQuotePrice* next = price.source();
@@ -27,7 +27,7 @@ class OVLazyQuotationText {
     if (riseType == riseType_ && next->sameText(*shown)) return;
     price_.setSource(*next);
     riseType_ = riseType;
-    built_.reset();
+    if (built_) dropBuilt();
   }
   void reset();
 
@@ -42,6 +42,8 @@ class OVLazyQuotationText {
 
  private:
   void update(const OVQuotePriceText& price, int64_t riseType);
+  // Out of line, so that a tick over a tick stays a few instructions where it is merged.
+  void dropBuilt();
 
   mutable std::optional<ui::AttributedString> built_;
   mutable ui::Color builtColor_;
