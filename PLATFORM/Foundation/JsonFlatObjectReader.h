@@ -2,7 +2,8 @@
 // Reads the top-level members of one JSON object straight from the parser's events, for small
 // bodies that arrive many times a second (live prices): no tree is built and numbers keep the
 // characters they were written with. Nested objects and arrays are checked like any JSON and
-// reported only as containers. One thread at a time; flatObjectReader() gives each thread its own.
+// reported only as containers. A quick scan reads the usual plain bodies; the general parser
+// reads the rest. One thread at a time; flatObjectReader() gives each thread its own.
 
 #include "Foundation/JsonScalar.h"
 
@@ -12,6 +13,8 @@
 #include <type_traits>
 
 namespace foundation {
+
+class JsonFlatObjectParser;
 
 class JsonFlatObjectReader {
  public:
@@ -38,8 +41,7 @@ class JsonFlatObjectReader {
   }
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<JsonFlatObjectParser> parser_;
 };
 
 // This thread's reader; it keeps its buffers warm across the many small texts of a feed.
