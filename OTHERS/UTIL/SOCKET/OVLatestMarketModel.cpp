@@ -11,17 +11,20 @@ OVQuotePrice comparedPrice(std::string_view text, const foundation::Decimal& val
 
 }  // namespace
 
-const foundation::Decimal& OVLatestMarketModel::askValue() const { return askValue_.valueOf(a, &mx_decimalOperand); }
+const foundation::Decimal& OVLatestMarketModel::readAskValue() const { return askValue_.valueOf(a, &mx_decimalOperand); }
 
-const foundation::Decimal& OVLatestMarketModel::bidValue() const { return bidValue_.valueOf(b, &mx_decimalOperand); }
+const foundation::Decimal& OVLatestMarketModel::readBidValue() const { return bidValue_.valueOf(b, &mx_decimalOperand); }
 
+// Each text is read once; the texts are not kept again for a later compare, as nothing changes them.
 void OVLatestMarketModel::readForListeners() {
-  readAskPrice();
-  readBidPrice();
+  askRead_ = mx_decimalOperand(a);
+  bidRead_ = mx_decimalOperand(b);
+  askPrice_ = comparedPrice(a, askRead_);
+  bidPrice_ = comparedPrice(b, bidRead_);
   symbolHash_ = ovmarkets::symbolCodeHash(s);
   readForListeners_.set();
 }
 
-const OVQuotePrice& OVLatestMarketModel::readAskPrice() const { return askPrice_ = comparedPrice(a, askValue()); }
+const OVQuotePrice& OVLatestMarketModel::readAskPrice() const { return askPrice_ = comparedPrice(a, readAskValue()); }
 
-const OVQuotePrice& OVLatestMarketModel::readBidPrice() const { return bidPrice_ = comparedPrice(b, bidValue()); }
+const OVQuotePrice& OVLatestMarketModel::readBidPrice() const { return bidPrice_ = comparedPrice(b, readBidValue()); }

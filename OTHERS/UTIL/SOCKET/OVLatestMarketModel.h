@@ -23,8 +23,8 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   // Read once per tick for every listener ---
   // The prices as the decimal text arithmetic reads them: empty and "null" texts are 0, text
   // that is no number is not-a-number.
-  const foundation::Decimal& askValue() const;
-  const foundation::Decimal& bidValue() const;
+  const foundation::Decimal& askValue() const { return readForListeners_ ? askRead_ : readAskValue(); }
+  const foundation::Decimal& bidValue() const { return readForListeners_ ? bidRead_ : readBidValue(); }
   // The same as the symbol models store them, with their texts (a value that is no number is 0).
   const OVQuotePrice& askPrice() const {
     return readForListeners_ || (askPrice_.kept() && askPrice_.hasText(a)) ? askPrice_ : readAskPrice();
@@ -57,11 +57,15 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
 
   // The socket's own step before delivery: both prices and the hash, read once for every listener.
   void readForListeners();
+  const foundation::Decimal& readAskValue() const;
+  const foundation::Decimal& readBidValue() const;
   const OVQuotePrice& readAskPrice() const;
   const OVQuotePrice& readBidPrice() const;
 
   mutable foundation::DecimalTextCache askValue_, bidValue_;
   mutable OVQuotePrice askPrice_, bidPrice_;  // each the price of "" until its text is another
+  // What the socket read for its listeners.
+  foundation::Decimal askRead_, bidRead_;
   std::size_t symbolHash_ = 0;
   ReadFlag readForListeners_;
 };

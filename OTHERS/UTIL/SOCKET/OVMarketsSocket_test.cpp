@@ -99,6 +99,7 @@ TEST(OVMarketsSocket, AListenersCopyOfAQuoteReadsItsOwnChangedFields) {
   struct Copier : OVMarketsWebSocketDelegate {
     void socket_onReceivedLatestQuotation(const OVLatestMarketModel& m) override {
       delivered = {std::string(m.askPrice().text()), std::string(m.bidPrice().text())};
+      deliveredValues = {m.askValue().plainText(), m.bidValue().plainText()};
       deliveredHash = m.symbolHash();
       copied = m;
       copied.s = "GBPUSD";
@@ -106,7 +107,7 @@ TEST(OVMarketsSocket, AListenersCopyOfAQuoteReadsItsOwnChangedFields) {
       assigned = m;
       assigned.b = "none";
     }
-    std::pair<std::string, std::string> delivered;
+    std::pair<std::string, std::string> delivered, deliveredValues;
     std::size_t deliveredHash = 0;
     OVLatestMarketModel copied, assigned;
   };
@@ -116,14 +117,17 @@ TEST(OVMarketsSocket, AListenersCopyOfAQuoteReadsItsOwnChangedFields) {
   socket.p_onReceivedQuotationBody(R"({"s":"EURUSD","a":1.10010,"b":"1.10000"})");
 
   EXPECT_EQ(copier->delivered, (std::pair<std::string, std::string>{"1.10010", "1.10000"}));
+  EXPECT_EQ(copier->deliveredValues, (std::pair<std::string, std::string>{"1.1001", "1.1"}));
   EXPECT_EQ(copier->deliveredHash, ovmarkets::symbolCodeHash("EURUSD"));
   const OVLatestMarketModel& copied = copier->copied;
   EXPECT_EQ(copied.askPrice().text(), "2.5");
   EXPECT_EQ(copied.askPrice().value().plainText(), "2.5");
+  EXPECT_EQ(copied.askValue().plainText(), "2.5");
   EXPECT_EQ(copied.bidPrice().text(), "1.10000");
   EXPECT_EQ(copied.symbolHash(), ovmarkets::symbolCodeHash("GBPUSD"));
   EXPECT_EQ(copier->assigned.bidPrice().text(), "none");
   EXPECT_FALSE(copier->assigned.bidPrice().isNumber());
+  EXPECT_TRUE(copier->assigned.bidValue().isNaN());
 }
 
 TEST(OVMarketsSocket, BodiesThatAreNoJsonObjectReachNobody) {
