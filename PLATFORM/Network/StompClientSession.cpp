@@ -1,5 +1,7 @@
 #include "Network/StompClientSession.h"
 
+#include "Network/StompShortText.h"
+
 #include <charconv>
 
 namespace stomp {
@@ -57,8 +59,27 @@ std::string ClientSession::subscribeFrame(std::string_view destination, const st
   f.add("destination", std::string(destination));
   f.add("id", id);
   addEscapable(f, extra, {"destination", "id"});
-  subscriptions_.insert(id);
+  if (position(id) == kNone) subscriptions_.push_back(id);
   return encode(f);
+}
+
+void ClientSession::forget(const std::string& id) {
+  const std::size_t at = position(id);
+  if (at != kNone) subscriptions_.erase(subscriptions_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+std::size_t ClientSession::position(std::string_view id) const {
+  for (std::size_t i = 0; i < subscriptions_.size(); ++i)
+    if (sameText(subscriptions_[i], id)) return i;
+  return kNone;
+}
+
+bool ClientSession::isOpen(std::string_view id) {
+  if (lastMatched_ < subscriptions_.size() && sameText(subscriptions_[lastMatched_], id)) return true;
+  const std::size_t at = position(id);
+  if (at == kNone) return false;
+  lastMatched_ = at;
+  return true;
 }
 
 std::string ClientSession::unsubscribeFrame(std::string_view id) {
@@ -77,11 +98,18 @@ std::string ClientSession::disconnectFrame() { return encode(Frame{"DISCONNECT",
 ClientSession::Incoming ClientSession::handle(const Frame& frame) {
   using Kind = Incoming::Kind;
   if (state_ == State::Failed) return {};
-  if (frame.command == "ERROR") {
+  const std::string& command = frame.command;
+  if (sameText(command, "MESSAGE") && state_ == State::Connected) {
+    const std::string* sub = frame.find("subscription");
+    // A late message of a released subscription, or one we never opened: nothing to deliver.
+    if (!sub || !isOpen(*sub)) return {};
+    return {Kind::Message, *sub, {}};
+  }
+  if (sameText(command, "ERROR")) {
     state_ = State::Failed;
     return {Kind::Error, {}, frame.headerOr("message", "the server answered ERROR")};
   }
-  if (frame.command == "CONNECTED") {
+  if (sameText(command, "CONNECTED")) {
     if (state_ != State::Connecting) {
       state_ = State::Failed;
       return {Kind::ProtocolError, {}, "CONNECTED without a CONNECT in progress"};
@@ -97,13 +125,7 @@ ClientSession::Incoming ClientSession::handle(const Frame& frame) {
   }
   if (state_ != State::Connected) {
     state_ = State::Failed;
-    return {Kind::ProtocolError, {}, frame.command + " before CONNECTED"};
-  }
-  if (frame.command == "MESSAGE") {
-    auto sub = frame.header("subscription");
-    // A late message of a released subscription, or one we never opened: nothing to deliver.
-    if (!sub || !subscriptions_.count(*sub)) return {};
-    return {Kind::Message, std::move(*sub), {}};
+    return {Kind::ProtocolError, {}, command + " before CONNECTED"};
   }
   // RECEIPT and anything newer than 1.2 need nothing from a client that asks for no receipts.
   return {};

@@ -8,10 +8,10 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stomp {
 
@@ -39,8 +39,9 @@ class ClientSession {
   struct Incoming {
     enum class Kind { Nothing, Connected, Message, Error, ProtocolError };
     Kind kind = Kind::Nothing;
-    std::string subscription;  // Message: the subscription it belongs to
-    std::string reason;        // Error and ProtocolError: what to report
+    // Message: the subscription it belongs to; a view of the frame's header, valid while the frame is.
+    std::string_view subscription;
+    std::string reason;  // Error and ProtocolError: what to report
   };
 
   // Frames out ---
@@ -61,14 +62,21 @@ class ClientSession {
   const HeartBeat& heartBeat() const { return heartBeat_; }
   State state() const { return state_; }
   // Forgets a subscription: its late messages are dropped.
-  void forget(const std::string& id) { subscriptions_.erase(id); }
-  bool isSubscribed(const std::string& id) const { return subscriptions_.count(id) != 0; }
+  void forget(const std::string& id);
+  bool isSubscribed(const std::string& id) const { return position(id) != kNone; }
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t position(std::string_view id) const;
+  bool isOpen(std::string_view id);
+
   State state_ = State::Idle;
   std::pair<int, int> offer_{5000, 10000};
   HeartBeat heartBeat_;
-  std::set<std::string, std::less<>> subscriptions_;
+  // A client opens a few subscriptions, and one of them carries nearly every message: a short list
+  // searched from the last one that matched.
+  std::vector<std::string> subscriptions_;
+  std::size_t lastMatched_ = 0;
 };
 
 }  // namespace stomp

@@ -109,4 +109,34 @@ TEST(StompClientSession, AReleasedSubscriptionGetsNoLateMessages) {
   EXPECT_EQ(c.handle({"MESSAGE", {{"subscription", id}}, ""}).kind, Kind::Nothing);
 }
 
+TEST(StompClientSession, MessagesFindTheirSubscriptionAmongSeveralAsTheyOpenAndClose) {
+  ClientSession c;
+  c.connectFrame({}, "h");
+  c.handle({"CONNECTED", {}, ""});
+  const std::string a = "sub-1", b = "sub-12", d = "sub-2";
+  for (const auto& id : {a, b, d, a}) c.subscribeFrame("/topic/q", id, {});
+  const auto to = [&](const std::string& id) {
+    const Frame frame{"MESSAGE", {{"destination", "/topic/q"}, {"subscription", id}}, "{}"};
+    const auto in = c.handle(frame);
+    return in.kind == Kind::Message ? std::string(in.subscription) : std::string("-");
+  };
+  // Alternating, so the one matched last is not always the one asked for.
+  EXPECT_EQ(to(a), a);
+  EXPECT_EQ(to(b), b);
+  EXPECT_EQ(to(b), b);
+  EXPECT_EQ(to(d), d);
+  EXPECT_EQ(to("sub-"), "-");
+  c.forget(b);
+  EXPECT_FALSE(c.isSubscribed(b));
+  EXPECT_EQ(to(b), "-");
+  EXPECT_EQ(to(d), d);
+  c.forget(a);  // subscribed twice, forgotten once: gone
+  EXPECT_EQ(to(a), "-");
+  EXPECT_EQ(to(d), d);
+  c.forget(d);
+  EXPECT_EQ(to(d), "-");
+  c.subscribeFrame("/topic/q", b, {});
+  EXPECT_EQ(to(b), b);
+}
+
 }  // namespace

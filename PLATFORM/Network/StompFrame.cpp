@@ -1,20 +1,22 @@
 #include "Network/StompFrame.h"
 
-#include "Foundation/TextCopy.h"
+#include "Network/StompByteSearch.h"
+#include "Network/StompShortText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace stomp {
 
 std::optional<std::string> Frame::header(std::string_view name) const {
-  for (const auto& [k, v] : headers)
-    if (k == name) return v;
+  if (const std::string* value = find(name)) return *value;
   return std::nullopt;
 }
 
 const std::string* Frame::find(std::string_view name) const {
   for (const auto& [k, v] : headers)
-    if (k == name) return &v;
+    if (sameText(k, name)) return &v;
   return nullptr;
 }
 
@@ -40,7 +42,7 @@ Frame& Frame::add(std::string name, std::string value) {
 }
 
 bool commandEscapesHeaders(std::string_view command) {
-  return command != "CONNECT" && command != "CONNECTED";
+  return !sameText(command, "CONNECT") && !sameText(command, "CONNECTED");
 }
 
 std::string escapeHeader(std::string_view text) {
@@ -63,7 +65,7 @@ namespace {
 bool unescapeInto(std::string_view text, std::string& out) {
   const std::size_t firstEscape = text.find('\\');
   if (firstEscape == std::string_view::npos) {
-    foundation::copyText(out, text);
+    copyText(out, text);
     return true;
   }
   out.assign(text.substr(0, firstEscape));
@@ -119,11 +121,21 @@ Decoder::Decoder(Limits limits) : limits_(limits) {}
 void Decoder::feed(std::string_view bytes) {
   if (failed_) return;
   // Drop consumed bytes before growing, so a long-lived connection keeps a small buffer.
-  if (pos_ > 0 && (pos_ == buffer_.size() || pos_ > 4096)) {
+  if (pos_ > 0 && pos_ == buffer_.size()) {
+    buffer_.clear();
+    pos_ = 0;
+  } else if (pos_ > 4096) {
     buffer_.erase(0, pos_);
     pos_ = 0;
   }
   buffer_.append(bytes);
+}
+
+void Decoder::takeInto(Frame& out) {
+  // A command is a short word, copied in place; a swap of two short strings copies them both ways.
+  copyText(out.command, frame_.command);
+  out.headers.swap(frame_.headers);
+  out.body.swap(frame_.body);
 }
 
 bool Decoder::midFrame() const { return !failed_ && (haveHead_ || pos_ < buffer_.size()); }
@@ -143,11 +155,32 @@ bool validCommand(std::string_view c) {
     if (ch < 'A' || ch > 'Z') return false;
   return true;
 }
+
+bool isContentLength(std::string_view name) { return sameText(name, "content-length"); }
+
+// What std::from_chars reads whole: at least one digit, nothing else, and a number that fits. A
+// length of a few digits cannot overflow and is read without the call.
+bool readLength(const std::string& text, std::size_t& out) {
+  if (text.empty() || text.size() > std::numeric_limits<std::size_t>::digits10) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+  }
+  std::size_t n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  out = n;
+  return true;
+}
+
+constexpr std::size_t kNotFound = std::string_view::npos;
 }  // namespace
 
 Decoder::Event Decoder::next() {
   if (failed_) return Event::Error;
-  const std::string_view avail = std::string_view(buffer_).substr(pos_);
+  std::string_view avail(buffer_.data() + pos_, buffer_.size() - pos_);
   if (!haveHead_) {
     if (avail.empty()) return Event::NeedMore;
     // End-of-line bytes between frames are heart-beats.
@@ -161,101 +194,157 @@ Decoder::Event Decoder::next() {
       pos_ += 2;
       return Event::HeartBeat;
     }
-    // Look for the blank line that ends the headers, resuming where the last search stopped.
-    std::size_t lineStart = headScanFrom_;
-    while (true) {
-      const std::size_t nl = avail.find('\n', lineStart);
-      if (nl == std::string_view::npos) break;
-      const std::size_t len = nl - lineStart;
-      if (len == 0 || (len == 1 && avail[lineStart] == '\r')) {
-        if (nl + 1 > limits_.maxCommandAndHeaderBytes) return fail("frame header too large");
-        return parseHead(lineStart, nl + 1);
-      }
-      lineStart = nl + 1;
-    }
-    headScanFrom_ = lineStart;
-    if (avail.size() > limits_.maxCommandAndHeaderBytes) return fail("frame header too large");
-    return Event::NeedMore;
+    const std::size_t before = pos_;
+    if (!readHead(avail)) return failed_ ? Event::Error : Event::NeedMore;
+    avail.remove_prefix(pos_ - before);
   }
-  if (contentLength_) {
-    const std::size_t need = *contentLength_ + 1;
-    if (avail.size() < need) return Event::NeedMore;
-    if (avail[*contentLength_] != '\0') return fail("frame body does not end with NUL after content-length");
-    foundation::copyText(frame_.body, avail.substr(0, *contentLength_));
-    pos_ += need;
-  } else {
-    const std::size_t nul = avail.find('\0', bodyScanFrom_);
-    if (nul == std::string_view::npos) {
-      bodyScanFrom_ = avail.size();
-      if (avail.size() > limits_.maxBodyBytes) return fail("frame body too large");
-      return Event::NeedMore;
-    }
-    if (nul > limits_.maxBodyBytes) return fail("frame body too large");
-    foundation::copyText(frame_.body, avail.substr(0, nul));
-    pos_ += nul + 1;
-  }
-  haveHead_ = false;
-  contentLength_.reset();
-  headScanFrom_ = bodyScanFrom_ = 0;
-  return Event::FrameReady;
+  return readBody(avail);
 }
 
-std::pair<std::string, std::string>& Decoder::headerSlot(std::size_t index) {
-  if (index == frame_.headers.size()) frame_.headers.emplace_back();
-  return frame_.headers[index];
+// A line that ends past the size limit fails the head whatever else it holds, so lines are looked
+// for only within the limit, and a head not complete within it fails while it is waited for.
+const char* Decoder::headSearchEnd(std::string_view avail) const {
+  return avail.data() + std::min(avail.size(), limits_.maxCommandAndHeaderBytes);
 }
 
-Decoder::Event Decoder::parseHead(std::size_t headEnd, std::size_t headBytes) {
-  const std::string_view head = std::string_view(buffer_).substr(pos_, headEnd);
-  std::size_t lineStart = 0;
-  std::size_t count = 0;
-  bool first = true;
-  bool escaped = true;
-  std::optional<std::size_t> contentLengthAt;  // an index: slots may move as the list grows
-  while (lineStart < head.size()) {
-    std::size_t nl = head.find('\n', lineStart);
-    std::string_view line = head.substr(lineStart, nl - lineStart);
-    lineStart = nl + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (first) {
-      if (!validCommand(line)) return fail("malformed frame command");
-      foundation::copyText(frame_.command, line);
-      // Most heads hold no escape at all: then every header is copied as it stands.
-      escaped = commandEscapesHeaders(line) && head.find('\\', lineStart) != std::string_view::npos;
-      first = false;
-      continue;
+bool Decoder::readHead(std::string_view avail) {
+  const char* first = avail.data();
+  std::size_t at = headScanFrom_;
+  if (at == 0) {
+    const char* nl = findFirstOf<'\n'>(first, headSearchEnd(avail));
+    if (nl == headSearchEnd(avail)) return waitForHead(0, avail.size());
+    // A frame never starts with a line break (that is a heart-beat), so the command line is not empty.
+    const std::string_view command(first, static_cast<std::size_t>((nl[-1] == '\r' ? nl - 1 : nl) - first));
+    at = static_cast<std::size_t>(nl + 1 - first);
+    if (!validCommand(command)) return skipHead(avail, at, "malformed frame command");
+    copyText(frame_.command, command);
+    escapedHead_ = commandEscapesHeaders(command);
+  } else if (headFault_) {
+    return skipHead(avail, at, headFault_);
+  }
+  return escapedHead_ ? readHeaderLines<true>(avail, at) : readHeaderLines<false>(avail, at);
+}
+
+template <bool kEscaped>
+bool Decoder::readHeaderLines(std::string_view avail, std::size_t at) {
+  const char* const first = avail.data();
+  const char* const last = headSearchEnd(avail);
+  const std::size_t maxHeaders = limits_.maxHeaders;
+  // Kept in locals: every copy writes through a char pointer, after which members would be read
+  // again from memory.
+  std::size_t count = headerCount_, contentLengthAt = contentLengthAt_;
+  auto& headers = frame_.headers;
+  const char* line = first + at;
+  while (true) {
+    // One pass finds a line's colon and then its end; an escape in either half is read apart.
+    const char* stop = kEscaped ? findFirstOf<':', '\n', '\\'>(line, last) : findFirstOf<':', '\n'>(line, last);
+    const char* colon = nullptr;
+    const char* nl = stop;
+    if (stop != last && *stop == ':') {
+      colon = stop;
+      nl = kEscaped ? findFirstOf<'\n', '\\'>(stop + 1, last) : findFirstOf<'\n'>(stop + 1, last);
     }
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return fail("malformed frame header line");
-    if (count == limits_.maxHeaders) return fail("too many frame headers");
-    auto& [name, value] = headerSlot(count++);
-    if (escaped) {
-      if (!unescapeInto(line.substr(0, colon), name) || !unescapeInto(line.substr(colon + 1), value))
-        return fail("undefined escape in frame header");
-    } else {
+    bool plain = true;
+    if (kEscaped && nl != last && *nl == '\\') {
+      plain = false;
+      nl = findFirstOf<'\n'>(nl, last);
+    }
+    if (nl == last) {
+      headerCount_ = count;
+      contentLengthAt_ = contentLengthAt;
+      return waitForHead(static_cast<std::size_t>(line - first), avail.size());
+    }
+    const char* end = nl != line && nl[-1] == '\r' ? nl - 1 : nl;
+    const std::size_t next = static_cast<std::size_t>(nl + 1 - first);
+    if (end == line) return finishHead(next, count, contentLengthAt);
+    if (!plain && !colon) {
+      colon = findFirstOf<':'>(line, end);
+      if (colon == end) colon = nullptr;
+    }
+    if (!colon || colon == line) return skipHead(avail, next, "malformed frame header line");
+    if (count == maxHeaders) return skipHead(avail, next, "too many frame headers");
+    // Slots a recycled frame brings keep their storage.
+    if (count == headers.size()) headers.emplace_back();
+    auto& [name, value] = headers[count++];
+    const std::string_view rawName(line, static_cast<std::size_t>(colon - line));
+    const std::string_view rawValue(colon + 1, static_cast<std::size_t>(end - colon - 1));
+    if (plain) {
       // A steady stream repeats its names and most values at their lengths: copied over in place.
-      foundation::copyText(name, line.substr(0, colon));
-      foundation::copyText(value, line.substr(colon + 1));
+      copyText(name, rawName);
+      copyText(value, rawValue);
+    } else if (!unescapeInto(rawName, name) || !unescapeInto(rawValue, value)) {
+      return skipHead(avail, next, "undefined escape in frame header");
     }
-    if (!contentLengthAt && name == "content-length") contentLengthAt = count - 1;
+    if (contentLengthAt == kNoHeader && isContentLength(name)) contentLengthAt = count - 1;
+    line = nl + 1;
   }
-  if (first) return fail("malformed frame command");
+}
+
+bool Decoder::skipHead(std::string_view avail, std::size_t at, const char* fault) {
+  // The first bad line decides the error, reported once the head is complete.
+  const char* first = avail.data();
+  const char* last = headSearchEnd(avail);
+  const char* line = first + at;
+  while (true) {
+    const char* nl = findFirstOf<'\n'>(line, last);
+    if (nl == last) {
+      headFault_ = fault;
+      return waitForHead(static_cast<std::size_t>(line - first), avail.size());
+    }
+    if (nl == line || (nl == line + 1 && *line == '\r')) return failHead(fault);
+    line = nl + 1;
+  }
+}
+
+bool Decoder::waitForHead(std::size_t firstUnreadLine, std::size_t available) {
+  headScanFrom_ = firstUnreadLine;
+  if (available > limits_.maxCommandAndHeaderBytes) return failHead("frame header too large");
+  return false;
+}
+
+bool Decoder::failHead(const char* message) {
+  fail(message);
+  return false;
+}
+
+bool Decoder::finishHead(std::size_t headBytes, std::size_t count, std::size_t contentLengthAt) {
+  headScanFrom_ = headerCount_ = 0;
+  contentLengthAt_ = kNoHeader;
   // Slots of a longer recycled frame go; the ones kept still hold their storage.
   frame_.headers.resize(count);
-  if (contentLengthAt) {
-    const std::string* contentLength = &frame_.headers[*contentLengthAt].second;
+  if (contentLengthAt != kNoHeader) {
     std::size_t n = 0;
-    const char* b = contentLength->data();
-    const char* e = b + contentLength->size();
-    auto [ptr, ec] = std::from_chars(b, e, n);
-    if (contentLength->empty() || ec != std::errc() || ptr != e) return fail("bad content-length");
-    if (n > limits_.maxBodyBytes) return fail("frame body too large");
+    if (!readLength(frame_.headers[contentLengthAt].second, n)) return failHead("bad content-length");
+    if (n > limits_.maxBodyBytes) return failHead("frame body too large");
     contentLength_ = n;
   }
   pos_ += headBytes;
   haveHead_ = true;
   bodyScanFrom_ = 0;
-  return next();
+  return true;
+}
+
+Decoder::Event Decoder::readBody(std::string_view avail) {
+  std::size_t bodyBytes = 0;
+  if (contentLength_) {
+    bodyBytes = *contentLength_;
+    if (avail.size() <= bodyBytes) return Event::NeedMore;
+    if (avail[bodyBytes] != '\0') return fail("frame body does not end with NUL after content-length");
+  } else {
+    bodyBytes = avail.find('\0', bodyScanFrom_);
+    if (bodyBytes == kNotFound) {
+      bodyScanFrom_ = avail.size();
+      if (avail.size() > limits_.maxBodyBytes) return fail("frame body too large");
+      return Event::NeedMore;
+    }
+    if (bodyBytes > limits_.maxBodyBytes) return fail("frame body too large");
+  }
+  copyText(frame_.body, std::string_view(avail.data(), bodyBytes));
+  pos_ += bodyBytes + 1;
+  haveHead_ = false;
+  contentLength_.reset();
+  bodyScanFrom_ = 0;
+  return Event::FrameReady;
 }
 
 }  // namespace stomp

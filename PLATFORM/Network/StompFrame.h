@@ -62,7 +62,7 @@ class Decoder {
   Frame take() { return std::move(frame_); }
   // The same into a frame the caller keeps for reuse: the decoder fills the frame it gets back next
   // time, so a steady stream of frames reuses the strings' storage instead of allocating anew.
-  void takeInto(Frame& out) { std::swap(out, frame_); }
+  void takeInto(Frame& out);
   const std::string& error() const { return error_; }
   bool failed() const { return failed_; }
   // Bytes of an unfinished frame are waiting (a peer that ends a message mid-frame).
@@ -70,17 +70,35 @@ class Decoder {
 
  private:
   Event fail(std::string message);
-  Event parseHead(std::size_t headEnd, std::size_t headBytes);
-  // Header `index` of frame_, reusing the storage a recycled frame brings.
-  std::pair<std::string, std::string>& headerSlot(std::size_t index);
+  // Reads the head's complete lines into frame_, resuming at the first line not yet read; true once
+  // the blank line that ends it is read (false: more bytes needed, or failed).
+  bool readHead(std::string_view avail);
+  // The header lines from `at`, with or without escapes as the command says.
+  template <bool kEscaped>
+  bool readHeaderLines(std::string_view avail, std::size_t at);
+  // After a bad line: the rest of the head, up to its end, where `fault` is reported.
+  bool skipHead(std::string_view avail, std::size_t at, const char* fault);
+  const char* headSearchEnd(std::string_view avail) const;
+  bool waitForHead(std::size_t firstUnreadLine, std::size_t available);
+  bool failHead(const char* message);
+  bool finishHead(std::size_t headBytes, std::size_t count, std::size_t contentLengthAt);
+  Event readBody(std::string_view avail);
 
   Limits limits_;
   std::string buffer_;
   std::size_t pos_ = 0;  // start of unconsumed bytes in buffer_
   bool haveHead_ = false;
   std::optional<std::size_t> contentLength_;
-  std::size_t headScanFrom_ = 0;  // where the search for the blank line resumes, relative to pos_
   std::size_t bodyScanFrom_ = 0;  // where the search for NUL resumes, relative to pos_
+  // The head read so far, line by line as its bytes arrive ---
+  std::size_t headScanFrom_ = 0;  // the first line not yet read, relative to pos_
+  std::size_t headerCount_ = 0;
+  bool escapedHead_ = true;  // the command's headers travel escaped
+  static constexpr std::size_t kNoHeader = static_cast<std::size_t>(-1);
+  std::size_t contentLengthAt_ = kNoHeader;  // an index: slots may move as the list grows
+  // The first bad line's fault, reported once the whole head is in (a head over the size limit
+  // reports that instead); the rest of the head is only searched for its end.
+  const char* headFault_ = nullptr;
   Frame frame_;
   bool failed_ = false;
   std::string error_;

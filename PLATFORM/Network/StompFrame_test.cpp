@@ -11,18 +11,18 @@ using namespace std::string_literals;
 using stomp::Decoder;
 using stomp::Frame;
 
-// Feeds `bytes` in chunks of `chunk` and collects the frames until the decoder wants more or fails.
 struct Decoded {
   std::vector<Frame> frames;
   int heartBeats = 0;
   std::string error;
 };
 
-Decoded decodeAll(std::string_view bytes, std::size_t chunk, stomp::Limits limits = {}) {
+// Feeds `parts` in turn and collects the frames until the decoder wants more or fails.
+Decoded decodeParts(const std::vector<std::string_view>& parts, stomp::Limits limits = {}) {
   Decoder d(limits);
   Decoded out;
-  for (std::size_t i = 0; i < bytes.size(); i += chunk) {
-    d.feed(bytes.substr(i, chunk));
+  for (std::string_view part : parts) {
+    d.feed(part);
     for (;;) {
       auto ev = d.next();
       if (ev == Decoder::Event::NeedMore) break;
@@ -35,6 +35,13 @@ Decoded decodeAll(std::string_view bytes, std::size_t chunk, stomp::Limits limit
     }
   }
   return out;
+}
+
+// The same with `bytes` cut in chunks of `chunk`.
+Decoded decodeAll(std::string_view bytes, std::size_t chunk, stomp::Limits limits = {}) {
+  std::vector<std::string_view> parts;
+  for (std::size_t i = 0; i < bytes.size(); i += chunk) parts.push_back(bytes.substr(i, chunk));
+  return decodeParts(parts, limits);
 }
 
 TEST(StompHeaderEscaping, RoundTripsEveryEscapedCharacterAndRejectsUndefinedEscapes) {
@@ -153,6 +160,95 @@ TEST(StompDecode, StaysFailedAfterAnErrorAndTellsAnUnfinishedFrame) {
   EXPECT_EQ(d.next(), Decoder::Event::Error);
   d.feed("SEND\n\n\0"s);
   EXPECT_EQ(d.next(), Decoder::Event::Error);
+}
+
+TEST(StompDecode, ReadsTheSameFramesWhereverTheBytesAreCut) {
+  // Line ends of every form, escapes in names and values, a content-length first, last or twice
+  // (the first counts), a body with a NUL, and a CONNECT whose backslashes are plain bytes.
+  const std::string wire = "MESSAGE\r\ncontent-length:3\r\nsubscription:sub-0\nmessage-id:a\\cb\r\n\r\nx\0y\0"
+                           "\n"
+                           "SEND\ndestination:/q\nk\\\\ey:v\\n\ncontent-length:2\ncontent-length:7\n\nab\0"
+                           "\r\n"
+                           "CONNECT\naccept-version:1.2\nlogin:a\\b:c\n\n\0"
+                           "ERROR\nmessage:no body\n\n\0"s;
+  const std::vector<Frame> expected = {
+      {"MESSAGE", {{"content-length", "3"}, {"subscription", "sub-0"}, {"message-id", "a:b"}}, "x\0y"s},
+      {"SEND", {{"destination", "/q"}, {"k\\ey", "v\n"}, {"content-length", "2"}, {"content-length", "7"}}, "ab"},
+      {"CONNECT", {{"accept-version", "1.2"}, {"login", "a\\b:c"}}, ""},
+      {"ERROR", {{"message", "no body"}}, ""},
+  };
+  for (std::size_t cut = 0; cut <= wire.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const auto out = decodeParts({std::string_view(wire).substr(0, cut), std::string_view(wire).substr(cut)});
+    ASSERT_EQ(out.error, "");
+    ASSERT_EQ(out.frames.size(), expected.size());
+    EXPECT_EQ(out.heartBeats, 2);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(out.frames[i].command, expected[i].command);
+      EXPECT_EQ(out.frames[i].headers, expected[i].headers);
+      EXPECT_EQ(out.frames[i].body, expected[i].body);
+    }
+  }
+}
+
+TEST(StompDecode, RecycledHeaderTextsTakeEveryNewLengthWhole) {
+  // Each header's value grows, shrinks and keeps its length across the lengths the copies treat
+  // apart (none, a few bytes, a word, two, more), landing in frames that held other values.
+  const std::size_t lengths[] = {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 32, 33, 64, 129, 200, 5, 5, 40, 0};
+  std::string wire;
+  std::vector<std::string> values;
+  for (std::size_t i = 0; i < std::size(lengths); ++i) {
+    std::string value;
+    for (std::size_t k = 0; k < lengths[i]; ++k) value += static_cast<char>('a' + (i + k) % 26);
+    values.push_back(value);
+    wire += stomp::encode(Frame{"MESSAGE", {{"n" + value, value}}, value});
+  }
+  Decoder d;
+  d.feed(wire);
+  Frame frame;
+  for (const auto& value : values) {
+    SCOPED_TRACE(value.size());
+    ASSERT_EQ(d.next(), Decoder::Event::FrameReady);
+    d.takeInto(frame);
+    ASSERT_EQ(frame.headers.size(), value.empty() ? 1u : 2u);
+    EXPECT_EQ(frame.headers[0].first, "n" + value);
+    EXPECT_EQ(frame.headers[0].second, value);
+    EXPECT_EQ(frame.body, value);
+  }
+}
+
+TEST(StompDecode, TheFirstBadLineDecidesTheErrorOnceTheHeadIsComplete) {
+  stomp::Limits small{64, 2, 1024};
+  struct Case {
+    const char* name;
+    std::string wire;
+    std::string error;  // empty: the head is not complete, nothing is reported yet
+  } cases[] = {
+      {"bad command, head not complete", "send\nk:v\n", ""},
+      {"bad line, head not complete", "SEND\nnocolon\nk:v\n", ""},
+      {"bad command, then a bad line", "send\nnocolon\n\n\0"s, "malformed frame command"},
+      {"empty name, then a bad escape", "SEND\n:v\na:\\t\n\n\0"s, "malformed frame header line"},
+      {"too many, then a bad line", "SEND\na:1\nb:2\nc:3\nnocolon\n\n\0"s, "too many frame headers"},
+      {"bad escape in a name before its colon", "SEND\na\\tb:1\n\n\0"s, "undefined escape in frame header"},
+      {"escape and no colon", "SEND\na\\cb\n\n\0"s, "malformed frame header line"},
+      {"bad line in a head over the limit", "SEND\nnocolon\n" + std::string(80, 'k') + ":v\n\n\0"s,
+       "frame header too large"},
+      {"bad line, head over the limit and not complete", "SEND\nnocolon\n" + std::string(80, 'k'),
+       "frame header too large"},
+      {"a blank line right at the limit", "SEND\nk:" + std::string(55, 'v') + "\n\n\0"s, ""},
+      {"a blank line one past it", "SEND\nk:" + std::string(56, 'v') + "\n\n\0"s, "frame header too large"},
+      {"content-length repeated, the first bad", "SEND\ncontent-length:x\ncontent-length:1\n\na\0"s,
+       "bad content-length"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{5}, c.wire.size()}) {
+      const auto out = decodeAll(c.wire, chunk, small);
+      EXPECT_EQ(out.error, c.error) << c.name << ", chunk " << chunk;
+      if (!c.error.empty()) {
+        EXPECT_TRUE(out.frames.empty()) << c.name;
+      }
+    }
+  }
 }
 
 }  // namespace
