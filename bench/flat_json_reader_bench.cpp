@@ -4,6 +4,7 @@
 // quote record from it (texts copied, prices read as doubles).
 
 #include "Interleaved.h"
+#include "QuoteFeed.h"
 
 #include "Foundation/JsonFlatObjectReader.h"
 #include "UTIL/SOCKET/OVMarketsPushBodyReader.h"
@@ -16,25 +17,9 @@
 
 namespace {
 
-// Bodies as the server sends them: every symbol in turn, prices moving.
-const std::vector<std::string>& bodies() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> out;
-    for (int tick = 0; tick < 8; ++tick) {
-      for (int i = 0; i < 20; ++i) {
-        const int cents = 10000 + ((tick * 7 + i * 3) % 17);
-        out.push_back(R"({"s":"SYM)" + std::to_string(i) + R"(","t":17000000)" + std::to_string(10000 + tick) +
-                      R"(,"a":1.)" + std::to_string(cents + 2) + R"(,"b":1.)" + std::to_string(cents) + "}");
-      }
-    }
-    return out;
-  }();
-  return list;
-}
-
 template <class ReadBody>
 void againstParse(benchmark::State& state, ReadBody readBody) {
-  const auto& texts = bodies();
+  const auto& texts = bench::quoteBodies();
   std::size_t nextRead = 0, nextParse = 0;
   bool allRead = true;
   bench::runInterleaved(

@@ -7,10 +7,9 @@
 // reads them, are not part of either row.
 
 #include "Interleaved.h"
+#include "QuoteFeed.h"
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
-#include "Network/StompClientSession.h"
-#include "Network/StompFrame.h"
 #include "Network/StompMessageHeaders.h"
 #include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
@@ -24,46 +23,7 @@
 
 namespace {
 
-constexpr int kSymbols = 20;
 constexpr int kListeners = 10;
-const std::string kSubscription = "sub-0";
-
-std::string symbolCode(int i) { return "SYM" + std::to_string(i); }
-
-// Bodies as the server sends them: numbers for prices, every symbol in turn, prices moving.
-const std::vector<std::string>& bodies() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> out;
-    for (int tick = 0; tick < 8; ++tick) {
-      for (int i = 0; i < kSymbols; ++i) {
-        const int cents = 10000 + ((tick * 7 + i * 3) % 17);
-        out.push_back(R"({"s":")" + symbolCode(i) + R"(","t":17000000)" + std::to_string(10000 + tick) +
-                      R"(,"a":1.)" + std::to_string(cents + 2) + R"(,"b":1.)" + std::to_string(cents) + "}");
-      }
-    }
-    return out;
-  }();
-  return list;
-}
-
-// The same bodies as MESSAGE frames of the quotation subscription, as the server writes them.
-const std::vector<std::string>& frames() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> out;
-    int id = 0;
-    for (const auto& body : bodies()) {
-      stomp::Frame frame{"MESSAGE",
-                         {{"destination", "/topic/latest_quotation/*.*"},
-                          {"content-type", "application/json"},
-                          {"subscription", kSubscription},
-                          {"message-id", "m-" + std::to_string(id++)}},
-                         body};
-      out.push_back(stomp::encode(frame));
-    }
-    return out;
-  }();
-  return list;
-}
 
 // A quote screen: its own models of the symbols it shows, found by code and merged tick by tick.
 struct QuoteScreen : OVMarketsWebSocketDelegate {
@@ -85,26 +45,19 @@ struct QuoteScreen : OVMarketsWebSocketDelegate {
   long updates = 0;
 };
 
-// The client's side of one connection without the socket: the decoder and the session that route
-// each MESSAGE to its subscription, and the quote feed behind it.
-struct Feed {
+// The session that routes each MESSAGE to its subscription, and the quote feed behind it.
+struct Feed : bench::QuoteFeedSession {
   // `holding`: how many of the listeners show every ticked symbol; the others show none of them.
   explicit Feed(int holding) {
     std::vector<std::string> all, others;
-    for (int i = 0; i < kSymbols; ++i) {
-      all.push_back(symbolCode(i));
+    for (int i = 0; i < bench::kQuoteSymbols; ++i) {
+      all.push_back(bench::quoteSymbolCode(i));
       others.push_back("OTHER" + std::to_string(i));
     }
     for (int i = 0; i < kListeners; ++i) {
       screens.push_back(std::make_shared<QuoteScreen>(i < holding ? all : others));
       socket.addDelegate(screens.back());
     }
-    session.connectFrame({}, "127.0.0.1");
-    decoder.feed(stomp::encode(stomp::Frame{"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""}));
-    decoder.next();
-    decoder.takeInto(frame);
-    session.handle(frame);
-    session.subscribeFrame("/topic/latest_quotation/*.*", kSubscription, {});
   }
 
   void receive(const std::string& bytes) {
@@ -112,24 +65,22 @@ struct Feed {
     while (decoder.next() == stomp::Decoder::Event::FrameReady) {
       decoder.takeInto(frame);
       const auto incoming = session.handle(frame);
-      if (incoming.kind != stomp::ClientSession::Incoming::Kind::Message || incoming.subscription != kSubscription) continue;
+      if (incoming.kind != stomp::ClientSession::Incoming::Kind::Message || incoming.subscription != bench::kQuoteSubscription)
+        continue;
       const stomp::MessageHeaders headers(frame);
       benchmark::DoNotOptimize(&headers);
       socket.p_onReceivedQuotationBody(frame.body);
     }
   }
 
-  stomp::Decoder decoder;
-  stomp::ClientSession session;
-  stomp::Frame frame;
   OVMarketsSocket socket;
   std::vector<std::shared_ptr<QuoteScreen>> screens;
 };
 
 void throughSocket(benchmark::State& state, int holding) {
   Feed feed(holding);
-  const auto& bytes = frames();
-  const auto& texts = bodies();
+  const auto& bytes = bench::quoteFrames();
+  const auto& texts = bench::quoteBodies();
   std::size_t nextFrame = 0, nextBody = 0;
   bench::runInterleaved(
       state,

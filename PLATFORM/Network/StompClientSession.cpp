@@ -1,10 +1,12 @@
 #include "Network/StompClientSession.h"
 
-#include "Network/StompShortText.h"
+#include "Foundation/ShortText.h"
 
 #include <charconv>
 
 namespace stomp {
+
+using foundation::sameText;
 
 std::optional<std::pair<int, int>> parseHeartBeat(std::string_view text) {
   const auto comma = text.find(',');

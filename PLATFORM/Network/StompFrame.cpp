@@ -1,13 +1,16 @@
 #include "Network/StompFrame.h"
 
+#include "Foundation/ShortText.h"
 #include "Network/StompByteSearch.h"
-#include "Network/StompShortText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
 namespace stomp {
+
+using foundation::copyText;
+using foundation::sameText;
 
 std::optional<std::string> Frame::header(std::string_view name) const {
   if (const std::string* value = find(name)) return *value;

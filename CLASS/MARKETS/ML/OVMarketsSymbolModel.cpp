@@ -2,7 +2,6 @@
 
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+Decimal.h"
-#include "Foundation/TextCopy.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cmath>
@@ -55,6 +54,13 @@ void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
   merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
 }
 
+// Inline: every holder of a ticked symbol stores both prices; only the text path is a call.
+inline void OVMarketsSymbolModel::store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
+                                 const OVQuotePrice& price) {
+  if (price.kept() && !text.empty()) return field.setSource(price);
+  storeText(field, cache, text, price.value());
+}
+
 void OVMarketsSymbolModel::merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
                                  const OVQuotePrice& bidNow, bool open) {
   // Only the bid moves the day's range, and only a bid that is a number: an empty one would
@@ -85,15 +91,9 @@ const Decimal& OVMarketsSymbolModel::comparedValue(ComparedPrice& cache, const O
 }
 
 void OVMarketsSymbolModel::remember(ComparedPrice& cache, std::string_view text, const Decimal& value) {
-  foundation::copyText(cache.text, text);
+  cache.text.assign(text);  // rare: only a price set as text is remembered here
   cache.value = value;
   cache.known = true;
-}
-
-void OVMarketsSymbolModel::store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
-                                 const OVQuotePrice& price) {
-  if (price.kept() && !text.empty()) return field.setSource(price);
-  storeText(field, cache, text, price.value());
 }
 
 void OVMarketsSymbolModel::storeText(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,

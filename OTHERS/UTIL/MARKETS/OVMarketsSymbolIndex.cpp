@@ -1,7 +1,7 @@
 #include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
-#include "UTIL/MARKETS/OVSameChars.h"
+#include "Foundation/ShortText.h"
 #include "UTIL/MARKETS/OVSymbolCodeHash.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
@@ -25,7 +25,7 @@ void OVMarketsSymbolIndex::rebuild(const std::vector<std::shared_ptr<OVMarketsSy
 std::size_t OVMarketsSymbolIndex::slotOf(std::string_view code, std::size_t hash) const {
   std::size_t i = hash & mask_;
   while (slots_[i].model && !(slots_[i].hash == hash && slots_[i].code.size() == code.size() &&
-                                 ovmarkets::sameChars(slots_[i].code.data(), code.data(), code.size()))) i = (i + 1) & mask_;
+                                 foundation::sameChars(slots_[i].code.data(), code.data(), code.size()))) i = (i + 1) & mask_;
   return i;
 }
 

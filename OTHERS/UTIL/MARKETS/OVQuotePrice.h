@@ -6,7 +6,7 @@
 
 #include "Foundation/Decimal.h"
 #include "Foundation/LazyText.h"
-#include "UTIL/MARKETS/OVSameChars.h"
+#include "Foundation/ShortText.h"
 
 #include <cstdint>
 #include <cstring>
@@ -37,7 +37,7 @@ class OVQuotePrice {
   // text() == `text`, word by word: every listener of a tick asks it of the tick's prices, and a
   // call of the general compare costs more than the compare itself for a text this short.
   bool hasText(std::string_view text) const {
-    return text.size() == static_cast<unsigned char>(shown_[0]) && ovmarkets::sameChars(text.data(), shown_ + 1, text.size());
+    return text.size() == static_cast<unsigned char>(shown_[0]) && foundation::sameChars(text.data(), shown_ + 1, text.size());
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "Network/StompByteSearch.h"
-#include "Network/StompShortText.h"
+
+#include "support/CyclingText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,31 +8,7 @@
 
 namespace {
 
-// Texts of every length up to past the longest one copied or compared by chunks, each byte its own.
-std::string text(std::size_t n, char from) {
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) out += static_cast<char>(from + i % 23);
-  return out;
-}
-
-TEST(StompShortText, CopiesOverEveryLengthAndComparesByEveryByte) {
-  for (std::size_t n = 0; n <= 140; ++n) {
-    SCOPED_TRACE(n);
-    const std::string from = text(n, 'a');
-    for (std::size_t before : {std::size_t{0}, n / 2, n, n + 1, n + 40}) {
-      std::string to = text(before, 'A');
-      stomp::copyText(to, from);
-      EXPECT_EQ(to, from) << "over " << before;
-    }
-    EXPECT_TRUE(stomp::sameText(from, text(n, 'a')));
-    EXPECT_FALSE(stomp::sameText(from, from + "x"));
-    for (std::size_t at = 0; at < n; ++at) {
-      std::string other = from;
-      other[at] = '#';
-      EXPECT_FALSE(stomp::sameText(from, other)) << "byte " << at;
-    }
-  }
-}
+using testsupport::cyclingText;
 
 TEST(StompByteSearch, FindsTheFirstMarkerWhereverItIsAndWhereverTheSearchStarts) {
   // The processor's search and the portable one, against a byte at a time.
@@ -42,7 +19,7 @@ TEST(StompByteSearch, FindsTheFirstMarkerWhereverItIsAndWhereverTheSearchStarts)
     for (char marker : markers) {
       for (std::size_t at = 0; at <= size; ++at) {
         // A marker at `at` (none when at == size), another after it, bytes that are close to markers elsewhere.
-        std::string s = text(size, ';');
+        std::string s = cyclingText(size, ';');
         for (char& c : s)
           if (markers.find(c) != std::string::npos) c = 'z';
         if (at < size) s[at] = marker;
