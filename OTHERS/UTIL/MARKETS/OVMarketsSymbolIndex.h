@@ -40,6 +40,6 @@ class OVMarketsSymbolIndex {
   std::size_t slotOf(std::string_view code, std::size_t hash) const;
 
   std::vector<Slot> slots_;  // a power of two in size, or empty
-  std::size_t mask_ = 0;     // slots_.size() - 1: a slot's size is no power of two, so the size is no shift away
+  std::size_t mask_ = 0;     // slots_.size() - 1, kept: the size of a vector of slots takes a division
 
 };

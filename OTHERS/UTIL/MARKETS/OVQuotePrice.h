@@ -27,13 +27,8 @@ class OVQuotePrice {
   // False when the text was too long to keep; text() is then empty.
   bool kept() const { return kept_; }
   std::string_view text() const { return {shown_ + 1, static_cast<std::size_t>(shown_[0])}; }
-  // Four words as one block: every holder of a ticked symbol asks it twice, and a call of the
-  // general compare costs more than the compare.
-  bool sameText(const OVQuotePrice& other) const {
-    uint64_t difference = 0;
-    for (std::size_t at = 0; at < sizeof shown_; at += 8) difference |= word(shown_ + at) ^ word(other.shown_ + at);
-    return difference == 0;
-  }
+  // The whole block, length included, word by word: every holder of a ticked symbol asks it twice.
+  bool sameText(const OVQuotePrice& other) const { return foundation::sameChars(shown_, other.shown_, sizeof shown_); }
   // text() == `text`, word by word: every listener of a tick asks it of the tick's prices, and a
   // call of the general compare costs more than the compare itself for a text this short.
   bool hasText(std::string_view text) const {
@@ -41,12 +36,6 @@ class OVQuotePrice {
   }
 
  private:
-  static uint64_t word(const char* at) {
-    uint64_t w;
-    std::memcpy(&w, at, sizeof w);
-    return w;
-  }
-
   foundation::Decimal value_;
   bool number_ = false;
   bool kept_ = true;
