@@ -103,8 +103,9 @@ class AppScriptTarget : public host::ScriptTarget {
   ui::Window& scriptWindow() override { return window_; }
   ui::TouchInjector& touches() override { return touches_; }
   void wait(double seconds) override { foundation::RunLoop::main().runFor(seconds); }
+  void waitUntilIdle(double seconds) override { foundation::RunLoop::main().runUntilIdle(seconds); }
   // On the real clock a step's answers and transitions need a moment to land.
-  void settle() override { foundation::RunLoop::main().runFor(0.3); }
+  void settle() override { foundation::RunLoop::main().runUntilIdle(0.3); }
 
  private:
   ui::Window& window_;

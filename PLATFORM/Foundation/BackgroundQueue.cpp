@@ -1,4 +1,5 @@
 #include "Foundation/Dispatch.h"
+#include "Foundation/WorkInFlight.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,8 @@ BackgroundQueue::~BackgroundQueue() {
 }
 
 void BackgroundQueue::async(std::function<void()> block) {
+  // Out until the block has run; what it posts to the main queue is queued by then.
+  block = [block = std::move(block), inFlight = foundation::beginWorkInFlight()] { block(); };
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(block));

@@ -4,6 +4,7 @@
 #include "Foundation/Assert.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Timer.h"
+#include "Foundation/WorkInFlight.h"
 
 #include <unistd.h>
 
@@ -288,6 +289,28 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds)
 }
 
 void RunLoop::runFor(double seconds) { loop(nullptr, realTimeAfter(seconds)); }
+
+bool RunLoop::runUntilIdle(double seconds) {
+  const double horizon = Clock::current().now() + seconds;
+  return runUntil([this, horizon] { return isIdleUntil(horizon); }, seconds);
+}
+
+bool RunLoop::isIdleUntil(double horizon) const {
+  {
+    std::lock_guard lock(mutex_);
+    if (!posted_.empty()) return false;
+    if (!delayed_.empty() && delayed_.front().due <= horizon) return false;
+  }
+  if (workInFlight() > 0) return false;
+  const auto mode = static_cast<std::uint8_t>(currentMode());
+  for (const auto& timer : timers_) {
+    if (!timer->valid_ || !(timer->modes_ & mode) || timer->fireDate_ > horizon) continue;
+    // A repeating timer slower than a frame is a clock or a poll (a countdown, a refresh): it runs
+    // as long as its screen shows and never lets the loop rest, so it does not count.
+    if (!timer->repeats_ || timer->interval_ < kIdleFrameLimit) return false;
+  }
+  return true;
+}
 
 void RunLoop::stop() {
   {

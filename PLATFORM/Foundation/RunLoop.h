@@ -44,6 +44,12 @@ class RunLoop {
   bool runUntil(const std::function<bool()>& done, double timeoutSeconds);
   // Runs for `seconds` of real time.
   void runFor(double seconds);
+  // Runs until the application is idle (nothing posted, no outside work in flight, no animation
+  // frame and no delayed block or one-shot timer due within `seconds` of the start) or `seconds` of
+  // real time pass. Returns whether it went idle. Repeating timers slower than kIdleFrameLimit
+  // (countdowns, polls) do not keep it busy.
+  bool runUntilIdle(double seconds);
+  static constexpr double kIdleFrameLimit = 0.1;
   // Runs, without waiting, every posted block and everything due at the current clock reading
   // (including work that this work makes due now). Returns how many blocks and firings ran.
   std::size_t runPending();
@@ -92,6 +98,8 @@ class RunLoop {
 
   // One step: the next posted block, else the earliest item due now. False when nothing ran.
   bool runOne();
+  // Whether nothing would run before `horizon` (Clock::now() scale) but what never rests.
+  bool isIdleUntil(double horizon) const;
   // Runs until `done` holds, stop() is called or the real-time deadline passes.
   bool loop(const std::function<bool()>& done, std::optional<std::chrono::steady_clock::time_point> deadline);
   // Sleeps until something is posted, the next due time comes (real clock) or the deadline passes.

@@ -4,6 +4,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Timer.h"
+#include "Foundation/WorkInFlight.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,53 @@ TEST(RunLoopRealClock, RunUntilWaitsForADelayedBlockAndTimesOutOtherwise) {
   EXPECT_TRUE(RunLoop::main().runUntil([&] { return ran; }, 10.0));
 
   EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 0.01));
+}
+
+// A scripted wait ends once nothing is left to happen, but not before outside work has landed or
+// while something falls due within it.
+TEST(RunLoopRealClock, RunUntilIdleWaitsForWorkInFlightAndWhatFallsDueWithinTheWait) {
+  auto& loop = RunLoop::main();
+  loop.removeAllWork();
+  EXPECT_TRUE(loop.runUntilIdle(30)) << "nothing to do is idle at once";
+
+  bool landed = false;
+  std::thread worker;
+  {
+    auto token = foundation::beginWorkInFlight();
+    worker = std::thread([&landed, token = std::move(token)]() mutable {
+      dispatch::main().async([&landed, token = std::move(token)]() mutable {
+        landed = true;
+        token.reset();
+      });
+    });
+  }
+  EXPECT_TRUE(loop.runUntilIdle(30));
+  EXPECT_TRUE(landed) << "idle only once the exchange's answer ran";
+  worker.join();
+
+  bool fired = false;
+  dispatch::main().after(0.05, [&] { fired = true; });
+  EXPECT_TRUE(loop.runUntilIdle(30));
+  EXPECT_TRUE(fired) << "a block due within the wait runs before the wait ends";
+
+  dispatch::main().after(60, [] {});
+  EXPECT_TRUE(loop.runUntilIdle(5)) << "a block due after the wait does not hold it";
+  loop.removeAllWork();
+
+  auto countdown = foundation::Timer::scheduledTimerWithTimeInterval(1, true, [](foundation::Timer&) {});
+  EXPECT_TRUE(loop.runUntilIdle(5)) << "a countdown's clock does not hold the wait";
+  countdown->invalidate();
+  int frameCount = 0;
+  auto frames = foundation::Timer::scheduledTimerWithTimeInterval(1.0 / 60, true, [&](foundation::Timer&) { ++frameCount; });
+  const double started = foundation::Clock::current().now();
+  loop.runUntilIdle(0.1);
+  EXPECT_GE(foundation::Clock::current().now() - started, 0.1 - 1.0 / 60) << "an animation's frames hold it to its end";
+  EXPECT_GT(frameCount, 0);
+  frames->invalidate();
+
+  auto held = foundation::beginWorkInFlight();
+  EXPECT_FALSE(loop.runUntilIdle(0.01)) << "work that never lands keeps the wait to its end";
+  held.reset();
 }
 
 TEST(RunLoopRealClock, StopFromAnotherThreadEndsRun) {

@@ -5,8 +5,10 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TouchInjector.h"
 #include "UIKit/Application/Window.h"
+#include "Foundation/Log.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <system_error>
 
@@ -123,10 +125,12 @@ std::optional<std::string> parseLine(const Words& w, ScriptStep& step, const std
     return std::nullopt;
   }
   if (verb == "wait") {
-    auto s = args == 1 ? number(w.words[1]) : std::nullopt;
-    if (!s || *s < 0 || *s > 60) return "wait takes seconds from 0 to 60";
+    const bool real = args == 2 && w.words[2] == "real";
+    auto s = args == 1 || real ? number(w.words[1]) : std::nullopt;
+    if (!s || *s < 0 || *s > 60) return "wait takes seconds from 0 to 60, and \"real\" to wait them all";
     step.kind = Kind::Wait;
     step.seconds = *s;
+    step.realTime = real;
     return std::nullopt;
   }
   if (verb == "shot") {
@@ -183,8 +187,13 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::filesystem::path outputFol
     : target_(target), folder_(std::move(outputFolder)), runExtra_(std::move(runExtra)) {}
 
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
-  for (const ScriptStep& step : steps)
+  for (const ScriptStep& step : steps) {
+    const auto started = std::chrono::steady_clock::now();
     if (auto why = runStep(step)) return ScriptError{step.line, std::move(*why)};
+    // Where a tour spends its time, for whoever makes it quicker (log level debug).
+    foundation::log::debug("script line {} took {:.2f} s", step.line,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  }
   return std::nullopt;
 }
 
@@ -213,7 +222,10 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
     case Kind::Back:
       if (!goBack(target_.scriptWindow())) return "nothing to go back from";
       break;
-    case Kind::Wait: target_.wait(step.seconds); break;
+    case Kind::Wait:
+      if (step.realTime) target_.wait(step.seconds);
+      else target_.waitUntilIdle(step.seconds);
+      break;
     case Kind::Shot: {
       std::error_code ec;
       std::filesystem::create_directories(folder_, ec);

@@ -6,7 +6,9 @@
 //   swipe 300 400 60 400      a quick flick from the first point to the second
 //   type "1.25"               keys typed into the first responder
 //   back                      the navigation bar's back button, or closing the presented screen
-//   wait 0.5                  time passing (seconds, from 0 to 60)
+//   wait 0.5                  time passing (seconds, from 0 to 60); it ends early once the
+//                             application is idle (nothing in flight, due or animating)
+//   wait 3 real               the whole time, for what changes on its own (a countdown)
 //   shot quotes.png           the key window as a PNG in the output folder
 // A caller may add steps of its own (the application adds log-in, links and tabs). Blank lines
 // and lines starting with # are skipped. Parsing and running report the line of the first bad
@@ -37,6 +39,7 @@ struct ScriptStep {
   std::string text;                // the view's name, the typed text, the shot's file name, an extra verb
   std::vector<std::string> words;  // an extra step's words after its verb
   double seconds = 0;
+  bool realTime = false;  // a wait that runs its whole time
 };
 
 struct ScriptError {
@@ -69,6 +72,8 @@ class ScriptTarget {
   virtual ui::Window& scriptWindow() = 0;
   virtual ui::TouchInjector& touches() = 0;
   virtual void wait(double seconds) = 0;
+  // Waits at most `seconds`, less once nothing is left to happen; targets that cannot tell wait it all.
+  virtual void waitUntilIdle(double seconds) { wait(seconds); }
   // Runs what the main queue holds now.
   virtual void settle() = 0;
 };

@@ -34,9 +34,10 @@ TEST(HostScript, ParsesEachStepWithItsLine) {
       "long-press 10 20\n"
       "long-press \"Buy\"\n"
       "swipe 300 400 60.5 400\n"
-      "back");
+      "back\n"
+      "wait 3 real");
   ASSERT_FALSE(parsed.error) << parsed.error->describe();
-  ASSERT_EQ(parsed.steps.size(), 10u);
+  ASSERT_EQ(parsed.steps.size(), 11u);
   auto& s = parsed.steps;
   EXPECT_EQ(s[0].kind, Kind::TapPoint);
   EXPECT_EQ(s[0].point, (ui::Point{120.5, 300}));
@@ -49,6 +50,7 @@ TEST(HostScript, ParsesEachStepWithItsLine) {
   EXPECT_EQ(s[3].text, "say \"1.25\"");
   EXPECT_EQ(s[4].kind, Kind::Wait);
   EXPECT_DOUBLE_EQ(s[4].seconds, 0.25);
+  EXPECT_FALSE(s[4].realTime);
   EXPECT_EQ(s[5].kind, Kind::Shot);
   EXPECT_EQ(s[5].text, "quotes.png");
   EXPECT_EQ(s[5].line, 8);
@@ -60,6 +62,9 @@ TEST(HostScript, ParsesEachStepWithItsLine) {
   EXPECT_EQ(s[8].point, (ui::Point{300, 400}));
   EXPECT_EQ(s[8].to, (ui::Point{60.5, 400}));
   EXPECT_EQ(s[9].kind, Kind::Back);
+  EXPECT_EQ(s[10].kind, Kind::Wait);
+  EXPECT_DOUBLE_EQ(s[10].seconds, 3);
+  EXPECT_TRUE(s[10].realTime);
 }
 
 TEST(HostScript, ACallersOwnStepsAreCheckedByTheCaller) {
@@ -94,10 +99,13 @@ TEST(HostScript, ABadLineIsReportedByNumberAndNothingRuns) {
       {"tap \"Buy", "unclosed quote"},
       {"type", "type takes one text (quote it when it has spaces)"},
       {"type two words", "type takes one text (quote it when it has spaces)"},
-      {"wait -1", "wait takes seconds from 0 to 60"},
-      {"wait 61", "wait takes seconds from 0 to 60"},
-      {"wait nan", "wait takes seconds from 0 to 60"},
-      {"wait 1e999", "wait takes seconds from 0 to 60"},
+      {"wait -1", "wait takes seconds from 0 to 60, and \"real\" to wait them all"},
+      {"wait 61", "wait takes seconds from 0 to 60, and \"real\" to wait them all"},
+      {"wait nan", "wait takes seconds from 0 to 60, and \"real\" to wait them all"},
+      {"wait 1e999", "wait takes seconds from 0 to 60, and \"real\" to wait them all"},
+      {"wait 1 later", "wait takes seconds from 0 to 60, and \"real\" to wait them all"},
+      {"wait real", "wait takes seconds from 0 to 60, and \"real\" to wait them all"},
+      {"wait 1 real 2", "wait takes seconds from 0 to 60, and \"real\" to wait them all"},
       {"shot ../quotes.png", "shot takes a plain file name ending in .png"},
       {"shot /tmp/quotes.png", "shot takes a plain file name ending in .png"},
       {"shot .png", "shot takes a plain file name ending in .png"},

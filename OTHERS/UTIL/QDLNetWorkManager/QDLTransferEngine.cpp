@@ -2,6 +2,7 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
+#include "Foundation/WorkInFlight.h"
 
 #include <curl/curl.h>
 
@@ -22,6 +23,8 @@ struct QDLTransferEngine::Running {
   curl_mime* mime = nullptr;
   std::string body;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  // Out until the completion has run on the main queue.
+  std::shared_ptr<void> inFlight = foundation::beginWorkInFlight();
 
   ~Running() {
     if (mime) curl_mime_free(mime);
@@ -103,8 +106,10 @@ void QDLTransferEngine::work() {
     std::optional<std::string> body;
     if (!error) body = std::move(r->body);
     r->task->running_.store(false);
-    dispatch::main().async([completion = std::move(r->completion), body = std::move(body), error = std::move(error)]() mutable {
+    dispatch::main().async([completion = std::move(r->completion), body = std::move(body), error = std::move(error),
+                            inFlight = std::move(r->inFlight)]() mutable {
       if (completion) completion(std::move(body), std::move(error));
+      inFlight.reset();
     });
   };
 
