@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Plays the demo tour (tools/demo-script.txt, or SCRIPT) headless against the simulated back end on a
+# fresh data folder, as a user's first start would be, and fails with the failed step's line.
+# Usage: demo-tour-test.sh BUILD_DIR [SCRIPT]. VUVUZ_TOUR_SHOTS keeps the pictures in that folder;
+# VUVUZ_TOUR_LOG keeps the application's log there; VUVUZ_TOUR_FAILS_AT=N turns the check around: it passes only when the script stops at line N.
+set -euo pipefail
+build_dir=$(cd "${1:?usage: demo-tour-test.sh BUILD_DIR [SCRIPT]}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+script=$(realpath "${2:-$here/demo-script.txt}")
+
+work=$(mktemp -d)
+sim_pid=""
+trap '[ -n "${VUVUZ_TOUR_LOG:-}" ] && cp "$work/run.log" "$VUVUZ_TOUR_LOG"; [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
+shots=${VUVUZ_TOUR_SHOTS:-$work/shots}
+
+. "$here/backend-sim-start.sh"
+start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades || { echo "FAIL: the simulated back end did not start" >&2; exit 1; }
+export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
+export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
+
+start=$(date +%s)
+status=0
+"$build_dir/vuvuz" --headless --data-root "$work/data" --screenshots "$shots" --script "$script" \
+  >"$work/run.log" 2>&1 || status=$?
+if [ -n "${VUVUZ_TOUR_FAILS_AT:-}" ]; then
+  [ "$status" -ne 0 ] && grep -Eq "script .*: line $VUVUZ_TOUR_FAILS_AT:" "$work/run.log" && { echo "ok: stopped at line $VUVUZ_TOUR_FAILS_AT"; exit 0; }
+  echo "FAIL: expected the script to stop at line $VUVUZ_TOUR_FAILS_AT (status $status)" >&2
+  tail -n 30 "$work/run.log" >&2
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: the tour stopped (status $status):" >&2
+  grep -E 'script .*: line [0-9]+:' "$work/run.log" >&2 || tail -n 30 "$work/run.log" >&2
+  exit 1
+fi
+echo "ok: $(grep -c '\] wrote ' "$work/run.log" || true) pictures in $(($(date +%s) - start)) s"
