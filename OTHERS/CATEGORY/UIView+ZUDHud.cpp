@@ -21,6 +21,7 @@ void styleSpinner(ui::ProgressHUD& hud) {
 }  // namespace
 
 std::shared_ptr<ui::ProgressHUD> hudForView(const ui::ViewPtr& view) {
+  if (!view) return nullptr;
   if (auto hud = ui::ProgressHUD::forView(*view)) return hud;
   auto hud = ui::ProgressHUD::showAddedTo(view, true);
   hud->box()->setBackgroundColor(ui::Color::black().withAlpha(0.8));
@@ -29,6 +30,7 @@ std::shared_ptr<ui::ProgressHUD> hudForView(const ui::ViewPtr& view) {
 
 void ov_showHUDLoading(const ui::ViewPtr& view) {
   auto hud = hudForView(view);
+  if (!hud) return;
   hud->label()->setText(OVLocalizedString("Load_Loading"));
   hud->label()->setTextColor(ui::Color::white(1));
   styleSpinner(*hud);
@@ -36,6 +38,7 @@ void ov_showHUDLoading(const ui::ViewPtr& view) {
 
 void ov_showHUDLoading(const ui::ViewPtr& view, const std::optional<std::string>& text) {
   auto hud = hudForView(view);
+  if (!hud) return;
   styleSpinner(*hud);
   if (text) {
     hud->label()->setText(*text);
@@ -45,6 +48,7 @@ void ov_showHUDLoading(const ui::ViewPtr& view, const std::optional<std::string>
 
 void ov_showHUDMessage(const ui::ViewPtr& view, const std::string& text) {
   auto hud = hudForView(view);
+  if (!hud) return;
   hud->setMode(ui::ProgressHUD::Mode::Text);
   auto& label = *hud->label();
   label.setText(text);
@@ -60,6 +64,7 @@ void ov_showHUDMessage(const ui::ViewPtr& view, const std::string& text) {
 
 void ov_showHUDSuccess(const ui::ViewPtr& view, const std::optional<std::string>& text) {
   auto hud = hudForView(view);
+  if (!hud) return;
   hud->setMode(ui::ProgressHUD::Mode::CustomView);
   if (auto mark = ui::Image::named("hud_CheckMark")) hud->customView()->setImage(mark->tinted(ui::Color::white(1)));
   hud->setSquare(true);

@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-// The HUD on the view, or a new spinner HUD (black box at 80 %) added to it.
+// The HUD on the view, or a new spinner HUD (black box at 80 %) added to it; none without a view,
+// and the forms below then show nothing.
 std::shared_ptr<ui::ProgressHUD> hudForView(const ui::ViewPtr& view);
 // The spinner with the localised "Load_Loading".
 void ov_showHUDLoading(const ui::ViewPtr& view);

@@ -26,6 +26,17 @@ TEST_F(HudTest, TwoMessagesGiveOneBoxWithTheSecondText) {
   EXPECT_EQ(hudForView(host)->label()->text(), "Second");
 }
 
+// A screen that is gone (or a manager that holds no window) asks for a HUD on no view.
+TEST_F(HudTest, NoViewShowsNothingAndDoesNotCrash) {
+  const ui::ViewPtr none;
+  EXPECT_EQ(hudForView(none), nullptr);
+  ov_showHUDMessage(none, "Up to 5");
+  ov_showHUDLoading(none);
+  ov_showHUDLoading(none, std::string("Loading more"));
+  ov_showHUDSuccess(none, std::string("Saved"));
+  ov_dismissHUDLoading(none);
+}
+
 TEST_F(HudTest, MessageOverLoadingDisappearsAfterTwoSecondsWithIt) {
   ov_showHUDLoading(host);
   ov_showHUDMessage(host, "Saved");

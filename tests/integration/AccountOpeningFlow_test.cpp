@@ -176,8 +176,8 @@ TEST_F(AccountOpeningFlowSim, AUserWithoutAccountsWalksThroughTheFlowLeavesItAnd
   shot("account-opening-agreements");
 
   tap(flow->protocolView->acceptButton);
-  pause(0.5);
-  ASSERT_EQ(page(*flow), 2);
+  // The page turns once the acceptance's answer is in; on a busy machine that may take a while.
+  ASSERT_TRUE(waitFor([&] { return page(*flow) == 2; })) << page(*flow);
   EXPECT_EQ(flow->progressView->stepLabel()->text(), "3/3");
   shot("account-opening-deposit");
 

@@ -22,6 +22,8 @@ class Launch : public LaunchTest {
  protected:
   void SetUp() override {
     LaunchTest::SetUp();
+    // As in a new process: no advertising id yet, whatever an earlier launch in this one stored.
+    OVApplicationIdentifiers::shared().setIdfa("");
     idfaChanges = foundation::NotificationCenter::defaultCenter().addObserver(
         "kIDFADidChangeNotification", [this](const foundation::Notification&) { ++idfaPosts; });
   }

@@ -26,7 +26,10 @@ class MarketsManager : public RestTest {
     RestTest::SetUp();
     previousMaker_ = net::Reachability::setMaker([] { return std::shared_ptr<net::Reachability>(); });
     token_ = foundation::NotificationCenter::defaultCenter().addObserver(
-        kWatchListChangedNotification, [this](const foundation::Notification&) { ++changes_; });
+        kWatchListChangedNotification, [this](const foundation::Notification& n) {
+          // The process's shared manager may post too, when an earlier test configured it.
+          if (n.object == manager_) ++changes_;
+        });
     logIn();
     // The demo user's list as the world starts it, whatever an earlier test left.
     answer([](OVCompletionClosure d) { return OVMarketsNetwork::updateWatchList({"EURUSD", "XAUUSD", "BTCUSD"}, std::nullopt, d); });

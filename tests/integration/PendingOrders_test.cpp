@@ -525,7 +525,7 @@ TEST_F(PendingOrders, TheDetailReportsAnEditOnceAndStaysAndACancelBeforeItLeaves
 // With the quote walk running, an order the price reaches leaves the book and opens a position.
 class PendingOrdersLive : public PendingOrders {
  protected:
-  static void SetUpTestSuite() { sim_ = testsupport::BackendSim::start({"--tick-ms", "5"}); }
+  std::vector<std::string> simArguments() const override { return {"--tick-ms", "5"}; }
 };
 
 TEST_F(PendingOrdersLive, AReachedOrderLeavesTheListAndBecomesAPosition) {

@@ -205,7 +205,7 @@ void renderStrip(const std::string& name, const std::vector<ui::ViewPtr>& views)
 
 class LiveQuoteRowsTest : public QuoteRowsTest {
  protected:
-  static void SetUpTestSuite() { sim_ = testsupport::BackendSim::start({"--tick-ms", "100"}); }
+  std::vector<std::string> simArguments() const override { return {"--tick-ms", "100"}; }
 
   void SetUp() override {
     QuoteRowsTest::SetUp();

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace resttest {
 
@@ -54,10 +55,13 @@ class NotificationCounter {
 
 class RestTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { sim_ = testsupport::BackendSim::start({"--tick-ms", "0"}); }
-  static void TearDownTestSuite() { sim_.reset(); }
+  // A back end of its own for each test (it starts in a few milliseconds), so that no test sees
+  // what another changed in its world, whatever order they run in.
+  virtual std::vector<std::string> simArguments() const { return {"--tick-ms", "0"}; }
+  ~RestTest() override { sim_.reset(); }
 
   void SetUp() override {
+    sim_ = testsupport::BackendSim::start(simArguments());
     ::setenv("VUVUZ_FRONT_DOMAIN", sim_->httpBase().c_str(), 1);
     OVBodyKeyTableSetting::setCurrent(std::nullopt);
     OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}});
@@ -70,6 +74,7 @@ class RestTest : public ::testing::Test {
     routes.emplace(std::vector<std::string>{"vuvuz://orv/app/service"});
   }
   void TearDown() override {
+    if (!sim_) return;  // its start failed in SetUp, which says why
     control().call("POST", "/__sim/release", "{}");
     control().clearFaults();
     OVCustomerManager::sharedManager().reloadForTesting();

@@ -31,6 +31,7 @@
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 #include "support/RenderPath.h"
 
+#include <algorithm>
 #include <boost/describe/class.hpp>
 
 #include <filesystem>
@@ -52,7 +53,7 @@ struct EURUSDQuotes : OVMarketsWebSocketDelegate {
 
 class StockChartsTest : public resttest::RestTest {
  protected:
-  static void SetUpTestSuite() { sim_ = testsupport::BackendSim::start({"--tick-ms", "10"}); }
+  std::vector<std::string> simArguments() const override { return {"--tick-ms", "10"}; }
 
   void SetUp() override {
     RestTest::SetUp();
@@ -135,10 +136,14 @@ TEST_F(StockChartsTest, KLineChartPagesOlderBarsFollowsLiveQuotesAndRenders) {
   socket_->connect();
   ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return feed->quotes.size() >= 100; }, 60)) << feed->quotes.size();
   const auto last = chart->kLineArray().back();
-  const double highBefore = kzDoubleValue(last->highestPrice), lowBefore = kzDoubleValue(last->lowestPrice);
+  // Whatever the market did in these ticks, the bar must span exactly its old range and the bids.
+  double highest = kzDoubleValue(last->highestPrice), lowest = kzDoubleValue(last->lowestPrice);
+  const std::string closeBefore = last->closePrice;
   const auto maBefore = (*chart->kLineIndexLayer()->datas()).back();
   for (std::size_t i = 0; i < 100; ++i) {
     const std::string& bid = feed->quotes[i].b;
+    highest = std::max(highest, kzDoubleValue(bid));
+    lowest = std::min(lowest, kzDoubleValue(bid));
     last->closePrice = bid;
     if (kzDoubleValue(bid) > kzDoubleValue(last->highestPrice)) last->highestPrice = bid;
     if (kzDoubleValue(bid) < kzDoubleValue(last->lowestPrice)) last->lowestPrice = bid;
@@ -146,12 +151,11 @@ TEST_F(StockChartsTest, KLineChartPagesOlderBarsFollowsLiveQuotesAndRenders) {
     chart->updateChart(true);
   }
   EXPECT_EQ(chart->latestPriceStringRender()->string, feed->quotes[99].b);
-  EXPECT_GE(kzDoubleValue(last->highestPrice), highBefore);
-  EXPECT_LE(kzDoubleValue(last->lowestPrice), lowBefore);
-  EXPECT_TRUE(kzDoubleValue(last->highestPrice) > highBefore || kzDoubleValue(last->lowestPrice) < lowBefore)
-      << "a hundred ticks widen the newest bar";
+  EXPECT_DOUBLE_EQ(kzDoubleValue(last->highestPrice), highest);
+  EXPECT_DOUBLE_EQ(kzDoubleValue(last->lowestPrice), lowest);
   const auto maAfter = (*chart->kLineIndexLayer()->datas()).back();
-  EXPECT_NE(maAfter, maBefore) << "the indicators follow the newest bar";
+  if (kzDoubleValue(feed->quotes[99].b) != kzDoubleValue(closeBefore))
+    EXPECT_NE(maAfter, maBefore) << "the indicators follow the newest bar's close";
   chart->scrollChartToRightAnimated(false);
 
   // Pictures: MA over MACD with the cross-hair up, then BOLL over KDJ, each beside the picker.

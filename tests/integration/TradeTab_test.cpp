@@ -37,7 +37,7 @@ using resttest::RestTest;
 
 class TradeTabSim : public RestTest {
  protected:
-  static void SetUpTestSuite() { sim_ = testsupport::BackendSim::start({"--tick-ms", "0", "--demo-trades"}); }
+  std::vector<std::string> simArguments() const override { return {"--tick-ms", "0", "--demo-trades"}; }
 
   void SetUp() override {
     RestTest::SetUp();

@@ -46,16 +46,9 @@ constexpr const char* kUpdate = "/pay/withdraw/zota/account/update";
 
 class ZotaBankCardForm : public ScreenFlowTest {
  protected:
-  // A back end of its own for each test: a saved account must not carry over to the next.
-  static void SetUpTestSuite() {}
-  void SetUp() override {
-    sim_ = testsupport::BackendSim::start({"--tick-ms", "0"});
-    ScreenFlowTest::SetUp();
-  }
   void TearDown() override {
     setRegion("JP");
     ScreenFlowTest::TearDown();
-    sim_.reset();
   }
   // Signs in and waits for what the form and the withdrawal read: the profile's name and the
   // current account.

@@ -184,13 +184,15 @@ bool OVSuspendBallManager::judgeHasConflict(const OVSuspendBallView& bubble, con
 void OVSuspendBallManager::addSuspendBall(const OVMarketsSymbolModel& symbol, const ui::ViewControllerPtr& targetVC) {
   auto w = window();
   if (floatingWindowModels.size() >= kMaxFloatingWindows) {
-    ov_showHUDMessage(w, OVLocalizedString("Float_Window_Max_Tip"));
+    if (w) ov_showHUDMessage(w, OVLocalizedString("Float_Window_Max_Tip"));
+    else ov_showHUDMessage(OVLocalizedString("Float_Window_Max_Tip"));
     return;
   }
   if (judgeHasSymbolWithCode(symbol.symbolCode)) return;
   const auto frame = p_newFrame();
   if (!frame) {
-    ov_showHUDMessage(w, OVLocalizedString("Float_Window_Max_Tip"));
+    if (w) ov_showHUDMessage(w, OVLocalizedString("Float_Window_Max_Tip"));
+    else ov_showHUDMessage(OVLocalizedString("Float_Window_Max_Tip"));
     return;
   }
   auto model = std::make_shared<OVSuspendBallModel>();

@@ -13,7 +13,10 @@
 
 namespace {
 
-void postWatchListChanged() { foundation::NotificationCenter::defaultCenter().post(kWatchListChangedNotification); }
+// The sender rides along, so a listener can tell one manager's list from another's.
+void postWatchListChanged(std::shared_ptr<OVMarketsManager> sender) {
+  foundation::NotificationCenter::defaultCenter().post(kWatchListChangedNotification, std::move(sender));
+}
 
 std::vector<OVMarketsManager::Category> cachedCatalogue() {
   const auto text = foundation::UserDefaults::standardUserDefaults().stringForKey(kZUDCategorySymbolList);
@@ -85,7 +88,7 @@ void OVMarketsManager::onLoginStateChange() {
   watchList_.reset();
   ++watchListEpoch_;
   syncWatchListFromServer(nullptr);
-  if (!OVCustomerManager::sharedManager().isLogin()) postWatchListChanged();
+  if (!OVCustomerManager::sharedManager().isLogin()) postWatchListChanged(shared_from_this());
 }
 
 // Catalogue ---
@@ -144,7 +147,7 @@ void OVMarketsManager::addWatch(const std::string& code, SuccessBlock completion
   }
   watchList_->push_back(model);
   const std::uint64_t epoch = ++watchListEpoch_;
-  postWatchListChanged();
+  postWatchListChanged(shared_from_this());
   std::weak_ptr<OVMarketsManager> weak = weak_from_this();
   updateWatchListToServer([weak, epoch, model, completion = std::move(completion)](bool ok) {
     auto self = weak.lock();
@@ -152,7 +155,7 @@ void OVMarketsManager::addWatch(const std::string& code, SuccessBlock completion
       auto& list = *self->watchList_;
       list.erase(std::remove(list.begin(), list.end(), model), list.end());
       ++self->watchListEpoch_;
-      postWatchListChanged();
+      postWatchListChanged(self);
     }
     if (completion) completion(ok);
   });
@@ -168,7 +171,7 @@ void OVMarketsManager::removeWatch(const std::string& code, SuccessBlock complet
   Symbol model = *it;
   watchList_->erase(it);
   const std::uint64_t epoch = ++watchListEpoch_;
-  postWatchListChanged();
+  postWatchListChanged(shared_from_this());
   std::weak_ptr<OVMarketsManager> weak = weak_from_this();
   updateWatchListToServer([weak, epoch, index, model, completion = std::move(completion)](bool ok) {
     auto self = weak.lock();
@@ -176,7 +179,7 @@ void OVMarketsManager::removeWatch(const std::string& code, SuccessBlock complet
       auto& list = *self->watchList_;
       list.insert(list.begin() + std::ptrdiff_t(std::min(index, list.size())), model);
       ++self->watchListEpoch_;
-      postWatchListChanged();
+      postWatchListChanged(self);
     }
     if (completion) completion(ok);
   });
@@ -201,7 +204,7 @@ void OVMarketsManager::syncWatchListFromServer(SuccessBlock completion) {
         const bool ok = r.responseCode == 200;
         if (ok && epoch == self->watchListEpoch_) {
           self->watchList_ = r.models<OVMarketsSymbolModel>();
-          postWatchListChanged();
+          postWatchListChanged(self);
         }
         if (completion) completion(ok);
       });
