@@ -155,7 +155,9 @@ bool isScanned(const fs::path& file) {
   const std::string name = file.filename().string();
   if (file.extension() != ".cpp" && file.extension() != ".h") return false;
   // Tests and their helpers name keys that must not exist.
-  return name.find("_test.") == std::string::npos && name.find("Test") == std::string::npos;
+  for (const char* mark : {"_test.", "Testing.", "TestFixture.", "TestSupport."})
+    if (name.find(mark) != std::string::npos) return false;
+  return true;
 }
 
 struct LookedUp {
