@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,23 @@ class SystemLocale {
 
  private:
   std::vector<std::optional<std::string>> saved_;
+};
+
+// One environment variable set for a scope, restored afterwards.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (saved_) ::setenv(name_, saved_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
 };
 
 class Language : public ::testing::Test {
@@ -72,9 +91,25 @@ TEST_F(Language, AStoredLanguageIsAppliedWhateverTheSystemSays) {
   localized().initLanguage();
   EXPECT_EQ(stored(), "ko");
   EXPECT_EQ(OVLocalizedString("Btn_Save"), "저장");
-  EXPECT_EQ(OVLocalizedString("Deal_Buy"), "Buy") << "a key the language lacks falls back to English";
   EXPECT_EQ(OVLocalizedString("No_Such_Key"), "No_Such_Key");
   EXPECT_EQ(localized().currentLanguageName(), "한국인");
+}
+
+TEST_F(Language, AKeyTheChosenLanguageLacksFallsBackToEnglish) {
+  // Every shipped table is whole, so the language here is a folder of this test's own.
+  BundleEx::setLanguage(std::nullopt);
+  ASSERT_EQ(OVLocalizedString("Deal_Buy"), "Buy");  // English is read from the shipped folder first
+  testsupport::TemporaryFolder resources;
+  std::filesystem::create_directories(resources.path() / "xx.lproj");
+  std::ofstream(resources.path() / "xx.lproj" / "Localizable.json") << R"({"Btn_Save": "Sauver"})";
+  {
+    ScopedEnvironment env("VUVUZ_RESOURCES", resources.path().string());
+    BundleEx::setLanguage(std::string("xx"));
+  }
+  ASSERT_EQ(BundleEx::attachedLanguage(), "xx");
+  EXPECT_EQ(OVLocalizedString("Btn_Save"), "Sauver");
+  EXPECT_EQ(OVLocalizedString("Deal_Buy"), "Buy");
+  EXPECT_EQ(OVLocalizedString("No_Such_Key"), "No_Such_Key");
 }
 
 TEST_F(Language, SettingTheCurrentCodeChangesNothingAndANewOneIsAppliedAndStored) {

@@ -5,6 +5,7 @@
 #include "CATEGORY/NSString+Base64.h"
 #include "Foundation/Bundle.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,9 @@ TEST_F(BrowserTest, NoAddressShowsTheFailurePopup) {
   openAndLoad();
   browser->loadUrl(std::nullopt, "x");
   ASSERT_EQ(testsupport::listedPopups<OVPopup>().size(), 1u);
-  EXPECT_EQ(testsupport::listedPopups<OVPopup>().back()->content(), "Msg_Failed");
+  const std::string content = testsupport::listedPopups<OVPopup>().back()->content();
+  EXPECT_EQ(content, OVLocalizedString("Msg_Failed"));
+  EXPECT_NE(content, "Msg_Failed") << "the text, never the bare key";
 }
 
 }  // namespace
