@@ -6,4 +6,7 @@ cd "$(dirname "$0")/.."
 trap phase_summary EXIT
 ./tools/build.sh
 build_dir=${VUVUZ_BUILD_DIR:-build}
-phase tests ctest --test-dir "$build_dir" --output-on-failure --parallel "${VUVUZ_JOBS:-$(nproc)}" --timeout 600 "$@"
+# Most tests wait on a socket or the clock rather than compute, so twice as many run as there are
+# cores (VUVUZ_TEST_JOBS to choose).
+phase tests ctest --test-dir "$build_dir" --output-on-failure --parallel "${VUVUZ_TEST_JOBS:-$(($(nproc) * 2))}" \
+  --timeout 600 "$@"

@@ -2,11 +2,12 @@
 // Each integration test leaves the process as it found it, whatever order the tests run in: once a
 // test's fixture is gone, the answers it left in flight land (its back end is stopped by then, so
 // they fail fast), then the main loop's timers and delayed blocks, the application's windows and the
-// per-user managers that cache server answers (switches, front configuration, menus, popups) go, so
-// nothing of one test fires or shows inside the next.
+// per-user managers that cache server answers (switches, front configuration, menus, popups, the
+// trading accounts) go, so nothing of one test fires or shows inside the next.
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVHomeAlertManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/WorkInFlight.h"
 #include "UIKit/Application/Application.h"
@@ -28,6 +29,7 @@ class TestIsolation : public testing::EmptyTestEventListener {
     OVFrontConfigManager::resetForTesting();
     OVApplicationOptionsManager::resetForTesting();
     OVHomeAlertManager::sharedManager().resetForTesting();
+    OVTradeAccountManager::shardManager().reset();
   }
 };
 
