@@ -5,6 +5,7 @@
 // slices with thread CPU time. Rows: market and pending tickets, with both stops switched on.
 
 #include "Interleaved.h"
+#include "OrderContract.h"
 
 #include "Foundation/RunLoop.h"
 #include "HOME/VW/OVHomeQuickTranscationView.h"
@@ -43,27 +44,6 @@ struct OneModel : OVMarketsWebSocketDelegate {
   }
 };
 
-std::shared_ptr<OVMarketsSymbolInfoModel> contract() {
-  auto info = std::make_shared<OVMarketsSymbolInfoModel>();
-  info->symbolCode = "EURUSD";
-  info->contractSize = "100000";
-  info->initialMarginRate = "1";
-  info->leverage = 100;
-  info->limitLevel = 10;
-  info->marginAskExchangeRate = info->marginBidExchangeRate = "1.085";
-  info->profitAskExchangeRate = info->profitBidExchangeRate = "1";
-  info->maxVolume = "40";
-  info->minVolume = "0.01";
-  info->priceScale = 5;
-  info->tickSize = "0.00001";
-  info->u_limitLevelPrice = "0.0001";
-  info->tradeOpen = true;
-  info->type = "VUVUZ";
-  info->volumeScale = 2;
-  info->volumeInterval = "0.01,0.1,1";
-  info->volumeSize = "0.01";
-  return info;
-}
 
 void BM_TickThroughTicket(benchmark::State& state) {
   const bool pending = state.range(0) != 0;
@@ -77,7 +57,7 @@ void BM_TickThroughTicket(benchmark::State& state) {
                                                             pending, "new");
   // No back end here: let the loading requests fail before the contract is put in.
   foundation::RunLoop::main().runFor(1);
-  ticket->symbolInfo = contract();
+  ticket->symbolInfo = bench::eurusdContract();
   ticket->onSymbolInfoChanged();
   screen->view()->addSubview(ticket);
   window->layoutIfNeeded();
