@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace sim {
@@ -73,13 +74,20 @@ void value(json::object& o, const DemoWorld& w) {
   o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr));
 }
 
+// The bid a symbol had when the masters' orders were first asked for: their open prices stay put
+// while the quotes walk on.
+std::int64_t baseBid(const Symbol& s) {
+  static std::map<std::string, std::int64_t> bids;
+  return bids.emplace(s.code, s.bid).first->second;
+}
+
 // Order i of the masters: the first kOpenOrders are open, the rest closed a while ago.
 json::object masterOrder(int i, const DemoWorld& w, const std::string& filesBase) {
   const std::string code = kSymbols[i % 5];
   const Symbol* s = w.symbol(code);
   const int digits = s ? s->digits : 2;
   const std::int64_t step = s ? std::max<std::int64_t>(1, s->step) : 1;
-  const std::int64_t bid = s ? s->bid : 0;
+  const std::int64_t bid = s ? baseBid(*s) : 0;
   const bool buy = i % 2 == 0;
   const bool closed = i >= kOpenOrders;
   const std::int64_t open = bid + (i % 7 - 3) * 8 * step;
