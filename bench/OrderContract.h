@@ -1,9 +1,12 @@
 #pragma once
-// The EURUSD contract the order-sheet benchmarks put into their sheets in place of a loaded one.
+// The EURUSD contract the order-sheet benchmarks put into their sheets in place of a loaded one,
+// and the sixteen EURUSD quote pushes they replay.
 
 #include "MARKETS/ML/OVMarketsSymbolInfoModel.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -27,6 +30,19 @@ inline std::shared_ptr<OVMarketsSymbolInfoModel> eurusdContract() {
   info->volumeInterval = "0.01,0.1,1";
   info->volumeSize = "0.01";
   return info;
+}
+
+inline const std::vector<std::string>& eurusdQuoteBodies() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> out;
+    for (int tick = 0; tick < 16; ++tick) {
+      const int cents = 10000 + (tick * 7) % 23;
+      out.push_back(R"({"s":"EURUSD","t":1700000000000,"a":"1.0)" + std::to_string(cents + 2) + R"(","b":"1.0)" +
+                    std::to_string(cents) + "\"}");
+    }
+    return out;
+  }();
+  return list;
 }
 
 }  // namespace bench

@@ -22,18 +22,6 @@
 
 namespace {
 
-const std::vector<std::string>& bodies() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> out;
-    for (int tick = 0; tick < 16; ++tick) {
-      const int cents = 10000 + (tick * 7) % 23;
-      out.push_back(R"({"s":"EURUSD","t":1700000000000,"a":"1.0)" + std::to_string(cents + 2) + R"(","b":"1.0)" +
-                    std::to_string(cents) + "\"}");
-    }
-    return out;
-  }();
-  return list;
-}
 
 
 // A sheet on the screen with its contract, moved from the shared feed to `feed`.
@@ -66,7 +54,7 @@ void BM_TickThroughCopySheet(benchmark::State& state) {
   prepare(ticket, *screen, ticketFeed);
   window->layoutIfNeeded();
 
-  const auto& list = bodies();
+  const auto& list = bench::eurusdQuoteBodies();
   size_t next = 0, nextBaseline = 0;
   bench::runInterleaved(
       state, [&] { copyFeed.p_onReceivedQuotationBody(list[next++ % list.size()]); },

@@ -23,18 +23,6 @@
 
 namespace {
 
-const std::vector<std::string>& bodies() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> out;
-    for (int tick = 0; tick < 16; ++tick) {
-      const int cents = 10000 + (tick * 7) % 23;
-      out.push_back(R"({"s":"EURUSD","t":1700000000000,"a":"1.0)" + std::to_string(cents + 2) + R"(","b":"1.0)" +
-                    std::to_string(cents) + "\"}");
-    }
-    return out;
-  }();
-  return list;
-}
 
 // The baseline's listener: one symbol model, as a quote row keeps it.
 struct OneModel : OVMarketsWebSocketDelegate {
@@ -66,7 +54,7 @@ void BM_TickThroughTicket(benchmark::State& state) {
   OVMarketsSocket alone;
   auto baseline = std::make_shared<OneModel>();
   alone.addDelegate(baseline);
-  const auto& list = bodies();
+  const auto& list = bench::eurusdQuoteBodies();
   size_t next = 0, nextBaseline = 0;
   bench::runInterleaved(
       state, [&] { feed.p_onReceivedQuotationBody(list[next++ % list.size()]); },
