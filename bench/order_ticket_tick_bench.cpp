@@ -5,6 +5,7 @@
 // slices with thread CPU time. Rows: market and pending tickets, with both stops switched on.
 
 #include "Interleaved.h"
+#include "OrderContract.h"
 
 #include "Foundation/RunLoop.h"
 #include "HOME/VW/OVHomeQuickTranscationView.h"
@@ -22,18 +23,6 @@
 
 namespace {
 
-const std::vector<std::string>& bodies() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> out;
-    for (int tick = 0; tick < 16; ++tick) {
-      const int cents = 10000 + (tick * 7) % 23;
-      out.push_back(R"({"s":"EURUSD","t":1700000000000,"a":"1.0)" + std::to_string(cents + 2) + R"(","b":"1.0)" +
-                    std::to_string(cents) + "\"}");
-    }
-    return out;
-  }();
-  return list;
-}
 
 // The baseline's listener: one symbol model, as a quote row keeps it.
 struct OneModel : OVMarketsWebSocketDelegate {
@@ -43,27 +32,6 @@ struct OneModel : OVMarketsWebSocketDelegate {
   }
 };
 
-std::shared_ptr<OVMarketsSymbolInfoModel> contract() {
-  auto info = std::make_shared<OVMarketsSymbolInfoModel>();
-  info->symbolCode = "EURUSD";
-  info->contractSize = "100000";
-  info->initialMarginRate = "1";
-  info->leverage = 100;
-  info->limitLevel = 10;
-  info->marginAskExchangeRate = info->marginBidExchangeRate = "1.085";
-  info->profitAskExchangeRate = info->profitBidExchangeRate = "1";
-  info->maxVolume = "40";
-  info->minVolume = "0.01";
-  info->priceScale = 5;
-  info->tickSize = "0.00001";
-  info->u_limitLevelPrice = "0.0001";
-  info->tradeOpen = true;
-  info->type = "VUVUZ";
-  info->volumeScale = 2;
-  info->volumeInterval = "0.01,0.1,1";
-  info->volumeSize = "0.01";
-  return info;
-}
 
 void BM_TickThroughTicket(benchmark::State& state) {
   const bool pending = state.range(0) != 0;
@@ -77,7 +45,7 @@ void BM_TickThroughTicket(benchmark::State& state) {
                                                             pending, "new");
   // No back end here: let the loading requests fail before the contract is put in.
   foundation::RunLoop::main().runFor(1);
-  ticket->symbolInfo = contract();
+  ticket->symbolInfo = bench::eurusdContract();
   ticket->onSymbolInfoChanged();
   screen->view()->addSubview(ticket);
   window->layoutIfNeeded();
@@ -86,7 +54,7 @@ void BM_TickThroughTicket(benchmark::State& state) {
   OVMarketsSocket alone;
   auto baseline = std::make_shared<OneModel>();
   alone.addDelegate(baseline);
-  const auto& list = bodies();
+  const auto& list = bench::eurusdQuoteBodies();
   size_t next = 0, nextBaseline = 0;
   bench::runInterleaved(
       state, [&] { feed.p_onReceivedQuotationBody(list[next++ % list.size()]); },

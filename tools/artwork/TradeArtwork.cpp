@@ -1,6 +1,7 @@
-// The Trade tab's pictures: the capital card's background, the question, warning, demo and
-// deposit icons, the open-live arrow and the rows' price arrows. Drawn at 3x from simple shapes
-// like the rest of the artwork; the arrows are black so that the rows can tint them.
+// The Trade tab's pictures: the capital card's background, the question (and the copy sheet's
+// grey one), warning, demo and deposit icons, the open-live arrow and the rows' price arrows.
+// Drawn at 3x from simple shapes like the rest of the artwork; the arrows are black so that the
+// rows can tint them.
 
 #include "TradeArtwork.h"
 #include "Shapes.h"
@@ -34,9 +35,9 @@ void cardBackground(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
-void question(cairo_t* cr, double s) {
+void question(cairo_t* cr, double s, unsigned colour = 0xFFFFFF, double alpha = 0.8) {
   cairo_set_line_width(cr, s * 0.09);
-  setHex(cr, 0xFFFFFF, 0.8);
+  setHex(cr, colour, alpha);
   cairo_arc(cr, s / 2, s / 2, s * 0.42, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_arc(cr, s / 2, s * 0.4, s * 0.14, kPi, 2.2 * kPi);
@@ -130,6 +131,8 @@ bool drawTradeArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_trade_bg", 375, 216, [](cairo_t* cr) { cardBackground(cr, 375, 216); });
   ok &= png(dir, "icon_trade_question", 12, 12, [](cairo_t* cr) { question(cr, 12); });
+  // The copy sheet's rules button, on white.
+  ok &= png(dir, "icon_genius_question", 14, 14, [](cairo_t* cr) { question(cr, 14, 0x9296B9, 1); });
   ok &= png(dir, "icon_trade_warning", 12, 12, [](cairo_t* cr) { warning(cr, 12); });
   ok &= png(dir, "icon_trade_demo", 13, 13, demoBadge);
   ok &= png(dir, "icon_trade_recharge", 20, 20, deposit);

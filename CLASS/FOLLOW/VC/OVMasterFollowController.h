@@ -1,7 +1,8 @@
 #pragma once
-// Stand-in for the copy-trading list until the copy-trading feature lands: the rows it is given
-// (master, side, symbol, lots, open price, copiers), shown as one page of a paged host. It loads
-// nothing itself and has no filter panel yet, so its filter reads "" once its view has loaded.
+// Stand-in for the copy-trading feed until the feed lands: the rows it is given (master, side,
+// symbol, lots, open price, copiers, and a Follow button that starts the copy), shown as one page
+// of a paged host. It loads nothing itself and has no filter panel yet, so its filter reads ""
+// once its view has loaded.
 // The host owns it; it holds the host weakly. Main thread only.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
@@ -37,6 +38,8 @@ class OVMasterFollowController : public OVApplicationCommonPagerChildViewControl
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
 
  private:
+  // The row's Follow button; none on the user's own order.
+  ui::ViewPtr p_followButton(const std::shared_ptr<OVMasterFollowListModel>& order);
   std::weak_ptr<ui::ViewController> weakSuperVC_;
   std::string symbolCode_;
 };

@@ -70,6 +70,15 @@ std::shared_ptr<OVHomeQuickTranscationView> OVHomeQuickTranscationView::viewWith
     std::shared_ptr<OVMarketsSymbolModel> symbol, int64_t side, std::string lots,
     std::optional<std::string> takeProfit, std::optional<std::string> stopLoss, bool pending, std::string version) {
   auto view = std::make_shared<OVHomeQuickTranscationView>();
+  view->p_start(std::move(symbol), side, std::move(lots), std::move(takeProfit), std::move(stopLoss), pending,
+                std::move(version));
+  return view;
+}
+
+void OVHomeQuickTranscationView::p_start(std::shared_ptr<OVMarketsSymbolModel> symbol, int64_t side, std::string lots,
+                                         std::optional<std::string> takeProfit, std::optional<std::string> stopLoss,
+                                         bool pending, std::string version) {
+  auto view = this;
   view->symbolModel = symbol ? std::move(symbol) : std::make_shared<OVMarketsSymbolModel>();
   view->submitModel = view->getSubmitModelWithPending(pending, side);
   view->submitModel->lots = std::move(lots);
@@ -91,8 +100,7 @@ std::shared_ptr<OVHomeQuickTranscationView> OVHomeQuickTranscationView::viewWith
     rows.insert(rows.begin(), std::make_shared<OVRowItem>(kPendingRow, "OVMarketsHungPriceCell"));
   view->initWithFrame({});
   view->p_request();
-  OVMarketsSocket::sharedInstance().addDelegate(view);
-  return view;
+  OVMarketsSocket::sharedInstance().addDelegate(p_self());
 }
 
 std::shared_ptr<OVHomeQuickTranscationView> OVHomeQuickTranscationView::p_self() {
@@ -143,25 +151,7 @@ void OVHomeQuickTranscationView::p_setupViews() {
   addSubview(scrollView);
   scrollView->addSubview(contentView);
 
-  symbolL = std::make_shared<ui::Label>();
-  symbolL->setFont(ui::Font::boldSystemFont(20));
-  symbolL->setTextColor(theme.titleColor);
-  typeL = std::make_shared<ui::Label>();
-  typeL->setText(OVLocalizedString("Deal_Buy"));
-  typeL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
-  typeL->setTextColor(theme.increasePriceColor);
-  typeL->setTextAlignment(ui::TextAlignment::Center);
-  typeL->setBackgroundColor(theme.increasePriceColor.withAlpha(0.1));
-  typeL->setCornerRadius(3);
-  typeL->setClipsToBounds(true);
-  priceL = std::make_shared<ui::Label>();
-  priceL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
-  priceL->setTextColor(theme.increasePriceColor);
-  closeB = std::make_shared<ui::Button>();
-  closeB->setImage(ui::Image::named("icon_close"));
-  ov_addEvent(*closeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
+  p_makeSharedViews(theme.backgroundColor);
   auto sideButton = [&](const char* title, int64_t side) {
     auto button = std::make_shared<ui::Button>();
     button->setTitle(OVLocalizedString(title));
@@ -180,16 +170,6 @@ void OVHomeQuickTranscationView::p_setupViews() {
   bidB = sideButton("Deal_Sell", 1);
   askB = sideButton("Deal_Buy", 0);
 
-  table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::Plain);
-  table->setBackgroundColor(theme.backgroundColor);
-  table->setSeparatorColor(theme.separatorColor);
-  table->setEstimatedRowHeight(60);
-  table->setRowHeight(ui::kTableViewAutomaticDimension);
-  table->setScrollEnabled(false);
-  ov_registeCellsWith(*table, {"OVMarketsStopLossExpandTableViewCell", "OVMarketsSLCell", "OVMarketsVolumeCell"});
-  table->setDataSource(self);
-  table->setDelegate(self);
-
   for (const auto& v : std::vector<ui::ViewPtr>{symbolL, typeL, priceL, closeB, bidB, askB, table})
     contentView->addSubview(v);
 
@@ -203,15 +183,6 @@ void OVHomeQuickTranscationView::p_setupViews() {
   freeMarginL = std::make_shared<ui::Label>();
   freeMarginL->setFont(ui::Font::systemFont(10, ui::FontWeight::Medium));
   freeMarginL->setTextColor(ui::Color::hexOr("9296B9", theme.subTitleColor));
-  actionB = ov_buttonInitWithTitle(OVLocalizedString("Deal_Buy"), ui::Color::whiteColor(),
-                                   ui::Font::systemFont(17, ui::FontWeight::Medium), [weak](ui::Button&) {
-                                     if (auto s = weak.lock()) s->p_onSubmitAction();
-                                   });
-  actionB->setBackgroundColor(theme.increasePriceColor);
-  actionB->setCornerRadius(4);
-  actionB->setClipsToBounds(true);
-  actionB->setAlpha(0.5);
-  actionB->setEnabled(false);
   addSubview(bottomBar);
   bottomBar->addSubview(hairline);
   bottomBar->addSubview(marginL);
@@ -290,6 +261,50 @@ void OVHomeQuickTranscationView::p_setupViews() {
   p_layoutSheet();
 }
 
+void OVHomeQuickTranscationView::p_makeSharedViews(const ui::Color& tableBackground) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto self = p_self();
+  auto weak = foundation::weakSelf(this);
+  symbolL = std::make_shared<ui::Label>();
+  symbolL->setFont(ui::Font::boldSystemFont(20));
+  symbolL->setTextColor(theme.titleColor);
+  typeL = std::make_shared<ui::Label>();
+  typeL->setText(OVLocalizedString("Deal_Buy"));
+  typeL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
+  typeL->setTextColor(theme.increasePriceColor);
+  typeL->setTextAlignment(ui::TextAlignment::Center);
+  typeL->setBackgroundColor(theme.increasePriceColor.withAlpha(0.1));
+  typeL->setCornerRadius(3);
+  typeL->setClipsToBounds(true);
+  priceL = std::make_shared<ui::Label>();
+  priceL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
+  priceL->setTextColor(theme.increasePriceColor);
+  closeB = std::make_shared<ui::Button>();
+  closeB->setImage(ui::Image::named("icon_close"));
+  ov_addEvent(*closeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto s = weak.lock()) s->ov_dismissPopup();
+  });
+  table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::Plain);
+  table->setBackgroundColor(tableBackground);
+  table->setSeparatorColor(theme.separatorColor);
+  table->setEstimatedRowHeight(60);
+  table->setRowHeight(ui::kTableViewAutomaticDimension);
+  table->setScrollEnabled(false);
+  ov_registeCellsWith(*table, {"OVMarketsStopLossExpandTableViewCell", "OVMarketsSLCell", "OVMarketsVolumeCell"});
+  table->setDataSource(self);
+  table->setDelegate(self);
+
+  actionB = ov_buttonInitWithTitle(OVLocalizedString("Deal_Buy"), ui::Color::whiteColor(),
+                                   ui::Font::systemFont(17, ui::FontWeight::Medium), [weak](ui::Button&) {
+                                     if (auto s = weak.lock()) s->p_onSubmitAction();
+                                   });
+  actionB->setBackgroundColor(theme.increasePriceColor);
+  actionB->setCornerRadius(4);
+  actionB->setClipsToBounds(true);
+  actionB->setAlpha(0.5);
+  actionB->setEnabled(false);
+}
+
 void OVHomeQuickTranscationView::p_layoutSheet() {
   const ui::Size screen = ui::Screen::mainScreen().size();
   const double W = std::min(screen.width, screen.height);
@@ -348,11 +363,7 @@ ui::TableViewCellPtr OVHomeQuickTranscationView::cellForRowAtIndexPath(ui::Table
         lotsCell = row;
         p_updateLotsCell();
         row->setOnLotChangedBlock([weak](const std::string& text) {
-          auto s = weak.lock();
-          if (!s) return;
-          s->submitModel->lots = text;
-          s->p_updateLotsCell();
-          s->p_updateSLTPCell();
+          if (auto s = weak.lock()) s->p_onLotsEdited(text);
         });
       }
       break;
@@ -506,8 +517,9 @@ void OVHomeQuickTranscationView::p_updateLotsCell() {
                          info.minVolume, info.maxVolume, info.volumeIntervalValues());
     lotsCell->updateMargin(margin, freeMargin);
   }
-  marginL->setText(OVLocalizedString("Capital_Margin") + " " + OVMarketsUtil::currencyString(margin));
-  freeMarginL->setText(OVLocalizedString("Capital_FreeMargin") + " " + OVMarketsUtil::currencyString(freeMargin));
+  if (marginL) marginL->setText(OVLocalizedString("Capital_Margin") + " " + OVMarketsUtil::currencyString(margin));
+  if (freeMarginL)
+    freeMarginL->setText(OVLocalizedString("Capital_FreeMargin") + " " + OVMarketsUtil::currencyString(freeMargin));
 }
 
 void OVHomeQuickTranscationView::p_updateSLTPCell() {
@@ -575,6 +587,12 @@ std::string OVHomeQuickTranscationView::p_currentMargin() const {
 
 // Editing ---
 
+void OVHomeQuickTranscationView::p_onLotsEdited(const std::string& lots) {
+  submitModel->lots = lots;
+  p_updateLotsCell();
+  p_updateSLTPCell();
+}
+
 void OVHomeQuickTranscationView::p_onSideAction(int64_t side) {
   if (submitModel->side == side) return;
   submitModel->side = side;
@@ -606,6 +624,34 @@ void OVHomeQuickTranscationView::p_refuse(const std::shared_ptr<ui::View>& row, 
   ov_showHUDMessage(shared_from_this(), OVLocalizedString(messageKey));
 }
 
+bool OVHomeQuickTranscationView::p_checkOrderValues() {
+  submitModel->price = p_CurrentSidePrice();
+  if (!submitModel->isPending && submitModel->price.empty()) {
+    // No quote yet: an order without a price would pass the margin check with nothing.
+    ov_showHUDMessage(shared_from_this(), OVLocalizedString("Deal_Price_Waiting"));
+    return false;
+  }
+  const std::string& lots = submitModel->lots;
+  if (readDouble(lots) <= 0 || !OVMarketsUtil::isValidStepValue(lots, symbolInfo->volumeSize)) {
+    p_refuse(lotsCell, "Deal_InvalidLots");
+    return false;
+  }
+  auto illegal = [](const std::shared_ptr<OVMarketsSLCell>& row) { return !row || !row->limitView || !row->limitView->isLegalValue(); };
+  if (submitModel->takeProfit && !submitModel->takeProfit->empty() && illegal(takeProfitCell)) {
+    p_refuse(takeProfitCell, "Deal_InvalidTakeProfit");
+    return false;
+  }
+  if (submitModel->stopLoss && !submitModel->stopLoss->empty() && illegal(stopLossCell)) {
+    p_refuse(stopLossCell, "Deal_InvalidStopLoss");
+    return false;
+  }
+  if (submitModel->isPending && (!pendingPriceCell || !pendingPriceCell->limitView->isLegalValue())) {
+    p_refuse(pendingPriceCell, "Deal_InvalidPendingPrice");
+    return false;
+  }
+  return true;
+}
+
 void OVHomeQuickTranscationView::p_onSubmitAction() {
   if (!symbolInfo) {
     // The contract never came: say so and keep the ticket.
@@ -620,30 +666,7 @@ void OVHomeQuickTranscationView::p_onSubmitAction() {
     });
     return;
   }
-  submitModel->price = p_CurrentSidePrice();
-  if (!submitModel->isPending && submitModel->price.empty()) {
-    // No quote yet: an order without a price would pass the margin check with nothing.
-    ov_showHUDMessage(shared_from_this(), OVLocalizedString("Deal_Price_Waiting"));
-    return;
-  }
-  const std::string& lots = submitModel->lots;
-  if (readDouble(lots) <= 0 || !OVMarketsUtil::isValidStepValue(lots, symbolInfo->volumeSize)) {
-    p_refuse(lotsCell, "Deal_InvalidLots");
-    return;
-  }
-  auto illegal = [](const std::shared_ptr<OVMarketsSLCell>& row) { return !row || !row->limitView || !row->limitView->isLegalValue(); };
-  if (submitModel->takeProfit && !submitModel->takeProfit->empty() && illegal(takeProfitCell)) {
-    p_refuse(takeProfitCell, "Deal_InvalidTakeProfit");
-    return;
-  }
-  if (submitModel->stopLoss && !submitModel->stopLoss->empty() && illegal(stopLossCell)) {
-    p_refuse(stopLossCell, "Deal_InvalidStopLoss");
-    return;
-  }
-  if (submitModel->isPending && (!pendingPriceCell || !pendingPriceCell->limitView->isLegalValue())) {
-    p_refuse(pendingPriceCell, "Deal_InvalidPendingPrice");
-    return;
-  }
+  if (!p_checkOrderValues()) return;
   bool autoFollow = false;
   OVApplicationConfigSetting::enableQuickFollow([&autoFollow](bool on) { autoFollow = on; });
   OVMarketsSocket::sharedInstance().removeDelegate(p_self());

@@ -82,7 +82,8 @@ class OVHomeQuickTranscationView : public OVBasePopup,
   // Refreshes ---
   void onSymbolAskBidDidChanged();
   void onSymbolInfoChanged();
-  void handleData();
+  // Header and action button.
+  virtual void handleData();
   void p_updateLotsCell();
   void p_updateSLTPCell();
   void p_updateStopLossCell();
@@ -94,7 +95,9 @@ class OVHomeQuickTranscationView : public OVBasePopup,
   // Editing and submitting ---
   void p_onSideAction(int64_t side);
   void p_onStopSwitchChanged(const std::shared_ptr<OVRowItem>& item, bool takeProfit, bool on);
-  void p_onSubmitAction();
+  // The lot row's new lots: kept, then the lots and stop rows refresh.
+  virtual void p_onLotsEdited(const std::string& lots);
+  virtual void p_onSubmitAction();
 
   // Table ---
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSource().size()); }
@@ -103,6 +106,18 @@ class OVHomeQuickTranscationView : public OVBasePopup,
   ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t) override;
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 12; }
   std::optional<double> heightForFooterInSection(ui::TableView&, int64_t) override { return 12; }
+
+ protected:
+  // The header labels, the close button, the rows' table (on `tableBackground`) and the action
+  // button, styled and wired, not yet placed; the action button starts disabled at half opacity.
+  void p_makeSharedViews(const ui::Color& tableBackground);
+  // What the factory does to a made sheet: values set, views built, loading started, quotes followed.
+  void p_start(std::shared_ptr<OVMarketsSymbolModel> symbol, int64_t side, std::string lots,
+               std::optional<std::string> takeProfit, std::optional<std::string> stopLoss, bool pending,
+               std::string version);
+  // The order's price set and its lots, stops and pending price checked against the contract; a
+  // refused value shakes its row and names itself. Needs the contract.
+  bool p_checkOrderValues();
 
  private:
   void p_setupViews();

@@ -3,7 +3,7 @@
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "FOLLOW/MANAGER/OVMasterManager.h"
+#include "FOLLOW/OVMasterManager.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"

@@ -270,7 +270,8 @@ BrokerAnswer Broker::openOrder(TradeAccount& account, const json::object& params
   p.openTimeMs = world_.now();
   p.slUnits = order.slUnits;
   p.tpUnits = order.tpUnits;
-  if (!textParam(params, "copyId").empty()) p.openReason = "COPY";
+  p.copyId = textParam(params, "copyId");
+  if (!p.copyId.empty()) p.openReason = "COPY";
   book(account).positions.push_back(p);
   return {kCodeOk, "success", json::object{{"orderId", p.orderId}, {"price", decimalText(price, s->digits)}}};
 }
@@ -480,10 +481,12 @@ json::object Broker::positionJson(const Position& p, const TradeAccount& account
                  {"profitBidExchangeRate", bidRate},
                  {"tradeOpen", true},
                  {"nextOpenTime", 0},
-                 {"publishOrderFlag", false}};
+                 // Offered for publishing: the master's positions not published yet.
+                 {"publishOrderFlag", !p.published && account.userId == kDemoMasterId}};
   if (detail) {
     o["margin"] = s ? decimalText(marginCents(*s, p.lots, p.openUnits, account), 2) : "0.00";
     o["openReason"] = p.openReason;
+    o["copyId"] = p.copyId;
   }
   return o;
 }
@@ -499,6 +502,25 @@ std::optional<json::object> Broker::positionDetailJson(const TradeAccount& accou
   for (const Position& p : book(account).positions)
     if (p.orderId == orderId) return positionJson(p, account, true);
   return std::nullopt;
+}
+
+std::optional<json::object> Broker::publishPosition(const TradeAccount& account, std::int64_t orderId) {
+  for (Position& p : book(account).positions) {
+    if (p.orderId != orderId) continue;
+    p.published = true;
+    return positionJson(p, account, true);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Broker::copyIds(const TradeAccount& account) {
+  std::vector<std::string> ids;
+  const Book& b = book(account);
+  for (const Position& p : b.positions)
+    if (!p.copyId.empty()) ids.push_back(p.copyId);
+  for (const Deal& d : b.deals)
+    if (!d.position.copyId.empty()) ids.push_back(d.position.copyId);
+  return ids;
 }
 
 json::array Broker::pendingJson(const TradeAccount& account, const std::string& symbol) {

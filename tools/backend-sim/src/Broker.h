@@ -57,6 +57,10 @@ class Broker {
   // Queries ---
   boost::json::array positionsJson(const TradeAccount& account, const std::string& symbol = "", bool detail = false);
   std::optional<boost::json::object> positionDetailJson(const TradeAccount& account, std::int64_t orderId);
+  // Copy trading: marks an open position published (its detail, or none when there is no such
+  // position) and lists the copy tags of the account's orders, open and closed.
+  std::optional<boost::json::object> publishPosition(const TradeAccount& account, std::int64_t orderId);
+  std::vector<std::string> copyIds(const TradeAccount& account);
   boost::json::array pendingJson(const TradeAccount& account, const std::string& symbol = "");
   // Newest first; `fromMs`/`toMs` bound the close time when not 0.
   boost::json::array dealsJson(const TradeAccount& account, std::int64_t fromMs, std::int64_t toMs);
@@ -91,6 +95,8 @@ class Broker {
     std::int64_t slUnits = 0;  // 0 when none
     std::int64_t tpUnits = 0;
     std::string openReason = "CLIENT";
+    std::string copyId;  // the published order it copies; empty for an own order
+    bool published = false;
   };
   struct Pending {
     std::int64_t orderId = 0;

@@ -25,10 +25,27 @@ std::vector<std::string> splitCommas(const std::string& text) {
 const std::map<std::string, std::string>& configValues() {
   static const std::map<std::string, std::string> values = {
       {"liveDisplaySwitch", "true"},
-      {"followerRewardRule", R"([{"minAmount":"100","ratio":"0.05"},{"minAmount":"1000","ratio":"0.08"}])"},
+      // Copy cashback by lots, as FollowEndpoints.cpp's "/follow/order/followBonus" pays it.
+      {"followerRewardRule",
+       R"([{"startVolume":0.01,"endVolume":0.1,"reward":1},{"startVolume":0.1,"endVolume":1,"reward":5},)"
+       R"({"startVolume":1,"endVolume":5,"reward":20}])"},
       {"inviteReward", R"({"amount":"50","currency":"USD"})"},
   };
   return values;
+}
+
+// Rules written as explanation items (JSON text of {"type", "text"} items); other keys get one sentence.
+const std::map<std::string, std::string>& ruleItems() {
+  static const std::map<std::string, std::string> items = {
+      {"followOrderPartRule",
+       R"([{"type":"title","text":"Copy cashback"},)"
+       R"({"type":"subTitle","text":"How much you earn"},)"
+       R"({"type":"text","text":"0.01 to 0.1 lots earn $1; above 0.1 up to 1 lot, $5; above 1 up to 5 lots, $20. )"
+       R"(Larger copies earn the $20 of the highest tier."},)"
+       R"({"type":"subTitle","text":"When it is paid"},)"
+       R"({"type":"text","text":"The cashback reaches your bonus balance once the copied order is closed."}])"},
+  };
+  return items;
 }
 
 json::object menuItem(const char* menu, const char* name, const char* link, const std::string& host = "", int colour = 0) {
@@ -66,8 +83,11 @@ void addCommonEndpoints(Router& r) {
   });
   r.add("GET", "/front/common/text", false, [](Call& c) {
     json::array list;
-    for (const auto& key : splitCommas(textParam(c.params, "keys")))
-      list.push_back(json::object{{"key", key}, {"value", "Rules of " + key + " in the demo world."}});
+    for (const auto& key : splitCommas(textParam(c.params, "keys"))) {
+      auto it = ruleItems().find(key);
+      const std::string value = it != ruleItems().end() ? it->second : "Rules of " + key + " in the demo world.";
+      list.push_back(json::object{{"key", key}, {"value", value}});
+    }
     return ok(json::object{{"list", std::move(list)}});
   });
   r.add("GET", "/front/common/menu", false, [](Call& c) {

@@ -77,7 +77,12 @@ struct User {
   bool remittanceSeeded = false;
   // Withdrawal orders and payees (WithdrawEndpoints.cpp); the demo user's are added on first use.
   WithdrawBook withdraw;
+  // Positions the user published for copying (FollowEndpoints.cpp), as published, the newest last.
+  std::vector<boost::json::object> publishedOrders;
 };
+
+// The demo user who is a master: its open positions may be published for copying.
+inline constexpr const char* kDemoMasterId = "10001";
 
 struct TradeAccount {
   std::string accountId;

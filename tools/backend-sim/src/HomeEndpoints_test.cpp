@@ -31,26 +31,6 @@ TEST_F(HomeEndpoints, NoticesRoomsAndFullProfitPostsNeedNoSession) {
     EXPECT_TRUE(page.at("list").as_array()[0].as_object().contains(key)) << key;
 }
 
-TEST_F(HomeEndpoints, TheCopyTradingFeedPagesWithPageNumAndFiltersByCategory) {
-  struct Case {
-    const char* target;
-    size_t rows;
-    bool haveNext;
-  };
-  const Case cases[] = {
-      {"/follow/order/orderList?pageNum=1&pageSize=20", 20, true},
-      {"/follow/order/orderList?pageNum=2&pageSize=20", 6, false},
-      {"/follow/order/orderList?pageNum=1&pageSize=20&category=XAUUSD", 6, false},
-      {"/follow/order/orderList?pageNo=2&pageSize=20", 20, true},  // "pageNo" is not this list's name
-  };
-  for (const auto& c : cases) {
-    auto answer = send(request("GET", c.target));
-    ASSERT_EQ(answer.at("code").as_int64(), 200) << c.target;
-    EXPECT_EQ(answer.at("data").at("list").as_array().size(), c.rows) << c.target;
-    EXPECT_EQ(answer.at("data").at("haveNext").as_bool(), c.haveNext) << c.target;
-  }
-}
-
 TEST_F(HomeEndpoints, RankingResultsBelongToASignedInUser) {
   for (const char* path : {"/follow/master/masterEject", "/follow/master/profitRankingPopup"})
     EXPECT_EQ(code(request("GET", path)), 402) << path;

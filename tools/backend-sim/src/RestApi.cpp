@@ -60,6 +60,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addAccountEndpoints(router_);
   addStatisticsEndpoints(router_);
   addHomeEndpoints(router_);
+  addFollowEndpoints(router_);
   addPayEndpoints(router_);
   addAccountGateEndpoints(router_);
   addDepositFlowEndpoints(router_);

@@ -76,6 +76,7 @@ void addTradeAccountEndpoints(Router& router);
 void addAccountEndpoints(Router& router);
 void addStatisticsEndpoints(Router& router);
 void addHomeEndpoints(Router& router);
+void addFollowEndpoints(Router& router);
 void addPayEndpoints(Router& router);
 void addAccountGateEndpoints(Router& router);
 void addDepositFlowEndpoints(Router& router);

@@ -1,0 +1,260 @@
+// Copy trading: the masters' published orders (open ones in the feeds, closed ones in a master's
+// history), valued at the live quotes; the orders the signed-in user published from open
+// positions and the ones the user copied; publishing; the cashback of a volume. Masters and their
+// orders are fixed demo data whose prices follow the quote walk.
+#include "Broker.h"
+#include "Envelope.h"
+#include "FileEndpoints.h"
+#include "MarketRecords.h"
+#include "RestApi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace follow_endpoints {
+
+constexpr int kOpenOrders = 26;
+constexpr int kClosedOrders = 8;
+constexpr std::int64_t kHourMs = 3600000;
+
+struct Tier {
+  double start, end, reward;
+};
+// The tiers "followerRewardRule" serves (CommonEndpoints.cpp).
+const Tier kTiers[] = {{0.01, 0.1, 1}, {0.1, 1, 5}, {1, 5, 20}};
+
+const char* const kMasters[] = {"Aiko Tanaka", "Ben Ortiz", "Chloe Martin", "Dev Patel", "Elena Rossi", "Felix Wong"};
+const char* const kSymbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "GBPUSD"};
+
+std::string rateOf(const DemoWorld& w, const std::string& currency, bool ask) {
+  for (const Rate& r : w.rates())
+    if (r.currency == currency) return ask ? r.ask : r.bid;
+  return "1";
+}
+
+double number(const json::value& v) {
+  if (v.is_string()) return std::strtod(v.as_string().c_str(), nullptr);
+  return v.is_number() ? v.to_number<double>() : 0;
+}
+
+std::string money(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// The live part of a published order: the quote, the market, the contract and the profit of the
+// lots it values.
+void value(json::object& o, const DemoWorld& w) {
+  const Symbol* s = w.symbol(std::string(o.at("symbol").as_string()));
+  if (!s) return;
+  const Quote q = w.quoteOf(*s, w.now());
+  const bool buy = o.at("direction").as_string() == "BUY";
+  const bool closed = o.at("alreadyCloseAll").as_bool();
+  o["askPrice"] = q.ask;
+  o["bidPrice"] = q.bid;
+  o["tradeOpen"] = s->tradeOpen;
+  o["nextOpenTime"] = s->tradeOpen ? 0 : w.now() + kHourMs;
+  o["contractSize"] = s->contractSize;
+  o["limitLevel"] = 10;
+  o["tickSize"] = decimalText(1, s->digits);
+  o["profitCurrency"] = s->currency;
+  o["askExchangeRate"] = rateOf(w, s->currency, true);
+  o["bidExchangeRate"] = rateOf(w, s->currency, false);
+  if (!o.contains("storage")) o["storage"] = "0";
+  if (!o.contains("commission")) o["commission"] = "0";
+  const double lots = number(o.at(closed ? "openVolume" : "surplusVolume"));
+  const double move = (number(json::value(buy ? q.bid : q.ask)) - number(o.at("openPrice"))) * (buy ? 1 : -1);
+  o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr));
+}
+
+// The bid a symbol had when the masters' orders were first asked for: their open prices stay put
+// while the quotes walk on.
+std::int64_t baseBid(const Symbol& s) {
+  static std::map<std::string, std::int64_t> bids;
+  return bids.emplace(s.code, s.bid).first->second;
+}
+
+// Order i of the masters: the first kOpenOrders are open, the rest closed a while ago.
+json::object masterOrder(int i, const DemoWorld& w, const std::string& filesBase) {
+  const std::string code = kSymbols[i % 5];
+  const Symbol* s = w.symbol(code);
+  const int digits = s ? s->digits : 2;
+  const std::int64_t step = s ? std::max<std::int64_t>(1, s->step) : 1;
+  const std::int64_t bid = s ? baseBid(*s) : 0;
+  const bool buy = i % 2 == 0;
+  const bool closed = i >= kOpenOrders;
+  const std::int64_t open = bid + (i % 7 - 3) * 8 * step;
+  const std::string lots = "0." + std::to_string(1 + i % 9) + "0";
+  json::object o{{"followOrderId", "FO" + std::to_string(1000 + i)},
+                 {"userId", std::to_string(20001 + i % 6)},
+                 {"nickname", kMasters[i % 6]},
+                 {"profilePhoto", filesBase + "AVATAR-" + std::to_string(i % 5) + ".png"},
+                 {"master", i % 3 != 2},
+                 {"profitPercent", std::to_string(5 + i % 7) + ".25"},
+                 {"symbol", code},
+                 {"direction", buy ? "BUY" : "SELL"},
+                 {"openPrice", decimalText(open, digits)},
+                 {"openTime", std::to_string(w.now() - (2 + i) * kHourMs)},
+                 {"orderTime", std::to_string(w.now() - (2 + i) * kHourMs)},
+                 {"openVolume", lots},
+                 {"surplusVolume", closed ? "0" : lots},
+                 {"alreadyCloseAll", closed},
+                 {"followPeopleCount", 3 + 5 * (i % 8)},
+                 {"openMargin", money(std::strtod(lots.c_str(), nullptr) * 200)},
+                 {"storage", i % 4 == 0 ? "-0.35" : "0"},
+                 {"commission", i % 4 == 0 ? "0.70" : "0"}};
+  // Every third order carries the master's stops, 40 moves away on their sides.
+  if (i % 3 == 0) {
+    const std::int64_t d = 40 * step;
+    o["sl"] = decimalText(buy ? open - d : open + d, digits);
+    o["tp"] = decimalText(buy ? open + d : open - d, digits);
+  }
+  if (closed) {
+    o["lastCloseTime"] = std::to_string(w.now() - i * kHourMs / 2);
+    o["totalCloseProfit"] = money(12.5 * (i % 5) - 20);
+    o["totalBonusProfit"] = money(1 + i % 3);
+  }
+  value(o, w);
+  return o;
+}
+
+// The user's own published orders as they now stand.
+json::array publishedBy(const User& u, const DemoWorld& w) {
+  json::array list;
+  for (auto it = u.publishedOrders.rbegin(); it != u.publishedOrders.rend(); ++it) {
+    json::object o = *it;
+    value(o, w);
+    list.push_back(std::move(o));
+  }
+  return list;
+}
+
+json::array openMasterOrders(const DemoWorld& w, const std::string& filesBase) {
+  json::array all;
+  for (int i = 0; i < kOpenOrders; ++i) all.push_back(masterOrder(i, w, filesBase));
+  return all;
+}
+
+// The feed: the caller's own published orders first, then the masters' open ones.
+json::array feed(Call& c) {
+  json::array all = c.user ? publishedBy(*c.user, c.world) : json::array{};
+  for (auto& o : openMasterOrders(c.world, homePicturesBase(c.http.host))) all.push_back(std::move(o));
+  return all;
+}
+
+json::object paged(const json::array& all, Call& c) {
+  return page(all, intParam(c.params, "pageNum", 1), intParam(c.params, "pageSize", 20));
+}
+
+std::optional<json::object> findOrder(Call& c, const std::string& id) {
+  const std::string files = homePicturesBase(c.http.host);
+  for (int i = 0; i < kOpenOrders + kClosedOrders; ++i)
+    if ("FO" + std::to_string(1000 + i) == id) return masterOrder(i, c.world, files);
+  if (c.user)
+    for (const auto& o : publishedBy(*c.user, c.world))
+      if (o.as_object().at("followOrderId").as_string() == id) return o.as_object();
+  return std::nullopt;
+}
+
+}  // namespace follow_endpoints
+
+using namespace follow_endpoints;
+
+void addFollowEndpoints(Router& r) {
+  r.add("GET", "/follow/order/orderList", false, [](Call& c) {
+    json::array all = feed(c);
+    const std::string category = textParam(c.params, "category");
+    if (!category.empty()) {
+      json::array chosen;
+      for (const auto& order : all) {
+        const std::string code(order.at("symbol").as_string());
+        const Symbol* s = c.world.symbol(code);
+        if (code == category || (s && s->category == category)) chosen.push_back(order);
+      }
+      all = std::move(chosen);
+    }
+    return ok(paged(all, c));
+  });
+  r.add("GET", "/follow/order/orderListBySymbolCode", false, [](Call& c) {
+    const std::string code = textParam(c.params, "symbolCode");
+    json::array chosen;
+    for (const auto& order : feed(c))
+      if (order.at("symbol").as_string() == code) chosen.push_back(order);
+    return ok(paged(chosen, c));
+  });
+  r.add("GET", "/follow/order/masterOrderList", false, [](Call& c) {
+    const std::string master = textParam(c.params, "masterUserId");
+    const bool history = textParam(c.params, "type") == "HISTORY";
+    json::array chosen;
+    for (int i = 0; i < kOpenOrders + kClosedOrders; ++i) {
+      if (std::to_string(20001 + i % 6) != master || (i >= kOpenOrders) != history) continue;
+      chosen.push_back(masterOrder(i, c.world, homePicturesBase(c.http.host)));
+    }
+    return ok(paged(chosen, c));
+  });
+  r.add("GET", "/follow/order/orderDetail", false, [](Call& c) {
+    auto order = findOrder(c, textParam(c.params, "followOrderId"));
+    return order ? ok(*order) : envelope(kCodeBadRequest, "no such published order");
+  });
+  r.add("POST", "/follow/order/mineOrder", true, [](Call& c) {
+    const std::string type = textParam(c.params, "mineOrderType");
+    if (type == "PUBLISH") return ok(paged(publishedBy(*c.user, c.world), c));
+    if (type != "FOLLOW") return envelope(kCodeBadRequest, "mineOrderType must be PUBLISH or FOLLOW");
+    json::array copied;
+    for (TradeAccount* a : c.world.accountsOf(c.user->id))
+      for (const auto& id : c.world.broker().copyIds(*a))
+        if (auto order = findOrder(c, id)) copied.push_back(*order);
+    return ok(paged(copied, c));
+  });
+  r.add("POST", "/follow/order/publishOrder", true, [](Call& c) {
+    TradeAccount* account = callersAccount(c);
+    if (!account) return envelope(kCodeBadRequest, "unknown trading account");
+    const std::string openOrderId = textParam(c.params, "openOrderId");
+    const std::int64_t orderId = std::strtoll(openOrderId.c_str(), nullptr, 10);
+    for (const auto& o : c.user->publishedOrders)
+      if (o.at("openOrderId").as_string() == openOrderId) return envelope(kCodeBadRequest, "already published");
+    auto position = c.world.broker().publishPosition(*account, orderId);
+    if (!position) return envelope(kCodeBadRequest, "no such open position");
+    const json::object& p = *position;
+    json::object o{{"followOrderId", "FU" + openOrderId},
+                   {"openOrderId", openOrderId},
+                   {"userId", c.user->id},
+                   {"nickname", c.user->nickname},
+                   {"profilePhoto", c.user->profilePhoto},
+                   {"master", false},
+                   {"profitPercent", "0"},
+                   {"symbol", p.at("symbol")},
+                   {"direction", p.at("direction")},
+                   {"openPrice", p.at("openPrice")},
+                   {"openTime", json::value(std::to_string(p.at("openTime").to_number<std::int64_t>()))},
+                   {"orderTime", json::value(std::to_string(c.world.now()))},
+                   {"openVolume", p.at("volume")},
+                   {"surplusVolume", p.at("volume")},
+                   {"alreadyCloseAll", false},
+                   {"sl", p.at("sl")},
+                   {"tp", p.at("tp")},
+                   {"followPeopleCount", 0},
+                   {"openMargin", p.at("margin")}};
+    c.user->publishedOrders.push_back(std::move(o));
+    return ok();
+  });
+  r.add("GET", "/follow/order/followBonus", false, [](Call& c) {
+    const double volume = std::strtod(textParam(c.params, "volume").c_str(), nullptr);
+    double reward = 0;
+    for (const Tier& t : kTiers)
+      if (t.start <= volume && volume <= t.end) {
+        reward = t.reward;
+        break;
+      }
+    return ok(json::object{{"reward", money(reward)}});
+  });
+}
+
+}  // namespace sim
