@@ -1,6 +1,8 @@
-// The settings screen and the notification menu and switch pages where no
+// The settings screen, the notification menu and switch pages and the about-us screen where no
 // answer of the back end is needed (the REST base points at a closed port): rows, taps, the
-// keep-awake switch and the permission banner.
+// keep-awake switch, the permission banner and the header. Flows with answers are in the
+// integration tests (tests/integration/SettingAccountDeletion_test.cpp).
+#include "SETTING/VC/OVApplicationAboutUsViewController.h"
 #include "SETTING/VC/OVApplicationNoticeEmailSettingViewController.h"
 #include "SETTING/VC/OVApplicationNoticePushSettingViewController.h"
 #include "SETTING/VC/OVApplicationNoticeSettingViewController.h"
@@ -15,7 +17,9 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "HOME/OTHER/OVSwitchManager.h"
+#include "ACCOUNT/ML/OVTradeCapitalModel.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "Notifications/HeadlessNotificationCenter.h"
 #include "RUNINFO/OVApplicationScreenBrightManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -29,6 +33,7 @@
 #include "USER/ME/VC/OVApplicationEmailEditController.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "support/ControllerTesting.h"
 #include "support/ListedPopups.h"
 #include "support/TemporaryDataRoot.h"
@@ -291,6 +296,102 @@ TEST_F(SettingScreens, TheBannerOpensTheSystemSettingsWhileStillDenied) {
   EXPECT_EQ(handler.openedURLs()[0].url, ui::ApplicationOpenSettingsURLString);
   EXPECT_GT(banner->textL->frame().width(), 0);
   EXPECT_LT(banner->openB->frame().maxX(), banner->closeB->frame().minX());
+}
+
+// About us ----------------------------------------------------------------------------------------
+
+TEST_F(SettingScreens, AboutUsHasSixRowsSignedOutAndTheRedDeletionRowSignedIn) {
+  for (bool signedIn : {false, true}) {
+    SCOPED_TRACE(signedIn);
+    OVCustomerManager::sharedManager().reloadForTesting();
+    if (signedIn) signIn();
+    auto screen = push(std::make_shared<OVApplicationAboutUsViewController>());
+    ASSERT_EQ(screen->rows().size(), signedIn ? 7u : 6u);
+    EXPECT_EQ(screen->rows()[5]->title, "Vorka Plent");
+    EXPECT_EQ(screen->tableView()->tableHeaderView()->bounds().height(), 187.5) << "half of 375";
+    if (signedIn) {
+      auto last = cell(*screen, 6);
+      EXPECT_EQ(last->textLabel()->text(), "Setting_Write_Off");
+      EXPECT_EQ(last->textLabel()->textColor(), OVApplicationThemeManager::sharedManager().redColor);
+      EXPECT_EQ(last->accessoryType(), ui::TableViewCellAccessoryType::None);
+    }
+    EXPECT_EQ(cell(*screen, 0)->accessoryType(), ui::TableViewCellAccessoryType::DisclosureIndicator);
+    navigation->popToRootViewController(false);
+    settle();
+  }
+}
+
+TEST_F(SettingScreens, AboutUsOpensTheStoreAndTheBrowserPagesAsGiven) {
+  auto screen = push(std::make_shared<OVApplicationAboutUsViewController>());
+  tapRow(*screen, 0);
+  settle();
+  auto& handler = static_cast<ui::RecordingURLHandler&>(ui::Application::sharedApplication().urlHandler());
+  ASSERT_EQ(handler.openedURLs().size(), 1u);
+  EXPECT_EQ(handler.openedURLs()[0].url.rfind("itms-apps://", 0), 0u);
+  EXPECT_NE(handler.openedURLs()[0].url.find("mt=8&action=write-review"), std::string::npos);
+
+  tapRow(*screen, 1);
+  settle();
+  auto agreement = std::dynamic_pointer_cast<OVBrowerController>(navigation->topViewController());
+  ASSERT_TRUE(agreement);
+  EXPECT_EQ(agreement->title().value_or(""), "") << "the page's own title shows";
+  navigation->popViewController(false);
+  settle();
+  tapRow(*screen, 2);
+  settle();
+  auto statement = std::dynamic_pointer_cast<OVBrowerController>(navigation->topViewController());
+  ASSERT_TRUE(statement);
+  EXPECT_EQ(statement->title().value_or(""), "AboutUs_Statement_iOS");
+  EXPECT_EQ(statement->htmlString().value_or(""), "<font size=\"13\" color=\"black\">AboutUs_Statement_Content_iOS</font>");
+}
+
+// Account deletion -------------------------------------------------------------------------------
+
+TEST_F(SettingScreens, TheDemoRouteIsForADemoCurrentAccountOrNoAccount) {
+  struct Case {
+    const char* name;
+    std::vector<OVTradeAccountModel> list;
+    bool demo;
+  };
+  const Case cases[] = {
+      {"no trading account", {}, true},
+      {"demo only", {account("D1", "DEMO")}, true},
+      {"live under review and a usable demo", {account("D1", "DEMO"), live("L1", true)}, true},
+      {"usable live", {account("D1", "DEMO"), live("L1")}, false},
+      {"only a live account under review", {live("L1", true)}, false},
+  };
+  for (const auto& c : cases) {
+    OVTradeAccountManager::shardManager().accountList = c.list;
+    EXPECT_EQ(OVApplicationAboutUsViewController::p_takesDemoRoute(), c.demo) << c.name;
+  }
+}
+
+TEST_F(SettingScreens, TheWithdrawableAmountIsTheSmallerOfBalanceAndFreeMarginLessCreditAfterRisk) {
+  struct Case {
+    const char *balance, *freeMargin, *credit, *risk, *available;
+  };
+  const Case cases[] = {
+      {"100", "80", "10", "20", "50"},   // the smaller of 80 and 50
+      {"100", "200", "0", "20", "80"},   // the balance bounds it
+      {"10", "10", "0", "30", "0"},      // never below 0
+      {"100", "80", "10", "", "70"},     // no risk amount counts as 0
+  };
+  auto capital = std::make_shared<OVTradeCapitalModel>();
+  OVTradeAccountManager::shardManager().capitalModel = capital;
+  for (const auto& c : cases) {
+    capital->balance = c.balance;
+    capital->freeMargin = c.freeMargin;
+    capital->creadit = c.credit;
+    EXPECT_EQ(OVMarketsUtil::compare(OVApplicationAboutUsViewController::p_calcuteAvaiableAmount(c.risk), c.available), 0)
+        << c.balance << " " << c.freeMargin << " " << c.credit << " " << c.risk;
+  }
+  OVTradeAccountManager::shardManager().capitalModel.reset();
+
+  using Key = std::optional<std::string>;
+  EXPECT_EQ(OVApplicationAboutUsViewController::p_balanceAlertKey("25"), Key("Setting_Write_Off_Tip"));
+  EXPECT_EQ(OVApplicationAboutUsViewController::p_balanceAlertKey("25.01"), Key("Setting_Write_Off_Balance_Tip"));
+  EXPECT_EQ(OVApplicationAboutUsViewController::p_balanceAlertKey("0.01"), Key("Setting_Write_Off_Tip"));
+  EXPECT_EQ(OVApplicationAboutUsViewController::p_balanceAlertKey("0"), std::nullopt);
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ struct User {
   bool remittanceSeeded = false;
   // Withdrawal orders and payees (WithdrawEndpoints.cpp); the demo user's are added on first use.
   WithdrawBook withdraw;
+  // Account deletion (AccountEndpoints.cpp): a "LIVE" request under review, or the account gone.
+  bool destroyUnderReview = false;
+  bool destroyed = false;
 };
 
 struct TradeAccount {
@@ -176,6 +179,10 @@ class DemoWorld {
   User* userByDocumentNo(const std::string& documentNo);
   // A live account past its review and an approved identity check: what payouts need.
   bool mayWithdraw(const User& user);
+  // A live account with an id that is not under review.
+  bool hasUsableLiveAccount(const User& user);
+  // Ends every session of the user.
+  void revokeTokensOf(const std::string& userId);
   // Positions, orders and history of the accounts (Broker.h).
   Broker& broker() { return *broker_; }
 
