@@ -259,7 +259,7 @@ TEST_F(SettingAccountDeletion, TheIdentityFormSendsALiveRequestAndTheNextStartSh
   tapDeletion(*later);
   ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVApplicationWriteOffReviewSheetView>().empty(); }));
   EXPECT_EQ(sent("/pay/withdraw/risk"), 0u) << "no other check runs";
-  settle();
+  foundation::RunLoop::main().runFor(0.5);  // the sheet's rise, for the picture only
   shot("deletion-review-sheet");
 }
 
