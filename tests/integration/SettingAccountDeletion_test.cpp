@@ -55,6 +55,7 @@ class SettingAccountDeletion : public ScreenFlowTest {
   void TearDown() override {
     closeScreens();
     photos::HeadlessPhotoPicker::reset();
+    notifications::UserNotificationCenter::setFactory({});  // a fresh centre: no status or thread left set
     OVCustomerManager::sharedManager().logout();
     OVTradeAccountManager::shardManager().reset();
     OVSwitchManager::resetForTesting();
