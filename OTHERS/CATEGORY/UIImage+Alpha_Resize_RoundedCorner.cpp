@@ -68,6 +68,16 @@ ui::ImagePtr newBorderMask(int borderSize, ui::Size size) {
 
 // Crops ---
 
+ui::ImagePtr mx_aspectFillImage(const ui::ImagePtr& image, ui::Size slot) {
+  if (!image || slot.width <= 0 || slot.height <= 0) return image;
+  const double w = image->pixelWidth(), h = image->pixelHeight();
+  if (w <= 0 || h <= 0) return image;
+  const double scale = std::max(slot.width / w, slot.height / h);
+  const double cw = slot.width / scale, ch = slot.height / scale;
+  auto cropped = mx_croppedImage(image, {std::floor((w - cw) / 2), std::floor((h - ch) / 2), std::round(cw), std::round(ch)});
+  return cropped ? cropped : image;
+}
+
 ui::ImagePtr mx_croppedImage(const ui::ImagePtr& image, const ui::Rect& bounds) {
   if (!image) return nullptr;
   if (!std::isfinite(bounds.origin.x) || !std::isfinite(bounds.origin.y) || !std::isfinite(bounds.size.width) ||

@@ -9,6 +9,7 @@
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "RUNINFO/OVApplicationScreenBrightManager.h"
+#include "UIKit/Application/Application.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -176,13 +177,14 @@ bool OVApplicationConfigSetting::enableScreenBright() {
 
 void OVApplicationConfigSetting::updateScreenBright(bool on) {
   defaults().setString(on ? "ENABLE" : "DISABLE", "k_Setting_ScreenBright");
+  auto& application = ui::Application::sharedApplication();
   auto& keeper = OVApplicationScreenBrightManager::sharedManager();
   if (on) {
-    keeper.setIdleTimerDisabledStandIn(true);
+    application.setIdleTimerDisabled(true);
     keeper.startNotifing();
   } else {
     // The keeper stops first, so it does not switch the idle timer off again.
     keeper.endNotifing();
-    keeper.setIdleTimerDisabledStandIn(false);
+    application.setIdleTimerDisabled(false);
   }
 }

@@ -5,6 +5,7 @@
 #include "Foundation/UserDefaults.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "RUNINFO/OVApplicationScreenBrightManager.h"
+#include "UIKit/Application/Application.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -110,21 +111,39 @@ TEST(OVApplicationConfigSetting, ARejectedDeploymentURLKeepsTheShippedOne) {
   EXPECT_EQ(table.at("phoneLength"), 3);
 }
 
-TEST(OVApplicationConfigSetting, ScreenBrightIsOnUnlessDisabled) {
+TEST(OVApplicationConfigSetting, ScreenBrightIsOnUnlessDisabledAndKeepsTheIdleTimerOff) {
   testsupport::TemporaryDataRoot root;
-  EXPECT_TRUE(OVApplicationConfigSetting::enableScreenBright());
+  auto& application = ui::Application::sharedApplication();
+  application.resetForTesting();
   auto& keeper = OVApplicationScreenBrightManager::sharedManager();
+  auto& defaults = foundation::UserDefaults::standardUserDefaults();
+  EXPECT_TRUE(OVApplicationConfigSetting::enableScreenBright()) << "a fresh install keeps the screen awake";
+
   OVApplicationConfigSetting::updateScreenBright(false);
+  EXPECT_EQ(defaults.stringForKey("k_Setting_ScreenBright"), std::optional<std::string>("DISABLE"));
   EXPECT_FALSE(OVApplicationConfigSetting::enableScreenBright());
-  EXPECT_FALSE(keeper.isNotifyingStandIn());
-  EXPECT_FALSE(keeper.idleTimerDisabledStandIn());
-  foundation::UserDefaults::standardUserDefaults().setString("yes", "k_Setting_ScreenBright");
-  EXPECT_FALSE(OVApplicationConfigSetting::enableScreenBright());
+  EXPECT_FALSE(keeper.isNotifing());
+  EXPECT_FALSE(application.isIdleTimerDisabled());
+  application.setIdleTimerDisabled(true);
+  application.setIdleTimerDisabled(false);
+  EXPECT_FALSE(application.isIdleTimerDisabled()) << "no watch sets it back while off";
+
+  defaults.setString("yes", "k_Setting_ScreenBright");
+  EXPECT_FALSE(OVApplicationConfigSetting::enableScreenBright()) << "only \"ENABLE\" counts as on";
+
   OVApplicationConfigSetting::updateScreenBright(true);
-  EXPECT_TRUE(OVApplicationConfigSetting::enableScreenBright());
-  EXPECT_TRUE(keeper.isNotifyingStandIn());
-  EXPECT_TRUE(keeper.idleTimerDisabledStandIn()) << "the screen stays awake";
+  EXPECT_EQ(defaults.stringForKey("k_Setting_ScreenBright"), std::optional<std::string>("ENABLE"));
+  EXPECT_TRUE(application.isIdleTimerDisabled()) << "the screen stays awake";
+  EXPECT_TRUE(keeper.isNotifing());
+  application.setIdleTimerDisabled(false);
+  EXPECT_TRUE(application.isIdleTimerDisabled()) << "a flag cleared elsewhere is set back";
+  OVApplicationConfigSetting::updateScreenBright(true);
+  keeper.endNotifing();
+  application.setIdleTimerDisabled(false);
+  EXPECT_FALSE(application.isIdleTimerDisabled()) << "a second start added no second watch";
+
   OVApplicationConfigSetting::updateScreenBright(false);
+  application.resetForTesting();
 }
 
 }  // namespace

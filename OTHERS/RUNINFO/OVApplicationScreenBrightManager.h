@@ -1,26 +1,25 @@
 #pragma once
-// Stand-in for the keep-awake keeper of the application shell until it lands: whether it watches,
-// and the application's idle-timer switch it guards. Main thread.
+// The keep-awake watch: while it runs, whenever something else (a video player, a system screen)
+// re-enables the application's idle timer, it disables it again, so the screen stays awake as
+// the keep-awake setting asks. At most one watch runs. One per process; main thread only.
+
+#include <cstdint>
 
 class OVApplicationScreenBrightManager {
  public:
-  static OVApplicationScreenBrightManager& sharedManager() {
-    static OVApplicationScreenBrightManager manager;
-    return manager;
-  }
+  static OVApplicationScreenBrightManager& sharedManager();
   OVApplicationScreenBrightManager(const OVApplicationScreenBrightManager&) = delete;
   OVApplicationScreenBrightManager& operator=(const OVApplicationScreenBrightManager&) = delete;
+  // Ends the watch and lets the idle timer run again.
+  ~OVApplicationScreenBrightManager();
 
-  void startNotifing() { notifying_ = true; }
-  void endNotifing() { notifying_ = false; }
-  bool isNotifyingStandIn() const { return notifying_; }
-
-  // Stand-in for the application's idle timer: disabled keeps the screen awake.
-  void setIdleTimerDisabledStandIn(bool disabled) { idleTimerDisabled_ = disabled; }
-  bool idleTimerDisabledStandIn() const { return idleTimerDisabled_; }
+  // Begins watching the idle-timer flag; a running watch adds nothing.
+  void startNotifing();
+  // Ends the watch; without one it does nothing.
+  void endNotifing();
+  bool isNotifing() const;
 
  private:
   OVApplicationScreenBrightManager() = default;
-  bool notifying_ = false;
-  bool idleTimerDisabled_ = false;
+  std::uint64_t observer_ = 0;
 };

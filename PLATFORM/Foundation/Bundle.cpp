@@ -39,4 +39,6 @@ std::optional<std::string> Bundle::infoValue(std::string_view key) {
   return std::nullopt;
 }
 
+std::vector<std::string> Bundle::primaryIconFiles() { return {"AppIcon60x60"}; }
+
 }  // namespace foundation

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace foundation {
 
@@ -23,6 +24,9 @@ class Bundle {
   // Information values: "CFBundleIdentifier", "CFBundleShortVersionString", "CFBundleVersion",
   // "CFBundleDisplayName"; none for other keys.
   static std::optional<std::string> infoValue(std::string_view key);
+  // "CFBundleIcons" -> "CFBundlePrimaryIcon" -> "CFBundleIconFiles": the image names of the
+  // application's icon, smallest first.
+  static std::vector<std::string> primaryIconFiles();
 };
 
 }  // namespace foundation

@@ -50,6 +50,10 @@ void HeadlessNotificationCenter::getNotificationSettingsWithCompletionHandler(
   if (!completion) return;
   NotificationSettings settings;
   settings.authorizationStatus = status_.value_or(answered_.value_or(AuthorizationStatus::NotDetermined));
+  if (settingsOffMain_) {
+    dispatch::background().async([completion = std::move(completion), settings] { completion(settings); });
+    return;
+  }
   dispatch::main().async([completion = std::move(completion), settings] { completion(settings); });
 }
 

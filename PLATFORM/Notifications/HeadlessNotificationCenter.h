@@ -4,8 +4,9 @@
 // main clock (a replaced request is never delivered), takes remote payloads that tests or a
 // script hand it, asks the delegate how to present what arrives while the application is in the
 // foreground, answers the settings question from the permission answer (or a status a test sets),
-// and records every delivery with how it was presented, so a test can tap it.
-// Main thread only.
+// and records every delivery with how it was presented, so a test can tap it. Like the device it
+// may answer the settings question on a worker thread (setAnswersSettingsOffMainThread), so that
+// callers show they hop to the main queue. Main thread only.
 
 #include "Notifications/UserNotificationCenter.h"
 
@@ -43,6 +44,8 @@ class HeadlessNotificationCenter : public UserNotificationCenter {
   void setAuthorizationAnswer(bool granted) { grant_ = granted; }
   // Not determined until a permission request was answered; a set status wins over the answer.
   void setAuthorizationStatus(std::optional<AuthorizationStatus> status) { status_ = status; }
+  // On: getNotificationSettingsWithCompletionHandler answers on a background worker thread.
+  void setAnswersSettingsOffMainThread(bool off) { settingsOffMain_ = off; }
   // The options of every permission request, in order.
   const std::vector<uint32_t>& authorizationRequests() const { return authorizationRequests_; }
   // Every request handed to addNotificationRequest, in order (replaced ones included).
@@ -70,6 +73,7 @@ class HeadlessNotificationCenter : public UserNotificationCenter {
   void deliver(Notification notification);
 
   bool grant_ = true;
+  bool settingsOffMain_ = false;
   std::optional<AuthorizationStatus> status_, answered_;
   std::vector<uint32_t> authorizationRequests_;
   std::vector<NotificationRequest> scheduled_;

@@ -8,6 +8,9 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 namespace {
 
 using namespace notifications;
@@ -224,6 +227,24 @@ TEST_F(HeadlessNotifications, SettingsFollowThePermissionAnswerUnlessATestSetsTh
     foundation::RunLoop::main().runPending();
     EXPECT_EQ(got, c.expected) << c.name;
   }
+}
+
+TEST(HeadlessNotificationCenterSettings, AnswersOnAWorkerThreadWhenAskedTo) {
+  UserNotificationCenter::setFactory({});
+  auto* headless = HeadlessNotificationCenter::current();
+  ASSERT_NE(headless, nullptr);
+  headless->setAuthorizationStatus(AuthorizationStatus::Denied);
+  headless->setAnswersSettingsOffMainThread(true);
+  std::promise<std::pair<AuthorizationStatus, bool>> answer;
+  headless->getNotificationSettingsWithCompletionHandler([&](NotificationSettings s) {
+    answer.set_value({s.authorizationStatus, foundation::isMainThread()});
+  });
+  auto future = answer.get_future();
+  ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  const auto [status, onMain] = future.get();
+  EXPECT_EQ(status, AuthorizationStatus::Denied);
+  EXPECT_FALSE(onMain);
+  UserNotificationCenter::setFactory({});
 }
 
 }  // namespace

@@ -206,7 +206,10 @@ class TradeSettingsLeverage : public TradeSettingsFlow {
  protected:
   std::shared_ptr<OVApplicationTradeSettingViewController> open() {
     auto settings = push(std::make_shared<OVApplicationSettingController>());
-    settings->didSelectRowAtIndexPath(*settings->tableView(), ui::IndexPath::forRow(0, 0));
+    const auto types = settings->rowTypes();
+    const auto trade = std::find(types.begin(), types.end(), int64_t(OVApplicationSettingController::kTradeRow));
+    if (trade == types.end()) return nullptr;
+    settings->didSelectRowAtIndexPath(*settings->tableView(), ui::IndexPath::forRow(trade - types.begin(), 0));
     auto screen = waitForTop<OVApplicationTradeSettingViewController>();
     if (screen) waitFor([&] { return !screen->leverages().empty(); });
     return screen;
@@ -352,7 +355,9 @@ TEST_F(TradeSettingsLeverage, OneTapCloseGoesToTheServerAndARefusalSpringsBack) 
 TEST_F(TradeSettingsLeverage, ANonMasterWithoutALiveAccountSeesNeitherGridNorFollow) {
   signIn("81-13800000003");
   auto settings = push(std::make_shared<OVApplicationSettingController>());
-  ASSERT_EQ(settings->rows(), std::vector<OVApplicationSettingController::Row>{OVApplicationSettingController::Row::Trade});
+  const auto types = settings->rowTypes();
+  EXPECT_NE(std::find(types.begin(), types.end(), int64_t(OVApplicationSettingController::kTradeRow)), types.end());
+  EXPECT_EQ(std::find(types.begin(), types.end(), int64_t(OVApplicationSettingController::kMT5Row)), types.end());
   const size_t lists = sent("/trade/account/leverageList");
   auto screen = push(std::make_shared<OVApplicationTradeSettingViewController>());
   ASSERT_TRUE(waitFor([&] { return sent("/trade/account/leverageList") == lists + 1; })) << "asked all the same";

@@ -1,5 +1,6 @@
 // The MT5 screen's pictures: a rounded logo tile with a rising chart line, the word "MT5" as the
-// name picture and the dot that marks the rows which send something. Drawn at 3x like the rest.
+// name picture and the dot that marks the rows which send something; and the application's own
+// icon (the brand's yellow tile with its "V"), which the about-us header shows. Drawn at 3x.
 
 #include "SettingArtwork.h"
 #include "Shapes.h"
@@ -37,12 +38,27 @@ void mt5Name(cairo_t* cr) {
   cairo_show_text(cr, "MT5");
 }
 
+void appIcon(cairo_t* cr) {
+  setHex(cr, 0xFFD84D);
+  cairo_rectangle(cr, 0, 0, 60, 60);
+  cairo_fill(cr);
+  setHex(cr, 0x0F171B);
+  cairo_set_line_width(cr, 6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, 19, 18);
+  cairo_line_to(cr, 30, 43);
+  cairo_line_to(cr, 41, 18);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "mt5_icon", 60, 60, mt5Logo);
   ok &= png(dir, "mt5_name_icon", 64, 22, mt5Name);
+  ok &= png(dir, "AppIcon60x60", 60, 60, appIcon);
   ok &= png(dir, "mt5_dot", 12, 12, [](cairo_t* cr) {
     setHex(cr, 0x3B82F6);
     cairo_arc(cr, 6, 6, 3, 0, 2 * kShapePi);

@@ -40,6 +40,7 @@
 #include "UIKit/Views/TextField.h"
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationNomalInputView.h"
+#include "USER/LOGIN/VW/INPUT/OVFormInputCell.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/H5/OVH5.h"
@@ -87,18 +88,6 @@ bool realNameFilled(const std::string& text) {
 double realNameShortSide() {
   const ui::Size size = ui::Screen::mainScreen().bounds().size;
   return std::min(size.width, size.height);
-}
-
-// The centre of the photo with the slot's proportions, so that it fills the tile cropped rather
-// than distorted (the button stretches its background image).
-ui::ImagePtr realNameFillingPhoto(const ui::ImagePtr& image, ui::Size slot) {
-  if (!image || slot.width <= 0 || slot.height <= 0) return image;
-  const double w = image->pixelWidth(), h = image->pixelHeight();
-  if (w <= 0 || h <= 0) return image;
-  const double scale = std::max(slot.width / w, slot.height / h);
-  const double cw = slot.width / scale, ch = slot.height / scale;
-  auto cropped = mx_croppedImage(image, {std::floor((w - cw) / 2), std::floor((h - ch) / 2), std::round(cw), std::round(ch)});
-  return cropped ? cropped : image;
 }
 
 void realNameShake(const ui::ViewPtr& view) {
@@ -499,8 +488,6 @@ void OVTradeActiveRealNameFillViewController::p_requestPageInfo() {
 
 void OVTradeActiveRealNameFillViewController::p_showBirthdayPickerView() {
   if (auto* window = view()->window()) window->endEditing(true);
-  auto picker = OVDatePicker::create();
-  picker->setPickerMode(ui::DatePickerViewMode::yearMonthDay);
   OVDateFormatter formatter("yyyy-MM-dd");
   const foundation::Date today = foundation::Date::now();
   const foundation::Calendar gregorian(foundation::CalendarIdentifier::gregorian);
@@ -508,13 +495,7 @@ void OVTradeActiveRealNameFillViewController::p_showBirthdayPickerView() {
       gregorian.dateByAddingUnit(foundation::CalendarUnit::year, -std::max<int32_t>(20, ageLimit_), today);
   if (!birthString.empty())
     if (auto chosen = formatter.dateFromString(birthString)) selected = chosen;
-  picker->setSelectDate(selected);
-  picker->setMinDate(formatter.dateFromString("1910-01-01"));
-  picker->setMaxDate(formatter.dateFromString(latestBirthday(today, ageLimit_)));
-  picker->setAutoSelect(true);
-  auto style = picker->pickerStyle();
-  style.language = OVLocalized::sharedInstance().currentLanguage().value_or("en");
-  picker->setPickerStyle(style);
+  auto picker = OVDatePicker::birthdayPicker(selected, formatter.dateFromString(latestBirthday(today, ageLimit_)));
   auto weak = foundation::weakSelf(this);
   picker->resultBlock = [weak](foundation::Date, const std::string& text) {
     auto self = weak.lock();
@@ -602,7 +583,7 @@ void OVTradeActiveRealNameFillViewController::p_pickPhoto(const std::shared_ptr<
         if (stored) {
           slot->setSelected(true);
           (*self).*url = *stored;
-          slot->setBackgroundImage(realNameFillingPhoto(image, slot->bounds().size), ui::ControlStateNormal);
+          slot->setBackgroundImage(mx_aspectFillImage(image, slot->bounds().size), ui::ControlStateNormal);
           return;
         }
         (*self).*url = std::string();
@@ -723,13 +704,6 @@ ui::TableViewCellPtr OVTradeActiveRealNameFillViewController::cellForRowAtIndexP
       {"Open_Real_Country", "Open_Real_Country"},
   };
   auto& theme = OVApplicationThemeManager::sharedManager();
-  char identifier[48];
-  std::snprintf(identifier, sizeof identifier, "identifer-%ld-%ld", static_cast<long>(indexPath.section),
-                static_cast<long>(indexPath.row));
-  auto cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Default, identifier);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->contentView()->setBackgroundColor(theme.backgroundColor);
-
   auto row = OVApplicationNomalInputView::create();
   row->setNameLabelAlwaysShow(true);
   row->handleNameLabelOffsetY(5, 8);
@@ -776,14 +750,7 @@ ui::TableViewCellPtr OVTradeActiveRealNameFillViewController::cellForRowAtIndexP
       break;
     }
   }
-  cell->contentView()->addSubview(row);
-  ui::makeConstraints(*row, [](ui::ConstraintMaker& m) {
-    m.left().equalTo(20);
-    m.right().equalTo(-20);
-    m.top().equalTo(0);
-    m.height().equalTo(70);
-    m.bottom().equalTo(0).priority(250);
-  });
+  auto cell = ov_formInputCell(indexPath, row, 70);
   cells_[kind] = cell;
   return cell;
 }

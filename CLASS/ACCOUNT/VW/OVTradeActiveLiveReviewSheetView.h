@@ -5,22 +5,15 @@
 // block the caller sets runs once, after the sheet has gone, whichever way it was closed. As
 // wide as the screen's shorter side. Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVReviewSheetView.h"
 
-#include <memory>
+#include <string>
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-
-class OVTradeActiveLiveReviewSheetView : public OVBasePopup {
+class OVTradeActiveLiveReviewSheetView : public OVReviewSheetView {
  public:
-  std::shared_ptr<ui::View> container;
-  std::shared_ptr<ui::Label> titleLabel;
-  std::shared_ptr<ui::Label> contentLabel;
-  std::shared_ptr<ui::Button> confirmButton;
-
   void setupViews() override;
-  double widthAdaptePercent() const override { return 1.0; }
+
+ protected:
+  std::string titleText() const override;
+  std::string contentText() const override;
 };

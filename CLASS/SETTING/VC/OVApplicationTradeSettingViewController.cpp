@@ -8,11 +8,13 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
+#include "COMMON/ROWITEM/OVSwitchChange.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "SETTING/VW/OVApplicationTradeSettingLeverageCell.h"
+#include "SETTING/VW/OVSettingSectionHeader.h"
 #include "TRADE/API/OVTradeQueryNetwork.h"
 #include "TRADE/ML/OVTradePositionModel.h"
 #include "LAUNCH/NEWBIE/OVTradeNewbieController.h"
@@ -32,6 +34,8 @@
 namespace {
 
 enum TradeSettingRow : int64_t { kQuickCloseRow = 1, kLeverageRow = 2, kFollowRow = 3, kGuideRow = 4 };
+// The per-user switch behind one-tap close.
+constexpr std::uint64_t kQuickCloseSwitchType = 102;
 
 // A proportion's number value; text that is no number counts as 0.
 double tradeSettingProportionValue(const std::string& text) {
@@ -215,10 +219,7 @@ ui::TableViewCellPtr OVApplicationTradeSettingViewController::cellForRowAtIndexP
         row->aSwitch->setAccessibilityLabel("one-tap close switch");
         std::weak_ptr<ui::Switch> control = row->aSwitch;
         row->onSwitchValueChangeBlock = [control](bool on) {
-          OVApplicationConfigSetting::updateQuickClose(on, [control](bool success) {
-            // A refused change must not stay on screen as if it had been taken.
-            if (auto s = control.lock(); s && !success) s->setOn(OVApplicationConfigSetting::enableQuickClose());
-          });
+          if (auto s = control.lock()) ov_sendSwitchChange(s, kQuickCloseSwitchType, on);
           OVApplicationAnalytics::ov_logEvent("switchQuickSubmit", boost::json::object{{"on", on}});
         };
       }
@@ -261,23 +262,12 @@ std::optional<double> OVApplicationTradeSettingViewController::heightForRowAtInd
 
 std::optional<double> OVApplicationTradeSettingViewController::heightForHeaderInSection(ui::TableView&, int64_t section) {
   if (section < 0 || section >= static_cast<int64_t>(sections_.size())) return 0;
-  return sections_[section].title.empty() ? 0 : 30;
+  return sections_[section].title.empty() ? 0 : kSettingSectionHeaderHeight;
 }
 
 ui::ViewPtr OVApplicationTradeSettingViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
-  if (section < 0 || section >= static_cast<int64_t>(sections_.size()) || sections_[section].title.empty())
-    return std::make_shared<ui::View>();
-  const double width = OVScreenShortSide();
-  auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, 30});
-  header->setBackgroundColor(colorWithHexStringOrClear("EEF1FA"));
-  auto label = std::make_shared<ui::Label>();
-  label->setText(sections_[section].title);
-  label->setFont(ui::Font::systemFont(12));
-  label->setTextColor(OVApplicationThemeManager::sharedManager().subTitleColor);
-  label->setTextAlignment(ui::TextAlignment::Left);
-  label->setFrame({15, 0, width - 30, 30});
-  header->addSubview(label);
-  return header;
+  if (section < 0 || section >= static_cast<int64_t>(sections_.size())) return std::make_shared<ui::View>();
+  return ov_settingSectionHeader(sections_[section].title);
 }
 
 void OVApplicationTradeSettingViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {

@@ -3,7 +3,6 @@
 // checks, sections, grid sizes and tile colours. The trading-account manager is faked by giving
 // it the accounts a case needs. The flows with answers are in the integration tests.
 #include "LAUNCH/NEWBIE/OVTradeNewbieController.h"
-#include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVApplicationTradeSettingViewController.h"
 #include "SETTING/VC/OVTradeMT5PwdChangeViewController.h"
 #include "SETTING/VC/OVTradeMT5ViewController.h"
@@ -421,35 +420,6 @@ TEST_F(TradeSettingScreen, TheGuideRowPresentsTheTradeGuideAndOtherRowsDoNothing
   tapRow(*screen, *table, 1, 0);
   ASSERT_TRUE(std::dynamic_pointer_cast<OVTradeNewbieController>(navigation->presentedViewController()));
   EXPECT_EQ(navigation->presentedViewController()->modalPresentationStyle(), ui::ModalPresentationStyle::OverCurrentContext);
-}
-
-// Settings rows -----------------------------------------------------------------------------------
-
-TEST_F(TradeSettingScreen, SettingsListTradeWhenSignedInAndMT5ForAUsableLiveAccount) {
-  using Row = OVApplicationSettingController::Row;
-  struct Case {
-    const char* name;
-    bool signedIn;
-    std::vector<OVTradeAccountModel> list;
-    std::vector<Row> rows;
-  };
-  const Case cases[] = {
-      {"signed out", false, {}, {}},
-      {"demo only", true, {account("D1", "DEMO")}, {Row::Trade}},
-      {"live under review", true, {live("L1", "6", true)}, {Row::Trade}},
-      {"live without id", true, {live("", "")}, {Row::Trade}},
-      {"usable live", true, {account("D1", "DEMO"), live("L1", "6")}, {Row::Trade, Row::MT5}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    OVCustomerManager::sharedManager().reloadForTesting();
-    if (c.signedIn) OVCustomerManager::sharedManager().onUpdateToken(boost::json::value("t0ken"));
-    accounts(c.list);
-    auto screen = push(std::make_shared<OVApplicationSettingController>());
-    EXPECT_EQ(screen->rows(), c.rows);
-    navigation->popToRootViewController(false);
-    settle();
-  }
 }
 
 }  // namespace

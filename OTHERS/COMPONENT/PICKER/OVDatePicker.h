@@ -6,11 +6,19 @@
 
 #include "UIKit/Views/DatePickerView.h"
 
+#include "Foundation/Date.h"
+
 #include <memory>
+#include <optional>
 
 class OVDatePicker : public ui::DatePickerView {
  public:
   static std::shared_ptr<OVDatePicker> create() { return ui::DatePickerView::create<OVDatePicker>(); }
+  // The birthday picker of the identity forms: year, month and day from 1910-01-01 up to
+  // `latest`, opening on `selected`, reporting each pick at once, in the application's language.
+  // The caller sets the result block and shows it.
+  static std::shared_ptr<OVDatePicker> birthdayPicker(std::optional<foundation::Date> selected,
+                                                      std::optional<foundation::Date> latest);
 
  protected:
   // The sheet's own set-up, then the wheels' calendar.

@@ -1,5 +1,7 @@
 #include "COMPONENT/PICKER/OVDatePicker.h"
 
+#include "BASE/OVDateFormatter.h"
+
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/DatePicker.h"
 #include "UIKit/Drawing/Image.h"
@@ -104,6 +106,18 @@ TEST_F(OVDatePickerTest, TheSheetDrawsOverADimmedScreen) {
     picker->dismiss();
     finish();
   }
+}
+
+TEST_F(OVDatePickerTest, TheBirthdayPickerRunsFrom1910ToTheLatestDayAndOpensOnTheGivenOne) {
+  const Date latest = utcDate(2026, 12, 19, 12);
+  const Date chosen = utcDate(1985, 3, 2, 12);
+  auto picker = OVDatePicker::birthdayPicker(chosen, latest);
+  EXPECT_EQ(picker->pickerMode(), ui::DatePickerViewMode::yearMonthDay);
+  EXPECT_TRUE(picker->isAutoSelect());
+  ASSERT_TRUE(picker->minDate());
+  EXPECT_EQ(OVDateFormatter("yyyy-MM-dd").stringFromDate(*picker->minDate()), "1910-01-01");
+  EXPECT_EQ(picker->maxDate(), std::optional<Date>(latest));
+  EXPECT_EQ(picker->selectDate(), chosen);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
 #include "MARKETS/VC/OVMarketsWatchSelectController.h"
+#include "SETTING/VC/OVApplicationAboutUsViewController.h"
 #include "SETTING/VC/OVApplicationEditPwdController.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVLanguageSettingController.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVSupportListViewController", "Customer service"},
     {"OVApplicationSetPasswordController", "Set password"},
-    {"OVApplicationAboutUsController", "About us"},
     {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVRedPackageController", "Red packets"},
@@ -78,6 +78,7 @@ void OVRouterRegisterClasses() {
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
+  OVRouterClasses::registerTargetClass<OVApplicationAboutUsViewController>("OVApplicationAboutUsViewController");
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");

@@ -24,7 +24,7 @@ TEST(OVApplicationVersionUpdateManager, ComparesDottedNumbers) {
       {"1.9", "1.10", true},   {"1.10", "1.9", false}, {"1.2", "1.2.0", false}, {"1.2.0", "1.2", false},
       {"2.3.0", "2.4", true},  {"2.4.1", "2.4.1", false}, {"2.4", "2.4.1", true}, {"1.0", "", false},
       {"1.0", std::nullopt, false}, {std::nullopt, "0.1", true}, {"1.x", "1.1", true}, {" 2", "10", true},
-      {"99999999999999999999", "1", false},
+      {"99999999999999999999", "1", false}, {"1.2", "1.2.1", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(OVApplicationVersionUpdateManager::compareOldVersion(c.older, c.newer), c.higher)

@@ -160,6 +160,10 @@ void Application::setIdleTimerDisabled(bool disabled) {
   }
 }
 
+bool Application::hasIdleTimerObserver(uint64_t id) const {
+  return std::any_of(idleObservers_.begin(), idleObservers_.end(), [id](auto& o) { return o.first == id; });
+}
+
 uint64_t Application::addIdleTimerObserver(IdleTimerObserver observer) {
   idleObservers_.emplace_back(nextObserver_, std::move(observer));
   return nextObserver_++;

@@ -59,6 +59,9 @@ class ApplicationDelegate {
   }
 };
 
+// The link that opens the application's own page of the system settings.
+inline constexpr const char* ApplicationOpenSettingsURLString = "app-settings:";
+
 // Where links to the outside go (browser, mail, phone, store).
 class ExternalURLHandler {
  public:
@@ -134,6 +137,7 @@ class Application {
   using IdleTimerObserver = std::function<void(bool disabled)>;
   uint64_t addIdleTimerObserver(IdleTimerObserver observer);
   void removeIdleTimerObserver(uint64_t id);
+  bool hasIdleTimerObserver(uint64_t id) const;
 
   // Windows -----------------------------------------------------------------------------------
   Window* keyWindow() const;

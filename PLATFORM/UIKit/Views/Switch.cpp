@@ -1,5 +1,10 @@
 #include "UIKit/Views/Switch.h"
 
+#include "Foundation/Clock.h"
+#include "UIKit/Animation/Animation.h"
+
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -16,10 +21,30 @@ Switch::Switch(const Rect& frame) : Control({frame.origin, {51, 31}}) {
   addTarget(flipOnTap, ControlEventTouchUpInside);
 }
 
-void Switch::setOn(bool on) {
+void Switch::setOn(bool on, bool animated) {
   if (on == on_) return;
   on_ = on;
+  if (!animated || !areAnimationsEnabled()) {
+    slide_.reset();
+    thumbPosition_ = on ? 1 : 0;
+    setNeedsDisplay();
+    return;
+  }
+  slideFrom_ = thumbPosition_;
+  slideStart_ = foundation::Clock::current().now();
+  std::weak_ptr<View> weak = weak_from_this();
+  // The link belongs to this switch; the weak capture keeps a frame from touching a dying one.
+  slide_ = std::make_unique<DisplayLink>([this, weak](double t) {
+    if (weak.lock()) slideFrame(t);
+  });
+}
+
+void Switch::slideFrame(double timestamp) {
+  const double target = on_ ? 1 : 0;
+  const double done = std::clamp((timestamp - slideStart_) / kSlideSeconds, 0.0, 1.0);
+  thumbPosition_ = slideFrom_ + (target - slideFrom_) * done;
   setNeedsDisplay();
+  if (done >= 1) slide_.reset();  // safe: the link allows dropping itself in its block
 }
 
 void Switch::setOnTintColor(const Color& c) {
@@ -34,10 +59,10 @@ void Switch::setThumbTintColor(const Color& c) {
 
 void Switch::draw(Canvas& canvas, const Rect&) {
   const Rect& b = bounds();
-  canvas.setFillColor(on_ ? onTint_ : offTint_);
+  canvas.setFillColor(thumbPosition_ >= 0.5 ? onTint_ : offTint_);
   canvas.fill(Path::roundedRect(b, b.height() / 2));
   double d = b.height() - 4;
-  double x = on_ ? b.maxX() - 2 - d : b.minX() + 2;
+  double x = b.minX() + 2 + (b.width() - 4 - d) * thumbPosition_;
   canvas.setFillColor(thumb_);
   canvas.fill(Path::ellipse({x, b.minY() + 2, d, d}));
 }

@@ -1,11 +1,17 @@
 // The rest of the user account service: passwords, e-mail, deletion and communities. Plain
-// answers over the demo world.
+// answers over the demo world; deletion keeps its state per user.
 #include "Envelope.h"
 #include "RestApi.h"
+#include "VerificationCodes.h"
 
 namespace sim {
 
 namespace json = boost::json;
+
+namespace {
+constexpr std::int64_t kCodeDestroyUnderReview = 551;
+constexpr std::int64_t kCodeNoDestroyRequest = 552;
+}  // namespace
 
 void addAccountEndpoints(Router& r) {
   r.add("PUT", "/user/auth/password/modify", true, [](Call& c) {
@@ -32,10 +38,32 @@ void addAccountEndpoints(Router& r) {
     c.user->email = textParam(c.params, "email");
     return ok();
   });
-  r.add("GET", "/user/auth/userDestroyStatus", true, [](Call&) { return ok(""); });
+  // Deletion status: 200 "SUBMIT" while a request is under review, 552 when none is pending, and
+  // another text once the account is gone.
+  r.add("GET", "/user/auth/userDestroyStatus", true, [](Call& c) {
+    if (c.user->destroyed) return ok("DESTROYED");
+    if (c.user->destroyUnderReview) return ok("SUBMIT");
+    return envelope(kCodeNoDestroyRequest, "no deletion request pending");
+  });
   r.add("PUT", "/user/auth/destruction", true, [](Call& c) {
-    if (textParam(c.params, "serverType").empty() || textParam(c.params, "verificationCode").empty())
-      return envelope(kCodeBadRequest, "serverType and verificationCode required");
+    const std::string type = textParam(c.params, "serverType");
+    const std::string code = textParam(c.params, "verificationCode");
+    if (type.empty() || code.empty()) return envelope(kCodeBadRequest, "serverType and verificationCode required");
+    if (type != "DEMO" && type != "LIVE") return envelope(kCodeBadRequest, "unknown serverType");
+    if (c.user->codesSentFor.count("PHONE") == 0 || (code != kDemoVerificationCode && code != kDemoPayeeVerificationCode))
+      return envelope(630, "wrong verification code");
+    if (c.user->destroyUnderReview) return envelope(kCodeDestroyUnderReview, "a deletion request is already under review");
+    if (type == "LIVE") {
+      for (const char* key : {"documentType", "idNo", "img", "name"})
+        if (textParam(c.params, key).empty()) return envelope(kCodeBadRequest, std::string(key) + " required");
+      c.user->destroyUnderReview = true;
+      return ok();
+    }
+    // The client picks the demo route from its own view of the accounts; the decision is ours.
+    if (c.world.hasUsableLiveAccount(*c.user))
+      return envelope(kCodeBadRequest, "an account with a live trading account is deleted through review");
+    c.user->destroyed = true;
+    c.world.revokeTokensOf(c.user->id);
     return ok();
   });
   r.add("GET", "/association/list", true, [](Call&) {

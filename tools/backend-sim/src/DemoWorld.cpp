@@ -74,6 +74,11 @@ void DemoWorld::seed() {
   users_.push_back(makeUser("10006", "81-13800000006", "demo1234", "lapsed", 900006));
   addAccountOpeningDemoUsers(users_);
   addWithdrawDemoUsers(users_);
+  // Account deletion: a live account with a little money and no positions (the review route), and
+  // a demo account only (deleted at once).
+  users_.push_back(makeUser("10008", "81-13800000008", "demo1234", "leaver", 900008));
+  users_.back().identity = "APPROVED";
+  users_.push_back(makeUser("10009", "81-13800000009", "demo1234", "demoleaver", 900009));
 
   accounts_ = {
       {"D10001", "10001", "DEMO", "USD", "100000.00", "", 100},
@@ -84,6 +89,8 @@ void DemoWorld::seed() {
       {"D10005", "10005", "DEMO", "USD", "100000.00", "", 100, 5 * kDemoDayMs},
       {"D10006", "10006", "DEMO", "USD", "100000.00", "", 100, -kDemoDayMs},
       {"L10007", "10007", "LIVE", "USD", "5000.00", "G1", 100},
+      {"L10008", "10008", "LIVE", "USD", "20.00", "G1", 100},
+      {"D10009", "10009", "DEMO", "USD", "100000.00", "", 100},
   };
 
   categories_ = {{"FOREX", "Forex"}, {"METALS", "Metals"}, {"INDICES", "Indices"},
@@ -150,6 +157,12 @@ bool DemoWorld::mayWithdraw(const User& user) {
   return false;
 }
 
+bool DemoWorld::hasUsableLiveAccount(const User& user) {
+  for (TradeAccount* a : accountsOf(user.id))
+    if (a->type == "LIVE" && !a->accountId.empty() && !broker_->accountJson(*a).at("underReview").as_bool()) return true;
+  return false;
+}
+
 User* DemoWorld::userById(const std::string& id) {
   for (auto& u : users_)
     if (u.id == id) return &u;
@@ -211,6 +224,13 @@ User* DemoWorld::userForToken(const std::string& token) {
 }
 
 void DemoWorld::revokeToken(const std::string& token) { sessions_.erase(token); }
+void DemoWorld::revokeTokensOf(const std::string& userId) {
+  auto it = tokensByUser_.find(userId);
+  if (it == tokensByUser_.end()) return;
+  for (const auto& token : it->second) sessions_.erase(token);
+  tokensByUser_.erase(it);
+}
+
 void DemoWorld::expireAllTokens() {
   sessions_.clear();
   tokensByUser_.clear();

@@ -79,6 +79,9 @@ struct User {
   WithdrawBook withdraw;
   // Positions the user published for copying (FollowEndpoints.cpp), as published, the newest last.
   std::vector<boost::json::object> publishedOrders;
+  // Account deletion (AccountEndpoints.cpp): a "LIVE" request under review, or the account gone.
+  bool destroyUnderReview = false;
+  bool destroyed = false;
 };
 
 // The demo user who is a master: its open positions may be published for copying.
@@ -181,6 +184,10 @@ class DemoWorld {
   User* userByDocumentNo(const std::string& documentNo);
   // A live account past its review and an approved identity check: what payouts need.
   bool mayWithdraw(const User& user);
+  // A live account with an id that is not under review.
+  bool hasUsableLiveAccount(const User& user);
+  // Ends every session of the user.
+  void revokeTokensOf(const std::string& userId);
   // Positions, orders and history of the accounts (Broker.h).
   Broker& broker() { return *broker_; }
 

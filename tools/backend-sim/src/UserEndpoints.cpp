@@ -40,7 +40,7 @@ json::object signedIn(Call& c, const User& u) { return ok(json::object{{"token",
 void addUserEndpoints(Router& r) {
   r.add("PUT", "/user/auth/login", false, [](Call& c) {
     User* u = c.world.userByMobile(textParam(c.params, "mobile"));
-    if (!u) return envelope(604, "no account with this phone number");
+    if (!u || u->destroyed) return envelope(604, "no account with this phone number");
     if (u->password != textParam(c.params, "password")) return envelope(603, "wrong password");
     return signedIn(c, *u);
   });

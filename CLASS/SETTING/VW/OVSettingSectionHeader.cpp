@@ -1,0 +1,21 @@
+#include "SETTING/VW/OVSettingSectionHeader.h"
+
+#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Views/Label.h"
+
+ui::ViewPtr ov_settingSectionHeader(const std::string& title) {
+  if (title.empty()) return std::make_shared<ui::View>();
+  const double width = OVScreenShortSide();
+  auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, kSettingSectionHeaderHeight});
+  header->setBackgroundColor(colorWithHexStringOrClear("EEF1FA"));
+  auto label = std::make_shared<ui::Label>();
+  label->setText(title);
+  label->setFont(ui::Font::systemFont(12));
+  label->setTextColor(OVApplicationThemeManager::sharedManager().subTitleColor);
+  label->setTextAlignment(ui::TextAlignment::Left);
+  label->setFrame({15, 0, width - 30, kSettingSectionHeaderHeight});
+  header->addSubview(label);
+  return header;
+}
