@@ -4,6 +4,7 @@
 #include "RestFixture.h"
 
 #include "CATEGORY/UIButton+Common.h"
+#include "Foundation/WorkInFlight.h"
 #include "TRADE/VC/OVTradeUnloginController.h"
 #include "TRADE/VW/OVTradeUnloginView.h"
 #include "UIKit/Application/Screen.h"
@@ -68,7 +69,9 @@ TEST_F(LoggedOutTradeTab, AVisitorSeesTheBonusAndEveryButtonAsksToLogIn) {
 
 TEST_F(LoggedOutTradeTab, TheAmountLineShowsTheAmountAsReceivedAndOnlyTheCaptionWithoutOne) {
   auto page = show()->unloginView;
-  ASSERT_TRUE(waitFor([&] { return OVCustomerRewardInfoManager::sharedManager().loadsInFlight() == 0; }));
+  // No answer on its way may overwrite the cases below (the cache's own count can stay up for good
+  // when an earlier test dropped the main queue's work with its answer in it).
+  ASSERT_TRUE(waitFor([&] { return foundation::workInFlight() == 0; }));
   auto& cache = OVCustomerRewardInfoManager::sharedManager();
   const auto kept = cache.bonusInfoModel;
   const std::pair<const char*, const char*> cases[] = {{"100", "Trade_Unlogin_Can_Get $ 100"},
