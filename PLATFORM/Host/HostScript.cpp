@@ -104,11 +104,11 @@ std::optional<std::string> parseLine(const Words& w, ScriptStep& step, const std
     if (pointOrView(w, step, Kind::LongPressPoint, Kind::LongPressView)) return std::nullopt;
     return "long-press takes two numbers or one name";
   }
-  if (verb == "swipe") {
+  if (verb == "swipe" || verb == "drag") {
     auto from = args == 4 ? pointOf(w, 1) : std::nullopt;
     auto to = args == 4 ? pointOf(w, 3) : std::nullopt;
-    if (!from || !to) return "swipe takes four numbers: from x y, to x y";
-    step.kind = Kind::Swipe;
+    if (!from || !to) return verb + " takes four numbers: from x y, to x y";
+    step.kind = verb == "swipe" ? Kind::Swipe : Kind::Drag;
     step.point = *from;
     step.to = *to;
     return std::nullopt;
@@ -216,6 +216,7 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
       break;
     }
     case Kind::Swipe: touches.swipe(step.point, step.to); break;
+    case Kind::Drag: touches.pan(step.point, step.to, 0.3, 0.3); break;
     case Kind::Type:
       if (!typeIntoFirstResponder(step.text)) return "nothing takes text input";
       break;

@@ -4,6 +4,8 @@
 //   tap "Buy"                 a tap on the visible view with that accessibility label, text or title
 //   long-press 120 300        a finger held still (also on a view: long-press "Buy")
 //   swipe 300 400 60 400      a quick flick from the first point to the second
+//   drag 300 400 60 400       a finger moved there and held still before it lifts: no fling, so
+//                             the content moves by exactly that much however busy the machine is
 //   type "1.25"               keys typed into the first responder
 //   back                      the navigation bar's back button, or closing the presented screen
 //   wait 0.5                  time passing (seconds, from 0 to 60); it ends early once the
@@ -31,7 +33,7 @@ class Window;
 namespace host {
 
 struct ScriptStep {
-  enum class Kind { TapPoint, TapView, LongPressPoint, LongPressView, Swipe, Type, Back, Wait, Shot, Extra };
+  enum class Kind { TapPoint, TapView, LongPressPoint, LongPressView, Swipe, Drag, Type, Back, Wait, Shot, Extra };
   Kind kind;
   int line = 0;
   ui::Point point;

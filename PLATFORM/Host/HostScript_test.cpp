@@ -35,9 +35,10 @@ TEST(HostScript, ParsesEachStepWithItsLine) {
       "long-press \"Buy\"\n"
       "swipe 300 400 60.5 400\n"
       "back\n"
-      "wait 3 real");
+      "wait 3 real\n"
+      "drag 187 650 187 400");
   ASSERT_FALSE(parsed.error) << parsed.error->describe();
-  ASSERT_EQ(parsed.steps.size(), 11u);
+  ASSERT_EQ(parsed.steps.size(), 12u);
   auto& s = parsed.steps;
   EXPECT_EQ(s[0].kind, Kind::TapPoint);
   EXPECT_EQ(s[0].point, (ui::Point{120.5, 300}));
@@ -65,6 +66,8 @@ TEST(HostScript, ParsesEachStepWithItsLine) {
   EXPECT_EQ(s[10].kind, Kind::Wait);
   EXPECT_DOUBLE_EQ(s[10].seconds, 3);
   EXPECT_TRUE(s[10].realTime);
+  EXPECT_EQ(s[11].kind, Kind::Drag);
+  EXPECT_EQ(s[11].to, (ui::Point{187, 400}));
 }
 
 TEST(HostScript, ACallersOwnStepsAreCheckedByTheCaller) {
@@ -89,6 +92,7 @@ TEST(HostScript, ABadLineIsReportedByNumberAndNothingRuns) {
   } cases[] = {
       {"login 13800000001 demo1234", "unknown step \"login\""},
       {"swipe 1 2", "swipe takes four numbers: from x y, to x y"},
+      {"drag 1 2 3", "drag takes four numbers: from x y, to x y"},
       {"swipe 1 2 3 \"4\"", "swipe takes four numbers: from x y, to x y"},
       {"long-press 12", "long-press takes two numbers or one name"},
       {"long-press", "long-press takes two numbers or one name"},
