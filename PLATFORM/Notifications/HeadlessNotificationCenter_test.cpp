@@ -8,6 +8,10 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 using namespace notifications;
@@ -218,11 +222,15 @@ TEST_F(HeadlessNotifications, SettingsFollowThePermissionAnswerUnlessATestSetsTh
       headless->requestAuthorization(AuthorizationOptionAlert, {});
     }
     headless->setAuthorizationStatus(c.set);
-    std::optional<AuthorizationStatus> got;
-    headless->getNotificationSettingsWithCompletionHandler([&](NotificationSettings s) { got = s.authorizationStatus; });
-    EXPECT_FALSE(got.has_value()) << c.name << ": answered later, never inside the call";
-    foundation::RunLoop::main().runPending();
-    EXPECT_EQ(got, c.expected) << c.name;
+    std::promise<std::pair<AuthorizationStatus, std::thread::id>> answer;
+    auto got = answer.get_future();
+    headless->getNotificationSettingsWithCompletionHandler([&](NotificationSettings s) {
+      answer.set_value({s.authorizationStatus, std::this_thread::get_id()});
+    });
+    ASSERT_EQ(got.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.name;
+    const auto [status, thread] = got.get();
+    EXPECT_EQ(status, c.expected) << c.name;
+    EXPECT_NE(thread, std::this_thread::get_id()) << c.name << ": answered off the main thread";
   }
 }
 
