@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* kOpenSettingsURL = "app-settings:";
-constexpr double kAnimation = 0.25;
+constexpr double kTipAnimation = 0.25;
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void OVMarketsWarningTipView::p_setHeight(double height, const ui::ViewPtr& layo
   if (!height_) return;
   height_->setOffset(height);
   if (!layoutRoot) return;
-  ui::animate(kAnimation, 0, ui::AnimationOptionCurveEaseIn, [layoutRoot] { layoutRoot->layoutIfNeeded(); });
+  ui::animate(kTipAnimation, 0, ui::AnimationOptionCurveEaseIn, [layoutRoot] { layoutRoot->layoutIfNeeded(); });
 }
 
 void OVMarketsWarningTipView::sizeTip(std::function<void(bool)> then) {
@@ -115,11 +115,13 @@ void OVMarketsWarningTipView::sizeTip(std::function<void(bool)> then) {
 void OVMarketsWarningTipView::p_openAction() {
   notifications::UserNotificationCenter::current().getNotificationSettingsWithCompletionHandler(
       [](notifications::NotificationSettings) {
-        dispatch::main().async([] {
-          auto& application = ui::Application::sharedApplication();
-          if (application.canOpenURL(kOpenSettingsURL)) application.openURL(kOpenSettingsURL);
-        });
+        dispatch::main().async([] { openApplicationSettings(); });
       });
+}
+
+void OVMarketsWarningTipView::openApplicationSettings() {
+  auto& application = ui::Application::sharedApplication();
+  if (application.canOpenURL(kOpenSettingsURL)) application.openURL(kOpenSettingsURL);
 }
 
 void OVMarketsWarningTipView::p_closeAction() { p_setHeight(0, superview()); }

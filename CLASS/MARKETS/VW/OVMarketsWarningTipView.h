@@ -10,8 +10,12 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/View.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+
+// The per-user switch of price-alert notifications ("MARKET_ALARM").
+inline constexpr std::uint64_t kMarketAlarmSwitchType = 200;
 
 class OVMarketsWarningTipView : public ui::View {
  public:
@@ -32,6 +36,8 @@ class OVMarketsWarningTipView : public ui::View {
   bool isShown() const;
 
   void p_openAction();
+  // The application's page of the system settings, when the platform can open it.
+  static void openApplicationSettings();
   void p_closeAction();
 
   double viewHeight = 0;
