@@ -9,7 +9,7 @@
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "MARKETS/API/OVMarketsWarningNetwork.h"
 #include "MARKETS/VC/OVMarketsAddWarningController.h"
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "MARKETS/VC/OVMarketsAllWarningController.h"
 #include "MARKETS/VW/OVMarketsWarningTableViewCell.h"
 #include "Notifications/UserNotificationCenter.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -19,13 +19,6 @@
 #include "UIKit/Views/NavigationItem.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
-
-namespace {
-
-constexpr std::uint64_t kMarketAlarmSwitch = 200;
-constexpr const char* kOpenSettingsURL = "app-settings:";
-
-}  // namespace
 
 void OVMarketsWarningController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
@@ -101,17 +94,17 @@ void OVMarketsWarningController::p_handleTip() {
   auto weak = foundation::weakSelf(this);
   OVSwitchManager::afterLoad([weak] {
     auto self = weak.lock();
-    if (!self || OVSwitchManager::switchForType(kMarketAlarmSwitch)) return;
+    if (!self || OVSwitchManager::switchForType(kMarketAlarmSwitchType)) return;
     auto cancel = ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Cancel"), 0, {});
     auto open = ZUDAlertAction::actionWithTitle(OVLocalizedString("Deal_Warning_Open"), 1, [weak] {
       auto screen = weak.lock();
       if (!screen) return;
       ov_showHUDLoading(screen->view());
-      OVSwitchManager::updateSwitchForType(kMarketAlarmSwitch, true, [weak](bool) {
+      OVSwitchManager::updateSwitchForType(kMarketAlarmSwitchType, true, [weak](bool) {
         auto later = weak.lock();
         if (!later) return;
         // On a failure the switch service shows the server's message itself.
-        if (OVSwitchManager::switchForType(kMarketAlarmSwitch))
+        if (OVSwitchManager::switchForType(kMarketAlarmSwitchType))
           ov_showHUDMessage(later->view(), OVLocalizedString("Msg_Successful"));
         else
           ov_dismissHUDLoading(later->view());
@@ -192,10 +185,8 @@ void OVMarketsWarningController::p_addWarnings() {
           if (!self) return;
           if (denied) {
             auto cancel = ZUDAlertAction::actionWithTitle(OVLocalizedString("Setting_Logout_Alert_Btn_Cancel"), 0, {});
-            auto confirm = ZUDAlertAction::actionWithTitle(OVLocalizedString("Setting_Logout_Alert_Btn_Confirm"), 1, [] {
-              auto& application = ui::Application::sharedApplication();
-              if (application.canOpenURL(kOpenSettingsURL)) application.openURL(kOpenSettingsURL);
-            });
+            auto confirm = ZUDAlertAction::actionWithTitle(OVLocalizedString("Setting_Logout_Alert_Btn_Confirm"), 1,
+                                                           [] { OVMarketsWarningTipView::openApplicationSettings(); });
             auto popup = OVPopup::viewWithTitle(OVLocalizedString("Setting_Notification_Alert_Alert"),
                                                 OVLocalizedString("Setting_Notification_Alert_Content"), {cancel, confirm});
             ui::ViewControllerPtr host = self;
@@ -203,7 +194,7 @@ void OVMarketsWarningController::p_addWarnings() {
             popup->ov_showAlertPopupOn(host);
             return;
           }
-          if (!OVSwitchManager::switchForType(kMarketAlarmSwitch))
+          if (!OVSwitchManager::switchForType(kMarketAlarmSwitchType))
             return ov_showHUDMessage(self->view(), OVLocalizedString("Deal_Warning_Notification_Tip"));
           self->p_pushEditor(nullptr);
         });
@@ -211,9 +202,7 @@ void OVMarketsWarningController::p_addWarnings() {
 }
 
 void OVMarketsWarningController::p_openAllWarnings() {
-  // The all-alerts screen is not built yet; its stand-in names it.
-  if (auto* nav = navigationController())
-    nav->pushViewController(std::make_shared<OVPlaceholderController>(OVLocalizedString("Deal_Warning_All")), true);
+  if (auto* nav = navigationController()) nav->pushViewController(std::make_shared<OVMarketsAllWarningController>(), true);
 }
 
 void OVMarketsWarningController::commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle,
