@@ -7,6 +7,7 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "MARKETS/VC/OVMarketsAddWarningController.h"
+#include "MARKETS/VC/OVMarketsAllWarningController.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "MARKETS/VC/OVMarketsWarningController.h"
 #include "MARKETS/VW/OVMarketsWarningTableViewCell.h"
@@ -160,6 +161,44 @@ TEST_F(PriceAlertList, AnOffSwitchIsOfferedOnAppearanceAndOpeningItSendsEnable) 
 
   list->p_addWarnings();
   EXPECT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OVMarketsAddWarningController>(nav_->topViewController()) != nullptr; }));
+}
+
+TEST_F(PriceAlertList, FromThePageToAnEmptyBackEndThroughEveryScreen) {
+  auto list = openList();
+  ASSERT_TRUE(list);
+  list->p_addWarnings();
+  std::shared_ptr<OVMarketsAddWarningController> editor;
+  ASSERT_TRUE(waitFor([&] {
+    editor = std::dynamic_pointer_cast<OVMarketsAddWarningController>(nav_->topViewController());
+    return editor != nullptr;
+  }));
+  settle();
+  editor->actionView->mainB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == list && list->alerts().size() == 1; }));
+  EXPECT_EQ(list->alerts()[0]->u_descriptionKey(), std::string("Deal_Warning_All_Bid_Increase"));
+
+  auto cell = row(*list, 0);
+  cell->switchView->setOn(false);
+  cell->switchView->sendActionsForControlEvents(ui::ControlEventValueChanged);
+  ASSERT_TRUE(waitFor([&] {
+    auto held = alerts("EURUSD");
+    return held.size() == 1 && !held[0]->switchFlag;
+  }));
+
+  list->p_openAllWarnings();
+  settle();
+  auto all = std::dynamic_pointer_cast<OVMarketsAllWarningController>(nav_->topViewController());
+  ASSERT_TRUE(all);
+  int64_t section = -1;
+  ASSERT_TRUE(waitFor([&] {
+    for (size_t i = 0; i < all->groups().size(); ++i)
+      if (all->groups()[i]->u_symbolCode() == "EURUSD") section = int64_t(i);
+    return section >= 0;
+  }));
+  all->p_onManage();
+  all->didSelectRowAtIndexPath(*all->tableView(), {section, 0});
+  all->actionView->deleteB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return alerts("EURUSD").empty(); }));
 }
 
 }  // namespace

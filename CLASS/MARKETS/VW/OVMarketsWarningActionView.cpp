@@ -52,7 +52,8 @@ void OVMarketsWarningActionView::initWithChange(bool change) {
     };
   };
   double bottom = 15 + tipHeight + 8;
-  mainB = roundButton(OVLocalizedString(change ? "Deal_Warning_Change" : "Deal_Warning_Save"), ui::Color::whiteColor(),
+  // The theme's own text colour on its main colour: white is unreadable on the light main colour.
+  mainB = roundButton(OVLocalizedString(change ? "Deal_Warning_Change" : "Deal_Warning_Save"), theme.themeTextColor,
                       theme.mainColor);
   mainB->setFrame({15, bottom, w - 30, kButtonHeight});
   ov_addEvent(*mainB, ui::ControlEventTouchUpInside, report(change ? 1 : 0));
