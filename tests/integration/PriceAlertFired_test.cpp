@@ -5,6 +5,8 @@
 #include "LaunchFixture.h"
 
 #include "CATEGORY/NSString+Base64.h"
+#include "Foundation/UserDefaults.h"
+#include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "MARKETS/VW/OVMarketsWarningAlert.h"
 #include "Notifications/HeadlessNotificationCenter.h"
@@ -35,6 +37,8 @@ class PriceAlertFired : public LaunchTest {
  protected:
   void SetUp() override {
     LaunchTest::SetUp();
+    // The page's one-off coach mark would cover it; its own test clears the key.
+    foundation::UserDefaults::standardUserDefaults().setBool(true, kQuotationFirstAppearKey);
     start();
     settle();
     ui::Application::sharedApplication().becomeActive();
@@ -93,7 +97,9 @@ TEST_F(PriceAlertFired, ATappedNotificationAndAnOutsideLinkOpenThePageWithoutAPo
   ASSERT_TRUE(waitFor([] { return detailPage() != nullptr; }));
   pause(0.3);
   EXPECT_TRUE(popups().empty());
-  OVRouter::currentViewController()->navigationController()->popViewController(false);
+  auto page = detailPage();
+  ASSERT_TRUE(page && page->navigationController());
+  page->navigationController()->popViewController(false);
   settle();
 
   delegate->openURL(ui::Application::sharedApplication(), firedLink(), {});

@@ -11,6 +11,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ListedPopups.h"
 #include "support/RenderPath.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ class PriceAlertScreen : public DemoPositionsTest {
     clearAlerts("EURUSD");
   }
   void TearDown() override {
+    // Alerts a test left open close the way a user closes them.
+    for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
     notifications::UserNotificationCenter::setFactory({});
     DemoPositionsTest::TearDown();
   }
