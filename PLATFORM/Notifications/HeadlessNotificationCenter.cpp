@@ -50,11 +50,8 @@ void HeadlessNotificationCenter::getNotificationSettingsWithCompletionHandler(
   if (!completion) return;
   NotificationSettings settings;
   settings.authorizationStatus = status_.value_or(answered_.value_or(AuthorizationStatus::NotDetermined));
-  if (settingsOffMain_) {
-    dispatch::background().async([completion = std::move(completion), settings] { completion(settings); });
-    return;
-  }
-  dispatch::main().async([completion = std::move(completion), settings] { completion(settings); });
+  // The platform answers on a queue of its own, never the main thread: callers must hop back.
+  dispatch::background().async([completion = std::move(completion), settings] { completion(settings); });
 }
 
 std::vector<NotificationRequest> HeadlessNotificationCenter::pendingNotificationRequests() const {

@@ -5,8 +5,8 @@
 // script hand it, asks the delegate how to present what arrives while the application is in the
 // foreground, answers the settings question from the permission answer (or a status a test sets),
 // and records every delivery with how it was presented, so a test can tap it. Like the device it
-// may answer the settings question on a worker thread (setAnswersSettingsOffMainThread), so that
-// callers show they hop to the main queue. Main thread only.
+// answers the settings question on a worker thread, so callers must hop to the main queue.
+// Main thread only.
 
 #include "Notifications/UserNotificationCenter.h"
 
@@ -44,8 +44,6 @@ class HeadlessNotificationCenter : public UserNotificationCenter {
   void setAuthorizationAnswer(bool granted) { grant_ = granted; }
   // Not determined until a permission request was answered; a set status wins over the answer.
   void setAuthorizationStatus(std::optional<AuthorizationStatus> status) { status_ = status; }
-  // On: getNotificationSettingsWithCompletionHandler answers on a background worker thread.
-  void setAnswersSettingsOffMainThread(bool off) { settingsOffMain_ = off; }
   // The options of every permission request, in order.
   const std::vector<uint32_t>& authorizationRequests() const { return authorizationRequests_; }
   // Every request handed to addNotificationRequest, in order (replaced ones included).
@@ -73,7 +71,6 @@ class HeadlessNotificationCenter : public UserNotificationCenter {
   void deliver(Notification notification);
 
   bool grant_ = true;
-  bool settingsOffMain_ = false;
   std::optional<AuthorizationStatus> status_, answered_;
   std::vector<uint32_t> authorizationRequests_;
   std::vector<NotificationRequest> scheduled_;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -221,30 +222,16 @@ TEST_F(HeadlessNotifications, SettingsFollowThePermissionAnswerUnlessATestSetsTh
       headless->requestAuthorization(AuthorizationOptionAlert, {});
     }
     headless->setAuthorizationStatus(c.set);
-    std::optional<AuthorizationStatus> got;
-    headless->getNotificationSettingsWithCompletionHandler([&](NotificationSettings s) { got = s.authorizationStatus; });
-    EXPECT_FALSE(got.has_value()) << c.name << ": answered later, never inside the call";
-    foundation::RunLoop::main().runPending();
-    EXPECT_EQ(got, c.expected) << c.name;
+    std::promise<std::pair<AuthorizationStatus, std::thread::id>> answer;
+    auto got = answer.get_future();
+    headless->getNotificationSettingsWithCompletionHandler([&](NotificationSettings s) {
+      answer.set_value({s.authorizationStatus, std::this_thread::get_id()});
+    });
+    ASSERT_EQ(got.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.name;
+    const auto [status, thread] = got.get();
+    EXPECT_EQ(status, c.expected) << c.name;
+    EXPECT_NE(thread, std::this_thread::get_id()) << c.name << ": answered off the main thread";
   }
-}
-
-TEST(HeadlessNotificationCenterSettings, AnswersOnAWorkerThreadWhenAskedTo) {
-  UserNotificationCenter::setFactory({});
-  auto* headless = HeadlessNotificationCenter::current();
-  ASSERT_NE(headless, nullptr);
-  headless->setAuthorizationStatus(AuthorizationStatus::Denied);
-  headless->setAnswersSettingsOffMainThread(true);
-  std::promise<std::pair<AuthorizationStatus, bool>> answer;
-  headless->getNotificationSettingsWithCompletionHandler([&](NotificationSettings s) {
-    answer.set_value({s.authorizationStatus, foundation::isMainThread()});
-  });
-  auto future = answer.get_future();
-  ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  const auto [status, onMain] = future.get();
-  EXPECT_EQ(status, AuthorizationStatus::Denied);
-  EXPECT_FALSE(onMain);
-  UserNotificationCenter::setFactory({});
 }
 
 }  // namespace

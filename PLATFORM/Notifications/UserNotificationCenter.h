@@ -3,7 +3,7 @@
 // the foreground presentation question and the tap on a notification. The application talks to
 // `UserNotificationCenter::current()`; which implementation stands behind it is the host's choice
 // through `setFactory` (headless by default, a desktop one where a notification service exists).
-// Main thread only; delegate calls arrive on the main thread.
+// Main thread only; delegate calls arrive on the main thread (the settings answer does not).
 
 #include <boost/json/object.hpp>
 
@@ -117,7 +117,8 @@ class UserNotificationCenter {
   // (may be empty) runs on a later main-queue turn; an error text when the request was refused.
   virtual void addNotificationRequest(NotificationRequest request,
                                       std::function<void(std::optional<std::string> error)> completion = {}) = 0;
-  // The current settings; the completion runs later, never inside the call.
+  // The current settings; the completion runs later, never inside the call, and on a queue of
+  // the platform's own, not the main thread.
   virtual void getNotificationSettingsWithCompletionHandler(std::function<void(NotificationSettings)> completion) = 0;
   // The requests scheduled and not yet delivered.
   virtual std::vector<NotificationRequest> pendingNotificationRequests() const = 0;

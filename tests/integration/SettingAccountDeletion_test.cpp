@@ -364,12 +364,10 @@ TEST_F(SettingAccountDeletion, TheSettingsScreensAsTheUserSeesThem) {
   auto* centre = notifications::HeadlessNotificationCenter::current();
   ASSERT_NE(centre, nullptr);
   centre->setAuthorizationStatus(notifications::AuthorizationStatus::Denied);
-  centre->setAnswersSettingsOffMainThread(true);
   auto page = push(std::make_shared<OVApplicationNoticePushSettingViewController>());
   ASSERT_TRUE(waitFor([&] { return page->tableView()->tableHeaderView() != nullptr; }));
   EXPECT_EQ(page->tableView()->tableHeaderView()->bounds().height(), OVApplicationNoticeSettingTipView::kViewHeight);
   shot("settings-push-banner");
-  centre->setAnswersSettingsOffMainThread(false);
   centre->setAuthorizationStatus(std::nullopt);
   push(std::make_shared<OVApplicationNoticeEmailSettingViewController>());
   shot("settings-email");

@@ -206,7 +206,7 @@ TEST_F(RootTabBar, MainRouteFromAPresentedScreenDismissesItAndSelectsTheTradeSub
 }
 
 // The routes behind the account-state gates wait for the broker first, and the deposit-arrived
-// popup shows only for a notification's link; their own tests cover them.
+// and fired price-alert popups show only for a notification's link; their own tests cover them.
 TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
   auto root = showRoot();
   logIn();
@@ -217,8 +217,7 @@ TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
                          "/app/language",       "/app/master/ranking",
                          "/app/living",         "/app/invite/home",
                          "/app/im/chat/detail", "/quotation/detail",
-                         "/quotation/add",      "/market/alarm/detail",
-                         "/account/history",
+                         "/quotation/add",      "/account/history",
                          "/account/card",       "/account/redpackage",
                          "/message/center",     "/message/notice",
                          "/message/list",       "/userinfo/home",

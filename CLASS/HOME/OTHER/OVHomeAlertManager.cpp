@@ -18,6 +18,7 @@
 #include "UTIL/VERSION/OVApplicationVersionAlertView.h"
 #include "UTIL/VERSION/OVApplicationVersionUpdateManager.h"
 
+#include "Foundation/Dispatch.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Date.h"
 #include "Foundation/UserDefaults.h"
@@ -125,7 +126,9 @@ void OVHomeAlertManager::checkNotification(Completion completion) {
   // The check stays open until this popup operation has started, so later checks wait for it.
   addPopup([this, now, count, completion](OVPreLoadWaitOperation::Completion done) {
     notifications::UserNotificationCenter::current().getNotificationSettingsWithCompletionHandler(
-        [this, now, count, done](notifications::NotificationSettings settings) {
+        [this, now, count, done](notifications::NotificationSettings answer) {
+          // The answer comes off the main thread.
+          dispatch::main().async([this, now, count, done, settings = answer] {
           if (settings.authorizationStatus != notifications::AuthorizationStatus::Denied) {
             defaults().removeObjectForKey(kNotificationInfoKey);
             defaults().synchronize();
@@ -156,6 +159,7 @@ void OVHomeAlertManager::checkNotification(Completion completion) {
           // A tap on the background stores nothing; a button's action runs after this and stores first.
           popup->setOnDismissBlock(done);
           popup->ov_showAlertPopupOn(parent);
+          });
         });
     completion();
   });

@@ -1,5 +1,7 @@
 #include "HOME/OTHER/OVSwitchManager.h"
 
+#include <utility>
+
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/Dispatch.h"
 #include "NETWORK/NETWORK/OVResponse+CommonSwitch.h"
@@ -43,7 +45,15 @@ void OVSwitchManager::p_request() {
     if (alive.expired() || response.responseCode != 200) return;
     isSetted_ = true;
     for (auto& model : modelsArray_) model.on = enabelForKey(response, model.keyString);
+    for (auto& block : std::exchange(waitingForLoad_, {})) block();
   });
+}
+
+void OVSwitchManager::afterLoad(std::function<void()> block) {
+  if (!block) return;
+  auto& manager = sharedManager();
+  if (manager.isSetted_) return block();
+  manager.waitingForLoad_.push_back(std::move(block));
 }
 
 void OVSwitchManager::p_onLoginStateChanged() {

@@ -29,6 +29,9 @@ class OVSwitchManager {
   // also starts a load, without waiting for it.
   static bool switchForType(std::uint64_t type);
   static std::vector<bool> switchForTypes(const std::vector<std::uint64_t>& types);
+  // Runs `block` once the states have loaded: at once when they have, else after the next
+  // successful load (a screen that must not ask about a switch it has not read yet).
+  static void afterLoad(std::function<void()> block);
 
   // Changing ---
   // Sends the new state; on success the cache takes it, on failure the back end's message shows
@@ -50,6 +53,7 @@ class OVSwitchManager {
 
   std::vector<OVSwitchResultModel> modelsArray_;
   bool isSetted_ = false;
+  std::vector<std::function<void()>> waitingForLoad_;
   foundation::NotificationCenter::Token loginObservation_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

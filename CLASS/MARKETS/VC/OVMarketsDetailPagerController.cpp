@@ -190,7 +190,7 @@ void OVMarketsDetailPagerController::p_onWarningAction() {
   auto* nav = navigationController();
   if (!symbolModel() || !nav) return;
   auto alerts = std::make_shared<OVMarketsWarningController>();
-  alerts->model = symbolModel();
+  alerts->setModel(symbolModel());
   nav->pushViewController(alerts, true);
 }
 

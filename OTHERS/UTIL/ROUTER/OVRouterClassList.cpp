@@ -23,6 +23,7 @@
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
 #include "UTIL/ROUTER/OVDepositArrivedAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
+#include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
@@ -48,7 +49,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 
 // Stand-in handlers: class name and the page they open.
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
-    {"OVMarketsWarningAlertRouterHandler", "Price alert"},
     {"OVRankRouterHandler", "Rankings"},
     {"OVCalendarDetailRouterHandler", "Calendar detail"},
     {"OVIMChatDetailRouterHandler", "Chat"},
@@ -71,6 +71,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
   OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
                                        std::make_shared<OVDepositArrivedAlertRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVMarketsWarningAlertRouterHandler",
+                                       std::make_shared<OVMarketsWarningAlertRouterHandler>());
   OVRouterClasses::registerInterceptor("OVMarketsDetailRouterHandler", std::make_shared<OVMarketsDetailRouterHandler>());
   OVRouterClasses::registerInterceptor("OVWithdrawalRouterInterceptor",
                                        std::make_shared<OVWithdrawalRouterInterceptor>());

@@ -58,6 +58,10 @@ struct User {
   std::string name;
   std::string documentType;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
+  // Price alerts (AlarmEndpoints.cpp) as their answers give them, oldest first.
+  std::vector<boost::json::object> alarms;
+  std::int64_t nextAlarmId = 1;
+  bool alarmsSeeded = false;
   // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
   std::set<std::string> codesSentFor;
   std::vector<std::string> watchlist;

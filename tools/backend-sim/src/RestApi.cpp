@@ -74,6 +74,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addInviteEndpoints(router_);
   addCryptoDepositEndpoints(router_);
   addNewsEndpoints(router_);
+  addAlarmEndpoints(router_);
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
 }

@@ -1,0 +1,10 @@
+#include "MARKETS/VW/OVMarketsWarningMetrics.h"
+
+#include "COMMON/POPUP/OVBasePopup.h"
+#include "UIKit/Application/Screen.h"
+
+double warningScreenWidth() { return OVBasePopup::shorterScreenSide(); }
+
+ui::Color warningBandColor() { return ui::Color::hexOr("EEF1FA", ui::Color::white(0.95)); }
+
+double warningHairline() { return 1.0 / ui::Screen::mainScreen().scale(); }

@@ -1,0 +1,33 @@
+#include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
+
+#include "CATEGORY/NSString+Base64.h"
+#include "Foundation/ModelMapping.h"
+#include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
+#include "MARKETS/VW/OVMarketsWarningAlert.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+#include <cstdlib>
+
+void OVMarketsWarningAlertRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
+                                                                      const OVRouterItem&) {
+  const auto query = OVRouter::queryDicFromURL(url);
+  if (!query) return;
+  const auto json = query->find("jsonParam");
+  if (json == query->end()) return;
+  // The router hands the route over escaped once more than it was opened, so the value is still
+  // in the link's own encoding.
+  const std::string text = mx_stringByURLDecode(json->second).value_or(json->second);
+  auto model = foundation::modelFromJsonText<OVMarketsWarningNotificationModel>(text);
+  if (!model) return;
+  const auto flag = query->find("detailFlag");
+  const bool tapped = flag != query->end() && std::atoll(flag->second.c_str()) == 1 &&
+                      flag->second.find_first_not_of("0123456789") == std::string::npos;
+  if (tapped || OVRouter::currentRouteSource() != OVRouteSource::remoteNotification) {
+    OVRouter::openURLString(OVMarketsWarningAlert::detailRoute(model->symbolCode), nullptr);
+    return;
+  }
+  auto screen = OVRouter::currentViewController();
+  if (!screen) return;
+  OVMarketsWarningAlert::viewWithModel(std::make_shared<OVMarketsWarningNotificationModel>(std::move(*model)))
+      ->ov_showAlertPopupOn(screen);
+}
