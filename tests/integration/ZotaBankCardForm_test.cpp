@@ -5,6 +5,7 @@
 #include "ScreenFlowFixture.h"
 
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"

@@ -14,6 +14,7 @@
 #include "MarketsArtwork.h"
 #include "SymbolDetailArtwork.h"
 #include "MoversArtwork.h"
+#include "CalendarArtwork.h"
 #include "PositionArtwork.h"
 #include "MeArtwork.h"
 #include "SettingArtwork.h"
@@ -1028,6 +1029,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawWithdrawArtwork(dir, png);
   ok &= artwork::drawPayeeArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
+  ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
   ok &= artwork::drawSymbolDetailArtwork(dir, png);
