@@ -7,20 +7,19 @@
 #include "IDEALS/CALENDAR/ML/OVApplicationFCNotifications.h"
 #include "IDEALS/CALENDAR/VW/OVApplicationFCAddWarningSheetView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "CalendarFixture.h"
 #include "ScreenFlowFixture.h"
 #include "support/DeviceTimeZone.h"
 #include "support/ManualClock.h"
-
-#include <chrono>
 
 namespace {
 
 namespace json = boost::json;
 
-class CalendarReminderSheetTest : public resttest::ScreenFlowTest {
+class CalendarReminderSheetTest : public resttest::CalendarFixture<resttest::ScreenFlowTest> {
  protected:
   void SetUp() override {
-    ScreenFlowTest::SetUp();
+    CalendarFixture::SetUp();
     logIn();
     release = comingRelease();
     ASSERT_TRUE(release);
@@ -32,20 +31,13 @@ class CalendarReminderSheetTest : public resttest::ScreenFlowTest {
   void TearDown() override {
     observer.reset();
     clock.reset();
-    ScreenFlowTest::TearDown();
+    CalendarFixture::TearDown();
   }
 
   // A release three hours or more ahead on the back end's clock, without a reminder.
   static std::shared_ptr<OVApplicationFCListModel> comingRelease() {
-    const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
-    const OVResponse r = answer([&](OVCompletionClosure done) {
-      OVApplicationFCNetService::getFinancialCalendarListWithModelClass(
-          OVModelClass::of<OVApplicationFCListModel>(), std::to_string(nowMs + 86400000), std::to_string(nowMs),
-          std::nullopt, std::nullopt, 1, 100000, done);
-    });
-    for (const auto& m : r.models<OVApplicationFCListModel>())
-      if (m->eventTime > double(nowMs) + 3 * 3600 * 1000 && !m->u_remindStatus()) return m;
+    for (const auto& m : nextDay())
+      if (m->eventTime > double(simNowMs()) + 3 * 3600 * 1000 && !m->u_remindStatus()) return m;
     return nullptr;
   }
   // Pins the device clock `minutes` before the release.
@@ -214,13 +206,8 @@ TEST_F(CalendarReminderSheetTest, AnAnswerAfterTheSheetClosedStillUpdatesAndAnno
 
   // Read back in the day's list.
   bool found = false;
-  const OVResponse r = answer([&](OVCompletionClosure done) {
-    const std::int64_t at = std::int64_t(release->eventTime);
-    OVApplicationFCNetService::getFinancialCalendarListWithModelClass(OVModelClass::of<OVApplicationFCListModel>(),
-                                                                     std::to_string(at), std::to_string(at),
-                                                                     std::nullopt, std::nullopt, 1, 100000, done);
-  });
-  for (const auto& m : r.models<OVApplicationFCListModel>())
+  const std::int64_t at = std::int64_t(release->eventTime);
+  for (const auto& m : releases(at, at))
     if (m->id == release->id) found = m->u_remindStatus() && m->remindType == "FIFTEEN_MINUTES_AGO";
   EXPECT_TRUE(found);
 }

@@ -3,30 +3,14 @@
 #include "IDEALS/CALENDAR/API/OVApplicationFCNetService.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCDetailModel.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCFilterModel.h"
+#include "CalendarFixture.h"
 #include "RestFixture.h"
-
-#include <chrono>
 
 namespace {
 
 namespace json = boost::json;
 
-class CalendarServiceTest : public resttest::RestTest {
- protected:
-  // Releases between now and a day later, on the back end's clock.
-  static std::vector<std::shared_ptr<OVApplicationFCListModel>> nextDay(
-      const std::optional<std::string>& countries = std::nullopt, const std::optional<std::string>& levels = std::nullopt) {
-    const auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
-    const OVResponse r = answer([&](OVCompletionClosure done) {
-      OVApplicationFCNetService::getFinancialCalendarListWithModelClass(
-          OVModelClass::of<OVApplicationFCListModel>(), std::to_string(nowMs + 86400000), std::to_string(nowMs),
-          countries, levels, 1, 100000, done);
-    });
-    EXPECT_EQ(r.responseCode, 200) << r.responseMessage;
-    return r.models<OVApplicationFCListModel>();
-  }
-};
+using CalendarServiceTest = resttest::CalendarFixture<resttest::RestTest>;
 
 TEST_F(CalendarServiceTest, ListSendsTheDayAndOnlyTheFiltersGiven) {
   const auto releases = nextDay(std::string(), std::string());

@@ -20,6 +20,7 @@
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
+#include "UTIL/ROUTER/OVCalendarDetailRouterHandler.h"
 #include "UTIL/ROUTER/OVDepositArrivedAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
@@ -50,7 +51,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
     {"OVMarketsWarningAlertRouterHandler", "Price alert"},
     {"OVRankRouterHandler", "Rankings"},
-    {"OVCalendarDetailRouterHandler", "Calendar detail"},
     {"OVIMChatDetailRouterHandler", "Chat"},
 };
 
@@ -69,6 +69,8 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVFirstDepositRouterInterceptor>());
   OVRouterClasses::registerInterceptor("OVOpenAccountRouterHandler", std::make_shared<OVOpenAccountRouterHandler>());
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVCalendarDetailRouterHandler",
+                                       std::make_shared<OVCalendarDetailRouterHandler>());
   OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
                                        std::make_shared<OVDepositArrivedAlertRouterHandler>());
   OVRouterClasses::registerInterceptor("OVMarketsDetailRouterHandler", std::make_shared<OVMarketsDetailRouterHandler>());

@@ -32,7 +32,7 @@ struct Indicator {
   double base, step;
   int decimals;
   std::int64_t level;
-  // How much of the history carries values: 0 all, 1 some empty and "null", 2 none.
+  // How much of the history carries values: 0 all, 1 some empty and "null", 2 none (not even the keys).
   int gaps;
 };
 
@@ -76,9 +76,11 @@ std::string number(double v, int decimals) {
 
 std::string remindKey(std::int64_t id) { return "calendarRemind:" + std::to_string(id); }
 
-// One value of a release: display text, number and unit, or what the gaps leave of them.
+// One value of a release: display text, number and unit, or what the gaps leave of them (1 empty
+// texts, 2 "null", 3 nothing at all).
 void putValue(json::object& r, const char* key, const Indicator& ind, std::optional<double> v, int blank) {
   const std::string k(key);
+  if (blank == 3) return;
   if (blank == 1) {
     r[k + "Original"] = "";
     r[k + "Num"] = "";
@@ -110,11 +112,12 @@ json::object release(const Call& c, std::int64_t slot) {
   // Gaps: the indicator without values has none anywhere; the patchy ones lose a value now and then.
   const std::int64_t month = slot / kHistoryStep;
   auto gap = [&](int which) {
-    if (ind.gaps == 2) return 1;
+    if (ind.gaps == 2) return 3;
     if (ind.gaps == 1 && (month + which) % 4 == 0) return which == 1 ? 2 : 1;
     return 0;
   };
-  putValue(r, "actual", ind, published ? std::optional<double>(valueOf(slot)) : std::nullopt, published ? gap(0) : 0);
+  putValue(r, "actual", ind, published ? std::optional<double>(valueOf(slot)) : std::nullopt,
+           published || ind.gaps == 2 ? gap(0) : 0);
   putValue(r, "forecast", ind, valueOf(slot) + ind.step, gap(1));
   putValue(r, "previous", ind, valueOf(slot - kHistoryStep), gap(2));
   if (c.user) {

@@ -34,7 +34,10 @@ TEST_F(CalendarEndpointsTest, ADayHoldsPastAndComingReleasesOfEveryLevel) {
     countries.insert(std::string(r.at("countryCode").as_string()));
     const bool published = r.at("eventTime").as_int64() <= nowMs;
     (published ? past : coming)++;
-    if (!published) EXPECT_EQ(r.at("actualOriginal").as_string(), "") << "a coming release has no actual value yet";
+    if (!published) {
+      const auto* actual = r.as_object().if_contains("actualOriginal");
+      EXPECT_TRUE(!actual || actual->as_string().empty()) << "a coming release has no actual value yet";
+    }
   }
   EXPECT_EQ(levels, (std::set<std::int64_t>{0, 1, 2, 3}));
   EXPECT_GE(countries.size(), 6u);
