@@ -60,6 +60,16 @@ TEST_F(CalendarDetailTest, ARouteWithoutAReleaseOpensNothing) {
   EXPECT_TRUE(control().requests("/calendar/economic/detail").empty());
 }
 
+TEST_F(CalendarDetailTest, UnderAPresentedPopupThePageGoesOnTheStackBelow) {
+  logIn();
+  auto cover = std::make_shared<ui::ViewController>();
+  first->presentViewController(cover, false);
+  foundation::RunLoop::main().runPending();
+  OVRouter::openURLString(detailLink(*pastRelease("US")));
+  EXPECT_TRUE(waitForTop<OVApplicationFCDetailViewController>()) << "a link is not lost behind a popup";
+  cover->dismissViewController(false);
+}
+
 TEST_F(CalendarDetailTest, APastReleaseShowsItsValuesChartAndHistory) {
   logIn();
   const auto release = pastRelease("US");
