@@ -113,7 +113,7 @@ void OVApplicationFCAddWarningSheetView::p_setupViews() {
   picker->reloadAllComponents();
   p_handleSendTimeLabelText(selectedOffset() ? selectedOffset()->timeOffset : 0);
 
-  p_setupButtons(W);
+  p_setupButtons();
 
   ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
     m.right().equalTo(self).offset(-20);
@@ -198,7 +198,7 @@ void OVApplicationFCAddWarningSheetView::p_setupViews() {
   mx_addRoundedCorners(*this, ui::CornerTopLeft | ui::CornerTopRight, {16, 16});
 }
 
-void OVApplicationFCAddWarningSheetView::p_setupButtons(double) {
+void OVApplicationFCAddWarningSheetView::p_setupButtons() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
   const ui::Font font = ui::Font::systemFont(16, ui::FontWeight::Medium);

@@ -63,5 +63,5 @@ class OVApplicationFCAddWarningSheetView : public OVBasePopup,
 
  private:
   void p_setupViews();
-  void p_setupButtons(double W);
+  void p_setupButtons();
 };
