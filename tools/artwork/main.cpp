@@ -15,6 +15,7 @@
 #include "SymbolDetailArtwork.h"
 #include "PriceAlertArtwork.h"
 #include "MoversArtwork.h"
+#include "CalendarArtwork.h"
 #include "PositionArtwork.h"
 #include "MeArtwork.h"
 #include "SettingArtwork.h"
@@ -1029,6 +1030,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawWithdrawArtwork(dir, png);
   ok &= artwork::drawPayeeArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
+  ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
   ok &= artwork::drawSymbolDetailArtwork(dir, png);

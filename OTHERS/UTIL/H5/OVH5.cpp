@@ -1,5 +1,7 @@
 #include "UTIL/H5/OVH5.h"
 
+#include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
+
 #include "CATEGORY/NSString+Base64.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"

@@ -3,10 +3,10 @@
 // under the run-time setting webDomain, and the language added to customer-service chat links.
 // Every value put into an address is percent-encoded. Class operations only; main thread.
 
-#include "CALENDAR/ML/OVApplicationFCListModel.h"
-
 #include <optional>
 #include <string>
+
+struct OVApplicationFCListModel;
 
 class OVH5 {
  public:

@@ -1,5 +1,7 @@
 #include "UTIL/H5/OVH5.h"
 
+#include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
+
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "Foundation/UserDefaults.h"
 #include "support/TemporaryDataRoot.h"

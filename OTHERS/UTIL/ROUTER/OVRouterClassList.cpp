@@ -21,6 +21,7 @@
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
+#include "UTIL/ROUTER/OVCalendarDetailRouterHandler.h"
 #include "UTIL/ROUTER/OVDepositArrivedAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
@@ -50,7 +51,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 // Stand-in handlers: class name and the page they open.
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
     {"OVRankRouterHandler", "Rankings"},
-    {"OVCalendarDetailRouterHandler", "Calendar detail"},
     {"OVIMChatDetailRouterHandler", "Chat"},
 };
 
@@ -69,6 +69,8 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVFirstDepositRouterInterceptor>());
   OVRouterClasses::registerInterceptor("OVOpenAccountRouterHandler", std::make_shared<OVOpenAccountRouterHandler>());
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVCalendarDetailRouterHandler",
+                                       std::make_shared<OVCalendarDetailRouterHandler>());
   OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
                                        std::make_shared<OVDepositArrivedAlertRouterHandler>());
   OVRouterClasses::registerInterceptor("OVMarketsWarningAlertRouterHandler",

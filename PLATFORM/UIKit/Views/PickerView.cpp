@@ -108,7 +108,11 @@ class PickerView::Wheel : public ScrollView {
   }
 
   void refreshTitles() {
-    for (auto& label : labels_) label->setText(owner_->titleFor(static_cast<int>(label->tag()), component_));
+    const int centerRow = rowAt(contentOffset().y);
+    for (auto& label : labels_) {
+      const int row = static_cast<int>(label->tag());
+      owner_->applyTitle(*label, row, component_, row == centerRow);
+    }
     placeRows();
   }
 
@@ -158,7 +162,7 @@ class PickerView::Wheel : public ScrollView {
         addSubview(label);
       }
       label->setTag(row);
-      label->setText(owner_->titleFor(row, component_));
+      owner_->applyTitle(*label, row, component_, row == rowAt(top));
       kept.push_back(label);
     }
     for (auto& label : free) label->removeFromSuperview();
@@ -170,7 +174,7 @@ class PickerView::Wheel : public ScrollView {
     for (auto& label : labels_) {
       const int row = static_cast<int>(label->tag());
       label->setFrame({{0, row * h}, {bounds().width(), h}});
-      label->setTextColor(row == centerRow ? owner_->selectedTextColor_ : owner_->textColor_);
+      if (!label->attributedText()) label->setTextColor(row == centerRow ? owner_->selectedTextColor_ : owner_->textColor_);
       const double distance = std::fabs((row + 0.5) * h - center) / reach;
       label->setAlpha(std::max(kFarthestRowAlpha, 1 - distance * (1 - kFarthestRowAlpha)));
     }
@@ -283,6 +287,17 @@ void PickerView::rebuildWheels() {
 std::string PickerView::titleFor(int row, int component) {
   auto delegate = delegate_.lock();
   return delegate ? delegate->titleForRow(*this, row, component) : std::string();
+}
+
+void PickerView::applyTitle(Label& label, int row, int component, bool selected) {
+  auto delegate = delegate_.lock();
+  if (auto styled = delegate ? delegate->attributedTitleForRow(*this, row, component) : std::nullopt) {
+    label.setAttributedText(*styled);
+    return;
+  }
+  label.setText(titleFor(row, component));
+  label.setFont(font_);
+  label.setTextColor(selected ? selectedTextColor_ : textColor_);
 }
 
 void PickerView::wheelCameToRest(int component, int row) {

@@ -6,15 +6,18 @@
 // row, not when the selection is set in code. Main thread only.
 
 #include "UIKit/Drawing/Color.h"
+#include "UIKit/Text/AttributedString.h"
 #include "UIKit/Text/Font.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
 
+class Label;
 class PickerView;
 class ScrollView;
 
@@ -30,6 +33,11 @@ class PickerViewDelegate {
  public:
   virtual ~PickerViewDelegate() = default;
   virtual std::string titleForRow(PickerView&, int /*row*/, int /*component*/) { return {}; }
+  // A row's own styled title; when given it wins over the plain title, the picker's font and its
+  // colours. Asked again whenever the row is drawn anew (reloads, scrolling into sight).
+  virtual std::optional<AttributedString> attributedTitleForRow(PickerView&, int /*row*/, int /*component*/) {
+    return std::nullopt;
+  }
   // Points; 0 or less takes an equal share of what the fixed widths leave.
   virtual double widthForComponent(PickerView&, int /*component*/) { return 0; }
   virtual void didSelectRow(PickerView&, int /*row*/, int /*component*/) {}
@@ -74,6 +82,7 @@ class PickerView : public View {
   // The colour of the title in the band.
   const Color& selectedTextColor() const { return selectedTextColor_; }
   void setSelectedTextColor(const Color& color);
+  // The band behind the selected row; its background and corners may be restyled.
   const std::shared_ptr<View>& selectionBand() const { return band_; }
 
   // Geometry ------------------------------------------------------------------------------
@@ -96,6 +105,7 @@ class PickerView : public View {
   void rebuildWheels();
   void placeWheels();
   std::string titleFor(int row, int component);
+  void applyTitle(Label& label, int row, int component, bool selected);
   void wheelCameToRest(int component, int row);
 
   std::weak_ptr<PickerViewDataSource> dataSource_;

@@ -140,5 +140,55 @@ TEST_F(PickerViewTest, OnlyTheRowsInSightHaveLabels) {
   EXPECT_EQ(picker->titleOfSelectedRowInComponent(0), "0:4000");
 }
 
+// Rows whose titles carry their own style: the selected row large and coloured, the others small.
+struct StyledRows : Rows {
+  std::weak_ptr<PickerView> picker;
+  std::optional<AttributedString> attributedTitleForRow(PickerView& p, int row, int component) override {
+    TextAttributes a;
+    const bool selected = p.selectedRowInComponent(component) == row;
+    a.font = Font::systemFont(selected ? 14 : 12);
+    a.foregroundColor = selected ? Color::rgb255(255, 0, 0) : Color::rgb255(0, 0, 255);
+    return AttributedString(titleForRow(p, row, component), a);
+  }
+};
+
+// The labels of a wheel that show `title`.
+std::vector<std::shared_ptr<Label>> labelsTitled(ScrollView& wheel, const std::string& title) {
+  std::vector<std::shared_ptr<Label>> found;
+  for (const auto& v : wheel.subviews())
+    if (auto l = std::dynamic_pointer_cast<Label>(v); l && l->attributedText() && l->attributedText()->string() == title)
+      found.push_back(l);
+  return found;
+}
+
+TEST_F(PickerViewTest, AttributedTitlesWinAndFollowTheSelectionOnReload) {
+  auto styled = std::make_shared<StyledRows>();
+  picker->setDataSource(styled);
+  picker->setDelegate(styled);
+  window->layoutIfNeeded();
+  auto wheel = picker->wheelOfComponent(0);
+  auto first = labelsTitled(*wheel, "0:0");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0]->attributedText()->attributesAt(0).font->pointSize, 14);
+  picker->selectRow(2, 0, false);
+  picker->reloadAllComponents();
+  window->layoutIfNeeded();
+  auto second = labelsTitled(*wheel, "0:2");
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(*second[0]->attributedText()->attributesAt(0).foregroundColor, Color::rgb255(255, 0, 0));
+  auto former = labelsTitled(*wheel, "0:0");
+  ASSERT_EQ(former.size(), 1u);
+  EXPECT_EQ(former[0]->attributedText()->attributesAt(0).font->pointSize, 12);
+}
+
+TEST_F(PickerViewTest, SelectionBandCanBeRestyled) {
+  picker->selectionBand()->setBackgroundColor(Color::rgb255(246, 248, 250));
+  picker->selectionBand()->setCornerRadius(2);
+  window->layoutIfNeeded();
+  EXPECT_EQ(picker->selectionBand()->superview().get(), picker.get());
+  EXPECT_EQ(picker->selectionBand()->frame(), picker->selectionBandFrame());
+  EXPECT_EQ(picker->selectionBand()->cornerRadius(), 2);
+}
+
 }  // namespace
 }  // namespace ui

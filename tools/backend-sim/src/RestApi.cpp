@@ -75,6 +75,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addCryptoDepositEndpoints(router_);
   addNewsEndpoints(router_);
   addAlarmEndpoints(router_);
+  addCalendarEndpoints(router_);
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
 }

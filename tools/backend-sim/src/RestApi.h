@@ -89,6 +89,7 @@ void addMeTabEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);
 void addNewsEndpoints(Router& router);
 void addAlarmEndpoints(Router& router);
+void addCalendarEndpoints(Router& router);
 
 // Where a user's per-symbol switch of `type` is kept ("/common/switch/updateSymbolSwitch").
 std::string symbolSwitchKey(const std::string& type, const std::string& symbol);

@@ -1,0 +1,42 @@
+#include "UTIL/ROUTER/OVCalendarDetailRouterHandler.h"
+
+#include "IDEALS/CALENDAR/VC/OVApplicationFCDetailViewController.h"
+#include "Foundation/Log.h"
+#include "Foundation/PercentEncoding.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/TabBarController.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+void OVCalendarDetailRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
+                                                                 const OVRouterItem&) {
+  const auto query = OVRouter::queryDicFromURL(url);
+  if (!query) return;
+  const auto it = query->find("jsonParam");
+  if (it == query->end()) return;
+  // The router escapes the route text once more, so a link that carried its JSON percent-encoded
+  // reads here still encoded; one that carried it raw reads as JSON.
+  auto release = foundation::modelFromJsonText<OVApplicationFCListModel>(it->second);
+  if (!release)
+    if (const auto decoded = foundation::removingPercentEncoding(it->second))
+      release = foundation::modelFromJsonText<OVApplicationFCListModel>(*decoded);
+  if (!release) {
+    foundation::log::info("calendar-detail link ignored: its jsonParam is no release");
+    return;
+  }
+  // A popup on top (a home alert) has no stack of its own: the page goes on the one below it.
+  const auto top = OVRouter::currentViewController();
+  ui::NavigationController* nav = nullptr;
+  for (ui::ViewController* screen = top.get(); screen && !nav; screen = screen->presentingViewController()) {
+    nav = OVRouter::navigationControllerFromController(screen);
+    if (auto* tabs = dynamic_cast<ui::TabBarController*>(screen); !nav && tabs && tabs->selectedViewController())
+      nav = OVRouter::navigationControllerFromController(tabs->selectedViewController().get());
+  }
+  if (!nav) {
+    foundation::log::info("calendar-detail link ignored: no navigation stack on top");
+    return;
+  }
+  auto detail = std::make_shared<OVApplicationFCDetailViewController>();
+  detail->listModel = std::make_shared<OVApplicationFCListModel>(std::move(*release));
+  detail->setHidesBottomBarWhenPushed(true);
+  nav->pushViewController(detail, true);
+}
