@@ -39,6 +39,8 @@
 #include "support/TemporaryDataRoot.h"
 #include "support/TradeAccounts.h"
 
+#include "Foundation/RunLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -289,9 +291,9 @@ TEST_F(SettingScreens, TheBannerOpensTheSystemSettingsWhileStillDenied) {
   centre->setAuthorizationStatus(notifications::AuthorizationStatus::Denied);
   auto banner = OVApplicationNoticeSettingTipView::create();
   banner->openB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
-  settle();
-  settle();
   auto& handler = static_cast<ui::RecordingURLHandler&>(ui::Application::sharedApplication().urlHandler());
+  // The platform answers the settings question on its own thread, then the page hops back.
+  foundation::RunLoop::main().runUntil([&] { return !handler.openedURLs().empty(); }, 10);
   ASSERT_EQ(handler.openedURLs().size(), 1u);
   EXPECT_EQ(handler.openedURLs()[0].url, ui::ApplicationOpenSettingsURLString);
   EXPECT_GT(banner->textL->frame().width(), 0);
