@@ -44,7 +44,7 @@ long readEscapedUnit(std::string_view text, std::size_t& i) {
 }
 
 void appendEscapedUnit(std::string& out, unsigned unit) {
-  char buffer[8];
+  char buffer[16];
   if (unit < 0x100) std::snprintf(buffer, sizeof buffer, "\\%03o", unit);
   else std::snprintf(buffer, sizeof buffer, "\\u%04x", unit);
   out += buffer;

@@ -16,8 +16,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 class MediaManagerTest : public ::testing::Test {
  protected:
   MediaManagerTest() { manager().clearCaches(); }
@@ -37,7 +35,6 @@ class MediaManagerTest : public ::testing::Test {
   ui::ScopedMainScreen screen_{{{375, 812}, 2, {}}};
 };
 
-}  // namespace
 
 TEST_F(MediaManagerTest, AnEmptyPathOrARefusedAddressGivesTheFailurePictureWithNoIO) {
   for (const char* path : {"", "file:///etc/passwd", "http://cdn.example.com/a.png", "ftp://host/a.png"}) {
