@@ -23,6 +23,7 @@
 #include "TradeGuideArtwork.h"
 #include "WithdrawArtwork.h"
 #include "PayeeArtwork.h"
+#include "ChatArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -1027,6 +1028,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawPromotionArtwork(dir, png);
   ok &= artwork::drawWithdrawArtwork(dir, png);
   ok &= artwork::drawPayeeArtwork(dir, png);
+  ok &= artwork::drawChatArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
