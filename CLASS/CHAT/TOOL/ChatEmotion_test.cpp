@@ -4,6 +4,9 @@
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 
 #include "Foundation/Calendar.h"
+#include "UIKit/Drawing/Snapshot.h"
+#include "UIKit/Views/Label.h"
+#include "support/RenderPath.h"
 #include "support/ManualClock.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "support/ScopedDeviceCalendar.h"
@@ -101,6 +104,17 @@ TEST(OVApplicationFaceManager, AnInlineImageIsThreePointsSmallerThanTheLineAndLo
   }
   ASSERT_TRUE(attachment);
   EXPECT_EQ(attachment->bounds, (ui::Rect{0, -3, 17, 17}));
+}
+
+TEST(OVApplicationFaceManager, ALineWithExpressionsDrawsTheirPicturesInline) {
+  const ui::Font font = ui::Font::systemFont(15);
+  auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, 300, 24});
+  label->setBackgroundColor(ui::Color::white(1));
+  label->setAttributedText(OVApplicationFaceManager::transferMessageString(
+      "ok[emo&0;]then[emo&3;][emo&26;] [emo&27;] " + *emojiDecode("\\ud83d\\ude03"), font, font.lineHeight()));
+  const auto picture = ui::snapshot(*label, 2.0);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->writePng(renderPath("chat-expression-line.png").string()));
 }
 
 TEST(NSStringEmoji, DecodesEscapesAndRefusesBadOnes) {
