@@ -77,7 +77,10 @@ bool writeMonoPcm16Wave(const std::string& path, const std::vector<std::int16_t>
 std::optional<double> mediaDurationSeconds(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  const std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return mediaDurationOfBytes(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+}
+
+std::optional<double> mediaDurationOfBytes(const std::string& data) {
   if (data.size() >= 12 && data.compare(0, 4, "RIFF") == 0) return waveDuration(data);
   if (data.size() >= 6 && data.compare(0, 6, "#!AMR\n") == 0) return amrDuration(data);
   return std::nullopt;

@@ -16,5 +16,7 @@ bool writeMonoPcm16Wave(const std::string& path, const std::vector<std::int16_t>
 // The length in seconds of a WAV (data bytes over the byte rate) or an AMR file (20 ms a frame,
 // whole frames only); none for anything else or a damaged file.
 std::optional<double> mediaDurationSeconds(const std::string& path);
+// The same over a file's bytes.
+std::optional<double> mediaDurationOfBytes(const std::string& bytes);
 
 }  // namespace media
