@@ -10,4 +10,8 @@ namespace foundation {
 // Sixteen hex digits of the key's 64-bit FNV-1a hash, then `suffix` (".jpg", or none).
 std::string hashedFileName(std::string_view key, std::string_view suffix = {});
 
+// The 64 lowercase hex digits of the key's SHA-256, then `suffix`: for names that must not
+// collide even when someone picks the keys.
+std::string sha256FileName(std::string_view key, std::string_view suffix = {});
+
 }  // namespace foundation

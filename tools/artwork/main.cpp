@@ -25,6 +25,7 @@
 #include "TradeGuideArtwork.h"
 #include "WithdrawArtwork.h"
 #include "PayeeArtwork.h"
+#include "ChatArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -1029,6 +1030,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawPromotionArtwork(dir, png);
   ok &= artwork::drawWithdrawArtwork(dir, png);
   ok &= artwork::drawPayeeArtwork(dir, png);
+  ok &= artwork::drawChatArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);

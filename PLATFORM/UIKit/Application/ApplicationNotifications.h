@@ -12,5 +12,8 @@ inline constexpr const char* UIApplicationDidEnterBackgroundNotification = "UIAp
 inline constexpr const char* UIApplicationWillEnterForegroundNotification =
     "UIApplicationWillEnterForegroundNotification";
 inline constexpr const char* UIApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
+// Memory is short: drop what can be made again (posted by the host, or by a test).
+inline constexpr const char* UIApplicationDidReceiveMemoryWarningNotification =
+    "UIApplicationDidReceiveMemoryWarningNotification";
 
 }  // namespace ui

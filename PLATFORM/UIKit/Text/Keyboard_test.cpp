@@ -85,6 +85,7 @@ TEST_F(KeyboardTest, MovingBetweenFieldsKeepsTheKeyboardUpAndEndsTheFirstEdit) {
   ASSERT_TRUE(first->becomeFirstResponder());
   ASSERT_EQ(names(), (std::vector<std::string>{UIKeyboardWillShowNotification}));
   EXPECT_EQ(heard[0].end, (Rect{0, 812 - 164, 375, 164}));
+  window->endEditing(true);  // the fixture's own end of editing must not reach `ended` once it is gone
 }
 
 TEST_F(KeyboardTest, EndEditingResignsTheSubtreesResponderAndLowersTheKeyboard) {

@@ -3,12 +3,14 @@
 // downloaded and shown end to end. The Home tab's pictures, "/files/home/<KIND>-<n>.png", are
 // drawn on request: BANNER a wide card, PROMO a 2:1 poster, AVATAR a face disc and ICON a
 // round shortcut icon and PAY a payment method's logo (a card on a rounded tile), each in the n-th
-// of a few colours.
+// of a few colours. Chats link to "/files/chat/VOICE-<seconds>.amr" voice messages and
+// "/files/chat/PICTURE-<n>.png" pictures.
 #include "FileEndpoints.h"
 
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -122,13 +124,46 @@ std::string homePicture(std::string_view name) {
   return png;
 }
 
-std::optional<std::string> homePicturePath(std::string_view path) {
-  constexpr std::string_view prefix = "/files/home/", suffix = ".png";
+// The non-empty part of `path` between `prefix` and `suffix`; none when it has not that shape.
+std::optional<std::string_view> nameBetween(std::string_view path, std::string_view prefix, std::string_view suffix) {
   if (path.size() <= prefix.size() + suffix.size()) return std::nullopt;
   if (path.substr(0, prefix.size()) != prefix || path.substr(path.size() - suffix.size()) != suffix) return std::nullopt;
-  const auto name = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
-  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_-0123456789") != std::string_view::npos) return std::nullopt;
-  return std::string(name);
+  return path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+}
+
+std::optional<std::string> homePicturePath(std::string_view path) {
+  const auto name = nameBetween(path, "/files/home/", ".png");
+  if (!name || name->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_-0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return std::string(*name);
+}
+
+// A chat voice message, "/files/chat/VOICE-<n>.amr": n seconds (1 to 60) of 12.2 kbit/s AMR-NB
+// frames whose payload bytes come from a fixed seed, so the same address always gives the same file.
+std::optional<std::string> chatVoice(std::string_view path) {
+  const auto name = nameBetween(path, "/files/chat/VOICE-", ".amr");
+  if (!name || name->size() > 2 || name->find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  const std::string digits(*name);
+  const int seconds = std::atoi(digits.c_str());
+  if (seconds < 1 || seconds > 60) return std::nullopt;
+  std::string amr = "#!AMR\n";
+  std::uint32_t seed = 0x2545F491u + static_cast<std::uint32_t>(seconds);
+  for (int frame = 0; frame < seconds * 50; ++frame) {
+    amr += static_cast<char>(0x3C);  // frame type 7, quality bit set
+    for (int i = 0; i < 31; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      amr += static_cast<char>(seed >> 24);
+    }
+  }
+  return amr;
+}
+
+// A picture sent in a chat, "/files/chat/PICTURE-<n>.png": the Home tab's poster drawing.
+std::optional<std::string> chatPicture(std::string_view path) {
+  const auto n = nameBetween(path, "/files/chat/PICTURE-", ".png");
+  if (!n || n->find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return homePicture("PROMO-" + std::string(*n));
 }
 
 }  // namespace
@@ -139,6 +174,18 @@ std::string homePicturesBase(const std::string& host) {
 
 std::optional<HttpOut> serveFile(const std::string& method, const std::string& path) {
   if (method == "GET") {
+    if (auto voice = chatVoice(path)) {
+      HttpOut out;
+      out.contentType = "audio/amr";
+      out.body = std::move(*voice);
+      return out;
+    }
+    if (auto picture = chatPicture(path)) {
+      HttpOut out;
+      out.contentType = "image/png";
+      out.body = std::move(*picture);
+      return out;
+    }
     if (auto name = homePicturePath(path)) {
       std::string png = homePicture(*name);
       if (png.empty()) return std::nullopt;

@@ -1,0 +1,85 @@
+#include "CHAT/TOOL/OVApplicationFaceManager.h"
+
+#include "LIVE/OVLiveStreamingManager.h"
+#include "UIKit/Drawing/Image.h"
+
+#include <cctype>
+
+namespace {
+
+// Length of an expression code ("[emo&", digits, ";]", "emo" in any case) starting at `at`, or 0.
+std::size_t expressionCodeLength(std::string_view text, std::size_t at) {
+  static constexpr std::string_view kHead = "[emo&";
+  if (text.size() - at < kHead.size() + 3) return 0;
+  for (std::size_t k = 0; k < kHead.size(); ++k) {
+    if (std::tolower(static_cast<unsigned char>(text[at + k])) != kHead[k]) return 0;
+  }
+  std::size_t i = at + kHead.size();
+  const std::size_t digitsStart = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == digitsStart || text.substr(i, 2) != ";]") return 0;
+  return i + 2 - at;
+}
+
+}  // namespace
+
+const std::vector<OVApplicationEmotion>& OVApplicationFaceManager::emojiEmotion() {
+  static const std::vector<OVApplicationEmotion> list = [] {
+    std::vector<OVApplicationEmotion> emotions;
+    for (const auto& entry : OVLiveStreamingManager::sharedManager().emojis) {
+      OVApplicationEmotion emotion;
+      emotion.code = entry;
+      emotions.push_back(std::move(emotion));
+    }
+    return emotions;
+  }();
+  return list;
+}
+
+const std::vector<OVApplicationEmotion>& OVApplicationFaceManager::customEmotion() {
+  static const std::vector<OVApplicationEmotion> list = [] {
+    const auto& live = OVLiveStreamingManager::sharedManager();
+    std::vector<OVApplicationEmotion> emotions;
+    for (std::size_t n = 0; n < live.customExpression1Codes.size() && n < live.customExpression1ImageNames.size(); ++n) {
+      OVApplicationEmotion emotion;
+      emotion.face_id = live.customExpression1Codes[n];
+      emotion.face_name = live.customExpression1ImageNames[n];
+      emotions.push_back(std::move(emotion));
+    }
+    return emotions;
+  }();
+  return list;
+}
+
+ui::AttributedString OVApplicationFaceManager::transferMessageString(std::string_view text, const ui::Font& font,
+                                                                      double lineHeight) {
+  ui::TextAttributes fontOnly;
+  fontOnly.font = font;
+  ui::AttributedString result;
+  std::size_t plainStart = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '[') continue;
+    const std::size_t length = expressionCodeLength(text, i);
+    if (length == 0) continue;
+    const std::string_view code = text.substr(i, length);
+    const OVApplicationEmotion* found = nullptr;
+    for (const auto& emotion : customEmotion()) {
+      if (emotion.face_id == code) {
+        found = &emotion;
+        break;
+      }
+    }
+    if (!found) continue;
+    result.append(text.substr(plainStart, i - plainStart), fontOnly);
+    result.append(" ", fontOnly);
+    ui::TextAttachment attachment;
+    attachment.image = ui::Image::named(found->face_name);
+    attachment.bounds = {0, -3, lineHeight - 3, lineHeight - 3};
+    result.append(ui::AttributedString::withAttachment(attachment));
+    result.append(" ");
+    i += length - 1;
+    plainStart = i + 1;
+  }
+  result.append(text.substr(plainStart), fontOnly);
+  return result;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The chat's pictures: images by media path (memory, then "Chat/MyPic", then a download), the
+// bubble-shaped copies image cells show ("Chat/ArrowMe"), badged video covers ("Chat/VideoPic")
+// and pictures the user sends. Memory caches empty on a memory warning; files stay. A received
+// picture's local name is a hash of its address, so no address chooses a path. Main thread.
+
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/Drawing/Geometry.h"
+#include "UIKit/Drawing/Image.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class OVApplicationMediaManager {
+ public:
+  using ImageBlock = std::function<void(ui::ImagePtr image)>;
+
+  static OVApplicationMediaManager& sharedManager();
+  OVApplicationMediaManager(const OVApplicationMediaManager&) = delete;
+  OVApplicationMediaManager& operator=(const OVApplicationMediaManager&) = delete;
+
+  // The image of a message: at once from memory or file, else after a download (https, or http
+  // to loopback). The failure picture for an empty path, a refused address or a failed download;
+  // a failure is never kept, so the next request tries again.
+  void getImageWithMediaPath(const std::string& mediaPath, ImageBlock block);
+  // `image` cut to a bubble of `size` on the sender's or receiver's side, kept per file, side and
+  // size; the failure picture passes unshaped.
+  ui::ImagePtr arrowMeImage(const ui::ImagePtr& image, ui::Size size, const std::string& mediaPath, bool isSender);
+  // The bubble-shaped first frame of a local video with the play badge; none without a path.
+  ui::ImagePtr videoConverPhotoWithVideoPath(const std::string& videoPath, ui::Size size, bool isSender);
+  // Writes the image as PNG under "Chat/MyPic", named by the moment (a counter when the name is
+  // taken); the path, whether or not the write succeeded.
+  std::string saveImage(const ui::ImagePtr& image);
+  // "Chat/MyPic"/`name` without creating the folder; none for a name that is no single file name.
+  std::optional<std::string> imagePathWithName(const std::string& name) const;
+  // The file name in "Chat/MyPic" that a media path's picture is kept under.
+  static std::string localImageName(const std::string& mediaPath);
+  void clearCaches();
+
+  const ui::ImagePtr& placeholderImage() const { return placeholder_; }
+  std::size_t photoCacheCount() const { return photoCache_.size(); }
+  std::size_t arrowCacheCount() const { return imageChacheMe_.size(); }
+  std::size_t videoImageCacheCount() const { return videoImageCache_.size(); }
+
+ private:
+  OVApplicationMediaManager();
+  std::optional<std::string> folderFile(const char* folder, const std::string& name) const;
+
+  ui::ImagePtr placeholder_;
+  std::map<std::string, ui::ImagePtr> photoCache_;
+  std::map<std::string, ui::ImagePtr> imageChacheMe_;
+  std::map<std::string, ui::ImagePtr> imageChacheYou_;  // never filled; emptied with the others
+  std::map<std::string, ui::ImagePtr> videoImageCache_;
+  foundation::NotificationCenter::Token memoryWarning_;
+};

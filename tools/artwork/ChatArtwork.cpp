@@ -1,0 +1,210 @@
+// The chat's pictures, drawn at 3x from simple shapes like the rest of the artwork.
+
+#include "ChatArtwork.h"
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+constexpr unsigned kGrey = 0x8A9399;
+constexpr unsigned kRed = 0xF04A4A;
+constexpr unsigned kBlue = 0x4673FB;
+constexpr unsigned kTeal = 0x0D6787;
+
+void disc(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kShapePi);
+}
+
+// A bin: lid, handle and a body with two ribs.
+void deleteIcon(cairo_t* cr) {
+  setHex(cr, kGrey);
+  cairo_set_line_width(cr, 1.6);
+  cairo_move_to(cr, 4, 6.5);
+  cairo_line_to(cr, 20, 6.5);
+  cairo_move_to(cr, 9.5, 6.5);
+  cairo_line_to(cr, 10, 4);
+  cairo_line_to(cr, 14, 4);
+  cairo_line_to(cr, 14.5, 6.5);
+  cairo_move_to(cr, 6, 6.5);
+  cairo_line_to(cr, 7, 20);
+  cairo_line_to(cr, 17, 20);
+  cairo_line_to(cr, 18, 6.5);
+  cairo_move_to(cr, 10, 10);
+  cairo_line_to(cr, 10, 16.5);
+  cairo_move_to(cr, 14, 10);
+  cairo_line_to(cr, 14, 16.5);
+  cairo_stroke(cr);
+}
+
+// A red dot in a soft red ring: recording now.
+void recordIcon(cairo_t* cr) {
+  setHex(cr, kRed, 0.25);
+  disc(cr, 10, 10, 9);
+  cairo_fill(cr);
+  setHex(cr, kRed);
+  disc(cr, 10, 10, 5);
+  cairo_fill(cr);
+}
+
+// A blue circle with a white paper plane.
+void sendIcon(cairo_t* cr) {
+  setHex(cr, kBlue);
+  disc(cr, 16, 16, 16);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_move_to(cr, 9, 15.5);
+  cairo_line_to(cr, 23.5, 9);
+  cairo_line_to(cr, 18, 23.5);
+  cairo_line_to(cr, 15.5, 17.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// A large microphone on a stand, for the audio file page.
+void microphone(cairo_t* cr) {
+  setHex(cr, kTeal);
+  roundedRect(cr, 27, 4, 45, 80, 22.5);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 6);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, 49.5, 60, 36, kShapePi, 0);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 49.5, 96);
+  cairo_line_to(cr, 49.5, 128);
+  cairo_move_to(cr, 28, 136);
+  cairo_line_to(cr, 71, 136);
+  cairo_stroke(cr);
+}
+
+void playButton(cairo_t* cr) {
+  setHex(cr, kTeal);
+  disc(cr, 25, 25, 25);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_move_to(cr, 20, 15);
+  cairo_line_to(cr, 36, 25);
+  cairo_line_to(cr, 20, 35);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void pauseButton(cairo_t* cr) {
+  setHex(cr, kTeal);
+  disc(cr, 25, 25, 25);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  roundedRect(cr, 17, 15, 5.5, 20, 1.5);
+  roundedRect(cr, 27.5, 15, 5.5, 20, 1.5);
+  cairo_fill(cr);
+}
+
+// A grey picture frame with a mountain and a crack: the picture could not be loaded.
+void failedPicture(cairo_t* cr) {
+  setHex(cr, 0xF1F3F5);
+  cairo_rectangle(cr, 0, 0, 120, 120);
+  cairo_fill(cr);
+  setHex(cr, 0xB9BEC3);
+  cairo_set_line_width(cr, 3);
+  roundedRect(cr, 28, 34, 64, 52, 6);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 34, 80);
+  cairo_line_to(cr, 52, 58);
+  cairo_line_to(cr, 62, 70);
+  cairo_line_to(cr, 70, 62);
+  cairo_line_to(cr, 86, 80);
+  cairo_stroke(cr);
+  disc(cr, 74, 48, 5);
+  cairo_fill(cr);
+  setHex(cr, 0xF1F3F5);
+  cairo_set_line_width(cr, 4);
+  cairo_move_to(cr, 62, 30);
+  cairo_line_to(cr, 56, 48);
+  cairo_line_to(cr, 64, 58);
+  cairo_line_to(cr, 58, 90);
+  cairo_stroke(cr);
+}
+
+// A translucent dark disc with a white triangle, laid over video covers.
+void videoPlayBadge(cairo_t* cr) {
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+  disc(cr, 30, 30, 29);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 2.5);
+  disc(cr, 30, 30, 27);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 24, 18);
+  cairo_line_to(cr, 43, 30);
+  cairo_line_to(cr, 24, 42);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// Expression `n`: a round face whose colour, eyes and mouth vary with n.
+void expression(cairo_t* cr, int n) {
+  static const unsigned kFaces[] = {0xFFD23F, 0xFFB84D, 0xFF9F68, 0xFFC93C, 0xF7D154, 0xFFDD67};
+  const double c = 17;
+  setHex(cr, kFaces[n % 6]);
+  disc(cr, c, c, 16);
+  cairo_fill(cr);
+  setHex(cr, 0xC98A0B);
+  cairo_set_line_width(cr, 1);
+  disc(cr, c, c, 16);
+  cairo_stroke(cr);
+  setHex(cr, 0x5A3A12);
+  cairo_set_line_width(cr, 2);
+  const int eyes = n % 3;
+  for (double x : {c - 6, c + 6}) {
+    if (eyes == 0) {
+      disc(cr, x, 13, 2.2);
+      cairo_fill(cr);
+    } else if (eyes == 1) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, 14, 3, kShapePi, 2 * kShapePi);
+      cairo_stroke(cr);
+    } else {
+      cairo_move_to(cr, x - 3, 13);
+      cairo_line_to(cr, x + 3, 13);
+      cairo_stroke(cr);
+    }
+  }
+  const int mouth = (n / 3) % 9;
+  cairo_new_sub_path(cr);
+  switch (mouth) {
+    case 0: cairo_arc(cr, c, 19, 7, 0.15 * kShapePi, 0.85 * kShapePi); cairo_stroke(cr); break;
+    case 1: cairo_arc(cr, c, 27, 6, 1.2 * kShapePi, 1.8 * kShapePi); cairo_stroke(cr); break;
+    case 2: disc(cr, c, 23, 3.5); cairo_fill(cr); break;
+    case 3: cairo_move_to(cr, c - 6, 23); cairo_line_to(cr, c + 6, 23); cairo_stroke(cr); break;
+    case 4: cairo_arc(cr, c, 20, 8, 0, kShapePi); cairo_close_path(cr); cairo_fill(cr); break;
+    case 5: cairo_move_to(cr, c - 6, 24); cairo_curve_to(cr, c - 2, 20, c + 2, 27, c + 6, 22); cairo_stroke(cr); break;
+    case 6: cairo_arc(cr, c, 19, 7, 0.15 * kShapePi, 0.85 * kShapePi); cairo_stroke(cr);
+            setHex(cr, kRed, 0.5); disc(cr, c - 10, 20, 2.5); disc(cr, c + 10, 20, 2.5); cairo_fill(cr); break;
+    case 7: cairo_arc(cr, c, 21, 4, 0, 2 * kShapePi); cairo_stroke(cr); break;
+    default: cairo_arc(cr, c, 20, 8, 0, kShapePi); cairo_close_path(cr); cairo_fill(cr);
+             setHex(cr, 0x3FA9F5); disc(cr, c + 11, 11, 2.5); cairo_fill(cr); break;
+  }
+}
+
+}  // namespace
+
+bool drawChatArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_chat_delete", 24, 24, deleteIcon);
+  ok &= png(dir, "icon_chat_record", 20, 20, recordIcon);
+  ok &= png(dir, "icon_chat_send", 32, 32, sendIcon);
+  ok &= png(dir, "iconfont-luyin", 99, 143, microphone);
+  ok &= png(dir, "iconfont-kaishianniu", 50, 50, playButton);
+  ok &= png(dir, "iconfont-zhanting", 50, 50, pauseButton);
+  ok &= png(dir, "icon_album_picture_fail_big", 120, 120, failedPicture);
+  ok &= png(dir, "App_video_play_btn_bg", 60, 60, videoPlayBadge);
+  for (int n = 0; n < 27; ++n) {
+    ok &= png(dir, "icon_expression_custom_" + std::to_string(n), 34, 34, [n](cairo_t* cr) { expression(cr, n); });
+  }
+  return ok;
+}
+
+}  // namespace artwork

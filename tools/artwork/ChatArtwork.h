@@ -1,0 +1,11 @@
+#pragma once
+// The chat's voice and media pictures (recording panel, audio player, failed picture, video play
+// badge) and the 27 custom expressions drawn inline in chat texts.
+
+#include "AccountArtwork.h"
+
+namespace artwork {
+
+bool drawChatArtwork(const std::string& dir, const PngWriter& png);
+
+}  // namespace artwork
