@@ -142,6 +142,7 @@ void Client::connect(const Headers& connectHeaders, ConnectCompletion completion
 
 void Client::disconnect() {
   if (!socket_ || closed_) return;
+  disconnecting_ = true;
   if (connected_) write(ClientSession::disconnectFrame());
   socket_->close();
 }
@@ -220,8 +221,10 @@ void Client::onClosed(std::optional<net::NetworkError> error) {
   connected_ = false;
   stopTimers();
   handlers_.clear();
-  // What made us close the socket says more than the close itself.
+  // What made us close the socket says more than the close itself; after our own DISCONNECT the
+  // server may well close first, which is no failure.
   if (ending_) error = ending_;
+  else if (disconnecting_) error.reset();
   if (completion_) {
     net::NetworkError notConnected = error.value_or(net::NetworkError{net::NetworkError::Kind::Socket, "closed before the STOMP connection was up"});
     complete(nullptr, &notConnected);

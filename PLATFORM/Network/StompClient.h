@@ -116,6 +116,7 @@ class Client : public std::enable_shared_from_this<Client> {
   bool connected_ = false;
   bool started_ = false;
   bool closed_ = false;
+  bool disconnecting_ = false;  // disconnect() was called: the close that follows is ours
   double lastHeard_ = 0;
   std::shared_ptr<foundation::Timer> beatTimer_, silenceTimer_;
 };

@@ -5,6 +5,7 @@
 // PNG (VUVUZ_RENDER_DIR when set) for a person to look at.
 #include "ScreenFlowFixture.h"
 
+#include "Foundation/WorkInFlight.h"
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "ACCOUNT/VW/OVApplicationAccountListCell.h"
@@ -118,7 +119,7 @@ TEST_F(AccountOpeningFlowSim, TheEMailPageBindsTheTrimmedAddressAndMarksARefused
   EXPECT_FALSE(emailPage.bubbleImageView->isHidden());
   EXPECT_EQ(page(*flow), 0);
   auto& cache = OVCustomerRewardInfoManager::sharedManager();
-  ASSERT_TRUE(waitFor([&] { return cache.bonusInfoModel && cache.loadsInFlight() == 0; }));
+  ASSERT_TRUE(waitFor([&] { return cache.bonusInfoModel && foundation::workInFlight() == 0; }));
   pause(0.1);
   EXPECT_EQ(flow->bonusLabel->text(),
             "Finish all steps to get +$" +

@@ -31,8 +31,8 @@ class LoggedOutTradeTab : public resttest::RestTest {
   void SetUp() override {
     RestTest::SetUp();
     routes.emplace(std::vector<std::string>{"vuvuz://orv/app/login"});
-    auto& cache = OVCustomerRewardInfoManager::sharedManager();
-    waitFor([&] { return cache.loadsInFlight() == 0; });
+    OVCustomerRewardInfoManager::sharedManager();  // its first load starts here
+    waitFor([] { return foundation::workInFlight() == 0; });
   }
   void TearDown() override {
     window_.reset();

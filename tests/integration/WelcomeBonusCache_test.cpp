@@ -72,6 +72,8 @@ TEST_F(WelcomeBonusCache, ReloadsInFlightAreNotMergedAndEachCompletes) {
   control().clearRequests();
   int done = 0;
   auto& cache = OVCustomerRewardInfoManager::sharedManager();
+  // The count is the process's: a load an earlier test dropped with the main queue stays in it.
+  const int before = cache.loadsInFlight();
   cache.getBonusWithCompletion([&] { ++done; });
   cache.getBonusWithCompletion([&] { ++done; });
   ASSERT_TRUE(waitFor([&] { return control().requests("/activity/welcome/bonusInfo").size() == 2; }));
@@ -81,7 +83,7 @@ TEST_F(WelcomeBonusCache, ReloadsInFlightAreNotMergedAndEachCompletes) {
   ASSERT_TRUE(waitFor([&] { return (released += control().release("/activity/welcome/bonusInfo")) == 2; }));
   ASSERT_TRUE(waitFor([&] { return done == 2; }));
   EXPECT_TRUE(summary());
-  EXPECT_EQ(cache.loadsInFlight(), 0);
+  EXPECT_EQ(cache.loadsInFlight(), before);
 }
 
 }  // namespace
