@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -79,6 +81,9 @@ TEST_F(Startup, HelpPrintsTheFlags) {
 TEST_F(Startup, ABadCommandLineEndsAtOnceWithItsReason) {
   std::filesystem::create_directory(folder.path() / "a-folder");
   std::ofstream(folder.path() / "bad.txt") << "tab 1\nopen not-a-url\n";
+  // Comments only: a script that would parse, over the cap.
+  std::ofstream(folder.path() / "huge.txt") << std::string((1 << 20) - 1, '#') << "\n\n";
+  ASSERT_EQ(::mkfifo(inFolder("a-pipe").c_str(), 0600), 0);
   const std::string data = inFolder("data");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown flag \"--bogus\""},
@@ -89,6 +94,9 @@ TEST_F(Startup, ABadCommandLineEndsAtOnceWithItsReason) {
       {{"--data-root", data, "--script", inFolder("a-folder")}, "is a folder"},
       {{"--data-root", data, "--script", inFolder("missing.txt")}, "cannot read the script"},
       {{"--data-root", data, "--script", inFolder("bad.txt")}, "line 2: open takes one link"},
+      {{"--data-root", data, "--script", inFolder("huge.txt")}, "is larger than 1 MB"},
+      {{"--data-root", data, "--script", "/dev/zero"}, "/dev/zero is not a regular file"},
+      {{"--data-root", data, "--script", inFolder("a-pipe")}, "a-pipe is not a regular file"},
   };
   for (const auto& [arguments, message] : cases) {
     SCOPED_TRACE(message);
@@ -130,6 +138,42 @@ TEST_F(Startup, AHeadlessRunFromAnotherFolderFindsItsImagesAndChecksItsLinks) {
       for (int x = left + 8; x < right - 8; ++x) marked += shot->pixel(x, y) != bar;
     EXPECT_GT(marked, 40);
   }
+}
+
+// The `photo` step's pictures live in a private folder of the run: a link planted under the old
+// fixed name is not followed, and nothing stays behind.
+TEST_F(Startup, ScriptPhotosStayInAPrivateFolderOfTheRun) {
+  auto sim = testsupport::BackendSim::start();
+  const auto tmp = folder.path() / "tmp";
+  std::filesystem::create_directory(tmp);
+  std::ofstream(folder.path() / "target") << "keep";
+  for (int n = 1; n <= 2; ++n)
+    std::filesystem::create_symlink(folder.path() / "target", tmp / ("vuvuz-picked-photo-" + std::to_string(n) + ".png"));
+  std::ofstream(folder.path() / "tour.txt") << "login 81-13800000001 demo1234\nopen vuvuz://orv/app/feedback\nwait 2\n"
+                                               "tap \"add picture\"\nwait 1\nphoto 3366CC\nwait 1\n";
+  const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
+                                                    "--script", inFolder("tour.txt")},
+                                    {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase(),
+                                     "TMPDIR=" + tmp.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(foundation::Bundle::readFile(folder.path() / "target"), "keep");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"vuvuz-picked-photo-1.png", "vuvuz-picked-photo-2.png"}))
+      << "only the planted links remain";
+}
+
+// A link whose route matches but builds no screen (a refused order number) is an error of its line.
+TEST_F(Startup, AnOpenThatShowsNothingIsAnError) {
+  auto sim = testsupport::BackendSim::start();
+  std::ofstream(folder.path() / "tour.txt")
+      << "login 81-13800000001 demo1234\nopen vuvuz://orv/account/deposit/result?orderNo=%27%22%3B--\n";
+  const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
+                                                    "--script", inFolder("tour.txt")},
+                                    {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("line 2: no screen opens vuvuz://orv/account/deposit/result"), std::string::npos) << run.err;
 }
 
 }  // namespace
