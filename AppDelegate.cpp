@@ -11,6 +11,7 @@
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "FLOATING/MANAGER/OVSuspendBallManager.h"
 #include "Foundation/SmallFile.h"
+#include "Foundation/TerminationSignals.h"
 #include "Foundation/Folders.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
@@ -100,6 +101,9 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
 }
 
 int AppDelegate::run(bool inWindow) {
+  // Ctrl+C and a plain kill end the loop below, so the program leaves through its termination
+  // path (defaults and archives written, sockets closed) rather than being cut off.
+  foundation::TerminationSignals::install([] { foundation::RunLoop::main().stop(); });
   foundation::log::info("vuvuz started ({}), data root {}", inWindow ? "window" : "headless",
                         foundation::Folders::dataRoot().string());
 
@@ -119,7 +123,12 @@ int AppDelegate::run(bool inWindow) {
     closeInterface();
     return ok ? 0 : 1;
   }
-  loop.run();
+  // A signal during the start may already have spent its stop on a shorter loop.
+  if (!foundation::TerminationSignals::requested()) loop.run();
+  if (foundation::TerminationSignals::requested()) {
+    foundation::log::info("vuvuz ending on a signal");
+    application.terminate();
+  }
   closeInterface();
   return 0;
 }
