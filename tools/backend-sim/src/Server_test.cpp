@@ -36,6 +36,19 @@ void readTimeout(tcp::socket& s, int ms) {
   setsockopt(s.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
 }
 
+// Everything the peer sends until it closes (or the read times out).
+std::string readAll(tcp::socket& s) {
+  std::string reply;
+  beast::error_code ec;
+  char buf[4096];
+  for (;;) {
+    auto n = s.read_some(asio::buffer(buf), ec);
+    if (ec) break;
+    reply.append(buf, n);
+  }
+  return reply;
+}
+
 // A blocking STOMP client over a real loopback socket.
 struct StompClient {
   asio::io_context io;
@@ -92,15 +105,7 @@ TEST(ServerOverLoopback, AnswersRestAndSurvivesMalformedHttp) {
     readTimeout(s, 3000);
     asio::write(s, asio::buffer(bytes));
     s.shutdown(tcp::socket::shutdown_send);
-    std::string reply;
-    beast::error_code ec;
-    char buf[4096];
-    for (;;) {
-      auto n = s.read_some(asio::buffer(buf), ec);
-      if (ec) break;
-      reply.append(buf, n);
-    }
-    return reply;
+    return readAll(s);
   };
   struct Case {
     const char* name;
@@ -241,31 +246,20 @@ TEST(ServerOverLoopback, BodiesBeingReadAtOnceHaveACapAndARequestBeyondItGets503
     asio::write(*s, asio::buffer(head + std::string(100, 'a')));
     return s;
   };
-  auto replyOf = [](tcp::socket& s) {
-    std::string reply;
-    beast::error_code ec;
-    char buf[4096];
-    for (;;) {
-      auto n = s.read_some(asio::buffer(buf), ec);
-      if (ec) break;
-      reply.append(buf, n);
-    }
-    return reply;
-  };
   // Three slow senders hold all the room once the server has read their headers.
   std::vector<std::unique_ptr<tcp::socket>> slow;
   for (int i = 0; i < 3; ++i) slow.push_back(connectAndStart());
   for (int i = 0; i < 500 && server.bodyBytesInFlight() < 3 * size; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(server.bodyBytesInFlight(), 3 * size);
   auto probe = connectAndStart();
-  const std::string refused = replyOf(*probe);
+  const std::string refused = readAll(*probe);
   EXPECT_NE(refused.find("HTTP/1.1 503"), std::string::npos) << refused;
   // One sender finishes: its request is answered and its room is free again.
   asio::write(*slow[0], asio::buffer(std::string(size - 100, 'a')));
-  EXPECT_NE(replyOf(*slow[0]).find("HTTP/1.1 200"), std::string::npos);
+  EXPECT_NE(readAll(*slow[0]).find("HTTP/1.1 200"), std::string::npos);
   auto next = connectAndStart();
   asio::write(*next, asio::buffer(std::string(size - 100, 'a')));
-  EXPECT_NE(replyOf(*next).find("HTTP/1.1 200"), std::string::npos);
+  EXPECT_NE(readAll(*next).find("HTTP/1.1 200"), std::string::npos);
 }
 
 }  // namespace
