@@ -36,6 +36,7 @@ namespace {
 // Why a log-in answer opened no session, for the log: never empty.
 std::string refusalReason(const OVResponse& answer) {
   if (answer.responseCode == 0 && answer.responseMessage.empty()) return "the answer is no readable envelope";
+  if (answer.responseCode == 200) return "the answer carries no usable session token";
   std::string reason = "code " + std::to_string(answer.responseCode);
   if (!answer.responseMessage.empty()) reason += ": " + answer.responseMessage;
   return reason;
