@@ -5,6 +5,7 @@
 #include "CATEGORY/NSString+Base64.h"
 #include "Foundation/Bundle.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
                                                     : std::vector<std::string>{})
         << c.name;
     ASSERT_EQ(popups.size(), c.opens == Opens::FailurePopup ? 1u : 0u) << c.name;
-    if (!popups.empty()) EXPECT_EQ(popups.front()->content(), "Msg_Failed") << c.name;
+    if (!popups.empty()) EXPECT_EQ(popups.front()->content(), OVLocalizedString("Msg_Failed")) << c.name;
     EXPECT_EQ(browser->navigationItem()->title().value_or(""), c.title) << c.name;
   }
 }
@@ -257,7 +258,8 @@ TEST_F(BrowserTest, NoAddressShowsTheFailurePopup) {
   openAndLoad();
   browser->loadUrl(std::nullopt, "x");
   ASSERT_EQ(testsupport::listedPopups<OVPopup>().size(), 1u);
-  EXPECT_EQ(testsupport::listedPopups<OVPopup>().back()->content(), "Msg_Failed");
+  EXPECT_EQ(testsupport::listedPopups<OVPopup>().back()->content(), OVLocalizedString("Msg_Failed"));
+  EXPECT_NE(OVLocalizedString("Msg_Failed"), "Msg_Failed") << "a text of the tables, not its key";
 }
 
 }  // namespace
