@@ -10,7 +10,8 @@
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "FLOATING/MANAGER/OVSuspendBallManager.h"
-#include "Foundation/Bundle.h"
+#include "Foundation/SmallFile.h"
+#include "Foundation/TerminationSignals.h"
 #include "Foundation/Folders.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
@@ -81,9 +82,14 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
     scriptFile_ = *options.script;
     std::error_code ec;
     if (std::filesystem::is_directory(scriptFile_, ec)) return "the script " + scriptFile_.string() + " is a folder";
-    const auto text = foundation::Bundle::readFile(scriptFile_);
-    if (!text) return "cannot read the script " + scriptFile_.string();
-    auto parsed = parseAppScript(*text);
+    // A tour is a few hundred lines; a device or a huge file would fill the memory before line 1.
+    constexpr std::size_t kMaxScriptBytes = 1 << 20;
+    const auto read = foundation::readSmallRegularFile(scriptFile_, kMaxScriptBytes);
+    using Problem = foundation::SmallFileRead::Problem;
+    if (read.problem == Problem::NotRegular) return "the script " + scriptFile_.string() + " is not a regular file";
+    if (read.problem == Problem::TooLarge) return "the script " + scriptFile_.string() + " is larger than 1 MB";
+    if (!read.text) return "cannot read the script " + scriptFile_.string();
+    auto parsed = parseAppScript(*read.text);
     if (parsed.error) return "script " + scriptFile_.string() + ": " + parsed.error->describe();
     script_ = std::move(parsed.steps);
   }
@@ -95,6 +101,9 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
 }
 
 int AppDelegate::run(bool inWindow) {
+  // Ctrl+C and a plain kill end the loop below, so the program leaves through its termination
+  // path (defaults and archives written, sockets closed) rather than being cut off.
+  foundation::TerminationSignals::install([] { foundation::RunLoop::main().stop(); });
   foundation::log::info("vuvuz started ({}), data root {}", inWindow ? "window" : "headless",
                         foundation::Folders::dataRoot().string());
 
@@ -114,7 +123,12 @@ int AppDelegate::run(bool inWindow) {
     closeInterface();
     return ok ? 0 : 1;
   }
-  loop.run();
+  // A signal during the start may already have spent its stop on a shorter loop.
+  if (!foundation::TerminationSignals::requested()) loop.run();
+  if (foundation::TerminationSignals::requested()) {
+    foundation::log::info("vuvuz ending on a signal");
+    application.terminate();
+  }
   closeInterface();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Log.h"
+#include "Foundation/PrivateTemporaryFolder.h"
 #include "Foundation/RunLoop.h"
 #include "NETWORK/NETWORK/OVResponse.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
@@ -35,6 +36,7 @@ namespace {
 // Why a log-in answer opened no session, for the log: never empty.
 std::string refusalReason(const OVResponse& answer) {
   if (answer.responseCode == 0 && answer.responseMessage.empty()) return "the answer is no readable envelope";
+  if (answer.responseCode == 200) return "the answer carries no usable session token";
   std::string reason = "code " + std::to_string(answer.responseCode);
   if (!answer.responseMessage.empty()) reason += ": " + answer.responseMessage;
   return reason;
@@ -116,7 +118,10 @@ class AppScriptTarget : public host::ScriptTarget {
 
 bool AppDelegate::runScript() {
   AppScriptTarget target(*window_);
-  auto runExtra = [this](const host::ScriptStep& step) -> std::optional<std::string> {
+  // The `photo` pictures: this run's own, out of other users' and other runs' reach, gone afterwards.
+  foundation::PrivateTemporaryFolder photoFolder("vuvuz-photos-");
+  int picked = 0;
+  auto runExtra = [this, &photoFolder, &picked](const host::ScriptStep& step) -> std::optional<std::string> {
     if (step.text == "login") {
       if (!logIn(step.words[0], step.words[1])) return "log-in refused";
     } else if (step.text == "logout") {
@@ -128,7 +133,9 @@ bool AppDelegate::runScript() {
       for (size_t left = field->text().size(); left > 0 && !field->text().empty(); --left)
         ui::Keyboard::shared().deleteBackward();
     } else if (step.text == "open") {
-      if (!OVRouter::openURLString(step.words[0])) return "no screen opens " + step.words[0];
+      // A matched route may still build nothing (a target that refuses its query): an error too.
+      if (!OVRouter::openURLString(step.words[0]) || OVRouter::lastRouteEnd() == OVRouter::RouteEnd::NothingShown)
+        return "no screen opens " + step.words[0];
     } else if (step.text == "notify") {
       auto* center = notifications::HeadlessNotificationCenter::current();
       if (!center) return std::string("no headless notification centre");
@@ -153,11 +160,11 @@ bool AppDelegate::runScript() {
     } else if (step.text == "photo") {
       auto session = photos::HeadlessPhotoPicker::lastSession();
       if (!session || !session->isOpen()) return std::string("no photo picker is open");
-      static int picked = 0;
-      const auto file = std::filesystem::temp_directory_path() / ("vuvuz-picked-photo-" + std::to_string(++picked) + ".png");
+      const auto file = photoFolder.createFile("picked-photo-" + std::to_string(++picked) + ".png");
+      if (!file) return std::string("no private temporary folder for the picture");
       const auto picture = mx_imageWithPureColor(ui::Color::hexOr(step.words[0], ui::Color::whiteColor()), {320, 200});
-      if (!picture || !picture->writePng(file.string())) return "the picture could not be written to " + file.string();
-      session->choose({file});
+      if (!picture || !picture->writePng(file->string())) return "the picture could not be written to " + file->string();
+      session->choose({*file});
     } else if (step.text == "tab") {
       auto root = std::dynamic_pointer_cast<OVApplicationRootViewController>(window_->rootViewController());
       if (!root) return "no tab bar to select from";

@@ -19,6 +19,7 @@ vuvuz_warnings(vuvuz_desktop)
 add_executable(vuvuz-desktop ${CMAKE_SOURCE_DIR}/main.cpp)
 target_link_libraries(vuvuz-desktop PRIVATE vuvuz_core vuvuz_desktop)
 vuvuz_warnings(vuvuz-desktop)
+vuvuz_leak_suppressions(vuvuz-desktop)
 target_compile_definitions(vuvuz PRIVATE VUVUZ_DESKTOP_PROGRAM="vuvuz-desktop")
 add_dependencies(vuvuz vuvuz-desktop)
 

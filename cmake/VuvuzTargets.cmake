@@ -66,3 +66,11 @@ function(vuvuz_copy_resources target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/RESOURCES $<TARGET_FILE_DIR:${target}>/RESOURCES)
 endfunction()
+
+# Sanitizer builds: a program is not failed at exit for the system libraries' own leaks either
+# (tests/support/LeakSuppressions.cpp, which the test executables compile with their support code).
+function(vuvuz_leak_suppressions target)
+  if(VUVUZ_SANITIZE)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
+  endif()
+endfunction()

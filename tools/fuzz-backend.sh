@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
 # Builds the simulated back end's fuzz targets with clang's libFuzzer (plus ASan and UBSan) and runs
 # each for a while. Usage: tools/fuzz-backend.sh [seconds per target, default 60]
-# The main build stays g++; only these targets use clang.
+# Crashes land in $VUVUZ_FUZZ_DIR (build-fuzz/).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-seconds=${1:-60}
-command -v clang++ >/dev/null || { echo "clang++ is needed (Debian package clang)"; exit 2; }
-out=${VUVUZ_FUZZ_DIR:-build-fuzz}
-mkdir -p "$out"
+. "$(dirname "$0")/fuzz-lib.sh"
 # Everything of the server but its sockets and entry point, so new endpoint files need no edit here.
 mapfile -t common < <(ls tools/backend-sim/src/*.cpp | grep -vE '_test\.cpp$|/(main|Server|TlsListener)\.cpp$')
 common+=(PLATFORM/Network/StompFrame.cpp)
-flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -DBOOST_BEAST_USE_STD_STRING_VIEW -IPLATFORM -Itools/backend-sim/src -Itools/backend-sim)
+# The file endpoints draw pictures with cairo.
+flags=("${fuzz_flags[@]}" -DBOOST_BEAST_USE_STD_STRING_VIEW -IPLATFORM -Itools/backend-sim/src -Itools/backend-sim
+       $(pkg-config --cflags cairo))
 for target in StompFrameFuzz BodyDecoderFuzz; do
   echo "== building $target"
-  clang++ "${flags[@]}" "tools/backend-sim/fuzz/$target.cpp" "${common[@]}" -lboost_json -lcrypto -o "$out/$target"
+  clang++ "${flags[@]}" "tools/backend-sim/fuzz/$target.cpp" "${common[@]}" -lboost_json -lcrypto $(pkg-config --libs cairo) \
+    -o "$out/$target"
   mkdir -p "$out/corpus-$target"
   cp "tools/backend-sim/fuzz/corpus/$target/"* "$out/corpus-$target/"
   echo "== running $target for ${seconds}s"

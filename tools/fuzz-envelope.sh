@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
 # Fuzzes the REST answer decoder (envelope, paging, model mapping) with libFuzzer (clang, ASan,
-# UBSan). Usage: tools/fuzz-envelope.sh [seconds, default 60]. Crashes land in build-fuzz/.
+# UBSan). Usage: tools/fuzz-envelope.sh [seconds, default 60]. Crashes land in $VUVUZ_FUZZ_DIR
+# (build-fuzz/).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-seconds=${1:-60}
-command -v clang++ >/dev/null || { echo "clang++ is needed (Debian package clang)"; exit 2; }
-out=${VUVUZ_FUZZ_DIR:-build-fuzz}
+. "$(dirname "$0")/fuzz-lib.sh"
 corpus="$out/corpus-envelope"
 mkdir -p "$corpus"
 sources=(OTHERS/NETWORK/NETWORK/OVResponse.cpp OTHERS/NETWORK/OVApplicationBaseModel.cpp
          OTHERS/UTIL/LOCALIZED/{OVLocalizedString,NSBundle+Language}.cpp CLASS/USER/ML/OVCustomerModel.cpp
          PLATFORM/Foundation/{JsonLiteralParser,JsonDocument,JsonCoercion,DoubleFromLiteral,Assert,Clock,UTF8,Bundle,Log,Redact}.cpp)
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I. -IPLATFORM -IOTHERS -ICLASS $(pkg-config --cflags spdlog) fuzz/envelope_decoder_fuzz.cpp "${sources[@]}" \
+clang++ "${fuzz_flags[@]}" -I. -IPLATFORM -IOTHERS -ICLASS $(pkg-config --cflags spdlog) fuzz/envelope_decoder_fuzz.cpp "${sources[@]}" \
   -lboost_json $(pkg-config --libs spdlog) -o "$out/envelope_decoder_fuzz"
 # Seeds: the checked-in corpus (the shapes the back end answers with, and broken ones), which the
 # normal build also replays as a test.

@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the client's reading of STOMP servers (frame decoder and client session) with libFuzzer
 # (clang, ASan, UBSan). Usage: tools/fuzz-stomp-client.sh [seconds, default 60]. Crashes land in
-# build-fuzz/. The server side has its own targets in tools/fuzz-backend.sh.
+# $VUVUZ_FUZZ_DIR (build-fuzz/). The server side has its own targets in tools/fuzz-backend.sh.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-seconds=${1:-60}
-command -v clang++ >/dev/null || { echo "clang++ is needed (Debian package clang)"; exit 2; }
-out=${VUVUZ_FUZZ_DIR:-build-fuzz}
+. "$(dirname "$0")/fuzz-lib.sh"
 mkdir -p "$out/corpus-stomp-client"
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -IPLATFORM \
+clang++ "${fuzz_flags[@]}" -IPLATFORM \
   fuzz/stomp_client_fuzz.cpp PLATFORM/Network/StompClientSession.cpp PLATFORM/Network/StompFrame.cpp \
   -o "$out/stomp_client_fuzz"
 # Seeds: the checked-in corpus (a session, an ERROR and broken frames), which the normal build also

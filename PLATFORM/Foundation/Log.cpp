@@ -49,7 +49,10 @@ bool enabled(spdlog::level::level_enum level) {
 
 void write(spdlog::level::level_enum level, std::string_view message) {
   setupLogging();
-  spdlog::default_logger_raw()->log(level, "{}", redact(message));
+  // A counted copy: a worker thread's line must not meet a logger another thread has just
+  // replaced (tests capture the log so) and freed.
+  const auto logger = spdlog::default_logger();
+  logger->log(level, "{}", redact(message));
 }
 
 }  // namespace log

@@ -8,8 +8,17 @@
 namespace net {
 
 NetworkThread& NetworkThread::shared() {
-  static NetworkThread thread;
-  return thread;
+  struct EndAtExit {
+    NetworkThread* thread;
+    ~EndAtExit() { thread->end(); }
+  };
+  static NetworkThread* const thread = [] {
+    auto* made = new NetworkThread();
+    // Made after the thread (and OpenSSL's set-up), so it ends the thread before OpenSSL cleans up.
+    static EndAtExit ender{made};
+    return made;
+  }();
+  return *thread;
 }
 
 NetworkThread::NetworkThread() : work_(boost::asio::make_work_guard(io_)) {
@@ -30,7 +39,7 @@ NetworkThread::NetworkThread() : work_(boost::asio::make_work_guard(io_)) {
   });
 }
 
-NetworkThread::~NetworkThread() {
+void NetworkThread::end() {
   work_.reset();
   io_.stop();
   if (thread_.joinable()) thread_.join();

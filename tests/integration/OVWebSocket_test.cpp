@@ -118,7 +118,7 @@ TEST_F(OVWebSocketTest, ADroppedConnectionRetriesAtOnceThenTwoFourEightSixteenAn
   EXPECT_EQ(socket_->reConnectTime(), 0);  // the next loss retries at once again
 }
 
-TEST_F(OVWebSocketTest, EachTriggerWhileDownDoublesTheDelayAndAnAttemptWhileConnectedDoesNothing) {
+TEST_F(OVWebSocketTest, TriggersWhileDownKeepOneAttemptPendingOnTheScheduleAndNoneWhileConnected) {
   open();
   auto& center = foundation::NotificationCenter::defaultCenter();
   center.post(ui::UIApplicationDidBecomeActiveNotification);
@@ -126,18 +126,25 @@ TEST_F(OVWebSocketTest, EachTriggerWhileDownDoublesTheDelayAndAnAttemptWhileConn
 
   dropServer();  // the immediate retry failed; the next one is due in 2 s
   ASSERT_EQ(nextAttemptIn(now()), 2.0);
-  center.post(ui::UIApplicationDidBecomeActiveNotification);  // a second attempt, 4 s from now
-  EXPECT_EQ(socket_->reConnectTime(), 4);
-  advance(2);
-  ASSERT_TRUE(waitFor([&] { return attempts_ == 3 && !socket_->isConnecting() && nextAttemptIn(now()); }));
-  EXPECT_EQ(socket_->reConnectTime(), 8);  // its failure scheduled a third, 8 s on
+  // Activations and owners subscribing while down neither add attempts nor move the schedule.
+  center.post(ui::UIApplicationDidBecomeActiveNotification);
+  center.post(ui::UIApplicationDidBecomeActiveNotification);
+  EXPECT_EQ(socket_->subscribeTo(kTopic, nullptr), std::nullopt);
+  EXPECT_EQ(socket_->subscribeTo(kTopic, nullptr), std::nullopt);
+  for (double delay : {2.0, 4.0, 8.0, 16.0, 2.0}) {
+    ASSERT_EQ(nextAttemptIn(now()), delay);
+    const int before = attempts_;
+    advance(delay);
+    ASSERT_TRUE(waitFor([&] { return attempts_ == before + 1 && nextAttemptIn(now()); })) << delay;
+    EXPECT_EQ(attempts_, before + 1) << "one attempt per step of the back-off, at " << delay;
+    center.post(ui::UIApplicationDidBecomeActiveNotification);  // joins the attempt now pending
+  }
 
   restartServer();
-  advance(2);  // the activation's attempt
+  advance(*nextAttemptIn(now()));
   ASSERT_TRUE(waitFor([&] { return successes_ == 2; }));
-  advance(6);  // the third finds the connection up
-  EXPECT_FALSE(socket_->isConnecting());
-  EXPECT_EQ(attempts_, 4);
+  center.post(ui::UIApplicationDidBecomeActiveNotification);
+  EXPECT_EQ(socket_->reConnectTime(), 0) << "connected: nothing scheduled";
   EXPECT_TRUE(socket_->connected());
 }
 

@@ -28,7 +28,7 @@ std::vector<BadToken> badTokens() {
 
 class SessionTokens : public RestTest {};
 
-TEST_F(SessionTokens, ASignInAnswerWithABadTokenFailsAsANetworkErrorAndStoresNothing) {
+TEST_F(SessionTokens, ASignInAnswerWithABadTokenArrivesWithoutItAndStoresNothing) {
   for (const auto& bad : badTokens()) {
     control().fault({{"path", "/user/auth/login"}, {"data", {{"token", bad.token}, {"userId", "10001"}}}});
     testsupport::LogCapture log;
@@ -36,8 +36,11 @@ TEST_F(SessionTokens, ASignInAnswerWithABadTokenFailsAsANetworkErrorAndStoresNot
       OVCustomerNetService::loginWithMobile(std::string("13800000001"), std::string("demo1234"), std::nullopt,
                                             std::nullopt, done);
     });
-    EXPECT_EQ(r.responseCode, 500) << bad.name;
-    EXPECT_EQ(r.responseMessage, "Network error") << bad.name;
+    // The screens' own handling of an unusable answer applies; it is no network failure.
+    EXPECT_EQ(r.responseCode, 200) << bad.name;
+    ASSERT_TRUE(r.responseData.is_object()) << bad.name;
+    EXPECT_FALSE(r.responseData.as_object().contains("token")) << bad.name;
+    EXPECT_EQ(r.responseData.as_object().at("userId"), "10001") << bad.name;
     EXPECT_FALSE(OVCustomerManager::sharedManager().isLogin()) << bad.name;
     EXPECT_TRUE(storedToken().is_null()) << bad.name;
     EXPECT_TRUE(log.contains("no usable bearer-token text")) << bad.name;

@@ -139,17 +139,27 @@ TEST_F(SignInFlow, RefusedAnswersMarkThePasswordRowOrJustShowTheMessage) {
   EXPECT_EQ(hudText(login->view()), "busy");
 }
 
-TEST_F(SignInFlow, AnAnswerWithoutATokenKeepsTheScreenAndLogsNothing) {
-  control().fault({{"path", "/user/auth/login"}, {"data", {{"userId", "10001"}}}});
-  auto login = pushLogIn();
-  fill(*login, "13800000001", "demo1234");
-  logInWith(*login);
-  EXPECT_FALSE(OVCustomerManager::sharedManager().isLogin());
-  EXPECT_EQ(navigation->topViewController(), login);
-  EXPECT_EQ(hudText(login->view()), "Network error");
-  EXPECT_EQ(journalCount("attribution.event login"), 0u);
-  EXPECT_EQ(journalCount("attribution.customerUserID"), 0u);
-  EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().stringForKey("_kZUDLoginMobileKey_"));
+TEST_F(SignInFlow, AnAnswerWithoutAUsableTokenKeepsTheScreenAndLogsNothing) {
+  // A missing token and a refused one are the same unusable answer to the screen.
+  const std::pair<const char*, boost::json::object> answers[] = {
+      {"no token", {{"userId", "10001"}}},
+      {"CR/LF token", {{"userId", "10001"}, {"token", "abc\r\nX-Injected: 1"}}},
+      {"number token", {{"userId", "10001"}, {"token", 123456}}},
+  };
+  for (const auto& [name, data] : answers) {
+    control().fault({{"path", "/user/auth/login"}, {"data", data}});
+    auto login = pushLogIn();
+    fill(*login, "13800000001", "demo1234");
+    logInWith(*login);
+    EXPECT_FALSE(OVCustomerManager::sharedManager().isLogin()) << name;
+    EXPECT_EQ(navigation->topViewController(), login) << name;
+    EXPECT_EQ(hudText(login->view()), "Network error") << name;
+    EXPECT_EQ(journalCount("attribution.event login"), 0u) << name;
+    EXPECT_EQ(journalCount("attribution.customerUserID"), 0u) << name;
+    EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().stringForKey("_kZUDLoginMobileKey_")) << name;
+    navigation->popToRootViewController(false);
+    foundation::RunLoop::main().runPending();
+  }
 }
 
 TEST_F(SignInFlow, ReturnInThePasswordFieldLogsInOnlyWhenBothFieldsHoldText) {

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -25,10 +28,11 @@ struct ProgramRun {
 
 std::string program() { return std::string(testsupport::binaryDir()) + "/vuvuz"; }
 
-// Runs the program in `folder` with `arguments`, headless, off any desktop keyring and with its
-// resources found beside itself; `environment` adds NAME=VALUE entries.
-ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-               const std::vector<std::string>& environment = {}) {
+// Starts the program in `folder` with `arguments`, headless, off any desktop keyring and with its
+// resources found beside itself; `environment` adds NAME=VALUE entries. `ignoreInterrupts` starts
+// it as a shell starts a background job.
+pid_t startProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment = {}, bool ignoreInterrupts = false) {
   const auto out = folder / "stdout.txt", err = folder / "stderr.txt";
   std::string path = program();
   std::vector<char*> argv{path.data()};
@@ -45,16 +49,26 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
                              "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "VUVUZ_SCREENSHOTS"})
       ::unsetenv(name);
     for (const auto& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+    if (ignoreInterrupts) ::signal(SIGINT, SIG_IGN);
     ::execv(path.c_str(), argv.data());
     ::_exit(127);
   }
+  return pid;
+}
+
+ProgramRun finishProgram(const std::filesystem::path& folder, pid_t pid) {
   ProgramRun run;
   int status = 0;
   ::waitpid(pid, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = foundation::Bundle::readFile(out).value_or("");
-  run.err = foundation::Bundle::readFile(err).value_or("");
+  run.out = foundation::Bundle::readFile(folder / "stdout.txt").value_or("");
+  run.err = foundation::Bundle::readFile(folder / "stderr.txt").value_or("");
   return run;
+}
+
+ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment = {}) {
+  return finishProgram(folder, startProgram(folder, arguments, environment));
 }
 
 class Startup : public ::testing::Test {
@@ -79,6 +93,9 @@ TEST_F(Startup, HelpPrintsTheFlags) {
 TEST_F(Startup, ABadCommandLineEndsAtOnceWithItsReason) {
   std::filesystem::create_directory(folder.path() / "a-folder");
   std::ofstream(folder.path() / "bad.txt") << "tab 1\nopen not-a-url\n";
+  // Comments only: a script that would parse, over the cap.
+  std::ofstream(folder.path() / "huge.txt") << std::string((1 << 20) - 1, '#') << "\n\n";
+  ASSERT_EQ(::mkfifo(inFolder("a-pipe").c_str(), 0600), 0);
   const std::string data = inFolder("data");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown flag \"--bogus\""},
@@ -89,6 +106,9 @@ TEST_F(Startup, ABadCommandLineEndsAtOnceWithItsReason) {
       {{"--data-root", data, "--script", inFolder("a-folder")}, "is a folder"},
       {{"--data-root", data, "--script", inFolder("missing.txt")}, "cannot read the script"},
       {{"--data-root", data, "--script", inFolder("bad.txt")}, "line 2: open takes one link"},
+      {{"--data-root", data, "--script", inFolder("huge.txt")}, "is larger than 1 MB"},
+      {{"--data-root", data, "--script", "/dev/zero"}, "/dev/zero is not a regular file"},
+      {{"--data-root", data, "--script", inFolder("a-pipe")}, "a-pipe is not a regular file"},
   };
   for (const auto& [arguments, message] : cases) {
     SCOPED_TRACE(message);
@@ -129,6 +149,78 @@ TEST_F(Startup, AHeadlessRunFromAnotherFolderFindsItsImagesAndChecksItsLinks) {
     for (int y = top; y < bottom; ++y)
       for (int x = left + 8; x < right - 8; ++x) marked += shot->pixel(x, y) != bar;
     EXPECT_GT(marked, 40);
+  }
+}
+
+// The `photo` step's pictures live in a private folder of the run: a link planted under the old
+// fixed name is not followed, and nothing stays behind.
+TEST_F(Startup, ScriptPhotosStayInAPrivateFolderOfTheRun) {
+  auto sim = testsupport::BackendSim::start();
+  const auto tmp = folder.path() / "tmp";
+  std::filesystem::create_directory(tmp);
+  std::ofstream(folder.path() / "target") << "keep";
+  for (int n = 1; n <= 2; ++n)
+    std::filesystem::create_symlink(folder.path() / "target", tmp / ("vuvuz-picked-photo-" + std::to_string(n) + ".png"));
+  std::ofstream(folder.path() / "tour.txt") << "login 81-13800000001 demo1234\nopen vuvuz://orv/app/feedback\nwait 2\n"
+                                               "tap \"add picture\"\nwait 1\nphoto 3366CC\nwait 1\n";
+  const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
+                                                    "--script", inFolder("tour.txt")},
+                                    {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase(),
+                                     "TMPDIR=" + tmp.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(foundation::Bundle::readFile(folder.path() / "target"), "keep");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"vuvuz-picked-photo-1.png", "vuvuz-picked-photo-2.png"}))
+      << "only the planted links remain";
+}
+
+// A link whose route matches but builds no screen (a refused order number) is an error of its line.
+TEST_F(Startup, AnOpenThatShowsNothingIsAnError) {
+  auto sim = testsupport::BackendSim::start();
+  std::ofstream(folder.path() / "tour.txt")
+      << "login 81-13800000001 demo1234\nopen vuvuz://orv/account/deposit/result?orderNo=%27%22%3B--\n";
+  const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
+                                                    "--script", inFolder("tour.txt")},
+                                    {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("line 2: no screen opens vuvuz://orv/account/deposit/result"), std::string::npos) << run.err;
+}
+
+// Ctrl+C (also in a background job, where the shell ignores it for us) and a plain kill end the
+// run loop: the program leaves through its shutdown, writing its defaults, with status 0.
+TEST_F(Startup, AnInterruptOrATerminateEndsTheHeadlessRunThroughItsShutdown) {
+  auto sim = testsupport::BackendSim::start();
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const auto data = folder.path() / ("data-" + std::to_string(signal));
+    std::filesystem::remove(folder.path() / "stderr.txt");  // the last run's "started" is not this one's
+    const pid_t pid = startProgram(folder.path(), {"--headless", "--data-root", data.string()},
+                                   {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()},
+                                   signal == SIGINT);
+    // Until it has started: a signal before it would be the default action's, not ours.
+    bool started = false;
+    for (int i = 0; i < 600 && !started; ++i) {
+      started = foundation::Bundle::readFile(folder.path() / "stderr.txt").value_or("").find("started (headless)") !=
+                std::string::npos;
+      if (!started) ::usleep(50 * 1000);
+    }
+    EXPECT_TRUE(started);
+    ::kill(pid, signal);
+    // A program that goes on regardless is killed after a generous while, so the test ends.
+    bool ended = false;
+    for (int i = 0; i < 400 && !ended; ++i) {
+      siginfo_t info{};
+      ended = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+      if (!ended) ::usleep(50 * 1000);
+    }
+    if (!ended) ::kill(pid, SIGKILL);
+    EXPECT_TRUE(ended) << "the signal ended the program";
+    const ProgramRun run = finishProgram(folder.path(), pid);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("ending on a signal"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(data / "UserDefaults.json")) << "defaults written on the way out";
   }
 }
 

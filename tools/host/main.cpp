@@ -3,6 +3,7 @@
 // folder.
 //   vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--form] [--out FOLDER] SCRIPT|-
 #include "Foundation/Log.h"
+#include "Foundation/SmallFile.h"
 #include "Host/HeadlessHost.h"
 #include "Host/HostScript.h"
 #include "Host/SampleForm.h"
@@ -11,10 +12,8 @@
 #include "UIKit/Controllers/TabBarController.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -63,14 +62,15 @@ int main(int argc, char** argv) {
   if (scriptPath == "-") {
     script.assign(std::istreambuf_iterator<char>(std::cin), {});
   } else {
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-      std::cerr << "vuvuz-host: cannot read " << scriptPath << "\n";
+    auto read = foundation::readSmallRegularFile(scriptPath, 1 << 20);
+    if (!read.text) {
+      const char* why = read.problem == foundation::SmallFileRead::Problem::NotRegular ? " (not a regular file)"
+                        : read.problem == foundation::SmallFileRead::Problem::TooLarge ? " (larger than 1 MB)"
+                                                                                     : "";
+      std::cerr << "vuvuz-host: cannot read " << scriptPath << why << "\n";
       return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    script = text.str();
+    script = std::move(*read.text);
   }
   auto parsed = host::parseHostScript(script);
   if (parsed.error) {

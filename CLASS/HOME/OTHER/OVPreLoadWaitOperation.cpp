@@ -47,15 +47,18 @@ void OVPreLoadWaitQueue::startNext() {
   running_ = waiting_.front();
   waiting_.pop_front();
   std::weak_ptr<OVPreLoadWaitQueue> weak = weak_from_this();
-  auto operation = running_;
-  operation->finishedHandler = [weak, operation] {
+  // Held weakly by its own handler: the queue owns it, and an operation that never calls back
+  // goes with its queue instead of keeping itself alive.
+  std::weak_ptr<OVPreLoadWaitOperation> weakOperation = running_;
+  running_->finishedHandler = [weak, weakOperation] {
     // The next one starts on a later turn, never inside the finishing call.
-    dispatch::main().async([weak, operation] {
+    dispatch::main().async([weak, weakOperation] {
       auto queue = weak.lock();
-      if (!queue || queue->running_ != operation) return;
+      if (!queue || !queue->running_ || queue->running_ != weakOperation.lock()) return;
       queue->running_.reset();
       queue->startNext();
     });
   };
+  auto operation = running_;
   operation->start();
 }

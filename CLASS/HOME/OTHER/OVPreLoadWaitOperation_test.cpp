@@ -73,4 +73,22 @@ TEST_F(WaitQueue, AnOperationThatCallsBackAtOnceLetsTheNextStartOnALaterTurn) {
   EXPECT_EQ(started, (std::vector<std::string>{"quick", "next"}));
 }
 
+TEST_F(WaitQueue, AnOperationThatNeverCallsBackGoesWithItsQueue) {
+  std::weak_ptr<OVPreLoadWaitOperation> running, waiting;
+  {
+    auto a = op("a"), b = op("b");
+    running = a;
+    waiting = b;
+    queue->addOperation(a);
+    queue->addOperation(b);
+  }
+  settle();
+  ASSERT_FALSE(running.expired());
+  queue.reset();
+  completions.clear();  // the work's own copy of its completion holds the operation weakly
+  settle();
+  EXPECT_TRUE(running.expired()) << "no cycle between the operation and its handler";
+  EXPECT_TRUE(waiting.expired());
+}
+
 }  // namespace

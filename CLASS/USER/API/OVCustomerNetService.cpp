@@ -22,8 +22,9 @@ QDLTask post(const char* path, const std::optional<QDLParams>& p, const std::opt
   return OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath(path), p, OVPOSTMODE, m, std::move(c));
 }
 
-// A sign-in answer must carry a token the session can use. One that does not is a broken answer,
-// reported as the network failure, so no screen reports success without a session.
+// A sign-in answer must carry a token the session can use. One that does not goes on without its
+// token: the screens treat it as the unusable answer it is (not as a network failure), and
+// nothing of the refused text reaches them.
 OVCompletionClosure checkingToken(OVCompletionClosure completion) {
   return [completion = std::move(completion)](const OVResponse& response) {
     if (!completion) return;
@@ -32,7 +33,9 @@ OVCompletionClosure checkingToken(OVCompletionClosure completion) {
     const auto* token = data ? data->if_contains("token") : nullptr;
     if (token && token->is_string() && OVBearerToken::isAcceptable(token->get_string())) return completion(response);
     foundation::log::warn("sign-in answer refused: no usable bearer-token text in it");
-    completion(OVResponse::failure());
+    OVResponse withoutToken = response;
+    if (auto* fields = withoutToken.responseData.if_object()) fields->erase("token");
+    completion(withoutToken);
   };
 }
 

@@ -55,8 +55,15 @@ void OVRouter::doRegisterConfigsRouter(const std::vector<OVRouterItem>& items) {
   }
 }
 
+namespace {
+OVRouter::RouteEnd gLastRouteEnd = OVRouter::RouteEnd::NoRoute;
+}  // namespace
+
+OVRouter::RouteEnd OVRouter::lastRouteEnd() { return gLastRouteEnd; }
+
 bool OVRouter::openURLString(const std::string& url, const ui::ViewControllerPtr& fromController,
                              const OVRouterParms& parms) {
+  gLastRouteEnd = RouteEnd::NoRoute;
   if (!isUsableRouteText(url)) {
     foundation::log::info("router illegal");
     return false;
@@ -72,6 +79,7 @@ bool OVRouter::openURLString(const std::string& url, const ui::ViewControllerPtr
 
   auto& registry = foundation::URLPatternRegistry::shared();
   if (!registry.canOpenURL(route)) return false;
+  gLastRouteEnd = RouteEnd::NothingShown;
   registry.openURL(route, std::move(userInfo), [route](const std::any&) {
     foundation::log::debug("router completion ==> {}", route.substr(0, route.find('?')));
   });
@@ -151,12 +159,17 @@ void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternR
 
   for (const auto& name : item.interceptors) {
     const auto guard = OVRouterClasses::interceptorNamed(name);
-    if (guard && !guard->checkHasValidAccessBeforeOpenWithURL(*parsed, item)) return;
+    if (guard && !guard->checkHasValidAccessBeforeOpenWithURL(*parsed, item)) {
+      gLastRouteEnd = RouteEnd::GuardStopped;
+      return;
+    }
   }
 
   if (!item.handler.empty()) {
-    if (const auto handler = OVRouterClasses::interceptorNamed(item.handler))
+    if (const auto handler = OVRouterClasses::interceptorNamed(item.handler)) {
       handler->customePageOpenHandleWithURL(*parsed, item);
+      gLastRouteEnd = RouteEnd::Handled;
+    }
     return;
   }
 
@@ -171,6 +184,9 @@ void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternR
     if (const auto* screen = std::any_cast<ui::ViewControllerPtr>(&found->second)) from = *screen;
   }
   p_transition(item.transition, std::move(from), target);
+  gLastRouteEnd = target->presentingViewController() || target->navigationController() || target->parentViewController()
+                      ? RouteEnd::Shown
+                      : RouteEnd::NothingShown;
 }
 
 namespace {

@@ -45,6 +45,11 @@ class OVRouter {
   // The source of the route opening now; the application outside an opening.
   static OVRouteSource currentRouteSource();
 
+  // How the latest route opened ended: a true answer of openURLString does not mean a screen
+  // showed (a target that refuses its query builds nothing). For the headless script's `open`.
+  enum class RouteEnd { NoRoute, GuardStopped, Handled, Shown, NothingShown };
+  static RouteEnd lastRouteEnd();
+
   // Route texts ---
   // The pairs as "k=v" joined by "&", after "?" (or after "&" when the text has a query already).
   static std::string generateURLWithPattern(const std::string& pattern, const OVRouterParms& parameters);

@@ -43,6 +43,11 @@ struct SelfBuiltScreen : ui::ViewController {
   }
 };
 
+// A target whose query is never good enough: it builds nothing.
+struct RefusingScreen : ui::ViewController {
+  static ui::ViewControllerPtr instanceWithParms(const OVRouterQuery&) { return nullptr; }
+};
+
 // Guards and handlers that write their calls into one shared trace.
 struct TraceInterceptor : OVRouterOpenInterceptor {
   TraceInterceptor(std::string name, bool allows, std::vector<std::string>& trace)
@@ -77,6 +82,7 @@ class Router : public testsupport::ControllerTest {
     OVRouterClasses::removeAllForTesting();
     OVRouterClasses::registerTargetClass<DetailScreen>("Detail");
     OVRouterClasses::registerTargetClass<SelfBuiltScreen>("SelfBuilt");
+    OVRouterClasses::registerTargetClass<RefusingScreen>("Refusing");
     for (auto [name, allows] : {std::pair{"Allow", true}, {"Refuse", false}, {"Handler", true}})
       OVRouterClasses::registerInterceptor(name, std::make_shared<TraceInterceptor>(name, allows, trace));
   }
@@ -146,6 +152,23 @@ TEST_F(Router, GuardsRunInOrderAndTheFirstRefusalStopsTheRoute) {
     settle();
     EXPECT_EQ(trace, c.trace);
     EXPECT_EQ(navigation->viewControllers().size(), c.pushed ? 2u : 1u);
+  }
+}
+
+TEST_F(Router, TheWayARouteEndedTellsWhetherAnythingShowed) {
+  using End = OVRouter::RouteEnd;
+  OVRouter::doRegisterConfigsRouter({item("/shown", "Detail"), item("/refusing", "Refusing"), item("/missing", "NoClass"),
+                                     item("/guarded", "Detail", 0, {"Refuse"}), item("/handled", "", 0, {}, "Handler")});
+  showInNavigation();
+  const std::pair<const char*, End> cases[] = {
+      {"vuvuz://orv/shown", End::Shown},           {"vuvuz://orv/refusing?orderNo=%27%22%3B--", End::NothingShown},
+      {"vuvuz://orv/missing", End::NothingShown},  {"vuvuz://orv/guarded", End::GuardStopped},
+      {"vuvuz://orv/handled", End::Handled},       {"vuvuz://orv/unknown", End::NoRoute},
+  };
+  for (const auto& [route, end] : cases) {
+    OVRouter::openURLString(route);
+    EXPECT_EQ(OVRouter::lastRouteEnd(), end) << route;
+    settle();
   }
 }
 

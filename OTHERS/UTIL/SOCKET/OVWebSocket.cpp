@@ -1,8 +1,8 @@
 #include "UTIL/SOCKET/OVWebSocket.h"
 
 #include "Foundation/Clock.h"
-#include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
+#include "Foundation/Timer.h"
 #include "UIKit/Application/ApplicationNotifications.h"
 
 #include <algorithm>
@@ -46,6 +46,7 @@ OVWebSocket::OVWebSocket(std::string url, std::optional<stomp::Headers> headers,
       reachability_(net::Reachability::reachabilityForInternetConnection()) {}
 
 OVWebSocket::~OVWebSocket() {
+  if (reconnectTimer_) reconnectTimer_->invalidate();
   activeToken_.reset();
   reachabilityToken_.reset();
   if (reachability_) reachability_->stopNotifier();
@@ -127,8 +128,16 @@ void OVWebSocket::stompClientDidCloseSocket(stomp::Client& client, const net::Ne
 void OVWebSocket::reconnect() {
   if (!reachability_ || !reachability_->isReachable()) return;
   if (connected()) return;
+  // One attempt at a time: further triggers (activation, owners subscribing while down) wait for
+  // the pending or running one, whose failure schedules the next step of the back-off.
+  if (isConnecting_ || (reconnectTimer_ && reconnectTimer_->isValid())) return;
   reConnectTime_ *= 2;
-  dispatch::main().after(reConnectTime_, [self = shared_from_this()] { self->createAndConnectWebSocket(); });
+  // The timer holds the wrapper until it fires, as a scheduled block would; a delay of 0 is due
+  // at once (a timer's own interval has a floor).
+  reconnectTimer_ = foundation::Timer::timerWithTimeInterval(
+      reConnectTime_, false, [self = shared_from_this()](foundation::Timer&) { self->createAndConnectWebSocket(); });
+  reconnectTimer_->setFireDate(foundation::Clock::current().now() + reConnectTime_);
+  foundation::RunLoop::main().addTimer(reconnectTimer_, foundation::RunLoopMode::Common);
   if (reConnectTime_ == 0 || reConnectTime_ > 10) reConnectTime_ = 1;
 }
 

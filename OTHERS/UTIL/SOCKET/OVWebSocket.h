@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace foundation {
+class Timer;
+}
+
 class OVWebSocket final : public stomp::ClientListener, public std::enable_shared_from_this<OVWebSocket> {
  public:
   // The CONNECTED frame's headers and body on success; neither, and the error, when an attempt fails.
@@ -90,5 +94,6 @@ class OVWebSocket final : public stomp::ClientListener, public std::enable_share
   bool connectionUp_ = false;  // a CONNECTED came and its socket has not closed yet
   std::shared_ptr<net::Reachability> reachability_;
   bool isConnecting_ = false;
+  std::shared_ptr<foundation::Timer> reconnectTimer_;  // the one pending attempt, if any
   foundation::NotificationCenter::Token activeToken_, reachabilityToken_;
 };

@@ -11,6 +11,7 @@
 #include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
 
 #include "CATEGORY/NSObject+JSON.h"
+#include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/URLComponents.h"
 #include "UIKit/Application/Application.h"
@@ -52,13 +53,21 @@ std::shared_ptr<OVBrowerController> OVBrowerController::initWithHtmlString(const
 ui::ViewControllerPtr OVBrowerController::instanceWithParms(const OVRouterQuery& parms) {
   const std::string url = decodedParameter(parms, "url");
   const std::string title = decodedParameter(parms, "title");
+  std::optional<std::string> address;
   if (!url.empty()) {
-    if (parses(url)) return initWithURL(url, title);
     const auto raw = parms.find("url");
-    if (raw != parms.end() && parses(raw->second)) return initWithURL(raw->second, title);
+    if (parses(url)) address = url;
+    else if (raw != parms.end() && parses(raw->second)) address = raw->second;
   }
-  const std::string html = decodedParameter(parms, "html");
-  if (!html.empty()) return initWithHtmlString(html, title);
+  // A link chooses neither a file, a script nor markup of its own; the app's screens pass their
+  // own HTML directly.
+  if (address && OVBrowerOriginPolicy::isLoadableFromLink(*address)) return initWithURL(*address, title);
+  if (address || !decodedParameter(parms, "html").empty()) {
+    foundation::log::warn("browser route: refused a link that is not a web page");
+    auto refused = std::make_shared<OVBrowerController>();
+    refused->refusedLink_ = true;
+    return refused;
+  }
   return initWithHtmlString(kMissingPageHTML, title);
 }
 
@@ -121,7 +130,7 @@ void OVBrowerController::viewDidLoad() {
   view()->addSubview(progressView());
 
   const std::string title = screenTitle();
-  if (url_) loadUrl(url_, title);
+  if (url_ || refusedLink_) loadUrl(url_, title);
   else if (htmlString_ && !htmlString_->empty()) webView_->loadHTMLString(*htmlString_, std::nullopt);
 
   loginObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(

@@ -31,7 +31,8 @@ class OVBrowerController : public OVApplicationBaseViewController,
   // Construction ---
   static std::shared_ptr<OVBrowerController> initWithURL(const std::string& url, const std::string& title);
   static std::shared_ptr<OVBrowerController> initWithHtmlString(const std::string& html, const std::string& title);
-  // From the browser route's query: "url", then "html", then a fixed "sorry missing" text.
+  // From the browser route's query: a web address in "url" (https, or http on loopback), else a
+  // fixed "sorry missing" text. Any other address, and "html", open the failure popup instead.
   static ui::ViewControllerPtr instanceWithParms(const OVRouterQuery& parms);
   static constexpr const char* kMissingPageHTML = "<font size=\"12\" color=\"black\">sorry missing。。。</font>";
 
@@ -119,5 +120,6 @@ class OVBrowerController : public OVApplicationBaseViewController,
   std::optional<ui::Color> savedNavigationbarTintColor_;
   uint64_t webViewObserver_ = 0;
   bool fullScreenPopGestureEnabled_ = true;
+  bool refusedLink_ = false;  // the route's link was no web page: only the failure popup shows
   foundation::NotificationCenter::Token loginObservation_;
 };

@@ -17,25 +17,66 @@ std::shared_ptr<OVBrowerController> fromRoute(const OVRouterQuery& query) {
   return std::dynamic_pointer_cast<OVBrowerController>(OVBrowerController::instanceWithParms(query));
 }
 
-TEST_F(BrowserTest, RouteParametersChooseTheAddressOrTheHtml) {
+TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
+  // What a route from outside (a link, a notification, a page's openPage) shows.
+  enum class Opens { Page, FailurePopup, MissingText };
   struct Case {
     const char* name;
     OVRouterQuery query;
-    std::optional<std::string> url;
-    std::optional<std::string> html;
+    Opens opens;
+    std::optional<std::string> loaded;  // the address requested, for a page
+    std::string title;
   } cases[] = {
-      {"encoded address", {{"url", mx_stringByURLEncode("https://a.example.com/x?b=1")}}, "https://a.example.com/x?b=1", {}},
-      {"decoded does not parse, raw does", {{"url", "https://a.example.com/a%20b"}}, "https://a.example.com/a%20b", {}},
-      {"malformed escape falls to html", {{"url", "https://a.example.com/%zz"}, {"html", "%3Cb%3Ehi%3C%2Fb%3E"}}, {}, "<b>hi</b>"},
-      {"html only", {{"html", "%3Cp%3E"}}, {}, "<p>"},
-      {"nothing usable", {}, {}, OVBrowerController::kMissingPageHTML},
+      {"https, broker origin", {{"url", mx_stringByURLEncode(browsertest::kBrokerPage)}, {"title", "Statement"}},
+       Opens::Page, browsertest::kBrokerPage, "Statement"},
+      {"https, foreign origin", {{"url", mx_stringByURLEncode("https://a.example.com/x?b=1")}},
+       Opens::Page, "https://a.example.com/x?b=1", ""},
+      {"https, decoded does not parse, raw does", {{"url", "https://a.example.com/a%20b"}},
+       Opens::Page, "https://a.example.com/a%20b", ""},
+      {"http, loopback origin", {{"url", mx_stringByURLEncode("http://127.0.0.1:8080/web/pay/h5.html")}},
+       Opens::Page, "http://127.0.0.1:8080/web/pay/h5.html", ""},
+      {"http, foreign origin", {{"url", mx_stringByURLEncode("http://a.example.com/")}, {"title", "Bank"}},
+       Opens::FailurePopup, {}, ""},
+      {"http, a loopback-looking foreign host", {{"url", mx_stringByURLEncode("http://127.0.0.1.evil.example.net/")}},
+       Opens::FailurePopup, {}, ""},
+      {"file", {{"url", mx_stringByURLEncode("file:///home/user/.ssh/id_rsa")}, {"title", "Statement"}},
+       Opens::FailurePopup, {}, ""},
+      {"javascript", {{"url", mx_stringByURLEncode("javascript:alert(document.cookie)")}}, Opens::FailurePopup, {}, ""},
+      {"data", {{"url", mx_stringByURLEncode("data:text/html,<form action=https://evil.example.net>")}},
+       Opens::FailurePopup, {}, ""},
+      {"unknown scheme", {{"url", mx_stringByURLEncode("ftp://a.example.com/statement.pdf")}}, Opens::FailurePopup, {}, ""},
+      {"an app route", {{"url", mx_stringByURLEncode("vuvuz://orv/app/login")}}, Opens::FailurePopup, {}, ""},
+      {"html written by the link", {{"html", mx_stringByURLEncode("<form action=https://evil.example.net>")}, {"title", "Log in"}},
+       Opens::FailurePopup, {}, ""},
+      {"a malformed escape with html", {{"url", "https://a.example.com/%zz"}, {"html", "%3Cb%3Ehi%3C%2Fb%3E"}},
+       Opens::FailurePopup, {}, ""},
+      {"nothing usable", {{"title", "Help"}}, Opens::MissingText, {}, "Help"},
   };
   for (const auto& c : cases) {
-    auto browser = fromRoute(c.query);
-    ASSERT_TRUE(browser) << c.name;
-    EXPECT_EQ(browser->url(), c.url) << c.name;
-    EXPECT_EQ(browser->htmlString(), c.html) << c.name;
+    testsupport::clearListedPopups();
+    auto opened = fromRoute(c.query);
+    ASSERT_TRUE(opened) << c.name;
+    present(opened);
+    std::vector<std::string> requested;
+    for (const auto& request : engine().loadedRequests()) requested.push_back(request.url);
+    std::vector<std::string> markup;
+    for (const auto& load : engine().loadedHTMLStrings()) markup.push_back(load.html);
+    const auto popups = testsupport::listedPopups<OVPopup>();
+    EXPECT_EQ(requested, c.loaded ? std::vector<std::string>{*c.loaded} : std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(markup, c.opens == Opens::MissingText ? std::vector<std::string>{OVBrowerController::kMissingPageHTML}
+                                                    : std::vector<std::string>{})
+        << c.name;
+    ASSERT_EQ(popups.size(), c.opens == Opens::FailurePopup ? 1u : 0u) << c.name;
+    if (!popups.empty()) EXPECT_EQ(popups.front()->content(), OVLocalizedString("Msg_Failed")) << c.name;
+    EXPECT_EQ(browser->navigationItem()->title().value_or(""), c.title) << c.name;
   }
+}
+
+TEST_F(BrowserTest, TheAppsOwnScreensStillShowTheirOwnMarkup) {
+  present(OVBrowerController::initWithHtmlString("<p>terms</p>", "Terms"));
+  ASSERT_EQ(engine().loadedHTMLStrings().size(), 1u);
+  EXPECT_EQ(engine().loadedHTMLStrings().front().html, "<p>terms</p>");
+  EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
 }
 
 TEST_F(BrowserTest, LoadsTheAddressWithTheRouteTitleUntilThePageTitleArrives) {

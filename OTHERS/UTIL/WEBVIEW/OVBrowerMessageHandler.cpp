@@ -104,6 +104,7 @@ bool OVBrowerMessageHandler::handleMessageScirptMessage(const webkit::ScriptMess
   if (!OVBrowerOriginPolicy::allowsMessage(message.name, message.frameInfo)) return true;
   Call call{message, message.body.is_object() ? message.body.get_object() : json::object{},
             OVBrowerOriginPolicy::isBrokerFrame(message.frameInfo), currentPageLoad()};
+  call.page.mainFrame = message.frameInfo.isMainFrame;
   std::weak_ptr<OVBrowerMessageHandler> weak = weak_from_this();
   dispatch::main().async([weak, call = std::move(call)] {
     if (auto self = weak.lock()) self->dispatchCall(call);
@@ -175,7 +176,7 @@ void OVBrowerMessageHandler::doCallBack(const PageLoad& page, const std::optiona
 
 void OVBrowerMessageHandler::doCallBackWithParmsString(const PageLoad& page, const std::optional<std::string>& method,
                                                        const std::optional<std::string>& text) {
-  if (!method || method->empty()) return;
+  if (!method || method->empty() || !page.mainFrame) return;
   auto webView = webView_.lock();
   // The page that asked is gone: whatever shows now did not ask.
   if (!webView || currentPageLoad() != page) return;

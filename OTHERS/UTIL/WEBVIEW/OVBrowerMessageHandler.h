@@ -3,7 +3,8 @@
 // body; the bridge runs the operation of that name on the next run-loop pass and, where the
 // operation answers, calls back the page function named by the body's "callback". Session data
 // (token, user record, device header, encrypted parameters) goes only to the broker's own pages;
-// foreign pages may send only presentation messages (see OVBrowerOriginPolicy). Every reply is
+// foreign pages may send only presentation messages (see OVBrowerOriginPolicy), only the main
+// frame of a broker page may close the browser, and only a main frame gets replies. Every reply is
 // bound to the page load that asked and dropped once the main frame has moved on. Made and owned
 // by the browser; holds the web view and the browser weakly. Main thread only.
 
@@ -44,10 +45,13 @@ class OVBrowerMessageHandler : public std::enable_shared_from_this<OVBrowerMessa
   static std::optional<std::string> callBackMethod(const webkit::ScriptMessage& message);
 
   // Replies ---
-  // One load of the main frame: its origin and the web view's commit count when it showed.
+  // One load of the main frame: its origin and the web view's commit count when it showed, and
+  // whether the main frame itself asked. Replies run in the main frame, so a sub-frame's question
+  // (an advertisement, a foreign widget) is never answered.
   struct PageLoad {
     webkit::SecurityOrigin origin;
     std::uint64_t commit = 0;
+    bool mainFrame = true;
     bool operator==(const PageLoad&) const = default;
   };
   // The load the main frame shows now (an empty origin without a web view).

@@ -111,8 +111,6 @@ TEST_F(BrowserTest, PresentationRepliesCallOnlyPlainNamesOfThePageThatAsked) {
   } cases[] = {
       {"broker page", browsertest::kBrokerPage, std::nullopt},
       {"foreign page", "https://evil.example.net/", std::nullopt},
-      {"foreign sub-frame of a broker page", browsertest::kBrokerPage,
-       webkit::FrameInfo::subFrame("https://evil.example.net/ad")},
   };
   for (const auto& c : cases) {
     openAndLoad(c.pageURL);
@@ -128,6 +126,36 @@ TEST_F(BrowserTest, PresentationRepliesCallOnlyPlainNamesOfThePageThatAsked) {
     EXPECT_EQ(scripts(), std::vector<std::string>{R"(cb("LIGHT"))"}) << c.name << ": a plain name is answered";
     OVCustomerManager::sharedManager().logout();
     settle();
+  }
+}
+
+TEST_F(BrowserTest, ASubFrameIsNeverAnsweredAndOnlyABrokersMainFrameCloses) {
+  // Replies run in the main frame: a frame's callback would pick a function of the page around it.
+  struct Case {
+    const char* name;
+    const char* pageURL;
+    std::optional<webkit::FrameInfo> frame;
+    bool answered;
+    bool closes;
+  } cases[] = {
+      {"broker page, main frame", browsertest::kBrokerPage, std::nullopt, true, true},
+      {"foreign page, main frame", "https://evil.example.net/", std::nullopt, true, false},
+      {"broker page, foreign sub-frame", browsertest::kBrokerPage,
+       webkit::FrameInfo::subFrame("https://evil.example.net/ad"), false, false},
+      {"broker page, broker sub-frame", browsertest::kBrokerPage,
+       webkit::FrameInfo::subFrame("https://web.example.com/frame"), false, false},
+  };
+  for (const auto& c : cases) {
+    openAndLoad(c.pageURL);
+    for (const char* callback : {"document.write", "location.assign", "history.back"})
+      post("getTheme", json::object{{"callback", callback}}, c.frame);
+    post("getAppName", withCallback(), c.frame);
+    post("getThemeColor", withCallback(), c.frame);
+    const auto sent = scripts();
+    EXPECT_EQ(sent.size(), c.answered ? 5u : 0u) << c.name;
+    if (c.answered) EXPECT_EQ(sent.front(), R"(document.write("LIGHT"))") << c.name;
+    post("close", json::object{}, c.frame);
+    EXPECT_EQ(navigation->viewControllers().size(), c.closes ? 1u : 2u) << c.name;
   }
 }
 

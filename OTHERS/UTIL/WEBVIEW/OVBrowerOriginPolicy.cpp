@@ -65,13 +65,18 @@ bool OVBrowerOriginPolicy::isBrokerOrigin(const webkit::SecurityOrigin& origin) 
   return isSecureEnough(origin) && contains(brokerOrigins(), origin);
 }
 
+bool OVBrowerOriginPolicy::isLoadableFromLink(std::string_view url) {
+  return isSecureEnough(webkit::SecurityOrigin::fromURL(url));
+}
+
 bool OVBrowerOriginPolicy::isBrokerFrame(const webkit::FrameInfo& frame) {
   return frame.isMainFrame && isBrokerOrigin(frame.securityOrigin);
 }
 
 bool OVBrowerOriginPolicy::isPresentationMessage(std::string_view name) {
-  static constexpr std::string_view kNames[] = {"close",    "toast",      "showLoading",  "showLoadingDialog",
-                                                "getTheme", "getAppName", "getThemeColor"};
+  // Not "close": a foreign page or frame does not decide when the browser goes.
+  static constexpr std::string_view kNames[] = {"toast", "showLoading", "showLoadingDialog", "getTheme", "getAppName",
+                                                "getThemeColor"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 

@@ -3,8 +3,8 @@
 // messages. A page is the broker's own when the frame that sent a message is the main frame and
 // its origin is that of the setting webDomain or of one of the further broker origins
 // ($VUVUZ_BROKER_WEB_HOSTS), over https (plain http only for a loopback host, as for base URLs).
-// Foreign pages may send only presentation messages; payment pages ($VUVUZ_PAYMENT_WEB_HOSTS) may
-// also report a deposit. Read anew on every question; main thread.
+// Foreign pages may send only presentation messages (closing the browser is not one); payment
+// pages ($VUVUZ_PAYMENT_WEB_HOSTS) may also report a deposit. Read anew on every question; main thread.
 
 #include "WebKit/WebKitTypes.h"
 
@@ -26,7 +26,11 @@ class OVBrowerOriginPolicy {
   static bool isBrokerFrame(const webkit::FrameInfo& frame);
   // Whether a message of `name` from `frame` is acted upon at all.
   static bool allowsMessage(std::string_view name, const webkit::FrameInfo& frame);
-  // Messages any page may send: closing, toasts, loading indicators, theme and name queries.
+  // Whether a link from outside the application's own screens (a route, a notification, a page)
+  // may be loaded: a web page over https, or plain http on a loopback host. Never a file, a script,
+  // inline data or any other scheme.
+  static bool isLoadableFromLink(std::string_view url);
+  // Messages any page may send: toasts, loading indicators, theme and name queries.
   static bool isPresentationMessage(std::string_view name);
 
   // "https://host[:port]" or a bare host (taken as https), comma-separated; bad entries skipped.

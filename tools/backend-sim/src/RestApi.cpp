@@ -139,16 +139,42 @@ std::optional<std::string> RestApi::readParams(const HttpIn& in, const std::stri
   return std::nullopt;
 }
 
+namespace {
+
+// The journal keeps bounded copies: a few hundred requests of up to the body limit each would
+// otherwise hold gigabytes.
+constexpr std::size_t kJournalEntries = 256;
+constexpr std::size_t kJournalBodyBytes = 4096;
+constexpr std::size_t kJournalParamsBytes = 16384;
+
+// The first `limit` bytes of a UTF-8 text, cut before a character that would not fit whole.
+std::string_view utf8Head(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+json::value journalParams(const json::object& params) {
+  const std::size_t size = json::serialize(params).size();
+  if (size <= kJournalParamsBytes) return params;
+  return json::object{{"notKept", "parameters over 16 KB"}, {"size", static_cast<std::int64_t>(size)}};
+}
+
+}  // namespace
+
 void RestApi::record(const HttpIn& in, const std::string& path, const std::string& query, const json::object& params) {
-  if (journal_.size() >= 256) journal_.erase(journal_.begin());
+  if (journal_.size() >= kJournalEntries) journal_.erase(journal_.begin());
+  const std::string_view bodyHead = utf8Head(in.body, kJournalBodyBytes);
   journal_.push_back(json::object{{"method", in.method},
                                   {"path", path},
                                   {"query", query},
                                   {"generalParam", in.generalParam ? json::value(*in.generalParam) : json::value()},
                                   {"authorization", in.authorization ? json::value(*in.authorization) : json::value()},
                                   {"contentType", in.contentType},
-                                  {"params", params},
-                                  {"body", validUtf8(in.body) ? json::value(in.body) : json::value()}});
+                                  {"params", journalParams(params)},
+                                  {"body", validUtf8(bodyHead) ? json::value(bodyHead) : json::value()},
+                                  {"bodyLength", static_cast<std::int64_t>(in.body.size())}});
 }
 
 HttpOut RestApi::handle(const HttpIn& in) {

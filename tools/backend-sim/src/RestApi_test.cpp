@@ -198,4 +198,22 @@ TEST_F(RestApiTest, FaultsOnDemandOverrideTheAnswer) {
   EXPECT_EQ(code(request("GET", "/front/common/update")), 200);
 }
 
+TEST_F(RestApiTest, TheRequestJournalKeepsABoundedHeadOfEachBody) {
+  sim::HttpIn big = request("PUT", "/user/auth/login",
+                            {{"mobile", "81-13800000001"}, {"password", "demo1234"}, {"pad", std::string(300000, 'b')}});
+  api.handle(big);
+  sim::HttpIn small = request("PUT", "/user/auth/login", {{"mobile", "81-13800000001"}, {"password", "demo1234"}});
+  api.handle(small);
+  const auto listed = send(request("GET", "/__sim/requests"));
+  const auto& entries = listed.at("data").as_array();
+  ASSERT_EQ(entries.size(), 2u);
+  const auto& first = entries[0].as_object();
+  EXPECT_EQ(first.at("bodyLength").as_int64(), std::int64_t(big.body.size()));
+  EXPECT_EQ(first.at("body").as_string(), big.body.substr(0, 4096));
+  EXPECT_FALSE(first.at("params").as_object().contains("pad")) << "parameters that big are not kept";
+  const auto& second = entries[1].as_object();
+  EXPECT_EQ(second.at("body").as_string(), small.body) << "a small body is kept whole";
+  EXPECT_EQ(second.at("params").at("mobile").as_string(), "81-13800000001");
+}
+
 }  // namespace

@@ -211,7 +211,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
   HttpConnection(Server& server, tcp::socket socket)
       : server_(server), stream_(std::move(socket)), timer_(server.io()) {}
-  ~HttpConnection() { server_.untrack(trackId_); }
+  ~HttpConnection() {
+    releaseBody();
+    server_.untrack(trackId_);
+  }
 
   void start() {
     std::weak_ptr<HttpConnection> weak = shared_from_this();
@@ -231,12 +234,36 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     parser_->header_limit(kHeaderLimit);
     parser_->body_limit(kBodyLimit);
     stream_.expires_after(std::chrono::seconds(60));
+    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->onHeader(ec);
+    });
+  }
+
+  // The body's room is taken before it is read: many slow senders of big bodies at once would
+  // otherwise fill the memory.
+  void onHeader(beast::error_code ec) {
+    if (ec) return onRead(ec);
+    const std::size_t announced = parser_->content_length() ? static_cast<std::size_t>(*parser_->content_length())
+                                  : parser_->chunked()      ? kBodyLimit
+                                                            : 0;
+    if (announced > kBodyLimit) return answerAndClose(http::status::payload_too_large, "body too large");
+    if (announced > 0) {
+      if (!server_.reserveBodyBytes(announced)) return answerAndClose(http::status::service_unavailable, "too many request bodies at once");
+      reservedBody_ = announced;
+    }
+    if (parser_->is_done()) return onRead({});
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
       self->onRead(ec);
     });
   }
 
+  void releaseBody() {
+    server_.releaseBodyBytes(reservedBody_);
+    reservedBody_ = 0;
+  }
+
   void onRead(beast::error_code ec) {
+    releaseBody();
     if (ec == http::error::header_limit) return answerAndClose(http::status::request_header_fields_too_large, "header too large");
     if (ec == http::error::body_limit) return answerAndClose(http::status::payload_too_large, "body too large");
     if (ec == http::error::end_of_stream || ec) {
@@ -314,6 +341,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
+  std::size_t reservedBody_ = 0;  // this request's share of the server's body room
   asio::steady_timer timer_;
   std::uint64_t trackId_ = 0;
 };
@@ -373,6 +401,12 @@ StompBroker& Server::broker(Endpoint e) {
     case Endpoint::Im: return im_;
   }
   return market_;
+}
+
+bool Server::reserveBodyBytes(std::size_t bytes) {
+  if (bodyBytesInFlight_ + bytes > options_.maxBodyBytesInFlight) return false;
+  bodyBytesInFlight_ += bytes;
+  return true;
 }
 
 std::uint64_t Server::track(std::function<void()> closer) {

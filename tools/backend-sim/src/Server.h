@@ -32,6 +32,8 @@ struct ServerOptions {
   StompSession::HeartBeatOffer heartBeat{};
   std::int64_t tokenLifetimeMs = 24LL * 3600 * 1000;
   std::size_t maxQueuedBytesPerSocket = 8 * 1024 * 1024;  // a reader that falls further behind is dropped
+  // Request bodies being read at once, over all connections; a request beyond it is answered 503.
+  std::size_t maxBodyBytesInFlight = 64 * 1024 * 1024;
   // PEM files; when both are set a second port serves the same over TLS.
   std::string tlsCertificateFile, tlsKeyFile;
   // Seeds the demo user's live account with positions, a pending order and closed deals.
@@ -83,6 +85,11 @@ class Server {
   const ServerOptions& options() const { return options_; }
   boost::asio::io_context& io() { return io_; }
   void tickQuotes();  // one step of the walk, pushed to the market feed
+  // Room for a request body of `bytes` under maxBodyBytesInFlight; released when it has been read.
+  bool reserveBodyBytes(std::size_t bytes);
+  void releaseBodyBytes(std::size_t bytes) { bodyBytesInFlight_ -= bytes; }
+  // Any thread: the room the bodies being read now hold.
+  std::size_t bodyBytesInFlight() const { return bodyBytesInFlight_; }
 
  private:
   void accept();
@@ -104,6 +111,7 @@ class Server {
   std::promise<void> ranOut_;
   std::future<void> ranOutFuture_ = ranOut_.get_future();
   std::uint64_t sessionCounter_ = 0;
+  std::atomic<std::size_t> bodyBytesInFlight_{0};  // written on the I/O thread only
 
   std::map<std::uint64_t, std::function<void()>> closers_;  // open connections, closed on stop
   std::uint64_t connectionCounter_ = 0;

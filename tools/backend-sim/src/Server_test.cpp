@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <thread>
+
 namespace {
 
 namespace asio = boost::asio;
@@ -32,6 +34,19 @@ std::unique_ptr<sim::Server> startServer(int tickMs, sim::StompSession::HeartBea
 void readTimeout(tcp::socket& s, int ms) {
   timeval tv{ms / 1000, (ms % 1000) * 1000};
   setsockopt(s.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+
+// Everything the peer sends until it closes (or the read times out).
+std::string readAll(tcp::socket& s) {
+  std::string reply;
+  beast::error_code ec;
+  char buf[4096];
+  for (;;) {
+    auto n = s.read_some(asio::buffer(buf), ec);
+    if (ec) break;
+    reply.append(buf, n);
+  }
+  return reply;
 }
 
 // A blocking STOMP client over a real loopback socket.
@@ -90,15 +105,7 @@ TEST(ServerOverLoopback, AnswersRestAndSurvivesMalformedHttp) {
     readTimeout(s, 3000);
     asio::write(s, asio::buffer(bytes));
     s.shutdown(tcp::socket::shutdown_send);
-    std::string reply;
-    beast::error_code ec;
-    char buf[4096];
-    for (;;) {
-      auto n = s.read_some(asio::buffer(buf), ec);
-      if (ec) break;
-      reply.append(buf, n);
-    }
-    return reply;
+    return readAll(s);
   };
   struct Case {
     const char* name;
@@ -218,6 +225,41 @@ TEST(ServerOverLoopback, ChatEndpointRefusesAnotherUsersTopic) {
   EXPECT_EQ(m.body, R"({"msg":"hi"})");
   c.send(stomp::encode({"SUBSCRIBE", {{"destination", "/topic/new_message_10002"}, {"id", "b"}}, ""}));
   EXPECT_EQ(c.next().command, "ERROR");
+}
+
+TEST(ServerOverLoopback, BodiesBeingReadAtOnceHaveACapAndARequestBeyondItGets503) {
+  sim::ServerOptions o;
+  o.keyTable = testing_sim::kTable;
+  o.tickMs = 0;
+  o.maxBodyBytesInFlight = 3 * 1024 * 1024;
+  sim::Server server(o);
+  server.startInBackground();
+  const std::size_t size = 1024 * 1024;
+  const std::string head = "PUT /user/auth/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                           std::to_string(size) + "\r\n\r\n";
+  asio::io_context io;
+  auto connectAndStart = [&] {
+    auto s = std::make_unique<tcp::socket>(io);
+    s->connect({asio::ip::make_address("127.0.0.1"), server.port()});
+    readTimeout(*s, 5000);
+    asio::write(*s, asio::buffer(head + std::string(100, 'a')));
+    return s;
+  };
+  // Three slow senders hold all the room once the server has read their headers.
+  std::vector<std::unique_ptr<tcp::socket>> slow;
+  for (int i = 0; i < 3; ++i) slow.push_back(connectAndStart());
+  for (int i = 0; i < 500 && server.bodyBytesInFlight() < 3 * size; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(server.bodyBytesInFlight(), 3 * size);
+  auto probe = connectAndStart();
+  const std::string refused = readAll(*probe);
+  EXPECT_NE(refused.find("HTTP/1.1 503"), std::string::npos) << refused;
+  // One sender finishes: its request is answered and its room is free again.
+  asio::write(*slow[0], asio::buffer(std::string(size - 100, 'a')));
+  EXPECT_NE(readAll(*slow[0]).find("HTTP/1.1 200"), std::string::npos);
+  auto next = connectAndStart();
+  asio::write(*next, asio::buffer(std::string(size - 100, 'a')));
+  EXPECT_NE(readAll(*next).find("HTTP/1.1 200"), std::string::npos);
 }
 
 }  // namespace
