@@ -40,6 +40,7 @@
 #include "support/TradeAccounts.h"
 
 #include "Foundation/RunLoop.h"
+#include "Foundation/WorkInFlight.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,12 @@ TEST_F(SettingScreens, ThePushPageHasSevenSwitchesInFourSectionsAndTheEmailPageF
   EXPECT_EQ(email->sections()[0].datas[4]->type, 304);
 }
 
+// The platform answers the settings question on its own thread; the page hops back to the main one.
+void landSettingsAnswer() {
+  foundation::RunLoop::main().runUntil([] { return foundation::workInFlight() == 0; }, 10);
+  foundation::RunLoop::main().runPending();
+}
+
 TEST_F(SettingScreens, TheBannerShowsOnlyWhileDeniedAndComesBackOnTheNextAppearance) {
   auto* centre = notifications::HeadlessNotificationCenter::current();
   ASSERT_NE(centre, nullptr);
@@ -269,7 +276,7 @@ TEST_F(SettingScreens, TheBannerShowsOnlyWhileDeniedAndComesBackOnTheNextAppeara
                         Case{S::Denied, true}}) {
     centre->setAuthorizationStatus(c.status);
     auto page = push(std::make_shared<OVApplicationNoticePushSettingViewController>());
-    settle();
+    landSettingsAnswer();
     auto banner = std::dynamic_pointer_cast<OVApplicationNoticeSettingTipView>(page->tableView()->tableHeaderView());
     EXPECT_EQ(banner != nullptr, c.banner) << int(c.status);
     if (banner) {
@@ -277,7 +284,7 @@ TEST_F(SettingScreens, TheBannerShowsOnlyWhileDeniedAndComesBackOnTheNextAppeara
       banner->closeB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
       EXPECT_EQ(page->tableView()->tableHeaderView(), nullptr) << "closing removes it at once";
       page->viewWillAppear(false);
-      settle();
+      landSettingsAnswer();
       EXPECT_TRUE(std::dynamic_pointer_cast<OVApplicationNoticeSettingTipView>(page->tableView()->tableHeaderView()))
           << "it returns when the page appears again";
     }

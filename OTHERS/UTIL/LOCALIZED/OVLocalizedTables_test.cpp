@@ -194,6 +194,12 @@ LookedUp keysTheApplicationLooksUp() {
   for (const auto& indicator : settings.as_array())
     for (const auto& item : indicator.at("items").as_array()) out.keys.emplace(item.at("name").as_string());
   for (const std::string& notKey : kNotKeys) out.keys.erase(notKey);
+  // A literal that names a picture of the resources is an image name, not a text.
+  std::erase_if(out.keys, [](const std::string& key) {
+    for (const char* suffix : {"@3x.png", "@2x.png", ".png", ".gif"})
+      if (fs::exists(kResources / (key + suffix))) return true;
+    return false;
+  });
   return out;
 }
 
