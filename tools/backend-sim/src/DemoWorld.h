@@ -58,6 +58,7 @@ struct User {
   std::string name;
   std::string documentType;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
+  std::set<std::int64_t> liveColumns;           // live columns subscribed ("/live/orderColumn")
   // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
   std::set<std::string> codesSentFor;
   std::vector<std::string> watchlist;

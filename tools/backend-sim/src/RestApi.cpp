@@ -73,6 +73,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addInviteEndpoints(router_);
   addCryptoDepositEndpoints(router_);
   addNewsEndpoints(router_);
+  addLiveEndpoints(router_);
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
 }

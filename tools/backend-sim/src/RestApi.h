@@ -87,6 +87,7 @@ void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);
 void addNewsEndpoints(Router& router);
+void addLiveEndpoints(Router& router);
 
 // Where a user's per-symbol switch of `type` is kept ("/common/switch/updateSymbolSwitch").
 std::string symbolSwitchKey(const std::string& type, const std::string& symbol);
