@@ -16,11 +16,6 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 
 std::string nameText(const OVIMModel& model) { return model.displayNickname() + ": "; }
 
-double shorterScreenSide() {
-  const auto size = ui::Screen::mainScreen().size();
-  return std::min(size.width, size.height);
-}
-
 }  // namespace
 
 // Base --------------------------------------------------------------------------------------
@@ -71,7 +66,7 @@ double OVLiveStreamingChatroomBaseCollectionViewCell::nameWidth(const OVIMModel&
 }
 
 ui::Size OVLiveStreamingChatroomBaseCollectionViewCell::measureItemSize(const OVIMModel& model, double badgeAllowance) {
-  const double width = shorterScreenSide() - 30;
+  const double width = ui::Screen::mainScreen().shorterSide() - 30;
   ui::TextAttributes attributes;
   attributes.font = ui::Font::systemFont(kFontSize);
   attributes.paragraphStyle = ui::ParagraphStyle{.lineSpacing = 3, .firstLineHeadIndent = nameWidth(model) + badgeAllowance};
@@ -87,7 +82,7 @@ ui::Size OVLiveStreamingChatroomBaseCollectionViewCell::itemSizeFor(const std::s
 }
 
 ui::Size OVLiveStreamingChatroomBaseCollectionViewCell::keptItemSize(const OVIMModel& model, double badgeAllowance) {
-  const double side = shorterScreenSide();
+  const double side = ui::Screen::mainScreen().shorterSide();
   auto& kept = model.u_measuredSize;
   if (kept && kept->shorterSide == side && kept->name == model.displayNickname()) return {kept->width, kept->height};
   const ui::Size size = measureItemSize(model, badgeAllowance);

@@ -33,7 +33,7 @@ json::object record(std::int64_t id, const Call& c) {
                  {"liveTeacher", "Mia Chen"},
                  {"liveTeacherAvatar", files + "AVATAR-4.png"},
                  {"banStatus", "DISABLE"},
-                 {"categoryList", json::array{json::object{{"symbol", "XAUUSD"}}, json::object{{"symbol", "EURUSD"}}}}};
+                 {"categoryList", json::array{json::object{{"symbolCode", "XAUUSD"}}, json::object{{"symbolCode", "EURUSD"}}}}};
   if (id == 7) {
     r["title"] = "Live now: gold after the jobs report";
     r["status"] = "LIVING";
