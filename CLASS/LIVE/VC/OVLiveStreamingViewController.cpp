@@ -6,6 +6,10 @@
 #include "Foundation/WeakSelf.h"
 #include "LIVE/API/OVLiveStreamingNetService.h"
 #include "LIVE/VC/OVLiveStreamingPlaybackViewController.h"
+#include "LIVE/VW/OVLiveStreamingTitleView.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIImage+TintColor.h"
+#include "UIKit/Views/BarButtonItem.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -19,6 +23,16 @@ const std::vector<OVRouterParameter<OVLiveStreamingViewController>>& OVLiveStrea
 void OVLiveStreamingViewController::viewDidLoad() {
   OVApplicationBaseViewController::viewDidLoad();
   auto& theme = OVApplicationThemeManager::sharedManager();
+  auto weak = foundation::weakSelf(this);
+  auto back = std::make_shared<ui::Button>();
+  back->setImage(mx_imageTintedWithColor(ui::Image::named("icon_back"), ui::Color::black()));
+  back->setAccessibilityLabel("back");
+  back->sizeToFit();
+  ov_addEvent(*back, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    auto self = weak.lock();
+    if (self && self->navigationController()) self->navigationController()->popViewController(true);
+  });
+  navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(back));
   auto root = view();
   root->setBackgroundColor(theme.backgroundColor_new);
   playerView = std::make_shared<ui::ImageView>();
@@ -64,6 +78,7 @@ void OVLiveStreamingViewController::setDetailModel(std::shared_ptr<OVLiveStreami
     tabTitles = {OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Markets")};
   else
     tabTitles = {OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Playback")};
+  p_setupNavigationItemInfoView();
   if (!playbackViewController && detailModel->u_status() != 1) {
     playbackViewController = std::make_shared<OVLiveStreamingPlaybackViewController>();
     addChildViewController(playbackViewController);
@@ -72,4 +87,12 @@ void OVLiveStreamingViewController::setDetailModel(std::shared_ptr<OVLiveStreami
     auto box = contentView;
     ui::makeConstraints(*tab, [&](ui::ConstraintMaker& make) { make.edges().equalTo(box); });
   }
+}
+
+void OVLiveStreamingViewController::p_setupNavigationItemInfoView() {
+  auto items = navigationItem()->leftBarButtonItems();
+  if (items.size() != 1) return;
+  titleView = OVLiveStreamingTitleView::initWithModel(detailModel);
+  items.push_back(std::make_shared<ui::BarButtonItem>(titleView));
+  navigationItem()->setLeftBarButtonItems(std::move(items));
 }

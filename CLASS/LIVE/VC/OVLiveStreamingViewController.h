@@ -17,6 +17,7 @@
 #include <vector>
 
 class OVLiveStreamingPlaybackViewController;
+class OVLiveStreamingTitleView;
 
 class OVLiveStreamingViewController : public OVApplicationBaseViewController {
  public:
@@ -31,9 +32,12 @@ class OVLiveStreamingViewController : public OVApplicationBaseViewController {
   std::shared_ptr<OVLiveStreamingPlaybackViewController> playbackViewController;
   std::shared_ptr<ui::ImageView> playerView;  // where the video plays; the cover stands in
   ui::ViewPtr contentView;                     // below the player: the tab shown
+  std::shared_ptr<OVLiveStreamingTitleView> titleView;
 
  protected:
   // The detail arrived: tabs, title view, playback tab.
   virtual void setDetailModel(std::shared_ptr<OVLiveStreamingPlaybackModel> detail);
   void p_loadRoom();
+  // With only the back button on the left, the host title view goes beside it.
+  void p_setupNavigationItemInfoView();
 };
