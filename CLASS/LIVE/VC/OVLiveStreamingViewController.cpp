@@ -6,12 +6,19 @@
 #include "Foundation/WeakSelf.h"
 #include "LIVE/API/OVLiveStreamingNetService.h"
 #include "LIVE/VC/OVLiveStreamingPlaybackViewController.h"
+#include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
+#include "LIVE/VW/answer/OVLiveStreamingAnswerPopup.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "Foundation/Date.h"
 #include "LIVE/VW/OVLiveStreamingTitleView.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
 #include "UIKit/Views/BarButtonItem.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+
+#include <cstdlib>
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 const std::vector<OVRouterParameter<OVLiveStreamingViewController>>& OVLiveStreamingViewController::routerParameters() {
@@ -50,7 +57,25 @@ void OVLiveStreamingViewController::viewDidLoad() {
     make.top().equalTo(ui::anchor(player, ui::LayoutAttribute::Bottom));
     make.left().right().bottom().equalTo(root);
   });
+  answerButton = std::make_shared<ui::Button>();
+  answerButton->setImage(ui::Image::named("icon_living_answer"));
+  answerButton->setAccessibilityLabel("quiz");
+  ov_addEvent(*answerButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto self = weak.lock()) self->answerBlock();
+  });
+  root->addSubview(answerButton);
+  ui::makeConstraints(*answerButton, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(root).offset(-15);
+    make.bottom().equalTo(root).offset(-40);
+    make.size().equalTo(ui::Size{40, 40});
+  });
   p_loadRoom();
+}
+
+void OVLiveStreamingViewController::viewWillAppear(bool animated) {
+  OVApplicationBaseViewController::viewWillAppear(animated);
+  // Back from the quiz: the progress may have changed.
+  if (loadedOnce_) p_loadProgress();
 }
 
 void OVLiveStreamingViewController::p_loadRoom() {
@@ -66,8 +91,13 @@ void OVLiveStreamingViewController::p_loadRoom() {
                                                               self->setDetailModel(detail);
                                                           group->leave();
                                                         });
+  group->enter();
+  p_loadProgress([group] { group->leave(); });
   group->notify([weak] {
-    if (auto self = weak.lock()) ov_dismissPageLoadingView(self->view());
+    auto self = weak.lock();
+    if (!self) return;
+    self->loadedOnce_ = true;
+    ov_dismissPageLoadingView(self->view());
   });
 }
 
@@ -95,4 +125,87 @@ void OVLiveStreamingViewController::p_setupNavigationItemInfoView() {
   titleView = OVLiveStreamingTitleView::initWithModel(detailModel);
   items.push_back(std::make_shared<ui::BarButtonItem>(titleView));
   navigationItem()->setLeftBarButtonItems(std::move(items));
+}
+
+void OVLiveStreamingViewController::p_loadProgress(std::function<void()> done) {
+  auto weak = foundation::weakSelf(this);
+  OVLiveStreamingNetService::rewardProgressWithModelClass(
+      OVModelClass::of<OVLiveStreamingRewardProgressModel>(), recordId, [weak, done](const OVResponse& response) {
+        auto self = weak.lock();
+        if (self && response.responseCode == 200)
+          if (auto progress = response.model<OVLiveStreamingRewardProgressModel>()) self->setProgressModel(progress);
+        if (done) done();
+      });
+}
+
+void OVLiveStreamingViewController::setProgressModel(std::shared_ptr<OVLiveStreamingRewardProgressModel> progress) {
+  progressModel_ = std::move(progress);
+  p_progressChanged();
+}
+
+void OVLiveStreamingViewController::answerBlock() {
+  if (!detailModel || detailModel->u_status() == 0) {
+    ov_showHUDMessage(view(), OVLocalizedString("Living_Answer_Answer_Tip"));
+    return;
+  }
+  if (!progressModel_ || progressModel_->questionReward.empty()) {
+    ov_showHUDMessage(view(), OVLocalizedString("Living_Answer_None_Questions"));
+    return;
+  }
+  if (!p_showAnswerAlert()) answer();
+}
+
+std::optional<std::int64_t> OVLiveStreamingViewController::remainingMinutes(
+    const OVLiveStreamingRewardProgressModel* progress) {
+  if (!progress || progress->rewardList.empty()) return std::nullopt;
+  // Whole minutes watched, the remainder dropped.
+  return progress->rewardList.back()->time - progress->u_totalWatchTime() / 60;
+}
+
+std::uint64_t OVLiveStreamingViewController::answerMode(const OVLiveStreamingRewardProgressModel* progress,
+                                                        double answerTimeMs, double nowMs) {
+  if (progress && !progress->answerRewardCashback.empty()) return 2;
+  return nowMs >= answerTimeMs ? 0 : 1;
+}
+
+bool OVLiveStreamingViewController::p_showAnswerAlert() {
+  const auto remaining = remainingMinutes(progressModel_.get());
+  if (!remaining || *remaining <= 0) return false;
+  auto weak = foundation::weakSelf(this);
+  OVLiveStreamingAnswerPopup::initWithTime(std::to_string(*remaining), progressModel_->questionReward, [weak] {
+    if (auto self = weak.lock()) self->p_answer(1);
+  })->ov_showAlertPopupOn(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+  return true;
+}
+
+void OVLiveStreamingViewController::answer() {
+  const double nowMs = foundation::Date::now().secondsSince1970() * 1000;
+  const double answerTime = detailModel ? std::strtod(detailModel->answerTime.c_str(), nullptr) : 0;
+  p_answer(answerMode(progressModel_.get(), answerTime, nowMs));
+}
+
+void OVLiveStreamingViewController::p_answer(std::uint64_t mode) {
+  auto quiz = std::make_shared<OVLiveStreamingAnswerViewController>();
+  quiz->recordId = recordId;
+  quiz->answerType = mode;
+  if (progressModel_ && !progressModel_->rewardList.empty()) quiz->listModel = progressModel_->rewardList.back();
+  quiz->answerTime = detailModel ? std::strtod(detailModel->answerTime.c_str(), nullptr) : 0;
+  if (auto* navigation = navigationController()) navigation->pushViewController(quiz, true);
+}
+
+void OVLiveStreamingViewController::claim(const std::string& minutes) {
+  ov_showHUDLoading(view());
+  auto weak = foundation::weakSelf(this);
+  OVLiveStreamingNetService::receiveWatchRewardWithRecordId(recordId, minutes, [weak](const OVResponse& response) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (response.responseCode != 200) {
+      ov_dismissHUDLoading(self->view());
+      ov_showHUDMessage(self->view(), response.responseMessage);
+      return;
+    }
+    self->p_loadProgress([weak] {
+      if (auto again = weak.lock()) ov_dismissHUDLoading(again->view());
+    });
+  });
 }

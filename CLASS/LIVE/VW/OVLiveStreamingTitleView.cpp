@@ -58,6 +58,9 @@ void OVLiveStreamingTitleView::p_setupViews() {
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{teacherAvatarImageView, teacherNameLabel, aboutButton, subscribeButton})
     addSubview(v);
 
+  // The texts keep their measured widths wherever the bar places the view.
+  const double nameWidth = std::ceil(teacherNameLabel->sizeThatFits({1e6, 20}).width);
+  const double aboutWidth = std::ceil(aboutButton->sizeThatFits({1e6, 16}).width);
   auto avatar = teacherAvatarImageView;
   auto name = teacherNameLabel;
   auto link = aboutButton;
@@ -71,11 +74,13 @@ void OVLiveStreamingTitleView::p_setupViews() {
     make.left().equalTo(ui::anchor(avatar, ui::LayoutAttribute::Right)).offset(4);
     make.top().equalTo(avatar).offset(-2);
     make.height().equalTo(20);
+    make.width().equalTo(nameWidth);
   });
   ui::makeConstraints(*aboutButton, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(name);
     make.top().equalTo(ui::anchor(name, ui::LayoutAttribute::Bottom)).offset(-2);
     make.height().equalTo(16);
+    make.width().equalTo(aboutWidth);
   });
   // Fitted to its normal title once; the selected title keeps that width.
   const double buttonWidth = subscribeButton->sizeThatFits({1e6, 24}).width + 20;
@@ -91,8 +96,6 @@ void OVLiveStreamingTitleView::p_setupViews() {
   subscribeButton->setHidden(model->u_status() != 0);
 
   // The compressed size: the avatar, the wider text and, when shown, the button.
-  const double nameWidth = teacherNameLabel->sizeThatFits({1e6, 20}).width;
-  const double aboutWidth = aboutButton->sizeThatFits({1e6, 16}).width;
   double width = 30 + 4 + std::max(nameWidth, aboutWidth);
   if (!subscribeButton->isHidden()) width += 8 + buttonWidth;
   setFrame(ui::Rect{0, 0, std::ceil(width), 44});

@@ -5,7 +5,10 @@
 #include "FileEndpoints.h"
 #include "RestApi.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -64,6 +67,60 @@ json::object record(std::int64_t id, const Call& c) {
 
 bool knownRecord(std::int64_t id) { return id >= 7 && id <= 18; }
 
+// Record 7's quiz: question id, text, options (key and text), the right key and why.
+struct Question {
+  std::int64_t id;
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> options;
+  const char* answer;
+  const char* analyze;
+};
+
+const std::vector<Question>& quiz() {
+  static const std::vector<Question> questions = {
+      {701, "Which release moved gold most this week?",
+       {{"A", "The jobs report"}, {"B", "Retail sales"}, {"C", "Consumer confidence"}}, "A",
+       "Payrolls beat forecasts and the dollar jumped, so gold fell 1.2% within minutes."},
+      {702, "A stronger dollar usually means gold priced in dollars...",
+       {{"A", "Rises"}, {"B", "Falls"}, {"C", "Does not change"}}, "B", ""},
+      {703, "Where did the host place the stop of the long trade?",
+       {{"A", "Under 2020"}, {"B", "Under 2000"}, {"C", "Above 2065"}}, "A",
+       "Just under the week's low, so one spike does not close the trade."},
+  };
+  return questions;
+}
+
+constexpr double kCashbackPerRightAnswer = 2.5;
+
+// The ladder of record 7: minutes and cashback; the last step is the quiz.
+struct Step {
+  std::int64_t minutes;
+  const char* cashback;
+};
+constexpr Step kLadder[] = {{5, "1"}, {10, "2"}, {20, "7.5"}};
+constexpr const char* kQuizReward = "7.5";
+
+// The demo viewers start 19 min 45 s into the live record, so the quiz opens a little later.
+constexpr std::int64_t kDemoWatchMs = (19 * 60 + 45) * 1000;
+
+LiveViewer& viewerOf(User& user, std::int64_t record) {
+  auto [it, added] = user.liveViewers.try_emplace(record);
+  if (added && record == 7) it->second.watchMs = kDemoWatchMs;
+  return it->second;
+}
+
+// A progress report: the server's clock advances the record, at most one step per report.
+void advance(LiveViewer& viewer, std::int64_t now) {
+  if (!viewer.frozen && viewer.lastSeenMs > 0 && now > viewer.lastSeenMs)
+    viewer.watchMs += std::min(now - viewer.lastSeenMs, kMaxWatchStepMs);
+  viewer.lastSeenMs = now;
+}
+
+std::string formatNumber(double v) {
+  json::value n = v;
+  return json::serialize(n);
+}
+
 }  // namespace
 
 void addLiveEndpoints(Router& r) {
@@ -87,6 +144,88 @@ void addLiveEndpoints(Router& r) {
     if (!on && flag != "0" && flag != "false") return envelope(kCodeBadRequest, "orderFlag must be a boolean");
     if (on) c.user->liveColumns.insert(column);
     else c.user->liveColumns.erase(column);
+    return ok();
+  });
+  // The right keys and explanations only once the viewer has submitted.
+  r.add("GET", "/live/questionList", false, [](Call& c) {
+    const std::int64_t record = intParam(c.params, "recordId", 0);
+    if (record != 7) return ok(json::array{});
+    const LiveViewer* viewer = nullptr;
+    if (c.user) viewer = &viewerOf(*c.user, record);
+    json::array list;
+    std::int64_t sort = 1;
+    for (const auto& q : quiz()) {
+      json::array options;
+      for (const auto& [key, text] : q.options) options.push_back(json::object{{"option", key}, {"content", text}});
+      json::object item{{"id", q.id}, {"liveRecordId", record}, {"sort", sort++}, {"questionName", q.name},
+                        {"options", options}};
+      if (viewer && viewer->answered) {
+        item["answer"] = q.answer;
+        item["analyze"] = q.analyze;
+        const std::string mark = std::to_string(q.id) + ":";
+        const auto at = viewer->answers.find(mark);
+        if (at != std::string::npos)
+          item["userAnswer"] = viewer->answers.substr(at + mark.size(), viewer->answers.find(',', at) - at - mark.size());
+      }
+      list.push_back(std::move(item));
+    }
+    return ok(list);
+  });
+  r.add("POST", "/live/submitAnswer", true, [](Call& c) {
+    const std::int64_t record = intParam(c.params, "recordId", 0);
+    if (record != 7) return envelope(kCodeBadRequest, "This broadcast has no quiz");
+    LiveViewer& viewer = viewerOf(*c.user, record);
+    if (viewer.answered) return envelope(kCodeBadRequest, "The quiz was already answered");
+    boost::system::error_code ec;
+    const json::value list = json::parse(textParam(c.params, "answerList"), ec);
+    if (ec || !list.is_array()) return envelope(kCodeBadRequest, "answerList must be a JSON list");
+    std::int64_t right = 0;
+    std::string answers;
+    for (const auto& entry : list.as_array()) {
+      if (!entry.is_object()) return envelope(kCodeBadRequest, "answerList must hold objects");
+      const std::string id = textParam(entry.as_object(), "questionId");
+      const std::string choice = textParam(entry.as_object(), "chooseAnswer");
+      answers += id + ":" + choice + ",";
+      for (const auto& q : quiz())
+        if (std::to_string(q.id) == id && choice == q.answer) ++right;
+    }
+    viewer.answered = true;
+    viewer.trueCount = right;
+    viewer.answers = answers;
+    const double cashback = right * kCashbackPerRightAnswer;
+    viewer.cashback = formatNumber(cashback);
+    return ok(json::object{{"cashback", cashback}, {"trueCount", right}});
+  });
+  r.add("GET", "/live/rewardProgress", true, [](Call& c) {
+    const std::int64_t record = intParam(c.params, "recordId", 0);
+    if (record != 7) return ok(json::object{{"rewardList", json::array{}}, {"totalWatchTime", 0}, {"questionReward", ""}});
+    LiveViewer& viewer = viewerOf(*c.user, record);
+    advance(viewer, c.world.now());
+    const std::int64_t watchedMinutes = viewer.watchMs / 60000;
+    json::array steps;
+    for (size_t i = 0; i < std::size(kLadder); ++i) {
+      const bool quizStep = i + 1 == std::size(kLadder);
+      std::string status = watchedMinutes >= kLadder[i].minutes ? "CAN_RECEIVE" : "UN_RECEIVE";
+      if (quizStep ? viewer.answered : viewer.claimedMinutes.count(kLadder[i].minutes) > 0) status = "RECEIVED";
+      steps.push_back(json::object{{"rewardCashBack", kLadder[i].cashback}, {"status", status}, {"time", kLadder[i].minutes}});
+    }
+    return ok(json::object{{"rewardList", steps},
+                           {"totalWatchTime", viewer.watchMs},
+                           {"answerRewardCashback", viewer.cashback},
+                           {"trueAnswerCount", viewer.trueCount},
+                           {"questionReward", kQuizReward}});
+  });
+  // A claim counts only for a watch step the server's own record has reached, once.
+  r.add("POST", "/live/receiveWatchReward", true, [](Call& c) {
+    const std::int64_t record = intParam(c.params, "recordId", 0);
+    const std::int64_t minutes = intParam(c.params, "time", -1);
+    if (record != 7) return envelope(kCodeBadRequest, "This broadcast has no watch rewards");
+    LiveViewer& viewer = viewerOf(*c.user, record);
+    bool watchStep = false;
+    for (size_t i = 0; i + 1 < std::size(kLadder); ++i) watchStep |= kLadder[i].minutes == minutes;
+    if (!watchStep) return envelope(kCodeBadRequest, "No such reward step");
+    if (viewer.watchMs / 60000 < minutes) return envelope(kCodeBadRequest, "Keep watching to unlock this reward");
+    if (!viewer.claimedMinutes.insert(minutes).second) return envelope(kCodeBadRequest, "Reward already claimed");
     return ok();
   });
 }
