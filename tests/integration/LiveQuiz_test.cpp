@@ -2,7 +2,7 @@
 // preview it opens, answering (submit only once every question has a choice, the exact answer
 // list), the result with the server's count and cashback, the review with the right answers and
 // explanations the server sends only after the submission, and the give-up alert.
-#include "ScreenFlowFixture.h"
+#include "LiveRoomFixture.h"
 
 #include "LIVE/API/OVLiveStreamingNetService.h"
 #include "LIVE/VC/OVLiveStreamingAnswerResultViewController.h"
@@ -20,28 +20,11 @@
 
 namespace {
 
-using resttest::ScreenFlowTest;
+using resttest::LiveRoomTest;
 constexpr const char* kSubmit = "/live/submitAnswer";
 
-class LiveQuiz : public ScreenFlowTest {
+class LiveQuiz : public LiveRoomTest {
  protected:
-  void SetUp() override {
-    ScreenFlowTest::SetUp();
-    mobile = "81-1397000" + std::to_string(1000 + next++);
-    registerAndLogIn(mobile);
-  }
-  void watch(std::int64_t seconds) {
-    control().call("POST", "/__sim/live/watch",
-                   boost::json::serialize(boost::json::object{
-                       {"mobile", mobile}, {"recordId", 7}, {"watchMs", seconds * 1000}, {"frozen", "true"}}));
-  }
-  std::shared_ptr<OVLiveStreamingViewController> openRoom() {
-    EXPECT_TRUE(OVRouter::openURLString("vuvuz://orv/app/living?recordId=7"));
-    auto room = waitForTop<OVLiveStreamingViewController>();
-    if (!room || !waitFor([&] { return room->progressModel() && !ov_existingPageLoadView(*room->view()); })) return nullptr;
-    window->layoutIfNeeded();
-    return room;
-  }
   // The quiz on top once its questions have answered.
   std::shared_ptr<OVLiveStreamingAnswerViewController> quizOnTop() {
     auto quiz = waitForTop<OVLiveStreamingAnswerViewController>();
@@ -53,9 +36,6 @@ class LiveQuiz : public ScreenFlowTest {
     quiz.didSelectRowAtIndexPath(*quiz.tableView(), ui::IndexPath::forRow(option, question));
   }
   std::vector<ui::ViewControllerPtr> stack() const { return navigation->viewControllers(); }
-
-  std::string mobile;
-  static inline int next = 0;
 };
 
 TEST_F(LiveQuiz, MinutesStillToWatchShowThePopupWhoseButtonOpensThePreview) {

@@ -8,6 +8,7 @@
 #include "LIVE/VC/OVLiveStreamingPlaybackViewController.h"
 #include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
 #include "LIVE/VW/answer/OVLiveStreamingAnswerPopup.h"
+#include "LIVE/VW/answer/OVLiveStreamingAnswerUnfoldView.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "Foundation/Date.h"
@@ -56,6 +57,37 @@ void OVLiveStreamingViewController::viewDidLoad() {
   ui::makeConstraints(*contentView, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(ui::anchor(player, ui::LayoutAttribute::Bottom));
     make.left().right().bottom().equalTo(root);
+  });
+  foldView = OVLiveStreamingAnswerFoldView::init();
+  unfoldView = OVLiveStreamingAnswerUnfoldView::init();
+  foldView->setHidden(true);
+  unfoldView->setHidden(true);
+  foldView->foldBlock = [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->foldView->setHidden(true);
+    self->unfoldView->setHidden(false);
+  };
+  unfoldView->foldBlock = [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->foldView->setHidden(false);
+    self->unfoldView->setHidden(true);
+  };
+  contentView->addSubview(foldView);
+  contentView->addSubview(unfoldView);
+  auto box = contentView;
+  auto badge = foldView;
+  const auto panelSize = unfoldView->frame().size;
+  ui::makeConstraints(*foldView, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{65, 46});
+    make.right().equalTo(box).offset(-15);
+    make.top().equalTo(box).offset(30);
+  });
+  ui::makeConstraints(*unfoldView, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(panelSize);
+    make.left().equalTo(box);
+    make.centerY().equalTo(badge);
   });
   answerButton = std::make_shared<ui::Button>();
   answerButton->setImage(ui::Image::named("icon_living_answer"));
@@ -109,6 +141,7 @@ void OVLiveStreamingViewController::setDetailModel(std::shared_ptr<OVLiveStreami
   else
     tabTitles = {OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Playback")};
   p_setupNavigationItemInfoView();
+  update(progressModel_, detailModel);
   if (!playbackViewController && detailModel->u_status() != 1) {
     playbackViewController = std::make_shared<OVLiveStreamingPlaybackViewController>();
     addChildViewController(playbackViewController);
@@ -208,4 +241,16 @@ void OVLiveStreamingViewController::claim(const std::string& minutes) {
       if (auto again = weak.lock()) ov_dismissHUDLoading(again->view());
     });
   });
+}
+
+void OVLiveStreamingViewController::update(const std::shared_ptr<OVLiveStreamingRewardProgressModel>& progress,
+                                           const std::shared_ptr<OVLiveStreamingPlaybackModel>& detail) {
+  if (!progress || !detail || !unfoldView) return;
+  if (detail->u_status() != 1) {
+    unfoldView->setHidden(true);
+    foldView->setHidden(true);
+    return;
+  }
+  if (unfoldView->isHidden() && foldView->isHidden()) unfoldView->setHidden(false);
+  unfoldView->update(progress, std::strtod(detail->answerTime.c_str(), nullptr));
 }

@@ -20,6 +20,8 @@
 
 class OVLiveStreamingPlaybackViewController;
 class OVLiveStreamingTitleView;
+class OVLiveStreamingAnswerFoldView;
+class OVLiveStreamingAnswerUnfoldView;
 
 class OVLiveStreamingViewController : public OVApplicationBaseViewController {
  public:
@@ -57,6 +59,13 @@ class OVLiveStreamingViewController : public OVApplicationBaseViewController {
   ui::ViewPtr contentView;                     // below the player: the tab shown
   std::shared_ptr<OVLiveStreamingTitleView> titleView;
   std::shared_ptr<ui::Button> answerButton;  // the input bar's quiz button stands in here
+  // The reward panel and its folded badge, which the chat tab will own.
+  std::shared_ptr<OVLiveStreamingAnswerFoldView> foldView;
+  std::shared_ptr<OVLiveStreamingAnswerUnfoldView> unfoldView;
+  // Nothing without both; a live record shows the panel (unless folded) and redraws it, any
+  // other hides panel and badge.
+  void update(const std::shared_ptr<OVLiveStreamingRewardProgressModel>& progress,
+              const std::shared_ptr<OVLiveStreamingPlaybackModel>& detail);
 
  protected:
   // The detail arrived: tabs, title view, playback tab.
@@ -65,7 +74,7 @@ class OVLiveStreamingViewController : public OVApplicationBaseViewController {
   // With only the back button on the left, the host title view goes beside it.
   void p_setupNavigationItemInfoView();
   // Hands the progress and the detail to the parts that draw them.
-  virtual void p_progressChanged() {}
+  virtual void p_progressChanged() { update(progressModel_, detailModel); }
 
   std::shared_ptr<OVLiveStreamingRewardProgressModel> progressModel_;
   bool loadedOnce_ = false;
