@@ -67,8 +67,9 @@ TEST_F(KeyboardTest, TappingAFieldMakesItFirstResponderAndRaisesTheKeyboard) {
 }
 
 TEST_F(KeyboardTest, MovingBetweenFieldsKeepsTheKeyboardUpAndEndsTheFirstEdit) {
-  int ended = 0;
-  first->addTarget([&](Control&, ControlEvent) { ++ended; }, ControlEventEditingDidEnd);
+  // The fixture ends editing after this body is gone, so the count must outlive it.
+  auto ended = std::make_shared<int>(0);
+  first->addTarget([ended](Control&, ControlEvent) { ++*ended; }, ControlEventEditingDidEnd);
   finger.tap(*first);
   advance(1);
   heard.clear();
@@ -76,7 +77,7 @@ TEST_F(KeyboardTest, MovingBetweenFieldsKeepsTheKeyboardUpAndEndsTheFirstEdit) {
   EXPECT_TRUE(second->isFirstResponder());
   EXPECT_FALSE(first->isFirstResponder());
   EXPECT_FALSE(first->isEditing());
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(*ended, 1);
   EXPECT_TRUE(heard.empty());
 
   // A field with its own input view moves the keyboard to that height.
