@@ -17,7 +17,7 @@ constexpr double kMinimumSize = 256, kMaximumSize = 800;
 constexpr uint32_t kLightThreshold = 0x999999;
 constexpr int kBorder = 1;
 
-uint8_t byteOf(double component) { return static_cast<uint8_t>(std::clamp(component, 0.0, 1.0) * 255); }
+uint8_t channelByteOf(double component) { return static_cast<uint8_t>(std::clamp(component, 0.0, 1.0) * 255); }
 
 // Premultiplied native ARGB from straight bytes.
 uint32_t premultiplied(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -112,9 +112,9 @@ void imageBlackToTransparent(const ui::ImagePtr& image, const std::optional<ui::
     return;
   }
   const ui::Color dark = color.value_or(ui::Color::black()), light = bgColor.value_or(ui::Color::whiteColor());
-  const uint32_t darkPixel = premultiplied(byteOf(dark.red), byteOf(dark.green), byteOf(dark.blue), byteOf(dark.alpha));
+  const uint32_t darkPixel = premultiplied(channelByteOf(dark.red), channelByteOf(dark.green), channelByteOf(dark.blue), channelByteOf(dark.alpha));
   const uint32_t lightPixel =
-      premultiplied(byteOf(light.red), byteOf(light.green), byteOf(light.blue), byteOf(light.alpha));
+      premultiplied(channelByteOf(light.red), channelByteOf(light.green), channelByteOf(light.blue), channelByteOf(light.alpha));
   const int w = image->pixelWidth(), h = image->pixelHeight();
   ui::ImageContext context = ui::ImageContext::pixels(w, h);
   if (!context.valid()) {

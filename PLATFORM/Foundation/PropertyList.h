@@ -1,7 +1,6 @@
 #pragma once
-// The one property-list shape the resources use: an XML plist whose root is an array of
-// strings. Resource files ship with the app, but the reader still takes any text without
-// crashing. Stateless; any thread.
+// Reading the XML property lists the application ships: only the form the resources use, a root
+// array of strings. Stateless; any thread.
 
 #include <optional>
 #include <string>
@@ -10,8 +9,8 @@
 
 namespace foundation {
 
-// The strings of the root array in file order, XML entities decoded; none when the text holds
-// no root <array> or an entry is not a closed <string>.
+// The strings of a root <array> of <string> elements, entities decoded; none when the text is no
+// such list (another root, another element kind, an unclosed element).
 std::optional<std::vector<std::string>> stringArrayFromPropertyList(std::string_view xml);
 
 }  // namespace foundation

@@ -17,6 +17,7 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TextField.h"
+#include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawChannelModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawZotaAccountTypeModel.h"

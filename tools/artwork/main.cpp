@@ -6,6 +6,7 @@
 // again at any time:
 //   vuvuz-artwork <resource folder>
 
+#include "LiveArtwork.h"
 #include "AccountArtwork.h"
 #include "AccountOpeningArtwork.h"
 #include "ChartArtwork.h"
@@ -1037,6 +1038,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawMeArtwork(dir, png);
   ok &= artwork::drawSymbolDetailArtwork(dir, png);
   ok &= artwork::drawPriceAlertArtwork(dir, png);
+  ok &= artwork::drawLiveArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

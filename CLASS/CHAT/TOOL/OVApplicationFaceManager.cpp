@@ -26,7 +26,9 @@ std::size_t expressionCodeLength(std::string_view text, std::size_t at) {
 const std::vector<OVApplicationEmotion>& OVApplicationFaceManager::emojiEmotion() {
   static const std::vector<OVApplicationEmotion> list = [] {
     std::vector<OVApplicationEmotion> emotions;
-    for (const auto& entry : OVLiveStreamingManager::sharedManager().emojis) {
+    const auto& emojis = OVLiveStreamingManager::sharedManager().emojis();
+    if (!emojis) return emotions;
+    for (const auto& entry : *emojis) {
       OVApplicationEmotion emotion;
       emotion.code = entry;
       emotions.push_back(std::move(emotion));
@@ -40,10 +42,12 @@ const std::vector<OVApplicationEmotion>& OVApplicationFaceManager::customEmotion
   static const std::vector<OVApplicationEmotion> list = [] {
     const auto& live = OVLiveStreamingManager::sharedManager();
     std::vector<OVApplicationEmotion> emotions;
-    for (std::size_t n = 0; n < live.customExpression1Codes.size() && n < live.customExpression1ImageNames.size(); ++n) {
+    const auto& codes = live.customExpression1Codes();
+    const auto& names = live.customExpression1ImageNames();
+    for (std::size_t n = 0; n < codes.size() && n < names.size(); ++n) {
       OVApplicationEmotion emotion;
-      emotion.face_id = live.customExpression1Codes[n];
-      emotion.face_name = live.customExpression1ImageNames[n];
+      emotion.face_id = codes[n];
+      emotion.face_name = names[n];
       emotions.push_back(std::move(emotion));
     }
     return emotions;

@@ -4,6 +4,7 @@
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
+#include "LIVE/VC/OVLiveStreamingViewController.h"
 #include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
 #include "MARKETS/VC/OVMarketsWatchSelectController.h"
 #include "SETTING/VC/OVApplicationAboutUsViewController.h"
@@ -40,7 +41,6 @@ namespace {
 constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVSupportListViewController", "Customer service"},
     {"OVApplicationSetPasswordController", "Set password"},
-    {"OVLiveStreamingViewController", "Live room"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVRedPackageController", "Red packets"},
     {"OVMessageCenterController", "Messages"},
@@ -86,6 +86,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
+  OVRouterClasses::registerTargetClass<OVLiveStreamingViewController>("OVLiveStreamingViewController");
   OVRouterClasses::registerTargetClass<OVApplicationFeedbackController>("OVApplicationFeedbackController");
   OVRouterClasses::registerTargetClass<OVMarketsWatchSelectController>("OVMarketsWatchSelectController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");

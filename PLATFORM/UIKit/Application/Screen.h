@@ -24,6 +24,8 @@ class Screen {
   // Bounds and insets follow the orientation: landscape swaps the sides.
   Rect bounds() const;
   Size size() const { return bounds().size; }
+  // The smaller side, the same in either orientation.
+  double shorterSide() const { return metrics_.portraitSize.width < metrics_.portraitSize.height ? metrics_.portraitSize.width : metrics_.portraitSize.height; }
   double scale() const { return metrics_.scale; }
   EdgeInsets safeAreaInsets() const;
   InterfaceOrientation orientation() const { return orientation_; }

@@ -24,6 +24,7 @@ struct ParagraphStyle {
   TextAlignment alignment = TextAlignment::Natural;
   double lineSpacing = 0;  // extra points between lines
   LineBreakMode lineBreakMode = LineBreakMode::WordWrap;
+  double firstLineHeadIndent = 0;  // points the first line starts further in
   friend bool operator==(const ParagraphStyle&, const ParagraphStyle&) = default;
 };
 

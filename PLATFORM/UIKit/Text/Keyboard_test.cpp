@@ -67,7 +67,7 @@ TEST_F(KeyboardTest, TappingAFieldMakesItFirstResponderAndRaisesTheKeyboard) {
 }
 
 TEST_F(KeyboardTest, MovingBetweenFieldsKeepsTheKeyboardUpAndEndsTheFirstEdit) {
-  // Shared: the fixture's clean-up ends the second edit after this body's locals are gone.
+  // The fixture ends editing after this body is gone, so the count must outlive it.
   auto ended = std::make_shared<int>(0);
   first->addTarget([ended](Control&, ControlEvent) { ++*ended; }, ControlEventEditingDidEnd);
   finger.tap(*first);
@@ -86,7 +86,6 @@ TEST_F(KeyboardTest, MovingBetweenFieldsKeepsTheKeyboardUpAndEndsTheFirstEdit) {
   ASSERT_TRUE(first->becomeFirstResponder());
   ASSERT_EQ(names(), (std::vector<std::string>{UIKeyboardWillShowNotification}));
   EXPECT_EQ(heard[0].end, (Rect{0, 812 - 164, 375, 164}));
-  window->endEditing(true);  // the fixture's own end of editing must not reach `ended` once it is gone
 }
 
 TEST_F(KeyboardTest, EndEditingResignsTheSubtreesResponderAndLowersTheKeyboard) {

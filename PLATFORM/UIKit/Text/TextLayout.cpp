@@ -135,6 +135,7 @@ TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, dou
   pango_layout_set_alignment(layout_, pangoAlignment(paragraph.alignment));
   pango_layout_set_justify(layout_, paragraph.alignment == TextAlignment::Justified);
   pango_layout_set_spacing(layout_, int(std::lround(paragraph.lineSpacing * PANGO_SCALE)));
+  pango_layout_set_indent(layout_, int(std::lround(paragraph.firstLineHeadIndent * PANGO_SCALE)));
 
   bool single = style.numberOfLines == 1;
   LineBreakMode mode = paragraph.lineBreakMode;

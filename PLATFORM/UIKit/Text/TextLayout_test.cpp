@@ -109,6 +109,20 @@ TEST(TextLayout, AttributesChangeTheMeasure) {
   EXPECT_EQ(TextLayout::measure(AttributedString(), style, 100), (Size{0, 0}));
 }
 
+TEST(TextLayout, FirstLineIndentMovesOnlyTheFirstLine) {
+  TextStyle style;
+  style.font = Font::systemFont(13);
+  style.numberOfLines = 0;
+  const double plain = TextLayout::measure(AttributedString("Spread"), style, -1).width;
+  TextAttributes indented;
+  indented.paragraphStyle = ParagraphStyle{.firstLineHeadIndent = plain + 10};
+  // Two words fit one line until the first line starts further in; the second line does not.
+  const double width = 2.5 * plain;
+  EXPECT_EQ(TextLayout(AttributedString("Spread Spread"), style, width).lineCount(), 1);
+  TextLayout wrapped(AttributedString("Spread Spread", indented), style, width);
+  EXPECT_EQ(wrapped.lineCount(), 2);
+}
+
 TEST(TextLayout, DrawsAttachmentImagesInPlace) {
   AttributedString text = AttributedString::withAttachment({Image::filled({10, 10}, Color::rgba(1, 0, 0)), {0, 0, 10, 10}});
   TextStyle style;

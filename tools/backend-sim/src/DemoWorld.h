@@ -3,6 +3,7 @@
 // moving quotes, conversion rates and K-line history. Seeded, so a given seed always gives the same
 // world and the same walk. Owned by the server; used from its one I/O thread only (no locks).
 
+#include "LiveViewer.h"
 #include "Withdrawals.h"
 
 #include <boost/json/object.hpp>
@@ -62,6 +63,8 @@ struct User {
   std::vector<boost::json::object> alarms;
   std::int64_t nextAlarmId = 1;
   bool alarmsSeeded = false;
+  std::set<std::int64_t> liveColumns;           // live columns subscribed ("/live/orderColumn")
+  std::map<std::int64_t, LiveViewer> liveViewers;  // by live record id (LiveEndpoints.cpp)
   // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
   std::set<std::string> codesSentFor;
   std::vector<std::string> watchlist;

@@ -76,6 +76,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addNewsEndpoints(router_);
   addAlarmEndpoints(router_);
   addCalendarEndpoints(router_);
+  addLiveEndpoints(router_);
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
 }
@@ -283,6 +284,17 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
     auto p = parseJsonParams(in.body.empty() ? "{}" : in.body);
     if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
     return reply(ok(json::object{{"released", releaser_(textParam(*p.values, "path"), intParam(*p.values, "only", -1))}}));
+  }
+  if (path == "/__sim/live/watch" && in.method == "POST") {
+    auto p = parseJsonParams(in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    User* user = world_.userByMobile(textParam(*p.values, "mobile"));
+    if (!user) return reply(envelope(kCodeNotFound, "no such user"), 404);
+    LiveViewer& viewer = user->liveViewers[intParam(*p.values, "recordId", 7)];
+    viewer.watchMs = intParam(*p.values, "watchMs", viewer.watchMs);
+    viewer.frozen = textParam(*p.values, "frozen", "true") == "true";
+    viewer.lastSeenMs = 0;
+    return reply(ok());
   }
   if (path == "/__sim/expireTokens" && in.method == "POST") {
     world_.expireAllTokens();

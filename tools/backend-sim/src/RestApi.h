@@ -90,6 +90,7 @@ void addAnalysisEndpoints(Router& router);
 void addNewsEndpoints(Router& router);
 void addAlarmEndpoints(Router& router);
 void addCalendarEndpoints(Router& router);
+void addLiveEndpoints(Router& router);
 
 // Where a user's per-symbol switch of `type` is kept ("/common/switch/updateSymbolSwitch").
 std::string symbolSwitchKey(const std::string& type, const std::string& symbol);

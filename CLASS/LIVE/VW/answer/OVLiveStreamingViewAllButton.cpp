@@ -1,0 +1,15 @@
+#include "LIVE/VW/answer/OVLiveStreamingViewAllButton.h"
+
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+std::shared_ptr<ui::Button> ov_liveViewAllButton(const std::string& backgroundHex, OVButtonBlock block) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto button = ov_buttonInitWithTitle(OVLocalizedString("Living_Answer_View_All"), theme.mainColor,
+                                       ui::Font::systemFont(16, ui::FontWeight::Semibold), std::move(block));
+  button->setBackgroundColor(ui::Color::hexOr(backgroundHex, theme.backgroundColor));
+  button->setBorderColor(theme.mainColor);
+  button->setBorderWidth(theme.separatorHeight);
+  button->setCornerRadius(4);
+  return button;
+}

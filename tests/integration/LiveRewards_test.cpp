@@ -1,0 +1,98 @@
+// The watch-reward panel in the live room against the simulated back end: the live record shows
+// it, a claim reloads the progress (the step then reads claimed), a refusal shows the server's
+// message, folding survives updates, and a tap with another screen above the room does nothing.
+#include "LiveRoomFixture.h"
+
+#include "CATEGORY/UIView+PageLoad.h"
+#include "LIVE/API/OVLiveStreamingNetService.h"
+#include "LIVE/VC/OVLiveStreamingViewController.h"
+#include "LIVE/VW/answer/OVLiveStreamingAnswerUnfoldView.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using resttest::LiveRoomTest;
+constexpr const char* kClaim = "/live/receiveWatchReward";
+
+class LiveRewards : public LiveRoomTest {
+ protected:
+  static std::string statusOf(const OVLiveStreamingViewController& room, size_t step) {
+    return room.progressModel()->rewardList[step]->status;
+  }
+};
+
+TEST_F(LiveRewards, AClaimReloadsTheProgressAndTheStepReadsClaimed) {
+  watch(700);
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  ASSERT_FALSE(room->unfoldView->isHidden()) << "a live record shows the panel";
+  EXPECT_TRUE(room->foldView->isHidden());
+  EXPECT_EQ(statusOf(*room, 0), "CAN_RECEIVE");
+  EXPECT_TRUE(room->unfoldView->item1->button->isSelected());
+  shot("live-room-reward-panel");
+
+  const auto before = room->progressModel();
+  room->unfoldView->item1->button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return room->progressModel() != before; })) << "the progress reloads";
+  EXPECT_EQ(lastRequest(kClaim).at("params").at("time"), "5");
+  EXPECT_EQ(lastRequest(kClaim).at("params").at("recordId"), "7");
+  EXPECT_EQ(statusOf(*room, 0), "RECEIVED");
+  EXPECT_FALSE(room->unfoldView->item1->button->isEnabled());
+  auto hud = ui::ProgressHUD::forView(*room->view());
+  EXPECT_TRUE(!hud || hud->isHidden()) << "the loading HUD goes once the reload has answered";
+}
+
+TEST_F(LiveRewards, ARefusalShowsTheServersMessageAndChangesNothing) {
+  watch(700);
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  control().fault({{"path", kClaim}, {"code", 400}, {"msg", "Keep watching to unlock this reward"}});
+  room->unfoldView->item2->button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return messageHudText(*room->view()).has_value(); }));
+  EXPECT_EQ(messageHudText(*room->view()), "Keep watching to unlock this reward");
+  EXPECT_EQ(statusOf(*room, 1), "CAN_RECEIVE");
+}
+
+TEST_F(LiveRewards, TheBackEndGrantsOnlyReachedStepsOnce) {
+  watch(400);
+  auto claim = [&](const char* minutes) {
+    return answer([&](OVCompletionClosure done) { OVLiveStreamingNetService::receiveWatchRewardWithRecordId("7", minutes, done); })
+        .responseCode;
+  };
+  EXPECT_EQ(claim("10"), 400) << "6 minutes watched do not reach the 10-minute step";
+  EXPECT_EQ(claim("20"), 400) << "the quiz step is no watch step";
+  EXPECT_EQ(claim("5"), 200);
+  EXPECT_EQ(claim("5"), 400) << "once";
+}
+
+TEST_F(LiveRewards, FoldingSurvivesUpdatesAndATapUnderAnotherScreenDoesNothing) {
+  watch(700);
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  room->unfoldView->arrowImageView->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_TRUE(room->unfoldView->isHidden());
+  EXPECT_FALSE(room->foldView->isHidden());
+  room->p_loadProgress();
+  const auto before = room->progressModel();
+  ASSERT_TRUE(waitFor([&] { return room->progressModel() != before; }));
+  EXPECT_TRUE(room->unfoldView->isHidden()) << "a folded panel stays folded";
+  room->foldView->foldBlock();
+  EXPECT_FALSE(room->unfoldView->isHidden());
+
+  push(std::make_shared<OVApplicationBaseViewController>());
+  control().clearRequests();
+  room->unfoldView->item1->p_tap();
+  foundation::RunLoop::main().runFor(0.3);
+  EXPECT_TRUE(control().requests(kClaim).empty()) << "another screen is above the room";
+}
+
+TEST_F(LiveRewards, ABroadcastThatIsNotLiveShowsNeitherPanelNorBadge) {
+  auto room = openRoom(9);
+  ASSERT_TRUE(room);
+  EXPECT_TRUE(room->unfoldView->isHidden());
+  EXPECT_TRUE(room->foldView->isHidden());
+}
+
+}  // namespace

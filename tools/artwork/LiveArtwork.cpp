@@ -1,0 +1,204 @@
+// The live room's pictures: the sender badges of the room chat (host, VIP levels, master), the 27
+// custom expressions, the live tag's background, and the quiz and watch-reward pictures (gift,
+// coin, marks, banner, result, bubble, fold arrows, the quiz button). Drawn at 3x from simple
+// shapes like the rest of the artwork.
+
+#include "LiveArtwork.h"
+#include "Shapes.h"
+
+#include <cmath>
+#include <string>
+
+namespace artwork {
+
+namespace {
+
+constexpr unsigned kBrand = 0x0057FF;
+constexpr unsigned kGold = 0xFFB300;
+
+void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, unsigned colour,
+                 bool bold = true) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+  setHex(cr, colour);
+  cairo_show_text(cr, text.c_str());
+}
+
+// A 25 x 15 badge: a rounded plate with a short word.
+void plate(cairo_t* cr, unsigned from, unsigned to, const std::string& word) {
+  roundedRect(cr, 0, 0, 25, 15, 2);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 25, 15);
+  cairo_pattern_add_color_stop_rgb(g, 0, (from >> 16 & 255) / 255.0, (from >> 8 & 255) / 255.0, (from & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, (to >> 16 & 255) / 255.0, (to >> 8 & 255) / 255.0, (to & 255) / 255.0);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  centredText(cr, word, 12.5, 7.5, word.size() > 3 ? 6.5 : 7.5, 0xFFFFFF);
+}
+
+// A round face with eyes and a mouth whose shape and colour change with the number.
+void face(cairo_t* cr, int n) {
+  const unsigned colours[] = {0xFFC83D, 0xFF8A00, 0xFF5A5F, 0x4CAF50, 0x2D9CDB, 0x9B51E0, 0xF2994A};
+  setHex(cr, colours[n % 7]);
+  cairo_arc(cr, 15, 15, 14, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, 0x3A2A00);
+  cairo_arc(cr, 10, 12, 1.8, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  cairo_arc(cr, 20, 12, 1.8, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.8);
+  const double bend = (n % 3 == 0) ? 4 : (n % 3 == 1 ? 1 : -2.5);
+  cairo_move_to(cr, 9, 19);
+  cairo_curve_to(cr, 12, 19 + bend, 18, 19 + bend, 21, 19);
+  cairo_stroke(cr);
+  centredText(cr, std::to_string(n), 24.5, 25, 6, 0xFFFFFF);
+}
+
+void gift(cairo_t* cr, double s) {
+  cairo_scale(cr, s / 24, s / 24);
+  setHex(cr, 0xFF5A5F);
+  roundedRect(cr, 3, 9, 18, 13, 2);
+  cairo_fill(cr);
+  setHex(cr, 0xFF8A8D);
+  roundedRect(cr, 2, 6, 20, 5, 1.5);
+  cairo_fill(cr);
+  setHex(cr, 0xFFD54F);
+  cairo_rectangle(cr, 10.5, 6, 3, 16);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.6);
+  cairo_move_to(cr, 12, 6);
+  cairo_curve_to(cr, 8, 1, 4, 4, 8, 6);
+  cairo_move_to(cr, 12, 6);
+  cairo_curve_to(cr, 16, 1, 20, 4, 16, 6);
+  cairo_stroke(cr);
+}
+
+void coin(cairo_t* cr, double s) {
+  cairo_scale(cr, s / 24, s / 24);
+  setHex(cr, kGold);
+  cairo_arc(cr, 12, 12, 11, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, 0xE08E00);
+  cairo_set_line_width(cr, 1.5);
+  cairo_arc(cr, 12, 12, 8.5, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  centredText(cr, "$", 12, 12, 11, 0xFFFFFF);
+}
+
+// A filled circle with a white check or cross.
+void mark(cairo_t* cr, double s, unsigned colour, bool check) {
+  setHex(cr, colour);
+  cairo_arc(cr, s / 2, s / 2, s / 2, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, s / 9);
+  if (check) {
+    cairo_move_to(cr, s * 0.28, s * 0.52);
+    cairo_line_to(cr, s * 0.44, s * 0.68);
+    cairo_line_to(cr, s * 0.73, s * 0.36);
+  } else {
+    cairo_move_to(cr, s * 0.33, s * 0.33);
+    cairo_line_to(cr, s * 0.67, s * 0.67);
+    cairo_move_to(cr, s * 0.67, s * 0.33);
+    cairo_line_to(cr, s * 0.33, s * 0.67);
+  }
+  cairo_stroke(cr);
+}
+
+void chevron(cairo_t* cr, double s, bool up, unsigned colour) {
+  setHex(cr, colour);
+  cairo_set_line_width(cr, s / 10);
+  if (up) {
+    cairo_move_to(cr, s * 0.25, s * 0.6);
+    cairo_line_to(cr, s * 0.5, s * 0.35);
+    cairo_line_to(cr, s * 0.75, s * 0.6);
+  } else {
+    cairo_move_to(cr, s * 0.25, s * 0.4);
+    cairo_line_to(cr, s * 0.5, s * 0.65);
+    cairo_line_to(cr, s * 0.75, s * 0.4);
+  }
+  cairo_stroke(cr);
+}
+
+// The quiz popup's banner: a blue sky with coins and a gift.
+void banner(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 144);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.80, 0.87, 1.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, 0, 0, 315, 144);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  for (int i = 0; i < 5; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 190 + 24 * (i % 3), 20 + 28 * (i / 3));
+    coin(cr, 18);
+    cairo_restore(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 250, 60);
+  gift(cr, 48);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_living_hoster", 25, 15, [](cairo_t* cr) { plate(cr, 0xFF7A45, 0xFF3D3D, "HOST"); });
+  ok &= png(dir, "icon_living_vip", 25, 15, [](cairo_t* cr) { plate(cr, 0x9AA4B2, 0x6E7887, "VIP"); });
+  const unsigned levels[][2] = {{0x6FCF97, 0x27AE60}, {0x56CCF2, 0x2D9CDB}, {0xBB6BD9, 0x9B51E0},
+                                {0xF2C94C, 0xF2994A}, {0xFF7A45, 0xEB5757}};
+  for (int i = 1; i <= 5; ++i) {
+    const unsigned from = levels[i - 1][0], to = levels[i - 1][1];
+    ok &= png(dir, "icon_living_vip_" + std::to_string(i), 25, 15,
+              [from, to, i](cairo_t* cr) { plate(cr, from, to, "V" + std::to_string(i)); });
+  }
+  ok &= png(dir, "icon_genius_status_highlighted", 25, 15, [](cairo_t* cr) { plate(cr, 0xFFD54F, 0xFFA000, "PRO"); });
+  for (int i = 0; i <= 26; ++i)
+    ok &= png(dir, "icon_expression_custom_" + std::to_string(i), 30, 30, [i](cairo_t* cr) { face(cr, i); });
+  ok &= png(dir, "icon_living_bg", 60, 18, [](cairo_t* cr) {
+    roundedRect(cr, 0, 0, 60, 18, 3);
+    setHex(cr, 0xFF3D3D);
+    cairo_fill(cr);
+    setHex(cr, 0xFFFFFF);
+    for (int i = 0; i < 3; ++i) cairo_rectangle(cr, 6 + 3 * i, 11 - 2 * i, 2, 3 + 2 * i);
+    cairo_fill(cr);
+  });
+  ok &= png(dir, "icon_answer_gift", 24, 24, [](cairo_t* cr) { gift(cr, 24); });
+  ok &= png(dir, "icon_answer_coin", 24, 24, [](cairo_t* cr) { coin(cr, 24); });
+  ok &= png(dir, "icon_answer_selected", 18, 18, [](cairo_t* cr) { mark(cr, 18, kBrand, true); });
+  ok &= png(dir, "icon_answer_complete", 18, 18, [](cairo_t* cr) { mark(cr, 18, 0x27AE60, true); });
+  ok &= png(dir, "icon_answer_error", 18, 18, [](cairo_t* cr) { mark(cr, 18, 0xEB5757, false); });
+  ok &= png(dir, "icon_answer_bg", 315, 144, banner);
+  ok &= png(dir, "icon_answer_result", 80, 80, [](cairo_t* cr) {
+    setHex(cr, 0xEEF2FF);
+    cairo_arc(cr, 40, 40, 38, 0, 2 * kShapePi);
+    cairo_fill(cr);
+    cairo_translate(cr, 20, 20);
+    mark(cr, 40, kBrand, true);
+  });
+  ok &= png(dir, "icon_answer_bubble", 9, 5, [](cairo_t* cr) {
+    setHex(cr, 0xFF8A00);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 9, 0);
+    cairo_line_to(cr, 4.5, 5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  });
+  ok &= png(dir, "icon_answer_fold", 20, 20, [](cairo_t* cr) { chevron(cr, 20, true, 0x8A94A6); });
+  ok &= png(dir, "icon_answer_unfold", 16, 16, [](cairo_t* cr) { chevron(cr, 16, false, 0x8A94A6); });
+  ok &= png(dir, "icon_living_answer", 32, 32, [](cairo_t* cr) {
+    setHex(cr, kBrand);
+    cairo_arc(cr, 16, 16, 15, 0, 2 * kShapePi);
+    cairo_fill(cr);
+    centredText(cr, "?", 16, 16, 18, 0xFFFFFF);
+  });
+  return ok;
+}
+
+}  // namespace artwork
