@@ -281,12 +281,7 @@ std::string OVCustomerManager::imUserId() const {
 }
 
 bool OVCustomerManager::support(std::uint64_t index) const {
-  static constexpr std::array<const char*, 5> kCodes = {"SEARCH", "PRIVATE_CHAT_USER_INFO", "MODIFY_IM_USER_INFO",
-                                                        "SWITCH_IM_ACCOUNT", "CREATE_GROUP_CHAT"};
-  if (index >= kCodes.size() || !user_ || !user_->imUserInfo) return false;
-  for (const auto& permission : user_->imUserInfo->permissionList)
-    if (permission.code == kCodes[index]) return true;
-  return false;
+  return user_ && user_->imUserInfo && user_->imUserInfo->support(index);
 }
 
 const std::string& OVCustomerManager::loginMobile() {

@@ -100,10 +100,13 @@ void addUserEndpoints(Router& r) {
   });
   r.add("GET", "/chat/lastImUserInfo", true, [](Call& c) {
     return ok(json::object{{"imUserId", c.user->imUserId},
+                           {"userId", std::stoll(c.user->id)},
+                           {"unreadCount", 0},
                            {"nickname", c.user->nickname},
-                           {"photo", ""},
-                           {"permissions", json::array{json::object{{"code", "SEARCH"}},
-                                                       json::object{{"code", "PRIVATE_CHAT_USER_INFO"}}}}});
+                           {"profilePhoto", c.user->profilePhoto},
+                           {"imUserPermissionList",
+                            json::array{json::object{{"name", "Search"}, {"code", "SEARCH"}},
+                                        json::object{{"name", "User information"}, {"code", "PRIVATE_CHAT_USER_INFO"}}}}});
   });
   r.add("GET", "/activity/answer/answerStatus", true, [](Call&) { return ok(true); });
   r.add("GET", "/front/message/unread", true, [](Call&) { return ok(false); });
