@@ -75,6 +75,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addNewsEndpoints(router_);
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
+  addChatEndpoints(router_);
 }
 
 namespace {

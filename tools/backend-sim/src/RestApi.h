@@ -95,6 +95,7 @@ void addCardEndpoints(Router& router);
 void addCryptoDepositEndpoints(Router& router);
 void addFundsRecordEndpoints(Router& router);
 void addWithdrawEndpoints(Router& router);
+void addChatEndpoints(Router& router);
 
 class RestApi {
  public:
