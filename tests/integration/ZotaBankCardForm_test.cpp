@@ -6,6 +6,7 @@
 
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMPONENT/BUTTON/TransitionButton.h"
+#include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"

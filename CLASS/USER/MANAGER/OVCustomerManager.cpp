@@ -61,6 +61,9 @@ OVCustomerManager::OVCustomerManager() { token_ = storedToken(); }
 
 void OVCustomerManager::reloadForTesting() {
   forgetTasks();
+  // The chat connections belong to the session being forgotten.
+  OVChatSocket::sharedInstance().unsubscribeAndDisconnect();
+  OVChatReadAckSocket::sharedInstance().unsubscribeAndDisconnect();
   ++session_;
   setToken(storedToken());
   user_.reset();
@@ -115,8 +118,8 @@ void OVCustomerManager::updateUserInfo(std::shared_ptr<const OVCustomerModel> us
   const bool otherUser = idOf(user) != idOf(user_);
   user_ = std::move(user);
   if (otherUser) {
-    OVChatSocket::shared().reconnect();
-    OVChatReadAckSocket::shared().reconnect();
+    OVChatSocket::sharedInstance().reconnect();
+    OVChatReadAckSocket::sharedInstance().reconnect();
   }
   post(kUserInfoChanged);
 }
@@ -147,8 +150,8 @@ void OVCustomerManager::logout() {
   unReadServiceCount_ = unCompletedTest_ = unReadImMessageCount_ = 0;
   forgetTasks();
   // The leaving user's pushes must stop now, not at the next activation.
-  OVChatSocket::shared().unsubscribeAndDisconnect();
-  OVChatReadAckSocket::shared().unsubscribeAndDisconnect();
+  OVChatSocket::sharedInstance().unsubscribeAndDisconnect();
+  OVChatReadAckSocket::sharedInstance().unsubscribeAndDisconnect();
   setToken(std::nullopt);
   updateUserInfo(nullptr);
   foundation::SecureStore::shared().remove(kTokenItem, kTokenItem);

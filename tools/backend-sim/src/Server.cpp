@@ -338,6 +338,11 @@ Server::Server(ServerOptions options)
     if (!e) return -1;
     return static_cast<std::int64_t>(broker(*e).publish(destination, body));
   });
+  api_.setSocketDropper([this](const std::string& endpoint) -> std::int64_t {
+    auto e = endpointForPath("/webSocket/" + endpoint);
+    if (!e) return -1;
+    return static_cast<std::int64_t>(broker(*e).dropSessions());
+  });
   api_.setReleaser([this](const std::string& path, std::int64_t only) { return releaseHeld(path, only); });
   world_.chat().setPusher([this](const std::string& destination, const std::string& body) {
     return front_.publish(destination, body);

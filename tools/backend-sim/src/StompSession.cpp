@@ -46,6 +46,12 @@ void StompSession::detach() {
   broker_.removeSession(this);
 }
 
+void StompSession::drop() {
+  if (closed_) return;
+  detach();
+  transport_.close();
+}
+
 void StompSession::onMessage(std::string_view bytes) {
   if (closed_) return;
   decoder_.feed(bytes);
