@@ -8,6 +8,7 @@
 #include "UTIL/GCDMulticastDelegate.h"
 #include "UTIL/SOCKET/OVChatPushSubscriber.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ class OVChatPushFeed : public OVChatPushSubscriber {
     static Subscriber* const instance = [] {
       auto* held = new std::shared_ptr<Subscriber>(new Subscriber());
       followAccountChanges(*held);
+      // The connection closes before the process's statics go, which its threads and closures use.
+      std::atexit([] { sharedInstance().unsubscribeAndDisconnect(); });
       return held->get();
     }();
     return *instance;
