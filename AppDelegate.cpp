@@ -285,10 +285,11 @@ void AppDelegate::applicationDidBecomeActive(ui::Application& application) {
   AttributionKit::start();
   if (OVApplicationConfigSetting::enableScreenBright()) OVApplicationConfigSetting::updateScreenBright(true);
   (void)application;
-  OVChatSocket::shared().reconnect();
+  // A fresh new-message connection each time; the read receipts are left as they are.
+  OVChatSocket::sharedInstance().connect();
 }
 
-void AppDelegate::applicationWillResignActive(ui::Application&) { OVChatSocket::shared().unsubscribeAndDisconnect(); }
+void AppDelegate::applicationWillResignActive(ui::Application&) { OVChatSocket::sharedInstance().unsubscribe(); }
 
 void AppDelegate::requestTracking() {
   OVApplicationIdentifiers::shared().setIdfv(DeviceIdentifiers::identifierForVendor());

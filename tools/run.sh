@@ -12,7 +12,7 @@ build_dir=${VUVUZ_BUILD_DIR:-build}
 sim_log=$(mktemp)
 sim_pid=""
 trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -f "$sim_log"' EXIT
-start_backend_sim "$build_dir" "$sim_log" --demo-trades
+start_backend_sim "$build_dir" "$sim_log" --demo-trades --demo-chat
 port=$sim_port
 export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$port"
 export VUVUZ_SOCKET_URL="ws://127.0.0.1:$port"

@@ -184,8 +184,25 @@ TEST_F(HomeTab, HeaderRowsAndHeightFollowTheContent) {
   }
 }
 
+// Registered after the Home tab, it hears each pushed message right after it, inside the same
+// delivery, and notes what the tab's message dot showed then.
+class PushProbe : public OVChatSocketDelegate {
+ public:
+  void socket_onReceiveNewMessage(const OVIMMessageDataModel&) override {
+    ++heard;
+    dotThen = dot ? dot->count() : -1;
+  }
+  std::shared_ptr<ui::BadgeView> dot;
+  int heard = 0;
+  std::int64_t dotThen = -1;
+};
+
 TEST_F(HomeTab, AChatMessageNotifiesUnlessItsChatIsOpenOnTop) {
+  logIn();
   open();
+  auto probe = std::make_shared<PushProbe>();
+  OVChatSocket::sharedInstance().addDelegate(probe);
+  ASSERT_TRUE(waitFor([] { return !OVChatSocket::sharedInstance().identifier().empty(); }));
   auto* centre = notifications::HeadlessNotificationCenter::current();
   ASSERT_NE(centre, nullptr);
   auto chat = std::make_shared<OVIMViewController>();
@@ -193,18 +210,21 @@ TEST_F(HomeTab, AChatMessageNotifiesUnlessItsChatIsOpenOnTop) {
   chat->chatListModel->chatId = 5;
   navigation->pushViewController(chat, false);
   foundation::RunLoop::main().runPending();
+  home->messageDot->setCount(0);
+  probe->dot = home->messageDot;
 
-  OVIMMessageDataModel message;
-  message.chatId = 5;
-  message.imUserFromNickname = "Ann";
-  message.fileType = "TEXT";
-  message.content = "see you at the open";
-  OVChatSocket::sharedInstance().socket_onReceiveNewMessage(message);
+  auto push = [&](std::int64_t chatId) {
+    const int before = probe->heard;
+    const json::object message{{"chatId", chatId}, {"imUserFromNickname", "Ann"}, {"fileType", "TEXT"},
+                               {"content", "see you at the open"}};
+    EXPECT_EQ(control().push("front", "/topic/new_message_10001", json::serialize(message)), 1);
+    EXPECT_TRUE(waitFor([&] { return probe->heard > before; }));
+  };
+  push(5);
   EXPECT_TRUE(centre->scheduledRequests().empty()) << "the open chat shows it itself";
-  EXPECT_EQ(home->messageDot->count(), 0);
+  EXPECT_EQ(probe->dotThen, 0);
 
-  message.chatId = 6;
-  OVChatSocket::sharedInstance().socket_onReceiveNewMessage(message);
+  push(6);
   ASSERT_EQ(centre->scheduledRequests().size(), 1u);
   const auto& request = centre->scheduledRequests().back();
   EXPECT_EQ(request.content.title, "Ann");
@@ -212,8 +232,7 @@ TEST_F(HomeTab, AChatMessageNotifiesUnlessItsChatIsOpenOnTop) {
   EXPECT_EQ(request.content.userInfo.at("isLocal"), "1");
   EXPECT_EQ(request.content.userInfo.at("aps").at("link"),
             json::value("vuvuz://orv/app/im/chat/detail?jsonParam=" + mx_stringByURLEncode(R"({"chatId":6})")));
-  EXPECT_EQ(home->messageDot->count(), 1) << "and the message dot shows";
-  EXPECT_FALSE(home->messageDot->isHidden());
+  EXPECT_EQ(probe->dotThen, 1) << "and the message dot shows";
 }
 
 TEST_F(HomeTab, DotsFollowTheSessionCounters) {

@@ -6,6 +6,7 @@
 #include "NETWORK/OVCommonNetwork.h"
 #include "UTIL/SERVICE/OVSupportChatWidget.h"
 #include "UTIL/SOCKET/OVChatReadAckSocket.h"
+#include "UTIL/SOCKET/OVChatPushSubscriber.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
 
 namespace {
@@ -144,8 +145,9 @@ TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
   EXPECT_EQ(session().unReadServiceCount(), 3u);
   EXPECT_EQ(session().unCompletedTest(), 0u) << "the demo user has done the quiz";
 
-  OVChatSocket::shared().resetStandIn();
-  OVChatReadAckSocket::shared().resetStandIn();
+  ASSERT_TRUE(waitFor([] {
+    return !OVChatSocket::sharedInstance().identifier().empty() && !OVChatReadAckSocket::sharedInstance().identifier().empty();
+  })) << "signed in, both chat topics are subscribed";
   NotificationCounter notes;
   listener->calls = 0;
   session().logout();
@@ -160,8 +162,11 @@ TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
   for (std::uint64_t n : {session().unReadMessageCount(), session().unReadNoticeCount(), session().unReceivedCouponsCount(),
                           session().unReadServiceCount(), session().unCompletedTest(), session().unReadImMessageCount()})
     EXPECT_EQ(n, 0u);
-  EXPECT_EQ(OVChatSocket::shared().disconnectCountStandIn(), 1);
-  EXPECT_EQ(OVChatReadAckSocket::shared().disconnectCountStandIn(), 1);
+  for (const OVChatPushSubscriber* chat : {static_cast<OVChatPushSubscriber*>(&OVChatSocket::sharedInstance()),
+                                           static_cast<OVChatPushSubscriber*>(&OVChatReadAckSocket::sharedInstance())}) {
+    EXPECT_TRUE(chat->identifier().empty()) << "the leaving user's topics are dropped";
+    EXPECT_FALSE(chat->webSocket()) << "and their connections closed";
+  }
   ASSERT_TRUE(waitFor([&] { return listener->calls > 0; }));
 
   notes.reset();
@@ -254,25 +259,30 @@ TEST_F(Session, OnlyATextTokenIsAccepted) {
 }
 
 TEST_F(Session, TheChatSocketsFollowTheUserIdNotTheRecordObject) {
-  OVChatSocket::shared().resetStandIn();
+  logIn();
+  ASSERT_TRUE(waitForRecord());
+  auto& chat = OVChatSocket::sharedInstance();
+  ASSERT_TRUE(waitFor([&] { return !chat.identifier().empty(); }));
+  const auto connection = chat.webSocket();
   auto record = [](const char* id) {
-    auto u = std::make_shared<OVCustomerModel>();
+    auto u = std::make_shared<OVCustomerModel>(*session().user());
     u->userId = id;
     u->mobile = "139";
     return u;
   };
-  struct Step {
-    std::shared_ptr<OVCustomerModel> user;
-    int reconnects;
-  };
-  const Step steps[] = {{record("1"), 1}, {record("1"), 1}, {record("2"), 2}, {nullptr, 3}, {nullptr, 3}, {record(""), 3}};
-  for (const Step& s : steps) {
-    session().updateUserInfo(s.user);
-    EXPECT_EQ(OVChatSocket::shared().reconnectCountStandIn(), s.reconnects) << (s.user ? s.user->userId : "none");
-  }
+  std::string handle = chat.identifier();
+  session().updateUserInfo(record("10001"));
+  EXPECT_EQ(chat.identifier(), handle) << "another record of the same user subscribes nothing anew";
+  session().updateUserInfo(record(""));
+  EXPECT_EQ(chat.identifier(), "") << "a record without a user id has no topic";
+  session().updateUserInfo(record(""));
+  session().updateUserInfo(record("10001"));
+  EXPECT_NE(chat.identifier(), "");
+  EXPECT_NE(chat.identifier(), handle) << "the user's topic again, subscribed anew";
+  EXPECT_EQ(chat.webSocket(), connection) << "on the same connection";
   // A record without a phone removes the remembered one.
-  session().updateUserInfo(record("3"));
-  auto noPhone = record("3");
+  session().updateUserInfo(record("10001"));
+  auto noPhone = record("10001");
   noPhone->mobile.clear();
   session().updateUserInfo(noPhone);
   EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().stringForKey("_kZUDLoginMobileKey_"));

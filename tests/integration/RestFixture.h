@@ -14,6 +14,7 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/SOCKET/OVWebSocket.h"
 #include "support/ListedPopups.h"
 #include "support/BackendSim.h"
 #include "support/RouteRecorder.h"
@@ -63,6 +64,9 @@ class RestTest : public ::testing::Test {
   void SetUp() override {
     sim_ = testsupport::BackendSim::start(simArguments());
     ::setenv("VUVUZ_FRONT_DOMAIN", sim_->httpBase().c_str(), 1);
+    // A signed-in session opens its chat connections to this back end, signed with its token.
+    ::setenv("VUVUZ_SOCKET_URL", sim_->wsBase().c_str(), 1);
+    OVWebSocket::setTokenProvider([] { return OVCustomerManager::sharedManager().token().value_or(""); });
     OVBodyKeyTableSetting::setCurrent(std::nullopt);
     OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}});
     OVApplicationRunInfo::sharedManager().reloadForTesting();
@@ -79,6 +83,7 @@ class RestTest : public ::testing::Test {
     control().clearFaults();
     OVCustomerManager::sharedManager().reloadForTesting();
     ::unsetenv("VUVUZ_FRONT_DOMAIN");
+    ::unsetenv("VUVUZ_SOCKET_URL");
   }
 
   std::optional<testsupport::RouteRecorder> routes;

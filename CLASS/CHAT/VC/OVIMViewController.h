@@ -2,7 +2,7 @@
 // Stand-in for the chat screen until the chat core lands: a placeholder that knows which
 // conversation it shows. Main thread.
 
-#include "CHAT/ML/IM/OVIMListModel.h"
+#include "CHAT/ML/DATA/OVIMListModel.h"
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 
 #include <memory>

@@ -61,6 +61,9 @@ OVCustomerManager::OVCustomerManager() { token_ = storedToken(); }
 
 void OVCustomerManager::reloadForTesting() {
   forgetTasks();
+  // The chat connections belong to the session being forgotten.
+  OVChatSocket::sharedInstance().unsubscribeAndDisconnect();
+  OVChatReadAckSocket::sharedInstance().unsubscribeAndDisconnect();
   ++session_;
   setToken(storedToken());
   user_.reset();
@@ -115,8 +118,8 @@ void OVCustomerManager::updateUserInfo(std::shared_ptr<const OVCustomerModel> us
   const bool otherUser = idOf(user) != idOf(user_);
   user_ = std::move(user);
   if (otherUser) {
-    OVChatSocket::shared().reconnect();
-    OVChatReadAckSocket::shared().reconnect();
+    OVChatSocket::sharedInstance().reconnect();
+    OVChatReadAckSocket::sharedInstance().reconnect();
   }
   post(kUserInfoChanged);
 }
@@ -147,8 +150,8 @@ void OVCustomerManager::logout() {
   unReadServiceCount_ = unCompletedTest_ = unReadImMessageCount_ = 0;
   forgetTasks();
   // The leaving user's pushes must stop now, not at the next activation.
-  OVChatSocket::shared().unsubscribeAndDisconnect();
-  OVChatReadAckSocket::shared().unsubscribeAndDisconnect();
+  OVChatSocket::sharedInstance().unsubscribeAndDisconnect();
+  OVChatReadAckSocket::sharedInstance().unsubscribeAndDisconnect();
   setToken(std::nullopt);
   updateUserInfo(nullptr);
   foundation::SecureStore::shared().remove(kTokenItem, kTokenItem);
@@ -281,12 +284,7 @@ std::string OVCustomerManager::imUserId() const {
 }
 
 bool OVCustomerManager::support(std::uint64_t index) const {
-  static constexpr std::array<const char*, 5> kCodes = {"SEARCH", "PRIVATE_CHAT_USER_INFO", "MODIFY_IM_USER_INFO",
-                                                        "SWITCH_IM_ACCOUNT", "CREATE_GROUP_CHAT"};
-  if (index >= kCodes.size() || !user_ || !user_->imUserInfo) return false;
-  for (const auto& permission : user_->imUserInfo->permissionList)
-    if (permission.code == kCodes[index]) return true;
-  return false;
+  return user_ && user_->imUserInfo && user_->imUserInfo->support(index);
 }
 
 const std::string& OVCustomerManager::loginMobile() {

@@ -3,7 +3,7 @@
 // merge with the master profile, the VIP state and the chat identity. Published by the session
 // manager as a new object each time; readers never see it change. A plain model; main thread.
 
-#include "CHAT/ML/IM/OVIMImUserInfoModel.h"
+#include "CHAT/ML/DATA/OVIMImUserInfoModel.h"
 #include "LEADERBOARD/ML/OVMasterMyModel.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 

@@ -1,13 +1,16 @@
 #pragma once
-// Stand-in for the chat core's read-receipt socket until it lands (see ChatSocketStandIn).
-// One instance; main thread.
+// The signed-in user's read receipts ("/topic/message_read_ack_" + user id): a partner has read the
+// user's messages in a conversation; each receipt reaches every listener at once (OVChatPushFeed).
+// Connected or renewed only by user and account changes. One instance for the process
+// (sharedInstance); main thread.
 
-#include "UTIL/SOCKET/ChatSocketStandIn.h"
+#include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
+#include "UTIL/SOCKET/OVChatPushFeed.h"
+#include "UTIL/SOCKET/OVChatReadAckSocketDelegate.h"
 
-class OVChatReadAckSocket : public ChatSocketStandIn {
- public:
-  static OVChatReadAckSocket& shared();
-
+class OVChatReadAckSocket final : public OVChatPushFeed<OVChatReadAckSocket, OVChatReadAckSocketDelegate, OVIMReadAckModel,
+                                                        &OVChatReadAckSocketDelegate::socket_onReceiveReadAck> {
  private:
-  OVChatReadAckSocket() = default;
+  friend OVChatPushFeed;
+  OVChatReadAckSocket() : OVChatPushFeed("/topic/message_read_ack_") {}
 };

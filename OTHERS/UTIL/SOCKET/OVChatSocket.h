@@ -1,29 +1,16 @@
 #pragma once
-// Stand-in for the chat core's new-message socket until it lands (see ChatSocketStandIn), with
-// its listeners: every message handed to socket_onReceiveNewMessage reaches each of them.
-// One instance; main thread.
+// The signed-in user's new chat messages ("/topic/new_message_" + user id): every pushed message
+// reaches each listener at once (OVChatPushFeed). The application connects it afresh on becoming
+// active and drops its topic on resigning; user and account changes renew it. One instance for the
+// process (sharedInstance); main thread.
 
-#include "UTIL/GCDMulticastDelegate.h"
-#include "UTIL/SOCKET/ChatSocketStandIn.h"
+#include "CHAT/ML/DATA/OVIMMessageDataModel.h"
+#include "UTIL/SOCKET/OVChatPushFeed.h"
 #include "UTIL/SOCKET/OVChatSocketDelegate.h"
 
-#include <memory>
-
-class OVChatSocket : public ChatSocketStandIn {
- public:
-  static OVChatSocket& shared();
-  static OVChatSocket& sharedInstance() { return shared(); }
-
-  // Listeners (held weakly, called at once) ---
-  void addDelegate(const std::shared_ptr<OVChatSocketDelegate>& delegate) { delegates_.addDelegate(delegate, nullptr); }
-  void removeDelegate(const std::shared_ptr<OVChatSocketDelegate>& delegate) { delegates_.removeDelegate(delegate); }
-
-  // A new message arrived: hands it to every listener.
-  void socket_onReceiveNewMessage(const OVIMMessageDataModel& message) {
-    delegates_.call(&OVChatSocketDelegate::socket_onReceiveNewMessage, message);
-  }
-
+class OVChatSocket final : public OVChatPushFeed<OVChatSocket, OVChatSocketDelegate, OVIMMessageDataModel,
+                                                 &OVChatSocketDelegate::socket_onReceiveNewMessage> {
  private:
-  OVChatSocket() = default;
-  GCDMulticastDelegate<OVChatSocketDelegate> delegates_;
+  friend OVChatPushFeed;
+  OVChatSocket() : OVChatPushFeed("/topic/new_message_") {}
 };

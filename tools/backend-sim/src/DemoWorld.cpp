@@ -1,6 +1,7 @@
 #include "DemoWorld.h"
 
 #include "Broker.h"
+#include "ChatWorld.h"
 
 #include <openssl/rand.h>
 
@@ -30,7 +31,8 @@ DemoWorld::DemoWorld(std::uint64_t seed, Clock clock, std::int64_t tokenLifetime
       clock_(std::move(clock)),
       tokenLifetimeMs_(tokenLifetimeMs),
       rng_(seed),
-      broker_(std::make_unique<Broker>(*this)) {
+      broker_(std::make_unique<Broker>(*this)),
+      chat_(std::make_unique<ChatWorld>(*this)) {
   this->seed();
 }
 

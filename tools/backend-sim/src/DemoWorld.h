@@ -155,6 +155,7 @@ std::string decimalText(std::int64_t units, int digits);
 inline constexpr const char* kDemoVerificationCode = "888888";
 
 class Broker;
+class ChatWorld;
 
 // The demo user of the withdrawal payee forms (WithdrawEndpoints.cpp), added at seeding.
 void addWithdrawDemoUsers(std::vector<User>& users);
@@ -197,6 +198,8 @@ class DemoWorld {
   void revokeTokensOf(const std::string& userId);
   // Positions, orders and history of the accounts (Broker.h).
   Broker& broker() { return *broker_; }
+  // Conversations and messages (ChatWorld.h).
+  ChatWorld& chat() { return *chat_; }
 
   // Market ---
   const std::vector<Category>& categories() const { return categories_; }
@@ -234,6 +237,7 @@ class DemoWorld {
   std::int64_t lastTickMs_ = 0;
   std::uint64_t tokenCounter_ = 0;
   std::unique_ptr<Broker> broker_;
+  std::unique_ptr<ChatWorld> chat_;
 };
 
 }  // namespace sim

@@ -79,6 +79,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addLiveEndpoints(router_);
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
+  addChatEndpoints(router_);
 }
 
 namespace {
@@ -267,6 +268,13 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
     const std::int64_t delivered = publisher_(endpoint, destination, textParam(*p.values, "body"));
     if (delivered < 0) return reply(envelope(kCodeBadRequest, "endpoint must be market, front or im"), 400);
     return reply(ok(json::object{{"delivered", delivered}}));
+  }
+  if (path == "/__sim/dropSockets" && in.method == "POST" && socketDropper_) {
+    auto p = parseJsonParams(in.body.empty() ? "{}" : in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    const std::int64_t dropped = socketDropper_(textParam(*p.values, "endpoint"));
+    if (dropped < 0) return reply(envelope(kCodeBadRequest, "endpoint must be market, front or im"), 400);
+    return reply(ok(json::object{{"dropped", dropped}}));
   }
   if (path == "/__sim/requests" && in.method == "DELETE") {
     journal_.clear();

@@ -99,6 +99,7 @@ void addCardEndpoints(Router& router);
 void addCryptoDepositEndpoints(Router& router);
 void addFundsRecordEndpoints(Router& router);
 void addWithdrawEndpoints(Router& router);
+void addChatEndpoints(Router& router);
 
 class RestApi {
  public:
@@ -112,6 +113,10 @@ class RestApi {
   // for an unknown endpoint.
   using Publisher = std::function<std::int64_t(const std::string&, const std::string&, const std::string&)>;
   void setPublisher(Publisher p) { publisher_ = std::move(p); }
+  // How "/__sim/dropSockets" closes the subscribed connections of a push endpoint ("market",
+  // "front", "im"): how many it closed, or -1 for an unknown endpoint.
+  using SocketDropper = std::function<std::int64_t(const std::string&)>;
+  void setSocketDropper(SocketDropper d) { socketDropper_ = std::move(d); }
   // How "/__sim/release" reaches the held answers: the path ("" for all) to how many were sent.
   // Sends the held answers of a path (all paths for ""), or only the `only`-th of them (0 oldest).
   using Releaser = std::function<std::int64_t(const std::string&, std::int64_t only)>;
@@ -127,6 +132,7 @@ class RestApi {
   KeyTable keyTable_;
   Router router_;
   Publisher publisher_;
+  SocketDropper socketDropper_;
   Releaser releaser_;
   // What the latest requests carried (method, path, query, headers, decrypted parameters, raw
   // body), oldest first, for "/__sim/requests".

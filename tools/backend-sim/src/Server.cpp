@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "ChatWorld.h"
 #include "DemoTrades.h"
 #include "FormText.h"
 
@@ -365,7 +366,25 @@ Server::Server(ServerOptions options)
     if (!e) return -1;
     return static_cast<std::int64_t>(broker(*e).publish(destination, body));
   });
+  api_.setSocketDropper([this](const std::string& endpoint) -> std::int64_t {
+    auto e = endpointForPath("/webSocket/" + endpoint);
+    if (!e) return -1;
+    return static_cast<std::int64_t>(broker(*e).dropSessions());
+  });
   api_.setReleaser([this](const std::string& path, std::int64_t only) { return releaseHeld(path, only); });
+  world_.chat().setPusher([this](const std::string& destination, const std::string& body) {
+    return front_.publish(destination, body);
+  });
+  world_.chat().setScheduler([this](int delayMs, std::function<void()> job) {
+    // Tracked like a connection, so that stopping the server does not wait for it.
+    auto timer = std::make_shared<boost::asio::steady_timer>(io_, std::chrono::milliseconds(delayMs));
+    const std::uint64_t id = track([timer] { timer->cancel(); });
+    timer->async_wait([this, timer, id, job = std::move(job)](const boost::system::error_code& ec) {
+      untrack(id);
+      if (!ec) job();
+    });
+  });
+  if (options_.demoChat) world_.chat().seedDemoChats();
   if (options_.demoTrades && !seedDemoTrades(world_)) std::cerr << "backend-sim: the demo trades were not all placed\n";
 }
 

@@ -38,6 +38,9 @@ struct ServerOptions {
   std::string tlsCertificateFile, tlsKeyFile;
   // Seeds the demo user's live account with positions, a pending order and closed deals.
   bool demoTrades = false;
+  // Seeds the demo user's chats and has the second demo user write a few seconds after the demo
+  // user starts listening for messages.
+  bool demoChat = false;
 };
 
 struct ServerStats {

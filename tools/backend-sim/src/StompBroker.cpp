@@ -51,4 +51,13 @@ std::size_t StompBroker::publish(const std::string& destination, const std::stri
   return delivered;
 }
 
+std::size_t StompBroker::dropSessions() {
+  std::vector<std::shared_ptr<StompSession>> sessions;
+  for (const auto& sub : subs_)
+    if (auto live = sub.session.lock(); live && std::find(sessions.begin(), sessions.end(), live) == sessions.end())
+      sessions.push_back(std::move(live));
+  for (const auto& session : sessions) session->drop();
+  return sessions.size();
+}
+
 }  // namespace sim

@@ -27,6 +27,8 @@ class StompBroker {
   // Sends a MESSAGE to every matching subscription; returns how many got one.
   std::size_t publish(const std::string& destination, const std::string& body);
   std::size_t subscriptionCount() const { return subs_.size(); }
+  // Closes the connection of every subscribed session, as a network drop would; answers how many.
+  std::size_t dropSessions();
 
  private:
   struct Sub {

@@ -1,5 +1,7 @@
 #include "StompSession.h"
 
+#include "ChatWorld.h"
+
 #include <charconv>
 
 namespace sim {
@@ -42,6 +44,12 @@ StompSession::~StompSession() { broker_.removeSession(this); }
 void StompSession::detach() {
   closed_ = true;
   broker_.removeSession(this);
+}
+
+void StompSession::drop() {
+  if (closed_) return;
+  detach();
+  transport_.close();
 }
 
 void StompSession::onMessage(std::string_view bytes) {
@@ -152,6 +160,7 @@ void StompSession::onSubscribe(const stomp::Frame& frame) {
   if (auto refused = mayUse(*dest, false); !refused.empty()) return error("subscription refused", refused, &frame);
   subscriptionIds_.insert(*id);
   broker_.subscribe(shared_from_this(), *id, *dest);
+  if (endpoint_ == Endpoint::Front) world_.chat().onSubscribed(userId_, *dest);
   receipt(frame);
 }
 

@@ -43,6 +43,7 @@ class StompSession : public std::enable_shared_from_this<StompSession> {
   void deliver(const std::string& destination, const std::string& subscription, const std::string& messageId,
                const std::string& body);
   void detach();  // the socket is gone: forget the subscriptions
+  void drop();    // closes the socket without a frame, as a network drop would
 
   bool connected() const { return connected_; }
   bool closed() const { return closed_; }

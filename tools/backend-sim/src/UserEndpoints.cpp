@@ -100,15 +100,17 @@ void addUserEndpoints(Router& r) {
   });
   r.add("GET", "/chat/lastImUserInfo", true, [](Call& c) {
     return ok(json::object{{"imUserId", c.user->imUserId},
+                           {"userId", std::stoll(c.user->id)},
+                           {"unreadCount", 0},
                            {"nickname", c.user->nickname},
-                           {"photo", ""},
-                           {"permissions", json::array{json::object{{"code", "SEARCH"}},
-                                                       json::object{{"code", "PRIVATE_CHAT_USER_INFO"}}}}});
+                           {"profilePhoto", c.user->profilePhoto},
+                           {"imUserPermissionList",
+                            json::array{json::object{{"name", "Search"}, {"code", "SEARCH"}},
+                                        json::object{{"name", "User information"}, {"code", "PRIVATE_CHAT_USER_INFO"}}}}});
   });
   r.add("GET", "/activity/answer/answerStatus", true, [](Call&) { return ok(true); });
   r.add("GET", "/front/message/unread", true, [](Call&) { return ok(false); });
   r.add("GET", "/redpackage/canReceive", true, [](Call&) { return ok(json::object{{"canReceive", false}}); });
-  r.add("GET", "/chat/defaultCategoryUnreadCount", true, [](Call&) { return ok(0); });
 
   r.add("GET", "/common/region/code", false, [](Call&) { return ok(regions()); });
   r.add("GET", "/user/region", false, [](Call& c) { return ok(region(c.user ? c.user->regionCode : "JP")); });

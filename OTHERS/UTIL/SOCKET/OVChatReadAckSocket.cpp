@@ -1,6 +1,0 @@
-#include "UTIL/SOCKET/OVChatReadAckSocket.h"
-
-OVChatReadAckSocket& OVChatReadAckSocket::shared() {
-  static OVChatReadAckSocket socket;
-  return socket;
-}

@@ -1,0 +1,155 @@
+// The chat service: conversations, history both ways, sending with its push to the other members,
+// read receipts with theirs, and unread counts. The acting identity is the token's user: an
+// "imUserId", "imUserIdFrom" or "userIdFrom" that is not the caller's is refused, and so is an edit
+// or a deletion of a message the caller did not send.
+#include "ChatWorld.h"
+#include "DemoWorld.h"
+#include "Envelope.h"
+#include "RestApi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::int64_t kCodeForbidden = 403;
+
+json::object notYours() { return envelope(kCodeForbidden, "this chat identity is not yours"); }
+
+bool ownIdentity(const Call& c, const char* key) {
+  return textParam(c.params, key) == std::to_string(c.user->imUserId);
+}
+
+// The caller's chat, or none when it does not exist or the caller is not in it.
+Chat* memberChat(Call& c, std::int64_t chatId) {
+  Chat* chat = c.world.chat().chat(chatId);
+  if (!chat || std::find(chat->members.begin(), chat->members.end(), c.user->id) == chat->members.end()) return nullptr;
+  return chat;
+}
+
+// The user a private send or lookup names, when both of its ids agree.
+User* partnerOf(Call& c) {
+  User* partner = c.world.userById(textParam(c.params, "userIdTo"));
+  if (!partner || std::to_string(partner->imUserId) != textParam(c.params, "imUserIdTo") || partner->id == c.user->id)
+    return nullptr;
+  return partner;
+}
+
+// Newest first: up to `count` messages before (or, reversed, after) the start time.
+json::array history(const ChatWorld& world, const Chat& chat, Call& c, bool after) {
+  const std::int64_t count = std::max<std::int64_t>(0, intParam(c.params, "count", 20));
+  const bool hasStart = c.params.contains("startSendTime");
+  const std::int64_t start = intParam(c.params, "startSendTime", 0);
+  std::vector<const ChatMessage*> picked;
+  for (const auto& m : chat.messages)
+    if (!hasStart || (after ? m.sendTime > start : m.sendTime < start)) picked.push_back(&m);
+  std::reverse(picked.begin(), picked.end());
+  // After a time, the ones nearest to it come; before a time (or from now), the newest.
+  if (after && static_cast<std::int64_t>(picked.size()) > count) picked.erase(picked.begin(), picked.end() - count);
+  if (static_cast<std::int64_t>(picked.size()) > count) picked.resize(count);
+  json::array list;
+  for (const auto* m : picked) list.push_back(world.messageJson(*m));
+  return list;
+}
+
+}  // namespace
+
+void addChatEndpoints(Router& r) {
+  r.add("GET", "/chat/chatList", true, [](Call& c) {
+    if (!ownIdentity(c, "imUserId")) return notYours();
+    json::array list;
+    for (const Chat* chat : c.world.chat().chatsOf(c.user->id)) list.push_back(c.world.chat().conversationJson(*chat, c.user->id));
+    return ok(std::move(list));
+  });
+  r.add("GET", "/chat/getChat", true, [](Call& c) {
+    if (!ownIdentity(c, "imUserIdFrom")) return notYours();
+    User* partner = partnerOf(c);
+    if (!partner) return envelope(kCodeBadRequest, "no such chat user");
+    Chat& chat = c.world.chat().openPrivateChat(c.user->id, partner->id);
+    return ok(c.world.chat().conversationJson(chat, c.user->id));
+  });
+  for (const char* path : {"/chat/getHistoryMessageList", "/chat/getHistoryMessageListReverse"}) {
+    const bool after = std::string(path).ends_with("Reverse");
+    r.add("GET", path, true, [after](Call& c) {
+      const Chat* chat = memberChat(c, intParam(c.params, "chatId", 0));
+      if (!chat) return envelope(kCodeNotFound, "no such chat");
+      return ok(history(c.world.chat(), *chat, c, after));
+    });
+  }
+  r.add("POST", "/chat/sendMsg", true, [](Call& c) {
+    if (!ownIdentity(c, "imUserIdFrom")) return notYours();
+    ChatWorld& chats = c.world.chat();
+    Chat* chat = nullptr;
+    std::string toUserId;
+    if (textParam(c.params, "chatType") == "GROUP") {
+      chat = chats.chatOfGroup(intParam(c.params, "groupId", 0));
+      if (chat && !memberChat(c, chat->chatId)) chat = nullptr;
+    } else {
+      User* partner = partnerOf(c);
+      if (!partner) return envelope(kCodeBadRequest, "no such chat user");
+      toUserId = partner->id;
+      chat = c.params.contains("chatId") ? memberChat(c, intParam(c.params, "chatId", 0)) : &chats.openPrivateChat(c.user->id, partner->id);
+      if (chat && (chat->isGroup() || std::find(chat->members.begin(), chat->members.end(), toUserId) == chat->members.end()))
+        chat = nullptr;
+    }
+    if (!chat) return envelope(kCodeNotFound, "no such chat");
+    ChatMessage m;
+    m.fromUserId = c.user->id;
+    m.toUserId = toUserId;
+    m.content = textParam(c.params, "content");
+    m.fileType = textParam(c.params, "fileType", "TEXT");
+    m.fileUrl = textParam(c.params, "fileUrl");
+    m.quoteMessage = textParam(c.params, "quoteMessage");
+    auto number = [&](const char* key) {
+      const double d = std::strtod(textParam(c.params, key, "0").c_str(), nullptr);
+      return std::isfinite(d) ? d : 0.0;
+    };
+    m.imageWidth = number("imageWidth");
+    m.imageHeight = number("imageHeight");
+    m.audioDuration = number("audioDuration");
+    return ok(chats.messageJson(chats.send(*chat, std::move(m))));
+  });
+  r.add("PUT", "/chat/updateMsg", true, [](Call& c) {
+    ChatMessage* m = c.world.chat().message(intParam(c.params, "id", 0));
+    if (!m) return envelope(kCodeNotFound, "no such message");
+    if (m->fromUserId != c.user->id) return envelope(kCodeForbidden, "only the sender may edit a message");
+    m->content = textParam(c.params, "content");
+    return ok();
+  });
+  r.add("POST", "/chat/deleteMsg", true, [](Call& c) {
+    std::int64_t chatId = 0;
+    ChatMessage* m = c.world.chat().message(intParam(c.params, "id", 0), &chatId);
+    if (!m || chatId != intParam(c.params, "chatId", -1)) return envelope(kCodeNotFound, "no such message");
+    if (m->fromUserId != c.user->id) return envelope(kCodeForbidden, "only the sender may delete a message");
+    Chat* chat = c.world.chat().chat(chatId);
+    const std::int64_t id = m->id;
+    std::erase_if(chat->messages, [id](const ChatMessage& x) { return x.id == id; });
+    return ok();
+  });
+  r.add("POST", "/chat/readAck", true, [](Call& c) {
+    Chat* chat = memberChat(c, intParam(c.params, "chatId", 0));
+    if (!chat || chat->isGroup()) return envelope(kCodeNotFound, "no such chat");
+    User* partner = partnerOf(c);
+    if (!partner || std::find(chat->members.begin(), chat->members.end(), partner->id) == chat->members.end())
+      return envelope(kCodeBadRequest, "the receipt names someone outside the chat");
+    c.world.chat().readAck(*chat, c.user->id);
+    return ok();
+  });
+  r.add("POST", "/chat/clearUnreadCount", true, [](Call& c) {
+    if (!ownIdentity(c, "imUserId")) return notYours();
+    Chat* chat = memberChat(c, intParam(c.params, "chatId", 0));
+    if (!chat) return envelope(kCodeNotFound, "no such chat");
+    chat->unread[c.user->id] = 0;
+    return ok();
+  });
+  r.add("GET", "/chat/defaultCategoryUnreadCount", true, [](Call& c) {
+    if (!ownIdentity(c, "imUserId")) return notYours();
+    return ok(c.world.chat().unreadTotal(c.user->id));
+  });
+}
+
+}  // namespace sim

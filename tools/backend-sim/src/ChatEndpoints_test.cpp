@@ -1,0 +1,169 @@
+#include "ChatWorld.h"
+#include "testing/RestApiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace json = boost::json;
+
+class ChatEndpointsTest : public testing_sim::RestApiFixture {
+ protected:
+  ChatEndpointsTest() {
+    world.chat().setPusher([this](const std::string& destination, const std::string& body) {
+      pushes.push_back({destination, json::parse(body).as_object()});
+      return std::size_t{1};
+    });
+  }
+  std::string demo = login();
+  std::string trader = login("81-13800000002");
+  struct Push {
+    std::string destination;
+    json::object body;
+  };
+  std::vector<Push> pushes;
+
+  json::object call(const std::string& token, const char* method, const char* path,
+                    std::map<std::string, std::string> params = {}) {
+    return send(request(method, path, params, token));
+  }
+  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
+  // The trader writes to the demo user.
+  json::object traderSays(const std::string& text) {
+    nowMs += 1000;
+    return call(trader, "POST", "/chat/sendMsg",
+                {{"chatType", "PRIVATE"}, {"imUserIdFrom", "900002"}, {"fileType", "TEXT"}, {"content", text},
+                 {"imUserIdTo", "900001"}, {"userIdTo", "10001"}});
+  }
+};
+
+TEST_F(ChatEndpointsTest, ASendIsStoredCountedAndPushedToThePartnerOnly) {
+  const auto sent = traderSays("hello");
+  ASSERT_EQ(code(sent), 200) << json::serialize(sent);
+  const auto& m = sent.at("data").as_object();
+  EXPECT_EQ(m.at("imUserIdFrom"), 900002);
+  EXPECT_EQ(m.at("userIdFrom"), 10002);
+  EXPECT_EQ(m.at("imUserFromNickname"), "trader");
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].destination, "/topic/new_message_10001");
+  EXPECT_EQ(pushes[0].body, m);
+
+  EXPECT_EQ(call(demo, "GET", "/chat/defaultCategoryUnreadCount", {{"imUserId", "900001"}}).at("data"), 1);
+  EXPECT_EQ(call(trader, "GET", "/chat/defaultCategoryUnreadCount", {{"imUserId", "900002"}}).at("data"), 0);
+  const auto list = call(demo, "GET", "/chat/chatList", {{"imUserId", "900001"}}).at("data").as_array();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].at("name"), "trader");
+  EXPECT_EQ(list[0].at("userIdTo"), 10002);
+  EXPECT_EQ(list[0].at("unreadCount"), 1);
+  EXPECT_EQ(list[0].at("latestMessageContent"), "hello");
+  EXPECT_EQ(list[0].at("chatId"), m.at("chatId"));
+}
+
+TEST_F(ChatEndpointsTest, HistoryPagesGoBothWaysNewestFirst) {
+  std::vector<std::int64_t> times;
+  for (const char* text : {"one", "two", "three", "four"})
+    times.push_back(traderSays(text).at("data").at("sendTime").as_int64());
+  const std::string chatId = std::to_string(world.chat().privateChat("10001", "10002")->chatId);
+  auto contents = [&](const char* path, std::map<std::string, std::string> params) {
+    params["chatId"] = chatId;
+    std::vector<std::string> out;
+    const auto env = call(demo, "GET", path, params);
+    if (!env.contains("data") || !env.at("data").is_array()) {
+      ADD_FAILURE() << json::serialize(env);
+      return out;
+    }
+    for (const auto& m : env.at("data").as_array()) out.emplace_back(m.at("content").as_string());
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(contents("/chat/getHistoryMessageList", {{"count", "2"}}), (V{"four", "three"}));
+  EXPECT_EQ(contents("/chat/getHistoryMessageList", {{"count", "20"}, {"startSendTime", std::to_string(times[2])}}),
+            (V{"two", "one"})) << "strictly before";
+  EXPECT_EQ(contents("/chat/getHistoryMessageListReverse", {{"count", "2"}, {"startSendTime", std::to_string(times[0])}}),
+            (V{"three", "two"})) << "the ones nearest after the time, newest first";
+  EXPECT_EQ(code(call(login("81-13800000004"), "GET", "/chat/getHistoryMessageList", {{"chatId", chatId}, {"count", "5"}})),
+            404) << "an outsider reads nothing";
+}
+
+TEST_F(ChatEndpointsTest, AReceiptMarksReadZeroesTheReaderAndReachesTheSender) {
+  traderSays("hello");
+  const auto chatId = world.chat().privateChat("10001", "10002")->chatId;
+  pushes.clear();
+  const auto env = call(demo, "POST", "/chat/readAck",
+                        {{"chatId", std::to_string(chatId)}, {"imUserIdTo", "900002"}, {"userIdTo", "10002"}});
+  ASSERT_EQ(code(env), 200) << json::serialize(env);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].destination, "/topic/message_read_ack_10002");
+  EXPECT_EQ(pushes[0].body, (json::object{{"chatId", chatId}, {"imUserIdTo", 900001}, {"userIdTo", 10001}}));
+  EXPECT_EQ(call(demo, "GET", "/chat/defaultCategoryUnreadCount", {{"imUserId", "900001"}}).at("data"), 0);
+  const auto history = call(trader, "GET", "/chat/getHistoryMessageList", {{"chatId", std::to_string(chatId)}, {"count", "5"}});
+  EXPECT_EQ(history.at("data").as_array()[0].at("messageAckStatus"), "READ");
+
+  traderSays("again");
+  EXPECT_EQ(code(call(demo, "POST", "/chat/clearUnreadCount", {{"chatId", std::to_string(chatId)}, {"imUserId", "900001"}})),
+            200);
+  EXPECT_EQ(call(demo, "GET", "/chat/defaultCategoryUnreadCount", {{"imUserId", "900001"}}).at("data"), 0);
+}
+
+// The acting identity is the token's user, whatever ids the request names.
+TEST_F(ChatEndpointsTest, ForeignIdentitiesAndOthersMessagesAreRefused) {
+  const auto sent = traderSays("mine").at("data").as_object();
+  const std::string id = std::to_string(sent.at("id").as_int64());
+  const std::string chatId = std::to_string(sent.at("chatId").as_int64());
+  struct Case {
+    const char* name;
+    const char* method;
+    const char* path;
+    std::map<std::string, std::string> params;
+    std::int64_t code;
+  };
+  const Case cases[] = {
+      {"send as the trader", "POST", "/chat/sendMsg",
+       {{"chatType", "PRIVATE"}, {"imUserIdFrom", "900002"}, {"fileType", "TEXT"}, {"imUserIdTo", "900002"}, {"userIdTo", "10002"}},
+       403},
+      {"unread of the trader", "GET", "/chat/defaultCategoryUnreadCount", {{"imUserId", "900002"}}, 403},
+      {"no identity", "GET", "/chat/defaultCategoryUnreadCount", {{"imUserId", "0"}}, 403},
+      {"chat list of the trader", "GET", "/chat/chatList", {{"imUserId", "900002"}}, 403},
+      {"open a chat as the trader", "GET", "/chat/getChat",
+       {{"imUserIdFrom", "900002"}, {"imUserIdTo", "900001"}, {"userIdTo", "10001"}}, 403},
+      {"partner ids that disagree", "GET", "/chat/getChat",
+       {{"imUserIdFrom", "900001"}, {"imUserIdTo", "900004"}, {"userIdTo", "10002"}}, 400},
+      {"edit the trader's message", "PUT", "/chat/updateMsg", {{"id", id}, {"content", "x"}}, 403},
+      {"delete the trader's message", "POST", "/chat/deleteMsg", {{"id", id}, {"chatId", chatId}}, 403},
+  };
+  for (const Case& c : cases) EXPECT_EQ(code(call(demo, c.method, c.path, c.params)), c.code) << c.name;
+  EXPECT_EQ(world.chat().message(sent.at("id").as_int64())->content, "mine");
+
+  EXPECT_EQ(code(call(trader, "PUT", "/chat/updateMsg", {{"id", id}, {"content", "edited"}})), 200);
+  EXPECT_EQ(world.chat().message(sent.at("id").as_int64())->content, "edited");
+  EXPECT_EQ(code(call(trader, "POST", "/chat/deleteMsg", {{"id", id}, {"chatId", chatId}})), 200);
+  EXPECT_EQ(world.chat().message(sent.at("id").as_int64()), nullptr);
+}
+
+TEST_F(ChatEndpointsTest, AGroupSendReachesEveryOtherMember) {
+  world.chat().seedDemoChats();
+  const sim::Chat* group = world.chat().chatOfGroup(8001);
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->members.size(), 3u);
+  const auto env = call(demo, "POST", "/chat/sendMsg",
+                        {{"chatType", "GROUP"}, {"imUserIdFrom", "900001"}, {"fileType", "TEXT"}, {"content", "hi all"},
+                         {"groupId", "8001"}});
+  ASSERT_EQ(code(env), 200) << json::serialize(env);
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes[0].destination, "/topic/new_message_10002");
+  EXPECT_EQ(pushes[1].destination, "/topic/new_message_10004");
+  EXPECT_EQ(pushes[0].body.at("groupId"), 8001);
+  const auto list = call(demo, "GET", "/chat/chatList", {{"imUserId", "900001"}}).at("data").as_array();
+  ASSERT_EQ(list.size(), 2u) << "the seeded private chat and the group";
+  EXPECT_EQ(list[0].at("type"), "GROUP");
+  EXPECT_EQ(list[0].at("name"), "Gold desk");
+  EXPECT_EQ(code(call(login("81-13800000005"), "POST", "/chat/sendMsg",
+                      {{"chatType", "GROUP"}, {"imUserIdFrom", "900005"}, {"fileType", "TEXT"}, {"groupId", "8001"}})),
+            404) << "an outsider cannot write to the group";
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "ChatWorld.h"
+
+#include "DemoWorld.h"
+
+#include <boost/json/serialize.hpp>
+
+#include <algorithm>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr const char* kDemoUser = "10001";
+constexpr const char* kSecondDemoUser = "10002";
+constexpr const char* kThirdDemoUser = "10004";
+constexpr int kDemoGreetingDelayMs = 3000;
+
+std::int64_t idNumber(const std::string& userId) {
+  try {
+    return std::stoll(userId);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+bool isMember(const Chat& chat, const std::string& userId) {
+  return std::find(chat.members.begin(), chat.members.end(), userId) != chat.members.end();
+}
+
+}  // namespace
+
+void ChatWorld::seedDemoChats() {
+  const std::int64_t now = world_.now();
+  Chat& pair = openPrivateChat(kDemoUser, kSecondDemoUser);
+  ChatMessage earlier;
+  earlier.fromUserId = kDemoUser;
+  earlier.toUserId = kSecondDemoUser;
+  earlier.content = "Morning! Are you watching gold today?";
+  earlier.sendTime = now - 3600 * 1000;
+  earlier.ackStatus = "READ";
+  pair.messages.push_back(earlier);
+  pair.messages.back().id = nextMessageId_++;
+  pair.messages.back().chatId = pair.chatId;
+
+  Chat& group = createGroup("Gold desk", {kDemoUser, kSecondDemoUser, kThirdDemoUser});
+  ChatMessage welcome;
+  welcome.fromUserId = kThirdDemoUser;
+  welcome.content = "Welcome to the gold desk";
+  welcome.sendTime = now - 1800 * 1000;
+  welcome.groupId = group.groupId;
+  group.messages.push_back(welcome);
+  group.messages.back().id = nextMessageId_++;
+  group.messages.back().chatId = group.chatId;
+  lastSendTime_ = std::max(lastSendTime_, now - 1800 * 1000);
+  demoGreetingPending_ = true;
+}
+
+void ChatWorld::onSubscribed(const std::string& userId, const std::string& destination) {
+  if (!demoGreetingPending_ || userId != kDemoUser || destination != std::string("/topic/new_message_") + kDemoUser ||
+      !scheduler_)
+    return;
+  demoGreetingPending_ = false;
+  scheduler_(kDemoGreetingDelayMs, [this] {
+    Chat& pair = openPrivateChat(kDemoUser, kSecondDemoUser);
+    ChatMessage m;
+    m.fromUserId = kSecondDemoUser;
+    m.toUserId = kDemoUser;
+    m.content = "Gold just broke 2,320. Are you in?";
+    send(pair, std::move(m));
+  });
+}
+
+Chat* ChatWorld::chat(std::int64_t chatId) {
+  for (auto& c : chats_)
+    if (c.chatId == chatId) return &c;
+  return nullptr;
+}
+
+Chat* ChatWorld::chatOfGroup(std::int64_t groupId) {
+  if (groupId == 0) return nullptr;
+  for (auto& c : chats_)
+    if (c.groupId == groupId) return &c;
+  return nullptr;
+}
+
+Chat* ChatWorld::privateChat(const std::string& a, const std::string& b) {
+  for (auto& c : chats_)
+    if (!c.isGroup() && isMember(c, a) && isMember(c, b)) return &c;
+  return nullptr;
+}
+
+Chat& ChatWorld::openPrivateChat(const std::string& a, const std::string& b) {
+  if (Chat* existing = privateChat(a, b)) return *existing;
+  Chat c;
+  c.chatId = nextChatId_++;
+  c.members = {a, b};
+  chats_.push_back(std::move(c));
+  return chats_.back();
+}
+
+Chat& ChatWorld::createGroup(const std::string& name, std::vector<std::string> members) {
+  Chat c;
+  c.chatId = nextChatId_++;
+  c.groupId = nextGroupId_++;
+  c.groupName = name;
+  c.members = std::move(members);
+  chats_.push_back(std::move(c));
+  return chats_.back();
+}
+
+std::vector<const Chat*> ChatWorld::chatsOf(const std::string& userId) const {
+  std::vector<const Chat*> mine;
+  for (const auto& c : chats_)
+    if (isMember(c, userId) && (c.isGroup() || !c.messages.empty())) mine.push_back(&c);
+  // The latest conversation first.
+  std::stable_sort(mine.begin(), mine.end(), [](const Chat* x, const Chat* y) {
+    const std::int64_t tx = x->messages.empty() ? 0 : x->messages.back().sendTime;
+    const std::int64_t ty = y->messages.empty() ? 0 : y->messages.back().sendTime;
+    return tx > ty;
+  });
+  return mine;
+}
+
+ChatMessage* ChatWorld::message(std::int64_t id, std::int64_t* chatId) {
+  for (auto& c : chats_)
+    for (auto& m : c.messages)
+      if (m.id == id) {
+        if (chatId) *chatId = c.chatId;
+        return &m;
+      }
+  return nullptr;
+}
+
+const ChatMessage& ChatWorld::send(Chat& chat, ChatMessage message) {
+  message.id = nextMessageId_++;
+  message.chatId = chat.chatId;
+  message.groupId = chat.groupId;
+  // Send times strictly grow, so history pages never split two messages of one millisecond.
+  message.sendTime = std::max(world_.now(), lastSendTime_ + 1);
+  lastSendTime_ = message.sendTime;
+  chat.messages.push_back(std::move(message));
+  const ChatMessage& stored = chat.messages.back();
+  const std::string body = json::serialize(messageJson(stored));
+  for (const auto& member : chat.members) {
+    if (member == stored.fromUserId) continue;
+    ++chat.unread[member];
+    if (pusher_) pusher_("/topic/new_message_" + member, body);
+  }
+  return stored;
+}
+
+void ChatWorld::readAck(Chat& chat, const std::string& readerId) {
+  chat.unread[readerId] = 0;
+  const User* reader = world_.userById(readerId);
+  for (auto& m : chat.messages)
+    if (m.fromUserId != readerId) m.ackStatus = "READ";
+  if (chat.isGroup() || !reader) return;
+  const json::object receipt{{"chatId", chat.chatId}, {"imUserIdTo", reader->imUserId}, {"userIdTo", idNumber(readerId)}};
+  for (const auto& member : chat.members)
+    if (member != readerId && pusher_) pusher_("/topic/message_read_ack_" + member, json::serialize(receipt));
+}
+
+std::int64_t ChatWorld::unreadTotal(const std::string& userId) const {
+  std::int64_t total = 0;
+  for (const auto& c : chats_)
+    if (auto it = c.unread.find(userId); it != c.unread.end()) total += it->second;
+  return total;
+}
+
+json::object ChatWorld::messageJson(const ChatMessage& m) const {
+  const User* from = world_.userById(m.fromUserId);
+  const User* to = m.toUserId.empty() ? nullptr : world_.userById(m.toUserId);
+  return {{"id", m.id},
+          {"chatId", m.chatId},
+          {"groupId", m.groupId},
+          {"imUserIdFrom", from ? from->imUserId : 0},
+          {"userIdFrom", idNumber(m.fromUserId)},
+          {"imUserIdTo", to ? to->imUserId : 0},
+          {"userIdTo", idNumber(m.toUserId)},
+          {"content", m.content},
+          {"fileType", m.fileType},
+          {"fileUrl", m.fileUrl},
+          {"quoteMessage", m.quoteMessage},
+          {"imUserFromNickname", from ? from->nickname : ""},
+          {"imUserFromProfilePhoto", from ? from->profilePhoto : ""},
+          {"messageAckStatus", m.ackStatus},
+          {"sendTime", m.sendTime},
+          {"extension", m.extension},
+          {"imageWidth", m.imageWidth},
+          {"imageHeight", m.imageHeight},
+          {"audioDuration", m.audioDuration}};
+}
+
+json::object ChatWorld::conversationJson(const Chat& chat, const std::string& userId) const {
+  json::object o{{"chatId", chat.chatId}, {"groupId", chat.groupId}, {"mute", false}};
+  const auto unread = chat.unread.find(userId);
+  o["unreadCount"] = unread == chat.unread.end() ? 0 : unread->second;
+  o["sendTime"] = chat.messages.empty() ? 0 : chat.messages.back().sendTime;
+  o["latestMessageContent"] = chat.messages.empty() ? "" : chat.messages.back().content;
+  if (chat.isGroup()) {
+    o["type"] = "GROUP";
+    o["name"] = chat.groupName;
+    o["profilePhoto"] = "";
+    o["imUserIdTo"] = 0;
+    o["userIdTo"] = 0;
+    return o;
+  }
+  std::string partnerId;
+  for (const auto& member : chat.members)
+    if (member != userId) partnerId = member;
+  const User* partner = world_.userById(partnerId);
+  o["type"] = "PRIVATE";
+  o["name"] = partner ? partner->nickname : "";
+  o["profilePhoto"] = partner ? partner->profilePhoto : "";
+  o["imUserIdTo"] = partner ? partner->imUserId : 0;
+  o["userIdTo"] = idNumber(partnerId);
+  return o;
+}
+
+}  // namespace sim
