@@ -318,3 +318,22 @@ TEST_F(OVWebSocketTest, TheConnectFrameOffersHeartBeatsAndCarriesTheSessionToken
 }
 
 }  // namespace
+
+namespace {
+
+// Where the platform has no reachability monitor the wrapper still connects (and never dereferences one).
+TEST(OVWebSocketWithoutMonitor, ConnectsWhereThePlatformHasNoReachabilityMonitor) {
+  const auto previous = net::Reachability::setMaker([] { return std::shared_ptr<net::Reachability>(); });
+  auto sim = BackendSim::start({"--tick-ms", "0"});
+  bool connected = false;
+  auto socket = OVWebSocket::initAndConnectWebSocket(
+      sim->wsBase() + "/webSocket/market", std::nullopt,
+      [&](OVWebSocket&, const stomp::Headers* headers, const std::string*, const net::NetworkError* error) {
+        if (!error && headers) connected = true;
+      });
+  EXPECT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
+  socket.reset();
+  net::Reachability::setMaker(previous);
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ std::shared_ptr<OVWebSocket> OVWebSocket::initAndConnectWebSocket(std::string ur
   socket->reachabilityToken_ = center.addObserver(net::kReachabilityChangedNotification, [weak](const foundation::Notification& n) {
     if (auto self = weak.lock()) self->p_handleReachlibityChange(n);
   });
-  socket->reachability_->startNotifier();
+  if (socket->reachability_) socket->reachability_->startNotifier();  // none where the platform has no monitor
   return socket;
 }
 
