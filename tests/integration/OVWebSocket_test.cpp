@@ -34,8 +34,9 @@ class OVWebSocketTest : public testsupport::ManualClockTest {
 
   // Network replies arrive on the main queue in real time; time on the manual clock stands still.
   static bool waitFor(const std::function<bool()>& done) { return foundation::RunLoop::main().runUntil(done, 10.0); }
-  static std::optional<double> nextAttemptIn(double now) {
-    auto due = foundation::RunLoop::main().nextDueTime();
+  // This socket's own pending attempt: other sockets of the process hear the same notifications.
+  std::optional<double> nextAttemptIn(double now) const {
+    auto due = socket_ ? socket_->nextAttemptDue() : std::nullopt;
     if (!due) return std::nullopt;
     return *due - now;
   }

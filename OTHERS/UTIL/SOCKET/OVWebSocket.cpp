@@ -45,6 +45,11 @@ OVWebSocket::OVWebSocket(std::string url, std::optional<stomp::Headers> headers,
       socketHeaderDic_(std::move(headers)),
       reachability_(net::Reachability::reachabilityForInternetConnection()) {}
 
+std::optional<double> OVWebSocket::nextAttemptDue() const {
+  if (!reconnectTimer_ || !reconnectTimer_->isValid()) return std::nullopt;
+  return reconnectTimer_->fireDate();
+}
+
 OVWebSocket::~OVWebSocket() {
   if (reconnectTimer_) reconnectTimer_->invalidate();
   activeToken_.reset();

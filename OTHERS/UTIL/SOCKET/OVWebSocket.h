@@ -63,6 +63,8 @@ class OVWebSocket final : public stomp::ClientListener, public std::enable_share
   const std::string& socketUrl() const { return socketUrl_; }
   bool isConnecting() const { return isConnecting_; }
   double reConnectTime() const { return reConnectTime_; }
+  // When the pending reconnection attempt falls due (Clock::now() scale); none when none is pending.
+  std::optional<double> nextAttemptDue() const;
   const std::vector<std::shared_ptr<OVSubscribeTask>>& subTaskArray() const { return subTaskArray_; }
   const std::shared_ptr<stomp::Client>& stompClient() const { return stompClient_; }
   const std::shared_ptr<net::Reachability>& reachability() const { return reachability_; }
