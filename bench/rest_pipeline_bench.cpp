@@ -2,7 +2,9 @@
 // decoding, model mapping, completion on the main queue) against the simulated back end on
 // loopback, beside libcurl alone sending the same prepared requests (same body, headers and
 // number in flight) and reading the answers without decoding them. "x_curl" is the pipeline's
-// rate over libcurl's, both measured in this run: 1 would mean the pipeline costs nothing on top.
+// rate over libcurl's, both measured in this run in alternating batches (so both meet the same
+// load): 1 would mean the pipeline costs nothing on top. Wall time, since both spend most of it
+// waiting on the socket and the pipeline works on more than one thread.
 
 #include "Foundation/Folders.h"
 #include "Foundation/RunLoop.h"
@@ -20,6 +22,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,7 +38,8 @@ struct LoginModel : OVApplicationBaseModel {
 };
 BOOST_DESCRIBE_STRUCT(LoginModel, (OVApplicationBaseModel), (token, userId))
 
-const QDLParams kParams{{"mobile", "13800000001"}, {"password", "demo1234"}};
+// Users are keyed by calling code and number.
+const QDLParams kParams{{"mobile", "81-13800000001"}, {"password", "demo1234"}};
 
 sim::Server& server() {
   static sim::Server* s = [] {
@@ -67,18 +71,26 @@ sim::Server& server() {
   return *s;
 }
 
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "rest_pipeline_bench: %s\n", why.c_str());
+  std::abort();
+}
+
 // One batch through the pipeline: kInFlight sign-ins, each decoded onto its model.
 void pipelineBatch() {
   int done = 0, ok = 0;
+  std::string failure;
   for (int i = 0; i < kInFlight; ++i) {
     OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/user/auth/login"), kParams, OVPUTMODE,
                                     OVModelClass::of<LoginModel>(), [&](const OVResponse& r) {
                                       ++done;
                                       if (r.model<LoginModel>()) ++ok;
+                                      else if (failure.empty()) failure = std::to_string(r.responseCode) + " " + r.responseMessage;
                                     });
   }
   foundation::RunLoop::main().runUntil([&] { return done == kInFlight; }, 30);
-  if (ok != kInFlight) std::abort();  // a figure for failed requests would mean nothing
+  // A figure for failed requests would mean nothing.
+  if (ok != kInFlight) fail("the pipeline's sign-in failed: " + (failure.empty() ? "no answer" : failure));
 }
 
 // The same batch with libcurl alone: the request prepared once, answers read as bytes.
@@ -123,7 +135,7 @@ class CurlBatch {
       curl_easy_cleanup(e);
     }
     for (const auto& a : answers)
-      if (a.find("\"code\":200") == std::string::npos) std::abort();
+      if (a.find("\"code\":200") == std::string::npos) fail("libcurl's sign-in failed: " + a.substr(0, 200));
   }
 
  private:
@@ -136,10 +148,9 @@ class CurlBatch {
   std::string url_, body_;
 };
 
-template <class F>
-double secondsFor(F f, benchmark::IterationCount n) {
+double secondsOf(void (*batch)(void*), void* self) {
   const auto start = std::chrono::steady_clock::now();
-  for (benchmark::IterationCount i = 0; i < n; ++i) f();
+  batch(self);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -148,14 +159,24 @@ void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
   pipelineBatch();  // warm: connections, header cache, device identifier
   CurlBatch curl;
   curl.run();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) pipelineBatch();
-  const double pipelineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double curlSeconds = secondsFor([&] { curl.run(); }, state.iterations());
+  auto pipeline = [](void*) { pipelineBatch(); };
+  auto plain = [](void* c) { static_cast<CurlBatch*>(c)->run(); };
+  double pipelineSeconds = 0, curlSeconds = 0;
+  bool pipelineFirst = true;
+  for (auto _ : state) {
+    if (pipelineFirst) {
+      pipelineSeconds += secondsOf(pipeline, nullptr);
+      curlSeconds += secondsOf(plain, &curl);
+    } else {
+      curlSeconds += secondsOf(plain, &curl);
+      pipelineSeconds += secondsOf(pipeline, nullptr);
+    }
+    pipelineFirst = !pipelineFirst;
+  }
   const double requests = static_cast<double>(state.iterations()) * kInFlight;
   state.counters["pipeline_rps"] = requests / pipelineSeconds;
   state.counters["curl_rps"] = requests / curlSeconds;
-  state.counters["x_curl"] = (requests / pipelineSeconds) / (requests / curlSeconds);
+  state.counters["x_curl"] = curlSeconds / pipelineSeconds;
   state.SetItemsProcessed(static_cast<std::int64_t>(requests));
 }
 BENCHMARK(BM_PipelineSignInsAgainstLibcurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,6 +1,8 @@
 // The list engine on a 1,000-row table: one scroll step through the viewport, and reloading one
-// visible row (the quote-tick path), each against a full reloadData and layout measured in the
-// same run, reported as ratios.
+// visible row (the quote-tick path), each against a full reloadData and layout, the two run in
+// alternating slices of one run, reported as ratios.
+
+#include "Interleaved.h"
 
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -8,12 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A quote-like row: a name, a price and a button, placed by hand as cells of that kind are.
 class QuoteCell : public ui::TableViewCell {
@@ -59,35 +58,23 @@ struct Table {
     view->layoutIfNeeded();
   }
   // Baseline: everything asked again and laid out.
-  double fullReloadSeconds() {
-    constexpr int kRuns = 50;
-    auto start = Clock::now();
-    for (int i = 0; i < kRuns; ++i) {
-      view->reloadData();
-      view->layoutIfNeeded();
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() / kRuns;
+  void fullReload() {
+    view->reloadData();
+    view->layoutIfNeeded();
   }
 };
 
 void BM_ScrollStepAgainstFullReload(benchmark::State& state) {
   Table table;
-  const double reload = table.fullReloadSeconds();
   const double end = table.view->maxContentOffset().y;
   double y = 0;
-  int64_t n = 0;
-  auto start = Clock::now();
-  for (auto _ : state) {
+  auto step = [&] {
     y += 7;
     if (y > end) y = 0;
     table.view->setContentOffset({0, y});
     table.view->layoutIfNeeded();
-    ++n;
-  }
-  const double step = std::chrono::duration<double>(Clock::now() - start).count() / double(std::max<int64_t>(n, 1));
-  state.counters["step_us"] = step * 1e6;
-  state.counters["full_reload_us"] = reload * 1e6;
-  state.counters["step_to_reload"] = step / reload;
+  };
+  bench::runInterleaved(state, step, [&] { table.fullReload(); }, {"step_ns", "full_reload_ns", "step_to_reload"}, 8);
   state.counters["cells_made"] = double(table.view->createdCellCount());
 }
 BENCHMARK(BM_ScrollStepAgainstFullReload);
@@ -96,20 +83,13 @@ void BM_OneRowReloadAgainstFullReload(benchmark::State& state) {
   Table table;
   table.view->setContentOffset({0, 30000});
   table.view->layoutIfNeeded();
-  const double reload = table.fullReloadSeconds();
   const ui::IndexPath row{0, 505};
-  int64_t n = 0;
-  auto start = Clock::now();
-  for (auto _ : state) {
+  auto one = [&] {
     ++table.quotes->tick;
     table.view->reloadRowsAtIndexPaths({row});
     table.view->layoutIfNeeded();
-    ++n;
-  }
-  const double one = std::chrono::duration<double>(Clock::now() - start).count() / double(std::max<int64_t>(n, 1));
-  state.counters["one_row_us"] = one * 1e6;
-  state.counters["full_reload_us"] = reload * 1e6;
-  state.counters["one_row_to_reload"] = one / reload;
+  };
+  bench::runInterleaved(state, one, [&] { table.fullReload(); }, {"one_row_ns", "full_reload_ns", "one_row_to_reload"}, 8);
 }
 BENCHMARK(BM_OneRowReloadAgainstFullReload);
 

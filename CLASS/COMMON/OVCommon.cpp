@@ -13,6 +13,8 @@
 #include <unicode/regex.h>
 
 #include <cmath>
+#include <map>
+#include <mutex>
 
 using foundation::fromICUString;
 using foundation::toICUString;
@@ -114,7 +116,19 @@ std::string OVCommon::removeImportantTagIn(std::string_view text) {
 }
 
 std::vector<ui::ImagePtr> OVCommon::imagesFrom(const std::string& path) {
-  return ui::Image::framesFromFile(path, ui::Screen::mainScreen().scale());
+  // Every list's pull-down spinner and every loading view plays the same few animations: they
+  // share one decode while any of them is alive.
+  static std::mutex mutex;
+  static std::map<std::string, std::vector<std::weak_ptr<const ui::Image>>> shown;
+  std::lock_guard lock(mutex);
+  auto& kept = shown[path];
+  std::vector<ui::ImagePtr> frames;
+  for (const auto& frame : kept)
+    if (auto alive = frame.lock()) frames.push_back(std::move(alive));
+  if (!kept.empty() && frames.size() == kept.size()) return frames;
+  frames = ui::Image::framesFromFile(path, ui::Screen::mainScreen().scale());
+  kept.assign(frames.begin(), frames.end());
+  return frames;
 }
 
 ui::Font OVCommon::numberFontWithFontName(const std::string& name, double size) {

@@ -115,6 +115,21 @@ TEST(GifFrames, MissingOrNonImageFilesGiveNoFrames) {
   EXPECT_EQ(OVCommon::imagesFrom(still.string()).size(), 1u);
 }
 
+TEST(GifFrames, ViewsPlayingOneAnimationShareItsDecodeWhileOneLives) {
+  testsupport::TemporaryDataRoot root;
+  const auto still = root.path() / "spinner.png";
+  ASSERT_TRUE(ui::Image::filled({4, 4}, ui::Color::white(1))->writePng(still.string()));
+  auto first = OVCommon::imagesFrom(still.string());
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(OVCommon::imagesFrom(still.string()).front(), first.front());
+  // Once no view holds it, a changed file is read again.
+  first.clear();
+  ASSERT_TRUE(ui::Image::filled({8, 8}, ui::Color::white(1))->writePng(still.string()));
+  const auto again = OVCommon::imagesFrom(still.string());
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again.front()->pixelWidth(), 8);
+}
+
 TEST(ColourMix, TruncatesToWholeStepsAndExtrapolates) {
   auto rgb = [](const ui::Color& c) {
     return std::array<int, 4>{int(std::lround(c.red * 255)), int(std::lround(c.green * 255)),

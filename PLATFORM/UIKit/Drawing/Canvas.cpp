@@ -1,5 +1,6 @@
 #include "UIKit/Drawing/Canvas.h"
 
+#include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Text/TextLayoutCache.h"
 
 #include <cairo.h>
@@ -111,6 +112,18 @@ void addStops(cairo_pattern_t* pattern, const Gradient& g, double alpha) {
     cairo_pattern_add_color_stop_rgba(pattern, at, c.red, c.green, c.blue, c.alpha * alpha);
   }
 }
+
+// A template picture: every pixel in the tint, its alpha kept.
+std::shared_ptr<cairo_surface_t> tintedSurface(cairo_surface_t* mask, const Color& tint) {
+  std::shared_ptr<cairo_surface_t> s(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(mask), cairo_image_surface_get_height(mask)),
+      cairo_surface_destroy);
+  cairo_t* cr = cairo_create(s.get());
+  cairo_set_source_rgba(cr, tint.red, tint.green, tint.blue, tint.alpha);
+  cairo_mask_surface(cr, mask, 0, 0);
+  cairo_destroy(cr);
+  return s;
+}
 }  // namespace
 
 void Canvas::drawLinearGradient(const Gradient& g, Point s, Point e) {
@@ -147,15 +160,13 @@ void Canvas::drawSurfacePart(cairo_t* cr, cairo_surface_t* s, const Rect& src, c
 
 void Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) {
   if (into.isEmpty() || image.pixelWidth() <= 0) return;
-  ImagePtr tinted;
+  DecodedPixels pixels = image.pixelsForScale(drawScaleOf(cr_));
+  if (!pixels.surface) return;
+  if (tint && image.renderingMode() == ImageRenderingMode::AlwaysTemplate) pixels.surface = tintedSurface(pixels.surface.get(), *tint);
+  cairo_surface_t* s = pixels.surface.get();
   const Image* img = &image;
-  if (tint && image.renderingMode() == ImageRenderingMode::AlwaysTemplate) {
-    tinted = image.tinted(*tint);
-    img = tinted.get();
-  }
-  cairo_surface_t* s = img->surface();
-  double sc = img->scale();
-  double pw = img->pixelWidth(), ph = img->pixelHeight();
+  double sc = pixels.scale;
+  double pw = cairo_image_surface_get_width(s), ph = cairo_image_surface_get_height(s);
   if (!img->isResizable()) {
     drawSurfacePart(cr_, s, {0, 0, pw, ph}, into);
     return;

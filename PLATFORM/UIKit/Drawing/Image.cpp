@@ -1,5 +1,8 @@
 #include "UIKit/Drawing/Image.h"
 
+#include "UIKit/Drawing/ImageSource.h"
+#include "UIKit/Drawing/PixbufSurface.h"
+
 #include "Foundation/Bundle.h"
 
 #include <cairo.h>
@@ -22,34 +25,6 @@ std::string& resourceDirectoryOverride() {
 
 std::shared_ptr<cairo_surface_t> adopt(cairo_surface_t* s) {
   return std::shared_ptr<cairo_surface_t>(s, cairo_surface_destroy);
-}
-
-// gdk-pixbuf keeps straight RGB(A) bytes; Cairo wants premultiplied native-endian ARGB.
-std::shared_ptr<cairo_surface_t> surfaceFromPixbuf(const GdkPixbuf* pb) {
-  int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
-  int channels = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
-  bool alpha = gdk_pixbuf_get_has_alpha(pb);
-  if (w <= 0 || h <= 0 || gdk_pixbuf_get_bits_per_sample(pb) != 8 || channels < 3) return nullptr;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  cairo_surface_flush(s);
-  const guint8* src = gdk_pixbuf_read_pixels(pb);
-  unsigned char* dst = cairo_image_surface_get_data(s);
-  int dstStride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < h; ++y) {
-    const guint8* p = src + size_t(y) * stride;
-    auto* q = reinterpret_cast<uint32_t*>(dst + size_t(y) * dstStride);
-    for (int x = 0; x < w; ++x, p += channels) {
-      uint32_t a = alpha ? p[3] : 255;
-      uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
-      q[x] = a << 24 | r << 16 | g << 8 | b;
-    }
-  }
-  cairo_surface_mark_dirty(s);
-  return adopt(s);
 }
 
 // Frames of a GIF, counted from its block structure: gdk-pixbuf's iterator loops forever and
@@ -127,8 +102,44 @@ std::vector<uint8_t> readFile(const std::string& path) {
 
 }  // namespace
 
+std::shared_ptr<cairo_surface_t> surfaceFromPixbuf(const GdkPixbuf* pb) {
+  int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+  int channels = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
+  bool alpha = gdk_pixbuf_get_has_alpha(pb);
+  if (w <= 0 || h <= 0 || gdk_pixbuf_get_bits_per_sample(pb) != 8 || channels < 3) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_surface_flush(s);
+  const guint8* src = gdk_pixbuf_read_pixels(pb);
+  unsigned char* dst = cairo_image_surface_get_data(s);
+  int dstStride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    const guint8* p = src + size_t(y) * stride;
+    auto* q = reinterpret_cast<uint32_t*>(dst + size_t(y) * dstStride);
+    for (int x = 0; x < w; ++x, p += channels) {
+      uint32_t a = alpha ? p[3] : 255;
+      uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
+      q[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return adopt(s);
+}
+
 Image::Image(std::shared_ptr<cairo_surface_t> surface, double scale)
     : surface_(std::move(surface)), scale_(scale > 0 ? scale : 1) {}
+
+Image::Image(std::shared_ptr<const ImageSource> source) : source_(std::move(source)), scale_(source_->primary().scale) {}
+
+cairo_surface_t* Image::surface() const { return source_ ? source_->pinned() : surface_.get(); }
+
+DecodedPixels Image::pixelsForScale(double drawScale) const {
+  if (source_) return source_->forScale(drawScale);
+  return {surface_, scale_};
+}
 
 ImagePtr Image::fromData(const std::vector<uint8_t>& bytes, double scale) {
   GInputStream* in = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
@@ -164,16 +175,9 @@ void Image::setResourceDirectory(const std::string& dir) { resourceDirectoryOver
 
 ImagePtr Image::named(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return nullptr;
-  namespace fs = std::filesystem;
   const std::string& chosen = resourceDirectoryOverride();
-  const fs::path base = chosen.empty() ? foundation::Bundle::resourcesDirectory() : fs::path(chosen);
-  const std::pair<const char*, double> variants[] = {{"@3x.png", 3}, {"@2x.png", 2}, {".png", 1}, {"", 1}};
-  for (auto [suffix, scale] : variants) {
-    fs::path p = base / (name + suffix);
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return fromFile(p.string(), scale);
-  }
-  return nullptr;
+  auto source = ImageSource::find(chosen.empty() ? foundation::Bundle::resourcesDirectory() : std::filesystem::path(chosen), name);
+  return source ? std::make_shared<Image>(std::move(source)) : nullptr;
 }
 
 ImagePtr Image::fromSurface(cairo_surface_t* surface, double scale) {
@@ -208,7 +212,7 @@ ImagePtr Image::tinted(Color tint) const {
   auto s = adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth(), pixelHeight()));
   cairo_t* cr = cairo_create(s.get());
   cairo_set_source_rgba(cr, tint.red, tint.green, tint.blue, tint.alpha);
-  cairo_mask_surface(cr, surface_.get(), 0, 0);
+  if (cairo_surface_t* mask = surface()) cairo_mask_surface(cr, mask, 0, 0);
   cairo_destroy(cr);
   auto img = std::make_shared<Image>(s, scale_);
   img->caps_ = caps_;
@@ -217,14 +221,16 @@ ImagePtr Image::tinted(Color tint) const {
   return img;
 }
 
-int Image::pixelWidth() const { return cairo_image_surface_get_width(surface_.get()); }
-int Image::pixelHeight() const { return cairo_image_surface_get_height(surface_.get()); }
+int Image::pixelWidth() const { return source_ ? source_->primary().pixelWidth : cairo_image_surface_get_width(surface_.get()); }
+int Image::pixelHeight() const { return source_ ? source_->primary().pixelHeight : cairo_image_surface_get_height(surface_.get()); }
 
 uint32_t Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return 0;
-  cairo_surface_flush(surface_.get());
-  const unsigned char* data = cairo_image_surface_get_data(surface_.get());
-  uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(y) * cairo_image_surface_get_stride(surface_.get()))[x];
+  cairo_surface_t* s = surface();
+  if (!s) return 0;
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(y) * cairo_image_surface_get_stride(s))[x];
   uint32_t a = v >> 24;
   if (a == 0) return 0;
   auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
@@ -232,7 +238,8 @@ uint32_t Image::pixel(int x, int y) const {
 }
 
 bool Image::writePng(const std::string& path) const {
-  return cairo_surface_write_to_png(surface_.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_t* s = surface();
+  return s && cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace ui

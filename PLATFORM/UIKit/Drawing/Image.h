@@ -1,8 +1,9 @@
 #pragma once
-// A decoded bitmap with its scale (pixels per point), optional resizable caps and template
-// rendering. Decoding is gdk-pixbuf (PNG, JPEG, GIF and what else it loads); the pixels live in
-// a Cairo image surface shared by the variants made from one decode. Immutable once made, so
-// any thread may read it; held by shared_ptr<const Image>.
+// A bitmap with its scale (pixels per point), optional resizable caps and template rendering.
+// Decoding is gdk-pixbuf (PNG, JPEG, GIF and what else it loads); the pixels live in a Cairo
+// image surface shared by the variants made from one decode. A bundle picture (`named`) is
+// decoded only when drawn, at the variant and size the drawing needs (see ImageSource.h).
+// Immutable once made, so any thread may read it; held by shared_ptr<const Image>.
 
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Drawing/Geometry.h"
@@ -15,6 +16,9 @@
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui {
+
+class ImageSource;
+struct DecodedPixels;
 
 class Image;
 using ImagePtr = std::shared_ptr<const Image>;
@@ -47,6 +51,9 @@ class Image {
 
   // Reading ------------------------------------------------------------------------------
   Size size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
+  // For drawing at `drawScale` device pixels per point: a bundle picture's best variant, else
+  // this bitmap itself.
+  DecodedPixels pixelsForScale(double drawScale) const;
   double scale() const { return scale_; }
   int pixelWidth() const;
   int pixelHeight() const;
@@ -54,15 +61,18 @@ class Image {
   bool isResizable() const { return caps_ != EdgeInsets{}; }
   ImageResizingMode resizingMode() const { return resizing_; }
   ImageRenderingMode renderingMode() const { return rendering_; }
-  cairo_surface_t* surface() const { return surface_.get(); }
+  // The full bitmap (a bundle picture's finest variant, decoded and kept from then on).
+  cairo_surface_t* surface() const;
   // Non-premultiplied 0xAARRGGBB of one pixel (tests and colour picking).
   uint32_t pixel(int x, int y) const;
   bool writePng(const std::string& path) const;
 
   explicit Image(std::shared_ptr<cairo_surface_t> surface, double scale);
+  explicit Image(std::shared_ptr<const ImageSource> source);
 
  private:
   std::shared_ptr<cairo_surface_t> surface_;
+  std::shared_ptr<const ImageSource> source_;  // a bundle picture's files, when named
   double scale_ = 1;
   EdgeInsets caps_;
   ImageResizingMode resizing_ = ImageResizingMode::Stretch;

@@ -1,5 +1,7 @@
 #include "UIKit/Drawing/ImageContext.h"
 
+#include "UIKit/Drawing/ImageSource.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -56,14 +58,18 @@ int ImageContext::pixelWidth() const { return surface_ ? cairo_image_surface_get
 int ImageContext::pixelHeight() const { return surface_ ? cairo_image_surface_get_height(surface_) : 0; }
 
 void ImageContext::drawImage(const Image& image, const Rect& rect, double alpha, int op, InterpolationQuality quality) {
-  if (!cr_ || !image.surface() || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
+  if (!cr_ || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
+  const DecodedPixels pixels = image.pixelsForScale(drawScaleOf(cr_));
+  if (!pixels.surface) return;
+  const int width = cairo_image_surface_get_width(pixels.surface.get());
+  const int height = cairo_image_surface_get_height(pixels.surface.get());
   cairo_save(cr_);
   cairo_translate(cr_, rect.origin.x, rect.origin.y);
-  cairo_scale(cr_, rect.size.width / image.pixelWidth(), rect.size.height / image.pixelHeight());
+  cairo_scale(cr_, rect.size.width / width, rect.size.height / height);
   // Edge pixels extend under a clip to the image, so scaling never fades the borders.
-  cairo_rectangle(cr_, 0, 0, image.pixelWidth(), image.pixelHeight());
+  cairo_rectangle(cr_, 0, 0, width, height);
   cairo_clip(cr_);
-  cairo_set_source_surface(cr_, image.surface(), 0, 0);
+  cairo_set_source_surface(cr_, pixels.surface.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr_), filterFor(quality));
   cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
   if (op >= 0) cairo_set_operator(cr_, cairo_operator_t(op));

@@ -1,5 +1,6 @@
 #include "UIKit/Text/TextLayout.h"
 
+#include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Text/TextContext.h"
 
 #include <pango/pangocairo.h>
@@ -51,11 +52,13 @@ void drawShape(cairo_t* cr, PangoAttrShape* shape, gboolean doPath, gpointer) {
   double x, y;
   cairo_get_current_point(cr, &x, &y);
   Size s = attachmentSize(*attachment);
-  const Image& img = *attachment->image;
+  const DecodedPixels pixels = attachment->image->pixelsForScale(drawScaleOf(cr));
+  if (!pixels.surface) return;
   cairo_save(cr);
   cairo_translate(cr, x, y + double(shape->logical_rect.y) / PANGO_SCALE);
-  cairo_scale(cr, s.width / img.pixelWidth(), s.height / img.pixelHeight());
-  cairo_set_source_surface(cr, img.surface(), 0, 0);
+  cairo_scale(cr, s.width / cairo_image_surface_get_width(pixels.surface.get()),
+              s.height / cairo_image_surface_get_height(pixels.surface.get()));
+  cairo_set_source_surface(cr, pixels.surface.get(), 0, 0);
   cairo_paint(cr);
   cairo_restore(cr);
 }

@@ -1,0 +1,154 @@
+#include "UIKit/Drawing/ImageSource.h"
+
+#include "UIKit/Drawing/PixbufSurface.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+double drawScaleOf(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+  return scale > 0 && std::isfinite(scale) ? scale : 1;
+}
+
+std::shared_ptr<const ImageSource> ImageSource::find(const std::filesystem::path& folder, const std::string& name) {
+  // Cells name their pictures each time they are filled: a known picture is one lookup.
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::shared_ptr<const ImageSource>> known;
+  const std::string key = (folder / name).string();
+  {
+    std::lock_guard lock(mutex);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+  }
+  const std::pair<const char*, double> suffixes[] = {{"@3x.png", 3}, {"@2x.png", 2}, {".png", 1}, {"", 1}};
+  std::vector<ImageVariant> variants;
+  for (auto [suffix, scale] : suffixes) {
+    const std::filesystem::path path = folder / (name + suffix);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    int width = 0, height = 0;
+    // Reads the header only.
+    if (!gdk_pixbuf_get_file_info(path.c_str(), &width, &height) || width <= 0 || height <= 0) continue;
+    if (!variants.empty() && variants.back().scale == scale) continue;  // "name" after "name.png"
+    variants.push_back({path.string(), scale, width, height});
+  }
+  if (variants.empty()) return nullptr;  // not kept: the file may come later
+  auto source = std::make_shared<const ImageSource>(std::move(variants));
+  std::lock_guard lock(mutex);
+  return known.emplace(key, std::move(source)).first->second;
+}
+
+DecodedPixels ImageSource::forScale(double drawScale) const {
+  // Whole pixels per point: a scaling animation then needs at most two decodes, not one a frame.
+  drawScale = std::max(1.0, std::ceil(drawScale - 0.01));
+  auto& cache = DecodedImageCache::shared();
+  {
+    std::lock_guard lock(mutex_);
+    if (lastDrawScale_ == drawScale)
+      if (auto decode = lastDecode_.lock()) {
+        cache.touch(*decode);
+        return {decode->surface, lastPixelScale_};
+      }
+  }
+  // Finest first: walk to the coarsest that is still at least as fine as the drawing.
+  const ImageVariant* chosen = &variants_.front();
+  for (const auto& variant : variants_)
+    if (variant.scale >= drawScale) chosen = &variant;
+  const double shrink = std::min(chosen->scale, drawScale) / chosen->scale;
+  const int width = std::max(1, int(std::lround(chosen->pixelWidth * shrink)));
+  const int height = std::max(1, int(std::lround(chosen->pixelHeight * shrink)));
+  auto decode = cache.decode(chosen->path, width, height);
+  if (!decode) return {};
+  const double pixelScale = chosen->scale * width / chosen->pixelWidth;
+  std::lock_guard lock(mutex_);
+  lastDecode_ = decode;
+  lastDrawScale_ = drawScale;
+  lastPixelScale_ = pixelScale;
+  return {decode->surface, pixelScale};
+}
+
+cairo_surface_t* ImageSource::pinned() const {
+  std::lock_guard lock(mutex_);
+  if (!pinned_) {
+    const auto& finest = primary();
+    if (auto decode = DecodedImageCache::shared().decode(finest.path, finest.pixelWidth, finest.pixelHeight))
+      pinned_ = decode->surface;
+  }
+  return pinned_.get();
+}
+
+DecodedImageCache& DecodedImageCache::shared() {
+  static DecodedImageCache cache;
+  return cache;
+}
+
+std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::string& path, int width, int height) {
+  const std::string key = path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+      touch(*found->second);
+      return found->second;
+    }
+  }
+  // Decoded outside the lock; should another thread decode the same picture meanwhile, the
+  // first one kept wins.
+  GError* error = nullptr;
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
+  if (error) g_error_free(error);
+  if (!pixbuf) return nullptr;
+  auto surface = surfaceFromPixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  if (!surface) return nullptr;
+  auto decode = std::make_shared<Decode>();
+  decode->bytes = std::size_t(cairo_image_surface_get_stride(surface.get())) *
+                  std::size_t(cairo_image_surface_get_height(surface.get()));
+  decode->surface = std::move(surface);
+  touch(*decode);
+  std::lock_guard lock(mutex_);
+  const auto [at, added] = entries_.emplace(key, decode);
+  if (!added) return at->second;
+  held_ += decode->bytes;
+  trimLocked(decode.get());
+  return decode;
+}
+
+void DecodedImageCache::trimLocked(const Decode* keep) {
+  // `keep` stays even when it alone passes the budget: it is being drawn.
+  while (held_ > budget_ && entries_.size() > (keep ? 1u : 0u)) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.get() != keep &&
+          (oldest == entries_.end() || it->second->lastUse.load(std::memory_order_relaxed) <
+                                           oldest->second->lastUse.load(std::memory_order_relaxed)))
+        oldest = it;
+    if (oldest == entries_.end()) break;
+    held_ -= oldest->second->bytes;
+    entries_.erase(oldest);
+  }
+}
+
+void DecodedImageCache::setByteBudget(std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  budget_ = bytes;
+  trimLocked(nullptr);
+}
+
+std::size_t DecodedImageCache::bytesHeld() const {
+  std::lock_guard lock(mutex_);
+  return held_;
+}
+
+void DecodedImageCache::clear() {
+  std::lock_guard lock(mutex_);
+  entries_.clear();
+  held_ = 0;
+}
+
+}  // namespace ui

@@ -1,0 +1,97 @@
+#pragma once
+// A bundle picture known by its files, one per scale variant ("@3x", "@2x", plain), and decoded
+// only when it is drawn: the variant and pixel size the drawing needs, through one cache of
+// decodes with a byte budget. A picture no view draws any more gives its pixels back, so the
+// pictures of screens not shown cost their file names only. Any thread may use it.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui {
+
+// Device pixels per point of a drawing context (its current transform).
+double drawScaleOf(cairo_t* cr);
+
+// Decodes of bundle pictures shared by every view that draws them, the least recently drawn
+// dropped once the bytes held pass the budget.
+class DecodedImageCache {
+ public:
+  static constexpr std::size_t kDefaultByteBudget = 16u << 20;
+  static DecodedImageCache& shared();
+
+  // One decode: alive while the cache keeps it or anyone draws with it.
+  struct Decode {
+    std::shared_ptr<cairo_surface_t> surface;
+    std::size_t bytes = 0;
+    std::atomic<std::uint64_t> lastUse{0};
+  };
+
+  // The picture at `path` decoded at `width` x `height` pixels; empty when it does not decode.
+  std::shared_ptr<Decode> decode(const std::string& path, int width, int height);
+  // Marks a decode as drawn now, so the budget drops others first.
+  void touch(Decode& decode) { decode.lastUse.store(++clock_, std::memory_order_relaxed); }
+  void setByteBudget(std::size_t bytes);
+  std::size_t bytesHeld() const;
+  void clear();
+
+ private:
+  void trimLocked(const Decode* keep);
+
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<Decode>> entries_;
+  std::atomic<std::uint64_t> clock_{0};
+  std::size_t budget_ = kDefaultByteBudget;
+  std::size_t held_ = 0;
+};
+
+struct ImageVariant {
+  std::string path;
+  double scale = 1;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+};
+
+// Pixels to draw with and how many of them make a point.
+struct DecodedPixels {
+  std::shared_ptr<cairo_surface_t> surface;
+  double scale = 1;
+};
+
+class ImageSource {
+ public:
+  // The variants of `name` in `folder` whose headers read as pictures, finest first; none when
+  // no file is a picture. Sources are kept by path, so every view naming a picture shares one.
+  static std::shared_ptr<const ImageSource> find(const std::filesystem::path& folder, const std::string& name);
+
+  // The finest variant: the size and scale the picture reports.
+  const ImageVariant& primary() const { return variants_.front(); }
+  // For drawing at `drawScale` device pixels per point: the coarsest variant at least that fine
+  // (else the finest), decoded at no more pixels than the drawing uses. Empty when the file no
+  // longer decodes.
+  DecodedPixels forScale(double drawScale) const;
+  // The finest variant decoded whole and kept while this source lives: for reading pixels and
+  // for effects that make new pictures from these.
+  cairo_surface_t* pinned() const;
+
+  explicit ImageSource(std::vector<ImageVariant> variants) : variants_(std::move(variants)) {}
+
+ private:
+  std::vector<ImageVariant> variants_;
+  mutable std::mutex mutex_;
+  mutable std::shared_ptr<cairo_surface_t> pinned_;
+  // The decode drawn last: drawing at that scale again skips the shared cache's lookup.
+  mutable std::weak_ptr<DecodedImageCache::Decode> lastDecode_;
+  mutable double lastDrawScale_ = 0, lastPixelScale_ = 1;
+};
+
+}  // namespace ui

@@ -1,0 +1,126 @@
+#include "UIKit/Drawing/ImageSource.h"
+
+#include "UIKit/Drawing/Canvas.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Drawing/ImageContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+using namespace ui;
+
+namespace {
+
+// A resource folder of its own with solid pictures in it; the shared cache starts empty.
+class BundlePictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vuvuz-image-source-XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+    Image::setResourceDirectory(dir_.string());
+    DecodedImageCache::shared().clear();
+  }
+  void TearDown() override {
+    Image::setResourceDirectory("");
+    DecodedImageCache::shared().setByteBudget(DecodedImageCache::kDefaultByteBudget);
+    DecodedImageCache::shared().clear();
+    std::filesystem::remove_all(dir_);
+  }
+  // A picture of `points` x `points` at `scale`, in one colour.
+  void write(const std::string& file, double points, double scale, Color colour) {
+    ASSERT_TRUE(Image::filled({points, points}, colour, scale)->writePng((dir_ / file).string()));
+  }
+  // The colour drawn at the middle of a 10-point square at `scale` pixels per point.
+  static uint32_t drawnAt(const Image& image, double scale) {
+    ImageContext context({10, 10}, scale);
+    context.canvas().drawImage(image, {0, 0, 10, 10});
+    return context.image()->pixel(int(5 * scale), int(5 * scale));
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(BundlePictures, DrawsTheCoarsestVariantAtLeastAsFineAsTheDrawing) {
+  write("mark@3x.png", 10, 3, Color::rgb255(0, 0, 255));
+  write("mark@2x.png", 10, 2, Color::rgb255(255, 0, 0));
+  write("mark.png", 10, 1, Color::rgb255(0, 255, 0));
+  const auto mark = Image::named("mark");
+  ASSERT_TRUE(mark);
+  // The picture reports its finest variant, read from the file's header alone.
+  EXPECT_EQ(mark->scale(), 3);
+  EXPECT_EQ(mark->size(), (Size{10, 10}));
+  EXPECT_EQ(DecodedImageCache::shared().bytesHeld(), 0u);
+
+  struct Case {
+    double drawScale;
+    uint32_t colour;
+  };
+  for (const Case& c : {Case{1, 0xFF00FF00u}, Case{2, 0xFFFF0000u}, Case{3, 0xFF0000FFu}, Case{4, 0xFF0000FFu}}) {
+    SCOPED_TRACE(c.drawScale);
+    EXPECT_EQ(drawnAt(*mark, c.drawScale), c.colour);
+  }
+}
+
+TEST_F(BundlePictures, AFinerVariantIsDecodedAtThePixelsTheDrawingUses) {
+  write("poster@3x.png", 100, 3, Color::rgb255(0, 0, 255));
+  const auto poster = Image::named("poster");
+  ASSERT_TRUE(poster);
+  const DecodedPixels pixels = poster->pixelsForScale(2);
+  ASSERT_TRUE(pixels.surface);
+  EXPECT_EQ(cairo_image_surface_get_width(pixels.surface.get()), 200);
+  EXPECT_DOUBLE_EQ(pixels.scale, 2);
+  EXPECT_EQ(drawnAt(*poster, 2), 0xFF0000FFu);
+  // Reading pixels still sees the whole picture.
+  EXPECT_EQ(poster->pixelWidth(), 300);
+  EXPECT_EQ(poster->pixel(299, 299), 0xFF0000FFu);
+}
+
+TEST_F(BundlePictures, DecodesAreSharedAndTheLeastRecentlyDrawnGoPastTheBudget) {
+  write("a@2x.png", 50, 2, Color::rgb255(255, 0, 0));
+  write("b@2x.png", 50, 2, Color::rgb255(0, 255, 0));
+  const std::size_t onePicture = 100 * 100 * 4;
+  auto& cache = DecodedImageCache::shared();
+  const auto a = Image::named("a"), alsoA = Image::named("a"), b = Image::named("b");
+  ASSERT_TRUE(a && alsoA && b);
+  EXPECT_EQ(a->pixelsForScale(2).surface, alsoA->pixelsForScale(2).surface);
+  EXPECT_EQ(cache.bytesHeld(), onePicture);
+
+  cache.setByteBudget(onePicture);
+  const auto first = a->pixelsForScale(2).surface;
+  b->pixelsForScale(2);
+  EXPECT_EQ(cache.bytesHeld(), onePicture);  // only b's
+  EXPECT_NE(a->pixelsForScale(2).surface, first);  // decoded again
+  // A picture larger than the whole budget is still drawn.
+  cache.setByteBudget(1);
+  EXPECT_EQ(drawnAt(*b, 2), 0xFF00FF00u);
+}
+
+TEST_F(BundlePictures, ScalingAnimationsShareWholeScaleDecodes) {
+  write("icon@3x.png", 20, 3, Color::rgb255(0, 0, 255));
+  const auto icon = Image::named("icon");
+  ASSERT_TRUE(icon);
+  for (double scale : {1.2, 1.5, 1.9, 2.0}) icon->pixelsForScale(scale);
+  EXPECT_EQ(DecodedImageCache::shared().bytesHeld(), std::size_t(40 * 40 * 4));
+}
+
+TEST_F(BundlePictures, AFileThatIsNotAPictureIsNoPicture) {
+  std::FILE* f = std::fopen((dir_ / "broken.png").c_str(), "w");
+  ASSERT_TRUE(f);
+  std::fputs("not a picture", f);
+  std::fclose(f);
+  EXPECT_FALSE(Image::named("broken"));
+}
+
+TEST_F(BundlePictures, TemplatePicturesTintTheVariantDrawn) {
+  write("glyph@2x.png", 10, 2, Color::rgb255(0, 0, 0));
+  const auto glyph = Image::named("glyph")->withRenderingMode(ImageRenderingMode::AlwaysTemplate);
+  ImageContext context({10, 10}, 2);
+  const Color tint = Color::rgb255(255, 0, 0);
+  context.canvas().drawImage(*glyph, {0, 0, 10, 10}, &tint);
+  EXPECT_EQ(context.image()->pixel(10, 10), 0xFFFF0000u);
+}
+
+}  // namespace
