@@ -1,8 +1,9 @@
-// The K-line chart's hot paths on a 375 x 300 point chart with 1,000 bars, MA over MACD, painted
+// The K-line chart's hot paths on a 375 x 300 point chart with 1,000 bars (10,000 where named), MA over MACD, painted
 // at scale 3:
 // - one live tick (the newest close moves, then setKLineArray and updateChart: four indicator
 //   runs, the visible window redrawn) with the frame painted, beside the paint of the same frame
 //   alone (x_redraw), and as a share of a 60 Hz frame (of_16_7ms);
+// - the same tick at 10,000 bars beside one at 1,000 (x_1000);
 // - one scroll step of one bar width with the frame painted, beside that tick (x_tick).
 
 #include "Interleaved.h"
@@ -40,7 +41,7 @@ struct Bitmap {
 };
 
 struct Chart {
-  Chart() : bars(chartbars::wave(1000)), chart(KLineChart::create({0, 0, 375, 300})) {
+  explicit Chart(int count = 1000) : bars(chartbars::wave(count)), chart(KLineChart::create({0, 0, 375, 300})) {
     chart->setBackgroundColor(ui::Color::whiteColor());
     chart->setKLineArray(bars, 1);
     chart->updateChart(true);
@@ -58,7 +59,7 @@ struct Chart {
 };
 
 void BM_KLineLiveTick(benchmark::State& state) {
-  Chart c;
+  Chart c(int(state.range(0)));
   Bitmap bitmap;
   auto subject = [&] {
     c.tick();
@@ -67,6 +68,22 @@ void BM_KLineLiveTick(benchmark::State& state) {
   auto baseline = [&] { bitmap.paint(*c.chart); };
   bench::runInterleaved(state, subject, baseline, {"tick_ns", "redraw_ns", "x_redraw"}, 2);
   state.counters["of_16_7ms"] = state.counters["tick_ns"] / 16.7e6;
+}
+
+// A tick at 10,000 bars against one at 1,000: a tick runs the indicators over the last bar
+// only, so the two should cost about the same.
+void BM_KLineTickAt10000Against1000(benchmark::State& state) {
+  Chart many(10000), few(1000);
+  Bitmap bitmap;
+  auto tickMany = [&] {
+    many.tick();
+    bitmap.paint(*many.chart);
+  };
+  auto tickFew = [&] {
+    few.tick();
+    bitmap.paint(*few.chart);
+  };
+  bench::runInterleaved(state, tickMany, tickFew, {"tick_10000_ns", "tick_1000_ns", "x_1000"}, 2);
 }
 
 void BM_KLineScrollStep(benchmark::State& state) {
@@ -88,7 +105,8 @@ void BM_KLineScrollStep(benchmark::State& state) {
   state.counters["of_16_7ms"] = state.counters["scroll_ns"] / 16.7e6;
 }
 
-BENCHMARK(BM_KLineLiveTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KLineLiveTick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KLineTickAt10000Against1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KLineScrollStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,6 +50,12 @@ class LuaState {
                     std::optional<boost::json::value>& result);
 
   std::uint64_t instructionsRun() const { return instructions_; }
+  // A state kept for more than one step: the next steps get `budget` instructions afresh (a
+  // state once stopped stays stopped).
+  void grantInstructions(std::uint64_t budget) {
+    budget_ = budget;
+    instructions_ = 0;
+  }
 
  private:
   static void countHook(lua_State* L, lua_Debug* ar);

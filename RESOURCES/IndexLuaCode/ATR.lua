@@ -2,8 +2,8 @@
 -- previous close (high - low on the first bar), "atr" its moving average over n bars.
 function ATRIndex(data, lowKey, highKey, closeKey, param)
   local lows, highs, closes = column(data, lowKey), column(data, highKey), column(data, closeKey)
-  local tr = {}
-  for i = 1, #data do
+  local tr = results()
+  for i = RESUME, #data do
     local t = highs[i] - lows[i]
     if i > 1 then
       local up, down = math.abs(highs[i] - closes[i - 1]), math.abs(lows[i] - closes[i - 1])
@@ -13,7 +13,7 @@ function ATRIndex(data, lowKey, highKey, closeKey, param)
     tr[i] = t
   end
   local atr = sma(tr, param)
-  local result = {}
-  for i = 1, #data do result[i] = {tr = finite(tr[i]), atr = finite(atr[i])} end
+  local result = results()
+  for i = RESUME, #data do result[i] = {tr = finite(tr[i]), atr = finite(atr[i])} end
   return result
 end

@@ -4,8 +4,8 @@ function BBIIndex(data, priceKey, periods)
   local prices = column(data, priceKey)
   local series = {}
   for k = 1, #periods do series[k] = sma(prices, periods[k]) end
-  local result = {}
-  for i = 1, #data do
+  local result = results()
+  for i = RESUME, #data do
     local sum, value = 0, EMPTY
     if #series > 0 then
       for k = 1, #series do

@@ -4,13 +4,13 @@ function BOLLIndex(data, priceKey, param)
   local prices = column(data, priceKey)
   local n = period(param.SD)
   local width = tonumber(param.WIDTH)
-  local result = {}
+  local result = results()
   if n == nil or width == nil then
-    for i = 1, #data do result[i] = {m = EMPTY, t = EMPTY, b = EMPTY} end
+    for i = RESUME, #data do result[i] = {m = EMPTY, t = EMPTY, b = EMPTY} end
     return result
   end
   local middle, deviation = sma(prices, n), stddev(prices, n)
-  for i = 1, #data do
+  for i = RESUME, #data do
     local m = middle[i]
     if m == EMPTY then
       result[i] = {m = EMPTY, t = EMPTY, b = EMPTY}

@@ -1,6 +1,47 @@
 -- Shared helpers of the indicator scripts. Prices arrive as decimal text: every price goes
 -- through num() before any arithmetic or comparison, because Lua compares text lexically.
--- Every helper is O(n) in the number of bars.
+--
+-- Runs resume. A chart's tick moves only its last bar (or adds one), so the host may run a
+-- script again from bar RESUME, never earlier than the previous run's last bar, in the same
+-- interpreter: every helper and every loop of a script starts at RESUME, from the state its
+-- call kept before the last bar, and returns the same table as before with the entries from
+-- RESUME on written again. A full run has RESUME = 1 and starts every call's state afresh.
+-- The calls of one script come in the same order on every run (they depend on its parameter
+-- only), so the n-th call finds its own state as the n-th slot.
+
+RESUME = 1
+local slots, used = {}, 0
+
+function startRun(resume)
+  RESUME, used = resume, 0
+  if resume == 1 then slots = {} end
+end
+
+-- The state table of the next call, the same one on every run.
+function slot()
+  used = used + 1
+  local s = slots[used]
+  if s == nil then
+    s = {out = {}}
+    slots[used] = s
+  end
+  return s
+end
+
+-- The output table of the next call: entries before RESUME are kept from the previous run.
+function results()
+  return slot().out
+end
+
+-- The host's entry: startRun(resume), then the script's function `name` with the remaining
+-- arguments; returns the entries from `resume` on as a list.
+function resumeIndex(name, resume, ...)
+  startRun(resume)
+  local all = _ENV[name](...)
+  local tail = {}
+  for i = resume, #all do tail[#tail + 1] = all[i] end
+  return tail
+end
 
 -- "No value" in every series: the smallest normal single-precision number, exact in a double.
 EMPTY = 2^-126
@@ -34,14 +75,14 @@ end
 
 -- The numbers of one field of every record.
 function column(data, key)
-  local out = {}
-  for i = 1, #data do out[i] = num(data[i][key]) end
+  local out = results()
+  for i = RESUME, #data do out[i] = num(data[i][key]) end
   return out
 end
 
 function emptySeries(count)
-  local out = {}
-  for i = 1, count do out[i] = EMPTY end
+  local out = results()
+  for i = RESUME, count do out[i] = EMPTY end
   return out
 end
 
@@ -50,8 +91,11 @@ function sma(values, n)
   local count = #values
   n = period(n)
   if n == nil then return emptySeries(count) end
-  local out, sum = {}, 0
-  for i = 1, count do
+  local s = slot()
+  local out, sum = s.out, 0
+  if RESUME > 1 then sum = s.sum end
+  for i = RESUME, count do
+    if i == count then s.sum = sum end
     sum = sum + values[i]
     if i > n then sum = sum - values[i - n] end
     if i >= n then out[i] = sum / n else out[i] = EMPTY end
@@ -64,9 +108,12 @@ function ema(values, n)
   local count = #values
   n = period(n)
   if n == nil then return emptySeries(count) end
-  local out, alpha = {}, 2 / (n + 1)
+  local s = slot()
+  local out, alpha = s.out, 2 / (n + 1)
   local last
-  for i = 1, count do
+  if RESUME > 1 then last = s.last end
+  for i = RESUME, count do
+    if i == count then s.last = last end
     if last == nil then last = values[i] else last = last + alpha * (values[i] - last) end
     out[i] = last
   end
@@ -79,8 +126,11 @@ function stddev(values, n)
   local count = #values
   n = period(n)
   if n == nil or count == 0 then return emptySeries(count) end
-  local out, base, sum, sumSq = {}, values[1], 0, 0
-  for i = 1, count do
+  local s = slot()
+  local out, base, sum, sumSq = s.out, values[1], 0, 0
+  if RESUME > 1 then sum, sumSq = s.sum, s.sumSq end
+  for i = RESUME, count do
+    if i == count then s.sum, s.sumSq = sum, sumSq end
     local d = values[i] - base
     sum, sumSq = sum + d, sumSq + d * d
     if i > n then
@@ -102,8 +152,19 @@ end
 -- Highest (better(a, b) = a > b) or lowest value of the last n values, over the values so far
 -- while fewer than n exist. A monotonic queue keeps it O(n).
 local function windowExtreme(values, n, better)
-  local out, queue, head, tail = {}, {}, 1, 0
-  for i = 1, #values do
+  local s = slot()
+  local out, queue, head, tail = s.out, {}, 1, 0
+  local count = #values
+  if RESUME > 1 then
+    for k = 1, #s.queue do queue[k] = s.queue[k] end
+    tail = #queue
+  end
+  for i = RESUME, count do
+    if i == count then
+      local kept = {}
+      for k = head, tail do kept[#kept + 1] = queue[k] end
+      s.queue = kept
+    end
     local v = values[i]
     while tail >= head and not better(values[queue[tail]], v) do tail = tail - 1 end
     tail = tail + 1
@@ -130,8 +191,8 @@ function seriesPerPeriod(count, code, periods, compute)
     titles[k] = title(code, periods[k])
     series[k] = compute(periods[k])
   end
-  local result = {}
-  for i = 1, count do
+  local result = results()
+  for i = RESUME, count do
     local row = {}
     for k = 1, #titles do row[titles[k]] = finite(series[k][i]) end
     result[i] = row

@@ -3,16 +3,16 @@
 function MACDIndex(data, priceKey, param)
   local prices = column(data, priceKey)
   local short, long, m = period(param.SHORT), period(param.LONG), period(param.M)
-  local result = {}
+  local result = results()
   if short == nil or long == nil or m == nil then
-    for i = 1, #data do result[i] = {DIFF = EMPTY, DEA = EMPTY, STICK = EMPTY} end
+    for i = RESUME, #data do result[i] = {DIFF = EMPTY, DEA = EMPTY, STICK = EMPTY} end
     return result
   end
   local fast, slow = ema(prices, short), ema(prices, long)
-  local diff = {}
-  for i = 1, #data do diff[i] = fast[i] - slow[i] end
+  local diff = results()
+  for i = RESUME, #data do diff[i] = fast[i] - slow[i] end
   local dea = ema(diff, m)
-  for i = 1, #data do
+  for i = RESUME, #data do
     result[i] = {DIFF = finite(diff[i]), DEA = finite(dea[i]), STICK = finite(2 * (diff[i] - dea[i]))}
   end
   return result

@@ -3,15 +3,15 @@
 function MIKEIndex(data, highKey, lowKey, closeKey, param)
   local n = period(param)
   local count = #data
-  local result = {}
+  local result = results()
   local function none() return {wr = EMPTY, mr = EMPTY, sr = EMPTY, ws = EMPTY, ms = EMPTY, ss = EMPTY} end
   if n == nil then
-    for i = 1, count do result[i] = none() end
+    for i = RESUME, count do result[i] = none() end
     return result
   end
   local highs, lows, closes = column(data, highKey), column(data, lowKey), column(data, closeKey)
   local hh, ll = hhv(highs, n), llv(lows, n)
-  for i = 1, count do
+  for i = RESUME, count do
     if i < n then
       result[i] = none()
     else

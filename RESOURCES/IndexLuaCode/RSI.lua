@@ -6,8 +6,11 @@ local function rsi(prices, p)
   local n = period(p)
   local out = emptySeries(count)
   if n == nil then return out end
+  local s = slot()
   local gain, loss = 0, 0
-  for i = 2, count do
+  if RESUME > 1 then gain, loss = s.gain, s.loss end
+  for i = math.max(RESUME, 2), count do
+    if i == count then s.gain, s.loss = gain, loss end
     local change = prices[i] - prices[i - 1]
     local up, down = 0, 0
     if change > 0 then up = change else down = -change end

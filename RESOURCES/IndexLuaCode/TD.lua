@@ -6,14 +6,17 @@
 function TDIndex(data, lowKey, closeKey, highKey, param)
   local count = #data
   local n = period(param)
-  local result = {}
+  local result = results()
   if n == nil then
-    for i = 1, count do result[i] = {dir = 0, arrow = 0} end
+    for i = RESUME, count do result[i] = {dir = 0, arrow = 0} end
     return result
   end
   local lows, closes, highs = column(data, lowKey), column(data, closeKey), column(data, highKey)
+  local s = slot()
   local dir = 0
-  for i = 1, count do
+  if RESUME > 1 then dir = s.dir end
+  for i = RESUME, count do
+    if i == count then s.dir = dir end
     local step = 0
     if i > 4 then
       if closes[i] > closes[i - 4] then step = 1 elseif closes[i] < closes[i - 4] then step = -1 end

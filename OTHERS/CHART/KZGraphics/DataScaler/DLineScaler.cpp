@@ -36,6 +36,13 @@ void DLineScaler::setDataAry(std::vector<double> numbers) {
   acceptSeries(dataAry_.size());
 }
 
+void DLineScaler::setDataFrom(std::size_t from, const std::vector<double>& tail) {
+  const std::size_t before = dataAry_.size();
+  dataAry_.resize(std::min(from, before));
+  dataAry_.insert(dataAry_.end(), tail.begin(), tail.end());
+  if (dataAry_.size() != before) acceptSeries(dataAry_.size());
+}
+
 void DLineScaler::acceptRecords(std::size_t count, std::function<double(std::size_t)> getter) {
   recordCount_ = count;
   recordValue_ = std::move(getter);

@@ -35,6 +35,8 @@ class DLineScaler : public BaseScaler {
   // The series ---
   // Numbers, each read in single precision. Fills `xMaxCount` while it is 0.
   void setDataAry(std::vector<double> numbers);
+  // The numbers from `from` on replaced by `tail` (a tick: the earlier ones stay).
+  void setDataFrom(std::size_t from, const std::vector<double>& tail);
   const std::vector<double>& dataAry() const { return dataAry_; }
   // Records read through `getSelector` (a member or callable giving the value); the records are
   // kept. An empty list logs "array is empty" and changes nothing.

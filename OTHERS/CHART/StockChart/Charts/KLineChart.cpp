@@ -202,12 +202,30 @@ void KLineChart::setKLineArray(const KLineBars& bars) {
   updateKLineTitles(bars);
 }
 
+namespace {
+
+// Whether `layer` already draws the indicator at `index` of `names`.
+bool drawsIndicator(const std::shared_ptr<BaseIndexLayer>& layer, const std::vector<std::string>& names, std::int64_t index) {
+  if (!layer || names.empty()) return false;
+  const auto at = static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(names.size()) - 1));
+  return layer->className() == names[at] + "Layer";
+}
+
+}  // namespace
+
 void KLineChart::updateChart(bool lastPriceUp) {
   isLastPriceUp = lastPriceUp;
   baseConfigRendererAndLayer();
   kLineSubLayerRespond();
-  updateKLineIndexLayer(kLineIndexIndex);
-  updateVolumIndexLayer(volumIndexIndex);
+  // A tick keeps the indicator layers, which setKLineArray has fed the bars (they carry on from
+  // the last ones); another indicator gets a layer of its own.
+  const bool keepUpper = drawsIndicator(kLineIndexLayer_, kLineIndexLayerClazzName(), kLineIndexIndex);
+  const bool keepLower = drawsIndicator(volumIndexLayer_, kVolumIndexLayerClazzName(), volumIndexIndex);
+  if (keepUpper) kLineIndexLayer_->setIndexTitleAttrDic(kzTextColour(axisStringColor));
+  else updateKLineIndexLayer(kLineIndexIndex);
+  if (keepLower) volumIndexLayer_->setIndexTitleAttrDic(kzTextColour(axisStringColor));
+  else updateVolumIndexLayer(volumIndexIndex);
+  if (keepUpper && keepLower) updateSubLayer();
 }
 
 void KLineChart::kLineSubLayerRespond() {

@@ -16,10 +16,6 @@ namespace {
 // "No value" in every series of the chart kit.
 constexpr double kEmptyValue = 1.1754943508222875e-38;
 
-// Generous for any real bar list (the scripts take a few hundred instructions per bar), small
-// enough that a runaway script gives the user-interface thread back within a fraction of a second.
-std::uint64_t instructionBudget(size_t bars) { return 20'000'000 + 4'000 * static_cast<std::uint64_t>(bars); }
-
 void pushBars(lua_State* L, const std::vector<KZBarRecord>& data) {
   lua_createtable(L, static_cast<int>(data.size()), 0);
   lua_Integer index = 1;
@@ -50,20 +46,9 @@ void pushVolumes(lua_State* L, const std::vector<KZVolumeRecord>& data) {
 
 void pushText(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }
 
-// A value the chart cannot draw (NaN, infinity) becomes "no value".
-void replaceNonFinite(boost::json::value& value) {
-  if (value.is_double()) {
-    if (!std::isfinite(value.get_double())) value = kEmptyValue;
-  } else if (value.is_array()) {
-    for (auto& element : value.get_array()) replaceNonFinite(element);
-  } else if (value.is_object()) {
-    for (auto& member : value.get_object()) replaceNonFinite(member.value());
-  }
-}
-
 KLineIndexManager::Result calculate(const std::string& source, const char* function, size_t bars,
                                     const lua::LuaState::ArgumentPusher& pushArguments) {
-  lua::LuaState state(instructionBudget(bars));
+  lua::LuaState state(kzIndexInstructionBudget(bars));
   const lua::Status loaded = state.run(source, "=IndexLuaCode");
   if (!loaded.ok) foundation::log::error("{}", loaded.error);
   KLineIndexManager::Result result;
@@ -73,7 +58,7 @@ KLineIndexManager::Result calculate(const std::string& source, const char* funct
     if (called.stoppedByLimit && loaded.ok) foundation::log::error("{}: {}", function, called.error);
     return std::nullopt;
   }
-  if (result) replaceNonFinite(*result);
+  if (result) kzReplaceNonFinite(*result);
   return result;
 }
 
@@ -108,6 +93,18 @@ KLineIndexManager::Result withKeys(const std::string& source, const char* functi
 }
 
 }  // namespace
+
+std::uint64_t kzIndexInstructionBudget(size_t bars) { return 20'000'000 + 4'000 * static_cast<std::uint64_t>(bars); }
+
+void kzReplaceNonFinite(boost::json::value& value) {
+  if (value.is_double()) {
+    if (!std::isfinite(value.get_double())) value = kEmptyValue;
+  } else if (value.is_array()) {
+    for (auto& element : value.get_array()) kzReplaceNonFinite(element);
+  } else if (value.is_object()) {
+    for (auto& member : value.get_object()) kzReplaceNonFinite(member.value());
+  }
+}
 
 KLineIndexManager& KLineIndexManager::shareInstans() {
   static KLineIndexManager instance(chartResourcesDirectory() / "IndexLuaCode");

@@ -8,10 +8,17 @@
 
 #include <boost/json/value.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+// Generous for any real bar list (the scripts take a few hundred instructions per bar), small
+// enough that a runaway script gives the user-interface thread back within a fraction of a second.
+std::uint64_t kzIndexInstructionBudget(size_t bars);
+// A value the chart cannot draw (NaN, infinity) becomes "no value", throughout.
+void kzReplaceNonFinite(boost::json::value& value);
 
 class KLineIndexManager {
  public:

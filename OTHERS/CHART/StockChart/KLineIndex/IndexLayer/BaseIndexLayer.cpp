@@ -41,16 +41,22 @@ void BaseIndexLayer::removeSublayer(const ui::Layer* layer) {
   setNeedsDisplay();
 }
 
-std::vector<double> BaseIndexLayer::column(const std::string& key) const {
+std::vector<double> BaseIndexLayer::column(const std::string& key, std::size_t from) const {
   std::vector<double> values;
-  if (!datas_) return values;
-  values.reserve(datas_->size());
-  for (const auto& record : *datas_) values.push_back(kzRecordValue(record, key));
+  if (!datas_ || from >= datas_->size()) return values;
+  values.reserve(datas_->size() - from);
+  for (std::size_t i = from; i < datas_->size(); ++i) values.push_back(kzRecordValue((*datas_)[i], key));
   return values;
 }
 
 void BaseIndexLayer::registerLinesForDictionary(const std::vector<std::string>& keys,
                                                 const std::map<std::string, ui::Color>& colors) {
+  if (changedFrom_ && datas_ && !aryLineScalar_.empty() && keys == lineKeys_ && colors == lineColours_) {
+    for (std::size_t i = 0; i < keys.size(); ++i) aryLineScalar_[i]->setDataFrom(*changedFrom_, column(keys[i], *changedFrom_));
+    return;
+  }
+  lineKeys_ = keys;
+  lineColours_ = colors;
   for (const auto& layer : aryLineLayer_) removeSublayer(layer.get());
   aryLineLayer_.clear();
   aryLineScalar_.clear();
@@ -70,6 +76,12 @@ void BaseIndexLayer::registerLinesForDictionary(const std::vector<std::string>& 
 }
 
 void BaseIndexLayer::registerBarsForDictionary(const std::string& key, ui::Color positive, ui::Color negative) {
+  if (changedFrom_ && datas_ && barScaler_ && key == barKey_ && positiveLayer_ && positiveLayer_->fillColor() == positive &&
+      negativeLayer_ && negativeLayer_->fillColor() == negative) {
+    barScaler_->setDataFrom(*changedFrom_, column(key, *changedFrom_));
+    return;
+  }
+  barKey_ = key;
   removeSublayer(positiveLayer_.get());
   removeSublayer(negativeLayer_.get());
   const auto make = [&](ui::Color colour) {

@@ -84,8 +84,12 @@ class BaseIndexLayer : public KZCanvas {
   void addSublayer(std::shared_ptr<ui::Layer> layer);
   void removeSublayer(const ui::Layer* layer);
   ui::Rect ownBounds() const { return {0, 0, frame().width(), frame().height()}; }
+  std::optional<boost::json::array>& mutableDatas() { return datas_; }
+  // Set when only the records from this index on changed since the series were registered:
+  // registering the same series again then patches them from there.
+  void setChangedFrom(std::optional<std::size_t> from) { changedFrom_ = from; }
   // The series of one title, record by record (the empty marker where a record lacks it).
-  std::vector<double> column(const std::string& key) const;
+  std::vector<double> column(const std::string& key, std::size_t from = 0) const;
 
  private:
   std::optional<boost::json::array> datas_;
@@ -96,6 +100,10 @@ class BaseIndexLayer : public KZCanvas {
   std::shared_ptr<DBarScaler> barScaler_;
   std::shared_ptr<ui::ShapeLayer> positiveLayer_, negativeLayer_;
   std::vector<std::shared_ptr<ui::Layer>> sublayers_;
+  std::optional<std::size_t> changedFrom_;
+  std::vector<std::string> lineKeys_;
+  std::map<std::string, ui::Color> lineColours_;
+  std::string barKey_;
 };
 
 // One number of a series record; the empty marker when the record lacks the title.

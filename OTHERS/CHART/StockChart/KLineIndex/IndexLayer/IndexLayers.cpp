@@ -40,23 +40,30 @@ boost::json::array ints(std::initializer_list<int> values) {
   return a;
 }
 
-using Calc = std::function<KLineIndexManager::Result(const std::vector<KZBarRecord>&, const boost::json::value&)>;
+// The function of each indicator's script and the record keys it takes, in its own order.
+struct Script {
+  const char* code;
+  const char* function;
+  std::vector<std::string> keys;
+  const std::string& (KLineIndexManager::*source)();
+};
 
-Calc calculatorFor(const std::string& code) {
-  auto& m = KLineIndexManager::shareInstans();
-  if (code == "MA") return [&m](const auto& d, const auto& p) { return m.getMAIndexWith(d, p, "close"); };
-  if (code == "EMA") return [&m](const auto& d, const auto& p) { return m.getEMAIndexWith(d, p, "close"); };
-  if (code == "BOLL") return [&m](const auto& d, const auto& p) { return m.getBOLLIndexWith(d, p, "close"); };
-  if (code == "MACD") return [&m](const auto& d, const auto& p) { return m.getMACDIndexWith(d, p, "close"); };
-  if (code == "RSI") return [&m](const auto& d, const auto& p) { return m.getRSIIndexWith(d, p, "close"); };
-  if (code == "BBI") return [&m](const auto& d, const auto& p) { return m.getBBIIndexWith(d, p, "close"); };
-  if (code == "KDJ")
-    return [&m](const auto& d, const auto& p) { return m.getKDJIndexWith(d, p, "high", "low", "close"); };
-  if (code == "MIKE")
-    return [&m](const auto& d, const auto& p) { return m.getMikeIndexWith(d, p, "high", "low", "close"); };
-  if (code == "ATR")
-    return [&m](const auto& d, const auto& p) { return m.getAtrIndexWith(d, p, "high", "low", "close"); };
-  return {};
+const Script* scriptFor(const std::string& code) {
+  static const Script scripts[] = {
+      {"MA", "MAIndex", {"close"}, &KLineIndexManager::luaMaCode},
+      {"EMA", "EMAIndex", {"close"}, &KLineIndexManager::luaEmaCode},
+      {"BOLL", "BOLLIndex", {"close"}, &KLineIndexManager::luaBollCode},
+      {"MACD", "MACDIndex", {"close"}, &KLineIndexManager::luaMacdCode},
+      {"RSI", "RSIIndex", {"close"}, &KLineIndexManager::luaRsiCode},
+      {"BBI", "BBIIndex", {"close"}, &KLineIndexManager::luaBbiCode},
+      {"KDJ", "KDJIndex", {"low", "high", "close"}, &KLineIndexManager::luaKdjCode},
+      {"MIKE", "MIKEIndex", {"high", "low", "close"}, &KLineIndexManager::luaMikeCode},
+      {"ATR", "ATRIndex", {"low", "high", "close"}, &KLineIndexManager::luaAtrCode},
+      {"MAVOL", "MAVOLIndex", {"volum"}, &KLineIndexManager::luaMavolCode},
+  };
+  for (const auto& script : scripts)
+    if (code == script.code) return &script;
+  return nullptr;
 }
 
 }  // namespace
@@ -87,19 +94,27 @@ void ScriptIndexLayer::settleParameter() {
   for (std::size_t i = 0; i < paramTitles.size() && i < spec_.colours.size(); ++i) colorKeys[paramTitles[i]] = spec_.colours[i];
 }
 
-std::optional<boost::json::array> ScriptIndexLayer::calculate(const KLineBars& bars) const {
-  const auto calc = calculatorFor(spec_.code);
-  if (!calc) return std::nullopt;
-  auto result = calc(JsonFromObj(bars), param);
-  if (!result || !result->is_array()) return std::nullopt;
-  return std::move(result->as_array());
+KLineIndexSession::Spec ScriptIndexLayer::sessionSpec() const {
+  const Script* script = scriptFor(spec_.code);
+  if (!script) return {};
+  return {(KLineIndexManager::shareInstans().*script->source)(), script->function, script->keys, param};
 }
 
 void ScriptIndexLayer::registerSeries() { registerLinesForDictionary(paramTitles, colorKeys); }
 
 void ScriptIndexLayer::setKLineArray(const KLineBars& bars) {
   settleParameter();
-  setDatas(calculate(bars));
+  auto wanted = sessionSpec();
+  if (wanted.source.empty()) {
+    session_.reset();
+    setDatas(std::nullopt);
+  } else {
+    // A new parameter (or script) starts over; the same one carries on from the last bars.
+    if (!session_ || session_->spec().param != wanted.param || session_->spec().source != wanted.source)
+      session_ = std::make_unique<KLineIndexSession>(std::move(wanted));
+    session_->update(bars, mutableDatas());
+  }
+  setChangedFrom(session_ ? session_->resumedFrom() : std::nullopt);
   registerSeries();
 }
 
@@ -159,10 +174,10 @@ void MACDLayer::updateLayerWithRange(KZRange range, double max, double min) {
   updateBarLayerWithRange(range, max, min);
 }
 
-std::optional<boost::json::array> MAVOLLayer::calculate(const KLineBars& bars) const {
-  auto result = KLineIndexManager::shareInstans().getMAVOLIndexWith(JsonFrmVolums(bars), param, "volum");
-  if (!result || !result->is_array()) return std::nullopt;
-  return std::move(result->as_array());
+KLineIndexSession::Spec MAVOLLayer::sessionSpec() const {
+  auto spec = ScriptIndexLayer::sessionSpec();
+  spec.volumes = true;
+  return spec;
 }
 
 std::shared_ptr<BaseIndexLayer> BaseIndexLayer::layerWithClassName(const std::string& className) {

@@ -6,6 +6,7 @@
 // complete but not offered. Made by class name (BaseIndexLayer::layerWithClassName); main thread.
 
 #include "CHART/StockChart/KLineIndex/IndexLayer/BaseIndexLayer.h"
+#include "CHART/StockChart/KLineIndex/KLineIndexSession.h"
 
 #include <boost/json/value.hpp>
 
@@ -37,12 +38,15 @@ class ScriptIndexLayer : public BaseIndexLayer {
 
  protected:
   virtual void settleParameter();
-  virtual std::optional<boost::json::array> calculate(const KLineBars& bars) const;
+  // The script, its function and record keys, and the settled parameter; no source when the
+  // indicator has no script.
+  virtual KLineIndexSession::Spec sessionSpec() const;
   virtual void registerSeries();
   const IndexLayerSpec& spec() const { return spec_; }
 
  private:
   IndexLayerSpec spec_;
+  std::unique_ptr<KLineIndexSession> session_;  // kept from tick to tick
 };
 
 // Palette of the indicator lines (the parameter store's title colours, in order).
@@ -99,5 +103,5 @@ class MAVOLLayer : public ScriptIndexLayer {
   std::optional<std::vector<std::string>> titles() const override { return paramTitles; }
 
  protected:
-  std::optional<boost::json::array> calculate(const KLineBars& bars) const override;
+  KLineIndexSession::Spec sessionSpec() const override;
 };
