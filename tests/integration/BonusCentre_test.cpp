@@ -8,6 +8,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VW/OVMarketsPageContentView.h"
 #include "UIKit/Gestures/TouchInjector.h"
+#include "UIKit/Views/RefreshControls.h"
 #include "UIKit/Views/Button.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
 #include "USER/REDPACKAGE/VW/OVRedpackageTipAlertView.h"
@@ -176,6 +177,9 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   ASSERT_TRUE(history);
   auto bonusList = std::dynamic_pointer_cast<OVCustomerRewardHistroyListViewController>(history->chidleArray[0]);
   ASSERT_TRUE(waitFor([&] { return bonusList->dataSourceArray.size() == 4; }));
+  const auto page1 = lastRequest("/activity/bonus/bonusRecord");
+  EXPECT_EQ(page1.at("method"), "POST");
+  EXPECT_EQ(page1.at("params").as_object(), (boost::json::object{{"pageNum", "1"}, {"pageSize", "20"}}));
   shot("bonus-history-records");
   auto finger = touch();
   history->pageTitleView->didSelectItemAtIndex(1);
@@ -241,10 +245,13 @@ TEST_F(BonusCentre, FriendsHelpPagesToItsEndAndTheTitleOpensItsRules) {
   EXPECT_EQ(sent.at("params").as_object().size(), 2u);
   EXPECT_EQ(sent.at("params").at("pageNum"), "1");
   window->layoutIfNeeded();
+  EXPECT_NE(ui::LoadMoreFooter::of(*friends->tableView())->state(), ui::RefreshState::NoMoreData);
   shot("bonus-friends-help");
   friends->pageNo = 2;
   friends->p_request();
   ASSERT_TRUE(waitFor([&] { return friends->dataSourceArray.size() == 27; }));
+  EXPECT_EQ(ui::LoadMoreFooter::of(*friends->tableView())->state(), ui::RefreshState::NoMoreData)
+      << "a short page is the last";
   EXPECT_EQ(friends->header->amountL->text(), "$189.00");
   EXPECT_EQ(friends->header->quantityL->text(), "27");
   friends->p_titleAction();

@@ -17,9 +17,9 @@
 
 namespace {
 using A = ui::LayoutAttribute;
+// The shipped artwork is dark: both colours are tinted.
 ui::ImagePtr backImage(bool black) {
-  auto image = ui::Image::named("icon_back");
-  return black ? mx_imageTintedWithColor(image, ui::Color::black()) : image;
+  return mx_imageTintedWithColor(ui::Image::named("icon_back"), black ? ui::Color::black() : ui::Color::whiteColor());
 }
 }  // namespace
 
