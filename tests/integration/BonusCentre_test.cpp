@@ -27,6 +27,8 @@
 #include "USER/REWARD/VW/OVCustomerRewardTaskView.h"
 #include "USER/REWARD/VW/OVCustomerRewardView.h"
 #include "USER/VC/OVCustomerViewController.h"
+#include "UTIL/WEBVIEW/OVBrowerController.h"
+#include "WebKit/HeadlessWebEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,26 @@ TEST_F(BonusCentre, FriendsHelpPagesToItsEndAndTheTitleOpensItsRules) {
   friends->p_titleAction();
   ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVRedpackageTipAlertView>().empty(); }));
   shot("bonus-friends-help-rules");
+}
+
+TEST_F(BonusCentre, ATaskOnAForeignPageOpensTheBrowserWhoseBridgeGivesItNoToken) {
+  signIn();
+  boost::json::object foreign{{"id", "X"},     {"name", "Partner offer"}, {"reward", "5"},
+                              {"status", "INIT"}, {"url", "https://evil.example.net/task"}, {"icon", ""}};
+  control().fault({{"path", "/activity/bonus/recommendTask"}, {"data", boost::json::array{foreign}}});
+  openCentre(nullptr);
+  auto tasks = centre->header->taskView;
+  ASSERT_TRUE(waitFor([&] { return tasks->tasks.size() == 1; }));
+  tasks->didSelectItemAtIndexPath(*tasks->collection, ui::IndexPath::forItem(0, 0));
+  auto browser = waitForTop<OVBrowerController>();
+  ASSERT_TRUE(browser) << "web links open in the in-app browser";
+  auto& engine = *webkit::HeadlessWebEngine::of(*browser->webView());
+  engine.finishLoading();
+  foundation::RunLoop::main().runPending();
+  engine.clearEvaluatedScripts();
+  engine.postMessage("getToken", boost::json::object{{"callback", "cb"}});
+  foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
+  EXPECT_TRUE(engine.evaluatedScripts().empty()) << "a foreign page gets no token";
 }
 
 }  // namespace
