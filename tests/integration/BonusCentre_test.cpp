@@ -3,7 +3,13 @@
 // rules, the tasks, the history with both record pages, and friends help paged to its end.
 #include "ScreenFlowFixture.h"
 
+#include "ADVISORY/VC/NEW/OVAdvisoryBonusCashBonusController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryBonusCashbackLists.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryBonusCashbackPagerController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryBonusPagerController.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 #include "BASE/OVDispatchGroup.h"
+#include "support/ScopedDefaultTimeZone.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VW/OVMarketsPageContentView.h"
@@ -279,6 +285,35 @@ TEST_F(BonusCentre, ATaskOnAForeignPageOpensTheBrowserWhoseBridgeGivesItNoToken)
   engine.postMessage("getToken", boost::json::object{{"callback", "cb"}});
   foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
   EXPECT_TRUE(engine.evaluatedScripts().empty()) << "a foreign page gets no token";
+}
+
+TEST_F(BonusCentre, TheMessageCentresBonusPagesListTheBonusMessagesAndTheCashback) {
+  testsupport::ScopedDefaultTimeZone utc("UTC");
+  signIn();
+  auto pages = push(std::make_shared<OVAdvisoryBonusPagerController>());
+  shot("bonus-messages-referral");
+  pages->selectTab(1);
+  auto messages = pages->cashBonus();
+  ASSERT_TRUE(waitFor([&] { return messages->isViewLoaded() && messages->dataSourceArray.size() == 3; }));
+  const auto sent = lastRequest("/front/message/list").at("params").as_object();
+  EXPECT_EQ(sent, (boost::json::object{{"type", "BONUS"}, {"pageNo", "1"}, {"pageSize", "20"}}));
+  window->layoutIfNeeded();
+  auto first = std::dynamic_pointer_cast<OVAdvisoryCashBonusTableViewCell>(
+      messages->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0)));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->timeLabel->text(), "11-14 22:13:20");
+  shot("bonus-messages-cash-bonus");
+
+  pages->selectTab(2);
+  auto cashback = pages->cashBack();
+  ASSERT_TRUE(waitFor([&] { return cashback->isViewLoaded() && cashback->history()->dataSourceArray.size() == 3; }));
+  window->layoutIfNeeded();
+  shot("bonus-messages-cashback");
+  cashback->selectTab(1);
+  ASSERT_TRUE(waitFor([&] { return cashback->withdraw()->isViewLoaded() && !control().requests("/activity/bonus/exchangeRecord").empty(); }));
+  foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
+  window->layoutIfNeeded();
+  shot("bonus-messages-cashback-exchanges");
 }
 
 }  // namespace
