@@ -4,6 +4,7 @@
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
+#include "USER/REWARD/VC/OVCustomerRewardPaging.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/WeakSelf.h"
@@ -23,19 +24,7 @@ void OVAdvisoryBonusCashBonusController::p_setupViews() {
   table->setRowHeight(ui::kTableViewAutomaticDimension);
   table->setEstimatedRowHeight(120);
   ov_registeCellWith(*table, OVAdvisoryCashBonusTableViewCell::cellID());
-  auto weak = foundation::weakSelf(this);
-  ov_addPullDownRefresh(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo = 1;
-      self->p_request();
-    }
-  });
-  ov_addPullInfinite(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo += 1;
-      self->p_request();
-    }
-  });
+  ovRewardAddPaging(foundation::weakSelf(this).lock(), &OVAdvisoryBonusCashBonusController::p_request);
 }
 
 void OVAdvisoryBonusCashBonusController::p_request() {

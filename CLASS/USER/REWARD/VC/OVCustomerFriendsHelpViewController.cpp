@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
+#include "USER/REWARD/VC/OVCustomerRewardPaging.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/WeakSelf.h"
@@ -68,18 +69,7 @@ void OVCustomerFriendsHelpViewController::p_setupViews() {
   header = OVCustomerRewardFirendsHelpHeader::init();
   table->setTableHeaderView(header);
   ov_registeCellWith(*table, OVCustomerRewardFriendsHelpTableViewCell::cellID());
-  ov_addPullDownRefresh(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo = 1;
-      self->p_request();
-    }
-  });
-  ov_addPullInfinite(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo += 1;
-      self->p_request();
-    }
-  });
+  ovRewardAddPaging(foundation::weakSelf(this).lock(), &OVCustomerFriendsHelpViewController::p_request);
 }
 
 void OVCustomerFriendsHelpViewController::p_request() {

@@ -1,6 +1,7 @@
 #include "USER/REWARD/VC/OVCustomerRewardRecordListController.h"
 
 #include "CATEGORY/UIScrollView+Refresh.h"
+#include "USER/REWARD/VC/OVCustomerRewardPaging.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/WeakSelf.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -15,19 +16,7 @@ void OVCustomerRewardRecordListController::viewDidLoad() {
   table->setShowsVerticalScrollIndicator(false);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   p_setupViews(*table);
-  auto weak = foundation::weakSelf(this);
-  ov_addPullDownRefresh(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo = 1;
-      self->p_getListData();
-    }
-  });
-  ov_addPullInfinite(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo += 1;
-      self->p_getListData();
-    }
-  });
+  ovRewardAddPaging(foundation::weakSelf(this).lock(), &OVCustomerRewardRecordListController::p_getListData);
   p_getListData();
 }
 
