@@ -9,6 +9,8 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusPagerController.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 #include "BASE/OVDispatchGroup.h"
+#include "CATEGORY/UIView+PageLoad.h"
+#include "COMPONENT/PAGELOAD/PageLoadView.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -84,6 +86,12 @@ class BonusCentre : public ScreenFlowTest {
     m->bonus = bonus;
     return m;
   }
+  // The text of the page state covering `host`, "" while none shows.
+  static std::string emptyTextOf(const ui::View& host) {
+    auto state = ov_existingPageLoadView(host);
+    if (!state || state->isHidden() || !state->superview() || !state->textLable()) return "";
+    return state->textLable()->text();
+  }
   std::string ownedText() const { return centre->header->ownedL->attributedText()->string(); }
   ui::TouchInjector touch() {
     return ui::TouchInjector(window->touchDispatcher(), [](double s) { foundation::RunLoop::main().runFor(s); });
@@ -113,17 +121,14 @@ TEST_F(BonusCentre, TheMeTabStripOpensTheCentreWithTheSummaryItHolds) {
 TEST_F(BonusCentre, WithoutASummaryBothLoadBehindOneHudInEitherOrder) {
   signIn();
   for (const char* first : {kInfo, kText}) {
-    OVFrontConfigManager::resetForTesting();
-    OVFrontConfigManager::sharedManager();
-    foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
-    OVFrontConfigManager::resetForTesting();
+    OVFrontConfigManager::resetForTesting();  // no rules held: they are asked for
     control().fault({{"path", kInfo}, {"hold", true}});
     control().fault({{"path", kText}, {"hold", true}});
     centre = std::make_shared<OVCustomerRewardViewController>();
     push(centre);
     EXPECT_TRUE(hudShows(*centre->view()));
     releaseWhenHeld(first);
-    foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
+    ASSERT_TRUE(waitFor([&] { return first == kInfo ? centre->model != nullptr : centre->rulesModel != nullptr; }));
     EXPECT_TRUE(hudShows(*centre->view())) << "one answer is not enough: " << first;
     releaseWhenHeld(first == kInfo ? kText : kInfo);
     EXPECT_TRUE(waitFor([&] { return !hudShows(*centre->view()); }));
@@ -233,10 +238,10 @@ TEST_F(BonusCentre, ARecordPageWithoutRowsShowsTheNoDataText) {
   auto history = push(std::make_shared<OVCustomerRewardHistoryViewController>());
   history->pageTitleView->didSelectItemAtIndex(1);
   auto exchanges = std::dynamic_pointer_cast<OVCustomerRewardWithdrawalViewController>(history->chidleArray[1]);
-  ASSERT_TRUE(waitFor([&] { return exchanges->isViewLoaded() && !control().requests("/activity/bonus/exchangeRecord").empty(); }));
-  foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
+  ASSERT_TRUE(waitFor([&] { return exchanges->isViewLoaded() && emptyTextOf(*exchanges->tableView()) == "No data yet"; }));
   window->layoutIfNeeded();
   EXPECT_TRUE(exchanges->dataSourceArray.empty());
+  EXPECT_TRUE(ov_existingPageLoadView(*exchanges->tableView())->retryButton()->isHidden()) << "no button";
   const auto sent = lastRequest("/activity/bonus/exchangeRecord").at("params").as_object();
   EXPECT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent.at("pageNum"), "1");
@@ -283,7 +288,9 @@ TEST_F(BonusCentre, ATaskOnAForeignPageOpensTheBrowserWhoseBridgeGivesItNoToken)
   foundation::RunLoop::main().runPending();
   engine.clearEvaluatedScripts();
   engine.postMessage("getToken", boost::json::object{{"callback", "cb"}});
-  foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
+  // The bridge answers on the next pass of the main loop, when it answers at all.
+  foundation::RunLoop::main().runPending();
+  foundation::RunLoop::main().runPending();
   EXPECT_TRUE(engine.evaluatedScripts().empty()) << "a foreign page gets no token";
 }
 
@@ -310,8 +317,7 @@ TEST_F(BonusCentre, TheMessageCentresBonusPagesListTheBonusMessagesAndTheCashbac
   window->layoutIfNeeded();
   shot("bonus-messages-cashback");
   cashback->selectTab(1);
-  ASSERT_TRUE(waitFor([&] { return cashback->withdraw()->isViewLoaded() && !control().requests("/activity/bonus/exchangeRecord").empty(); }));
-  foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
+  ASSERT_TRUE(waitFor([&] { return cashback->withdraw()->isViewLoaded() && emptyTextOf(*cashback->withdraw()->tableView()) == "No data yet"; }));
   window->layoutIfNeeded();
   shot("bonus-messages-cashback-exchanges");
 }
