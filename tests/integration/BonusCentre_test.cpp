@@ -22,6 +22,7 @@
 #include "USER/REDPACKAGE/VW/OVRedpackageTipAlertView.h"
 #include "USER/REWARD/ML/OVCustomerRewardModel.h"
 #include "USER/REWARD/ML/OVCustomerRewardRuleModel.h"
+#include "USER/REWARD/ML/OVCustomerRewardTaskModel.h"
 #include "USER/REWARD/VC/OVCustomerFriendsHelpViewController.h"
 #include "USER/REWARD/VC/OVCustomerRewardHistoryViewController.h"
 #include "USER/REWARD/VC/OVCustomerRewardHistroyListViewController.h"
@@ -33,6 +34,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardNavigationView.h"
 #include "USER/REWARD/VW/OVCustomerRewardTableViewCell.h"
 #include "USER/REWARD/VW/OVCustomerRewardTaskView.h"
+#include "USER/REWARD/VW/OVCustomerRewardTypeCardView.h"
 #include "USER/REWARD/VW/OVCustomerRewardView.h"
 #include "USER/VC/OVCustomerViewController.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
@@ -233,6 +235,25 @@ TEST_F(BonusCentre, TheTasksShowAndAnOpenOneOpensItsLink) {
   EXPECT_EQ(routes->opened[0], "vuvuz://orv/account/recharge");
 }
 
+TEST_F(BonusCentre, AClaimSendsTheTaskIdAndARefusalSaysWhy) {
+  signIn();
+  openCentre(nullptr);
+  auto tasks = centre->header->taskView;
+  ASSERT_TRUE(waitFor([&] { return tasks->tasks.size() == 4; }));
+  EXPECT_TRUE(centre->header->firendsHelpView->isHidden()) << "the friends-help card has no entry here";
+  // No server status is claimable; the claim is reached only from here.
+  OVCustomerRewardTaskModel claimable;
+  claimable.id = "T9";
+  tasks->p_claimTask(claimable);
+  ASSERT_TRUE(waitFor([&] { return messageHudText(*centre->view()).has_value(); }));
+  const auto sent = lastRequest("/redpackage/get");
+  EXPECT_EQ(sent.at("method"), "POST");
+  EXPECT_EQ(sent.at("params").as_object(), (boost::json::object{{"id", "T9"}}));
+  // The coupons' back end is not there yet: the claim fails and the answer's message shows.
+  EXPECT_FALSE(messageHudText(*centre->view())->empty());
+  EXPECT_EQ(tasks->tasks.size(), 4u);
+}
+
 TEST_F(BonusCentre, ARecordPageWithoutRowsShowsTheNoDataText) {
   signIn();
   auto history = push(std::make_shared<OVCustomerRewardHistoryViewController>());
@@ -247,6 +268,14 @@ TEST_F(BonusCentre, ARecordPageWithoutRowsShowsTheNoDataText) {
   EXPECT_EQ(sent.at("pageNum"), "1");
   EXPECT_EQ(sent.at("pageSize"), "20");
   shot("bonus-history-exchanges-empty");
+
+  control().fault({{"path", "/activity/bonus/bonusRecord"}, {"data", boost::json::object{{"list", boost::json::array{}}, {"haveNext", false}}}});
+  navigation->popToRootViewController(false);
+  history = push(std::make_shared<OVCustomerRewardHistoryViewController>());
+  auto records = std::dynamic_pointer_cast<OVCustomerRewardHistroyListViewController>(history->chidleArray[0]);
+  ASSERT_TRUE(waitFor([&] { return records->isViewLoaded() && emptyTextOf(*records->tableView()) == "No data yet"; }));
+  window->layoutIfNeeded();
+  shot("bonus-history-records-empty");
 }
 
 TEST_F(BonusCentre, FriendsHelpPagesToItsEndAndTheTitleOpensItsRules) {

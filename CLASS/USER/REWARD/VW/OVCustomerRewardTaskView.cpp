@@ -3,9 +3,12 @@
 #include "CATEGORY/NSArray+Safe.h"
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
+#include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 #include "UIKit/Views/Label.h"
+#include "CATEGORY/UIView+ZUDHud.h"
+#include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "USER/REWARD/API/OVCustomerRewardNetService.h"
 #include "USER/REWARD/ML/OVCustomerRewardTaskModel.h"
 #include "USER/REWARD/VW/OVCustomerRewardTaskGridView.h"
@@ -94,6 +97,25 @@ std::optional<ui::Size> OVCustomerRewardTaskView::sizeForItemAtIndexPath(ui::Col
 
 void OVCustomerRewardTaskView::didSelectItemAtIndexPath(ui::CollectionView&, const ui::IndexPath& path) {
   auto task = ov_objectOnIndex(tasks, path.item()).value_or(nullptr);
-  if (!task || task->statusType() != OVCustomerRewardTaskModel::kStatusInit) return;
-  OVRouter::openURLString(task->url);
+  if (!task) return;
+  if (task->statusType() == OVCustomerRewardTaskModel::kStatusInit) OVRouter::openURLString(task->url);
+  if (task->statusType() == OVCustomerRewardTaskModel::kStatusClaim) p_claimTask(*task);
+}
+
+void OVCustomerRewardTaskView::p_claimTask(const OVCustomerRewardTaskModel& task) {
+  auto owner = weakSuperViewController.lock();
+  auto hudView = owner ? owner->view() : nullptr;
+  ov_showHUDLoading(hudView);
+  auto weak = foundation::weakSelf(this);
+  std::weak_ptr<ui::View> weakHud = hudView;
+  OVRedpackageNetService::getRedPacketWithId(task.id, [weak, weakHud](const OVResponse& response) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (response.responseCode != 200) {
+      // A refused claim says why; the strip stays as it was.
+      ov_showHUDMessage(weakHud.lock(), response.responseMessage);
+      return;
+    }
+    self->p_requestTask([weakHud] { ov_showHUDSuccess(weakHud.lock(), OVLocalizedString("Coupons_Receive_Success")); });
+  });
 }

@@ -29,6 +29,8 @@ class OVCustomerRewardTaskView : public ui::View,
 
   void setTasks(std::vector<std::shared_ptr<OVCustomerRewardTaskModel>> tasks);
   void p_requestTask(std::function<void()> completion);
+  // Claims a claimable task's reward, then reloads the tasks; no server status leads here yet.
+  void p_claimTask(const OVCustomerRewardTaskModel& task);
   void setWeakSuperViewController(const std::shared_ptr<ui::ViewController>& screen) { weakSuperViewController = screen; }
 
   int64_t numberOfItemsInSection(ui::CollectionView&, int64_t) override { return int64_t(tasks.size()); }
