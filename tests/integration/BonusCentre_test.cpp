@@ -298,7 +298,9 @@ TEST_F(BonusCentre, FriendsHelpPagesToItsEndAndTheTitleOpensItsRules) {
   EXPECT_EQ(friends->header->quantityL->text(), "27");
   friends->p_titleAction();
   ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVRedpackageTipAlertView>().empty(); }));
-  shot("bonus-friends-help-rules");
+  auto popup = testsupport::listedPopups<OVRedpackageTipAlertView>().front();
+  EXPECT_EQ(popup->titleLabel->text(), "- How friends help -");
+  EXPECT_NE(popup->contentLabel->attributedText()->string().find("Each lot a friend closes"), std::string::npos);
 }
 
 TEST_F(BonusCentre, ATaskOnAForeignPageOpensTheBrowserWhoseBridgeGivesItNoToken) {
