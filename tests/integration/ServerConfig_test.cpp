@@ -57,7 +57,7 @@ TEST_F(FrontConfig, HeldValuesAreDeliveredAtOnceInOrderAndUnknownTypesCallNothin
   auto& manager = loaded();
   std::vector<std::string> calls;
   manager.getResultWithType(
-      104, [&](const std::optional<json::value>& v) { calls.push_back(v && v->is_string() ? "value" : "other"); },
+      104, [&](const std::optional<json::value>& v) { calls.push_back(v && v->is_array() ? "value" : "other"); },
       [&] { calls.push_back("start"); }, [&] { calls.push_back("end"); });
   EXPECT_EQ(calls, (std::vector<std::string>{"start", "value", "end"}));
   calls.clear();

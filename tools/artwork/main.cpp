@@ -19,6 +19,7 @@
 #include "CalendarArtwork.h"
 #include "PositionArtwork.h"
 #include "MeArtwork.h"
+#include "RewardArtwork.h"
 #include "SettingArtwork.h"
 #include "PromotionArtwork.h"
 #include "TopupArtwork.h"
@@ -1036,6 +1037,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
+  ok &= artwork::drawRewardArtwork(dir, png);
   ok &= artwork::drawSymbolDetailArtwork(dir, png);
   ok &= artwork::drawPriceAlertArtwork(dir, png);
   ok &= artwork::drawLiveArtwork(dir, png);

@@ -9,4 +9,7 @@ class OVAdvisoryNetwork : public OVBaseNetwork {
   // GET "/front/message/unread": whether unread messages exist.
   static QDLTask checkHasUnReadMessageWithModelClass(const std::optional<OVModelClass>& modelClass,
                                                      OVCompletionClosure completion);
+  // GET "/front/message/list" of a notification type ("" when none), a page (stand-in: OVAdvisoryNetworkMessageList.cpp).
+  static QDLTask getMessageListWithType(const std::string& type, int64_t pageNo, int64_t pageSize,
+                                        const std::optional<OVModelClass>& modelClass, OVCompletionClosure completion);
 };

@@ -27,16 +27,7 @@ namespace {
 
 double statusBarHeight() { return QDLDeviceInfo::safeAreaTopAdapter(20); }
 
-std::shared_ptr<PageLoadConfig> noDataConfig() {
-  auto config = PageLoadConfig::emptyConfig();
-  ui::TextAttributes attributes;
-  attributes.font = ui::Font::systemFont(14);
-  attributes.foregroundColor = OVApplicationThemeManager::sharedManager().subTitleColor;
-  config->titleAttr = ui::AttributedString(OVLocalizedString("Empty_Tip_NoData"), attributes);
-  config->buttonTitle.reset();
-  config->buttonActionBlock = nullptr;
-  return config;
-}
+std::shared_ptr<PageLoadConfig> noDataConfig() { return PageLoadConfig::emptyConfigWithTip(OVLocalizedString("Empty_Tip_NoData")); }
 
 }  // namespace
 

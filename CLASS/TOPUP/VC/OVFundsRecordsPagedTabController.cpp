@@ -3,17 +3,10 @@
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/WeakSelf.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<PageLoadConfig> OVFundsRecordsPagedTabController::noRecordsConfig() {
-  auto config = PageLoadConfig::emptyConfig();
-  ui::TextAttributes attributes;
-  attributes.font = ui::Font::systemFont(14);
-  attributes.foregroundColor = OVApplicationThemeManager::sharedManager().subTitleColor;
-  config->titleAttr = ui::AttributedString(OVLocalizedString("Recharge_History_EmptyMsg"), attributes);
-  config->buttonTitle.reset();
-  return config;
+  return PageLoadConfig::emptyConfigWithTip(OVLocalizedString("Recharge_History_EmptyMsg"));
 }
 
 void OVFundsRecordsPagedTabController::viewDidLoad() {

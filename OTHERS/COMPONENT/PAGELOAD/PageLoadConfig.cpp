@@ -1,5 +1,6 @@
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
@@ -28,6 +29,17 @@ std::shared_ptr<PageLoadConfig> PageLoadConfig::loadingConfig() {
 
 std::shared_ptr<PageLoadConfig> PageLoadConfig::emptyConfig(Action block) {
   return config(false, tipText("Load_Tip_Empty"), "zud_load_nodata", std::nullopt, std::move(block));
+}
+
+std::shared_ptr<PageLoadConfig> PageLoadConfig::emptyConfigWithTip(const std::string& text) {
+  auto empty = emptyConfig();
+  ui::TextAttributes attributes;
+  attributes.font = ui::Font::systemFont(14);
+  attributes.foregroundColor = OVApplicationThemeManager::sharedManager().subTitleColor;
+  empty->titleAttr = ui::AttributedString(text, attributes);
+  empty->buttonTitle.reset();
+  empty->buttonActionBlock = nullptr;
+  return empty;
 }
 
 std::shared_ptr<PageLoadConfig> PageLoadConfig::failedConfig(Action block) {

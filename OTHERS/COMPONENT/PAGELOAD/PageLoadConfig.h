@@ -25,6 +25,8 @@ class PageLoadConfig {
                                                 std::optional<std::string> buttonTitle, Action buttonAction);
   static std::shared_ptr<PageLoadConfig> loadingConfig();
   static std::shared_ptr<PageLoadConfig> emptyConfig(Action block = {});
+  // The empty state with `text` in the 14-point subtitle colour and no button.
+  static std::shared_ptr<PageLoadConfig> emptyConfigWithTip(const std::string& text);
   static std::shared_ptr<PageLoadConfig> failedConfig(Action block = {});
   static std::shared_ptr<PageLoadConfig> netErrorConfig(Action block = {});
   static std::shared_ptr<PageLoadConfig> noMessageConfig(Action block = {});

@@ -106,7 +106,7 @@ json::object Broker::capitalJson(const TradeAccount& account) {
           {"freeMargin", decimalText(equity - t.margin, 2)},
           {"margin", decimalText(t.margin, 2)},
           {"marginLevel", level},
-          {"cashBonusBalance", "0.00"},
+          {"cashBonusBalance", decimalText(account.cashBonusCents, 2)},
           {"cashBonusDescContent", ""},
           {"cashBonusUseRuleTips", ""}};
 }

@@ -44,6 +44,20 @@ const std::map<std::string, std::string>& ruleItems() {
        R"(Larger copies earn the $20 of the highest tier."},)"
        R"({"type":"subTitle","text":"When it is paid"},)"
        R"({"type":"text","text":"The cashback reaches your bonus balance once the copied order is closed."}])"},
+      // The bonus centre's rules: seven texts in display order; friends help's: exactly three.
+      {"bonusRule",
+       R"(["Earn bonus as you trade",)"
+       R"("Every lot you trade on your live account earns bonus, and friends you invite add to it as they trade.",)"
+       R"("Exchange your convertible bonus into account cash with one tap.",)"
+       R"("1. Each closed lot earns $0.50 of bonus.\n2. Bonus becomes convertible in stages of $50 of equity.\n)"
+       R"(3. You may exchange up to three times a month.\n4. Bonus expires 30 days after it was granted.",)"
+       R"("Exchanged bonus arrives as cash bonus on your live account at once.",)"
+       R"("Bonus cannot be withdrawn directly; profits made with it can.",)"
+       R"("The broker may change these rules with notice in the app."])"},
+      {"friendHelpRule",
+       R"(["Friends you invite help you earn bonus when they trade.",)"
+       R"("Each lot a friend closes adds $0.50 to your bonus.",)"
+       R"("The ranking shows the friends who helped most this month."])"},
   };
   return items;
 }

@@ -3,6 +3,7 @@
 // moving quotes, conversion rates and K-line history. Seeded, so a given seed always gives the same
 // world and the same walk. Owned by the server; used from its one I/O thread only (no locks).
 
+#include "BonusBook.h"
 #include "LiveViewer.h"
 #include "Withdrawals.h"
 
@@ -76,6 +77,7 @@ struct User {
   // The deposit promotion (DepositPromotion.h): deposits it credited and their cash bonus in all.
   int promotionDeposits = 0;
   double acquiredCashBonus = 0;
+  BonusBook bonus;  // the bonus centre (BonusEndpoints.cpp)
   // Crypto deposit orders, as the order answers give them; the newest last.
   std::vector<boost::json::object> cryptoOrders;
   // Bank remittance orders (DepositFlowEndpoints.cpp), the newest last; the demo user's earlier
@@ -103,6 +105,7 @@ struct TradeAccount {
   std::string groupId;  // price group; empty for the common prices
   int leverage = 100;
   std::int64_t demoLifetimeMs = 0;  // a demo's lifetime from the start; 0: the standard one
+  std::int64_t cashBonusCents = 0;  // bonus exchanged into the account's cash bonus
 };
 
 struct Symbol {

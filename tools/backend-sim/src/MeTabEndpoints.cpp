@@ -1,5 +1,5 @@
-// The Me tab's own requests: the personal account manager (users with a live account have one)
-// and the bonus summary of the bonus centre (the same figures for every user with a live account).
+// The Me tab's own requests: the personal account manager (users with a live account have one).
+// The bonus summary it also asks for is the bonus centre's (BonusEndpoints.cpp).
 #include "Envelope.h"
 #include "RestApi.h"
 
@@ -31,18 +31,6 @@ void addMeTabEndpoints(Router& r) {
                            {"agentUserId", 20001},
                            {"agentImUserId", 920001},
                            {"contactInfo", json::array{}}});
-  });
-  r.add("GET", "/activity/bonus/bonusInfo", true, [](Call& c) {
-    if (!hasLiveAccount(c.world, *c.user)) return ok(json::object{});
-    return ok(json::object{{"bonus", "25.50"},
-                           {"withdrawBonus", "10.00"},
-                           {"convertibleBonus", "5.00"},
-                           {"exchangeRestCount", "3"},
-                           {"myBonus", "15.50"},
-                           {"cumulativeHandMonth", "2.40"},
-                           {"stageMoney", "50.00"},
-                           {"friendBonus", "10.00"},
-                           {"friendCount", "2"}});
   });
 }
 

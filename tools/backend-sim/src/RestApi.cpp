@@ -69,6 +69,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addIdentityEndpoints(router_);
   addTradeSettingEndpoints(router_);
   addMeTabEndpoints(router_);
+  addBonusEndpoints(router_);
   addAnalysisEndpoints(router_);
   addCardEndpoints(router_);
   addInviteEndpoints(router_);

@@ -86,6 +86,7 @@ void addIdentityEndpoints(Router& router);
 void addInviteEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
+void addBonusEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);
 void addNewsEndpoints(Router& router);
 void addAlarmEndpoints(Router& router);

@@ -8,4 +8,6 @@ class OVRedpackageNetService : public OVBaseNetwork {
  public:
   // GET "/redpackage/canReceive": whether coupons can be received.
   static QDLTask getRedPackageCanReceive(OVCompletionClosure completion);
+  // POST "/redpackage/get" with "id" (stand-in until the coupons land: OVRedpackageNetServiceGet.cpp).
+  static QDLTask getRedPacketWithId(const std::string& redPacketId, OVCompletionClosure completion);
 };

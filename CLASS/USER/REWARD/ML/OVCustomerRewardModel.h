@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the bonus summary of "/activity/bonus/bonusInfo" until the bonus centre lands:
-// decimal texts as the server sends them; a missing figure stays empty and reads as "0". A plain
-// model; main thread.
+// The bonus summary of "/activity/bonus/bonusInfo": decimal texts as the server computes them; a
+// missing figure stays empty and the views read it as zero. The client only shows them and compares
+// two with zero. A plain model; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 

@@ -1,0 +1,40 @@
+#include "ADVISORY/VW/NEW/OVAdvisoryBonusHeaderView.h"
+
+#include "COMMON/POPUP/OVBasePopup.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/Label.h"
+#include "USER/REWARD/VW/OVCustomerRewardColumns.h"
+#include "USER/REWARD/VW/OVCustomerRewardTexts.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+std::shared_ptr<OVAdvisoryBonusHeaderView> OVAdvisoryBonusHeaderView::viewWithType(uint64_t type) {
+  auto header = std::make_shared<OVAdvisoryBonusHeaderView>();
+  header->type = type;
+  header->setFrame({{0, 0}, {OVBasePopup::shorterScreenSide(), kHeight}});
+  header->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor);
+  header->band = std::make_shared<ui::View>();
+  header->band->setBackgroundColor(ovRewardHex("FAFAFA"));
+  header->band->setCornerRadius(2);
+  header->addSubview(header->band);
+  ui::makeConstraints(*header->band, [](ui::ConstraintMaker& m) {
+    m.left().equalTo(12);
+    m.right().equalTo(-12);
+    m.top().equalTo(15);
+    m.bottom().equalTo(0);
+  });
+  auto columns = std::make_shared<ui::View>();
+  header->addSubview(columns);
+  ui::makeConstraints(*columns, [](ui::ConstraintMaker& m) {
+    m.left().right().bottom().equalTo(0);
+    m.top().equalTo(15);
+  });
+  header->titles = ovRewardAddColumns(*columns, 24, ui::Font::systemFont(14, ui::FontWeight::Medium),
+                                      ovRewardHex("666666"), true);
+  const char* keys[] = {"Bonus_Exchange_Time", "Bonus_Quantity", "Bonus_Status"};
+  for (size_t i = 0; i < 3; ++i) {
+    header->titles[i]->setText(OVLocalizedString(keys[i]));
+    header->titles[i]->setBackgroundColor(ovRewardHex("FAFAFA"));
+  }
+  return header;
+}

@@ -1,0 +1,164 @@
+// The bonus centre: the summary of users with a live account, the one-tap exchange of the
+// convertible bonus into the live account's cash bonus, the bonus and exchange records, the
+// recommended tasks and the friends' help. The demo user starts with the same figures and records
+// (laid out on first use); the records and the friends' help page with "pageNum". The message
+// centre's notification list holds the bonus messages (type "BONUS"); other types are empty here.
+#include "Envelope.h"
+#include "RestApi.h"
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::int64_t kDayMs = 86'400'000;
+constexpr int kFriends = 27;
+
+TradeAccount* liveAccountOf(DemoWorld& world, const User& user) {
+  for (TradeAccount* a : world.accountsOf(user.id))
+    if (a->type == "LIVE") return a;
+  return nullptr;
+}
+
+std::string money(std::int64_t cents) { return decimalText(cents, 2); }
+
+// Usable bonus left equals the available figure; one expired grant shows how expiry reads.
+BonusBook& bookOf(DemoWorld& world, User& user) {
+  BonusBook& b = user.bonus;
+  if (b.seeded) return b;
+  b.seeded = true;
+  const std::int64_t now = world.now();
+  b.availableCents = 2550;
+  b.receivedCents = 1000;
+  b.convertibleCents = 500;
+  b.exchangesLeft = 3;
+  b.myBonusCents = 1550;
+  b.stageCents = 5000;
+  b.lotsThisMonth = "2.40";
+  b.records = {{now - 1 * kDayMs, now + 29 * kDayMs, 1550, 1550, "Trading bonus", "TRADE", "USABLE"},
+               {now - 3 * kDayMs, now + 27 * kDayMs, 1000, 1000, "Friends' help", "FRIEND", "USABLE"},
+               {now - 40 * kDayMs, now - 10 * kDayMs, 2000, 800, "Welcome bonus", "WELCOME", "TIMEOUT"}};
+  b.exchanges = {};
+  return b;
+}
+
+// Friend i (1-based) helped with (28 - i) × $0.50 over (28 - i) × 0.1 lots: the best first.
+json::object friendRow(int i) {
+  const int weight = kFriends + 1 - i;
+  char name[32];
+  std::snprintf(name, sizeof name, "Friend %02d", i);
+  return {{"friendIcon", ""},
+          {"friendName", name},
+          {"helpExchange", money(weight * 50)},
+          {"transactionHands", decimalText(weight, 1)}};
+}
+
+std::int64_t friendsBonusCents() {
+  std::int64_t total = 0;
+  for (int i = 1; i <= kFriends; ++i) total += (kFriends + 1 - i) * 50;
+  return total;
+}
+
+json::object summary(BonusBook& b) {
+  return {{"bonus", money(b.availableCents)},
+          {"withdrawBonus", money(b.receivedCents)},
+          {"convertibleBonus", money(b.convertibleCents)},
+          {"exchangeRestCount", std::to_string(b.exchangesLeft)},
+          {"myBonus", money(b.myBonusCents)},
+          {"cumulativeHandMonth", b.lotsThisMonth},
+          {"stageMoney", money(b.stageCents)},
+          {"friendBonus", money(friendsBonusCents())},
+          {"friendCount", std::to_string(kFriends)}};
+}
+
+json::object task(const char* id, const char* name, const char* reward, const char* status, const char* url,
+                  const std::string& host, int colour) {
+  return {{"id", id},         {"name", name}, {"type", "TASK"},
+          {"reward", reward}, {"status", status}, {"url", url},
+          {"icon", "http://" + host + "/files/home/ICON-" + std::to_string(colour) + ".png"}};
+}
+
+std::int64_t pageNum(const json::object& params) { return intParam(params, "pageNum", 1); }
+std::int64_t pageSize(const json::object& params) { return intParam(params, "pageSize", 20); }
+
+}  // namespace
+
+void addBonusEndpoints(Router& r) {
+  r.add("GET", "/front/message/list", true, [](Call& c) {
+    json::array all;
+    if (textParam(c.params, "type") == "BONUS") {
+      all.push_back(json::object{{"id", 3}, {"title", "Your trading bonus is ready"},
+                                 {"content", "You earned $15.50 of bonus from last week's trades. Exchange it in the bonus centre."},
+                                 {"link", ""}, {"time", 1700000000000}});
+      all.push_back(json::object{{"id", 2}, {"title", "A friend helped you"},
+                                 {"content", "Friend 01 traded 2.7 lots and added $13.50 to your bonus."},
+                                 {"link", ""}, {"time", 1699900000000}});
+      all.push_back(json::object{{"id", 1}, {"title", "Welcome bonus credited"},
+                                 {"content", "$20.00 of welcome bonus is yours for 30 days."},
+                                 {"link", ""}, {"time", 1699800000000}});
+    }
+    return ok(page(all, intParam(c.params, "pageNo", 1), pageSize(c.params)));
+  });
+  r.add("GET", "/activity/bonus/bonusInfo", true, [](Call& c) {
+    if (!liveAccountOf(c.world, *c.user)) return ok(json::object{});
+    return ok(summary(bookOf(c.world, *c.user)));
+  });
+  r.add("POST", "/activity/bonus/bonusExchange", true, [](Call& c) {
+    TradeAccount* live = liveAccountOf(c.world, *c.user);
+    if (!live) return envelope(kCodeBadRequest, "Bonus can be exchanged into a live account only.");
+    BonusBook& b = bookOf(c.world, *c.user);
+    if (b.exchangesLeft <= 0) return envelope(kCodeBadRequest, "No exchanges are left this month.");
+    if (b.convertibleCents <= 0) return envelope(kCodeBadRequest, "No bonus can be exchanged yet.");
+    const std::int64_t now = c.world.now(), amount = b.convertibleCents;
+    live->cashBonusCents += amount;
+    b.availableCents -= amount;
+    b.receivedCents += amount;
+    b.convertibleCents = 0;
+    --b.exchangesLeft;
+    b.exchanges.insert(b.exchanges.begin(), BonusExchange{now, amount, "SUCCESS"});
+    b.records.insert(b.records.begin(), BonusRecord{now, now, -amount, 0, "Exchanged into cash", "EXCHANGE", "USED"});
+    return ok();
+  });
+  r.add("POST", "/activity/bonus/bonusRecord", true, [](Call& c) {
+    json::array all;
+    for (const BonusRecord& rec : bookOf(c.world, *c.user).records)
+      all.push_back(json::object{{"id", std::to_string(rec.createMs)},
+                                 {"createTime", std::to_string(rec.createMs)},
+                                 {"expireTime", std::to_string(rec.expireMs)},
+                                 {"money", money(rec.moneyCents)},
+                                 {"source", rec.source},
+                                 {"type", rec.type},
+                                 {"status", rec.status},
+                                 {"surplus", money(rec.surplusCents)}});
+    return ok(page(all, pageNum(c.params), pageSize(c.params)));
+  });
+  r.add("POST", "/activity/bonus/exchangeRecord", true, [](Call& c) {
+    json::array all;
+    for (const BonusExchange& e : bookOf(c.world, *c.user).exchanges)
+      all.push_back(json::object{{"id", std::to_string(e.createMs)},
+                                 {"createTime", std::to_string(e.createMs)},
+                                 {"money", money(e.moneyCents)},
+                                 {"status", e.status},
+                                 {"statusText", "Done"}});
+    return ok(page(all, pageNum(c.params), pageSize(c.params)));
+  });
+  r.add("GET", "/activity/bonus/recommendTask", true, [](Call& c) {
+    const std::string& host = c.http.host;
+    return ok(json::array{task("T1", "Open a live account", "5", "FINISH", "vuvuz://orv/account/recharge", host, 0),
+                          task("T2", "First deposit", "20", "INIT", "vuvuz://orv/account/recharge", host, 1),
+                          task("T3", "Trade one lot", "10", "INIT", "vuvuz://orv/app/main?tab=quotation", host, 2),
+                          task("T4", "Invite a friend", "15", "INIT", "vuvuz://orv/app/invite/home", host, 3)});
+  });
+  r.add("GET", "/activity/bonus/friendHelpDetail", true, [](Call& c) {
+    const std::int64_t size = std::max<std::int64_t>(1, pageSize(c.params));
+    const std::int64_t from = (std::max<std::int64_t>(1, pageNum(c.params)) - 1) * size;
+    json::array rows;
+    for (std::int64_t i = from; i < std::min<std::int64_t>(from + size, kFriends); ++i) rows.push_back(friendRow(int(i + 1)));
+    return ok(json::object{{"friendBonus", money(friendsBonusCents())},
+                           {"friendCount", std::to_string(kFriends)},
+                           {"friendRankingList", std::move(rows)}});
+  });
+}
+
+}  // namespace sim
