@@ -20,6 +20,7 @@
 #include "PositionArtwork.h"
 #include "MeArtwork.h"
 #include "SettingArtwork.h"
+#include "SmallIconArtwork.h"
 #include "PromotionArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
@@ -1036,6 +1037,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
+  ok &= artwork::drawSmallIconArtwork(dir, png);
   ok &= artwork::drawSymbolDetailArtwork(dir, png);
   ok &= artwork::drawPriceAlertArtwork(dir, png);
   ok &= artwork::drawLiveArtwork(dir, png);
