@@ -7,6 +7,8 @@
 #include "RestApi.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace sim {
@@ -51,12 +53,16 @@ json::object createOrder(Call& c) {
   const std::string money = textParam(c.params, "orderRecharge");
   if (money.empty()) return envelope(kCodeBadRequest, "Please enter an amount");
   const std::int64_t id = nextCryptoOrder();
+  // The network's fee, in percent of the amount, is taken from what is credited.
+  char fee[32];
+  std::snprintf(fee, sizeof fee, "%.2f",
+                std::strtod(money.c_str(), nullptr) * std::strtod(net->at("commission").as_string().c_str(), nullptr) / 100);
   json::object order{{"id", id},
                      {"orderNo", "DC" + std::to_string(id)},
                      {"remittanceNo", "R" + std::to_string(id)},
                      {"orderRecharge", money},
                      {"orderMoney", money},
-                     {"handingFee", "0"},
+                     {"handingFee", fee},
                      {"handingFeeRate", net->at("commission")},
                      {"currencyType", "USDT"},
                      {"remittanceStatus", "ORDER"},
