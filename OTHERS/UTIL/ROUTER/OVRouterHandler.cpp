@@ -5,6 +5,8 @@
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 
+#include <spdlog/spdlog.h>
+
 void OVOpenAccountRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents&,
                                                               const OVRouterItem& item) {
   std::string accountType = "LIVE";
@@ -27,5 +29,11 @@ void OVMarketsDetailRouterHandler::customePageOpenHandleWithURL(const foundation
   boost::json::object params;
   if (const auto query = OVRouter::queryDicFromURL(url))
     for (const auto& [key, value] : *query) params[key] = value;
+  // A link without a symbol has no page to show (an empty chart and dashes): it opens nothing.
+  const auto* code = params.if_contains("symbolCode");
+  if (!code || !code->is_string() || code->as_string().empty()) {
+    spdlog::warn("router: a symbol page link without a symbol is ignored");
+    return;
+  }
   OVMarketsUtil::pushQuotationDetailWithParams(params);
 }
