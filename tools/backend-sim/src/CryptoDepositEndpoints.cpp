@@ -53,15 +53,18 @@ json::object createOrder(Call& c) {
   const std::string money = textParam(c.params, "orderRecharge");
   if (money.empty()) return envelope(kCodeBadRequest, "Please enter an amount");
   const std::int64_t id = nextCryptoOrder();
-  // The network's fee, in percent of the amount, is taken from what is credited.
-  char fee[32];
-  std::snprintf(fee, sizeof fee, "%.2f",
-                std::strtod(money.c_str(), nullptr) * std::strtod(net->at("commission").as_string().c_str(), nullptr) / 100);
+  // The network's fee, in percent of the amount, comes on top: the payer sends amount and fee
+  // (one USDT a dollar).
+  const double amount = std::strtod(money.c_str(), nullptr);
+  const double feeValue = amount * std::strtod(net->at("commission").as_string().c_str(), nullptr) / 100;
+  char fee[32], payable[32];
+  std::snprintf(fee, sizeof fee, "%.2f", feeValue);
+  std::snprintf(payable, sizeof payable, "%.2f", amount + feeValue);
   json::object order{{"id", id},
                      {"orderNo", "DC" + std::to_string(id)},
                      {"remittanceNo", "R" + std::to_string(id)},
                      {"orderRecharge", money},
-                     {"orderMoney", money},
+                     {"orderMoney", payable},
                      {"handingFee", fee},
                      {"handingFeeRate", net->at("commission")},
                      {"currencyType", "USDT"},
