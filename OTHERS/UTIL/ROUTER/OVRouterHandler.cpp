@@ -1,11 +1,10 @@
 #include "UTIL/ROUTER/OVRouterHandler.h"
 
 #include "CATEGORY/OVQueryHelper.h"
+#include "Foundation/Log.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
-
-#include <spdlog/spdlog.h>
 
 void OVOpenAccountRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents&,
                                                               const OVRouterItem& item) {
@@ -32,7 +31,7 @@ void OVMarketsDetailRouterHandler::customePageOpenHandleWithURL(const foundation
   // A link without a symbol has no page to show (an empty chart and dashes): it opens nothing.
   const auto* code = params.if_contains("symbolCode");
   if (!code || !code->is_string() || code->as_string().empty()) {
-    spdlog::warn("router: a symbol page link without a symbol is ignored");
+    foundation::log::warn("router: a symbol page link without a symbol is ignored");
     return;
   }
   OVMarketsUtil::pushQuotationDetailWithParams(params);
