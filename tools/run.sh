@@ -23,9 +23,21 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]
   grep -q '^VUVUZ_HAVE_DESKTOP:INTERNAL=ON' "$build_dir/CMakeCache.txt" 2>/dev/null; then
   headless=""
 fi
+# The data folder the application will choose (as it does: --data-root, VUVUZ_DATA_ROOT, XDG).
+data_root=${VUVUZ_DATA_ROOT:-}
+[ -z "$data_root" ] && case "${XDG_DATA_HOME:-}" in /*) data_root="$XDG_DATA_HOME/vuvuz" ;; esac
+[ -z "$data_root" ] && data_root="$HOME/.local/share/vuvuz"
+args=("$@")
+for ((i = 0; i < ${#args[@]}; i++)); do
+  case "${args[i]}" in
+    --data-root) [ $((i + 1)) -lt ${#args[@]} ] && data_root=${args[i + 1]} ;;
+    --data-root=*) data_root=${args[i]#--data-root=} ;;
+  esac
+done
 if [ -z "$headless" ]; then
-  # A private keyring, as the tests use: no prompt from (and no item in) the user's own.
-  tools/desktop/with-private-keyring.sh "$build_dir/vuvuz" "$@"
+  # A private keyring, as the tests use: no prompt from (and no item in) the user's own. It is kept
+  # beside the data folder, so the signed-in user of the last run is still signed in.
+  VUVUZ_KEYRING_DIR="${data_root%/}.keyring" tools/desktop/with-private-keyring.sh "$build_dir/vuvuz" "$@"
 else
   screenshots=${VUVUZ_SCREENSHOTS:-$PWD/screenshots}
   "$build_dir/vuvuz" --screenshots "$screenshots" "$@"

@@ -329,7 +329,7 @@ TEST_F(CryptoOrderScreens, DeclaredFromTheFlowTheResultOpensAndOneDepositIsLogge
   ASSERT_TRUE(proofForm);
   EXPECT_EQ(proofForm->remitModel, screen->infoModel) << "the very same order";
   auto& cell = *proofForm->requiredCell;
-  EXPECT_EQ(cell.amountView->textField()->text(), "100");
+  EXPECT_EQ(cell.amountView->textField()->text(), "101.00") << "the payable amount: 100 and the network's 1 % fee";
   type(*cell.fromView, "TDemoSender1");
   type(*cell.txtView, "0x5e1d");
 
@@ -350,7 +350,7 @@ TEST_F(CryptoOrderScreens, DeclaredFromTheFlowTheResultOpensAndOneDepositIsLogge
   const auto sent = lastRequest("/pay/digital/currency/transferInfo").at("params").as_object();
   EXPECT_EQ(sent.at("from"), "TDemoSender1");
   EXPECT_EQ(sent.at("txID"), "0x5e1d");
-  EXPECT_EQ(sent.at("amount"), "100");
+  EXPECT_EQ(sent.at("amount"), "101.00");
   EXPECT_EQ(sent.at("remittanceNo"), json::value(screen->infoModel->remittanceNo));
   EXPECT_FALSE(sent.at("pictureVoucher").as_string().empty());
   shot("crypto-result.png");

@@ -25,6 +25,9 @@
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
+#include "USER/ME/MANAGER/OVIntroducerManager.h"
+#include "USER/ME/MANAGER/OVIntroducerModel.h"
+#include "USER/ME/VW/OVIntroducerView.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +236,34 @@ TEST_F(HomeTab, AChatMessageNotifiesUnlessItsChatIsOpenOnTop) {
   EXPECT_EQ(request.content.userInfo.at("aps").at("link"),
             json::value("vuvuz://orv/app/im/chat/detail?jsonParam=" + mx_stringByURLEncode(R"({"chatId":6})")));
   EXPECT_EQ(probe->dotThen, 1) << "and the message dot shows";
+}
+
+// The guide card floats over the copy-trading list; scrolled to its end, the list's last row
+// lies above the card, and with the card gone the list ends at its own bottom again.
+TEST_F(HomeTab, TheGuideCardNeverCoversTheEndOfTheCopyTradingList) {
+  open();
+  window->layoutIfNeeded();
+  ASSERT_TRUE(home->introducerView && home->pager);
+  auto model = std::make_shared<OVIntroducerModel>();
+  model->type = OVIntroducerModel::kRegister;
+  model->title = "Sign up";
+  model->content = "Open an account in a minute";
+  home->introducerView->setModel(model);
+  window->layoutIfNeeded();
+  ASSERT_FALSE(home->introducerView->isHidden());
+  auto list = home->follow()->listScrollView();
+  ASSERT_TRUE(list);
+  const auto& outer = *home->pager->mainTableView();
+  const double listBottom = outer.bounds().size.height - outer.adjustedContentInset().bottom;
+  const double cardTop = home->introducerView->convertRectTo(home->introducerView->bounds(), home->view().get()).origin.y;
+  ASSERT_LT(cardTop, listBottom) << "the card lies over the list";
+  // The content's end, scrolled as far as it goes, stands that far above the list's bottom.
+  EXPECT_GE(list->contentInset().bottom, listBottom - cardTop);
+
+  home->introducerView->setModel(nullptr);
+  window->layoutIfNeeded();
+  EXPECT_EQ(list->contentInset().bottom, 0);
+  OVIntroducerManager::reset();
 }
 
 TEST_F(HomeTab, DotsFollowTheSessionCounters) {

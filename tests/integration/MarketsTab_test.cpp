@@ -140,6 +140,19 @@ TEST_F(MarketsTabSim, TheCatalogueGivesTwoPagesMoreThanItsCategoriesAndTheShares
   render("markets-shares-page");
 }
 
+// Signed out, the watch list shows the broker's suggested symbols with prices, not an error.
+TEST_F(MarketsTabSim, SignedOutTheWatchListShowsTheSuggestedSymbols) {
+  markets().syncMarketSymbolListOnCompletionBlock(nullptr);
+  auto root = showRoot();
+  ASSERT_TRUE(waitFor([&] { return root->watchList && root->watchList->symbols.size() == 5; }));
+  auto watch = root->watchList;
+  EXPECT_EQ(codes(watch->symbols), (std::vector<std::string>{"EURUSD", "GBPUSD", "XAUUSD", "BTCUSD", "US30"}));
+  ASSERT_TRUE(waitFor([&] { return !watch->symbols[0]->bid.empty(); }));
+  settle();
+  EXPECT_EQ(ov_existingPageLoadView(*watch->view()), nullptr) << "no network-error cover";
+  render("markets-signed-out");
+}
+
 TEST_F(MarketsTabSim, EditModeShowsOnlyDoneStopsPagingAndStoresTheOrderSeen) {
   signIn();
   auto root = showRoot();

@@ -408,6 +408,23 @@ TEST_F(Profile, SixRowsWithoutOpeningInfoAndSevenOnceANameIsKnown) {
   }
 }
 
+// A row's value is measured for its own text, also in a row reused from another one.
+TEST_F(Profile, ReusedRowsShowTheirWholeValue) {
+  signIn();
+  auto profile = openProfile();
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass reuses the first pass's rows
+    profile->tableView()->reloadData();
+    window->layoutIfNeeded();
+    for (int64_t type : {OVCustomerInfoViewController::kEmailRow, OVCustomerInfoViewController::kUserIdRow}) {
+      auto cell = profile->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(*profile->rowIndexOfType(type), 0));
+      ASSERT_TRUE(cell);
+      const auto& label = *cell->detailTextLabel();
+      ASSERT_FALSE(label.text().empty());
+      EXPECT_GE(label.frame().width() + 0.5, label.sizeThatFits({1e4, 1e4}).width) << label.text();
+    }
+  }
+}
+
 TEST_F(Profile, AnEmptyEmailOpensTheBindScreenAndAnAddressTheVerification) {
   signIn();
   auto profile = openProfile();

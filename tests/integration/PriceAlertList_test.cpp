@@ -66,6 +66,16 @@ class PriceAlertList : public PriceAlertScreen {
   }
 };
 
+// A symbol link without a symbol opens nothing: no page of an empty chart and dashes.
+TEST_F(PriceAlertList, ASymbolLinkWithoutASymbolOpensNoPage) {
+  const auto before = nav_->topViewController();
+  for (const char* link : {"vuvuz://orv/quotation/detail", "vuvuz://orv/quotation/detail?symbolCode="}) {
+    OVRouter::openURLString(link);
+    settle();
+    EXPECT_EQ(nav_->topViewController(), before) << link;
+  }
+}
+
 TEST_F(PriceAlertList, TheAlarmButtonOpensTheSymbolsAlertsWithALiveHeader) {
   addAlert("EURUSD", "1.5");
   auto list = openList();

@@ -21,6 +21,7 @@
 #include "MeArtwork.h"
 #include "RewardArtwork.h"
 #include "SettingArtwork.h"
+#include "SmallIconArtwork.h"
 #include "PromotionArtwork.h"
 #include "TopupArtwork.h"
 #include "TradeArtwork.h"
@@ -1038,6 +1039,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
   ok &= artwork::drawRewardArtwork(dir, png);
+  ok &= artwork::drawSmallIconArtwork(dir, png);
   ok &= artwork::drawSymbolDetailArtwork(dir, png);
   ok &= artwork::drawPriceAlertArtwork(dir, png);
   ok &= artwork::drawLiveArtwork(dir, png);

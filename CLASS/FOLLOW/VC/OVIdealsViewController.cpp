@@ -1,5 +1,7 @@
 #include "FOLLOW/VC/OVIdealsViewController.h"
 
+#include "CATEGORY/UIView+PageLoad.h"
+#include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "HOME/VC/OVHomeNewsController.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -7,10 +9,14 @@
 
 namespace {
 
-// A page whose feature is not built yet: an empty list under its name.
+// A page whose feature is not built yet: an empty list under its name, saying it is empty.
 class OVCommunityPlaceholderPage : public OVApplicationCommonPagerChildViewController {
  public:
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return 0; }
+  void viewDidLoad() override {
+    OVApplicationCommonPagerChildViewController::viewDidLoad();
+    ov_displayPageLoading(view(), PageLoadConfig::emptyConfig());
+  }
 };
 
 }  // namespace

@@ -123,6 +123,29 @@ void OVHomeController::viewDidLayoutSubviews() {
   OVApplicationBaseViewController::viewDidLayoutSubviews();
   // The tab bar lies over the bottom of the view; the banner sits above it.
   if (introducerBottom) introducerBottom->setOffset(-15 - p_introducerBottomInset());
+  p_keepListsClearOfIntroducer();
+}
+
+// The guide card floats over the bottom of the copy-trading list: the list ends above the card,
+// so its last rows scroll out from under it.
+void OVHomeController::p_keepListsClearOfIntroducer() {
+  if (!pager || !introducerView) return;
+  for (const auto& [index, list] : pager->validListDict()) {
+    (void)index;
+    auto scroll = list->listScrollView();
+    if (!scroll) continue;
+    // Scrolled up to the pinned header, the list ends where the outer list's insets end.
+    double covered = 0;
+    if (!introducerView->isHidden()) {
+      const auto& outer = *pager->mainTableView();
+      const double listBottom = outer.bounds().size.height - outer.adjustedContentInset().bottom;
+      covered = std::max(0.0, listBottom - introducerView->frame().origin.y + 15);
+    }
+    ui::EdgeInsets inset = scroll->contentInset();
+    if (inset.bottom == covered) continue;
+    inset.bottom = covered;
+    scroll->setContentInset(inset);
+  }
 }
 
 void OVHomeController::viewWillAppear(bool animated) {

@@ -137,6 +137,7 @@ class OVHomeController : public OVApplicationBaseViewController,
   void p_setupPagerView();
   void p_setupIntroducer();
   double p_introducerBottomInset() const;
+  void p_keepListsClearOfIntroducer();
   void p_writeCache() const;
   void p_openTranscation();
   // The rows the table shows now: the skeleton's four while it shows.

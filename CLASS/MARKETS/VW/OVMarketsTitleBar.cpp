@@ -97,7 +97,8 @@ void OVMarketsTitleBar::layoutSubviews() {
     const ui::Rect item = items_[size_t(selected_)]->frame();
     indicator_->setFrame({{item.midX() - indicatorWidth / 2, h - indicatorHeight}, {indicatorWidth, indicatorHeight}});
     scroll_->bringSubviewToFront(*indicator_);
-    if (revealSelected_ && !scroll_->isDragging()) {
+    // Not before the bar has its width, or a choice made while it is built stays out of view.
+    if (revealSelected_ && !scroll_->isDragging() && bounds().width() > 0) {
       // The chosen title comes to the middle as far as the row allows.
       revealSelected_ = false;
       const double room = std::max(0.0, scroll_->contentSize().width - bounds().width());

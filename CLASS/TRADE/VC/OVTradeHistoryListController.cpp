@@ -14,6 +14,14 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+OVTradeClosePositionController::OVTradeClosePositionController() : OVTradeHistoryListController(false) {
+  setTitle(OVLocalizedString("Trade_Closed"));
+}
+
+OVTradeCapitalFlowController::OVTradeCapitalFlowController() : OVTradeHistoryListController(true) {
+  setTitle(OVLocalizedString("Trade_History"));
+}
+
 void OVTradeHistoryListController::viewDidLoad() {
   OVTradeBaseStatusController::viewDidLoad();
   p_styleList();

@@ -64,14 +64,14 @@ class OVTradeHistoryListController : public OVTradeBaseStatusController {
   Ticket ticket_;
 };
 
-// Closed deals only, for the route table.
+// Closed deals only, for the route table; titled as its list, having no switch bar to say so.
 class OVTradeClosePositionController : public OVTradeHistoryListController {
  public:
-  OVTradeClosePositionController() : OVTradeHistoryListController(false) {}
+  OVTradeClosePositionController();
 };
 
-// Funds records only, for the route table.
+// Funds records only, for the route table; titled likewise.
 class OVTradeCapitalFlowController : public OVTradeHistoryListController {
  public:
-  OVTradeCapitalFlowController() : OVTradeHistoryListController(true) {}
+  OVTradeCapitalFlowController();
 };

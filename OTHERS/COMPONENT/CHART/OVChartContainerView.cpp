@@ -340,9 +340,12 @@ void OVChartContainerView::setOpenPrice(const std::string& price) {
 }
 
 void OVChartContainerView::setQuotationDecimalPlaces(int64_t places) {
+  const bool changed = minuteChart_->quotationDecimalPlaces != places;
   quotationDecimalPlaces_ = places;
   minuteChart_->quotationDecimalPlaces = places;
   lineChart_->quotationDecimalPlaces = places;
+  // The digits often come after the day's points: the price axis is written again with them.
+  if (changed) minuteChart_->drawChart();
 }
 
 // OHLC line ---

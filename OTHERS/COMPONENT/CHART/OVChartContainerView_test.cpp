@@ -4,6 +4,8 @@
 // styles' arrangement and the indicator controls.
 #include "COMPONENT/CHART/OVChartContainerView.h"
 
+#include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
+
 #include "CHART/Model/KLineData.h"
 #include "CHART/Model/TimeModel.h"
 #include "CHART/StockChart/Charts/KLineChart.h"
@@ -381,6 +383,14 @@ TEST_F(ChartContainerTest, HandsPricesAndDigitsOnToBothCharts) {
   EXPECT_EQ(view->minuteChart()->quotationDecimalPlaces, 5);
   EXPECT_EQ(view->lineChart()->openPrice(), std::optional<std::string>("1.08500"));
   EXPECT_EQ(view->minuteChart()->preClosePrice(), "1.08");
+
+  // Digits that arrive after the day's points rewrite the price axis: a whole-point index
+  // shows no decimals.
+  view->updateQrnMinuteLineInChartViewUsingData(chartbars::points(30, [](size_t i) { return 39120.0 + double(i); }), 1440);
+  view->setQuotationDecimalPlaces(0);
+  ASSERT_FALSE(view->minuteChart()->leftRenderer()->aryString.empty());
+  for (const auto& label : view->minuteChart()->leftRenderer()->aryString)
+    EXPECT_EQ(label.find('.'), std::string::npos) << label;
 
   view->updateQrnKLineInChartViewUsingData(chartbars::wave(5), true);
   view->clear();

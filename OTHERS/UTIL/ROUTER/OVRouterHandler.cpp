@@ -1,6 +1,7 @@
 #include "UTIL/ROUTER/OVRouterHandler.h"
 
 #include "CATEGORY/OVQueryHelper.h"
+#include "Foundation/Log.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
@@ -27,5 +28,11 @@ void OVMarketsDetailRouterHandler::customePageOpenHandleWithURL(const foundation
   boost::json::object params;
   if (const auto query = OVRouter::queryDicFromURL(url))
     for (const auto& [key, value] : *query) params[key] = value;
+  // A link without a symbol has no page to show (an empty chart and dashes): it opens nothing.
+  const auto* code = params.if_contains("symbolCode");
+  if (!code || !code->is_string() || code->as_string().empty()) {
+    foundation::log::warn("router: a symbol page link without a symbol is ignored");
+    return;
+  }
   OVMarketsUtil::pushQuotationDetailWithParams(params);
 }

@@ -68,6 +68,8 @@ void freeAttachment(gpointer p) { delete static_cast<TextAttachment*>(p); }
 
 PangoAttrList* attributesFor(const AttributedString& text, const TextStyle& style) {
   PangoAttrList* list = pango_attr_list_new();
+  // A line broken inside a word shows no hyphen, as the device's text never does.
+  insert(list, pango_attr_insert_hyphens_new(FALSE), TextRange{0, text.length()});
   for (const auto& run : text.runs()) {
     const TextAttributes& a = run.attributes;
     const TextRange& r = run.range;
@@ -194,6 +196,17 @@ TextLayout::~TextLayout() {
 int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(layout_); }
 
 int TextLayout::totalLineCount() const { return pango_layout_get_line_count(layout_); }
+
+std::vector<TextLayout::Line> TextLayout::lines() const {
+  std::vector<Line> out;
+  for (int i = 0; i < lines_; ++i) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, i);
+    PangoRectangle ink, logical;
+    pango_layout_line_get_extents(line, &ink, &logical);
+    out.push_back({size_t(line->start_index), size_t(line->length), double(logical.width) / PANGO_SCALE});
+  }
+  return out;
+}
 
 void TextLayout::draw(cairo_t* cr, Point origin) const { draw(cr, origin, color_); }
 

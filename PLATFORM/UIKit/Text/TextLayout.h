@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 typedef struct _PangoLayout PangoLayout;
 typedef struct _cairo cairo_t;
@@ -38,6 +39,12 @@ class TextLayout {
   int lineCount() const { return lines_; }
   // Lines the text would need without the limit.
   int totalLineCount() const;
+  // The shown lines: where each starts in the text (bytes), its length and its drawn width.
+  struct Line {
+    size_t start = 0, length = 0;
+    double width = 0;
+  };
+  std::vector<Line> lines() const;
   double width() const { return width_; }
   // Whether alignment was applied within the width (false for unwrapped, unclipped text).
   bool alignedInWidth() const { return aligned_; }

@@ -85,6 +85,37 @@ TEST(TextLayout, LineLimitAndBreakModes) {
   EXPECT_NEAR(TextLayout(text, style, 200).size().height, 2 * style.font.lineHeight(), 2);
 }
 
+// Words stay whole: a line starts after a space unless one word alone is wider than the line, and
+// a break inside a word shows no hyphen in either wrapping mode.
+TEST(TextLayout, WrappingBreaksBetweenWordsAndNeverAddsAHyphen) {
+  TextStyle style;
+  style.font = Font::systemFont(14);
+  style.numberOfLines = 0;
+  const std::string sentence = "Prices kept falling all the week as the analysis of the resistance says";
+  for (double width : {90.0, 120.0, 161.0, 230.0}) {
+    SCOPED_TRACE(width);
+    style.lineBreakMode = LineBreakMode::WordWrap;
+    TextLayout layout{AttributedString(sentence), style, width};
+    ASSERT_GE(layout.lineCount(), 2);
+    for (const auto& line : layout.lines()) {
+      if (line.start > 0) EXPECT_EQ(sentence[line.start - 1], ' ') << sentence.substr(line.start);
+      EXPECT_LE(line.width, width + 0.5);
+    }
+  }
+  // One word wider than the line is cut inside, and the pieces measure what the word does.
+  const std::string word = "Superinternationalisation";
+  style.lineBreakMode = LineBreakMode::WordWrap;
+  const double whole = TextLayout(AttributedString(word), style, -1).size().width;
+  for (LineBreakMode mode : {LineBreakMode::WordWrap, LineBreakMode::CharWrap}) {
+    style.lineBreakMode = mode;
+    TextLayout layout{AttributedString(word), style, whole / 3};
+    ASSERT_GE(layout.lineCount(), 3);
+    double sum = 0;
+    for (const auto& line : layout.lines()) sum += line.width;
+    EXPECT_NEAR(sum, whole, 1.0) << "a hyphen was drawn at a break";
+  }
+}
+
 TEST(TextLayout, AttributesChangeTheMeasure) {
   TextStyle style;
   style.font = Font::systemFont(14);

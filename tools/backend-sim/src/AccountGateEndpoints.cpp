@@ -28,8 +28,9 @@ json::object payMethod(std::int64_t id, const char* name, const char* min, const
 
 // After the first credited deposit the limited-time promotion applies, capped by what is left.
 json::object promotion(DemoWorld& world, const User& user, const std::string& host) {
+  // The method chosen first adds no reward of its own, so the tiers and the bottom bar show one
+  // figure until the user picks the wallet and its extra cash bonus.
   json::object card = payMethod(201, "Visa / Mastercard", "10", "800", "Instant, 24/7");
-  card["rewardCashback"] = "1";
   json::object wallet = payMethod(202, "E-wallet", "50", "5000", "Arrives in minutes");
   wallet["rewardCashbonus"] = "2";
   json::object bank = payMethod(203, "Online banking (IDR)", "10", "10000", "Local banks");
@@ -38,9 +39,9 @@ json::object promotion(DemoWorld& world, const User& user, const std::string& ho
                                     {"currency", "IDR"},
                                     {"currencySymbol", "Rp"},
                                     {"customAmountDisable", false}};
-  card["icon"] = homePicturesBase(host) + "PAY-0.png";
-  wallet["icon"] = homePicturesBase(host) + "PAY-4.png";
-  bank["icon"] = homePicturesBase(host) + "PAY-3.png";
+  card["icon"] = homePicturesBase(host) + "PAY-CARD.png";
+  wallet["icon"] = homePicturesBase(host) + "PAY-EWALLET.png";
+  bank["icon"] = homePicturesBase(host) + "PAY-ONLINE.png";
   json::array tiers;
   for (const PromotionTier& t : depositPromotionTiers()) tiers.push_back(tier(t));
   return json::object{

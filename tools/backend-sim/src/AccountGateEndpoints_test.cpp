@@ -65,6 +65,16 @@ TEST_F(AccountGateEndpointsTest, TheFirstDepositPromotionCarriesItsTiers) {
   ASSERT_EQ(data.at("payMethod").as_array().size(), 3u);
   EXPECT_EQ(data.at("payMethod").as_array().front().at("limitMaxMoney").as_string(), "800");
   EXPECT_EQ(code(send(request("GET", "/activity/deposit/info"))), 402) << "signed out";
+  // A tier's cash-back is its money times the factor and no method adds to it, so the tier and
+  // the bottom bar show one figure; only the wallet adds a cash bonus of its own.
+  const double factor = std::stod(std::string(data.at("cashbackFactor").as_string()));
+  for (const auto& t : data.at("depositBonus").as_array())
+    EXPECT_DOUBLE_EQ(std::stod(std::string(t.at("money").as_string())) * factor,
+                     std::stod(std::string(t.at("cashback").as_string())))
+        << json::serialize(t);
+  for (const auto& m : data.at("payMethod").as_array())
+    EXPECT_FALSE(m.as_object().contains("rewardCashback")) << json::serialize(m);
+  EXPECT_FALSE(data.at("payMethod").as_array().front().as_object().contains("rewardCashbonus"));
 }
 
 TEST_F(AccountGateEndpointsTest, PayoutsNeedALiveAccountAndAnApprovedIdentityCheck) {

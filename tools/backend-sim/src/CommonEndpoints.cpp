@@ -4,6 +4,7 @@
 #include "FileEndpoints.h"
 #include "RestApi.h"
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -62,9 +63,8 @@ const std::map<std::string, std::string>& ruleItems() {
   return items;
 }
 
-json::object menuItem(const char* menu, const char* name, const char* link, const std::string& host = "", int colour = 0) {
-  const std::string icon = host.empty() ? std::string("/files/icons/") + menu + ".png"
-                                        : "http://" + host + "/files/home/ICON-" + std::to_string(colour) + ".png";
+json::object menuItem(const char* menu, const char* name, const char* link, const std::string& host) {
+  const std::string icon = homePicturesBase(host) + "ICON-" + menu + ".png";
   return {{"menu", menu}, {"link", link}, {"icon", icon}, {"menuName", name}};
 }
 
@@ -108,21 +108,21 @@ void addCommonEndpoints(Router& r) {
     const std::string type = textParam(c.params, "type");
     json::array list;
     if (type == "INDEX") {
-      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http.host, 0),
-              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http.host, 1),
-              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host, 2),
-              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http.host, 3),
-              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host, 4)};
+      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http.host),
+              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http.host),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http.host),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host)};
     } else if (type == "MINE") {
-      list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http.host, 0),
-              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host, 1),
-              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting", c.http.host, 2),
-              menuItem("FEEDBACK", "Feedback", "vuvuz://orv/app/feedback", c.http.host, 3),
-              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host, 4)};
+      list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http.host),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host),
+              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting", c.http.host),
+              menuItem("FEEDBACK", "Feedback", "vuvuz://orv/app/feedback", c.http.host),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host)};
     } else if (type == "MINE_SERVICE") {
-      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/account/redpackage", c.http.host, 1),
-              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite/home", c.http.host, 3),
-              menuItem("HISTORY", "Funds records", "vuvuz://orv/account/history", c.http.host, 0)};
+      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/account/redpackage", c.http.host),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite/home", c.http.host),
+              menuItem("HISTORY", "Funds records", "vuvuz://orv/account/history", c.http.host)};
     } else {
       return envelope(kCodeBadRequest, "unknown menu type");
     }
@@ -150,10 +150,10 @@ void addCommonEndpoints(Router& r) {
   r.add("GET", "/front/common/update", false, [](Call&) {
     return ok(json::object{{"currentVersion", "1.0.0"}, {"minVersion", "1.0.0"}, {"info", "Demo build."}, {"url", ""}});
   });
-  r.add("GET", "/front/common/support", false, [](Call&) {
+  r.add("GET", "/front/common/support", false, [](Call& c) {
     return ok(json::array{json::object{{"contactType", "EMAIL"},
                                        {"contactTypeName", "E-mail"},
-                                       {"icon", "/files/icons/EMAIL.png"},
+                                       {"icon", homePicturesBase(c.http.host) + "ICON-EMAIL.png"},
                                        {"info", "support@demo.invalid"},
                                        {"appLink", ""},
                                        {"webLink", "mailto:support@demo.invalid"}}});
@@ -163,20 +163,26 @@ void addCommonEndpoints(Router& r) {
   r.add("GET", "/front/common/profitPost", false, [](Call& c) {
     json::array all;
     const char* symbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "AAPL"};
-    const char* opens[] = {"1.08120", "2018.40", "42100.0", "37210.5", "189.20"};
-    const char* closes[] = {"1.08460", "2031.75", "43050.0", "37480.0", "192.35"};
+    const char* opens[] = {"1.08120", "2018.40", "42100.00", "37210.5", "189.20"};
+    const char* closes[] = {"1.08460", "2031.75", "43050.00", "37480.0", "192.35"};
+    const double contracts[] = {100000, 100, 1, 1, 1};
     const std::string home = homePicturesBase(c.http.host);
     for (int i = 0; i < 45; ++i) {
       const bool buy = i % 3 != 1;
+      const int lots = i % 9 + 1;  // tenths of a lot
+      // Both sides caught the move: bought low and sold high, or sold high and bought back low.
+      const double move = std::stod(closes[i % 5]) - std::stod(opens[i % 5]);
+      char profit[32];
+      std::snprintf(profit, sizeof profit, "%.2f", move * contracts[i % 5] * lots / 10.0);
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
                                  {"profilePhoto", home + "AVATAR-" + std::to_string(i % 5) + ".png"},
                                  {"symbol", symbols[i % 5]},
                                  {"openDirection", buy ? "BUY" : "SELL"},
                                  {"openPrice", buy ? opens[i % 5] : closes[i % 5]},
                                  {"closePrice", buy ? closes[i % 5] : opens[i % 5]},
-                                 {"volume", "0." + std::to_string(i % 9 + 1) + "0"},
-                                 {"closeTime", std::to_string(1700000000000LL - 600000LL * i)},
-                                 {"profit", std::to_string(10 * (i % 9 + 1)) + ".50"}});
+                                 {"volume", "0." + std::to_string(lots) + "0"},
+                                 {"closeTime", std::to_string(c.world.now() - 600000LL * (i + 1))},
+                                 {"profit", profit}});
     }
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });

@@ -7,6 +7,8 @@
 #include "RestApi.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace sim {
@@ -51,12 +53,19 @@ json::object createOrder(Call& c) {
   const std::string money = textParam(c.params, "orderRecharge");
   if (money.empty()) return envelope(kCodeBadRequest, "Please enter an amount");
   const std::int64_t id = nextCryptoOrder();
+  // The network's fee, in percent of the amount, comes on top: the payer sends amount and fee
+  // (one USDT a dollar).
+  const double amount = std::strtod(money.c_str(), nullptr);
+  const double feeValue = amount * std::strtod(net->at("commission").as_string().c_str(), nullptr) / 100;
+  char fee[32], payable[32];
+  std::snprintf(fee, sizeof fee, "%.2f", feeValue);
+  std::snprintf(payable, sizeof payable, "%.2f", amount + feeValue);
   json::object order{{"id", id},
                      {"orderNo", "DC" + std::to_string(id)},
                      {"remittanceNo", "R" + std::to_string(id)},
                      {"orderRecharge", money},
-                     {"orderMoney", money},
-                     {"handingFee", "0"},
+                     {"orderMoney", payable},
+                     {"handingFee", fee},
                      {"handingFeeRate", net->at("commission")},
                      {"currencyType", "USDT"},
                      {"remittanceStatus", "ORDER"},

@@ -31,6 +31,12 @@ TEST_F(CryptoDepositEndpointsTest, NetworksOrdersAndDetailsBelongToTheirUser) {
   ASSERT_EQ(code(created), 200);
   const std::string id = std::to_string(created.at("data").at("id").as_int64());
   EXPECT_EQ(created.at("data").at("remittanceStatus").as_string(), "ORDER");
+  const double rate = std::stod(std::string(created.at("data").at("handingFeeRate").as_string()));
+  EXPECT_GT(rate, 0);
+  EXPECT_DOUBLE_EQ(std::stod(std::string(created.at("data").at("handingFee").as_string())), 100 * rate / 100)
+      << "the fee is the rate's share of the amount";
+  EXPECT_DOUBLE_EQ(std::stod(std::string(created.at("data").at("orderMoney").as_string())), 100 + 100 * rate / 100)
+      << "the payer sends amount and fee";
 
   EXPECT_EQ(code(call(demo, "GET", "/pay/digital/currency/transferDetail", {{"id", id}})), 200);
   EXPECT_EQ(code(call(other, "GET", "/pay/digital/currency/transferDetail", {{"id", id}})), 404)

@@ -320,8 +320,12 @@ std::vector<Bar> DemoWorld::bars(const Symbol& s, std::int64_t periodSeconds, st
   const std::size_t symHash = std::hash<std::string>{}(s.code);
   const std::int64_t range = std::max<std::int64_t>(1, s.step * 4);
   const double phase = static_cast<double>(symHash % 6283) / 1000.0;
+  // Bars shorter than an hour follow the hourly swell, so a day of minute points is one walk
+  // rather than the day's waves packed into minutes.
+  constexpr std::int64_t kHourMs = 3600 * 1000;
+  const std::int64_t waveMs = std::max(periodMs, kHourMs);
   auto swell = [&](std::int64_t at) {
-    const double x = static_cast<double>(at) / static_cast<double>(periodMs);
+    const double x = static_cast<double>(at) / static_cast<double>(waveMs);
     return static_cast<double>(range) * 4.0 *
            (std::sin(x / 37.0 + phase) + 0.5 * std::sin(x / 11.0 + 2 * phase) + 0.25 * std::sin(x / 4.0 + 3 * phase));
   };
@@ -335,7 +339,9 @@ std::vector<Bar> DemoWorld::bars(const Symbol& s, std::int64_t periodSeconds, st
     const std::int64_t t = end - i * periodMs;
     std::mt19937_64 g(seed_ ^ symHash ^ static_cast<std::uint64_t>(t) * 0x9e3779b97f4a7c15ULL ^
                       static_cast<std::uint64_t>(periodSeconds));
-    std::uniform_int_distribution<std::int64_t> wick(0, range);
+    // Wicks shrink with the bar, as a minute moves less than an hour.
+    const double share = std::sqrt(std::min(1.0, static_cast<double>(periodMs) / static_cast<double>(kHourMs)));
+    std::uniform_int_distribution<std::int64_t> wick(0, std::max<std::int64_t>(1, std::llround(static_cast<double>(range) * share)));
     const std::int64_t close = level(t + periodMs);
     const std::int64_t high = std::max(open, close) + wick(g), low = std::max<std::int64_t>(1, std::min(open, close) - wick(g));
     out.push_back({t, decimalText(open, s.digits), decimalText(high, s.digits), decimalText(low, s.digits),

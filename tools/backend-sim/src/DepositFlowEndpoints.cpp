@@ -68,7 +68,8 @@ json::object newRemittanceOrder(std::int64_t id, const std::string& recharge, st
   const std::string idText = std::to_string(id);
   json::object order{{"id", id},
                      {"orderNo", "RM" + idText},
-                     {"remittanceNo", "RN" + idText},
+                     // The order screen shows the reference as the order number the records list shows.
+                     {"remittanceNo", "RM" + idText},
                      {"orderRecharge", recharge},
                      {"orderMoney", moneyText(std::strtod(recharge.c_str(), nullptr) * kRemittanceRate)},
                      {"currencyType", "CNY"},

@@ -83,6 +83,7 @@ TEST_F(DepositFlowEndpointsTest, ARemittanceOrderWaitsOnceItsPaymentIsReportedAn
   for (const Report& r : reports) EXPECT_EQ(code(call("POST", "/pay/remittance/transferInfo", r.params)), r.code);
   const auto waiting = call("GET", "/pay/remittance/transferDetail", {{"id", id}}).at("data").as_object();
   EXPECT_EQ(waiting.at("remittanceStatus"), "WAIT");
+  EXPECT_EQ(waiting.at("remittanceNo"), waiting.at("orderNo")) << "one number on the order and in the list";
   EXPECT_EQ(waiting.at("userName"), "Ann");
   EXPECT_EQ(waiting.at("userTime").as_int64(), 1797499800000);
   EXPECT_EQ(waiting.at("remainingTime").as_int64(), 0);

@@ -1,11 +1,12 @@
 // Pictures the demo world's banners point at: every "/files/banners/<name>.png" answers one small
 // portrait picture (a gradient with a band), so launch advertisements and banners can be
 // downloaded and shown end to end. The Home tab's pictures, "/files/home/<KIND>-<n>.png", are
-// drawn on request: BANNER a wide card, PROMO a 2:1 poster, AVATAR a face disc and ICON a
-// round shortcut icon and PAY a payment method's logo (a card on a rounded tile), each in the n-th
-// of a few colours. Chats link to "/files/chat/VOICE-<seconds>.amr" voice messages and
+// drawn on request: BANNER a wide card, PROMO a 2:1 poster and AVATAR a face disc, each in the
+// n-th of a few colours; ICON-<menu> a shortcut's glyph and PAY-<way> a way of paying's logo.
+// Chats link to "/files/chat/VOICE-<seconds>.amr" voice messages and
 // "/files/chat/PICTURE-<n>.png" pictures.
 #include "FileEndpoints.h"
+#include "IconPictures.h"
 
 #include <cairo.h>
 
@@ -71,35 +72,22 @@ std::string homePicture(std::string_view name) {
   else return "";
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
-  if (kind == "PAY") {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, w - 22, 22, 20, -M_PI / 2, 0);
-    cairo_arc(cr, w - 22, h - 22, 20, 0, M_PI / 2);
-    cairo_arc(cr, 22, h - 22, 20, M_PI / 2, M_PI);
-    cairo_arc(cr, 22, 22, 20, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-    cairo_fill(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
-    cairo_rectangle(cr, w * 0.2, h * 0.3, w * 0.6, h * 0.4);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-    cairo_rectangle(cr, w * 0.2, h * 0.38, w * 0.6, h * 0.08);
-    cairo_fill(cr);
-  } else if (kind == "AVATAR" || kind == "ICON") {
+  if (kind == "ICON" || kind == "PAY") {
+    const bool drawn = dash != std::string_view::npos && drawIconPicture(cr, kind, name.substr(dash + 1));
+    if (!drawn) {
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+      return "";
+    }
+  } else if (kind == "AVATAR") {
     cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 2, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
     cairo_fill(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    if (kind == "AVATAR") {
-      cairo_arc(cr, w / 2.0, h * 0.4, w * 0.17, 0, 2 * M_PI);
-      cairo_fill(cr);
-      cairo_arc(cr, w / 2.0, h * 0.95, w * 0.33, M_PI, 2 * M_PI);
-      cairo_fill(cr);
-    } else {
-      cairo_rectangle(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.4);
-      cairo_fill(cr);
-    }
+    cairo_arc(cr, w / 2.0, h * 0.4, w * 0.17, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2.0, h * 0.95, w * 0.33, M_PI, 2 * M_PI);
+    cairo_fill(cr);
   } else {
     cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, w, h);
     cairo_pattern_add_color_stop_rgb(ground, 0, c.r, c.g, c.b);

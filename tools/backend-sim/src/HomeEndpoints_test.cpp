@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 namespace json = boost::json;
@@ -29,6 +32,25 @@ TEST_F(HomeEndpoints, NoticesRoomsAndFullProfitPostsNeedNoSession) {
   for (const char* key : {"nickname", "profilePhoto", "symbol", "openDirection", "openPrice", "closePrice", "volume",
                           "closeTime", "profit"})
     EXPECT_TRUE(page.at("list").as_array()[0].as_object().contains(key)) << key;
+}
+
+// A shared trade is recent and its profit follows from its prices and size.
+TEST_F(HomeEndpoints, ProfitPostsAreRecentAndTheirProfitFollowsFromThePrices) {
+  const std::map<std::string, double> contract = {
+      {"EURUSD", 100000}, {"XAUUSD", 100}, {"BTCUSD", 1}, {"US30", 1}, {"AAPL", 1}};
+  auto posts = send(request("GET", "/front/common/profitPost?pageNo=1&pageSize=20"));
+  for (const auto& v : posts.at("data").at("list").as_array()) {
+    const auto& p = v.as_object();
+    SCOPED_TRACE(boost::json::serialize(p));
+    auto number = [&](const char* key) { return std::stod(std::string(p.at(key).as_string())); };
+    const double move = number("closePrice") - number("openPrice");
+    const double signedMove = p.at("openDirection").as_string() == "BUY" ? move : -move;
+    EXPECT_NEAR(number("profit"), signedMove * number("volume") * contract.at(std::string(p.at("symbol").as_string())),
+                0.01);
+    const double closed = number("closeTime");
+    EXPECT_LT(closed, double(nowMs));
+    EXPECT_GT(closed, double(nowMs - 24LL * 3600 * 1000)) << "a recent trade closed today";
+  }
 }
 
 TEST_F(HomeEndpoints, RankingResultsBelongToASignedInUser) {

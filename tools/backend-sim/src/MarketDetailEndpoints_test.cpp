@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 namespace {
@@ -100,6 +103,28 @@ TEST_F(MarketDetailEndpointsTest, DetailWindowsHoldTheLivePrice) {
   const auto& points = line.at("selectKlineCacheSubList").as_array();
   ASSERT_FALSE(points.empty());
   EXPECT_LT(points.front().at("t").as_int64(), points.back().at("t").as_int64());
+}
+
+// The day's minute points are one walk: half an hour moves them at most a third of the day's span,
+// never from one extreme of the day to the other.
+TEST_F(MarketDetailEndpointsTest, TheTimeChartsMinutePointsWalkRatherThanSwingBetweenTheDaysExtremes) {
+  for (std::int64_t later : {0LL, 9LL * 3600 * 1000}) {
+    nowMs = 1700000000000 + later;
+    for (const char* code : {"EURUSD", "XAUUSD", "BTCUSD"}) {
+      SCOPED_TRACE(std::string(code) + " +" + std::to_string(later));
+      const auto line = data("GET", "/market/timeSharingDiagram", {{"symbolCode", code}});
+      std::vector<double> closes;
+      for (const auto& p : line.at("selectKlineCacheSubList").as_array()) closes.push_back(number(p, "c"));
+      ASSERT_GT(closes.size(), 60u);
+      const auto [low, high] = std::minmax_element(closes.begin(), closes.end());
+      const double span = *high - *low;
+      ASSERT_GT(span, 0);
+      double widest = 0;
+      for (std::size_t i = 0; i + 30 < closes.size(); ++i)
+        for (std::size_t j = i + 1; j <= i + 30; ++j) widest = std::max(widest, std::abs(closes[j] - closes[i]));
+      EXPECT_LE(widest, span / 3) << "half an hour crossed " << widest / span * 100 << "% of the day's span";
+    }
+  }
 }
 
 TEST_F(MarketDetailEndpointsTest, QuoteListsCarryWhatTheQuoteModelDerivesFrom) {

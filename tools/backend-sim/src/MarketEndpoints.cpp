@@ -143,9 +143,11 @@ void addMarketEndpoints(Router& r) {
       bars.push_back(json::object{{"t", b.timeMs}, {"o", b.open}, {"h", b.high}, {"l", b.low}, {"c", b.close}, {"f", b.volume}});
     return ok(std::move(bars));
   });
-  r.add("GET", "/market/watchlist", true, [](Call& c) {
+  // A visitor sees the broker's suggested symbols; a member his own list.
+  r.add("GET", "/market/watchlist", false, [](Call& c) {
+    static const std::vector<std::string> suggested = {"EURUSD", "GBPUSD", "XAUUSD", "BTCUSD", "US30"};
     json::array list;
-    for (const auto& code : c.user->watchlist)
+    for (const auto& code : c.user ? c.user->watchlist : suggested)
       if (const Symbol* s = c.world.symbol(code)) list.push_back(symbolModel(c, *s));
     return ok(std::move(list));
   });

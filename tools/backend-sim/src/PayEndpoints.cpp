@@ -77,9 +77,10 @@ json::array channels(std::int64_t now, const std::string& host) {
   json::object external = channel(105, "E-wallet", "CREDITCARD", "H5_EXTERNAL", "10", "2000", "1.5");
   external["amountList"] = presets({50, 100, 200}, {50, 100, 200}, "USD", "$", true);
 
+  const char* logos[] = {"CARD", "BANK", "USDT", "ONLINE", "EWALLET"};
   json::array list{card, remit, crypto, page, external};
   for (std::size_t i = 0; i < list.size(); ++i)
-    list[i].as_object()["icon"] = homePicturesBase(host) + "PAY-" + std::to_string(i) + ".png";
+    list[i].as_object()["icon"] = homePicturesBase(host) + "PAY-" + logos[i] + ".png";
   return list;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -83,6 +84,31 @@ TEST_F(PayEndpointsTest, EveryDepositAndWithdrawalChannelShowsALogoTheServerDraw
       EXPECT_EQ(file->body.substr(1, 3), "PNG");
     }
   }
+}
+
+// Each shortcut and each way of paying the world names is served as its own picture.
+TEST_F(PayEndpointsTest, EveryIconTheWorldNamesIsADistinctPicture) {
+  std::map<std::string, std::string> pictures;  // icon address -> its PNG
+  auto take = [&](const json::value& v) {
+    const std::string icon(v.as_object().at("icon").as_string());
+    SCOPED_TRACE(icon);
+    const auto file = sim::serveFile("GET", icon);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->body.substr(1, 3), "PNG");
+    pictures[icon] = file->body;
+  };
+  auto takeAll = [&](const json::object& env) {
+    ASSERT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
+    for (const auto& v : env.at("data").as_array()) take(v);
+  };
+  for (const char* type : {"INDEX", "MINE", "MINE_SERVICE"}) takeAll(answer("/front/common/menu", {{"type", type}}));
+  takeAll(answer("/pay/channel/list"));
+  takeAll(answer("/front/common/support"));
+  std::set<std::string> drawings;
+  for (const auto& [icon, png] : pictures) drawings.insert(png);
+  EXPECT_EQ(drawings.size(), pictures.size()) << "two names share one picture";
+  EXPECT_FALSE(sim::serveFile("GET", "/files/home/ICON-NOTHING.png"));
+  EXPECT_FALSE(sim::serveFile("GET", "/files/home/PAY-3.png"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -217,3 +219,18 @@ TEST_F(RestApiTest, TheRequestJournalKeepsABoundedHeadOfEachBody) {
 }
 
 }  // namespace
+
+// A visitor's Markets tab lists the suggested symbols; a member's lists his own.
+TEST_F(RestApiTest, TheWatchListAnswersVisitorsWithTheSuggestedSymbols) {
+  auto codes = [](const boost::json::object& env) {
+    std::vector<std::string> out;
+    EXPECT_EQ(env.at("code").as_int64(), 200) << boost::json::serialize(env);
+    for (const auto& s : env.at("data").as_array()) out.emplace_back(s.at("symbolCode").as_string());
+    return out;
+  };
+  EXPECT_EQ(codes(send(request("GET", "/market/watchlist"))),
+            (std::vector<std::string>{"EURUSD", "GBPUSD", "XAUUSD", "BTCUSD", "US30"}));
+  EXPECT_EQ(codes(send(request("GET", "/market/watchlist", {}, login()))),
+            (std::vector<std::string>{"EURUSD", "XAUUSD", "BTCUSD"}));
+  EXPECT_EQ(code(request("PUT", "/market/watchlist/update", {{"watchlist", "EURUSD"}})), 402) << "only members keep a list";
+}

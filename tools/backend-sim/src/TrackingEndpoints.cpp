@@ -87,6 +87,9 @@ json::array trackingRanking(DemoWorld& world, const std::string& type, const std
   else if (type == "VOLUME_TOP") std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.volume > b.volume; });
   else if (type == "CONTINUE_RISE_FALL") std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.days > b.days; });
   else return {};
+  // The risers' ranking holds only what rose, the fallers' only what fell.
+  if (type == "RISE_TOP") std::erase_if(all, [](const TrackingStats& st) { return !(st.change > 0); });
+  if (type == "FALL_TOP") std::erase_if(all, [](const TrackingStats& st) { return !(st.change < 0); });
   json::array list;
   std::int64_t sort = 0;
   for (auto& st : all) {

@@ -468,7 +468,7 @@ void addWithdrawEndpoints(Router& r) {
   r.add("GET", "/pay/withdraw/common/channel", true, [](Call& c) {
     json::array out;
     for (const WithdrawChannel* ch : channelsOf(*c.user))
-      out.push_back(channelJson(*ch, homePicturesBase(c.http.host) + (isZota(*ch) ? "PAY-1.png" : "PAY-4.png")));
+      out.push_back(channelJson(*ch, homePicturesBase(c.http.host) + (isZota(*ch) ? "PAY-BANK.png" : "PAY-EWALLET.png")));
     return ok(std::move(out));
   });
   r.add("GET", "/pay/withdraw/common/pageInfo", true, pageInfo);

@@ -126,6 +126,8 @@ ui::TableViewCellPtr OVCustomerInfoViewController::cellForRowAtIndexPath(ui::Tab
     default: break;
   }
   cell->detailTextLabel()->setText(detail);
+  // A reused row keeps the detail frame of its last text: the new text is measured again.
+  cell->setNeedsLayout();
   if (item->type == kAvatarRow) {
     if (auto avatar = std::dynamic_pointer_cast<ui::ImageView>(cell->contentView()->viewWithTag(kAvatarTag)))
       ov_setImageWithURL(avatar, user ? user->profilePhoto : "", avatarPlaceHolderImage);

@@ -98,11 +98,17 @@ bool OVIntroducerView::shouldShow() const {
   return foundation::Date::now().secondsSince1970() - closedAt > kIntroducerHidePeriod;
 }
 
+void OVIntroducerView::p_setShown(bool shown) {
+  setHidden(!shown);
+  // The screen under the card keeps its lists clear of it, so it lays out again.
+  if (auto screen = superview()) screen->setNeedsLayout();
+}
+
 void OVIntroducerView::setModel(const std::shared_ptr<OVIntroducerModel>& model) {
   bool visible = model && shouldShow();
   if (visible && isInMine_ && model->type == OVIntroducerModel::kRegister) visible = false;
   if (visible && model->type == OVIntroducerModel::kDepositPercent) visible = false;
-  setHidden(!visible);
+  p_setShown(visible);
   if (visible) setAlpha(1);
   model_ = model;
   if (!model) return;
@@ -123,7 +129,7 @@ void OVIntroducerView::p_close() {
         if (auto view = weak.lock()) view->setAlpha(0);
       },
       [weak](bool) {
-        if (auto view = weak.lock()) view->setHidden(true);
+        if (auto view = weak.lock()) view->p_setShown(false);
         foundation::UserDefaults::standardUserDefaults().setDouble(foundation::Date::now().secondsSince1970(),
                                                                    introducerCloseKey());
         foundation::NotificationCenter::defaultCenter().post("kIntroducerCloseNotification");

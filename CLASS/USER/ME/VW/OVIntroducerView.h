@@ -39,6 +39,7 @@ class OVIntroducerView : public ui::View {
   std::shared_ptr<ui::Label> contentLabel;
 
  private:
+  void p_setShown(bool shown);
   OVIntroducerView() = default;
   void p_build();
   std::shared_ptr<OVIntroducerModel> model_;

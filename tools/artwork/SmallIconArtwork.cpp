@@ -1,0 +1,153 @@
+// Line pictures in the dark title colour or the brand colour, drawn at 3x like the rest.
+
+#include "SmallIconArtwork.h"
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+constexpr unsigned kInk = 0x0F171B;
+constexpr unsigned kGrey = 0x9CA3AF;
+constexpr unsigned kBrand = 0xFFE05D;
+constexpr unsigned kGreen = 0x029B0D;
+
+void pen(cairo_t* cr, unsigned colour, double width) {
+  setHex(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// A circular arrow turning clockwise in a box of `s`, its head at the end of the turn.
+void refresh(cairo_t* cr, double s, unsigned colour) {
+  pen(cr, colour, s * 0.1);
+  const double c = s / 2, r = s * 0.3, a0 = -kShapePi * 0.2, a1 = kShapePi * 1.45;
+  cairo_arc(cr, c, c, r, a0, a1);
+  cairo_stroke(cr);
+  const double x = c + r * std::cos(a1), y = c + r * std::sin(a1);
+  const double tx = -std::sin(a1), ty = std::cos(a1), nx = std::cos(a1), ny = std::sin(a1);
+  cairo_move_to(cr, x + tx * s * 0.2, y + ty * s * 0.2);
+  cairo_line_to(cr, x + nx * s * 0.15, y + ny * s * 0.15);
+  cairo_line_to(cr, x - nx * s * 0.15, y - ny * s * 0.15);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void pencil(cairo_t* cr) {
+  pen(cr, 0xA9B6D8, 1.4);
+  cairo_move_to(cr, 3, 11);
+  cairo_line_to(cr, 3.5, 8.5);
+  cairo_line_to(cr, 9.5, 2.5);
+  cairo_line_to(cr, 11.5, 4.5);
+  cairo_line_to(cr, 5.5, 10.5);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 2, 12.5);
+  cairo_line_to(cr, 12, 12.5);
+  cairo_stroke(cr);
+}
+
+void share(cairo_t* cr) {
+  pen(cr, kInk, 1.8);
+  cairo_move_to(cr, 8, 10);
+  cairo_line_to(cr, 5, 10);
+  cairo_line_to(cr, 5, 20);
+  cairo_line_to(cr, 19, 20);
+  cairo_line_to(cr, 19, 10);
+  cairo_line_to(cr, 16, 10);
+  cairo_move_to(cr, 12, 15);
+  cairo_line_to(cr, 12, 3);
+  cairo_move_to(cr, 8, 7);
+  cairo_line_to(cr, 12, 3);
+  cairo_line_to(cr, 16, 7);
+  cairo_stroke(cr);
+}
+
+void thumb(cairo_t* cr) {
+  setHex(cr, 0x000000, 0.12);
+  cairo_arc(cr, 11, 11.6, 9.5, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, 0xFFFFFF);
+  cairo_arc(cr, 11, 11, 9, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  pen(cr, kBrand, 2);
+  cairo_arc(cr, 11, 11, 8, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+void clock(cairo_t* cr) {
+  pen(cr, kGreen, 1.5);
+  cairo_arc(cr, 8, 8, 6.3, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 8, 4.5);
+  cairo_line_to(cr, 8, 8);
+  cairo_line_to(cr, 10.5, 9.5);
+  cairo_stroke(cr);
+}
+
+// The brand mark: a rising candle pair on the brand colour.
+void logo(cairo_t* cr) {
+  roundedRect(cr, 0, 0, 34, 23, 5);
+  setHex(cr, kBrand);
+  cairo_fill(cr);
+  setHex(cr, kInk);
+  cairo_rectangle(cr, 9, 9, 5, 9);
+  cairo_rectangle(cr, 20, 5, 5, 11);
+  cairo_fill(cr);
+  pen(cr, kInk, 1.4);
+  cairo_move_to(cr, 11.5, 6);
+  cairo_line_to(cr, 11.5, 20);
+  cairo_move_to(cr, 22.5, 3);
+  cairo_line_to(cr, 22.5, 18);
+  cairo_stroke(cr);
+}
+
+// A rounded badge in the brand's orange for the cash-back note.
+void cashBackBadge(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 80, 0);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.55, 0.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.35, 0.1);
+  roundedRect(cr, 0, 0, 80, 20, 10);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// The version popup's header: the brand colour fading into white, with a rocket's trail.
+void versionTop(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 120);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.878, 0.365);
+  cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 1.0, 1.0);
+  roundedRect(cr, 0, 0, 280, 120, 10);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  setHex(cr, 0xFFFFFF, 0.6);
+  cairo_arc(cr, 230, 30, 18, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  pen(cr, 0xFFFFFF, 3);
+  cairo_move_to(cr, 170, 90);
+  cairo_line_to(cr, 216, 44);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+bool drawSmallIconArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_refresh", 20, 20, [](cairo_t* cr) { refresh(cr, 20, kGrey); });
+  ok &= png(dir, "capital_icon_refresh", 16, 16, [](cairo_t* cr) { refresh(cr, 16, kInk); });
+  ok &= png(dir, "first_deposit_edit", 14, 14, pencil);
+  ok &= png(dir, "icon_living_share", 24, 24, share);
+  ok &= png(dir, "icon_slider_thumb", 22, 22, thumb);
+  ok &= png(dir, "remit_timer_icon", 16, 16, clock);
+  ok &= png(dir, "icon_login_logo", 34, 23, logo);
+  ok &= png(dir, "first_deposit_cashback_bg", 80, 20, cashBackBadge);
+  ok &= png(dir, "version_topBg", 280, 120, versionTop);
+  return ok;
+}
+
+}  // namespace artwork

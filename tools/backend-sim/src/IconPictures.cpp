@@ -1,0 +1,245 @@
+// The shortcut and payment icons the demo world names: "ICON-<menu>" a white line glyph on a
+// coloured disc (what the menu opens), "PAY-<way>" a glyph of the way of paying on a rounded
+// tile. A name the world does not use draws nothing.
+#include "IconPictures.h"
+
+#include "artwork/Shapes.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace sim {
+
+namespace {
+
+struct Rgb {
+  double r, g, b;
+};
+
+using Glyph = std::function<void(cairo_t*)>;
+
+void line(cairo_t* cr, double width) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+using artwork::roundedRect;
+
+void text(cairo_t* cr, const char* t, double size, double cx, double cy) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, t, &e);
+  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+  cairo_show_text(cr, t);
+}
+
+// A person's head and shoulders, centred on x.
+void person(cairo_t* cr, double x, double y, double s) {
+  cairo_arc(cr, x, y, 7 * s, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_arc(cr, x, y + 25 * s, 14 * s, M_PI * 1.1, M_PI * 1.9);
+  cairo_stroke(cr);
+}
+
+// Glyphs drawn in a 96 x 96 box.
+void wallet(cairo_t* cr, bool in) {
+  line(cr, 5);
+  roundedRect(cr, 24, 40, 48, 32, 6);
+  cairo_stroke(cr);
+  cairo_arc(cr, 62, 56, 3, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_move_to(cr, 48, 20);
+  cairo_line_to(cr, 48, 44);
+  const double tip = in ? 44 : 20, back = in ? 36 : 28;
+  cairo_move_to(cr, 40, back);
+  cairo_line_to(cr, 48, tip);
+  cairo_line_to(cr, 56, back);
+  cairo_stroke(cr);
+}
+
+void ticket(cairo_t* cr) {
+  line(cr, 5);
+  cairo_move_to(cr, 22, 30);
+  cairo_line_to(cr, 74, 30);
+  cairo_line_to(cr, 74, 42);
+  cairo_arc_negative(cr, 74, 48, 6, -M_PI / 2, M_PI / 2);
+  cairo_line_to(cr, 74, 66);
+  cairo_line_to(cr, 22, 66);
+  cairo_line_to(cr, 22, 54);
+  cairo_arc_negative(cr, 22, 48, 6, M_PI / 2, -M_PI / 2);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  text(cr, "%", 22, 48, 48);
+}
+
+void people(cairo_t* cr) {
+  line(cr, 5);
+  person(cr, 38, 34, 1);
+  person(cr, 60, 38, 0.8);
+}
+
+void invite(cairo_t* cr) {
+  line(cr, 5);
+  person(cr, 40, 34, 1);
+  cairo_move_to(cr, 66, 30);
+  cairo_line_to(cr, 66, 50);
+  cairo_move_to(cr, 56, 40);
+  cairo_line_to(cr, 76, 40);
+  cairo_stroke(cr);
+}
+
+void headset(cairo_t* cr) {
+  line(cr, 5);
+  cairo_arc(cr, 48, 50, 22, M_PI, 2 * M_PI);
+  cairo_stroke(cr);
+  roundedRect(cr, 22, 48, 10, 18, 4);
+  roundedRect(cr, 64, 48, 10, 18, 4);
+  cairo_fill(cr);
+  cairo_move_to(cr, 70, 66);
+  cairo_curve_to(cr, 70, 74, 60, 76, 52, 76);
+  cairo_stroke(cr);
+}
+
+void gear(cairo_t* cr) {
+  line(cr, 5);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4;
+    cairo_move_to(cr, 48 + 18 * std::cos(a), 48 + 18 * std::sin(a));
+    cairo_line_to(cr, 48 + 26 * std::cos(a), 48 + 26 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  cairo_arc(cr, 48, 48, 17, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_arc(cr, 48, 48, 6, 0, 2 * M_PI);
+  cairo_stroke(cr);
+}
+
+void bubble(cairo_t* cr) {
+  line(cr, 5);
+  roundedRect(cr, 22, 24, 52, 38, 8);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 36, 62);
+  cairo_line_to(cr, 32, 74);
+  cairo_line_to(cr, 46, 62);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 33, 38);
+  cairo_line_to(cr, 63, 38);
+  cairo_move_to(cr, 33, 48);
+  cairo_line_to(cr, 53, 48);
+  cairo_stroke(cr);
+}
+
+void records(cairo_t* cr) {
+  line(cr, 5);
+  roundedRect(cr, 28, 20, 40, 56, 6);
+  cairo_stroke(cr);
+  for (double y : {36.0, 48.0, 60.0}) {
+    cairo_move_to(cr, 38, y);
+    cairo_line_to(cr, 58, y);
+  }
+  cairo_stroke(cr);
+}
+
+void envelope(cairo_t* cr) {
+  line(cr, 5);
+  roundedRect(cr, 20, 28, 56, 40, 5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 22, 32);
+  cairo_line_to(cr, 48, 52);
+  cairo_line_to(cr, 74, 32);
+  cairo_stroke(cr);
+}
+
+void card(cairo_t* cr) {
+  line(cr, 5);
+  roundedRect(cr, 18, 28, 60, 40, 6);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 18, 38, 60, 7);
+  cairo_fill(cr);
+  cairo_move_to(cr, 28, 58);
+  cairo_line_to(cr, 44, 58);
+  cairo_stroke(cr);
+}
+
+void bank(cairo_t* cr) {
+  line(cr, 5);
+  cairo_move_to(cr, 18, 38);
+  cairo_line_to(cr, 48, 20);
+  cairo_line_to(cr, 78, 38);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  for (double x : {28.0, 43.0, 53.0, 68.0}) {
+    cairo_move_to(cr, x, 44);
+    cairo_line_to(cr, x, 66);
+  }
+  cairo_move_to(cr, 18, 74);
+  cairo_line_to(cr, 78, 74);
+  cairo_stroke(cr);
+}
+
+void coin(cairo_t* cr, const char* mark) {
+  line(cr, 5);
+  cairo_arc(cr, 48, 48, 28, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  text(cr, mark, 30, 48, 48);
+}
+
+void phone(cairo_t* cr) {
+  line(cr, 5);
+  roundedRect(cr, 32, 16, 32, 64, 6);
+  cairo_stroke(cr);
+  cairo_arc(cr, 48, 70, 3, 0, 2 * M_PI);
+  cairo_fill(cr);
+  text(cr, "$", 20, 48, 44);
+}
+
+const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& icons() {
+  static const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>> all = {
+      {"DEPOSIT", {{0.11, 0.71, 0.49}, [](cairo_t* cr) { wallet(cr, true); }}},
+      {"WITHDRAW", {{0.19, 0.42, 0.89}, [](cairo_t* cr) { wallet(cr, false); }}},
+      {"COUPONS", {{0.96, 0.62, 0.11}, ticket}},
+      {"GROUP", {{0.47, 0.33, 0.85}, people}},
+      {"INVITE", {{0.86, 0.27, 0.35}, invite}},
+      {"SERVICE", {{0.19, 0.42, 0.89}, headset}},
+      {"QUESTION", {{0.96, 0.62, 0.11}, [](cairo_t* cr) { coin(cr, "?"); }}},
+      {"SETTING", {{0.40, 0.45, 0.52}, gear}},
+      {"FEEDBACK", {{0.11, 0.71, 0.49}, bubble}},
+      {"HISTORY", {{0.19, 0.42, 0.89}, records}},
+      {"EMAIL", {{0.19, 0.42, 0.89}, envelope}},
+  };
+  return all;
+}
+
+const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& payWays() {
+  static const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>> all = {
+      {"CARD", {{0.19, 0.42, 0.89}, card}},
+      {"BANK", {{0.11, 0.55, 0.45}, bank}},
+      {"USDT", {{0.15, 0.63, 0.48}, [](cairo_t* cr) { coin(cr, "\u20AE"); }}},
+      {"ONLINE", {{0.86, 0.27, 0.35}, phone}},
+      {"EWALLET", {{0.47, 0.33, 0.85}, [](cairo_t* cr) { wallet(cr, true); }}},
+  };
+  return all;
+}
+
+}  // namespace
+
+bool drawIconPicture(cairo_t* cr, std::string_view kind, std::string_view name) {
+  const bool pay = kind == "PAY";
+  const auto& table = pay ? payWays() : icons();
+  const auto it = table.find(name);
+  if (it == table.end()) return false;
+  const Rgb c = it->second.first;
+  cairo_set_source_rgb(cr, c.r, c.g, c.b);
+  if (pay) roundedRect(cr, 0, 0, 96, 96, 20);
+  else cairo_arc(cr, 48, 48, 46, 0, 2 * M_PI);
+  cairo_fill(cr);
+  it->second.second(cr);
+  return true;
+}
+
+}  // namespace sim
