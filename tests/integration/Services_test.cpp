@@ -5,6 +5,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TradeAccounts.h"
 
@@ -89,6 +90,12 @@ TEST_F(Services, ParameterShapes) {
        {{"serverType", "LIVE"}, {"verificationCode", "888888"}, {"idNo", "X"}}},
       {"community join without an id", "POST", "/association/join",
        [=](auto d) { return S::addGroupWithGroupId(none, d); }, {{"associationId", ""}}},
+      {"coupon claim", "POST", "/redpackage/get",
+       [=](auto d) { return OVRedpackageNetService::getRedPacketWithId(std::string("T1"), d); }, {{"id", "T1"}}},
+      {"coupon claim without an id", "POST", "/redpackage/get",
+       [=](auto d) { return OVRedpackageNetService::getRedPacketWithId(none, d); }, {{"id", ""}}},
+      {"coupon flag", "GET", "/redpackage/canReceive",
+       [=](auto d) { return OVRedpackageNetService::getRedPackageCanReceive(d); }, {}},
       {"latest welcome bonus", "GET", "/activity/welcome/bonusInfo",
        [=](auto d) { return S::getWelcomeBonusInfoWithClass(none, true, d); }, {{"latest", "1"}}},
       {"feedback as given", "POST", "/front/common/feedback",
@@ -120,6 +127,22 @@ TEST_F(Services, ParameterShapes) {
     if (std::string(c.method) == "PUT" || std::string(c.method) == "POST") {
       EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
     }
+  }
+}
+
+// A claim and a refusal both complete with the server's own code and message.
+TEST_F(Services, ACouponClaimHandsOnTheServersCodeAndMessage) {
+  struct Case {
+    const char* id;
+    std::int64_t code;
+    const char* message;
+  } cases[] = {{"CP10001", 200, "success"}, {"CP10001", 3001, "this reward is not yours to claim"}};
+  for (const auto& c : cases) {
+    const OVResponse r = answer([&](OVCompletionClosure done) {
+      return OVRedpackageNetService::getRedPacketWithId(std::string(c.id), done);
+    });
+    EXPECT_EQ(r.responseCode, c.code);
+    EXPECT_EQ(r.responseMessage, c.message);
   }
 }
 

@@ -89,7 +89,14 @@ struct User {
   // Account deletion (AccountEndpoints.cpp): a "LIVE" request under review, or the account gone.
   bool destroyUnderReview = false;
   bool destroyed = false;
+  // Coupons (CouponEndpoints.cpp; the ids are our own choice): those the user may still claim.
+  std::set<std::string> claimableCoupons;
+  // Communities by association id: "NOT_JOINED" until "/association/join", then "JOINED".
+  std::map<std::string, std::string> communities = {{"1", "NOT_JOINED"}, {"2", "JOINED"}};
 };
+
+// The coupon the demo user may claim once.
+inline constexpr const char* kDemoCouponId = "CP10001";
 
 // The demo user who is a master: its open positions may be published for copying.
 inline constexpr const char* kDemoMasterId = "10001";

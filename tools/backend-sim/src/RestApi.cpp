@@ -72,6 +72,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addAnalysisEndpoints(router_);
   addCardEndpoints(router_);
   addInviteEndpoints(router_);
+  addCouponEndpoints(router_);
   addCryptoDepositEndpoints(router_);
   addNewsEndpoints(router_);
   addAlarmEndpoints(router_);

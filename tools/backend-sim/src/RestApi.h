@@ -84,6 +84,7 @@ void addWelcomeBonusEndpoints(Router& router);
 void addTrackingEndpoints(Router& router);
 void addIdentityEndpoints(Router& router);
 void addInviteEndpoints(Router& router);
+void addCouponEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);
