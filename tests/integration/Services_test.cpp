@@ -5,6 +5,8 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "INVITE/API/OVApplicationInviteNetService.h"
+#include "INVITE/ML/OVApplicationInviterDataModel.h"
 #include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TradeAccounts.h"
@@ -96,6 +98,8 @@ TEST_F(Services, ParameterShapes) {
        [=](auto d) { return OVRedpackageNetService::getRedPacketWithId(none, d); }, {{"id", ""}}},
       {"coupon flag", "GET", "/redpackage/canReceive",
        [=](auto d) { return OVRedpackageNetService::getRedPackageCanReceive(d); }, {}},
+      {"inviter data", "GET", "/activity/invite/inviterData",
+       [=](auto d) { return OVApplicationInviteNetService::getInviterDataWithModelClass(none, d); }, {}},
       {"latest welcome bonus", "GET", "/activity/welcome/bonusInfo",
        [=](auto d) { return S::getWelcomeBonusInfoWithClass(none, true, d); }, {{"latest", "1"}}},
       {"feedback as given", "POST", "/front/common/feedback",
@@ -144,6 +148,23 @@ TEST_F(Services, ACouponClaimHandsOnTheServersCodeAndMessage) {
     EXPECT_EQ(r.responseCode, c.code);
     EXPECT_EQ(r.responseMessage, c.message);
   }
+}
+
+// The inviter's link maps signed in; without a token the back end ends the session.
+TEST_F(Services, TheInviterDataMapsTheInviteLinkOnlyWhenSignedIn) {
+  const auto load = [] {
+    return answer([](OVCompletionClosure done) {
+      return OVApplicationInviteNetService::getInviterDataWithModelClass(
+          OVModelClass::of<OVApplicationInviterDataModel>(), done);
+    });
+  };
+  const OVResponse signedIn = load();
+  ASSERT_EQ(signedIn.responseCode, 200);
+  const auto model = signedIn.model<OVApplicationInviterDataModel>();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->inviteAddress, "https://vuvuz.example/invite?code=VZ10001");
+  OVCustomerManager::sharedManager().logout();
+  EXPECT_EQ(load().responseCode, 402);
 }
 
 TEST_F(Services, AnImageUploadSendsTheTypeTheFilePartAndBothHeaders) {
