@@ -6,6 +6,7 @@
 #include "NETWORK/OVCommonNetwork.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
 #include "INVITE/API/OVApplicationInviteNetService.h"
+#include "USER/AGENT/API/OVCustomerManagerNetService.h"
 #include "INVITE/ML/OVApplicationInviterDataModel.h"
 #include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "support/TemporaryDataRoot.h"
@@ -100,6 +101,22 @@ TEST_F(Services, ParameterShapes) {
        [=](auto d) { return OVRedpackageNetService::getRedPackageCanReceive(d); }, {}},
       {"inviter data", "GET", "/activity/invite/inviterData",
        [=](auto d) { return OVApplicationInviteNetService::getInviterDataWithModelClass(none, d); }, {}},
+      {"manager evaluation", "GET", "/crm/agent/evaluation",
+       [=](auto d) { return OVCustomerManagerNetService::getAgentEvaluationWithModelClass(none, "A-7001", d); },
+       {{"agentId", "A-7001"}}},
+      {"evaluation without photos", "PUT", "/crm/agent/evaluation/update",
+       [=](auto d) { return OVCustomerManagerNetService::updateAgentEvaluationWithAgentId("A-7001", "4.0", "kind", "", "3.5", d); },
+       {{"agentId", "A-7001"}, {"attitudeRating", "4.0"}, {"content", "kind"}, {"responseTimelyRating", "3.5"}}},
+      {"evaluation with photos", "PUT", "/crm/agent/evaluation/update",
+       [=](auto d) { return OVCustomerManagerNetService::updateAgentEvaluationWithAgentId("A-7001", "5.0", "", "u1,u2", "5.0", d); },
+       {{"agentId", "A-7001"}, {"attitudeRating", "5.0"}, {"content", ""}, {"responseTimelyRating", "5.0"},
+        {"image", "u1,u2"}}},
+      {"feedback without a change", "POST", "/crm/agent/feedback",
+       [=](auto d) { return OVCustomerManagerNetService::submitAgentFeedbackWithAgentId("A-7001", false, "slow", "", "", d); },
+       {{"agentId", "A-7001"}, {"content", "slow"}, {"applyChangeAgent", "0"}}},
+      {"feedback asking for another manager", "POST", "/crm/agent/feedback",
+       [=](auto d) { return OVCustomerManagerNetService::submitAgentFeedbackWithAgentId("A-7001", true, "", "u1", "888888", d); },
+       {{"agentId", "A-7001"}, {"content", ""}, {"applyChangeAgent", "1"}, {"image", "u1"}, {"verificationCode", "888888"}}},
       {"latest welcome bonus", "GET", "/activity/welcome/bonusInfo",
        [=](auto d) { return S::getWelcomeBonusInfoWithClass(none, true, d); }, {{"latest", "1"}}},
       {"feedback as given", "POST", "/front/common/feedback",

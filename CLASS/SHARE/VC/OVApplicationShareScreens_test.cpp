@@ -33,6 +33,7 @@ class ShareScreens : public testsupport::PresentingTest {
     root->view()->setBackgroundColor(ui::Color::whiteColor());
   }
   ~ShareScreens() override {
+    OVSetLocalizedStringsStandIn({});
     ShareKit::resetForTesting();
     photos::PhotoLibrary::reset();
   }

@@ -93,7 +93,14 @@ struct User {
   std::set<std::string> claimableCoupons;
   // Communities by association id: "NOT_JOINED" until "/association/join", then "JOINED".
   std::map<std::string, std::string> communities = {{"1", "NOT_JOINED"}, {"2", "JOINED"}};
+  // The account manager (AgentEndpoints.cpp): the user's evaluation as last saved (empty: none)
+  // and the feedback sent, the newest last.
+  boost::json::object agentEvaluation;
+  std::vector<boost::json::object> agentFeedback;
 };
+
+// The account manager of every user with a live account.
+inline constexpr const char* kDemoAgentId = "A-7001";
 
 // The coupon the demo user may claim once.
 inline constexpr const char* kDemoCouponId = "CP10001";

@@ -73,6 +73,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addCardEndpoints(router_);
   addInviteEndpoints(router_);
   addCouponEndpoints(router_);
+  addAgentEndpoints(router_);
   addCryptoDepositEndpoints(router_);
   addNewsEndpoints(router_);
   addAlarmEndpoints(router_);

@@ -85,6 +85,7 @@ void addTrackingEndpoints(Router& router);
 void addIdentityEndpoints(Router& router);
 void addInviteEndpoints(Router& router);
 void addCouponEndpoints(Router& router);
+void addAgentEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);
