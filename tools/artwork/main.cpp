@@ -1036,6 +1036,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawShareArtwork(dir, png);
+  ok &= artwork::drawAgentArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
   ok &= artwork::drawSymbolDetailArtwork(dir, png);
