@@ -1,4 +1,4 @@
-// The share screens' and the account manager's pictures, drawn from simple shapes like the rest.
+// The share screens' pictures, drawn from simple shapes like the rest.
 
 #include "ShareArtwork.h"
 #include "Shapes.h"
@@ -30,11 +30,5 @@ void save(cairo_t* cr) {
 }  // namespace
 
 bool drawShareArtwork(const std::string& dir, const PngWriter& png) { return png(dir, "icon_share_save", 24, 24, save); }
-
-bool drawAgentArtwork(const std::string& dir, const PngWriter& png) {
-  bool ok = png(dir, "icon_star_empty", 16, 16, [](cairo_t* cr) { star(cr, 16, 0xDCDFE4); });
-  ok &= png(dir, "icon_star_fill", 16, 16, [](cairo_t* cr) { star(cr, 16, 0xFFB800); });
-  return ok;
-}
 
 }  // namespace artwork

@@ -17,6 +17,7 @@
 #include "PriceAlertArtwork.h"
 #include "MoversArtwork.h"
 #include "CalendarArtwork.h"
+#include "AgentArtwork.h"
 #include "ShareArtwork.h"
 #include "PositionArtwork.h"
 #include "MeArtwork.h"
