@@ -15,6 +15,7 @@
 #include "Foundation/Folders.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
+#include "Host/DesktopOptions.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"
@@ -26,6 +27,7 @@
 #include "Services/DeviceIdentifiers.h"
 #include "Services/ServiceKits.h"
 #include "TOPUP/ML/OVTransferRemitInfoStore.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/Render.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
@@ -77,6 +79,13 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
   const auto dataRoot = foundation::Folders::chooseDataRoot(options.dataRoot, foundation::processEnvironment());
   if (auto why = usableFolder(dataRoot)) return "the data folder " + dataRoot.string() + " cannot be used: " + *why;
   foundation::Folders::setDataRoot(dataRoot);
+  // Headless runs draw on the phone screen asked for, as a window would show it.
+  if (const auto size = options.screen ? host::parseScreenSize(*options.screen) : std::nullopt) {
+    ui::Screen::Metrics metrics;
+    metrics.portraitSize = *size;
+    if (size->height < ui::Screen::Metrics{}.portraitSize.height) metrics.portraitSafeArea = {20, 0, 0, 0};
+    ui::Screen::setMainScreen(metrics);
+  }
 
   if (options.script) {
     scriptFile_ = *options.script;

@@ -1,8 +1,11 @@
 #include "Services/ServiceKits.h"
 
+#include "Foundation/Dispatch.h"
 #include "Foundation/UserDefaults.h"
 #include "Services/DeviceIdentifiers.h"
 #include "Services/KitJournal.h"
+
+#include <algorithm>
 
 namespace {
 bool& trackingFlag() {
@@ -77,10 +80,60 @@ void SupportChatKit::setLicense(const std::string& license) {
   KitJournal::note("supportChat.license " + license);
 }
 
+namespace {
+
+struct ShareClient {
+  std::vector<std::string> platforms;
+  std::vector<ShareKit::Share> shares;
+  ShareKit::Result answer = ShareKit::Result::Success;
+  std::string error;
+};
+
+ShareClient& shareClient() {
+  static ShareClient client;
+  return client;
+}
+
+void answerShare(ShareKit::Share share, ShareKit::Completion completion) {
+  auto& client = shareClient();
+  client.shares.push_back(std::move(share));
+  dispatch::main().async([result = client.answer, error = client.error, completion = std::move(completion)] {
+    if (completion) completion(result, result == ShareKit::Result::Failure ? error : std::string());
+  });
+}
+
+}  // namespace
+
 void ShareKit::registerPlatform(const std::string& platform, const std::string& appId,
                                 const std::string& displayName) {
   KitJournal::note("share.register " + platform + " " + appId + " " + displayName);
+  auto& platforms = shareClient().platforms;
+  if (std::find(platforms.begin(), platforms.end(), platform) == platforms.end()) platforms.push_back(platform);
 }
+
+const std::vector<std::string>& ShareKit::registeredPlatforms() { return shareClient().platforms; }
+
+void ShareKit::shareLink(const std::string& platform, const std::string& title, const ui::ImagePtr& image,
+                         const std::string& link, Completion completion) {
+  // The link is the user's own invite address: written down by length only.
+  KitJournal::note("share.link " + platform + (image ? " with picture" : " without picture") + " link of " +
+                   std::to_string(link.size()) + " bytes");
+  answerShare({platform, title, image, link}, std::move(completion));
+}
+
+void ShareKit::shareImage(const std::string& platform, const ui::ImagePtr& image, Completion completion) {
+  KitJournal::note("share.image " + platform);
+  answerShare({platform, {}, image, std::nullopt}, std::move(completion));
+}
+
+const std::vector<ShareKit::Share>& ShareKit::shares() { return shareClient().shares; }
+
+void ShareKit::setAnswer(Result result, std::string error) {
+  shareClient().answer = result;
+  shareClient().error = std::move(error);
+}
+
+void ShareKit::resetForTesting() { shareClient() = ShareClient{}; }
 
 void SkeletonKit::configure(const std::string& style, bool memoryCache, bool diskCache) {
   KitJournal::note("skeleton.configure " + style + " memory " + onOff(memoryCache) + " disk " +

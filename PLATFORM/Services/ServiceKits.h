@@ -2,11 +2,14 @@
 // The service kits the application starts, as small interfaces of our own. Each call is written
 // to the KitJournal and nothing leaves the machine. Main thread only.
 
+#include "UIKit/Drawing/Image.h"
+
 #include <boost/json.hpp>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Install attribution: reports installs and events; has a device identifier of its own.
 class AttributionKit {
@@ -56,12 +59,37 @@ class SupportChatKit {
   static void setLicense(const std::string& license);
 };
 
-// Social share: one registered platform.
+// Social share: the platforms registered at start-up, and shares of a link (with its title and
+// an optional picture) or of a picture to one of them. Here each share is written down and
+// answered, on a later main-queue turn, with the answer tests or the host chose (success unless
+// told otherwise).
 class ShareKit {
  public:
   ShareKit() = delete;
+  enum class Result { Success, Failure, Cancel };
+  // `error` describes a failure; empty otherwise.
+  using Completion = std::function<void(Result result, const std::string& error)>;
+
   static void registerPlatform(const std::string& platform, const std::string& appId,
                                const std::string& displayName);
+  // In the order registered, each once.
+  static const std::vector<std::string>& registeredPlatforms();
+
+  static void shareLink(const std::string& platform, const std::string& title, const ui::ImagePtr& image,
+                        const std::string& link, Completion completion);
+  static void shareImage(const std::string& platform, const ui::ImagePtr& image, Completion completion);
+
+  // The headless client ---
+  struct Share {
+    std::string platform;
+    std::string title;  // link shares only
+    ui::ImagePtr image;
+    std::optional<std::string> link;  // none for a picture share
+  };
+  static const std::vector<Share>& shares();
+  static void setAnswer(Result result, std::string error = {});
+  // Forgets the platforms, the shares and the answer.
+  static void resetForTesting();
 };
 
 // Skeleton-loading animation: style and caches.

@@ -1,5 +1,9 @@
 #include "AppOptions.h"
 
+#include "AppDelegate.h"
+#include "UIKit/Application/Screen.h"
+#include "support/TemporaryDataRoot.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +39,20 @@ TEST(AppOptions, UnknownAndIncompleteFlagsAreRefusedByName) {
     EXPECT_FALSE(parsed.options) << error;
     EXPECT_EQ(parsed.error, error);
   }
+}
+
+// Headless pictures are drawn at the size asked for; a short phone gets a status bar only.
+TEST(AppOptions, TheScreenFlagSizesTheHeadlessScreen) {
+  testsupport::TemporaryDataRoot root;
+  for (const auto& [flag, size, top] : {std::tuple{"414x896", ui::Size{414, 896}, 44.0},
+                                         std::tuple{"375x667", ui::Size{375, 667}, 20.0}}) {
+    const auto parsed = parseAppOptions({"--headless", "--screen", flag, "--data-root", root.path().string()});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(AppDelegate::create()->prepare(*parsed.options), std::nullopt);
+    EXPECT_EQ(ui::Screen::mainScreen().size(), size) << flag;
+    EXPECT_EQ(ui::Screen::mainScreen().safeAreaInsets().top, top) << flag;
+  }
+  ui::Screen::setMainScreen({});
 }
 
 TEST(AppOptions, UsageNamesEveryFlag) {

@@ -5,10 +5,12 @@
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/POPUP/OVPopup.h"
+#include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "CATEGORY/NSString+Common.h"
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
+#include "HOME/VC/OVHomeController.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "Photos/HeadlessPhotoPicker.h"
 #include "SETTING/VC/OVApplicationSettingController.h"
@@ -33,6 +35,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardGridView.h"
 #include "USER/REWARD/VW/OVCustomerRewardTableViewCell.h"
 #include "USER/ML/OVCustomerModel.h"
+#include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "USER/VC/OVCustomerViewController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/TemporaryDataRoot.h"
@@ -342,6 +345,47 @@ TEST_F(MeTab, TheGroupDotShowsWhileACommunityIsNotJoined) {
   control().fault({{"path", "/association/list"}, {"data", boost::json::parse(R"([{"id":"1","status":"JOINED"}])")}});
   me->handleGroupBadge();
   ASSERT_TRUE(waitFor([&] { return me->couponsCell->groupDot->count() == 0; }));
+}
+
+// The demo user has a coupon waiting and one community not joined: all three coupon dots and the
+// "GROUP" dot show; claiming the coupon and joining the community take them away.
+TEST_F(MeTab, TheCouponDotsGoOnceTheCouponIsClaimedAndTheGroupDotOnceTheCommunityIsJoined) {
+  auto& session = OVCustomerManager::sharedManager();
+  signIn();
+  openMe();
+  auto bonus = cellOf<OVCustomerRewardTableViewCell>(1);
+  ASSERT_TRUE(bonus && bonus->couponDot);
+  auto home = std::make_shared<OVHomeController>();
+  home->view();
+  ASSERT_TRUE(waitFor([&] { return home->redpackageDot != nullptr; })) << "the Home tab builds after its menus";
+  auto dots = [&] {
+    bonus->userManagerOnUnReadMessageCountChanged();
+    home->userManagerOnUnReadMessageCountChanged();
+    return std::vector<bool>{OVApplicationRootViewController::create()->p_tabBarItemWithTag(102)->showsBadgeDot(),
+                             bonus->couponDot->count() == 1, !home->redpackageDot->isHidden()};
+  };
+  session.checkHasUnReadMessageAndNotice();
+  ASSERT_TRUE(waitFor([&] { return session.unReceivedCouponsCount() == 1; }));
+  EXPECT_EQ(dots(), (std::vector<bool>{true, true, true})) << "Me-tab badge, bonus cell, Home reward";
+
+  const OVResponse claimed = answer([](OVCompletionClosure done) {
+    return OVRedpackageNetService::getRedPacketWithId(std::string("CP10001"), done);
+  });
+  ASSERT_EQ(claimed.responseCode, 200) << claimed.responseMessage;
+  EXPECT_EQ(dots(), (std::vector<bool>{true, true, true})) << "the dots wait for the next refresh";
+  session.checkHasUnReadMessageAndNotice();
+  ASSERT_TRUE(waitFor([&] { return session.unReceivedCouponsCount() == 0 && !control().requests("/redpackage/canReceive").empty(); }));
+  foundation::RunLoop::main().runPending();
+  EXPECT_EQ(dots(), (std::vector<bool>{false, false, false}));
+
+  me->handleGroupBadge();
+  ASSERT_TRUE(waitFor([&] { return me->couponsCell->groupDot->count() == 1; })) << "\"Traders Club\" not joined";
+  const OVResponse joined = answer([](OVCompletionClosure done) {
+    return OVCustomerNetService::addGroupWithGroupId(std::string("1"), done);
+  });
+  ASSERT_EQ(joined.responseCode, 200) << joined.responseMessage;
+  me->handleGroupBadge();
+  EXPECT_TRUE(waitFor([&] { return me->couponsCell->groupDot->count() == 0; }));
 }
 
 TEST_F(MeTab, ARebuiltMeTabLeavesOneGuideBannerRegistered) {

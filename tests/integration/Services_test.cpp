@@ -5,6 +5,10 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "INVITE/API/OVApplicationInviteNetService.h"
+#include "USER/AGENT/API/OVCustomerManagerNetService.h"
+#include "INVITE/ML/OVApplicationInviterDataModel.h"
+#include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TradeAccounts.h"
 
@@ -89,6 +93,30 @@ TEST_F(Services, ParameterShapes) {
        {{"serverType", "LIVE"}, {"verificationCode", "888888"}, {"idNo", "X"}}},
       {"community join without an id", "POST", "/association/join",
        [=](auto d) { return S::addGroupWithGroupId(none, d); }, {{"associationId", ""}}},
+      {"coupon claim", "POST", "/redpackage/get",
+       [=](auto d) { return OVRedpackageNetService::getRedPacketWithId(std::string("T1"), d); }, {{"id", "T1"}}},
+      {"coupon claim without an id", "POST", "/redpackage/get",
+       [=](auto d) { return OVRedpackageNetService::getRedPacketWithId(none, d); }, {{"id", ""}}},
+      {"coupon flag", "GET", "/redpackage/canReceive",
+       [=](auto d) { return OVRedpackageNetService::getRedPackageCanReceive(d); }, {}},
+      {"inviter data", "GET", "/activity/invite/inviterData",
+       [=](auto d) { return OVApplicationInviteNetService::getInviterDataWithModelClass(none, d); }, {}},
+      {"manager evaluation", "GET", "/crm/agent/evaluation",
+       [=](auto d) { return OVCustomerManagerNetService::getAgentEvaluationWithModelClass(none, "A-7001", d); },
+       {{"agentId", "A-7001"}}},
+      {"evaluation without photos", "PUT", "/crm/agent/evaluation/update",
+       [=](auto d) { return OVCustomerManagerNetService::updateAgentEvaluationWithAgentId("A-7001", "4.0", "kind", "", "3.5", d); },
+       {{"agentId", "A-7001"}, {"attitudeRating", "4.0"}, {"content", "kind"}, {"responseTimelyRating", "3.5"}}},
+      {"evaluation with photos", "PUT", "/crm/agent/evaluation/update",
+       [=](auto d) { return OVCustomerManagerNetService::updateAgentEvaluationWithAgentId("A-7001", "5.0", "", "u1,u2", "5.0", d); },
+       {{"agentId", "A-7001"}, {"attitudeRating", "5.0"}, {"content", ""}, {"responseTimelyRating", "5.0"},
+        {"image", "u1,u2"}}},
+      {"feedback without a change", "POST", "/crm/agent/feedback",
+       [=](auto d) { return OVCustomerManagerNetService::submitAgentFeedbackWithAgentId("A-7001", false, "slow", "", "", d); },
+       {{"agentId", "A-7001"}, {"content", "slow"}, {"applyChangeAgent", "0"}}},
+      {"feedback asking for another manager", "POST", "/crm/agent/feedback",
+       [=](auto d) { return OVCustomerManagerNetService::submitAgentFeedbackWithAgentId("A-7001", true, "", "u1", "888888", d); },
+       {{"agentId", "A-7001"}, {"content", ""}, {"applyChangeAgent", "1"}, {"image", "u1"}, {"verificationCode", "888888"}}},
       {"latest welcome bonus", "GET", "/activity/welcome/bonusInfo",
        [=](auto d) { return S::getWelcomeBonusInfoWithClass(none, true, d); }, {{"latest", "1"}}},
       {"feedback as given", "POST", "/front/common/feedback",
@@ -121,6 +149,39 @@ TEST_F(Services, ParameterShapes) {
       EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
     }
   }
+}
+
+// A claim and a refusal both complete with the server's own code and message.
+TEST_F(Services, ACouponClaimHandsOnTheServersCodeAndMessage) {
+  struct Case {
+    const char* id;
+    std::int64_t code;
+    const char* message;
+  } cases[] = {{"CP10001", 200, "success"}, {"CP10001", 3001, "this reward is not yours to claim"}};
+  for (const auto& c : cases) {
+    const OVResponse r = answer([&](OVCompletionClosure done) {
+      return OVRedpackageNetService::getRedPacketWithId(std::string(c.id), done);
+    });
+    EXPECT_EQ(r.responseCode, c.code);
+    EXPECT_EQ(r.responseMessage, c.message);
+  }
+}
+
+// The inviter's link maps signed in; without a token the back end ends the session.
+TEST_F(Services, TheInviterDataMapsTheInviteLinkOnlyWhenSignedIn) {
+  const auto load = [] {
+    return answer([](OVCompletionClosure done) {
+      return OVApplicationInviteNetService::getInviterDataWithModelClass(
+          OVModelClass::of<OVApplicationInviterDataModel>(), done);
+    });
+  };
+  const OVResponse signedIn = load();
+  ASSERT_EQ(signedIn.responseCode, 200);
+  const auto model = signedIn.model<OVApplicationInviterDataModel>();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->inviteAddress, "https://vuvuz.example/invite?code=VZ10001");
+  OVCustomerManager::sharedManager().logout();
+  EXPECT_EQ(load().responseCode, 402);
 }
 
 TEST_F(Services, AnImageUploadSendsTheTypeTheFilePartAndBothHeaders) {

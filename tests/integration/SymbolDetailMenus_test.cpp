@@ -25,7 +25,14 @@
 #include "MARKETS/VW/OVMarketsDetailDataView.h"
 #include "MARKETS/VW/OVMarketsTrackingFluctuationListCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "INVITE/API/OVApplicationInviteNetService.h"
+#include "INVITE/ML/OVApplicationInviterDataModel.h"
+#include "Photos/PhotoLibrary.h"
 #include "SHARE/VC/OVApplicationShareSnapViewController.h"
+#include "UIKit/Views/Button.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/QRCodeReader.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/PagerView.h"
@@ -428,6 +435,38 @@ TEST_F(SymbolDetailMenus, ShareShowsThePosterHalfASecondAfterTheInviteLink) {
   ASSERT_TRUE(waitFor([&] { return bool(presented()); }));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   EXPECT_TRUE(presented()->snapView);
+}
+
+// The poster saved from the share screen carries the user's own invite link in its QR code.
+TEST_F(SymbolDetailMenus, TheSavedChartPosterReadsTheUsersInviteLink) {
+  const OVResponse inviter = answer([](OVCompletionClosure done) {
+    return OVApplicationInviteNetService::getInviterDataWithModelClass(OVModelClass::of<OVApplicationInviterDataModel>(),
+                                                                       done);
+  });
+  const auto model = inviter.model<OVApplicationInviterDataModel>();
+  ASSERT_TRUE(model && !model->inviteAddress.empty());
+  auto screen = openByLink("XAUUSD");
+  ASSERT_TRUE(screen);
+  photos::PhotoLibrary::reset();
+  screen->chart->shareAction();
+  std::shared_ptr<OVApplicationShareSnapViewController> snap;
+  ASSERT_TRUE(waitFor([&] {
+    snap = std::dynamic_pointer_cast<OVApplicationShareSnapViewController>(nav_->presentedViewController());
+    return snap != nullptr;
+  }));
+  settle();
+  shot(snap, "share-chart-poster.png");
+  std::shared_ptr<ui::Button> save;
+  for (const auto& b : snap->actionButtons)
+    if (b->accessibilityLabel() == OVLocalizedString("Btn_Save")) save = b;
+  ASSERT_TRUE(save);
+  invoke(*save);
+  ASSERT_TRUE(waitFor([] { return photos::PhotoLibrary::savedImages().size() == 1; }));
+  const auto saved = photos::PhotoLibrary::savedImages().front();
+  // The whole poster, to the pixel.
+  EXPECT_NEAR(saved->size().width, snap->snapView->frame().width(), 1 / saved->scale());
+  EXPECT_NEAR(saved->size().height, snap->snapView->frame().height(), 1 / saved->scale());
+  EXPECT_EQ(testsupport::decodedQRCodes(saved), std::vector<std::string>{model->inviteAddress});
 }
 
 TEST_F(SymbolDetailMenus, TheHeaderShowsItsHoverLineOnceScrolledUnderTheTabs) {

@@ -3,13 +3,15 @@
 // test's fixture is gone, the answers it left in flight land (its back end is stopped by then, so
 // they fail fast), then the main loop's timers and delayed blocks, the application's windows and the
 // per-user managers that cache server answers (switches, front configuration, menus, popups, the
-// trading accounts) go, so nothing of one test fires or shows inside the next.
+// trading accounts, the headless photo library and share client) go, so nothing of one test fires or shows inside the next.
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVHomeAlertManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/WorkInFlight.h"
+#include "Photos/PhotoLibrary.h"
+#include "Services/ServiceKits.h"
 #include "UIKit/Application/Application.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
 
@@ -30,6 +32,8 @@ class TestIsolation : public testing::EmptyTestEventListener {
     OVApplicationOptionsManager::resetForTesting();
     OVHomeAlertManager::sharedManager().resetForTesting();
     OVTradeAccountManager::shardManager().reset();
+    photos::PhotoLibrary::reset();
+    ShareKit::resetForTesting();
   }
 };
 

@@ -10,15 +10,18 @@
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
 #include "Foundation/ModelMapping.h"
 #include "MARKETS/VW/OVMarketsOrderShareView.h"
+#include "Photos/PhotoLibrary.h"
 #include "SHARE/VC/OVApplicationShareSnapViewController.h"
 #include "TRADE/ML/OVTradeCapitalFLowModel.h"
 #include "TRADE/ML/OVTradeClosePositionModel.h"
 #include "TRADE/VC/OVTradeClosePositionDetailController.h"
 #include "TRADE/VC/OVTradeHistoryController.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/SkeletonPlaceholder.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include <boost/json.hpp>
@@ -266,6 +269,23 @@ TEST_F(ClosedDealDetail, AProfitableDealSharesACardWithTheInviteLink) {
   auto share = std::dynamic_pointer_cast<OVApplicationShareSnapViewController>(screen->presentedViewController());
   ASSERT_TRUE(share);
   EXPECT_TRUE(std::dynamic_pointer_cast<OVMarketsOrderShareView>(share->snapView));
+  settle();
+  window_->layoutIfNeeded();
+  ASSERT_TRUE(ui::renderViewToPng(*window_, historyPicture("share-closed-deal.png"), 2));
+
+  // Saved whole at screen scale with its corners drawn; the card keeps its rounded corners.
+  photos::PhotoLibrary::reset();
+  const double radius = share->snapView->cornerRadius();
+  EXPECT_EQ(radius, 5);
+  for (const auto& b : share->actionButtons)
+    if (b->accessibilityLabel() == OVLocalizedString("Btn_Save")) invoke(*b);
+  ASSERT_TRUE(waitFor([] { return photos::PhotoLibrary::savedImages().size() == 1; }));
+  const auto saved = photos::PhotoLibrary::savedImages().front();
+  EXPECT_NEAR(saved->size().width, share->snapView->frame().width(), 1 / saved->scale());
+  EXPECT_NEAR(saved->size().height, share->snapView->frame().height(), 1 / saved->scale());
+  EXPECT_EQ(saved->scale(), ui::Screen::mainScreen().scale());
+  EXPECT_EQ(saved->pixel(0, 0) >> 24, 0xFFu) << "the corner is drawn, not cut";
+  EXPECT_EQ(share->snapView->cornerRadius(), radius);
 }
 
 TEST_F(ClosedDealDetail, AFailedDetailShowsTheFailedStateWhoseRetryAsksAgain) {

@@ -11,20 +11,6 @@ namespace {
 
 constexpr unsigned kStarGold = 0xFFB800, kStarEmpty = 0xDCDFE4, kInk = 0x0F171B, kBrand = 0xFFC400;
 
-// A five-pointed star filling a square of `size`.
-void star(cairo_t* cr, double size, unsigned colour) {
-  const double c = size / 2, outer = size / 2, inner = outer * 0.45;
-  for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 ? inner : outer;
-    const double a = -kShapePi / 2 + i * kShapePi / 5;
-    if (i == 0) cairo_move_to(cr, c + r * std::cos(a), c + 0.5 + r * std::sin(a));
-    else cairo_line_to(cr, c + r * std::cos(a), c + 0.5 + r * std::sin(a));
-  }
-  cairo_close_path(cr);
-  setHex(cr, colour);
-  cairo_fill(cr);
-}
-
 // Three dots joined by two lines: share.
 void share(cairo_t* cr) {
   setHex(cr, kInk);

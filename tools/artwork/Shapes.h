@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 namespace artwork {
 
 inline constexpr double kShapePi = 3.14159265358979323846;
@@ -20,6 +22,20 @@ inline void roundedRect(cairo_t* cr, double x, double y, double w, double h, dou
   cairo_arc(cr, x + r, y + h - r, r, kShapePi / 2, kShapePi);
   cairo_arc(cr, x + r, y + r, r, kShapePi, 3 * kShapePi / 2);
   cairo_close_path(cr);
+}
+
+// A five-pointed star filling a square of `size`, filled with a 0xRRGGBB colour.
+inline void star(cairo_t* cr, double size, unsigned colour) {
+  const double c = size / 2, outer = size / 2, inner = outer * 0.45;
+  for (int i = 0; i < 10; ++i) {
+    const double r = i % 2 ? inner : outer;
+    const double a = -kShapePi / 2 + i * kShapePi / 5;
+    if (i == 0) cairo_move_to(cr, c + r * std::cos(a), c + 0.5 + r * std::sin(a));
+    else cairo_line_to(cr, c + r * std::cos(a), c + 0.5 + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+  setHex(cr, colour);
+  cairo_fill(cr);
 }
 
 }  // namespace artwork

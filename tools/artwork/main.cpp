@@ -1,6 +1,6 @@
 // Draws the UI kit's own artwork into the resource folder: the page-state pictures, the loading
 // animation, the HUD check mark, the back buttons, the need-help icon, the small icons of the
-// popups, sheets, toast and sort button, the quote rows' closed mark, the shares filter, the
+// popups, sheets, toast and sort button, the share screens' save icon, the quote rows' closed mark, the shares filter, the
 // pictures of the sign-in pages and the safe-service banner's shield and arrow. Every picture is
 // drawn at 3x from simple shapes, so the files can be made
 // again at any time:
@@ -17,6 +17,8 @@
 #include "PriceAlertArtwork.h"
 #include "MoversArtwork.h"
 #include "CalendarArtwork.h"
+#include "AgentArtwork.h"
+#include "ShareArtwork.h"
 #include "PositionArtwork.h"
 #include "MeArtwork.h"
 #include "RewardArtwork.h"
@@ -1036,6 +1038,8 @@ int main(int argc, char** argv) {
   ok &= artwork::drawChatArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawCalendarArtwork(dir, png);
+  ok &= artwork::drawShareArtwork(dir, png);
+  ok &= artwork::drawAgentArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);
   ok &= artwork::drawMeArtwork(dir, png);
   ok &= artwork::drawRewardArtwork(dir, png);

@@ -1,6 +1,6 @@
 #pragma once
-// The referral service; stand-in with the calls the share cards need until the
-// referral feature lands. Class operations only; completions on the main thread.
+// The referral service: the signed-in inviter's own referral data, and the fetch of the invite link
+// that the share posters carry. Class operations only; completions on the main thread.
 
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 
@@ -15,7 +15,7 @@ class ViewController;
 
 class OVApplicationInviteNetService : public OVBaseNetwork {
  public:
-  // GET "/activity/invite/inviterData".
+  // GET "/activity/invite/inviterData", no parameters; data one object, mapped onto `modelClass`.
   static QDLTask getInviterDataWithModelClass(const std::optional<OVModelClass>& modelClass,
                                               OVCompletionClosure completion);
   // What the share buttons do first: a loading HUD on `screen`'s view while the user's invite link

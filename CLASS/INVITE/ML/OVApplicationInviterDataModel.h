@@ -1,6 +1,6 @@
 #pragma once
-// The inviter's own referral data as "/activity/invite/inviterData" answers it; stand-in with only
-// the invite link until the referral feature lands. Plain value; main thread.
+// The inviter's own referral data as "/activity/invite/inviterData" answers it: the personal invite
+// link is all any screen reads. Plain value; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 

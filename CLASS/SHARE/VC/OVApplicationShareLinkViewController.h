@@ -1,16 +1,29 @@
 #pragma once
-// Stand-in for the share-a-link screen of the referral and sharing feature: it only keeps what it
-// was given to share. The feature's own screen replaces this body; callers set the three values
-// and present it. Main thread only.
+// The share-a-link screen: the title and, when there is one, the picture of what is shared, and
+// one action per share platform, which hands exactly the title, the picture and the link to the
+// share client. Made with plain construction; the three values are set before it is shown.
+// Main thread only.
 
+#include "SHARE/VC/OVApplicationShareBaseViewController.h"
 #include "UIKit/Drawing/Image.h"
-#include "UIKit/Controllers/ViewController.h"
 
+#include <memory>
 #include <string>
 
-class OVApplicationShareLinkViewController : public ui::ViewController {
+namespace ui {
+class ImageView;
+}
+
+class OVApplicationShareLinkViewController : public OVApplicationShareBaseViewController {
  public:
   std::string titleText;
-  ui::ImagePtr image;
+  ui::ImagePtr image;  // none allowed
   std::string link;
+
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::ImageView> imageView;  // only with a picture
+
+ protected:
+  void shareToPlatform(const std::string& platform) override;
+  ui::ViewPtr panelContent() override;
 };

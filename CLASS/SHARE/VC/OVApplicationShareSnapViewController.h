@@ -1,13 +1,34 @@
 #pragma once
-// Stand-in for the share-a-snapshot screen of the referral and sharing feature: it holds the view
-// whose picture is to be shared and shows it centred over a dimmed page. The feature's own screen
-// replaces this body. Main thread only.
+// The share-a-snapshot screen: the view to share at its own size, horizontally centred above the
+// share panel (scrolled when it is taller than the room there), with Save ("Btn_Save") and one
+// action per share platform. Both render the whole view at screen scale with its corners uncut:
+// the view's corner radius is 0 for the rendering and restored on every path. Made with plain
+// construction; the view is set before it is shown. Main thread only.
 
-#include "UIKit/Views/View.h"
-#include "UIKit/Controllers/ViewController.h"
+#include "SHARE/VC/OVApplicationShareBaseViewController.h"
+#include "UIKit/Drawing/Image.h"
 
-class OVApplicationShareSnapViewController : public ui::ViewController {
+#include <memory>
+
+namespace ui {
+class ScrollView;
+}
+
+class OVApplicationShareSnapViewController : public OVApplicationShareBaseViewController {
  public:
   void viewDidLoad() override;
-  ui::ViewPtr snapView;
+  void viewDidLayoutSubviews() override;
+
+  void setSnapView(ui::ViewPtr view) { snapView = std::move(view); }
+  ui::ViewPtr snapView;  // held strongly
+
+  std::shared_ptr<ui::ScrollView> snapScrollView;
+
+  // The picture shared and saved; none when the view cannot be drawn.
+  ui::ImagePtr snapshotImage();
+  void saveSnapshot();
+
+ protected:
+  void shareToPlatform(const std::string& platform) override;
+  std::vector<Action> ownActions() override;
 };

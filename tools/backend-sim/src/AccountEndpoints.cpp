@@ -66,14 +66,6 @@ void addAccountEndpoints(Router& r) {
     c.world.revokeTokensOf(c.user->id);
     return ok();
   });
-  r.add("GET", "/association/list", true, [](Call&) {
-    return ok(json::array{json::object{{"id", "1"}, {"name", "Traders Club"}, {"status", "NOT_JOINED"}},
-                          json::object{{"id", "2"}, {"name", "Gold Circle"}, {"status", "JOINED"}}});
-  });
-  r.add("POST", "/association/join", true, [](Call& c) {
-    if (textParam(c.params, "associationId").empty()) return envelope(kCodeBadRequest, "associationId required");
-    return ok();
-  });
 }
 
 }  // namespace sim

@@ -64,6 +64,7 @@ void DemoWorld::seed() {
   users_.back().documentNo = "P1000001";
   users_.back().name = "Taro Yamada";
   users_.back().documentType = "PASSPORT";
+  users_.back().claimableCoupons = {kDemoCouponId};
   users_.push_back(makeUser("10002", "81-13800000002", "demo1234", "trader", 900002));
   users_.back().vip = true;
   users_.back().identity = "REJECTED";

@@ -91,7 +91,21 @@ struct User {
   // Account deletion (AccountEndpoints.cpp): a "LIVE" request under review, or the account gone.
   bool destroyUnderReview = false;
   bool destroyed = false;
+  // Coupons (CouponEndpoints.cpp; the ids are our own choice): those the user may still claim.
+  std::set<std::string> claimableCoupons;
+  // Communities by association id: "NOT_JOINED" until "/association/join", then "JOINED".
+  std::map<std::string, std::string> communities = {{"1", "NOT_JOINED"}, {"2", "JOINED"}};
+  // The account manager (AgentEndpoints.cpp): the user's evaluation as last saved (empty: none)
+  // and the feedback sent, the newest last.
+  boost::json::object agentEvaluation;
+  std::vector<boost::json::object> agentFeedback;
 };
+
+// The account manager of every user with a live account.
+inline constexpr const char* kDemoAgentId = "A-7001";
+
+// The coupon the demo user may claim once.
+inline constexpr const char* kDemoCouponId = "CP10001";
 
 // The demo user who is a master: its open positions may be published for copying.
 inline constexpr const char* kDemoMasterId = "10001";

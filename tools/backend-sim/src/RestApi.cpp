@@ -73,6 +73,8 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addAnalysisEndpoints(router_);
   addCardEndpoints(router_);
   addInviteEndpoints(router_);
+  addCouponEndpoints(router_);
+  addAgentEndpoints(router_);
   addCryptoDepositEndpoints(router_);
   addNewsEndpoints(router_);
   addAlarmEndpoints(router_);

@@ -84,6 +84,8 @@ void addWelcomeBonusEndpoints(Router& router);
 void addTrackingEndpoints(Router& router);
 void addIdentityEndpoints(Router& router);
 void addInviteEndpoints(Router& router);
+void addCouponEndpoints(Router& router);
+void addAgentEndpoints(Router& router);
 void addTradeSettingEndpoints(Router& router);
 void addMeTabEndpoints(Router& router);
 void addBonusEndpoints(Router& router);

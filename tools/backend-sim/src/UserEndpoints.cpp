@@ -110,7 +110,6 @@ void addUserEndpoints(Router& r) {
   });
   r.add("GET", "/activity/answer/answerStatus", true, [](Call&) { return ok(true); });
   r.add("GET", "/front/message/unread", true, [](Call&) { return ok(false); });
-  r.add("GET", "/redpackage/canReceive", true, [](Call&) { return ok(json::object{{"canReceive", false}}); });
 
   r.add("GET", "/common/region/code", false, [](Call&) { return ok(regions()); });
   r.add("GET", "/user/region", false, [](Call& c) { return ok(region(c.user ? c.user->regionCode : "JP")); });

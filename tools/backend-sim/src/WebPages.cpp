@@ -1,6 +1,6 @@
 // Web pages for the in-app browser: a page whose script asks the application for its name through
 // the script bridge and shows the answer (also as its title), and one that posts to an "echo" handler and waits for the
-// application to answer by changing its title, so a real web engine can be seen talking to the
+// application to answer by changing its title, a share page, so a real web engine can be seen talking to the
 // application. A fixed table in code: no file is read for a request.
 #include "RestApi.h"
 
@@ -61,6 +61,25 @@ constexpr const char* kCryptoGuidePage = R"(<!DOCTYPE html>
 <p>Open an exchange account, buy USDT with a card and send it to your deposit address.</p></body></html>
 )";
 
+// A broker article with a share button that hands its title, address and picture to the
+// application's share dialog; it shares once on load as well, so the dialog shows at once.
+constexpr const char* kSharePage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>Gold weekly</title></head>
+<body style="font-family:sans-serif;padding:24px">
+<h3>Gold weekly outlook</h3><p>Gold held above 2,300 this week. Share it with a friend.</p>
+<button id="share">Share</button>
+<script>
+function share() {
+  if (!(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.showShareDialog)) return;
+  window.webkit.messageHandlers.showShareDialog.postMessage({
+    "title": "Gold weekly outlook", "link": location.origin + "/web/share.html",
+    "imgUrl": location.origin + "/files/home/BANNER-1.png"});
+}
+document.getElementById("share").addEventListener("click", share);
+window.addEventListener("load", share);
+</script></body></html>
+)";
+
 const std::map<std::string, const char*>& pages() {
   static const std::map<std::string, const char*> table = {
       {"/web/bridge-demo.html", kBridgePage},
@@ -69,6 +88,7 @@ const std::map<std::string, const char*>& pages() {
       {"/web/pay/external.html", kPaymentPage},
       {"/web/pay/crypto-buy.html", kCryptoGuidePage},
       {"/web/pay/crypto-video.html", kCryptoGuidePage},
+      {"/web/share.html", kSharePage},
   };
   return table;
 }

@@ -6,7 +6,7 @@ namespace sim {
 namespace {
 
 TEST(WebPages, OurPagesAreServedToGetAndOtherWebPathsAreNotFound) {
-  for (const char* path : {"/web/message-echo.html", "/web/bridge-demo.html"}) {
+  for (const char* path : {"/web/message-echo.html", "/web/bridge-demo.html", "/web/share.html"}) {
     auto page = webPage("GET", path);
     ASSERT_TRUE(page) << path;
     EXPECT_EQ(page->status, 200u) << path;

@@ -1,34 +1,59 @@
 #pragma once
-// Stand-in for the account manager's star rating until that feature lands: a row of stars, the
-// empty image below and the filled one over it, and a score (0 to 1 of the width) that reveals
-// that share of the filled stars from the left. It takes no touches. Main thread only.
+// A row of stars showing a score from 0 to 1 in half-star steps: the empty stars below, the filled
+// ones above in a row that clips to its width. The score is set by code or by a finger (moves
+// inside the row apply at once, a lift anywhere applies clamped, animated) and every change is
+// reported to the delegate; the filled width is the only state. The stars are laid out once,
+// from the bounds at creation. Main thread only.
 
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+class OVStarRatingView;
+
+class StarRatingViewDelegate {
+ public:
+  virtual ~StarRatingViewDelegate() = default;
+  virtual void starRatingView(OVStarRatingView& /*view*/, float /*score*/) {}
+};
 
 class OVStarRatingView : public ui::View {
  public:
-  static std::shared_ptr<OVStarRatingView> initWithFrame(const ui::Rect& frame, int64_t numberOfStar, double starSize,
+  // Five 16-point stars, "icon_star_empty" and "icon_star_fill".
+  static std::shared_ptr<OVStarRatingView> initWithFrame(const ui::Rect& frame);
+  // `numberOfStar` is at least 2.
+  static std::shared_ptr<OVStarRatingView> initWithFrame(const ui::Rect& frame, int32_t numberOfStar, double starSize,
                                                          const std::string& backgroundStarImageName,
                                                          const std::string& foregroundStarImageName);
 
-  void setScore(double score, bool withAnimation);
-  double score() const { return score_; }
+  // Score ---
+  // Clamped to 0...1 and applied as the position score x width, so it snaps as a touch there would.
+  // The completion runs only with animation.
+  void setScore(float score, bool withAnimation, std::function<void(bool finished)> completion = {});
+  // The common step of code and touch: `point` in the view's coordinates.
+  void changeStarForegroundViewWithPoint(ui::Point point);
   // The width of the filled part now shown.
-  double filledWidth() const { return foreground_ ? foreground_->frame().width() : 0; }
+  double filledWidth() const { return starForegroundView ? starForegroundView->frame().width() : 0; }
 
-  void layoutSubviews() override;
-  ui::Size intrinsicContentSize() const override { return frame().size; }
+  // Touches ---
+  void touchesMoved(const ui::TouchSet& touches, const ui::TouchEvent& event) override;
+  void touchesEnded(const ui::TouchSet& touches, const ui::TouchEvent& event) override;
+
+  void setDelegate(const std::shared_ptr<StarRatingViewDelegate>& delegate) { delegate_ = delegate; }
+
+  int32_t numberOfStar = 5;
+  double starSize = 16;
+  std::string backgroundStarImageName, foregroundStarImageName;
+  std::shared_ptr<ui::View> starBackgroundView, starForegroundView;
 
  private:
-  std::shared_ptr<ui::View> row(const std::string& imageName);
-  int64_t stars_ = 0;
-  double starSize_ = 0;
-  double score_ = 0;
-  std::shared_ptr<ui::View> background_, foreground_;
+  void commonInit();
+  std::shared_ptr<ui::View> buidlStarViewWithImageName(const std::string& imageName);
+  double gap() const;
+
+  std::weak_ptr<StarRatingViewDelegate> delegate_;
 };

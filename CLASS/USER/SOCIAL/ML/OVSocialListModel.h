@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for a social community of "/association/list" until the community rewards land: its
-// id, name and joining status ("JOINED" once the user joined). A plain model; main thread.
+// A community of "/association/list" with its id, name and the user's join status ("JOINED" once
+// the user joined; any other text, or none, is not joined). A plain model; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 
@@ -11,6 +11,7 @@ struct OVSocialListModel : OVApplicationBaseModel {
   std::string name;
   std::string status;
 
+  // Exact and case-sensitive, like the system's other status flags.
   bool u_status() const { return status == "JOINED"; }
 };
 

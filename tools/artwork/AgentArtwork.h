@@ -1,0 +1,11 @@
+#pragma once
+// The account manager's pictures, written through the generator's PNG writer.
+
+#include "AccountArtwork.h"
+
+namespace artwork {
+
+// The rating stars, empty and filled.
+bool drawAgentArtwork(const std::string& dir, const PngWriter& png);
+
+}  // namespace artwork

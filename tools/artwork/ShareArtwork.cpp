@@ -1,0 +1,34 @@
+// The share screens' pictures, drawn from simple shapes like the rest.
+
+#include "ShareArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+constexpr unsigned kInk = 0x0F171B;
+
+// An arrow down into an open tray: save the picture.
+void save(cairo_t* cr) {
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, 12, 4);
+  cairo_line_to(cr, 12, 15);
+  cairo_move_to(cr, 7.5, 10.5);
+  cairo_line_to(cr, 12, 15);
+  cairo_line_to(cr, 16.5, 10.5);
+  cairo_move_to(cr, 5, 15);
+  cairo_line_to(cr, 5, 19.5);
+  cairo_line_to(cr, 19, 19.5);
+  cairo_line_to(cr, 19, 15);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+bool drawShareArtwork(const std::string& dir, const PngWriter& png) { return png(dir, "icon_share_save", 24, 24, save); }
+
+}  // namespace artwork

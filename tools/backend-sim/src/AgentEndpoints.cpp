@@ -1,0 +1,51 @@
+// The account manager's evaluation and feedback. A request for another manager is granted only
+// with the demo code after a code went to the caller's own phone on record ("/user/vcode/send"),
+// never for a user without a phone. The refusals' codes are the simulator's own choice.
+#include "Envelope.h"
+#include "RestApi.h"
+#include "VerificationCodes.h"
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::int64_t kCodeNoPhone = 634;        // our choice
+constexpr std::int64_t kCodeWrongCode = 635;      // our choice
+
+bool isOwnAgent(const std::string& agentId) { return agentId == kDemoAgentId; }
+
+}  // namespace
+
+void addAgentEndpoints(Router& r) {
+  r.add("GET", "/crm/agent/evaluation", true, [](Call& c) {
+    if (!isOwnAgent(textParam(c.params, "agentId"))) return envelope(kCodeNotFound, "not your account manager");
+    json::object evaluation = c.user->agentEvaluation;
+    evaluation["agentId"] = kDemoAgentId;
+    evaluation["name"] = "Mia Chen";
+    return ok(evaluation);
+  });
+  r.add("PUT", "/crm/agent/evaluation/update", true, [](Call& c) {
+    if (!isOwnAgent(textParam(c.params, "agentId"))) return envelope(kCodeNotFound, "not your account manager");
+    json::object evaluation;
+    for (const char* key : {"attitudeRating", "responseTimelyRating", "content", "image"})
+      evaluation[key] = textParam(c.params, key);
+    c.user->agentEvaluation = std::move(evaluation);
+    return ok();
+  });
+  r.add("POST", "/crm/agent/feedback", true, [](Call& c) {
+    if (!isOwnAgent(textParam(c.params, "agentId"))) return envelope(kCodeNotFound, "not your account manager");
+    const bool change = textParam(c.params, "applyChangeAgent") == "1" || textParam(c.params, "applyChangeAgent") == "true";
+    if (change) {
+      if (c.user->mobile.empty()) return envelope(kCodeNoPhone, "no phone number on record");
+      if (c.user->codesSentFor.count("PHONE") == 0) return envelope(kCodeNoCodeSent, "ask for a verification code first");
+      if (!acceptsUserCode(*c.user, "PHONE", textParam(c.params, "verificationCode")))
+        return envelope(kCodeWrongCode, "the verification code is wrong");
+    }
+    c.user->agentFeedback.push_back(c.params);
+    return ok();
+  });
+}
+
+}  // namespace sim
