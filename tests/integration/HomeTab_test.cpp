@@ -100,7 +100,9 @@ TEST_F(HomeTab, TheFiveContentRequestsRunInParallel) {
   EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().dataForKey(kZUDHomeCacheKey).has_value());
   for (const char* path : kContentPaths) releaseWhenHeld(path);
   ASSERT_TRUE(waitFor([this] { return loaded(); }));
-  EXPECT_EQ(lastRequest("/follow/order/orderList").at("params"), (json::object{{"pageNum", "1"}, {"pageSize", "20"}}));
+  EXPECT_EQ(lastRequest("/follow/order/orderList").at("params"),
+            (json::object{{"orderCondition", "SCORE"}, {"pageNum", "1"}, {"pageSize", "20"}}))
+      << "the feed's own sort, recommended at first";
   EXPECT_EQ(lastRequest("/front/common/profitPost").at("params"), (json::object{{"pageNo", "1"}, {"pageSize", "20"}}));
   EXPECT_EQ(lastRequest("/front/common/banner").at("params").at("type"), "INDEX");
   EXPECT_EQ(rowTypes(), (std::vector<int64_t>{OVHomeController::Banner, OVHomeController::Notice,
