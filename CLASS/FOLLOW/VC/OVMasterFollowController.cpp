@@ -217,7 +217,7 @@ void OVMasterFollowController::p_handleResponse(const OVResponse& r) {
   auto table = tableView();
   if (r.responseCode == 200) {
     handleResponseResult(r, nullptr, PageLoadConfig::emptyConfig(), nullptr);
-    if (header) header->hiddenSkeleton();
+    hiddenSkeleton();
     p_storeHomeCache();
     return;
   }

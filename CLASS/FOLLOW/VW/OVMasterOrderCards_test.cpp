@@ -3,6 +3,7 @@
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VW/OVMasterHistoryCell.h"
 #include "FOLLOW/VW/OVMasterHomeFollowCell.h"
+#include "FOLLOW/VW/OVMasterOrderDetailHeader.h"
 #include "FOLLOW/VW/OVMasterTranscationCell.h"
 
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
@@ -272,6 +273,66 @@ TEST_F(PublishedOrderViews, TheOpenRowFollowsItsOrdersPushesAndTheClosedRowNone)
   open->setModel(closedOrder);
   OVMasterOrderPushes::quote(R"({"s":"EURUSD","a":"1.09002","b":"1.09000"})");
   EXPECT_EQ(open->profitL->text(), "+$5.00") << "an order closed in full ignores the feed";
+}
+
+// Detail header ---
+
+TEST_F(PublishedOrderViews, TheDetailShowsTheOrderInTheDevicesTimeAndColoursTheProfitBySign) {
+  testsupport::ScopedDefaultTimeZone utc("UTC");
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto header = OVMasterOrderDetailHeader::init();
+  EXPECT_EQ(header->frame().size, (ui::Size{375, 345}));
+  const struct {
+    const char* profit;
+    bool closed;
+    const char* total;
+    const char* shown;
+    bool rise;
+  } cases[] = {{"0", false, "", "$0.00", false},
+               {"12.5", false, "", "$12.50", true},
+               {"-1", true, "30", "$30.00", false},  // the total takes the colour of `profit`
+               {"", false, "", "--", false}};
+  for (const auto& c : cases) {
+    auto o = order();
+    o->openTime = "86400000";
+    o->profit = c.profit;
+    o->alreadyCloseAll = c.closed;
+    o->totalCloseProfit = c.total;
+    o->openMargin = "21.6";
+    header->setModel(o);
+    EXPECT_EQ(header->amountL->text(), c.shown) << c.profit;
+    EXPECT_EQ(header->amountL->textColor(), c.rise ? theme.increasePriceColor : theme.decreasePriceColor) << c.profit;
+  }
+  EXPECT_EQ(header->openTimeL->text(), "01/02 00:00");
+  EXPECT_EQ(header->marginL->text(), "$21.6");
+  EXPECT_EQ(header->slL->text(), "--");
+  EXPECT_EQ(header->lotsL->text(), "Buy 0.10 lots");
+  EXPECT_EQ(header->followersL->text(), "8 copiers");
+  header->setModel(nullptr);
+  EXPECT_EQ(header->amountL->text(), "--") << "no order changes nothing";
+}
+
+TEST_F(PublishedOrderViews, TheDetailFollowsItsOwnSymbolAndCurrencyAndAClosedOrderOnlyItsPrice) {
+  auto header = OVMasterOrderDetailHeader::init();
+  OVMasterOrderPushes::quote(R"({"s":"EURUSD","a":"1.09002","b":"1.09000"})");  // no order yet: ignored
+  auto o = order();
+  header->setModel(o);
+  OVMasterOrderPushes::quote(R"({"s":"GBPUSD","a":"1.30002","b":"1.30000"})");
+  OVMasterOrderPushes::rate(R"({"c":"EUR","a":"2","b":"2"})");
+  EXPECT_EQ(header->amountL->text(), "$12.50");
+  OVMasterOrderPushes::quote(R"({"s":"EURUSD","a":"1.08102","b":"1.08100"})");
+  EXPECT_EQ(header->currentPriceL->text(), "1.08100");
+  EXPECT_EQ(header->amountL->text(), "$10.00");
+  OVMasterOrderPushes::rate(R"({"c":"USD","a":"3","b":"3"})");
+  EXPECT_EQ(header->amountL->text(), "$30.00");
+
+  auto closed = order();
+  closed->alreadyCloseAll = true;
+  closed->totalCloseProfit = "5";
+  header->setModel(closed);
+  OVMasterOrderPushes::quote(R"({"s":"EURUSD","a":"1.07002","b":"1.07000"})");
+  EXPECT_EQ(header->currentPriceL->text(), "1.07000");
+  EXPECT_EQ(header->amountL->text(), "$5.00") << "the closed total stays";
 }
 
 }  // namespace
