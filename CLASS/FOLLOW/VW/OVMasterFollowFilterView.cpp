@@ -31,9 +31,9 @@ void OVMasterFollowFilterView::p_setupViews() {
   layout->setScrollDirection(ui::CollectionViewScrollDirection::Vertical);
   layout->setMinimumLineSpacing(20);
   layout->setMinimumInteritemSpacing(12);
+  layout->setSectionInset({15, 20, 0, 20});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
   collection->setBackgroundColor(theme.darkBackgroundColor);
-  collection->setContentInset({15, 20, 0, 20});
   collection->registerClass<OVMasterFilterViewCell>(OVMasterFilterViewCell::cellID());
   addSubview(collection);
   ui::makeConstraints(*collection, [&](ui::ConstraintMaker& m) {

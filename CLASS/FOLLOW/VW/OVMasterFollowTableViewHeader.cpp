@@ -36,10 +36,11 @@ void OVMasterFollowTableViewHeader::p_setupViews() {
   layout->setScrollDirection(ui::CollectionViewScrollDirection::Horizontal);
   layout->setMinimumInteritemSpacing(12);
   layout->setMinimumLineSpacing(12);
+  // The chips sit on the bar's middle line, xPadding in from either end.
+  layout->setSectionInset({(kHeight - 24) / 2, theme.xPadding, (kHeight - 24) / 2, theme.xPadding});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{{0, 0}, {width, kHeight}}, layout);
   collection->setBackgroundColor(theme.darkBackgroundColor);
   collection->setShowsHorizontalScrollIndicator(false);
-  collection->setContentInset({0, theme.xPadding, 0, theme.xPadding});
   collection->registerClass<OVMasterFilterCell>(OVMasterFilterCell::cellID());
   collection->registerClass<OVMasterFilterArrowCell>(OVMasterFilterArrowCell::cellID());
   addSubview(collection);
