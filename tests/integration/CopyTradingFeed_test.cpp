@@ -6,6 +6,7 @@
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
+#include "FOLLOW/API/OVMasterNetwork.h"
 #include "FOLLOW/ML/OVMasterFilterModel.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
@@ -13,8 +14,12 @@
 #include "FOLLOW/VC/OVMasterOrderDetailController.h"
 #include "FOLLOW/VW/OVMasterFollowFilterView.h"
 #include "FOLLOW/VW/OVMasterFollowTableViewHeader.h"
+#include "FOLLOW/VW/OVMasterHistoryCell.h"
 #include "FOLLOW/VW/OVMasterHomeFollowCell.h"
+#include "FOLLOW/VW/OVMasterTranscationCell.h"
+#include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "FOLLOW/VW/OVMasterOrderDetailHeader.h"
+#include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "HOME/ML/OVHomeCache.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "UIKit/Views/Button.h"
@@ -138,6 +143,7 @@ TEST_F(CopyTradingFeed, SymbolModeAsksOnceASymbolAndAgainOnlyForAnother) {
   push(feed);
   window->layoutIfNeeded();
   ASSERT_EQ(feed->dataSourceArray.size(), 5u) << "the answer before the view was built fills it";
+  EXPECT_FALSE(ui::isSkeletonActive(*feed->tableView())) << "no placeholders over rows already there";
   EXPECT_FALSE(feed->header) << "no sort bar on a symbol page";
 }
 
@@ -295,6 +301,49 @@ TEST_F(CopyTradingFeed, TheRouteFetchesTheOrderAndSendsItsIdAsGiven) {
   ASSERT_TRUE(waitFor([] { return sent(kDetail) == 1; }));
   EXPECT_EQ(params(kDetail).size(), 1u);
   EXPECT_TRUE(params(kDetail).contains("followOrderId"));
+}
+
+// The views no screen of this build hosts yet (a master's open and closed rows, a closed card),
+// and the symbol page's copy-trading tab, drawn from the back end's orders for a look.
+TEST_F(CopyTradingFeed, RendersTheRowsAClosedCardAndASymbolPagesCopyTradingTab) {
+  auto mastersOrders = [](bool history) {
+    return answer([&](OVCompletionClosure done) {
+             auto modelClass = OVModelClass::of<OVMasterFollowListModel>();
+             return history ? OVMasterNetwork::geniusHistoryOrderListWithModelClass(modelClass, 1, 20, "20001", done)
+                            : OVMasterNetwork::geniusLatestOrderListWithModelClass(modelClass, 1, 20, "20001", done);
+           })
+        .models<OVMasterFollowListModel>();
+  };
+  const auto open = mastersOrders(false);
+  const auto closed = mastersOrders(true);
+  ASSERT_FALSE(open.empty());
+  ASSERT_FALSE(closed.empty());
+  auto page = std::make_shared<OVApplicationBaseViewController>();
+  push(page);
+  auto openRow = ui::ReusableView::create<OVMasterTranscationCell>(ui::TableViewCellStyle::Default,
+                                                                   OVMasterTranscationCell::cellID());
+  auto closedRow = ui::ReusableView::create<OVMasterHistoryCell>(ui::TableViewCellStyle::Default,
+                                                                 OVMasterHistoryCell::cellID());
+  auto closedCard = ui::ReusableView::create<OVMasterHomeFollowCell>(ui::TableViewCellStyle::Default,
+                                                                     OVMasterHomeFollowCell::cellID());
+  openRow->setFrame({{0, 100}, {375, 192}});
+  closedRow->setFrame({{0, 292}, {375, 192}});
+  closedCard->setFrame({{0, 484}, {375, 274}});
+  for (const auto& view : {ui::ViewPtr(openRow), ui::ViewPtr(closedRow), ui::ViewPtr(closedCard)})
+    page->view()->addSubview(view);
+  openRow->setModel(open.front());
+  closedRow->setModel(closed.front());
+  closedCard->setModel(closed.front());
+  EXPECT_EQ(closedCard->profitL->text(), OVMasterOrderTexts::signedMoney(closed.front()->totalCloseProfit));
+  shot("feed-rows-and-closed-card");
+
+  auto symbol = push(OVMarketsDetailPagerController::instanceWithParms({{"symbolCode", "EURUSD"}}));
+  ASSERT_TRUE(waitFor([&] { return symbol->follow && !symbol->follow->dataSourceArray.empty(); }));
+  symbol->selectTab(1);
+  foundation::RunLoop::main().runFor(0.5);
+  for (const auto& row : symbol->follow->dataSourceArray)
+    EXPECT_EQ(std::dynamic_pointer_cast<OVMasterFollowListModel>(row)->symbol, "EURUSD");
+  shot("feed-symbol-copy-trading");
 }
 
 }  // namespace copytradingfeed

@@ -76,7 +76,11 @@ void OVMasterFollowController::viewDidLoad() {
     ui::setSkeletonRowShape(*table, ui::skeletonRowShapeOf(*sample, row));
   }
   if (communityFlag) p_firstPage();
-  showSkeleton();
+  // A symbol page's first answer may be in before the view: its rows, or its empty state, show.
+  if (!answeredBeforeView_)
+    showSkeleton();
+  else if (dataSourceArray.empty())
+    ov_displayPageLoading(table, PageLoadConfig::emptyConfig());
   const double bottom = QDLDeviceInfo::safeAreaTopAdapter(64) + QDLDeviceInfo::safeAreaBottomAdapter(49);
   if (quotationFlag) {
     table->setContentInset({0, 0, bottom, 0});
@@ -212,6 +216,7 @@ void OVMasterFollowController::p_handleResponse(const OVResponse& r) {
       if (const auto* rows = std::get_if<OVModelClass::Models>(&r.responseModels))
         dataSourceArray.insert(dataSourceArray.end(), rows->begin(), rows->end());
       p_storeHomeCache();
+      answeredBeforeView_ = true;
     } else if (pageNo > 1) {
       --pageNo;
     }

@@ -90,4 +90,5 @@ class OVMasterFollowController : public OVApplicationCommonPagerChildViewControl
   std::shared_ptr<OVMasterFilterModel> allFilterModel_;
   OVMasterFilterCell::TextMeasurer measure_ = OVMasterFilterCell::systemMeasurer();
   foundation::NotificationCenter::Token userInfoObservation_;
+  bool answeredBeforeView_ = false;
 };
