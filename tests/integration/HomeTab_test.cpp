@@ -5,6 +5,8 @@
 
 #include "CHAT/VC/OVIMViewController.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
+#include "FOLLOW/VW/OVMasterFollowFilterView.h"
+#include "FOLLOW/VW/OVMasterFollowTableViewHeader.h"
 #include "Foundation/UserDefaults.h"
 #include "HOME/ML/OVHomeCache.h"
 #include "HOME/ML/OVHomeNotice.h"
@@ -263,6 +265,19 @@ TEST_F(HomeTab, WithoutMenusOrCacheTheScreenShowsTheNetworkErrorAndItsRetryRunsT
   cover->retryButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([this] { return loaded(); }));
   EXPECT_EQ(ov_existingPageLoadView(*home->view()), nullptr);
+}
+
+TEST_F(HomeTab, OpeningTheCopyTradingPanelFirstBringsTheSectionToTheTop) {
+  open();
+  window->layoutIfNeeded();
+  auto& outer = *home->pager->mainTableView();
+  outer.setContentOffset({0, 0});
+  const auto& feed = home->follow();
+  ASSERT_TRUE(feed->header) << "the section's list is built";
+  feed->header->p_selectChip(0);
+  EXPECT_DOUBLE_EQ(outer.contentOffset().y, home->headerHeight());
+  EXPECT_FALSE(feed->filterPopView->isHidden());
+  EXPECT_EQ(lastRequest("/follow/order/orderList").at("params").as_object().size(), 3u) << "the panel alone asks nothing";
 }
 
 }  // namespace
