@@ -10,6 +10,7 @@
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/OVMasterManager.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
+#include "FOLLOW/VW/OVMasterHomeFollowCell.h"
 #include "FOLLOW/VW/OVMasterFollowView.h"
 #include "Foundation/UserDefaults.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
@@ -102,10 +103,10 @@ TEST_F(CopyTradingEndToEnd, CopyFromTheHomeListThenPublishFromTheTradeTab) {
   const auto order = std::dynamic_pointer_cast<OVMasterFollowListModel>(list.dataSourceArray[0]);
   ASSERT_TRUE(order);
   ASSERT_EQ(order->symbol, "EURUSD");
-  auto row = list.cellForRowAtIndexPath(*list.tableView(), {0, 0});
-  auto follow = std::dynamic_pointer_cast<ui::Button>(row->accessoryView());
-  ASSERT_TRUE(follow);
-  tap(*follow);
+  auto row = std::dynamic_pointer_cast<OVMasterHomeFollowCell>(list.cellForRowAtIndexPath(*list.tableView(), {0, 0}));
+  ASSERT_TRUE(row);
+  ASSERT_FALSE(row->followB->isHidden());
+  tap(*row->followB);
   ASSERT_TRUE(waitFor([] { return alert() != nullptr; }));
   press("Don't remind me again");
   ASSERT_TRUE(waitFor([] {

@@ -5,6 +5,8 @@
 
 #include "CHAT/VC/OVIMViewController.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
+#include "FOLLOW/VW/OVMasterFollowFilterView.h"
+#include "FOLLOW/VW/OVMasterFollowTableViewHeader.h"
 #include "Foundation/UserDefaults.h"
 #include "HOME/ML/OVHomeCache.h"
 #include "HOME/ML/OVHomeNotice.h"
@@ -103,7 +105,9 @@ TEST_F(HomeTab, TheFiveContentRequestsRunInParallel) {
   EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().dataForKey(kZUDHomeCacheKey).has_value());
   for (const char* path : kContentPaths) releaseWhenHeld(path);
   ASSERT_TRUE(waitFor([this] { return loaded(); }));
-  EXPECT_EQ(lastRequest("/follow/order/orderList").at("params"), (json::object{{"pageNum", "1"}, {"pageSize", "20"}}));
+  EXPECT_EQ(lastRequest("/follow/order/orderList").at("params"),
+            (json::object{{"orderCondition", "SCORE"}, {"pageNum", "1"}, {"pageSize", "20"}}))
+      << "the feed's own sort, recommended at first";
   EXPECT_EQ(lastRequest("/front/common/profitPost").at("params"), (json::object{{"pageNo", "1"}, {"pageSize", "20"}}));
   EXPECT_EQ(lastRequest("/front/common/banner").at("params").at("type"), "INDEX");
   EXPECT_EQ(rowTypes(), (std::vector<int64_t>{OVHomeController::Banner, OVHomeController::Notice,
@@ -292,6 +296,19 @@ TEST_F(HomeTab, WithoutMenusOrCacheTheScreenShowsTheNetworkErrorAndItsRetryRunsT
   cover->retryButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([this] { return loaded(); }));
   EXPECT_EQ(ov_existingPageLoadView(*home->view()), nullptr);
+}
+
+TEST_F(HomeTab, OpeningTheCopyTradingPanelFirstBringsTheSectionToTheTop) {
+  open();
+  window->layoutIfNeeded();
+  auto& outer = *home->pager->mainTableView();
+  outer.setContentOffset({0, 0});
+  const auto& feed = home->follow();
+  ASSERT_TRUE(feed->header) << "the section's list is built";
+  feed->header->p_selectChip(0);
+  EXPECT_DOUBLE_EQ(outer.contentOffset().y, home->headerHeight());
+  EXPECT_FALSE(feed->filterPopView->isHidden());
+  EXPECT_EQ(lastRequest("/follow/order/orderList").at("params").as_object().size(), 3u) << "the panel alone asks nothing";
 }
 
 }  // namespace

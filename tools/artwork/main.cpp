@@ -11,6 +11,7 @@
 #include "AccountOpeningArtwork.h"
 #include "ChartArtwork.h"
 #include "GuideArtwork.h"
+#include "FollowArtwork.h"
 #include "IdentityArtwork.h"
 #include "MarketsArtwork.h"
 #include "SymbolDetailArtwork.h"
@@ -1025,6 +1026,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawAccountArtwork(dir, png);
   ok &= artwork::drawAccountOpeningArtwork(dir, png);
   ok &= artwork::drawIdentityArtwork(dir, png);
+  ok &= artwork::drawFollowArtwork(dir, png);
   ok &= artwork::drawMarketsArtwork(dir, png);
   ok &= artwork::drawTradeArtwork(dir, png);
   ok &= artwork::drawChartArtwork(dir, png);

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
+#include "FOLLOW/VC/OVMasterFollowController.h"
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "HOME/VC/OVHomeNewsController.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -29,7 +30,11 @@ void OVIdealsViewController::handlePagerDatas() {
   newsController->superWeakVC = shared_from_this();
   titleArray = {OVLocalizedString("Setting_Genius"), "Living", "Calendar", OVLocalizedString("Home_Market_Analysize"),
                 OVLocalizedString("Home_News")};
-  chidleArray = {std::make_shared<OVCommunityPlaceholderPage>(), std::make_shared<OVCommunityPlaceholderPage>(),
+  // The master page's feed loads its own first page.
+  auto feed = std::make_shared<OVMasterFollowController>();
+  feed->setWeakSuperVC(shared_from_this());
+  feed->communityFlag = true;
+  chidleArray = {feed, std::make_shared<OVCommunityPlaceholderPage>(),
                  std::make_shared<OVCommunityPlaceholderPage>(), analyzeController,
                  newsController};
 }

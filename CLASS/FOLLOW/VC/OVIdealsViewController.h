@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the Community tab's first screen until its feature lands: a paged container whose
-// "analysis" and "news" pages are the real lists; master, living and calendar stay placeholder
-// pages. Sub-pages go by index in that order. Owned by the tab's navigation stack; main thread.
+// master page is the copy-trading feed and whose "analysis" and "news" pages are the real lists;
+// living and calendar stay placeholder pages. Sub-pages go by index in that order. Owned by the tab's navigation stack; main thread.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 

@@ -15,6 +15,7 @@
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "FOLLOW/API/OVMasterNetwork.h"
+#include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/API/OVHomeNetwork.h"

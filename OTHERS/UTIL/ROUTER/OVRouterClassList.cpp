@@ -4,6 +4,7 @@
 
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
+#include "FOLLOW/VC/OVMasterOrderDetailController.h"
 #include "LIVE/VC/OVLiveStreamingViewController.h"
 #include "MARKETS/VC/OVMarketsIndicatorSettingController.h"
 #include "MARKETS/VC/OVMarketsWatchSelectController.h"
@@ -103,6 +104,7 @@ void OVRouterRegisterClasses() {
       "OVApplicationTopupHistoryViewController");
   OVRouterClasses::registerTargetClass<OVTradeClosePositionController>("OVTradeClosePositionController");
   OVRouterClasses::registerTargetClass<OVTradeCapitalFlowController>("OVTradeCapitalFlowController");
+  OVRouterClasses::registerTargetClass<OVMasterOrderDetailController>("OVMasterOrderDetailController");
   OVRouterClasses::registerTargetClass<OVApplicationWithdrawViewController>("OVApplicationWithdrawViewController");
   OVRouterClasses::registerTargetClass<OVApplicationWithdrawAuditResultViewController>(
       "OVApplicationWithdrawAuditResultViewController");

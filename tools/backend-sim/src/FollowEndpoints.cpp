@@ -149,6 +149,19 @@ json::array feed(Call& c) {
   return all;
 }
 
+// "TIME" newest first, "PROFIT" highest first, "PEOPLE" most copied first; "SCORE" or none keeps
+// the feed's own order (the caller's orders, then the masters' by rank). Ties keep that order.
+void sortFeed(json::array& all, const std::string& condition) {
+  auto key = [&](const json::value& o) -> double {
+    if (condition == "TIME") return number(o.at("openTime"));
+    if (condition == "PROFIT") return number(o.at("profit"));
+    if (condition == "PEOPLE") return number(o.at("followPeopleCount"));
+    return 0;
+  };
+  if (condition != "TIME" && condition != "PROFIT" && condition != "PEOPLE") return;
+  std::stable_sort(all.begin(), all.end(), [&](const json::value& a, const json::value& b) { return key(a) > key(b); });
+}
+
 json::object paged(const json::array& all, Call& c) {
   return page(all, intParam(c.params, "pageNum", 1), intParam(c.params, "pageSize", 20));
 }
@@ -174,12 +187,12 @@ void addFollowEndpoints(Router& r) {
     if (!category.empty()) {
       json::array chosen;
       for (const auto& order : all) {
-        const std::string code(order.at("symbol").as_string());
-        const Symbol* s = c.world.symbol(code);
-        if (code == category || (s && s->category == category)) chosen.push_back(order);
+        const Symbol* s = c.world.symbol(std::string(order.at("symbol").as_string()));
+        if (s && s->category == category) chosen.push_back(order);
       }
       all = std::move(chosen);
     }
+    sortFeed(all, textParam(c.params, "orderCondition"));
     return ok(paged(all, c));
   });
   r.add("GET", "/follow/order/orderListBySymbolCode", false, [](Call& c) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +33,8 @@ TEST_F(FollowEndpoints, TheFeedHoldsOpenOrdersPagedByPageNumAndFiltersByCategory
   const Case cases[] = {
       {"/follow/order/orderList?pageNum=1&pageSize=20", 20, true},
       {"/follow/order/orderList?pageNum=2&pageSize=20", 6, false},
-      {"/follow/order/orderList?pageNum=1&pageSize=20&category=XAUUSD", 5, false},
+      {"/follow/order/orderList?pageNum=1&pageSize=20&category=METALS", 5, false},
+      {"/follow/order/orderList?pageNum=1&pageSize=20&category=XAUUSD", 0, false},  // a symbol is no category
       {"/follow/order/orderList?pageNum=1&pageSize=20&category=FOREX", 11, false},
       {"/follow/order/orderList?pageNo=2&pageSize=20", 20, true},  // "pageNo" is not this list's name
       {"/follow/order/orderListBySymbolCode?pageNum=1&pageSize=20&symbolCode=EURUSD", 6, false},
@@ -50,6 +53,42 @@ TEST_F(FollowEndpoints, TheFeedHoldsOpenOrdersPagedByPageNumAndFiltersByCategory
                           "tradeOpen", "contractSize", "limitLevel", "tickSize", "profitCurrency", "askExchangeRate",
                           "bidExchangeRate", "profit"})
     EXPECT_TRUE(first.contains(key)) << key;
+}
+
+TEST_F(FollowEndpoints, TheFeedSortsByTheOrderConditionAndKeepsItsOwnOrderForScore) {
+  struct Case {
+    const char* condition;
+    const char* key;
+  };
+  const Case cases[] = {{"TIME", "openTime"}, {"PROFIT", "profit"}, {"PEOPLE", "followPeopleCount"}};
+  auto number = [](const json::value& v) {
+    return v.is_string() ? std::stod(std::string(v.as_string())) : v.to_number<double>();
+  };
+  for (const auto& c : cases) {
+    std::vector<double> keys;
+    for (const char* page : {"1", "2"}) {
+      auto answer = call("GET", std::string("/follow/order/orderList?pageSize=20&orderCondition=") + c.condition +
+                                    "&pageNum=" + page,
+                         {}, false);
+      for (const auto& o : list(answer)) keys.push_back(number(o.at(c.key)));
+    }
+    ASSERT_EQ(keys.size(), 26u) << c.condition;
+    EXPECT_TRUE(std::is_sorted(keys.rbegin(), keys.rend())) << c.condition << " goes from the largest down";
+  }
+  const auto score = call("GET", "/follow/order/orderList?pageNum=1&pageSize=20&orderCondition=SCORE", {}, false);
+  const auto plain = call("GET", "/follow/order/orderList?pageNum=1&pageSize=20", {}, false);
+  EXPECT_EQ(list(score), list(plain));
+}
+
+TEST_F(FollowEndpoints, AnOrderDetailIsFoundByItsIdAndAnUnknownIdIsRefused) {
+  const auto found = call("GET", "/follow/order/orderDetail?followOrderId=FO1003", {}, false);
+  ASSERT_EQ(code(found), 200);
+  EXPECT_EQ(found.at("data").at("followOrderId"), "FO1003");
+  const auto closed = call("GET", "/follow/order/orderDetail?followOrderId=FO1027", {}, false);
+  ASSERT_EQ(code(closed), 200);
+  EXPECT_TRUE(closed.at("data").at("alreadyCloseAll").as_bool());
+  for (const char* id : {"", "FO1003%26x%3D2", "nope"})
+    EXPECT_NE(code(call("GET", std::string("/follow/order/orderDetail?followOrderId=") + id, {}, false)), 200) << id;
 }
 
 TEST_F(FollowEndpoints, AMastersOrdersSplitIntoOpenAndClosed) {

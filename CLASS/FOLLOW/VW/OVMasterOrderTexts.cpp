@@ -1,0 +1,71 @@
+#include "FOLLOW/VW/OVMasterOrderTexts.h"
+
+#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Common.h"
+#include "FOLLOW/ML/OVMasterFollowListModel.h"
+#include "Foundation/Date.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "UTIL/SOCKET/OVLatestRateModel.h"
+
+#include <cstdlib>
+
+namespace OVMasterOrderTexts {
+
+std::string signedMoney(std::string_view amount) { return addSymbol(OVMarketsUtil::currencyString(amount)); }
+
+std::string openTimeText(std::string_view milliseconds) {
+  const OVDateFormatter formatter("MM/dd HH:mm");
+  const double ms = std::strtod(std::string(milliseconds).c_str(), nullptr);
+  return formatter.stringFromDate(foundation::Date(ms / 1000));
+}
+
+std::string sltpText(const OVMasterFollowListModel& order) {
+  return (order.sl.empty() ? "--" : order.sl) + "/" + (order.tp.empty() ? "--" : order.tp);
+}
+
+ui::AttributedString weeklyProfitLine(const OVMasterFollowListModel& order, const ui::Font& font,
+                                      const ui::Color& lineColor, const ui::Color& valueColor) {
+  const std::string value = order.master ? order.profitPercent + "%" : "--";
+  ui::TextAttributes line;
+  line.font = font;
+  line.foregroundColor = lineColor;
+  auto text = toAttrMWith(OVLocalizedString("Home_Genius_Profit_Week") + " " + value, line);
+  ui::TextAttributes accent = line;
+  accent.foregroundColor = valueColor;
+  changeWithText(text, value, accent);
+  return text;
+}
+
+bool isOwnOrder(const OVMasterFollowListModel& order) {
+  const auto user = OVCustomerManager::sharedManager().user();
+  return user && !user->userId.empty() && user->userId == order.userId;
+}
+
+std::string sideText(const OVMasterFollowListModel& order) {
+  return OVLocalizedString(order.isBuy() ? "Deal_Buy" : "Deal_Sell");
+}
+
+ui::Color sideColor(const OVMasterFollowListModel& order) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  return order.isBuy() ? theme.increasePriceColor : theme.decreasePriceColor;
+}
+
+bool takeQuote(OVMasterFollowListModel* order, const OVLatestMarketModel& quote, bool ignoreClosed) {
+  if (!order || (ignoreClosed && order->alreadyCloseAll) || quote.s != order->symbol) return false;
+  order->syncAsk(quote.a, quote.b);
+  return true;
+}
+
+bool takeRate(OVMasterFollowListModel* order, const OVLatestRateModel& rate, bool ignoreClosed) {
+  if (!order || (ignoreClosed && order->alreadyCloseAll) || rate.c != order->profitCurrency) return false;
+  order->syncProfitRateWithAskRate(rate.a, rate.b);
+  return true;
+}
+
+}  // namespace OVMasterOrderTexts
