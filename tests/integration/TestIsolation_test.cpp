@@ -12,6 +12,7 @@
 #include "Foundation/WorkInFlight.h"
 #include "UIKit/Application/Application.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
+#include "UTIL/SOCKET/OVChatroomSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ class TestIsolation : public testing::EmptyTestEventListener {
     OVFrontConfigManager::resetForTesting();
     OVApplicationOptionsManager::resetForTesting();
     OVHomeAlertManager::sharedManager().resetForTesting();
+    OVChatroomSocket::sharedInstance().resetForTesting();
+    OVIMroomBlockedSocket::sharedInstance().resetForTesting();
     OVTradeAccountManager::shardManager().reset();
   }
 };
