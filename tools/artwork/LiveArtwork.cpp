@@ -1,9 +1,10 @@
 // The live room's pictures: the sender badges of the room chat (host, VIP levels, master), the 27
 // custom expressions, the live tag's background, the quiz and watch-reward pictures (gift,
 // coin, marks, banner, result, bubble, fold arrows, the quiz button), and the input bar's like,
-// keyboard and delete pictures with the five rising hearts. Drawn at 3x from simple shapes like
+// keyboard and delete pictures with the five rising hearts, and the live tag's moving bars. Drawn at 3x from simple shapes like
 // the rest of the artwork.
 
+#include "GifWriter.h"
 #include "LiveArtwork.h"
 #include "Shapes.h"
 
@@ -176,6 +177,25 @@ void smiley(cairo_t* cr, double s, unsigned colour) {
   cairo_stroke(cr);
 }
 
+// The live tag's sound bars: three white bars on black rising and falling in turn, 18 x 18 at 3x.
+bool liveBars(const std::string& dir) {
+  constexpr int px = 54;
+  GifAnimation gif;
+  gif.width = gif.height = px;
+  gif.palette[0] = {0, 0, 0};
+  gif.palette[1] = {255, 255, 255};
+  gif.delayCentiseconds = 15;
+  const int heights[4][3] = {{12, 30, 20}, {24, 16, 32}, {32, 24, 12}, {18, 34, 26}};
+  for (const auto& frame : heights) {
+    std::vector<uint8_t> pixels(size_t(px) * px, 0);
+    for (int bar = 0; bar < 3; ++bar)
+      for (int y = 44 - frame[bar]; y < 44; ++y)
+        for (int x = 12 + bar * 12; x < 18 + bar * 12; ++x) pixels[size_t(y) * px + x] = 1;
+    gif.frames.push_back(std::move(pixels));
+  }
+  return writeGif(dir + "/gif_living_white.gif", gif);
+}
+
 bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_living_hoster", 25, 15, [](cairo_t* cr) { plate(cr, 0xFF7A45, 0xFF3D3D, "HOST"); });
@@ -261,6 +281,7 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
     const unsigned colour = hearts[i - 1];
     ok &= png(dir, "icon_emitter_" + std::to_string(i), 30, 30, [colour](cairo_t* cr) { heart(cr, 30, colour); });
   }
+  ok &= liveBars(dir);
   return ok;
 }
 

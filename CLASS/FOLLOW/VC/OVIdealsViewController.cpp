@@ -2,6 +2,7 @@
 
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "HOME/VC/OVHomeNewsController.h"
+#include "LIVE/VC/OVLiveStreamingListViewController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -21,9 +22,9 @@ void OVIdealsViewController::handlePagerDatas() {
   analyzeController->superWeakVC = shared_from_this();
   newsController = std::make_shared<OVHomeNewsController>();
   newsController->superWeakVC = shared_from_this();
-  titleArray = {OVLocalizedString("Setting_Genius"), "Living", "Calendar", OVLocalizedString("Home_Market_Analysize"),
+  titleArray = {OVLocalizedString("Setting_Genius"), OVLocalizedString("Living_Live_Stream"), "Calendar", OVLocalizedString("Home_Market_Analysize"),
                 OVLocalizedString("Home_News")};
-  chidleArray = {std::make_shared<OVCommunityPlaceholderPage>(), std::make_shared<OVCommunityPlaceholderPage>(),
+  chidleArray = {std::make_shared<OVCommunityPlaceholderPage>(), std::make_shared<OVLiveStreamingListViewController>(),
                  std::make_shared<OVCommunityPlaceholderPage>(), analyzeController,
                  newsController};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in for the Community tab's first screen until its feature lands: a paged container whose
-// "analysis" and "news" pages are the real lists; master, living and calendar stay placeholder
+// live, "analysis" and "news" pages are the real lists; master and calendar stay placeholder
 // pages. Sub-pages go by index in that order. Owned by the tab's navigation stack; main thread.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
