@@ -37,7 +37,14 @@ void OVLiveStreamingListViewController::viewDidLoad() {
   OVTradeAccountManager::shardManager().addDelegate(
       std::static_pointer_cast<OVLiveStreamingListViewController>(shared_from_this()));
   p_setupViews();
-  showSkeleton();
+}
+
+void OVLiveStreamingListViewController::viewDidLayoutSubviews() {
+  OVApplicationCommonPagerChildViewController::viewDidLayoutSubviews();
+  // The skeleton covers the list's laid-out area, so it starts once the list has one.
+  if (skeletonShown_ || collection->bounds().size.height <= 0) return;
+  skeletonShown_ = true;
+  if (!loaded_) showSkeleton();
 }
 
 void OVLiveStreamingListViewController::viewWillAppear(bool animated) {
@@ -72,12 +79,13 @@ void OVLiveStreamingListViewController::p_setupViews() {
   auto self = std::static_pointer_cast<OVLiveStreamingListViewController>(shared_from_this());
   collection->setDataSource(self);
   collection->setDelegate(self);
-  // The skeleton: the carousel, then four rows of the list cell's shape under the switch.
+  // The skeleton: rows of the list cell's shape under the carousel and the switch.
   const auto rowSize = OVLiveStreamingListCollectionViewCell::itemSize();
   auto sample = ui::ReusableView::create<OVLiveStreamingListCollectionViewCell>(ui::Rect{{0, 0}, rowSize});
   auto shape = ui::skeletonRowShapeOf(*sample, rowSize);
+  // The rows sit inside the section's side insets.
+  for (auto& block : shape.blocks) block.origin.x += theme.xPadding;
   const auto banner = OVLiveStreamingBannerCollectionViewCell::itemSize();
-  shape.blocks.insert(shape.blocks.begin(), ui::Rect{15, 15 - banner.height - 48, banner.width - 30, banner.height - 35});
   shape.top = banner.height + 48;
   ui::setSkeletonRowShape(*collection, std::move(shape));
   ov_addPullDownRefresh(collection, [weak] {
@@ -112,6 +120,7 @@ void OVLiveStreamingListViewController::p_request() {
                             }));
       return;
     }
+    self->loaded_ = true;
     self->hiddenSkeleton();
     ui::performWithoutAnimation([&] { self->collection->reloadData(); });
   });

@@ -28,6 +28,7 @@ class OVLiveStreamingListViewController : public OVApplicationCommonPagerChildVi
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidLayoutSubviews() override;
   std::shared_ptr<ui::ScrollView> listScrollView() override { return collection; }
   void onMTAccountManagerCurrentAccountChanged() override { p_request(); }
 
@@ -73,4 +74,5 @@ class OVLiveStreamingListViewController : public OVApplicationCommonPagerChildVi
   void p_requestLivingList(const std::shared_ptr<OVDispatchGroup>& group);
   void p_requestBroadcastList(const std::shared_ptr<OVDispatchGroup>& group);
   bool showsBroadcasts() const { return selectIndex == 0; }
+  bool skeletonShown_ = false, loaded_ = false;
 };
