@@ -19,6 +19,9 @@
 #include "UIKit/Views/BarButtonItem.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Animation/Animation.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Text/Keyboard.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/EMITTER/OVEmitter.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -118,6 +121,24 @@ void OVLiveStreamingViewController::p_setupInputView() {
   chatInputView->setMessageBlock([weak](const std::string& text) {
     if (auto self = weak.lock()) self->p_sendMessage(text);
   });
+  // The bar rides on the keyboard, so what is typed stays in sight.
+  auto follow = [weak](const foundation::Notification& n) {
+    auto self = weak.lock();
+    if (!self || !self->chatInputView->window()) return;
+    const auto end = ui::Keyboard::frameEnd(n);
+    const double screenBottom = ui::Screen::mainScreen().bounds().maxY();
+    const double lift = end ? std::max(0.0, screenBottom - end->minY()) : 0;
+    auto root = self->view();
+    ui::remakeConstraints(*self->chatInputView, [&](ui::ConstraintMaker& make) {
+      make.left().right().equalTo(root);
+      make.bottom().equalTo(root).offset(-lift);
+      make.height().equalTo(OVLiveStreamingChatroomInputView::kHeight);
+    });
+    ui::animate(ui::Keyboard::animationDuration(n).value_or(0.25), [&] { root->layoutIfNeeded(); });
+  };
+  auto& center = foundation::NotificationCenter::defaultCenter();
+  keepObservation(center.addObserver(ui::UIKeyboardWillShowNotification, follow));
+  keepObservation(center.addObserver(ui::UIKeyboardWillHideNotification, follow));
   emitterView = std::make_shared<OVEmitter>();
   emitterView->setUserInteractionEnabled(false);
   root->addSubview(emitterView);
