@@ -180,6 +180,15 @@ TEST_F(LiveRoomBar, TheRoomsBarShowsTheCountAndEveryRiseSendsHearts) {
   EXPECT_EQ(room->emitterView->zanCount, 24);
   ASSERT_TRUE(waitFor([&] { return !control().requests("/live/repeatSupport").empty(); }));
   EXPECT_EQ(lastRequest("/live/repeatSupport").at("params").at("recordId"), "7");
+
+  const double bottom = bar->frame().maxY();
+  ASSERT_TRUE(bar->input->becomeFirstResponder());
+  const double keyboard = OVApplicationExpressionKeyboard::keyboard()->bounds().height();
+  ASSERT_TRUE(waitFor([&] { return !room->view()->hasAnimations() && bar->frame().maxY() < bottom; }));
+  window->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(bar->frame().maxY(), bottom - keyboard) << "the bar rides on the expression keyboard";
+  bar->input->resignFirstResponder();
+  ASSERT_TRUE(waitFor([&] { return bar->frame().maxY() == bottom; }));
 }
 
 }  // namespace
