@@ -58,7 +58,7 @@ TEST_F(LivePlaybackTab, AtMostSixRecordingsShowOrTheEmptyItem) {
     } else {
       auto card = std::dynamic_pointer_cast<OVLiveStreamingListCollectionViewCell>(cell);
       ASSERT_TRUE(card);
-      EXPECT_EQ(card->titleLabel->text(), "Recording 0") << "the server's order";
+      EXPECT_EQ(card->titleL->text(), "Recording 0") << "the server's order";
     }
     navigation->popViewController(false);
     foundation::RunLoop::main().runPending();

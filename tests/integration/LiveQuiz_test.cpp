@@ -8,6 +8,7 @@
 #include "LIVE/VC/OVLiveStreamingAnswerResultViewController.h"
 #include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
 #include "LIVE/VC/OVLiveStreamingViewController.h"
+#include "LIVE/VW/OVLiveStreamingChatroomInputView.h"
 #include "LIVE/VW/OVLiveStreamingTitleView.h"
 #include "LIVE/VW/answer/OVLiveStreamingAnswerPopup.h"
 #include "LIVE/VW/answer/OVLiveStreamingAnswerRows.h"
@@ -42,7 +43,7 @@ TEST_F(LiveQuiz, MinutesStillToWatchShowThePopupWhoseButtonOpensThePreview) {
   watch(1199);
   auto room = openRoom();
   ASSERT_TRUE(room);
-  room->answerButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  room->chatInputView->answerB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto popups = testsupport::listedPopups<OVLiveStreamingAnswerPopup>();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups.front()->time, "1") << "20 minutes less 19 whole minutes watched";
@@ -71,7 +72,7 @@ TEST_F(LiveQuiz, AnsweringSubmittingTheResultAndTheReview) {
   watch(1200);
   auto room = openRoom();
   ASSERT_TRUE(room);
-  room->answerButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  room->chatInputView->answerB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto quiz = quizOnTop();
   ASSERT_TRUE(quiz);
   ASSERT_EQ(quiz->answerType, 0u) << "the answer time has passed";

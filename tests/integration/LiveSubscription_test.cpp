@@ -32,7 +32,7 @@ class LiveSubscription : public ScreenFlowTest {
   }
   bool subscribedTo(std::int64_t record) {
     auto detail = answer([&](auto done) {
-      OVLiveStreamingNetService::recordDetailWithModelClass(std::nullopt, std::to_string(record), done);
+      OVLiveStreamingNetService::recordDetailWithModelClass(std::nullopt, record, done);
     });
     return detail.responseData.as_object().at("subscribeFlag").as_bool();
   }

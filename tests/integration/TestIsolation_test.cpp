@@ -14,6 +14,7 @@
 #include "Services/ServiceKits.h"
 #include "UIKit/Application/Application.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
+#include "UTIL/SOCKET/OVChatroomSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ class TestIsolation : public testing::EmptyTestEventListener {
     OVFrontConfigManager::resetForTesting();
     OVApplicationOptionsManager::resetForTesting();
     OVHomeAlertManager::sharedManager().resetForTesting();
+    OVChatroomSocket::sharedInstance().resetForTesting();
+    OVIMroomBlockedSocket::sharedInstance().resetForTesting();
     OVTradeAccountManager::shardManager().reset();
     photos::PhotoLibrary::reset();
     ShareKit::resetForTesting();

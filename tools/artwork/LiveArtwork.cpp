@@ -1,8 +1,10 @@
 // The live room's pictures: the sender badges of the room chat (host, VIP levels, master), the 27
-// custom expressions, the live tag's background, and the quiz and watch-reward pictures (gift,
-// coin, marks, banner, result, bubble, fold arrows, the quiz button). Drawn at 3x from simple
-// shapes like the rest of the artwork.
+// custom expressions, the live tag's background, the quiz and watch-reward pictures (gift,
+// coin, marks, banner, result, bubble, fold arrows, the quiz button), and the input bar's like,
+// keyboard and delete pictures with the five rising hearts, and the live tag's moving bars. Drawn at 3x from simple shapes like
+// the rest of the artwork.
 
+#include "GifWriter.h"
 #include "LiveArtwork.h"
 #include "Shapes.h"
 
@@ -147,6 +149,53 @@ void banner(cairo_t* cr) {
 
 }  // namespace
 
+// A heart filling an s x s square.
+void heart(cairo_t* cr, double s, unsigned colour) {
+  cairo_scale(cr, s / 30, s / 30);
+  cairo_move_to(cr, 15, 26);
+  cairo_curve_to(cr, 4, 18, 1, 12, 3, 7);
+  cairo_curve_to(cr, 5, 2, 12, 2, 15, 8);
+  cairo_curve_to(cr, 18, 2, 25, 2, 27, 7);
+  cairo_curve_to(cr, 29, 12, 26, 18, 15, 26);
+  cairo_close_path(cr);
+  setHex(cr, colour);
+  cairo_fill(cr);
+}
+
+// A round smiling face drawn in outline.
+void smiley(cairo_t* cr, double s, unsigned colour) {
+  const double c = s / 2, r = s * 0.4;
+  setHex(cr, colour);
+  cairo_set_line_width(cr, s / 14);
+  cairo_arc(cr, c, c, r, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_arc(cr, c - r * 0.38, c - r * 0.25, s / 22, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  cairo_arc(cr, c + r * 0.38, c - r * 0.25, s / 22, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  cairo_arc(cr, c, c + r * 0.05, r * 0.5, 0.15 * kShapePi, 0.85 * kShapePi);
+  cairo_stroke(cr);
+}
+
+// The live tag's sound bars: three white bars on black rising and falling in turn, 18 x 18 at 3x.
+bool liveBars(const std::string& dir) {
+  constexpr int px = 54;
+  GifAnimation gif;
+  gif.width = gif.height = px;
+  gif.palette[0] = {0, 0, 0};
+  gif.palette[1] = {255, 255, 255};
+  gif.delayCentiseconds = 15;
+  const int heights[4][3] = {{12, 30, 20}, {24, 16, 32}, {32, 24, 12}, {18, 34, 26}};
+  for (const auto& frame : heights) {
+    std::vector<uint8_t> pixels(size_t(px) * px, 0);
+    for (int bar = 0; bar < 3; ++bar)
+      for (int y = 44 - frame[bar]; y < 44; ++y)
+        for (int x = 12 + bar * 12; x < 18 + bar * 12; ++x) pixels[size_t(y) * px + x] = 1;
+    gif.frames.push_back(std::move(pixels));
+  }
+  return writeGif(dir + "/gif_living_white.gif", gif);
+}
+
 bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_living_hoster", 25, 15, [](cairo_t* cr) { plate(cr, 0xFF7A45, 0xFF3D3D, "HOST"); });
@@ -198,6 +247,41 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
     centredText(cr, "?", 16, 16, 18, 0xFFFFFF);
   });
+  ok &= png(dir, "icon_living_like", 32, 32, [](cairo_t* cr) {
+    setHex(cr, 0xFFEEF0);
+    cairo_arc(cr, 16, 16, 15, 0, 2 * kShapePi);
+    cairo_fill(cr);
+    cairo_translate(cr, 6, 7);
+    heart(cr, 20, 0xFF4D6A);
+  });
+  ok &= png(dir, "icon_living_emoji", 28, 28, [](cairo_t* cr) { smiley(cr, 28, 0x8A94A6); });
+  ok &= png(dir, "icon_living_emoji_bottom", 15, 15, [](cairo_t* cr) { smiley(cr, 15, 0x4A5468); });
+  ok &= png(dir, "icon_living_delete", 43.5, 25, [](cairo_t* cr) {
+    // A backspace key: a left-pointing plate with a cross.
+    setHex(cr, 0xEEF1F6);
+    roundedRect(cr, 0, 0, 43.5, 25, 12.5);
+    cairo_fill(cr);
+    setHex(cr, 0x4A5468);
+    cairo_set_line_width(cr, 1.6);
+    cairo_move_to(cr, 13, 12.5);
+    cairo_line_to(cr, 18, 7);
+    cairo_line_to(cr, 31, 7);
+    cairo_line_to(cr, 31, 18);
+    cairo_line_to(cr, 18, 18);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 21, 9.5);
+    cairo_line_to(cr, 27, 15.5);
+    cairo_move_to(cr, 27, 9.5);
+    cairo_line_to(cr, 21, 15.5);
+    cairo_stroke(cr);
+  });
+  const unsigned hearts[] = {0xFF4D6A, 0xFF8A00, 0xFFC83D, 0x2D9CDB, 0x9B51E0};
+  for (int i = 1; i <= 5; ++i) {
+    const unsigned colour = hearts[i - 1];
+    ok &= png(dir, "icon_emitter_" + std::to_string(i), 30, 30, [colour](cairo_t* cr) { heart(cr, 30, colour); });
+  }
+  ok &= liveBars(dir);
   return ok;
 }
 

@@ -5,6 +5,7 @@
 #include "FOLLOW/VC/OVMasterFollowController.h"
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "HOME/VC/OVHomeNewsController.h"
+#include "LIVE/VC/OVLiveStreamingListViewController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -28,13 +29,13 @@ void OVIdealsViewController::handlePagerDatas() {
   analyzeController->superWeakVC = shared_from_this();
   newsController = std::make_shared<OVHomeNewsController>();
   newsController->superWeakVC = shared_from_this();
-  titleArray = {OVLocalizedString("Setting_Genius"), "Living", "Calendar", OVLocalizedString("Home_Market_Analysize"),
+  titleArray = {OVLocalizedString("Setting_Genius"), OVLocalizedString("Living_Live_Stream"), "Calendar", OVLocalizedString("Home_Market_Analysize"),
                 OVLocalizedString("Home_News")};
   // The master page's feed loads its own first page.
   auto feed = std::make_shared<OVMasterFollowController>();
   feed->setWeakSuperVC(shared_from_this());
   feed->communityFlag = true;
-  chidleArray = {feed, std::make_shared<OVCommunityPlaceholderPage>(),
+  chidleArray = {feed, std::make_shared<OVLiveStreamingListViewController>(),
                  std::make_shared<OVCommunityPlaceholderPage>(), analyzeController,
                  newsController};
 }

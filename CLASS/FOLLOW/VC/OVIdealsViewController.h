@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the Community tab's first screen until its feature lands: a paged container whose
-// master page is the copy-trading feed and whose "analysis" and "news" pages are the real lists;
-// living and calendar stay placeholder pages. Sub-pages go by index in that order. Owned by the tab's navigation stack; main thread.
+// master page is the copy-trading feed, and whose live, "analysis" and "news" pages are the real
+// lists; the calendar stays a placeholder page. Sub-pages go by index in that order. Owned by the
+// tab's navigation stack; main thread.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 

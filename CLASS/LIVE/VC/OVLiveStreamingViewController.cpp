@@ -12,12 +12,19 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "Foundation/Date.h"
+#include "LIVE/VW/OVLiveStreamingChatroomInputView.h"
 #include "LIVE/VW/OVLiveStreamingTitleView.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
 #include "UIKit/Views/BarButtonItem.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Animation/Animation.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Text/Keyboard.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/EMITTER/OVEmitter.h"
+#include "UTIL/ROUTER/OVRouter.h"
 
 #include <cstdlib>
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -54,9 +61,17 @@ void OVLiveStreamingViewController::viewDidLoad() {
   contentView = std::make_shared<ui::View>();
   root->addSubview(contentView);
   auto player = playerView;
+  chatInputView = OVLiveStreamingChatroomInputView::init();
+  root->addSubview(chatInputView);
+  ui::makeConstraints(*chatInputView, [&](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(root);
+    make.height().equalTo(OVLiveStreamingChatroomInputView::kHeight);
+  });
+  auto bar = chatInputView;
   ui::makeConstraints(*contentView, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(ui::anchor(player, ui::LayoutAttribute::Bottom));
-    make.left().right().bottom().equalTo(root);
+    make.left().right().equalTo(root);
+    make.bottom().equalTo(ui::anchor(bar, ui::LayoutAttribute::Top));
   });
   foldView = OVLiveStreamingAnswerFoldView::init();
   unfoldView = OVLiveStreamingAnswerUnfoldView::init();
@@ -89,19 +104,84 @@ void OVLiveStreamingViewController::viewDidLoad() {
     make.left().equalTo(box);
     make.centerY().equalTo(badge);
   });
-  answerButton = std::make_shared<ui::Button>();
-  answerButton->setImage(ui::Image::named("icon_living_answer"));
-  answerButton->setAccessibilityLabel("quiz");
-  ov_addEvent(*answerButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = weak.lock()) self->answerBlock();
-  });
-  root->addSubview(answerButton);
-  ui::makeConstraints(*answerButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(root).offset(-15);
-    make.bottom().equalTo(root).offset(-40);
-    make.size().equalTo(ui::Size{40, 40});
-  });
+  p_setupInputView();
   p_loadRoom();
+}
+
+void OVLiveStreamingViewController::p_setupInputView() {
+  auto root = view();
+  auto weak = foundation::weakSelf(this);
+  chatInputView->weakSuperVC = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+  chatInputView->answerBlock = [weak] {
+    if (auto self = weak.lock()) self->answerBlock();
+  };
+  chatInputView->likeBlock = [weak] {
+    if (auto self = weak.lock()) OVLiveStreamingNetService::repeatSupportWithRecordId(self->recordId, nullptr);
+  };
+  chatInputView->setMessageBlock([weak](const std::string& text) {
+    if (auto self = weak.lock()) self->p_sendMessage(text);
+  });
+  // The bar rides on the keyboard, so what is typed stays in sight.
+  auto follow = [weak](const foundation::Notification& n) {
+    auto self = weak.lock();
+    if (!self || !self->chatInputView->window()) return;
+    const auto end = ui::Keyboard::frameEnd(n);
+    const double screenBottom = ui::Screen::mainScreen().bounds().maxY();
+    const double lift = end ? std::max(0.0, screenBottom - end->minY()) : 0;
+    auto root = self->view();
+    ui::remakeConstraints(*self->chatInputView, [&](ui::ConstraintMaker& make) {
+      make.left().right().equalTo(root);
+      make.bottom().equalTo(root).offset(-lift);
+      make.height().equalTo(OVLiveStreamingChatroomInputView::kHeight);
+    });
+    ui::animate(ui::Keyboard::animationDuration(n).value_or(0.25), [&] { root->layoutIfNeeded(); });
+  };
+  auto& center = foundation::NotificationCenter::defaultCenter();
+  keepObservation(center.addObserver(ui::UIKeyboardWillShowNotification, follow));
+  keepObservation(center.addObserver(ui::UIKeyboardWillHideNotification, follow));
+  emitterView = std::make_shared<OVEmitter>();
+  emitterView->setUserInteractionEnabled(false);
+  root->addSubview(emitterView);
+  auto bar = chatInputView;
+  ui::makeConstraints(*emitterView, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{32, 400});
+    make.right().equalTo(root).offset(-15);
+    make.bottom().equalTo(ui::anchor(bar, ui::LayoutAttribute::Top));
+  });
+}
+
+void OVLiveStreamingViewController::p_sendMessage(const std::string& text) {
+  if (text.empty()) return;
+  if (!OVCustomerManager::sharedManager().isLogin()) {
+    chatInputView->input->resignFirstResponder();
+    OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"));
+    return;
+  }
+  ov_showHUDLoading(view());
+  auto weak = foundation::weakSelf(this);
+  OVLiveStreamingNetService::sendChatMsgWithRoomId(recordId, text, [weak](const OVResponse& response) {
+    auto self = weak.lock();
+    if (!self) return;
+    ov_dismissHUDLoading(self->view());
+    // A refused message stays in the field, so nothing typed is lost.
+    if (response.responseCode != 200) {
+      ov_showHUDMessage(self->view(), response.responseMessage);
+      return;
+    }
+    self->chatInputView->input->setText("");
+    self->chatInputView->input->resignFirstResponder();
+    self->chatInputView->hiddenInput->resignFirstResponder();
+  });
+}
+
+void OVLiveStreamingViewController::p_loadHostFlag() {
+  if (!OVCustomerManager::sharedManager().isLogin()) return;
+  auto weak = foundation::weakSelf(this);
+  OVLiveStreamingNetService::getIsHoster([weak](const OVResponse& response) {
+    auto self = weak.lock();
+    if (!self || response.responseCode != 200) return;
+    if (const bool* host = response.responseData.if_bool()) self->chatInputView->setIsHoster(*host);
+  });
 }
 
 void OVLiveStreamingViewController::viewWillAppear(bool animated) {
@@ -111,11 +191,13 @@ void OVLiveStreamingViewController::viewWillAppear(bool animated) {
 }
 
 void OVLiveStreamingViewController::p_loadRoom() {
+  p_loadHostFlag();
   ov_displayPageLoadingView(view());
   auto group = OVDispatchGroup::create();
   auto weak = foundation::weakSelf(this);
   group->enter();
-  OVLiveStreamingNetService::recordDetailWithModelClass(OVModelClass::of<OVLiveStreamingPlaybackModel>(), recordId,
+  OVLiveStreamingNetService::recordDetailWithModelClass(OVModelClass::of<OVLiveStreamingPlaybackModel>(),
+                                                        std::strtoll(recordId.c_str(), nullptr, 10),
                                                         [weak, group](const OVResponse& response) {
                                                           auto self = weak.lock();
                                                           if (self && response.responseCode == 200)
@@ -135,6 +217,8 @@ void OVLiveStreamingViewController::p_loadRoom() {
 
 void OVLiveStreamingViewController::setDetailModel(std::shared_ptr<OVLiveStreamingPlaybackModel> detail) {
   detailModel = std::move(detail);
+  chatInputView->setBanStatus(detailModel->u_banStatus());
+  chatInputView->setRepeatableSupportCount(detailModel->repeatableSupportCount);
   ov_setImageWithURL(playerView, detailModel->coverImage);
   if (detailModel->u_status() == 1)
     tabTitles = {OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Markets")};

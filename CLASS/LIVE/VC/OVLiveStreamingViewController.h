@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the live room until the live room lands: it loads the record's detail and reward
 // progress together, puts the host title view beside the back button, shows the playback tab
-// for a broadcast that is not live, and offers what the room's parts call on it. Opened by
+// for a broadcast that is not live, the input bar with its like emitter, and offers what the
+// room's parts call on it. Opened by
 // "/app/living?recordId=…"; main thread only.
 
 #include "BASE/OVApplicationBaseViewController.h"
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class OVEmitter;
+class OVLiveStreamingChatroomInputView;
 class OVLiveStreamingPlaybackViewController;
 class OVLiveStreamingTitleView;
 class OVLiveStreamingAnswerFoldView;
@@ -58,7 +61,8 @@ class OVLiveStreamingViewController : public OVApplicationBaseViewController {
   std::shared_ptr<ui::ImageView> playerView;  // where the video plays; the cover stands in
   ui::ViewPtr contentView;                     // below the player: the tab shown
   std::shared_ptr<OVLiveStreamingTitleView> titleView;
-  std::shared_ptr<ui::Button> answerButton;  // the input bar's quiz button stands in here
+  std::shared_ptr<OVLiveStreamingChatroomInputView> chatInputView;
+  std::shared_ptr<OVEmitter> emitterView;  // the hearts of the likes, beside the bar
   // The reward panel and its folded badge, which the chat tab will own.
   std::shared_ptr<OVLiveStreamingAnswerFoldView> foldView;
   std::shared_ptr<OVLiveStreamingAnswerUnfoldView> unfoldView;
@@ -71,6 +75,11 @@ class OVLiveStreamingViewController : public OVApplicationBaseViewController {
   // The detail arrived: tabs, title view, playback tab.
   virtual void setDetailModel(std::shared_ptr<OVLiveStreamingPlaybackModel> detail);
   void p_loadRoom();
+  void p_setupInputView();
+  // Signed in: POST "/im/sendMsg"; the field empties only once the server took the message.
+  void p_sendMessage(const std::string& text);
+  // Signed in: whether the user hosts rooms, for the bar's typing rules.
+  void p_loadHostFlag();
   // With only the back button on the left, the host title view goes beside it.
   void p_setupNavigationItemInfoView();
   // Hands the progress and the detail to the parts that draw them.

@@ -1,15 +1,17 @@
 #include "LIVE/VW/OVLiveStreamingListCollectionViewCell.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIImage+PureColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "Foundation/WeakSelf.h"
+#include "HOME/VW/OVLivingCell.h"
 #include "LIVE/OVLiveStreamingManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
-#include <algorithm>
-#include <cstdlib>
+std::string OVLivePaddedTitle(const std::string& text) { return " " + text + " "; }
 
 ui::Size OVLiveStreamingListCollectionViewCell::itemSize() {
   return {ui::Screen::mainScreen().shorterSide() - 2 * OVApplicationThemeManager::sharedManager().xPadding, 102};
@@ -19,79 +21,144 @@ void OVLiveStreamingListCollectionViewCell::qrn_onInitViews() {
   OVApplicationBaseCollectionViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto box = contentView();
-  box->setBackgroundColor(theme.backgroundColor);
-  coverImageView = std::make_shared<ui::ImageView>();
-  coverImageView->setCornerRadius(4);
-  coverImageView->setClipsToBounds(true);
-  coverImageView->setBackgroundColor(theme.backgroundColor_new);
-  coverImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-  tagLabel = std::make_shared<ui::Label>();
-  tagLabel->setFont(ui::Font::systemFont(11));
-  tagLabel->setTextAlignment(ui::TextAlignment::Center);
-  tagLabel->setCornerRadius(2);
-  tagLabel->setClipsToBounds(true);
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
-  titleLabel->setTextColor(theme.titleColor_new);
-  titleLabel->setNumberOfLines(2);
-  timeLabel = std::make_shared<ui::Label>();
-  timeLabel->setFont(ui::Font::systemFont(12));
-  timeLabel->setTextColor(theme.subTitleColor_new);
-  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{coverImageView, tagLabel, titleLabel, timeLabel}) box->addSubview(v);
-  auto cover = coverImageView;
-  ui::makeConstraints(*coverImageView, [&](ui::ConstraintMaker& make) {
-    make.left().top().bottom().equalTo(box);
-    make.width().equalTo(128);
+  imageView = std::make_shared<ui::ImageView>();
+  imageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+  imageView->setCornerRadius(6);
+  imageView->setClipsToBounds(true);
+  box->addSubview(imageView);
+  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& make) {
+    make.left().centerY().equalTo(box);
+    make.size().equalTo(ui::Size{160, 82});
   });
-  const auto tagSize = OVLiveStreamingManager::livingTagSizeForType(2);
-  ui::makeConstraints(*tagLabel, [&](ui::ConstraintMaker& make) {
-    make.left().top().equalTo(cover).offset(4);
-    make.height().equalTo(tagSize.height);
+  tagB = std::make_shared<ui::Button>();
+  tagB->titleLabel()->setFont(ui::Font::systemFont(11, ui::FontWeight::Medium));
+  tagB->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+  tagB->setTitleColor(ui::Color::whiteColor());
+  tagB->setCornerRadius(2);
+  tagB->setClipsToBounds(true);
+  tagB->setUserInteractionEnabled(false);
+  timeL = std::make_shared<ui::Label>();
+  timeL->setFont(ui::Font::systemFont(12));
+  timeL->setTextColor(ui::Color::whiteColor());
+  timeL->setTextAlignment(ui::TextAlignment::Center);
+  timeL->setBackgroundColor(ui::Color::black().withAlpha(0.6));
+  imageView->addSubview(tagB);
+  imageView->addSubview(timeL);
+  auto image = imageView;
+  ui::makeConstraints(*tagB, [&](ui::ConstraintMaker& make) {
+    make.left().top().equalTo(image).offset(5);
+    make.size().equalTo(ui::Size{42, 18});
   });
-  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(ui::anchor(cover, ui::LayoutAttribute::Right)).offset(10);
-    make.right().equalTo(box).offset(-8);
-    make.top().equalTo(box).offset(2);
+  ui::makeConstraints(*timeL, [&](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(image);
+    make.height().equalTo(18);
   });
-  auto title = titleLabel;
-  ui::makeConstraints(*timeLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(title);
-    make.bottom().equalTo(box).offset(-2);
+  auto weak = foundation::weakSelf(this);
+  subscribeB = std::make_shared<ui::Button>();
+  subscribeB->titleLabel()->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
+  subscribeB->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+  subscribeB->setCornerRadius(14);
+  subscribeB->setClipsToBounds(true);
+  ov_addEvent(*subscribeB, ui::ControlEventTouchUpInside, [weak](ui::Button& button) {
+    auto self = weak.lock();
+    if (self && self->subscirbeBlock) self->subscirbeBlock(!button.isSelected());
+  });
+  box->addSubview(subscribeB);
+  ui::makeConstraints(*subscribeB, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{87, 28});
+    make.right().equalTo(box);
+    make.bottom().equalTo(image);
+  });
+  titleL = std::make_shared<ui::Label>();
+  titleL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
+  titleL->setTextColor(theme.titleColor_new);
+  titleL->setTextAlignment(ui::TextAlignment::Left);
+  titleL->setNumberOfLines(0);
+  box->addSubview(titleL);
+  auto button = subscribeB;
+  ui::makeConstraints(*titleL, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(image, ui::LayoutAttribute::Right)).offset(12);
+    make.right().equalTo(box);
+    make.top().equalTo(image);
+    make.bottom().lessThanOrEqualTo(ui::anchor(button, ui::LayoutAttribute::Top)).offset(-10);
   });
 }
 
-void OVLiveStreamingListCollectionViewCell::setPlayback(const std::shared_ptr<OVLiveStreamingPlaybackModel>& playback) {
-  if (!playback) return;
-  ov_setImageWithURL(coverImageView, playback->coverImage);
-  tagLabel->setText(" " + OVLiveStreamingManager::livingTagTextForType(2).value_or("") + " ");
-  tagLabel->setBackgroundColor(OVLiveStreamingManager::livingTagBackgourdColorForType(2));
-  tagLabel->setTextColor(OVLiveStreamingManager::livingTagTextColorForType(2));
-  titleLabel->setText(playback->title);
-  const double ms = std::strtod(playback->liveTime.c_str(), nullptr);
-  timeLabel->setText(OVDateFormatter("MM.dd HH:mm").stringFromDate(foundation::Date(ms / 1000)));
+void OVLiveStreamingListCollectionViewCell::p_tag(std::uint64_t type) {
+  tagB->setBackgroundColor(OVLiveStreamingManager::livingTagBackgourdColorForType(type));
+  tagB->setTitle(OVLivePaddedTitle(OVLiveStreamingManager::livingTagTextForType(type).value_or("")));
 }
 
-ui::Size OVLiveStreamingListEmptyCell::itemSize() { return {ui::Screen::mainScreen().shorterSide() - 30, 200}; }
+void OVLiveStreamingListCollectionViewCell::setBroadcast(std::shared_ptr<OVLiveStreamingBroadcastModel> broadcast) {
+  broadcast_ = std::move(broadcast);
+  if (!broadcast_) return;
+  playback_.reset();
+  subscribeB->setSelected(broadcast_->subscribeFlag);
+  subscribeB->setHidden(false);
+  ov_setImageWithURL(imageView, broadcast_->coverImage);
+  p_tag(1);
+  titleL->setText(broadcast_->title);
+  timeL->setText(OVLivingStartText(broadcast_->liveTime));
+  p_broadcastStyle();
+}
+
+void OVLiveStreamingListCollectionViewCell::p_broadcastStyle() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  timeL->setHidden(false);
+  subscribeB->setTitle(OVLivePaddedTitle(OVLocalizedString("Home_Market_Analysize_Subscribe")), ui::ControlStateNormal);
+  subscribeB->setTitle(OVLivePaddedTitle(OVLocalizedString("Home_Market_Analysize_Subscribed")), ui::ControlStateSelected);
+  subscribeB->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
+  subscribeB->setTitleColor(theme.subTitleColor_new, ui::ControlStateSelected);
+  subscribeB->setBackgroundImage(mx_imageWithPureColor(theme.titleColor), ui::ControlStateNormal);
+  subscribeB->setBackgroundImage(mx_imageWithPureColor(ui::Color::hexOr("F0F0F0", ui::Color::whiteColor())),
+                                 ui::ControlStateSelected);
+  subscribeB->setSelected(broadcast_->subscribeFlag);
+  subscribeB->setUserInteractionEnabled(true);
+}
+
+void OVLiveStreamingListCollectionViewCell::setPlayback(std::shared_ptr<OVLiveStreamingPlaybackModel> playback) {
+  playback_ = std::move(playback);
+  if (!playback_) return;
+  broadcast_.reset();
+  subscribeB->setHidden(true);
+  p_playbackStyle();
+  ov_setImageWithURL(imageView, playback_->coverImage);
+  p_tag(2);
+  titleL->setText(playback_->title);
+  timeL->setHidden(true);
+}
+
+void OVLiveStreamingListCollectionViewCell::p_playbackStyle() {
+  subscribeB->setSelected(false);
+  subscribeB->setUserInteractionEnabled(false);
+}
+
+ui::Size OVLiveStreamingListEmptyCell::itemSize() {
+  const double width = ui::Screen::mainScreen().shorterSide() - 30;
+  return {width, width / 1.9534883499145508 + 40};
+}
 
 void OVLiveStreamingListEmptyCell::qrn_onInitViews() {
   OVApplicationBaseCollectionViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto box = contentView();
-  imageView = std::make_shared<ui::ImageView>(ui::Image::named("zud_load_nodata"));
-  label = std::make_shared<ui::Label>();
-  label->setText(OVLocalizedString("Empty_Tip_NoData"));
-  label->setFont(ui::Font::systemFont(14));
-  label->setTextColor(theme.subTitleColor_new);
-  box->addSubview(imageView);
-  box->addSubview(label);
-  auto image = imageView;
-  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& make) {
-    make.centerX().equalTo(box);
-    make.top().equalTo(box).offset(20);
-    make.size().equalTo(ui::Size{123, 123});
+  emptyImageV = std::make_shared<ui::ImageView>(ui::Image::named("zud_load_nodata"));
+  emptyImageV->setContentMode(ui::ContentMode::ScaleAspectFit);
+  emptyL = std::make_shared<ui::Label>();
+  emptyL->setText(OVLocalizedString("Load_Tip_Empty"));
+  emptyL->setFont(ui::Font::systemFont(15));
+  emptyL->setTextColor(theme.subTitleColor);
+  emptyL->setBackgroundColor(ui::Color::clear());
+  emptyL->setTextAlignment(ui::TextAlignment::Center);
+  box->addSubview(emptyImageV);
+  box->addSubview(emptyL);
+  auto image = emptyImageV;
+  ui::makeConstraints(*emptyImageV, [&](ui::ConstraintMaker& make) {
+    make.center().equalTo(box);
+    make.size().equalTo(ui::Size{123, 116});
   });
-  ui::makeConstraints(*label, [&](ui::ConstraintMaker& make) {
+  ui::makeConstraints(*emptyL, [&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(box);
-    make.top().equalTo(ui::anchor(image, ui::LayoutAttribute::Bottom)).offset(10);
+    make.top().equalTo(ui::anchor(image, ui::LayoutAttribute::Bottom)).offset(8);
   });
 }

@@ -2,7 +2,9 @@
 
 #include "Foundation/Dispatch.h"
 #include "UIKit/Text/FirstResponder.h"
+#include "UIKit/Application/Application.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Application/Window.h"
 #include "UIKit/Text/TextInput.h"
 #include "UIKit/Views/View.h"
 
@@ -48,6 +50,7 @@ void Keyboard::responderDidChange(View* responder) {
   TextInput* input = textInputOf(responder);
   if (!input) {
     holder_.reset();
+    p_showInputView(nullptr, {});
     if (!visible_) return;
     visible_ = false;
     Rect begin = frame_;
@@ -64,12 +67,26 @@ void Keyboard::responderDidChange(View* responder) {
   if (auto accessory = input->keyboardAccessoryView()) height += accessory->bounds().height();
   const Rect bounds = screen.bounds();
   Rect end{0, bounds.maxY() - height, bounds.width(), height};
+  p_showInputView(input->keyboardInputView(), end);
   // Moving between two fields with the same keyboard changes nothing on screen.
   if (visible_ && end == frame_) return;
   Rect begin = visible_ ? frame_ : Rect{0, bounds.maxY(), bounds.width(), height};
   visible_ = true;
   frame_ = end;
   post(UIKeyboardWillShowNotification, UIKeyboardDidShowNotification, begin, end);
+}
+
+void Keyboard::p_showInputView(const std::shared_ptr<View>& view, Rect frame) {
+  auto shown = shownInputView_.lock();
+  if (shown && shown != view) shown->removeFromSuperview();
+  shownInputView_ = view;
+  if (!view) return;
+  // A custom input view is drawn where the keyboard is, over the key window's content.
+  Window* window = Application::sharedApplication().keyWindow();
+  if (!window) return;
+  view->setFrame(frame);
+  if (view->superview().get() != window) window->addSubview(view);
+  else window->bringSubviewToFront(*view);
 }
 
 void Keyboard::post(const char* will, const char* did, Rect begin, Rect end) {

@@ -4,7 +4,8 @@
 // notification centre with the keyboard's frames and animation in the user info, and it types
 // into the first responder. Its height is fixed per screen: 291 points on screens with a home
 // indicator (812 points tall and more), 216 on the others; a custom input view replaces it with
-// its own height, and an accessory view adds its height. Main thread only.
+// its own height and is laid in the key window over the keyboard's frame while up, and an
+// accessory view adds its height. Main thread only.
 
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Drawing/Geometry.h"
@@ -56,11 +57,13 @@ class Keyboard {
   // Input moved to `responder` (null: no first responder left).
   void responderDidChange(View* responder);
   void post(const char* will, const char* did, Rect begin, Rect end);
+  void p_showInputView(const std::shared_ptr<View>& view, Rect frame);
   Rect hiddenFrame() const;
 
   bool visible_ = false;
   Rect frame_;
   std::weak_ptr<View> holder_;  // the responder the keyboard is up for
+  std::weak_ptr<View> shownInputView_;  // a custom input view laid in the key window while up
   uint64_t generation_ = 0;  // drops a did-notification overtaken by the opposite move
 };
 

@@ -67,6 +67,7 @@ void DemoWorld::seed() {
   users_.back().claimableCoupons = {kDemoCouponId};
   users_.push_back(makeUser("10002", "81-13800000002", "demo1234", "trader", 900002));
   users_.back().vip = true;
+  users_.back().liveHost = true;
   users_.back().identity = "REJECTED";
   users_.back().identityRejectReason = "the document photo is unreadable";
   users_.push_back(makeUser("10003", "81-13800000003", "demo1234", "restricted", 900003));

@@ -65,6 +65,7 @@ struct User {
   std::int64_t nextAlarmId = 1;
   bool alarmsSeeded = false;
   std::set<std::int64_t> liveColumns;           // live columns subscribed ("/live/orderColumn")
+  bool liveHost = false;                         // hosts the live rooms: may chat in plain text
   std::map<std::int64_t, LiveViewer> liveViewers;  // by live record id (LiveEndpoints.cpp)
   // The purposes ("PHONE") of the codes sent to the user's own number while signed in.
   std::set<std::string> codesSentFor;
@@ -217,6 +218,15 @@ class DemoWorld {
   Broker& broker() { return *broker_; }
   // Conversations and messages (ChatWorld.h).
   ChatWorld& chat() { return *chat_; }
+  // The live rooms' chat and likes (LiveEndpoints.cpp), and how a room message reaches the
+  // "/webSocket/im" feed: the destination and body to how many subscribers got it.
+  struct LiveRooms {
+    std::map<std::string, std::vector<boost::json::object>> messages;  // by room id, oldest first
+    std::map<std::int64_t, std::int64_t> likes;                       // by record id, beyond the seeded count
+    std::int64_t nextMessageId = 1;
+    std::function<std::size_t(const std::string&, const std::string&)> pusher;
+  };
+  LiveRooms& liveRooms() { return liveRooms_; }
 
   // Market ---
   const std::vector<Category>& categories() const { return categories_; }
@@ -255,6 +265,7 @@ class DemoWorld {
   std::uint64_t tokenCounter_ = 0;
   std::unique_ptr<Broker> broker_;
   std::unique_ptr<ChatWorld> chat_;
+  LiveRooms liveRooms_;
 };
 
 }  // namespace sim

@@ -1,4 +1,4 @@
-// What the Home tab reads: announcements, the live rooms on air and the two ranking results of
+// What the Home tab reads: announcements and the two ranking results of
 // the start-up popups (the copy-trading feed is FollowEndpoints.cpp). Deterministic demo data; the
 // ranking results belong to the demo user, with periods fixed in time so a result is shown once.
 #include "Envelope.h"
@@ -10,12 +10,6 @@
 namespace sim {
 
 namespace json = boost::json;
-
-namespace {
-
-std::string filesBase(const Call& c) { return homePicturesBase(c.http.host); }
-
-}  // namespace
 
 void addHomeEndpoints(Router& r) {
   r.add("GET", "/front/message/notice/index", false, [](Call&) {
@@ -30,12 +24,6 @@ void addHomeEndpoints(Router& r) {
                      {"content", "Browse the masters' published orders on the Home tab."},
                      {"link", ""},
                      {"time", "1700003600000"}}});
-  });
-  r.add("GET", "/live/livingList", false, [](Call& c) {
-    return ok(json::array{json::object{{"id", 7},
-                                       {"title", "Live now: gold after the jobs report"},
-                                       {"liveTeacherAvatar", filesBase(c) + "AVATAR-4.png"}},
-                          json::object{{"id", 8}, {"title", "Morning markets"}, {"liveTeacherAvatar", ""}}});
   });
   // The demo user is this week's master number 3 (27 Nov to 3 Dec 2023).
   r.add("GET", "/follow/master/masterEject", true, [](Call&) {

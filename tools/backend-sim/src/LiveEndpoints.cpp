@@ -1,8 +1,11 @@
-// The live rooms of the demo world: record 7 live now (a quiz and a three-step watch ladder),
-// record 8 announced, record 9 and the older recordings ended; a record's detail, the recordings
-// list and the column subscriptions, kept per user. Deterministic demo data.
+// The live rooms of the demo world: records 7 (a quiz and a three-step watch ladder) and 19 live
+// now, records 8 and 20 announced, record 9 and the older recordings ended; a record's detail,
+// the lists, the column subscriptions kept per user, page views, likes, presence reports and the
+// room chat, whose accepted messages go out on the room's topic of "/webSocket/im". Deterministic
+// demo data.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "FormText.h"
 #include "RestApi.h"
 
 #include <algorithm>
@@ -43,21 +46,30 @@ json::object record(std::int64_t id, const Call& c) {
     r["liveTime"] = std::to_string(kLiveStart);
     // The quiz opens 15 minutes into the broadcast.
     r["answerTime"] = std::to_string(kLiveStart + 15 * 60 * 1000);
-  } else if (id == 8) {
-    r["title"] = "Morning markets: the week ahead";
+  } else if (id == 19) {
+    r["title"] = "Live now: oil before the inventories";
     r["columnId"] = kMorningColumn;
     r["liveTeacher"] = "Leo Park";
+    r["coverImage"] = files + "AVATAR-2.png";
+    r["status"] = "LIVING";
+    r["liveTime"] = std::to_string(kLiveStart + 3600 * 1000LL);
+    r["answerTime"] = "";
+  } else if (id == 8 || id == 20) {
+    r["title"] = id == 8 ? "Morning markets: the week ahead" : "Gold outlook: the Fed week";
+    r["columnId"] = id == 8 ? kMorningColumn : kLiveColumn;
+    r["liveTeacher"] = id == 8 ? "Leo Park" : "Mia Chen";
     r["status"] = "NOT_START";
-    r["liveTime"] = std::to_string(kLiveStart + 2 * 24 * 3600 * 1000LL);
+    r["liveTime"] = std::to_string(kLiveStart + (id == 8 ? 2 : 4) * 24 * 3600 * 1000LL);
     r["answerTime"] = "";
   } else {
     const char* titles[] = {"Gold and the dollar: the week in review", "Oil after the OPEC meeting",
                             "Central banks: what the minutes said", "Indices at record highs",
                             "Trading the yen", "Crypto after the halving talk", "Silver breaks out",
                             "Reading the jobs report", "Risk first: sizing a position", "Q&A with the desk"};
-    r["title"] = titles[(id - 9) % 10];
+    const std::int64_t age = id < 19 ? id - 8 : id - 10;  // days before record 7
+    r["title"] = titles[(age - 1) % 10];
     r["status"] = "END";
-    r["liveTime"] = std::to_string(kLiveStart - (id - 8) * 24 * 3600 * 1000LL);
+    r["liveTime"] = std::to_string(kLiveStart - age * 24 * 3600 * 1000LL);
     r["answerTime"] = "";
   }
   if (c.user) r["subscribeFlag"] = c.user->liveColumns.count(r.at("columnId").as_int64()) > 0;
@@ -65,7 +77,63 @@ json::object record(std::int64_t id, const Call& c) {
   return r;
 }
 
-bool knownRecord(std::int64_t id) { return id >= 7 && id <= 18; }
+constexpr std::int64_t kLastRecord = 35;
+bool knownRecord(std::int64_t id) { return id >= 7 && id <= kLastRecord; }
+// Recordings newest first: 9 to 18, then 21 on.
+std::vector<std::int64_t> recordings() {
+  std::vector<std::int64_t> ids;
+  for (std::int64_t id = 9; id <= 18; ++id) ids.push_back(id);
+  for (std::int64_t id = 21; id <= kLastRecord; ++id) ids.push_back(id);
+  return ids;
+}
+
+// A live-now room as "/live/livingList" gives it: the column's subscription as a number.
+json::object livingRoom(std::int64_t id, const Call& c) {
+  json::object r = record(id, c);
+  json::object room;
+  for (const char* key : {"categoryList", "coverImage", "id", "liveTime", "pageviews", "status", "title",
+                          "liveTeacherAvatar"})
+    room[key] = r.at(key);
+  room["subscribeFlag"] = r.at("subscribeFlag").as_bool() ? 1 : 0;
+  return room;
+}
+
+// A coming broadcast as "/live/columnList" gives it: the subscription as a boolean.
+json::object broadcast(std::int64_t id, const Call& c) {
+  json::object r = record(id, c);
+  json::object b;
+  for (const char* key : {"columnId", "coverImage", "id", "liveTime", "pageviews", "status", "subscribeFlag", "title"})
+    b[key] = r.at(key);
+  return b;
+}
+
+bool allDigitText(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// One of the room's custom expressions ("[emo&0;]" to "[emo&26;]").
+bool isExpressionCode(const std::string& s) {
+  if (s.size() < 8 || s.rfind("[emo&", 0) != 0 || s.substr(s.size() - 2) != ";]") return false;
+  const std::string n = s.substr(5, s.size() - 7);
+  return allDigitText(n) && n.size() <= 2 && std::stoi(n) <= 26;
+}
+
+// Whether the UTF-8 text holds a pictograph or emoji symbol (what a viewer's keyboard types).
+bool holdsEmoji(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    std::uint32_t cp = b;
+    size_t n = 1;
+    if (b >= 0xF0) n = 4, cp = b & 0x07;
+    else if (b >= 0xE0) n = 3, cp = b & 0x0F;
+    else if (b >= 0xC0) n = 2, cp = b & 0x1F;
+    if (i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    if ((cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF)) return true;
+    i += n;
+  }
+  return false;
+}
 
 // Record 7's quiz: question id, text, options (key and text), the right key and why.
 struct Question {
@@ -121,6 +189,8 @@ std::string formatNumber(double v) {
   return json::serialize(n);
 }
 
+void addLiveRoomEndpoints(Router& r);
+
 }  // namespace
 
 void addLiveEndpoints(Router& r) {
@@ -129,10 +199,10 @@ void addLiveEndpoints(Router& r) {
     if (!knownRecord(id)) return envelope(kCodeNotFound, "Live record not found");
     return ok(record(id, c));
   });
-  // Ten recordings, newest first; "columnId" empty lists every column.
+  // 25 recordings, newest first; "columnId" empty lists every column.
   r.add("GET", "/live/playbackList", false, [](Call& c) {
     json::array all;
-    for (std::int64_t id = 9; id <= 18; ++id) all.push_back(record(id, c));
+    for (std::int64_t id : recordings()) all.push_back(record(id, c));
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("POST", "/live/orderColumn", true, [](Call& c) {
@@ -228,6 +298,98 @@ void addLiveEndpoints(Router& r) {
     if (!viewer.claimedMinutes.insert(minutes).second) return envelope(kCodeBadRequest, "Reward already claimed");
     return ok();
   });
+  addLiveRoomEndpoints(r);
+}
+
+namespace {
+
+// The lists, the room's counts and reports, and its chat.
+void addLiveRoomEndpoints(Router& r) {
+  // "accountId", when sent, must name an account of the signed-in user.
+  r.add("GET", "/live/livingList", false, [](Call& c) {
+    const std::string account = textParam(c.params, "accountId");
+    if (!account.empty()) {
+      const TradeAccount* a = c.world.account(account);
+      if (!c.user || !a || a->userId != c.user->id) return envelope(kCodeBadRequest, "Unknown trading account");
+    }
+    return ok(json::array{livingRoom(7, c), livingRoom(19, c)});
+  });
+  r.add("GET", "/live/columnList", false, [](Call& c) { return ok(json::array{broadcast(8, c), broadcast(20, c)}); });
+  r.add("POST", "/live/addPageviews", false, [](Call& c) {
+    if (!knownRecord(intParam(c.params, "recordId", 0))) return envelope(kCodeNotFound, "Live record not found");
+    return ok();
+  });
+  r.add("POST", "/live/repeatSupport", false, [](Call& c) {
+    const std::int64_t id = intParam(c.params, "recordId", 0);
+    if (!knownRecord(id)) return envelope(kCodeNotFound, "Live record not found");
+    ++c.world.liveRooms().likes[id];
+    return ok();
+  });
+  // Presence is reward-bearing: a signed-in viewer only.
+  r.add("POST", "/live/uploadLiveInfo", true, [](Call& c) {
+    if (!knownRecord(intParam(c.params, "recordId", 0))) return envelope(kCodeNotFound, "Live record not found");
+    const std::string direction = textParam(c.params, "direction");
+    if (direction != "IN" && direction != "HEARTBEAT" && direction != "OUT")
+      return envelope(kCodeBadRequest, "direction must be IN, HEARTBEAT or OUT");
+    if (!allDigitText(textParam(c.params, "time"))) return envelope(kCodeBadRequest, "time must be milliseconds");
+    return ok();
+  });
+  r.add("GET", "/im/lastList", false, [](Call& c) {
+    const auto& room = c.world.liveRooms().messages[textParam(c.params, "roomId")];
+    const std::int64_t length = std::max<std::int64_t>(0, intParam(c.params, "length", 100));
+    json::array list;
+    for (size_t i = room.size() > size_t(length) ? room.size() - size_t(length) : 0; i < room.size(); ++i)
+      list.push_back(room[i]);
+    return ok(list);
+  });
+  r.add("GET", "/im/houseMasterList", false, [](Call& c) {
+    const auto& room = c.world.liveRooms().messages[textParam(c.params, "roomId")];
+    json::array list;
+    for (const auto& m : room)
+      if (m.at("level").as_string() == "999") list.push_back(m);
+    return ok(list);
+  });
+  // Who hosts is the server's to say, never the client's.
+  r.add("GET", "/im/houseMasterFlag", true, [](Call& c) { return ok(c.user->liveHost); });
+  // The bar's rule, applied here as well: a viewer's text needs an emoji (or is one expression).
+  // The keyboard sends expression codes percent-encoded: "content" is decoded once more.
+  r.add("POST", "/im/sendMsg", true, [](Call& c) {
+    const std::string roomId = textParam(c.params, "roomId");
+    if (!allDigitText(roomId) || !knownRecord(std::stoll(roomId.substr(0, 9)))) return envelope(kCodeNotFound, "Live room not found");
+    // A text that is no percent-encoding (a host's "100%") is taken as it came.
+    const std::string raw = textParam(c.params, "content");
+    const auto content = percentDecode(raw).value_or(raw);
+    if (content.empty()) return envelope(kCodeBadRequest, "content must not be empty");
+    if (content.size() > 500) return envelope(kCodeBadRequest, "content is too long");
+    if (!c.user->liveHost && !isExpressionCode(content) && !holdsEmoji(content))
+      return envelope(kCodeBadRequest, "Viewers chat with emoji only");
+    auto& rooms = c.world.liveRooms();
+    json::object message{{"id", std::to_string(rooms.nextMessageId++)},
+                         {"roomId", roomId},
+                         {"userId", c.user->id},
+                         {"nickname", c.user->nickname},
+                         {"level", c.user->liveHost ? "999" : (c.user->vip ? "3" : "0")},
+                         {"content", content},
+                         {"time", std::to_string(c.world.now())},
+                         {"masterFlag", false}};
+    rooms.messages[roomId].push_back(message);
+    if (rooms.pusher) rooms.pusher("/topic/new_message_" + roomId, json::serialize(message));
+    return ok();
+  });
+}
+
+}  // namespace
+
+// Moderation: takes a message out of its room's history and tells the room's blocked topic.
+bool blockLiveMessage(DemoWorld& world, const std::string& roomId, const std::string& messageId) {
+  auto& rooms = world.liveRooms();
+  auto& list = rooms.messages[roomId];
+  auto it = std::find_if(list.begin(), list.end(), [&](const json::object& m) { return m.at("id").as_string() == messageId; });
+  if (it == list.end()) return false;
+  const json::object message = *it;
+  list.erase(it);
+  if (rooms.pusher) rooms.pusher("/topic/message_blocked_" + roomId, json::serialize(message));
+  return true;
 }
 
 }  // namespace sim

@@ -53,3 +53,66 @@ TEST_F(LiveWatching, WatchTimeAdvancesWithTheServersClockBoundedPerReport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LiveEndpoints, TheListsGiveTheSubscriptionAsTheirModelsDeclareIt) {
+  const std::string token = login();
+  ASSERT_EQ(code(request("POST", "/live/orderColumn", {{"columnId", "4"}, {"orderFlag", "1"}}, token)), 200);
+  auto rooms = send(request("GET", "/live/livingList", {}, token)).at("data").as_array();
+  ASSERT_EQ(rooms.size(), 2u);
+  for (const auto& room : rooms) {
+    EXPECT_EQ(room.at("status").as_string(), "LIVING");
+    EXPECT_TRUE(room.at("subscribeFlag").is_int64()) << "a number in the live list";
+    for (const char* key : {"categoryList", "coverImage", "id", "liveTime", "pageviews", "title", "liveTeacherAvatar"})
+      EXPECT_TRUE(room.as_object().contains(key)) << key;
+  }
+  EXPECT_EQ(rooms[1].at("subscribeFlag").as_int64(), 1) << "record 19 is of column 4";
+  EXPECT_EQ(code(request("GET", "/live/livingList?accountId=someone-else", {}, token)), 400);
+  auto coming = send(request("GET", "/live/columnList", {}, token)).at("data").as_array();
+  ASSERT_EQ(coming.size(), 2u);
+  EXPECT_TRUE(coming[0].at("subscribeFlag").is_bool()) << "a boolean in the column list";
+  EXPECT_TRUE(coming[0].at("subscribeFlag").as_bool());
+  auto second = send(request("GET", "/live/playbackList?pageNo=2&pageSize=20")).at("data");
+  EXPECT_EQ(second.at("list").as_array().size(), 5u) << "25 recordings in pages of 20";
+}
+
+TEST_F(LiveEndpoints, RoomChatNeedsASessionAndViewersSendOnlyEmoji) {
+  EXPECT_EQ(code(request("POST", "/im/sendMsg", {{"roomId", "7"}, {"content", "%5Bemo%263%3B%5D"}})), 402);
+  EXPECT_EQ(code(request("GET", "/im/houseMasterFlag")), 402);
+  const std::string viewer = login(), host = login("81-13800000002");
+  EXPECT_FALSE(send(request("GET", "/im/houseMasterFlag", {}, viewer)).at("data").as_bool());
+  EXPECT_TRUE(send(request("GET", "/im/houseMasterFlag", {}, host)).at("data").as_bool());
+  struct Case {
+    const char* who;
+    const std::string* token;
+    const char* content;
+    std::int64_t code;
+  } cases[] = {{"a viewer's expression", &viewer, "%5Bemo%263%3B%5D", 200},
+               {"a viewer's emoji", &viewer, "nice \xF0\x9F\x91\x8D", 200},
+               {"a viewer's text", &viewer, "hello", 400},
+               {"a viewer's unknown code", &viewer, "%5Bemo%2699%3B%5D", 400},
+               {"a host's text", &host, "Hi, 2 + 2!", 200},
+               {"a host's 100%", &host, "up 100%", 200},
+               {"an empty message", &host, "", 400}};
+  for (const auto& c : cases)
+    EXPECT_EQ(code(request("POST", "/im/sendMsg", {{"roomId", "7"}, {"content", c.content}}, *c.token)), c.code) << c.who;
+  auto history = send(request("GET", "/im/lastList?roomId=7&length=100")).at("data").as_array();
+  ASSERT_EQ(history.size(), 4u);
+  EXPECT_EQ(history[0].at("content").as_string(), "[emo&3;]") << "decoded once more";
+  EXPECT_EQ(history[2].at("level").as_string(), "999") << "the server says who hosts";
+  EXPECT_EQ(history[3].at("content").as_string(), "up 100%");
+  EXPECT_EQ(send(request("GET", "/im/houseMasterList?roomId=7&length=100")).at("data").as_array().size(), 2u);
+}
+
+TEST_F(LiveEndpoints, PresenceReportsNeedASessionAndAKnownDirection) {
+  EXPECT_EQ(code(request("POST", "/live/uploadLiveInfo", {{"recordId", "7"}, {"direction", "IN"}, {"time", "1000"}})), 402);
+  const std::string token = login();
+  EXPECT_EQ(code(request("POST", "/live/uploadLiveInfo", {{"recordId", "7"}, {"direction", "IN"}, {"time", "1000"}}, token)), 200);
+  EXPECT_EQ(code(request("POST", "/live/uploadLiveInfo", {{"recordId", "7"}, {"direction", "UP"}, {"time", "1000"}}, token)), 400);
+  EXPECT_EQ(code(request("POST", "/live/uploadLiveInfo", {{"recordId", ""}, {"direction", "IN"}, {"time", "1000"}}, token)), 404);
+  EXPECT_EQ(code(request("POST", "/live/repeatSupport", {{"recordId", "7"}})), 200);
+  EXPECT_EQ(code(request("POST", "/live/addPageviews", {{"recordId", "99"}})), 404);
+}
+
+}  // namespace

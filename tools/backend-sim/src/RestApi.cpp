@@ -307,6 +307,13 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
     viewer.lastSeenMs = 0;
     return reply(ok());
   }
+  if (path == "/__sim/live/block" && in.method == "POST") {
+    auto p = parseJsonParams(in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    if (!blockLiveMessage(world_, textParam(*p.values, "roomId"), textParam(*p.values, "id")))
+      return reply(envelope(kCodeNotFound, "no such message in that room"), 404);
+    return reply(ok());
+  }
   if (path == "/__sim/expireTokens" && in.method == "POST") {
     world_.expireAllTokens();
     return reply(ok());

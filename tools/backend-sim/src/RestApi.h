@@ -95,6 +95,10 @@ void addAlarmEndpoints(Router& router);
 void addCalendarEndpoints(Router& router);
 void addLiveEndpoints(Router& router);
 
+// Takes a live-room message out of the room's history and pushes it on the room's blocked topic;
+// false when the room holds no message of that id.
+bool blockLiveMessage(DemoWorld& world, const std::string& roomId, const std::string& messageId);
+
 // Where a user's per-symbol switch of `type` is kept ("/common/switch/updateSymbolSwitch").
 std::string symbolSwitchKey(const std::string& type, const std::string& symbol);
 

@@ -372,6 +372,9 @@ Server::Server(ServerOptions options)
     return static_cast<std::int64_t>(broker(*e).dropSessions());
   });
   api_.setReleaser([this](const std::string& path, std::int64_t only) { return releaseHeld(path, only); });
+  world_.liveRooms().pusher = [this](const std::string& destination, const std::string& body) {
+    return im_.publish(destination, body);
+  };
   world_.chat().setPusher([this](const std::string& destination, const std::string& body) {
     return front_.publish(destination, body);
   });

@@ -109,12 +109,14 @@ void StompSession::onConnect(const stomp::Frame& frame) {
     return error("bad heart-beat", "heart-beat must be two non-negative integers", &frame);
 
   if (endpoint_ != Endpoint::Market) {
-    // Chat feeds are personal: the bearer token comes in the CONNECT headers (or the upgrade request).
+    // Personal chat needs the bearer token (in the CONNECT headers or the upgrade request); the
+    // live rooms' public chat is open to anyone, and a token sent there must still be valid.
     std::string auth = frame.headerOr("Authorization", frame.headerOr("authorization", upgradeAuthorization_.value_or("")));
     User* user = nullptr;
     if (auth.rfind("Bearer ", 0) == 0) user = world_.userForToken(auth.substr(7));
-    if (!user) return error("unauthorized", "a valid bearer token is required on this endpoint", &frame);
-    userId_ = user->id;
+    const bool anonymousRoom = endpoint_ == Endpoint::Im && auth.empty();
+    if (!user && !anonymousRoom) return error("unauthorized", "a valid bearer token is required on this endpoint", &frame);
+    if (user) userId_ = user->id;
   }
 
   // cx: the client can send every cx ms; cy: it wants ours every cy ms. Zero on either side means none.

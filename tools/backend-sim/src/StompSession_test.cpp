@@ -160,11 +160,20 @@ TEST(StompSession, ChatFeedsNeedAValidTokenAndAllowOnlyTheUsersOwnTopics) {
     EXPECT_EQ(h.lastCommand(), c.allowed ? "RECEIPT" : "ERROR") << c.destination;
     EXPECT_EQ(h.closed, !c.allowed) << c.destination;
   }
-  // A live room needs a session too, and its topics are per room.
-  auto room = h.open(sim::Endpoint::Im);
-  room->onMessage(Harness::frame("CONNECT", {{"accept-version", "1.2"}, {"Authorization", "Bearer " + token}}));
-  room->onMessage(Harness::frame("SUBSCRIBE", {{"destination", "/topic/message_blocked_12"}, {"id", "a"}, {"receipt", "r"}}));
-  EXPECT_EQ(h.lastCommand(), "RECEIPT");
+  // A live room's chat is public: signed in or not, with per-room topics; a bad token is refused.
+  for (const std::string auth : {"Bearer " + token, std::string()}) {
+    auto room = h.open(sim::Endpoint::Im);
+    std::vector<std::pair<std::string, std::string>> headers = {{"accept-version", "1.2"}};
+    if (!auth.empty()) headers.emplace_back("Authorization", auth);
+    room->onMessage(Harness::frame("CONNECT", headers));
+    room->onMessage(Harness::frame("SUBSCRIBE", {{"destination", "/topic/message_blocked_12"}, {"id", "a"}, {"receipt", "r"}}));
+    EXPECT_EQ(h.lastCommand(), "RECEIPT") << (auth.empty() ? "anonymous" : "signed in");
+  }
+  h.closed = false;
+  auto forged = h.open(sim::Endpoint::Im);
+  forged->onMessage(Harness::frame("CONNECT", {{"accept-version", "1.2"}, {"Authorization", "Bearer nope"}}));
+  EXPECT_EQ(h.lastCommand(), "ERROR");
+  EXPECT_TRUE(h.closed);
 }
 
 TEST(StompSession, MarketFeedRefusesClientMessagesAndDuplicateIds) {
