@@ -2,6 +2,7 @@
 
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "HOME/VC/OVHomeNewsController.h"
+#include "IDEALS/CALENDAR/VC/OVApplicationFCViewController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -21,10 +22,11 @@ void OVIdealsViewController::handlePagerDatas() {
   analyzeController->superWeakVC = shared_from_this();
   newsController = std::make_shared<OVHomeNewsController>();
   newsController->superWeakVC = shared_from_this();
-  titleArray = {OVLocalizedString("Setting_Genius"), "Living", "Calendar", OVLocalizedString("Home_Market_Analysize"),
+  titleArray = {OVLocalizedString("Setting_Genius"), "Living", OVLocalizedString("Calendar_Financial_Calendar"),
+                OVLocalizedString("Home_Market_Analysize"),
                 OVLocalizedString("Home_News")};
   chidleArray = {std::make_shared<OVCommunityPlaceholderPage>(), std::make_shared<OVCommunityPlaceholderPage>(),
-                 std::make_shared<OVCommunityPlaceholderPage>(), analyzeController,
+                 std::make_shared<OVApplicationFCViewController>(), analyzeController,
                  newsController};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in for the Community tab's first screen until its feature lands: a paged container whose
-// "analysis" and "news" pages are the real lists; master, living and calendar stay placeholder
+// calendar, "analysis" and "news" pages are the real ones; master and living stay placeholder
 // pages. Sub-pages go by index in that order. Owned by the tab's navigation stack; main thread.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
@@ -13,6 +13,7 @@ class OVHomeNewsController;
 
 class OVIdealsViewController : public OVApplicationCommonPagerListRefreshViewController {
  public:
+  static constexpr std::size_t kCalendarPage = 2;
   static constexpr std::size_t kAnalysisPage = 3;
   static constexpr std::size_t kNewsPage = 4;
 
