@@ -19,7 +19,9 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCFilterHeader.h"
 #include "IDEALS/CALENDAR/VW/OVApplicationFCListCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/TabBar.h"
 #include "UIKit/Lists/ReusableView.h"
 #include "UIKit/Views/SkeletonPlaceholder.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
@@ -62,6 +64,27 @@ void OVApplicationFCViewController::viewDidLoad() {
       center.addObserver(kFinancialCalendarUpdateFilterNotification, [weak](const foundation::Notification& n) {
         if (auto self = weak.lock()) self->p_reloadFilter(n);
       });
+}
+
+void OVApplicationFCViewController::viewDidLayoutSubviews() {
+  OVApplicationCommonPagerChildViewController::viewDidLayoutSubviews();
+  p_keepClearOfTabBar();
+}
+
+void OVApplicationFCViewController::p_keepClearOfTabBar() {
+  auto table = tableView();
+  auto* tabs = tabBarController();
+  double overlap = 0;
+  if (table && tabs && tabs->tabBar() && !tabs->tabBar()->isHidden() && table->window()) {
+    const ui::Rect list = table->convertRectTo(table->bounds(), nullptr);
+    const ui::Rect bar = tabs->tabBar()->convertRectTo(tabs->tabBar()->bounds(), nullptr);
+    overlap = std::clamp(list.maxY() - bar.minY(), 0.0, list.height());
+  }
+  if (!table) return;
+  ui::EdgeInsets inset = table->contentInset();
+  if (inset.bottom == overlap) return;
+  inset.bottom = overlap;
+  table->setContentInset(inset);
 }
 
 // Building ---
@@ -308,6 +331,8 @@ void OVApplicationFCViewController::p_markPresentTime() {
   }
   auto table = tableView();
   table->reloadData();
+  view()->layoutIfNeeded();
+  p_keepClearOfTabBar();
   if (mark > 0) table->scrollToRowAtIndexPath({0, mark}, ui::TableViewScrollPosition::Bottom, false);
 }
 
@@ -322,6 +347,9 @@ void OVApplicationFCViewController::setSelectDate(foundation::Date date) {
   selectDate = date;
   isToday = ::isToday(date);
   todayButton->setHidden(isToday);
+  // Another day's list starts at its top; today's scrolls to the present once it has arrived.
+  auto table = tableView();
+  table->setContentOffset({0, -table->adjustedContentInset().top});
   pageNo = 1;
   p_requestFinancialList();
   filterHeader->timeLabel->setText(OVDateFormatter("MM/dd").stringFromDate(date) +

@@ -34,6 +34,8 @@ class OVApplicationFCViewController : public OVApplicationCommonPagerChildViewCo
 
   ~OVApplicationFCViewController() override;
   void viewDidLoad() override;
+  // Keeps the list's last rows, and the marked one, clear of the tab bar that covers its foot.
+  void viewDidLayoutSubviews() override;
 
   // The one way the chosen day changes after loading.
   void setSelectDate(foundation::Date date);
@@ -82,6 +84,7 @@ class OVApplicationFCViewController : public OVApplicationCommonPagerChildViewCo
   void p_setupGesture();
   // Marks the last past release before the first coming one on today's list.
   void p_markPresentTime();
+  void p_keepClearOfTabBar();
   std::uint64_t generation_ = 0;
   std::uint64_t scopeObserver_ = 0;
   foundation::NotificationCenter::Token alertObserver_, filterObserver_;

@@ -55,6 +55,8 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   layout->setHeaderReferenceSize({W, 46});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, W, 320}, layout);
   collection->setContentInset({0, 20, 0, 20});
+  // The chips start inside the inset, not under it.
+  collection->setContentOffset({-20, 0});
   collection->setBackgroundColor(theme.backgroundColor);
   collection->setShowsVerticalScrollIndicator(false);
   collection->registerClass<OVApplicationFCFilterCell>(OVApplicationFCFilterCell::cellID());

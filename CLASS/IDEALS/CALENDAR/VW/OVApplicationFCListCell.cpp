@@ -118,8 +118,6 @@ void OVApplicationFCListCell::qrn_onInitViews() {
     m.width().equalTo(W - kTitleLeft - 20);
     m.top().equalTo(content);
   });
-  for (const auto& v : {actualView, forecastView, previousView})
-    ui::makeConstraints(*v->titleLabel(), [&](ui::ConstraintMaker& m) { m.height().equalTo(18); });
   ui::makeConstraints(*actualView, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(titleLabel, A::Left));
     m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(12);
