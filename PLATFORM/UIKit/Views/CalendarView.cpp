@@ -192,6 +192,7 @@ void CalendarView::handleScopeGesture(GestureRecognizer& recognizer) {
       transitionMonth_ = monthOfPage();
       progress_ = scope_ == CalendarScope::Week ? 0 : 1;
       panStartHeight_ = heightForScope(scope_);
+      panFocusRow_ = focusRow();
       rebuildCells();
       break;
     case GestureRecognizerState::Changed: {
@@ -199,7 +200,9 @@ void CalendarView::handleScopeGesture(GestureRecognizer& recognizer) {
       const double monthH = kWeekdayHeight + rowsOfMonth(transitionMonth_) * kRowHeight;
       const double h = std::clamp(panStartHeight_ + pan->translationInView(nullptr).y, weekH, monthH);
       progress_ = (h - weekH) / (monthH - weekH);
-      rebuildCells();
+      // The grid stays the same during the pan; only its rows move.
+      setNeedsLayout();
+      setNeedsDisplay();
       if (auto d = delegate_.lock()) d->calendarBoundingRectWillChange(*this, {0, 0, bounds().width(), h}, false);
       break;
     }
@@ -253,7 +256,7 @@ void CalendarView::pageBy(int delta) {
 
 double CalendarView::rowOffset() const {
   if (!progress_) return 0;
-  return -(1 - *progress_) * focusRow() * kRowHeight;
+  return -(1 - *progress_) * panFocusRow_ * kRowHeight;
 }
 
 std::optional<Date> CalendarView::dateAtPoint(Point point) const {

@@ -158,6 +158,7 @@ class CalendarView : public View {
   std::optional<double> progress_;
   double panStartHeight_ = 0;
   foundation::Date transitionMonth_;
+  int panFocusRow_ = 0;
   CalendarScope panStartScope_ = CalendarScope::Week;
   std::optional<foundation::Date> selected_;
   foundation::Date page_;

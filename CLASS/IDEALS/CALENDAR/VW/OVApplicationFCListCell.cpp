@@ -21,6 +21,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 OV_REGISTER_TABLE_CELL(OVApplicationFCListCell);
 
@@ -36,6 +37,14 @@ std::shared_ptr<OVTitleValueNewView> valueCell(const std::string& caption) {
       OVLocalizedString(caption), ui::Font::systemFont(12), theme.subTitleColor_new, ui::TextAlignment::Center);
   cell->setSpacing(5);
   return cell;
+}
+
+// Rows are configured on every scroll step; the few pictures they show are decoded once.
+void appendCachedImage(ui::AttributedString& target, const std::string& name, const ui::Rect& bounds) {
+  static std::unordered_map<std::string, ui::ImagePtr> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) it = cache.emplace(name, ui::Image::named(name)).first;
+  target.append(ui::AttributedString::withAttachment({it->second, bounds}));
 }
 
 double shorterSide() {
@@ -160,13 +169,13 @@ void OVApplicationFCListCell::qrn_onInitViews() {
 void OVApplicationFCListCell::setModel(std::shared_ptr<OVApplicationFCListModel> release) {
   model = std::move(release);
   if (!model) return;
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  const OVDateFormatter formatter(kRowTimePattern);
+  // One formatter for every row: it follows the device zone as that changes.
+  static const OVDateFormatter formatter(kRowTimePattern);
   timeLabel->setText(formatter.stringFromDate(foundation::Date(model->eventTime / 1000)));
 
   auto currency = toAttrMWith(ov_stringWithFormat("%@%@", {model->currency.value_or(""), " "}), {});
   // Only a plain country code names a flag; anything else shows none.
-  if (auto flag = model->u_flagImageName()) appendImageWithImageName(currency, *flag, {0, 0, 13, 13});
+  if (auto flag = model->u_flagImageName()) appendCachedImage(currency, *flag, {0, 0, 13, 13});
   currencyLabel->setAttributedText(currency);
 
   starView->setScore(double(float(model->level) / 3.0f), false);
@@ -178,8 +187,7 @@ void OVApplicationFCListCell::setModel(std::shared_ptr<OVApplicationFCListModel>
   const auto when = model->u_eventTime();
   if (when && isInFuture(*when)) {
     ui::AttributedString bell;
-    appendImageWithImageName(bell, model->u_remindStatus() ? "icon_calendar_alerted" : "icon_calendar_alert",
-                             {0, 0, 18, 18});
+    appendCachedImage(bell, model->u_remindStatus() ? "icon_calendar_alerted" : "icon_calendar_alert", {0, 0, 18, 18});
     actual.setAttributedText(bell);
   } else {
     actual.setAttributedText(std::nullopt);
@@ -189,7 +197,6 @@ void OVApplicationFCListCell::setModel(std::shared_ptr<OVApplicationFCListModel>
 
   bottomTimeView->setHidden(!model->u_showTimeSeperate);
   if (model->u_showTimeSeperate) bottomTimeLabel->setText(formatter.stringFromDate(dateNow()));
-  (void)theme;
 }
 
 void OVApplicationFCListCell::p_actualAction() {
