@@ -4,6 +4,7 @@
 // row's bell and taps, the filter bar and sheet, and the whole road from a filter to a reminder.
 #include "CATEGORY/NSDate+Helper.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
+#include "CATEGORY/UIView+PageLoad.h"
 #include "UIKit/Views/RefreshControls.h"
 #include "UIKit/Views/SkeletonPlaceholder.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
@@ -220,6 +221,30 @@ TEST_F(CalendarPageTest, TodaysListMarksTheLastPastReleaseBeforeTheFirstComingOn
       EXPECT_FALSE(marked->bottomTimeView->isHidden());
       EXPECT_EQ(marked->bottomTimeLabel->text(), "10:00");
     }
+    navigation->popToRootViewController(false);
+    page.reset();
+    finger.reset();
+    clock.reset();
+    control().clearRequests();
+  }
+}
+
+TEST_F(CalendarPageTest, TheRetryOfAFailedFirstLoadAsksForPageOneOfTheChosenDayAgain) {
+  for (const int code : {500, 400}) {
+    SCOPED_TRACE(code);
+    control().fault({{"path", kList}, {"code", code}});
+    openAt(10, false);
+    std::shared_ptr<PageLoadView> cover;
+    ASSERT_TRUE(waitFor([&] {
+      cover = ov_existingPageLoadView(*page->tableView());
+      return cover && cover->retryButton() && !busy();
+    }));
+    EXPECT_TRUE(page->dataSourceArray.empty());
+    control().clearFaults();
+    reload([&] { cover->retryButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside); });
+    const auto sent = control().requests(kList);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].at("params"), sent[0].at("params"));
     navigation->popToRootViewController(false);
     page.reset();
     finger.reset();
