@@ -8,6 +8,8 @@
 #include "HOME/VW/OVNewsCell.h"
 #include "UIKit/Lists/TableView.h"
 
+#include "TableScroll.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,7 +18,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kRows = 200;
 
 struct Posts : ui::TableViewDataSource {
@@ -81,14 +82,7 @@ double scrollFrameSeconds(bool analysis) {
     source = std::make_shared<Articles>();
   }
   table->setDataSource(source);
-  table->layoutIfNeeded();
-  int64_t frames = 0;
-  auto start = Clock::now();
-  for (double y = 0; y < table->maxContentOffset().y; y += 7, ++frames) {
-    table->setContentOffset({0, y});
-    table->layoutIfNeeded();
-  }
-  return std::chrono::duration<double>(Clock::now() - start).count() / double(std::max<int64_t>(frames, 1));
+  return tableScrollFrameSeconds(*table);
 }
 
 void BM_SelfSizedAnalysisRowsAgainstFixedNewsRows(benchmark::State& state) {

@@ -107,6 +107,39 @@ bool drawCalendarArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_calendar_lineview_indicator", 12, 8, legend);
+  // The month card's fold and unfold chevrons.
+  for (auto [name, down] : {std::pair{"icon_calendar_arrow_down", true}, {"icon_calendar_arrow_up", false}})
+    ok &= png(dir, name, 16, 16, [down](cairo_t* cr) {
+      setHex(cr, kInk);
+      cairo_set_line_width(cr, 1.8);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_move_to(cr, 3, down ? 6 : 10);
+      cairo_line_to(cr, 8, down ? 11 : 5);
+      cairo_line_to(cr, 13, down ? 6 : 10);
+      cairo_stroke(cr);
+    });
+  // Back to today: a curved arrow, drawn black and tinted by the page.
+  ok &= png(dir, "icon_calendar_back", 14, 14, [](cairo_t* cr) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1.6);
+    cairo_arc(cr, 7.5, 7.5, 4.5, -kShapePi * 0.9, kShapePi * 0.6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0.8, 3.2);
+    cairo_line_to(cr, 4.6, 2.2);
+    cairo_line_to(cr, 3.6, 6.2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  });
+  // The pill behind the present time on the list.
+  ok &= png(dir, "icon_arrow_background", 60, 22, [](cairo_t* cr) {
+    roundedRect(cr, 0.5, 0.5, 59, 21, 10.5);
+    setHex(cr, 0xEAF2FF);
+    cairo_fill_preserve(cr);
+    setHex(cr, 0xD6E6FF);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  });
   for (const char* code : {"US", "CN", "JP", "EU", "GB", "DE", "AU", "CA"})
     ok &= png(dir, code, 13, 13, [code](cairo_t* cr) { flag(cr, code); });
   return ok;

@@ -1,27 +1,12 @@
 #include "FOLLOW/VC/OVIdealsViewController.h"
 
-#include "CATEGORY/UIView+PageLoad.h"
-#include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
 #include "HOME/VC/OVHomeAnalyzeController.h"
 #include "HOME/VC/OVHomeNewsController.h"
+#include "IDEALS/CALENDAR/VC/OVApplicationFCViewController.h"
 #include "LIVE/VC/OVLiveStreamingListViewController.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
-
-namespace {
-
-// A page whose feature is not built yet: an empty list under its name, saying it is empty.
-class OVCommunityPlaceholderPage : public OVApplicationCommonPagerChildViewController {
- public:
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 0; }
-  void viewDidLoad() override {
-    OVApplicationCommonPagerChildViewController::viewDidLoad();
-    ov_displayPageLoading(view(), PageLoadConfig::emptyConfig());
-  }
-};
-
-}  // namespace
 
 void OVIdealsViewController::handlePagerDatas() {
   if (!chidleArray.empty()) return;
@@ -29,14 +14,15 @@ void OVIdealsViewController::handlePagerDatas() {
   analyzeController->superWeakVC = shared_from_this();
   newsController = std::make_shared<OVHomeNewsController>();
   newsController->superWeakVC = shared_from_this();
-  titleArray = {OVLocalizedString("Setting_Genius"), OVLocalizedString("Living_Live_Stream"), "Calendar", OVLocalizedString("Home_Market_Analysize"),
+  titleArray = {OVLocalizedString("Setting_Genius"), OVLocalizedString("Living_Live_Stream"),
+                OVLocalizedString("Calendar_Financial_Calendar"), OVLocalizedString("Home_Market_Analysize"),
                 OVLocalizedString("Home_News")};
   // The master page's feed loads its own first page.
   auto feed = std::make_shared<OVMasterFollowController>();
   feed->setWeakSuperVC(shared_from_this());
   feed->communityFlag = true;
   chidleArray = {feed, std::make_shared<OVLiveStreamingListViewController>(),
-                 std::make_shared<OVCommunityPlaceholderPage>(), analyzeController,
+                 std::make_shared<OVApplicationFCViewController>(), analyzeController,
                  newsController};
 }
 

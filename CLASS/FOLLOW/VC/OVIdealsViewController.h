@@ -1,8 +1,7 @@
 #pragma once
 // Stand-in for the Community tab's first screen until its feature lands: a paged container whose
-// master page is the copy-trading feed, and whose live, "analysis" and "news" pages are the real
-// lists; the calendar stays a placeholder page. Sub-pages go by index in that order. Owned by the
-// tab's navigation stack; main thread.
+// pages are the real ones: the copy-trading feed, the live lists, the calendar, "analysis" and
+// "news", by index in that order. Owned by the tab's navigation stack; main thread.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 

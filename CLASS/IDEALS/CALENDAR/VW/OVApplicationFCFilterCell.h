@@ -1,0 +1,24 @@
+#pragma once
+// One chip of the calendar filter sheet: a category's name in a grey rounded box whose text and
+// border darken while the category is chosen. The collection owns its chips; main thread only.
+
+#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "IDEALS/CALENDAR/ML/OVApplicationFCFilterModel.h"
+
+#include <memory>
+
+class OVEdgeLabel;
+
+class OVApplicationFCFilterCell : public OVApplicationBaseCollectionViewCell {
+ public:
+  using OVApplicationBaseCollectionViewCell::OVApplicationBaseCollectionViewCell;
+  static std::string cellID() { return "OVApplicationFCFilterCell"; }
+  // Two chips a row across the sheet.
+  static ui::Size itemSize();
+  void qrn_onInitViews() override;
+  // None stores none and leaves the chip as it was.
+  void setModel(std::shared_ptr<OVApplicationFCFilterModel> model);
+
+  std::shared_ptr<OVEdgeLabel> label;
+  std::shared_ptr<OVApplicationFCFilterModel> model;
+};
