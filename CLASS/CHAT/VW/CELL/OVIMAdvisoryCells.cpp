@@ -19,16 +19,11 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace {
-
-// The message text as rows draw it: custom expressions inline, in the label's font and colour.
-ui::AttributedString renderedText(const std::string& content, const ui::Label& label) {
+ui::AttributedString chatRenderedText(const std::string& content, const ui::Label& label) {
   auto text = OVApplicationFaceManager::transferMessageString(content, label.font(), label.font().lineHeight());
   text.addAttributes({0, text.length()}, ui::TextAttributes{.foregroundColor = label.textColor()});
   return text;
 }
-
-}  // namespace
 
 std::vector<ui::ImagePtr> chatPlayingFrames(bool light) {
   const auto path = foundation::Bundle::pathForResource(light ? "gif_playing_light" : "gif_playing_dark", "gif");
@@ -86,7 +81,7 @@ void OVIMAdvisoryTextCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> me
   const auto& V = *modelFrame()->model();
   chatLabel->setFrame(modelFrame()->chatLabelF());
   chatLabel->setTextColor(V.isSender ? ui::Color::whiteColor() : OVApplicationThemeManager::sharedManager().titleColor_new);
-  chatLabel->setAttributedText(renderedText(V.message->content, *chatLabel));
+  chatLabel->setAttributedText(chatRenderedText(V.message->content, *chatLabel));
 }
 
 void OVIMAdvisoryTextCell::urlSkip(const std::string& url) {

@@ -80,6 +80,8 @@ class OVIMSystemCell : public ui::TableViewCell {
   std::weak_ptr<ui::Label> contentLabel_;
 };
 
+// A message text as rows draw it: custom expressions inline, in the label's font and colour.
+ui::AttributedString chatRenderedText(const std::string& content, const ui::Label& label);
 // The frames of the playing animation, light on the user's own bubbles.
 std::vector<ui::ImagePtr> chatPlayingFrames(bool light);
 // Voice play shared by the voice row and the quote row: the local copy of `fileUrl`, converted

@@ -3,7 +3,6 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
-#include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
@@ -141,10 +140,7 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   audioImageView->setImage(ui::Image::named(own ? "icon_chat_quote_audio_white" : "icon_chat_quote_audio_black"));
   audioImageView->setAnimationImages(chatPlayingFrames(own));
 
-  auto text = OVApplicationFaceManager::transferMessageString(L.model()->message->content, chatLabel->font(),
-                                                              chatLabel->font().lineHeight());
-  text.addAttributes({0, text.length()}, ui::TextAttributes{.foregroundColor = chatLabel->textColor()});
-  chatLabel->setAttributedText(std::move(text));
+  chatLabel->setAttributedText(chatRenderedText(L.model()->message->content, *chatLabel));
 }
 
 void OVIMAdvisoryQuoteCell::p_imageTapAction() {
