@@ -69,7 +69,7 @@ const ui::ViewPtr& OVIMPhotoBrowserViewController::effectView() {
   if (!effectView_) {
     // A light veil over the chat in place of a blur.
     effectView_ = std::make_shared<ui::View>();
-    effectView_->setBackgroundColor(ui::Color::whiteColor().withAlpha(0.82));
+    effectView_->setBackgroundColor(ui::Color::whiteColor().withAlpha(0.94));
   }
   return effectView_;
 }
