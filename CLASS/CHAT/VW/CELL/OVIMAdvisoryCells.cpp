@@ -212,9 +212,7 @@ void OVIMAdvisoryVoiceCell::voiceDidPlayFinished() {
 
 std::shared_ptr<OVIMSystemCell> OVIMSystemCell::cellWithTableView(ui::TableView& /*table*/,
                                                                   const std::string& reusableId) {
-  auto cell = ui::ReusableView::create<OVIMSystemCell>(ui::TableViewCellStyle::Default, reusableId);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  return cell;
+  return newUnqueuedChatCell<OVIMSystemCell>(reusableId);
 }
 
 void OVIMSystemCell::buildViews() {

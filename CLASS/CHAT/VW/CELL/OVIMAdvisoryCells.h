@@ -62,6 +62,14 @@ class OVIMAdvisoryVoiceCell : public OVIMAdvisoryBaseCell, public OVApplicationR
   void buildViews() override;
 };
 
+// A new cell of the default style without selection look, never one from a reuse queue.
+template <class T>
+std::shared_ptr<T> newUnqueuedChatCell(const std::string& reusableId) {
+  auto cell = ui::ReusableView::create<T>(ui::TableViewCellStyle::Default, reusableId);
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  return cell;
+}
+
 // A centred grey line: a group event's ready-made text, else the content (a day row).
 class OVIMSystemCell : public ui::TableViewCell {
  public:

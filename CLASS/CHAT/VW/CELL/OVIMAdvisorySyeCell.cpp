@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CHAT/TOOL/NSString+emotion.h"
+#include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
 #include "UIKit/Application/Screen.h"
 
 #include <algorithm>
@@ -13,9 +14,7 @@ constexpr double kCaptionFontSize = 11;
 
 std::shared_ptr<OVIMAdvisorySyeCell> OVIMAdvisorySyeCell::cellWithTableView(ui::TableView& /*table*/,
                                                                             const std::string& reusableId) {
-  auto cell = ui::ReusableView::create<OVIMAdvisorySyeCell>(ui::TableViewCellStyle::Default, reusableId);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  return cell;
+  return newUnqueuedChatCell<OVIMAdvisorySyeCell>(reusableId);
 }
 
 void OVIMAdvisorySyeCell::buildViews() {
