@@ -344,12 +344,14 @@ TEST_F(CalendarPageTest, ARowShowsItsReleaseAndItsBellTellsWhetherAReminderIsSet
   EXPECT_EQ(past->timeLabel->text(), "08:00");
   EXPECT_EQ(past->actualView->titleLabel()->text(), "2.1%");
   EXPECT_EQ(past->forecastView->titleLabel()->text(), "--");
-  EXPECT_EQ(past->starView->score(), 1);
+  past->layoutIfNeeded();
+  EXPECT_GT(past->starView->filledWidth(), 0);  // three stars of three: all filled
+  EXPECT_NEAR(past->starView->filledWidth(), past->starView->bounds().width(), 0.5);
   EXPECT_TRUE(past->currencyLabel->attributedText()->hasAttachments());
   EXPECT_TRUE(samePicture(bellOf(1), ui::Image::named("icon_calendar_alerted")));
   EXPECT_TRUE(samePicture(bellOf(2), ui::Image::named("icon_calendar_alert")));
   EXPECT_FALSE(samePicture(bellOf(2), ui::Image::named("icon_calendar_alerted")));
-  EXPECT_EQ(cell(2)->starView->score(), 0);
+  EXPECT_EQ(cell(2)->starView->filledWidth(), 0);
   // A country code that is no plain code names no flag.
   EXPECT_FALSE(cell(2)->currencyLabel->attributedText()->hasAttachments());
 }

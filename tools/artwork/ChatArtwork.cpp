@@ -204,6 +204,7 @@ bool drawChatArtwork(const std::string& dir, const PngWriter& png) {
   for (int n = 0; n < 27; ++n) {
     ok &= png(dir, "icon_expression_custom_" + std::to_string(n), 34, 34, [n](cairo_t* cr) { expression(cr, n); });
   }
+  ok &= drawChatMessageArtwork(dir, png);
   return ok;
 }
 

@@ -7,5 +7,7 @@
 namespace artwork {
 
 bool drawChatArtwork(const std::string& dir, const PngWriter& png);
+// The message rows' and the image browser's pictures (drawn by drawChatArtwork).
+bool drawChatMessageArtwork(const std::string& dir, const PngWriter& png);
 
 }  // namespace artwork

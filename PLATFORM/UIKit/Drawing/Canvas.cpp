@@ -180,10 +180,15 @@ void Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) 
   double xs[4] = {0, l * sc, pw - r * sc, pw}, ys[4] = {0, t * sc, ph - b * sc, ph};
   double xd[4] = {into.minX(), into.minX() + l * fx, into.maxX() - r * fx, into.maxX()};
   double yd[4] = {into.minY(), into.minY() + t * fy, into.maxY() - b * fy, into.maxY()};
+  // Hard slice clips: soft ones at a boundary inside a pixel would each cover it only partly,
+  // leaving a faint seam of the background between neighbouring slices.
+  cairo_save(cr_);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       drawSurfacePart(cr_, s, {xs[j], ys[i], xs[j + 1] - xs[j], ys[i + 1] - ys[i]},
                       {xd[j], yd[i], xd[j + 1] - xd[j], yd[i + 1] - yd[i]});
+  cairo_restore(cr_);
 }
 
 void Canvas::drawText(const AttributedString& text, const Rect& into, const TextStyle& style) {

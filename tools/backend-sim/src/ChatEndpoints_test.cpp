@@ -167,3 +167,36 @@ TEST_F(ChatEndpointsTest, AGroupSendReachesEveryOtherMember) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatEndpointsTest, TheSeededChatsShowEveryKindOfRowWithFilesOnTheServerReached) {
+  world.chat().seedDemoChats();
+  auto in = request("GET", "/chat/getHistoryMessageList", {{"chatId", "7001"}, {"count", "50"}}, demo);
+  in.host = "127.0.0.1:4321";
+  const auto list = send(in).at("data").as_array();
+  std::map<std::string, int> kinds;
+  int quotes = 0;
+  for (const auto& v : list) {
+    const auto& m = v.as_object();
+    ++kinds[std::string(m.at("fileType").as_string())];
+    const std::string url(m.at("fileUrl").as_string());
+    if (!url.empty()) EXPECT_TRUE(url.starts_with("http://127.0.0.1:4321/files/chat/")) << url;
+    const std::string quoted(m.at("quoteMessage").as_string());
+    if (quoted.empty()) continue;
+    ++quotes;
+    const std::string quotedUrl(json::parse(quoted).at("fileUrl").as_string());
+    if (!quotedUrl.empty()) EXPECT_TRUE(quotedUrl.starts_with("http://127.0.0.1:4321/files/chat/")) << quotedUrl;
+  }
+  EXPECT_EQ(kinds["IMAGE"], 3);
+  EXPECT_EQ(kinds["AUDIO"], 2);
+  EXPECT_EQ(quotes, 3);
+  EXPECT_EQ(list.at(0).at("content"), "Morning! Are you watching gold today?") << "the greeting stays the newest";
+
+  const auto group = call(demo, "GET", "/chat/getHistoryMessageList", {{"chatId", "7002"}}).at("data").as_array();
+  ASSERT_GE(group.size(), 3u);
+  EXPECT_EQ(group.back().at("fileType"), "GROUP_CREATED");
+  EXPECT_EQ(json::parse(group.back().at("extension").as_string()).at("groupName"), "Gold desk");
+}
+
+}  // namespace

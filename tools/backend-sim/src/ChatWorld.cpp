@@ -54,6 +54,7 @@ void ChatWorld::seedDemoChats() {
   group.messages.back().id = nextMessageId_++;
   group.messages.back().chatId = group.chatId;
   lastSendTime_ = std::max(lastSendTime_, now - 1800 * 1000);
+  seedShowcase(pair, group, now);
   demoGreetingPending_ = true;
 }
 

@@ -56,6 +56,8 @@ class ChatWorld {
   // The demo run's chats: the demo user with the second demo user, a group of three, and a
   // message from the second user a few seconds after the demo user first listens for messages.
   void seedDemoChats();
+  // Older messages of every kind in the seeded private chat, and the group's system lines.
+  void seedShowcase(Chat& pair, Chat& group, std::int64_t now);
   // A front-feed subscription was accepted for a user.
   void onSubscribed(const std::string& userId, const std::string& destination);
 

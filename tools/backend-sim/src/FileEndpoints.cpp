@@ -3,8 +3,8 @@
 // downloaded and shown end to end. The Home tab's pictures, "/files/home/<KIND>-<n>.png", are
 // drawn on request: BANNER a wide card, PROMO a 2:1 poster and AVATAR a face disc, each in the
 // n-th of a few colours; ICON-<menu> a shortcut's glyph and PAY-<way> a way of paying's logo.
-// Chats link to "/files/chat/VOICE-<seconds>.amr" voice messages and
-// "/files/chat/PICTURE-<n>.png" pictures.
+// Chats link to "/files/chat/VOICE-<seconds>.amr" voice messages and "/files/chat/PICTURE-<n>.png"
+// (wide) and "/files/chat/PORTRAIT-<n>.png" (standing) pictures.
 #include "FileEndpoints.h"
 #include "IconPictures.h"
 
@@ -68,6 +68,7 @@ std::string homePicture(std::string_view name) {
   int w = 0, h = 0;
   if (kind == "BANNER") w = 670, h = 200;
   else if (kind == "PROMO") w = 600, h = 300;
+  else if (kind == "PORTRAIT") w = 300, h = 600;
   else if (kind == "AVATAR" || kind == "ICON" || kind == "PAY") w = h = 96;
   else return "";
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -147,11 +148,15 @@ std::optional<std::string> chatVoice(std::string_view path) {
   return amr;
 }
 
-// A picture sent in a chat, "/files/chat/PICTURE-<n>.png": the Home tab's poster drawing.
+// A picture sent in a chat, "/files/chat/PICTURE-<n>.png": the Home tab's poster drawing, 600 x 300;
+// "/files/chat/PORTRAIT-<n>.png" the same drawing standing, 300 x 600.
 std::optional<std::string> chatPicture(std::string_view path) {
-  const auto n = nameBetween(path, "/files/chat/PICTURE-", ".png");
-  if (!n || n->find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  return homePicture("PROMO-" + std::string(*n));
+  for (const char* kind : {"PICTURE", "PORTRAIT"}) {
+    const auto n = nameBetween(path, std::string("/files/chat/") + kind + "-", ".png");
+    if (!n || n->find_first_not_of("0123456789") != std::string_view::npos) continue;
+    return homePicture((kind == std::string_view("PICTURE") ? "PROMO-" : "PORTRAIT-") + std::string(*n));
+  }
+  return std::nullopt;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
 #include "CHAT/ML/DATA/OVIMWholeIdentifiers.h"
-#include "CHAT/ML/IM/OVAdvisory.h"
+#include "CHAT/ML/IM/OVAdvisoryFrame.h"
 #include "Foundation/JsonText.h"
 #include "Foundation/ModelMapping.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -94,7 +94,7 @@ std::shared_ptr<OVAdvisory> OVIMMessageDataModel::message() const {
   m->date = std::isfinite(sendTime) ? static_cast<std::int64_t>(sendTime / 1000) : 0;
   m->content = content;
   m->type = quoteMessage.empty() ? fileType : "QUOTE";
-  m->deliveryState = 2;
+  m->deliveryState = u_deliveryState;
   m->extensionAttr = u_extension_attr();
   return m;
 }
@@ -112,7 +112,7 @@ std::shared_ptr<OVIMMessageModel> OVIMMessageDataModel::messageModel() const {
 std::shared_ptr<OVAdvisoryFrame> OVIMMessageDataModel::messageFrame() const {
   if (!messageFrame_) {
     messageFrame_ = std::make_shared<OVAdvisoryFrame>();
-    messageFrame_->model = messageModel();
+    messageFrame_->setModel(messageModel());
   }
   return messageFrame_;
 }

@@ -56,6 +56,10 @@ struct OVIMMessageDataModel : OVApplicationBaseModel {
   // Stores the code, or "TEXT" when given nothing.
   void setFileType(std::optional<std::string> code);
 
+  // The local copy's state, never stored: 1 sending, 2 sent, 3 failed. History and pushed
+  // messages are sent.
+  int u_deliveryState = 2;
+
   // Derived values, computed on every read ---
   bool u_isSender() const;
   bool u_hasRead() const { return messageAckStatus == "READ"; }

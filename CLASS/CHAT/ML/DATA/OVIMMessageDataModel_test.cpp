@@ -5,7 +5,7 @@
 #include <boost/json.hpp>
 
 #include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
-#include "CHAT/ML/IM/OVAdvisory.h"
+#include "CHAT/ML/IM/OVAdvisoryFrame.h"
 #include "Foundation/JsonLiteralParser.h"
 #include "Foundation/ModelMapping.h"
 #include "NETWORK/OVModelClass.h"
@@ -198,8 +198,8 @@ TEST(OVIMMessageDataModelDerived, DisplayMessageAndCachedLayout) {
   EXPECT_EQ(m.message()->type, "QUOTE");
 
   const auto frame = m.messageFrame();
-  EXPECT_EQ(frame->model->mediaPath, "u");
-  EXPECT_EQ(frame->model->imageWidth, 3);
+  EXPECT_EQ(frame->model()->mediaPath, "u");
+  EXPECT_EQ(frame->model()->imageWidth, 3);
   EXPECT_EQ(m.messageFrame(), frame);
   m.setMessageFrame(nullptr);
   EXPECT_NE(m.messageFrame(), frame);

@@ -1,33 +1,29 @@
 #pragma once
-// Stand-in for the chat row's display model until the chat screen lands: the display message
-// a stored chat message turns into, the per-row view model, and the cached bubble layout.
-// Plain values, main thread.
+// What one chat row shows, taken from a stored message when its layout is first asked for: the
+// sender and receiver ids, the text, the display type, the time and the delivery state. A plain
+// snapshot owned by the row's view model; main thread.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "CHAT/ML/DATA/OVIMSystemLine.h"
 
 struct OVAdvisory {
-  std::string from;
-  std::string to;
-  std::string messageId;
-  std::int64_t date = 0;  // whole seconds since 1970
-  std::string content;
-  std::string type;
-  int deliveryState = 0;  // 2: sent
-  OVIMSystemLine extensionAttr;
-};
+  std::string senderName;
+  std::string from;       // the sender's chat-user id
+  std::string to;         // the receiver's chat-user id
+  std::string messageId;  // the send time in milliseconds, as text
+  int deliveryState = 0;  // 1 sending, 2 sent, 3 failed
+  std::int64_t date = 0;  // seconds since 1970 (milliseconds when made by the helper's factories)
+  std::string localMsgId;
+  std::string content;  // the text; a day row's day
+  std::string fileKey;
+  std::string type;  // display type code
+  std::string lnk;   // a file's description as JSON text
+  int status = 0;
+  OVIMSystemLine extensionAttr;  // a group system line, ready to draw
 
-struct OVIMMessageModel {
-  std::shared_ptr<OVAdvisory> message;
-  std::string mediaPath;
-  double imageWidth = 0;
-  double imageHeight = 0;
-  bool isSender = false;
-};
-
-struct OVAdvisoryFrame {
-  std::shared_ptr<OVIMMessageModel> model;
+  // `date` as "MM-dd HH:mma" (a 24-hour clock before the marker: "03-15 14:05PM"), Gregorian,
+  // "en_US", the device's time zone. Computed on every read.
+  std::string dateString() const;
 };

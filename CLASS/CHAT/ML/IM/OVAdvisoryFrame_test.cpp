@@ -1,0 +1,162 @@
+#include "CHAT/ML/IM/OVAdvisoryFrame.h"
+
+#include "CHAT/ML/DATA/OVIMMessageDataModel.h"
+#include "support/FixedTextMeasurer.h"
+#include "CHAT/TOOL/OVApplicationFaceManager.h"
+#include "UIKit/Application/Screen.h"
+#include "support/GeometryPrinters.h"
+#include "support/ScopedDefaultTimeZone.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 14:05 UTC on 15 March 2026, in milliseconds.
+constexpr double kMarch15At1405 = 1773583500000.0;
+
+class AdvisoryFrameTest : public ::testing::Test {
+ protected:
+  // One message laid out on the 375-point screen.
+  static std::shared_ptr<OVAdvisoryFrame> layout(const std::string& type, bool own, const std::string& content = "",
+                                                 ui::Size picture = {}) {
+    auto model = std::make_shared<OVIMMessageModel>();
+    model->isSender = own;
+    model->imageWidth = picture.width;
+    model->imageHeight = picture.height;
+    model->message = std::make_shared<OVAdvisory>();
+    model->message->type = type;
+    model->message->content = content;
+    model->message->date = static_cast<std::int64_t>(kMarch15At1405 / 1000);
+    auto frame = std::make_shared<OVAdvisoryFrame>();
+    frame->setModel(model);
+    return frame;
+  }
+
+  ui::ScopedMainScreen screen_{{{375, 812}, 3, {}}};
+  ScopedFixedTextMeasurer measurer_;
+  testsupport::ScopedDefaultTimeZone zone_{"UTC"};
+};
+
+TEST_F(AdvisoryFrameTest, PicturesKeepTheirShapeWithinTwoHundredPointsAndAreNeverEnlarged) {
+  const struct {
+    ui::Size stored, shown;
+  } cases[] = {{{400, 100}, {200, 50}}, {{100, 400}, {50, 200}}, {{300, 600}, {100, 200}},
+               {{150, 150}, {150, 150}}, {{0, 0}, {0, 0}},       {{640, 0}, {0, 0}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(OVAdvisoryFrame::handleImage(c.stored), c.shown) << c.stored.width << "x" << c.stored.height;
+    const auto own = layout("IMAGE", true, "", c.stored);
+    EXPECT_EQ(own->picViewF(), own->bubbleViewF());
+    EXPECT_EQ(own->picViewF().size, c.shown) << c.stored.width << "x" << c.stored.height;
+    EXPECT_EQ(own->picViewF().maxX(), 375 - 12 - 32 - 8) << "ends beside the own avatar";
+  }
+}
+
+TEST_F(AdvisoryFrameTest, BubblesOfEachKindOnBothSides) {
+  const auto ownVoice = layout("AUDIO", true), otherVoice = layout("AUDIO", false);
+  EXPECT_EQ(ownVoice->bubbleViewF(), ui::Rect(375 - 52 - 158, 15, 158, 42));
+  EXPECT_EQ(otherVoice->bubbleViewF(), ui::Rect(52, 15, 178, 42));
+  EXPECT_EQ(otherVoice->voiceIconF, ui::Rect(67, 23, 26, 26));
+  EXPECT_EQ(otherVoice->gifViewF(), ui::Rect(105, 28, 38, 16));
+  EXPECT_EQ(otherVoice->durationLabelF, ui::Rect(158, 28, 33, 16));
+  EXPECT_EQ(otherVoice->redViewF, ui::Rect(52 + 178 + 6, 15 + 21 - 4, 8, 8));
+  EXPECT_EQ(ownVoice->voiceIconF.origin.x, ownVoice->bubbleViewF().origin.x + 12);
+  EXPECT_EQ(ownVoice->redViewF, ui::Rect()) << "no unplayed mark on the own side";
+
+  const auto quote = layout("QUOTE", false, "ok");
+  EXPECT_EQ(quote->bubbleViewF(), ui::Rect(52, 15, 138, 20 + 20 + 50)) << "a one-word reply still fits the block";
+  EXPECT_EQ(quote->chatLabelF(), ui::Rect(62, 75, 118, 20));
+
+  const auto text = layout("TEXT", false, "hi");
+  EXPECT_EQ(text->bubbleViewF(), ui::Rect(52, 15, 16 + 20, 40));
+  EXPECT_EQ(text->chatLabelF(), ui::Rect(62, 25, 16, 20));
+  EXPECT_EQ(text->headImageViewF(), ui::Rect(12, 10, 32, 32));
+  EXPECT_EQ(layout("TEXT", true, "hi")->headImageViewF(), ui::Rect(375 - 44, 10, 32, 32));
+}
+
+TEST_F(AdvisoryFrameTest, ALongTextWrapsAtTheWidestTextAndTheRowGrows) {
+  const auto frame = layout("TEXT", false, std::string(60, 'a'));  // 480 points of text
+  EXPECT_EQ(frame->chatLabelF().size, ui::Size(375 - 132, 40));
+  EXPECT_EQ(frame->cellHight, frame->timeLabelF.maxY() + 10);
+}
+
+TEST_F(AdvisoryFrameTest, ACustomExpressionCountsAsAOneLineImage) {
+  ASSERT_FALSE(OVApplicationFaceManager::customEmotion().empty());
+  const auto& code = OVApplicationFaceManager::customEmotion().front().face_id;
+  const double line = ui::Font::systemFont(16).lineHeight();
+  const auto frame = layout("TEXT", false, "a" + code);
+  EXPECT_DOUBLE_EQ(frame->chatLabelF().size.width, 3 * FixedTextMeasurer::kByte + (line - 3))
+      << "the letter, two spaces and the image, not the code's characters";
+}
+
+TEST_F(AdvisoryFrameTest, RowHeightsAndTimeLabels) {
+  const auto shortText = layout("TEXT", false, "a");
+  EXPECT_EQ(shortText->cellHight, 15 + 40 + 5 + 20 + 10) << "bubble, gap, time label, margin";
+  const auto tiny = layout("TEXT", false, "");
+  EXPECT_GE(tiny->cellHight, 52) << "never lower than the avatar and its margin";
+
+  const auto own = layout("TEXT", true, "hello");
+  const auto other = layout("TEXT", false, "hello");
+  const double timeWidth = FixedTextMeasurer::kByte * std::string("03-15 14:05PM").size();
+  EXPECT_EQ(own->timeLabelF, ui::Rect(own->bubbleViewF().maxX() - timeWidth, own->bubbleViewF().maxY() + 5, timeWidth, 20));
+  EXPECT_EQ(other->timeLabelF.origin.x, other->bubbleViewF().origin.x);
+  EXPECT_EQ(own->activityF(), ui::Rect(own->bubbleViewF().origin.x - 40, (15 + 40) / 2.0 - 5, 40, 40));
+  EXPECT_EQ(own->retryButtonF(), own->activityF());
+  EXPECT_EQ(other->activityF(), ui::Rect());
+}
+
+TEST_F(AdvisoryFrameTest, SystemLinesAreTheirTextHeightPlusTen) {
+  for (const char* type : {"Date", "GROUP_CREATED", "GROUP_MEMBER_INVITED"}) {
+    for (const bool own : {false, true}) {
+      auto model = std::make_shared<OVIMMessageModel>();
+      model->isSender = own;
+      model->message = std::make_shared<OVAdvisory>();
+      model->message->type = type;
+      model->message->content = "03-15";
+      model->message->extensionAttr.text = "Boss created the group";
+      OVAdvisoryFrame frame;
+      frame.setModel(model);
+      EXPECT_EQ(frame.bubbleViewF(), ui::Rect(0, 0, 0, 20)) << type;
+      EXPECT_EQ(frame.cellHight, 30) << type;
+    }
+  }
+}
+
+TEST_F(AdvisoryFrameTest, AnUnknownTypeHasNoBubbleAndStillAHeight) {
+  const auto frame = layout("NQFile", true, "report.pdf");
+  EXPECT_EQ(frame->bubbleViewF(), ui::Rect());
+  EXPECT_EQ(frame->chatLabelF(), ui::Rect());
+  EXPECT_EQ(frame->picViewF(), ui::Rect());
+  EXPECT_EQ(frame->cellHight, 32 + 10 + 10) << "the avatar sets the height";
+  OVAdvisoryFrame empty;
+  empty.setModel(nullptr);
+  EXPECT_EQ(empty.cellHight, 0);
+}
+
+TEST_F(AdvisoryFrameTest, TheTimeReadsMonthDayAnd24HourClockBeforeTheMarker) {
+  OVAdvisory m;
+  const struct {
+    double ms;
+    const char* text;
+  } cases[] = {{kMarch15At1405, "03-15 14:05PM"}, {1773533220000.0, "03-15 00:07AM"}, {1773600300000.0, "03-15 18:45PM"}};
+  for (const auto& c : cases) {
+    m.date = static_cast<std::int64_t>(c.ms / 1000);
+    EXPECT_EQ(m.dateString(), c.text);
+  }
+}
+
+TEST(OVIMMessageDataModelLayout, TheLocalStateAndAnEditReachTheLayout) {
+  ui::ScopedMainScreen screen{{{375, 812}, 3, {}}};
+  ScopedFixedTextMeasurer measurer;
+  OVIMMessageDataModel m;
+  m.content = "hi";
+  m.u_deliveryState = 3;
+  EXPECT_EQ(m.message()->deliveryState, 3);
+  const auto first = m.messageFrame();
+  EXPECT_EQ(first->chatLabelF().size.width, 16);
+  m.content = "hello there";
+  EXPECT_EQ(m.messageFrame()->chatLabelF().size.width, 16) << "kept until the owner discards it";
+  m.setMessageFrame(nullptr);
+  EXPECT_EQ(m.messageFrame()->chatLabelF().size.width, 88) << "an edit is measured again";
+}
+
+}  // namespace

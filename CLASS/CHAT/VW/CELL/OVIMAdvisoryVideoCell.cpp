@@ -1,0 +1,107 @@
+#include "CHAT/VW/CELL/OVIMAdvisoryVideoCell.h"
+
+#include "CHAT/TOOL/OVApplicationFileTool.h"
+#include "CHAT/TOOL/OVApplicationMediaManager.h"
+#include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
+#include "CHAT/TOOL/VIDEO/KelvoPlayManager.h"
+#include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/WeakSelf.h"
+
+#include <filesystem>
+
+OVIMAdvisoryVideoCell::~OVIMAdvisoryVideoCell() { KelvoPlayManager::sharedInstance().cancelAllVideo(); }
+
+const std::shared_ptr<ui::Button>& OVIMAdvisoryVideoCell::imageBtn() {
+  if (!imageBtn_) {
+    imageBtn_ = std::make_shared<ui::Button>();
+    imageBtn_->setCornerRadius(5);
+    imageBtn_->setClipsToBounds(true);
+    auto weak = foundation::weakSelf(this);
+    imageBtn_->addTarget([weak](ui::Control&, ui::ControlEvent) {
+      if (auto me = weak.lock()) me->imageBtnClick();
+    }, ui::ControlEventTouchUpInside);
+  }
+  return imageBtn_;
+}
+
+const std::shared_ptr<ui::Button>& OVIMAdvisoryVideoCell::topBtn() {
+  if (!topBtn_) {
+    topBtn_ = std::make_shared<ui::Button>();
+    topBtn_->setCornerRadius(5);
+    topBtn_->setClipsToBounds(true);
+    auto weak = foundation::weakSelf(this);
+    topBtn_->addTarget([weak](ui::Control&, ui::ControlEvent) {
+      if (auto me = weak.lock()) me->firstPlay();
+    }, ui::ControlEventTouchUpInside);
+  }
+  return topBtn_;
+}
+
+void OVIMAdvisoryVideoCell::buildViews() {
+  OVIMAdvisoryBaseCell::buildViews();
+  contentView()->addSubview(imageBtn());
+  imageBtn()->addSubview(topBtn());
+}
+
+std::optional<std::string> OVIMAdvisoryVideoCell::playablePath() const {
+  if (!modelFrame() || !modelFrame()->model()) return std::nullopt;
+  return OVApplicationVideoManager::shareManager().videoPathForMP4(modelFrame()->model()->mediaPath);
+}
+
+void OVIMAdvisoryVideoCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> message) {
+  OVIMAdvisoryBaseCell::setDataModel(std::move(message));
+  if (!modelFrame()) return;
+  const OVAdvisoryFrame& L = *modelFrame();
+  const std::string key = std::filesystem::path(L.model()->mediaPath).stem().string();
+  const auto received = OVApplicationVideoManager::shareManager().receiveVideoPathWithFileKey(key);
+  const auto cover = received ? OVApplicationMediaManager::sharedManager().videoConverPhotoWithVideoPath(
+                                    *received, L.picViewF().size, L.model()->isSender)
+                              : nullptr;
+  imageBtn()->setFrame(L.picViewF());
+  imageBtn()->setImage(cover);
+  bubbleView->setImage(nullptr);  // the cover takes the bubble's place
+  bubbleView->setUserInteractionEnabled(cover != nullptr);
+  const ui::Size size = cover ? cover->size() : ui::Size{};
+  topBtn()->setFrame({0, 0, size.width, size.height});
+}
+
+void OVIMAdvisoryVideoCell::firstPlay() {
+  const auto path = playablePath();
+  if (!path || !OVApplicationFileTool::fileExistsAtPath(*path)) return;
+  reloadStart();
+  topBtn()->setHidden(true);
+}
+
+void OVIMAdvisoryVideoCell::reloadStart() {
+  const auto path = playablePath();
+  if (!path) return;
+  previewFile_ = *path;
+  auto weak = foundation::weakSelf(this);
+  auto& player = KelvoPlayManager::sharedInstance();
+  player.startWithLocalPath(*path, [weak](const ui::ImagePtr& image, const std::string& file) {
+    auto me = weak.lock();
+    if (me && file == me->previewFile_) me->imageBtn()->setImage(image);
+  });
+  player.reloadVideo([weak](const std::string& file) {
+    dispatch::main().async([weak, file] {
+      auto me = weak.lock();
+      if (me && file == me->previewFile_) me->reloadStart();  // loops while the row lives
+    });
+  }, *path);
+}
+
+void OVIMAdvisoryVideoCell::stopVideo() {
+  topBtn()->setHidden(false);
+  KelvoPlayManager::sharedInstance().cancelVideo(previewFile_);
+}
+
+void OVIMAdvisoryVideoCell::imageBtnClick() {
+  if (!topBtn()->isHidden()) return;  // the preview has not started: the first tap is topBtn's
+  if (const auto path = playablePath()) videoPlay(*path);
+}
+
+void OVIMAdvisoryVideoCell::videoPlay(const std::string& path) {
+  auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
+  player->presentFromVideoView(*imageBtn(), nullptr, true, nullptr);
+}
