@@ -48,9 +48,6 @@ bool isBannerPath(std::string_view path) {
   return name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_-0123456789") == std::string_view::npos;
 }
 
-struct Rgb {
-  double r, g, b;
-};
 constexpr Rgb kPalette[] = {{0.19, 0.42, 0.89}, {0.11, 0.71, 0.49}, {0.96, 0.62, 0.11}, {0.86, 0.27, 0.35},
                             {0.47, 0.33, 0.85}};
 

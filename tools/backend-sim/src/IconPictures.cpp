@@ -13,9 +13,6 @@ namespace sim {
 
 namespace {
 
-struct Rgb {
-  double r, g, b;
-};
 
 using Glyph = std::function<void(cairo_t*)>;
 

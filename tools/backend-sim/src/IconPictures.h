@@ -7,6 +7,11 @@
 
 namespace sim {
 
+// A colour of the drawn pictures, each channel 0 to 1.
+struct Rgb {
+  double r, g, b;
+};
+
 // Draws `name` of `kind` ("ICON" a menu code such as "DEPOSIT", "PAY" a way of paying such as
 // "CARD"); false, drawing nothing, for a name without a glyph.
 bool drawIconPicture(cairo_t* cr, std::string_view kind, std::string_view name);
