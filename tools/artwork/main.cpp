@@ -10,6 +10,7 @@
 #include "AccountArtwork.h"
 #include "AccountOpeningArtwork.h"
 #include "ChartArtwork.h"
+#include "GroupArtwork.h"
 #include "GuideArtwork.h"
 #include "IdentityArtwork.h"
 #include "MarketsArtwork.h"
@@ -1032,6 +1033,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawWithdrawArtwork(dir, png);
   ok &= artwork::drawPayeeArtwork(dir, png);
   ok &= artwork::drawChatArtwork(dir, png);
+  ok &= artwork::drawGroupArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawSettingArtwork(dir, png);

@@ -100,6 +100,7 @@ void addCryptoDepositEndpoints(Router& router);
 void addFundsRecordEndpoints(Router& router);
 void addWithdrawEndpoints(Router& router);
 void addChatEndpoints(Router& router);
+void addGroupEndpoints(Router& router);
 
 class RestApi {
  public:
