@@ -2,7 +2,7 @@
 // sources, their marks, the composed photo and its upload, the create and invite requests, what is
 // posted and when the screen closes, and answers that come after it closed. Rendered to
 // $VUVUZ_RENDER_DIR.
-#include "RestFixture.h"
+#include "ChatScreenFixture.h"
 
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupBottomSelectView.h"
 #include "ADVISORY/VW/OVAdvisorySearchView.h"
@@ -32,21 +32,11 @@ namespace {
 namespace json = boost::json;
 using Screen = OVIMStartGroupChatViewController;
 
-class StartGroupChatTest : public RestTest {
+class StartGroupChatTest : public ChatScreenTest {
  protected:
-  std::vector<std::string> simArguments() const override { return {"--tick-ms", "0", "--demo-chat"}; }
   void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});
+    ChatScreenTest::SetUp();
     photos::HeadlessPhotoPicker::reset();
-    window_ = std::make_shared<ui::Window>();
-    window_->setRootViewController(nav_);
-    window_->makeKeyAndVisible();
-    logIn();
-    bool loaded = false;
-    OVCustomerManager::updateUserInfoOnCompletionBlock([&](auto&&...) { loaded = true; });
-    ASSERT_TRUE(waitFor([&] { return loaded; }));
-    ASSERT_EQ(OVCustomerManager::sharedManager().imUserId(), "900001");
     clock_.emplace();
     observers_.push_back(foundation::NotificationCenter::defaultCenter().addObserver(
         "kMessageChatCategoryInfoUpdateNotification", [this](const foundation::Notification&) { ++categoryPosts; }));
@@ -56,10 +46,9 @@ class StartGroupChatTest : public RestTest {
   void TearDown() override {
     observers_.clear();
     screen.reset();
-    window_.reset();
     clock_.reset();
     photos::HeadlessPhotoPicker::reset();
-    RestTest::TearDown();
+    ChatScreenTest::TearDown();
   }
 
   // Pushes the screen and waits for the conversation candidates.
@@ -103,8 +92,6 @@ class StartGroupChatTest : public RestTest {
     }));
     pause(0.2);  // the answer's completion
   }
-  // Lets answers that are on their way arrive (real time; the screen's own clock stands still).
-  static void pause(double seconds) { foundation::RunLoop::main().runUntil([] { return false; }, seconds); }
   void confirm() { screen->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside); }
   std::string hudText() const {
     auto hud = ui::ProgressHUD::forView(*screen->view());
@@ -120,9 +107,6 @@ class StartGroupChatTest : public RestTest {
     return m;
   }
 
-  std::shared_ptr<ui::Window> window_;
-  std::shared_ptr<ui::ViewController> root_ = std::make_shared<ui::ViewController>();
-  std::shared_ptr<ui::NavigationController> nav_ = std::make_shared<ui::NavigationController>(root_);
   std::shared_ptr<Screen> screen;
   std::optional<testsupport::ScopedManualClock> clock_;
   std::vector<foundation::NotificationCenter::Token> observers_;

@@ -41,6 +41,22 @@ ChatWorld::ChatWorld(DemoWorld& world) : world_(world) {
                        i < 8 ? "AVATAR-" + std::to_string(i) + ".png" : ""});
   people_.push_back({"30021", 930021, "Mika Sato", "AVATAR-3.png"});
   people_.push_back({"30022", 930022, "Leo Park", ""});
+  folders_.push_back({6001, kDemoUser, "VIP clients", {}});
+  folders_.push_back({6002, kDemoUser, "Gold watchers", {}});
+  folders_.push_back({6003, kDemoUser, "Weekend traders", {}});
+}
+
+std::vector<ChatFolder*> ChatWorld::foldersOf(const std::string& userId) {
+  std::vector<ChatFolder*> mine;
+  for (auto& f : folders_)
+    if (f.ownerId == userId) mine.push_back(&f);
+  return mine;
+}
+
+ChatFolder* ChatWorld::folder(std::int64_t id) {
+  for (auto& f : folders_)
+    if (f.id == id) return &f;
+  return nullptr;
 }
 
 void ChatWorld::seedDemoChats() {

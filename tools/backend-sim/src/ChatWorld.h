@@ -51,6 +51,14 @@ struct ChatPerson {
   std::string photoName;  // a drawn picture ("AVATAR-<n>.png"), or empty
 };
 
+// A user's own folder of conversations.
+struct ChatFolder {
+  std::int64_t id = 0;
+  std::string ownerId;
+  std::string name;
+  std::vector<std::int64_t> chatIds;
+};
+
 class ChatWorld {
  public:
   // Publishes a body on a front-feed destination; answers how many subscriptions it reached.
@@ -85,6 +93,10 @@ class ChatWorld {
   void readAck(Chat& chat, const std::string& readerId);
   std::int64_t unreadTotal(const std::string& userId) const;
 
+  // Folders ---
+  std::vector<ChatFolder*> foldersOf(const std::string& userId);
+  ChatFolder* folder(std::int64_t id);
+
   // People ---
   // Every demo user and chat-only person whose nickname holds `keywords` (any case) or whose ids
   // equal it; demo users first.
@@ -107,6 +119,7 @@ class ChatWorld {
   Scheduler scheduler_;
   std::deque<Chat> chats_;  // stable addresses
   std::vector<ChatPerson> people_;
+  std::deque<ChatFolder> folders_;
   std::int64_t nextChatId_ = 7001;
   std::int64_t nextGroupId_ = 8001;
   std::int64_t nextMessageId_ = 5000001;

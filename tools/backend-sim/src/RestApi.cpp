@@ -81,6 +81,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addWithdrawEndpoints(router_);
   addChatEndpoints(router_);
   addGroupEndpoints(router_);
+  addFolderEndpoints(router_);
 }
 
 namespace {

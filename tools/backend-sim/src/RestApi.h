@@ -101,6 +101,7 @@ void addFundsRecordEndpoints(Router& router);
 void addWithdrawEndpoints(Router& router);
 void addChatEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
+void addFolderEndpoints(Router& router);
 
 class RestApi {
  public:

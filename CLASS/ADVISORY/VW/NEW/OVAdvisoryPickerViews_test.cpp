@@ -16,21 +16,13 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "support/HexColor.h"
 #include "support/ManualClock.h"
+#include "support/NamedPicture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Whether the image is the named resource picture, pixel for pixel.
-bool showsPicture(const ui::ImagePtr& image, const char* name) {
-  const auto want = ui::Image::named(name);
-  if (!image || !want || image->pixelWidth() != want->pixelWidth() || image->pixelHeight() != want->pixelHeight())
-    return false;
-  for (int y = 0; y < want->pixelHeight(); ++y)
-    for (int x = 0; x < want->pixelWidth(); ++x)
-      if (image->pixel(x, y) != want->pixel(x, y)) return false;
-  return true;
-}
+using testsupport::showsNamedPicture;
 
 std::vector<std::shared_ptr<ui::ImageView>> barPhotos(const ui::View& bar) {
   std::vector<std::shared_ptr<ui::ImageView>> photos;
@@ -76,7 +68,7 @@ TEST_F(PickerViewsTest, BarEnablesConfirmOnlyWhileSomethingIsChosen) {
   ASSERT_EQ(photos.size(), 1u);
   EXPECT_EQ(photos[0]->frame(), (ui::Rect{{15, 20}, {24, 24}}));
   EXPECT_EQ(photos[0]->tag(), 1000);
-  EXPECT_TRUE(showsPicture(photos[0]->image(), "icon_avatar_default")) << "no photo: the default avatar";
+  EXPECT_TRUE(showsNamedPicture(photos[0]->image(), "icon_avatar_default")) << "no photo: the default avatar";
   bar->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(confirmed, 1);
 
@@ -119,10 +111,10 @@ TEST_F(PickerViewsTest, RowMarksFollowTheCandidateState) {
     candidate->name = "Aiko Desk";
     candidate->u_type = c.type;
     cell->setCreateGroupOrAddMemberModel(candidate);
-    EXPECT_TRUE(showsPicture(cell->selectImageView->image(), c.mark)) << c.type;
+    EXPECT_TRUE(showsNamedPicture(cell->selectImageView->image(), c.mark)) << c.type;
     EXPECT_EQ(cell->isAnimating, c.flashes) << c.type;
     EXPECT_EQ(cell->nameLabel->text(), "Aiko Desk");
-    EXPECT_TRUE(showsPicture(cell->iconImageView->image(), "icon_avatar_default"));
+    EXPECT_TRUE(showsNamedPicture(cell->iconImageView->image(), "icon_avatar_default"));
   }
 }
 
@@ -141,14 +133,14 @@ TEST_F(PickerViewsTest, RowNamesOfMembersAndSearchResults) {
     member->u_selectFlag = true;
     cell->setInfoModel(member);
     EXPECT_EQ(cell->nameLabel->text(), c.shown) << "member";
-    EXPECT_TRUE(showsPicture(cell->selectImageView->image(), "icon_chat_checkmark1"));
+    EXPECT_TRUE(showsNamedPicture(cell->selectImageView->image(), "icon_chat_checkmark1"));
     auto found = std::make_shared<OVIMSearchListModel>();
     found->nickname = c.nickname;
     found->remarkName = c.extra;
     found->type = 2;
     cell->setSearchModel(found);
     EXPECT_EQ(cell->nameLabel->text(), c.shown) << "search";
-    EXPECT_TRUE(showsPicture(cell->selectImageView->image(), "icon_chat_checkmark1_gray"));
+    EXPECT_TRUE(showsNamedPicture(cell->selectImageView->image(), "icon_chat_checkmark1_gray"));
   }
   // None changes nothing but the stored model.
   auto cell = makeRow();
@@ -184,20 +176,20 @@ TEST_F(PickerViewsTest, TileStylesAndCaptions) {
   auto tile = ui::ReusableView::create<OVAdvisoryAddGroupCell>(ui::Rect{{0, 0}, {38, 54}});
   EXPECT_EQ(OVAdvisoryAddGroupCell::itemSize(), (ui::Size{38, 54}));
   tile->setStyle(1);
-  EXPECT_TRUE(showsPicture(tile->iconImageView->image(), "icon_chat_group_admin_add"));
+  EXPECT_TRUE(showsNamedPicture(tile->iconImageView->image(), "icon_chat_group_admin_add"));
   EXPECT_EQ(tile->textLabel->text(), OVLocalizedString("Chat_Group_Admin_Add"));
   tile->setStyle(0);
-  EXPECT_TRUE(showsPicture(tile->iconImageView->image(), "icon_chat_group_admin_add")) << "style 0 is only kept";
+  EXPECT_TRUE(showsNamedPicture(tile->iconImageView->image(), "icon_chat_group_admin_add")) << "style 0 is only kept";
   EXPECT_EQ(tile->style, 0);
   tile->setStyle(2);
-  EXPECT_TRUE(showsPicture(tile->iconImageView->image(), "icon_chat_group_admin_minus"));
+  EXPECT_TRUE(showsNamedPicture(tile->iconImageView->image(), "icon_chat_group_admin_minus"));
   EXPECT_EQ(tile->textLabel->text(), OVLocalizedString("Btn_Delete"));
 
   auto member = std::make_shared<OVIMTeamMemberInfoModel>();
   member->nickname = "Bo";
   tile->setMember(member);
   EXPECT_EQ(tile->textLabel->text(), "Bo");
-  EXPECT_TRUE(showsPicture(tile->iconImageView->image(), "icon_avatar_default"));
+  EXPECT_TRUE(showsNamedPicture(tile->iconImageView->image(), "icon_avatar_default"));
   member->name = "Bo Lind";
   tile->setMember(member);
   EXPECT_EQ(tile->textLabel->text(), "Bo Lind");
