@@ -82,6 +82,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addChatEndpoints(router_);
   addGroupEndpoints(router_);
   addFolderEndpoints(router_);
+  addMessageEndpoints(router_);
 }
 
 namespace {

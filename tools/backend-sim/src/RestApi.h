@@ -102,6 +102,7 @@ void addWithdrawEndpoints(Router& router);
 void addChatEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
+void addMessageEndpoints(Router& router);
 
 class RestApi {
  public:
