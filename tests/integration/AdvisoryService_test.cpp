@@ -5,8 +5,12 @@
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
+#include "ADVISORY/VW/OVAdvisoryTableViewCell.h"
 #include "Foundation/ModelMapping.h"
 #include "MARKETS/ML/OVMarketsWarningMessageModel.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/View.h"
+#include "support/RenderPath.h"
 
 namespace resttest {
 namespace {
@@ -18,6 +22,7 @@ class AdvisoryServiceTest : public RestTest {
  protected:
   void SetUp() override {
     RestTest::SetUp();
+    OVSetLocalizedStringsStandIn({});  // the rows are rendered with the shipped texts
     logIn();
   }
   static OVModelClass types() { return OVModelClass::of<OVAdvisoryTypeModel>(); }
@@ -64,6 +69,25 @@ TEST_F(AdvisoryServiceTest, TheDemoUserReadsTheTypesAndPagesOfSystemMessages) {
   ASSERT_TRUE(alert) << "the price alerts' newest is a fired alert's JSON";
   EXPECT_EQ(alert->askPrice, "1.2345");
   EXPECT_EQ(alert->triggerPrice, "1.2344");
+
+  // The rows the message centre builds from them, one under the other.
+  auto page = std::make_shared<ui::View>(ui::Rect{{0, 0}, {375, 72 * 4}});
+  std::vector<std::shared_ptr<OVAdvisoryTableViewCell>> rows;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    auto row = all[i]->latestMessageContent.empty()
+                   ? ui::ReusableView::create<OVAdvisoryCenterTableViewCell>(ui::TableViewCellStyle::Default,
+                                                                             OVAdvisoryCenterTableViewCell::cellID())
+                   : ui::ReusableView::create<OVAdvisoryTableViewCell>(ui::TableViewCellStyle::Default,
+                                                                       OVAdvisoryTableViewCell::cellID());
+    row->setFrame({{0, 72.0 * double(i)}, {375, 72}});
+    row->setTypeModel(all[i]);
+    page->addSubview(row);
+    rows.push_back(row);
+  }
+  EXPECT_NE(rows[1]->subtitleLabel->text().find("1.2345"), std::string::npos);
+  foundation::RunLoop::main().runUntil([] { return false; }, 0.5);  // the icons
+  page->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*page, renderPath("advisory-type-rows.png").string(), 2));
 
   const OVResponse notice = answer([](auto d) { return S::getNoticeInfoWithModelClass(types(), d); });
   ASSERT_TRUE(notice.model<OVAdvisoryTypeModel>());

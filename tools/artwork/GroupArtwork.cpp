@@ -110,6 +110,22 @@ void moreDots(cairo_t* cr) {
   }
 }
 
+// A bell struck through: a muted notification type.
+void muteBell(cairo_t* cr) {
+  setHex(cr, 0xA5ABB4);
+  cairo_set_line_width(cr, 1.3);
+  cairo_move_to(cr, 5, 14);
+  cairo_curve_to(cr, 6.5, 12, 5.5, 5, 10, 4.5);
+  cairo_curve_to(cr, 14.5, 5, 13.5, 12, 15, 14);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 8.5, 16);
+  cairo_line_to(cr, 11.5, 16);
+  cairo_move_to(cr, 4, 4);
+  cairo_line_to(cr, 16, 16);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
@@ -123,6 +139,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_message_add", 22, 22, startGroup);
   ok &= png(dir, "icon_message_switch", 22, 22, switchAccount);
   ok &= png(dir, "icon_message_more", 20, 20, moreDots);
+  ok &= png(dir, "icon_message_mute", 20, 20, muteBell);
   return ok;
 }
 
