@@ -126,6 +126,31 @@ void muteBell(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// A small chevron pointing up (fold) or down (unfold).
+void chevron(cairo_t* cr, bool up) {
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 1.4);
+  cairo_move_to(cr, 3, up ? 8 : 4);
+  cairo_line_to(cr, 6, up ? 5 : 7);
+  cairo_line_to(cr, 9, up ? 8 : 4);
+  cairo_stroke(cr);
+}
+
+// A horn in the accent blue: the message banner's icon.
+void horn(cairo_t* cr) {
+  setHex(cr, 0x3F57B6);
+  cairo_move_to(cr, 2, 5.5);
+  cairo_line_to(cr, 5, 5.5);
+  cairo_line_to(cr, 11, 2);
+  cairo_line_to(cr, 11, 13);
+  cairo_line_to(cr, 5, 9.5);
+  cairo_line_to(cr, 2, 9.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 5, 9.5, 2, 3.5);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
@@ -140,6 +165,9 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_message_switch", 22, 22, switchAccount);
   ok &= png(dir, "icon_message_more", 20, 20, moreDots);
   ok &= png(dir, "icon_message_mute", 20, 20, muteBell);
+  ok &= png(dir, "icon_message_fold", 12, 12, [](cairo_t* cr) { chevron(cr, true); });
+  ok &= png(dir, "icon_message_unfold", 12, 12, [](cairo_t* cr) { chevron(cr, false); });
+  ok &= png(dir, "message_horn", 15, 15, horn);
   return ok;
 }
 
