@@ -32,6 +32,13 @@ void build(Footer& footer, double height, const ui::Rect& card, const char* titl
   footer.container->addSubview(footer.button);
 }
 
+// On every layout pass: the title left of the image, the pair centred, 5 points apart.
+void titleThenImage(const std::shared_ptr<ui::Button>& button) {
+  if (!button) return;
+  button->layoutIfNeeded();
+  mx_horizontalCenterTitleAndImage(*button, 5);
+}
+
 }  // namespace
 
 std::shared_ptr<OVAdvisoryFooterView> OVAdvisoryFooterView::init() {
@@ -44,9 +51,7 @@ std::shared_ptr<OVAdvisoryFooterView> OVAdvisoryFooterView::init() {
 
 void OVAdvisoryFooterView::layoutSubviews() {
   ui::View::layoutSubviews();
-  if (!button) return;
-  button->layoutIfNeeded();
-  mx_horizontalCenterTitleAndImage(*button, 5);
+  titleThenImage(button);
 }
 
 std::shared_ptr<OVAdvisoryFoldFooterView> OVAdvisoryFoldFooterView::init() {
@@ -65,7 +70,5 @@ std::shared_ptr<OVAdvisoryFoldFooterView> OVAdvisoryFoldFooterView::init() {
 
 void OVAdvisoryFoldFooterView::layoutSubviews() {
   ui::View::layoutSubviews();
-  if (!button) return;
-  button->layoutIfNeeded();
-  mx_horizontalCenterTitleAndImage(*button, 5);
+  titleThenImage(button);
 }
