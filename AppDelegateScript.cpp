@@ -132,6 +132,10 @@ bool AppDelegate::runScript() {
       if (!field) return "no text field is focused";
       for (size_t left = field->text().size(); left > 0 && !field->text().empty(); --left)
         ui::Keyboard::shared().deleteBackward();
+    } else if (step.text == "return") {
+      auto field = std::dynamic_pointer_cast<ui::TextField>(ui::FirstResponder::current());
+      if (!field) return "no text field is focused";
+      field->returnKey();
     } else if (step.text == "open") {
       // A matched route may still build nothing (a target that refuses its query): an error too.
       if (!OVRouter::openURLString(step.words[0]) || OVRouter::lastRouteEnd() == OVRouter::RouteEnd::NothingShown)

@@ -20,6 +20,11 @@ std::optional<std::string> checkClear(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+std::optional<std::string> checkReturn(const std::vector<std::string>& words) {
+  if (!words.empty()) return "return takes nothing";
+  return std::nullopt;
+}
+
 std::optional<std::string> checkOpen(const std::vector<std::string>& words) {
   // A text without a scheme is no link: it would open nothing.
   const auto scheme = words.size() == 1 ? words[0].find("://") : std::string::npos;
@@ -75,7 +80,7 @@ std::optional<std::string> checkNotify(const std::vector<std::string>& words) {
 
 host::ParsedScript parseAppScript(std::string_view text) {
   static const std::vector<host::ExtraScriptStep> steps = {
-      {"login", checkLogin}, {"logout", checkLogout}, {"clear", checkClear}, {"open", checkOpen}, {"tab", checkTab},
+      {"login", checkLogin}, {"logout", checkLogout}, {"clear", checkClear}, {"return", checkReturn}, {"open", checkOpen}, {"tab", checkTab},
       {"agreements", checkAgreements}, {"photos", checkPhotos}, {"photo", checkPhoto},
       {"notify", checkNotify}, {"region", checkRegion}};
   return host::parseHostScript(text, steps);

@@ -1,11 +1,12 @@
 #pragma once
 // The script a headless run of the application plays: every step of the host's script (see
-// Host/HostScript.h: tap, long-press, swipe, type, back, wait, shot) and seven of its own:
+// Host/HostScript.h: tap, long-press, swipe, type, back, wait, shot) and these of its own:
 //   login 13800000001 PASSWORD   log in through the log-in screen (81-13800000001 sets the code)
 //   open vuvuz://orv/app/main    open a route as a link from outside would
 //   tab 4                        select a tab (0 Home ... 4 Me)
 //   logout                       end the session on the device
 //   clear                        empty the focused text field, key by key
+//   return                       press the return key of the focused text field (Search, Done)
 //   agreements on                mark (on) or clear (off) the opening agreements of the signed-in
 //                                user on this device, as the account-opening flow does
 //   photos a.jpg b.jpg           answer the open photo picker (or the next one) with pictures of

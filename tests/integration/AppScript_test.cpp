@@ -54,6 +54,7 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
       {"shot picture.jpg\n", "line 1: shot takes a plain file name ending in .png"},
       {"tab 1\n\nback now\n", "line 3: back takes nothing"},
       {"clear all\n", "line 1: clear takes nothing"},
+      {"return twice\n", "line 1: return takes nothing"},
       {"agreements\n", "line 1: agreements takes on or off"},
       {"agreements yes\n", "line 1: agreements takes on or off"},
       {"region\n", "line 1: region takes a region code such as BR"},

@@ -226,8 +226,9 @@ TEST_F(ChatService, TheThreeJsonCallsSendEncryptedJsonBodies) {
   const json::array members{json::object{{"imUserId", 900002}, {"userId", 10002}}};
   expectShapes({
       {"create", "POST", "/chat/group/create",
-       [](auto d) { return S::createGroupWithName("Desk", "https://f/g.png", {{900002, 10002}}, d); },
-       {{"name", "Desk"}, {"groupUserList", members}, {"imUserId", 900001}, {"groupProfilePhoto", "https://f/g.png"}}},
+       [](auto d) { return S::createGroupWithName("Desk", "https://f/g.png", false, {{900002, 10002}}, d); },
+       {{"name", "Desk"}, {"groupUserList", members}, {"imUserId", 900001}, {"groupProfilePhoto", "https://f/g.png"},
+        {"autoGroupProfilePhoto", false}}},
       {"invite", "POST", "/chat/group/addMember", [](auto d) { return S::addMemberWithGroupId("8001", {{900002, 10002}}, d); },
        {{"groupId", "8001"}, {"groupUserList", members}, {"imUserId", "900001"}}},
       {"a picture to every folder's chats, without content", "POST", "/chat/sendMsg/batch",

@@ -3,6 +3,7 @@
 // cell and menu grid, the guide banner, and the profile's rows, editors and avatar change.
 #include "ScreenFlowFixture.h"
 
+#include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
@@ -151,10 +152,7 @@ TEST_F(MeTab, HeaderCodesOpenProfileSettingsMessagesAndTheManager) {
   } cases[] = {
       {0, [](auto s) { return std::dynamic_pointer_cast<OVCustomerInfoViewController>(s) != nullptr; }},
       {1, [](auto s) { return std::dynamic_pointer_cast<OVApplicationSettingController>(s) != nullptr; }},
-      {2, [](auto s) {
-         auto p = std::dynamic_pointer_cast<OVPlaceholderController>(s);
-         return p && p->placeholderName() == "Messages";
-       }},
+      {2, [](auto s) { return std::dynamic_pointer_cast<OVAdvisoryPagerController>(s) != nullptr; }},
       {3, [](auto s) { return std::dynamic_pointer_cast<OVCustomerManagerViewController>(s) != nullptr; }},
   };
   for (const auto& c : cases) {

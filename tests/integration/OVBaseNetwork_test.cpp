@@ -54,17 +54,17 @@ TEST_F(Pipeline, BodyModesByMethod) {
 TEST_F(Pipeline, TheJsonBodyModeSendsTheEncryptedPairAsJson) {
   const QDLParams params{{"groupName", "Desk"}, {"members", boost::json::array{"1", "2"}}};
   const OVResponse r = answer([&](OVCompletionClosure done) {
-    OVBaseNetwork::doRequestWithUrlEncryptMethod(OVBaseNetwork::urlWithSuffixPath("/chat/group/create"), params,
+    OVBaseNetwork::doRequestWithUrlEncryptMethod(OVBaseNetwork::urlWithSuffixPath("/chat/group/notServed"), params,
                                                  OVBaseNetwork::generateRequestHeader(), OVPOSTMODE, std::nullopt, 2, done);
   });
-  const auto seen = lastRequest("/chat/group/create");
+  const auto seen = lastRequest("/chat/group/notServed");
   EXPECT_TRUE(seen.at("contentType").as_string().starts_with("application/json"));
   const auto outer = boost::json::parse(seen.at("body").as_string()).as_object();
   EXPECT_EQ(outer.size(), 2u);
   EXPECT_TRUE(outer.at("data").is_string());
   EXPECT_EQ(outer.at("stamp").as_string().size(), 13u);
   EXPECT_EQ(seen.at("params"), boost::json::value(params)) << "the back end decrypts the JSON text";
-  EXPECT_EQ(r.responseCode, 500) << "the demo back end has no group chats: its 404 is a transport failure";
+  EXPECT_EQ(r.responseCode, 500) << "a path the demo back end does not serve: its 404 is a transport failure";
 }
 
 TEST_F(Pipeline, AnEmptyPostStillSendsTheEncryptedPair) {

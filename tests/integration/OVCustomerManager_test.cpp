@@ -55,7 +55,8 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
   EXPECT_EQ(session().imUserId(), "900001");
   EXPECT_TRUE(session().support(0));
   EXPECT_TRUE(session().support(1));
-  EXPECT_FALSE(session().support(4));
+  EXPECT_TRUE(session().support(4)) << "the demo identity may create groups";
+  EXPECT_FALSE(session().support(3));
   ASSERT_TRUE(user->geniusInfo);
   EXPECT_TRUE(user->master()) << "the demo user is this week's master";
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);

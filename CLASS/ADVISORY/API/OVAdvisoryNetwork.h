@@ -1,15 +1,32 @@
 #pragma once
-// Stand-in for the message-centre service until it lands: only the calls the session manager makes. Class operations
-// only; completions on the main thread.
+// The message centre's notifications: the types with their summaries, the announcement summary,
+// a type's messages and the announcements by pages, and the unread checks. Read-only GET calls
+// through the REST client; it shows nothing itself. Class operations only; completions on the
+// main thread.
 
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 class OVAdvisoryNetwork : public OVBaseNetwork {
  public:
-  // GET "/front/message/unread": whether unread messages exist.
-  static QDLTask checkHasUnReadMessageWithModelClass(const std::optional<OVModelClass>& modelClass,
-                                                     OVCompletionClosure completion);
-  // GET "/front/message/list" of a notification type ("" when none), a page (stand-in: OVAdvisoryNetworkMessageList.cpp).
-  static QDLTask getMessageListWithType(const std::string& type, int64_t pageNo, int64_t pageSize,
-                                        const std::optional<OVModelClass>& modelClass, OVCompletionClosure completion);
+  using ModelClass = std::optional<OVModelClass>;
+
+  // GET "/front/message/type": the types without the announcements.
+  static QDLTask getMessageTypeListWithModelClass(const ModelClass& modelClass, OVCompletionClosure completion);
+  // GET "/front/message/notice/info": the announcement summary.
+  static QDLTask getNoticeInfoWithModelClass(const ModelClass& modelClass, OVCompletionClosure completion);
+  // GET "/front/message/list": a page of one type's messages; no type sends "type" empty.
+  static QDLTask getMessageListWithType(const std::optional<std::string>& type, std::int64_t pageNo,
+                                        std::uint64_t pageSize, const ModelClass& modelClass,
+                                        OVCompletionClosure completion);
+  // GET "/front/message/notice/list": a page of announcements.
+  static QDLTask getNoticeListWithPageNo(std::int64_t pageNo, std::uint64_t pageSize, const ModelClass& modelClass,
+                                         OVCompletionClosure completion);
+  // GET "/front/message/notice/unread": the unread announcements as decimal text.
+  static QDLTask getNoticeUnreadCountWithModelClass(const ModelClass& modelClass, OVCompletionClosure completion);
+  // GET "/front/message/unread": whether any notification is unread.
+  static QDLTask checkHasUnReadMessageWithModelClass(const ModelClass& modelClass, OVCompletionClosure completion);
 };

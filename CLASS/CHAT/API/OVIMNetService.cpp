@@ -249,7 +249,7 @@ QDLTask OVIMNetService::updateSortWithChatCategoryIdList(const std::string& chat
 // Groups and members ---
 
 QDLTask OVIMNetService::createGroupWithName(const std::string& name, const std::string& groupProfilePhoto,
-                                            const std::vector<OVIMGroupUser>& groupUserList,
+                                            bool autoGroupProfilePhoto, const std::vector<OVIMGroupUser>& groupUserList,
                                             OVCompletionClosure completion) {
   const std::string me = own();
   // The peer reads the creator as a number here; "0" (no identity) stays 0.
@@ -262,7 +262,8 @@ QDLTask OVIMNetService::createGroupWithName(const std::string& name, const std::
                      {{"name", name},
                       {"groupUserList", groupUsers(groupUserList)},
                       {"imUserId", imUserId},
-                      {"groupProfilePhoto", groupProfilePhoto}},
+                      {"groupProfilePhoto", groupProfilePhoto},
+                      {"autoGroupProfilePhoto", autoGroupProfilePhoto}},
                      std::move(completion));
 }
 

@@ -119,9 +119,11 @@ class OVIMNetService : public OVBaseNetwork {
 
   // Groups and members ---
 
-  // POST, encrypted JSON, "/chat/group/create"; the own identity goes as a number.
+  // POST, encrypted JSON, "/chat/group/create"; the own identity goes as a number. A photo composed
+  // from members' photos is flagged, so that only such a photo is ever replaced by a newer one.
   static QDLTask createGroupWithName(const std::string& name, const std::string& groupProfilePhoto,
-                                     const std::vector<OVIMGroupUser>& groupUserList, OVCompletionClosure completion);
+                                     bool autoGroupProfilePhoto, const std::vector<OVIMGroupUser>& groupUserList,
+                                     OVCompletionClosure completion);
   // POST, encrypted JSON, "/chat/group/addMember"; the own identity goes as text.
   static QDLTask addMemberWithGroupId(const std::string& groupId, const std::vector<OVIMGroupUser>& groupUserList,
                                       OVCompletionClosure completion);

@@ -28,6 +28,7 @@
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
+#include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
@@ -44,7 +45,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVRedPackageController", "Red packets"},
-    {"OVMessageCenterController", "Messages"},
     {"OVNoticeListController", "Notices"},
     {"OVAdvisoryListController", "Message list"},
 };
@@ -83,6 +83,7 @@ void OVRouterRegisterClasses() {
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryPagerController>("OVMessageCenterController");
   OVRouterClasses::registerTargetClass<OVApplicationAboutUsViewController>("OVApplicationAboutUsViewController");
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");

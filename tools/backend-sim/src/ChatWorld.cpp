@@ -5,6 +5,7 @@
 #include <boost/json/serialize.hpp>
 
 #include <algorithm>
+#include <cctype>
 
 namespace sim {
 
@@ -30,6 +31,33 @@ bool isMember(const Chat& chat, const std::string& userId) {
 }
 
 }  // namespace
+
+ChatWorld::ChatWorld(DemoWorld& world) : world_(world) {
+  // Twenty desk people (the first eight with photos) and a few more, for the user search.
+  const char* desk[] = {"Aiko", "Ben", "Chen", "Dara", "Emil", "Fumi", "Gita", "Hana", "Ivan", "Jun",
+                        "Kira", "Lena", "Mori", "Nils", "Omar", "Pia",  "Quan", "Rei",  "Sven", "Tomo"};
+  for (int i = 0; i < 20; ++i)
+    people_.push_back({std::to_string(30001 + i), 930001 + i, std::string(desk[i]) + " Desk",
+                       i < 8 ? "AVATAR-" + std::to_string(i) + ".png" : ""});
+  people_.push_back({"30021", 930021, "Mika Sato", "AVATAR-3.png"});
+  people_.push_back({"30022", 930022, "Leo Park", ""});
+  folders_.push_back({6001, kDemoUser, "VIP clients", {}});
+  folders_.push_back({6002, kDemoUser, "Gold watchers", {}});
+  folders_.push_back({6003, kDemoUser, "Weekend traders", {}});
+}
+
+std::vector<ChatFolder*> ChatWorld::foldersOf(const std::string& userId) {
+  std::vector<ChatFolder*> mine;
+  for (auto& f : folders_)
+    if (f.ownerId == userId) mine.push_back(&f);
+  return mine;
+}
+
+ChatFolder* ChatWorld::folder(std::int64_t id) {
+  for (auto& f : folders_)
+    if (f.id == id) return &f;
+  return nullptr;
+}
 
 void ChatWorld::seedDemoChats() {
   const std::int64_t now = world_.now();
@@ -170,6 +198,51 @@ std::int64_t ChatWorld::unreadTotal(const std::string& userId) const {
   return total;
 }
 
+std::vector<ChatPerson> ChatWorld::searchPeople(const std::string& keywords) const {
+  auto lower = [](std::string text) {
+    for (auto& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+  };
+  const std::string key = lower(keywords);
+  std::vector<ChatPerson> all;
+  for (const char* id : {"10001", "10002", "10003", "10004", "10005", "10006", "10008", "10009"})
+    if (const User* u = world_.userById(id)) all.push_back({u->id, u->imUserId, u->nickname, ""});
+  all.insert(all.end(), people_.begin(), people_.end());
+  std::vector<ChatPerson> found;
+  if (key.empty()) return found;
+  for (const auto& p : all)
+    if (lower(p.nickname).find(key) != std::string::npos || p.userId == keywords ||
+        std::to_string(p.imUserId) == keywords)
+      found.push_back(p);
+  return found;
+}
+
+std::optional<ChatPerson> ChatWorld::person(const std::string& userId, std::int64_t imUserId) const {
+  if (const User* u = world_.userById(userId); u && u->imUserId == imUserId)
+    return ChatPerson{u->id, u->imUserId, u->nickname, ""};
+  for (const auto& p : people_)
+    if (p.userId == userId && p.imUserId == imUserId) return p;
+  return std::nullopt;
+}
+
+std::string ChatWorld::nicknameOf(const std::string& userId) const {
+  if (const User* u = world_.userById(userId)) return u->nickname;
+  for (const auto& p : people_)
+    if (p.userId == userId) return p.nickname;
+  return "";
+}
+
+const ChatMessage& ChatWorld::addSystemMessage(Chat& chat, const std::string& fromUserId, const std::string& fileType,
+                                               const std::string& content, const json::object& extension) {
+  ChatMessage m;
+  m.fromUserId = fromUserId;
+  m.fileType = fileType;
+  m.content = content;
+  m.extension = json::serialize(extension);
+  m.ackStatus = "READ";
+  return send(chat, std::move(m));
+}
+
 json::object ChatWorld::messageJson(const ChatMessage& m) const {
   const User* from = world_.userById(m.fromUserId);
   const User* to = m.toUserId.empty() ? nullptr : world_.userById(m.toUserId);
@@ -203,7 +276,7 @@ json::object ChatWorld::conversationJson(const Chat& chat, const std::string& us
   if (chat.isGroup()) {
     o["type"] = "GROUP";
     o["name"] = chat.groupName;
-    o["profilePhoto"] = "";
+    o["profilePhoto"] = chat.groupProfilePhoto;
     o["imUserIdTo"] = 0;
     o["userIdTo"] = 0;
     return o;

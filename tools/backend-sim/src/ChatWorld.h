@@ -34,10 +34,29 @@ struct Chat {
   std::int64_t chatId = 0;
   std::int64_t groupId = 0;  // 0 for a private chat
   std::string groupName;
+  std::string groupProfilePhoto;
+  bool autoGroupProfilePhoto = false;  // the photo was composed from members' photos
   std::vector<std::string> members;             // user ids
   std::map<std::string, std::int64_t> unread;   // per member
   std::vector<ChatMessage> messages;            // oldest first
   bool isGroup() const { return groupId != 0; }
+};
+
+// Someone the user search finds: a demo user, or one of the chat-only people the demo world seeds
+// so that searches have pages to turn.
+struct ChatPerson {
+  std::string userId;
+  std::int64_t imUserId = 0;
+  std::string nickname;
+  std::string photoName;  // a drawn picture ("AVATAR-<n>.png"), or empty
+};
+
+// A user's own folder of conversations.
+struct ChatFolder {
+  std::int64_t id = 0;
+  std::string ownerId;
+  std::string name;
+  std::vector<std::int64_t> chatIds;
 };
 
 class ChatWorld {
@@ -46,7 +65,7 @@ class ChatWorld {
   using Pusher = std::function<std::size_t(const std::string& destination, const std::string& body)>;
   using Scheduler = std::function<void(int delayMs, std::function<void()>)>;
 
-  explicit ChatWorld(DemoWorld& world) : world_(world) {}
+  explicit ChatWorld(DemoWorld& world);
   ChatWorld(const ChatWorld&) = delete;
   ChatWorld& operator=(const ChatWorld&) = delete;
 
@@ -76,6 +95,21 @@ class ChatWorld {
   void readAck(Chat& chat, const std::string& readerId);
   std::int64_t unreadTotal(const std::string& userId) const;
 
+  // Folders ---
+  std::vector<ChatFolder*> foldersOf(const std::string& userId);
+  ChatFolder* folder(std::int64_t id);
+
+  // People ---
+  // Every demo user and chat-only person whose nickname holds `keywords` (any case) or whose ids
+  // equal it; demo users first.
+  std::vector<ChatPerson> searchPeople(const std::string& keywords) const;
+  // The person with both ids, or none.
+  std::optional<ChatPerson> person(const std::string& userId, std::int64_t imUserId) const;
+  std::string nicknameOf(const std::string& userId) const;
+  // Stores a group system message ("GROUP_CREATED", "GROUP_MEMBER_INVITED") from `fromUserId`.
+  const ChatMessage& addSystemMessage(Chat& chat, const std::string& fromUserId, const std::string& fileType,
+                                      const std::string& content, const boost::json::object& extension);
+
   // Wire forms ---
   boost::json::object messageJson(const ChatMessage& m) const;
   // The conversation as `userId` sees it.
@@ -86,6 +120,8 @@ class ChatWorld {
   Pusher pusher_;
   Scheduler scheduler_;
   std::deque<Chat> chats_;  // stable addresses
+  std::vector<ChatPerson> people_;
+  std::deque<ChatFolder> folders_;
   std::int64_t nextChatId_ = 7001;
   std::int64_t nextGroupId_ = 8001;
   std::int64_t nextMessageId_ = 5000001;

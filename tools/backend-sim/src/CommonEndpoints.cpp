@@ -2,6 +2,7 @@
 // check, support channels, start-up report, push token, feedback and uploads.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "Multipart.h"
 #include "RestApi.h"
 
 #include <cstdio>
@@ -201,7 +202,15 @@ void addCommonEndpoints(Router& r) {
     const auto dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? "" : name.substr(dot);
     if (ext.size() > 6 || ext.find_first_of("/\\") != std::string::npos) ext.clear();
-    return ok(json::array{"/files/" + type + "/" + std::to_string(++counter) + ext});
+    const std::string path = "/files/" + type + "/" + std::to_string(++counter) + ext;
+    // Chat photos are shown to others again, so their bytes are kept and the address is whole.
+    if (type == "IM_PROFILE_PHOTO") {
+      if (auto parts = parseMultipart(c.http.contentType, c.http.body))
+        for (auto& part : *parts)
+          if (part.name == "file") c.world.storeFile(path, std::move(part.content));
+      return ok(json::array{(c.http.host.empty() ? "" : "http://" + c.http.host) + path});
+    }
+    return ok(json::array{path});
   });
 }
 

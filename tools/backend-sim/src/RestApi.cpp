@@ -83,6 +83,9 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
   addChatEndpoints(router_);
+  addGroupEndpoints(router_);
+  addFolderEndpoints(router_);
+  addMessageEndpoints(router_);
 }
 
 namespace {
@@ -217,6 +220,12 @@ HttpOut RestApi::handle(const HttpIn& in) {
   };
 
   if (auto file = serveFile(in.method, path)) return finish(std::move(*file));
+  if (const std::string* stored = in.method == "GET" ? world_.storedFile(path) : nullptr) {
+    HttpOut out;
+    out.contentType = path.ends_with(".png") ? "image/png" : "image/jpeg";
+    out.body = *stored;
+    return finish(std::move(out));
+  }
 
   const Router::Route* route = router_.find(in.method, path);
   if (!route) {

@@ -106,7 +106,8 @@ void addUserEndpoints(Router& r) {
                            {"profilePhoto", c.user->profilePhoto},
                            {"imUserPermissionList",
                             json::array{json::object{{"name", "Search"}, {"code", "SEARCH"}},
-                                        json::object{{"name", "User information"}, {"code", "PRIVATE_CHAT_USER_INFO"}}}}});
+                                        json::object{{"name", "User information"}, {"code", "PRIVATE_CHAT_USER_INFO"}},
+                                        json::object{{"name", "Group chats"}, {"code", "CREATE_GROUP_CHAT"}}}}});
   });
   r.add("GET", "/activity/answer/answerStatus", true, [](Call&) { return ok(true); });
   r.add("GET", "/front/message/unread", true, [](Call&) { return ok(false); });

@@ -1,6 +1,6 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusCashBonusController.h"
 
-#include "ADVISORY/API/OVAdvisoryListModel.h"
+#include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 #include "CATEGORY/UIScrollView+Refresh.h"

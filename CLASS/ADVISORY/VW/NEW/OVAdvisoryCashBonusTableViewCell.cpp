@@ -1,6 +1,6 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 
-#include "ADVISORY/API/OVAdvisoryListModel.h"
+#include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -10,13 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "NETWORK/OVApplicationBaseModel.h"
-
-// Stand-in for the group member model of the group-chat feature: only what a system line reads.
-struct OVIMTeamMemberInfoModel : OVApplicationBaseModel {
-  std::string nickname;
-};
-BOOST_DESCRIBE_STRUCT(OVIMTeamMemberInfoModel, (OVApplicationBaseModel), (nickname))
 
 struct OVIMTeamCreateModel : OVApplicationBaseModel {
   std::string creatorNickname;

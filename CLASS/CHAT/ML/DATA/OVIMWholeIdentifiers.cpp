@@ -25,3 +25,13 @@ bool OVIMIsWholeIdentifier(const boost::json::value& v) {
       return false;
   }
 }
+
+void OVIMKeepWholeIdentifier(std::int64_t& field, const boost::json::object& dic,
+                             std::initializer_list<std::string_view> keys) {
+  for (const auto key : keys) {
+    const boost::json::value* v = dic.if_contains(key);
+    if (!v || v->is_null()) continue;
+    if (!OVIMIsWholeIdentifier(*v)) field = 0;
+    return;
+  }
+}

@@ -11,6 +11,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <type_traits>
 
 // A JSON integer within the signed 64-bit range, a double without fraction inside it, or text that
@@ -33,3 +35,8 @@ void OVIMKeepWholeIdentifiers(Model& model, const boost::json::object& dic) {
     }
   });
 }
+
+// The same for a field read from the first of `keys` present and not null: 0 when that value is no
+// whole identifier.
+void OVIMKeepWholeIdentifier(std::int64_t& field, const boost::json::object& dic,
+                             std::initializer_list<std::string_view> keys);

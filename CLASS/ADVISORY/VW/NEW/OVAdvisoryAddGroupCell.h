@@ -1,0 +1,34 @@
+#pragma once
+// A grid tile: a round photo over a caption, for a chosen conversation or a group member, or the
+// add and remove tiles of a member grid. The collection owns it; main thread.
+
+#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+
+#include <cstdint>
+#include <memory>
+
+struct OVIMListModel;
+struct OVIMTeamMemberInfoModel;
+
+class OVAdvisoryAddGroupCell : public OVApplicationBaseCollectionViewCell {
+ public:
+  using OVApplicationBaseCollectionViewCell::OVApplicationBaseCollectionViewCell;
+  static std::string cellID() { return "OVAdvisoryAddGroupCell"; }
+  static ui::Size itemSize() { return {38, 54}; }
+
+  std::shared_ptr<ui::ImageView> iconImageView;
+  std::shared_ptr<ui::Label> textLabel;
+  int64_t style = 0;  // 0 content, 1 add, 2 remove
+  std::shared_ptr<OVIMListModel> model;
+  std::shared_ptr<OVIMTeamMemberInfoModel> member;
+
+  void setModel(std::shared_ptr<OVIMListModel> m);
+  // Caption `name`, or `nickname` when the member has no name at all.
+  void setMember(std::shared_ptr<OVIMTeamMemberInfoModel> m);
+  // 1 and 2 dress the tile; any other value is only kept.
+  void setStyle(int64_t s);
+
+  void qrn_onInitViews() override;
+};

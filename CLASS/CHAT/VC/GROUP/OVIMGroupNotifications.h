@@ -1,0 +1,5 @@
+#pragma once
+// The group-chat changes other screens reload on; posted on the default centre with no object.
+
+inline constexpr const char* kMessageChatGroupMembersUpdateNotification = "kMessageChatGroupMembersUpdateNotification";
+inline constexpr const char* kMessageChatCategoryInfoUpdateNotification = "kMessageChatCategoryInfoUpdateNotification";

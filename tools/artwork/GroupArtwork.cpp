@@ -1,0 +1,174 @@
+// The pickers' and group chats' pictures, drawn at 3x from simple shapes like the rest of the
+// artwork.
+
+#include "GroupArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+constexpr unsigned kBrand = 0xFFE05D;
+constexpr unsigned kInk = 0x1B1D23;
+constexpr unsigned kGrey = 0xC4C7CE;
+
+void tick(cairo_t* cr, unsigned colour, double s) {
+  setHex(cr, colour);
+  cairo_set_line_width(cr, 1.7 * s / 18);
+  cairo_move_to(cr, 5 * s / 18, 9.3 * s / 18);
+  cairo_line_to(cr, 8 * s / 18, 12.2 * s / 18);
+  cairo_line_to(cr, 13.2 * s / 18, 6.2 * s / 18);
+  cairo_stroke(cr);
+}
+
+// 0 not chosen (a ring), 1 chosen (the main colour with a tick), 2 fixed (grey with a tick).
+void mark(cairo_t* cr, int kind) {
+  cairo_arc(cr, 9, 9, kind == 0 ? 8.25 : 9, 0, 2 * kShapePi);
+  if (kind == 0) {
+    setHex(cr, kGrey);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    return;
+  }
+  setHex(cr, kind == 1 ? kBrand : 0xDADCE0);
+  cairo_fill(cr);
+  tick(cr, kind == 1 ? kInk : 0xFFFFFF, 18);
+}
+
+// A dashed round tile with a plus or a minus.
+void memberTile(cairo_t* cr, bool add) {
+  const double dash[] = {2.5, 2};
+  cairo_set_dash(cr, dash, 2, 0);
+  setHex(cr, 0xB5B9C2);
+  cairo_set_line_width(cr, 1);
+  cairo_arc(cr, 19, 19, 18, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_line_width(cr, 1.6);
+  setHex(cr, 0x8A8F99);
+  cairo_move_to(cr, 12, 19);
+  cairo_line_to(cr, 26, 19);
+  if (add) {
+    cairo_move_to(cr, 19, 12);
+    cairo_line_to(cr, 19, 26);
+  }
+  cairo_stroke(cr);
+}
+
+void camera(cairo_t* cr) {
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 1.5);
+  roundedRect(cr, 1.5, 5, 21, 15, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 7.5, 5);
+  cairo_line_to(cr, 9, 2.5);
+  cairo_line_to(cr, 15, 2.5);
+  cairo_line_to(cr, 16.5, 5);
+  cairo_stroke(cr);
+  cairo_arc(cr, 12, 12.5, 4, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+// A person's head and shoulders, outlined, centred on x with the head at y.
+void person(cairo_t* cr, double x, double y) {
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 1.4);
+  cairo_arc(cr, x, y, 3.2, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_arc(cr, x, y + 10.5, 6, kShapePi, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+// A person with a plus: start a group.
+void startGroup(cairo_t* cr) {
+  person(cr, 8, 7);
+  cairo_move_to(cr, 17, 8);
+  cairo_line_to(cr, 17, 15);
+  cairo_move_to(cr, 13.5, 11.5);
+  cairo_line_to(cr, 20.5, 11.5);
+  cairo_stroke(cr);
+}
+
+// Two arrows round a person: switch the chat identity.
+void switchAccount(cairo_t* cr) {
+  person(cr, 11, 8);
+  cairo_move_to(cr, 2, 6);
+  cairo_line_to(cr, 4, 3);
+  cairo_line_to(cr, 6, 6);
+  cairo_move_to(cr, 16, 16);
+  cairo_line_to(cr, 18, 19);
+  cairo_line_to(cr, 20, 16);
+  cairo_stroke(cr);
+}
+
+// Three dots in a row: the message centre's more button.
+void moreDots(cairo_t* cr) {
+  setHex(cr, kInk);
+  for (double x : {3.5, 10.0, 16.5}) {
+    cairo_arc(cr, x, 10, 1.8, 0, 2 * kShapePi);
+    cairo_fill(cr);
+  }
+}
+
+// A bell struck through: a muted notification type.
+void muteBell(cairo_t* cr) {
+  setHex(cr, 0xA5ABB4);
+  cairo_set_line_width(cr, 1.3);
+  cairo_move_to(cr, 5, 14);
+  cairo_curve_to(cr, 6.5, 12, 5.5, 5, 10, 4.5);
+  cairo_curve_to(cr, 14.5, 5, 13.5, 12, 15, 14);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 8.5, 16);
+  cairo_line_to(cr, 11.5, 16);
+  cairo_move_to(cr, 4, 4);
+  cairo_line_to(cr, 16, 16);
+  cairo_stroke(cr);
+}
+
+// A small chevron pointing up (fold) or down (unfold).
+void chevron(cairo_t* cr, bool up) {
+  setHex(cr, kInk);
+  cairo_set_line_width(cr, 1.4);
+  cairo_move_to(cr, 3, up ? 8 : 4);
+  cairo_line_to(cr, 6, up ? 5 : 7);
+  cairo_line_to(cr, 9, up ? 8 : 4);
+  cairo_stroke(cr);
+}
+
+// A horn in the accent blue: the message banner's icon.
+void horn(cairo_t* cr) {
+  setHex(cr, 0x3F57B6);
+  cairo_move_to(cr, 2, 5.5);
+  cairo_line_to(cr, 5, 5.5);
+  cairo_line_to(cr, 11, 2);
+  cairo_line_to(cr, 11, 13);
+  cairo_line_to(cr, 5, 9.5);
+  cairo_line_to(cr, 2, 9.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 5, 9.5, 2, 3.5);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_chat_checkmark1_unselected", 18, 18, [](cairo_t* cr) { mark(cr, 0); });
+  ok &= png(dir, "icon_chat_checkmark1", 18, 18, [](cairo_t* cr) { mark(cr, 1); });
+  ok &= png(dir, "icon_chat_checkmark1_gray", 18, 18, [](cairo_t* cr) { mark(cr, 2); });
+  ok &= png(dir, "icon_chat_group_admin_add", 38, 38, [](cairo_t* cr) { memberTile(cr, true); });
+  ok &= png(dir, "icon_chat_group_admin_minus", 38, 38, [](cairo_t* cr) { memberTile(cr, false); });
+  ok &= png(dir, "icon_chat_camera_white", 24, 22, camera);
+  ok &= png(dir, "icon_message_add", 22, 22, startGroup);
+  ok &= png(dir, "icon_message_switch", 22, 22, switchAccount);
+  ok &= png(dir, "icon_message_more", 20, 20, moreDots);
+  ok &= png(dir, "icon_message_mute", 20, 20, muteBell);
+  ok &= png(dir, "icon_message_fold", 12, 12, [](cairo_t* cr) { chevron(cr, true); });
+  ok &= png(dir, "icon_message_unfold", 12, 12, [](cairo_t* cr) { chevron(cr, false); });
+  ok &= png(dir, "message_horn", 15, 15, horn);
+  return ok;
+}
+
+}  // namespace artwork

@@ -1,0 +1,109 @@
+// The user search and group chats: creating a group and inviting people into it, each with the
+// group's system message. The creator and the inviter are the token's user: an "imUserId" that is
+// not the caller's is refused, and so is an invitation from someone outside the group.
+#include "ChatWorld.h"
+#include "DemoWorld.h"
+#include "Envelope.h"
+#include "FileEndpoints.h"
+#include "RestApi.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::int64_t kCodeForbidden = 403;
+
+bool isMember(const Chat& chat, const std::string& userId) {
+  return std::find(chat.members.begin(), chat.members.end(), userId) != chat.members.end();
+}
+
+// The people a "groupUserList" names, or none when an entry names nobody we know.
+std::optional<std::vector<ChatPerson>> listedPeople(Call& c) {
+  const auto* list = c.params.if_contains("groupUserList");
+  if (!list || !list->is_array()) return std::nullopt;
+  std::vector<ChatPerson> people;
+  for (const auto& entry : list->as_array()) {
+    if (!entry.is_object()) return std::nullopt;
+    const auto& o = entry.as_object();
+    const auto* im = o.if_contains("imUserId");
+    const auto* user = o.if_contains("userId");
+    if (!im || !user || !im->is_int64() || !user->is_int64()) return std::nullopt;
+    auto p = c.world.chat().person(std::to_string(user->as_int64()), im->as_int64());
+    if (!p) return std::nullopt;
+    people.push_back(*p);
+  }
+  return people;
+}
+
+json::object memberJson(const ChatPerson& p) {
+  return {{"userId", std::stoll(p.userId)}, {"imUserId", p.imUserId}, {"nickname", p.nickname}};
+}
+
+}  // namespace
+
+void addGroupEndpoints(Router& r) {
+  r.add("GET", "/chat/searchUser", true, [](Call& c) {
+    if (textParam(c.params, "imUserId") != std::to_string(c.user->imUserId))
+      return envelope(kCodeForbidden, "this chat identity is not yours");
+    const std::string photos = homePicturesBase(c.http.host);
+    json::array all;
+    for (const auto& p : c.world.chat().searchPeople(textParam(c.params, "keywords")))
+      all.push_back(json::object{{"userId", std::stoll(p.userId)},
+                                 {"imUserId", p.imUserId},
+                                 {"nickname", p.nickname},
+                                 {"profilePhoto", p.photoName.empty() ? "" : photos + p.photoName},
+                                 {"remarkName", ""},
+                                 {"type", "USER"}});
+    return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
+  });
+  r.add("POST", "/chat/group/create", true, [](Call& c) {
+    const auto* creator = c.params.if_contains("imUserId");
+    if (!creator || !creator->is_int64() || creator->as_int64() != c.user->imUserId)
+      return envelope(kCodeForbidden, "this chat identity is not yours");
+    const std::string name = textParam(c.params, "name");
+    if (name.empty()) return envelope(kCodeBadRequest, "a group needs a name");
+    auto people = listedPeople(c);
+    if (!people || people->empty()) return envelope(kCodeBadRequest, "the group list names no one we know");
+    std::vector<std::string> members{c.user->id};
+    for (const auto& p : *people)
+      if (!std::count(members.begin(), members.end(), p.userId)) members.push_back(p.userId);
+    ChatWorld& chats = c.world.chat();
+    Chat& group = chats.createGroup(name, members);
+    group.groupProfilePhoto = textParam(c.params, "groupProfilePhoto");
+    const auto* automatic = c.params.if_contains("autoGroupProfilePhoto");
+    group.autoGroupProfilePhoto = automatic && automatic->is_bool() && automatic->as_bool();
+    chats.addSystemMessage(group, c.user->id, "GROUP_CREATED", c.user->nickname + " created " + name,
+                           json::object{{"creatorNickname", c.user->nickname}, {"groupName", name}});
+    return ok(chats.conversationJson(group, c.user->id));
+  });
+  r.add("POST", "/chat/group/addMember", true, [](Call& c) {
+    if (textParam(c.params, "imUserId") != std::to_string(c.user->imUserId))
+      return envelope(kCodeForbidden, "this chat identity is not yours");
+    ChatWorld& chats = c.world.chat();
+    Chat* group = chats.chatOfGroup(intParam(c.params, "groupId", 0));
+    if (!group) return envelope(kCodeNotFound, "no such group");
+    if (!isMember(*group, c.user->id)) return envelope(kCodeForbidden, "only members may invite");
+    auto people = listedPeople(c);
+    if (!people || people->empty()) return envelope(kCodeBadRequest, "the group list names no one we know");
+    json::array invitees;
+    for (const auto& p : *people) {
+      if (isMember(*group, p.userId)) continue;
+      group->members.push_back(p.userId);
+      invitees.push_back(memberJson(p));
+    }
+    if (invitees.empty()) return ok();
+    const std::int64_t count = static_cast<std::int64_t>(invitees.size());
+    const json::object inviter{{"userId", std::stoll(c.user->id)}, {"imUserId", c.user->imUserId},
+                               {"nickname", c.user->nickname}};
+    chats.addSystemMessage(*group, c.user->id, "GROUP_MEMBER_INVITED", c.user->nickname + " invited new members",
+                           json::object{{"inviter", inviter}, {"inviteesInfoList", std::move(invitees)},
+                                        {"inviteesCount", count}});
+    return ok();
+  });
+}
+
+}  // namespace sim

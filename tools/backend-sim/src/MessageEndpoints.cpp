@@ -1,0 +1,87 @@
+// The message centre's notifications: three types (system messages, price alerts whose newest is a
+// fired alert's JSON, bonus messages without any), the announcements, their pages and unread counts.
+// The same for every user, read-only; a type shows muted when the user switched it off.
+#include "DemoWorld.h"
+#include "Envelope.h"
+#include "FileEndpoints.h"
+#include "RestApi.h"
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::int64_t kMinuteMs = 60 * 1000;
+
+const char* const kAlert = R"({"symbolCode":"EURUSD","askPrice":"1.2345","bidPrice":"1.2343","triggerPrice":"1.2344"})";
+
+std::string switchOf(const Call& c, const char* key) {
+  auto it = c.user->switches.find(key);
+  return it == c.user->switches.end() ? "ENABLE" : it->second;
+}
+
+// The messages of a type, newest first.
+json::array messagesOf(const std::string& type, std::int64_t now) {
+  json::array list;
+  auto add = [&](std::int64_t id, std::string title, std::string content, std::string link, std::int64_t ago) {
+    list.push_back(json::object{{"id", id}, {"title", std::move(title)}, {"content", std::move(content)},
+                                {"link", std::move(link)}, {"time", now - ago}});
+  };
+  if (type == "SYSTEM") {
+    add(1001, "Withdrawal approved", "Your withdrawal of 100.00 USD was approved.", "", 5 * kMinuteMs);
+    for (int i = 1; i < 25; ++i)
+      add(1001 + i, "Account notice " + std::to_string(i), "Your monthly statement " + std::to_string(i) + " is ready.",
+          "", (5 + 60 * i) * kMinuteMs);
+  } else if (type == "QUOTATION") {
+    add(2001, "EURUSD price alert", kAlert, "vuvuz://orv/quotation/detail?symbolCode=EURUSD", 12 * kMinuteMs);
+    add(2002, "XAUUSD price alert",
+        R"({"symbolCode":"XAUUSD","askPrice":"2320.55","bidPrice":"2320.15","triggerPrice":"2320.00"})",
+        "vuvuz://orv/quotation/detail?symbolCode=XAUUSD", 90 * kMinuteMs);
+  } else if (type == "NOTICE") {
+    add(3001, "Holiday trading hours", "Trading hours change for the coming holidays.", "", 30 * kMinuteMs);
+    add(3002, "New symbols", "Five new share CFDs can be traded from Monday.", "", 26 * 60 * kMinuteMs);
+  }
+  return list;
+}
+
+json::object typeJson(const Call& c, const char* code, const char* desc, const char* switchKey, int icon,
+                      std::int64_t unread) {
+  const json::array messages = messagesOf(code, c.world.now());
+  const bool any = !messages.empty();
+  return {{"typeCode", code},
+          {"typeDesc", desc},
+          {"icon", homePicturesBase(c.http.host) + "ICON-" + std::to_string(icon) + ".png"},
+          {"latestMessageContent", any ? messages[0].at("content") : json::value("")},
+          {"unreadCount", unread},
+          {"time", any ? messages[0].at("time") : json::value(0)},
+          {"switchStatus", switchOf(c, switchKey)}};
+}
+
+json::object pageOf(const Call& c, const std::string& type) {
+  return page(messagesOf(type, c.world.now()), intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
+}
+
+}  // namespace
+
+void addMessageEndpoints(Router& r) {
+  r.add("GET", "/front/message/type", true, [](Call& c) {
+    return ok(json::array{typeJson(c, "SYSTEM", "System messages", "FRONT_MESSAGE_SYSTEM", 1, 2),
+                          typeJson(c, "QUOTATION", "Price alerts", "FRONT_MESSAGE_QUOTATION", 2, 1),
+                          typeJson(c, "BONUS", "Bonus messages", "FRONT_MESSAGE_BONUS", 3, 0)});
+  });
+  r.add("GET", "/front/message/notice/info", true, [](Call& c) {
+    json::object notice = typeJson(c, "NOTICE", "Announcements", "FRONT_NOTICE", 4, 1);
+    notice.erase("typeCode");  // the centre labels the announcements itself
+    return ok(std::move(notice));
+  });
+  r.add("GET", "/front/message/list", true, [](Call& c) {
+    const std::string type = textParam(c.params, "type");
+    if (type != "SYSTEM" && type != "QUOTATION" && type != "BONUS") return envelope(kCodeBadRequest, "unknown type");
+    return ok(pageOf(c, type));
+  });
+  r.add("GET", "/front/message/notice/list", true, [](Call& c) { return ok(pageOf(c, "NOTICE")); });
+  r.add("GET", "/front/message/notice/unread", true, [](Call&) { return ok("1"); });
+}
+
+}  // namespace sim
