@@ -134,6 +134,11 @@ void RunLoop::postAfter(double delaySeconds, std::function<void()> block) {
   wakeWaiter();
 }
 
+std::uint64_t RunLoop::postCount() const {
+  std::lock_guard lock(mutex_);
+  return posts_;
+}
+
 // Timers ---
 
 void RunLoop::addTimer(const std::shared_ptr<Timer>& timer, RunLoopMode mode) {

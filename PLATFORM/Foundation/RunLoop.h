@@ -77,6 +77,9 @@ class RunLoop {
   void postJoined(std::function<void()> block);
 
   // Inspection ---
+  // Tasks queued by post() and postJoined() so far (a joined batch counts once): each is a wake-up
+  // of the main thread when it sleeps. Any thread.
+  std::uint64_t postCount() const;
   // The earliest due time (Clock::now() scale) of anything that may run in the current mode:
   // a delayed block or a timer. Empty when nothing is scheduled. Main thread.
   std::optional<double> nextDueTime() const;

@@ -4,10 +4,14 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
 #include "Foundation/Timer.h"
+#include "Network/NetworkThread.h"
 #include "Network/WebSocketClient.h"
 #include "Network/WebSocketURL.h"
 
+#include <boost/asio/steady_timer.hpp>
+
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 namespace stomp {
@@ -29,10 +33,17 @@ struct FrameBatch {
 // to the client on the main queue. Touched by the network thread only, after creation, except for
 // the batches under the mutex.
 struct Client::Inbound : std::enable_shared_from_this<Inbound> {
+  // A burst is handed over when the socket has nothing more waiting, when this many frames wait,
+  // or after kHold at most (bytes waiting may be a partial message or a ping).
+  static constexpr std::size_t kBatchFrames = 256;
+  static constexpr auto kHold = std::chrono::milliseconds(1);
+
   std::weak_ptr<Client> client;
   Decoder decoder;
   std::string connectFrame;
   std::weak_ptr<net::WebSocketClient> socket;
+  std::optional<boost::asio::steady_timer> holdTimer;
+  bool holdArmed = false;
 
   // Frames waiting for the main queue. While one drain is queued, later messages join its batch
   // instead of queueing a block each.
@@ -46,9 +57,10 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
     if (auto s = socket.lock()) s->send(std::move(connectFrame));
   }
 
-  void message(std::string_view bytes) {
+  void message(std::string_view bytes, const std::function<bool()>& moreWaiting) {
     decoder.feed(bytes);
-    bool queueDrain = false;
+    std::size_t waiting;
+    bool queued;
     {
       std::lock_guard lock(mutex);
       // Decoding into the pending batch directly: a drain takes it whole, so nothing else moves frames.
@@ -63,15 +75,43 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
         break;
       }
       heard = true;
-      queueDrain = !std::exchange(drainQueued, true);
+      waiting = pending.count;
+      queued = drainQueued;
     }
-    if (queueDrain) dispatch::main().async([inbound = shared_from_this()] { inbound->drain(); });
     if (decoder.failed()) {
+      handOver();
       dispatch::main().async([weak = client, reason = decoder.error()] {
         if (auto self = weak.lock()) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + reason});
       });
       if (auto s = socket.lock()) s->close();
+      return;
     }
+    // One main-thread wake-up per burst, not per frame: a queued drain takes these frames too, and
+    // while more bytes wait the frames are held back a little for the rest of the burst.
+    if (queued) return;
+    if (waiting >= kBatchFrames) return handOver();
+    if (holdArmed) return;
+    if (moreWaiting()) return holdBriefly();
+    handOver();
+  }
+
+  // Queues one drain for what waits, unless one is queued already.
+  void handOver() {
+    {
+      std::lock_guard lock(mutex);
+      if (!heard || std::exchange(drainQueued, true)) return;
+    }
+    dispatch::main().async([inbound = shared_from_this()] { inbound->drain(); });
+  }
+
+  void holdBriefly() {
+    holdArmed = true;
+    if (!holdTimer) holdTimer.emplace(net::NetworkThread::shared().context());
+    holdTimer->expires_after(kHold);
+    holdTimer->async_wait([inbound = shared_from_this()](const boost::system::error_code&) {
+      inbound->holdArmed = false;
+      inbound->handOver();
+    });
   }
 
   // Main thread.
@@ -92,7 +132,9 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   void closed(const net::NetworkError* error) {
     std::optional<net::NetworkError> copy;
     if (error) copy = *error;
-    // Queued after any drain, so every frame that arrived is handled before the close.
+    // What is still held back goes first, so every frame that arrived is handled before the close.
+    if (holdTimer) holdTimer->cancel();
+    handOver();
     dispatch::main().async([weak = client, copy = std::move(copy)]() mutable {
       if (auto self = weak.lock()) self->onClosed(std::move(copy));
     });
@@ -133,7 +175,7 @@ void Client::connect(const Headers& connectHeaders, ConnectCompletion completion
   socketOptions.tls = options_.tls;
   net::WebSocketClient::Handlers handlers;
   handlers.opened = [inbound] { inbound->opened(); };
-  handlers.message = [inbound](std::string_view bytes) { inbound->message(bytes); };
+  handlers.message = [inbound](std::string_view bytes, const std::function<bool()>& moreWaiting) { inbound->message(bytes, moreWaiting); };
   handlers.closed = [inbound](const net::NetworkError* error) { inbound->closed(error); };
   socket_ = net::WebSocketClient::create(url_, std::move(socketOptions), std::move(handlers));
   inbound->socket = socket_;

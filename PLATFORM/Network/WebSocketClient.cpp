@@ -148,8 +148,13 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
                           "connection lost: " + ec.message());
       }
       const auto data = self->in_.cdata();
-      if (self->handlers_.message && !self->done_)
-        self->handlers_.message(std::string_view(static_cast<const char*>(data.data()), data.size()));
+      if (self->handlers_.message && !self->done_) {
+        const std::function<bool()> moreWaiting = [raw = self.get()] {
+          beast::error_code ec;
+          return raw->tcpStream().socket().available(ec) > 0 && !ec;
+        };
+        self->handlers_.message(std::string_view(static_cast<const char*>(data.data()), data.size()), moreWaiting);
+      }
       self->in_.consume(self->in_.size());
       self->read();
     });

@@ -23,7 +23,10 @@ class WebSocketClient {
   // Network thread; never called after `closed`.
   struct Handlers {
     std::function<void()> opened;
-    std::function<void(std::string_view message)> message;
+    // `moreWaiting()`, during the call only: whether bytes already wait on the socket behind this
+    // message (a hint that another follows soon; they may be a partial one or a control frame).
+    // Asks the kernel, so it is for when the answer matters.
+    std::function<void(std::string_view message, const std::function<bool()>& moreWaiting)> message;
     // Exactly once per connect(): the attempt failed or the open connection ended. Null when the
     // connection ended because close() was asked for.
     std::function<void(const NetworkError* error)> closed;

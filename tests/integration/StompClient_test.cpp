@@ -1,5 +1,6 @@
 // The STOMP client against real sockets: the order in which an attempt's outcome and the socket's
-// close are reported, and the heart-beats it writes on its own, watched from the server's side.
+// close are reported, the heart-beats it writes on its own, watched from the server's side, and a
+// burst of messages handed to the main thread in order and in shared wake-ups.
 #include "Network/StompClient.h"
 
 #include "Foundation/RunLoop.h"
@@ -7,9 +8,70 @@
 #include "support/ManualClock.h"
 #include "support/OneShotStompServer.h"
 
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+
+// Answers CONNECT, then writes `count` MESSAGE frames for the first SUBSCRIBE in one write, as a
+// server pushing a backlog does; then reads until the client goes away.
+class BurstServer {
+ public:
+  explicit BurstServer(int count) : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}), count_(count) {
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~BurstServer() { thread_.join(); }
+  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/market"; }
+
+ private:
+  void serve() {
+    boost::system::error_code ec;
+    asio::ip::tcp::socket socket(io_);
+    acceptor_.accept(socket, ec);
+    websocket::stream<asio::ip::tcp::socket> ws(std::move(socket));
+    ws.accept(ec);
+    boost::beast::flat_buffer in;
+    std::string subscription;
+    while (!ec && subscription.empty()) {
+      ws.read(in, ec);
+      stomp::Decoder decoder;
+      decoder.feed(boost::beast::buffers_to_string(in.data()));
+      in.consume(in.size());
+      while (decoder.next() == stomp::Decoder::Event::FrameReady) {
+        const stomp::Frame f = decoder.take();
+        if (f.command == "CONNECT") ws.write(asio::buffer(stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""})), ec);
+        if (f.command == "SUBSCRIBE") subscription = f.headerOr("id", "");
+      }
+    }
+    std::string burst;
+    for (int i = 0; i < count_ && !ec; ++i) {
+      stomp::Frame m{"MESSAGE", {}, R"({"s":"EURUSD","a":"1.08523"})"};
+      m.add("destination", "/topic/q").add("subscription", subscription).add("message-id", std::to_string(i));
+      const std::string payload = stomp::encode(m);
+      // An unmasked final text frame; the payloads here stay under 126 bytes.
+      burst.push_back(static_cast<char>(0x81));
+      burst.push_back(static_cast<char>(payload.size()));
+      burst += payload;
+    }
+    if (!ec) asio::write(ws.next_layer(), asio::buffer(burst), ec);
+    while (!ec) {
+      ws.read(in, ec);
+      in.consume(in.size());
+    }
+  }
+
+  asio::io_context io_;
+  asio::ip::tcp::acceptor acceptor_;
+  int count_;
+  std::thread thread_;
+};
 
 class StompClientTest : public testsupport::ManualClockTest {
  protected:
@@ -80,6 +142,28 @@ TEST_F(StompClientTest, TheClientWritesALineFeedEveryNegotiatedInterval) {
   advance(120);
   EXPECT_TRUE(client->connected());
   client->disconnect();
+}
+
+TEST_F(StompClientTest, ABurstOfMessagesArrivesInOrderInFewerMainThreadWakeUpsThanMessages) {
+  constexpr std::size_t kCount = 2000;
+  BurstServer server(static_cast<int>(kCount));
+  auto client = stomp::Client::create(server.url(), {}, false);
+  bool connected = false;
+  client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
+
+  std::vector<int> ids;
+  const auto postsBefore = foundation::RunLoop::main().postCount();
+  auto subscription = client->subscribe("/topic/q", {}, [&](const stomp::MessageHeaders& headers, const std::string&) {
+    ids.push_back(std::stoi(headers.at("message-id")));
+  });
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return ids.size() == kCount; }, 30.0)) << ids.size();
+  const auto posts = foundation::RunLoop::main().postCount() - postsBefore;
+  for (std::size_t i = 0; i < kCount; ++i) ASSERT_EQ(ids[i], static_cast<int>(i));
+  // One wake-up per message would be as many posts as messages.
+  EXPECT_LT(posts, kCount / 2);
+  client->disconnect();
+  EXPECT_TRUE(eventually([&] { return !client->connected(); }));
 }
 
 }  // namespace
