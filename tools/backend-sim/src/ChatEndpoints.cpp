@@ -19,7 +19,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int64_t kCodeForbidden = 403;
 
 json::object notYours() { return envelope(kCodeForbidden, "this chat identity is not yours"); }
 

@@ -11,6 +11,7 @@ namespace sim {
 inline constexpr std::int64_t kCodeOk = 200;
 inline constexpr std::int64_t kCodeBadRequest = 400;
 inline constexpr std::int64_t kCodeSessionEnded = 402;
+inline constexpr std::int64_t kCodeForbidden = 403;
 inline constexpr std::int64_t kCodeNotFound = 404;
 inline constexpr std::int64_t kCodeServerError = 500;
 inline constexpr std::int64_t kCodeRestricted = 540;

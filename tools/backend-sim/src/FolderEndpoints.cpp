@@ -15,7 +15,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int64_t kCodeForbidden = 403;
 
 // The ids of a ","-joined text, or none when one is no id.
 std::optional<std::vector<std::int64_t>> idList(const std::string& text) {

@@ -15,7 +15,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int64_t kCodeForbidden = 403;
 
 bool isMember(const Chat& chat, const std::string& userId) {
   return std::find(chat.members.begin(), chat.members.end(), userId) != chat.members.end();

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace sim {
 
-namespace {
+// Named, not anonymous: the glyphs' short names would meet the endpoints' own in a unity batch.
+namespace glyphs {
 
 
 using Glyph = std::function<void(cairo_t*)>;
@@ -223,9 +225,10 @@ const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& payWays() {
   return all;
 }
 
-}  // namespace
+}  // namespace glyphs
 
 bool drawIconPicture(cairo_t* cr, std::string_view kind, std::string_view name) {
+  using namespace glyphs;
   const bool pay = kind == "PAY";
   const auto& table = pay ? payWays() : icons();
   const auto it = table.find(name);
