@@ -220,7 +220,8 @@ class TableView : public ScrollView {
   bool validRow(const IndexPath& p) const;
 
   // Display (TableViewDisplay.cpp).
-  void layoutVisible();
+  // `scrolled`: called because the offset moved, so what already shows is kept in place.
+  void layoutVisible(bool scrolled = false);
   TableViewCellPtr makeCell(const IndexPath& p);
   // The row's real height; `cell` (configured) is needed only by rows that size themselves.
   void measure(const IndexPath& p, TableViewCell* cell);

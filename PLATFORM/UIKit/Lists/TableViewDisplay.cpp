@@ -16,7 +16,7 @@ void TableView::layoutSubviews() {
 }
 
 void TableView::didScroll() {
-  if (!placing_) layoutVisible();
+  if (!placing_) layoutVisible(true);
 }
 
 void TableView::boundsSizeChanged() {
@@ -30,7 +30,7 @@ void TableView::boundsSizeChanged() {
     }
 }
 
-void TableView::layoutVisible() {
+void TableView::layoutVisible(bool scrolled) {
   if (placing_) return;
   placing_ = true;
   // A data source that went away leaves no rows (it is held weakly, like the platform's).
@@ -57,8 +57,9 @@ void TableView::layoutVisible() {
     retireCell(p, cell);
   }
 
-  // Rows measured above the rows that stay on screen push them down unless the view follows.
-  const size_t firstStaying = visible_.empty() ? 0 : entryOf(visible_.begin()->first);
+  // Rows measured on the way up, above the rows that stay on screen, would push them down: the
+  // view follows them. (After an update the rows below move as the update says.)
+  const size_t firstStaying = !scrolled || visible_.empty() ? 0 : entryOf(visible_.begin()->first);
   const double top = contentTop();
   const double inset = style_ == TableViewStyle::InsetGrouped ? kInsetGroupedMargin : 0;
   const double width = std::max(0.0, bounds().size.width - 2 * inset);

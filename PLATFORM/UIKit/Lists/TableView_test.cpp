@@ -364,6 +364,33 @@ TEST_F(LazyHeightsTest, ScrollingBackUpFromAFarRowKeepsWhatShowsInPlaceAndEndsAt
   for (int64_t r = 0; r <= 2000; r += 37) ASSERT_EQ(table->rectForRowAtIndexPath({0, r}).minY(), exactTop({0, r})) << r;
 }
 
+TEST_F(LazyHeightsTest, HiddenRowsReachedLaterGetNoCell) {
+  rows->sections = {Rows::numbered(3000)};
+  rows->height = [](const IndexPath& p) { return std::optional(p.row % 2 ? 0.0 : 40.0); };
+  table->layoutIfNeeded();
+  for (double y = 0; y < 40000; y += 300) scrollTo(y);
+  ASSERT_GT(table->indexPathsForVisibleRows().front().row, 1000);
+  std::set<std::string> shown;
+  for (auto& call : rows->calls) {
+    if (call.starts_with("show ")) shown.insert(call.substr(5));
+    if (call.starts_with("hide ")) ASSERT_TRUE(shown.count(call.substr(5))) << call << " was never shown";
+  }
+  for (auto& p : table->indexPathsForVisibleRows()) EXPECT_EQ(p.row % 2, 0) << p.row;
+  EXPECT_EQ(rows->cellRequests, int(shown.size())) << "a cell asked for a row that never showed";
+}
+
+TEST_F(TableViewTest, ARowInsertedAboveTheRowsOnScreenShowsWhereItWasInserted) {
+  rows->sections = {Rows::numbered(100)};
+  rows->height = [](const IndexPath& p) { return std::optional(30.0 + 10 * double(p.row % 3)); };
+  table->setEstimatedRowHeight(60);
+  table->layoutIfNeeded();
+  rows->sections[0].insert(rows->sections[0].begin(), "new");
+  table->insertRowsAtIndexPaths({{0, 0}});
+  EXPECT_EQ(table->contentOffset().y, 0);
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->textLabel()->text(), "new");
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->frame(), (Rect{0, 0, 320, 30}));
+}
+
 // A cell whose content decides its height: a bar of the row's height pinned 5 from the top
 // and bottom of the content view (its height below required: with both edges pinned a
 // required height counts as a conflict).
