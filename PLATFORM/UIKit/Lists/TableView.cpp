@@ -5,6 +5,7 @@
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -146,14 +147,12 @@ bool TableView::validRow(const IndexPath& p) const {
 
 bool TableView::estimating() const { return estimatedRowHeight_ > 0 || rowHeight_ < 0; }
 
-TableView::RowHeight TableView::initialRowHeight(const IndexPath& p) const {
-  auto& self = const_cast<TableView&>(*this);
-  auto d = delegate();
+TableView::RowHeight TableView::initialRowHeight(TableViewDelegate* d, const IndexPath& p) {
   if (d)
-    if (auto e = d->estimatedHeightForRowAtIndexPath(self, p)) return {std::max(0.0, *e), false};
+    if (auto e = d->estimatedHeightForRowAtIndexPath(*this, p)) return {std::max(0.0, *e), false};
   if (estimating()) return {estimatedRowHeight_ > 0 ? estimatedRowHeight_ : kDefaultRowHeight, false};
   if (d)
-    if (auto h = d->heightForRowAtIndexPath(self, p)) return {std::max(0.0, *h), true};
+    if (auto h = d->heightForRowAtIndexPath(*this, p)) return {std::max(0.0, *h), true};
   return {rowHeight_, true};
 }
 
@@ -181,6 +180,7 @@ void TableView::loadModel() {
   // Runs of equal extents: rows that all start at the estimate cost nothing per row.
   std::vector<std::pair<size_t, double>> runs;
   std::vector<uint8_t> measured;
+  measured.reserve(measured_.size());  // a reload most often has as many rows as before
   size_t entries = 0;
   auto push = [&](size_t count, double extent, uint8_t known) {
     if (!runs.empty() && runs.back().second == extent) runs.back().first += count;
@@ -188,6 +188,10 @@ void TableView::loadModel() {
     measured.insert(measured.end(), count, known);
     entries += count;
   };
+  // Rows asked for their heights now, so that a short table is exact from the start; the rows
+  // past them start at the mean of their section's and are asked once they are reached.
+  auto d = delegate();
+  int64_t askNow = kRowsMeasuredOnLoad;
   for (int64_t s = 0; s < n; ++s) {
     Section sec;
     sec.rows = std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s));
@@ -198,11 +202,18 @@ void TableView::loadModel() {
     sections_.back().hasHeader = has;
     if (const auto uniform = uniformRowHeight(s)) {
       push(size_t(sec.rows), *uniform, 0);
-    } else {
-      for (int64_t r = 0; r < sec.rows; ++r) {
-        const RowHeight h = initialRowHeight({s, r});
+    } else if (sec.rows > 0) {
+      // A section past the rows asked now still has its first row asked, for its others' estimate.
+      const int64_t asked = std::clamp<int64_t>(askNow, 1, sec.rows);
+      double sum = 0;
+      for (int64_t r = 0; r < asked; ++r) {
+        const RowHeight h = initialRowHeight(d.get(), {s, r});
         push(1, h.height, h.measured);
+        sum += h.height;
       }
+      askNow = std::max<int64_t>(0, askNow - asked);
+      // (A whole point, so that whole heights measured later keep the offsets exact.)
+      if (asked < sec.rows) push(size_t(sec.rows - asked), std::round(sum / double(asked)), 0);
     }
     push(1, slotHeight(Slot::Footer, s, &has), 1);
     sections_.back().hasFooter = has;
@@ -382,7 +393,7 @@ void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, Tabl
     const size_t e = entryOf(p);
     const double before = index_.at(e);
     // An estimated row keeps its old height until it is measured again.
-    if (const RowHeight h = initialRowHeight(p); h.measured) index_.set(e, h.height);
+    if (const RowHeight h = initialRowHeight(delegate().get(), p); h.measured) index_.set(e, h.height);
     else measured_[e] = 0;
     if (auto it = visible_.find(p); it != visible_.end()) {
       auto old = it->second;
@@ -439,7 +450,7 @@ void TableView::endUpdates() {
   // A batch without changes asks the rows that size themselves for their heights again, so a
   // row whose content grew or shrank takes its new height in place (its cell stays as it is).
   if (batchDepth_ == 0 && !pending_ && loaded_ && rowHeight_ < 0) {
-    for (const auto& [p, cell] : visible_) measure(p, *cell);
+    for (const auto& [p, cell] : visible_) measure(p, cell.get());
     layoutVisible();
   }
   flushIfNotBatching();
@@ -484,6 +495,7 @@ void TableView::applyUpdate(const ListUpdate& u) {
   }
 
   // Rows that stay keep their heights; new and reloaded ones start over.
+  auto d = delegate();
   std::vector<Section> sections;
   std::vector<double> extents;
   std::vector<uint8_t> measured;
@@ -500,7 +512,7 @@ void TableView::applyUpdate(const ListUpdate& u) {
         extents.push_back(index_.at(old));
         measured.push_back(measured_[old]);
       } else {
-        const RowHeight h = initialRowHeight({s, r});
+        const RowHeight h = initialRowHeight(d.get(), {s, r});
         extents.push_back(h.height);
         measured.push_back(h.measured);
       }

@@ -1,8 +1,10 @@
 #pragma once
 // A vertical list of rows in sections, on a scroll view: asks its data source for the rows and
 // cells and its delegate for heights and header and footer views, shows only the rows in the
-// viewport and parks the others for reuse, and keeps the content size from the rows' heights
-// (estimated heights are refined as rows appear). Layout follows what changed: scrolling
+// viewport and parks the others for reuse, and keeps the content size from the rows' heights.
+// Heights are asked lazily: a load asks the first few hundred rows (all of a short table, so it
+// is exact from the start) and starts the rest at an estimate, refined as rows are reached, so a
+// reload costs the same for 100 rows or 100,000. Layout follows what changed: scrolling
 // places only rows that enter or leave, reloading a row replaces only that row. Sections float
 // their headers and footers in the plain style. The table owns the cells it shows; data source
 // and delegate are held weakly. Main thread only.
@@ -184,6 +186,8 @@ class TableView : public ScrollView {
   static constexpr double kGroupedSlotHeight = 18;
   static constexpr double kDefaultRowHeight = 44;
   static constexpr double kInsetGroupedMargin = 16;
+  // Rows whose heights a load asks for at once; the others are asked as they are reached.
+  static constexpr int64_t kRowsMeasuredOnLoad = 256;
 
   struct Section {
     int64_t rows = 0;
@@ -203,7 +207,7 @@ class TableView : public ScrollView {
     double height;
     bool measured;  // false: an estimate until the row shows
   };
-  RowHeight initialRowHeight(const IndexPath& p) const;
+  RowHeight initialRowHeight(TableViewDelegate* d, const IndexPath& p);
   // The one starting height of every row in the section, when no row has its own estimate.
   std::optional<double> uniformRowHeight(int64_t section) const;
   bool estimating() const;
@@ -216,9 +220,11 @@ class TableView : public ScrollView {
   bool validRow(const IndexPath& p) const;
 
   // Display (TableViewDisplay.cpp).
-  void layoutVisible();
+  // `scrolled`: called because the offset moved, so what already shows is kept in place.
+  void layoutVisible(bool scrolled = false);
   TableViewCellPtr makeCell(const IndexPath& p);
-  void measure(const IndexPath& p, TableViewCell& cell);
+  // The row's real height; `cell` (configured) is needed only by rows that size themselves.
+  void measure(const IndexPath& p, TableViewCell* cell);
   void showCell(const IndexPath& p, const TableViewCellPtr& cell, const Rect& frame);
   void retireCell(const IndexPath& p, const TableViewCellPtr& cell);
   void retireAllCells();

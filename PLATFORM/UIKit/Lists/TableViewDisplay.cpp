@@ -16,7 +16,7 @@ void TableView::layoutSubviews() {
 }
 
 void TableView::didScroll() {
-  if (!placing_) layoutVisible();
+  if (!placing_) layoutVisible(true);
 }
 
 void TableView::boundsSizeChanged() {
@@ -30,7 +30,7 @@ void TableView::boundsSizeChanged() {
     }
 }
 
-void TableView::layoutVisible() {
+void TableView::layoutVisible(bool scrolled) {
   if (placing_) return;
   placing_ = true;
   // A data source that went away leaves no rows (it is held weakly, like the platform's).
@@ -57,6 +57,9 @@ void TableView::layoutVisible() {
     retireCell(p, cell);
   }
 
+  // Rows measured on the way up, above the rows that stay on screen, would push them down: the
+  // view follows them. (After an update the rows below move as the update says.)
+  const size_t firstStaying = !scrolled || visible_.empty() ? 0 : entryOf(visible_.begin()->first);
   const double top = contentTop();
   const double inset = style_ == TableViewStyle::InsetGrouped ? kInsetGroupedMargin : 0;
   const double width = std::max(0.0, bounds().size.width - 2 * inset);
@@ -72,20 +75,28 @@ void TableView::layoutVisible() {
     if (e == sec.base || e > sec.base + size_t(sec.rows)) continue;
     const IndexPath p{section, int64_t(e - sec.base - 1)};
     const double before = index_.at(e);
-    if (before <= 0 && measured_[e]) continue;
-    TableViewCellPtr cell = cellForRowAtIndexPath(p);
-    if (!cell) cell = makeCell(p);
+    // A row left at an estimate only to spare asking at the load: its height comes before its
+    // cell, as it does for the rows asked at the load.
+    if (!measured_[e] && !estimating()) measure(p, nullptr);
+    TableViewCellPtr cell;
+    if (index_.at(e) > 0 || !measured_[e]) {
+      cell = cellForRowAtIndexPath(p);
+      if (!cell) cell = makeCell(p);
+    }
     const double h = index_.at(e);
-    if (h != before && y < y0) {
-      // A row measured while partly above the top: keep what the viewer sees in place.
+    if (h != before && (y < y0 || e < firstStaying)) {
+      // A row measured while partly above the top or above the rows that stay: keep what the
+      // viewer sees in place.
       const double shift = h - before;
       setBounds(Rect(bounds().origin.x, bounds().origin.y + shift, bounds().size.width, bounds().size.height));
       y0 += shift;
       y1 += shift;
     }
     if (h <= 0 || y + h <= y0) {
-      visible_.erase(p);
-      retireCell(p, cell);
+      if (cell) {
+        visible_.erase(p);
+        retireCell(p, cell);
+      }
       continue;
     }
     showCell(p, cell, Rect(inset, y, width, h));
@@ -101,20 +112,21 @@ TableViewCellPtr TableView::makeCell(const IndexPath& p) {
   OV_ASSERT(ds, "a table view with rows needs a data source");
   TableViewCellPtr cell = ds->cellForRowAtIndexPath(*this, p);
   OV_ASSERT(cell, "the table view's data source returned no cell");
-  if (!measured_[entryOf(p)]) measure(p, *cell);
+  if (!measured_[entryOf(p)]) measure(p, cell.get());
   return cell;
 }
 
-void TableView::measure(const IndexPath& p, TableViewCell& cell) {
+void TableView::measure(const IndexPath& p, TableViewCell* cell) {
   const size_t e = entryOf(p);
   double h = rowHeight_;
   std::optional<double> asked;
   if (auto d = delegate()) asked = d->heightForRowAtIndexPath(*this, p);
   if (asked) h = *asked;
   else if (rowHeight_ < 0) {
+    OV_ASSERT(cell, "a row that sizes itself is measured with its cell");
     const double inset = style_ == TableViewStyle::InsetGrouped ? kInsetGroupedMargin : 0;
-    configure(p, cell);
-    h = cell.heightThatFits(std::max(0.0, bounds().size.width - 2 * inset));
+    configure(p, *cell);
+    h = cell->heightThatFits(std::max(0.0, bounds().size.width - 2 * inset));
   }
   index_.set(e, std::max(0.0, h));
   measured_[e] = 1;

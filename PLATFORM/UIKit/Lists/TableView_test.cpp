@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,138 @@ TEST_F(TableViewTest, EstimatedHeightsAreRefinedAsRowsShowWithoutMovingWhatIsOnS
     table->setContentOffset({0, table->contentOffset().y - 25});
     ASSERT_EQ(table->rectForRowAtIndexPath(anchor).minY() - table->contentOffset().y, onScreen + 25) << step;
   }
+}
+
+// Long tables whose delegate answers heights, with no estimate: rows are asked as they are reached.
+class LazyHeightsTest : public TableViewTest {
+ protected:
+  // 30, 40, 50 by row, plus 10 a section; every row asked is noted.
+  static double heightOf(const IndexPath& p) { return 30.0 + 10 * double(p.row % 3) + 10 * double(p.section); }
+  void load(std::vector<int> sectionRows) {
+    rows->sections.clear();
+    for (int n : sectionRows) rows->sections.push_back(Rows::numbered(n));
+    rows->height = [this](const IndexPath& p) {
+      asked.insert(p);
+      return std::optional(heightOf(p));
+    };
+    table->layoutIfNeeded();
+  }
+  // Where the row starts when every row before it has its real height.
+  double exactTop(const IndexPath& p) const {
+    double y = 0;
+    for (int64_t s = 0; s <= p.section; ++s)
+      for (int64_t r = 0; r < (s == p.section ? p.row : int64_t(rows->sections[size_t(s)].size())); ++r)
+        y += heightOf({s, r});
+    return y;
+  }
+  void expectShownRowsWhereTheirRectsAre() const {
+    ASSERT_FALSE(table->indexPathsForVisibleRows().empty());
+    for (auto& p : table->indexPathsForVisibleRows()) {
+      ASSERT_TRUE(asked.count(p)) << Rows::name(p) << " shows unasked";
+      ASSERT_EQ(table->cellForRowAtIndexPath(p)->frame(), table->rectForRowAtIndexPath(p)) << Rows::name(p);
+      ASSERT_EQ(table->rectForRowAtIndexPath(p).height(), heightOf(p)) << Rows::name(p);
+    }
+  }
+  std::set<IndexPath> asked;
+};
+
+TEST_F(LazyHeightsTest, ALoadAsksOnlyTheRowsItNeedsAndRowsReachedGetExactPlaces) {
+  load({100000});
+  EXPECT_LT(asked.size(), 1000u);
+  EXPECT_EQ(table->indexPathsForVisibleRows(), rowsFrom(0, 11));  // 440 points at 30, 40, 50
+  expectShownRowsWhereTheirRectsAre();
+
+  // Scrolling down asks each row as it comes in, none beyond it.
+  for (double y = 0; y < 60000; y += 333) {
+    scrollTo(y);
+    expectShownRowsWhereTheirRectsAre();
+  }
+  const IndexPath last = table->indexPathsForVisibleRows().back();
+  EXPECT_GT(last.row, 1000);
+  EXPECT_EQ(*asked.rbegin(), last);
+  for (int64_t r = 0; r <= last.row; r += 97)
+    ASSERT_EQ(table->rectForRowAtIndexPath({0, r}).minY(), exactTop({0, r})) << r;
+
+  // The end of the content is the end of the last row, once it is reached.
+  table->scrollToRowAtIndexPath({0, 99999}, TableViewScrollPosition::Bottom);
+  table->layoutIfNeeded();
+  EXPECT_EQ(table->indexPathsForVisibleRows().back(), (IndexPath{0, 99999}));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), table->contentSize().height);
+  EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height);
+  expectShownRowsWhereTheirRectsAre();
+}
+
+TEST_F(LazyHeightsTest, ScrollingToARowFarAwayLandsOnIt) {
+  load({40000, 40000, 40000});
+  using P = TableViewScrollPosition;
+  struct Case {
+    IndexPath row;
+    P position;
+  };
+  for (auto [row, position] : std::initializer_list<Case>{{{2, 30000}, P::Top},
+                                                          {{1, 123}, P::Middle},
+                                                          {{0, 39999}, P::Bottom},
+                                                          {{2, 39999}, P::Bottom},
+                                                          {{1, 20000}, P::None},
+                                                          {{0, 5}, P::Top}}) {
+    table->scrollToRowAtIndexPath(row, position);
+    table->layoutIfNeeded();
+    const Rect r = table->rectForRowAtIndexPath(row);
+    const double top = table->contentOffset().y;
+    ASSERT_TRUE(table->cellForRowAtIndexPath(row)) << Rows::name(row);
+    EXPECT_EQ(r.height(), heightOf(row)) << Rows::name(row);
+    switch (position) {
+      case P::None:  // from further down: it comes in at the top
+      case P::Top: EXPECT_EQ(r.minY(), top) << Rows::name(row); break;
+      case P::Middle: EXPECT_EQ(r.midY(), top + 220) << Rows::name(row); break;
+      case P::Bottom: EXPECT_EQ(r.maxY(), top + 440) << Rows::name(row); break;
+    }
+    expectShownRowsWhereTheirRectsAre();
+  }
+}
+
+TEST_F(LazyHeightsTest, ScrollingBackUpFromAFarRowKeepsWhatShowsInPlaceAndEndsAtTheFirstRow) {
+  load({3000});
+  table->scrollToRowAtIndexPath({0, 2000}, TableViewScrollPosition::Top);
+  table->layoutIfNeeded();
+  while (table->contentOffset().y > 0) {
+    const auto anchor = table->indexPathsForVisibleRows().back();
+    const double onScreen = table->rectForRowAtIndexPath(anchor).minY() - table->contentOffset().y;
+    const double step = std::min(100.0, table->contentOffset().y);
+    scrollTo(table->contentOffset().y - step);
+    ASSERT_EQ(table->rectForRowAtIndexPath(anchor).minY() - table->contentOffset().y, onScreen + step)
+        << table->contentOffset().y << " " << step << " " << Rows::name(anchor) << " " << table->contentSize().height;
+  }
+  EXPECT_EQ(table->indexPathsForVisibleRows().front(), (IndexPath{0, 0}));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).minY(), 0);
+  for (int64_t r = 0; r <= 2000; r += 37) ASSERT_EQ(table->rectForRowAtIndexPath({0, r}).minY(), exactTop({0, r})) << r;
+}
+
+TEST_F(LazyHeightsTest, HiddenRowsReachedLaterGetNoCell) {
+  rows->sections = {Rows::numbered(3000)};
+  rows->height = [](const IndexPath& p) { return std::optional(p.row % 2 ? 0.0 : 40.0); };
+  table->layoutIfNeeded();
+  for (double y = 0; y < 40000; y += 300) scrollTo(y);
+  ASSERT_GT(table->indexPathsForVisibleRows().front().row, 1000);
+  std::set<std::string> shown;
+  for (auto& call : rows->calls) {
+    if (call.starts_with("show ")) shown.insert(call.substr(5));
+    if (call.starts_with("hide ")) ASSERT_TRUE(shown.count(call.substr(5))) << call << " was never shown";
+  }
+  for (auto& p : table->indexPathsForVisibleRows()) EXPECT_EQ(p.row % 2, 0) << p.row;
+  EXPECT_EQ(rows->cellRequests, int(shown.size())) << "a cell asked for a row that never showed";
+}
+
+TEST_F(TableViewTest, ARowInsertedAboveTheRowsOnScreenShowsWhereItWasInserted) {
+  rows->sections = {Rows::numbered(100)};
+  rows->height = [](const IndexPath& p) { return std::optional(30.0 + 10 * double(p.row % 3)); };
+  table->setEstimatedRowHeight(60);
+  table->layoutIfNeeded();
+  rows->sections[0].insert(rows->sections[0].begin(), "new");
+  table->insertRowsAtIndexPaths({{0, 0}});
+  EXPECT_EQ(table->contentOffset().y, 0);
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->textLabel()->text(), "new");
+  EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->frame(), (Rect{0, 0, 320, 30}));
 }
 
 // A cell whose content decides its height: a bar of the row's height pinned 5 from the top
