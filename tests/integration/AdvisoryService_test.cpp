@@ -64,7 +64,7 @@ TEST_F(AdvisoryServiceTest, TheDemoUserReadsTheTypesAndPagesOfSystemMessages) {
   EXPECT_EQ(all[0]->unreadCount, 2);
   EXPECT_GT(all[0]->time, 1e12) << "milliseconds";
   EXPECT_EQ(all[2]->typeCode, "BONUS");
-  EXPECT_EQ(all[2]->time, 0) << "no message yet";
+  EXPECT_EQ(all[2]->time, 1700000000000) << "the newest bonus message";
   const auto alert = foundation::modelFromJsonText<OVMarketsWarningMessageModel>(all[1]->latestMessageContent);
   ASSERT_TRUE(alert) << "the price alerts' newest is a fired alert's JSON";
   EXPECT_EQ(alert->askPrice, "1.2345");

@@ -85,21 +85,6 @@ std::int64_t pageSize(const json::object& params) { return intParam(params, "pag
 }  // namespace
 
 void addBonusEndpoints(Router& r) {
-  r.add("GET", "/front/message/list", true, [](Call& c) {
-    json::array all;
-    if (textParam(c.params, "type") == "BONUS") {
-      all.push_back(json::object{{"id", 3}, {"title", "Your trading bonus is ready"},
-                                 {"content", "You earned $15.50 of bonus from last week's trades. Exchange it in the bonus centre."},
-                                 {"link", ""}, {"time", 1700000000000}});
-      all.push_back(json::object{{"id", 2}, {"title", "A friend helped you"},
-                                 {"content", "Friend 01 traded 2.7 lots and added $13.50 to your bonus."},
-                                 {"link", ""}, {"time", 1699900000000}});
-      all.push_back(json::object{{"id", 1}, {"title", "Welcome bonus credited"},
-                                 {"content", "$20.00 of welcome bonus is yours for 30 days."},
-                                 {"link", ""}, {"time", 1699800000000}});
-    }
-    return ok(page(all, intParam(c.params, "pageNo", 1), pageSize(c.params)));
-  });
   r.add("GET", "/activity/bonus/bonusInfo", true, [](Call& c) {
     if (!liveAccountOf(c.world, *c.user)) return ok(json::object{});
     return ok(summary(bookOf(c.world, *c.user)));

@@ -1,5 +1,5 @@
 // The message centre's notifications: three types (system messages, price alerts whose newest is a
-// fired alert's JSON, bonus messages without any), the announcements, their pages and unread counts.
+// fired alert's JSON, bonus messages), the announcements, their pages and unread counts.
 // The same for every user, read-only; a type shows muted when the user switched it off.
 #include "DemoWorld.h"
 #include "Envelope.h"
@@ -38,6 +38,16 @@ json::array messagesOf(const std::string& type, std::int64_t now) {
     add(2002, "XAUUSD price alert",
         R"({"symbolCode":"XAUUSD","askPrice":"2320.55","bidPrice":"2320.15","triggerPrice":"2320.00"})",
         "vuvuz://orv/quotation/detail?symbolCode=XAUUSD", 90 * kMinuteMs);
+  } else if (type == "BONUS") {
+    // Fixed times: the bonus pages show them to the second.
+    auto at = [&](std::int64_t id, std::string title, std::string content, std::int64_t time) {
+      list.push_back(json::object{{"id", id}, {"title", std::move(title)}, {"content", std::move(content)},
+                                  {"link", ""}, {"time", time}});
+    };
+    at(3, "Your trading bonus is ready",
+       "You earned $15.50 of bonus from last week's trades. Exchange it in the bonus centre.", 1700000000000);
+    at(2, "A friend helped you", "Friend 01 traded 2.7 lots and added $13.50 to your bonus.", 1699900000000);
+    at(1, "Welcome bonus credited", "$20.00 of welcome bonus is yours for 30 days.", 1699800000000);
   } else if (type == "NOTICE") {
     add(3001, "Holiday trading hours", "Trading hours change for the coming holidays.", "", 30 * kMinuteMs);
     add(3002, "New symbols", "Five new share CFDs can be traded from Monday.", "", 26 * 60 * kMinuteMs);
