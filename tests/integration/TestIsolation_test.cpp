@@ -3,7 +3,7 @@
 // test's fixture is gone, the answers it left in flight land (its back end is stopped by then, so
 // they fail fast), then the main loop's timers and delayed blocks, the application's windows and the
 // per-user managers that cache server answers (switches, front configuration, menus, popups, the
-// trading accounts, the headless photo library and share client) go, so nothing of one test fires or shows inside the next.
+// trading accounts, the headless photo library and share client, a stand-in table of texts) go, so nothing of one test fires or shows inside the next.
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVHomeAlertManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
@@ -14,6 +14,7 @@
 #include "Services/ServiceKits.h"
 #include "UIKit/Application/Application.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVChatroomSocket.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ class TestIsolation : public testing::EmptyTestEventListener {
     OVTradeAccountManager::shardManager().reset();
     photos::PhotoLibrary::reset();
     ShareKit::resetForTesting();
+    OVSetLocalizedStringsStandIn({});
   }
 };
 

@@ -27,6 +27,7 @@ class PopupRender : public testsupport::PopupTest {
     OVSetLocalizedStringsStandIn({{"Btn_Cancel", "Cancel"}, {"Btn_Confirm", "Confirm"}, {"Btn_IKnow", "Got it"}});
     root->view()->setBackgroundColor(ui::Color::whiteColor());
   }
+  ~PopupRender() override { OVSetLocalizedStringsStandIn({}); }
   // Shows the popup, renders the window and checks the corner is dimmed and `inside` is not.
   void render(const std::string& name, const std::shared_ptr<OVBasePopup>& popup, bool sheet, ui::Point inside) {
     SCOPED_TRACE(name);
