@@ -473,6 +473,9 @@ void Server::stop() {
     auto closers = std::move(closers_);
     closers_.clear();
     for (auto& [id, close] : closers) close();
+    // Held answers keep their connections; dropping them closes those too, so a client waiting
+    // on one learns at once that the server is gone.
+    held_.clear();
     // No io_.stop(): the aborted operations finish on their own and run() returns once the last
     // connection is gone, so every connection is destroyed while the server still exists.
   });
