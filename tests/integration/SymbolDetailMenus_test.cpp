@@ -338,6 +338,40 @@ TEST_F(SymbolDetailMenus, TheDrawerWidthFollowsTheScreenAndItsSearchIgnoresCase)
   EXPECT_EQ(drawer->leftContainer->frame().minX(), -drawer->leftContainerWidth);
 }
 
+TEST_F(SymbolDetailMenus, AnAnswerForTheSymbolSwitchedAwayFromChangesNothing) {
+  waitCatalogue();
+  auto screen = openByLink("EURUSD");
+  ASSERT_TRUE(screen);
+  auto pick = [&](const char* search, const char* code) {
+    screen->p_selectSymbolAction();
+    auto drawer = screen->changeView;
+    ASSERT_TRUE(drawer);
+    drawer->searchField->setText(search);
+    drawer->fieldValueChanged();
+    settle();
+    ASSERT_FALSE(drawer->results.empty());
+    ASSERT_EQ(drawer->results.front()->symbolCode, code);
+    drawer->didSelectRowAtIndexPath(*drawer->resultTableView, {0, 0});
+  };
+  // Gold's details are held until EURUSD, picked again, has shown its own.
+  const auto asked = control().requests("/market/symbol/newDetail").size();
+  control().fault({{"path", "/market/symbol/newDetail"}, {"hold", true}});
+  pick("xau", "XAUUSD");
+  ASSERT_TRUE(waitFor([&] { return control().requests("/market/symbol/newDetail").size() > asked; }));
+  control().fault({{"path", "/market/symbol/newDetail"}});
+  pick("eur", "EURUSD");
+  ASSERT_TRUE(waitFor([&] {
+    return screen->chart->symbolDetailNewModel && screen->chart->symbolDetailNewModel->symbolCode == "EURUSD" &&
+           control().requests("/market/symbol/newDetail").size() > asked + 1;
+  }));
+  ASSERT_TRUE(waitFor([&] { return screen->chart->symbolDetailNewModel->symbolTradeInfoDTO != nullptr; }));
+  const auto digits = screen->chart->symbolDetailNewModel->symbolTradeInfoDTO->priceScale;
+  control().call("POST", "/__sim/release", "{}");
+  foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
+  EXPECT_EQ(screen->chart->symbolDetailNewModel->symbolCode, "EURUSD") << "gold's late answer is dropped";
+  EXPECT_EQ(screen->chart->chartContentView->minuteChart()->quotationDecimalPlaces, digits);
+}
+
 TEST_F(SymbolDetailMenus, PickingFromTheDrawerSwitchesTheWholeScreen) {
   waitCatalogue();
   auto screen = openByLink("EURUSD");

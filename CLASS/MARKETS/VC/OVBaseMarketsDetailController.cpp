@@ -164,7 +164,7 @@ void OVBaseMarketsDetailController::getMTSymbolInfoWithLoading(bool loading, std
   group->enter();
   OVMarketsNetwork::getMarketSymbolNewDetailWithModelClass(
       OVModelClass::of<OVMarketsSymbolDetailNewModel>(), code, [weak, group, code](const OVResponse& r) {
-        if (auto self = weak.lock(); self && r.responseCode == 200) {
+        if (auto self = weak.lock(); self && r.responseCode == 200 && self->symbolModel_->symbolCode == code) {
           if (auto model = r.model<OVMarketsSymbolDetailNewModel>()) {
             model->symbolCode = code;
             self->symbolDetailNewModel = model;
@@ -174,15 +174,16 @@ void OVBaseMarketsDetailController::getMTSymbolInfoWithLoading(bool loading, std
       });
   group->enter();
   OVMarketsNetwork::getHoldingAndPendingListWithModelClass(
-      OVModelClass::of<OVMarketsSymbolHoldPendingModel>(), code, [weak, group](const OVResponse& r) {
-        if (auto self = weak.lock(); self && r.responseCode == 200) {
+      OVModelClass::of<OVMarketsSymbolHoldPendingModel>(), code, [weak, group, code](const OVResponse& r) {
+        if (auto self = weak.lock(); self && r.responseCode == 200 && self->symbolModel_->symbolCode == code) {
           if (auto model = r.model<OVMarketsSymbolHoldPendingModel>()) self->holdingAndPendingModel = model;
         }
         group->leave();
       });
-  group->notify([weak, block] {
+  group->notify([weak, block, code] {
     auto self = weak.lock();
-    if (!self) return;
+    // The screen switched to another symbol meanwhile: that symbol's own request answers it.
+    if (!self || self->symbolModel_->symbolCode != code) return;
     if (self->symbolDetailNewModel && self->holdingAndPendingModel) {
       self->symbolDetailNewModel->u_tradingHoldPositionList = self->holdingAndPendingModel->u_tradingHoldPositionList;
       self->symbolDetailNewModel->u_tradingPendingList = self->holdingAndPendingModel->u_tradingPendingList;
