@@ -1,0 +1,5 @@
+#include "FOLLOW/VC/OVMasterTranscationDataController.h"
+
+void OVMasterTranscationDataController::viewDidLoad() {
+  OVApplicationBaseViewController::viewDidLoad();
+}
