@@ -116,26 +116,29 @@ TEST_F(GroupEndpointsTest, OnlyMembersInviteAndTheInvitationLineNamesTheNewcomer
   EXPECT_EQ(ext.at("inviteesInfoList").at(0).at("nickname"), "Ben Desk");
 }
 
-TEST_F(GroupEndpointsTest, GroupPhotoUploadsAreKeptAndServed) {
-  sim::HttpIn in = request("POST", "/common/upload");
-  in.generalParam.reset();
-  in.host = "127.0.0.1:9";
-  in.authorization = "Bearer " + demo;
-  in.contentType = "multipart/form-data; boundary=B";
-  in.body =
-      "--B\r\nContent-Disposition: form-data; name=\"uploadType\"\r\n\r\nIM_PROFILE_PHOTO\r\n"
-      "--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"g.jpg\"\r\n"
-      "Content-Type: image/jpeg\r\n\r\n\xFF\xD8JPEG\r\n--B--\r\n";
-  const auto env = send(in);
-  ASSERT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
-  const std::string url(env.at("data").at(0).as_string());
-  ASSERT_TRUE(url.starts_with("http://127.0.0.1:9/files/IM_PROFILE_PHOTO/")) << url;
-  sim::HttpIn fetch;
-  fetch.method = "GET";
-  fetch.target = url.substr(std::string("http://127.0.0.1:9").size());
-  const auto out = api.handle(fetch);
-  EXPECT_EQ(out.contentType, "image/jpeg");
-  EXPECT_EQ(out.body, "\xFF\xD8JPEG");
+TEST_F(GroupEndpointsTest, PicturesShownAgainAreKeptAndServed) {
+  // Group photos are shown to the members, payment vouchers on the order's proof page.
+  for (const std::string type : {"IM_PROFILE_PHOTO", "USER_IDENTITY"}) {
+    SCOPED_TRACE(type);
+    sim::HttpIn in = request("POST", "/common/upload");
+    in.generalParam.reset();
+    in.host = "127.0.0.1:9";
+    in.authorization = "Bearer " + demo;
+    in.contentType = "multipart/form-data; boundary=B";
+    in.body = "--B\r\nContent-Disposition: form-data; name=\"uploadType\"\r\n\r\n" + type +
+              "\r\n--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"g.jpg\"\r\n"
+              "Content-Type: image/jpeg\r\n\r\n\xFF\xD8JPEG\r\n--B--\r\n";
+    const auto env = send(in);
+    ASSERT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
+    const std::string url(env.at("data").at(0).as_string());
+    ASSERT_TRUE(url.starts_with("http://127.0.0.1:9/files/" + type + "/")) << url;
+    sim::HttpIn fetch;
+    fetch.method = "GET";
+    fetch.target = url.substr(std::string("http://127.0.0.1:9").size());
+    const auto out = api.handle(fetch);
+    EXPECT_EQ(out.contentType, "image/jpeg");
+    EXPECT_EQ(out.body, "\xFF\xD8JPEG");
+  }
 }
 
 }  // namespace
