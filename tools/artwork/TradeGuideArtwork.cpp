@@ -84,28 +84,46 @@ void coins(cairo_t* cr) {
   }
 }
 
-// One card of the Trade tab's lists at `y`; `buttons` draws the close and stop buttons.
-void card(cairo_t* cr, double w, double y, double h, const char* title, const char* figure, bool gain, bool buttons) {
+// One row of the mock lists: what it is, its prices, its figure and the buttons it offers.
+struct MockRow {
+  const char* title;
+  const char* prices;
+  const char* figure;  // none on a pending order
+  const char* left;    // outlined button, or none
+  const char* right;   // filled button, or none
+};
+
+// One card of the Trade tab's lists at `y`.
+void card(cairo_t* cr, double w, double y, double h, const MockRow& row) {
   setHex(cr, 0xFFFFFF);
   roundedRect(cr, 10, y, w - 20, h, 8);
   cairo_fill(cr);
   setHex(cr, 0x0F171B);
-  text(cr, 25, y + 26, 15, true, title);
-  setHex(cr, gain ? 0x1FB26B : 0xF0465A);
-  text(cr, w - 95, y + 26, 15, true, figure);
+  text(cr, 25, y + 26, 15, true, row.title);
+  if (row.figure) {
+    setHex(cr, row.figure[0] == '-' ? 0xF0465A : 0x1FB26B);
+    text(cr, w - 95, y + 26, 15, true, row.figure);
+  }
   setHex(cr, 0x8A9099);
-  text(cr, 25, y + 50, 12, false, "1.08000  >  1.08125");
-  if (!buttons) return;
-  setHex(cr, 0x1F4FD1);
-  roundedRect(cr, w - 89, y + h - 36, 64, 26, 4);
-  cairo_fill(cr);
-  setHex(cr, 0x0F171B, 0.6);
-  cairo_set_line_width(cr, 1);
-  roundedRect(cr, w - 168, y + h - 36, 64, 26, 4);
-  cairo_stroke(cr);
+  text(cr, 25, y + 50, 12, false, row.prices);
+  if (row.right) {
+    setHex(cr, 0x1F4FD1);
+    roundedRect(cr, w - 89, y + h - 36, 64, 26, 4);
+    cairo_fill(cr);
+    setHex(cr, 0xFFFFFF);
+    text(cr, w - 78, y + h - 18, 12, true, row.right);
+  }
+  if (row.left) {
+    setHex(cr, 0x0F171B, 0.6);
+    cairo_set_line_width(cr, 1);
+    roundedRect(cr, w - 168, y + h - 36, 64, 26, 4);
+    cairo_stroke(cr);
+    text(cr, w - 157, y + h - 18, 12, false, row.left);
+  }
 }
 
-// The Trade tab with page `page` (1 to 4) of the guide shown, `top` being the status bar.
+// The Trade tab with page `page` (1 to 4) of the guide shown, `top` being the status bar. The
+// figures agree: each profit follows from its lots and prices (contract 100,000, gold 100).
 void tradePage(cairo_t* cr, double w, double h, double top, int page) {
   setHex(cr, 0xF3F5F8);
   cairo_paint(cr);
@@ -137,13 +155,33 @@ void tradePage(cairo_t* cr, double w, double h, double top, int page) {
     text(cr, 35, y + 17, 13, false, "Closed");
     text(cr, 114, y + 17, 13, false, "Funds");
     y += 34;
-    const char* deals[] = {"EURUSD 0.10", "XAUUSD 0.05", "GBPUSD 0.20", "USDJPY 0.30", "EURUSD 1.00", "GBPUSD 0.40"};
-    for (int i = 0; i < 6 && y + 80 < h; ++i, y += 85) card(cr, w, y, 73, deals[i], i % 3 == 2 ? "-$8.20" : "+$86.40", i % 3 != 2, false);
+    const MockRow deals[] = {
+        {"EURUSD 0.10", "1.08120  >  1.08460", "+$34.00", nullptr, nullptr},
+        {"XAUUSD 0.05", "2318.40  >  2326.10", "+$38.50", nullptr, nullptr},
+        {"GBPUSD 0.20", "1.26800  >  1.26390", "-$82.00", nullptr, nullptr},
+        {"USDJPY 0.30", "155.210  >  155.640", "+$82.88", nullptr, nullptr},
+        {"EURUSD 1.00", "1.08700  >  1.08620", "-$80.00", nullptr, nullptr},
+        {"GBPUSD 0.40", "1.26100  >  1.26350", "+$100.00", nullptr, nullptr},
+    };
+    for (int i = 0; i < 6 && y + 80 < h; ++i, y += 85) card(cr, w, y, 73, deals[i]);
     return;
   }
-  const char* rows[] = {"EURUSD 0.50", "XAUUSD 0.10", "GBPUSD 0.20", "USDJPY 0.30"};
-  for (int i = 0; i < 4 && y + 140 < h; ++i, y += 150)
-    card(cr, w, y, 138, rows[i], i % 2 ? "-$12.30" : "+$45.10", i % 2 == 0, true);
+  if (page == 3) {
+    const MockRow orders[] = {
+        {"EURUSD 0.20  Buy limit", "Price 1.08200     Now 1.08634", nullptr, "Modify", "Cancel"},
+        {"XAUUSD 0.05  Sell limit", "Price 2345.00     Now 2328.23", nullptr, "Modify", "Cancel"},
+        {"USDJPY 0.10  Buy stop", "Price 155.900     Now 155.312", nullptr, "Modify", "Cancel"},
+    };
+    for (int i = 0; i < 3 && y + 140 < h; ++i, y += 150) card(cr, w, y, 138, orders[i]);
+    return;
+  }
+  const MockRow positions[] = {
+      {"EURUSD 0.50", "1.08450  >  1.08540", "+$45.00", "SL/TP", "Close"},
+      {"XAUUSD 0.10", "2331.20  >  2329.97", "-$12.30", "SL/TP", "Close"},
+      {"GBPUSD 0.20", "1.26310  >  1.26535", "+$45.00", "SL/TP", "Close"},
+      {"USDJPY 0.30", "155.820  >  155.757", "-$12.13", "SL/TP", "Close"},
+  };
+  for (int i = 0; i < 4 && y + 140 < h; ++i, y += 150) card(cr, w, y, 138, positions[i]);
 }
 
 }  // namespace
