@@ -85,6 +85,26 @@ TEST_F(PageStateTest, CoverFollowsAScrolledHost) {
   EXPECT_EQ(ov_existingPageLoadView(*table)->frame().origin.y, 900);
 }
 
+TEST_F(PageStateTest, ContentStandsInTheMiddleOfWhatIsSeenOfATallPage) {
+  // A pager page taller than the pager: its lower 300 points wait below the tab bar.
+  auto window = std::make_shared<ui::View>(ui::Rect{{0, 0}, {375, 1000}});
+  auto pager = std::make_shared<ui::View>(ui::Rect{{0, 0}, {375, 600}});
+  pager->setClipsToBounds(true);
+  window->addSubview(pager);
+  auto page = std::make_shared<ui::View>(ui::Rect{{0, 100}, {375, 800}});
+  pager->addSubview(page);
+  ov_displayPageLoading(page, PageLoadConfig::emptyConfig());
+  auto cover = ov_existingPageLoadView(*page);
+  cover->layoutIfNeeded();
+  const ui::Rect content = cover->contentView()->frame();
+  EXPECT_NEAR(content.origin.y + content.size.height / 2, 250, 0.5) << "the middle of the 500 points in sight";
+
+  pager->setClipsToBounds(false);  // only the window bounds it: the middle of the page
+  cover->setNeedsLayout();
+  cover->layoutIfNeeded();
+  EXPECT_NEAR(cover->contentView()->frame().origin.y + content.size.height / 2, 400, 0.5);
+}
+
 TEST_F(PageStateTest, TouchedBlockIsOneShotAndClearedByEachDisplay) {
   ov_displayPageLoading(host, PageLoadConfig::emptyConfig());
   auto cover = ov_existingPageLoadView(*host);

@@ -140,8 +140,22 @@ void PageLoadView::layoutSubviews() {
     retry_->setFrame({{(width - w) / 2, y}, {w, kButtonHeight}});
     y += kButtonHeight + 10;
   }
-  const double top = contentTop ? *contentTop : (b.size.height - y) / 2;
+  // Centred in what is seen of the cover: a page taller than the pager that clips it (its lower
+  // part waiting below the tab bar until the header scrolls away) keeps its button in sight.
+  const ui::Rect seen = p_visiblePart();
+  const double top = contentTop ? *contentTop : seen.origin.y - b.origin.y + (seen.size.height - y) / 2;
   content_->setFrame({{b.origin.x, b.origin.y + top}, {width, y}});
+}
+
+ui::Rect PageLoadView::p_visiblePart() const {
+  ui::Rect seen = bounds();
+  for (auto ancestor = superview(); ancestor; ancestor = ancestor->superview()) {
+    if (!ancestor->clipsToBounds() && ancestor->superview()) continue;
+    const ui::Rect clip = convertRectFrom(ancestor->bounds(), ancestor.get());
+    if (!seen.intersects(clip)) return bounds();  // out of sight altogether: centre as laid out
+    seen = seen.intersection(clip);
+  }
+  return seen;
 }
 
 void PageLoadView::onRetryButtonAction() {

@@ -42,6 +42,8 @@ class PageLoadView : public ui::View {
   void onInitUI();
   void onRetryButtonAction();
   void handlerTapGesture();
+  // The part of the bounds inside every clipping ancestor and the outermost one.
+  ui::Rect p_visiblePart() const;
 
   std::shared_ptr<ui::ImageView> indicator_, image_;
   std::shared_ptr<ui::Label> text_;
