@@ -111,6 +111,7 @@ void CollectionViewFlowLayout::prepareLayout() {
 
     size_t first = 0;
     bool firstLine = true;
+    double previousGap = spacing;
     while (first < sizes.size()) {
       // Fill a line with as many items as fit at the minimum spacing.
       size_t end = first + 1;
@@ -123,8 +124,13 @@ void CollectionViewFlowLayout::prepareLayout() {
       if (!firstLine) y += lineSpacing;
       firstLine = false;
       const size_t n = end - first;
-      const double gap = n > 1 ? (usable - (used - spacing * double(n - 1))) / double(n - 1) : 0;
-      double x = inset.left + (n == 1 ? (usable - sizes[first].width) / 2 : 0);
+      // The last of several lines keeps the columns of the line above: it starts at the left edge
+      // with that line's gap rather than spreading its fewer items across the width.
+      const bool lastOfSeveral = end == sizes.size() && !sec.lines.empty() && sec.lines.back().count > 1;
+      double gap = n > 1 ? (usable - (used - spacing * double(n - 1))) / double(n - 1) : 0;
+      if (lastOfSeveral) gap = previousGap;
+      previousGap = gap;
+      double x = inset.left + (n == 1 && !lastOfSeveral ? (usable - sizes[first].width) / 2 : 0);
       for (size_t i = first; i < end; ++i) {
         const Size sz = sizes[i];
         sec.items[i] = Rect(x, y + (tallest - sz.height) / 2, sz.width, sz.height);

@@ -2,7 +2,8 @@
 // The standard collection layout: items flow in lines across the view (rows when scrolling
 // vertically, columns when horizontally), each line as tall as its tallest item with the items
 // centred in it; a line of several items spreads them to both edges of the section's insets,
-// a lone item stands in the middle. Sections stack with their header, insets and footer. Sizes
+// a lone item stands in the middle, and the last line after one of several items keeps the
+// columns of that line (from the left edge, with its gap). Sections stack with their header, insets and footer. Sizes
 // and spacings come from the layout's properties or, per item and section, from the
 // collection view's delegate when it answers. Main thread only.
 

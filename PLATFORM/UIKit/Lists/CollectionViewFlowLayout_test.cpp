@@ -52,13 +52,32 @@ struct Fixture {
   std::shared_ptr<CollectionView> view_;
 };
 
-TEST(CollectionViewFlowLayout, LinesSpreadTheirItemsAndALoneItemStandsInTheMiddle) {
+TEST(CollectionViewFlowLayout, LinesSpreadTheirItemsAndTheLastLineKeepsTheirColumns) {
   Fixture f({5});
   // 300 usable points take two 100-point items at the 10-point minimum; the gap widens to 100.
+  // The lone item of the last line stands in the first column.
   EXPECT_EQ(f.frames(0), (std::vector<Rect>{
                              {10, 10, 100, 50}, {210, 10, 100, 50}, {10, 70, 100, 50}, {210, 70, 100, 50},
-                             {110, 130, 100, 50}}));
+                             {10, 130, 100, 50}}));
   EXPECT_EQ(f.layout->collectionViewContentSize(), (Size{320, 190}));
+
+  // Three 90-point items a line with 15 points between them; the last line's two keep the columns.
+  Fixture grid({5});
+  grid.items->size = [](const IndexPath&) { return std::optional(Size{90, 40}); };
+  grid.layout->setMinimumInteritemSpacing(15);
+  grid.layout->invalidateLayout();
+  const auto frames = grid.frames(0);
+  ASSERT_EQ(frames.size(), 5u);
+  EXPECT_EQ(frames[3].origin.x, frames[0].origin.x);
+  EXPECT_EQ(frames[4].origin.x, frames[1].origin.x);
+}
+
+TEST(CollectionViewFlowLayout, LinesOfOneItemEachStandInTheMiddle) {
+  // A 200-point item takes a line of its own; the last is centred like the others.
+  Fixture f({2});
+  f.items->size = [](const IndexPath&) { return std::optional(Size{200, 50}); };
+  f.layout->invalidateLayout();
+  EXPECT_EQ(f.frames(0), (std::vector<Rect>{{60, 10, 200, 50}, {60, 70, 200, 50}}));
 }
 
 TEST(CollectionViewFlowLayout, ItemsOfALineAreCentredOnTheTallest) {
@@ -96,10 +115,11 @@ TEST(CollectionViewFlowLayout, HorizontalLayoutsFillColumnsAndScrollSideways) {
   Fixture f({5}, {320, 130});
   f.layout->setScrollDirection(CollectionViewScrollDirection::Horizontal);
   f.layout->setSectionInset({10, 10, 10, 10});
-  // 110 usable points down take two 50-point items; columns are 100 wide.
+  // 110 usable points down take two 50-point items; columns are 100 wide; the last column's
+  // lone item keeps the first row.
   EXPECT_EQ(f.frames(0), (std::vector<Rect>{
                              {10, 10, 100, 50}, {10, 70, 100, 50}, {120, 10, 100, 50}, {120, 70, 100, 50},
-                             {230, 40, 100, 50}}));
+                             {230, 10, 100, 50}}));
   EXPECT_EQ(f.layout->collectionViewContentSize(), (Size{340, 130}));
 }
 
