@@ -33,6 +33,7 @@ void OVMarketsTitleBar::setTitles(std::vector<std::string> titles) {
           auto self = weak.lock();
           if (!self) return;
           self->selectItemAtIndex(index);
+          self->revealAnimated_ = true;
           if (self->didSelectItemAtIndex) self->didSelectItemAtIndex(index);
         },
         ui::ControlEventTouchUpInside);
@@ -58,6 +59,7 @@ void OVMarketsTitleBar::selectItemAtIndex(int64_t index) {
   if (index < 0 || index >= int64_t(items_.size())) return;
   selected_ = index;
   revealSelected_ = true;
+  revealAnimated_ = false;
   restyle();
   setNeedsLayout();
 }
@@ -90,6 +92,7 @@ void OVMarketsTitleBar::layoutSubviews() {
     const double w = text.empty() ? 0 : std::max(boundingRectWithfont(text, titleSelectedFont, {1e4, 1e4}).width, boundingRectWithfont(text, titleFont, {1e4, 1e4}).width);
     items_[i]->setFrame({{x, 0}, {w, h}});
     dots_[i]->setFrame({{x + w, 4}, {6, 6}});
+    dots_[i]->setAlpha(text.empty() ? 0 : 1);  // a hidden title's dot would float beside its neighbour
     x += w + kItemSpacing;
   }
   scroll_->setContentSize({x - kItemSpacing / 2, h});
@@ -102,7 +105,7 @@ void OVMarketsTitleBar::layoutSubviews() {
       // The chosen title comes to the middle as far as the row allows.
       revealSelected_ = false;
       const double room = std::max(0.0, scroll_->contentSize().width - bounds().width());
-      scroll_->setContentOffset({std::clamp(item.midX() - bounds().width() / 2, 0.0, room), 0}, true);
+      scroll_->setContentOffset({std::clamp(item.midX() - bounds().width() / 2, 0.0, room), 0}, revealAnimated_);
     }
   }
 }

@@ -52,4 +52,6 @@ class OVMarketsTitleBar : public ui::View, public ui::ScrollViewDelegate {
   std::vector<ui::ViewPtr> dots_;
   int64_t selected_ = 0;
   bool revealSelected_ = false;
+  // A tapped title glides into view; one chosen from code (a route, a swipe) is there at once.
+  bool revealAnimated_ = false;
 };
