@@ -175,7 +175,13 @@ bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
   bool ok = true;
   for (size_t i = 0; i < root->viewControllers().size() && i < 5; ++i) {
     root->setSelectedIndex(i);
+    // A tab's first showing asks for its data, and its laid-out rows for their pictures: the
+    // picture waits for both.
     foundation::RunLoop::main().runFor(0.3);
+    for (int pass = 0; pass < 3; ++pass) {
+      window_->layoutIfNeeded();
+      foundation::RunLoop::main().runUntilIdle(3);
+    }
     ok = writeShot(folder, "tab-" + std::to_string(i + 1) + "-" + names[i] + ".png") && ok;
   }
   root->setSelectedIndex(0);
