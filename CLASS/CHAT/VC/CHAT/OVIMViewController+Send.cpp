@@ -8,6 +8,7 @@
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "Foundation/Date.h"
 #include "Foundation/Log.h"
+#include "Foundation/ModelMapping.h"
 #include "Foundation/WeakSelf.h"
 #include "Media/MediaFiles.h"
 #include "UIKit/Application/Screen.h"
@@ -188,7 +189,7 @@ void OVIMViewController::p_send(const Row& message, const QDLParams& extra) {
         auto self = weak.lock();
         if (!self) return;
         if (r.responseCode == 200) {
-          if (const auto sent = r.model<OVIMMessageDataModel>()) {
+          if (const auto sent = foundation::modelFromJson<OVIMMessageDataModel>(r.responseData)) {
             message->id = sent->id;
             message->chatId = sent->chatId;
             message->imUserFromNickname = sent->imUserFromNickname;

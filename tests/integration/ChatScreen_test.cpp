@@ -1,0 +1,158 @@
+// The chat screen against the simulated back end: opened by its link, a text sent with its local
+// copy, a reply and a read mark pushed, an edit, a delete, a failed send retried as the same copy,
+// a group's member count, and the forward popup's sends.
+#include "ChatScreenFixture.h"
+
+#include "CHAT/VC/CHAT/OVIMViewController.h"
+#include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
+#include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
+#include "CHAT/VW/CHAT/OVIMForwardAlert.h"
+#include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
+#include "UTIL/SOCKET/OVChatSocket.h"
+
+#include <boost/json/serialize.hpp>
+
+namespace resttest {
+namespace {
+
+namespace json = boost::json;
+const std::string kDemoMessages = "/topic/new_message_10001";
+const std::string kDemoReceipts = "/topic/message_read_ack_10001";
+
+class ChatScreenFlow : public ChatScreenTest {
+ protected:
+  std::shared_ptr<OVIMViewController> open(std::int64_t chatId) {
+    OVIMChatDetailRouterHandler::openChatWithId(chatId);
+    std::shared_ptr<OVIMViewController> chat;
+    EXPECT_TRUE(waitFor([&] {
+      chat = std::dynamic_pointer_cast<OVIMViewController>(nav_->topViewController());
+      return chat && !chat->dataSource.empty();
+    }));
+    return chat;
+  }
+  static void send(OVIMViewController& chat, const std::string& text) {
+    chat.chatBoxVC()->chatBox()->textView()->setText(text);
+    chat.chatBoxVC()->chatBox()->send();
+  }
+  static OVIMViewController::Row lastOwn(const OVIMViewController& chat) {
+    for (auto it = chat.dataSource.rbegin(); it != chat.dataSource.rend(); ++it)
+      if ((*it)->u_isSender()) return *it;
+    return nullptr;
+  }
+  static std::size_t withId(const OVIMViewController& chat, const std::string& id) {
+    return std::size_t(std::count_if(chat.dataSource.begin(), chat.dataSource.end(),
+                                     [&](const auto& r) { return r->id == id; }));
+  }
+};
+
+TEST_F(ChatScreenFlow, ALinkOpensTheChatWhereATextIsSentAnsweredReadEditedAndDeleted) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->chatListModel->imUserIdTo, 900002);
+  const auto screens = nav_->viewControllers().size();
+  OVIMChatDetailRouterHandler::openChatWithId(7001);
+  pause(0.3);
+  EXPECT_EQ(nav_->viewControllers().size(), screens) << "the chat on top is not opened again";
+  ASSERT_TRUE(waitFor([] { return control().push("front", kDemoMessages, "[]") >= 1; }));
+
+  const auto before = chat->dataSource.size();
+  control().clearRequests();
+  send(*chat, "hello");
+  ASSERT_GE(chat->dataSource.size(), before + 1) << "the local copy shows at once";
+  const auto copy = lastOwn(*chat);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->content, "hello");
+  EXPECT_EQ(copy->u_deliveryState, 1);
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 2 && !copy->id.empty(); }))
+      << copy->u_deliveryState << " " << copy->id << " " << json::serialize(control().requests("/chat/sendMsg"));
+  EXPECT_EQ(lastRequest("/chat/sendMsg").at("params").at("chatType"), "PRIVATE");
+  EXPECT_TRUE(waitFor([] { return !control().requests("/chat/readAck").empty(); }));
+
+  // The partner's reply is pushed; the same push again adds nothing.
+  const json::object reply{{"id", "7777001"}, {"chatId", 7001}, {"imUserIdFrom", 900002}, {"imUserIdTo", 900001},
+                           {"fileType", "TEXT"}, {"content", "hi there"}, {"sendTime", copy->sendTime + 1000}};
+  const auto withReply = chat->dataSource.size() + 1;
+  control().push("front", kDemoMessages, json::serialize(reply));
+  ASSERT_TRUE(waitFor([&] { return withId(*chat, "7777001") == 1; }));
+  control().push("front", kDemoMessages, json::serialize(reply));
+  pause(0.3);
+  EXPECT_EQ(chat->dataSource.size(), withReply);
+  // A push for another chat changes nothing.
+  json::object other = reply;
+  other["id"] = "7777002";
+  other["chatId"] = 9999;
+  control().push("front", kDemoMessages, json::serialize(other));
+  control().push("front", kDemoReceipts, json::serialize(json::object{{"chatId", 7001}}));
+  ASSERT_TRUE(waitFor([&] { return copy->u_hasRead(); }));
+  EXPECT_EQ(withId(*chat, "7777002"), 0u);
+
+  // Edit and delete work on the held message.
+  chat->editMessage(copy);
+  chat->editMessageRequest("hello again");
+  ASSERT_TRUE(waitFor([&] { return copy->content == "hello again"; }));
+  EXPECT_EQ(lastRequest("/chat/updateMsg").at("params").at("id"), json::value(copy->id));
+  const auto rowsBefore = chat->dataSource.size();
+  chat->deleteMessage(copy);
+  ASSERT_TRUE(waitFor([&] { return chat->dataSource.size() < rowsBefore; }));
+  EXPECT_EQ(withId(*chat, copy->id), 0u);
+  EXPECT_EQ(lastRequest("/chat/deleteMsg").at("params").at("chatId"), "7001");
+}
+
+TEST_F(ChatScreenFlow, AFailedSendShowsItsRetryAndTheRetrySendsTheSameCopy) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  control().fault({{"path", "/chat/sendMsg"}, {"code", 500}});
+  send(*chat, "are you there?");
+  const auto copy = lastOwn(*chat);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 3; }));
+  control().clearFaults();
+  const auto rows = chat->dataSource.size();
+  auto cell = ui::ReusableView::create<OVIMAdvisoryTextCell>(ui::TableViewCellStyle::Default, "TEXT");
+  cell->setDataModel(copy);
+  chat->reSendMessage(*cell);
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 2 && !copy->id.empty(); }));
+  EXPECT_EQ(chat->dataSource.size(), rows) << "the retry adds no row";
+}
+
+TEST_F(ChatScreenFlow, AGroupShowsItsMemberCountAndSendsNoReadReceipt) {
+  auto chat = open(7002);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(chat->chatListModel->u_isGroup());
+  ASSERT_TRUE(waitFor([&] { return chat->titleView->titleLabel->text().find('3') != std::string::npos; }));
+  control().clearRequests();
+  send(*chat, "morning all");
+  const auto copy = lastOwn(*chat);
+  ASSERT_TRUE(waitFor([&] { return copy && copy->u_deliveryState == 2; }));
+  EXPECT_TRUE(control().requests("/chat/readAck").empty());
+  EXPECT_FALSE(chat->chatBoxVC()->chatBox()->banned());
+}
+
+TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
+  auto target = std::make_shared<OVIMListModel>();
+  target->chatId = 7001;
+  target->type = "PRIVATE";
+  target->imUserIdTo = 900002;
+  target->userIdTo = 10002;
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Gold at 2,320";
+  struct Case {
+    const char* note;
+    std::size_t sends;
+  } cases[] = {{"", 1}, {"  ", 2}, {"look", 2}};
+  for (const auto& c : cases) {
+    control().clearRequests();
+    auto popup = OVIMForwardAlert::viewWithChatListModel(target, message);
+    popup->forwardField->setText(c.note);
+    popup->p_sendAction();
+    ASSERT_TRUE(waitFor([&] { return control().requests("/chat/sendMsg").size() >= c.sends; })) << c.note;
+    pause(0.3);
+    const auto sent = control().requests("/chat/sendMsg");
+    ASSERT_EQ(sent.size(), c.sends) << "note \"" << c.note << "\"";
+    EXPECT_EQ(sent.front().at("params").at("content"), "Gold at 2,320");
+    if (c.sends == 2) EXPECT_EQ(sent.back().at("params").at("content"), c.note);
+  }
+}
+
+}  // namespace
+}  // namespace resttest
