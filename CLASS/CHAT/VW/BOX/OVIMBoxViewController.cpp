@@ -62,6 +62,7 @@ void OVIMBox::send() {
 
 void OVIMBox::layoutSubviews() {
   ui::View::layoutSubviews();
+  if (!textView_) return;  // a bar made without create() holds no views
   const double w = bounds().size.width;
   textView_->setFrame({12, 10, w - 24 - kSendWidth, kBarHeight - 20});
   sendButton_->setFrame({w - 12 - kSendWidth, 10, kSendWidth, kBarHeight - 20});
