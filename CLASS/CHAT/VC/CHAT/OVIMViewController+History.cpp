@@ -232,25 +232,30 @@ void OVIMViewController::p_catchUp(double after) {
         if (!self || r.responseCode != 200) return;
         auto page = r.models<OVIMMessageDataModel>();
         if (page.empty()) return;
-        const bool full = std::int64_t(page.size()) >= kCatchUpPage;
-        std::unordered_set<std::string> held;
-        for (const auto& row : self->dataSource)
-          if (!row->id.empty()) held.insert(row->id);
-        Rows fresh;
-        for (auto& m : reverseArray(page))
-          if (m->id.empty() || held.insert(m->id).second) fresh.push_back(m);
-        if (fresh.empty()) {
+        auto step = catchUpStep(page, self->dataSource, kCatchUpPage);
+        if (step.fresh.empty()) {
           self->p_readAckRequest();
           return;
         }
-        store(fresh);
-        const bool follow = true;
-        self->p_showRows(appendArrayWithArray1(self->dataSource, handleToInsertTimeData(fresh)), follow);
-        if (full)
-          self->p_catchUp(fresh.back()->sendTime);
+        store(step.fresh);
+        self->p_showRows(appendArrayWithArray1(self->dataSource, handleToInsertTimeData(step.fresh)), true);
+        if (step.again)
+          self->p_catchUp(step.fresh.back()->sendTime);
         else
           self->p_readAckRequest();
       });
+}
+
+OVIMViewController::CatchUpStep OVIMViewController::catchUpStep(const Rows& page, const Rows& held,
+                                                                std::int64_t pageSize) {
+  std::unordered_set<std::string> ids;
+  for (const auto& row : held)
+    if (!row->id.empty()) ids.insert(row->id);
+  CatchUpStep step;
+  for (const auto& m : reverseArray(page))
+    if (m->id.empty() || ids.insert(m->id).second) step.fresh.push_back(m);
+  step.again = std::int64_t(page.size()) >= pageSize && !step.fresh.empty();
+  return step;
 }
 
 void OVIMViewController::p_pullDown() {

@@ -92,6 +92,13 @@ class OVIMViewController : public OVApplicationBaseViewController,
   static bool isSameDayWithModel1(const OVIMMessageDataModel& a, const OVIMMessageDataModel& b);
   static std::string dateString(const OVIMMessageDataModel& row);
   static bool isDayRow(const OVIMMessageDataModel& row);
+  // One catch-up page (newest first) against the rows held: the messages not yet listed, oldest
+  // first, and whether to ask again (a full page that brought something new).
+  struct CatchUpStep {
+    Rows fresh;
+    bool again = false;
+  };
+  static CatchUpStep catchUpStep(const Rows& page, const Rows& held, std::int64_t pageSize);
   // Drops `row` and the day row left with nothing under it; answers whether the row was listed.
   static bool removeRowKeepingDays(Rows& rows, const Row& row, std::vector<std::size_t>* removedIndexes = nullptr);
 

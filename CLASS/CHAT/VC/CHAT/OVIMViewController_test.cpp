@@ -142,6 +142,32 @@ TEST_F(ChatScreenRows, TheSheetOffersEditAndDeleteOnOwnMessagesOnly) {
         << c.type << (c.own ? " own" : " partner's");
 }
 
+TEST_F(ChatScreenRows, ACatchUpRepeatsAfterAFullPageAndDropsWhatTheOverlapBringsAgain) {
+  // A page newest first of `count` messages from id `first` up, two of them per millisecond.
+  auto page = [](int first, int count) {
+    Rows rows;
+    for (int i = first + count - 1; i >= first; --i) rows.push_back(msg(at(5, 1) + i / 2, std::to_string(i)));
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    Rows page, held;
+    std::size_t fresh;
+    bool again;
+  } cases[] = {
+      {"a full page asks again", page(0, 10000), {}, 10000, true},
+      {"one short of full ends", page(0, 9999), {}, 9999, false},
+      {"the overlap's held ids are dropped", page(9998, 10000), page(9990, 10), 9998, true},
+      {"a full page with nothing new ends", page(0, 10000), page(0, 10000), 0, false},
+  };
+  for (const auto& c : cases) {
+    const auto step = OVIMViewController::catchUpStep(c.page, c.held, 10000);
+    EXPECT_EQ(step.fresh.size(), c.fresh) << c.name;
+    EXPECT_EQ(step.again, c.again) << c.name;
+    if (!step.fresh.empty()) EXPECT_LE(step.fresh.front()->sendTime, step.fresh.back()->sendTime) << "oldest first";
+  }
+}
+
 TEST(ChatDetailLink, OnlyAPositiveChatIdNamesAChat) {
   struct Case {
     const char* json;
