@@ -9,6 +9,12 @@
 #include "CHAT/VW/CHAT/OVIMForwardAlert.h"
 #include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
+#include "CHAT/ML/DATA/OVIMMessageTable.h"
+#include "COMMON/OVCommon.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/ProgressHUD.h"
+#include "support/ListedPopups.h"
+#include "support/RenderPath.h"
 
 #include <boost/json/serialize.hpp>
 
@@ -21,6 +27,17 @@ const std::string kDemoReceipts = "/topic/message_read_ack_10001";
 
 class ChatScreenFlow : public ChatScreenTest {
  protected:
+  void TearDown() override {
+    for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+    waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); });
+    testsupport::clearListedPopups();
+    OVIMMessageTable::closeCurrent();
+    ChatScreenTest::TearDown();
+  }
+  void render(const std::string& name) {
+    pause(0.4);
+    EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
+  }
   std::shared_ptr<OVIMViewController> open(std::int64_t chatId) {
     OVIMChatDetailRouterHandler::openChatWithId(chatId);
     std::shared_ptr<OVIMViewController> chat;
@@ -152,6 +169,129 @@ TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
     EXPECT_EQ(sent.front().at("params").at("content"), "Gold at 2,320");
     if (c.sends == 2) EXPECT_EQ(sent.back().at("params").at("content"), c.note);
   }
+}
+
+TEST_F(ChatScreenFlow, CachedMessagesShowAtOnceAndTheNewerOnesAreAppendedStoredAndAcknowledged) {
+  ASSERT_TRUE(OVIMMessageTable::openCurrent(RestTest::root_.path(), "10001"));
+  std::vector<OVIMMessageDataModel> cached;
+  for (int i = 0; i < 5; ++i) {
+    OVIMMessageDataModel m;
+    m.id = "cached-" + std::to_string(i);
+    m.chatId = 7001;
+    m.imUserIdFrom = 900002;
+    m.content = "cached " + std::to_string(i);
+    m.sendTime = 1.0e12 + i * 60000;  // September 2001: older than anything on the server
+    cached.push_back(m);
+  }
+  ASSERT_TRUE(OVIMMessageTable::current()->saveOrUpdate(cached));
+  control().clearRequests();
+  OVIMChatDetailRouterHandler::openChatWithId(7001);
+  std::shared_ptr<OVIMViewController> chat;
+  ASSERT_TRUE(waitFor([&] { return chat = std::dynamic_pointer_cast<OVIMViewController>(nav_->topViewController()); }));
+  EXPECT_EQ(chat->dataSource.size(), 6u) << "a day row and the 5 cached messages, before any answer";
+  EXPECT_EQ(chat->dataSource[1]->id, "cached-0");
+  ASSERT_TRUE(waitFor([&] { return chat->dataSource.size() > 6; }));
+  EXPECT_TRUE(OVIMViewController::isDayRow(*chat->dataSource[6])) << "the newer ones start another day";
+  EXPECT_GT(OVIMMessageTable::current()->findWithChatId(7001, 1.0e15, 1000).size(), 5u) << "and are stored";
+  EXPECT_TRUE(waitFor([] { return !control().requests("/chat/readAck").empty(); }));
+  EXPECT_TRUE(control().requests("/chat/getHistoryMessage").empty()) << "the cache answered the opening";
+  render("chat-cached-then-newer.png");
+}
+
+TEST_F(ChatScreenFlow, AnEmptyCacheOpensOnTheServersFirstPageOldestFirst) {
+  control().clearRequests();
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  const auto asked = lastRequest("/chat/getHistoryMessage").at("params").as_object();
+  EXPECT_EQ(asked.at("pageNo"), "1");
+  EXPECT_EQ(asked.at("pageSize"), "20");
+  ASSERT_TRUE(OVIMViewController::isDayRow(*chat->dataSource.front()));
+  double last = 0;
+  for (const auto& row : chat->dataSource)
+    if (!OVIMViewController::isDayRow(*row)) {
+      EXPECT_GE(row->sendTime, last);
+      last = row->sendTime;
+    }
+  EXPECT_TRUE(waitFor([] { return !control().requests("/chat/readAck").empty(); }));
+  render("chat-private.png");
+  chat->showMenuSheetWithMessage(lastOwn(*chat));
+  render("chat-sheet.png");
+  for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+  ASSERT_TRUE(waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); }));
+  chat->quoteMessage(lastOwn(*chat));
+  render("chat-quote-bar.png");
+  chat->closeQuote();
+  control().fault({{"path", "/chat/sendMsg"}, {"code", 500}});
+  send(*chat, "are you there?");
+  ASSERT_TRUE(waitFor([&] { return lastOwn(*chat)->u_deliveryState == 3; }));
+  render("chat-failed-send.png");
+}
+
+TEST_F(ChatScreenFlow, AChatWithoutAnIdAsksNoHistory) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->imUserIdTo = 900003;
+  chat->chatListModel->type = "PRIVATE";
+  control().clearRequests();
+  nav_->pushViewController(chat, false);
+  pause(0.3);
+  EXPECT_TRUE(chat->dataSource.empty());
+  for (const char* path : {"/chat/getHistoryMessage", "/chat/getHistoryMessageList", "/chat/getHistoryMessageListReverse"})
+    EXPECT_TRUE(control().requests(path).empty()) << path;
+}
+
+TEST_F(ChatScreenFlow, TheGroupSendModeTitlesItselfListsTheReceiversAndLoadsNothing) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->isGroupSend = true;
+  for (const char* name : {"trader", "Aiko Desk"}) {
+    auto c = std::make_shared<OVIMListModel>();
+    c->name = name;
+    chat->groupSendChatList.push_back(c);
+  }
+  control().clearRequests();
+  nav_->pushViewController(chat, false);
+  pause(0.3);
+  EXPECT_TRUE(chat->titleButtons->isHidden());
+  EXPECT_TRUE(chat->groupSendHeader);
+  EXPECT_TRUE(control().requests("/chat/getHistoryMessage").empty());
+  render("chat-group-send.png");
+}
+
+TEST_F(ChatScreenFlow, AGroupChatRenders) {
+  auto chat = open(7002);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([&] { return chat->titleView->titleLabel->text().find('3') != std::string::npos; }));
+  render("chat-group.png");
+}
+
+TEST_F(ChatScreenFlow, AFailedForwardShowsTheServersMessageAndARetryAfterAFailedNoteSendsOnlyTheNote) {
+  auto target = std::make_shared<OVIMListModel>();
+  target->chatId = 7001;
+  target->type = "PRIVATE";
+  target->imUserIdTo = 900002;
+  target->userIdTo = 10002;
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Gold at 2,320";
+  auto popup = OVIMForwardAlert::viewWithChatListModel(target, message);
+  popup->ov_showAlertPopupOn(root_);
+  render("chat-forward-popup.png");
+  popup->forwardField->setText("look");
+  popup->forwardSent = true;  // as after the forwarded message was accepted
+  control().clearRequests();
+  control().fault({{"path", "/chat/sendMsg"}, {"code", 500}, {"msg", "try again later"}});
+  popup->p_sendAction();
+  ASSERT_TRUE(waitFor([&] {
+    const auto top = OVCommon::currentViewController();
+    auto hud = top ? ui::ProgressHUD::forView(*top->view()) : nullptr;
+    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate && hud->label()->text() == "try again later";
+  }));
+  control().clearFaults();
+  popup->p_sendAction();
+  ASSERT_TRUE(waitFor([] { return control().requests("/chat/sendMsg").size() >= 2; }));
+  pause(0.3);
+  const auto sent = control().requests("/chat/sendMsg");
+  ASSERT_EQ(sent.size(), 2u);
+  for (const auto& r : sent) EXPECT_EQ(r.at("params").at("content"), "look") << "only the note goes again";
 }
 
 }  // namespace
