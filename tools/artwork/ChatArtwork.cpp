@@ -205,6 +205,7 @@ bool drawChatArtwork(const std::string& dir, const PngWriter& png) {
     ok &= png(dir, "icon_expression_custom_" + std::to_string(n), 34, 34, [n](cairo_t* cr) { expression(cr, n); });
   }
   ok &= drawChatMessageArtwork(dir, png);
+  ok &= drawChatScreenArtwork(dir, png);
   return ok;
 }
 

@@ -9,5 +9,7 @@ namespace artwork {
 bool drawChatArtwork(const std::string& dir, const PngWriter& png);
 // The message rows' and the image browser's pictures (drawn by drawChatArtwork).
 bool drawChatMessageArtwork(const std::string& dir, const PngWriter& png);
+// The chat screen's title-bar buttons and sheet icons (drawn by drawChatArtwork).
+bool drawChatScreenArtwork(const std::string& dir, const PngWriter& png);
 
 }  // namespace artwork

@@ -32,7 +32,7 @@ void OVAdvisoryGroupSendHeaderView::build(const std::vector<std::shared_ptr<OVIM
 }
 
 ui::Size OVAdvisoryGroupSendHeaderView::systemLayoutSizeFittingCompressed(double width) const {
-  const double h = namesLabel->sizeThatFits({width - 2 * kInset, 0}).height;
+  const double h = namesLabel->sizeThatFits({width - 2 * kInset, 10000}).height;
   namesLabel->setFrame({kInset, 12, width - 2 * kInset, h});
   return {width, h + 24};
 }
