@@ -11,6 +11,7 @@
 #include "UTIL/SOCKET/OVChatSocket.h"
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
 #include "COMMON/OVCommon.h"
+#include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ListedPopups.h"
@@ -27,6 +28,10 @@ const std::string kDemoReceipts = "/topic/message_read_ack_10001";
 
 class ChatScreenFlow : public ChatScreenTest {
  protected:
+  void SetUp() override {
+    ChatScreenTest::SetUp();
+    nav_->navigationBar()->setTranslucent(false);  // as the application's theme sets every bar
+  }
   void TearDown() override {
     for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
     waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); });
