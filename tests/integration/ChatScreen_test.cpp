@@ -61,6 +61,15 @@ class ChatScreenFlow : public ChatScreenTest {
       if ((*it)->u_isSender()) return *it;
     return nullptr;
   }
+  // The private chat with the second demo user, as the chat list gives it.
+  static std::shared_ptr<OVIMListModel> partnerChat() {
+    auto chat = std::make_shared<OVIMListModel>();
+    chat->chatId = 7001;
+    chat->type = "PRIVATE";
+    chat->imUserIdTo = 900002;
+    chat->userIdTo = 10002;
+    return chat;
+  }
   static std::size_t withId(const OVIMViewController& chat, const std::string& id) {
     return std::size_t(std::count_if(chat.dataSource.begin(), chat.dataSource.end(),
                                      [&](const auto& r) { return r->id == id; }));
@@ -151,11 +160,7 @@ TEST_F(ChatScreenFlow, AGroupShowsItsMemberCountAndSendsNoReadReceipt) {
 }
 
 TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
-  auto target = std::make_shared<OVIMListModel>();
-  target->chatId = 7001;
-  target->type = "PRIVATE";
-  target->imUserIdTo = 900002;
-  target->userIdTo = 10002;
+  const auto target = partnerChat();
   auto message = std::make_shared<OVIMMessageDataModel>();
   message->content = "Gold at 2,320";
   struct Case {
@@ -270,11 +275,7 @@ TEST_F(ChatScreenFlow, AGroupChatRenders) {
 }
 
 TEST_F(ChatScreenFlow, AFailedForwardShowsTheServersMessageAndARetryAfterAFailedNoteSendsOnlyTheNote) {
-  auto target = std::make_shared<OVIMListModel>();
-  target->chatId = 7001;
-  target->type = "PRIVATE";
-  target->imUserIdTo = 900002;
-  target->userIdTo = 10002;
+  const auto target = partnerChat();
   auto message = std::make_shared<OVIMMessageDataModel>();
   message->content = "Gold at 2,320";
   auto popup = OVIMForwardAlert::viewWithChatListModel(target, message);

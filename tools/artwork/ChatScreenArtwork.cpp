@@ -97,20 +97,7 @@ void editIcon(cairo_t* cr) {
 // A bin in the text colour.
 void deleteIcon(cairo_t* cr) {
   ink(cr);
-  cairo_move_to(cr, 4, 6.5);
-  cairo_line_to(cr, 20, 6.5);
-  cairo_move_to(cr, 9.5, 6.5);
-  cairo_line_to(cr, 10, 4);
-  cairo_line_to(cr, 14, 4);
-  cairo_line_to(cr, 14.5, 6.5);
-  cairo_move_to(cr, 6, 6.5);
-  cairo_line_to(cr, 7, 20);
-  cairo_line_to(cr, 17, 20);
-  cairo_line_to(cr, 18, 6.5);
-  cairo_move_to(cr, 10, 10);
-  cairo_line_to(cr, 10, 16.5);
-  cairo_move_to(cr, 14, 10);
-  cairo_line_to(cr, 14, 16.5);
+  chatBinPath(cr);
   cairo_stroke(cr);
 }
 

@@ -7,9 +7,6 @@
 #include "Envelope.h"
 #include "RestApi.h"
 
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,23 +37,6 @@ double chatScreenNumber(const json::object& params, const char* key) {
   return std::isfinite(d) ? d : 0.0;
 }
 
-// A chat file kept as "/files/..." becomes an address on the server the caller reached, in the
-// message and in the message it quotes.
-void chatScreenLinkFiles(json::object& message, const std::string& host) {
-  const auto link = [&host](json::object& m) {
-    if (const auto* url = m.if_contains("fileUrl"); url && url->is_string() && url->as_string().starts_with("/files/"))
-      m["fileUrl"] = "http://" + host + std::string(url->as_string());
-  };
-  link(message);
-  const auto* quoted = message.if_contains("quoteMessage");
-  if (!quoted || !quoted->is_string() || quoted->as_string().empty()) return;
-  boost::system::error_code ec;
-  json::value q = json::parse(quoted->as_string(), ec);
-  if (ec || !q.is_object()) return;
-  link(q.as_object());
-  message["quoteMessage"] = json::serialize(q);
-}
-
 }  // namespace
 
 void addChatScreenEndpoints(Router& r) {
@@ -66,7 +46,7 @@ void addChatScreenEndpoints(Router& r) {
     json::array all;
     for (auto it = chat->messages.rbegin(); it != chat->messages.rend(); ++it) {
       json::object message = c.world.chat().messageJson(*it);
-      chatScreenLinkFiles(message, c.http.host);
+      linkChatFiles(message, c.http.host);
       all.push_back(std::move(message));
     }
     return ok(page(all, std::max<std::int64_t>(1, intParam(c.params, "pageNo", 1)),

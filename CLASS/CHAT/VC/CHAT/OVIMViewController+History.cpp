@@ -279,64 +279,44 @@ void OVIMViewController::p_pullDown() {
   p_getHistoryBefore(t);
 }
 
-void OVIMViewController::p_getHistoryBefore(double before) {
-  if (chatId() == 0) {
-    ov_stopPullDown(*tableView());
-    return;
-  }
-  auto weak = foundation::weakSelf(this);
-  OVIMNetService::getHistoryMessageListWithModelClass(
-      OVModelClass::of<OVIMMessageDataModel>(), std::to_string(chatId()), kCachePage, before,
-      [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_stopPullDown(*self->tableView());
-        if (r.responseCode != 200) return;
-        auto page = reverseArray(r.models<OVIMMessageDataModel>());
-        if (page.empty()) return;
-        store(page);
-        self->p_showRows(appendArrayWithArray1(handleToInsertTimeData(page), self->dataSource), false);
-      });
-}
+void OVIMViewController::p_getHistoryBefore(double before) { p_requestPage(before, kCachePage, false, true); }
 
 // Located mode ---
 
-void OVIMViewController::p_getMoreBeforeTime(double before) {
-  if (chatId() == 0) {
-    ov_stopPullDown(*tableView());
-    return;
-  }
-  auto weak = foundation::weakSelf(this);
-  OVIMNetService::getHistoryMessageListWithModelClass(
-      OVModelClass::of<OVIMMessageDataModel>(), std::to_string(chatId()), kLocatedPage, before,
-      [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_stopPullDown(*self->tableView());
-        if (r.responseCode != 200) return;
-        auto page = reverseArray(r.models<OVIMMessageDataModel>());
-        if (page.empty()) return;
-        self->p_showRows(appendArrayWithArray1(handleToInsertTimeData(page), self->dataSource), false);
-      });
-}
+void OVIMViewController::p_getMoreBeforeTime(double before) { p_requestPage(before, kLocatedPage, false, false); }
 
-void OVIMViewController::p_getMoreAfterTime(double after) {
+void OVIMViewController::p_getMoreAfterTime(double after) { p_requestPage(after, kLocatedPage, true, false); }
+
+// One page before (or after) a time: joined in front of (or behind) the list, and stored when asked.
+void OVIMViewController::p_requestPage(double time, std::int64_t count, bool after, bool keep) {
+  const auto stop = [after](ui::ScrollView& table) {
+    if (after)
+      ov_stopInfinite(table);
+    else
+      ov_stopPullDown(table);
+  };
   if (chatId() == 0) {
-    ov_stopInfinite(*tableView());
+    stop(*tableView());
     return;
   }
   auto weak = foundation::weakSelf(this);
-  OVIMNetService::getHistoryMessageListReverseWithModelClass(
-      OVModelClass::of<OVIMMessageDataModel>(), std::to_string(chatId()), kLocatedPage, after,
-      [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_stopInfinite(*self->tableView());
-        if (r.responseCode != 200) return;
-        auto page = reverseArray(r.models<OVIMMessageDataModel>());
-        if (page.empty()) return;
-        self->p_showRows(appendArrayWithArray1(self->dataSource, handleToInsertTimeData(page)), false);
-      });
+  auto done = [weak, stop, after, keep](const OVResponse& r) {
+    auto self = weak.lock();
+    if (!self) return;
+    stop(*self->tableView());
+    if (r.responseCode != 200) return;
+    auto page = reverseArray(r.models<OVIMMessageDataModel>());
+    if (page.empty()) return;
+    if (keep) store(page);
+    auto block = handleToInsertTimeData(page);
+    self->p_showRows(after ? appendArrayWithArray1(self->dataSource, block) : appendArrayWithArray1(block, self->dataSource),
+                     false);
+  };
+  const auto model = OVModelClass::of<OVIMMessageDataModel>();
+  if (after)
+    OVIMNetService::getHistoryMessageListReverseWithModelClass(model, std::to_string(chatId()), count, time, done);
+  else
+    OVIMNetService::getHistoryMessageListWithModelClass(model, std::to_string(chatId()), count, time, done);
 }
 
 void OVIMViewController::p_locationRequest(double sendTime) {

@@ -161,6 +161,7 @@ class OVIMViewController : public OVApplicationBaseViewController,
   void registerCell();
   void p_showRows(Rows rows, bool scroll);
   void p_catchUp(double after);
+  void p_requestPage(double time, std::int64_t count, bool after, bool keep);
   void p_removeListeners();
   void p_send(const Row& message, const QDLParams& extra);
   std::optional<std::size_t> indexOfRow(const Row& row) const;
