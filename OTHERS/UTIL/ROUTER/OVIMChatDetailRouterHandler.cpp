@@ -6,7 +6,6 @@
 #include "Foundation/Log.h"
 #include "Foundation/PercentEncoding.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Controllers/TabBarController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -15,17 +14,6 @@ namespace {
 bool chatOnTop(std::int64_t chatId) {
   const auto chat = std::dynamic_pointer_cast<OVIMViewController>(OVCommon::currentViewController());
   return chat && chat->chatListModel && chat->chatListModel->chatId == chatId;
-}
-
-ui::NavigationController* navigationOnTop() {
-  const auto top = OVRouter::currentViewController();
-  ui::NavigationController* nav = nullptr;
-  for (ui::ViewController* screen = top.get(); screen && !nav; screen = screen->presentingViewController()) {
-    nav = OVRouter::navigationControllerFromController(screen);
-    if (auto* tabs = dynamic_cast<ui::TabBarController*>(screen); !nav && tabs && tabs->selectedViewController())
-      nav = OVRouter::navigationControllerFromController(tabs->selectedViewController().get());
-  }
-  return nav;
 }
 
 }  // namespace
@@ -63,7 +51,7 @@ void OVIMChatDetailRouterHandler::openChatWithId(std::int64_t chatId) {
         }
         // The answer may come after the user opened that chat some other way.
         if (chatOnTop(chatId)) return;
-        auto* nav = navigationOnTop();
+        auto* nav = OVRouter::navigationControllerOnTop();
         if (!nav) return;
         auto chat = std::make_shared<OVIMViewController>();
         chat->chatListModel = found;
