@@ -4,7 +4,7 @@
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
-#include "CHAT/VC/OVIMViewController.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryQuoteCell.h"

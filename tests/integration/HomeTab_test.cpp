@@ -3,7 +3,7 @@
 // local notification of a pushed chat message.
 #include "RestFixture.h"
 
-#include "CHAT/VC/OVIMViewController.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
 #include "FOLLOW/VW/OVMasterFollowFilterView.h"
 #include "FOLLOW/VW/OVMasterFollowTableViewHeader.h"

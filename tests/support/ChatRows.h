@@ -7,7 +7,7 @@
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/OVApplicationRecordManager.h"
-#include "CHAT/VC/OVIMViewController.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryBaseCell.h"
 #include "Media/AudioSession.h"
 #include "Photos/PhotoLibrary.h"

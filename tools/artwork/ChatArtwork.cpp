@@ -7,6 +7,23 @@
 
 namespace artwork {
 
+void chatBinPath(cairo_t* cr) {
+  cairo_move_to(cr, 4, 6.5);
+  cairo_line_to(cr, 20, 6.5);
+  cairo_move_to(cr, 9.5, 6.5);
+  cairo_line_to(cr, 10, 4);
+  cairo_line_to(cr, 14, 4);
+  cairo_line_to(cr, 14.5, 6.5);
+  cairo_move_to(cr, 6, 6.5);
+  cairo_line_to(cr, 7, 20);
+  cairo_line_to(cr, 17, 20);
+  cairo_line_to(cr, 18, 6.5);
+  cairo_move_to(cr, 10, 10);
+  cairo_line_to(cr, 10, 16.5);
+  cairo_move_to(cr, 14, 10);
+  cairo_line_to(cr, 14, 16.5);
+}
+
 namespace {
 
 constexpr unsigned kGrey = 0x8A9399;
@@ -23,20 +40,7 @@ void disc(cairo_t* cr, double cx, double cy, double r) {
 void deleteIcon(cairo_t* cr) {
   setHex(cr, kGrey);
   cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 4, 6.5);
-  cairo_line_to(cr, 20, 6.5);
-  cairo_move_to(cr, 9.5, 6.5);
-  cairo_line_to(cr, 10, 4);
-  cairo_line_to(cr, 14, 4);
-  cairo_line_to(cr, 14.5, 6.5);
-  cairo_move_to(cr, 6, 6.5);
-  cairo_line_to(cr, 7, 20);
-  cairo_line_to(cr, 17, 20);
-  cairo_line_to(cr, 18, 6.5);
-  cairo_move_to(cr, 10, 10);
-  cairo_line_to(cr, 10, 16.5);
-  cairo_move_to(cr, 14, 10);
-  cairo_line_to(cr, 14, 16.5);
+  chatBinPath(cr);
   cairo_stroke(cr);
 }
 
@@ -205,6 +209,7 @@ bool drawChatArtwork(const std::string& dir, const PngWriter& png) {
     ok &= png(dir, "icon_expression_custom_" + std::to_string(n), 34, 34, [n](cairo_t* cr) { expression(cr, n); });
   }
   ok &= drawChatMessageArtwork(dir, png);
+  ok &= drawChatScreenArtwork(dir, png);
   return ok;
 }
 

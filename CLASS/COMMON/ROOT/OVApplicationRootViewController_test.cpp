@@ -216,7 +216,7 @@ TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
                          "/app/setpwd",         "/app/aboutus",
                          "/app/language",       "/app/master/ranking",
                          "/app/living",         "/app/invite/home",
-                         "/app/im/chat/detail", "/quotation/detail?symbolCode=EURUSD",
+                         "/quotation/detail?symbolCode=EURUSD",
                          "/quotation/add",      "/account/history",
                          "/account/card",       "/account/redpackage",
                          "/message/center",     "/message/notice",

@@ -7,7 +7,7 @@
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+PageLoad.h"
-#include "CHAT/VC/OVIMViewController.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/OVCommon.h"

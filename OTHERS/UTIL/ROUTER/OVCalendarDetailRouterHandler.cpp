@@ -4,7 +4,6 @@
 #include "Foundation/Log.h"
 #include "Foundation/PercentEncoding.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Controllers/TabBarController.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 void OVCalendarDetailRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
@@ -24,13 +23,7 @@ void OVCalendarDetailRouterHandler::customePageOpenHandleWithURL(const foundatio
     return;
   }
   // A popup on top (a home alert) has no stack of its own: the page goes on the one below it.
-  const auto top = OVRouter::currentViewController();
-  ui::NavigationController* nav = nullptr;
-  for (ui::ViewController* screen = top.get(); screen && !nav; screen = screen->presentingViewController()) {
-    nav = OVRouter::navigationControllerFromController(screen);
-    if (auto* tabs = dynamic_cast<ui::TabBarController*>(screen); !nav && tabs && tabs->selectedViewController())
-      nav = OVRouter::navigationControllerFromController(tabs->selectedViewController().get());
-  }
+  auto* nav = OVRouter::navigationControllerOnTop();
   if (!nav) {
     foundation::log::info("calendar-detail link ignored: no navigation stack on top");
     return;

@@ -152,6 +152,17 @@ ui::NavigationController* OVRouter::navigationControllerFromController(ui::ViewC
   return controller->navigationController();
 }
 
+ui::NavigationController* OVRouter::navigationControllerOnTop() {
+  const auto top = currentViewController();
+  ui::NavigationController* nav = nullptr;
+  for (ui::ViewController* screen = top.get(); screen && !nav; screen = screen->presentingViewController()) {
+    nav = navigationControllerFromController(screen);
+    if (auto* tabs = dynamic_cast<ui::TabBarController*>(screen); !nav && tabs && tabs->selectedViewController())
+      nav = navigationControllerFromController(tabs->selectedViewController().get());
+  }
+  return nav;
+}
+
 void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternRegistry::Request& routerParms,
                            const OVRouterItem& item) {
   const auto parsed = foundation::URLComponents::fromString(url);

@@ -63,6 +63,9 @@ class OVRouter {
   static ui::ViewControllerPtr currentViewController();
   // The screen itself when it is a navigation container, else the one it sits in, else none.
   static ui::NavigationController* navigationControllerFromController(ui::ViewController* controller);
+  // The stack a page pushed now lands on: the top screen's, else that of a screen below a popup
+  // (a presented screen without a stack), a tab bar's selected tab included; none without one.
+  static ui::NavigationController* navigationControllerOnTop();
 
   // Steps of opening, public for the tests ---
   static void p_handleURL(const std::string& url, const foundation::URLPatternRegistry::Request& routerParms,

@@ -25,6 +25,7 @@
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
 #include "UTIL/ROUTER/OVCalendarDetailRouterHandler.h"
 #include "UTIL/ROUTER/OVDepositArrivedAlertRouterHandler.h"
+#include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
@@ -52,7 +53,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 // Stand-in handlers: class name and the page they open.
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
     {"OVRankRouterHandler", "Rankings"},
-    {"OVIMChatDetailRouterHandler", "Chat"},
 };
 
 }  // namespace
@@ -77,6 +77,8 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerInterceptor("OVMarketsWarningAlertRouterHandler",
                                        std::make_shared<OVMarketsWarningAlertRouterHandler>());
   OVRouterClasses::registerInterceptor("OVMarketsDetailRouterHandler", std::make_shared<OVMarketsDetailRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVIMChatDetailRouterHandler",
+                                       std::make_shared<OVIMChatDetailRouterHandler>());
   OVRouterClasses::registerInterceptor("OVWithdrawalRouterInterceptor",
                                        std::make_shared<OVWithdrawalRouterInterceptor>());
   for (const auto& [name, page] : kPlaceholderHandlers)

@@ -42,23 +42,6 @@ User* partnerOf(Call& c) {
 }
 
 // Newest first: up to `count` messages before (or, reversed, after) the start time.
-// A chat file kept as "/files/..." becomes an address on the server the caller reached, in the
-// message and in the message it quotes.
-void linkFiles(json::object& message, const std::string& host) {
-  const auto link = [&host](json::object& m) {
-    if (const auto* url = m.if_contains("fileUrl"); url && url->is_string() && url->as_string().starts_with("/files/"))
-      m["fileUrl"] = "http://" + host + std::string(url->as_string());
-  };
-  link(message);
-  const auto* quoted = message.if_contains("quoteMessage");
-  if (!quoted || !quoted->is_string() || quoted->as_string().empty()) return;
-  boost::system::error_code ec;
-  json::value q = json::parse(quoted->as_string(), ec);
-  if (ec || !q.is_object()) return;
-  link(q.as_object());
-  message["quoteMessage"] = json::serialize(q);
-}
-
 json::array history(const ChatWorld& world, const Chat& chat, Call& c, bool after) {
   const std::int64_t count = std::max<std::int64_t>(0, intParam(c.params, "count", 20));
   const bool hasStart = c.params.contains("startSendTime");
@@ -73,13 +56,30 @@ json::array history(const ChatWorld& world, const Chat& chat, Call& c, bool afte
   json::array list;
   for (const auto* m : picked) {
     json::object message = world.messageJson(*m);
-    linkFiles(message, c.http.host);
+    linkChatFiles(message, c.http.host);
     list.push_back(std::move(message));
   }
   return list;
 }
 
 }  // namespace
+
+// A chat file kept as "/files/..." becomes an address on the server the caller reached, in the
+// message and in the message it quotes.
+void linkChatFiles(json::object& message, const std::string& host) {
+  const auto link = [&host](json::object& m) {
+    if (const auto* url = m.if_contains("fileUrl"); url && url->is_string() && url->as_string().starts_with("/files/"))
+      m["fileUrl"] = "http://" + host + std::string(url->as_string());
+  };
+  link(message);
+  const auto* quoted = message.if_contains("quoteMessage");
+  if (!quoted || !quoted->is_string() || quoted->as_string().empty()) return;
+  boost::system::error_code ec;
+  json::value q = json::parse(quoted->as_string(), ec);
+  if (ec || !q.is_object()) return;
+  link(q.as_object());
+  message["quoteMessage"] = json::serialize(q);
+}
 
 void addChatEndpoints(Router& r) {
   r.add("GET", "/chat/chatList", true, [](Call& c) {

@@ -129,4 +129,8 @@ class ChatWorld {
   bool demoGreetingPending_ = false;
 };
 
+// A chat file kept as "/files/..." becomes an address on the server the caller reached, in the
+// message and in the message it quotes.
+void linkChatFiles(boost::json::object& message, const std::string& host);
+
 }  // namespace sim

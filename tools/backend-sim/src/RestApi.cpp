@@ -83,6 +83,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addFundsRecordEndpoints(router_);
   addWithdrawEndpoints(router_);
   addChatEndpoints(router_);
+  addChatScreenEndpoints(router_);
   addGroupEndpoints(router_);
   addFolderEndpoints(router_);
   addMessageEndpoints(router_);

@@ -107,6 +107,7 @@ void addCryptoDepositEndpoints(Router& router);
 void addFundsRecordEndpoints(Router& router);
 void addWithdrawEndpoints(Router& router);
 void addChatEndpoints(Router& router);
+void addChatScreenEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
 void addMessageEndpoints(Router& router);

@@ -7,7 +7,7 @@
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
-#include "CHAT/VC/OVIMViewController.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"

@@ -1,0 +1,202 @@
+#include "CHAT/VC/CHAT/OVIMViewController.h"
+
+#include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CHAT/VW/CHAT/OVIMForwardAlert.h"
+#include "Foundation/Date.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/DeviceTimeZone.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = OVIMViewController::Rows;
+constexpr std::int64_t kOwn = 900001, kPartner = 900002;
+
+// Milliseconds of a UTC time in 2026.
+double at(int month, int day, int hour = 12) {
+  static const int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const double days = 20454 + before[month - 1] + (day - 1);  // 2026-01-01 is day 20454
+  return (days * 86400 + hour * 3600) * 1000;
+}
+
+OVIMViewController::Row msg(double sendTime, const std::string& id = "", bool own = false,
+                            const std::string& type = TypeText) {
+  auto m = std::make_shared<OVIMMessageDataModel>();
+  m->sendTime = sendTime;
+  m->id = id;
+  m->fileType = type;
+  m->imUserIdFrom = own ? kOwn : kPartner;
+  return m;
+}
+
+// "D" for a day row, else the message id.
+std::string shape(const Rows& rows) {
+  std::string out;
+  for (const auto& r : rows) out += (OVIMViewController::isDayRow(*r) ? std::string("D") : r->id) + " ";
+  return out;
+}
+
+class ChatScreenRows : public testsupport::ManualClockTest {
+ protected:
+  ChatScreenRows() {
+    auto user = std::make_shared<OVCustomerModel>();
+    user->imUserInfo = std::make_shared<OVIMImUserInfoModel>();
+    user->imUserInfo->imUserId = kOwn;
+    OVCustomerManager::sharedManager().updateUserInfo(user);
+  }
+  ~ChatScreenRows() override { OVCustomerManager::sharedManager().updateUserInfo(nullptr); }
+  testsupport::DeviceTimeZone zone_{"UTC"};
+};
+
+TEST_F(ChatScreenRows, DayRowsIntroduceEachDayOfABlock) {
+  struct Case {
+    const char* name;
+    Rows block;
+    std::string expected;
+  } cases[] = {
+      {"empty", {}, ""},
+      {"one", {msg(at(1, 5), "a")}, "D a "},
+      {"same day", {msg(at(1, 5, 9), "a"), msg(at(1, 5, 18), "b")}, "D a b "},
+      {"5 Jan, 5 Feb", {msg(at(1, 5), "a"), msg(at(2, 5), "b")}, "D a D b "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shape(OVIMViewController::handleToInsertTimeData(c.block)), c.expected) << c.name;
+  const auto rows = OVIMViewController::handleToInsertTimeData({msg(at(1, 5), "a"), msg(at(2, 5), "b")});
+  EXPECT_EQ(rows[0]->content, "01-05");
+  EXPECT_EQ(rows[2]->content, "02-05");
+  EXPECT_TRUE(rows[0]->id.empty());
+  EXPECT_EQ(rows[0]->sendTime, 0);
+}
+
+TEST_F(ChatScreenRows, TodaysLabelAddsTheWordForToday) {
+  const double today = foundation::Date::now().secondsSince1970() * 1000;
+  EXPECT_EQ(OVIMViewController::dateString(*msg(today)),
+            OVIMViewController::dateString(*msg(today)).substr(0, 5) + " " + OVLocalizedString("Calendar_Today"));
+  EXPECT_EQ(OVIMViewController::dateString(*msg(today - 3 * 86400 * 1000)).size(), 5u);
+}
+
+TEST_F(ChatScreenRows, JoiningBlocksKeepsOneDayRowPerDay) {
+  using V = OVIMViewController;
+  const auto older = V::handleToInsertTimeData({msg(at(3, 1, 9), "a")});
+  struct Case {
+    const char* name;
+    Rows older, newer;
+    std::string expected;
+  } cases[] = {
+      {"newer block of the same day drops its day row", older, V::handleToInsertTimeData({msg(at(3, 1, 18), "b")}),
+       "D a b "},
+      {"newer block of another day keeps it", older, V::handleToInsertTimeData({msg(at(3, 2), "b")}), "D a D b "},
+      {"a single message of a new day gets one", older, {msg(at(3, 2), "b")}, "D a D b "},
+      {"a single message of the same day does not", older, {msg(at(3, 1, 20), "b")}, "D a b "},
+      {"into an empty list it stands alone", {}, {msg(at(3, 2), "b")}, "b "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shape(V::appendArrayWithArray1(c.older, c.newer)), c.expected) << c.name;
+}
+
+TEST_F(ChatScreenRows, RemovingAMessageTakesADayRowLeftEmpty) {
+  using V = OVIMViewController;
+  const auto a = msg(at(4, 1, 9), "a"), b = msg(at(4, 1, 10), "b"), c = msg(at(4, 2), "c"), d = msg(at(4, 3), "d");
+  struct Case {
+    const char* name;
+    OVIMViewController::Row removed;
+    std::string expected;
+  } cases[] = {
+      {"one of two of a day", a, "D b D c D d "},
+      {"the only one of a day", c, "D a b D d "},
+      {"the newest, alone on its day", d, "D a b D c "},
+  };
+  for (const auto& k : cases) {
+    auto rows = V::handleToInsertTimeData({a, b, c, d});
+    EXPECT_TRUE(V::removeRowKeepingDays(rows, k.removed)) << k.name;
+    EXPECT_EQ(shape(rows), k.expected) << k.name;
+  }
+  // The message is held, not its index: older rows put in front move it, and it is still found.
+  auto rows = V::handleToInsertTimeData({c, d});
+  rows = V::appendArrayWithArray1(V::handleToInsertTimeData({msg(at(3, 30), "x"), msg(at(3, 31), "y")}), rows);
+  std::vector<std::size_t> removed;
+  ASSERT_TRUE(V::removeRowKeepingDays(rows, c, &removed));
+  EXPECT_EQ(shape(rows), "D x D y D d ");
+  EXPECT_EQ(removed, (std::vector<std::size_t>{4, 5}));
+  EXPECT_FALSE(V::removeRowKeepingDays(rows, c)) << "a row already gone is not found again";
+}
+
+TEST_F(ChatScreenRows, TheSheetOffersEditAndDeleteOnOwnMessagesOnly) {
+  using Keys = std::vector<std::string>;
+  struct Case {
+    const char* type;
+    bool own;
+    Keys keys;
+  } cases[] = {
+      {TypeText, true, {"Btn_Quote", "Btn_Forward", "Btn_Copy", "Btn_Edit", "Btn_Delete"}},
+      {TypeText, false, {"Btn_Quote", "Btn_Forward", "Btn_Copy"}},
+      {TypePic, true, {"Btn_Quote", "Btn_Forward", "Btn_Delete"}},
+      {TypePic, false, {"Btn_Quote", "Btn_Forward"}},
+      {TypeVoice, true, {"Btn_Quote", "Btn_Delete"}},
+      {TypeVoice, false, {"Btn_Quote"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(OVIMViewController::menuItemKeysForMessage(*msg(at(1, 1), "m", c.own, c.type)), c.keys)
+        << c.type << (c.own ? " own" : " partner's");
+}
+
+TEST_F(ChatScreenRows, ACatchUpRepeatsAfterAFullPageAndDropsWhatTheOverlapBringsAgain) {
+  // A page newest first of `count` messages from id `first` up, two of them per millisecond.
+  auto page = [](int first, int count) {
+    Rows rows;
+    for (int i = first + count - 1; i >= first; --i) rows.push_back(msg(at(5, 1) + i / 2, std::to_string(i)));
+    return rows;
+  };
+  struct Case {
+    const char* name;
+    Rows page, held;
+    std::size_t fresh;
+    bool again;
+  } cases[] = {
+      {"a full page asks again", page(0, 10000), {}, 10000, true},
+      {"one short of full ends", page(0, 9999), {}, 9999, false},
+      {"the overlap's held ids are dropped", page(9998, 10000), page(9990, 10), 9998, true},
+      {"a full page with nothing new ends", page(0, 10000), page(0, 10000), 0, false},
+  };
+  for (const auto& c : cases) {
+    const auto step = OVIMViewController::catchUpStep(c.page, c.held, 10000);
+    EXPECT_EQ(step.fresh.size(), c.fresh) << c.name;
+    EXPECT_EQ(step.again, c.again) << c.name;
+    if (!step.fresh.empty()) EXPECT_LE(step.fresh.front()->sendTime, step.fresh.back()->sendTime) << "oldest first";
+  }
+}
+
+TEST(ChatDetailLink, OnlyAPositiveChatIdNamesAChat) {
+  struct Case {
+    const char* json;
+    std::optional<std::int64_t> chatId;
+  } cases[] = {
+      {R"({"chatId":7001})", 7001},
+      {R"({"chatId":"7001"})", 7001},
+      {R"({"chatId":7001,"name":"Someone else","imUserIdTo":1})", 7001},
+      {R"({"chatId":0})", std::nullopt},
+      {R"({"chatId":-4})", std::nullopt},
+      {R"({"chatId":"70x"})", std::nullopt},
+      {R"({"name":"Ann"})", std::nullopt},
+      {R"([7001])", std::nullopt},
+      {"not json", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OVIMViewController::chatIdFromJsonParam(c.json), c.chatId) << c.json;
+}
+
+TEST(ForwardExtra, APictureCarriesItsSizeAndAVoiceItsLength) {
+  OVIMMessageDataModel picture, voice, text;
+  picture.fileType = TypePic;
+  picture.imageWidth = 640;
+  picture.imageHeight = 480;
+  voice.fileType = TypeVoice;
+  voice.audioDuration = 3;
+  text.content = "hi";
+  EXPECT_EQ(OVIMForwardAlert::forwardExtra(picture), (QDLParams{{"imageWidth", 640.0}, {"imageHeight", 480.0}}));
+  EXPECT_EQ(OVIMForwardAlert::forwardExtra(voice), (QDLParams{{"audioDuration", 3}}));
+  EXPECT_TRUE(OVIMForwardAlert::forwardExtra(text).empty());
+}
+
+}  // namespace

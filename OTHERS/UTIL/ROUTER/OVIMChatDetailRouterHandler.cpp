@@ -1,0 +1,61 @@
+#include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
+
+#include "CHAT/API/OVIMNetService.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
+#include "COMMON/OVCommon.h"
+#include "Foundation/Log.h"
+#include "Foundation/PercentEncoding.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/ROUTER/OVRouter.h"
+
+namespace {
+
+bool chatOnTop(std::int64_t chatId) {
+  const auto chat = std::dynamic_pointer_cast<OVIMViewController>(OVCommon::currentViewController());
+  return chat && chat->chatListModel && chat->chatListModel->chatId == chatId;
+}
+
+}  // namespace
+
+void OVIMChatDetailRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
+                                                               const OVRouterItem&) {
+  const auto query = OVRouter::queryDicFromURL(url);
+  if (!query) return;
+  const auto it = query->find("jsonParam");
+  if (it == query->end()) return;
+  // The router may hand the value over still percent-encoded.
+  auto chatId = OVIMViewController::chatIdFromJsonParam(it->second);
+  if (!chatId)
+    if (const auto decoded = foundation::removingPercentEncoding(it->second))
+      chatId = OVIMViewController::chatIdFromJsonParam(*decoded);
+  if (!chatId) {
+    foundation::log::info("chat-detail link ignored: its jsonParam names no chat");
+    return;
+  }
+  openChatWithId(*chatId);
+}
+
+void OVIMChatDetailRouterHandler::openChatWithId(std::int64_t chatId) {
+  if (chatOnTop(chatId)) return;
+  OVIMNetService::getChatListWithModelClass(
+      OVModelClass::of<OVIMListModel>(), "0", OVCustomerManager::sharedManager().imUserId(),
+      [chatId](const OVResponse& r) {
+        if (r.responseCode != 200) return;
+        std::shared_ptr<OVIMListModel> found;
+        for (auto& chat : r.models<OVIMListModel>())
+          if (chat->chatId == chatId) found = chat;
+        if (!found) {
+          foundation::log::info("chat-detail link ignored: the chat is not the user's");
+          return;
+        }
+        // The answer may come after the user opened that chat some other way.
+        if (chatOnTop(chatId)) return;
+        auto* nav = OVRouter::navigationControllerOnTop();
+        if (!nav) return;
+        auto chat = std::make_shared<OVIMViewController>();
+        chat->chatListModel = found;
+        chat->setHidesBottomBarWhenPushed(true);
+        nav->pushViewController(chat, true);
+      });
+}

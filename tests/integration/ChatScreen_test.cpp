@@ -1,0 +1,304 @@
+// The chat screen against the simulated back end: opened by its link, a text sent with its local
+// copy, a reply and a read mark pushed, an edit, a delete, a failed send retried as the same copy,
+// a group's member count, and the forward popup's sends.
+#include "ChatScreenFixture.h"
+
+#include "CHAT/VC/CHAT/OVIMViewController.h"
+#include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
+#include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
+#include "CHAT/VW/CHAT/OVIMForwardAlert.h"
+#include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
+#include "UTIL/SOCKET/OVChatSocket.h"
+#include "CHAT/ML/DATA/OVIMMessageTable.h"
+#include "COMMON/OVCommon.h"
+#include "UIKit/Views/NavigationBar.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/ProgressHUD.h"
+#include "support/ListedPopups.h"
+#include "support/RenderPath.h"
+
+#include <boost/json/serialize.hpp>
+
+namespace resttest {
+namespace {
+
+namespace json = boost::json;
+const std::string kDemoMessages = "/topic/new_message_10001";
+const std::string kDemoReceipts = "/topic/message_read_ack_10001";
+
+class ChatScreenFlow : public ChatScreenTest {
+ protected:
+  void SetUp() override {
+    ChatScreenTest::SetUp();
+    nav_->navigationBar()->setTranslucent(false);  // as the application's theme sets every bar
+  }
+  void TearDown() override {
+    for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+    waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); });
+    testsupport::clearListedPopups();
+    OVIMMessageTable::closeCurrent();
+    ChatScreenTest::TearDown();
+  }
+  void render(const std::string& name) {
+    pause(0.4);
+    EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
+  }
+  std::shared_ptr<OVIMViewController> open(std::int64_t chatId) {
+    OVIMChatDetailRouterHandler::openChatWithId(chatId);
+    std::shared_ptr<OVIMViewController> chat;
+    EXPECT_TRUE(waitFor([&] {
+      chat = std::dynamic_pointer_cast<OVIMViewController>(nav_->topViewController());
+      return chat && !chat->dataSource.empty();
+    }));
+    return chat;
+  }
+  static void send(OVIMViewController& chat, const std::string& text) {
+    chat.chatBoxVC()->chatBox()->textView()->setText(text);
+    chat.chatBoxVC()->chatBox()->send();
+  }
+  static OVIMViewController::Row lastOwn(const OVIMViewController& chat) {
+    for (auto it = chat.dataSource.rbegin(); it != chat.dataSource.rend(); ++it)
+      if ((*it)->u_isSender()) return *it;
+    return nullptr;
+  }
+  // The private chat with the second demo user, as the chat list gives it.
+  static std::shared_ptr<OVIMListModel> partnerChat() {
+    auto chat = std::make_shared<OVIMListModel>();
+    chat->chatId = 7001;
+    chat->type = "PRIVATE";
+    chat->imUserIdTo = 900002;
+    chat->userIdTo = 10002;
+    return chat;
+  }
+  static std::size_t withId(const OVIMViewController& chat, const std::string& id) {
+    return std::size_t(std::count_if(chat.dataSource.begin(), chat.dataSource.end(),
+                                     [&](const auto& r) { return r->id == id; }));
+  }
+};
+
+TEST_F(ChatScreenFlow, ALinkOpensTheChatWhereATextIsSentAnsweredReadEditedAndDeleted) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->chatListModel->imUserIdTo, 900002);
+  const auto screens = nav_->viewControllers().size();
+  OVIMChatDetailRouterHandler::openChatWithId(7001);
+  pause(0.3);
+  EXPECT_EQ(nav_->viewControllers().size(), screens) << "the chat on top is not opened again";
+  ASSERT_TRUE(waitFor([] { return control().push("front", kDemoMessages, "[]") >= 1; }));
+
+  const auto before = chat->dataSource.size();
+  control().clearRequests();
+  send(*chat, "hello");
+  ASSERT_GE(chat->dataSource.size(), before + 1) << "the local copy shows at once";
+  const auto copy = lastOwn(*chat);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->content, "hello");
+  EXPECT_EQ(copy->u_deliveryState, 1);
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 2 && !copy->id.empty(); }))
+      << copy->u_deliveryState << " " << copy->id << " " << json::serialize(control().requests("/chat/sendMsg"));
+  EXPECT_EQ(lastRequest("/chat/sendMsg").at("params").at("chatType"), "PRIVATE");
+  EXPECT_TRUE(waitFor([] { return !control().requests("/chat/readAck").empty(); }));
+
+  // The partner's reply is pushed; the same push again adds nothing.
+  const json::object reply{{"id", "7777001"}, {"chatId", 7001}, {"imUserIdFrom", 900002}, {"imUserIdTo", 900001},
+                           {"fileType", "TEXT"}, {"content", "hi there"}, {"sendTime", copy->sendTime + 1000}};
+  const auto withReply = chat->dataSource.size() + 1;
+  control().push("front", kDemoMessages, json::serialize(reply));
+  ASSERT_TRUE(waitFor([&] { return withId(*chat, "7777001") == 1; }));
+  control().push("front", kDemoMessages, json::serialize(reply));
+  pause(0.3);
+  EXPECT_EQ(chat->dataSource.size(), withReply);
+  // A push for another chat changes nothing.
+  json::object other = reply;
+  other["id"] = "7777002";
+  other["chatId"] = 9999;
+  control().push("front", kDemoMessages, json::serialize(other));
+  control().push("front", kDemoReceipts, json::serialize(json::object{{"chatId", 7001}}));
+  ASSERT_TRUE(waitFor([&] { return copy->u_hasRead(); }));
+  EXPECT_EQ(withId(*chat, "7777002"), 0u);
+
+  // Edit and delete work on the held message.
+  chat->editMessage(copy);
+  chat->editMessageRequest("hello again");
+  ASSERT_TRUE(waitFor([&] { return copy->content == "hello again"; }));
+  EXPECT_EQ(lastRequest("/chat/updateMsg").at("params").at("id"), json::value(copy->id));
+  const auto rowsBefore = chat->dataSource.size();
+  chat->deleteMessage(copy);
+  ASSERT_TRUE(waitFor([&] { return chat->dataSource.size() < rowsBefore; }));
+  EXPECT_EQ(withId(*chat, copy->id), 0u);
+  EXPECT_EQ(lastRequest("/chat/deleteMsg").at("params").at("chatId"), "7001");
+}
+
+TEST_F(ChatScreenFlow, AFailedSendShowsItsRetryAndTheRetrySendsTheSameCopy) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  control().fault({{"path", "/chat/sendMsg"}, {"code", 500}});
+  send(*chat, "are you there?");
+  const auto copy = lastOwn(*chat);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 3; }));
+  control().clearFaults();
+  const auto rows = chat->dataSource.size();
+  auto cell = ui::ReusableView::create<OVIMAdvisoryTextCell>(ui::TableViewCellStyle::Default, "TEXT");
+  cell->setDataModel(copy);
+  chat->reSendMessage(*cell);
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 2 && !copy->id.empty(); }));
+  EXPECT_EQ(chat->dataSource.size(), rows) << "the retry adds no row";
+}
+
+TEST_F(ChatScreenFlow, AGroupShowsItsMemberCountAndSendsNoReadReceipt) {
+  auto chat = open(7002);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(chat->chatListModel->u_isGroup());
+  ASSERT_TRUE(waitFor([&] { return chat->titleView->titleLabel->text().find('3') != std::string::npos; }));
+  control().clearRequests();
+  send(*chat, "morning all");
+  const auto copy = lastOwn(*chat);
+  ASSERT_TRUE(waitFor([&] { return copy && copy->u_deliveryState == 2; }));
+  EXPECT_TRUE(control().requests("/chat/readAck").empty());
+  EXPECT_FALSE(chat->chatBoxVC()->chatBox()->banned());
+}
+
+TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
+  const auto target = partnerChat();
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Gold at 2,320";
+  struct Case {
+    const char* note;
+    std::size_t sends;
+  } cases[] = {{"", 1}, {"  ", 2}, {"look", 2}};
+  for (const auto& c : cases) {
+    control().clearRequests();
+    auto popup = OVIMForwardAlert::viewWithChatListModel(target, message);
+    popup->forwardField->setText(c.note);
+    popup->p_sendAction();
+    ASSERT_TRUE(waitFor([&] { return control().requests("/chat/sendMsg").size() >= c.sends; })) << c.note;
+    pause(0.3);
+    const auto sent = control().requests("/chat/sendMsg");
+    ASSERT_EQ(sent.size(), c.sends) << "note \"" << c.note << "\"";
+    EXPECT_EQ(sent.front().at("params").at("content"), "Gold at 2,320");
+    if (c.sends == 2) EXPECT_EQ(sent.back().at("params").at("content"), c.note);
+  }
+}
+
+TEST_F(ChatScreenFlow, CachedMessagesShowAtOnceAndTheNewerOnesAreAppendedStoredAndAcknowledged) {
+  ASSERT_TRUE(OVIMMessageTable::openCurrent(RestTest::root_.path(), "10001"));
+  std::vector<OVIMMessageDataModel> cached;
+  for (int i = 0; i < 5; ++i) {
+    OVIMMessageDataModel m;
+    m.id = "cached-" + std::to_string(i);
+    m.chatId = 7001;
+    m.imUserIdFrom = 900002;
+    m.content = "cached " + std::to_string(i);
+    m.sendTime = 1.0e12 + i * 60000;  // September 2001: older than anything on the server
+    cached.push_back(m);
+  }
+  ASSERT_TRUE(OVIMMessageTable::current()->saveOrUpdate(cached));
+  control().clearRequests();
+  OVIMChatDetailRouterHandler::openChatWithId(7001);
+  std::shared_ptr<OVIMViewController> chat;
+  ASSERT_TRUE(waitFor([&] { return chat = std::dynamic_pointer_cast<OVIMViewController>(nav_->topViewController()); }));
+  EXPECT_EQ(chat->dataSource.size(), 6u) << "a day row and the 5 cached messages, before any answer";
+  EXPECT_EQ(chat->dataSource[1]->id, "cached-0");
+  ASSERT_TRUE(waitFor([&] { return chat->dataSource.size() > 6; }));
+  EXPECT_TRUE(OVIMViewController::isDayRow(*chat->dataSource[6])) << "the newer ones start another day";
+  EXPECT_GT(OVIMMessageTable::current()->findWithChatId(7001, 1.0e15, 1000).size(), 5u) << "and are stored";
+  EXPECT_TRUE(waitFor([] { return !control().requests("/chat/readAck").empty(); }));
+  EXPECT_TRUE(control().requests("/chat/getHistoryMessage").empty()) << "the cache answered the opening";
+  render("chat-cached-then-newer.png");
+}
+
+TEST_F(ChatScreenFlow, AnEmptyCacheOpensOnTheServersFirstPageOldestFirst) {
+  control().clearRequests();
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  const auto asked = lastRequest("/chat/getHistoryMessage").at("params").as_object();
+  EXPECT_EQ(asked.at("pageNo"), "1");
+  EXPECT_EQ(asked.at("pageSize"), "20");
+  ASSERT_TRUE(OVIMViewController::isDayRow(*chat->dataSource.front()));
+  double last = 0;
+  for (const auto& row : chat->dataSource)
+    if (!OVIMViewController::isDayRow(*row)) {
+      EXPECT_GE(row->sendTime, last);
+      last = row->sendTime;
+    }
+  EXPECT_TRUE(waitFor([] { return !control().requests("/chat/readAck").empty(); }));
+  render("chat-private.png");
+  chat->showMenuSheetWithMessage(lastOwn(*chat));
+  render("chat-sheet.png");
+  for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+  ASSERT_TRUE(waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); }));
+  chat->quoteMessage(lastOwn(*chat));
+  render("chat-quote-bar.png");
+  chat->closeQuote();
+  control().fault({{"path", "/chat/sendMsg"}, {"code", 500}});
+  send(*chat, "are you there?");
+  ASSERT_TRUE(waitFor([&] { return lastOwn(*chat)->u_deliveryState == 3; }));
+  render("chat-failed-send.png");
+}
+
+TEST_F(ChatScreenFlow, AChatWithoutAnIdAsksNoHistory) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->imUserIdTo = 900003;
+  chat->chatListModel->type = "PRIVATE";
+  control().clearRequests();
+  nav_->pushViewController(chat, false);
+  pause(0.3);
+  EXPECT_TRUE(chat->dataSource.empty());
+  for (const char* path : {"/chat/getHistoryMessage", "/chat/getHistoryMessageList", "/chat/getHistoryMessageListReverse"})
+    EXPECT_TRUE(control().requests(path).empty()) << path;
+}
+
+TEST_F(ChatScreenFlow, TheGroupSendModeTitlesItselfListsTheReceiversAndLoadsNothing) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->isGroupSend = true;
+  for (const char* name : {"trader", "Aiko Desk"}) {
+    auto c = std::make_shared<OVIMListModel>();
+    c->name = name;
+    chat->groupSendChatList.push_back(c);
+  }
+  control().clearRequests();
+  nav_->pushViewController(chat, false);
+  pause(0.3);
+  EXPECT_TRUE(chat->titleButtons->isHidden());
+  EXPECT_TRUE(chat->groupSendHeader);
+  EXPECT_TRUE(control().requests("/chat/getHistoryMessage").empty());
+  render("chat-group-send.png");
+}
+
+TEST_F(ChatScreenFlow, AGroupChatRenders) {
+  auto chat = open(7002);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([&] { return chat->titleView->titleLabel->text().find('3') != std::string::npos; }));
+  render("chat-group.png");
+}
+
+TEST_F(ChatScreenFlow, AFailedForwardShowsTheServersMessageAndARetryAfterAFailedNoteSendsOnlyTheNote) {
+  const auto target = partnerChat();
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Gold at 2,320";
+  auto popup = OVIMForwardAlert::viewWithChatListModel(target, message);
+  popup->ov_showAlertPopupOn(root_);
+  render("chat-forward-popup.png");
+  popup->forwardField->setText("look");
+  popup->forwardSent = true;  // as after the forwarded message was accepted
+  control().clearRequests();
+  control().fault({{"path", "/chat/sendMsg"}, {"code", 500}, {"msg", "try again later"}});
+  popup->p_sendAction();
+  ASSERT_TRUE(waitFor([&] {
+    const auto top = OVCommon::currentViewController();
+    auto hud = top ? ui::ProgressHUD::forView(*top->view()) : nullptr;
+    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate && hud->label()->text() == "try again later";
+  }));
+  control().clearFaults();
+  popup->p_sendAction();
+  ASSERT_TRUE(waitFor([] { return control().requests("/chat/sendMsg").size() >= 2; }));
+  pause(0.3);
+  const auto sent = control().requests("/chat/sendMsg");
+  ASSERT_EQ(sent.size(), 2u);
+  for (const auto& r : sent) EXPECT_EQ(r.at("params").at("content"), "look") << "only the note goes again";
+}
+
+}  // namespace
+}  // namespace resttest

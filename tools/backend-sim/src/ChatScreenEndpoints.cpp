@@ -1,0 +1,110 @@
+// What the chat screen asks besides the chat service's basics: the first history page, a group
+// send to many private chats, a group's settings as its member sees them and whether the member is
+// muted there. The acting identity is the token's user: an "imUserId" or "imUserIdFrom" that is not
+// the caller's is refused, and so is a group or chat the caller is not in.
+#include "ChatWorld.h"
+#include "DemoWorld.h"
+#include "Envelope.h"
+#include "RestApi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+json::object chatScreenNotYours() { return envelope(kCodeForbidden, "this chat identity is not yours"); }
+
+bool chatScreenOwnIdentity(const Call& c, const char* key) {
+  return textParam(c.params, key) == std::to_string(c.user->imUserId);
+}
+
+bool chatScreenIsMember(const Chat& chat, const std::string& userId) {
+  return std::find(chat.members.begin(), chat.members.end(), userId) != chat.members.end();
+}
+
+// The caller's group, or none.
+Chat* chatScreenGroup(Call& c) {
+  Chat* chat = c.world.chat().chatOfGroup(intParam(c.params, "groupId", 0));
+  return chat && chatScreenIsMember(*chat, c.user->id) ? chat : nullptr;
+}
+
+double chatScreenNumber(const json::object& params, const char* key) {
+  const double d = std::strtod(textParam(params, key, "0").c_str(), nullptr);
+  return std::isfinite(d) ? d : 0.0;
+}
+
+}  // namespace
+
+void addChatScreenEndpoints(Router& r) {
+  r.add("GET", "/chat/getHistoryMessage", true, [](Call& c) {
+    Chat* chat = c.world.chat().chat(intParam(c.params, "chatId", 0));
+    if (!chat || !chatScreenIsMember(*chat, c.user->id)) return envelope(kCodeNotFound, "no such chat");
+    json::array all;
+    for (auto it = chat->messages.rbegin(); it != chat->messages.rend(); ++it) {
+      json::object message = c.world.chat().messageJson(*it);
+      linkChatFiles(message, c.http.host);
+      all.push_back(std::move(message));
+    }
+    return ok(page(all, std::max<std::int64_t>(1, intParam(c.params, "pageNo", 1)),
+                   std::clamp<std::int64_t>(intParam(c.params, "pageSize", 20), 1, 200)));
+  });
+  r.add("POST", "/chat/sendMsg/batch", true, [](Call& c) {
+    if (!chatScreenOwnIdentity(c, "imUserIdFrom")) return chatScreenNotYours();
+    const auto* list = c.params.if_contains("chatList");
+    if (!list || !list->is_array() || list->as_array().empty()) return envelope(kCodeBadRequest, "no receivers");
+    ChatWorld& chats = c.world.chat();
+    // Every receiver is checked before anything is sent: a bad entry sends nothing.
+    std::vector<std::pair<Chat*, std::string>> targets;
+    for (const auto& entry : list->as_array()) {
+      if (!entry.is_object()) return envelope(kCodeBadRequest, "a receiver is no object");
+      const auto& o = entry.as_object();
+      User* partner = c.world.userById(textParam(o, "userIdTo"));
+      if (!partner || std::to_string(partner->imUserId) != textParam(o, "imUserIdTo") || partner->id == c.user->id)
+        return envelope(kCodeBadRequest, "no such chat user");
+      targets.emplace_back(&chats.openPrivateChat(c.user->id, partner->id), partner->id);
+    }
+    for (auto& [chat, to] : targets) {
+      ChatMessage m;
+      m.fromUserId = c.user->id;
+      m.toUserId = to;
+      m.content = textParam(c.params, "content");
+      m.fileType = textParam(c.params, "fileType", "TEXT");
+      m.fileUrl = textParam(c.params, "fileUrl");
+      m.imageWidth = chatScreenNumber(c.params, "imageWidth");
+      m.imageHeight = chatScreenNumber(c.params, "imageHeight");
+      m.audioDuration = chatScreenNumber(c.params, "audioDuration");
+      chats.send(*chat, std::move(m));
+    }
+    return ok();
+  });
+  r.add("GET", "/chat/group/setInfo", true, [](Call& c) {
+    if (!chatScreenOwnIdentity(c, "imUserId")) return chatScreenNotYours();
+    Chat* chat = chatScreenGroup(c);
+    if (!chat) return envelope(kCodeNotFound, "no such group");
+    const bool owner = !chat->members.empty() && chat->members.front() == c.user->id;
+    return ok(json::object{{"groupId", chat->groupId},
+                           {"groupName", chat->groupName},
+                           {"groupProfilePhoto", chat->groupProfilePhoto},
+                           {"autoGroupProfilePhoto", chat->autoGroupProfilePhoto},
+                           {"totalCount", std::int64_t(chat->members.size())},
+                           {"adminCount", 1},
+                           {"adminLimitCount", 5},
+                           {"roleLevel", owner ? 1 : 3},
+                           {"mute", false},
+                           {"onlyReceiveAdmin", false},
+                           {"stickyTop", false},
+                           {"allBanned", false},
+                           {"introduce", ""}});
+  });
+  r.add("GET", "/chat/group/getBannedStatus", true, [](Call& c) {
+    if (!chatScreenOwnIdentity(c, "imUserId")) return chatScreenNotYours();
+    if (!chatScreenGroup(c)) return envelope(kCodeNotFound, "no such group");
+    return ok(false);
+  });
+}
+
+}  // namespace sim
