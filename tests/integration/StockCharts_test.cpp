@@ -150,13 +150,15 @@ TEST_F(StockChartsTest, KLineChartPagesOlderBarsFollowsLiveQuotesAndRenders) {
     chart->setKLineArray(chart->kLineArray(), 0);
     chart->updateChart(true);
   }
-  EXPECT_EQ(chart->latestPriceStringRender()->string, feed->quotes[99].b);
   EXPECT_DOUBLE_EQ(kzDoubleValue(last->highestPrice), highest);
   EXPECT_DOUBLE_EQ(kzDoubleValue(last->lowestPrice), lowest);
   const auto maAfter = (*chart->kLineIndexLayer()->datas()).back();
   if (kzDoubleValue(feed->quotes[99].b) != kzDoubleValue(closeBefore))
     EXPECT_NE(maAfter, maBefore) << "the indicators follow the newest bar's close";
+  // The latest-price tag shows only while that price lies in the visible window; the newest bar
+  // holds it once in view, whatever bars the back end made up.
   chart->scrollChartToRightAnimated(false);
+  EXPECT_EQ(chart->latestPriceStringRender()->string, feed->quotes[99].b);
 
   // Pictures: MA over MACD with the cross-hair up, then BOLL over KDJ, each beside the picker.
   auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 435, 300});
