@@ -183,8 +183,12 @@ TEST_F(LiveList, ASubscriptionFromARowIsStoredAndTheRefreshedRowShowsIt) {
   first->subscribeB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return !control().requests(kColumns).empty() && page->broadcasts[0]->subscribeFlag; }));
   EXPECT_EQ(lastRequest("/live/orderColumn").at("params").at("orderFlag"), "1");
-  foundation::RunLoop::main().runPending();
-  EXPECT_TRUE(row(*page, 0)->subscribeB->isSelected());
+  // The refetched list may still be on its way: wait for the row it draws.
+  EXPECT_TRUE(waitFor([&] {
+    foundation::RunLoop::main().runPending();
+    auto shown = row(*page, 0);
+    return shown && shown->subscribeB->isSelected();
+  }));
   // Back to how the demo user started.
   answer([](auto done) { OVLiveStreamingNetService::subscribeWithId(4, false, done); });
 }
