@@ -87,6 +87,10 @@ class HomeAlerts : public RestTest {
       return std::find(shown.begin(), shown.end(), popup) == shown.end();
     }));
   }
+  static bool listed(const std::shared_ptr<OVBasePopup>& popup) {
+    auto shown = testsupport::listedPopups<OVBasePopup>();
+    return std::find(shown.begin(), shown.end(), popup) != shown.end();
+  }
   static std::string kindOf(const std::shared_ptr<OVBasePopup>& popup) {
     if (auto version = std::dynamic_pointer_cast<OVApplicationVersionAlertView>(popup))
       return version->disableClose ? "forced update" : "optional update";
@@ -210,6 +214,31 @@ TEST_F(HomeAlerts, ARankingResultQueuedTwiceShowsOnce) {
   manager().check(OVHomeAlertManager::Genius);
   ASSERT_TRUE(waitFor([] { return control().requests("/follow/master/masterEject").size() == 3; }));
   EXPECT_EQ(showing(), nullptr) << "a flagged result queues nothing";
+}
+
+// The buttons of the two ranking popups close them as the user would; the queue still moves on.
+TEST_F(HomeAlerts, RankingPopupsClosedByTheirButtonsLetTheNextOneShow) {
+  signIn();
+  control().clearFaults();  // the back end's own promotional picture
+  manager().check(OVHomeAlertManager::Genius);
+  manager().check(OVHomeAlertManager::Profit);
+  manager().check(OVHomeAlertManager::RedPackage);
+  auto master = std::dynamic_pointer_cast<OVPopup>(next());
+  ASSERT_EQ(kindOf(master), "master");
+  auto gotIt = button(*master, "Btn_IKnow");
+  ASSERT_NE(gotIt, nullptr);
+  gotIt->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return !listed(master); }));
+  auto profit = std::dynamic_pointer_cast<OVApplicationsProfitBecomeAlert>(next());
+  ASSERT_NE(profit, nullptr) << "the master popup's button finished its operation";
+  EXPECT_EQ(profit->model->ranking, "2");
+  profit->closeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return !listed(profit); }));
+  auto picture = next();
+  EXPECT_EQ(kindOf(picture), "picture");
+  close(picture);
+  EXPECT_EQ(showing(), nullptr);
+  EXPECT_EQ(manager().queue()->operationCount(), 0u);
 }
 
 TEST_F(HomeAlerts, LoggedOutRankingChecksSendNothing) {

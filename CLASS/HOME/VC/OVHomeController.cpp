@@ -154,7 +154,10 @@ void OVHomeController::viewWillAppear(bool animated) {
   OVCustomerManager::sharedManager().checkHasUnReadMessageAndNotice();
   if (showRedpacketOrGeniusAlert) {
     showRedpacketOrGeniusAlert = false;
+    // The profit-ranking result too: a user who signs in after the launch would otherwise not
+    // hear of the day's place until a later launch, when the result may be another day's.
     OVHomeAlertManager::sharedManager().check(OVHomeAlertManager::Genius);
+    OVHomeAlertManager::sharedManager().check(OVHomeAlertManager::Profit);
     OVHomeAlertManager::sharedManager().check(OVHomeAlertManager::RedPackage);
   }
   if (auto cell = noticeCell.lock()) cell->adjustWhenControllerViewWillAppera();
