@@ -4,7 +4,7 @@
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
-#include "FOLLOW/VC/OVIdealsViewController.h"
+#include "IDEALS/VC/OVIdealsViewController.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "MARKETS/VC/OVMarketsController.h"

@@ -6,6 +6,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/ROUTER/OVRouterTopNavigation.h"
 
 void OVCalendarDetailRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
                                                                  const OVRouterItem&) {
@@ -23,14 +24,7 @@ void OVCalendarDetailRouterHandler::customePageOpenHandleWithURL(const foundatio
     foundation::log::info("calendar-detail link ignored: its jsonParam is no release");
     return;
   }
-  // A popup on top (a home alert) has no stack of its own: the page goes on the one below it.
-  const auto top = OVRouter::currentViewController();
-  ui::NavigationController* nav = nullptr;
-  for (ui::ViewController* screen = top.get(); screen && !nav; screen = screen->presentingViewController()) {
-    nav = OVRouter::navigationControllerFromController(screen);
-    if (auto* tabs = dynamic_cast<ui::TabBarController*>(screen); !nav && tabs && tabs->selectedViewController())
-      nav = OVRouter::navigationControllerFromController(tabs->selectedViewController().get());
-  }
+  ui::NavigationController* nav = ovTopNavigationController();
   if (!nav) {
     foundation::log::info("calendar-detail link ignored: no navigation stack on top");
     return;

@@ -27,6 +27,7 @@
 #include "UTIL/ROUTER/OVDepositArrivedAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
+#include "UTIL/ROUTER/OVRankRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
@@ -51,7 +52,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
 
 // Stand-in handlers: class name and the page they open.
 constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
-    {"OVRankRouterHandler", "Rankings"},
     {"OVIMChatDetailRouterHandler", "Chat"},
 };
 
@@ -70,6 +70,7 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVFirstDepositRouterInterceptor>());
   OVRouterClasses::registerInterceptor("OVOpenAccountRouterHandler", std::make_shared<OVOpenAccountRouterHandler>());
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVRankRouterHandler", std::make_shared<OVRankRouterHandler>());
   OVRouterClasses::registerInterceptor("OVCalendarDetailRouterHandler",
                                        std::make_shared<OVCalendarDetailRouterHandler>());
   OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
