@@ -8,6 +8,8 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "FOLLOW/ML/OVMasterRankModel.h"
 #include "FOLLOW/VC/OVMasterInfoController.h"
+#include "FOLLOW/VC/OVMasterTranscationDataController.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "FOLLOW/VW/OVIdealsRankHeaderView.h"
 #include "FOLLOW/VW/OVMasterRankHeaderDateView.h"
 #include "FOLLOW/VW/OVMasterRankHeaderView.h"
@@ -127,6 +129,14 @@ TEST_F(MasterRankings, TheBottomButtonAsksSignedOutUsersToLogIn) {
   auto page = rankingPage();
   page->p_onExamine();
   EXPECT_EQ(routes.opened, std::vector<std::string>{"vuvuz://orv/app/login"});
+}
+
+TEST_F(MasterRankings, TheBottomButtonLeadsALiveAccountToItsProgress) {
+  logIn();
+  ASSERT_TRUE(waitFor([] { return OVTradeAccountManager::shardManager().currentAccount() != nullptr; }));
+  auto page = rankingPage();
+  page->p_onExamine();
+  EXPECT_NE(waitForTop<OVMasterTranscationDataController>(), nullptr) << "the demo user trades on a live account";
 }
 
 TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
