@@ -8,6 +8,8 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 // A number over its caption.
@@ -18,6 +20,14 @@ std::shared_ptr<OVTitleValueNewView> figure(const char* captionKey, const ui::Co
       ui::TextAlignment::Center);
   view->setSpacing(4);
   return view;
+}
+
+// A number-over-caption pair as high as its texts, centred in the line.
+void centreInLine(OVTitleValueNewView& block) {
+  const ui::Rect f = block.frame();
+  const double line = OVApplicationsProfitRankCurrentView::kHeight;
+  const double h = std::min(line, block.intrinsicContentSize().height);
+  if (h > 0) block.setFrame({{f.minX(), (line - h) / 2}, {f.width(), h}});
 }
 
 }  // namespace
@@ -60,6 +70,11 @@ std::shared_ptr<OVApplicationsProfitRankCurrentView> OVApplicationsProfitRankCur
   view->rankView->setFrame({{blocksX + blockWidth + 15, 0}, {blockWidth, kHeight}});
   view->addSubview(view->profitView);
   view->addSubview(view->rankView);
+  // Before an answer: the captions over empty numbers, no avatar.
+  view->profitView->setTitle("", OVLocalizedString("Profit_Value_Today"));
+  view->rankView->setTitle("", OVLocalizedString("Ranking_Mine"));
+  centreInLine(*view->profitView);
+  centreInLine(*view->rankView);
   return view;
 }
 
@@ -70,4 +85,6 @@ void OVApplicationsProfitRankCurrentView::setModel(const std::shared_ptr<OVAppli
   profitView->setTitle(OVMarketsUtil::currencyString(line ? line->profit : std::string()),
                        OVLocalizedString("Profit_Value_Today"));
   rankView->setTitle(line ? line->ranking : std::string(), OVLocalizedString("Ranking_Mine"));
+  centreInLine(*profitView);
+  centreInLine(*rankView);
 }
