@@ -12,8 +12,10 @@
 #include "Notifications/HeadlessNotificationCenter.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Drawing/Render.h"
 #include "UTIL/VERSION/OVApplicationVersionAlertView.h"
 #include "support/ManualClock.h"
+#include "support/RenderPath.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,10 @@ class HomeAlerts : public RestTest {
       auto shown = testsupport::listedPopups<OVBasePopup>();
       return std::find(shown.begin(), shown.end(), popup) == shown.end();
     }));
+  }
+  static bool listed(const std::shared_ptr<OVBasePopup>& popup) {
+    auto shown = testsupport::listedPopups<OVBasePopup>();
+    return std::find(shown.begin(), shown.end(), popup) != shown.end();
   }
   static std::string kindOf(const std::shared_ptr<OVBasePopup>& popup) {
     if (auto version = std::dynamic_pointer_cast<OVApplicationVersionAlertView>(popup))
@@ -210,6 +216,34 @@ TEST_F(HomeAlerts, ARankingResultQueuedTwiceShowsOnce) {
   manager().check(OVHomeAlertManager::Genius);
   ASSERT_TRUE(waitFor([] { return control().requests("/follow/master/masterEject").size() == 3; }));
   EXPECT_EQ(showing(), nullptr) << "a flagged result queues nothing";
+}
+
+// The buttons of the two ranking popups close them as the user would; the queue still moves on.
+TEST_F(HomeAlerts, RankingPopupsClosedByTheirButtonsLetTheNextOneShow) {
+  signIn();
+  control().clearFaults();  // the back end's own promotional picture
+  manager().check(OVHomeAlertManager::Genius);
+  manager().check(OVHomeAlertManager::Profit);
+  manager().check(OVHomeAlertManager::RedPackage);
+  auto master = std::dynamic_pointer_cast<OVPopup>(next());
+  ASSERT_EQ(kindOf(master), "master");
+  auto gotIt = button(*master, "Btn_IKnow");
+  ASSERT_NE(gotIt, nullptr);
+  gotIt->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return !listed(master); }));
+  auto profit = std::dynamic_pointer_cast<OVApplicationsProfitBecomeAlert>(next());
+  ASSERT_NE(profit, nullptr) << "the master popup's button finished its operation";
+  EXPECT_EQ(profit->model->ranking, "2");
+  // Only a launch signed in asks for the profit place, so the tour cannot show it: drawn here.
+  window->layoutIfNeeded();
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("home-profit-popup.png").string(), 2));
+  profit->closeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return !listed(profit); }));
+  auto picture = next();
+  EXPECT_EQ(kindOf(picture), "picture");
+  close(picture);
+  EXPECT_EQ(showing(), nullptr);
+  EXPECT_EQ(manager().queue()->operationCount(), 0u);
 }
 
 TEST_F(HomeAlerts, LoggedOutRankingChecksSendNothing) {

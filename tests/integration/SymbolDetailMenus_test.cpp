@@ -26,6 +26,8 @@
 #include "MARKETS/VW/OVMarketsTrackingFluctuationListCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "CATEGORY/UIButton+Common.h"
+#include "COMPONENT/CHART/OVChartContainerView.h"
+#include "CHART/StockChart/Charts/MinuteChart.h"
 #include "INVITE/API/OVApplicationInviteNetService.h"
 #include "INVITE/ML/OVApplicationInviterDataModel.h"
 #include "Photos/PhotoLibrary.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
-#include "FOLLOW/VC/OVIdealsViewController.h"
+#include "IDEALS/VC/OVIdealsViewController.h"
 #include "Foundation/Dispatch.h"
 #include "MARKETS/VC/OVMarketsController.h"
 #include "TRADE/VC/OVTradeController.h"

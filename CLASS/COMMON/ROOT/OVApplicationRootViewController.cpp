@@ -4,7 +4,7 @@
 #include <array>
 
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
-#include "FOLLOW/VC/OVIdealsViewController.h"
+#include "IDEALS/VC/OVIdealsViewController.h"
 #include "HOME/VC/OVHomeController.h"
 #include "MARKETS/VC/OVMarketsController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -4,7 +4,7 @@
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "COMMON/ROOT/OVAppTabRouterHandler.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
-#include "FOLLOW/VC/OVIdealsViewController.h"
+#include "IDEALS/VC/OVIdealsViewController.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "MARKETS/VC/OVMarketsController.h"
@@ -171,9 +171,13 @@ TEST_F(RootTabBar, MainRouteSelectsTabsAndSubPages) {
     EXPECT_EQ(root->selectedIndex(), c.index) << c.route;
   }
 
-  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=community&type=calendar"));
-  settle();
-  EXPECT_EQ(dynamic_cast<OVIdealsViewController&>(*tab(*root, 3).topViewController()).selectedTab(), 2u);
+  // The Community pages by "type"; a type outside the list keeps the page shown.
+  for (const auto& [type, page] : std::vector<std::pair<std::string, std::size_t>>{
+           {"calendar", 2}, {"news", 4}, {"podcasts", 4}, {"master", 0}}) {
+    ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=community&type=" + type));
+    settle();
+    EXPECT_EQ(dynamic_cast<OVIdealsViewController&>(*tab(*root, 3).topViewController()).selectedTab(), page) << type;
+  }
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/main?tab=quotation&type=share"));
   settle();
   // The shares page shows, or waits for the catalogue that brings it.

@@ -5,9 +5,9 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "FOLLOW/API/OVMasterNetwork.h"
+#include "FOLLOW/ML/OVMasterEjectModel.h"
 #include "HOME/VW/OVHomeWelcomeAlert.h"
 #include "LEADERBOARD/ML/OVApplicationsProfitBecomeModel.h"
-#include "LEADERBOARD/ML/OVMasterEjectModel.h"
 #include "LEADERBOARD/VW/OVApplicationsProfitBecomeAlert.h"
 #include "LEADERBOARD/VW/OVMasterBecomeAlert.h"
 #include "NETWORK/OVCommonNetwork.h"
@@ -170,7 +170,7 @@ void OVHomeAlertManager::checkGenius(Completion completion) {
   OVMasterNetwork::geniusEjectWithModelClass(OVModelClass::of<OVMasterEjectModel>(), [this, completion](
                                                                                          const OVResponse& response) {
     auto model = response.model<OVMasterEjectModel>();
-    if (response.responseCode == 200 && model && !defaults().boolForKey(model->identifier) &&
+    if (response.responseCode == 200 && model && !defaults().boolForKey(model->identifier()) &&
         (model->isMonthMaster() || model->isWeekMaster())) {
       const bool month = model->isMonthMaster();
       const std::string time = monthDay(month ? model->monthStartTime : model->weekStartTime) + " " +
@@ -180,10 +180,10 @@ void OVHomeAlertManager::checkGenius(Completion completion) {
       addPopup([this, model, month, time, rank](OVPreLoadWaitOperation::Completion done) {
         // A result queued twice shows once.
         auto parent = parentViewController();
-        if (defaults().boolForKey(model->identifier) || !parent) return done();
+        if (defaults().boolForKey(model->identifier()) || !parent) return done();
         OVMasterBecomeAlert::viewWithType(month ? 1 : 0, time, rank, model->volume, std::move(done))
             ->ov_showAlertPopupOn(parent);
-        storeFlag(model->identifier);
+        storeFlag(model->identifier());
       });
     }
     completion();

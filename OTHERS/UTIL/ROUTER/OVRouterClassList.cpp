@@ -28,11 +28,11 @@
 #include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
+#include "UTIL/ROUTER/OVRankRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
-#include "UTIL/ROUTER/OVRouterStandIns.h"
 #include "UTIL/ROUTER/OVWithdrawalRouterInterceptor.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuditResultViewController.h"
@@ -50,10 +50,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVAdvisoryListController", "Message list"},
 };
 
-// Stand-in handlers: class name and the page they open.
-constexpr std::pair<const char*, const char*> kPlaceholderHandlers[] = {
-    {"OVRankRouterHandler", "Rankings"},
-};
 
 }  // namespace
 
@@ -70,6 +66,7 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVFirstDepositRouterInterceptor>());
   OVRouterClasses::registerInterceptor("OVOpenAccountRouterHandler", std::make_shared<OVOpenAccountRouterHandler>());
   OVRouterClasses::registerInterceptor("OVKYCRouterHandler", std::make_shared<OVKYCRouterHandler>());
+  OVRouterClasses::registerInterceptor("OVRankRouterHandler", std::make_shared<OVRankRouterHandler>());
   OVRouterClasses::registerInterceptor("OVCalendarDetailRouterHandler",
                                        std::make_shared<OVCalendarDetailRouterHandler>());
   OVRouterClasses::registerInterceptor("OVDepositArrivedAlertRouterHandler",
@@ -81,8 +78,6 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVIMChatDetailRouterHandler>());
   OVRouterClasses::registerInterceptor("OVWithdrawalRouterInterceptor",
                                        std::make_shared<OVWithdrawalRouterInterceptor>());
-  for (const auto& [name, page] : kPlaceholderHandlers)
-    OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
   OVRouterClasses::registerTargetClass<OVAdvisoryPagerController>("OVMessageCenterController");

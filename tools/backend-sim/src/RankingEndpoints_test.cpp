@@ -1,0 +1,44 @@
+#include "RestApi.h"
+
+#include "testing/RestApiFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RankingEndpoints = testing_sim::RestApiFixture;
+
+TEST_F(RankingEndpoints, TheWeekRanksSixMastersAndTheMonthTwo) {
+  EXPECT_EQ(code(request("GET", "/follow/master/masterRankingList?rankingRequest=WEEK")), 200) << "the Community tab shows it signed out";
+  const std::string token = login();
+  for (auto [period, count] : {std::pair{"WEEK", 6u}, {"MONTH", 2u}}) {
+    auto answer = send(request("GET", std::string("/follow/master/masterRankingList?rankingRequest=") + period, {}, token));
+    ASSERT_EQ(answer.at("code").as_int64(), 200) << period;
+    const auto& data = answer.at("data").as_object();
+    EXPECT_LT(data.at("startTime").as_int64(), data.at("endTime").as_int64());
+    ASSERT_EQ(data.at("rankingList").as_array().size(), count) << period;
+    for (const char* key : {"userId", "nickname", "profilePhoto", "profitPercent", "masterDays"})
+      EXPECT_TRUE(data.at("rankingList").as_array()[0].as_object().contains(key)) << key;
+  }
+}
+
+TEST_F(RankingEndpoints, EachDayRanksItsOwnUsersTwentyAPage) {
+  const std::string token = login();
+  auto days = send(request("GET", "/follow/master/profitRankingDate", {}, token));
+  ASSERT_EQ(days.at("data").as_array().size(), 6u) << "one more day than the picker holds";
+  EXPECT_EQ(days.at("data").as_array()[0].at("daysAgo").as_int64(), 1);
+
+  auto first = send(request("GET", "/follow/master/profitRankingList?daysAgo=1&pageNum=1&pageSize=20", {}, token));
+  ASSERT_EQ(first.at("code").as_int64(), 200);
+  const auto& data = first.at("data").as_object();
+  EXPECT_FALSE(data.contains("haveNext")) << "an object, not a page";
+  EXPECT_EQ(data.at("profitRankingList").as_array().size(), 17u);
+  EXPECT_EQ(data.at("currentUserProfitInfo").at("ranking").as_string(), "2");
+
+  auto later = send(request("GET", "/follow/master/profitRankingList?daysAgo=3&pageNum=2&pageSize=20", {}, token));
+  EXPECT_EQ(later.at("data").at("profitRankingList").as_array().size(), 3u) << "23 rows: three on page 2";
+  EXPECT_EQ(later.at("data").at("profitRankingList").as_array()[0].at("ranking").as_string(), "21");
+  EXPECT_EQ(code(request("GET", "/follow/master/profitRankingList?daysAgo=9&pageNum=1&pageSize=20", {}, token)), 400);
+}
+
+}  // namespace
