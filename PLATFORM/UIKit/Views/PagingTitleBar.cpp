@@ -2,6 +2,9 @@
 
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Lists/PagingListContainerView.h"
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Text/TextLayout.h"
+#include "UIKit/Views/ScrollView.h"
 
 #include <algorithm>
 
@@ -11,7 +14,10 @@ PagingTitleBar::PagingTitleBar(const Rect& frame) : View(frame) {}
 
 std::shared_ptr<PagingTitleBar> PagingTitleBar::create(const Rect& frame) {
   auto bar = std::make_shared<PagingTitleBar>(frame);
-  bar->collection_ = std::make_shared<View>(bar->bounds());
+  auto row = std::make_shared<ScrollView>(bar->bounds());
+  row->setShowsHorizontalScrollIndicator(false);
+  row->setBounces(false);
+  bar->collection_ = row;
   bar->addSubview(bar->collection_);
   bar->indicatorView_ = std::make_shared<View>();
   bar->collection_->addSubview(bar->indicatorView_);
@@ -45,6 +51,7 @@ void PagingTitleBar::reloadData() {
     items_.push_back(item);
   }
   if (selected_ >= int64_t(items_.size())) selected_ = 0;
+  revealSelected_ = true;
   restyle();
   setNeedsLayout();
 }
@@ -52,6 +59,7 @@ void PagingTitleBar::reloadData() {
 void PagingTitleBar::selectItemAtIndex(int64_t index) {
   if (index < 0 || index >= int64_t(items_.size())) return;
   selected_ = index;
+  revealSelected_ = true;
   restyle();
   setNeedsLayout();
   if (didSelectItemAtIndex) didSelectItemAtIndex(index);
@@ -73,18 +81,57 @@ void PagingTitleBar::restyle() {
   if (indicator) indicatorView_->setBackgroundColor(indicator->color);
 }
 
+double PagingTitleBar::titleWidth(size_t index) const {
+  // Measured in the wider of the two fonts, so a title keeps its place when it is chosen.
+  const AttributedString text(index < items_.size() ? items_[index]->currentTitle().value_or("") : std::string());
+  TextStyle normal, selected;
+  normal.font = titleFont;
+  selected.font = titleSelectedFont;
+  return std::max(TextLayout::measure(text, normal, -1).width, TextLayout::measure(text, selected, -1).width);
+}
+
 void PagingTitleBar::layoutSubviews() {
   View::layoutSubviews();
   collection_->setFrame(bounds());
-  // Titles share the width evenly.
-  const double width = items_.empty() ? 0 : bounds().width() / double(items_.size());
-  for (size_t i = 0; i < items_.size(); ++i) items_[i]->setFrame({{width * double(i), 0}, {width, bounds().height()}});
-  if (indicator && !items_.empty()) {
-    const Rect item = items_[size_t(selected_)]->frame();
+  const double w = bounds().width(), h = bounds().height();
+  const size_t n = items_.size();
+  // Titles share the width evenly while each fits its share; otherwise each takes its own width
+  // with the room left shared between them, and when even that is too little the row scrolls.
+  std::vector<double> widths(n);
+  double sum = 0;
+  bool fitEvenly = true;
+  for (size_t i = 0; i < n; ++i) {
+    widths[i] = titleWidth(i);
+    sum += widths[i];
+    if (widths[i] + kMinimumGap > w / double(n)) fitEvenly = false;
+  }
+  double x = 0, gap = 0, contentWidth = w;
+  if (fitEvenly) {
+    for (auto& width : widths) width = n ? w / double(n) : 0;
+  } else {
+    gap = std::max(kMinimumGap, (w - sum) / double(n + 1));
+    x = gap;
+    contentWidth = std::max(w, sum + gap * double(n + 1));
+  }
+  for (size_t i = 0; i < n; ++i) {
+    items_[i]->setFrame({{x, 0}, {widths[i], h}});
+    x += widths[i] + gap;
+  }
+  auto* row = static_cast<ScrollView*>(collection_.get());
+  row->setContentSize({contentWidth, h});
+  if (n == 0) return;
+  const Rect item = items_[size_t(selected_)]->frame();
+  if (indicator) {
     indicatorView_->setFrame(
-        {{item.midX() - indicator->width / 2, bounds().height() - indicator->height - indicator->verticalMargin},
+        {{item.midX() - indicator->width / 2, h - indicator->height - indicator->verticalMargin},
          {indicator->width, indicator->height}});
     collection_->bringSubviewToFront(*indicatorView_);
+  }
+  // The chosen title comes to the middle as far as the row allows.
+  if (revealSelected_ && !row->isDragging() && w > 0) {
+    revealSelected_ = false;
+    const double room = std::max(0.0, contentWidth - w);
+    row->setContentOffset({std::clamp(item.midX() - w / 2, 0.0, room), 0});
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The paging title bar: a row of title tabs with a line indicator under the selected one, linked
 // to a list area so that tapping a title pages the lists and paging the lists moves the selection.
+// Titles share the width evenly while each fits its share; longer ones take their own widths and
+// the row scrolls sideways when they need more than the bar, keeping the chosen one in view.
 // The bar owns its title buttons; the link to the list area is weak. Main thread only.
 
 #include "UIKit/Views/Button.h"
@@ -54,13 +56,16 @@ class PagingTitleBar : public View {
   void layoutSubviews() override;
 
  private:
+  static constexpr double kMinimumGap = 20;  // between titles that do not share the width evenly
   void tapped(int64_t index);
+  double titleWidth(size_t index) const;
   void restyle();
   std::vector<std::shared_ptr<Button>> items_;
   ViewPtr collection_;
   ViewPtr indicatorView_;
   std::weak_ptr<PagingListContainerView> container_;
   int64_t selected_ = 0;
+  bool revealSelected_ = false;
 };
 
 }  // namespace ui

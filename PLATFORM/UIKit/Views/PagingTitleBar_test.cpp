@@ -1,0 +1,57 @@
+// The paging title bar gives every title room for its whole text: short titles share the width,
+// long ones take their own and the row scrolls to the chosen one.
+#include "UIKit/Views/PagingTitleBar.h"
+
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Text/TextLayout.h"
+#include "UIKit/Views/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::PagingTitleBar;
+
+std::shared_ptr<PagingTitleBar> barWith(std::vector<std::string> titles) {
+  auto bar = PagingTitleBar::create({{0, 0}, {375, 40}});
+  bar->titleFont = bar->titleSelectedFont = ui::Font::boldSystemFont(16);
+  bar->indicator = PagingTitleBar::Indicator{};
+  bar->titles = std::move(titles);
+  bar->reloadData();
+  bar->layoutIfNeeded();
+  return bar;
+}
+
+double textWidth(const std::string& text) {
+  ui::TextStyle style;
+  style.font = ui::Font::boldSystemFont(16);
+  return ui::TextLayout::measure(ui::AttributedString(text), style, -1).width;
+}
+
+TEST(PagingTitleBar, ShortTitlesShareTheWidthEvenly) {
+  auto bar = barWith({"Positions", "Pending", "History"});
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(bar->items()[i]->frame(), (ui::Rect{{125.0 * double(i), 0}, {125, 40}}));
+}
+
+TEST(PagingTitleBar, LongTitlesKeepTheirWholeTextAndTheRowScrollsToTheChosenOne) {
+  const std::vector<std::string> titles{"Master", "Live stream", "Economic calendar", "Analysis", "News"};
+  auto bar = barWith(titles);
+  const auto& items = bar->items();
+  for (size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(titles[i]);
+    EXPECT_GE(items[i]->frame().width(), textWidth(titles[i]) - 0.01) << "not cut";
+    if (i > 0) EXPECT_LT(items[i - 1]->frame().maxX(), items[i]->frame().minX()) << "no two touch";
+  }
+  auto* row = dynamic_cast<ui::ScrollView*>(bar->collectionView().get());
+  ASSERT_NE(row, nullptr);
+  EXPECT_GT(row->contentSize().width, 375);
+
+  bar->selectItemAtIndex(4);
+  bar->layoutIfNeeded();
+  const double left = row->contentOffset().x;
+  EXPECT_GE(items[4]->frame().minX(), left);
+  EXPECT_LE(items[4]->frame().maxX(), left + 375);
+  EXPECT_NEAR(bar->indicatorView()->frame().midX(), items[4]->frame().midX(), 0.01);
+}
+
+}  // namespace
