@@ -3,6 +3,7 @@
 // a group's member count, and the forward popup's sends.
 #include "ChatScreenFixture.h"
 
+#include "CHAT/API/OVIMNetService.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
@@ -16,6 +17,8 @@
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ListedPopups.h"
 #include "support/RenderPath.h"
+
+#include <fstream>
 
 #include <boost/json/serialize.hpp>
 
@@ -298,6 +301,92 @@ TEST_F(ChatScreenFlow, AFailedForwardShowsTheServersMessageAndARetryAfterAFailed
   const auto sent = control().requests("/chat/sendMsg");
   ASSERT_EQ(sent.size(), 2u);
   for (const auto& r : sent) EXPECT_EQ(r.at("params").at("content"), "look") << "only the note goes again";
+}
+
+// `frames` of 12.2 kbit/s AMR-NB (20 ms each).
+std::string amrFrames(int frames) {
+  std::string amr = "#!AMR\n";
+  for (int f = 0; f < frames; ++f) {
+    amr += static_cast<char>(0x3C);
+    amr += std::string(31, static_cast<char>(f * 7));
+  }
+  return amr;
+}
+
+TEST_F(ChatScreenFlow, AVoiceOf39SecondsGoesAs3AndAFailedUploadSendsNothing) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  const auto file = RestTest::root_.path() / "voice.amr";
+  std::ofstream(file, std::ios::binary) << amrFrames(195);  // 3.9 s
+  control().clearRequests();
+  const auto rows = chat->dataSource.size();
+  control().fault({{"path", "/common/upload"}, {"code", 500}, {"msg", "storage full"}});
+  chat->sendAuidoMessage(file.string());
+  ASSERT_TRUE(waitFor([] { return !control().requests("/common/upload").empty(); }));
+  pause(0.5);
+  EXPECT_TRUE(control().requests("/chat/sendMsg").empty()) << "no message without its file";
+  EXPECT_EQ(chat->dataSource.size(), rows);
+  control().clearFaults();
+  chat->sendAuidoMessage(file.string());
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/sendMsg").empty(); }));
+  const auto sent = lastRequest("/chat/sendMsg").at("params").as_object();
+  EXPECT_EQ(sent.at("fileType"), "AUDIO");
+  EXPECT_EQ(sent.at("audioDuration"), "3");
+  EXPECT_EQ(lastOwn(*chat)->audioDuration, 3);
+}
+
+TEST_F(ChatScreenFlow, AFoundMessageOpensInTheMiddleOfItsNeighboursAndTypingReturnsToTheLatest) {
+  // The seeded chat's messages, newest first, to pick one in the middle.
+  const auto all = answer([](OVCompletionClosure done) {
+    OVIMNetService::getHistoryMessageListWithModelClass(OVModelClass::of<OVIMMessageDataModel>(), "7001", 100,
+                                                        OVIMNetService::kNoStartSendTime, done);
+  });
+  const auto listed = all.models<OVIMMessageDataModel>();
+  ASSERT_GE(listed.size(), 3u);
+  const auto found = listed[listed.size() / 2];
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = partnerChat();
+  chat->locationModel = found;
+  nav_->pushViewController(chat, false);
+  ASSERT_TRUE(waitFor([&] { return chat->dataSource.size() > 2; }));
+  std::size_t before = 0, after = 0;
+  bool seen = false;
+  for (const auto& row : chat->dataSource) {
+    if (OVIMViewController::isDayRow(*row)) continue;
+    if (row == found) seen = true;
+    else (seen ? after : before)++;
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(before, listed.size() - listed.size() / 2 - 1);  // older than it (the list is newest first)
+  EXPECT_EQ(after, listed.size() / 2);
+  EXPECT_TRUE(control().requests("/chat/getHistoryMessage").empty());
+  chat->jumpToLatest();
+  EXPECT_FALSE(chat->locationModel);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/getHistoryMessage").empty(); }));
+}
+
+TEST_F(ChatScreenFlow, APushFollowsTheListOnlyWithinFiftyPointsOfItsEnd) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([] { return control().push("front", kDemoMessages, "[]") >= 1; }));
+  auto table = chat->tableView();
+  table->layoutIfNeeded();
+  const auto push = [&](const std::string& id) {
+    const json::object m{{"id", id}, {"chatId", 7001}, {"imUserIdFrom", 900002}, {"fileType", "TEXT"},
+                         {"content", "tick " + id}, {"sendTime", 4.1e12}};
+    control().push("front", kDemoMessages, json::serialize(m));
+    ASSERT_TRUE(waitFor([&] { return withId(*chat, id) == 1; }));
+    table->layoutIfNeeded();
+  };
+  const auto atEnd = [&] {
+    return table->contentOffset().y + table->ui::View::frame().size.height >= table->contentSize().height - 1;
+  };
+  chat->scrollToBottom();
+  push("8800001");
+  EXPECT_TRUE(atEnd()) << "at the end, the list follows";
+  table->setContentOffset({0, 0}, false);
+  push("8800002");
+  EXPECT_EQ(table->contentOffset().y, 0) << "scrolled up, the list stays";
 }
 
 }  // namespace
