@@ -3,7 +3,9 @@
 // a group's member count, and the forward popup's sends.
 #include "ChatScreenFixture.h"
 
+#include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "CHAT/API/OVIMNetService.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
@@ -387,6 +389,84 @@ TEST_F(ChatScreenFlow, APushFollowsTheListOnlyWithinFiftyPointsOfItsEnd) {
   table->setContentOffset({0, 0}, false);
   push("8800002");
   EXPECT_EQ(table->contentOffset().y, 0) << "scrolled up, the list stays";
+}
+
+TEST_F(ChatScreenFlow, AGroupSendToThreeGoesAsOneBatchAndShowsOnce) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->isGroupSend = true;
+  chat->chatCategoryId = 0;
+  for (int i = 2; i <= 4; ++i) {
+    auto c = std::make_shared<OVIMListModel>();
+    c->userIdTo = 10000 + i;
+    c->imUserIdTo = 900000 + i;
+    c->name = i == 3 ? "" : "user" + std::to_string(i);
+    chat->groupSendChatList.push_back(c);
+  }
+  nav_->pushViewController(chat, false);
+  control().clearRequests();
+  send(*chat, "Gold desk opens at 9");
+  ASSERT_TRUE(waitFor([&] { return lastOwn(*chat) && lastOwn(*chat)->u_deliveryState == 2; }));
+  const auto batches = control().requests("/chat/sendMsg/batch");
+  ASSERT_EQ(batches.size(), 1u);
+  const auto& params = batches.front().at("params").as_object();
+  EXPECT_EQ(params.at("chatList").as_array().size(), 3u);
+  EXPECT_EQ(params.at("receiveCount"), 3);
+  EXPECT_EQ(params.at("receiveNames"), "user2,,user4");
+  EXPECT_EQ(chat->dataSource.size(), 1u) << "shown once, alone";
+  EXPECT_TRUE(control().requests("/chat/sendMsg").empty());
+}
+
+TEST_F(ChatScreenFlow, AnEchoOfACopyStillSendingIsNotAddedAgain) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([] { return control().push("front", kDemoMessages, "[]") >= 1; }));
+  control().fault({{"path", "/chat/sendMsg"}, {"hold", true}});
+  send(*chat, "echo me");
+  const auto copy = lastOwn(*chat);
+  const auto rows = chat->dataSource.size();
+  const json::object echo{{"id", "7777100"}, {"chatId", 7001}, {"imUserIdFrom", 900001}, {"imUserIdTo", 900002},
+                          {"fileType", "TEXT"}, {"content", "echo me"}, {"sendTime", copy->sendTime}};
+  control().push("front", kDemoMessages, json::serialize(echo));
+  ASSERT_TRUE(waitFor([&] { return copy->id == "7777100"; }));
+  EXPECT_EQ(chat->dataSource.size(), rows);
+  releaseWhenHeld("/chat/sendMsg");
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 2; }));
+  EXPECT_EQ(chat->dataSource.size(), rows);
+}
+
+TEST_F(ChatScreenFlow, AMutedMemberIsLockedAndALaterAnswerUnlocksTheBar) {
+  auto chat = open(7002);
+  ASSERT_TRUE(chat);
+  control().fault({{"path", "/chat/group/getBannedStatus"}, {"data", true}});
+  chat->viewWillAppear(false);
+  ASSERT_TRUE(waitFor([&] { return chat->chatBoxVC()->chatBox()->banned(); }));
+  control().clearFaults();
+  chat->viewWillAppear(false);
+  ASSERT_TRUE(waitFor([&] { return !chat->chatBoxVC()->chatBox()->banned(); }));
+}
+
+TEST_F(ChatScreenFlow, TheForwardListShowsThePopupUnlessTheUserIsMutedInTheGroup) {
+  auto list = std::make_shared<OVAdvisoryChildController>();
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Gold at 2,320";
+  list->setForwardModel(message);
+  nav_->pushViewController(list, false);
+  ASSERT_TRUE(waitFor([&] { return list->rows.size() >= 2; }));
+  std::shared_ptr<OVIMListModel> group;
+  for (const auto& row : list->rows)
+    if (row->u_isGroup()) group = row;
+  ASSERT_TRUE(group);
+  control().fault({{"path", "/chat/group/getBannedStatus"}, {"data", true}});
+  list->p_forwardTo(group);
+  ASSERT_TRUE(waitFor([&] {
+    auto hud = ui::ProgressHUD::forView(*list->view());
+    return hud && hud->label()->text() == OVLocalizedString("Living_Banned");
+  }));
+  EXPECT_TRUE(testsupport::listedPopups<OVIMForwardAlert>().empty());
+  control().clearFaults();
+  list->p_forwardTo(group);
+  ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVIMForwardAlert>().empty(); }));
+  render("chat-forward-list-popup.png");
 }
 
 }  // namespace
