@@ -3,6 +3,9 @@
 // a group's member count, and the forward popup's sends.
 #include "ChatScreenFixture.h"
 
+#include "ADVISORY/VC/OVAdvisoryChildController.h"
+#include "CHAT/API/OVIMNetService.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
@@ -16,6 +19,8 @@
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ListedPopups.h"
 #include "support/RenderPath.h"
+
+#include <fstream>
 
 #include <boost/json/serialize.hpp>
 
@@ -298,6 +303,170 @@ TEST_F(ChatScreenFlow, AFailedForwardShowsTheServersMessageAndARetryAfterAFailed
   const auto sent = control().requests("/chat/sendMsg");
   ASSERT_EQ(sent.size(), 2u);
   for (const auto& r : sent) EXPECT_EQ(r.at("params").at("content"), "look") << "only the note goes again";
+}
+
+// `frames` of 12.2 kbit/s AMR-NB (20 ms each).
+std::string amrFrames(int frames) {
+  std::string amr = "#!AMR\n";
+  for (int f = 0; f < frames; ++f) {
+    amr += static_cast<char>(0x3C);
+    amr += std::string(31, static_cast<char>(f * 7));
+  }
+  return amr;
+}
+
+TEST_F(ChatScreenFlow, AVoiceOf39SecondsGoesAs3AndAFailedUploadSendsNothing) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  const auto file = RestTest::root_.path() / "voice.amr";
+  std::ofstream(file, std::ios::binary) << amrFrames(195);  // 3.9 s
+  control().clearRequests();
+  const auto rows = chat->dataSource.size();
+  control().fault({{"path", "/common/upload"}, {"code", 500}, {"msg", "storage full"}});
+  chat->sendAuidoMessage(file.string());
+  ASSERT_TRUE(waitFor([] { return !control().requests("/common/upload").empty(); }));
+  pause(0.5);
+  EXPECT_TRUE(control().requests("/chat/sendMsg").empty()) << "no message without its file";
+  EXPECT_EQ(chat->dataSource.size(), rows);
+  control().clearFaults();
+  chat->sendAuidoMessage(file.string());
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/sendMsg").empty(); }));
+  const auto sent = lastRequest("/chat/sendMsg").at("params").as_object();
+  EXPECT_EQ(sent.at("fileType"), "AUDIO");
+  EXPECT_EQ(sent.at("audioDuration"), "3");
+  EXPECT_EQ(lastOwn(*chat)->audioDuration, 3);
+}
+
+TEST_F(ChatScreenFlow, AFoundMessageOpensInTheMiddleOfItsNeighboursAndTypingReturnsToTheLatest) {
+  // The seeded chat's messages, newest first, to pick one in the middle.
+  const auto all = answer([](OVCompletionClosure done) {
+    OVIMNetService::getHistoryMessageListWithModelClass(OVModelClass::of<OVIMMessageDataModel>(), "7001", 100,
+                                                        OVIMNetService::kNoStartSendTime, done);
+  });
+  const auto listed = all.models<OVIMMessageDataModel>();
+  ASSERT_GE(listed.size(), 3u);
+  const auto found = listed[listed.size() / 2];
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = partnerChat();
+  chat->locationModel = found;
+  nav_->pushViewController(chat, false);
+  ASSERT_TRUE(waitFor([&] { return chat->dataSource.size() > 2; }));
+  std::size_t before = 0, after = 0;
+  bool seen = false;
+  for (const auto& row : chat->dataSource) {
+    if (OVIMViewController::isDayRow(*row)) continue;
+    if (row == found) seen = true;
+    else (seen ? after : before)++;
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(before, listed.size() - listed.size() / 2 - 1);  // older than it (the list is newest first)
+  EXPECT_EQ(after, listed.size() / 2);
+  EXPECT_TRUE(control().requests("/chat/getHistoryMessage").empty());
+  chat->jumpToLatest();
+  EXPECT_FALSE(chat->locationModel);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/getHistoryMessage").empty(); }));
+}
+
+TEST_F(ChatScreenFlow, APushFollowsTheListOnlyWithinFiftyPointsOfItsEnd) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([] { return control().push("front", kDemoMessages, "[]") >= 1; }));
+  auto table = chat->tableView();
+  table->layoutIfNeeded();
+  const auto push = [&](const std::string& id) {
+    const json::object m{{"id", id}, {"chatId", 7001}, {"imUserIdFrom", 900002}, {"fileType", "TEXT"},
+                         {"content", "tick " + id}, {"sendTime", 4.1e12}};
+    control().push("front", kDemoMessages, json::serialize(m));
+    ASSERT_TRUE(waitFor([&] { return withId(*chat, id) == 1; }));
+    table->layoutIfNeeded();
+  };
+  const auto atEnd = [&] {
+    return table->contentOffset().y + table->ui::View::frame().size.height >= table->contentSize().height - 1;
+  };
+  chat->scrollToBottom();
+  push("8800001");
+  EXPECT_TRUE(atEnd()) << "at the end, the list follows";
+  table->setContentOffset({0, 0}, false);
+  push("8800002");
+  EXPECT_EQ(table->contentOffset().y, 0) << "scrolled up, the list stays";
+}
+
+TEST_F(ChatScreenFlow, AGroupSendToThreeGoesAsOneBatchAndShowsOnce) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->isGroupSend = true;
+  chat->chatCategoryId = 0;
+  for (int i = 2; i <= 4; ++i) {
+    auto c = std::make_shared<OVIMListModel>();
+    c->userIdTo = 10000 + i;
+    c->imUserIdTo = 900000 + i;
+    c->name = i == 3 ? "" : "user" + std::to_string(i);
+    chat->groupSendChatList.push_back(c);
+  }
+  nav_->pushViewController(chat, false);
+  control().clearRequests();
+  send(*chat, "Gold desk opens at 9");
+  ASSERT_TRUE(waitFor([&] { return lastOwn(*chat) && lastOwn(*chat)->u_deliveryState == 2; }));
+  const auto batches = control().requests("/chat/sendMsg/batch");
+  ASSERT_EQ(batches.size(), 1u);
+  const auto& params = batches.front().at("params").as_object();
+  EXPECT_EQ(params.at("chatList").as_array().size(), 3u);
+  EXPECT_EQ(params.at("receiveCount"), 3);
+  EXPECT_EQ(params.at("receiveNames"), "user2,,user4");
+  EXPECT_EQ(chat->dataSource.size(), 1u) << "shown once, alone";
+  EXPECT_TRUE(control().requests("/chat/sendMsg").empty());
+}
+
+TEST_F(ChatScreenFlow, AnEchoOfACopyStillSendingIsNotAddedAgain) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([] { return control().push("front", kDemoMessages, "[]") >= 1; }));
+  control().fault({{"path", "/chat/sendMsg"}, {"hold", true}});
+  send(*chat, "echo me");
+  const auto copy = lastOwn(*chat);
+  const auto rows = chat->dataSource.size();
+  const json::object echo{{"id", "7777100"}, {"chatId", 7001}, {"imUserIdFrom", 900001}, {"imUserIdTo", 900002},
+                          {"fileType", "TEXT"}, {"content", "echo me"}, {"sendTime", copy->sendTime}};
+  control().push("front", kDemoMessages, json::serialize(echo));
+  ASSERT_TRUE(waitFor([&] { return copy->id == "7777100"; }));
+  EXPECT_EQ(chat->dataSource.size(), rows);
+  releaseWhenHeld("/chat/sendMsg");
+  ASSERT_TRUE(waitFor([&] { return copy->u_deliveryState == 2; }));
+  EXPECT_EQ(chat->dataSource.size(), rows);
+}
+
+TEST_F(ChatScreenFlow, AMutedMemberIsLockedAndALaterAnswerUnlocksTheBar) {
+  auto chat = open(7002);
+  ASSERT_TRUE(chat);
+  control().fault({{"path", "/chat/group/getBannedStatus"}, {"data", true}});
+  chat->viewWillAppear(false);
+  ASSERT_TRUE(waitFor([&] { return chat->chatBoxVC()->chatBox()->banned(); }));
+  control().clearFaults();
+  chat->viewWillAppear(false);
+  ASSERT_TRUE(waitFor([&] { return !chat->chatBoxVC()->chatBox()->banned(); }));
+}
+
+TEST_F(ChatScreenFlow, TheForwardListShowsThePopupUnlessTheUserIsMutedInTheGroup) {
+  auto list = std::make_shared<OVAdvisoryChildController>();
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Gold at 2,320";
+  list->setForwardModel(message);
+  nav_->pushViewController(list, false);
+  ASSERT_TRUE(waitFor([&] { return list->rows.size() >= 2; }));
+  std::shared_ptr<OVIMListModel> group;
+  for (const auto& row : list->rows)
+    if (row->u_isGroup()) group = row;
+  ASSERT_TRUE(group);
+  control().fault({{"path", "/chat/group/getBannedStatus"}, {"data", true}});
+  list->p_forwardTo(group);
+  ASSERT_TRUE(waitFor([&] {
+    auto hud = ui::ProgressHUD::forView(*list->view());
+    return hud && hud->label()->text() == OVLocalizedString("Living_Banned");
+  }));
+  EXPECT_TRUE(testsupport::listedPopups<OVIMForwardAlert>().empty());
+  control().clearFaults();
+  list->p_forwardTo(group);
+  ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVIMForwardAlert>().empty(); }));
+  render("chat-forward-list-popup.png");
 }
 
 }  // namespace

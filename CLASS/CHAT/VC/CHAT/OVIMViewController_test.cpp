@@ -1,7 +1,10 @@
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
+#include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CHAT/OVIMForwardAlert.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Date.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
@@ -166,6 +169,53 @@ TEST_F(ChatScreenRows, ACatchUpRepeatsAfterAFullPageAndDropsWhatTheOverlapBrings
     EXPECT_EQ(step.again, c.again) << c.name;
     if (!step.fresh.empty()) EXPECT_LE(step.fresh.front()->sendTime, step.fresh.back()->sendTime) << "oldest first";
   }
+}
+
+// The title's text with the localised second line's one value filled in.
+std::string titled(const std::string& name, const std::string& key, const std::string& value) {
+  std::string second = OVLocalizedString(key);
+  second.replace(second.find("%@"), 2, value);
+  return name + "\n" + second;
+}
+
+TEST_F(ChatScreenRows, TheTitleShowsTheNameOverItsSecondLineAndFollowsARenameOfItsOwnChat) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->name = "Ann";
+  chat->chatListModel->imUserIdTo = 1234;
+  chat->chatListModel->mute = true;
+  chat->loadViewIfNeeded();
+  const auto text = [&] { return chat->titleView->titleLabel->attributedText().value_or(ui::AttributedString()).string(); };
+  EXPECT_EQ(text(), titled("Ann", "Chat_IM_User_ID", "1234"));
+  EXPECT_FALSE(chat->titleView->muteImageView->isHidden());
+  EXPECT_FALSE(chat->titleButtons->isHidden());
+
+  chat->chatListModel->chatId = 7001;
+  auto& centre = foundation::NotificationCenter::defaultCenter();
+  centre.post(kMessageChatInfoChangedNotification, {}, {{"chatId", "7002"}, {"name", "Somebody else"}});
+  centre.post(kMessageChatInfoChangedNotification, {}, {{"chatId", "7001"}, {"name", ""}});
+  EXPECT_EQ(text(), titled("Ann", "Chat_IM_User_ID", "1234")) << "another chat's or an empty name changes nothing";
+  centre.post(kMessageChatInfoChangedNotification, {}, {{"chatId", "7001"}, {"name", "Ann Lee"}, {"avatar", "a.png"}});
+  EXPECT_EQ(text(), titled("Ann Lee", "Chat_Group_ID", "7001"));
+  EXPECT_EQ(chat->chatListModel->profilePhoto, "a.png");
+}
+
+TEST_F(ChatScreenRows, AGroupStartsWithABlankSecondLineAndTheGroupSendModeHasNoSettings) {
+  auto group = std::make_shared<OVIMViewController>();
+  group->chatListModel = std::make_shared<OVIMListModel>();
+  group->chatListModel->name = "Gold desk";
+  group->chatListModel->type = "GROUP";
+  group->loadViewIfNeeded();
+  EXPECT_EQ(group->titleView->titleLabel->attributedText()->string(), "Gold desk\n ");
+  EXPECT_TRUE(group->titleView->muteImageView->isHidden());
+
+  auto send = std::make_shared<OVIMViewController>();
+  send->isGroupSend = true;
+  send->groupSendChatList = {std::make_shared<OVIMListModel>()};
+  send->loadViewIfNeeded();
+  EXPECT_EQ(send->titleView->titleLabel->attributedText()->string(), OVLocalizedString("Message_Group_Send"));
+  EXPECT_TRUE(send->titleButtons->isHidden());
+  EXPECT_TRUE(send->tableView()->tableHeaderView());
 }
 
 TEST(ChatDetailLink, OnlyAPositiveChatIdNamesAChat) {

@@ -68,6 +68,23 @@ void OVIMBox::layoutSubviews() {
   sendButton_->setFrame({w - 12 - kSendWidth, 10, kSendWidth, kBarHeight - 20});
 }
 
+// Typing starts: the chat leaves a found message for the latest; Return sends.
+class OVIMBoxViewController::FieldDelegate : public ui::TextFieldDelegate {
+ public:
+  explicit FieldDelegate(std::weak_ptr<OVIMBoxViewController> owner) : owner_(std::move(owner)) {}
+  void textFieldDidBeginEditing(ui::TextField&) override {
+    auto owner = owner_.lock();
+    if (auto d = owner ? owner->delegate.lock() : nullptr) d->jumpToLatest();
+  }
+  bool textFieldShouldReturn(ui::TextField&) override {
+    if (auto owner = owner_.lock()) owner->chatBox()->send();
+    return false;
+  }
+
+ private:
+  std::weak_ptr<OVIMBoxViewController> owner_;
+};
+
 const std::shared_ptr<OVIMBox>& OVIMBoxViewController::chatBox() {
   if (!chatBox_) {
     chatBox_ = OVIMBox::create();
@@ -82,6 +99,8 @@ const std::shared_ptr<OVIMBox>& OVIMBoxViewController::chatBox() {
         case OVIMBox::Mode::Plain: d->chatBoxViewControllerSendTextMessage(*self, text); break;
       }
     };
+    fieldDelegate_ = std::make_shared<FieldDelegate>(weak);
+    chatBox_->textView()->setDelegate(fieldDelegate_);
     ov_addEvent(*chatBox_->sendButton(), ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto self = weak.lock()) self->chatBox()->send();
     });

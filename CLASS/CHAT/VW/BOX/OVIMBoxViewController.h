@@ -37,5 +37,7 @@ class OVIMBoxViewController : public ui::ViewController {
   void setBanned(bool banned);
 
  private:
+  class FieldDelegate;
   std::shared_ptr<OVIMBox> chatBox_;
+  std::shared_ptr<ui::TextFieldDelegate> fieldDelegate_;
 };
