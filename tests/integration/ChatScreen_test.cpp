@@ -13,6 +13,8 @@
 #include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
 #include "COMMON/OVCommon.h"
 #include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Drawing/Render.h"
@@ -184,6 +186,14 @@ TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
     EXPECT_EQ(sent.front().at("params").at("content"), "Gold at 2,320");
     if (c.sends == 2) EXPECT_EQ(sent.back().at("params").at("content"), c.note);
   }
+}
+
+TEST_F(ChatScreenFlow, TheSignedInAccountsHistoryTableOpensWithItsRecordAndClosesAtLogOut) {
+  ASSERT_NE(OVIMMessageTable::current(), nullptr) << "opened when the user's record arrived";
+  const std::string userId = OVCustomerManager::sharedManager().user()->userId;
+  EXPECT_EQ(OVIMMessageTable::current()->path().filename(), OVIMMessageTable::fileNameForUser(userId));
+  OVCustomerManager::sharedManager().logout();
+  EXPECT_EQ(OVIMMessageTable::current(), nullptr) << "the next user never reads this one's messages";
 }
 
 TEST_F(ChatScreenFlow, CachedMessagesShowAtOnceAndTheNewerOnesAreAppendedStoredAndAcknowledged) {

@@ -3,8 +3,10 @@
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CHAT/API/OVIMNetService.h"
+#include "CHAT/ML/DATA/OVIMMessageTable.h"
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Folders.h"
 #include "Foundation/JsonCoercion.h"
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
@@ -118,6 +120,9 @@ void OVCustomerManager::updateUserInfo(std::shared_ptr<const OVCustomerModel> us
   const bool otherUser = idOf(user) != idOf(user_);
   user_ = std::move(user);
   if (otherUser) {
+    // Each account reads and keeps only its own chat history on this device.
+    if (const auto id = idOf(user_)) OVIMMessageTable::openCurrent(foundation::Folders::dataRoot() / "chat", *id);
+    else OVIMMessageTable::closeCurrent();
     OVChatSocket::sharedInstance().reconnect();
     OVChatReadAckSocket::sharedInstance().reconnect();
   }
