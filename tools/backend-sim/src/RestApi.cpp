@@ -61,6 +61,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addStatisticsEndpoints(router_);
   addHomeEndpoints(router_);
   addFollowEndpoints(router_);
+  addMasterProfileEndpoints(router_);
   addPayEndpoints(router_);
   addAccountGateEndpoints(router_);
   addDepositFlowEndpoints(router_);

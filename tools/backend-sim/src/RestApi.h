@@ -77,6 +77,7 @@ void addAccountEndpoints(Router& router);
 void addStatisticsEndpoints(Router& router);
 void addHomeEndpoints(Router& router);
 void addFollowEndpoints(Router& router);
+void addMasterProfileEndpoints(Router& router);
 void addPayEndpoints(Router& router);
 void addAccountGateEndpoints(Router& router);
 void addDepositFlowEndpoints(Router& router);

@@ -1,4 +1,4 @@
-#include "LEADERBOARD/VW/OVMasterTranscationDataNewCellView.h"
+#include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 
 #include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
