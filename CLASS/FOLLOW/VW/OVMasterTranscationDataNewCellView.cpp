@@ -1,31 +1,65 @@
 #include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 
+#include "COMMON/POPUP/OVBasePopup.h"
 #include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+
+std::shared_ptr<OVMasterTranscationDataNewCellView> OVMasterTranscationDataNewCellView::init() {
+  return initWithFrame({});
+}
 
 std::shared_ptr<OVMasterTranscationDataNewCellView> OVMasterTranscationDataNewCellView::initWithFrame(
     const ui::Rect& frame) {
   auto view = std::make_shared<OVMasterTranscationDataNewCellView>();
   view->setFrame(frame);
-  const double w = frame.width(), h = frame.height();
-  const double inner = w - 30;
-  auto label = [&](double x, double width, ui::TextAlignment align) {
-    auto l = std::make_shared<ui::Label>(ui::Rect{{15 + x, 0}, {width, h}});
-    l->setTextAlignment(align);
-    view->addSubview(l);
-    return l;
-  };
-  // The still-needed line is the longest, so it gets the widest share.
-  view->titleL = label(0, inner * 0.3, ui::TextAlignment::Left);
-  view->descL0 = label(inner * 0.3, inner * 0.25, ui::TextAlignment::Left);
-  view->descL1 = label(inner * 0.55, inner * 0.45, ui::TextAlignment::Right);
-  view->dash_ = OVApplicationDashLineView::dashLineViewWithQrnSettleLineLength(
-      3, 2, OVApplicationThemeManager::sharedManager().separatorColor_new, ui::Color::clear(), true);
-  view->dash_->setFrame({{15, h - 1}, {w - 30, 1}});
-  view->addSubview(view->dash_);
+  view->p_setupViews();
   return view;
 }
 
-void OVMasterTranscationDataNewCellView::setDashHidden(bool hidden) { dash_->setHidden(hidden); }
+void OVMasterTranscationDataNewCellView::p_setupViews() {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const ui::Color grey = ui::Color::hexOr("9296B9", theme.subTitleColor);
+  const double width = (OVBasePopup::shorterScreenSide() - 76) / 3;
+  auto self = shared_from_this();
+  auto label = [&](const ui::Font& font, const ui::Color& colour, ui::TextAlignment align) {
+    auto l = std::make_shared<ui::Label>();
+    l->setFont(font);
+    l->setTextColor(colour);
+    l->setTextAlignment(align);
+    l->setNumberOfLines(0);
+    addSubview(l);
+    return l;
+  };
+  titleL = label(ui::Font::boldSystemFont(12), theme.titleColor, ui::TextAlignment::Left);
+  descL0 = label(ui::Font::systemFont(12, ui::FontWeight::Medium), grey, ui::TextAlignment::Left);
+  descL1 = label(ui::Font::systemFont(12, ui::FontWeight::Medium), grey, ui::TextAlignment::Right);
+  ui::makeConstraints(*titleL, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(self).offset(15);
+    m.centerY().equalTo(self);
+    m.width().equalTo(width);
+  });
+  ui::makeConstraints(*descL0, [&](ui::ConstraintMaker& m) {
+    m.centerX().equalTo(self);
+    m.centerY().equalTo(self);
+    m.width().equalTo(width);
+  });
+  ui::makeConstraints(*descL1, [&](ui::ConstraintMaker& m) {
+    m.right().equalTo(self).offset(-15);
+    m.centerY().equalTo(self);
+    m.width().equalTo(width);
+  });
+  dashLine = OVApplicationDashLineView::dashLineViewWithQrnSettleLineLength(
+      5, 5, ui::Color::hexOr("EEEEEE", theme.separatorColor), theme.backgroundColor, true);
+  addSubview(dashLine);
+  ui::makeConstraints(*dashLine, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(self).offset(15);
+    m.right().equalTo(self).offset(-15);
+    m.bottom().equalTo(self);
+    m.height().equalTo(2);
+  });
+}
 
-bool OVMasterTranscationDataNewCellView::isDashHidden() const { return dash_->isHidden(); }
+void OVMasterTranscationDataNewCellView::setDashHidden(bool hidden) { dashLine->setHidden(hidden); }
+
+bool OVMasterTranscationDataNewCellView::isDashHidden() const { return dashLine->isHidden(); }
