@@ -13,12 +13,14 @@
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "support/ListedPopups.h"
+#include "support/RenderPath.h"
 #include "support/TradeAccounts.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"
 #include "FOLLOW/VC/OVMasterInfoController.h"
 #include "FOLLOW/VC/OVMasterTranscationController.h"
 #include "FOLLOW/VW/OVMasterInfoHeaderView.h"
 #include "FOLLOW/VW/OVMasterTranscationCell.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/RefreshControls.h"
 
@@ -173,6 +175,28 @@ TEST_F(MasterProfile, FollowOnASellRowCopiesOnTheSellSideWithTheOrdersLots) {
   waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); });
   defaults.removeObjectForKey(kGeniusFollowAlertKey);
   OVTradeAccountManager::shardManager().reset();
+}
+
+TEST_F(MasterProfile, TheFirstRowsFollowButtonTakesTheTap) {
+  logIn();
+  auto screen = profile("20001");
+  auto open = list(*screen, 0);
+  auto cells = open->tableView()->visibleCells();
+  ASSERT_FALSE(cells.empty());
+  auto row = std::dynamic_pointer_cast<OVMasterTranscationCell>(cells.front());
+  ASSERT_TRUE(row);
+  const auto& b = row->followB;
+  const auto centre = b->convertPointTo({b->bounds().midX(), b->bounds().midY()}, window.get());
+  EXPECT_EQ(window->hitTest(centre), b) << "the load-more footer, not yet below the rows, lets it through";
+}
+
+TEST_F(MasterProfile, TheUsersOwnProfileOffersNoWatchButton) {
+  logIn();
+  ASSERT_TRUE(waitFor([] { return OVCustomerManager::sharedManager().user() != nullptr; }));
+  auto screen = profile("10001");
+  EXPECT_TRUE(screen->headerView->watchB->isHidden());
+  EXPECT_TRUE(screen->headerView->watchedB->isHidden());
+  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("master-profile-own.png").string(), 2));
 }
 
 }  // namespace masterprofile

@@ -4,6 +4,7 @@
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/NETWORK/OVResponse.h"
+#include "UIKit/Views/RefreshControls.h"
 
 void OVMasterPagedListController::p_setupPaging() {
   auto table = tableView();
@@ -22,6 +23,9 @@ void OVMasterPagedListController::p_setupPaging() {
       self->p_request();
     }
   });
+  // The footer moves to the end of the rows only when the list scrolls; until then it lies over
+  // the first row, whose buttons must still take the taps. It has none of its own.
+  if (auto footer = ui::LoadMoreFooter::of(*table)) footer->setUserInteractionEnabled(false);
 }
 
 std::function<void(const OVResponse&)> OVMasterPagedListController::p_completion() {
