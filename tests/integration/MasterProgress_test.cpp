@@ -18,11 +18,14 @@
 #include "FOLLOW/VW/OVMasterTranscationCell.h"
 #include "FOLLOW/VW/OVMasterTranscationDataHeaderView.h"
 #include "FOLLOW/VW/OVMasterTranscationDataNewCell.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VW/OVMarketsPageContentView.h"
+#include "TRADE/API/OVTradeNetwork.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/PagingTitleBar.h"
 #include "support/RenderPath.h"
+#include "support/TradeAccounts.h"
 
 namespace masterprogress {
 
@@ -58,7 +61,7 @@ class MasterProgress : public ScreenFlowTest {
   }
   // Turns the pager to `page` as a title tap does.
   static void turnTo(OVApplicationSGPagerController& pager, int64_t page) {
-    pager.pageTitleView->didSelectItemAtIndex(page);
+    pager.pageTitleView->selectItemAtIndex(page);
     foundation::RunLoop::main().runFor(0.2);
   }
 };
@@ -85,6 +88,13 @@ TEST_F(MasterProgress, TheProgressScreenShowsTheUsersProfileOverTheWeekAndTheMon
 }
 
 TEST_F(MasterProgress, MyCopyOrdersLoadTheCopiedPageFirstAndThePublishedOneWhenShown) {
+  // A copy of the masters' first published order, as the copy sheet places it.
+  OVTradeAccountManager::shardManager().accountList = {testsupport::account("L10001", "LIVE")};
+  const OVResponse copy = answer([](OVCompletionClosure done) {
+    OVTradeNetwork::openOrderWithSymbolCode(std::string("EURUSD"), 0, std::string("0.01"), std::nullopt, std::nullopt,
+                                            std::nullopt, std::string("FO1000"), std::nullopt, done);
+  });
+  OVTradeAccountManager::shardManager().reset();
   auto screen = progress();
   control().clearRequests();
   press(*screen->header->myFollowB);
@@ -96,8 +106,11 @@ TEST_F(MasterProgress, MyCopyOrdersLoadTheCopiedPageFirstAndThePublishedOneWhenS
   auto published = std::dynamic_pointer_cast<OVMasterMyFollowedListController>(orders->chidleArray[1]);
   ASSERT_TRUE(waitFor([&] { return !ov_existingPageLoadView(*copied->tableView()) ||
                                    !ov_existingPageLoadView(*copied->tableView())->config()->isLoading; }));
-  if (copied->dataSourceArray.empty())
-    EXPECT_EQ(ov_existingPageLoadView(*copied->tableView())->config()->imageName, "zud_load_nodata");
+  if (copy.responseCode == 200) {
+    ASSERT_FALSE(copied->dataSourceArray.empty()) << "the new copy shows";
+    EXPECT_EQ(std::dynamic_pointer_cast<OVMasterFollowListModel>(copied->dataSourceArray.front())->followOrderId,
+              "FO1000");
+  }
   EXPECT_FALSE(published->isViewLoaded()) << "the second page waits until shown";
   EXPECT_FALSE(orders->interactivePopDisabled());
   shot("master-my-orders-copied.png");
