@@ -12,7 +12,7 @@
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
-#include "LEADERBOARD/VW/OVMasterTranscationDataNewCellView.h"
+#include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"

@@ -3,6 +3,8 @@
 // subscriptions and their alerts, the drawer's search, tap and pick, and the poster after the
 // invite link. The menu and the drawer are rendered to PNG ($VUVUZ_RENDER_DIR).
 #include "SymbolDetailFixture.h"
+#include "CHART/StockChart/Charts/MinuteChart.h"
+#include "COMPONENT/CHART/OVChartContainerView.h"
 
 #include "CATEGORY/NSString+TextSize.h"
 #include "COMMON/POPUP/OVBottomSheetPopup.h"

@@ -47,6 +47,73 @@ void geniusFollowShape(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
 }
 
+// The master status plate when the user is not a master now: the highlighted one's shape in grey.
+void statusPlate(cairo_t* cr) {
+  roundedRect(cr, 0, 0, 25, 15, 2);
+  setHex(cr, 0xC4C9D6);
+  cairo_fill(cr);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 7.5);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "PRO", &e);
+  cairo_move_to(cr, 12.5 - e.width / 2 - e.x_bearing, 7.5 - e.height / 2 - e.y_bearing);
+  setHex(cr, 0xFFFFFF);
+  cairo_show_text(cr, "PRO");
+}
+
+// A round badge in the brand blue behind a white line drawing.
+void shortcutDisc(cairo_t* cr) {
+  setHex(cr, 0xEAF0FF);
+  cairo_arc(cr, 18, 18, 18, 0, 2 * kShapePi);
+  cairo_fill(cr);
+  setHex(cr, 0x4D6BFE);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// The watched masters: a person with a heart.
+void focusedIcon(cairo_t* cr) {
+  shortcutDisc(cr);
+  cairo_arc(cr, 16, 14, 4.5, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 8, 27);
+  cairo_curve_to(cr, 8, 20, 24, 20, 24, 27);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 26, 25);
+  cairo_curve_to(cr, 20, 21, 22, 16, 26, 19);
+  cairo_curve_to(cr, 30, 16, 32, 21, 26, 25);
+  cairo_fill(cr);
+}
+
+// The copy orders: two overlapping sheets.
+void followedIcon(cairo_t* cr) {
+  shortcutDisc(cr);
+  roundedRect(cr, 10, 9, 12, 15, 2);
+  cairo_stroke(cr);
+  roundedRect(cr, 14, 13, 12, 15, 2);
+  setHex(cr, 0xEAF0FF);
+  cairo_fill_preserve(cr);
+  setHex(cr, 0x4D6BFE);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 17, 19);
+  cairo_line_to(cr, 23, 19);
+  cairo_move_to(cr, 17, 23);
+  cairo_line_to(cr, 21, 23);
+  cairo_stroke(cr);
+}
+
+// The past periods: a clock face.
+void historyIcon(cairo_t* cr) {
+  shortcutDisc(cr);
+  cairo_arc(cr, 18, 18, 9, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 18, 12.5);
+  cairo_line_to(cr, 18, 18);
+  cairo_line_to(cr, 22, 20.5);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool drawFollowArtwork(const std::string& dir, const PngWriter& png) {
@@ -55,6 +122,20 @@ bool drawFollowArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_triangle_down", 12, 12, [](cairo_t* cr) { chipTriangle(cr, false); });
   ok &= png(dir, "icon_rank_profit_alert_bg", 295, 150, [](cairo_t* cr) { profitAlertBackground(cr, 295, 150); });
   ok &= png(dir, "icon_genius_follow_shape", 375, 24, [](cairo_t* cr) { geniusFollowShape(cr, 375, 24); });
+  // Masters' profiles and the way to master.
+  ok &= png(dir, "icon_genius_status_normal", 25, 15, statusPlate);
+  ok &= png(dir, "icon_add_white", 8, 8, [](cairo_t* cr) {
+    setHex(cr, 0xFFFFFF);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 4, 1);
+    cairo_line_to(cr, 4, 7);
+    cairo_move_to(cr, 1, 4);
+    cairo_line_to(cr, 7, 4);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_genius_focused", 36, 36, focusedIcon);
+  ok &= png(dir, "icon_genius_followed", 36, 36, followedIcon);
+  ok &= png(dir, "icon_genius_history", 36, 36, historyIcon);
   return ok;
 }
 

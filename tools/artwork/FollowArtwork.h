@@ -1,5 +1,6 @@
 #pragma once
-// Copy trading's pictures: the sort bar's category chip triangles, open and closed.
+// Copy trading's pictures: the sort bar's category chip triangles, open and closed, and the
+// masters' status plate, watch plus and the three shortcuts of the way to master.
 
 #include "AccountArtwork.h"
 

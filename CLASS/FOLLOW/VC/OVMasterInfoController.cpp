@@ -1,21 +1,67 @@
 #include "FOLLOW/VC/OVMasterInfoController.h"
 
-#include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Layout/Constraint.h"
-#include "UIKit/Views/Label.h"
+#include "CATEGORY/UIView+PageLoad.h"
+#include "COMPONENT/PAGELOAD/PageLoadConfig.h"
+#include "FOLLOW/API/OVMasterNetwork.h"
+#include "FOLLOW/ML/OVMasterInfoModel.h"
+#include "FOLLOW/VC/OVMasterTranscationController.h"
+#include "FOLLOW/VW/OVMasterInfoHeaderView.h"
+#include "Foundation/WeakSelf.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 void OVMasterInfoController::viewDidLoad() {
-  OVApplicationBaseViewController::viewDidLoad();
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  idLabel = std::make_shared<ui::Label>();
-  idLabel->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
-  idLabel->setTextColor(theme.titleColor);
-  idLabel->setTextAlignment(ui::TextAlignment::Center);
-  idLabel->setText(geniusId);
-  view()->addSubview(idLabel);
-  auto root = view();
-  ui::makeConstraints(*idLabel, [&](ui::ConstraintMaker& m) {
-    m.center().equalTo(root);
-    m.left().right().equalTo(root);
-  });
+  OVApplicationCommonPagerListRefreshViewController::viewDidLoad();
+  setTitle(OVLocalizedString("Genius_Info"));
+  p_request();
+  auto weak = foundation::weakSelf(this);
+  loginObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
+      "kUserLoginStateChangeNotification", [weak](const foundation::Notification&) {
+        if (auto self = weak.lock()) self->p_request();
+      });
+}
+
+void OVMasterInfoController::handlePagerDatas() {
+  auto self = foundation::weakSelf(this).lock();
+  auto open = std::make_shared<OVMasterTranscationController>();
+  auto closed = std::make_shared<OVMasterHistoryController>();
+  for (OVMasterOrderListController* list : {static_cast<OVMasterOrderListController*>(open.get()),
+                                            static_cast<OVMasterOrderListController*>(closed.get())}) {
+    list->setWeakSuperVC(self);
+    list->setGeniusId(geniusId);
+  }
+  chidleArray = {open, closed};
+  titleArray = {OVLocalizedString("Home_Latest_Transactions"), OVLocalizedString("Genius_Transcation_History")};
+}
+
+void OVMasterInfoController::setupHeader() {
+  headerView = OVMasterInfoHeaderView::init();
+  headerView->setWeakSuperVC(foundation::weakSelf(this).lock());
+  header = headerView;
+}
+
+void OVMasterInfoController::setModel(std::shared_ptr<OVMasterInfoModel> profile) {
+  model = std::move(profile);
+  if (model && headerView) headerView->setModel(model);
+}
+
+void OVMasterInfoController::p_request() {
+  if (geniusId.empty()) return;
+  ov_displayPageLoading(view(), PageLoadConfig::loadingConfig());
+  auto weak = foundation::weakSelf(this);
+  OVMasterNetwork::geniusGeniusInfo(OVModelClass::of<OVMasterInfoModel>(), geniusId, masterType,
+                                    [weak](const OVResponse& r) {
+                                      auto self = weak.lock();
+                                      if (!self) return;
+                                      auto profile = r.responseCode == 200 ? r.model<OVMasterInfoModel>() : nullptr;
+                                      if (!profile) {
+                                        ov_displayPageLoading(self->view(), PageLoadConfig::netErrorConfig([weak] {
+                                                                if (auto me = weak.lock()) me->p_request();
+                                                              }));
+                                        return;
+                                      }
+                                      ov_dismissPageLoadingView(self->view());
+                                      auto copy = std::make_shared<OVMasterInfoModel>(*profile);
+                                      copy->userId = self->geniusId;
+                                      self->setModel(copy);
+                                    });
 }

@@ -1,25 +1,38 @@
 #pragma once
-// Stand-in for the master profile until the masters' screens land: a page that shows the id of
-// the master it was opened for. Pushed by the copy-trading screens; main thread only.
+// A master's profile: the profile header over a pinned bar of two tabs, the master's open and
+// closed published orders, each a list that scrolls on its own. It loads the profile when its
+// view loads and again whenever the log-in state changes. Pushed by whoever opens a master; it
+// owns its header and lists. Main thread only.
 
-#include "BASE/OVApplicationBaseViewController.h"
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace ui {
-class Label;
-}
+struct OVMasterInfoModel;
+class OVMasterInfoHeaderView;
 
-class OVMasterInfoController : public OVApplicationBaseViewController {
+class OVMasterInfoController : public OVApplicationCommonPagerListRefreshViewController {
  public:
   void viewDidLoad() override;
+  void handlePagerDatas() override;
+  void setupHeader() override;
+
   void setGeniusId(const std::string& geniusId) { this->geniusId = geniusId; }
   // "WEEK", "MONTH" or none.
   void setMasterType(std::optional<std::string> masterType) { this->masterType = std::move(masterType); }
+  // Stores the profile and, when there is one, shows it in the header.
+  void setModel(std::shared_ptr<OVMasterInfoModel> model);
 
   std::string geniusId;
   std::optional<std::string> masterType;
-  std::shared_ptr<ui::Label> idLabel;
+  std::shared_ptr<OVMasterInfoModel> model;
+  std::shared_ptr<OVMasterInfoHeaderView> headerView;
+
+  void p_request();
+
+ private:
+  foundation::NotificationCenter::Token loginObservation_;
 };

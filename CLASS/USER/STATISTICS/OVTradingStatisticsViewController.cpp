@@ -5,7 +5,7 @@
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "Foundation/WeakSelf.h"
-#include "LEADERBOARD/ML/OVMasterRecordModel.h"
+#include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/BarButtonItem.h"

@@ -89,6 +89,8 @@ struct User {
   WithdrawBook withdraw;
   // Positions the user published for copying (FollowEndpoints.cpp), as published, the newest last.
   std::vector<boost::json::object> publishedOrders;
+  // Masters the user watches, by user id (MasterProfileEndpoints.cpp).
+  std::set<std::string> watchedMasters;
   // Account deletion (AccountEndpoints.cpp): a "LIVE" request under review, or the account gone.
   bool destroyUnderReview = false;
   bool destroyed = false;

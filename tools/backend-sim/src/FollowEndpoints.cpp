@@ -5,6 +5,7 @@
 #include "Broker.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "FollowMasters.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
 
@@ -29,7 +30,6 @@ struct Tier {
 // The tiers "followerRewardRule" serves (CommonEndpoints.cpp).
 const Tier kTiers[] = {{0.01, 0.1, 1}, {0.1, 1, 5}, {1, 5, 20}};
 
-const char* const kMasters[] = {"Aiko Tanaka", "Ben Ortiz", "Chloe Martin", "Dev Patel", "Elena Rossi", "Felix Wong"};
 const char* const kSymbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "GBPUSD"};
 
 std::string rateOf(const DemoWorld& w, const std::string& currency, bool ask) {
@@ -94,7 +94,7 @@ json::object masterOrder(int i, const DemoWorld& w, const std::string& filesBase
   const std::string lots = "0." + std::to_string(1 + i % 9) + "0";
   json::object o{{"followOrderId", "FO" + std::to_string(1000 + i)},
                  {"userId", std::to_string(20001 + i % 6)},
-                 {"nickname", kMasters[i % 6]},
+                 {"nickname", kFollowMasterNames[i % kFollowMasterCount]},
                  {"profilePhoto", filesBase + "AVATAR-" + std::to_string(i % 5) + ".png"},
                  {"master", i % 3 != 2},
                  {"profitPercent", std::to_string(5 + i % 7) + ".25"},

@@ -62,6 +62,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addHomeEndpoints(router_);
   addFollowEndpoints(router_);
   addRankingEndpoints(router_);
+  addMasterProfileEndpoints(router_);
   addPayEndpoints(router_);
   addAccountGateEndpoints(router_);
   addDepositFlowEndpoints(router_);

@@ -78,6 +78,7 @@ void addStatisticsEndpoints(Router& router);
 void addHomeEndpoints(Router& router);
 void addFollowEndpoints(Router& router);
 void addRankingEndpoints(Router& router);
+void addMasterProfileEndpoints(Router& router);
 void addPayEndpoints(Router& router);
 void addAccountGateEndpoints(Router& router);
 void addDepositFlowEndpoints(Router& router);

@@ -1,4 +1,4 @@
-#include "LEADERBOARD/ML/OVMasterRecordModel.h"
+#include "FOLLOW/ML/OVMasterRecordModel.h"
 
 #include "CATEGORY/NSString+Decimal.h"
 

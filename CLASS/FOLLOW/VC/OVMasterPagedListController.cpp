@@ -1,0 +1,40 @@
+#include "FOLLOW/VC/OVMasterPagedListController.h"
+
+#include "CATEGORY/UIScrollView+Refresh.h"
+#include "COMPONENT/PAGELOAD/PageLoadConfig.h"
+#include "Foundation/WeakSelf.h"
+#include "NETWORK/NETWORK/OVResponse.h"
+#include "UIKit/Views/RefreshControls.h"
+
+void OVMasterPagedListController::p_setupPaging() {
+  auto table = tableView();
+  table->setShowsVerticalScrollIndicator(false);
+  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
+  auto weak = foundation::weakSelf(this);
+  ov_addPullDownRefresh(table, [weak] {
+    if (auto self = weak.lock()) {
+      self->pageNo = 1;
+      self->p_request();
+    }
+  });
+  ov_addPullInfinite(table, [weak] {
+    if (auto self = weak.lock()) {
+      ++self->pageNo;
+      self->p_request();
+    }
+  });
+  // The footer moves to the end of the rows only when the list scrolls; until then it lies over
+  // the first row, whose buttons must still take the taps. It has none of its own.
+  if (auto footer = ui::LoadMoreFooter::of(*table)) footer->setUserInteractionEnabled(false);
+}
+
+std::function<void(const OVResponse&)> OVMasterPagedListController::p_completion() {
+  auto self = std::static_pointer_cast<OVMasterPagedListController>(shared_from_this());
+  return [self](const OVResponse& r) { self->p_handleResponse(r); };
+}
+
+void OVMasterPagedListController::p_handleResponse(const OVResponse& response) {
+  if (!isViewLoaded()) return;
+  if (response.responseCode != 200 && pageNo > 1) --pageNo;
+  handleResponseResult(response, nullptr, PageLoadConfig::emptyConfig(), PageLoadConfig::netErrorConfig([] {}));
+}
