@@ -58,7 +58,8 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   }
 
   void message(std::string_view bytes, const std::function<bool()>& moreWaiting) {
-    decoder.feed(bytes);
+    // Decoded from the socket's bytes where they lie: the loop below runs until NeedMore or Error.
+    decoder.feedBorrowed(bytes);
     std::size_t waiting;
     bool queued;
     {
