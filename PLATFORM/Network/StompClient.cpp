@@ -58,7 +58,8 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   }
 
   void message(std::string_view bytes, const std::function<bool()>& moreWaiting) {
-    decoder.feed(bytes);
+    // Decoded from the socket's bytes where they lie: the loop below runs until NeedMore or Error.
+    decoder.feedBorrowed(bytes);
     std::size_t waiting;
     bool queued;
     {
@@ -88,11 +89,10 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
     }
     // One main-thread wake-up per burst, not per frame: a queued drain takes these frames too, and
     // while more bytes wait the frames are held back a little for the rest of the burst.
+    // The end of a burst goes at once, even while the hold timer runs.
     if (queued) return;
-    if (waiting >= kBatchFrames) return handOver();
-    if (holdArmed) return;
-    if (moreWaiting()) return holdBriefly();
-    handOver();
+    if (waiting >= kBatchFrames || !moreWaiting()) return handOver();
+    if (!holdArmed) holdBriefly();
   }
 
   // Queues one drain for what waits, unless one is queued already.

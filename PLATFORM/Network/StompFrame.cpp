@@ -123,6 +123,7 @@ Decoder::Decoder(Limits limits) : limits_(limits) {}
 
 void Decoder::feed(std::string_view bytes) {
   if (failed_) return;
+  if (borrowing_) keepBorrowedRest();
   // Drop consumed bytes before growing, so a long-lived connection keeps a small buffer.
   if (pos_ > 0 && pos_ == buffer_.size()) {
     buffer_.clear();
@@ -141,13 +142,33 @@ void Decoder::takeInto(Frame& out) {
   out.body.swap(frame_.body);
 }
 
-bool Decoder::midFrame() const { return !failed_ && (haveHead_ || pos_ < buffer_.size()); }
+void Decoder::feedBorrowed(std::string_view bytes) {
+  if (failed_) return;
+  if (borrowing_) keepBorrowedRest();
+  // Bytes of an unfinished frame wait in the buffer: the new ones join them there.
+  if (pos_ < buffer_.size()) return feed(bytes);
+  buffer_.clear();
+  pos_ = 0;
+  borrowed_ = bytes;
+  borrowing_ = true;
+}
+
+void Decoder::keepBorrowedRest() {
+  buffer_.assign(borrowed_.substr(pos_));
+  pos_ = 0;
+  borrowed_ = {};
+  borrowing_ = false;
+}
+
+bool Decoder::midFrame() const { return !failed_ && (haveHead_ || pos_ < input().size()); }
 
 Decoder::Event Decoder::fail(std::string message) {
   failed_ = true;
   error_ = std::move(message);
   buffer_.clear();
   pos_ = 0;
+  borrowed_ = {};
+  borrowing_ = false;
   return Event::Error;
 }
 
@@ -182,8 +203,15 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 }  // namespace
 
 Decoder::Event Decoder::next() {
+  const Event event = nextEvent();
+  // Borrowed bytes are the caller's only until now: the rest of a frame is kept.
+  if (event == Event::NeedMore && borrowing_) keepBorrowedRest();
+  return event;
+}
+
+Decoder::Event Decoder::nextEvent() {
   if (failed_) return Event::Error;
-  std::string_view avail(buffer_.data() + pos_, buffer_.size() - pos_);
+  std::string_view avail = input().substr(pos_);
   if (!haveHead_) {
     if (avail.empty()) return Event::NeedMore;
     // End-of-line bytes between frames are heart-beats.

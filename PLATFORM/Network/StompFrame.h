@@ -56,6 +56,9 @@ class Decoder {
   explicit Decoder(Limits limits = {});
 
   void feed(std::string_view bytes);
+  // The same without copying the bytes in: they must stay valid until next() says NeedMore or
+  // Error, which keeps what is left of an unfinished frame.
+  void feedBorrowed(std::string_view bytes);
   Event next();
 
   // Valid after next() returned FrameReady; moved out by take().
@@ -70,6 +73,9 @@ class Decoder {
 
  private:
   Event fail(std::string message);
+  Event nextEvent();
+  std::string_view input() const { return borrowing_ ? borrowed_ : std::string_view(buffer_); }
+  void keepBorrowedRest();
   // Reads the head's complete lines into frame_, resuming at the first line not yet read; true once
   // the blank line that ends it is read (false: more bytes needed, or failed).
   bool readHead(std::string_view avail);
@@ -86,7 +92,9 @@ class Decoder {
 
   Limits limits_;
   std::string buffer_;
-  std::size_t pos_ = 0;  // start of unconsumed bytes in buffer_
+  std::size_t pos_ = 0;  // start of unconsumed bytes in input()
+  std::string_view borrowed_;  // the input while borrowing_, instead of buffer_
+  bool borrowing_ = false;
   bool haveHead_ = false;
   std::optional<std::size_t> contentLength_;
   std::size_t bodyScanFrom_ = 0;  // where the search for NUL resumes, relative to pos_

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,17 @@ struct Decoded {
   std::string error;
 };
 
-// Feeds `parts` in turn and collects the frames until the decoder wants more or fails.
-Decoded decodeParts(const std::vector<std::string_view>& parts, stomp::Limits limits = {}) {
+// Feeds `parts` in turn and collects the frames until the decoder wants more or fails. Borrowed:
+// each part lends its bytes from storage that is scribbled over once the decoder wants more.
+Decoded decodeParts(const std::vector<std::string_view>& parts, stomp::Limits limits = {}, bool borrowed = false) {
   Decoder d(limits);
   Decoded out;
+  std::string lent;
   for (std::string_view part : parts) {
-    d.feed(part);
+    std::fill(lent.begin(), lent.end(), '#');
+    lent.assign(part);
+    if (borrowed) d.feedBorrowed(lent);
+    else d.feed(part);
     for (;;) {
       auto ev = d.next();
       if (ev == Decoder::Event::NeedMore) break;
@@ -38,10 +44,10 @@ Decoded decodeParts(const std::vector<std::string_view>& parts, stomp::Limits li
 }
 
 // The same with `bytes` cut in chunks of `chunk`.
-Decoded decodeAll(std::string_view bytes, std::size_t chunk, stomp::Limits limits = {}) {
+Decoded decodeAll(std::string_view bytes, std::size_t chunk, stomp::Limits limits = {}, bool borrowed = false) {
   std::vector<std::string_view> parts;
   for (std::size_t i = 0; i < bytes.size(); i += chunk) parts.push_back(bytes.substr(i, chunk));
-  return decodeParts(parts, limits);
+  return decodeParts(parts, limits, borrowed);
 }
 
 TEST(StompHeaderEscaping, RoundTripsEveryEscapedCharacterAndRejectsUndefinedEscapes) {
@@ -68,9 +74,10 @@ TEST(StompDecode, RoundTripsFramesWhateverTheChunking) {
   };
   std::string wire;
   for (const auto& f : frames) wire += stomp::encode(f) + "\n\r\n";
+  for (const bool borrowed : {false, true})
   for (std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{7}, wire.size()}) {
-    SCOPED_TRACE(chunk);
-    auto out = decodeAll(wire, chunk);
+    SCOPED_TRACE(std::to_string(chunk) + (borrowed ? " borrowed" : ""));
+    auto out = decodeAll(wire, chunk, {}, borrowed);
     ASSERT_EQ(out.error, "");
     ASSERT_EQ(out.frames.size(), frames.size());
     EXPECT_EQ(out.heartBeats, 8);
@@ -177,9 +184,10 @@ TEST(StompDecode, ReadsTheSameFramesWhereverTheBytesAreCut) {
       {"CONNECT", {{"accept-version", "1.2"}, {"login", "a\\b:c"}}, ""},
       {"ERROR", {{"message", "no body"}}, ""},
   };
+  for (const bool borrowed : {false, true})
   for (std::size_t cut = 0; cut <= wire.size(); ++cut) {
-    SCOPED_TRACE(cut);
-    const auto out = decodeParts({std::string_view(wire).substr(0, cut), std::string_view(wire).substr(cut)});
+    SCOPED_TRACE(std::to_string(cut) + (borrowed ? " borrowed" : ""));
+    const auto out = decodeParts({std::string_view(wire).substr(0, cut), std::string_view(wire).substr(cut)}, {}, borrowed);
     ASSERT_EQ(out.error, "");
     ASSERT_EQ(out.frames.size(), expected.size());
     EXPECT_EQ(out.heartBeats, 2);

@@ -2,43 +2,87 @@
 
 #include "Network/NetworkThread.h"
 #include "Network/TlsContext.h"
+#include "Network/WebSocketFrames.h"
 #include "Network/WebSocketURL.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <array>
 #include <deque>
 #include <optional>
+#include <stdexcept>
 
 namespace net {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
-namespace websocket = beast::websocket;
+namespace http = beast::http;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 
 namespace {
 
-using PlainStream = websocket::stream<beast::tcp_stream>;
-using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+using PlainStream = beast::tcp_stream;
+using SecureStream = beast::ssl_stream<beast::tcp_stream>;
+
+constexpr std::size_t kReadBytes = 64 * 1024;
+constexpr std::uint16_t kNormalClosure = 1000;
+constexpr auto kCloseTimeout = std::chrono::seconds(3);
 
 bool isTlsFailure(const beast::error_code& ec) {
   return ec.category() == asio::error::get_ssl_category() || ec == ssl::error::stream_truncated;
 }
 
-// One connection over one kind of stream. Everything below runs on the network thread.
+std::string base64(const unsigned char* bytes, std::size_t size) {
+  std::string out(4 * ((size + 2) / 3), '\0');
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(size));
+  out.resize(static_cast<std::size_t>(std::max(written, 0)));
+  return out;
+}
+
+std::string makeUpgradeKey() {
+  std::array<unsigned char, 16> nonce{};
+  if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) throw std::runtime_error("no random bytes for the WebSocket key");
+  return base64(nonce.data(), nonce.size());
+}
+
+std::string expectedAccept(const std::string& key) {
+  const std::string text = key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+  std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
+  SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+  return base64(digest.data(), digest.size());
+}
+
+// Why an upgrade answer does not open a WebSocket; null when it does.
+template <class Fields>
+const char* upgradeFault(const http::response_header<Fields>& answer, const std::string& key) {
+  if (answer.result() != http::status::switching_protocols) return "the server did not switch protocols";
+  if (answer.version() != 11) return "the answer is not HTTP/1.1";
+  if (!http::token_list{answer[http::field::connection]}.exists("upgrade")) return "no Connection: upgrade in the answer";
+  if (!http::token_list{answer[http::field::upgrade]}.exists("websocket")) return "no Upgrade: websocket in the answer";
+  if (answer[http::field::sec_websocket_accept] != expectedAccept(key)) return "the answer's Sec-WebSocket-Accept does not match the key";
+  return nullptr;
+}
+
+// One connection over one kind of stream, WebSocket framing our own: the socket is read in large
+// blocks and each message handed over from the bytes read. Everything below runs on the network
+// thread.
 template <class Stream>
 class Connection final : public WebSocketClient, public std::enable_shared_from_this<Connection<Stream>> {
  public:
   Connection(WebSocketURL url, Options options, Handlers handlers)
       : url_(std::move(url)), options_(std::move(options)), handlers_(std::move(handlers)),
-        resolver_(NetworkThread::shared().context()), ws_(makeStream()) {}
+        resolver_(NetworkThread::shared().context()), stream_(makeStream()), reader_(options_.maxMessageBytes) {}
 
   void connect() override {
     asio::post(NetworkThread::shared().context(), [self = this->shared_from_this()] { self->start(); });
@@ -47,8 +91,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   void send(std::string text) override {
     asio::post(NetworkThread::shared().context(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
       if (!self->open_ || self->closing_) return;
-      self->queue_.push_back(std::move(text));
-      if (self->queue_.size() == 1) self->write();
+      self->enqueue(WebSocketOpcode::Text, text);
     });
   }
 
@@ -66,7 +109,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     }
   }
 
-  beast::tcp_stream& tcpStream() { return beast::get_lowest_layer(ws_); }
+  beast::tcp_stream& tcpStream() { return beast::get_lowest_layer(stream_); }
 
   void start() {
     if (started_) return;
@@ -91,13 +134,12 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   void secure() {
     if (closing_) return finish(nullptr);
     if constexpr (std::is_same_v<Stream, SecureStream>) {
-      auto& tlsStream = ws_.next_layer();
       // SNI for name-based hosting; the certificate must name the host we asked for.
-      if (!isIpLiteral() && !SSL_set_tlsext_host_name(tlsStream.native_handle(), url_.host.c_str()))
+      if (!isIpLiteral() && !SSL_set_tlsext_host_name(stream_.native_handle(), url_.host.c_str()))
         return fail(NetworkError::Kind::Tls, "cannot set the TLS server name");
-      tlsStream.set_verify_mode(ssl::verify_peer);
-      tlsStream.set_verify_callback(ssl::host_name_verification(url_.host));
-      tlsStream.async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code ec) {
+      stream_.set_verify_mode(ssl::verify_peer);
+      stream_.set_verify_callback(ssl::host_name_verification(url_.host));
+      stream_.async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code ec) {
         if (ec) return self->fail(NetworkError::Kind::Tls, "TLS handshake with " + self->url_.host + " failed: " + ec.message());
         self->upgrade();
       });
@@ -114,69 +156,135 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
 
   void upgrade() {
     if (closing_) return finish(nullptr);
-    ws_.read_message_max(options_.maxMessageBytes);
-    ws_.set_option(websocket::stream_base::decorator([this](websocket::request_type& req) {
-      for (const auto& [name, value] : options_.headers) {
-        // A line break would start a header of its own (or end the request) on the wire.
-        if (name.empty() || (name + value).find_first_of("\r\n") != std::string::npos) continue;
-        req.set(name, value);
-      }
-      if (!options_.subprotocol.empty()) req.set(beast::http::field::sec_websocket_protocol, options_.subprotocol);
-    }));
+    key_ = makeUpgradeKey();
     const bool defaultPort = url_.port == (url_.secure ? 443 : 80);
-    const std::string hostHeader = url_.host + (defaultPort ? "" : ":" + std::to_string(url_.port));
-    ws_.async_handshake(hostHeader, url_.target, [self = this->shared_from_this()](beast::error_code ec) {
+    request_ = {http::verb::get, url_.target, 11};
+    request_.set(http::field::host, url_.host + (defaultPort ? "" : ":" + std::to_string(url_.port)));
+    request_.set(http::field::upgrade, "websocket");
+    request_.set(http::field::connection, "upgrade");
+    request_.set(http::field::sec_websocket_key, key_);
+    request_.set(http::field::sec_websocket_version, "13");
+    for (const auto& [name, value] : options_.headers) {
+      // A line break would start a header of its own (or end the request) on the wire.
+      if (name.empty() || (name + value).find_first_of("\r\n") != std::string::npos) continue;
+      request_.set(name, value);
+    }
+    if (!options_.subprotocol.empty()) request_.set(http::field::sec_websocket_protocol, options_.subprotocol);
+    http::async_write(stream_, request_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
       if (ec) return self->fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: " + ec.message());
-      // From here the STOMP heart-beats watch the connection; Beast's own time-outs stay off.
-      self->tcpStream().expires_never();
-      websocket::stream_base::timeout t = websocket::stream_base::timeout::suggested(beast::role_type::client);
-      t.handshake_timeout = std::chrono::seconds(5);
-      self->ws_.set_option(t);
-      self->open_ = true;
-      if (self->closing_) return self->closeRequested();
-      if (self->handlers_.opened) self->handlers_.opened();
-      self->read();
+      self->readUpgradeAnswer();
     });
+  }
+
+  void readUpgradeAnswer() {
+    if (closing_) return finish(nullptr);
+    answer_.emplace();
+    // Bytes read past the answer are the first frames; they stay in upgradeBytes_.
+    http::async_read_header(stream_, upgradeBytes_, *answer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: " + ec.message());
+      if (const char* fault = upgradeFault(self->answer_->get(), self->key_))
+        return self->fail(NetworkError::Kind::Handshake, std::string("WebSocket upgrade refused: ") + fault);
+      self->answer_.reset();
+      self->opened();
+    });
+  }
+
+  void opened() {
+    // From here the STOMP heart-beats watch the connection; the stream's own time-out stays off.
+    tcpStream().expires_never();
+    const auto early = upgradeBytes_.cdata();
+    reader_.append(std::string_view(static_cast<const char*>(early.data()), early.size()));
+    upgradeBytes_ = {};
+    open_ = true;
+    if (closing_) closeRequested();
+    else if (handlers_.opened) handlers_.opened();
+    takeFrames();
   }
 
   void read() {
-    ws_.async_read(in_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+    char* at = reader_.space(kReadBytes);
+    stream_.async_read_some(asio::buffer(at, reader_.spaceSize()), [self = this->shared_from_this()](beast::error_code ec, std::size_t bytes) {
+      if (self->done_) return;
       if (ec) {
         if (self->closing_) return self->finish(nullptr);
-        if (ec == websocket::error::closed) return self->fail(NetworkError::Kind::Socket, "the server closed the connection");
-        return self->fail(isTlsFailure(ec) ? NetworkError::Kind::Tls : NetworkError::Kind::Socket,
-                          "connection lost: " + ec.message());
+        return self->fail(isTlsFailure(ec) ? NetworkError::Kind::Tls : NetworkError::Kind::Socket, "connection lost: " + ec.message());
       }
-      const auto data = self->in_.cdata();
-      if (self->handlers_.message && !self->done_) {
-        const std::function<bool()> moreWaiting = [raw = self.get()] {
-          beast::error_code ec;
-          return raw->tcpStream().socket().available(ec) > 0 && !ec;
-        };
-        self->handlers_.message(std::string_view(static_cast<const char*>(data.data()), data.size()), moreWaiting);
-      }
-      self->in_.consume(self->in_.size());
-      self->read();
+      self->reader_.commit(bytes);
+      self->takeFrames();
     });
   }
 
+  // Every whole message read so far, then the next read.
+  void takeFrames() {
+    for (;;) {
+      if (done_ || ending_) return;
+      switch (reader_.next()) {
+        case WebSocketReader::Event::NeedMore:
+          return read();
+        case WebSocketReader::Event::Message:
+          // Nothing is handed over once we asked to close.
+          if (handlers_.message && !closing_) handlers_.message(reader_.payload(), moreWaiting_);
+          break;
+        case WebSocketReader::Event::Ping:
+          if (!closing_) enqueue(WebSocketOpcode::Pong, reader_.payload());
+          break;
+        case WebSocketReader::Event::Close:
+          return closeReceived(reader_.payload());
+        case WebSocketReader::Event::Error:
+          return fail(NetworkError::Kind::Socket, "connection lost: " + reader_.error());
+      }
+    }
+  }
+
+  void closeReceived(std::string_view body) {
+    if (closeSent_) return endGracefully(std::nullopt);  // the answer to ours
+    // The server's close: answered with its own code, then the connection ends.
+    std::uint16_t code = 0;
+    if (body.size() >= 2) code = static_cast<std::uint16_t>((static_cast<unsigned char>(body[0]) << 8) | static_cast<unsigned char>(body[1]));
+    if (closing_) ending_ = std::optional<NetworkError>();
+    else ending_ = NetworkError{NetworkError::Kind::Socket, "the server closed the connection"};
+    closeSent_ = true;
+    armCloseTimer();
+    enqueue(WebSocketOpcode::Close, closePayload(code));  // its write's end finishes
+  }
+
+  // A peer that never answers a close still lets the connection end.
+  void armCloseTimer() {
+    closeTimer_.emplace(NetworkThread::shared().context());
+    closeTimer_->expires_after(kCloseTimeout);
+    closeTimer_->async_wait([self = this->shared_from_this()](const beast::error_code& ec) {
+      if (ec) return;
+      if (self->ending_ && self->ending_->has_value()) return self->finish(&**self->ending_);
+      self->finish(nullptr);
+    });
+  }
+
+  void enqueue(WebSocketOpcode opcode, std::string_view payload) {
+    std::string bytes;
+    appendClientFrame(bytes, opcode, payload);
+    queue_.push_back(std::move(bytes));
+    if (!writing_) write();
+  }
+
   void write() {
-    ws_.text(true);
-    ws_.async_write(asio::buffer(queue_.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+    writing_ = true;
+    asio::async_write(stream_, asio::buffer(queue_.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+      self->writing_ = false;
+      if (self->done_) return;
       if (ec) {
         self->queue_.clear();
-        if (self->closing_) return;
+        if (self->closing_) return self->finish(nullptr);
+        if (self->ending_) return self->finish(self->ending_->has_value() ? &**self->ending_ : nullptr);
         return self->fail(NetworkError::Kind::Socket, "write failed: " + ec.message());
       }
       self->queue_.pop_front();
       if (!self->queue_.empty()) return self->write();
-      if (self->closing_ && self->open_) self->closeHandshake();
+      if (self->ending_) self->endGracefully(*self->ending_);
     });
   }
 
   void closeRequested() {
     if (done_) return;
-    const bool wasClosing = closing_;
     closing_ = true;
     if (!started_) return;  // start() sees closing_ and reports the end
     if (!open_) {
@@ -186,16 +294,29 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
       tcpStream().socket().cancel(ec);
       return;
     }
-    if (!wasClosing && queue_.empty()) closeHandshake();  // else the last write starts it
-  }
-
-  void closeHandshake() {
+    if (ending_) {  // answering the server's close already; ours ends quietly
+      ending_ = std::optional<NetworkError>();
+      return;
+    }
     if (closeSent_) return;
     closeSent_ = true;
-    tcpStream().expires_after(std::chrono::seconds(3));
-    ws_.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
-      self->finish(nullptr);
-    });
+    armCloseTimer();
+    enqueue(WebSocketOpcode::Close, closePayload(kNormalClosure));  // behind what is queued
+  }
+
+  // Both close frames are out: TLS says goodbye too, then the socket closes.
+  void endGracefully(std::optional<NetworkError> error) {
+    if (done_) return;
+    if constexpr (std::is_same_v<Stream, SecureStream>) {
+      if (!writing_ && !shuttingDown_) {
+        shuttingDown_ = true;
+        stream_.async_shutdown([self = this->shared_from_this(), error = std::move(error)](beast::error_code) {
+          self->finish(error ? &*error : nullptr);
+        });
+        return;
+      }
+    }
+    finish(error ? &*error : nullptr);
   }
 
   void fail(NetworkError::Kind kind, std::string message) {
@@ -209,6 +330,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     done_ = true;
     open_ = false;
     queue_.clear();
+    if (closeTimer_) closeTimer_->cancel();
     beast::error_code ec;
     tcpStream().socket().shutdown(tcp::socket::shutdown_both, ec);
     tcpStream().close();
@@ -222,10 +344,25 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   Handlers handlers_;
   std::shared_ptr<ssl::context> tls_;  // outlives the stream that refers to it
   tcp::resolver resolver_;
-  Stream ws_;
-  beast::flat_buffer in_;
-  std::deque<std::string> queue_;
-  bool started_ = false, open_ = false, closing_ = false, closeSent_ = false, done_ = false;
+  Stream stream_;
+  std::string key_;
+  http::request<http::empty_body> request_;
+  std::optional<http::response_parser<http::empty_body>> answer_;
+  beast::flat_buffer upgradeBytes_;
+  WebSocketReader reader_;
+  // Whether more of the server's bytes wait behind the message being handed over.
+  const std::function<bool()> moreWaiting_ = [this] {
+    if (reader_.buffered()) return true;
+    beast::error_code ec;
+    return tcpStream().socket().available(ec) > 0 && !ec;
+  };
+  std::deque<std::string> queue_;  // whole frames, written in order
+  std::optional<asio::steady_timer> closeTimer_;
+  // Set once the server closed: how the connection ends after the answering close frame is out
+  // (empty inside: quietly).
+  std::optional<std::optional<NetworkError>> ending_;
+  bool started_ = false, open_ = false, closing_ = false, closeSent_ = false, writing_ = false, shuttingDown_ = false,
+       done_ = false;
 };
 
 // Reports a refused attempt without touching the network.

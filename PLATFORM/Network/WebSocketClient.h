@@ -1,8 +1,10 @@
 #pragma once
-// A WebSocket client connection over Boost.Beast: "wss" with SNI, certificate and host-name checks
-// always on, plain "ws" only to this machine. All socket work runs on the NetworkThread; the public
-// operations may be called from any thread, and the handlers are called on the network thread (the
-// STOMP client moves what it needs to the main queue). One object is one connection, used once.
+// A WebSocket client connection: "wss" with SNI, certificate and host-name checks always on, plain
+// "ws" only to this machine. The upgrade goes through Beast's HTTP; the frames are read in large
+// blocks and cut by our own reader (WebSocketFrames.h), each message handed over from the bytes
+// read. All socket work runs on the NetworkThread; the public operations may be called from any
+// thread, and the handlers are called on the network thread (the STOMP client moves what it needs
+// to the main queue). One object is one connection, used once.
 
 #include "Network/NetworkError.h"
 
@@ -23,9 +25,9 @@ class WebSocketClient {
   // Network thread; never called after `closed`.
   struct Handlers {
     std::function<void()> opened;
-    // `moreWaiting()`, during the call only: whether bytes already wait on the socket behind this
-    // message (a hint that another follows soon; they may be a partial one or a control frame).
-    // Asks the kernel, so it is for when the answer matters.
+    // `moreWaiting()`, during the call only: whether bytes already wait behind this message, read
+    // or still on the socket (a hint that another follows soon; they may be a partial one or a
+    // control frame). Asks the kernel once the bytes read are used up.
     std::function<void(std::string_view message, const std::function<bool()>& moreWaiting)> message;
     // Exactly once per connect(): the attempt failed or the open connection ended. Null when the
     // connection ended because close() was asked for.

@@ -1,6 +1,7 @@
 // The STOMP client against real sockets: the order in which an attempt's outcome and the socket's
-// close are reported, the heart-beats it writes on its own, watched from the server's side, and a
-// burst of messages handed to the main thread in order and in shared wake-ups.
+// close are reported, the heart-beats it writes on its own, watched from the server's side, a
+// burst of messages handed to the main thread in order and in shared wake-ups, and the WebSocket
+// framing it reads itself (fragments, pings, the server's close, frames behind the upgrade answer).
 #include "Network/StompClient.h"
 
 #include "Foundation/RunLoop.h"
@@ -10,6 +11,7 @@
 
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,81 @@ class BurstServer {
   asio::io_context io_;
   asio::ip::tcp::acceptor acceptor_;
   int count_;
+  std::thread thread_;
+};
+
+// Answers CONNECT with CONNECTED in two fragments with a ping between them, reads one message, then
+// closes the connection itself; keeps the pongs it got and whether its close was answered.
+class ControlFrameServer {
+ public:
+  ControlFrameServer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) { thread_ = std::thread([this] { serve(); }); }
+  ~ControlFrameServer() { join(); }
+  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/market"; }
+  // Once the server is done; then pongs and closeError can be read.
+  void join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  std::vector<std::string> pongs;
+  boost::system::error_code closeError = asio::error::would_block;
+
+ private:
+  void serve() {
+    boost::system::error_code ec;
+    asio::ip::tcp::socket socket(io_);
+    acceptor_.accept(socket, ec);
+    websocket::stream<asio::ip::tcp::socket> ws(std::move(socket));
+    ws.control_callback([this](websocket::frame_type kind, boost::beast::string_view payload) {
+      if (kind == websocket::frame_type::pong) pongs.emplace_back(payload);
+    });
+    ws.accept(ec);
+    boost::beast::flat_buffer in;
+    ws.read(in, ec);
+    const std::string connected = stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""});
+    ws.write_some(false, asio::buffer(connected.substr(0, 9)), ec);
+    ws.ping("p1", ec);
+    ws.write_some(true, asio::buffer(connected.substr(9)), ec);
+    ws.read(in, ec);  // the client's SEND, its pong before it
+    // Until the client's answering close frame.
+    ws.close(websocket::close_code::going_away, ec);
+    closeError = ec;
+  }
+
+  asio::io_context io_;
+  asio::ip::tcp::acceptor acceptor_;
+  std::thread thread_;
+};
+
+// Writes its upgrade answer and a CONNECTED frame in one write, before the client has said anything.
+class EagerServer {
+ public:
+  EagerServer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) { thread_ = std::thread([this] { serve(); }); }
+  ~EagerServer() { thread_.join(); }
+  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/market"; }
+
+ private:
+  void serve() {
+    namespace http = boost::beast::http;
+    boost::system::error_code ec;
+    asio::ip::tcp::socket socket(io_);
+    acceptor_.accept(socket, ec);
+    boost::beast::flat_buffer in;
+    http::request<http::empty_body> request;
+    http::read(socket, in, request, ec);
+    websocket::detail::sec_ws_accept_type accept;
+    websocket::detail::make_sec_ws_accept(accept, request[http::field::sec_websocket_key]);
+    std::string bytes = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+                        std::string(accept.data(), accept.size()) + "\r\n\r\n";
+    const std::string connected = stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""});
+    bytes += {static_cast<char>(0x81), static_cast<char>(connected.size())};
+    bytes += connected;
+    asio::write(socket, asio::buffer(bytes), ec);
+    char sink[256];
+    socket.read_some(asio::buffer(sink), ec);  // the client's CONNECT
+    socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+  }
+
+  asio::io_context io_;
+  asio::ip::tcp::acceptor acceptor_;
   std::thread thread_;
 };
 
@@ -163,6 +240,34 @@ TEST_F(StompClientTest, ABurstOfMessagesArrivesInOrderInFewerMainThreadWakeUpsTh
   // One wake-up per message would be as many posts as messages.
   EXPECT_LT(posts, kCount / 2);
   client->disconnect();
+  EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+}
+
+TEST_F(StompClientTest, TheClientAnswersPingsJoinsFragmentsAndAnswersTheServersClose) {
+  auto recorder = std::make_shared<Recorder>();
+  ControlFrameServer server;
+  auto client = stomp::Client::create(server.url(), {}, false);
+  client->setListener(recorder);
+  std::string version;
+  client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) {
+    if (frame) version = frame->headerOr("version", "");
+    client->send("/app/ping", {}, "after the pong");
+  });
+  ASSERT_TRUE(eventually([&] { return recorder->events.size() == 1; }));
+  EXPECT_EQ(version, "1.2");
+  EXPECT_EQ(recorder->events[0], "closed:the server closed the connection:down");
+  server.join();
+  EXPECT_EQ(server.pongs, std::vector<std::string>{"p1"});
+  EXPECT_FALSE(server.closeError) << server.closeError.message();  // its close was answered
+}
+
+TEST_F(StompClientTest, FramesThatArriveWithTheUpgradeAnswerAreRead) {
+  EagerServer server;
+  auto client = stomp::Client::create(server.url(), {}, false);
+  bool connected = false;
+  client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
+  // The server then ends the connection.
   EXPECT_TRUE(eventually([&] { return !client->connected(); }));
 }
 

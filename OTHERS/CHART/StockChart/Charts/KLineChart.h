@@ -10,6 +10,7 @@
 
 #include "CHART/KZGraphics/Shape/KZShape.h"
 #include "CHART/StockChart/Charts/BaseStockChart.h"
+#include "Foundation/Date.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Gestures/GestureRecognizer.h"
@@ -185,6 +186,14 @@ class KLineChart : public BaseStockChart {
   std::string kLineIndexIndexName_, volumIndexIndexName_;
   KLineBars kLineArray_;
   std::map<const KLineData*, std::string> kLineTitles_;  // of the bars of kLineArray_
+  // What the titles were worked out from, bar by bar, so that a tick works out only the changed end.
+  struct TitleStep {
+    const KLineData* bar;
+    foundation::Date date;
+    std::int64_t carried;  // styles 2 and 3: the month or year carried to the next bar
+  };
+  std::vector<TitleStep> titleSteps_;
+  std::uint64_t titlesStyle_ = 0;
   std::uint64_t kStyle_ = 0;
   std::optional<std::string> openPrice_;
   KZRange visibleRange_;

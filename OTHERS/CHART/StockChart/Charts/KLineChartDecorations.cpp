@@ -157,30 +157,44 @@ const std::string& KLineChart::kLineTitle(const KLineData& bar) const {
 }
 
 void KLineChart::updateKLineTitles(const KLineBars& bars) {
+  // A title depends only on the dates before it: a tick keeps every title up to the first bar
+  // that is another bar or has another date, and works out the rest from the steps kept there.
+  std::size_t from = 0;
+  if (titlesStyle_ == kStyle_) {
+    const std::size_t n = std::min(titleSteps_.size(), bars.size());
+    while (from < n && titleSteps_[from].bar == bars[from].get() && titleSteps_[from].date == bars[from]->kzKLineDate()) ++from;
+  }
+  if (from == 0) kLineTitles_.clear();
+  else
+    for (std::size_t i = from; i < titleSteps_.size(); ++i) kLineTitles_.erase(titleSteps_[i].bar);
+  titlesStyle_ = kStyle_;
+  titleSteps_.resize(from);
   // Kept by bar identity for the list now shown; the list holds the bars alive.
-  kLineTitles_.clear();
   std::map<const KLineData*, std::string>& titles = kLineTitles_;
-  if (kStyle_ == 0 || kStyle_ == 1) {
-    const char* format = kStyle_ == 0 ? "HH:mm" : "MM/dd";
-    for (std::size_t i = 0; i < bars.size(); i += 8) titles[bars[i].get()] = stringWithFormat(bars[i]->kzKLineDate(), format);
-  } else if (kStyle_ == 2) {
-    std::int64_t lastMonth = -2;
-    for (const auto& bar : bars) {
-      const std::int64_t m = month(bar->kzKLineDate());
-      if (std::llabs(lastMonth - m) <= 2) continue;
-      std::string& title = titles[bar.get()];
-      title = stringWithFormat(bar->kzKLineDate(), "MM");
-      lastMonth = m;
-      if (std::atoi(title.c_str()) == 1) title = stringWithFormat(bar->kzKLineDate(), "yyyy-MM");
+  // Styles 2 and 3 carry the month or year of the last title from bar to bar.
+  std::int64_t carried = from ? titleSteps_[from - 1].carried : (kStyle_ == 2 ? -2 : 0);
+  const char* format = kStyle_ == 0 ? "HH:mm" : "MM/dd";
+  for (std::size_t i = from; i < bars.size(); ++i) {
+    const KLineData& bar = *bars[i];
+    const foundation::Date date = bar.kzKLineDate();
+    if (kStyle_ == 0 || kStyle_ == 1) {
+      if (i % 8 == 0) titles[&bar] = stringWithFormat(date, format);
+    } else if (kStyle_ == 2) {
+      const std::int64_t m = month(date);
+      if (std::llabs(carried - m) > 2) {
+        std::string& title = titles[&bar];
+        title = stringWithFormat(date, "MM");
+        carried = m;
+        if (std::atoi(title.c_str()) == 1) title = stringWithFormat(date, "yyyy-MM");
+      }
+    } else if (kStyle_ == 3) {
+      const std::int64_t y = year(date);
+      if (carried < y) {
+        titles[&bar] = stringWithFormat(date, "yyyy-MM");
+        carried = y + 1;
+      }
     }
-  } else if (kStyle_ == 3) {
-    std::int64_t lastYear = 0;
-    for (const auto& bar : bars) {
-      const std::int64_t y = year(bar->kzKLineDate());
-      if (lastYear >= y) continue;
-      titles[bar.get()] = stringWithFormat(bar->kzKLineDate(), "yyyy-MM");
-      lastYear = y + 1;
-    }
+    titleSteps_.push_back({&bar, date, carried});
   }
 }
 

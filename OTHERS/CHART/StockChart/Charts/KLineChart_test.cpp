@@ -301,4 +301,47 @@ TEST_F(KLineChartTest, DateTitlesFollowTheStyle) {
   EXPECT_EQ(y[2].second, "2023-01");
 }
 
+TEST_F(KLineChartTest, DateTitlesAfterAnyChangeOfTheListEqualAFreshChartsTitles) {
+  // The chart keeps its titles up to the first changed bar; a fresh chart works out every one.
+  const auto titles = [](const KLineChart& c, const std::vector<std::shared_ptr<KLineData>>& bars) {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    for (std::size_t i = 0; i < bars.size(); ++i)
+      if (!c.kLineTitle(*bars[i]).empty()) out.emplace_back(i, c.kLineTitle(*bars[i]));
+    return out;
+  };
+  struct Style {
+    std::uint64_t style;
+    double stepMs;
+  };
+  for (const Style st : {Style{0, 3600000.0}, Style{1, 86400000.0}, Style{2, 7 * 86400000.0}, Style{3, 30 * 86400000.0}}) {
+    auto c = KLineChart::create({0, 0, 375, 300});
+    auto bars = chartbars::wave(40, 1699272000000.0, st.stepMs);
+    const double next = 1699272000000.0 + st.stepMs * 40;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the last bar ticks in place", [&] { bars.back()->closePrice = "1.2"; }},
+        {"a bar is added", [&] { bars.push_back(chartbars::bar(1.1, 1.1, 1.2, 1.0, next)); }},
+        {"the last bar's date moves in place", [&] { bars.back()->setTime(next + st.stepMs * 9); }},
+        {"an older bar is another bar", [&] { bars[13] = chartbars::bar(1.1, 1.1, 1.2, 1.0, bars[13]->kzKLineDate().secondsSince1970() * 1000 + st.stepMs * 30); }},
+        {"the list is shortened", [&] { bars.resize(25); }},
+        {"nothing changes", [] {}},
+        {"bars are added again", [&] { for (int i = 0; i < 10; ++i) bars.push_back(chartbars::bar(1.1, 1.1, 1.2, 1.0, next + st.stepMs * (20 + i))); }},
+        {"the list empties", [&] { bars.clear(); }},
+        {"a new list", [&] { bars = chartbars::wave(30, 1704067200000.0, st.stepMs); }},
+    };
+    c->setKLineArray(bars, st.style);
+    for (const auto& [what, change] : changes) {
+      change();
+      c->setKLineArray(bars, st.style);
+      auto fresh = KLineChart::create({0, 0, 375, 300});
+      fresh->setKLineArray(bars, st.style);
+      EXPECT_EQ(titles(*c, bars), titles(*fresh, bars)) << "style " << st.style << ": " << what;
+    }
+    // Another style on the same bars.
+    c->setKLineArray(bars, (st.style + 1) % 4);
+    auto fresh = KLineChart::create({0, 0, 375, 300});
+    fresh->setKLineArray(bars, (st.style + 1) % 4);
+    EXPECT_EQ(titles(*c, bars), titles(*fresh, bars)) << "style " << st.style << " then the next";
+  }
+}
+
 }  // namespace

@@ -3,14 +3,18 @@
 #include "CHART/Model/KLineData.h"
 #include "CHART/StockChart/KLineIndex/KLineIndexManager.h"
 #include "Foundation/Log.h"
+#include "Foundation/ShortText.h"
 #include "Lua/LuaState.h"
 
 #include <lua.hpp>
 
 namespace {
 
+// Every bar of every indicator is compared on each tick: price texts are short, compared inline.
 bool samePrices(const KZBarRecord& kept, const KLineData& bar) {
-  return kept.close == bar.kzClose() && kept.open == bar.kzOpen() && kept.high == bar.kzHigh() && kept.low == bar.kzLow();
+  using foundation::sameText;
+  return sameText(kept.close, bar.kzClose()) && sameText(kept.open, bar.kzOpen()) && sameText(kept.high, bar.kzHigh()) &&
+         sameText(kept.low, bar.kzLow());
 }
 
 void pushSessionText(lua_State* L, const std::string& text) { lua_pushlstring(L, text.data(), text.size()); }
