@@ -19,13 +19,17 @@ namespace {
 
 constexpr double kRowHeight = 48;
 
-// The composer's end goes back through the row, which may be gone by then.
+// The composer's end comes back through the row to the screen that presented it, if both remain.
 class RowMailDelegate : public ui::MailComposeViewControllerDelegate {
  public:
-  void mailComposeController(ui::MailComposeViewController& composer, ui::MailComposeResult result,
+  explicit RowMailDelegate(const ui::ViewControllerPtr& presenter) : presenter_(presenter) {}
+  void mailComposeController(ui::MailComposeViewController&, ui::MailComposeResult result,
                              const std::optional<std::string>& reason) override {
-    OVSupportChannelAction::finishMail(composer, result, reason);
+    OVSupportChannelAction::finishMail(presenter_.lock(), result, reason);
   }
+
+ private:
+  std::weak_ptr<ui::ViewController> presenter_;
 };
 
 }  // namespace
@@ -81,6 +85,7 @@ void OVCustomerManagerChatView::setServiceModel(std::shared_ptr<OVSupportModel> 
 
 void OVCustomerManagerChatView::handle() {
   if (!serviceModel_) return;
-  static const auto mailDelegate = std::make_shared<RowMailDelegate>();
-  OVSupportChannelAction::perform(*serviceModel_, OVRouter::currentViewController(), mailDelegate);
+  auto presenter = OVRouter::currentViewController();
+  mailDelegate_ = std::make_shared<RowMailDelegate>(presenter);
+  OVSupportChannelAction::perform(*serviceModel_, presenter, mailDelegate_);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "MessageUI/MailComposeViewController.h"
 #include "USER/SERVICE/ML/OVSupportModel.h"
 
 namespace ui {
@@ -32,4 +33,6 @@ class OVCustomerManagerChatView : public ui::View {
  private:
   void build();
   std::shared_ptr<OVSupportModel> serviceModel_;
+  // The last composer's answer goes through it; the composer holds it weakly.
+  std::shared_ptr<ui::MailComposeViewControllerDelegate> mailDelegate_;
 };

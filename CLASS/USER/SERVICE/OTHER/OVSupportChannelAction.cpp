@@ -57,14 +57,12 @@ void OVSupportChannelAction::p_mail(const std::string& address, const ui::ViewCo
   presenter->presentViewController(composer, true);
 }
 
-void OVSupportChannelAction::finishMail(ui::MailComposeViewController& composer, ui::MailComposeResult result,
+void OVSupportChannelAction::finishMail(const ui::ViewControllerPtr& presenter, ui::MailComposeResult result,
                                         const std::optional<std::string>& failureReason) {
-  ui::ViewController* presenter = composer.presentingViewController();
   std::string message;
   if (result == ui::MailComposeResult::Sent) message = OVLocalizedString("Msg_Successful");
   if (result == ui::MailComposeResult::Failed && failureReason) message = OVLocalizedString(*failureReason);
   if (!presenter) return;
-  auto host = presenter->view();
   presenter->dismissViewController(true);
-  if (!message.empty()) ov_showHUDMessage(host, message);
+  if (!message.empty()) ov_showHUDMessage(presenter->view(), message);
 }

@@ -19,8 +19,8 @@ class OVSupportChannelAction {
 
   static void perform(const OVSupportModel& channel, const ui::ViewControllerPtr& presenter,
                       const std::shared_ptr<ui::MailComposeViewControllerDelegate>& mailDelegate);
-  // Dismisses the composer from its presenter and shows what came of the mail there.
-  static void finishMail(ui::MailComposeViewController& composer, ui::MailComposeResult result,
+  // Dismisses the composer from the screen that presented it and shows what came of the mail there.
+  static void finishMail(const ui::ViewControllerPtr& presenter, ui::MailComposeResult result,
                          const std::optional<std::string>& failureReason);
 
  private:

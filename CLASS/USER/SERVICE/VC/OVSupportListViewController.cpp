@@ -109,8 +109,7 @@ void OVSupportListViewController::didSelectRowAtIndexPath(ui::TableView& table, 
                                   std::dynamic_pointer_cast<ui::MailComposeViewControllerDelegate>(self));
 }
 
-void OVSupportListViewController::mailComposeController(ui::MailComposeViewController& controller,
-                                                        ui::MailComposeResult result,
+void OVSupportListViewController::mailComposeController(ui::MailComposeViewController&, ui::MailComposeResult result,
                                                         const std::optional<std::string>& failureReason) {
-  OVSupportChannelAction::finishMail(controller, result, failureReason);
+  OVSupportChannelAction::finishMail(foundation::weakSelf(this).lock(), result, failureReason);
 }
