@@ -5,6 +5,7 @@
 // customer-service list in both modes, reachable from the route.
 #include "ScreenFlowFixture.h"
 
+#include "CATEGORY/UIView+PageLoad.h"
 #include "CHAT/VC/OVIMViewController.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
 #include "Foundation/Clock.h"
@@ -125,6 +126,7 @@ TEST_F(AccountManager, TheCardFollowsThePhotoAndTheRecordsContactsRatingsAndChat
   OVSetLocalizedStringsStandIn({});
 
   auto screen = openManager(noPhoto);
+  shot("manager-no-photo");
   auto& stars = *screen->ratingView;
   EXPECT_EQ(stars.speedScoreLabel->text(), "4.5");
   EXPECT_EQ(stars.attitudeScoreLabel->text(), "3");
@@ -319,6 +321,32 @@ TEST_F(AccountManager, CustomerServiceListsEveryKindOnceByRouteAndTheManagersCon
   std::vector<std::string> kinds;
   for (const auto& c : contacts->serviceListArray[0]) kinds.push_back(c->contactType);
   EXPECT_EQ(kinds, (std::vector<std::string>{"PHONE", "EMAIL", "LIVE_CHAT", "UDESK"})) << "the fax is unknown";
+}
+
+TEST_F(AccountManager, AnEmptyAnswerShowsTheEmptyStateButOnlyHelpDesksLeaveAPlainEmptyList) {
+  const struct {
+    const char* data;
+    bool emptyState;
+  } cases[] = {{"[]", true},
+               {R"([{"contactType":"UDESK","contactTypeName":"Help","info":"x","webLink":"https://h.example"}])", false}};
+  for (const auto& c : cases) {
+    control().clearFaults();
+    control().fault({{"path", "/front/common/support"}, {"code", 200}, {"data", boost::json::parse(c.data)}});
+    auto screen = push(std::make_shared<OVSupportListViewController>());
+    ASSERT_TRUE(waitFor([&] { return !control().requests("/front/common/support").empty(); }));
+    ASSERT_TRUE(waitFor([&] {
+      auto cover = ov_existingPageLoadView(*screen->view());
+      return !cover || !cover->config() || !cover->config()->isLoading;
+    }));
+    foundation::RunLoop::main().runPending();
+    EXPECT_TRUE(screen->serviceListArray.empty()) << c.data;
+    auto cover = ov_existingPageLoadView(*screen->tableView());
+    EXPECT_EQ(cover != nullptr && !cover->isHidden(), c.emptyState) << c.data;
+    if (c.emptyState) shot("customer-service-empty");
+    navigation->popToRootViewController(false);
+    control().clearRequests();
+    foundation::RunLoop::main().runPending();
+  }
 }
 
 }  // namespace
