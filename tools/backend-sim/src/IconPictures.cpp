@@ -197,8 +197,12 @@ void phone(cairo_t* cr) {
   text(cr, "$", 20, 48, 44);
 }
 
-// A telephone receiver.
+// A telephone receiver, tilted as it lies in a hand.
 void handset(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 48, 48);
+  cairo_rotate(cr, -M_PI / 4);
+  cairo_translate(cr, -48, -52);
   line(cr, 9);
   cairo_arc(cr, 48, 50, 24, 0.85 * M_PI, 0.15 * M_PI + 2 * M_PI);
   cairo_stroke(cr);
@@ -207,6 +211,7 @@ void handset(cairo_t* cr) {
   cairo_fill(cr);
   roundedRect(cr, 62, 50, 16, 20, 5);
   cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& icons() {
