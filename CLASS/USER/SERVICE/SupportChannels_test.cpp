@@ -89,6 +89,7 @@ TEST(OVSupportModel, ADashedPhoneNumberGetsItsPlusOnce) {
 class SupportChannels : public testsupport::ControllerTest {
  protected:
   SupportChannels() {
+    if (const char* domain = std::getenv("VUVUZ_FRONT_DOMAIN")) previousDomain = domain;
     ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
     OVCustomerManager::sharedManager().reloadForTesting();
     OVSetLocalizedStringsStandIn({{"_", "_"}});
@@ -108,7 +109,11 @@ class SupportChannels : public testsupport::ControllerTest {
     SupportChatKit::resetForTesting();
     OVSetLocalizedStringsStandIn({});
     OVCustomerManager::sharedManager().reloadForTesting();
-    ::unsetenv("VUVUZ_FRONT_DOMAIN");
+    // Later tests keep whatever domain they were given, never the shipped host.
+    if (previousDomain)
+      ::setenv("VUVUZ_FRONT_DOMAIN", previousDomain->c_str(), 1);
+    else
+      ::unsetenv("VUVUZ_FRONT_DOMAIN");
   }
   std::shared_ptr<OVSupportListViewController> list(std::vector<std::shared_ptr<OVSupportModel>> channels) {
     auto screen = std::make_shared<OVSupportListViewController>();
@@ -139,6 +144,7 @@ class SupportChannels : public testsupport::ControllerTest {
     settle();
   }
 
+  std::optional<std::string> previousDomain;
   testsupport::TemporaryDataRoot dataRoot;
   std::shared_ptr<ui::RecordingURLHandler> urls = std::make_shared<ui::RecordingURLHandler>();
   std::shared_ptr<OVApplicationBaseViewController> root;
