@@ -41,3 +41,13 @@ void changeAllWithText(ui::AttributedString& target, std::string_view text, cons
 void appendImageWithImageName(ui::AttributedString& target, const std::string& name, const ui::Rect& bounds) {
   target.append(ui::AttributedString::withAttachment({ui::Image::named(name), bounds}));
 }
+
+const ui::ParagraphStyle& ov_formParagraphStyle() {
+  static const ui::ParagraphStyle style = [] {
+    ui::ParagraphStyle s;
+    s.lineSpacing = 3;
+    s.alignment = ui::TextAlignment::Justified;
+    return s;
+  }();
+  return style;
+}

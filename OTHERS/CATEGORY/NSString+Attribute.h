@@ -22,3 +22,5 @@ void changeWithText(ui::AttributedString& target, std::string_view text, const O
 void changeAllWithText(ui::AttributedString& target, std::string_view text, const OVAttributes& attributes);
 // One attachment character with the bundle image (none when missing) and these bounds.
 void appendImageWithImageName(ui::AttributedString& target, const std::string& name, const ui::Rect& bounds);
+// The forms' paragraphs: justified, with 3 points between lines.
+const ui::ParagraphStyle& ov_formParagraphStyle();

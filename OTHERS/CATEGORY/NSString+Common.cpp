@@ -7,6 +7,7 @@
 #include "Foundation/Date.h"
 #include "Foundation/ICUText.h"
 #include "Foundation/UTF8.h"
+#include "UIKit/Text/TextUnits.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
@@ -182,6 +183,18 @@ std::vector<std::string> userPerceivedCharacters(std::string_view text) {
   std::vector<std::string> parts;
   for (const auto& cluster : graphemes(toICUString(text))) parts.push_back(fromICUString(cluster));
   return parts;
+}
+
+std::string prefixWithinUTF16Units(std::string_view text, size_t limit) {
+  std::string kept;
+  size_t units = 0;
+  for (const std::string& character : userPerceivedCharacters(text)) {
+    const size_t n = ui::utf16Length(character);
+    if (units + n > limit) break;
+    units += n;
+    kept += character;
+  }
+  return kept;
 }
 
 std::string tokenizerInChinese(std::string_view text) { return joinLines(userPerceivedCharacters(text)); }

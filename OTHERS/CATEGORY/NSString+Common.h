@@ -46,6 +46,9 @@ std::string timeString(std::string_view milliseconds);
 
 // The characters a person sees (grapheme clusters), in order.
 std::vector<std::string> userPerceivedCharacters(std::string_view text);
+// The longest start of the text made of whole user-perceived characters within `limit` UTF-16
+// units, so that a cut never splits a surrogate pair or a combined emoji.
+std::string prefixWithinUTF16Units(std::string_view text, size_t limit);
 
 // Vertical text ---
 // The words of the text, one per line (spaces and punctuation dropped).

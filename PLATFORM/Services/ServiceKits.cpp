@@ -81,6 +81,45 @@ void SupportChatKit::setLicense(const std::string& license) {
 }
 
 namespace {
+struct SupportChatClient {
+  SupportChatKit::Visit visit;
+  std::uint64_t unread = 0;
+};
+SupportChatClient& supportChat() {
+  static SupportChatClient client;
+  return client;
+}
+}  // namespace
+
+void SupportChatKit::setVisitorName(const std::string& name) { supportChat().visit.visitorName = name; }
+void SupportChatKit::setVisitorEmail(const std::string& email) { supportChat().visit.visitorEmail = email; }
+
+void SupportChatKit::setGroup(const std::string& group) {
+  supportChat().visit.group = group;
+  KitJournal::note("supportChat.group " + group);
+}
+
+void SupportChatKit::setCustomVariable(const std::string& key, const std::string& value) {
+  auto& variables = supportChat().visit.customVariables;
+  for (auto& entry : variables)
+    if (entry.first == key) {
+      entry.second = value;
+      return;
+    }
+  variables.emplace_back(key, value);
+}
+
+void SupportChatKit::presentChatWindow(bool) {
+  ++supportChat().visit.windowsPresented;
+  KitJournal::note("supportChat.present");
+}
+
+std::uint64_t SupportChatKit::unreadCount() { return supportChat().unread; }
+const SupportChatKit::Visit& SupportChatKit::visit() { return supportChat().visit; }
+void SupportChatKit::setUnreadCount(std::uint64_t count) { supportChat().unread = count; }
+void SupportChatKit::resetForTesting() { supportChat() = {}; }
+
+namespace {
 
 struct ShareClient {
   std::vector<std::string> platforms;

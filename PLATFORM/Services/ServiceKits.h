@@ -6,9 +6,11 @@
 
 #include <boost/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Install attribution: reports installs and events; has a device identifier of its own.
@@ -52,11 +54,30 @@ class PushMessagingKit {
   static void receiveRegistrationToken(const std::optional<std::string>& token);
 };
 
-// Support-chat widget: the broker account's licence.
+// Support-chat widget: the broker account's licence, the visitor, the chat group, custom
+// variables and the chat window. Here each call is written down (and to the journal, without the
+// visitor's details or the variables' values) for tests and the host to read; the unread count is
+// what the host or a test sets.
 class SupportChatKit {
  public:
   SupportChatKit() = delete;
   static void setLicense(const std::string& license);
+  static void setVisitorName(const std::string& name);
+  static void setVisitorEmail(const std::string& email);
+  static void setGroup(const std::string& group);
+  static void setCustomVariable(const std::string& key, const std::string& value);
+  static void presentChatWindow(bool animated);
+  static std::uint64_t unreadCount();
+
+  // The headless widget ---
+  struct Visit {
+    std::string visitorName, visitorEmail, group;
+    std::vector<std::pair<std::string, std::string>> customVariables;  // in the order set
+    int windowsPresented = 0;
+  };
+  static const Visit& visit();
+  static void setUnreadCount(std::uint64_t count);
+  static void resetForTesting();
 };
 
 // Social share: the platforms registered at start-up, and shares of a link (with its title and

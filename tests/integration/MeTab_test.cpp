@@ -178,7 +178,7 @@ TEST_F(MeTab, TheManagerDotShowsForANewManagerUntilItsButtonIsTapped) {
   EXPECT_EQ(foundation::UserDefaults::standardUserDefaults().stringForKey(kUserAgentIdKey), "A-7001");
   ASSERT_TRUE(waitFor([&] {
     auto screen = std::dynamic_pointer_cast<OVCustomerManagerViewController>(navigation->topViewController());
-    return screen && screen->placeholderName() == "Account manager: Mia Chen";
+    return screen && screen->isViewLoaded() && screen->agentNameLabel->text() == "Mia Chen";
   }));
   backToMe();
 

@@ -4,7 +4,7 @@
 #include "Foundation/SecureStore.h"
 #include "Foundation/UserDefaults.h"
 #include "NETWORK/OVCommonNetwork.h"
-#include "UTIL/SERVICE/OVSupportChatWidget.h"
+#include "Services/ServiceKits.h"
 #include "UTIL/SOCKET/OVChatReadAckSocket.h"
 #include "UTIL/SOCKET/OVChatPushSubscriber.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
@@ -139,7 +139,7 @@ TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
   ASSERT_TRUE(waitForRecord());
   auto listener = std::make_shared<CountingListener>();
   session().addDelegate(listener);
-  OVSupportChatWidget::setUnreadCountStandIn(3);
+  SupportChatKit::setUnreadCount(3);
   session().checkHasUnReadMessageAndNotice();
   EXPECT_EQ(listener->calls, 0) << "listeners hear of it later, on the main queue";
   ASSERT_TRUE(waitFor([&] { return listener->calls > 0; }));
@@ -152,7 +152,7 @@ TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {
   NotificationCounter notes;
   listener->calls = 0;
   session().logout();
-  OVSupportChatWidget::setUnreadCountStandIn(0);
+  SupportChatKit::setUnreadCount(0);
   EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 1);
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
   EXPECT_FALSE(session().isLogin());

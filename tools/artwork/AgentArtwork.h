@@ -5,7 +5,7 @@
 
 namespace artwork {
 
-// The rating stars, empty and filled.
+// The rating stars, empty and filled, and the manager screen's chat icon.
 bool drawAgentArtwork(const std::string& dir, const PngWriter& png);
 
 }  // namespace artwork

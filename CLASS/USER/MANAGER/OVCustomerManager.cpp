@@ -15,7 +15,7 @@
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/MANAGER/OVBearerToken.h"
 #include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
-#include "UTIL/SERVICE/OVSupportChatWidget.h"
+#include "Services/ServiceKits.h"
 #include "UTIL/SOCKET/OVChatReadAckSocket.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
 
@@ -350,7 +350,7 @@ void OVCustomerManager::checkHasUnReadMessageAndNotice() {
       group->leave();
     });
   }
-  unReadServiceCount_ = OVSupportChatWidget::unreadCount();
+  unReadServiceCount_ = SupportChatKit::unreadCount();
   group->notify([session] {
     auto& me = sharedManager();
     if (me.current(session)) me.tellListeners();

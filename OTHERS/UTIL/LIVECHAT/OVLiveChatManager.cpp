@@ -1,14 +1,56 @@
 #include "UTIL/LIVECHAT/OVLiveChatManager.h"
 
+#include "Foundation/ModelMapping.h"
+#include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
-#include "Services/KitJournal.h"
+#include "Services/ServiceKits.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
 #include "USER/SERVICE/ML/OVSupportModel.h"
+#include "UTIL/LOCALIZED/OVLocalized.h"
+
+#include <boost/json/serialize.hpp>
 
 namespace {
+
 constexpr std::int64_t kLiveChatType = 8;
+
+std::string textOf(const boost::json::value& value) {
+  if (const auto* text = value.if_string()) return std::string(*text);
+  return boost::json::serialize(value);
 }
 
-void OVLiveChatManager::show(const std::string& info) { KitJournal::note("support chat: open group " + info); }
+}  // namespace
+
+const std::vector<std::string>& OVLiveChatManager::userVariableKeys() {
+  static const std::vector<std::string> keys = {"id", "nickname", "regionCode", "regionDesc"};
+  return keys;
+}
+
+const std::vector<std::string>& OVLiveChatManager::deviceVariableKeys() {
+  static const std::vector<std::string> keys = {"os", "osVersion", "locale"};
+  return keys;
+}
+
+void OVLiveChatManager::show(const std::optional<std::string>& groupId) {
+  const auto user = OVCustomerManager::sharedManager().user();
+  SupportChatKit::setVisitorName(user ? user->nickname : "");
+  SupportChatKit::setVisitorEmail(user ? user->email : "");
+  SupportChatKit::setGroup(groupId && !groupId->empty() ? *groupId
+                                                        : OVLocalized::sharedInstance().currentLiveChatGroupId());
+  if (user) {
+    boost::json::object record = foundation::modelToJson(*user);
+    if (const auto* id = record.if_contains("userId")) record["id"] = *id;
+    for (const auto& key : userVariableKeys()) {
+      const auto* value = record.if_contains(key);
+      if (value && value->is_string() && !value->as_string().empty()) SupportChatKit::setCustomVariable(key, textOf(*value));
+    }
+  }
+  const boost::json::object device = OVApplicationConfigSetting::networkDeviceInfoConfig();
+  for (const auto& key : deviceVariableKeys())
+    if (const auto* value = device.if_contains(key)) SupportChatKit::setCustomVariable(key, textOf(*value));
+  SupportChatKit::presentChatWindow(true);
+}
 
 void gotoLiveChat(ui::ViewController&) {
   auto& info = OVApplicationRunInfo::sharedManager();

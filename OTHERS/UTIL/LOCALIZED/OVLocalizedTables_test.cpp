@@ -143,7 +143,8 @@ std::vector<Table> languageTables() {
 std::map<std::string, std::vector<std::string>> builtKeyFamilies() {
   std::vector<std::string> unloginTips;  // the signed-out Me tab numbers its selling points from 1
   for (int i = 1; i <= OVApplicationMineUnloginView::kItemCount; ++i) unloginTips.push_back(std::to_string(i));
-  return {{"Trade_Unlogin_Tips_", unloginTips}};
+  // A service channel's title: the phone and e-mail kinds by their code.
+  return {{"Trade_Unlogin_Tips_", unloginTips}, {"Service_Type_", {"PHONE", "EMAIL"}}};
 }
 
 // Literals of key shape that are no key.

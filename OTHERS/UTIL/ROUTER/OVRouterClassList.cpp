@@ -23,6 +23,7 @@
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 #include "USER/ME/VC/OVApplicationFeedbackController.h"
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
+#include "USER/SERVICE/VC/OVSupportListViewController.h"
 #include "UTIL/ROUTER/OVCalendarDetailRouterHandler.h"
 #include "UTIL/ROUTER/OVDepositArrivedAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
@@ -42,7 +43,6 @@ namespace {
 
 // Stand-in screens: class name and the page they stand for.
 constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
-    {"OVSupportListViewController", "Customer service"},
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVRedPackageController", "Red packets"},
@@ -87,6 +87,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVBrowerController>("OVBrowerController");
   OVRouterClasses::registerTargetClass<OVLiveStreamingViewController>("OVLiveStreamingViewController");
   OVRouterClasses::registerTargetClass<OVApplicationFeedbackController>("OVApplicationFeedbackController");
+  OVRouterClasses::registerTargetClass<OVSupportListViewController>("OVSupportListViewController");
   OVRouterClasses::registerTargetClass<OVMarketsWatchSelectController>("OVMarketsWatchSelectController");
   OVRouterClasses::registerTargetClass<OVApplicationLogInController>("OVApplicationLogInController");
   OVRouterClasses::registerTargetClass<OVApplicationRegisterController>("OVApplicationRegisterController");

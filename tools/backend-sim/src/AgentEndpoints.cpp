@@ -21,6 +21,8 @@ bool isOwnAgent(const std::string& agentId) { return agentId == kDemoAgentId; }
 void addAgentEndpoints(Router& r) {
   r.add("GET", "/crm/agent/evaluation", true, [](Call& c) {
     if (!isOwnAgent(textParam(c.params, "agentId"))) return envelope(kCodeNotFound, "not your account manager");
+    // No evaluation yet: no data, as the live back end answers.
+    if (c.user->agentEvaluation.empty()) return ok(nullptr);
     json::object evaluation = c.user->agentEvaluation;
     evaluation["agentId"] = kDemoAgentId;
     evaluation["name"] = "Mia Chen";
@@ -40,7 +42,9 @@ void addAgentEndpoints(Router& r) {
     if (change) {
       if (c.user->mobile.empty()) return envelope(kCodeNoPhone, "no phone number on record");
       if (c.user->codesSentFor.count("PHONE") == 0) return envelope(kCodeNoCodeSent, "ask for a verification code first");
-      if (!acceptsUserCode(*c.user, "PHONE", textParam(c.params, "verificationCode")))
+      // The code page takes four digits: the gateway's four-character demo code counts too.
+      const std::string code = textParam(c.params, "verificationCode");
+      if (!acceptsUserCode(*c.user, "PHONE", code) && code != kDemoPayeeVerificationCode)
         return envelope(kCodeWrongCode, "the verification code is wrong");
     }
     c.user->agentFeedback.push_back(c.params);

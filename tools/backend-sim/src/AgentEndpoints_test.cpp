@@ -23,12 +23,15 @@ TEST_F(AgentEndpointsTest, AChangeOfManagerNeedsTheCodeSentToTheUsersOwnPhone) {
   EXPECT_EQ(code(request("POST", "/user/vcode/send", {{"type", "PHONE"}, {"dest", "81-13800000001"}}, token)), 200);
   EXPECT_EQ(feedback("1", "123456"), 635);
   EXPECT_EQ(feedback("1", "888888"), 200);
+  EXPECT_EQ(feedback("1", "8888"), 200) << "the code page's four-digit demo code";
   EXPECT_EQ(code(request("POST", "/crm/agent/feedback", {{"agentId", "B-1"}, {"content", "x"}, {"applyChangeAgent", "0"}}, token)),
             404);
 }
 
 TEST_F(AgentEndpointsTest, ASavedEvaluationIsReadBackAndShownAsTheManagersRatings) {
   const std::string token = login();
+  EXPECT_TRUE(send(request("GET", "/crm/agent/evaluation", {{"agentId", "A-7001"}}, token)).at("data").is_null())
+      << "no evaluation yet";
   EXPECT_EQ(code(request("PUT", "/crm/agent/evaluation/update",
                          {{"agentId", "A-7001"}, {"attitudeRating", "4.0"}, {"responseTimelyRating", "3.5"}, {"content", "ok"}},
                          token)),
@@ -38,7 +41,7 @@ TEST_F(AgentEndpointsTest, ASavedEvaluationIsReadBackAndShownAsTheManagersRating
   EXPECT_EQ(evaluation.at("data").at("content"), "ok");
   auto info = send(request("GET", "/crm/agent/info", {}, token));
   EXPECT_EQ(info.at("data").at("responseTimelyRating"), "3.5");
-  EXPECT_EQ(info.at("data").at("contactInfo").as_array().size(), 4u);
+  EXPECT_EQ(info.at("data").at("contactInfo").as_array().size(), 5u);
 }
 
 }  // namespace

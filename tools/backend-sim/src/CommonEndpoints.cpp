@@ -152,12 +152,28 @@ void addCommonEndpoints(Router& r) {
     return ok(json::object{{"currentVersion", "1.0.0"}, {"minVersion", "1.0.0"}, {"info", "Demo build."}, {"url", ""}});
   });
   r.add("GET", "/front/common/support", false, [](Call& c) {
-    return ok(json::array{json::object{{"contactType", "EMAIL"},
-                                       {"contactTypeName", "E-mail"},
-                                       {"icon", homePicturesBase(c.http.host) + "ICON-EMAIL.png"},
-                                       {"info", "support@demo.invalid"},
-                                       {"appLink", ""},
-                                       {"webLink", "mailto:support@demo.invalid"}}});
+    // Every kind once, a second phone and e-mail (the client shows the first of each) and the
+    // help desk, which the general list leaves out.
+    const std::string icons = homePicturesBase(c.http.host) + "ICON-";
+    const auto channel = [&](const char* type, const char* name, const char* info, const char* icon,
+                             const char* appLink, const char* webLink) {
+      return json::object{{"contactType", type}, {"contactTypeName", name}, {"icon", icons + icon + ".png"},
+                          {"info", info}, {"appLink", appLink}, {"webLink", webLink}};
+    };
+    return ok(json::array{
+        channel("UDESK", "Help centre", "Questions and answers", "UDESK", "", "https://help.vuvuz.example/hc?from=app"),
+        channel("EMAIL", "E-mail", "support@demo.invalid", "EMAIL", "", "mailto:support@demo.invalid"),
+        channel("PHONE", "Phone", "81-3-5555-0100", "PHONE", "", ""),
+        channel("PHONE", "Phone", "+44 20 5555 0100", "PHONE", "", ""),
+        channel("WHATSAPP", "WhatsApp", "+81 90 5555 0101", "WHATSAPP", "whatsapp://send?phone=819055550101",
+                "https://wa.example/819055550101"),
+        channel("FACEBOOK_MESSENGER", "Messenger", "vuvuz.support", "MESSENGER", "fb-messenger://user/vuvuz.support",
+                "https://m.example/vuvuz.support"),
+        channel("LINE", "LINE", "@vuvuz", "LINE", "line://ti/p/@vuvuz", "https://line.example/@vuvuz"),
+        channel("SKYPE", "Skype", "vuvuz.support", "SKYPE", "skype:vuvuz.support?chat", "https://skype.example/vuvuz.support"),
+        channel("ZALO", "Zalo", "vuvuz", "ZALO", "zalo://vuvuz", "https://zalo.example/vuvuz"),
+        channel("LIVE_CHAT", "Live chat", "1", "CHAT", "", ""),
+        channel("EMAIL", "E-mail", "sales@demo.invalid", "EMAIL", "", "")});
   });
   r.add("PUT", "/front/common/start", false, [](Call&) { return ok(); });
   r.add("PUT", "/front/common/fcmToken", false, [](Call&) { return ok(); });

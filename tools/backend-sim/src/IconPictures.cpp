@@ -197,6 +197,23 @@ void phone(cairo_t* cr) {
   text(cr, "$", 20, 48, 44);
 }
 
+// A telephone receiver, tilted as it lies in a hand.
+void handset(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 48, 48);
+  cairo_rotate(cr, -M_PI / 4);
+  cairo_translate(cr, -48, -52);
+  line(cr, 9);
+  cairo_arc(cr, 48, 50, 24, 0.85 * M_PI, 0.15 * M_PI + 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1);
+  roundedRect(cr, 18, 50, 16, 20, 5);
+  cairo_fill(cr);
+  roundedRect(cr, 62, 50, 16, 20, 5);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& icons() {
   static const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>> all = {
       {"DEPOSIT", {{0.11, 0.71, 0.49}, [](cairo_t* cr) { wallet(cr, true); }}},
@@ -210,6 +227,15 @@ const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& icons() {
       {"FEEDBACK", {{0.11, 0.71, 0.49}, bubble}},
       {"HISTORY", {{0.19, 0.42, 0.89}, records}},
       {"EMAIL", {{0.19, 0.42, 0.89}, envelope}},
+      // The customer-service channels.
+      {"PHONE", {{0.11, 0.71, 0.49}, handset}},
+      {"CHAT", {{0.19, 0.42, 0.89}, bubble}},
+      {"UDESK", {{0.40, 0.45, 0.52}, headset}},
+      {"WHATSAPP", {{0.15, 0.68, 0.38}, [](cairo_t* cr) { coin(cr, "W"); }}},
+      {"MESSENGER", {{0.23, 0.35, 0.95}, [](cairo_t* cr) { coin(cr, "m"); }}},
+      {"LINE", {{0.02, 0.78, 0.33}, [](cairo_t* cr) { coin(cr, "L"); }}},
+      {"SKYPE", {{0.00, 0.65, 0.90}, [](cairo_t* cr) { coin(cr, "S"); }}},
+      {"ZALO", {{0.00, 0.41, 0.90}, [](cairo_t* cr) { coin(cr, "Z"); }}},
   };
   return all;
 }

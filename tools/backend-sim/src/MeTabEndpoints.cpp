@@ -1,6 +1,7 @@
 // The Me tab's own requests: the personal account manager (users with a live account have one).
 // The bonus summary it also asks for is the bonus centre's (BonusEndpoints.cpp).
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "RestApi.h"
 
 namespace sim {
@@ -26,20 +27,26 @@ void addMeTabEndpoints(Router& r) {
       return saved && saved->is_string() ? saved->as_string() : json::string(fallback);
     };
     // One channel of a kind the client does not know ("FAX") among the known ones.
-    json::array contacts{json::object{{"contactType", "PHONE"}, {"contactTypeName", "Phone"}, {"info", "+81 3 1234 5678"}},
+    const std::string icons = homePicturesBase(c.http.host) + "ICON-";
+    json::array contacts{json::object{{"contactType", "PHONE"}, {"contactTypeName", "Phone"}, {"info", "81-3-1234-5678"}, {"icon", icons + "PHONE.png"}},
                          json::object{{"contactType", "FAX"}, {"contactTypeName", "Fax"}, {"info", "+81 3 1234 5679"}},
-                         json::object{{"contactType", "EMAIL"}, {"contactTypeName", "E-mail"}, {"info", "mia.chen@vuvuz.example"}},
-                         json::object{{"contactType", "LIVE_CHAT"}, {"contactTypeName", "Live chat"}, {"info", "7"}}};
+                         json::object{{"contactType", "EMAIL"}, {"contactTypeName", "E-mail"}, {"info", "mia.chen@vuvuz.example"}, {"icon", icons + "EMAIL.png"}},
+                         json::object{{"contactType", "LIVE_CHAT"}, {"contactTypeName", "Live chat"}, {"info", "7"}, {"icon", icons + "CHAT.png"}},
+                         json::object{{"contactType", "UDESK"}, {"contactTypeName", "Help centre"}, {"info", "Questions and answers"},
+                                      {"icon", icons + "UDESK.png"}, {"webLink", "https://help.vuvuz.example/hc?agent=A-7001"}}};
+    // The demo user's manager has a photo; the others' do not.
+    const std::string photo = c.user->id == "10001" ? homePicturesBase(c.http.host) + "AVATAR-4.png" : "";
+    // The manager chats through the trader's account of the demo world.
     return ok(json::object{{"agentId", kDemoAgentId},
                            {"name", "Mia Chen"},
-                           {"profilePhoto", ""},
+                           {"profilePhoto", photo},
                            {"workingYears", "6"},
                            {"overallRating", "4.8"},
                            {"responseTimelyRating", rating("responseTimelyRating", "4.5")},
                            {"attitudeRating", rating("attitudeRating", "5.0")},
                            {"allowChange", true},
-                           {"agentUserId", 20001},
-                           {"agentImUserId", 920001},
+                           {"agentUserId", 10002},
+                           {"agentImUserId", 900002},
                            {"contactInfo", std::move(contacts)}});
   });
 }

@@ -9,7 +9,7 @@ void OVCustomerManagerInfoModel::setContactInfo(boost::json::value list) {
   std::vector<OVSupportModel> known;
   for (const auto& item : *items) {
     auto channel = foundation::modelFromJson<OVSupportModel>(item);
-    if (channel && channel->u_type >= 0) known.push_back(std::move(*channel));
+    if (channel && OVSupportModel::isSupported(channel->contactType)) known.push_back(std::move(*channel));
   }
   u_contactInfo = std::move(known);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -21,6 +22,14 @@ std::shared_ptr<ui::Label> label(const std::string& text, const ui::Color& colou
 }
 
 }  // namespace
+
+float OVCustomerManagerRatingView::starValue(const std::string& rating) {
+  try {
+    return std::stof(rating) / 5;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 std::shared_ptr<OVCustomerManagerRatingView> OVCustomerManagerRatingView::create() {
   auto view = std::make_shared<OVCustomerManagerRatingView>();

@@ -7,6 +7,7 @@
 #include "USER/AGENT/VW/OVStarRatingView.h"
 
 #include <memory>
+#include <string>
 
 namespace ui {
 class Label;
@@ -15,6 +16,9 @@ class Label;
 class OVCustomerManagerRatingView : public ui::View, public StarRatingViewDelegate {
  public:
   static std::shared_ptr<OVCustomerManagerRatingView> create();
+
+  // A rating text ("4.5") as a star row's score (0.9); a text that is no number reads as 0.
+  static float starValue(const std::string& rating);
 
   bool canTouch() const { return canTouch_; }
   void setCanTouch(bool canTouch);

@@ -30,20 +30,6 @@
 namespace {
 using A = ui::LayoutAttribute;
 constexpr std::uint64_t kFeedbackUploadType = 4;  // "FEED_BACK"
-
-// The longest start of `text` made of whole user-perceived characters within `limit` UTF-16
-// units, so that a cut never splits a surrogate pair or a combined emoji.
-std::string feedbackPrefixWithin(const std::string& text, size_t limit) {
-  std::string kept;
-  size_t units = 0;
-  for (const std::string& character : userPerceivedCharacters(text)) {
-    const size_t n = ui::utf16Length(character);
-    if (units + n > limit) break;
-    units += n;
-    kept += character;
-  }
-  return kept;
-}
 }  // namespace
 
 std::shared_ptr<OVApplicationFeedbackView> OVApplicationFeedbackView::create() {
@@ -52,15 +38,7 @@ std::shared_ptr<OVApplicationFeedbackView> OVApplicationFeedbackView::create() {
   return form;
 }
 
-const ui::ParagraphStyle& OVApplicationFeedbackView::paragraphStyle() {
-  if (!paragraphStyle_) {
-    ui::ParagraphStyle style;
-    style.lineSpacing = 3;
-    style.alignment = ui::TextAlignment::Justified;
-    paragraphStyle_ = style;
-  }
-  return *paragraphStyle_;
-}
+const ui::ParagraphStyle& OVApplicationFeedbackView::paragraphStyle() { return ov_formParagraphStyle(); }
 
 void OVApplicationFeedbackView::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -260,7 +238,7 @@ void OVApplicationFeedbackView::didSelectItemAtIndexPath(ui::CollectionView&, co
 void OVApplicationFeedbackView::textViewDidChange(ui::TextView& view) {
   if (view.markedTextRange()) return;
   if (ui::utf16Length(view.text()) > kMaxDescriptionUnits)
-    view.setText(feedbackPrefixWithin(view.text(), kMaxDescriptionUnits));
+    view.setText(prefixWithinUTF16Units(view.text(), kMaxDescriptionUnits));
 }
 
 void OVApplicationFeedbackView::p_confirmAction() {

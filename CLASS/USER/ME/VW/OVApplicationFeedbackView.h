@@ -53,5 +53,4 @@ class OVApplicationFeedbackView : public ui::View,
  private:
   void p_setupViews();
   void p_send(const std::string& content, const std::string& contact, const std::vector<std::string>& addresses);
-  std::optional<ui::ParagraphStyle> paragraphStyle_;
 };

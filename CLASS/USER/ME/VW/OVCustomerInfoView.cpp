@@ -66,6 +66,7 @@ void OVCustomerInfoView::setupView() {
   msgButton = iconButton("icon_message_home");
   settingButton = iconButton("icon_setting");
   serviceButton = iconButton("icon_service_nav");
+  serviceButton->setAccessibilityLabel("account manager");
   serviceButton->setHidden(true);
   std::shared_ptr<ui::View> right;
   for (const auto& button : {msgButton, settingButton, serviceButton}) {
