@@ -4,6 +4,8 @@
 #include "GroupArtwork.h"
 #include "Shapes.h"
 
+#include <utility>
+
 namespace artwork {
 
 namespace {
@@ -157,6 +159,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_chat_checkmark1_unselected", 18, 18, [](cairo_t* cr) { mark(cr, 0); });
   ok &= png(dir, "icon_chat_checkmark1", 18, 18, [](cairo_t* cr) { mark(cr, 1); });
+  ok &= png(dir, "icon_chat_checkmark", 18, 18, [](cairo_t* cr) { mark(cr, 1); });  // a conversation row chosen
   ok &= png(dir, "icon_chat_checkmark1_gray", 18, 18, [](cairo_t* cr) { mark(cr, 2); });
   ok &= png(dir, "icon_chat_group_admin_add", 38, 38, [](cairo_t* cr) { memberTile(cr, true); });
   ok &= png(dir, "icon_chat_group_admin_minus", 38, 38, [](cairo_t* cr) { memberTile(cr, false); });
@@ -168,6 +171,13 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_message_fold", 12, 12, [](cairo_t* cr) { chevron(cr, true); });
   ok &= png(dir, "icon_message_unfold", 12, 12, [](cairo_t* cr) { chevron(cr, false); });
   ok &= png(dir, "message_horn", 15, 15, horn);
+  // The folder tabs' dot: grey, blue while the tab is selected.
+  for (auto [name, colour] : {std::pair{"icon_chat_badge_gray", 0xC4C7CEu}, std::pair{"icon_chat_badge_blue", 0x3D7BF7u}})
+    ok &= png(dir, name, 5, 5, [colour = colour](cairo_t* cr) {
+      setHex(cr, colour);
+      cairo_arc(cr, 2.5, 2.5, 2.5, 0, 2 * kShapePi);
+      cairo_fill(cr);
+    });
   return ok;
 }
 

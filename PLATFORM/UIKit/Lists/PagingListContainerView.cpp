@@ -64,6 +64,10 @@ void PagingListContainerView::layoutSubviews() {
   pages_->setContentOffset({bounds().width() * double(current_), 0}, false);
 }
 
+void PagingListContainerView::scrollViewDidScroll(ScrollView& scrollView) {
+  if (didScroll && bounds().width() > 0) didScroll(scrollView.contentOffset().x / bounds().width());
+}
+
 void PagingListContainerView::scrollViewDidEndDecelerating(ScrollView& scrollView) {
   if (bounds().width() <= 0) return;
   const int64_t index = int64_t(std::lround(scrollView.contentOffset().x / bounds().width()));

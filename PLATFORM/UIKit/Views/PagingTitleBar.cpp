@@ -4,18 +4,39 @@
 #include "UIKit/Lists/PagingListContainerView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
+PagingTitleCell::PagingTitleCell() {
+  titleLabel_ = std::make_shared<Label>();
+  titleLabel_->setTextAlignment(TextAlignment::Center);
+}
+
+void PagingTitleCell::reloadData(const std::shared_ptr<PagingTitleCellModel>& model) {
+  model_ = model;
+  if (!model) return;
+  if (!titleLabel_->superview()) addSubview(titleLabel_);
+  titleLabel_->setText(model->title);
+  titleLabel_->setTextColor(model->selected ? model->titleSelectedColor : model->titleColor);
+  titleLabel_->setFont(model->selected ? model->titleSelectedFont : model->titleFont);
+  setNeedsLayout();
+}
+
+void PagingTitleCell::layoutSubviews() {
+  Control::layoutSubviews();
+  if (titleLabel_->superview().get() == this) titleLabel_->setFrame(bounds());
+}
+
 PagingTitleBar::PagingTitleBar(const Rect& frame) : View(frame) {}
 
-std::shared_ptr<PagingTitleBar> PagingTitleBar::create(const Rect& frame) {
-  auto bar = std::make_shared<PagingTitleBar>(frame);
-  bar->collection_ = std::make_shared<View>(bar->bounds());
-  bar->addSubview(bar->collection_);
-  bar->indicatorView_ = std::make_shared<View>();
-  bar->collection_->addSubview(bar->indicatorView_);
-  return bar;
+void PagingTitleBar::setUp() {
+  collection_ = std::make_shared<ScrollView>(bounds());
+  collection_->setShowsHorizontalScrollIndicator(false);
+  collection_->setAlwaysBounceVertical(false);
+  addSubview(collection_);
+  indicatorView_ = std::make_shared<View>();
+  collection_->addSubview(indicatorView_);
 }
 
 void PagingTitleBar::setListContainer(const std::shared_ptr<PagingListContainerView>& container) {
@@ -25,16 +46,52 @@ void PagingTitleBar::setListContainer(const std::shared_ptr<PagingListContainerV
     container->didScrollToIndex = [weak](int64_t index) {
       if (auto self = weak.lock()) self->selectItemAtIndex(index);
     };
+    container->didScroll = [weak](double position) {
+      if (auto self = weak.lock()) self->listContentDidScroll(position);
+    };
   }
 }
 
+std::shared_ptr<PagingTitleCell> PagingTitleBar::preferredCell() const { return std::make_shared<PagingTitleCell>(); }
+
+std::shared_ptr<PagingTitleCellModel> PagingTitleBar::preferredCellModel() const {
+  return std::make_shared<PagingTitleCellModel>();
+}
+
+void PagingTitleBar::refreshCellModel(PagingTitleCellModel&, int64_t) {}
+void PagingTitleBar::refreshSelectedCellModel(PagingTitleCellModel&, PagingTitleCellModel&) {}
+void PagingTitleBar::refreshLeftToRightCellModel(PagingTitleCellModel&, PagingTitleCellModel&, double) {}
+
+double PagingTitleBar::titleWidth(int64_t index) const {
+  if (index < 0 || index >= int64_t(titles.size())) return 0;
+  Label probe;
+  probe.setText(titles[size_t(index)]);
+  probe.setFont(index == selected_ ? titleSelectedFont : titleFont);
+  return std::ceil(probe.sizeThatFits({1e6, 1e6}).width);
+}
+
+double PagingTitleBar::preferredCellWidth(int64_t index) const { return titleWidth(index); }
+
+double PagingTitleBar::widthAt(int64_t index) const {
+  if (cellWidth > 0) return cellWidth;
+  if (cellWidth == kCellWidthAutomatic) return preferredCellWidth(index);
+  return items_.empty() ? 0 : bounds().width() / double(items_.size());
+}
+
 void PagingTitleBar::reloadData() {
-  for (auto& item : items_) item->removeFromSuperview();
-  items_.clear();
+  // Cells are reused by position; a reused one forgets what it showed.
+  while (items_.size() > titles.size()) {
+    items_.back()->removeFromSuperview();
+    items_.pop_back();
+  }
+  for (auto& item : items_) item->prepareForReuse();
+  models_.clear();
+  if (selected_ >= int64_t(titles.size())) selected_ = 0;
   auto weak = foundation::weakSelf(this);
   for (size_t i = 0; i < titles.size(); ++i) {
-    auto item = std::make_shared<Button>();
-    item->setTitle(titles[i]);
+    models_.push_back(preferredCellModel());
+    if (i < items_.size()) continue;
+    auto item = preferredCell();
     const int64_t index = int64_t(i);
     item->addTarget(
         [weak, index](Control&, ControlEvent) {
@@ -44,17 +101,59 @@ void PagingTitleBar::reloadData() {
     collection_->addSubview(item);
     items_.push_back(item);
   }
-  if (selected_ >= int64_t(items_.size())) selected_ = 0;
-  restyle();
+  collection_->setBackgroundColor(collectionBackgroundColor);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    fillModel(int64_t(i));
+    redraw(int64_t(i));
+  }
+  indicatorView_->setHidden(!indicator || items_.empty());
+  if (indicator) indicatorView_->setBackgroundColor(indicator->color);
+  setNeedsLayout();
+}
+
+void PagingTitleBar::fillModel(int64_t index) {
+  auto& model = *models_[size_t(index)];
+  model.title = titles[size_t(index)];
+  model.titleColor = titleColor;
+  model.titleSelectedColor = titleSelectedColor;
+  model.titleFont = titleFont;
+  model.titleSelectedFont = titleSelectedFont;
+  model.selected = index == selected_;
+  refreshCellModel(model, index);
+}
+
+void PagingTitleBar::redraw(int64_t index) { items_[size_t(index)]->reloadData(models_[size_t(index)]); }
+
+void PagingTitleBar::reloadItemAtIndex(int64_t index) {
+  if (index < 0 || index >= int64_t(items_.size())) return;
+  fillModel(index);
+  redraw(index);
   setNeedsLayout();
 }
 
 void PagingTitleBar::selectItemAtIndex(int64_t index) {
   if (index < 0 || index >= int64_t(items_.size())) return;
+  const int64_t left = selected_;
   selected_ = index;
-  restyle();
+  if (left != index && left < int64_t(models_.size())) {
+    models_[size_t(left)]->selected = false;
+    models_[size_t(index)]->selected = true;
+    refreshSelectedCellModel(*models_[size_t(left)], *models_[size_t(index)]);
+    redraw(left);
+    redraw(index);
+  }
   setNeedsLayout();
   if (didSelectItemAtIndex) didSelectItemAtIndex(index);
+}
+
+void PagingTitleBar::listContentDidScroll(double position) {
+  if (models_.size() < 2 || !std::isfinite(position)) return;
+  const double clamped = std::clamp(position, 0.0, double(models_.size() - 1));
+  const auto left = std::min<size_t>(size_t(std::floor(clamped)), models_.size() - 2);
+  const double ratio = clamped - double(left);
+  refreshLeftToRightCellModel(*models_[left], *models_[left + 1], ratio);
+  items_[left]->reloadData(models_[left]);
+  items_[left + 1]->reloadData(models_[left + 1]);
 }
 
 void PagingTitleBar::tapped(int64_t index) {
@@ -62,23 +161,18 @@ void PagingTitleBar::tapped(int64_t index) {
   selectItemAtIndex(index);
 }
 
-void PagingTitleBar::restyle() {
-  collection_->setBackgroundColor(collectionBackgroundColor);
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const bool on = int64_t(i) == selected_;
-    items_[i]->setTitleColor(on ? titleSelectedColor : titleColor);
-    items_[i]->titleLabel()->setFont(on ? titleSelectedFont : titleFont);
-  }
-  indicatorView_->setHidden(!indicator || items_.empty());
-  if (indicator) indicatorView_->setBackgroundColor(indicator->color);
-}
-
 void PagingTitleBar::layoutSubviews() {
   View::layoutSubviews();
   collection_->setFrame(bounds());
-  // Titles share the width evenly.
-  const double width = items_.empty() ? 0 : bounds().width() / double(items_.size());
-  for (size_t i = 0; i < items_.size(); ++i) items_[i]->setFrame({{width * double(i), 0}, {width, bounds().height()}});
+  const bool shared = cellWidth == kCellWidthShared;
+  double x = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i > 0 && !shared) x += cellSpacing;
+    const double width = widthAt(int64_t(i));
+    items_[i]->setFrame({{x, 0}, {width, bounds().height()}});
+    x += width;
+  }
+  collection_->setContentSize({std::max(x, bounds().width()), bounds().height()});
   if (indicator && !items_.empty()) {
     const Rect item = items_[size_t(selected_)]->frame();
     indicatorView_->setFrame(
