@@ -3,3 +3,5 @@
 
 inline constexpr const char* kMessageChatGroupMembersUpdateNotification = "kMessageChatGroupMembersUpdateNotification";
 inline constexpr const char* kMessageChatCategoryInfoUpdateNotification = "kMessageChatCategoryInfoUpdateNotification";
+// A group's name or photo changed; user info {"chatId" (decimal text), "name", "avatar"}.
+inline constexpr const char* kMessageChatInfoChangedNotification = "kMessageChatInfoChangedNotification";
