@@ -28,6 +28,8 @@
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
+#include "ADVISORY/VC/OVAdvisoryListController.h"
+#include "ADVISORY/VC/OVAdvisoryNoticeListController.h"
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
@@ -45,8 +47,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVRedPackageController", "Red packets"},
-    {"OVNoticeListController", "Notices"},
-    {"OVAdvisoryListController", "Message list"},
 };
 
 // Stand-in handlers: class name and the page they open.
@@ -83,7 +83,9 @@ void OVRouterRegisterClasses() {
     OVRouterClasses::registerInterceptor(name, std::make_shared<OVPlaceholderRouterHandler>(page));
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
-  OVRouterClasses::registerTargetClass<OVAdvisoryPagerController>("OVMessageCenterController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryPagerController>("OVAdvisoryPagerController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryNoticeListController>("OVAdvisoryNoticeListController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryListController>("OVAdvisoryListController");
   OVRouterClasses::registerTargetClass<OVApplicationAboutUsViewController>("OVApplicationAboutUsViewController");
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");

@@ -26,6 +26,14 @@ void PagingListContainerView::reloadData() {
   }
 }
 
+void PagingListContainerView::removeAllLists() {
+  for (auto& [index, list] : loaded_)
+    if (auto v = list ? list->listView() : nullptr) v->removeFromSuperview();
+  loaded_.clear();
+  current_ = 0;
+  setNeedsLayout();
+}
+
 void PagingListContainerView::appear(int64_t index) {
   const auto found = loaded_.find(index);
   if (found != loaded_.end() && found->second) found->second->listDidAppear();

@@ -45,6 +45,8 @@ class PagingListContainerView : public View, public ScrollViewDelegate {
   std::function<void(PagerListView&)> didLoadList;
 
   void reloadData();
+  // Forgets every loaded list and returns to the first page (the lists were replaced).
+  void removeAllLists();
   void layoutSubviews() override;
   void scrollViewDidScroll(ScrollView&) override;
   void scrollViewDidEndDecelerating(ScrollView&) override;

@@ -165,14 +165,15 @@ void PagingTitleBar::layoutSubviews() {
   View::layoutSubviews();
   collection_->setFrame(bounds());
   const bool shared = cellWidth == kCellWidthShared;
-  double x = 0;
+  const double inset = shared ? 0 : contentEdgeInset < 0 ? cellSpacing : contentEdgeInset;
+  double x = inset;
   for (size_t i = 0; i < items_.size(); ++i) {
     if (i > 0 && !shared) x += cellSpacing;
     const double width = widthAt(int64_t(i));
     items_[i]->setFrame({{x, 0}, {width, bounds().height()}});
     x += width;
   }
-  collection_->setContentSize({std::max(x, bounds().width()), bounds().height()});
+  collection_->setContentSize({std::max(x + inset, bounds().width()), bounds().height()});
   if (indicator && !items_.empty()) {
     const Rect item = items_[size_t(selected_)]->frame();
     indicatorView_->setFrame(

@@ -82,6 +82,8 @@ class PagingTitleBar : public View {
   Color collectionBackgroundColor = Color::clear();
   double cellWidth = kCellWidthShared;
   double cellSpacing = 0;  // between tabs, when they do not share the width
+  // Before the first and after the last tab when they do not share the width; below 0: the spacing.
+  double contentEdgeInset = -1;
 
   void setListContainer(const std::shared_ptr<PagingListContainerView>& container);
   // Rebuilds the cell models and cells; the selection stays when it still exists, else the first.

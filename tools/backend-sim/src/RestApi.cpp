@@ -86,6 +86,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addGroupEndpoints(router_);
   addFolderEndpoints(router_);
   addMessageEndpoints(router_);
+  addInboxEndpoints(router_);
 }
 
 namespace {

@@ -110,6 +110,7 @@ void addChatEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
 void addMessageEndpoints(Router& router);
+void addInboxEndpoints(Router& router);
 
 class RestApi {
  public:
