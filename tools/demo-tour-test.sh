@@ -14,7 +14,7 @@ trap '[ -n "${VUVUZ_TOUR_LOG:-}" ] && cp "$work/run.log" "$VUVUZ_TOUR_LOG"; [ -n
 shots=${VUVUZ_TOUR_SHOTS:-$work/shots}
 
 . "$here/backend-sim-start.sh"
-start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades || { echo "FAIL: the simulated back end did not start" >&2; exit 1; }
+start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat || { echo "FAIL: the simulated back end did not start" >&2; exit 1; }
 export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
 export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 
