@@ -5,12 +5,19 @@
 
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
+#include "ADVISORY/VC/OVAdvisoryListController.h"
+#include "ADVISORY/VC/OVAdvisoryQuotationController.h"
+#include "ADVISORY/VC/OVAdvisoryTypeController.h"
+#include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/ROUTER/OVRouterClassList.h"
+#include "UTIL/ROUTER/OVRouterClasses.h"
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleView.h"
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/VC/OVIMViewController.h"
+#include "Foundation/URLPatternRegistry.h"
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
 #include "support/RenderPath.h"
@@ -119,6 +126,84 @@ TEST_F(MessageCentreTest, LeavingAChatClearsItsCountHereAndOnTheBackEnd) {
     OVIMNetService::getAllChatsUnreadCountWithImUserId("900001", std::move(done));
   });
   EXPECT_EQ(count.responseData, 0) << "the back end holds none unread";
+}
+
+TEST_F(MessageCentreTest, ATypeListReadOnceLeavesNoBadgeBackInTheCentre) {
+  open();
+  auto systemRow = [&]() -> std::shared_ptr<OVAdvisoryTypeModel> {
+    for (const auto& t : centre_->types())
+      if (t->typeCode == "SYSTEM") return t;
+    return nullptr;
+  };
+  ASSERT_TRUE(systemRow());
+  ASSERT_GT(systemRow()->unreadCount, 0);
+  const auto& types = centre_->types();
+  const auto index = std::find(types.begin(), types.end(), systemRow()) - types.begin();
+  centre_->didSelectRowAtIndexPath(*centre_->typeTable(), ui::IndexPath::forRow(index, 0));
+  auto list = std::dynamic_pointer_cast<OVAdvisoryListController>(nav_->topViewController());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->msgType, "SYSTEM");
+  ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 20; })) << "the first page of 25";
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("system-messages.png").string(), 2));
+  nav_->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return systemRow() && systemRow()->unreadCount == 0; })) << "the type card asked again";
+}
+
+TEST_F(MessageCentreTest, PriceAlertsAndAListTheBackEndRefuses) {
+  auto alerts = std::make_shared<OVAdvisoryQuotationController>();
+  nav_->pushViewController(alerts, false);
+  ASSERT_TRUE(waitFor([&] { return alerts->dataSourceArray.size() == 2; }));
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("price-alert-messages.png").string(), 2));
+  nav_->popViewController(false);
+  // "/message/list" without "msgType": type "" and no title; the back end refuses the type.
+  auto bare = OVAdvisoryListController::instanceWithParms({});
+  EXPECT_EQ(bare->msgType, "");
+  nav_->pushViewController(bare, false);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/front/message/list").empty(); }));
+  pause(0.5);
+  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("type"), "");
+  EXPECT_TRUE(bare->dataSourceArray.empty());
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-list-failed.png").string(), 2));
+  std::function<std::shared_ptr<ui::Button>(const ui::ViewPtr&)> retry = [&](const ui::ViewPtr& v) -> std::shared_ptr<ui::Button> {
+    if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->currentTitle() == OVLocalizedString("Load_Btn_Retry"))
+      return b;
+    for (const auto& sub : v->subviews())
+      if (auto found = retry(sub)) return found;
+    return nullptr;
+  };
+  auto button = retry(bare->view());
+  ASSERT_TRUE(button);
+  control().clearRequests();
+  button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/front/message/list").empty(); })) << "Retry loads page 1 again";
+  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("pageNo"), "1");
+}
+
+TEST_F(MessageCentreTest, TheTypeScreenOpensATypeByItsRouteAndClearsTheUnreadFlag) {
+  foundation::URLPatternRegistry::shared().removeAllForTesting();
+  OVRouterRegisterClasses();
+  OVRouter::doRegisterAllDefaultConfigRouters();
+  struct Unregister {
+    ~Unregister() {
+      foundation::URLPatternRegistry::shared().removeAllForTesting();
+      OVRouterClasses::removeAllForTesting();
+    }
+  } unregister;
+  auto screen = std::make_shared<OVAdvisoryTypeController>();
+  nav_->pushViewController(screen, false);
+  ASSERT_TRUE(waitFor([&] { return screen->dataSourceArray.size() == 3 && screen->noticeUnreadCount == 1; }));
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-types.png").string(), 2));
+  OVCustomerManager::sharedManager().updateUnReadMessageCount(4);
+  screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::forRow(0, 1));
+  ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OVAdvisoryListController>(nav_->topViewController()) != nullptr; }));
+  auto list = std::dynamic_pointer_cast<OVAdvisoryListController>(nav_->topViewController());
+  EXPECT_EQ(list->msgType, "SYSTEM");
+  EXPECT_EQ(list->title(), "System messages");
+  EXPECT_EQ(OVCustomerManager::sharedManager().unReadMessageCount(), 0) << "the whole flag, not the type's share";
+  EXPECT_EQ(std::dynamic_pointer_cast<OVAdvisoryTypeModel>(screen->dataSourceArray[0])->unreadCount, 0);
 }
 
 }  // namespace

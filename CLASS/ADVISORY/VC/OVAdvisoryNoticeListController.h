@@ -1,9 +1,13 @@
 #pragma once
-// Stand-in for the announcements list until it lands. Main thread.
+// The announcements, behind the route "/message/notice" and the message centre's first type row.
+// Main thread only.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "ADVISORY/VC/OVAdvisoryMessageListController.h"
 
-class OVAdvisoryNoticeListController : public OVPlaceholderController {
+class OVAdvisoryNoticeListController : public OVAdvisoryMessageListController {
  public:
-  OVAdvisoryNoticeListController() : OVPlaceholderController("Notices") {}
+  void viewDidLoad() override;
+
+ protected:
+  void requestPage(OVCompletionClosure done) override;
 };

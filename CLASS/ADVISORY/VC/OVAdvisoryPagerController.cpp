@@ -96,26 +96,7 @@ void OVAdvisoryPagerController::p_request() {
   auto group = OVDispatchGroup::create();
   auto weak = foundation::weakSelf(this);
   const std::string imUserId = OVCustomerManager::sharedManager().imUserId();
-  group->enter();
-  OVAdvisoryNetwork::getMessageTypeListWithModelClass(OVModelClass::of<OVAdvisoryTypeModel>(),
-                                                      [weak, group](const OVResponse& response) {
-                                                        auto self = weak.lock();
-                                                        if (self && response.responseCode == 200)
-                                                          self->messageTypes_ = OVModelClass::modelsOf<OVAdvisoryTypeModel>(response.responseModels);
-                                                        group->leave();
-                                                      });
-  group->enter();
-  OVAdvisoryNetwork::getNoticeInfoWithModelClass(
-      OVModelClass::of<OVAdvisoryTypeModel>(), [weak, group](const OVResponse& response) {
-        auto self = weak.lock();
-        auto notice = OVModelClass::modelOf<OVAdvisoryTypeModel>(response.responseModels);
-        if (self && response.responseCode == 200 && notice) {
-          notice->typeCode = "NOTICE";
-          notice->typeDesc = OVLocalizedString("Message_Type_Announcement");
-          self->noticeTypes_ = {notice};
-        }
-        group->leave();
-      });
+  p_requestTypes(group);
   group->enter();
   OVIMNetService::getChatCategoryListWithModelClass(OVModelClass::of<OVIMCategoryInfoModel>(), imUserId,
                                                     [weak, group](const OVResponse& response) {
@@ -136,11 +117,55 @@ void OVAdvisoryPagerController::p_request() {
   auto strong = std::dynamic_pointer_cast<OVAdvisoryPagerController>(shared_from_this());
   group->notify([strong] {
     ov_dismissPageLoadingView(strong->view());
-    strong->types_.clear();
-    strong->types_.insert(strong->types_.end(), strong->noticeTypes_.begin(), strong->noticeTypes_.end());
-    strong->types_.insert(strong->types_.end(), strong->messageTypes_.begin(), strong->messageTypes_.end());
+    strong->p_joinTypes();
     strong->handlePagerDatas();
     strong->p_setupCategoryView();
+    strong->p_handleHeader();
+  });
+}
+
+void OVAdvisoryPagerController::p_requestTypes(const std::shared_ptr<OVDispatchGroup>& group) {
+  auto weak = foundation::weakSelf(this);
+  group->enter();
+  OVAdvisoryNetwork::getMessageTypeListWithModelClass(OVModelClass::of<OVAdvisoryTypeModel>(),
+                                                      [weak, group](const OVResponse& response) {
+                                                        auto self = weak.lock();
+                                                        if (self && response.responseCode == 200)
+                                                          self->messageTypes_ = OVModelClass::modelsOf<OVAdvisoryTypeModel>(response.responseModels);
+                                                        group->leave();
+                                                      });
+  group->enter();
+  OVAdvisoryNetwork::getNoticeInfoWithModelClass(
+      OVModelClass::of<OVAdvisoryTypeModel>(), [weak, group](const OVResponse& response) {
+        auto self = weak.lock();
+        auto notice = OVModelClass::modelOf<OVAdvisoryTypeModel>(response.responseModels);
+        if (self && response.responseCode == 200 && notice) {
+          notice->typeCode = "NOTICE";
+          notice->typeDesc = OVLocalizedString("Message_Type_Announcement");
+          self->noticeTypes_ = {notice};
+        }
+        group->leave();
+      });
+}
+
+void OVAdvisoryPagerController::p_joinTypes() {
+  types_.clear();
+  types_.insert(types_.end(), noticeTypes_.begin(), noticeTypes_.end());
+  types_.insert(types_.end(), messageTypes_.begin(), messageTypes_.end());
+}
+
+void OVAdvisoryPagerController::viewWillAppear(bool animated) {
+  OVApplicationCommonPagerListRefreshViewController::viewWillAppear(animated);
+  // Back on top (a list read some notifications): the type card again, the tabs stay.
+  if (!appeared_) {
+    appeared_ = true;
+    return;
+  }
+  auto group = OVDispatchGroup::create();
+  p_requestTypes(group);
+  auto strong = std::dynamic_pointer_cast<OVAdvisoryPagerController>(shared_from_this());
+  group->notify([strong] {
+    strong->p_joinTypes();
     strong->p_handleHeader();
   });
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class OVAdvisoryCategoryTitleView;
+class OVDispatchGroup;
 class OVApplicationOptionsView;
 struct OVAdvisoryTypeModel;
 struct OVIMCategoryInfoModel;
@@ -24,6 +25,7 @@ class OVAdvisoryPagerController : public OVApplicationCommonPagerListRefreshView
   void viewDidLoad() override;
   void handlePagerDatas() override;
   void viewDidLayoutSubviews() override;
+  void viewWillAppear(bool animated) override;
   uint64_t zud_navigationBarStyle() const override { return 2; }
 
   std::vector<std::shared_ptr<OVIMCategoryInfoModel>> groups;
@@ -55,6 +57,9 @@ class OVAdvisoryPagerController : public OVApplicationCommonPagerListRefreshView
   void p_setupTableView();
   void p_setupCategoryView();
   void p_handleHeader();
+  void p_requestTypes(const std::shared_ptr<OVDispatchGroup>& group);
+  void p_joinTypes();
+  bool appeared_ = false;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<OVApplicationOptionsView> menuView_;
   std::vector<std::shared_ptr<OVAdvisoryTypeModel>> messageTypes_, noticeTypes_, types_;

@@ -31,6 +31,7 @@
 #include "ADVISORY/VC/OVAdvisoryListController.h"
 #include "ADVISORY/VC/OVAdvisoryNoticeListController.h"
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
+#include "ADVISORY/VC/OVAdvisoryTypeController.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouterStandIns.h"
@@ -86,6 +87,7 @@ void OVRouterRegisterClasses() {
   OVRouterClasses::registerTargetClass<OVAdvisoryPagerController>("OVAdvisoryPagerController");
   OVRouterClasses::registerTargetClass<OVAdvisoryNoticeListController>("OVAdvisoryNoticeListController");
   OVRouterClasses::registerTargetClass<OVAdvisoryListController>("OVAdvisoryListController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryTypeController>("OVAdvisoryTypeController");
   OVRouterClasses::registerTargetClass<OVApplicationAboutUsViewController>("OVApplicationAboutUsViewController");
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");
