@@ -7,6 +7,10 @@
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "ADVISORY/VC/OVAdvisoryListController.h"
 #include "ADVISORY/VC/OVAdvisoryQuotationController.h"
+#include "ADVISORY/VC/OVAdvisorySettingController.h"
+#include "COMMON/ROWITEM/OVItemCells.h"
+#include "HOME/OTHER/OVSwitchManager.h"
+#include "UIKit/Views/Switch.h"
 #include "ADVISORY/VC/OVAdvisoryTypeController.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
@@ -16,6 +20,7 @@
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
+#include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VC/OVIMViewController.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "UIKit/Drawing/Render.h"
@@ -204,6 +209,42 @@ TEST_F(MessageCentreTest, TheTypeScreenOpensATypeByItsRouteAndClearsTheUnreadFla
   EXPECT_EQ(list->title(), "System messages");
   EXPECT_EQ(OVCustomerManager::sharedManager().unReadMessageCount(), 0) << "the whole flag, not the type's share";
   EXPECT_EQ(std::dynamic_pointer_cast<OVAdvisoryTypeModel>(screen->dataSourceArray[0])->unreadCount, 0);
+}
+
+TEST_F(MessageCentreTest, SettingsSwitchPriceAlertsOffAndARefusalSpringsBack) {
+  OVSwitchManager::resetForTesting();
+  ASSERT_TRUE(waitFor([] { return OVSwitchManager::sharedManager().isSetted(); }));
+  int reloads = 0;
+  auto token = foundation::NotificationCenter::defaultCenter().addObserver(
+      kMessageChatCategoryInfoUpdateNotification, [&](const foundation::Notification&) { ++reloads; });
+  auto settings = std::make_shared<OVAdvisorySettingController>();
+  nav_->pushViewController(settings, false);
+  pause(0.3);
+  auto markets = [&]() -> std::shared_ptr<ui::Switch> {
+    settings->tableView()->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<OVItemSwitchCell>(
+        settings->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(2, 0)));
+    return cell ? cell->aSwitch : nullptr;
+  };
+  ASSERT_TRUE(markets());
+  EXPECT_TRUE(markets()->isOn());
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-settings.png").string(), 2));
+  markets()->setOn(false);
+  markets()->sendActionsForControlEvents(ui::ControlEventValueChanged);
+  ASSERT_TRUE(waitFor([&] { return reloads == 1; }));
+  const auto sent = lastRequest("/common/switch/updateSwitch").at("params").as_object();
+  EXPECT_EQ(sent.at("type"), "FRONT_MESSAGE_QUOTATION");
+  EXPECT_EQ(sent.at("status"), "DISABLE");
+  ASSERT_TRUE(markets());
+  EXPECT_FALSE(markets()->isOn());
+
+  control().fault({{"path", "/common/switch/updateSwitch"}, {"code", 500}});
+  markets()->setOn(true);
+  markets()->sendActionsForControlEvents(ui::ControlEventValueChanged);
+  ASSERT_TRUE(waitFor([&] { return reloads == 2; }));
+  ASSERT_TRUE(markets());
+  EXPECT_FALSE(markets()->isOn()) << "refused: the cache's off again";
+  OVSwitchManager::resetForTesting();
 }
 
 }  // namespace

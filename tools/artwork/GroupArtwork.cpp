@@ -4,6 +4,7 @@
 #include "GroupArtwork.h"
 #include "Shapes.h"
 
+#include <cmath>
 #include <utility>
 
 namespace artwork {
@@ -171,6 +172,37 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_message_fold", 12, 12, [](cairo_t* cr) { chevron(cr, true); });
   ok &= png(dir, "icon_message_unfold", 12, 12, [](cairo_t* cr) { chevron(cr, false); });
   ok &= png(dir, "message_horn", 15, 15, horn);
+  // The more menu's folder manager: two stacked folders.
+  ok &= png(dir, "icon_message_group", 20, 20, [](cairo_t* cr) {
+    setHex(cr, kInk);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 3, 6);
+    cairo_line_to(cr, 8, 6);
+    cairo_line_to(cr, 9.5, 7.5);
+    cairo_line_to(cr, 17, 7.5);
+    cairo_line_to(cr, 17, 16);
+    cairo_line_to(cr, 3, 16);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 5, 4);
+    cairo_line_to(cr, 15, 4);
+    cairo_stroke(cr);
+  });
+  // The more menu's settings: a gear.
+  ok &= png(dir, "icon_message_setting", 20, 20, [](cairo_t* cr) {
+    setHex(cr, kInk);
+    cairo_set_line_width(cr, 1.4);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kShapePi / 4;
+      cairo_move_to(cr, 10 + 5.5 * std::cos(a), 10 + 5.5 * std::sin(a));
+      cairo_line_to(cr, 10 + 8 * std::cos(a), 10 + 8 * std::sin(a));
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, 10, 10, 5.5, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+    cairo_arc(cr, 10, 10, 2.2, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+  });
   // The folder tabs' dot: grey, blue while the tab is selected.
   for (auto [name, colour] : {std::pair{"icon_chat_badge_gray", 0xC4C7CEu}, std::pair{"icon_chat_badge_blue", 0x3D7BF7u}})
     ok &= png(dir, name, 5, 5, [colour = colour](cairo_t* cr) {

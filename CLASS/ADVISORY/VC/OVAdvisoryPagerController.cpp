@@ -3,6 +3,9 @@
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusPagerController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryManageGroupController.h"
+#include "ADVISORY/VC/OVAdvisorySettingController.h"
+#include "CHAT/VC/ACCOUNT/OVIMSwitchAccountViewController.h"
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "ADVISORY/VC/OVAdvisoryListController.h"
 #include "ADVISORY/VC/OVAdvisoryNoticeListController.h"
@@ -33,6 +36,7 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 namespace {
+constexpr std::uint64_t kSwitchImAccount = 3;
 constexpr std::uint64_t kCreateGroupChat = 4;
 constexpr double kTabBarHeight = 48;
 
@@ -279,17 +283,38 @@ void OVAdvisoryPagerController::p_switchAccountAction() {
 void OVAdvisoryPagerController::p_moreAction() {
   std::vector<std::shared_ptr<OVApplicationOptionsDataModel>> models;
   auto weak = foundation::weakSelf(this);
-  if (OVCustomerManager::sharedManager().support(kCreateGroupChat))
+  auto push = [weak](std::function<ui::ViewControllerPtr(OVAdvisoryPagerController&)> make) {
+    return [weak, make] {
+      auto self = weak.lock();
+      auto* navigation = self ? self->navigationController() : nullptr;
+      if (!navigation) return;
+      auto screen = make(*self);
+      screen->setHidesBottomBarWhenPushed(true);
+      navigation->pushViewController(screen, true);
+    };
+  };
+  const auto& session = OVCustomerManager::sharedManager();
+  if (session.support(kSwitchImAccount))
     models.push_back(OVApplicationOptionsDataModel::modelWithTitle(
-        OVLocalizedString("Message_Start_Group"), ui::Image::named("icon_message_add"), [weak] {
-          auto self = weak.lock();
-          auto* navigation = self ? self->navigationController() : nullptr;
-          if (!navigation) return;
-          auto screen = std::make_shared<OVIMStartGroupChatViewController>();
-          screen->setHidesBottomBarWhenPushed(true);
-          navigation->pushViewController(screen, true);
-        }));
-  if (models.empty()) return;
+        OVLocalizedString("Message_Manage_Account"), ui::Image::named("icon_message_switch"),
+        push([](auto&) { return std::make_shared<OVIMSwitchAccountViewController>(); })));
+  if (session.support(kCreateGroupChat))
+    models.push_back(OVApplicationOptionsDataModel::modelWithTitle(
+        OVLocalizedString("Message_Start_Group"), ui::Image::named("icon_message_add"),
+        push([](auto&) { return std::make_shared<OVIMStartGroupChatViewController>(); })));
+  models.push_back(OVApplicationOptionsDataModel::modelWithTitle(
+      OVLocalizedString("Message_Manage_Group"), ui::Image::named("icon_message_group"),
+      push([](OVAdvisoryPagerController& self) {
+        auto manager = std::make_shared<OVAdvisoryManageGroupController>();
+        if (!self.groups.empty()) {
+          manager->allModel = self.groups.front();
+          manager->dataSourceArray.assign(self.groups.begin() + 1, self.groups.end());
+        }
+        return manager;
+      })));
+  models.push_back(OVApplicationOptionsDataModel::modelWithTitle(
+      OVLocalizedString("Message_Setting"), ui::Image::named("icon_message_setting"),
+      push([](auto&) { return std::make_shared<OVAdvisorySettingController>(); })));
   menuView_ = OVApplicationOptionsView::initWithModels(std::move(models));
   auto frame = menuView_->table->ui::View::frame();
   frame.origin = {OVBasePopup::shorterScreenSide() - 15 - frame.size.width, QDLDeviceInfo::safeAreaTopAdapter(56)};
