@@ -8,6 +8,9 @@
 #include "ADVISORY/VC/OVAdvisoryListController.h"
 #include "ADVISORY/VC/OVAdvisoryQuotationController.h"
 #include "ADVISORY/VC/OVAdvisorySettingController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryGroupSendController.h"
+#include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleCell.h"
+#include "COMMON/OPTIONS/OVApplicationOptionsView.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "UIKit/Views/Switch.h"
@@ -25,6 +28,7 @@
 #include "Foundation/URLPatternRegistry.h"
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
+#include "support/ListedPopups.h"
 #include "support/RenderPath.h"
 
 namespace resttest {
@@ -245,6 +249,74 @@ TEST_F(MessageCentreTest, SettingsSwitchPriceAlertsOffAndARefusalSpringsBack) {
   ASSERT_TRUE(markets());
   EXPECT_FALSE(markets()->isOn()) << "refused: the cache's off again";
   OVSwitchManager::resetForTesting();
+}
+
+TEST_F(MessageCentreTest, TabMenusSitUnderThePressedTab) {
+  open();
+  auto bar = centre_->folderTabs();
+  auto cell = [&](size_t i) { return std::static_pointer_cast<OVAdvisoryCategoryTitleCell>(bar->items().at(i)); };
+  pause(0.3);
+  window_->layoutIfNeeded();
+  centre_->p_tabLongPress(*cell(0));
+  EXPECT_EQ(centre_->allChatGroupMenuView()->table->numberOfRowsInSection(0), 2);
+  const ui::Rect tab = bar->collectionView()->convertRectTo(cell(0)->frame(), nav_->view().get());
+  EXPECT_GT(tab.minY(), 88 + 300) << "the tabs lie under the type card";
+  EXPECT_DOUBLE_EQ(centre_->allChatGroupMenuView()->table->ui::View::frame().minY(), tab.maxY() + 8);
+  EXPECT_DOUBLE_EQ(centre_->allChatGroupMenuView()->table->ui::View::frame().minX(), tab.midX());
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-centre-tab-menu.png").string(), 2));
+  testsupport::clearListedPopups();
+  centre_->p_tabLongPress(*cell(2));
+  EXPECT_EQ(centre_->longtapIndex, 2);
+  EXPECT_EQ(centre_->groupMenuView()->table->numberOfRowsInSection(0), 3);
+  testsupport::clearListedPopups();
+}
+
+TEST_F(MessageCentreTest, MarkingAFolderReadChangesCountsOnlyWhenTheBackEndAgrees) {
+  open();
+  centre_->selectTab(2);
+  ASSERT_TRUE(waitFor([&] { return list(2) && list(2)->conversations().size() == 1; }));
+  auto gold = centre_->groups.at(2);
+  gold->unReadChatCount = 3;
+  list(2)->conversations()[0]->unreadCount = 4;
+  centre_->updateCategoryView();
+  centre_->longtapIndex = 2;
+  control().fault({{"path", "/chat/chatCategory/clearUnRead"}, {"code", 500}});
+  centre_->p_clearCategoryWith(gold->chatCategoryId);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/chatCategory/clearUnRead").empty(); }));
+  pause(0.3);
+  EXPECT_EQ(gold->unReadChatCount, 3) << "refused: every count stays";
+  EXPECT_EQ(centre_->folderTabs()->counts.at(2), 3);
+  list(2)->conversations()[0]->unreadCount = 4;
+  control().clearFaults();
+  centre_->p_clearCategoryWith(gold->chatCategoryId);
+  ASSERT_TRUE(waitFor([&] { return centre_->folderTabs()->counts.at(2) == 0; }));
+  EXPECT_EQ(list(2)->conversations()[0]->unreadCount, 0);
+  EXPECT_EQ(lastRequest("/chat/chatCategory/clearUnRead").at("params").as_object().at("chatCategoryId"), "6002");
+}
+
+TEST_F(MessageCentreTest, RenamingSendsOnlyANewNameAndKeepsTheLists) {
+  open();
+  centre_->longtapIndex = 1;
+  const auto lists = centre_->chidleArray;
+  control().clearRequests();
+  centre_->p_updateChatCategory("VIP clients");
+  centre_->p_updateChatCategory("");
+  pause(0.3);
+  EXPECT_TRUE(control().requests("/chat/chatCategory/update").empty()) << "the same name or none sends nothing";
+  centre_->p_updateChatCategory("Top clients");
+  ASSERT_TRUE(waitFor([&] { return centre_->groups.at(1)->name == "Top clients"; }));
+  EXPECT_EQ(centre_->folderTabs()->titles.at(1), "Top clients");
+  EXPECT_EQ(centre_->chidleArray, lists) << "the lists stay";
+}
+
+TEST_F(MessageCentreTest, GroupSendFromAllChatsWithoutRecordsOpensTheComposer) {
+  open();
+  centre_->longtapIndex = 0;
+  centre_->p_groupSendAction();
+  ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OVAdvisoryGroupSendController>(nav_->topViewController()) != nullptr; }));
+  EXPECT_EQ(std::dynamic_pointer_cast<OVAdvisoryGroupSendController>(nav_->topViewController())->chatCategoryId, 0);
+  EXPECT_FALSE(lastRequest("/chat/batchMsgRecord").at("params").as_object().contains("chatCategoryId"));
 }
 
 }  // namespace

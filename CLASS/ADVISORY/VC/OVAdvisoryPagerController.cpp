@@ -73,6 +73,12 @@ void OVAdvisoryPagerController::p_setupViews() {
     if (auto self = weak.lock()) self->p_moreAction();
   });
   items->addSubview(more);
+  auto readAll = std::make_shared<ui::Button>(ui::Rect{{0, 0}, {20, 20}});
+  readAll->setImage(ui::Image::named("icon_message_readall"));
+  ov_addEvent(*readAll, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    if (auto self = weak.lock()) self->p_clearAll();
+  });
+  items->addSubview(readAll);
   navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(items));
 }
 
@@ -209,6 +215,10 @@ void OVAdvisoryPagerController::p_setupCategoryView() {
   bar->titleSelectedFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
   bar->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 22, 3};
   bar->collectionBackgroundColor = theme.backgroundColor;
+  auto weak = foundation::weakSelf(this);
+  bar->block = [weak](OVAdvisoryCategoryTitleCell& cell) {
+    if (auto self = weak.lock()) self->p_tabLongPress(cell);
+  };
   if (line) line->setHidden(true);
   categoryView = bar;
   bar->setListContainer(pager->listContainerView());

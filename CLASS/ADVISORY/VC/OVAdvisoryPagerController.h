@@ -9,10 +9,14 @@
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Lists/TableView.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+class OVAdvisoryCategoryTitleCell;
 class OVAdvisoryCategoryTitleView;
+class OVResponse;
 class OVDispatchGroup;
 class OVApplicationOptionsView;
 struct OVAdvisoryTypeModel;
@@ -44,6 +48,19 @@ class OVAdvisoryPagerController : public OVApplicationCommonPagerListRefreshView
   void p_request();
   void p_switchAccountAction();
 
+  // Menus and read actions ---
+  int64_t longtapIndex = 0;
+  const std::shared_ptr<OVApplicationOptionsView>& groupMenuView();
+  const std::shared_ptr<OVApplicationOptionsView>& allChatGroupMenuView();
+  void p_tabLongPress(OVAdvisoryCategoryTitleCell& cell);
+  void p_clearAll();
+  void p_clearAllChats();
+  void p_clearCategoryWith(int64_t chatCategoryId);
+  void updateCategoryView();
+  void p_renameAction();
+  void p_updateChatCategory(const std::string& name);
+  void p_groupSendAction();
+
   // Type card ---
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
@@ -60,6 +77,11 @@ class OVAdvisoryPagerController : public OVApplicationCommonPagerListRefreshView
   void p_requestTypes(const std::shared_ptr<OVDispatchGroup>& group);
   void p_joinTypes();
   bool appeared_ = false;
+  std::shared_ptr<OVIMCategoryInfoModel> pressedFolder() const;
+  void p_readAction(const std::function<void(std::function<void(const OVResponse&)>)>& send,
+                    const std::function<bool(const OVIMCategoryInfoModel&)>& covers);
+  void p_clearLists(const std::function<bool(const OVIMCategoryInfoModel&)>& covers);
+  std::shared_ptr<OVApplicationOptionsView> groupMenuView_, allChatGroupMenuView_;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<OVApplicationOptionsView> menuView_;
   std::vector<std::shared_ptr<OVAdvisoryTypeModel>> messageTypes_, noticeTypes_, types_;
