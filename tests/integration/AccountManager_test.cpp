@@ -6,7 +6,7 @@
 #include "ScreenFlowFixture.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
-#include "CHAT/VC/OVIMViewController.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"

@@ -461,9 +461,9 @@ TEST_F(ChatScreenFlow, TheForwardListShowsThePopupUnlessTheUserIsMutedInTheGroup
   message->content = "Gold at 2,320";
   list->setForwardModel(message);
   nav_->pushViewController(list, false);
-  ASSERT_TRUE(waitFor([&] { return list->rows.size() >= 2; }));
+  ASSERT_TRUE(waitFor([&] { return list->conversations().size() >= 2; }));
   std::shared_ptr<OVIMListModel> group;
-  for (const auto& row : list->rows)
+  for (const auto& row : list->conversations())
     if (row->u_isGroup()) group = row;
   ASSERT_TRUE(group);
   control().fault({{"path", "/chat/group/getBannedStatus"}, {"data", true}});

@@ -21,6 +21,7 @@
 #include "LEADERBOARD/VW/OVApplicationsProfitRankHeaderView.h"
 #include "LEADERBOARD/VW/OVMasterRankTableViewCell.h"
 #include "LEADERBOARD/VW/OVMasterRankTopHeaderView.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "UIKit/Views/RefreshControls.h"
 #include "support/RouteRecorder.h"
 

@@ -4,6 +4,9 @@
 #include "GroupArtwork.h"
 #include "Shapes.h"
 
+#include <cmath>
+#include <utility>
+
 namespace artwork {
 
 namespace {
@@ -157,6 +160,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_chat_checkmark1_unselected", 18, 18, [](cairo_t* cr) { mark(cr, 0); });
   ok &= png(dir, "icon_chat_checkmark1", 18, 18, [](cairo_t* cr) { mark(cr, 1); });
+  ok &= png(dir, "icon_chat_checkmark", 18, 18, [](cairo_t* cr) { mark(cr, 1); });  // a conversation row chosen
   ok &= png(dir, "icon_chat_checkmark1_gray", 18, 18, [](cairo_t* cr) { mark(cr, 2); });
   ok &= png(dir, "icon_chat_group_admin_add", 38, 38, [](cairo_t* cr) { memberTile(cr, true); });
   ok &= png(dir, "icon_chat_group_admin_minus", 38, 38, [](cairo_t* cr) { memberTile(cr, false); });
@@ -168,6 +172,82 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_message_fold", 12, 12, [](cairo_t* cr) { chevron(cr, true); });
   ok &= png(dir, "icon_message_unfold", 12, 12, [](cairo_t* cr) { chevron(cr, false); });
   ok &= png(dir, "message_horn", 15, 15, horn);
+  // The more menu's folder manager: two stacked folders.
+  ok &= png(dir, "icon_message_group", 20, 20, [](cairo_t* cr) {
+    setHex(cr, kInk);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 3, 6);
+    cairo_line_to(cr, 8, 6);
+    cairo_line_to(cr, 9.5, 7.5);
+    cairo_line_to(cr, 17, 7.5);
+    cairo_line_to(cr, 17, 16);
+    cairo_line_to(cr, 3, 16);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 5, 4);
+    cairo_line_to(cr, 15, 4);
+    cairo_stroke(cr);
+  });
+  // The more menu's settings: a gear.
+  ok &= png(dir, "icon_message_setting", 20, 20, [](cairo_t* cr) {
+    setHex(cr, kInk);
+    cairo_set_line_width(cr, 1.4);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kShapePi / 4;
+      cairo_move_to(cr, 10 + 5.5 * std::cos(a), 10 + 5.5 * std::sin(a));
+      cairo_line_to(cr, 10 + 8 * std::cos(a), 10 + 8 * std::sin(a));
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, 10, 10, 5.5, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+    cairo_arc(cr, 10, 10, 2.2, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+  });
+  // Read all: a double tick.
+  ok &= png(dir, "icon_message_readall", 20, 20, [](cairo_t* cr) {
+    setHex(cr, kInk);
+    cairo_set_line_width(cr, 1.5);
+    for (double dx : {0.0, 5.0}) {
+      cairo_move_to(cr, 2 + dx, 10);
+      cairo_line_to(cr, 6 + dx, 14);
+      cairo_line_to(cr, 13 + dx, 6);
+    }
+    cairo_stroke(cr);
+  });
+  // The tab menus (white on the black menu): group send, mark read, rename.
+  ok &= png(dir, "icon_chat_group_send", 20, 20, [](cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 3, 9);
+    cairo_line_to(cr, 17, 3);
+    cairo_line_to(cr, 12, 17);
+    cairo_line_to(cr, 9.5, 11);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_chat_allread", 20, 20, [](cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1.5);
+    cairo_arc(cr, 10, 10, 7.5, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 6.5, 10);
+    cairo_line_to(cr, 9, 12.5);
+    cairo_line_to(cr, 13.5, 7.5);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_chat_edit_white", 20, 20, [](cairo_t* cr) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1.5);
+    pencilPath(cr);
+    cairo_stroke(cr);
+  });
+  // The folder tabs' dot: grey, blue while the tab is selected.
+  for (auto [name, colour] : {std::pair{"icon_chat_badge_gray", 0xC4C7CEu}, std::pair{"icon_chat_badge_blue", 0x3D7BF7u}})
+    ok &= png(dir, name, 5, 5, [colour = colour](cairo_t* cr) {
+      setHex(cr, colour);
+      cairo_arc(cr, 2.5, 2.5, 2.5, 0, 2 * kShapePi);
+      cairo_fill(cr);
+    });
   return ok;
 }
 

@@ -19,12 +19,7 @@ constexpr unsigned kInk = 0x0F171B, kGrey = 0xB9BEC3, kBrand = 0xFFC400, kRise =
 void pencil(cairo_t* cr) {
   cairo_set_line_width(cr, 1.6);
   setHex(cr, kInk);
-  cairo_move_to(cr, 4, 16);
-  cairo_line_to(cr, 5, 12);
-  cairo_line_to(cr, 13, 4);
-  cairo_line_to(cr, 16, 7);
-  cairo_line_to(cr, 8, 15);
-  cairo_close_path(cr);
+  pencilPath(cr);
   cairo_stroke(cr);
 }
 

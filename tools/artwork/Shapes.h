@@ -38,4 +38,14 @@ inline void star(cairo_t* cr, double size, unsigned colour) {
   cairo_fill(cr);
 }
 
+// A pencil slanting up to the right in a 20-point box (the path only; the caller strokes it).
+inline void pencilPath(cairo_t* cr) {
+  cairo_move_to(cr, 4, 16);
+  cairo_line_to(cr, 5, 12);
+  cairo_line_to(cr, 13, 4);
+  cairo_line_to(cr, 16, 7);
+  cairo_line_to(cr, 8, 15);
+  cairo_close_path(cr);
+}
+
 }  // namespace artwork

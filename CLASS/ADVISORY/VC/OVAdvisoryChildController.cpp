@@ -1,66 +1,199 @@
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 
+#include "ADVISORY/VC/NEW/OVAdvisoryEditPagerController.h"
+#include "ADVISORY/VC/OVAdvisoryPagerController.h"
+#include "ADVISORY/VW/NEW/OVIMMessageTableViewCell.h"
+#include "ADVISORY/VW/OVAdvisorySearchView.h"
+#include "CATEGORY/NSArray+Safe.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "CATEGORY/UILabel+Category.h"
+#include "CATEGORY/UIScrollView+Refresh.h"
+#include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/API/OVIMNetService.h"
+#include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
+#include "CHAT/ML/DATA/OVIMListModel.h"
+#include "CHAT/ML/DATA/OVIMMessageDataModel.h"
+#include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VW/CHAT/OVIMForwardAlert.h"
+#include "CHAT/VC/SEARCH/OVIMSearchViewController.h"
+#include "COMMON/OVCommon.h"
+#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/ROOT/OVApplicationNavigationController.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Lists/TableViewCell.h"
-#include "UIKit/Text/Font.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Gestures/LongPressGestureRecognizer.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/SOCKET/OVChatSocket.h"
+
+#include <algorithm>
 
 namespace {
-constexpr const char* kRowId = "OVAdvisoryChildRow";
+constexpr std::uint64_t kSearchPermission = 0;
+}
+
+OVAdvisoryChildController::~OVAdvisoryChildController() {
+  // The socket holds its listeners weakly; a gone list drops out by itself.
+}
+
+std::vector<std::shared_ptr<OVIMListModel>> OVAdvisoryChildController::conversations() const {
+  std::vector<std::shared_ptr<OVIMListModel>> rows;
+  for (const auto& m : dataSourceArray)
+    if (auto row = std::dynamic_pointer_cast<OVIMListModel>(m)) rows.push_back(row);
+  return rows;
+}
+
+std::string OVAdvisoryChildController::folderIdText() const {
+  if (!groupModel || groupModel->u_isAll) return "";
+  return std::to_string(groupModel->chatCategoryId);
 }
 
 void OVAdvisoryChildController::viewDidLoad() {
-  OVApplicationBaseViewController::viewDidLoad();
+  OVApplicationCommonPagerChildViewController::viewDidLoad();
+  p_setupViews();
+  p_request();
+  if (!isEdit) {
+    OVChatSocket::sharedInstance().addDelegate(std::dynamic_pointer_cast<OVAdvisoryChildController>(shared_from_this()));
+    listening_ = true;
+  }
+}
+
+void OVAdvisoryChildController::p_setupViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  setTitle(groupModel ? groupModel->name : OVLocalizedString("Messages_All_Chats"));
-  view()->setBackgroundColor(theme.backgroundColor_new);
-  tableView = std::make_shared<ui::TableView>();
-  tableView->setBackgroundColor(theme.backgroundColor_new);
-  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-  tableView->registerClass<ui::TableViewCell>(kRowId);
-  tableView->setDataSource(std::static_pointer_cast<OVAdvisoryChildController>(shared_from_this()));
-  tableView->setDelegate(std::static_pointer_cast<OVAdvisoryChildController>(shared_from_this()));
-  view()->addSubview(tableView);
+  auto table = tableView();
+  ov_registeCellWith(*table, OVIMMessageTableViewCell::cellID());
+  table->setRowHeight(OVIMMessageTableViewCell::rowHeight());
+  table->setShowsVerticalScrollIndicator(false);
+  table->setSeparatorInset({0, 80, 0, 0});
+  table->setSeparatorColor(ui::Color::rgba(0, 0, 0, 0.1));
+  auto weak = foundation::weakSelf(this);
+  if (!isEdit)
+    ov_addPullDownRefresh(table, [weak] {
+      if (auto self = weak.lock()) self->p_request();
+    });
+  const bool all = groupModel && groupModel->u_isAll;
+  if (all && !isEdit && !forwardModel && OVCustomerManager::sharedManager().support(kSearchPermission)) {
+    searchView = OVAdvisorySearchView::init();
+    searchView->canEdit = false;
+    searchView->field->setBackgroundColor(colorWithHexStringOrClear("efefef"));
+    searchView->beginEditBlock = [weak] {
+      auto self = weak.lock();
+      if (!self || !self->navigationController()) return;
+      self->navigationController()->pushViewController(std::make_shared<OVIMSearchViewController>(), true);
+    };
+    table->setTableHeaderView(searchView);
+  }
+  if (forwardModel) {
+    setTitle(OVLocalizedString("Btn_Forward"));
+    auto head = std::make_shared<ui::View>(ui::Rect{{0, 0}, {OVBasePopup::shorterScreenSide(), 44}});
+    head->setBackgroundColor(theme.backgroundColor);
+    auto label = labelWithText(OVLocalizedString("Btn_Forward"), ui::Font::systemFont(15, ui::FontWeight::Medium),
+                               theme.titleColor_new, ui::TextAlignment::Left);
+    label->sizeToFit();
+    label->setFrame({{17, (44 - label->frame().height()) / 2}, label->frame().size});
+    head->addSubview(label);
+    table->setTableHeaderView(head);
+  }
+  if (!isEdit && !forwardModel) {
+    table->addGestureRecognizer(std::make_shared<ui::LongPressGestureRecognizer>([weak](ui::GestureRecognizer& g) {
+      auto self = weak.lock();
+      if (!self || g.state() != ui::GestureRecognizerState::Began) return;
+      auto table = self->tableView();
+      if (auto path = table->indexPathForRowAtPoint(g.locationInView(table.get()))) self->p_longPress(*path);
+    }));
+  }
+}
+
+void OVAdvisoryChildController::viewWillAppear(bool animated) {
+  OVApplicationCommonPagerChildViewController::viewWillAppear(animated);
+  tableView()->reloadData();
   p_request();
 }
 
-void OVAdvisoryChildController::viewDidLayoutSubviews() {
-  OVApplicationBaseViewController::viewDidLayoutSubviews();
-  tableView->setFrame(view()->bounds());
+void OVAdvisoryChildController::viewDidAppear(bool animated) {
+  OVApplicationCommonPagerChildViewController::viewDidAppear(animated);
+  // Back from the chat opened here, once it has left the navigation stack.
+  if (!clearOnReturn_) return;
+  if (const auto chat = openChat_.lock()) {
+    auto* navigation = navigationController();
+    const auto& stack = navigation ? navigation->viewControllers() : std::vector<ui::ViewControllerPtr>{};
+    if (std::find(stack.begin(), stack.end(), chat) != stack.end()) return;
+  }
+  const std::string chatId = *clearOnReturn_;
+  clearOnReturn_.reset();
+  openChat_.reset();
+  p_clearThenRequest(chatId);
 }
 
 void OVAdvisoryChildController::p_request() {
   auto weak = foundation::weakSelf(this);
-  const std::string folder = groupModel && !groupModel->u_isAll ? std::to_string(groupModel->chatCategoryId) : "0";
-  OVIMNetService::getChatListWithModelClass(OVModelClass::of<OVIMListModel>(), folder,
-                                            OVCustomerManager::sharedManager().imUserId(), [weak](const OVResponse& r) {
-                                              auto self = weak.lock();
-                                              if (!self || r.responseCode != 200) return;
-                                              self->rows = r.models<OVIMListModel>();
-                                              self->tableView->reloadData();
-                                            });
+  OVIMNetService::getChatListWithModelClass(
+      OVModelClass::of<OVIMListModel>(), folderIdText(), OVCustomerManager::sharedManager().imUserId(),
+      [weak](const OVResponse& response) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->handleResponseResult(response, [weak] {
+          if (auto me = weak.lock()) me->p_request();
+        });
+        if (self->isEdit && response.responseCode == 200 && self->selectionBlock) self->selectionBlock();
+      });
 }
 
-ui::TableViewCellPtr OVAdvisoryChildController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto cell = table.dequeueReusableCellWithIdentifier(kRowId, path);
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  cell->setBackgroundColor(theme.backgroundColor);
-  if (size_t(path.row) < rows.size()) {
-    cell->textLabel()->setText(rows[size_t(path.row)]->name);
-    cell->textLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
-    cell->textLabel()->setTextColor(theme.titleColor_new);
+void OVAdvisoryChildController::socket_onReceiveNewMessage(const OVIMMessageDataModel& message) {
+  bool matched = false;
+  // Own messages (another device) and those of the chat on screen are read already.
+  const bool own = std::to_string(message.imUserIdFrom) == OVCustomerManager::sharedManager().imUserId();
+  bool onScreen = false;
+  if (auto chat = std::dynamic_pointer_cast<OVIMViewController>(OVCommon::currentViewController()))
+    onScreen = chat->chatListModel && chat->chatListModel->chatId == message.chatId;
+  for (const auto& row : conversations()) {
+    if (row->chatId != message.chatId) continue;
+    matched = true;
+    row->latestMessageContent = message.content;
+    row->sendTime = message.sendTime;
+    if (!own && !onScreen) row->unreadCount += 1;
   }
+  if (!matched) {
+    p_request();
+    return;
+  }
+  if (isViewLoaded()) tableView()->reloadData();
+}
+
+ui::TableViewCellPtr OVAdvisoryChildController::cellForRowAtIndexPath(ui::TableView& table,
+                                                                     const ui::IndexPath& indexPath) {
+  auto cell = std::dynamic_pointer_cast<OVIMMessageTableViewCell>(
+      table.dequeueReusableCellWithIdentifier(OVIMMessageTableViewCell::cellID(), indexPath));
+  const auto rows = conversations();
+  if (auto row = ov_objectOnIndex(rows, indexPath.row)) cell->setModel(*row);
+  if (!isEdit) cell->iconImageViewCover->setHidden(true);
   return cell;
 }
 
-void OVAdvisoryChildController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
-  if (size_t(path.row) >= rows.size() || !forwardModel) return;
-  p_forwardTo(rows[size_t(path.row)]);
+std::optional<double> OVAdvisoryChildController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
+  return OVIMMessageTableViewCell::rowHeight();
+}
+
+void OVAdvisoryChildController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
+  table.deselectRowAtIndexPath(indexPath, true);
+  const auto rows = conversations();
+  const auto row = ov_objectOnIndex(rows, indexPath.row);
+  if (!row || !*row) return;
+  if (isEdit) {
+    (*row)->u_selectFlag = !(*row)->u_selectFlag;
+    table.reloadRowsAtIndexPaths({indexPath}, ui::TableViewRowAnimation::None);
+    if (selectionBlock) selectionBlock();
+    return;
+  }
+  if (forwardModel) {
+    p_forwardTo(*row);
+    return;
+  }
+  p_openChat(*row);
 }
 
 void OVAdvisoryChildController::p_forwardTo(const std::shared_ptr<OVIMListModel>& chat) {
@@ -74,6 +207,7 @@ void OVAdvisoryChildController::p_forwardTo(const std::shared_ptr<OVIMListModel>
     show();
     return;
   }
+  // A member muted in the group may not post there, forwarded messages included.
   OVIMNetService::getBannedStatusWithGroupId(std::to_string(chat->groupId),
                                              OVCustomerManager::sharedManager().imUserId(),
                                              [weak, show](const OVResponse& r) {
@@ -84,4 +218,78 @@ void OVAdvisoryChildController::p_forwardTo(const std::shared_ptr<OVIMListModel>
                                                else
                                                  show();
                                              });
+}
+
+void OVAdvisoryChildController::p_openChat(const std::shared_ptr<OVIMListModel>& conversation) {
+  auto* navigation = OVCommon::currentNavigationViewController();
+  if (!navigation) return;
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = conversation;
+  chat->setHidesBottomBarWhenPushed(true);
+  // Once the chat has left the stack, coming back here clears its count.
+  openChat_ = chat;
+  clearOnReturn_ = std::to_string(conversation->chatId);
+  navigation->pushViewController(chat, true);
+}
+
+void OVAdvisoryChildController::p_clearThenRequest(const std::string& chatId) {
+  auto weak = foundation::weakSelf(this);
+  OVIMNetService::clearUnreadCountWithChatId(
+      chatId, OVCustomerManager::sharedManager().imUserId(), [weak, chatId](const OVResponse& response) {
+        auto self = weak.lock();
+        if (!self || response.responseCode != 200) return;
+        for (const auto& row : self->conversations()) {
+          if (std::to_string(row->chatId) != chatId) continue;
+          row->unreadCount = 0;
+          break;
+        }
+        if (self->isViewLoaded()) self->tableView()->reloadData();
+      });
+}
+
+void OVAdvisoryChildController::selectAll() {
+  for (const auto& row : conversations()) row->u_selectFlag = true;
+  if (isViewLoaded()) tableView()->reloadData();
+  if (selectionBlock) selectionBlock();
+}
+
+void OVAdvisoryChildController::deleteSelection() { p_deleteMarked(false); }
+void OVAdvisoryChildController::removeSelection() { p_deleteMarked(true); }
+
+void OVAdvisoryChildController::p_deleteMarked(bool fromFolderOnly) {
+  auto top = OVCommon::currentViewController();
+  ui::ViewPtr hudView = top ? top->view() : nullptr;
+  if (hudView) ov_showHUDLoading(hudView);
+  std::string ids;
+  for (const auto& row : conversations()) {
+    if (!row->u_selectFlag) continue;
+    if (!ids.empty()) ids += ",";
+    ids += std::to_string(row->chatId);
+  }
+  auto weak = foundation::weakSelf(this);
+  auto done = [weak, hudView, fromFolderOnly](const OVResponse& response) {
+    if (hudView) ov_dismissHUDLoading(hudView);
+    auto self = weak.lock();
+    if (!self || response.responseCode != 200) return;
+    self->p_request();
+    if (!fromFolderOnly)
+      foundation::NotificationCenter::defaultCenter().post(kMessageChatCategorySortUpdateNotification);
+  };
+  if (fromFolderOnly)
+    OVIMNetService::deleteChatWithChatCategoryId(groupModel ? std::to_string(groupModel->chatCategoryId) : "", ids,
+                                                 done);
+  else
+    OVIMNetService::deleteChatWithChatIds(ids, done);
+}
+
+void OVAdvisoryChildController::p_longPress(const ui::IndexPath&) {
+  auto centre = std::dynamic_pointer_cast<OVAdvisoryPagerController>(OVCommon::currentViewController());
+  auto editor = std::make_shared<OVAdvisoryEditPagerController>();
+  if (centre) {
+    editor->groups = centre->groups;
+    editor->defaultSelectIndex = centre->categoryView ? centre->categoryView->selectedIndex() : 0;
+  }
+  auto navigation = std::make_shared<OVApplicationNavigationController>(editor);
+  navigation->setModalPresentationStyle(ui::ModalPresentationStyle::OverFullScreen);
+  presentViewController(navigation, false);
 }

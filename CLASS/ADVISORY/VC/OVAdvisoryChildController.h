@@ -1,39 +1,68 @@
 #pragma once
-// Stand-in for the message centre's conversation list until it lands: the rows of the user's
-// "/chat/chatList" by name, and its forward mode, in which a tap on a conversation opens the
-// forward popup for the list's message (a group first checks that the user is not muted there).
-// Main thread only.
+// The conversation list of one folder tab: loads the folder's conversations, keeps them current
+// from the chat push (in place when it lists the conversation, else by loading again), opens a
+// conversation on tap and clears its count once the user has left the chat. In multi-select mode
+// a tap marks rows for the editor's delete and remove; in forward mode the list picks the
+// conversation that receives a message. The message centre owns it; main thread only.
 
-#include "BASE/OVApplicationBaseViewController.h"
-#include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
-#include "CHAT/ML/DATA/OVIMListModel.h"
-#include "CHAT/ML/DATA/OVIMMessageDataModel.h"
-#include "UIKit/Lists/TableView.h"
-#include "UIKit/Lists/TableViewProtocols.h"
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+#include "UTIL/SOCKET/OVChatSocketDelegate.h"
 
+#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
+#include <string>
 
-class OVAdvisoryChildController : public OVApplicationBaseViewController,
-                                  public ui::TableViewDataSource,
-                                  public ui::TableViewDelegate {
+struct OVIMCategoryInfoModel;
+struct OVIMListModel;
+struct OVIMMessageDataModel;
+class OVAdvisorySearchView;
+class OVIMViewController;
+
+class OVAdvisoryChildController : public OVApplicationCommonPagerChildViewController, public OVChatSocketDelegate {
  public:
-  void setGroupModel(std::shared_ptr<OVIMCategoryInfoModel> model) { groupModel = std::move(model); }
-  void setForwardModel(std::shared_ptr<OVIMMessageDataModel> model) { forwardModel = std::move(model); }
+  ~OVAdvisoryChildController() override;
 
+  // Set before the view loads ---
   std::shared_ptr<OVIMCategoryInfoModel> groupModel;
+  bool isEdit = false;
+  std::function<void()> selectionBlock;
   std::shared_ptr<OVIMMessageDataModel> forwardModel;
-  std::vector<std::shared_ptr<OVIMListModel>> rows;
-  std::shared_ptr<ui::TableView> tableView;
+  void setGroupModel(std::shared_ptr<OVIMCategoryInfoModel> folder) { groupModel = std::move(folder); }
+  void setForwardModel(std::shared_ptr<OVIMMessageDataModel> message) { forwardModel = std::move(message); }
+
+  std::shared_ptr<OVAdvisorySearchView> searchView;
 
   void viewDidLoad() override;
-  void viewDidLayoutSubviews() override;
-  void p_request();
-  // Forward mode: the popup for the conversation, after the muted check for a group.
-  void p_forwardTo(const std::shared_ptr<OVIMListModel>& chat);
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
 
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(rows.size()); }
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
-  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 72; }
-  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+  void p_request();
+  void p_clearThenRequest(const std::string& chatId);
+  // Forward mode: hands the message to the conversation (the chat screen's forward popup).
+  void p_forwardTo(const std::shared_ptr<OVIMListModel>& chat);
+  void selectAll();
+  void deleteSelection();
+  void removeSelection();
+  // The conversations listed, in the server's order.
+  std::vector<std::shared_ptr<OVIMListModel>> conversations() const;
+
+  void socket_onReceiveNewMessage(const OVIMMessageDataModel& message) override;
+
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+
+ private:
+  void p_setupViews();
+  void p_openChat(const std::shared_ptr<OVIMListModel>& conversation);
+  void p_longPress(const ui::IndexPath& indexPath);
+  void p_deleteMarked(bool fromFolderOnly);
+  std::string folderIdText() const;
+  bool listening_ = false;
+  // The chat opened from here, and the conversation whose count is cleared once it has gone.
+  std::weak_ptr<OVIMViewController> openChat_;
+  std::optional<std::string> clearOnReturn_;
 };

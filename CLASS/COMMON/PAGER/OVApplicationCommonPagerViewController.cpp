@@ -46,6 +46,13 @@ void OVApplicationCommonPagerViewController::p_setupPagerView() {
   categoryView->setListContainer(pager->listContainerView());
 }
 
+void OVApplicationCommonPagerViewController::placePagerBelowTopInset() {
+  const double top = safeAreaInsets().top;
+  const ui::Rect bounds = view()->bounds();
+  const ui::Rect pages{{0, top}, {bounds.width(), std::max(0.0, bounds.height() - top)}};
+  if (pager && pager->frame() != pages) pager->setFrame(pages);
+}
+
 void OVApplicationCommonPagerViewController::setupPager() { makePager(false); }
 
 void OVApplicationCommonPagerViewController::makePager(bool listRefresh) {

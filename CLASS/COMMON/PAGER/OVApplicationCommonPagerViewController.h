@@ -60,6 +60,8 @@ class OVApplicationCommonPagerViewController : public OVApplicationBaseViewContr
 
  protected:
   void p_setupPagerView();
+  // For screens under a navigation bar: the pager fills the view below the top safe-area inset.
+  void placePagerBelowTopInset();
   // Shared by both pager kinds.
   void makePager(bool listRefresh);
 };

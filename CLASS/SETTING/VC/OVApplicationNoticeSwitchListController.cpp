@@ -62,8 +62,11 @@ void OVApplicationNoticeSwitchListController::p_updateSwitchWithType(const std::
   ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
   // `results` stays as read: the page reads the cache again only when it is opened anew.
-  ov_sendSwitchChange(control, type, enable, [weak](bool) {
-    if (auto self = weak.lock()) ov_dismissHUDLoading(self->view());
+  ov_sendSwitchChange(control, type, enable, [weak](bool success) {
+    if (auto self = weak.lock()) {
+      ov_dismissHUDLoading(self->view());
+      self->switchChangeDidEnd(success);
+    }
   });
 }
 

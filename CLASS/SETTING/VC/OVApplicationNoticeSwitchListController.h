@@ -58,6 +58,8 @@ class OVApplicationNoticeSwitchListController : public OVApplicationBaseTableVie
                                           std::vector<RowSpec> rows);
   // Runs after `results` is stored.
   virtual void resultsDidLoad() {}
+  // Runs when a flip has been answered (after the HUD is gone).
+  virtual void switchChangeDidEnd(bool /*success*/) {}
 
  private:
   const char* titleKey_;

@@ -31,7 +31,10 @@
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
 #include "UTIL/ROUTER/OVRankRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
+#include "ADVISORY/VC/OVAdvisoryListController.h"
+#include "ADVISORY/VC/OVAdvisoryNoticeListController.h"
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
+#include "ADVISORY/VC/OVAdvisoryTypeController.h"
 #include "UTIL/ROUTER/OVRouterHandler.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 #include "UTIL/ROUTER/OVWithdrawalRouterInterceptor.h"
@@ -46,8 +49,6 @@ constexpr std::pair<const char*, const char*> kPlaceholderTargets[] = {
     {"OVApplicationSetPasswordController", "Set password"},
     {"OVInviteHomeController", "Invite friends"},
     {"OVRedPackageController", "Red packets"},
-    {"OVNoticeListController", "Notices"},
-    {"OVAdvisoryListController", "Message list"},
 };
 
 
@@ -80,7 +81,10 @@ void OVRouterRegisterClasses() {
                                        std::make_shared<OVWithdrawalRouterInterceptor>());
 
   OVRouterClasses::registerTargetClass<OVApplicationSettingController>("OVApplicationSettingController");
-  OVRouterClasses::registerTargetClass<OVAdvisoryPagerController>("OVMessageCenterController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryPagerController>("OVAdvisoryPagerController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryNoticeListController>("OVAdvisoryNoticeListController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryListController>("OVAdvisoryListController");
+  OVRouterClasses::registerTargetClass<OVAdvisoryTypeController>("OVAdvisoryTypeController");
   OVRouterClasses::registerTargetClass<OVApplicationAboutUsViewController>("OVApplicationAboutUsViewController");
   OVRouterClasses::registerTargetClass<OVMarketsIndicatorSettingController>("OVMarketsIndicatorSettingController");
   OVRouterClasses::registerTargetClass<OVLanguageSettingController>("OVLanguageSettingController");

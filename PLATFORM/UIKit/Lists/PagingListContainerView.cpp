@@ -26,6 +26,14 @@ void PagingListContainerView::reloadData() {
   }
 }
 
+void PagingListContainerView::removeAllLists() {
+  for (auto& [index, list] : loaded_)
+    if (auto v = list ? list->listView() : nullptr) v->removeFromSuperview();
+  loaded_.clear();
+  current_ = 0;
+  setNeedsLayout();
+}
+
 void PagingListContainerView::appear(int64_t index) {
   const auto found = loaded_.find(index);
   if (found != loaded_.end() && found->second) found->second->listDidAppear();
@@ -62,6 +70,10 @@ void PagingListContainerView::layoutSubviews() {
   for (auto& [index, list] : loaded_)
     if (auto v = list->listView()) v->setFrame({{bounds().width() * double(index), 0}, bounds().size});
   pages_->setContentOffset({bounds().width() * double(current_), 0}, false);
+}
+
+void PagingListContainerView::scrollViewDidScroll(ScrollView& scrollView) {
+  if (didScroll && bounds().width() > 0) didScroll(scrollView.contentOffset().x / bounds().width());
 }
 
 void PagingListContainerView::scrollViewDidEndDecelerating(ScrollView& scrollView) {

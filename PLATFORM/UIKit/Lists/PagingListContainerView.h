@@ -40,10 +40,15 @@ class PagingListContainerView : public View, public ScrollViewDelegate {
   int64_t currentIndex() const { return current_; }
   const std::map<int64_t, std::shared_ptr<PagerListView>>& validListDict() const { return loaded_; }
   std::function<void(int64_t)> didScrollToIndex;
+  // The pages moved; the position in pages, fractions between two.
+  std::function<void(double)> didScroll;
   std::function<void(PagerListView&)> didLoadList;
 
   void reloadData();
+  // Forgets every loaded list and returns to the first page (the lists were replaced).
+  void removeAllLists();
   void layoutSubviews() override;
+  void scrollViewDidScroll(ScrollView&) override;
   void scrollViewDidEndDecelerating(ScrollView&) override;
 
  private:

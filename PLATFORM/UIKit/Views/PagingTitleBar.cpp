@@ -2,26 +2,41 @@
 
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Lists/PagingListContainerView.h"
-#include "UIKit/Text/AttributedString.h"
-#include "UIKit/Text/TextLayout.h"
-#include "UIKit/Views/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
+PagingTitleCell::PagingTitleCell() {
+  titleLabel_ = std::make_shared<Label>();
+  titleLabel_->setTextAlignment(TextAlignment::Center);
+}
+
+void PagingTitleCell::reloadData(const std::shared_ptr<PagingTitleCellModel>& model) {
+  model_ = model;
+  if (!model) return;
+  if (!titleLabel_->superview()) addSubview(titleLabel_);
+  titleLabel_->setText(model->title);
+  titleLabel_->setTextColor(model->selected ? model->titleSelectedColor : model->titleColor);
+  titleLabel_->setFont(model->selected ? model->titleSelectedFont : model->titleFont);
+  setNeedsLayout();
+}
+
+void PagingTitleCell::layoutSubviews() {
+  Control::layoutSubviews();
+  if (titleLabel_->superview().get() == this) titleLabel_->setFrame(bounds());
+}
+
 PagingTitleBar::PagingTitleBar(const Rect& frame) : View(frame) {}
 
-std::shared_ptr<PagingTitleBar> PagingTitleBar::create(const Rect& frame) {
-  auto bar = std::make_shared<PagingTitleBar>(frame);
-  auto row = std::make_shared<ScrollView>(bar->bounds());
-  row->setShowsHorizontalScrollIndicator(false);
-  row->setBounces(false);
-  bar->collection_ = row;
-  bar->addSubview(bar->collection_);
-  bar->indicatorView_ = std::make_shared<View>();
-  bar->collection_->addSubview(bar->indicatorView_);
-  return bar;
+void PagingTitleBar::setUp() {
+  collection_ = std::make_shared<ScrollView>(bounds());
+  collection_->setShowsHorizontalScrollIndicator(false);
+  collection_->setAlwaysBounceVertical(false);
+  addSubview(collection_);
+  indicatorView_ = std::make_shared<View>();
+  collection_->addSubview(indicatorView_);
 }
 
 void PagingTitleBar::setListContainer(const std::shared_ptr<PagingListContainerView>& container) {
@@ -31,16 +46,51 @@ void PagingTitleBar::setListContainer(const std::shared_ptr<PagingListContainerV
     container->didScrollToIndex = [weak](int64_t index) {
       if (auto self = weak.lock()) self->selectItemAtIndex(index);
     };
+    container->didScroll = [weak](double position) {
+      if (auto self = weak.lock()) self->listContentDidScroll(position);
+    };
   }
 }
 
+std::shared_ptr<PagingTitleCell> PagingTitleBar::preferredCell() const { return std::make_shared<PagingTitleCell>(); }
+
+std::shared_ptr<PagingTitleCellModel> PagingTitleBar::preferredCellModel() const {
+  return std::make_shared<PagingTitleCellModel>();
+}
+
+void PagingTitleBar::refreshCellModel(PagingTitleCellModel&, int64_t) {}
+void PagingTitleBar::refreshSelectedCellModel(PagingTitleCellModel&, PagingTitleCellModel&) {}
+void PagingTitleBar::refreshLeftToRightCellModel(PagingTitleCellModel&, PagingTitleCellModel&, double) {}
+
+double PagingTitleBar::titleWidth(int64_t index) const {
+  if (index < 0 || index >= int64_t(titles.size())) return 0;
+  Label probe;
+  probe.setText(titles[size_t(index)]);
+  probe.setFont(index == selected_ ? titleSelectedFont : titleFont);
+  return std::ceil(probe.sizeThatFits({1e6, 1e6}).width);
+}
+
+double PagingTitleBar::preferredCellWidth(int64_t index) const { return titleWidth(index); }
+
+double PagingTitleBar::widthAt(int64_t index) const {
+  if (cellWidth > 0) return cellWidth;
+  return preferredCellWidth(index);
+}
+
 void PagingTitleBar::reloadData() {
-  for (auto& item : items_) item->removeFromSuperview();
-  items_.clear();
+  // Cells are reused by position; a reused one forgets what it showed.
+  while (items_.size() > titles.size()) {
+    items_.back()->removeFromSuperview();
+    items_.pop_back();
+  }
+  for (auto& item : items_) item->prepareForReuse();
+  models_.clear();
+  if (selected_ >= int64_t(titles.size())) selected_ = 0;
   auto weak = foundation::weakSelf(this);
   for (size_t i = 0; i < titles.size(); ++i) {
-    auto item = std::make_shared<Button>();
-    item->setTitle(titles[i]);
+    models_.push_back(preferredCellModel());
+    if (i < items_.size()) continue;
+    auto item = preferredCell();
     const int64_t index = int64_t(i);
     item->addTarget(
         [weak, index](Control&, ControlEvent) {
@@ -50,19 +100,61 @@ void PagingTitleBar::reloadData() {
     collection_->addSubview(item);
     items_.push_back(item);
   }
-  if (selected_ >= int64_t(items_.size())) selected_ = 0;
+  collection_->setBackgroundColor(collectionBackgroundColor);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    fillModel(int64_t(i));
+    redraw(int64_t(i));
+  }
+  indicatorView_->setHidden(!indicator || items_.empty());
+  if (indicator) indicatorView_->setBackgroundColor(indicator->color);
   revealSelected_ = true;
-  restyle();
+  setNeedsLayout();
+}
+
+void PagingTitleBar::fillModel(int64_t index) {
+  auto& model = *models_[size_t(index)];
+  model.title = titles[size_t(index)];
+  model.titleColor = titleColor;
+  model.titleSelectedColor = titleSelectedColor;
+  model.titleFont = titleFont;
+  model.titleSelectedFont = titleSelectedFont;
+  model.selected = index == selected_;
+  refreshCellModel(model, index);
+}
+
+void PagingTitleBar::redraw(int64_t index) { items_[size_t(index)]->reloadData(models_[size_t(index)]); }
+
+void PagingTitleBar::reloadItemAtIndex(int64_t index) {
+  if (index < 0 || index >= int64_t(items_.size())) return;
+  fillModel(index);
+  redraw(index);
   setNeedsLayout();
 }
 
 void PagingTitleBar::selectItemAtIndex(int64_t index) {
   if (index < 0 || index >= int64_t(items_.size())) return;
+  const int64_t left = selected_;
   selected_ = index;
+  if (left != index && left < int64_t(models_.size())) {
+    models_[size_t(left)]->selected = false;
+    models_[size_t(index)]->selected = true;
+    refreshSelectedCellModel(*models_[size_t(left)], *models_[size_t(index)]);
+    redraw(left);
+    redraw(index);
+  }
   revealSelected_ = true;
-  restyle();
   setNeedsLayout();
   if (didSelectItemAtIndex) didSelectItemAtIndex(index);
+}
+
+void PagingTitleBar::listContentDidScroll(double position) {
+  if (models_.size() < 2 || !std::isfinite(position)) return;
+  const double clamped = std::clamp(position, 0.0, double(models_.size() - 1));
+  const auto left = std::min<size_t>(size_t(std::floor(clamped)), models_.size() - 2);
+  const double ratio = clamped - double(left);
+  refreshLeftToRightCellModel(*models_[left], *models_[left + 1], ratio);
+  items_[left]->reloadData(models_[left]);
+  items_[left + 1]->reloadData(models_[left + 1]);
 }
 
 void PagingTitleBar::tapped(int64_t index) {
@@ -70,56 +162,50 @@ void PagingTitleBar::tapped(int64_t index) {
   selectItemAtIndex(index);
 }
 
-void PagingTitleBar::restyle() {
-  collection_->setBackgroundColor(collectionBackgroundColor);
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const bool on = int64_t(i) == selected_;
-    items_[i]->setTitleColor(on ? titleSelectedColor : titleColor);
-    items_[i]->titleLabel()->setFont(on ? titleSelectedFont : titleFont);
+std::vector<double> PagingTitleBar::sharedWidths(double& gap) const {
+  const double w = bounds().width();
+  const size_t n = items_.size();
+  std::vector<double> widths(n);
+  double sum = 0;
+  bool fitEvenly = true;
+  for (size_t i = 0; i < n; ++i) {
+    // The wider of the two fonts, so a title keeps its place when it is chosen.
+    Label probe;
+    probe.setText(titles[i]);
+    probe.setFont(titleFont);
+    double width = probe.sizeThatFits({1e6, 1e6}).width;
+    probe.setFont(titleSelectedFont);
+    widths[i] = std::ceil(std::max(width, probe.sizeThatFits({1e6, 1e6}).width));
+    sum += widths[i];
+    if (widths[i] + kMinimumGap > w / double(n)) fitEvenly = false;
   }
-  indicatorView_->setHidden(!indicator || items_.empty());
-  if (indicator) indicatorView_->setBackgroundColor(indicator->color);
-}
-
-double PagingTitleBar::titleWidth(size_t index) const {
-  // Measured in the wider of the two fonts, so a title keeps its place when it is chosen.
-  const AttributedString text(index < items_.size() ? items_[index]->currentTitle().value_or("") : std::string());
-  TextStyle normal, selected;
-  normal.font = titleFont;
-  selected.font = titleSelectedFont;
-  return std::max(TextLayout::measure(text, normal, -1).width, TextLayout::measure(text, selected, -1).width);
+  gap = 0;
+  if (fitEvenly) {
+    for (auto& width : widths) width = w / double(n);
+  } else {
+    gap = std::max(kMinimumGap, (w - sum) / double(n + 1));
+  }
+  return widths;
 }
 
 void PagingTitleBar::layoutSubviews() {
   View::layoutSubviews();
   collection_->setFrame(bounds());
   const double w = bounds().width(), h = bounds().height();
-  const size_t n = items_.size();
-  // Titles share the width evenly while each fits its share; otherwise each takes its own width
-  // with the room left shared between them, and when even that is too little the row scrolls.
-  std::vector<double> widths(n);
-  double sum = 0;
-  bool fitEvenly = true;
-  for (size_t i = 0; i < n; ++i) {
-    widths[i] = titleWidth(i);
-    sum += widths[i];
-    if (widths[i] + kMinimumGap > w / double(n)) fitEvenly = false;
+  const bool shared = cellWidth == kCellWidthShared;
+  double gap = cellSpacing;
+  const std::vector<double> shares = shared ? sharedWidths(gap) : std::vector<double>{};
+  const double inset = shared ? gap : contentEdgeInset < 0 ? cellSpacing : contentEdgeInset;
+  double x = inset;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i > 0) x += gap;
+    const double width = shared ? shares[i] : widthAt(int64_t(i));
+    items_[i]->setFrame({{x, 0}, {width, h}});
+    x += width;
   }
-  double x = 0, gap = 0, contentWidth = w;
-  if (fitEvenly) {
-    for (auto& width : widths) width = n ? w / double(n) : 0;
-  } else {
-    gap = std::max(kMinimumGap, (w - sum) / double(n + 1));
-    x = gap;
-    contentWidth = std::max(w, sum + gap * double(n + 1));
-  }
-  for (size_t i = 0; i < n; ++i) {
-    items_[i]->setFrame({{x, 0}, {widths[i], h}});
-    x += widths[i] + gap;
-  }
-  auto* row = static_cast<ScrollView*>(collection_.get());
-  row->setContentSize({contentWidth, h});
-  if (n == 0) return;
+  const double contentWidth = std::max(x + inset, w);
+  collection_->setContentSize({contentWidth, h});
+  if (items_.empty()) return;
   const Rect item = items_[size_t(selected_)]->frame();
   if (indicator) {
     indicatorView_->setFrame(
@@ -128,10 +214,9 @@ void PagingTitleBar::layoutSubviews() {
     collection_->bringSubviewToFront(*indicatorView_);
   }
   // The chosen title comes to the middle as far as the row allows.
-  if (revealSelected_ && !row->isDragging() && w > 0) {
+  if (revealSelected_ && !collection_->isDragging() && w > 0) {
     revealSelected_ = false;
-    const double room = std::max(0.0, contentWidth - w);
-    row->setContentOffset({std::clamp(item.midX() - w / 2, 0.0, room), 0});
+    collection_->setContentOffset({std::clamp(item.midX() - w / 2, 0.0, std::max(0.0, contentWidth - w)), 0});
   }
 }
 

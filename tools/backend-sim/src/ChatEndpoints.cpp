@@ -84,8 +84,14 @@ void linkChatFiles(json::object& message, const std::string& host) {
 void addChatEndpoints(Router& r) {
   r.add("GET", "/chat/chatList", true, [](Call& c) {
     if (!ownIdentity(c, "imUserId")) return notYours();
+    // A folder narrows the list to its conversations; none or "0" lists them all.
+    const std::int64_t folderId = intParam(c.params, "chatCategoryId", 0);
+    const ChatFolder* folder = folderId ? c.world.chat().folder(folderId) : nullptr;
+    if (folderId && (!folder || folder->ownerId != c.user->id)) return envelope(kCodeForbidden, "not your folder");
     json::array list;
-    for (const Chat* chat : c.world.chat().chatsOf(c.user->id)) list.push_back(c.world.chat().conversationJson(*chat, c.user->id));
+    for (const Chat* chat : c.world.chat().chatsOf(c.user->id))
+      if (!folder || std::count(folder->chatIds.begin(), folder->chatIds.end(), chat->chatId))
+        list.push_back(c.world.chat().conversationJson(*chat, c.user->id));
     return ok(std::move(list));
   });
   r.add("GET", "/chat/getChat", true, [](Call& c) {

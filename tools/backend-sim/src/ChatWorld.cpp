@@ -82,6 +82,8 @@ void ChatWorld::seedDemoChats() {
   group.messages.back().id = nextMessageId_++;
   group.messages.back().chatId = group.chatId;
   lastSendTime_ = std::max(lastSendTime_, now - 1800 * 1000);
+  // The message centre's folder tabs show one folder with a conversation in it.
+  if (ChatFolder* gold = folder(6002)) gold->chatIds.push_back(group.chatId);
   seedShowcase(pair, group, now);
   demoGreetingPending_ = true;
 }

@@ -60,6 +60,7 @@ struct User {
   std::string name;
   std::string documentType;
   std::map<std::string, std::string> switches;  // type key -> "ENABLE" / "DISABLE"
+  std::set<std::string> readMessageTypes;       // notification types a page of which was listed
   // Price alerts (AlarmEndpoints.cpp) as their answers give them, oldest first.
   std::vector<boost::json::object> alarms;
   std::int64_t nextAlarmId = 1;

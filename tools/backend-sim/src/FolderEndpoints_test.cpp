@@ -34,7 +34,7 @@ TEST_F(FolderEndpointsTest, FoldersSayWhetherTheyCanTakeTheChatsAndAddingPutsThe
                       {{"chatCategoryIds", "6001,6003"}, {"chatIds", "7001,7002"}, {"imUserId", "900001"}})),
             200);
   EXPECT_EQ(world.chat().folder(6001)->chatIds, (std::vector<std::int64_t>{7001, 7002}));
-  EXPECT_TRUE(world.chat().folder(6002)->chatIds.empty());
+  EXPECT_EQ(world.chat().folder(6002)->chatIds, (std::vector<std::int64_t>{7002})) << "as seeded";
   EXPECT_EQ(world.chat().folder(6003)->chatIds, (std::vector<std::int64_t>{7001, 7002}));
   const auto after = call(demo, "GET", "/chat/chatCategory/info", {{"chatIds", "7001"}, {"imUserId", "900001"}});
   EXPECT_EQ(after.at("data").at(0).at("canAdd"), false);

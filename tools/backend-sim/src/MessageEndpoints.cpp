@@ -1,6 +1,7 @@
 // The message centre's notifications: three types (system messages, price alerts whose newest is a
 // fired alert's JSON, bonus messages), the announcements, their pages and unread counts.
-// The same for every user, read-only; a type shows muted when the user switched it off.
+// The same for every user; a type shows muted when the user switched it off, and read once a page
+// of it was listed.
 #include "DemoWorld.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
@@ -63,12 +64,13 @@ json::object typeJson(const Call& c, const char* code, const char* desc, const c
           {"typeDesc", desc},
           {"icon", homePicturesBase(c.http.host) + "ICON-" + std::to_string(icon) + ".png"},
           {"latestMessageContent", any ? messages[0].at("content") : json::value("")},
-          {"unreadCount", unread},
+          {"unreadCount", c.user->readMessageTypes.count(code) ? 0 : unread},
           {"time", any ? messages[0].at("time") : json::value(0)},
           {"switchStatus", switchOf(c, switchKey)}};
 }
 
-json::object pageOf(const Call& c, const std::string& type) {
+json::object pageOf(Call& c, const std::string& type) {
+  c.user->readMessageTypes.insert(type);
   return page(messagesOf(type, c.world.now()), intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
 }
 
@@ -91,7 +93,8 @@ void addMessageEndpoints(Router& r) {
     return ok(pageOf(c, type));
   });
   r.add("GET", "/front/message/notice/list", true, [](Call& c) { return ok(pageOf(c, "NOTICE")); });
-  r.add("GET", "/front/message/notice/unread", true, [](Call&) { return ok("1"); });
+  r.add("GET", "/front/message/notice/unread", true,
+        [](Call& c) { return ok(c.user->readMessageTypes.count("NOTICE") ? "0" : "1"); });
 }
 
 }  // namespace sim

@@ -89,6 +89,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addGroupEndpoints(router_);
   addFolderEndpoints(router_);
   addMessageEndpoints(router_);
+  addInboxEndpoints(router_);
 }
 
 namespace {

@@ -113,6 +113,7 @@ void addChatScreenEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
 void addMessageEndpoints(Router& router);
+void addInboxEndpoints(Router& router);
 
 class RestApi {
  public:

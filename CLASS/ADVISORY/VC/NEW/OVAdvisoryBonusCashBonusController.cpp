@@ -1,12 +1,11 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusCashBonusController.h"
 
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
-#include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "USER/REWARD/VC/OVCustomerRewardPaging.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
-#include "CATEGORY/UIView+PageLoad.h"
+#include "ADVISORY/VC/OVAdvisoryTypePages.h"
 #include "Foundation/WeakSelf.h"
 #include "USER/REWARD/VW/OVCustomerRewardTexts.h"
 
@@ -28,19 +27,7 @@ void OVAdvisoryBonusCashBonusController::p_setupViews() {
 }
 
 void OVAdvisoryBonusCashBonusController::p_request() {
-  ov_displayPageLoadingView(tableView());
-  auto weak = foundation::weakSelf(this);
-  OVAdvisoryNetwork::getMessageListWithType(
-      "BONUS", int64_t(pageNo), kPageSize, OVModelClass::of<OVAdvisoryListModel>(), [weak](const OVResponse& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->handleResponseResult(response, [weak] {
-          if (auto me = weak.lock()) {
-            me->pageNo = 1;
-            me->p_request();
-          }
-        });
-      });
+  ovAdvisoryRequestTypePage(foundation::weakSelf(this).lock(), "BONUS", kPageSize, &OVAdvisoryBonusCashBonusController::p_request);
 }
 
 ui::TableViewCellPtr OVAdvisoryBonusCashBonusController::cellForRowAtIndexPath(ui::TableView& table,

@@ -43,8 +43,5 @@ void OVAdvisoryBonusPagerController::p_setupViews() {
 
 void OVAdvisoryBonusPagerController::viewDidLayoutSubviews() {
   OVApplicationCommonPagerViewController::viewDidLayoutSubviews();
-  const double top = safeAreaInsets().top;
-  const ui::Rect bounds = view()->bounds();
-  const ui::Rect pages{{0, top}, {bounds.width(), std::max(0.0, bounds.height() - top)}};
-  if (pager && pager->frame() != pages) pager->setFrame(pages);
+  placePagerBelowTopInset();
 }

@@ -1,6 +1,7 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
+#include "ADVISORY/VW/OVAdvisoryCard.h"
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -16,15 +17,7 @@ void OVAdvisoryCashBonusTableViewCell::qrn_onInitViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   setBackgroundColor(ovRewardHex("efefef"));
   contentView()->setBackgroundColor(ovRewardHex("efefef"));
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  container->setCornerRadius(4);
-  contentView()->addSubview(container);
-  ui::makeConstraints(*container, [](ui::ConstraintMaker& m) {
-    m.left().top().equalTo(12);
-    m.right().equalTo(-12);
-    m.bottom().equalTo(0);
-  });
+  container = ovAdvisoryAddCard(contentView());
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setFont(ui::Font::boldSystemFont(18));
   titleLabel->setTextColor(theme.titleColor_new);

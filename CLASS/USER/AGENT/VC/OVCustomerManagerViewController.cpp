@@ -6,7 +6,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
-#include "CHAT/VC/OVIMViewController.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/NETWORK/OVResponse.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

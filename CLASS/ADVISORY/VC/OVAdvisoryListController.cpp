@@ -1,0 +1,47 @@
+#include "ADVISORY/VC/OVAdvisoryListController.h"
+#include "ADVISORY/VC/OVAdvisoryNoticeListController.h"
+
+#include "ADVISORY/API/OVAdvisoryNetwork.h"
+#include "ADVISORY/ML/OVAdvisoryListModel.h"
+#include "CATEGORY/NSString+Base64.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::initWithMessageType(const std::string& type,
+                                                                                      const std::string& typeDesc) {
+  auto list = std::make_shared<OVAdvisoryListController>();
+  list->msgType = type;
+  list->setTitle(typeDesc);
+  return list;
+}
+
+std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::instanceWithParms(
+    const std::map<std::string, std::string>& query) {
+  // The router escapes the route text once more, so values sent percent-encoded arrive encoded.
+  auto text = [&](const char* key) {
+    const auto found = query.find(key);
+    if (found == query.end()) return std::string();
+    return mx_stringByURLDecode(found->second).value_or(found->second);
+  };
+  return initWithMessageType(text("msgType"), text("typeDesc"));
+}
+
+void OVAdvisoryListController::viewDidLoad() {
+  OVAdvisoryMessageListController::viewDidLoad();
+  tableView()->setBackgroundColor(colorWithHexStringOrClear("F1F1F1"));
+}
+
+void OVAdvisoryListController::requestPage(OVCompletionClosure done) {
+  OVAdvisoryNetwork::getMessageListWithType(msgType, int64_t(pageNo), kPageSize,
+                                            OVModelClass::of<OVAdvisoryListModel>(), std::move(done));
+}
+
+void OVAdvisoryNoticeListController::viewDidLoad() {
+  setTitle(OVLocalizedString("Message_Type_Announcement"));
+  OVAdvisoryMessageListController::viewDidLoad();
+}
+
+void OVAdvisoryNoticeListController::requestPage(OVCompletionClosure done) {
+  OVAdvisoryNetwork::getNoticeListWithPageNo(int64_t(pageNo), kPageSize, OVModelClass::of<OVAdvisoryListModel>(),
+                                             std::move(done));
+}

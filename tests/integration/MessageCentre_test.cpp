@@ -1,0 +1,323 @@
+// The message centre against the simulated back end: the type card and folder tabs of the demo
+// user, pushes updating conversation rows in place (or reloading a list that lacks the chat), and
+// leaving a chat clearing its count here and on the back end. Rendered to $VUVUZ_RENDER_DIR.
+#include "ChatScreenFixture.h"
+
+#include "ADVISORY/ML/OVAdvisoryTypeModel.h"
+#include "ADVISORY/VC/OVAdvisoryChildController.h"
+#include "ADVISORY/VC/OVAdvisoryListController.h"
+#include "ADVISORY/VC/OVAdvisoryQuotationController.h"
+#include "ADVISORY/VC/OVAdvisorySettingController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryGroupSendController.h"
+#include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleCell.h"
+#include "COMMON/OPTIONS/OVApplicationOptionsView.h"
+#include "COMMON/ROWITEM/OVItemCells.h"
+#include "HOME/OTHER/OVSwitchManager.h"
+#include "UIKit/Views/Switch.h"
+#include "ADVISORY/VC/OVAdvisoryTypeController.h"
+#include "UTIL/ROUTER/OVRouter.h"
+#include "UTIL/ROUTER/OVRouterClassList.h"
+#include "UTIL/ROUTER/OVRouterClasses.h"
+#include "ADVISORY/VC/OVAdvisoryPagerController.h"
+#include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleView.h"
+#include "CHAT/API/OVIMNetService.h"
+#include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
+#include "CHAT/ML/DATA/OVIMListModel.h"
+#include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
+#include "Foundation/URLPatternRegistry.h"
+#include "UIKit/Drawing/Render.h"
+#include "UTIL/SOCKET/OVChatSocket.h"
+#include "support/ListedPopups.h"
+#include "support/RenderPath.h"
+
+namespace resttest {
+namespace {
+
+namespace json = boost::json;
+
+class MessageCentreTest : public ChatScreenTest {
+ protected:
+  void TearDown() override {
+    centre_.reset();
+    ChatScreenTest::TearDown();
+  }
+  void open() {
+    centre_ = std::make_shared<OVAdvisoryPagerController>();
+    nav_->pushViewController(centre_, false);
+    ASSERT_TRUE(waitFor([&] { return centre_->titleArray.size() == 4 && list(0) && list(0)->conversations().size() == 2; }))
+        << centre_->titleArray.size() << " tabs, list " << (list(0) ? list(0)->conversations().size() : 99);
+  }
+  std::shared_ptr<OVAdvisoryChildController> list(size_t tab) const {
+    if (tab >= centre_->chidleArray.size()) return nullptr;
+    auto child = std::dynamic_pointer_cast<OVAdvisoryChildController>(centre_->chidleArray[tab]);
+    return child && child->isViewLoaded() ? child : nullptr;
+  }
+  static std::shared_ptr<OVIMListModel> row(const OVAdvisoryChildController& l, std::int64_t chatId) {
+    for (const auto& r : l.conversations())
+      if (r->chatId == chatId) return r;
+    return nullptr;
+  }
+  static void push(std::int64_t chatId, std::int64_t from, const std::string& content, double sendTime) {
+    OVChatSocket::sharedInstance().p_onReceiveBody(json::serialize(
+        json::object{{"chatId", chatId}, {"imUserIdFrom", from}, {"content", content}, {"sendTime", sendTime}}));
+  }
+  static std::size_t chatListAsks() { return control().requests("/chat/chatList").size(); }
+
+  std::shared_ptr<OVAdvisoryPagerController> centre_;
+};
+
+TEST_F(MessageCentreTest, TypesAndFoldersOfTheDemoUser) {
+  open();
+  EXPECT_EQ(centre_->titleArray.front(), OVLocalizedString("Messages_All_Chats"));
+  EXPECT_EQ(centre_->titleArray[2], "Gold watchers");
+  ASSERT_FALSE(centre_->types().empty());
+  EXPECT_EQ(centre_->types().front()->typeCode, "NOTICE") << "announcements first";
+  EXPECT_DOUBLE_EQ(centre_->typeTable()->ui::View::frame().height(), 72.0 * double(centre_->types().size()) + 55);
+  auto tabs = centre_->folderTabs();
+  ASSERT_TRUE(tabs);
+  EXPECT_EQ(tabs->counts.front(), centre_->allChatUnreadCount()) << "the all-chats tab shows the count answered";
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-centre.png").string(), 2));
+}
+
+TEST_F(MessageCentreTest, PushesUpdateListedRowsInPlaceAndReloadListsWithoutThem) {
+  open();
+  auto all = list(0);
+  auto pair = row(*all, 7001);
+  ASSERT_TRUE(pair);
+  pair->unreadCount = 3;
+  const auto order = all->conversations();
+  struct Case {
+    std::int64_t from;
+    const char* content;
+    std::int64_t unread;
+  } cases[] = {
+      {900002, "first", 4},
+      {900002, "second", 5},
+      {900001, "from my other device", 5},  // the user's own message is read already
+  };
+  double time = 1.9e12;
+  for (const auto& c : cases) {
+    push(7001, c.from, c.content, time += 1000);
+    EXPECT_EQ(pair->unreadCount, c.unread) << c.content;
+    EXPECT_EQ(pair->latestMessageContent, c.content);
+    EXPECT_DOUBLE_EQ(pair->sendTime, time);
+  }
+  EXPECT_EQ(all->conversations(), order) << "rows keep their places";
+
+  // The folder without the chat asks the server once per push.
+  centre_->selectTab(2);
+  ASSERT_TRUE(waitFor([&] { return list(2) && list(2)->conversations().size() == 1; }));
+  ASSERT_TRUE(waitFor([&] { return chatListAsks() > 0; }));
+  control().clearRequests();
+  push(7001, 900002, "third", time += 1000);
+  ASSERT_TRUE(waitFor([&] { return chatListAsks() == 1; }));
+  EXPECT_EQ(lastRequest("/chat/chatList").at("params").as_object().at("chatCategoryId"), "6002");
+}
+
+TEST_F(MessageCentreTest, LeavingAChatClearsItsCountHereAndOnTheBackEnd) {
+  open();
+  auto all = list(0);
+  const auto before = row(*all, 7001)->unreadCount;
+  push(7001, 900002, "Are you in?", 1.9e12);
+  ASSERT_EQ(row(*all, 7001)->unreadCount, before + 1);
+
+  all->didSelectRowAtIndexPath(*all->tableView(), ui::IndexPath::forRow(0, 0));
+  const auto opened = std::dynamic_pointer_cast<OVIMViewController>(nav_->topViewController());
+  ASSERT_TRUE(opened);
+  const auto chatId = opened->chatListModel->chatId;
+  control().clearRequests();
+  nav_->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return !control().requests("/chat/clearUnreadCount").empty(); }));
+  EXPECT_EQ(lastRequest("/chat/clearUnreadCount").at("params").as_object().at("chatId"), json::value(std::to_string(chatId)));
+  ASSERT_TRUE(waitFor([&] { return row(*all, chatId) && row(*all, chatId)->unreadCount == 0; }));
+  const OVResponse count = answer([](OVCompletionClosure done) {
+    OVIMNetService::getAllChatsUnreadCountWithImUserId("900001", std::move(done));
+  });
+  EXPECT_EQ(count.responseData, 0) << "the back end holds none unread";
+}
+
+TEST_F(MessageCentreTest, ATypeListReadOnceLeavesNoBadgeBackInTheCentre) {
+  open();
+  auto systemRow = [&]() -> std::shared_ptr<OVAdvisoryTypeModel> {
+    for (const auto& t : centre_->types())
+      if (t->typeCode == "SYSTEM") return t;
+    return nullptr;
+  };
+  ASSERT_TRUE(systemRow());
+  ASSERT_GT(systemRow()->unreadCount, 0);
+  const auto& types = centre_->types();
+  const auto index = std::find(types.begin(), types.end(), systemRow()) - types.begin();
+  centre_->didSelectRowAtIndexPath(*centre_->typeTable(), ui::IndexPath::forRow(index, 0));
+  auto list = std::dynamic_pointer_cast<OVAdvisoryListController>(nav_->topViewController());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->msgType, "SYSTEM");
+  ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 20; })) << "the first page of 25";
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("system-messages.png").string(), 2));
+  nav_->popViewController(false);
+  ASSERT_TRUE(waitFor([&] { return systemRow() && systemRow()->unreadCount == 0; })) << "the type card asked again";
+}
+
+TEST_F(MessageCentreTest, PriceAlertsAndAListTheBackEndRefuses) {
+  auto alerts = std::make_shared<OVAdvisoryQuotationController>();
+  nav_->pushViewController(alerts, false);
+  ASSERT_TRUE(waitFor([&] { return alerts->dataSourceArray.size() == 2; }));
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("price-alert-messages.png").string(), 2));
+  nav_->popViewController(false);
+  // "/message/list" without "msgType": type "" and no title; the back end refuses the type.
+  auto bare = OVAdvisoryListController::instanceWithParms({});
+  EXPECT_EQ(bare->msgType, "");
+  nav_->pushViewController(bare, false);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/front/message/list").empty(); }));
+  pause(0.5);
+  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("type"), "");
+  EXPECT_TRUE(bare->dataSourceArray.empty());
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-list-failed.png").string(), 2));
+  std::function<std::shared_ptr<ui::Button>(const ui::ViewPtr&)> retry = [&](const ui::ViewPtr& v) -> std::shared_ptr<ui::Button> {
+    if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->currentTitle() == OVLocalizedString("Load_Btn_Retry"))
+      return b;
+    for (const auto& sub : v->subviews())
+      if (auto found = retry(sub)) return found;
+    return nullptr;
+  };
+  auto button = retry(bare->view());
+  ASSERT_TRUE(button);
+  control().clearRequests();
+  button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/front/message/list").empty(); })) << "Retry loads page 1 again";
+  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("pageNo"), "1");
+}
+
+TEST_F(MessageCentreTest, TheTypeScreenOpensATypeByItsRouteAndClearsTheUnreadFlag) {
+  foundation::URLPatternRegistry::shared().removeAllForTesting();
+  OVRouterRegisterClasses();
+  OVRouter::doRegisterAllDefaultConfigRouters();
+  struct Unregister {
+    ~Unregister() {
+      foundation::URLPatternRegistry::shared().removeAllForTesting();
+      OVRouterClasses::removeAllForTesting();
+    }
+  } unregister;
+  auto screen = std::make_shared<OVAdvisoryTypeController>();
+  nav_->pushViewController(screen, false);
+  ASSERT_TRUE(waitFor([&] { return screen->dataSourceArray.size() == 3 && screen->noticeUnreadCount == 1; }));
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-types.png").string(), 2));
+  OVCustomerManager::sharedManager().updateUnReadMessageCount(4);
+  screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::forRow(0, 1));
+  ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OVAdvisoryListController>(nav_->topViewController()) != nullptr; }));
+  auto list = std::dynamic_pointer_cast<OVAdvisoryListController>(nav_->topViewController());
+  EXPECT_EQ(list->msgType, "SYSTEM");
+  EXPECT_EQ(list->title(), "System messages");
+  EXPECT_EQ(OVCustomerManager::sharedManager().unReadMessageCount(), 0) << "the whole flag, not the type's share";
+  EXPECT_EQ(std::dynamic_pointer_cast<OVAdvisoryTypeModel>(screen->dataSourceArray[0])->unreadCount, 0);
+}
+
+TEST_F(MessageCentreTest, SettingsSwitchPriceAlertsOffAndARefusalSpringsBack) {
+  OVSwitchManager::resetForTesting();
+  ASSERT_TRUE(waitFor([] { return OVSwitchManager::sharedManager().isSetted(); }));
+  int reloads = 0;
+  auto token = foundation::NotificationCenter::defaultCenter().addObserver(
+      kMessageChatCategoryInfoUpdateNotification, [&](const foundation::Notification&) { ++reloads; });
+  auto settings = std::make_shared<OVAdvisorySettingController>();
+  nav_->pushViewController(settings, false);
+  pause(0.3);
+  auto markets = [&]() -> std::shared_ptr<ui::Switch> {
+    settings->tableView()->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<OVItemSwitchCell>(
+        settings->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(2, 0)));
+    return cell ? cell->aSwitch : nullptr;
+  };
+  ASSERT_TRUE(markets());
+  EXPECT_TRUE(markets()->isOn());
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-settings.png").string(), 2));
+  markets()->setOn(false);
+  markets()->sendActionsForControlEvents(ui::ControlEventValueChanged);
+  ASSERT_TRUE(waitFor([&] { return reloads == 1; }));
+  const auto sent = lastRequest("/common/switch/updateSwitch").at("params").as_object();
+  EXPECT_EQ(sent.at("type"), "FRONT_MESSAGE_QUOTATION");
+  EXPECT_EQ(sent.at("status"), "DISABLE");
+  ASSERT_TRUE(markets());
+  EXPECT_FALSE(markets()->isOn());
+
+  control().fault({{"path", "/common/switch/updateSwitch"}, {"code", 500}});
+  markets()->setOn(true);
+  markets()->sendActionsForControlEvents(ui::ControlEventValueChanged);
+  ASSERT_TRUE(waitFor([&] { return reloads == 2; }));
+  ASSERT_TRUE(markets());
+  EXPECT_FALSE(markets()->isOn()) << "refused: the cache's off again";
+  OVSwitchManager::resetForTesting();
+}
+
+TEST_F(MessageCentreTest, TabMenusSitUnderThePressedTab) {
+  open();
+  auto bar = centre_->folderTabs();
+  auto cell = [&](size_t i) { return std::static_pointer_cast<OVAdvisoryCategoryTitleCell>(bar->items().at(i)); };
+  pause(0.3);
+  window_->layoutIfNeeded();
+  centre_->p_tabLongPress(*cell(0));
+  EXPECT_EQ(centre_->allChatGroupMenuView()->table->numberOfRowsInSection(0), 2);
+  const ui::Rect tab = bar->collectionView()->convertRectTo(cell(0)->frame(), nav_->view().get());
+  EXPECT_GT(tab.minY(), 88 + 300) << "the tabs lie under the type card";
+  EXPECT_DOUBLE_EQ(centre_->allChatGroupMenuView()->table->ui::View::frame().minY(), tab.maxY() + 8);
+  EXPECT_DOUBLE_EQ(centre_->allChatGroupMenuView()->table->ui::View::frame().minX(), tab.midX());
+  pause(0.3);
+  EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-centre-tab-menu.png").string(), 2));
+  testsupport::clearListedPopups();
+  centre_->p_tabLongPress(*cell(2));
+  EXPECT_EQ(centre_->longtapIndex, 2);
+  EXPECT_EQ(centre_->groupMenuView()->table->numberOfRowsInSection(0), 3);
+  testsupport::clearListedPopups();
+}
+
+TEST_F(MessageCentreTest, MarkingAFolderReadChangesCountsOnlyWhenTheBackEndAgrees) {
+  open();
+  centre_->selectTab(2);
+  ASSERT_TRUE(waitFor([&] { return list(2) && list(2)->conversations().size() == 1; }));
+  auto gold = centre_->groups.at(2);
+  gold->unReadChatCount = 3;
+  list(2)->conversations()[0]->unreadCount = 4;
+  centre_->updateCategoryView();
+  centre_->longtapIndex = 2;
+  control().fault({{"path", "/chat/chatCategory/clearUnRead"}, {"code", 500}});
+  centre_->p_clearCategoryWith(gold->chatCategoryId);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/chatCategory/clearUnRead").empty(); }));
+  pause(0.3);
+  EXPECT_EQ(gold->unReadChatCount, 3) << "refused: every count stays";
+  EXPECT_EQ(centre_->folderTabs()->counts.at(2), 3);
+  list(2)->conversations()[0]->unreadCount = 4;
+  control().clearFaults();
+  centre_->p_clearCategoryWith(gold->chatCategoryId);
+  ASSERT_TRUE(waitFor([&] { return centre_->folderTabs()->counts.at(2) == 0; }));
+  EXPECT_EQ(list(2)->conversations()[0]->unreadCount, 0);
+  EXPECT_EQ(lastRequest("/chat/chatCategory/clearUnRead").at("params").as_object().at("chatCategoryId"), "6002");
+}
+
+TEST_F(MessageCentreTest, RenamingSendsOnlyANewNameAndKeepsTheLists) {
+  open();
+  centre_->longtapIndex = 1;
+  const auto lists = centre_->chidleArray;
+  control().clearRequests();
+  centre_->p_updateChatCategory("VIP clients");
+  centre_->p_updateChatCategory("");
+  pause(0.3);
+  EXPECT_TRUE(control().requests("/chat/chatCategory/update").empty()) << "the same name or none sends nothing";
+  centre_->p_updateChatCategory("Top clients");
+  ASSERT_TRUE(waitFor([&] { return centre_->groups.at(1)->name == "Top clients"; }));
+  EXPECT_EQ(centre_->folderTabs()->titles.at(1), "Top clients");
+  EXPECT_EQ(centre_->chidleArray, lists) << "the lists stay";
+}
+
+TEST_F(MessageCentreTest, GroupSendFromAllChatsWithoutRecordsOpensTheComposer) {
+  open();
+  centre_->longtapIndex = 0;
+  centre_->p_groupSendAction();
+  ASSERT_TRUE(waitFor([&] { return std::dynamic_pointer_cast<OVAdvisoryGroupSendController>(nav_->topViewController()) != nullptr; }));
+  EXPECT_EQ(std::dynamic_pointer_cast<OVAdvisoryGroupSendController>(nav_->topViewController())->chatCategoryId, 0);
+  EXPECT_FALSE(lastRequest("/chat/batchMsgRecord").at("params").as_object().contains("chatCategoryId"));
+}
+
+}  // namespace
+}  // namespace resttest
