@@ -61,7 +61,11 @@ void VideoPlayerView::stop() {
 }
 
 void VideoPlayerView::setTitle(std::optional<ui::AttributedString> title) {
-  titleLabel_->setAttributedText(std::move(title));
+  title_ = std::move(title);
+  if (!title_) return titleLabel_->setText("");
+  ui::AttributedString shown = *title_;
+  shown.addAttributes({0, shown.string().size()}, ui::TextAttributes{.foregroundColor = ui::Color::whiteColor()});
+  titleLabel_->setAttributedText(std::move(shown));
 }
 
 void VideoPlayerView::setStyle(Style style) {

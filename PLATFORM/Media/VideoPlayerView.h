@@ -36,8 +36,9 @@ class VideoPlayerView : public ui::View {
   bool isPlaying() const { return state_ == State::Playing; }
 
   // Look ---
+  // Drawn in white over the dark frame, whatever colour the text asks for.
   void setTitle(std::optional<ui::AttributedString> title);
-  const std::optional<ui::AttributedString>& title() const { return titleLabel_->attributedText(); }
+  const std::optional<ui::AttributedString>& title() const { return title_; }
   Style style() const { return style_; }
   // The small look hides the title, which would not fit.
   void setStyle(Style style);
@@ -51,6 +52,7 @@ class VideoPlayerView : public ui::View {
   void p_setupViews();
   void refreshLook();
 
+  std::optional<ui::AttributedString> title_;
   std::optional<std::string> url_;
   State state_ = State::Stopped;
   Style style_ = Style::Plain;

@@ -18,6 +18,7 @@
 #include "UTIL/SOCKET/OVChatroomSocket.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -172,9 +173,14 @@ void OVLiveStreamingChatViewController::p_block(const OVIMModel& message) {
 }
 
 bool OVLiveStreamingChatViewController::p_isAtEnd() const {
-  const double visibleBottom =
-      collection->contentOffset().y + collection->bounds().height() - collection->adjustedContentInset().bottom;
+  const double offset = std::max(collection->contentOffset().y, followTarget_.value_or(collection->contentOffset().y));
+  const double visibleBottom = offset + collection->bounds().height() - collection->adjustedContentInset().bottom;
   return collection->contentSize().height - visibleBottom <= kFollowDistance;
+}
+
+void OVLiveStreamingChatViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  OVApplicationCommonPagerChildViewController::scrollViewDidScroll(scrollView);
+  if (followTarget_ && std::abs(scrollView.contentOffset().y - *followTarget_) < 0.5) followTarget_.reset();
 }
 
 void OVLiveStreamingChatViewController::p_scrollToEnd(bool animated) {
@@ -184,8 +190,10 @@ void OVLiveStreamingChatViewController::p_scrollToEnd(bool animated) {
   // Not laid out yet: the first layout shows the top, which is the end of a short list.
   if (visible <= 0) return;
   // The last item at the bottom edge; a list shorter than the view stays at its top.
-  const double end = collection->contentSize().height + inset.bottom - visible;
-  collection->setContentOffset({collection->contentOffset().x, std::max(-inset.top, end)}, animated);
+  const double target = std::max(-inset.top, collection->contentSize().height + inset.bottom - visible);
+  if (animated && std::abs(target - collection->contentOffset().y) > 0.5) followTarget_ = target;
+  else followTarget_.reset();
+  collection->setContentOffset({collection->contentOffset().x, target}, animated);
 }
 
 void OVLiveStreamingChatViewController::p_requestHostFlag() {

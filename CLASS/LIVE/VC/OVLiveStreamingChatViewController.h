@@ -13,6 +13,7 @@
 #include "UIKit/Lists/CollectionView.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,9 +62,9 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   ui::CollectionViewCellPtr cellForItemAtIndexPath(ui::CollectionView&, const ui::IndexPath&) override;
   std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView&, ui::CollectionViewLayout&,
                                                  const ui::IndexPath&) override;
-  void scrollViewDidScroll(ui::ScrollView& scrollView) override {
-    OVApplicationCommonPagerChildViewController::scrollViewDidScroll(scrollView);
-  }
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+  void scrollViewWillBeginDragging(ui::ScrollView&) override { followTarget_.reset(); }
+  void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override { followTarget_.reset(); }
 
  private:
   void p_setupViews();
@@ -75,6 +76,8 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   void p_scrollToEnd(bool animated);
 
   bool isHoster_ = false;
+  // Where a follow in flight is gliding to: a burst of pushes keeps following.
+  std::optional<double> followTarget_;
   std::set<std::string> shownIds_;
   std::shared_ptr<OVLiveStreamingAnswerFoldView> foldView_;
   std::shared_ptr<OVLiveStreamingAnswerUnfoldView> unfoldView_;

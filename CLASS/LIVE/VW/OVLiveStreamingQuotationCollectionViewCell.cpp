@@ -160,13 +160,14 @@ void OVLiveStreamingQuotationCollectionViewCell::getMTLatestPriceOnCompletionBlo
 
 void OVLiveStreamingQuotationCollectionViewCell::socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) {
   if (!symbolModel_ || quote.s != symbolModel_->symbolCode) return;
-  symbolModel_->syncAsk(quote.a, quote.b);
+  symbolModel_->syncAsk(quote);
   p_redrawPrices();
 }
 
 void OVLiveStreamingQuotationCollectionViewCell::p_redrawPrices() {
-  bidView->setTitle(symbolModel_->bid.text(), OVLocalizedString("Market_Bid"));
-  askView->setTitle(symbolModel_->ask.text(), OVLocalizedString("Market_Ask"));
+  // Only the figures change: no relayout for a tick.
+  bidView->titleLabel()->setText(symbolModel_->bid.text());
+  askView->titleLabel()->setText(symbolModel_->ask.text());
   const std::string spread = symbolModel_->u_spread();
   spreadL->setText(spread);
   spreadL->setHidden(spread.empty());

@@ -50,11 +50,13 @@ json::object record(std::int64_t id, const Call& c) {
   if (id == 7) {
     r["title"] = "Live now: gold after the jobs report";
     r["status"] = "LIVING";
+    r["videoUrl"] = files + "live-7.m3u8";
     r["liveTime"] = std::to_string(kLiveStart);
     // The quiz opens 15 minutes into the broadcast.
     r["answerTime"] = std::to_string(kLiveStart + 15 * 60 * 1000);
   } else if (id == 19) {
     r["title"] = "Live now: oil before the inventories";
+    r["videoUrl"] = files + "live-19.m3u8";
     r["columnId"] = kMorningColumn;
     r["liveTeacher"] = "Leo Park";
     r["coverImage"] = files + "AVATAR-2.png";
