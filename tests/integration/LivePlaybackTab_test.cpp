@@ -3,6 +3,7 @@
 // "columnId", and a tap opens the tapped recording's room.
 #include "ScreenFlowFixture.h"
 
+#include "LIVE/VC/OVLiveStreamingMarketViewController.h"
 #include "LIVE/VC/OVLiveStreamingPlaybackViewController.h"
 #include "LIVE/VC/OVLiveStreamingViewController.h"
 #include "LIVE/VW/OVLiveStreamingListCollectionViewCell.h"
@@ -25,14 +26,17 @@ class LivePlaybackTab : public ScreenFlowTest {
     EXPECT_TRUE(OVRouter::openURLString("vuvuz://orv/app/living?recordId=" + std::to_string(record)));
     auto room = waitForTop<OVLiveStreamingViewController>();
     if (!room) return nullptr;
-    waitFor([&] { return room->playbackViewController && !control().requests(kPlaybacks).empty(); });
+    // The recordings are the second tab: they load once it shows.
+    if (!waitFor([&] { return room->playback != nullptr; })) return nullptr;
+    room->selectTab(1);
+    waitFor([&] { return !control().requests(kPlaybacks).empty(); });
     if (expectEmpty) foundation::RunLoop::main().runFor(0.3);
-    else waitFor([&] { return !room->playbackViewController->playbacks.empty(); });
+    else waitFor([&] { return !room->playback->playbacks.empty(); });
     window->layoutIfNeeded();
     return room;
   }
   static size_t items(const OVLiveStreamingViewController& room) {
-    return size_t(room.playbackViewController->collection->numberOfItemsInSection(0));
+    return size_t(room.playback->collection->numberOfItemsInSection(0));
   }
   // Answers the recordings list with `count` ended records numbered from 100.
   void serveRecordings(int count) {
@@ -52,7 +56,7 @@ TEST_F(LivePlaybackTab, AtMostSixRecordingsShowOrTheEmptyItem) {
     auto room = openRoom(9, served == 0);
     ASSERT_TRUE(room) << served;
     EXPECT_EQ(items(*room), shown) << served;
-    auto cell = room->playbackViewController->collection->cellForItemAtIndexPath(ui::IndexPath::forItem(0, 0));
+    auto cell = room->playback->collection->cellForItemAtIndexPath(ui::IndexPath::forItem(0, 0));
     if (served == 0) {
       EXPECT_TRUE(std::dynamic_pointer_cast<OVLiveStreamingListEmptyCell>(cell)) << "the empty item";
     } else {
@@ -72,24 +76,25 @@ TEST_F(LivePlaybackTab, AtMostSixRecordingsShowOrTheEmptyItem) {
 TEST_F(LivePlaybackTab, TheTabsFollowTheRecordsStateAndATapOpensThatRoom) {
   auto ended = openRoom(9);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(ended->tabTitles, (std::vector<std::string>{OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Playback")}));
+  EXPECT_EQ(ended->titleArray, (std::vector<std::string>{OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Playback")}));
   ASSERT_EQ(items(*ended), 6u) << "the simulated back end holds ten recordings";
   shot("live-room-playback-tab");
 
   routes.emplace(std::vector<std::string>{"vuvuz://orv/app/living"});
-  auto tab = ended->playbackViewController;
+  auto tab = ended->playback;
   tab->didSelectItemAtIndexPath(*tab->collection, ui::IndexPath::forItem(2, 0));
   ASSERT_EQ(routes->opened.size(), 1u);
   EXPECT_EQ(routes->opened[0], "vuvuz://orv/app/living?recordId=" + std::to_string(tab->playbacks[2]->id));
 }
 
-TEST_F(LivePlaybackTab, ALiveRecordHasTheMarketsTabAndNoPlaybackTab) {
+TEST_F(LivePlaybackTab, ALiveRecordShowsTheMarketsTabInPlaceOfThePlaybackTab) {
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/app/living?recordId=7"));
   auto room = waitForTop<OVLiveStreamingViewController>();
   ASSERT_TRUE(room);
   ASSERT_TRUE(waitFor([&] { return room->detailModel != nullptr; }));
-  EXPECT_EQ(room->tabTitles, (std::vector<std::string>{OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Markets")}));
-  EXPECT_EQ(room->playbackViewController, nullptr);
+  EXPECT_EQ(room->titleArray, (std::vector<std::string>{OVLocalizedString("Living_Chatroom"), OVLocalizedString("Living_Markets")}));
+  ASSERT_EQ(room->chidleArray.size(), 2u);
+  EXPECT_EQ(room->chidleArray[1], std::static_pointer_cast<ui::ViewController>(room->market));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(LiveQuiz, MinutesStillToWatchShowThePopupWhoseButtonOpensThePreview) {
   watch(1199);
   auto room = openRoom();
   ASSERT_TRUE(room);
-  room->chatInputView->answerB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  room->inputView->answerB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto popups = testsupport::listedPopups<OVLiveStreamingAnswerPopup>();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups.front()->time, "1") << "20 minutes less 19 whole minutes watched";
@@ -72,7 +72,7 @@ TEST_F(LiveQuiz, AnsweringSubmittingTheResultAndTheReview) {
   watch(1200);
   auto room = openRoom();
   ASSERT_TRUE(room);
-  room->chatInputView->answerB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  room->inputView->answerB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto quiz = quizOnTop();
   ASSERT_TRUE(quiz);
   ASSERT_EQ(quiz->answerType, 0u) << "the answer time has passed";

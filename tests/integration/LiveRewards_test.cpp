@@ -5,6 +5,7 @@
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "LIVE/API/OVLiveStreamingNetService.h"
+#include "LIVE/VC/OVLiveStreamingChatViewController.h"
 #include "LIVE/VC/OVLiveStreamingViewController.h"
 #include "LIVE/VW/answer/OVLiveStreamingAnswerUnfoldView.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -27,19 +28,19 @@ TEST_F(LiveRewards, AClaimReloadsTheProgressAndTheStepReadsClaimed) {
   watch(700);
   auto room = openRoom();
   ASSERT_TRUE(room);
-  ASSERT_FALSE(room->unfoldView->isHidden()) << "a live record shows the panel";
-  EXPECT_TRUE(room->foldView->isHidden());
+  ASSERT_FALSE(room->chat()->unfoldView()->isHidden()) << "a live record shows the panel";
+  EXPECT_TRUE(room->chat()->foldView()->isHidden());
   EXPECT_EQ(statusOf(*room, 0), "CAN_RECEIVE");
-  EXPECT_TRUE(room->unfoldView->item1->button->isSelected());
+  EXPECT_TRUE(room->chat()->unfoldView()->item1->button->isSelected());
   shot("live-room-reward-panel");
 
   const auto before = room->progressModel();
-  room->unfoldView->item1->button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  room->chat()->unfoldView()->item1->button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return room->progressModel() != before; })) << "the progress reloads";
   EXPECT_EQ(lastRequest(kClaim).at("params").at("time"), "5");
   EXPECT_EQ(lastRequest(kClaim).at("params").at("recordId"), "7");
   EXPECT_EQ(statusOf(*room, 0), "RECEIVED");
-  EXPECT_FALSE(room->unfoldView->item1->button->isEnabled());
+  EXPECT_FALSE(room->chat()->unfoldView()->item1->button->isEnabled());
   auto hud = ui::ProgressHUD::forView(*room->view());
   EXPECT_TRUE(!hud || hud->isHidden()) << "the loading HUD goes once the reload has answered";
 }
@@ -49,7 +50,7 @@ TEST_F(LiveRewards, ARefusalShowsTheServersMessageAndChangesNothing) {
   auto room = openRoom();
   ASSERT_TRUE(room);
   control().fault({{"path", kClaim}, {"code", 400}, {"msg", "Keep watching to unlock this reward"}});
-  room->unfoldView->item2->button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  room->chat()->unfoldView()->item2->button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return messageHudText(*room->view()).has_value(); }));
   EXPECT_EQ(messageHudText(*room->view()), "Keep watching to unlock this reward");
   EXPECT_EQ(statusOf(*room, 1), "CAN_RECEIVE");
@@ -71,19 +72,19 @@ TEST_F(LiveRewards, FoldingSurvivesUpdatesAndATapUnderAnotherScreenDoesNothing) 
   watch(700);
   auto room = openRoom();
   ASSERT_TRUE(room);
-  room->unfoldView->arrowImageView->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
-  EXPECT_TRUE(room->unfoldView->isHidden());
-  EXPECT_FALSE(room->foldView->isHidden());
-  room->p_loadProgress();
+  room->chat()->unfoldView()->arrowImageView->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_TRUE(room->chat()->unfoldView()->isHidden());
+  EXPECT_FALSE(room->chat()->foldView()->isHidden());
+  room->p_requestRewardProgressWithBlock();
   const auto before = room->progressModel();
   ASSERT_TRUE(waitFor([&] { return room->progressModel() != before; }));
-  EXPECT_TRUE(room->unfoldView->isHidden()) << "a folded panel stays folded";
-  room->foldView->foldBlock();
-  EXPECT_FALSE(room->unfoldView->isHidden());
+  EXPECT_TRUE(room->chat()->unfoldView()->isHidden()) << "a folded panel stays folded";
+  room->chat()->foldView()->foldBlock();
+  EXPECT_FALSE(room->chat()->unfoldView()->isHidden());
 
   push(std::make_shared<OVApplicationBaseViewController>());
   control().clearRequests();
-  room->unfoldView->item1->p_tap();
+  room->chat()->unfoldView()->item1->p_tap();
   foundation::RunLoop::main().runFor(0.3);
   EXPECT_TRUE(control().requests(kClaim).empty()) << "another screen is above the room";
 }
@@ -91,8 +92,8 @@ TEST_F(LiveRewards, FoldingSurvivesUpdatesAndATapUnderAnotherScreenDoesNothing) 
 TEST_F(LiveRewards, ABroadcastThatIsNotLiveShowsNeitherPanelNorBadge) {
   auto room = openRoom(9);
   ASSERT_TRUE(room);
-  EXPECT_TRUE(room->unfoldView->isHidden());
-  EXPECT_TRUE(room->foldView->isHidden());
+  EXPECT_TRUE(room->chat()->unfoldView()->isHidden());
+  EXPECT_TRUE(room->chat()->foldView()->isHidden());
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ class LiveRoomBar : public LiveRoomTest {};
 TEST_F(LiveRoomBar, TheRoomsBarShowsTheCountAndEveryRiseSendsHearts) {
   auto room = openRoom(7);
   ASSERT_TRUE(room);
-  const auto& bar = room->chatInputView;
+  const auto& bar = room->inputView;
   EXPECT_EQ(bar->likeNumL->text(), "312") << "the first report, without hearts";
   EXPECT_EQ(room->emitterView->zanCount, 0);
   EXPECT_EQ(room->emitterView->bounds().size, (ui::Size{32, 400}));

@@ -7,6 +7,8 @@
 #include "COMPONENT/CHART/OVChartContainerView.h"
 
 #include "CATEGORY/NSString+TextSize.h"
+#include "CHART/StockChart/Charts/MinuteChart.h"
+#include "COMPONENT/CHART/OVChartContainerView.h"
 #include "COMMON/POPUP/OVBottomSheetPopup.h"
 #include "COMMON/POPUP/OVBottomSheetPopupModel.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"

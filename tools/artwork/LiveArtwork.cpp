@@ -247,6 +247,28 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
     centredText(cr, "?", 16, 16, 18, 0xFFFFFF);
   });
+  // The room header's counts: a play mark before the views, a speech bubble before the comments.
+  ok &= png(dir, "icon_living_play", 16, 16, [](cairo_t* cr) {
+    setHex(cr, 0x8A94A6);
+    cairo_set_line_width(cr, 1.3);
+    cairo_arc(cr, 8, 8, 6.6, 0, 2 * kShapePi);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 6.5, 5.2);
+    cairo_line_to(cr, 11, 8);
+    cairo_line_to(cr, 6.5, 10.8);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  });
+  ok &= png(dir, "icon_living_comment", 16, 16, [](cairo_t* cr) {
+    setHex(cr, 0x8A94A6);
+    cairo_set_line_width(cr, 1.3);
+    roundedRect(cr, 1.5, 2, 13, 9.5, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 4.5, 11.5);
+    cairo_line_to(cr, 4.5, 14.5);
+    cairo_line_to(cr, 8, 11.5);
+    cairo_stroke(cr);
+  });
   ok &= png(dir, "icon_living_like", 32, 32, [](cairo_t* cr) {
     setHex(cr, 0xFFEEF0);
     cairo_arc(cr, 16, 16, 15, 0, 2 * kShapePi);

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the live room's quiz models until the live room lands: a quiz question with its
-// options as "/live/questionList" sends them; `userAnswer` is also the viewer's choice while
-// answering. Plain models; main thread.
+// A live quiz question with its options as "/live/questionList" sends them (each element of
+// "options" an option model); `userAnswer` is also the viewer's pick while answering. Plain
+// models; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 

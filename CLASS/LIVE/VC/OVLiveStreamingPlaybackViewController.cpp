@@ -3,6 +3,7 @@
 #include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/API/OVLiveStreamingNetService.h"
+#include "LIVE/VC/OVLiveStreamingTabCollection.h"
 #include "LIVE/VW/OVLiveStreamingListCollectionViewCell.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
@@ -12,21 +13,9 @@
 
 void OVLiveStreamingPlaybackViewController::viewDidLoad() {
   OVApplicationCommonPagerChildViewController::viewDidLoad();
-  // The list is a collection; the inherited table stays out of sight.
-  tableView()->setHidden(true);
-  auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-  layout->setMinimumLineSpacing(16);
-  layout->setMinimumInteritemSpacing(10);
-  collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
-  collection->setBackgroundColor(ui::Color::whiteColor());
-  collection->setShowsVerticalScrollIndicator(false);
-  collection->setContentInset({10, 15, 0, 15});
-  collection->setContentOffset({-15, -10});  // resting at the top-left edge, inside the insets
+  collection = OVLiveMakeTabCollection(*this, 16, 10, {10, 15, 0, 15}, ui::Color::whiteColor());
   collection->registerClass<OVLiveStreamingListCollectionViewCell>(OVLiveStreamingListCollectionViewCell::cellID());
   collection->registerClass<OVLiveStreamingListEmptyCell>(OVLiveStreamingListEmptyCell::cellID());
-  view()->addSubview(collection);
-  auto root = view();
-  ui::makeConstraints(*collection, [&](ui::ConstraintMaker& make) { make.edges().equalTo(root); });
   auto self = std::static_pointer_cast<OVLiveStreamingPlaybackViewController>(shared_from_this());
   collection->setDataSource(self);
   collection->setDelegate(self);

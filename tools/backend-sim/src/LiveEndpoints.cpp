@@ -24,6 +24,13 @@ constexpr std::int64_t kMorningColumn = 4;
 // Monday 4 December 2023, 09:00 UTC: when record 7 went on air.
 constexpr std::int64_t kLiveStart = 1701680400000;
 
+// The likes given in this run on top of the seeded count.
+std::int64_t likesOf(const Call& c, std::int64_t id) {
+  const auto& likes = c.world.liveRooms().likes;
+  const auto it = likes.find(id);
+  return it == likes.end() ? 0 : it->second;
+}
+
 json::object record(std::int64_t id, const Call& c) {
   const std::string files = homePicturesBase(c.http.host);
   json::object r{{"id", id},
@@ -35,7 +42,7 @@ json::object record(std::int64_t id, const Call& c) {
                  {"commentCount", 96},
                  {"supportCount", 310},
                  {"supportFlag", false},
-                 {"repeatableSupportCount", 312},
+                 {"repeatableSupportCount", 312 + likesOf(c, id)},
                  {"liveTeacher", "Mia Chen"},
                  {"liveTeacherAvatar", files + "AVATAR-4.png"},
                  {"banStatus", "DISABLE"},
@@ -43,11 +50,13 @@ json::object record(std::int64_t id, const Call& c) {
   if (id == 7) {
     r["title"] = "Live now: gold after the jobs report";
     r["status"] = "LIVING";
+    r["videoUrl"] = files + "live-7.m3u8";
     r["liveTime"] = std::to_string(kLiveStart);
     // The quiz opens 15 minutes into the broadcast.
     r["answerTime"] = std::to_string(kLiveStart + 15 * 60 * 1000);
   } else if (id == 19) {
     r["title"] = "Live now: oil before the inventories";
+    r["videoUrl"] = files + "live-19.m3u8";
     r["columnId"] = kMorningColumn;
     r["liveTeacher"] = "Leo Park";
     r["coverImage"] = files + "AVATAR-2.png";
@@ -177,9 +186,10 @@ LiveViewer& viewerOf(User& user, std::int64_t record) {
   return it->second;
 }
 
-// A progress report: the server's clock advances the record, at most one step per report.
+// A progress report: the server's clock advances the record, at most one step per report, and
+// only while its own presence record has the viewer in the room.
 void advance(LiveViewer& viewer, std::int64_t now) {
-  if (!viewer.frozen && viewer.lastSeenMs > 0 && now > viewer.lastSeenMs)
+  if (!viewer.frozen && viewer.present && viewer.lastSeenMs > 0 && now > viewer.lastSeenMs)
     viewer.watchMs += std::min(now - viewer.lastSeenMs, kMaxWatchStepMs);
   viewer.lastSeenMs = now;
 }
@@ -332,6 +342,16 @@ void addLiveRoomEndpoints(Router& r) {
     if (direction != "IN" && direction != "HEARTBEAT" && direction != "OUT")
       return envelope(kCodeBadRequest, "direction must be IN, HEARTBEAT or OUT");
     if (!allDigitText(textParam(c.params, "time"))) return envelope(kCodeBadRequest, "time must be milliseconds");
+    // Watch time follows the server's own clock between these reports, never the client's "time".
+    const std::int64_t record = intParam(c.params, "recordId", 0);
+    LiveViewer& viewer = viewerOf(*c.user, record);
+    if (direction == "IN") {
+      viewer.present = true;
+      viewer.lastSeenMs = c.world.now();
+    } else {
+      advance(viewer, c.world.now());
+      if (direction == "OUT") viewer.present = false;
+    }
     return ok();
   });
   r.add("GET", "/im/lastList", false, [](Call& c) {

@@ -39,17 +39,38 @@ TEST_F(LiveEndpoints, TheQuizKeepsItsAnswersUntilTheViewerHasSubmitted) {
   EXPECT_FALSE(stranger.at("data").as_array()[0].as_object().contains("answer")) << "nor for anyone else";
 }
 
-TEST_F(LiveWatching, WatchTimeAdvancesWithTheServersClockBoundedPerReport) {
+TEST_F(LiveWatching, WatchTimeCountsOnlyWhileThePresenceRecordHasTheViewerInTheRoom) {
   const std::string token = login();
   auto watched = [&] {
     return send(request("GET", "/live/rewardProgress?recordId=7", {}, token)).at("data").at("totalWatchTime").as_int64();
   };
+  auto report = [&](const char* direction) {
+    // The client's "time" is ignored: the server's clock decides.
+    return code(request("POST", "/live/uploadLiveInfo", {{"recordId", "7"}, {"direction", direction}, {"time", "99999999999000"}}, token));
+  };
   const std::int64_t first = watched();
+  nowMs += 60000;
+  EXPECT_EQ(watched(), first) << "no time before \"IN\"";
+  ASSERT_EQ(report("IN"), 200);
   nowMs += 10000;
   EXPECT_EQ(watched(), first + 10000);
+  nowMs += 20000;
+  ASSERT_EQ(report("HEARTBEAT"), 200);
+  EXPECT_EQ(watched(), first + 30000);
   nowMs += 600000;
-  EXPECT_EQ(watched(), first + 10000 + sim::kMaxWatchStepMs) << "a long gap counts one bounded step";
+  EXPECT_EQ(watched(), first + 30000 + sim::kMaxWatchStepMs) << "a long gap counts one bounded step";
+  nowMs += 5000;
+  ASSERT_EQ(report("OUT"), 200);
+  nowMs += 60000;
+  EXPECT_EQ(watched(), first + 35000 + sim::kMaxWatchStepMs) << "nothing after \"OUT\"";
   EXPECT_EQ(send(request("GET", "/live/rewardProgress?recordId=7")).at("code").as_int64(), 402);
+}
+
+TEST_F(LiveEndpoints, EveryLikeRaisesTheRecordsLikeCount) {
+  auto likes = [&] { return send(request("GET", "/live/recordDetail?recordId=7")).at("data").at("repeatableSupportCount").as_int64(); };
+  const std::int64_t before = likes();
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(code(request("POST", "/live/repeatSupport", {{"recordId", "7"}})), 200);
+  EXPECT_EQ(likes(), before + 3);
 }
 
 }  // namespace

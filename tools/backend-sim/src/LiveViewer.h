@@ -13,6 +13,7 @@ struct LiveViewer {
   std::int64_t watchMs = 0;
   std::int64_t lastSeenMs = 0;  // the last progress report; 0 before the first
   bool frozen = false;          // tests hold the record still
+  bool present = false;         // between the viewer's "IN" and "OUT": only then time counts
   std::set<std::int64_t> claimedMinutes;
   bool answered = false;
   std::int64_t trueCount = 0;

@@ -1,41 +1,59 @@
 #pragma once
-// Stand-in for the live room's quiz rows until the live room lands: an option row with its mark
-// by quiz mode, the question header, the 12-point gap under a question and the review footer
-// with the answer and its explanation. The quiz table owns them; main thread only.
+// The quiz's table pieces, drawn together as one rounded card per question: the numbered
+// question header, one row per option with its key in a round badge (marked by quiz mode), the
+// plain footer that closes the card and, on the result page, the footer with the right answer
+// and its explanation. Rows keep no state: every `handle` draws from scratch. Main thread only.
 
 #include "BASE/OVApplicationBaseCollectionViewCell.h"
 #include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "LIVE/ML/OVLiveStreamingAnswerModel.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+
+// What a row shows for its option in a mode: its background ("" the plain card) and picture.
+struct OVLiveStreamingAnswerMark {
+  std::string background;  // "F3F7FF", "FFE8E8" or "" for the card's own colour
+  std::string picture;     // "" shows the key badge instead
+  friend bool operator==(const OVLiveStreamingAnswerMark&, const OVLiveStreamingAnswerMark&) = default;
+};
+// Mode 0 marks the pick, 1 nothing, 2 (and any other) the right option and a wrong pick; keys
+// compare as exact text.
+OVLiveStreamingAnswerMark OVLiveStreamingAnswerMarkFor(const OVLiveStreamingAnswerModel& question,
+                                                       const OVLiveStreamingAnswerOptionModel& option, std::uint64_t type);
 
 class OVLiveStreamingAnswerCell : public OVApplicationBaseTableViewCell {
  public:
   using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
   OV_CELL_CLASS(OVLiveStreamingAnswerCell)
-  // Mode 0 marks the chosen option, mode 1 nothing, mode 2 the right option and a wrong choice.
   void handle(const OVLiveStreamingAnswerModel& question, const OVLiveStreamingAnswerOptionModel& option,
               std::uint64_t type);
   void qrn_onInitViews() override;
 
-  ui::ViewPtr card;
+  ui::ViewPtr container;
   std::shared_ptr<ui::Label> optionLabel;
-  std::shared_ptr<ui::ImageView> markImageView;
+  std::shared_ptr<ui::ImageView> statusImageView;
+  std::shared_ptr<ui::Label> titleLabel;
 };
 
 class OVLiveStreamingAnswerSectionHeader : public OVApplicationBaseTableViewHeaderFooterView {
  public:
   using OVApplicationBaseTableViewHeaderFooterView::OVApplicationBaseTableViewHeaderFooterView;
   static std::string viewID() { return "OVLiveStreamingAnswerSectionHeader"; }
-  // The text's height for the shorter screen side less 54, plus 45 and the separator height.
+  // 27 + the title's height at the shorter screen side less 54 (+1) + 16 + the separator.
   static double viewHeightWithModel(const OVLiveStreamingAnswerModel& question);
   void setModel(const OVLiveStreamingAnswerModel& question);
   void p_setupViews() override;
 
+  std::optional<OVLiveStreamingAnswerModel> model;
+  ui::ViewPtr container;
   std::shared_ptr<ui::Label> titleLabel;
+  ui::ViewPtr line;
 };
 
 class OVLiveStreamingAnswerSectionFooter : public OVApplicationBaseTableViewHeaderFooterView {
@@ -43,16 +61,21 @@ class OVLiveStreamingAnswerSectionFooter : public OVApplicationBaseTableViewHead
   using OVApplicationBaseTableViewHeaderFooterView::OVApplicationBaseTableViewHeaderFooterView;
   static std::string viewID() { return "OVLiveStreamingAnswerSectionFooter"; }
   static double viewHeight() { return 12; }
+  void p_setupViews() override;
+
+  ui::ViewPtr container;
 };
 
 class OVLiveStreamingAnswerAnalysisSectionFooter : public OVApplicationBaseTableViewHeaderFooterView {
  public:
   using OVApplicationBaseTableViewHeaderFooterView::OVApplicationBaseTableViewHeaderFooterView;
   static std::string viewID() { return "OVLiveStreamingAnswerAnalysisSectionFooter"; }
-  // The text's height for the shorter screen side less 78, plus 49.
+  // The text's height at the shorter screen side less 78 (+1), plus 48.
   static double viewHeightWithModel(const OVLiveStreamingAnswerModel& question);
   void setModel(const OVLiveStreamingAnswerModel& question);
   void p_setupViews() override;
 
-  std::shared_ptr<ui::Label> analysisLabel;
+  std::optional<OVLiveStreamingAnswerModel> model;
+  ui::ViewPtr container;
+  std::shared_ptr<OVEdgeLabel> analysisLabel;
 };

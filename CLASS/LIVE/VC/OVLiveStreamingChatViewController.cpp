@@ -1,0 +1,258 @@
+#include "LIVE/VC/OVLiveStreamingChatViewController.h"
+
+#include "COMMON/OVCommon.h"
+#include "Foundation/WeakSelf.h"
+#include "LIVE/API/OVLiveStreamingNetService.h"
+#include "LIVE/VC/OVLiveStreamingTabCollection.h"
+#include "LIVE/VC/OVLiveStreamingViewController.h"
+#include "LIVE/VW/OVLiveStreamingChatroomCollectionViewCell.h"
+#include "LIVE/VW/OVLiveStreamingChatroomInputView.h"
+#include "LIVE/VW/OVLiveStreamingListCollectionViewCell.h"
+#include "LIVE/VW/answer/OVLiveStreamingAnswerUnfoldView.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UIKit/Lists/CollectionViewFlowLayout.h"
+#include "UIKit/Views/RefreshControls.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/SOCKET/OVChatroomSocket.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// The cell class that draws a message, by the sender's role.
+enum class ChatCellKind { Tag, TagAndMaster, Normal };
+ChatCellKind chatCellKind(const OVIMModel& m) {
+  if (m.isHostOrVip() || m.isMaster()) return ChatCellKind::Tag;
+  if (m.isVipAndMaster()) return ChatCellKind::TagAndMaster;
+  return ChatCellKind::Normal;
+}
+}  // namespace
+
+void OVLiveStreamingChatViewController::viewDidLoad() {
+  OVApplicationCommonPagerChildViewController::viewDidLoad();
+  p_setupViews();
+  p_requestHistory();
+  p_requestHostFlag();
+  p_connect();
+  OVTradeAccountManager::shardManager().addDelegate(
+      std::dynamic_pointer_cast<OVTradeAccountManagerProtocol>(shared_from_this()));
+}
+
+std::string OVLiveStreamingChatViewController::roomId() const { return model ? std::to_string(model->id) : "0"; }
+
+void OVLiveStreamingChatViewController::p_setupViews() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  collection = OVLiveMakeTabCollection(*this, 0, 0, {10, 15, kInputBarHeight, 15}, theme.backgroundColor_new);
+  collection->registerClass<OVLiveStreamingChatroomTagCollectionViewCell>(OVLiveStreamingChatroomTagCollectionViewCell::cellID());
+  collection->registerClass<OVLiveStreamingChatroomTagAndMasterCollectionViewCell>(
+      OVLiveStreamingChatroomTagAndMasterCollectionViewCell::cellID());
+  collection->registerClass<OVLiveStreamingChatroomNormalCollectionViewCell>(
+      OVLiveStreamingChatroomNormalCollectionViewCell::cellID());
+  collection->registerClass<OVLiveStreamingListEmptyCell>(OVLiveStreamingListEmptyCell::cellID());
+  auto root = view();
+  auto self = std::static_pointer_cast<OVLiveStreamingChatViewController>(shared_from_this());
+  collection->setDataSource(self);
+  collection->setDelegate(self);
+  // No older messages exist to load: the pull only ends again.
+  std::weak_ptr<ui::CollectionView> list = collection;
+  ui::RefreshHeader::install(collection, [list] {
+    if (auto c = list.lock())
+      if (auto header = ui::RefreshHeader::of(*c)) header->endRefreshing();
+  });
+
+  auto fold = foldView();
+  auto unfold = unfoldView();
+  root->addSubview(fold);
+  root->addSubview(unfold);
+  const auto panelSize = unfold->frame().size;
+  ui::makeConstraints(*fold, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{65, 46});
+    make.right().equalTo(root).offset(-15);
+    make.top().equalTo(root).offset(30);
+  });
+  ui::makeConstraints(*unfold, [&](ui::ConstraintMaker& make) {
+    make.size().equalTo(panelSize);
+    make.left().equalTo(root);
+    make.centerY().equalTo(fold);
+  });
+}
+
+std::shared_ptr<OVLiveStreamingAnswerFoldView> OVLiveStreamingChatViewController::foldView() {
+  if (!foldView_) {
+    foldView_ = OVLiveStreamingAnswerFoldView::init();
+    foldView_->setHidden(true);
+    auto weak = foundation::weakSelf(this);
+    foldView_->foldBlock = [weak] {
+      auto self = weak.lock();
+      if (!self) return;
+      self->foldView()->setHidden(true);
+      self->unfoldView()->setHidden(false);
+    };
+  }
+  return foldView_;
+}
+
+std::shared_ptr<OVLiveStreamingAnswerUnfoldView> OVLiveStreamingChatViewController::unfoldView() {
+  if (!unfoldView_) {
+    unfoldView_ = OVLiveStreamingAnswerUnfoldView::init();
+    unfoldView_->setHidden(true);
+    auto weak = foundation::weakSelf(this);
+    unfoldView_->foldBlock = [weak] {
+      auto self = weak.lock();
+      if (!self) return;
+      self->foldView()->setHidden(false);
+      self->unfoldView()->setHidden(true);
+    };
+  }
+  return unfoldView_;
+}
+
+void OVLiveStreamingChatViewController::update(const std::shared_ptr<OVLiveStreamingRewardProgressModel>& progress,
+                                               const std::shared_ptr<OVLiveStreamingPlaybackModel>& detail) {
+  model = detail;
+  if (!progress || !detail) return;
+  auto fold = foldView();
+  auto unfold = unfoldView();
+  if (detail->u_status() != 1) {
+    unfold->setHidden(true);
+    fold->setHidden(true);
+    return;
+  }
+  if (unfold->isHidden() && fold->isHidden()) unfold->setHidden(false);
+  unfold->update(progress, std::strtod(detail->answerTime.c_str(), nullptr));
+}
+
+void OVLiveStreamingChatViewController::p_requestHistory() {
+  auto weak = foundation::weakSelf(this);
+  OVLiveStreamingNetService::lastChatListWithModelClass(
+      OVModelClass::of<OVIMModel>(), roomId(), "100", std::string(), [weak](const OVResponse& response) {
+        auto self = weak.lock();
+        if (!self || response.responseCode != 200) return;
+        self->p_applyHistory(response.models<OVIMModel>());
+      });
+}
+
+void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_ptr<OVIMModel>> history) {
+  std::vector<std::shared_ptr<OVIMModel>> merged;
+  std::set<std::string> ids;
+  for (auto& m : history)
+    if (m && ids.insert(m->id).second) merged.push_back(std::move(m));
+  for (auto& m : chatDatas)
+    if (ids.insert(m->id).second) merged.push_back(std::move(m));
+  chatDatas = std::move(merged);
+  shownIds_ = std::move(ids);
+  if (!collection) return;
+  collection->reloadData();
+  p_scrollToEnd(false);
+}
+
+void OVLiveStreamingChatViewController::p_receive(const OVIMModel& message) {
+  if (!shownIds_.insert(message.id).second) return;
+  const bool follow = collection && p_isAtEnd();
+  const bool wasEmpty = chatDatas.empty();
+  chatDatas.push_back(std::make_shared<OVIMModel>(message));
+  if (!collection) return;
+  // One item more: the cells above keep their sizes.
+  if (wasEmpty) collection->reloadData();
+  else collection->insertItemsAtIndexPaths({ui::IndexPath::forItem(int64_t(chatDatas.size()) - 1, 0)});
+  if (follow) p_scrollToEnd(true);
+}
+
+void OVLiveStreamingChatViewController::p_block(const OVIMModel& message) {
+  const auto before = chatDatas.size();
+  std::erase_if(chatDatas, [&](const std::shared_ptr<OVIMModel>& m) { return m->id == message.id; });
+  if (chatDatas.size() == before) return;
+  shownIds_.erase(message.id);
+  if (!collection) return;
+  const bool follow = p_isAtEnd();
+  collection->reloadData();
+  if (follow) p_scrollToEnd(true);
+}
+
+bool OVLiveStreamingChatViewController::p_isAtEnd() const {
+  const double offset = std::max(collection->contentOffset().y, followTarget_.value_or(collection->contentOffset().y));
+  const double visibleBottom = offset + collection->bounds().height() - collection->adjustedContentInset().bottom;
+  return collection->contentSize().height - visibleBottom <= kFollowDistance;
+}
+
+void OVLiveStreamingChatViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  OVApplicationCommonPagerChildViewController::scrollViewDidScroll(scrollView);
+  if (followTarget_ && std::abs(scrollView.contentOffset().y - *followTarget_) < 0.5) followTarget_.reset();
+}
+
+void OVLiveStreamingChatViewController::p_scrollToEnd(bool animated) {
+  collection->layoutIfNeeded();
+  const ui::EdgeInsets inset = collection->adjustedContentInset();
+  const double visible = collection->bounds().height();
+  // Not laid out yet: the first layout shows the top, which is the end of a short list.
+  if (visible <= 0) return;
+  // The last item at the bottom edge; a list shorter than the view stays at its top.
+  const double target = std::max(-inset.top, collection->contentSize().height + inset.bottom - visible);
+  if (animated && std::abs(target - collection->contentOffset().y) > 0.5) followTarget_ = target;
+  else followTarget_.reset();
+  collection->setContentOffset({collection->contentOffset().x, target}, animated);
+}
+
+void OVLiveStreamingChatViewController::p_requestHostFlag() {
+  if (!OVCustomerManager::sharedManager().isLogin()) return;
+  auto weak = foundation::weakSelf(this);
+  OVLiveStreamingNetService::getIsHoster([weak](const OVResponse& response) {
+    auto self = weak.lock();
+    if (!self || response.responseCode != 200) return;
+    if (const bool* host = response.responseData.if_bool()) self->setIsHoster(*host);
+  });
+}
+
+void OVLiveStreamingChatViewController::setIsHoster(bool hoster) {
+  isHoster_ = hoster;
+  if (auto room = std::dynamic_pointer_cast<OVLiveStreamingViewController>(OVCommon::currentViewController()))
+    if (room->inputView) room->inputView->setIsHoster(hoster);
+}
+
+void OVLiveStreamingChatViewController::p_connect() {
+  auto weak = foundation::weakSelf(this);
+  OVChatroomSocket::sharedInstance().setNewMessageBlock([weak](const OVIMModel& m) {
+    if (auto self = weak.lock()) self->p_receive(m);
+  });
+  OVIMroomBlockedSocket::sharedInstance().setBlockedMessageBlock([weak](const OVIMModel& m) {
+    if (auto self = weak.lock()) self->p_block(m);
+  });
+  OVChatroomSocket::sharedInstance().connect(roomId());
+  OVIMroomBlockedSocket::sharedInstance().connect(roomId());
+}
+
+int64_t OVLiveStreamingChatViewController::numberOfItemsInSection(ui::CollectionView&, int64_t) {
+  return chatDatas.empty() ? 1 : int64_t(chatDatas.size());
+}
+
+ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexPath(ui::CollectionView& view,
+                                                                                   const ui::IndexPath& path) {
+  if (chatDatas.empty()) return view.dequeueReusableCellWithReuseIdentifier(OVLiveStreamingListEmptyCell::cellID(), path);
+  const auto& m = chatDatas[size_t(path.item())];
+  std::string id;
+  switch (chatCellKind(*m)) {
+    case ChatCellKind::Tag: id = OVLiveStreamingChatroomTagCollectionViewCell::cellID(); break;
+    case ChatCellKind::TagAndMaster: id = OVLiveStreamingChatroomTagAndMasterCollectionViewCell::cellID(); break;
+    case ChatCellKind::Normal: id = OVLiveStreamingChatroomNormalCollectionViewCell::cellID(); break;
+  }
+  auto cell = std::static_pointer_cast<OVLiveStreamingChatroomBaseCollectionViewCell>(
+      view.dequeueReusableCellWithReuseIdentifier(id, path));
+  cell->setModel(m);
+  return cell;
+}
+
+std::optional<ui::Size> OVLiveStreamingChatViewController::sizeForItemAtIndexPath(ui::CollectionView&,
+                                                                                 ui::CollectionViewLayout&,
+                                                                                 const ui::IndexPath& path) {
+  if (chatDatas.empty()) return OVLiveStreamingListEmptyCell::itemSize();
+  const auto& m = chatDatas[size_t(path.item())];
+  switch (chatCellKind(*m)) {
+    case ChatCellKind::Tag: return OVLiveStreamingChatroomTagCollectionViewCell::itemSizeWithModel(m);
+    case ChatCellKind::TagAndMaster: return OVLiveStreamingChatroomTagAndMasterCollectionViewCell::itemSizeWithModel(m);
+    case ChatCellKind::Normal: return OVLiveStreamingChatroomNormalCollectionViewCell::itemSizeWithModel(m);
+  }
+  return std::nullopt;
+}

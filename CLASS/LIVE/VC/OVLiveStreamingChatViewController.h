@@ -1,0 +1,84 @@
+#pragma once
+// The live room's chat tab: the room's last 100 messages, then every message the room's push
+// brings while the tab lives, with moderated ones taken out as the moderation push names them.
+// History and pushes merge by message id, so nothing shows twice and nothing pushed during the
+// load is lost. It also asks whether the signed-in user hosts rooms (for the input bar) and
+// carries the reward panel with its folded tab. The room owns it; main thread only.
+
+#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
+#include "LIVE/ML/OVIMModel.h"
+#include "LIVE/ML/OVLiveStreamingPlaybackModel.h"
+#include "LIVE/ML/OVLiveStreamingRewardProgressModel.h"
+#include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
+#include "UIKit/Lists/CollectionView.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class OVLiveStreamingAnswerFoldView;
+class OVLiveStreamingAnswerUnfoldView;
+
+class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildViewController,
+                                          public ui::CollectionViewDataSource,
+                                          public ui::CollectionViewDelegateFlowLayout,
+                                          public OVTradeAccountManagerProtocol {
+ public:
+  // How close to the end a reader counts as following the newest message.
+  static constexpr double kFollowDistance = 20;
+  static constexpr double kInputBarHeight = 76;
+
+  void viewDidLoad() override;
+  std::shared_ptr<ui::ScrollView> listScrollView() override { return collection; }
+
+  // Stores the details and redraws the reward panel from both.
+  void update(const std::shared_ptr<OVLiveStreamingRewardProgressModel>& progress,
+              const std::shared_ptr<OVLiveStreamingPlaybackModel>& detail);
+  void setIsHoster(bool hoster);
+  bool isHoster() const { return isHoster_; }
+  // The room id of the details as decimal text.
+  std::string roomId() const;
+
+  // Pushes ---
+  // Appended unless its id is already shown.
+  void p_receive(const OVIMModel& message);
+  // Takes out the message with that id.
+  void p_block(const OVIMModel& message);
+  // The history answer: it first, then what was pushed meanwhile and it lacks.
+  void p_applyHistory(std::vector<std::shared_ptr<OVIMModel>> history);
+
+  void onMTAccountManagerCurrentAccountChanged() override { p_requestHostFlag(); }
+
+  std::shared_ptr<OVLiveStreamingPlaybackModel> model;
+  std::vector<std::shared_ptr<OVIMModel>> chatDatas;
+  std::shared_ptr<ui::CollectionView> collection;
+  std::shared_ptr<OVLiveStreamingAnswerFoldView> foldView();
+  std::shared_ptr<OVLiveStreamingAnswerUnfoldView> unfoldView();
+
+  // Collection ---
+  int64_t numberOfItemsInSection(ui::CollectionView&, int64_t) override;
+  ui::CollectionViewCellPtr cellForItemAtIndexPath(ui::CollectionView&, const ui::IndexPath&) override;
+  std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView&, ui::CollectionViewLayout&,
+                                                 const ui::IndexPath&) override;
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+  void scrollViewWillBeginDragging(ui::ScrollView&) override { followTarget_.reset(); }
+  void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override { followTarget_.reset(); }
+
+ private:
+  void p_setupViews();
+  void p_requestHistory();
+  void p_requestHostFlag();
+  void p_connect();
+  // Whether the visible area's bottom is within kFollowDistance of the content's end.
+  bool p_isAtEnd() const;
+  void p_scrollToEnd(bool animated);
+
+  bool isHoster_ = false;
+  // Where a follow in flight is gliding to: a burst of pushes keeps following.
+  std::optional<double> followTarget_;
+  std::set<std::string> shownIds_;
+  std::shared_ptr<OVLiveStreamingAnswerFoldView> foldView_;
+  std::shared_ptr<OVLiveStreamingAnswerUnfoldView> unfoldView_;
+};

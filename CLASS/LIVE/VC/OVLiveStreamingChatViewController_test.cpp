@@ -1,0 +1,52 @@
+// The room chat's list before its view loads: history and pushes merge by message id, and a
+// blocked message takes out only its own id.
+#include "LIVE/VC/OVLiveStreamingChatViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+OVIMModel message(const std::string& id) {
+  OVIMModel m;
+  m.id = id;
+  m.roomId = "7";
+  m.content = "msg " + id;
+  return m;
+}
+
+std::vector<std::string> ids(const OVLiveStreamingChatViewController& chat) {
+  std::vector<std::string> out;
+  for (const auto& m : chat.chatDatas) out.push_back(m->id);
+  return out;
+}
+
+TEST(OVLiveStreamingChatViewController, HistoryAndPushesMergeByIdAndABlockRemovesOnlyItsId) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pushedBefore, history, pushedAfter, blocked, shown;
+  } cases[] = {
+      {"a push during the load survives it", {"5"}, {"1", "2"}, {}, {}, {"1", "2", "5"}},
+      {"a push already in the history shows once", {"2"}, {"1", "2"}, {"2", "3"}, {}, {"1", "2", "3"}},
+      {"a repeated push shows once", {}, {}, {"4", "4"}, {}, {"4"}},
+      {"a blocked id goes, the rest keep their order", {}, {"1", "2", "3"}, {}, {"2"}, {"1", "3"}},
+      {"a block of an unknown id changes nothing", {}, {"1"}, {}, {"9"}, {"1"}},
+      {"a blocked message may come back", {}, {"1"}, {}, {"1"}, {}},
+  };
+  for (const auto& c : cases) {
+    auto chat = std::make_shared<OVLiveStreamingChatViewController>();
+    for (const auto& id : c.pushedBefore) chat->p_receive(message(id));
+    std::vector<std::shared_ptr<OVIMModel>> history;
+    for (const auto& id : c.history) history.push_back(std::make_shared<OVIMModel>(message(id)));
+    chat->p_applyHistory(history);
+    for (const auto& id : c.pushedAfter) chat->p_receive(message(id));
+    for (const auto& id : c.blocked) chat->p_block(message(id));
+    EXPECT_EQ(ids(*chat), c.shown) << c.name;
+  }
+  auto chat = std::make_shared<OVLiveStreamingChatViewController>();
+  chat->p_receive(message("1"));
+  chat->p_block(message("1"));
+  chat->p_receive(message("1"));
+  EXPECT_EQ(ids(*chat), std::vector<std::string>{"1"}) << "a message taken out may be pushed again";
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The live room's header: the record's cover with the video player over it, a status pill on the
+// cover (the begin time of a coming broadcast, the recording mark of an ended one), a line with
+// the title and the view and comment counts, the sub-heading and a bottom separator. Every width
+// and height comes from S, the screen's shorter side, so landscape keeps the portrait sizes. The
+// room owns it and hands it every refreshed record. Main thread only.
+
+#include "LIVE/ML/OVLiveStreamingPlaybackModel.h"
+#include "Media/VideoPlayerView.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class OVLiveStreamingInfoView : public ui::View {
+ public:
+  static std::shared_ptr<OVLiveStreamingInfoView> initWithModel(std::shared_ptr<OVLiveStreamingPlaybackModel> model);
+
+  // The shorter side of the main screen.
+  static double shortSide();
+  // The player's frame inside the header: (0, 0, S, S × 0.512).
+  static ui::Rect playerFrame();
+  // The pill's text for a record: begin time, the recording mark, or none while live.
+  static std::optional<std::string> pillText(const OVLiveStreamingPlaybackModel& model);
+
+  // Stores the record and refreshes everything.
+  void setModel(std::shared_ptr<OVLiveStreamingPlaybackModel> model);
+  const std::shared_ptr<OVLiveStreamingPlaybackModel>& model() const { return model_; }
+  // Made on first use, hidden, at `playerFrame()`.
+  const std::shared_ptr<media::VideoPlayerView>& player();
+
+  std::function<void()> relayoutBlock;
+  std::shared_ptr<ui::ImageView> coverImageView;
+  std::shared_ptr<OVEdgeLabel> timeLabel;
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::Label> seenLabel;
+  std::shared_ptr<ui::Label> commentLabel;
+  std::shared_ptr<ui::ImageView> seenImageView;
+  std::shared_ptr<ui::ImageView> commentImageView;
+  std::shared_ptr<ui::Label> subtitleLabel;
+  ui::ViewPtr line;
+
+ private:
+  void p_setupViews();
+  void p_handle();
+  void p_handleLive();
+
+  std::shared_ptr<media::VideoPlayerView> player_;
+  std::shared_ptr<OVLiveStreamingPlaybackModel> model_;
+};

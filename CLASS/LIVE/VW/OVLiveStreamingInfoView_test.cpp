@@ -1,0 +1,101 @@
+// The room header: the pill by record state, the height from the sub-heading, and which record
+// starts, keeps or stops the player.
+#include "LIVE/VW/OVLiveStreamingInfoView.h"
+
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Text/TextLayout.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ScopedDefaultTimeZone.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<OVLiveStreamingPlaybackModel> record(std::string status, std::string url = "", std::string sub = "") {
+  auto r = std::make_shared<OVLiveStreamingPlaybackModel>();
+  r->id = 7;
+  r->status = std::move(status);
+  r->title = "Live now: gold after the jobs report";
+  r->liveTime = "1701680400000";  // 4 December 2023, 09:00 UTC
+  r->videoUrl = std::move(url);
+  r->subheading = std::move(sub);
+  return r;
+}
+
+TEST(OVLiveStreamingInfoView, ThePillFollowsTheRecordsState) {
+  testsupport::ScopedDefaultTimeZone utc("UTC");
+  struct Case {
+    const char* status;
+    std::optional<std::string> pill;
+  } cases[] = {
+      {"ENABLE", OVLocalizedString("Living_Begin_Time") + " 12-04 09:00"},
+      {"NOT_START", OVLocalizedString("Living_Begin_Time") + " 12-04 09:00"},
+      {"LIVING", std::nullopt},
+      {"END", OVLocalizedString("Living_Playback")},
+  };
+  for (const auto& c : cases) {
+    auto view = OVLiveStreamingInfoView::initWithModel(record(c.status));
+    EXPECT_EQ(view->timeLabel->isHidden(), !c.pill) << c.status;
+    if (c.pill) EXPECT_EQ(view->timeLabel->text(), *c.pill) << c.status;
+  }
+  auto noTime = record("ENABLE");
+  noTime->liveTime.clear();
+  EXPECT_EQ(OVLiveStreamingInfoView::pillText(*noTime), OVLocalizedString("Living_Begin_Time") + " 01-01 00:00");
+}
+
+TEST(OVLiveStreamingInfoView, TheHeightGrowsOnlyWithASubheadingAndCountsShowInFull) {
+  const double s = OVLiveStreamingInfoView::shortSide();
+  auto plain = OVLiveStreamingInfoView::initWithModel(record("LIVING"));
+  EXPECT_DOUBLE_EQ(plain->frame().height(), s * 0.512 + 38);
+  EXPECT_DOUBLE_EQ(plain->frame().width(), s);
+  EXPECT_TRUE(plain->subtitleLabel->isHidden());
+
+  int relayouts = 0;
+  plain->relayoutBlock = [&] { ++relayouts; };
+  auto withSub = record("LIVING", "", "Markets live with the desk");
+  withSub->pageviews = 1234567;
+  withSub->commentCount = 0;
+  plain->setModel(withSub);
+  EXPECT_EQ(relayouts, 1);
+  ui::TextStyle style;
+  style.font = ui::Font::systemFont(14);
+  style.numberOfLines = 0;
+  ui::ParagraphStyle paragraph;
+  paragraph.lineSpacing = 3;
+  const double line = ui::TextLayout::measure(
+      ui::AttributedString(withSub->subheading, ui::TextAttributes{.font = style.font, .paragraphStyle = paragraph}), style,
+      s - 30).height;
+  EXPECT_DOUBLE_EQ(plain->frame().height(), s * 0.512 + 38 + line + 11);
+  EXPECT_FALSE(plain->subtitleLabel->isHidden());
+  EXPECT_EQ(plain->seenLabel->text(), "1234567");
+  EXPECT_EQ(plain->commentLabel->text(), "0");
+}
+
+TEST(OVLiveStreamingInfoView, AStartedStreamKeepsPlayingUntilARecordWithoutOne) {
+  using State = media::VideoPlayerView::State;
+  auto view = OVLiveStreamingInfoView::initWithModel(record("LIVING"));
+  auto player = view->player();
+  EXPECT_TRUE(player->isHidden()) << "no stream yet";
+  EXPECT_FALSE(player->url());
+  EXPECT_EQ(player->frame(), OVLiveStreamingInfoView::playerFrame());
+
+  struct Step {
+    const char* url;
+    std::optional<std::string> playing;  // the stream afterwards
+    State state;
+  } steps[] = {
+      {"http://127.0.0.1/live/7.mp4", "http://127.0.0.1/live/7.mp4", State::Playing},
+      {"http://127.0.0.1/live/other.mp4", "http://127.0.0.1/live/7.mp4", State::Playing},
+      {"", std::nullopt, State::Stopped},
+      {"http://127.0.0.1/live/other.mp4", "http://127.0.0.1/live/other.mp4", State::Playing},
+  };
+  for (const auto& step : steps) {
+    view->setModel(record("LIVING", step.url));
+    EXPECT_EQ(player->url(), step.playing) << "after '" << step.url << "'";
+    EXPECT_EQ(player->state(), step.state) << "after '" << step.url << "'";
+    EXPECT_FALSE(player->isHidden()) << "a started player stays shown";
+  }
+  EXPECT_EQ(player->title()->string(), "Live now: gold after the jobs report");
+}
+
+}  // namespace

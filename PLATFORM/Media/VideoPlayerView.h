@@ -1,0 +1,63 @@
+#pragma once
+// A video player view: a stream URL, play, pause and stop over a small state machine, a title,
+// and two looks: plain (inside a screen) and small (floating over the window). This build decodes
+// no video: while it has a stream it draws a still frame with the title and the play state, so
+// headless runs and screenshots see what a viewer would see around the picture. Main thread only.
+
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/View.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace media {
+
+class VideoPlayerView : public ui::View {
+ public:
+  enum class State { Stopped, Playing, Paused };
+  enum class Style { Plain, Small };
+
+  static std::shared_ptr<VideoPlayerView> create(const ui::Rect& frame);
+  // Use create(): the subviews come once a shared_ptr holds the view.
+  explicit VideoPlayerView(const ui::Rect& frame);
+
+  // Stream ---
+  const std::optional<std::string>& url() const { return url_; }
+  // Text that is no absolute URL (or none) leaves the player without one, stopped.
+  void setUrl(const std::optional<std::string>& url);
+  // Without a URL nothing plays.
+  void play();
+  // Only a playing stream pauses.
+  void pause();
+  void stop();
+  State state() const { return state_; }
+  bool isPlaying() const { return state_ == State::Playing; }
+
+  // Look ---
+  // Drawn in white over the dark frame, whatever colour the text asks for.
+  void setTitle(std::optional<ui::AttributedString> title);
+  const std::optional<ui::AttributedString>& title() const { return title_; }
+  Style style() const { return style_; }
+  // The small look hides the title, which would not fit.
+  void setStyle(Style style);
+
+  const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+  const std::shared_ptr<ui::Label>& stateLabel() const { return stateLabel_; }
+
+  void layoutSubviews() override;
+
+ private:
+  void p_setupViews();
+  void refreshLook();
+
+  std::optional<ui::AttributedString> title_;
+  std::optional<std::string> url_;
+  State state_ = State::Stopped;
+  Style style_ = Style::Plain;
+  std::shared_ptr<ui::Label> titleLabel_;
+  std::shared_ptr<ui::Label> stateLabel_;  // the still frame's play mark
+};
+
+}  // namespace media

@@ -1,0 +1,111 @@
+// The live room's chat end to end against the simulated back end: a sent message comes back on
+// the room topic, moderation takes it out, likes raise the record's count; a refused message
+// stays in the field; and the list follows new messages only for a reader at its end.
+#include "LiveRoomFixture.h"
+
+#include "LIVE/VC/OVLiveStreamingChatViewController.h"
+#include "LIVE/VW/OVLiveStreamingChatroomInputView.h"
+#include "UTIL/EMITTER/OVEmitter.h"
+#include "UTIL/SOCKET/OVChatroomSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+namespace json = boost::json;
+
+class LiveRoomChat : public resttest::LiveRoomTest {
+ protected:
+  // The room once both of its topics are subscribed on the back end.
+  std::shared_ptr<OVLiveStreamingViewController> openSubscribedRoom() {
+    auto room = openRoom();
+    if (!room) return nullptr;
+    const bool subscribed = waitFor([] {
+      return control().push("im", "/topic/new_message_7", "") >= 1 && control().push("im", "/topic/message_blocked_7", "") >= 1;
+    });
+    return subscribed ? room : nullptr;
+  }
+  static void send(OVLiveStreamingViewController& room, const std::string& text) {
+    room.inputView->input->setText(text);
+    room.inputView->textFieldShouldReturn(*room.inputView->input);
+  }
+};
+
+TEST_F(LiveRoomChat, ASentMessageComesBackIsBlockedAwayAndLikesRaiseTheCount) {
+  auto room = openSubscribedRoom();
+  ASSERT_TRUE(room);
+  auto chat = room->chat();
+  // The room's history holds what earlier tests sent: this message is told by its own text.
+  const std::string text = "Gold \xF0\x9F\x9A\x80 " + mobile;
+  auto shown = [&] {
+    return std::count_if(chat->chatDatas.begin(), chat->chatDatas.end(),
+                         [&](const std::shared_ptr<OVIMModel>& m) { return m->content == text; });
+  };
+  send(*room, text);
+  ASSERT_TRUE(waitFor([&] { return shown() == 1; })) << "back on the room topic";
+  EXPECT_EQ(room->inputView->input->text(), "") << "the field empties on a 200";
+  const std::string id = std::find_if(chat->chatDatas.begin(), chat->chatDatas.end(),
+                                      [&](const std::shared_ptr<OVIMModel>& m) { return m->content == text; })->get()->id;
+
+  control().call("POST", "/__sim/live/block", json::serialize(json::object{{"roomId", "7"}, {"id", id}}));
+  ASSERT_TRUE(waitFor([&] { return shown() == 0; })) << "moderation takes it out";
+
+  const std::int64_t likes = room->detailModel->repeatableSupportCount;
+  for (int i = 0; i < 3; ++i) room->inputView->likeB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(room->emitterView->zanCount, 3) << "three hearts";
+  ASSERT_TRUE(waitFor([] { return control().requests("/live/repeatSupport").size() >= 3; }));
+  room->p_requestDetails();
+  ASSERT_TRUE(waitFor([&] { return room->detailModel->repeatableSupportCount == likes + 3; }));
+  EXPECT_EQ(room->inputView->likeNumL->text(), std::to_string(likes + 3));
+}
+
+TEST_F(LiveRoomChat, ARefusedMessageStaysInTheFieldBesideTheServersMessage) {
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  control().fault({{"path", "/im/sendMsg"}, {"code", 400}, {"msg", "Viewers chat with emoji only"}});
+  send(*room, "Gold \xF0\x9F\x9A\x80");
+  ASSERT_TRUE(waitFor([&] { return messageHudText(*room->view()).has_value(); }));
+  EXPECT_EQ(messageHudText(*room->view()), "Viewers chat with emoji only");
+  EXPECT_EQ(room->inputView->input->text(), "Gold \xF0\x9F\x9A\x80");
+  control().clearRequests();
+  send(*room, "");
+  foundation::RunLoop::main().runFor(0.2);
+  EXPECT_TRUE(control().requests("/im/sendMsg").empty()) << "an empty text sends nothing";
+}
+
+TEST_F(LiveRoomChat, ThePushFollowsOnlyAReaderAtTheEnd) {
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  auto chat = room->chat();
+  auto& list = *chat->collection;
+  auto message = [n = 0]() mutable {
+    OVIMModel m;
+    m.id = "local-" + std::to_string(++n);
+    m.nickname = "Viewer";
+    m.content = "\xF0\x9F\x91\x8D";
+    return m;
+  };
+  auto endOffset = [&] { return list.contentSize().height + list.adjustedContentInset().bottom - list.bounds().height(); };
+  auto atEnd = [&] { return std::abs(list.contentOffset().y - endOffset()) < 1; };
+  for (int i = 0; i < 40; ++i) chat->p_receive(message());
+  ASSERT_GT(endOffset(), 100) << "the list is longer than its view";
+  EXPECT_TRUE(waitFor(atEnd)) << "a burst at the end is followed to its last message";
+
+  // The reader drags the list up.
+  chat->scrollViewWillBeginDragging(list);
+  list.setContentOffset({list.contentOffset().x, endOffset() - 21});
+  const double reading = list.contentOffset().y;
+  chat->p_receive(message());
+  foundation::RunLoop::main().runFor(ui::ScrollView::kScrollAnimationDuration * 2);
+  EXPECT_DOUBLE_EQ(list.contentOffset().y, reading) << "scrolled up by more than 20, the list stays";
+  EXPECT_EQ(chat->chatDatas.size(), 41u) << "and the message is kept";
+
+  chat->scrollViewWillBeginDragging(list);
+  list.setContentOffset({list.contentOffset().x, endOffset() - 20});
+  chat->p_receive(message());
+  EXPECT_TRUE(waitFor(atEnd)) << "within 20 of the end it follows";
+}
+
+}  // namespace
