@@ -222,7 +222,9 @@ void OVAdvisoryPagerController::p_setupCategoryView() {
   if (line) line->setHidden(true);
   categoryView = bar;
   bar->setListContainer(pager->listContainerView());
-  mx_addRoundedCorners(*bar->collectionView(), 1 | 2, {8, 8}, {{0, 0}, {bar->bounds().width(), kTabBarHeight}});
+  // The strip's top corners are curved on the bar, which does not scroll: a mask on the strip
+  // itself would travel with its tabs when they scroll.
+  mx_addRoundedCorners(*bar, 1 | 2, {8, 8}, {{0, 0}, {bar->bounds().width(), kTabBarHeight}});
   bar->reloadData();
   pager->listContainerView()->removeAllLists();
   pager->reloadData();
