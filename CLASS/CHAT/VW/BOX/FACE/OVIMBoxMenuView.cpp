@@ -51,6 +51,7 @@ void OVIMBoxMenuView::buildViews() {
   auto emojiTab = addTab(kEmojiTag);
   emojiTab->setTitle(emoji("0x1f603"));
   emojiTab->titleLabel()->setFont(ui::Font::systemFont(26.5));
+  emojiTab->setTitleColor(ui::Color::rgb255(0x1F, 0x23, 0x29));  // a white glyph would vanish on the tab
   auto customTab = addTab(kCustomTag);
   const auto& custom = OVApplicationFaceManager::customEmotion();
   if (!custom.empty()) customTab->setImage(ui::Image::named(custom.front().face_name));

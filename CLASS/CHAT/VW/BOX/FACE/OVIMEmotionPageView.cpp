@@ -13,6 +13,8 @@ constexpr double kMargin = 15;
 std::shared_ptr<OVIMEmotionButton> OVIMEmotionButton::create() {
   auto button = std::make_shared<OVIMEmotionButton>();
   button->titleLabel()->setFont(ui::Font::systemFont(32));
+  // Emoji fonts without colour glyphs draw in the title colour.
+  button->setTitleColor(ui::Color::rgb255(0x1F, 0x23, 0x29));
   return button;
 }
 
