@@ -1,5 +1,5 @@
-// The chat input bar's buttons (voice, emoji, picture) and the emoji panel's delete key, drawn at
-// 3x from simple strokes in the bar's grey.
+// The chat input bar's buttons (voice, emoji, picture), the emoji panel's delete key and the more
+// panel's items, drawn at 3x from simple strokes in the bar's grey.
 
 #include "ChatArtwork.h"
 #include "Shapes.h"
@@ -77,6 +77,57 @@ void deleteKeyIcon(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The more panel's items, centred in a 59-point tile: photos, camera, short video, file.
+void tileInk(cairo_t* cr) { barInk(cr, 2.2); }
+
+void morePhotoIcon(cairo_t* cr) {
+  tileInk(cr);
+  cairo_translate(cr, 13.5, 13.5);
+  pictureIcon(cr);
+}
+
+void moreCameraIcon(cairo_t* cr) {
+  tileInk(cr);
+  roundedRect(cr, 16, 22, 28, 20, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 24, 22);
+  cairo_line_to(cr, 26.5, 18);
+  cairo_line_to(cr, 33.5, 18);
+  cairo_line_to(cr, 36, 22);
+  cairo_stroke(cr);
+  cairo_arc(cr, 30, 32, 5.5, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+void moreVideoIcon(cairo_t* cr) {
+  tileInk(cr);
+  roundedRect(cr, 13, 21, 23, 18, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 36, 27);
+  cairo_line_to(cr, 45, 22);
+  cairo_line_to(cr, 45, 38);
+  cairo_line_to(cr, 36, 33);
+  cairo_stroke(cr);
+}
+
+void moreFileIcon(cairo_t* cr) {
+  tileInk(cr);
+  cairo_move_to(cr, 20, 14);
+  cairo_line_to(cr, 33, 14);
+  cairo_line_to(cr, 40, 21);
+  cairo_line_to(cr, 40, 45);
+  cairo_line_to(cr, 20, 45);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 33, 14);
+  cairo_line_to(cr, 33, 21);
+  cairo_line_to(cr, 40, 21);
+  cairo_move_to(cr, 25, 30);
+  cairo_line_to(cr, 35, 30);
+  cairo_move_to(cr, 25, 37);
+  cairo_line_to(cr, 35, 37);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool drawChatInputArtwork(const std::string& dir, const PngWriter& png) {
@@ -85,6 +136,10 @@ bool drawChatInputArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_emoji", 32, 32, emojiIcon);
   ok &= png(dir, "icon_chat_image", 32, 32, pictureIcon);
   ok &= png(dir, "emotion_delete", 28, 24, deleteKeyIcon);
+  ok &= png(dir, "sharemore_pic", 59, 59, morePhotoIcon);
+  ok &= png(dir, "sharemore_video", 59, 59, moreCameraIcon);
+  ok &= png(dir, "sharemore_sight", 59, 59, moreVideoIcon);
+  ok &= png(dir, "sharemore_wallet", 59, 59, moreFileIcon);
   return ok;
 }
 

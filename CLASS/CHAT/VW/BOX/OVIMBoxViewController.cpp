@@ -4,6 +4,10 @@
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/OVApplicationRecordManager.h"
+#include "CHAT/TOOL/OVIMTools.h"
+#include "CHAT/TOOL/UIImage+chat.h"
+#include "COMMON/OVCommon.h"
+#include "COMMON/POPUP/OVApplicationTYPopupView.h"
 #include "CHAT/VW/BOX/FACE/OVIMBoxFaceView.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
@@ -11,7 +15,9 @@
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Text/Keyboard.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/UPLOAD/OVUploadImageHelper.h"
 
 namespace {
 constexpr double kSlide = 0.3;
@@ -38,6 +44,21 @@ const std::shared_ptr<OVIMBoxFaceView>& OVIMBoxViewController::chatBoxFaceView()
     faceView_ = OVIMBoxFaceView::create({0, OVIMBox::boxPopupHeight(), W, panelHeight()});
   }
   return faceView_;
+}
+
+const std::shared_ptr<OVIMBoxMoreView>& OVIMBoxViewController::chatBoxMoreView() {
+  if (!moreView_) {
+    const double W = ui::Screen::mainScreen().shorterSide();
+    moreView_ = OVIMBoxMoreView::create({0, OVIMBox::boxPopupHeight(), W, panelHeight()});
+    moreView_->delegate = std::static_pointer_cast<OVIMBoxViewController>(shared_from_this());
+    moreView_->setItems({
+        OVIMBoxMoreViewItem::createChatBoxMoreItemWithTitle(OVLocalizedString("Chat_More_Photo"), "sharemore_pic"),
+        OVIMBoxMoreViewItem::createChatBoxMoreItemWithTitle(OVLocalizedString("Chat_More_Shoot"), "sharemore_video"),
+        OVIMBoxMoreViewItem::createChatBoxMoreItemWithTitle(OVLocalizedString("Chat_More_Video"), "sharemore_sight"),
+        OVIMBoxMoreViewItem::createChatBoxMoreItemWithTitle(OVLocalizedString("Chat_More_File"), "sharemore_wallet"),
+    });
+  }
+  return moreView_;
 }
 
 void OVIMBoxViewController::loadView() {
@@ -76,10 +97,11 @@ void OVIMBoxViewController::animateHeight(double duration, double height, std::f
 
 void OVIMBoxViewController::removePanels() {
   if (faceView_) faceView_->removeFromSuperview();
+  if (moreView_) moreView_->removeFromSuperview();
 }
 
-void OVIMBoxViewController::showFacePanel(std::int64_t from) {
-  auto panel = chatBoxFaceView();
+void OVIMBoxViewController::showPanel(const std::shared_ptr<ui::View>& panel, const std::shared_ptr<ui::View>& other,
+                                     std::int64_t from, bool growFromMore) {
   const double top = OVIMBox::boxPopupHeight();
   const double open = top + panelHeight();
   auto frame = panel->frame();
@@ -90,16 +112,19 @@ void OVIMBoxViewController::showFacePanel(std::int64_t from) {
     animateHeight(kSlide, open);
     return;
   }
-  // From the keyboard (or another panel) the panel slides up from just below the visible area.
+  // From the keyboard or the other panel it slides up from just below the visible area.
   frame.origin.y = open;
   panel->setFrame(frame);
   view()->addSubview(panel);
+  std::weak_ptr<ui::View> leaving = other;
   ui::animate(kSlide, [panel, top] {
     auto f = panel->frame();
     f.origin.y = top;
     panel->setFrame(f);
+  }, [leaving](bool) {
+    if (auto v = leaving.lock()) v->removeFromSuperview();
   });
-  if (from != OVIMBoxStatusMore) animateHeight(kGrow, open);
+  if (from != OVIMBoxStatusMore || growFromMore) animateHeight(kGrow, open);
 }
 
 void OVIMBoxViewController::chatBoxChangeStatusForm(OVIMBox&, std::int64_t from, std::int64_t to) {
@@ -117,7 +142,10 @@ void OVIMBoxViewController::chatBoxChangeStatusForm(OVIMBox&, std::int64_t from,
       });
       break;
     case OVIMBoxStatusEmoji:
-      showFacePanel(from);
+      showPanel(chatBoxFaceView(), moreView_, from, false);
+      break;
+    case OVIMBoxStatusMore:
+      showPanel(chatBoxMoreView(), faceView_, from, true);
       break;
     default:
       break;
@@ -125,10 +153,11 @@ void OVIMBoxViewController::chatBoxChangeStatusForm(OVIMBox&, std::int64_t from,
 }
 
 void OVIMBoxViewController::chatBoxChangeChatBoxHeight(OVIMBox& box, double height) {
-  if (faceView_) {
-    auto f = faceView_->frame();
+  for (const std::shared_ptr<ui::View> panel : {std::shared_ptr<ui::View>(faceView_), std::shared_ptr<ui::View>(moreView_)}) {
+    if (!panel) continue;
+    auto f = panel->frame();
     f.origin.y = height;
-    faceView_->setFrame(f);
+    panel->setFrame(f);
   }
   reportHeight(height + (box.status() == OVIMBoxStatusEmoji ? panelHeight() : keyboardFrame_.size.height));
 }
@@ -197,6 +226,52 @@ void OVIMBoxViewController::chatBoxSendImageMessage(OVIMBox&, const ui::ImagePtr
 
 void OVIMBoxViewController::chatBoxDidDrag(bool inside) {
   if (auto d = delegate.lock()) d->voiceWillDragout(inside);
+}
+
+// More panel ---
+
+void OVIMBoxViewController::sendPickedImage(const ui::ImagePtr& picked) {
+  if (!picked) return;
+  // Redrawn at its display size; saved even when nobody takes it.
+  const auto image = simpleImage(picked);
+  const std::string path = OVApplicationMediaManager::sharedManager().saveImage(image);
+  if (auto d = delegate.lock()) d->chatBoxViewControllerSendImageMessage(*this, image, path);
+}
+
+void OVIMBoxViewController::showPermissionAlert(const char* key) {
+  auto screen = OVCommon::currentViewController();
+  if (!screen) return;
+  auto alert = ui::PopupAlertView::create<OVApplicationTYPopupView>(OVLocalizedString(key), std::string());
+  alert->addAction({OVLocalizedString("Btn_Confirm"), ui::PopupAlertView::ActionStyle::Default, nullptr});
+  alert->layoutContent();
+  alert->ov_showOnViewController(screen, 0);
+}
+
+void OVIMBoxViewController::chatBoxMoreViewDidSelectItem(OVIMBoxMoreView&, std::int64_t index) {
+  auto weak = foundation::weakSelf(this);
+  auto pick = [weak](const std::vector<ui::ImagePtr>& images) {
+    auto self = weak.lock();
+    if (self && !images.empty()) self->sendPickedImage(images.front());
+  };
+  switch (index) {
+    case 0:
+      OVUploadImageHelper::directToAlbumsDoImageSelectOnSender(OVCommon::currentViewController(), pick);
+      break;
+    case 1:
+      if (!OVIMTools::hasPermissionToGetCamera()) {
+        showPermissionAlert("Chat_Camera_Permission");
+        break;
+      }
+      OVUploadImageHelper::doImageSelectOnSender(OVCommon::currentViewController(), 1, false, pick);
+      break;
+    case 2:
+      resignFirstResponder();
+      // The short-video view is not offered; only the permission is answered.
+      if (!OVIMTools::hasPermissionToGetCamera()) showPermissionAlert("Chat_Camera_Mic_Permission");
+      break;
+    default:
+      break;  // no document screen is offered
+  }
 }
 
 // Voice ---

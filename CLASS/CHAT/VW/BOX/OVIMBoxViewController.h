@@ -5,6 +5,7 @@
 // bar's recording panel, saves picked pictures, applies the mute, and hands every finished
 // message to the chat screen. It sends nothing to the back end. Main thread.
 
+#include "CHAT/VW/BOX/MORE/OVIMBoxMoreView.h"
 #include "CHAT/VW/BOX/OVIMBox.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Controllers/ViewController.h"
@@ -34,7 +35,7 @@ class OVIMBoxViewControllerDelegate {
   virtual void voiceDidCancelRecording() {}
 };
 
-class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate {
+class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate, public OVIMBoxMoreViewDelegate {
  public:
   // The emoji panel's height under the bar's row.
   static double panelHeight();
@@ -44,6 +45,8 @@ class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate 
 
   const std::shared_ptr<OVIMBox>& chatBox();
   const std::shared_ptr<OVIMBoxFaceView>& chatBoxFaceView();
+  // Photos, shoot, short video and file.
+  const std::shared_ptr<OVIMBoxMoreView>& chatBoxMoreView();
   void loadView() override;
   void viewDidLoad() override;
 
@@ -66,12 +69,17 @@ class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate 
   void chatBoxDidStopRecordingVoice(OVIMBox& box) override;
   void chatBoxDidCancelRecordingVoice(OVIMBox& box) override;
   void chatBoxDidDrag(bool inside) override;
+  void chatBoxMoreViewDidSelectItem(OVIMBoxMoreView& view, std::int64_t index) override;
 
  private:
   void reportHeight(double height);
   void animateHeight(double duration, double height, std::function<void()> then = {});
   void removePanels();
-  void showFacePanel(std::int64_t from);
+  // Slides `panel` in under the row; `other` leaves when it is in place.
+  void showPanel(const std::shared_ptr<ui::View>& panel, const std::shared_ptr<ui::View>& other, std::int64_t from,
+                 bool growFromMore);
+  void sendPickedImage(const ui::ImagePtr& picked);
+  static void showPermissionAlert(const char* key);
   void keyboardWillShow(const foundation::Notification& n);
   void keyboardWillHide();
   // A name in the Gregorian calendar with ASCII digits, a counter added when the file is taken.
@@ -79,6 +87,7 @@ class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate 
 
   std::shared_ptr<OVIMBox> chatBox_;
   std::shared_ptr<OVIMBoxFaceView> faceView_;
+  std::shared_ptr<OVIMBoxMoreView> moreView_;
   std::string recordName_;
   ui::Rect keyboardFrame_;
   bool banned_ = false;

@@ -328,3 +328,28 @@ TEST_F(InputBarTest, RendersTheBarPlainInEditAndInQuote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputBarTest, TheMorePanelSlidesInOverTheEmojiPanelWhichThenLeaves) {
+  bar().faceTapped();
+  advance(0.3);
+  calls->heights.clear();
+  bar().setStatus(OVIMBoxStatusMore);
+  input->chatBoxChangeStatusForm(bar(), OVIMBoxStatusEmoji, OVIMBoxStatusMore);
+  EXPECT_EQ(input->chatBoxMoreView()->superview(), input->view());
+  EXPECT_TRUE(input->chatBoxFaceView()->superview());
+  advance(0.3);
+  EXPECT_DOUBLE_EQ(input->chatBoxMoreView()->frame().minY(), 62);
+  EXPECT_FALSE(input->chatBoxFaceView()->superview());
+  ASSERT_FALSE(calls->heights.empty());
+  EXPECT_DOUBLE_EQ(calls->heights.back(), 62 + OVIMBoxViewController::panelHeight());
+  // Voice closes the panels at the resting height.
+  bar().voiceTapped();
+  advance(0.3);
+  EXPECT_EQ(calls->heights.back(), OVIMBox::boxHeight());
+  EXPECT_FALSE(input->chatBoxMoreView()->superview());
+  OVApplicationRecordManager::shareManager().reset();
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "CHAT/VW/BOX/FACE/OVIMEmotionListView.h"
 
+#include "CHAT/VW/BOX/OVIMPanelParts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 
@@ -13,19 +14,14 @@ std::shared_ptr<OVIMEmotionListView> OVIMEmotionListView::create() {
 
 void OVIMEmotionListView::buildViews() {
   setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
-  scrollView_ = std::make_shared<ui::ScrollView>();
-  scrollView_->setPagingEnabled(true);
-  scrollView_->setShowsHorizontalScrollIndicator(false);
-  scrollView_->setShowsVerticalScrollIndicator(false);
-  scrollView_->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
+  scrollView_ = chatPanelPagingScrollView(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
   addSubview(scrollView_);
   pageControl_ = std::make_shared<ui::PageControl>();
   pageControl_->setCurrentPageIndicatorTintColor(ui::Color::white(0.5));
   pageControl_->setPageIndicatorTintColor(ui::Color::white(0.85));
   pageControl_->setUserInteractionEnabled(false);
   addSubview(pageControl_);
-  topLine_ = std::make_shared<ui::View>();
-  topLine_->setBackgroundColor(ui::Color::rgb255(0xBC, 0xBC, 0xBC));
+  topLine_ = chatPanelTopLine();
   addSubview(topLine_);
 }
 
