@@ -353,3 +353,24 @@ TEST_F(InputBarTest, TheMorePanelSlidesInOverTheEmojiPanelWhichThenLeaves) {
 }
 
 }  // namespace
+
+#include "support/TouchDriver.h"
+
+namespace {
+
+TEST_F(InputVoiceTest, TheRecordingPanelsSendButtonTakesATapOverTheRow) {
+  input->view()->layoutIfNeeded();
+  bar().layoutIfNeeded();
+  testsupport::TouchDriver finger(input->view(), clock());
+  finger.tap(*bar().voiceButton());
+  waitFor([&] { return !calls->calls.empty(); });
+  ASSERT_FALSE(bar().recordingView()->isHidden());
+  advance(2);
+  bar().layoutIfNeeded();
+  finger.tap(*bar().recordingView()->sendButton);
+  waitFor([&] { return calls->calls.size() == 2; });
+  EXPECT_EQ(calls->calls, (std::vector<std::string>{"8", "7"}));
+  EXPECT_TRUE(bar().recordingView()->isHidden());
+}
+
+}  // namespace
