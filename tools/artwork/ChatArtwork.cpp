@@ -210,6 +210,7 @@ bool drawChatArtwork(const std::string& dir, const PngWriter& png) {
   }
   ok &= drawChatMessageArtwork(dir, png);
   ok &= drawChatScreenArtwork(dir, png);
+  ok &= drawChatInputArtwork(dir, png);
   return ok;
 }
 

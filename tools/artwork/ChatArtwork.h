@@ -14,5 +14,6 @@ bool drawChatArtwork(const std::string& dir, const PngWriter& png);
 bool drawChatMessageArtwork(const std::string& dir, const PngWriter& png);
 // The chat screen's title-bar buttons and sheet icons (drawn by drawChatArtwork).
 bool drawChatScreenArtwork(const std::string& dir, const PngWriter& png);
+bool drawChatInputArtwork(const std::string& dir, const PngWriter& png);
 
 }  // namespace artwork

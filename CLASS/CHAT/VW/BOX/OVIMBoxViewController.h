@@ -1,15 +1,21 @@
 #pragma once
-// Stand-in for the chat input bar's controller until it lands: it holds the bar, reports sends to
-// its delegate by mode, and locks or unlocks the bar. Pictures, voice, video and files are not
-// offered by this bar; the delegate's operations for them stay for the real bar. Main thread.
+// The input half of a chat screen: it holds the bar and, when open, the emoji panel under the
+// bar's row, turns the bar's status changes and the keyboard's notices into panel moves and one
+// number (the height of the input area) for its delegate, drives the voice recorder for the
+// bar's recording panel, saves picked pictures, applies the mute, and hands every finished
+// message to the chat screen. It sends nothing to the back end. Main thread.
 
+#include "CHAT/VW/BOX/MORE/OVIMBoxMoreView.h"
 #include "CHAT/VW/BOX/OVIMBox.h"
+#include "Foundation/NotificationCenter.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Drawing/Image.h"
 
 #include <memory>
 #include <string>
 
+class OVIMBoxFaceView;
 class OVIMBoxViewController;
 
 class OVIMBoxViewControllerDelegate {
@@ -23,21 +29,67 @@ class OVIMBoxViewControllerDelegate {
   virtual void chatBoxViewControllerSendImageMessage(OVIMBoxViewController&, const ui::ImagePtr&,
                                                      const std::string& /*imagePath*/) {}
   virtual void chatBoxViewControllerSendVoiceMessage(OVIMBoxViewController&, const std::string& /*path*/) {}
+  virtual void voiceDidStartRecording() {}
+  virtual void voiceRecordSoShort() {}
+  virtual void voiceWillDragout(bool /*inside*/) {}
+  virtual void voiceDidCancelRecording() {}
 };
 
-class OVIMBoxViewController : public ui::ViewController {
+class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate, public OVIMBoxMoreViewDelegate {
  public:
+  // The emoji panel's height under the bar's row.
+  static double panelHeight();
+
+  ~OVIMBoxViewController() override;
   std::weak_ptr<OVIMBoxViewControllerDelegate> delegate;
 
   const std::shared_ptr<OVIMBox>& chatBox();
+  const std::shared_ptr<OVIMBoxFaceView>& chatBoxFaceView();
+  // Photos, shoot, short video and file.
+  const std::shared_ptr<OVIMBoxMoreView>& chatBoxMoreView();
   void loadView() override;
-  // Ends typing and reports the resting height.
-  void resignFirstResponder();
-  // True locks the bar and shows the muted placeholder; false unlocks it.
+  void viewDidLoad() override;
+
+  // Closes the keyboard or an open panel and reports the resting height; a recording stays open.
+  bool resignFirstResponder();
   void setBanned(bool banned);
+  bool banned() const { return banned_; }
+  const std::string& recordName() const { return recordName_; }
+  ui::Rect keyboardFrame() const { return keyboardFrame_; }
+
+  // The bar's operations.
+  void jumpToLatest() override;
+  void chatBoxChangeStatusForm(OVIMBox& box, std::int64_t from, std::int64_t to) override;
+  void chatBoxSendTextMessage(OVIMBox& box, const std::string& text) override;
+  void chatBoxEditThenResendTextMessage(OVIMBox& box, const std::string& text) override;
+  void chatBoxQuoteThenSendTextMessage(OVIMBox& box, const std::string& text) override;
+  void chatBoxSendImageMessage(OVIMBox& box, const ui::ImagePtr& image) override;
+  void chatBoxChangeChatBoxHeight(OVIMBox& box, double height) override;
+  void chatBoxDidStartRecordingVoice(OVIMBox& box) override;
+  void chatBoxDidStopRecordingVoice(OVIMBox& box) override;
+  void chatBoxDidCancelRecordingVoice(OVIMBox& box) override;
+  void chatBoxDidDrag(bool inside) override;
+  void chatBoxMoreViewDidSelectItem(OVIMBoxMoreView& view, std::int64_t index) override;
 
  private:
-  class FieldDelegate;
+  void reportHeight(double height);
+  void animateHeight(double duration, double height, std::function<void()> then = {});
+  void removePanels();
+  // Slides `panel` in under the row; `other` leaves when it is in place.
+  void showPanel(const std::shared_ptr<ui::View>& panel, const std::shared_ptr<ui::View>& other, std::int64_t from,
+                 bool growFromMore);
+  void sendPickedImage(const ui::ImagePtr& picked);
+  static void showPermissionAlert(const char* key);
+  void keyboardWillShow(const foundation::Notification& n);
+  void keyboardWillHide();
+  // A name in the Gregorian calendar with ASCII digits, a counter added when the file is taken.
+  std::string freeRecordName() const;
+
   std::shared_ptr<OVIMBox> chatBox_;
-  std::shared_ptr<ui::TextFieldDelegate> fieldDelegate_;
+  std::shared_ptr<OVIMBoxFaceView> faceView_;
+  std::shared_ptr<OVIMBoxMoreView> moreView_;
+  std::string recordName_;
+  ui::Rect keyboardFrame_;
+  bool banned_ = false;
+  foundation::NotificationCenter::Token keyboardShowToken_, keyboardHideToken_;
 };

@@ -1,0 +1,146 @@
+// The chat input bar's buttons (voice, emoji, picture), the emoji panel's delete key and the more
+// panel's items, drawn at 3x from simple strokes in the bar's grey.
+
+#include "ChatArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+namespace {
+
+constexpr unsigned kBarInk = 0x5C6270;
+
+void barInk(cairo_t* cr, double width = 1.8) {
+  setHex(cr, kBarInk);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// A microphone on its stand.
+void microphoneIcon(cairo_t* cr) {
+  barInk(cr);
+  roundedRect(cr, 12.5, 6, 7, 13, 3.5);
+  cairo_stroke(cr);
+  cairo_arc(cr, 16, 16, 6.5, 0, kShapePi);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 16, 22.5);
+  cairo_line_to(cr, 16, 26);
+  cairo_move_to(cr, 12.5, 26);
+  cairo_line_to(cr, 19.5, 26);
+  cairo_stroke(cr);
+}
+
+// A smiling face.
+void emojiIcon(cairo_t* cr) {
+  barInk(cr);
+  cairo_arc(cr, 16, 16, 10, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+  cairo_arc(cr, 16, 17, 5.5, 0.15 * kShapePi, 0.85 * kShapePi);
+  cairo_stroke(cr);
+  for (double x : {12.5, 19.5}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, 13, 1.4, 0, 2 * kShapePi);
+  }
+  cairo_fill(cr);
+}
+
+// A framed picture of a hill under a sun.
+void pictureIcon(cairo_t* cr) {
+  barInk(cr);
+  roundedRect(cr, 6, 8, 20, 16, 2.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 8, 22);
+  cairo_line_to(cr, 14, 15.5);
+  cairo_line_to(cr, 18, 19.5);
+  cairo_line_to(cr, 20.5, 17);
+  cairo_line_to(cr, 24, 21);
+  cairo_stroke(cr);
+  cairo_arc(cr, 20.5, 12.5, 1.8, 0, 2 * kShapePi);
+  cairo_fill(cr);
+}
+
+// A backspace key with a cross.
+void deleteKeyIcon(cairo_t* cr) {
+  barInk(cr, 1.6);
+  cairo_move_to(cr, 9, 4);
+  cairo_line_to(cr, 26, 4);
+  cairo_line_to(cr, 26, 20);
+  cairo_line_to(cr, 9, 20);
+  cairo_line_to(cr, 2, 12);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 13, 8.5);
+  cairo_line_to(cr, 20, 15.5);
+  cairo_move_to(cr, 20, 8.5);
+  cairo_line_to(cr, 13, 15.5);
+  cairo_stroke(cr);
+}
+
+// The more panel's items, centred in a 59-point tile: photos, camera, short video, file.
+void tileInk(cairo_t* cr) { barInk(cr, 2.2); }
+
+void morePhotoIcon(cairo_t* cr) {
+  tileInk(cr);
+  cairo_translate(cr, 13.5, 13.5);
+  pictureIcon(cr);
+}
+
+void moreCameraIcon(cairo_t* cr) {
+  tileInk(cr);
+  roundedRect(cr, 16, 22, 28, 20, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 24, 22);
+  cairo_line_to(cr, 26.5, 18);
+  cairo_line_to(cr, 33.5, 18);
+  cairo_line_to(cr, 36, 22);
+  cairo_stroke(cr);
+  cairo_arc(cr, 30, 32, 5.5, 0, 2 * kShapePi);
+  cairo_stroke(cr);
+}
+
+void moreVideoIcon(cairo_t* cr) {
+  tileInk(cr);
+  roundedRect(cr, 13, 21, 23, 18, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 36, 27);
+  cairo_line_to(cr, 45, 22);
+  cairo_line_to(cr, 45, 38);
+  cairo_line_to(cr, 36, 33);
+  cairo_stroke(cr);
+}
+
+void moreFileIcon(cairo_t* cr) {
+  tileInk(cr);
+  cairo_move_to(cr, 20, 14);
+  cairo_line_to(cr, 33, 14);
+  cairo_line_to(cr, 40, 21);
+  cairo_line_to(cr, 40, 45);
+  cairo_line_to(cr, 20, 45);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 33, 14);
+  cairo_line_to(cr, 33, 21);
+  cairo_line_to(cr, 40, 21);
+  cairo_move_to(cr, 25, 30);
+  cairo_line_to(cr, 35, 30);
+  cairo_move_to(cr, 25, 37);
+  cairo_line_to(cr, 35, 37);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+bool drawChatInputArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_chat_microphone", 32, 32, microphoneIcon);
+  ok &= png(dir, "icon_chat_emoji", 32, 32, emojiIcon);
+  ok &= png(dir, "icon_chat_image", 32, 32, pictureIcon);
+  ok &= png(dir, "emotion_delete", 28, 24, deleteKeyIcon);
+  ok &= png(dir, "sharemore_pic", 59, 59, morePhotoIcon);
+  ok &= png(dir, "sharemore_video", 59, 59, moreCameraIcon);
+  ok &= png(dir, "sharemore_sight", 59, 59, moreVideoIcon);
+  ok &= png(dir, "sharemore_wallet", 59, 59, moreFileIcon);
+  return ok;
+}
+
+}  // namespace artwork
