@@ -3,6 +3,7 @@
 // onto the message model alone, the two timed in alternating slices of one run. "x_map" is the
 // first over the second: what the fan-out adds to the mapping every push pays anyway.
 
+#include "ChatPushBodies.h"
 #include "Interleaved.h"
 
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
@@ -31,21 +32,6 @@ struct ChatListener : OVChatSocketDelegate {
   long heard = 0;
 };
 
-// Messages as the back end pushes them, a few shapes so that no one body stays hot.
-std::vector<std::string> pushedBodies() {
-  std::vector<std::string> bodies;
-  for (int i = 0; i < 16; ++i) {
-    bodies.push_back(R"({"id":)" + std::to_string(5000001 + i) + R"(,"chatId":)" + std::to_string(7001 + i % 4) +
-                     R"(,"groupId":0,"imUserIdFrom":900002,"userIdFrom":10002,"imUserIdTo":900001,"userIdTo":10001,)"
-                     R"("content":"Gold just broke 2,320. Are you in? #)" + std::to_string(i) +
-                     R"(","fileType":"TEXT","fileUrl":"","quoteMessage":"","imUserFromNickname":"trader",)"
-                     R"("imUserFromProfilePhoto":"https://files.example/avatars/10002.png","messageAckStatus":"UNREAD",)"
-                     R"("sendTime":)" + std::to_string(1730000000000LL + i * 1000) +
-                     R"(,"extension":"","imageWidth":0,"imageHeight":0,"audioDuration":0})");
-  }
-  return bodies;
-}
-
 void BM_PushedMessageToThreeListeners(benchmark::State& state) {
   auto& socket = OVChatSocket::sharedInstance();
   std::vector<std::shared_ptr<ChatListener>> listeners;
@@ -53,7 +39,7 @@ void BM_PushedMessageToThreeListeners(benchmark::State& state) {
     listeners.push_back(std::make_shared<ChatListener>());
     socket.addDelegate(listeners.back());
   }
-  const auto bodies = pushedBodies();
+  const auto bodies = bench::pushedChatBodies([](int i) { return 7001 + i % 4; });
   std::size_t nextPush = 0, nextMap = 0;
   bench::runInterleaved(
       state,

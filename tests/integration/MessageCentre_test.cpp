@@ -115,6 +115,62 @@ TEST_F(MessageCentreTest, PushesUpdateListedRowsInPlaceAndReloadListsWithoutThem
   EXPECT_EQ(lastRequest("/chat/chatList").at("params").as_object().at("chatCategoryId"), "6002");
 }
 
+// The rows a push reaches are found by chat id; after a reload that moved, dropped or added rows a
+// push still lands on the new row of its chat, and only an unlisted chat asks the server.
+TEST_F(MessageCentreTest, PushesFindTheirRowAfterReloadsThatMoveDropOrAddRows) {
+  open();
+  auto all = list(0);
+  struct Case {
+    const char* change;
+    std::vector<std::int64_t> listed;  // what the server answers next, in its order
+    std::int64_t unlisted;
+  } cases[] = {
+      {"reordered", {7002, 7001}, 7009},
+      {"a chat deleted", {7002}, 7001},
+      {"a chat added on top", {7009, 7001, 7002}, 7003},
+  };
+  auto ids = [&] {
+    std::vector<std::int64_t> out;
+    for (const auto& r : all->conversations()) out.push_back(r->chatId);
+    return out;
+  };
+  auto answered = [&](const std::string& mark) {
+    for (const auto& r : all->conversations())
+      if (r->latestMessageContent != mark) return false;
+    return true;
+  };
+  pause(0.3);  // the loads of coming on screen have landed
+  double time = 1.95e12;
+  for (const auto& c : cases) {
+    const std::string mark = std::string("listed after: ") + c.change;
+    json::array rows;
+    for (auto id : c.listed)
+      rows.push_back(json::object{{"chatId", id}, {"type", id == 7002 ? "GROUP" : "PRIVATE"},
+                                  {"name", "chat " + std::to_string(id)}, {"unreadCount", 1},
+                                  {"latestMessageContent", mark}});
+    control().fault({{"path", "/chat/chatList"}, {"data", rows}});
+    all->p_request();
+    ASSERT_TRUE(waitFor([&] { return ids() == c.listed && answered(mark); })) << c.change;
+    control().clearRequests();
+    for (auto id : c.listed) {
+      const std::string content = "to " + std::to_string(id);
+      push(id, 900002, content, time += 1000);
+      for (const auto& r : all->conversations()) {
+        EXPECT_EQ(r->unreadCount, r->chatId == id ? 2 : 1) << c.change << ": push to " << id << ", row " << r->chatId;
+        if (r->chatId == id) EXPECT_EQ(r->latestMessageContent, content) << c.change;
+        r->unreadCount = 1;
+      }
+    }
+    const auto held = all->conversations();
+    push(c.unlisted, 900002, "elsewhere", time += 1000);
+    ASSERT_TRUE(waitFor([&] { return chatListAsks() >= 1; })) << c.change;
+    pause(0.2);
+    EXPECT_EQ(chatListAsks(), 1u) << c.change << ": only the unlisted chat asks the server";
+    ASSERT_TRUE(waitFor([&] { return all->conversations() != held; })) << c.change << ": the reload answered";
+  }
+  control().clearFaults();
+}
+
 TEST_F(MessageCentreTest, LeavingAChatClearsItsCountHereAndOnTheBackEnd) {
   open();
   auto all = list(0);

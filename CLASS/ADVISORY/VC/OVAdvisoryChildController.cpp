@@ -4,7 +4,6 @@
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "ADVISORY/VW/NEW/OVIMMessageTableViewCell.h"
 #include "ADVISORY/VW/OVAdvisorySearchView.h"
-#include "CATEGORY/NSArray+Safe.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
@@ -31,6 +30,7 @@
 #include "UTIL/SOCKET/OVChatSocket.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 constexpr std::uint64_t kSearchPermission = 0;
@@ -45,6 +45,39 @@ std::vector<std::shared_ptr<OVIMListModel>> OVAdvisoryChildController::conversat
   for (const auto& m : dataSourceArray)
     if (auto row = std::dynamic_pointer_cast<OVIMListModel>(m)) rows.push_back(row);
   return rows;
+}
+
+std::shared_ptr<OVIMListModel> OVAdvisoryChildController::p_rowAt(int64_t index) const {
+  if (index < 0 || std::size_t(index) >= dataSourceArray.size()) return nullptr;
+  return std::dynamic_pointer_cast<OVIMListModel>(dataSourceArray[std::size_t(index)]);
+}
+
+void OVAdvisoryChildController::p_reindex() {
+  rowsByChat_.clear();
+  for (std::size_t i = 0; i < dataSourceArray.size(); ++i)
+    if (const auto* row = dynamic_cast<const OVIMListModel*>(dataSourceArray[i].get()))
+      rowsByChat_[row->chatId].push_back(i);
+  indexedRows_ = dataSourceArray.size();
+}
+
+// Every load renews the index; this catches rows changed without a load (a list of another size, or
+// one of this chat's positions now holding another row).
+bool OVAdvisoryChildController::p_indexHolds(std::int64_t chatId) const {
+  if (indexedRows_ != dataSourceArray.size()) return false;
+  const auto found = rowsByChat_.find(chatId);
+  if (found == rowsByChat_.end()) return true;
+  for (const std::size_t i : found->second) {
+    const auto* row = i < dataSourceArray.size() ? dynamic_cast<const OVIMListModel*>(dataSourceArray[i].get()) : nullptr;
+    if (!row || row->chatId != chatId) return false;
+  }
+  return true;
+}
+
+const std::vector<std::size_t>& OVAdvisoryChildController::p_positionsOf(std::int64_t chatId) {
+  static const std::vector<std::size_t> none;
+  if (!p_indexHolds(chatId)) p_reindex();
+  const auto found = rowsByChat_.find(chatId);
+  return found == rowsByChat_.end() ? none : found->second;
 }
 
 std::string OVAdvisoryChildController::folderIdText() const {
@@ -134,13 +167,19 @@ void OVAdvisoryChildController::p_request() {
   OVIMNetService::getChatListWithModelClass(
       OVModelClass::of<OVIMListModel>(), folderIdText(), OVCustomerManager::sharedManager().imUserId(),
       [weak](const OVResponse& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->handleResponseResult(response, [weak] {
-          if (auto me = weak.lock()) me->p_request();
-        });
-        if (self->isEdit && response.responseCode == 200 && self->selectionBlock) self->selectionBlock();
+        if (auto self = weak.lock()) self->p_didLoad(response);
       });
+}
+
+void OVAdvisoryChildController::p_didLoad(const OVResponse& response) {
+  auto weak = foundation::weakSelf(this);
+  auto retry = [weak] {
+    if (auto me = weak.lock()) me->p_request();
+  };
+  // The index follows the rows before the table asks for them.
+  handleResponseResult(
+      response, [this] { p_reindex(); }, PageLoadConfig::emptyConfig(retry), PageLoadConfig::failedConfig(retry));
+  if (isEdit && response.responseCode == 200 && selectionBlock) selectionBlock();
 }
 
 void OVAdvisoryChildController::socket_onReceiveNewMessage(const OVIMMessageDataModel& message) {
@@ -150,8 +189,8 @@ void OVAdvisoryChildController::socket_onReceiveNewMessage(const OVIMMessageData
   bool onScreen = false;
   if (auto chat = std::dynamic_pointer_cast<OVIMViewController>(OVCommon::currentViewController()))
     onScreen = chat->chatListModel && chat->chatListModel->chatId == message.chatId;
-  for (const auto& row : conversations()) {
-    if (row->chatId != message.chatId) continue;
+  for (const std::size_t i : p_positionsOf(message.chatId)) {
+    auto* row = static_cast<OVIMListModel*>(dataSourceArray[i].get());
     matched = true;
     row->latestMessageContent = message.content;
     row->sendTime = message.sendTime;
@@ -168,8 +207,7 @@ ui::TableViewCellPtr OVAdvisoryChildController::cellForRowAtIndexPath(ui::TableV
                                                                      const ui::IndexPath& indexPath) {
   auto cell = std::dynamic_pointer_cast<OVIMMessageTableViewCell>(
       table.dequeueReusableCellWithIdentifier(OVIMMessageTableViewCell::cellID(), indexPath));
-  const auto rows = conversations();
-  if (auto row = ov_objectOnIndex(rows, indexPath.row)) cell->setModel(*row);
+  if (auto row = p_rowAt(indexPath.row)) cell->setModel(row);
   if (!isEdit) cell->iconImageViewCover->setHidden(true);
   return cell;
 }
@@ -180,20 +218,19 @@ std::optional<double> OVAdvisoryChildController::heightForRowAtIndexPath(ui::Tab
 
 void OVAdvisoryChildController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
   table.deselectRowAtIndexPath(indexPath, true);
-  const auto rows = conversations();
-  const auto row = ov_objectOnIndex(rows, indexPath.row);
-  if (!row || !*row) return;
+  const auto row = p_rowAt(indexPath.row);
+  if (!row) return;
   if (isEdit) {
-    (*row)->u_selectFlag = !(*row)->u_selectFlag;
+    row->u_selectFlag = !row->u_selectFlag;
     table.reloadRowsAtIndexPaths({indexPath}, ui::TableViewRowAnimation::None);
     if (selectionBlock) selectionBlock();
     return;
   }
   if (forwardModel) {
-    p_forwardTo(*row);
+    p_forwardTo(row);
     return;
   }
-  p_openChat(*row);
+  p_openChat(row);
 }
 
 void OVAdvisoryChildController::p_forwardTo(const std::shared_ptr<OVIMListModel>& chat) {
@@ -238,10 +275,13 @@ void OVAdvisoryChildController::p_clearThenRequest(const std::string& chatId) {
       chatId, OVCustomerManager::sharedManager().imUserId(), [weak, chatId](const OVResponse& response) {
         auto self = weak.lock();
         if (!self || response.responseCode != 200) return;
-        for (const auto& row : self->conversations()) {
-          if (std::to_string(row->chatId) != chatId) continue;
-          row->unreadCount = 0;
-          break;
+        std::int64_t id = 0;
+        const auto* end = chatId.data() + chatId.size();
+        const auto [stop, error] = std::from_chars(chatId.data(), end, id);
+        if (error == std::errc() && stop == end && std::to_string(id) == chatId) {
+          const auto& positions = self->p_positionsOf(id);
+          if (!positions.empty())
+            static_cast<OVIMListModel*>(self->dataSourceArray[positions.front()].get())->unreadCount = 0;
         }
         if (self->isViewLoaded()) self->tableView()->reloadData();
       });

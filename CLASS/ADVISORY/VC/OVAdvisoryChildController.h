@@ -12,7 +12,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+class OVResponse;
 struct OVIMCategoryInfoModel;
 struct OVIMListModel;
 struct OVIMMessageDataModel;
@@ -37,7 +40,11 @@ class OVAdvisoryChildController : public OVApplicationCommonPagerChildViewContro
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
 
-  void p_request();
+  // Asks the server for the folder's conversations (virtual: a stand-in list may count its
+  // reloads instead of sending them).
+  virtual void p_request();
+  // The load's answer: rows replaced (or kept on a failure), the multi-select owner told.
+  void p_didLoad(const OVResponse& response);
   void p_clearThenRequest(const std::string& chatId);
   // Forward mode: hands the message to the conversation (the chat screen's forward popup).
   void p_forwardTo(const std::shared_ptr<OVIMListModel>& chat);
@@ -61,7 +68,16 @@ class OVAdvisoryChildController : public OVApplicationCommonPagerChildViewContro
   void p_longPress(const ui::IndexPath& indexPath);
   void p_deleteMarked(bool fromFolderOnly);
   std::string folderIdText() const;
+  // The row at a table index, none when out of range.
+  std::shared_ptr<OVIMListModel> p_rowAt(int64_t index) const;
+  // Positions of a conversation's rows, from the index (renewed first if the rows changed behind it).
+  const std::vector<std::size_t>& p_positionsOf(std::int64_t chatId);
+  bool p_indexHolds(std::int64_t chatId) const;
+  void p_reindex();
   bool listening_ = false;
+  // Rows by conversation: a push touches only its own rows, not every row of the list.
+  std::unordered_map<std::int64_t, std::vector<std::size_t>> rowsByChat_;
+  std::size_t indexedRows_ = 0;
   // The chat opened from here, and the conversation whose count is cleared once it has gone.
   std::weak_ptr<OVIMViewController> openChat_;
   std::optional<std::string> clearOnReturn_;
