@@ -73,6 +73,28 @@ class GroupSettingsTest : public ChatScreenTest {
     for (const auto& section : screen->sections) n += section.size();
     return n;
   }
+  // Signs in as `mobile` with the chat identity loaded.
+  void signIn(const std::string& mobile) {
+    logIn(mobile);
+    bool loaded = false;
+    OVCustomerManager::updateUserInfoOnCompletionBlock([&](auto&&...) { loaded = true; });
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+  }
+  // Creates a group of the caller and `users`; answers its chat and group ids.
+  std::pair<std::int64_t, std::int64_t> createGroup(const std::string& name, const std::vector<OVIMGroupUser>& users) {
+    std::optional<OVResponse> made;
+    OVIMNetService::createGroupWithName(name, "", false, users, [&](const OVResponse& r) { made = r; });
+    EXPECT_TRUE(waitFor([&] { return made.has_value(); }));
+    if (!made || made->responseCode != 200 || !made->responseData.is_object()) return {0, 0};
+    const auto& conversation = made->responseData.as_object();
+    return {conversation.at("chatId").as_int64(), conversation.at("groupId").as_int64()};
+  }
+  static std::vector<OVIMGroupUser> desks(std::int64_t count) {
+    std::vector<OVIMGroupUser> out;
+    for (std::int64_t i = 0; i < count; ++i) out.push_back({930001 + i, 30001 + i});
+    return out;
+  }
+
   // Confirms the alert (it closes before its action runs) and waits for the request and its
   // success message. Real time: the alert's animations run on the run loop's clock.
   void confirm(OVPopup& alert, const std::string& path) {
@@ -192,6 +214,7 @@ TEST_F(GroupSettingsTest, DisbandingAsksFirstThenLandsBeneathTheChat) {
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0]->content(), OVLocalizedString("Chat_Disband_Exit_Chat_Group_Confirm"));
   ASSERT_EQ(alerts[0]->buttons().size(), 2u);
+  pause(0.5);
   shot("group-disband-alert.png");
   confirm(*alerts[0], "/chat/group/delete");
   ASSERT_FALSE(posts.empty());
@@ -214,6 +237,7 @@ TEST_F(GroupSettingsTest, AMemberSeesSixRowsLeavesAndTheCountDrops) {
   auto alerts = testsupport::listedPopups<OVPopup>();
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0]->content(), OVLocalizedString("Chat_Exit_Chat_Group_Confirm"));
+  pause(0.5);
   shot("group-leave-alert.png");
   confirm(*alerts[0], "/chat/group/exit");
   // Two screens on the stack: back to the root.
@@ -225,6 +249,27 @@ TEST_F(GroupSettingsTest, AMemberSeesSixRowsLeavesAndTheCountDrops) {
   ASSERT_TRUE(waitFor([&] { return info.has_value(); }));
   ASSERT_EQ(info->responseCode, 200);
   EXPECT_EQ(info->model<OVIMTeamSetInfoModel>()->totalCount, 2);
+}
+
+TEST_F(GroupSettingsTest, AGroupOfTwelveAsItsOwnerAndAsAMember) {
+  const auto [chatId, groupId] = createGroup("Desk twelve", desks(11));
+  ASSERT_NE(groupId, 0);
+  open(chatId, groupId);
+  EXPECT_EQ(screen->members.size(), 12u);
+  EXPECT_EQ(screen->heightForRowAtIndexPath(*screen->tableView(), ui::IndexPath::forRow(0, 0)), 265);
+  shot("group-settings-owner-12.png");
+  nav_->popToRootViewController(false);
+
+  signIn("81-13800000002");
+  auto users = desks(10);
+  users.push_back({900001, 10001});
+  const auto [memberChat, memberGroup] = createGroup("Trader twelve", users);
+  ASSERT_NE(memberGroup, 0);
+  signIn("81-13800000001");
+  open(memberChat, memberGroup);
+  EXPECT_FALSE(screen->isOwner());
+  EXPECT_EQ(screen->members.size(), 12u);
+  shot("group-settings-member-12.png");
 }
 
 }  // namespace
