@@ -5,6 +5,8 @@
 
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "CHAT/API/OVIMNetService.h"
+#include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
+#include "CHAT/VC/GROUP/OVIMTeamSettingViewController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
@@ -287,6 +289,25 @@ TEST_F(ChatScreenFlow, AGroupChatRenders) {
   ASSERT_TRUE(chat);
   ASSERT_TRUE(waitFor([&] { return chat->titleView->titleLabel->text().find('3') != std::string::npos; }));
   render("chat-group.png");
+}
+
+TEST_F(ChatScreenFlow, AGroupChatsSettingsButtonOpensTheGroupSettings) {
+  auto chat = open(7002);
+  ASSERT_TRUE(chat);
+  chat->settingButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  std::shared_ptr<OVIMTeamSettingViewController> settings;
+  ASSERT_TRUE(waitFor([&] {
+    settings = std::dynamic_pointer_cast<OVIMTeamSettingViewController>(nav_->topViewController());
+    return settings && settings->infoModel;
+  }));
+  EXPECT_EQ(settings->model, chat->chatListModel);
+  EXPECT_EQ(settings->infoModel->groupName, "Gold desk");
+  // A saved new name reaches the chat's title.
+  settings->infoModel->groupName = "Gold room";
+  settings->p_updateGroupInfo({{"groupName", "Gold room"}}, true);
+  ASSERT_TRUE(waitFor([&] { return chat->titleView->titleLabel->text().starts_with("Gold room"); }))
+      << chat->titleView->titleLabel->text();
+  nav_->popToRootViewController(false);
 }
 
 TEST_F(ChatScreenFlow, AFailedForwardShowsTheServersMessageAndARetryAfterAFailedNoteSendsOnlyTheNote) {

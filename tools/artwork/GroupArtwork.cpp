@@ -248,6 +248,42 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
       cairo_arc(cr, 2.5, 2.5, 2.5, 0, 2 * kShapePi);
       cairo_fill(cr);
     });
+  // The group settings: the rows' disclosure arrow, the owner's rename pencil, the role badges.
+  ok &= png(dir, "icon_chat_arrow", 14, 14, [](cairo_t* cr) {
+    setHex(cr, 0xA4A8B0);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 5, 3);
+    cairo_line_to(cr, 9.5, 7);
+    cairo_line_to(cr, 5, 11);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_chat_edit_gray", 16, 16, [](cairo_t* cr) {
+    cairo_scale(cr, 0.8, 0.8);
+    setHex(cr, 0x8A8F99);
+    cairo_set_line_width(cr, 1.6);
+    pencilPath(cr);
+    cairo_stroke(cr);
+  });
+  for (auto [name, colour] : {std::pair{"icon_chat_owner", 0xF5A623u}, std::pair{"icon_chat_admin", 0x3D7BF7u}})
+    ok &= png(dir, name, 18, 18, [colour = colour](cairo_t* cr) {
+      setHex(cr, 0xFFFFFF);
+      cairo_arc(cr, 9, 9, 9, 0, 2 * kShapePi);
+      cairo_fill(cr);
+      setHex(cr, colour);
+      cairo_arc(cr, 9, 9, 7.5, 0, 2 * kShapePi);
+      cairo_fill(cr);
+      // A five-pointed star.
+      setHex(cr, 0xFFFFFF);
+      for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? 5 : 2.2, a = -kShapePi / 2 + i * kShapePi / 5;
+        if (i == 0)
+          cairo_move_to(cr, 9 + r * std::cos(a), 9 + r * std::sin(a));
+        else
+          cairo_line_to(cr, 9 + r * std::cos(a), 9 + r * std::sin(a));
+      }
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    });
   return ok;
 }
 

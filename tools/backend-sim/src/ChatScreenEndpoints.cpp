@@ -86,19 +86,22 @@ void addChatScreenEndpoints(Router& r) {
     Chat* chat = chatScreenGroup(c);
     if (!chat) return envelope(kCodeNotFound, "no such group");
     const bool owner = !chat->members.empty() && chat->members.front() == c.user->id;
+    const auto own = chat->switches.find(c.user->id);
+    const Chat::Switches mine = own == chat->switches.end() ? Chat::Switches{} : own->second;
     return ok(json::object{{"groupId", chat->groupId},
                            {"groupName", chat->groupName},
                            {"groupProfilePhoto", chat->groupProfilePhoto},
                            {"autoGroupProfilePhoto", chat->autoGroupProfilePhoto},
                            {"totalCount", std::int64_t(chat->members.size())},
-                           {"adminCount", 1},
+                           {"adminCount", 0},
                            {"adminLimitCount", 5},
+                           {"groupMemberRecordId", groupMemberRecordId(*chat, c.user->imUserId)},
                            {"roleLevel", owner ? 1 : 3},
-                           {"mute", false},
-                           {"onlyReceiveAdmin", false},
-                           {"stickyTop", false},
+                           {"mute", mine.mute},
+                           {"onlyReceiveAdmin", mine.onlyReceiveAdmin},
+                           {"stickyTop", mine.stickyTop},
                            {"allBanned", false},
-                           {"introduce", ""}});
+                           {"introduce", chat->introduce}});
   });
   r.add("GET", "/chat/group/getBannedStatus", true, [](Call& c) {
     if (!chatScreenOwnIdentity(c, "imUserId")) return chatScreenNotYours();

@@ -227,6 +227,13 @@ std::optional<ChatPerson> ChatWorld::person(const std::string& userId, std::int6
   return std::nullopt;
 }
 
+std::optional<ChatPerson> ChatWorld::personById(const std::string& userId) const {
+  if (const User* u = world_.userById(userId)) return ChatPerson{u->id, u->imUserId, u->nickname, ""};
+  for (const auto& p : people_)
+    if (p.userId == userId) return p;
+  return std::nullopt;
+}
+
 std::string ChatWorld::nicknameOf(const std::string& userId) const {
   if (const User* u = world_.userById(userId)) return u->nickname;
   for (const auto& p : people_)
@@ -270,7 +277,10 @@ json::object ChatWorld::messageJson(const ChatMessage& m) const {
 }
 
 json::object ChatWorld::conversationJson(const Chat& chat, const std::string& userId) const {
-  json::object o{{"chatId", chat.chatId}, {"groupId", chat.groupId}, {"mute", false}};
+  const auto own = chat.switches.find(userId);
+  const bool mute = own != chat.switches.end() && own->second.mute;
+  json::object o{{"chatId", chat.chatId}, {"groupId", chat.groupId}, {"mute", mute}};
+  o["stickyTop"] = own != chat.switches.end() && own->second.stickyTop;
   const auto unread = chat.unread.find(userId);
   o["unreadCount"] = unread == chat.unread.end() ? 0 : unread->second;
   o["sendTime"] = chat.messages.empty() ? 0 : chat.messages.back().sendTime;

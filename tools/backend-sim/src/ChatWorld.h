@@ -39,6 +39,12 @@ struct Chat {
   std::vector<std::string> members;             // user ids
   std::map<std::string, std::int64_t> unread;   // per member
   std::vector<ChatMessage> messages;            // oldest first
+  std::string introduce;                        // a group's introduction
+  // A member's own switches in this chat, by user id; absent means all off.
+  struct Switches {
+    bool mute = false, onlyReceiveAdmin = false, stickyTop = false;
+  };
+  std::map<std::string, Switches> switches;
   bool isGroup() const { return groupId != 0; }
 };
 
@@ -106,6 +112,8 @@ class ChatWorld {
   // The person with both ids, or none.
   std::optional<ChatPerson> person(const std::string& userId, std::int64_t imUserId) const;
   std::string nicknameOf(const std::string& userId) const;
+  // A demo user or a seeded chat person by user id.
+  std::optional<ChatPerson> personById(const std::string& userId) const;
   // Stores a group system message ("GROUP_CREATED", "GROUP_MEMBER_INVITED") from `fromUserId`.
   const ChatMessage& addSystemMessage(Chat& chat, const std::string& fromUserId, const std::string& fileType,
                                       const std::string& content, const boost::json::object& extension);
@@ -132,5 +140,10 @@ class ChatWorld {
 // A chat file kept as "/files/..." becomes an address on the server the caller reached, in the
 // message and in the message it quotes.
 void linkChatFiles(boost::json::object& message, const std::string& host);
+
+// A member's membership record in a group: the group id and the chat identity in one number.
+inline std::int64_t groupMemberRecordId(const Chat& group, std::int64_t imUserId) {
+  return group.groupId * 1000000 + imUserId % 1000000;
+}
 
 }  // namespace sim

@@ -87,6 +87,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addChatEndpoints(router_);
   addChatScreenEndpoints(router_);
   addGroupEndpoints(router_);
+  addGroupSettingEndpoints(router_);
   addFolderEndpoints(router_);
   addMessageEndpoints(router_);
   addInboxEndpoints(router_);

@@ -111,6 +111,7 @@ void addWithdrawEndpoints(Router& router);
 void addChatEndpoints(Router& router);
 void addChatScreenEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
+void addGroupSettingEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
 void addMessageEndpoints(Router& router);
 void addInboxEndpoints(Router& router);

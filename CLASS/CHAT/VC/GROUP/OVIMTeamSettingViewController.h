@@ -1,18 +1,72 @@
 #pragma once
-// Stand-in for the group settings screen until it lands: a named page that holds the group
-// conversation it was opened for. Main thread.
+// The hub of one group conversation: the group header with its member grid, the introduction,
+// the owner's mute and admin tools, the identity's own switches (pinned, no notifications, only
+// admins' messages) and the leave or disband row. Loads the settings and the whole member list,
+// hands the same member records to every group screen it opens, and keeps the group photo
+// composed from two members' photos until the owner picks one. Main thread only.
 
-#include "CHAT/ML/DATA/OVIMListModel.h"
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "BASE/OVApplicationBaseTableViewController.h"
+#include "CHAT/ML/OVIMSettingCellModel.h"
+#include "UTIL/QDLNetWorkManager/QDLNetWorkManager.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
-class OVIMTeamSettingViewController : public OVPlaceholderController {
+struct OVIMListModel;
+struct OVIMTeamSetInfoModel;
+struct OVIMTeamMemberInfoModel;
+
+class OVIMTeamSettingViewController : public OVApplicationBaseTableViewController {
  public:
-  OVIMTeamSettingViewController() : OVPlaceholderController("Group settings") {}
-  void setModel(std::shared_ptr<OVIMListModel> model) { model_ = std::move(model); }
-  const std::shared_ptr<OVIMListModel>& model() const { return model_; }
+  using Row = std::shared_ptr<OVIMSettingCellModel>;
+  using Members = std::vector<std::shared_ptr<OVIMTeamMemberInfoModel>>;
+
+  // Set by the opener ---
+  void setModel(std::shared_ptr<OVIMListModel> m) { model = std::move(m); }
+  std::shared_ptr<OVIMListModel> model;
+
+  // From the load ---
+  std::shared_ptr<OVIMTeamSetInfoModel> infoModel;  // none until the first successful load
+  Members members;                                  // the server's order
+  // The rows, section by section.
+  std::vector<std::vector<Row>> sections;
+
+  void viewDidLoad() override;
+  uint64_t zud_navigationBarStyle() const override { return 3; }
+  ui::Color zud_navigationBarBackgroundColor() const override;
+
+  void p_request();
+  void p_handleDatas();
+  // Sends the identity's own switches; `announce`: the conversation lists must reload.
+  void p_updateRequest(bool announce);
+  void p_updateGroupInfo(const QDLParams& params, bool showLoading);
+  void p_editName();
+  void p_editAvatar();
+  void p_updateAutoAvatar();
+  void p_exit();
+  // The signed-in identity owns the group (its role in the settings record).
+  bool isOwner() const;
+
+  // Table ---
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return int64_t(sections.size()); }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
+  ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t) override;
+  std::optional<double> heightForFooterInSection(ui::TableView&, int64_t) override { return 12; }
+  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
 
  private:
-  std::shared_ptr<OVIMListModel> model_;
+  void p_setupViews();
+  void p_push(const ui::ViewControllerPtr& screen);
+  void p_openIntroduction();
+  // Leave or disband was confirmed.
+  void p_sendExit();
+  // The switches as the server last confirmed them, to put back after a refusal.
+  struct Switches {
+    bool mute = false, onlyReceiveAdmin = false, stickyTop = false;
+  };
+  Switches confirmed_;
+  std::int64_t groupId() const;
 };

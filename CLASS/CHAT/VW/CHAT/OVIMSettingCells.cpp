@@ -1,0 +1,170 @@
+#include "CHAT/VW/CHAT/OVIMSettingCells.h"
+
+#include "BASE/OVClassRegistry.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "CATEGORY/UILabel+Category.h"
+#include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Drawing/Path.h"
+#include "UIKit/Layout/Constraint.h"
+
+namespace {
+
+using A = ui::LayoutAttribute;
+constexpr double kSettingSwitchScale = 0.6;
+
+std::shared_ptr<ui::Label> settingTitleLabel() {
+  return labelWithText("", ui::Font::systemFont(16), OVApplicationThemeManager::sharedManager().titleColor_new,
+                       ui::TextAlignment::Left);
+}
+
+}  // namespace
+
+OV_REGISTER_TABLE_CELL(OVIMSettingSwitchCell);
+OV_REGISTER_TABLE_CELL(OVIMSettingDeleteCell);
+OV_REGISTER_TABLE_CELL(OVIMSettingIndicatorCell);
+OV_REGISTER_TABLE_CELL(OVIMSettingImageTitleCell);
+OV_REGISTER_TABLE_CELL(OVIMSettingAvatarCell);
+
+std::uint64_t ov_settingRowCorners(std::int64_t row, std::int64_t count) {
+  std::uint64_t corners = 0;
+  if (row == 0) corners |= ui::CornerTopLeft | ui::CornerTopRight;
+  if (row == count - 1) corners |= ui::CornerBottomLeft | ui::CornerBottomRight;
+  return corners;
+}
+
+void OVIMSettingSwitchCell::qrn_onInitViews() {
+  OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
+  titleLabel = settingTitleLabel();
+  container->addSubview(titleLabel);
+  ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {
+    m.left().equalTo(15);
+    m.centerY().equalTo(0);
+  });
+  aSwitch = std::make_shared<ui::Switch>();
+  aSwitch->setOnTintColor(OVApplicationThemeManager::sharedManager().mainColor);
+  aSwitch->setTransform(ui::AffineTransform::scale(kSettingSwitchScale, kSettingSwitchScale));
+  auto weak = foundation::weakSelf(this);
+  aSwitch->addTarget(
+      [weak](ui::Control& control, ui::ControlEvent) {
+        if (auto me = weak.lock()) me->p_onSwitchValueChanged(static_cast<ui::Switch&>(control));
+      },
+      ui::ControlEventValueChanged);
+  container->addSubview(aSwitch);
+  const ui::Size size = aSwitch->intrinsicContentSize();
+  // The frame is scaled about its centre, so the drawn switch ends 17 points from the edge.
+  const double right = (1 - kSettingSwitchScale) / 2 * size.width - 17;
+  ui::makeConstraints(*aSwitch, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(size);
+    m.right().equalTo(right);
+    m.centerY().equalTo(0);
+  });
+}
+
+void OVIMSettingSwitchCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
+  model = std::move(m);
+  if (!model) return;
+  titleLabel->setText(model->title);
+  aSwitch->setOn(model->on, false);
+}
+
+void OVIMSettingSwitchCell::p_onSwitchValueChanged(ui::Switch& s) {
+  if (onSwitchValueChangeBlock) onSwitchValueChangeBlock(s.isOn());
+}
+
+void OVIMSettingDeleteCell::qrn_onInitViews() {
+  OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
+  titleLabel = labelWithText("", ui::Font::systemFont(16), colorWithHexStringOrClear("E92B25"), ui::TextAlignment::Center);
+  container->addSubview(titleLabel);
+  ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {
+    m.centerX().equalTo(0);
+    m.centerY().equalTo(0);
+  });
+}
+
+void OVIMSettingDeleteCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
+  model = std::move(m);
+  if (model) titleLabel->setText(model->title);
+}
+
+void OVIMSettingIndicatorCell::qrn_onInitViews() {
+  OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
+  titleLabel = settingTitleLabel();
+  arrow = std::make_shared<ui::ImageView>(ui::Image::named("icon_chat_arrow"));
+  contentLabel = labelWithText("", ui::Font::systemFont(14), colorWithHexStringOrClear("757B85"), ui::TextAlignment::Right);
+  contentLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{titleLabel, arrow, contentLabel}) container->addSubview(v);
+  ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {
+    m.left().equalTo(15);
+    m.centerY().equalTo(0);
+  });
+  ui::makeConstraints(*arrow, [](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{14, 14});
+    m.right().equalTo(-13);
+    m.centerY().equalTo(0);
+  });
+  ui::makeConstraints(*contentLabel, [&](ui::ConstraintMaker& m) {
+    m.right().equalTo(ui::anchor(arrow, A::Left)).offset(-8);
+    m.left().greaterThanOrEqualTo(ui::anchor(titleLabel, A::Right)).offset(8);
+    m.centerY().equalTo(0);
+  });
+}
+
+void OVIMSettingIndicatorCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
+  model = std::move(m);
+  if (!model) return;
+  titleLabel->setText(model->title);
+  contentLabel->setText(model->content);
+}
+
+void OVIMSettingImageTitleCell::qrn_onInitViews() {
+  OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
+  group = std::make_shared<ui::View>();
+  iconImageView = std::make_shared<ui::ImageView>();
+  titleLabel = settingTitleLabel();
+  container->addSubview(group);
+  group->addSubview(iconImageView);
+  group->addSubview(titleLabel);
+  ui::makeConstraints(*group, [](ui::ConstraintMaker& m) {
+    m.centerX().equalTo(0);
+    m.centerY().equalTo(0);
+  });
+  ui::makeConstraints(*iconImageView, [](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{20, 20});
+    m.left().top().bottom().equalTo(0);
+  });
+  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(iconImageView, A::Right)).offset(5);
+    m.right().equalTo(0);
+    m.centerY().equalTo(0);
+  });
+}
+
+void OVIMSettingImageTitleCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
+  model = std::move(m);
+  if (!model) return;
+  iconImageView->setImage(model->image);
+  titleLabel->setText(model->title);
+}
+
+void OVIMSettingAvatarCell::qrn_onInitViews() {
+  OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
+  avatarImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_avatar_default"));
+  avatarImageView->setCornerRadius(24);
+  avatarImageView->setClipsToBounds(true);
+  avatarImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+  nickNameLabel = labelWithText("", ui::Font::systemFont(16, ui::FontWeight::Semibold),
+                                OVApplicationThemeManager::sharedManager().titleColor_new, ui::TextAlignment::Left);
+  container->addSubview(avatarImageView);
+  container->addSubview(nickNameLabel);
+  ui::makeConstraints(*avatarImageView, [](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{48, 48});
+    m.left().equalTo(15);
+    m.centerY().equalTo(0);
+  });
+  ui::makeConstraints(*nickNameLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(ui::anchor(avatarImageView, A::Right)).offset(12);
+    m.right().lessThanOrEqualTo(-15);
+    m.centerY().equalTo(0);
+  });
+}

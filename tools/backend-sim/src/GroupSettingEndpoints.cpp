@@ -1,0 +1,127 @@
+// A group's settings as its members change them: the member list, the group's name, photo and
+// introduction, a member's own switches, leaving and disbanding. The acting identity is the
+// token's user. Only the owner (the group's first member) changes the group or disbands it; a
+// member's switches change only through that member's own membership record.
+#include "ChatWorld.h"
+#include "DemoWorld.h"
+#include "Envelope.h"
+#include "FileEndpoints.h"
+#include "RestApi.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace json = boost::json;
+
+namespace {
+
+bool groupSettingIsMember(const Chat& chat, const std::string& userId) {
+  return std::find(chat.members.begin(), chat.members.end(), userId) != chat.members.end();
+}
+
+bool groupSettingIsOwner(const Chat& chat, const std::string& userId) {
+  return !chat.members.empty() && chat.members.front() == userId;
+}
+
+// The caller's group named by "groupId", or none.
+Chat* groupSettingGroup(Call& c) {
+  Chat* chat = c.world.chat().chatOfGroup(intParam(c.params, "groupId", 0));
+  return chat && groupSettingIsMember(*chat, c.user->id) ? chat : nullptr;
+}
+
+// A flag sent as true/false, 1/0 or their text; absent or anything else is none.
+std::optional<bool> groupSettingFlag(const json::object& params, const char* key) {
+  const auto* v = params.if_contains(key);
+  if (!v) return std::nullopt;
+  if (v->is_bool()) return v->as_bool();
+  if (v->is_int64()) return v->as_int64() != 0;
+  if (v->is_string()) {
+    const std::string s(v->as_string());
+    if (s == "true" || s == "1") return true;
+    if (s == "false" || s == "0") return false;
+  }
+  return std::nullopt;
+}
+
+json::object groupSettingMemberJson(Call& c, const Chat& group, const std::string& userId, std::size_t index) {
+  const auto person = c.world.chat().personById(userId);
+  const User* user = c.world.userById(userId);
+  std::string photo = user ? user->profilePhoto : "";
+  if (!user && person && !person->photoName.empty()) photo = homePicturesBase(c.http.host) + person->photoName;
+  const std::int64_t im = person ? person->imUserId : 0;
+  const Chat* pair = c.world.chat().privateChat(c.user->id, userId);
+  return {{"userId", std::stoll(userId)},
+          {"imUserId", im},
+          {"nickname", person ? person->nickname : ""},
+          {"name", person ? person->nickname : ""},
+          {"mobile", ""},
+          {"remark", ""},
+          {"profilePhoto", photo},
+          {"roleId", index == 0 ? 1 : 3},
+          {"banned", false},
+          {"groupMemberRecordId", groupMemberRecordId(group, im)},
+          {"chatId", pair && userId != c.user->id ? pair->chatId : 0}};
+}
+
+}  // namespace
+
+void addGroupSettingEndpoints(Router& r) {
+  r.add("GET", "/chat/group/memberList", true, [](Call& c) {
+    if (textParam(c.params, "imUserId") != std::to_string(c.user->imUserId))
+      return envelope(kCodeForbidden, "this chat identity is not yours");
+    Chat* chat = groupSettingGroup(c);
+    if (!chat) return envelope(kCodeNotFound, "no such group");
+    json::array all;
+    for (std::size_t i = 0; i < chat->members.size(); ++i) all.push_back(groupSettingMemberJson(c, *chat, chat->members[i], i));
+    return ok(page(all, std::max<std::int64_t>(1, intParam(c.params, "pageNo", 1)),
+                   std::clamp<std::int64_t>(intParam(c.params, "pageSize", 20), 1, 10000)));
+  });
+  r.add("PUT", "/chat/group/info/update", true, [](Call& c) {
+    Chat* chat = groupSettingGroup(c);
+    if (!chat) return envelope(kCodeNotFound, "no such group");
+    if (!groupSettingIsOwner(*chat, c.user->id)) return envelope(kCodeForbidden, "only the group owner may change it");
+    for (const char* key : {"groupName", "groupProfilePhoto", "introduce"})
+      if (const auto* v = c.params.if_contains(key); v && !v->is_string())
+        return envelope(kCodeBadRequest, std::string(key) + " is no text");
+    if (c.params.contains("groupName")) chat->groupName = textParam(c.params, "groupName");
+    if (c.params.contains("groupProfilePhoto")) chat->groupProfilePhoto = textParam(c.params, "groupProfilePhoto");
+    if (c.params.contains("introduce")) chat->introduce = textParam(c.params, "introduce");
+    if (const auto automatic = groupSettingFlag(c.params, "autoGroupProfilePhoto")) chat->autoGroupProfilePhoto = *automatic;
+    return ok();
+  });
+  r.add("PUT", "/chat/group/updateSetInfo", true, [](Call& c) {
+    const std::int64_t record = intParam(c.params, "groupMemberRecordId", 0);
+    Chat* chat = c.world.chat().chatOfGroup(record / 1000000);
+    // Only the caller's own membership record; "banned" is not changed here.
+    if (!chat || !groupSettingIsMember(*chat, c.user->id) || groupMemberRecordId(*chat, c.user->imUserId) != record)
+      return envelope(kCodeForbidden, "this membership record is not yours");
+    const auto mute = groupSettingFlag(c.params, "mute");
+    const auto onlyAdmins = groupSettingFlag(c.params, "onlyReceiveAdmin");
+    const auto top = groupSettingFlag(c.params, "stickyTop");
+    if (!mute || !onlyAdmins || !top) return envelope(kCodeBadRequest, "the switches are missing");
+    chat->switches[c.user->id] = {*mute, *onlyAdmins, *top};
+    return ok();
+  });
+  r.add("DELETE", "/chat/group/delete", true, [](Call& c) {
+    Chat* chat = groupSettingGroup(c);
+    if (!chat) return envelope(kCodeNotFound, "no such group");
+    if (!groupSettingIsOwner(*chat, c.user->id)) return envelope(kCodeForbidden, "only the group owner may disband it");
+    // Nobody is a member any more, so the group leaves every list.
+    chat->members.clear();
+    chat->switches.clear();
+    return ok();
+  });
+  r.add("DELETE", "/chat/group/exit", true, [](Call& c) {
+    if (textParam(c.params, "imUserId") != std::to_string(c.user->imUserId))
+      return envelope(kCodeForbidden, "this chat identity is not yours");
+    Chat* chat = groupSettingGroup(c);
+    if (!chat) return envelope(kCodeNotFound, "no such group");
+    if (groupSettingIsOwner(*chat, c.user->id)) return envelope(kCodeForbidden, "the owner disbands the group instead");
+    std::erase(chat->members, c.user->id);
+    chat->switches.erase(c.user->id);
+    return ok();
+  });
+}
+
+}  // namespace sim
