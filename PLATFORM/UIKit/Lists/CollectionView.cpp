@@ -192,7 +192,14 @@ void CollectionView::applyUpdate(const ListUpdate& u) {
     if (auto to = remap->destination(p)) selected.insert(*to);
   selected_ = std::move(selected);
   for (auto& [p, cell] : visible_) cell->setSelected(selected_.count(p) != 0);
-  layoutValid_ = false;
+  // Items only deleted or inserted: a layout that can move its own frames keeps the rest.
+  if (layoutValid_ && u.rowsOnly() && layout_->applyItemUpdates(u.deletedRows, u.insertedRows)) {
+    placing_ = true;  // as in ensureLayout: the placing below follows
+    setContentSize(layout_->collectionViewContentSize());
+    placing_ = false;
+  } else {
+    layoutValid_ = false;
+  }
   layoutVisible();
 }
 

@@ -10,6 +10,7 @@
 #include "UIKit/Lists/CollectionViewLayout.h"
 
 #include <memory>
+#include <set>
 
 namespace ui {
 
@@ -17,7 +18,11 @@ class CollectionViewDelegateFlowLayout;
 
 enum class CollectionViewScrollDirection { Vertical, Horizontal };
 
-// Owned by its collection view; prepareLayout works out every frame at once.
+// Owned by its collection view; prepareLayout works out every frame at once. Item deletions and
+// insertions lay out again only from the line before the first change (the items before it keep
+// their frames and sizes); a change of width, insets, spacings, headers, footers or sections
+// prepares everything. A subclass that changes frames in prepareLayout overrides applyItemUpdates
+// to say false.
 class CollectionViewFlowLayout : public CollectionViewLayout {
  public:
   // Properties: a change lays out again.
@@ -44,6 +49,7 @@ class CollectionViewFlowLayout : public CollectionViewLayout {
   std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryViewOfKind(
       const std::string& kind, const IndexPath& p) const override;
   bool shouldInvalidateLayoutForBoundsChange(const Rect& newBounds) const override;
+  bool applyItemUpdates(const std::set<IndexPath>& deleted, const std::set<IndexPath>& inserted) override;
 
  protected:
   // The delegate's answer for a section, else the property (subclasses pack with these).
@@ -55,14 +61,29 @@ class CollectionViewFlowLayout : public CollectionViewLayout {
   struct Line {
     double start, end;  // along the scrolling axis
     size_t first, count;
+    double gap;  // between its items, kept by a last line below it
+  };
+  // A section's spacings in the layout's vertical terms (see the .cpp).
+  struct Metrics {
+    double header = 0, footer = 0;
+    EdgeInsets inset;
+    double spacing = 0, lineSpacing = 0;
+    friend bool operator==(const Metrics&, const Metrics&) = default;
   };
   struct Section {
+    Metrics metrics;
+    double top = 0, itemsTop = 0;  // along the scrolling axis
     Rect frame, header, footer;
     std::vector<Rect> items;
     std::vector<Line> lines;
   };
   std::shared_ptr<CollectionViewDelegateFlowLayout> flowDelegate() const;
   double along(const Rect& r, bool end) const;
+  Metrics metricsForSection(int64_t section) const;
+  double usableWidth() const;
+  // Lays out the section's items from line `fromLine` on, then its footer; returns its end.
+  double flowSection(int64_t section, Section& sec, size_t fromLine);
+  void shiftSection(Section& sec, double by) const;
 
   Size itemSize_{50, 50};
   double lineSpacing_ = 10, interitemSpacing_ = 10;
@@ -73,6 +94,8 @@ class CollectionViewFlowLayout : public CollectionViewLayout {
   std::vector<Section> sections_;
   Size contentSize_;
   Size preparedFor_;
+  double width_ = 0;  // across the scrolling axis, inside the content insets
+  bool prepared_ = false;
 };
 
 }  // namespace ui

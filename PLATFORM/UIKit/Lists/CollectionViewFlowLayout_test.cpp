@@ -140,5 +140,137 @@ TEST(CollectionViewFlowLayout, ARectGetsOnlyTheElementsItTouches) {
   EXPECT_EQ(top[0].kind, kCollectionElementKindSectionHeader);
 }
 
+// Items with their own sizes (by id, so that a shifted item keeps its size), changed one batch at
+// a time; after each, every frame must equal what a fresh layout of the same items gives.
+struct Changes {
+  std::vector<std::vector<int>> ids;
+  int next = 1000;
+  int sizeAsks = 0;
+  static Size sizeOf(int id) { return {double(60 + (id * 37) % 90), double(30 + (id * 13) % 40)}; }
+  Fixture make(Size view, CollectionViewScrollDirection direction) {
+    std::vector<int64_t> counts;
+    for (auto& s : ids) counts.push_back(int64_t(s.size()));
+    Fixture f(counts, view);
+    f.layout->setScrollDirection(direction);
+    f.layout->setHeaderReferenceSize({24, 24});
+    f.layout->setFooterReferenceSize({16, 16});
+    f.items->size = [this](const IndexPath& p) {
+      ++sizeAsks;
+      return std::optional(sizeOf(ids[size_t(p.section)][size_t(p.row)]));
+    };
+    f.view_->layoutIfNeeded();
+    return f;
+  }
+  void sync(Fixture& f) {
+    f.items->counts.clear();
+    for (auto& s : ids) f.items->counts.push_back(int64_t(s.size()));
+  }
+};
+
+struct Snapshot {
+  std::vector<Rect> frames;
+  Size content;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+void PrintTo(const Snapshot& s, std::ostream* o) {
+  *o << "content " << s.content.width << " x " << s.content.height << ":";
+  for (auto& r : s.frames) {
+    *o << " ";
+    PrintTo(r, o);
+  }
+}
+
+Snapshot snapshot(Fixture& f) {
+  Snapshot out;
+  f.view_->layoutIfNeeded();
+  for (int64_t s = 0; s < f.view_->numberOfSections(); ++s) {
+    for (auto& r : f.frames(s)) out.frames.push_back(r);
+    for (auto* kind : {&kCollectionElementKindSectionHeader, &kCollectionElementKindSectionFooter})
+      if (auto a = f.layout->layoutAttributesForSupplementaryViewOfKind(*kind, {s, 0})) out.frames.push_back(a->frame);
+  }
+  out.content = f.view_->contentSize();
+  return out;
+}
+
+TEST(CollectionViewFlowLayout, DeletionsAndInsertionsGiveTheFramesOfAFreshLayout) {
+  struct Step {
+    std::vector<IndexPath> deleted, inserted;  // before and after places, as the view takes them
+    double width = 0;                          // a new view width instead, when set
+  };
+  struct Case {
+    const char* name;
+    CollectionViewScrollDirection direction;
+    std::vector<int64_t> counts;
+    std::vector<Step> steps;
+  };
+  using D = CollectionViewScrollDirection;
+  const std::vector<Case> cases = {
+      {"appends one at a time", D::Vertical, {9}, {{{}, {{0, 9}}}, {{}, {{0, 10}}}, {{}, {{0, 11}}}}},
+      {"inserts at the start and in the middle", D::Vertical, {9}, {{{}, {{0, 0}}}, {{}, {{0, 5}, {0, 6}}}}},
+      {"deletes the first, a middle one and the last", D::Vertical, {9}, {{{{0, 0}}, {}}, {{{0, 4}}, {}}, {{{0, 6}}, {}}}},
+      {"deletes and inserts in one batch", D::Vertical, {9}, {{{{0, 2}, {0, 7}}, {{0, 0}, {0, 8}}}}},
+      {"empties a section and fills it again", D::Vertical, {2}, {{{{0, 0}, {0, 1}}, {}}, {{}, {{0, 0}}}}},
+      {"moves the sections below a changed one", D::Vertical, {4, 3, 5},
+       {{{}, {{0, 4}}}, {{{1, 0}}, {{2, 5}}}, {{{0, 1}, {2, 0}}, {{1, 1}}}}},
+      {"inserts after a width change", D::Vertical, {9},
+       {{{}, {{0, 9}}}, {{}, {}, 250}, {{}, {{0, 3}}}, {{}, {}, 420}, {{{0, 0}}, {{0, 10}}}}},
+      {"lays out columns sideways", D::Horizontal, {7, 3}, {{{}, {{0, 7}}}, {{{0, 0}}, {{1, 3}}}, {{}, {{0, 2}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Changes changes;
+    for (int64_t n : c.counts) {
+      changes.ids.emplace_back();
+      for (int64_t i = 0; i < n; ++i) changes.ids.back().push_back(changes.next++);
+    }
+    Size view{320, 300};
+    Fixture f = changes.make(view, c.direction);
+    for (size_t k = 0; k < c.steps.size(); ++k) {
+      SCOPED_TRACE(k);
+      const Step& step = c.steps[k];
+      if (step.width > 0) {
+        view = c.direction == D::Vertical ? Size{step.width, view.height} : Size{view.width, step.width};
+        f.view_->setFrame(Rect({0, 0}, view));
+      } else {
+        // Deletions from the bottom up name places before the batch; insertions in order, after it.
+        for (auto it = step.deleted.rbegin(); it != step.deleted.rend(); ++it)
+          changes.ids[size_t(it->section)].erase(changes.ids[size_t(it->section)].begin() + it->row);
+        for (auto& p : step.inserted)
+          changes.ids[size_t(p.section)].insert(changes.ids[size_t(p.section)].begin() + p.row, changes.next++);
+        changes.sync(f);
+        f.view_->performBatchUpdates([&] {
+          f.view_->deleteItemsAtIndexPaths(step.deleted);
+          f.view_->insertItemsAtIndexPaths(step.inserted);
+        });
+      }
+      Fixture fresh = changes.make(view, c.direction);
+      EXPECT_EQ(snapshot(f), snapshot(fresh));
+    }
+  }
+}
+
+TEST(CollectionViewFlowLayout, AnAppendAsksOnlyForTheSizesAroundTheEnd) {
+  Changes changes;
+  changes.ids.push_back({});
+  for (int i = 0; i < 200; ++i) changes.ids[0].push_back(changes.next++);
+  Fixture f = changes.make({320, 300}, CollectionViewScrollDirection::Vertical);
+  changes.sizeAsks = 0;
+  changes.ids[0].push_back(changes.next++);
+  changes.sync(f);
+  f.view_->insertItemsAtIndexPaths({{0, 200}});
+  f.view_->layoutIfNeeded();
+  // The new item and the items of the line before it; not the 200 above.
+  EXPECT_LE(changes.sizeAsks, 8);
+  EXPECT_GE(changes.sizeAsks, 1);
+  // A change of insets lays out every item again.
+  changes.sizeAsks = 0;
+  f.items->insets[0] = {4, 4, 4, 4};
+  changes.ids[0].push_back(changes.next++);
+  changes.sync(f);
+  f.view_->insertItemsAtIndexPaths({{0, 201}});
+  f.view_->layoutIfNeeded();
+  EXPECT_EQ(changes.sizeAsks, 202);
+}
+
 }  // namespace
 }  // namespace ui

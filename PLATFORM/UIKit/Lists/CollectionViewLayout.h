@@ -9,6 +9,7 @@
 #include "UIKit/Lists/IndexPath.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ class CollectionViewLayout {
   virtual bool shouldInvalidateLayoutForBoundsChange(const Rect& /*newBounds*/) const { return true; }
   // The collection view prepares the layout again before it next asks.
   void invalidateLayout();
+  // Item deletions and insertions only (places as ListUpdate names them), already checked against
+  // the data source, on a layout prepared before them: true when the layout moved its own frames,
+  // so that it need not be prepared again. A layout that cannot says false.
+  virtual bool applyItemUpdates(const std::set<IndexPath>& /*deleted*/, const std::set<IndexPath>& /*inserted*/) {
+    return false;
+  }
 
  private:
   friend class CollectionView;

@@ -9,6 +9,11 @@ bool ListUpdate::empty() const {
          deletedRows.empty() && insertedRows.empty() && reloadedRows.empty() && movedRows.empty();
 }
 
+bool ListUpdate::rowsOnly() const {
+  return deletedSections.empty() && insertedSections.empty() && reloadedSections.empty() && movedSections.empty() &&
+         reloadedRows.empty() && movedRows.empty();
+}
+
 namespace {
 std::nullopt_t fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -18,8 +23,35 @@ std::nullopt_t fail(std::string* error, std::string text) {
 bool within(int64_t i, size_t n) { return i >= 0 && size_t(i) < n; }
 }  // namespace
 
+std::optional<ListRemap> ListRemap::makeForRows(const ListUpdate& u, const std::vector<int64_t>& before,
+                                                const std::vector<int64_t>& after) {
+  if (before.size() != after.size()) return std::nullopt;
+  std::vector<int64_t> expected = before;
+  for (auto& p : u.deletedRows) {
+    if (!within(p.section, before.size()) || !within(p.row, size_t(before[size_t(p.section)]))) return std::nullopt;
+    --expected[size_t(p.section)];
+  }
+  for (auto& p : u.insertedRows) {
+    if (!within(p.section, after.size()) || !within(p.row, size_t(after[size_t(p.section)]))) return std::nullopt;
+    ++expected[size_t(p.section)];
+  }
+  if (expected != after) return std::nullopt;
+  ListRemap m;
+  m.rowsOnly_ = true;
+  m.rowSourcesBuilt_ = false;
+  for (size_t s = 0; s < after.size(); ++s) m.sectionSources_.push_back(int64_t(s));
+  m.deletedRows_ = u.deletedRows;
+  m.insertedRows_ = u.insertedRows;
+  m.before_ = before;
+  m.after_ = after;
+  return m;
+}
+
 std::optional<ListRemap> ListRemap::make(const ListUpdate& u, const std::vector<int64_t>& before,
                                          const std::vector<int64_t>& after, std::string* error) {
+  // Counts that do not add up go the long way, which says why.
+  if (u.rowsOnly())
+    if (auto m = makeForRows(u, before, after)) return m;
   const size_t oldN = before.size(), newN = after.size();
   auto validRow = [](const IndexPath& p, const std::vector<int64_t>& counts) {
     return within(p.section, counts.size()) && within(p.row, size_t(counts[size_t(p.section)]));
@@ -119,7 +151,38 @@ std::optional<ListRemap> ListRemap::make(const ListUpdate& u, const std::vector<
   return m;
 }
 
+const std::vector<std::vector<std::optional<IndexPath>>>& ListRemap::rowSources() const {
+  if (rowSourcesBuilt_) return rowSources_;
+  rowSourcesBuilt_ = true;
+  rowSources_.resize(after_.size());
+  // Kept rows, in their order, fill the places no insertion took.
+  for (size_t s = 0; s < after_.size(); ++s) {
+    auto& rows = rowSources_[s];
+    rows.assign(size_t(after_[s]), std::nullopt);
+    size_t at = 0;
+    for (int64_t r = 0; r < before_[s]; ++r) {
+      const IndexPath old{int64_t(s), r};
+      if (deletedRows_.count(old)) continue;
+      while (insertedRows_.count({int64_t(s), int64_t(at)})) ++at;
+      rows[at++] = old;
+    }
+  }
+  return rowSources_;
+}
+
 std::optional<IndexPath> ListRemap::destination(const IndexPath& before) const {
+  if (rowsOnly_) {
+    if (!within(before.section, before_.size()) || !within(before.row, size_t(before_[size_t(before.section)])) ||
+        deletedRows_.count(before))
+      return std::nullopt;
+    // Its rank among the rows kept, then one place on for each row inserted at or above it.
+    int64_t row = before.row;
+    for (auto it = deletedRows_.lower_bound({before.section, 0}); it != deletedRows_.end() && *it < before; ++it) --row;
+    for (auto it = insertedRows_.lower_bound({before.section, 0});
+         it != insertedRows_.end() && it->section == before.section && it->row <= row; ++it)
+      ++row;
+    return IndexPath{before.section, row};
+  }
   auto it = destinations_.find(before);
   if (it == destinations_.end()) return std::nullopt;
   return it->second;

@@ -24,6 +24,8 @@ struct ListUpdate {
   std::map<IndexPath, IndexPath> movedRows{};  // before -> after
 
   bool empty() const;
+  // Nothing but rows deleted and inserted.
+  bool rowsOnly() const;
 };
 
 // Built from a batch and the row counts on both sides of it; answers where rows went. A plain
@@ -39,14 +41,23 @@ class ListRemap {
   // For each section after the batch: the section it was, or nothing for a new or reloaded one.
   const std::vector<std::optional<int64_t>>& sectionSources() const { return sectionSources_; }
   // For each row after the batch: the row it was, or nothing for a new or reloaded one.
-  const std::vector<std::vector<std::optional<IndexPath>>>& rowSources() const { return rowSources_; }
+  const std::vector<std::vector<std::optional<IndexPath>>>& rowSources() const;
   // Where a row from before is now; nothing when it was deleted or reloaded.
   std::optional<IndexPath> destination(const IndexPath& before) const;
 
  private:
+  // A batch of row deletions and insertions alone costs what it changes: a row's place is worked
+  // out when asked, and the table of sources only when wanted.
+  static std::optional<ListRemap> makeForRows(const ListUpdate& update, const std::vector<int64_t>& before,
+                                              const std::vector<int64_t>& after);
+
   std::vector<std::optional<int64_t>> sectionSources_;
-  std::vector<std::vector<std::optional<IndexPath>>> rowSources_;
+  mutable std::vector<std::vector<std::optional<IndexPath>>> rowSources_;
   std::map<IndexPath, IndexPath> destinations_;
+  bool rowsOnly_ = false;
+  mutable bool rowSourcesBuilt_ = true;
+  std::set<IndexPath> deletedRows_, insertedRows_;
+  std::vector<int64_t> before_, after_;
 };
 
 }  // namespace ui

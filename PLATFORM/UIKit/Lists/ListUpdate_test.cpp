@@ -24,6 +24,11 @@ TEST(ListRemap, RowsLandWhereTheBatchPutsThem) {
        {3},
        {{at(0, 1), at(0, 2), fresh}}},
       {"insert at the top shifts the rest down", {.insertedRows = {at(0, 0)}}, {2}, {3}, {{fresh, at(0, 0), at(0, 1)}}},
+      {"deletes and inserts in several sections",
+       {.deletedRows = {at(0, 1), at(1, 0)}, .insertedRows = {at(0, 0), at(0, 3), at(1, 2)}},
+       {4, 3},
+       {5, 3},
+       {{fresh, at(0, 0), at(0, 2), fresh, at(0, 3)}, {at(1, 1), at(1, 2), fresh}}},
       {"move across sections",
        {.movedRows = {{at(0, 0), at(1, 1)}}},
        {2, 1},
@@ -45,6 +50,15 @@ TEST(ListRemap, RowsLandWhereTheBatchPutsThem) {
         if (auto& src = c.sources[s][r]) {
           EXPECT_EQ(m->destination(*src), (IndexPath{int64_t(s), int64_t(r)})) << c.name;
         }
+    // A row from before that is nowhere after (deleted, reloaded, in a deleted section) has no place.
+    for (size_t s = 0; s < c.before.size(); ++s)
+      for (int64_t r = 0; r < c.before[s]; ++r) {
+        const IndexPath old{int64_t(s), r};
+        bool kept = false;
+        for (auto& rows : c.sources)
+          for (auto& src : rows) kept = kept || src == old;
+        if (!kept) EXPECT_FALSE(m->destination(old)) << c.name << " " << s << "." << r;
+      }
   }
 }
 
