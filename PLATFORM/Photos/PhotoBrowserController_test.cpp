@@ -176,7 +176,9 @@ TEST_F(PhotoBrowserTest, PictureInTheMemoryCacheShowsWithoutALoad) {
   webimage::ImageCache::sharedImageCache().clearMemory();
   EXPECT_EQ(loader->askedSet(), std::set<std::string>{url(0)});
   EXPECT_EQ(viewer->pageView(1)->state(), State::Loaded);
-  EXPECT_EQ(viewer->pageView(1)->imageView()->image(), cached);
+  const auto shown = viewer->pageView(1)->imageView()->image();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(testsupport::drawnPixels(*shown), testsupport::drawnPixels(*cached));
 }
 
 TEST_F(PhotoBrowserTest, ToolBarShowsThePageDotsUnlessHidden) {

@@ -3,7 +3,9 @@
 #include "Foundation/AtomicFile.h"
 #include "Foundation/Folders.h"
 #include "Foundation/HashedFileName.h"
-#include "UIKit/Drawing/ImageJPEG.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace webimage {
 
@@ -12,17 +14,24 @@ ImageCache& ImageCache::sharedImageCache() {
   return cache;
 }
 
+// The file keeps its old name; what it holds is told by its bytes, not its name.
 std::string ImageCache::fileNameForKey(const std::string& key) { return foundation::hashedFileName(key, ".jpg"); }
 
 void ImageCache::storeImage(const ui::ImagePtr& image, const std::string& key, bool toDisk) {
   if (!image || key.empty()) return;
-  memory_[key] = image;
-  if (!toDisk) return;
+  ui::ImagePtr kept = image;
+  if (!image->encodedBytes())  // a picture made here (an upload): its pixels, losslessly
+    if (auto png = image->pngData(); !png.empty())
+      if (auto encoded = ui::Image::fromEncoded(std::move(png), image->scale())) kept = std::move(encoded);
+  memory_[key] = kept;
+  const auto* bytes = kept->encodedBytes();
+  if (!toDisk || !bytes) return;
   const auto caches = foundation::Folders::cachesDirectory();
   if (!caches) return;
   const auto folder = foundation::Folders::ensureDirectory(caches.path / "images");
-  const auto bytes = ui::jpegRepresentation(*image, 0.9);
-  if (folder && bytes) foundation::writeFileAtomically(folder.path / fileNameForKey(key), *bytes);
+  if (folder)
+    foundation::writeFileAtomically(folder.path / fileNameForKey(key), 
+                                   std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 ui::ImagePtr ImageCache::imageFromMemoryCacheForKey(const std::string& key) const {
@@ -36,7 +45,9 @@ ui::ImagePtr ImageCache::imageFromDiskCacheForKey(const std::string& key) const 
   const auto file = caches.path / "images" / fileNameForKey(key);
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return nullptr;
-  return ui::Image::fromFile(file.string());
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  return ui::Image::fromEncoded({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
 ui::ImagePtr ImageCache::imageFromCacheForKey(const std::string& key) {

@@ -1,7 +1,10 @@
 #pragma once
 // The image loader's cache: pictures by address in memory and, when asked, on disk under the
 // Caches folder (a file named by a hash of the address, so no address can choose a path). A
-// picture stored here is shown later without a download. Main thread only.
+// picture stored here is shown later without a download. Pictures are kept as encoded bytes (as
+// downloaded, else lossless PNG) and decoded when drawn through the shared budgeted cache of
+// decodes, so the pixels of pictures not drawn can be dropped; the disk copy is the same bytes,
+// so a picture read back looks the same, alpha included. Main thread only.
 
 #include "UIKit/Drawing/Image.h"
 
@@ -16,6 +19,7 @@ class ImageCache {
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
 
+  // Keeps `image` as bytes: what comes back is the same picture, not necessarily the same object.
   void storeImage(const ui::ImagePtr& image, const std::string& key, bool toDisk);
   // From memory, else from disk (then kept in memory); none when neither holds it.
   ui::ImagePtr imageFromCacheForKey(const std::string& key);

@@ -2,6 +2,7 @@
 // per-user switches, server menus, the version check and image uploads.
 #include "RestFixture.h"
 #include "support/ListedPopups.h"
+#include "support/TestImages.h"
 
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
@@ -318,9 +319,13 @@ TEST_F(Uploads, AnImageComesBackUnderItsAddressAndIsCached) {
   EXPECT_EQ(r.url->rfind("/files/PROFILE_PHOTO/", 0), 0u) << *r.url;
   EXPECT_EQ(paramOf(lastRequest("/common/upload"), "uploadType"), "PROFILE_PHOTO");
   auto& cache = webimage::ImageCache::sharedImageCache();
-  EXPECT_EQ(cache.imageFromCacheForKey(*r.url), image);
+  const auto cached = cache.imageFromCacheForKey(*r.url);
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(testsupport::drawnPixels(*cached), testsupport::drawnPixels(*image));
   cache.clearMemory();
-  EXPECT_TRUE(cache.imageFromCacheForKey(*r.url)) << "kept on disk too";
+  const auto fromDisk = cache.imageFromCacheForKey(*r.url);
+  ASSERT_TRUE(fromDisk) << "kept on disk too";
+  EXPECT_EQ(testsupport::drawnPixels(*fromDisk), testsupport::drawnPixels(*image));
 }
 
 TEST_F(Uploads, AnAnswerWithoutAListFailsWithItsMessage) {

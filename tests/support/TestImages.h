@@ -2,7 +2,9 @@
 // Test support: small images made pixel by pixel from straight 0xAARRGGBB values, for tests of
 // image work that read results back with Image::pixel. Test thread.
 
+#include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/Drawing/ImageContext.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <cairo.h>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,6 +39,30 @@ inline ui::ImagePtr imageWithPixels(int width, int height, const std::function<u
 
 inline ui::ImagePtr solidImage(int width, int height, uint32_t argb, double scale = 1) {
   return imageWithPixels(width, height, [argb](int, int) { return argb; }, scale);
+}
+
+// 16 x 8 pixels, each another colour and alpha (some clear, some opaque): a lossy or
+// alpha-dropping round trip shows in it.
+inline ui::ImagePtr translucentGradient() {
+  return imageWithPixels(16, 8, [](int x, int y) {
+    const uint32_t a = x == 0 ? 0 : x == 15 ? 255 : uint32_t(x * 16 + y);
+    return a << 24 | uint32_t(x * 15) << 16 | uint32_t(y * 30) << 8 | uint32_t(255 - x * 7);
+  });
+}
+
+// Every pixel (premultiplied as drawn) of `image` drawn at its own size, scale 1, onto clear.
+inline std::vector<uint32_t> drawnPixels(const ui::Image& image) {
+  ui::ImageContext context(image.size(), 1);
+  context.canvas().drawImage(image, {0, 0, image.size().width, image.size().height});
+  const ui::ImagePtr result = context.image();
+  cairo_surface_t* s = result->surface();
+  cairo_surface_flush(s);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+    const auto* line = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + size_t(y) * cairo_image_surface_get_stride(s));
+    pixels.insert(pixels.end(), line, line + cairo_image_surface_get_width(s));
+  }
+  return pixels;
 }
 
 // The bytes of a PNG file of a solid picture, as a server would send it.

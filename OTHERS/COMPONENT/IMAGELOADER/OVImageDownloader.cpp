@@ -98,9 +98,10 @@ QDLTask OVImageDownloader::downloadImageWithURL(const std::string& url, Completi
       if (completion) completion(nullptr);
       return;
     }
-    // Decoding a large picture can take a while: off the main thread, back on it to finish.
+    // Decoding a large picture can take a while: off the main thread, back on it to finish. The
+    // picture keeps its bytes, so its pixels can be dropped while no one draws it.
     dispatch::background().async([completion = std::move(completion), body = std::move(*body)]() mutable {
-      ui::ImagePtr image = ui::Image::fromData(std::vector<uint8_t>(body.begin(), body.end()));
+      ui::ImagePtr image = ui::Image::fromEncoded(std::vector<uint8_t>(body.begin(), body.end()));
       dispatch::main().async([completion = std::move(completion), image = std::move(image)] {
         if (completion) completion(image);
       });

@@ -141,20 +141,45 @@ DecodedPixels Image::pixelsForScale(double drawScale) const {
   return {surface_, scale_};
 }
 
-ImagePtr Image::fromData(const std::vector<uint8_t>& bytes, double scale) {
+GdkPixbuf* pixbufFromBytes(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return nullptr;
   GInputStream* in = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
   GError* error = nullptr;
-  GdkPixbuf* pb = bytes.empty() ? nullptr : gdk_pixbuf_new_from_stream(in, nullptr, &error);
+  GdkPixbuf* pb = gdk_pixbuf_new_from_stream(in, nullptr, &error);
   if (error) g_error_free(error);
   g_object_unref(in);
   if (!pb) return nullptr;
-  // Camera JPEGs carry their orientation as a tag; show them upright.
   GdkPixbuf* upright = gdk_pixbuf_apply_embedded_orientation(pb);
   g_object_unref(pb);
+  return upright;
+}
+
+ImagePtr Image::fromData(const std::vector<uint8_t>& bytes, double scale) {
+  GdkPixbuf* upright = pixbufFromBytes(bytes);
   if (!upright) return nullptr;
   auto s = surfaceFromPixbuf(upright);
   g_object_unref(upright);
   return s ? std::make_shared<Image>(s, scale) : nullptr;
+}
+
+ImagePtr Image::fromEncoded(std::vector<uint8_t> bytes, double scale) {
+  auto source = ImageSource::fromBytes(std::move(bytes), scale);
+  return source ? std::make_shared<Image>(std::move(source)) : nullptr;
+}
+
+const std::vector<uint8_t>* Image::encodedBytes() const { return source_ ? source_->bytes() : nullptr; }
+
+std::vector<uint8_t> Image::pngData() const {
+  std::vector<uint8_t> out;
+  cairo_surface_t* s = surface();
+  if (!s) return out;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
+    bytes->insert(bytes->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(s, append, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+  return out;
 }
 
 ImagePtr Image::fromFile(const std::string& path, double scale) { return fromData(readFile(path), scale); }

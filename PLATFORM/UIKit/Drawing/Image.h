@@ -32,6 +32,9 @@ class Image {
   // Nothing when the file is missing or not an image (outside input: never a throw).
   static ImagePtr fromFile(const std::string& path, double scale = 1);
   static ImagePtr fromData(const std::vector<uint8_t>& bytes, double scale = 1);
+  // Kept as its encoded bytes and decoded when drawn, through the shared budgeted cache of
+  // decodes (see ImageSource.h): what web pictures use, so their pixels can be dropped.
+  static ImagePtr fromEncoded(std::vector<uint8_t> bytes, double scale = 1);
   // Every frame of an animated image (one for a still image, none when undecodable).
   static std::vector<ImagePtr> framesFromFile(const std::string& path, double scale = 1);
   static std::vector<ImagePtr> framesFromData(const std::vector<uint8_t>& bytes, double scale = 1);
@@ -66,6 +69,10 @@ class Image {
   // Non-premultiplied 0xAARRGGBB of one pixel (tests and colour picking).
   uint32_t pixel(int x, int y) const;
   bool writePng(const std::string& path) const;
+  // The bytes of a picture made by fromEncoded; none otherwise.
+  const std::vector<uint8_t>* encodedBytes() const;
+  // The pixels as PNG bytes (lossless, alpha kept); empty when they do not encode.
+  std::vector<uint8_t> pngData() const;
 
   explicit Image(std::shared_ptr<cairo_surface_t> surface, double scale);
   explicit Image(std::shared_ptr<const ImageSource> source);

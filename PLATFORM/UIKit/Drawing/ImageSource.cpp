@@ -9,6 +9,13 @@
 #include <cmath>
 
 namespace ui {
+namespace {
+
+std::string decodeKey(const std::string& path, int width, int height) {
+  return path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+}  // namespace
 
 double drawScaleOf(cairo_t* cr) {
   cairo_matrix_t m;
@@ -44,6 +51,29 @@ std::shared_ptr<const ImageSource> ImageSource::find(const std::filesystem::path
   return known.emplace(key, std::move(source)).first->second;
 }
 
+std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8_t> bytes, double scale) {
+  GdkPixbuf* pixbuf = pixbufFromBytes(bytes);
+  if (!pixbuf) return nullptr;
+  auto surface = surfaceFromPixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  if (!surface) return nullptr;
+  // A name no file can have, never reused, so decodes of different pictures never meet.
+  static std::atomic<std::uint64_t> counter{0};
+  ImageVariant variant;
+  variant.path = "\x01bytes#" + std::to_string(++counter);
+  variant.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  variant.scale = scale > 0 ? scale : 1;
+  variant.pixelWidth = cairo_image_surface_get_width(surface.get());
+  variant.pixelHeight = cairo_image_surface_get_height(surface.get());
+  // The first decode goes to the cache: the picture is usually drawn at once.
+  DecodedImageCache::shared().keep(decodeKey(variant.path, variant.pixelWidth, variant.pixelHeight), std::move(surface));
+  return std::make_shared<const ImageSource>(std::vector<ImageVariant>{std::move(variant)});
+}
+
+ImageSource::~ImageSource() {
+  if (bytes()) DecodedImageCache::shared().forget(primary().path);
+}
+
 DecodedPixels ImageSource::forScale(double drawScale) const {
   // Whole pixels per point: a scaling animation then needs at most two decodes, not one a frame.
   drawScale = std::max(1.0, std::ceil(drawScale - 0.01));
@@ -63,7 +93,7 @@ DecodedPixels ImageSource::forScale(double drawScale) const {
   const double shrink = std::min(chosen->scale, drawScale) / chosen->scale;
   const int width = std::max(1, int(std::lround(chosen->pixelWidth * shrink)));
   const int height = std::max(1, int(std::lround(chosen->pixelHeight * shrink)));
-  auto decode = cache.decode(chosen->path, width, height);
+  auto decode = cache.decode(*chosen, width, height);
   if (!decode) return {};
   const double pixelScale = chosen->scale * width / chosen->pixelWidth;
   std::lock_guard lock(mutex_);
@@ -77,7 +107,7 @@ cairo_surface_t* ImageSource::pinned() const {
   std::lock_guard lock(mutex_);
   if (!pinned_) {
     const auto& finest = primary();
-    if (auto decode = DecodedImageCache::shared().decode(finest.path, finest.pixelWidth, finest.pixelHeight))
+    if (auto decode = DecodedImageCache::shared().decode(finest, finest.pixelWidth, finest.pixelHeight))
       pinned_ = decode->surface;
   }
   return pinned_.get();
@@ -88,24 +118,16 @@ DecodedImageCache& DecodedImageCache::shared() {
   return cache;
 }
 
-std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::string& path, int width, int height) {
-  const std::string key = path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
-  {
-    std::lock_guard lock(mutex_);
-    if (const auto found = entries_.find(key); found != entries_.end()) {
-      touch(*found->second);
-      return found->second;
-    }
-  }
-  // Decoded outside the lock; should another thread decode the same picture meanwhile, the
-  // first one kept wins.
-  GError* error = nullptr;
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
-  if (error) g_error_free(error);
-  if (!pixbuf) return nullptr;
-  auto surface = surfaceFromPixbuf(pixbuf);
-  g_object_unref(pixbuf);
-  if (!surface) return nullptr;
+std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::lookup(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return nullptr;
+  touch(*found->second);
+  return found->second;
+}
+
+std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::keep(const std::string& key,
+                                                                   std::shared_ptr<cairo_surface_t> surface) {
   auto decode = std::make_shared<Decode>();
   decode->bytes = std::size_t(cairo_image_surface_get_stride(surface.get())) *
                   std::size_t(cairo_image_surface_get_height(surface.get()));
@@ -117,6 +139,51 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::
   held_ += decode->bytes;
   trimLocked(decode.get());
   return decode;
+}
+
+std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::string& path, int width, int height) {
+  const std::string key = decodeKey(path, width, height);
+  if (auto found = lookup(key)) return found;
+  // Decoded outside the lock; should another thread decode the same picture meanwhile, the
+  // first one kept wins.
+  GError* error = nullptr;
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
+  if (error) g_error_free(error);
+  if (!pixbuf) return nullptr;
+  auto surface = surfaceFromPixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  if (!surface) return nullptr;
+  return keep(key, std::move(surface));
+}
+
+std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const ImageVariant& variant, int width, int height) {
+  if (!variant.bytes) return decode(variant.path, width, height);
+  const std::string key = decodeKey(variant.path, width, height);
+  if (auto found = lookup(key)) return found;
+  GdkPixbuf* pixbuf = pixbufFromBytes(*variant.bytes);
+  if (!pixbuf) return nullptr;
+  if (gdk_pixbuf_get_width(pixbuf) != width || gdk_pixbuf_get_height(pixbuf) != height) {
+    GdkPixbuf* scaled = gdk_pixbuf_scale_simple(pixbuf, width, height, GDK_INTERP_BILINEAR);
+    g_object_unref(pixbuf);
+    pixbuf = scaled;
+    if (!pixbuf) return nullptr;
+  }
+  auto surface = surfaceFromPixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  if (!surface) return nullptr;
+  return keep(key, std::move(surface));
+}
+
+void DecodedImageCache::forget(const std::string& path) {
+  const std::string prefix = path + '\n';
+  std::lock_guard lock(mutex_);
+  for (auto it = entries_.begin(); it != entries_.end();)
+    if (it->first.compare(0, prefix.size(), prefix) == 0) {
+      held_ -= it->second->bytes;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
 }
 
 void DecodedImageCache::trimLocked(const Decode* keep) {

@@ -2,7 +2,8 @@
 // A bundle picture known by its files, one per scale variant ("@3x", "@2x", plain), and decoded
 // only when it is drawn: the variant and pixel size the drawing needs, through one cache of
 // decodes with a byte budget. A picture no view draws any more gives its pixels back, so the
-// pictures of screens not shown cost their file names only. Any thread may use it.
+// pictures of screens not shown cost their file names only. A web picture is kept the same way
+// as its encoded bytes. Any thread may use it.
 
 #include <atomic>
 #include <cstddef>
@@ -22,6 +23,9 @@ namespace ui {
 // Device pixels per point of a drawing context (its current transform).
 double drawScaleOf(cairo_t* cr);
 
+struct ImageVariant;
+class ImageSource;
+
 // Decodes of bundle pictures shared by every view that draws them, the least recently drawn
 // dropped once the bytes held pass the budget.
 class DecodedImageCache {
@@ -38,6 +42,10 @@ class DecodedImageCache {
 
   // The picture at `path` decoded at `width` x `height` pixels; empty when it does not decode.
   std::shared_ptr<Decode> decode(const std::string& path, int width, int height);
+  // The same for a variant, from its file or from its bytes.
+  std::shared_ptr<Decode> decode(const ImageVariant& variant, int width, int height);
+  // Drops every decode of `path` (its picture is gone).
+  void forget(const std::string& path);
   // Marks a decode as drawn now, so the budget drops others first.
   void touch(Decode& decode) { decode.lastUse.store(++clock_, std::memory_order_relaxed); }
   void setByteBudget(std::size_t bytes);
@@ -46,6 +54,10 @@ class DecodedImageCache {
 
  private:
   void trimLocked(const Decode* keep);
+  std::shared_ptr<Decode> lookup(const std::string& key);
+  // Keeps `surface` as the decode under `key`; the one kept first wins.
+  std::shared_ptr<Decode> keep(const std::string& key, std::shared_ptr<cairo_surface_t> surface);
+  friend class ImageSource;
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<Decode>> entries_;
@@ -55,10 +67,12 @@ class DecodedImageCache {
 };
 
 struct ImageVariant {
+  // The file, or for pictures kept as bytes a name of their own.
   std::string path;
   double scale = 1;
   int pixelWidth = 0;
   int pixelHeight = 0;
+  std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // set for pictures kept as bytes
 };
 
 // Pixels to draw with and how many of them make a point.
@@ -72,6 +86,11 @@ class ImageSource {
   // The variants of `name` in `folder` whose headers read as pictures, finest first; none when
   // no file is a picture. Sources are kept by path, so every view naming a picture shares one.
   static std::shared_ptr<const ImageSource> find(const std::filesystem::path& folder, const std::string& name);
+  // A picture kept as its encoded bytes (PNG, JPEG, GIF's first frame...), upright, decoded again
+  // whenever the cache has dropped it. None when the bytes are not a picture.
+  static std::shared_ptr<const ImageSource> fromBytes(std::vector<std::uint8_t> bytes, double scale);
+  // The bytes of a picture kept as bytes; none for a bundle picture.
+  const std::vector<std::uint8_t>* bytes() const { return primary().bytes.get(); }
 
   // The finest variant: the size and scale the picture reports.
   const ImageVariant& primary() const { return variants_.front(); }
@@ -84,6 +103,9 @@ class ImageSource {
   cairo_surface_t* pinned() const;
 
   explicit ImageSource(std::vector<ImageVariant> variants) : variants_(std::move(variants)) {}
+  ~ImageSource();
+  ImageSource(const ImageSource&) = delete;
+  ImageSource& operator=(const ImageSource&) = delete;
 
  private:
   std::vector<ImageVariant> variants_;

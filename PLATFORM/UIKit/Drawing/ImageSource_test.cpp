@@ -3,6 +3,7 @@
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Drawing/ImageContext.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,30 @@ TEST_F(BundlePictures, TemplatePicturesTintTheVariantDrawn) {
   const Color tint = Color::rgb255(255, 0, 0);
   context.canvas().drawImage(*glyph, {0, 0, 10, 10}, &tint);
   EXPECT_EQ(context.image()->pixel(10, 10), 0xFFFF0000u);
+}
+
+TEST_F(BundlePictures, APictureKeptAsBytesDrawsTheSamePixelsAfterItsDecodeIsDropped) {
+  const auto original = testsupport::translucentGradient();
+  auto kept = Image::fromEncoded(original->pngData());
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(kept->encodedBytes());
+  EXPECT_EQ(kept->size(), original->size());
+  const auto expected = testsupport::drawnPixels(*original);
+  EXPECT_EQ(testsupport::drawnPixels(*kept), expected) << "lossless, alpha kept";
+
+  auto& cache = DecodedImageCache::shared();
+  cache.clear();
+  EXPECT_EQ(cache.bytesHeld(), 0u);
+  EXPECT_EQ(testsupport::drawnPixels(*kept), expected) << "decoded again from its bytes";
+  EXPECT_EQ(cache.bytesHeld(), std::size_t(16 * 8 * 4));
+  // Its decodes leave the budget with it.
+  kept.reset();
+  EXPECT_EQ(cache.bytesHeld(), 0u);
+}
+
+TEST_F(BundlePictures, BytesThatAreNotAPictureAreNoPicture) {
+  EXPECT_FALSE(Image::fromEncoded({}));
+  EXPECT_FALSE(Image::fromEncoded({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}));
 }
 
 }  // namespace

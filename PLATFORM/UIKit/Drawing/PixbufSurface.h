@@ -1,7 +1,9 @@
 #pragma once
 // gdk-pixbuf's straight RGB(A) bytes as a Cairo surface (premultiplied native-endian ARGB).
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 typedef struct _GdkPixbuf GdkPixbuf;
 typedef struct _cairo_surface cairo_surface_t;
@@ -10,5 +12,8 @@ namespace ui {
 
 // Empty for a pixbuf that is not 8-bit RGB(A) or has no pixels.
 std::shared_ptr<cairo_surface_t> surfaceFromPixbuf(const GdkPixbuf* pixbuf);
+// The picture in `bytes`, upright as its orientation tag says (camera JPEGs); null when the bytes
+// are no picture. The caller unrefs it.
+GdkPixbuf* pixbufFromBytes(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace ui
