@@ -45,9 +45,10 @@ TEST_F(LiveRoomChat, ASentMessageComesBackIsBlockedAwayAndLikesRaiseTheCount) {
   };
   send(*room, text);
   ASSERT_TRUE(waitFor([&] { return shown() == 1; })) << "back on the room topic";
-  EXPECT_EQ(room->inputView->input->text(), "") << "the field empties on a 200";
   const std::string id = std::find_if(chat->chatDatas.begin(), chat->chatDatas.end(),
                                       [&](const std::shared_ptr<OVIMModel>& m) { return m->content == text; })->get()->id;
+  // The push may come before the answer to the send: the field empties with the answer.
+  EXPECT_TRUE(waitFor([&] { return room->inputView->input->text().empty(); })) << "the field empties on a 200";
 
   control().call("POST", "/__sim/live/block", json::serialize(json::object{{"roomId", "7"}, {"id", id}}));
   ASSERT_TRUE(waitFor([&] { return shown() == 0; })) << "moderation takes it out";
@@ -56,8 +57,16 @@ TEST_F(LiveRoomChat, ASentMessageComesBackIsBlockedAwayAndLikesRaiseTheCount) {
   for (int i = 0; i < 3; ++i) room->inputView->likeB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(room->emitterView->zanCount, 3) << "three hearts";
   ASSERT_TRUE(waitFor([] { return control().requests("/live/repeatSupport").size() >= 3; }));
-  room->p_requestDetails();
-  ASSERT_TRUE(waitFor([&] { return room->detailModel->repeatableSupportCount == likes + 3; }));
+  // The room's own 15-s refresh may answer late with an older count: ask until the record has all three.
+  auto asking = std::make_shared<bool>(false);  // outlives the test: an answer may come after it
+  ASSERT_TRUE(waitFor([&] {
+    if (room->detailModel->repeatableSupportCount == likes + 3) return true;
+    if (!*asking) {
+      *asking = true;
+      room->p_requestDetails([asking] { *asking = false; });
+    }
+    return false;
+  })) << room->detailModel->repeatableSupportCount;
   EXPECT_EQ(room->inputView->likeNumL->text(), std::to_string(likes + 3));
 }
 

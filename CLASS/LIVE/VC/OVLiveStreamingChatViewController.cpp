@@ -139,7 +139,7 @@ void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_p
   std::vector<std::shared_ptr<OVIMModel>> merged;
   std::set<std::string> ids;
   for (auto& m : history)
-    if (m && ids.insert(m->id).second) merged.push_back(std::move(m));
+    if (m && !blockedIds_.contains(m->id) && ids.insert(m->id).second) merged.push_back(std::move(m));
   for (auto& m : chatDatas)
     if (ids.insert(m->id).second) merged.push_back(std::move(m));
   chatDatas = std::move(merged);
@@ -151,6 +151,7 @@ void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_p
 
 void OVLiveStreamingChatViewController::p_receive(const OVIMModel& message) {
   if (!shownIds_.insert(message.id).second) return;
+  blockedIds_.erase(message.id);
   const bool follow = collection && p_isAtEnd();
   const bool wasEmpty = chatDatas.empty();
   chatDatas.push_back(std::make_shared<OVIMModel>(message));
@@ -162,6 +163,8 @@ void OVLiveStreamingChatViewController::p_receive(const OVIMModel& message) {
 }
 
 void OVLiveStreamingChatViewController::p_block(const OVIMModel& message) {
+  // A history still loading may have been read before the moderation.
+  blockedIds_.insert(message.id);
   const auto before = chatDatas.size();
   std::erase_if(chatDatas, [&](const std::shared_ptr<OVIMModel>& m) { return m->id == message.id; });
   if (chatDatas.size() == before) return;

@@ -46,7 +46,7 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   void p_receive(const OVIMModel& message);
   // Takes out the message with that id.
   void p_block(const OVIMModel& message);
-  // The history answer: it first, then what was pushed meanwhile and it lacks.
+  // The history answer: it first, then what was pushed meanwhile and it lacks; taken-out ids stay out.
   void p_applyHistory(std::vector<std::shared_ptr<OVIMModel>> history);
 
   void onMTAccountManagerCurrentAccountChanged() override { p_requestHostFlag(); }
@@ -79,6 +79,8 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   // Where a follow in flight is gliding to: a burst of pushes keeps following.
   std::optional<double> followTarget_;
   std::set<std::string> shownIds_;
+  // Taken-out ids: a history that answers after their moderation push leaves them out.
+  std::set<std::string> blockedIds_;
   std::shared_ptr<OVLiveStreamingAnswerFoldView> foldView_;
   std::shared_ptr<OVLiveStreamingAnswerUnfoldView> unfoldView_;
 };

@@ -24,6 +24,7 @@ TEST(OVLiveStreamingChatViewController, HistoryAndPushesMergeByIdAndABlockRemove
   struct Case {
     const char* name;
     std::vector<std::string> pushedBefore, history, pushedAfter, blocked, shown;
+    std::vector<std::string> blockedDuringLoad = {};
   } cases[] = {
       {"a push during the load survives it", {"5"}, {"1", "2"}, {}, {}, {"1", "2", "5"}},
       {"a push already in the history shows once", {"2"}, {"1", "2"}, {"2", "3"}, {}, {"1", "2", "3"}},
@@ -31,10 +32,12 @@ TEST(OVLiveStreamingChatViewController, HistoryAndPushesMergeByIdAndABlockRemove
       {"a blocked id goes, the rest keep their order", {}, {"1", "2", "3"}, {}, {"2"}, {"1", "3"}},
       {"a block of an unknown id changes nothing", {}, {"1"}, {}, {"9"}, {"1"}},
       {"a blocked message may come back", {}, {"1"}, {}, {"1"}, {}},
+      {"a history read before a block during the load keeps it out", {"2"}, {"1", "2", "3"}, {}, {}, {"1", "3"}, {"2"}},
   };
   for (const auto& c : cases) {
     auto chat = std::make_shared<OVLiveStreamingChatViewController>();
     for (const auto& id : c.pushedBefore) chat->p_receive(message(id));
+    for (const auto& id : c.blockedDuringLoad) chat->p_block(message(id));
     std::vector<std::shared_ptr<OVIMModel>> history;
     for (const auto& id : c.history) history.push_back(std::make_shared<OVIMModel>(message(id)));
     chat->p_applyHistory(history);
