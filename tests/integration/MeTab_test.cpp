@@ -340,9 +340,18 @@ TEST_F(MeTab, TheGroupDotShowsWhileACommunityIsNotJoined) {
   ASSERT_TRUE(me->couponsCell && me->couponsCell->groupDot);
   me->handleGroupBadge();  // the check of the next appearance; a rebuilt grid starts without the dot
   ASSERT_TRUE(waitFor([&] { return me->couponsCell->groupDot->count() == 1; }));
+  // An earlier check, answered before the join, comes back after the later one.
+  control().clearRequests();
+  control().fault({{"path", "/association/list"}, {"hold", true}});
+  me->handleGroupBadge();
+  ASSERT_TRUE(waitFor([] { return !control().requests("/association/list").empty(); }));
+  control().clearFaults();
   control().fault({{"path", "/association/list"}, {"data", boost::json::parse(R"([{"id":"1","status":"JOINED"}])")}});
   me->handleGroupBadge();
   ASSERT_TRUE(waitFor([&] { return me->couponsCell->groupDot->count() == 0; }));
+  releaseWhenHeld("/association/list");
+  answer([](OVCompletionClosure done) { return OVCustomerNetService::getGroupListWithModelClass(std::nullopt, done); });
+  EXPECT_EQ(me->couponsCell->groupDot->count(), 0) << "the late answer of the earlier check is dropped";
 }
 
 // The demo user has a coupon waiting and one community not joined: all three coupon dots and the

@@ -5,6 +5,7 @@
 #include "Foundation/UserDefaults.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "Services/ServiceKits.h"
+#include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "UTIL/SOCKET/OVChatReadAckSocket.h"
 #include "UTIL/SOCKET/OVChatPushSubscriber.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
@@ -132,6 +133,35 @@ TEST_F(Session, ALateMergeAnswerAfterLogOutChangesNothing) {
   EXPECT_FALSE(session().isLogin());
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 0);
   EXPECT_FALSE(*merged) << "the merge of an ended session gives no record";
+}
+
+TEST_F(Session, ACounterAskedWhileItsRequestRunsIsAskedAgainOnceThatAnswers) {
+  logIn();
+  ASSERT_TRUE(waitForRecord());
+  session().checkHasUnReadMessageAndNotice();
+  ASSERT_TRUE(waitFor([] { return session().unReceivedCouponsCount() == 1; }));
+  drain();
+  // A coupon check answered by the back end before the claim, its answer still on the way
+  // (this one or one the sign-in started).
+  control().clearRequests();
+  control().fault({{"path", "/redpackage/canReceive"}, {"hold", true}});
+  session().checkHasUnReadMessageAndNotice();
+  ASSERT_TRUE(waitFor([] { return !control().requests("/redpackage/canReceive").empty(); }));
+  const OVResponse claimed = answer([](OVCompletionClosure done) {
+    return OVRedpackageNetService::getRedPacketWithId(std::string("CP10001"), done);
+  });
+  ASSERT_EQ(claimed.responseCode, 200) << claimed.responseMessage;
+  control().clearFaults();
+  auto listener = std::make_shared<CountingListener>();
+  session().addDelegate(listener);
+  session().checkHasUnReadMessageAndNotice();
+  releaseWhenHeld("/redpackage/canReceive");
+  ASSERT_TRUE(waitFor([] { return control().requests("/redpackage/canReceive").size() >= 2; }))
+      << "the check asked after the claim goes out once the earlier one answers";
+  EXPECT_TRUE(waitFor([] { return session().unReceivedCouponsCount() == 0; }));
+  drain();
+  EXPECT_EQ(session().unReceivedCouponsCount(), 0u) << "the stale answer is not taken";
+  EXPECT_TRUE(waitFor([&] { return listener->calls > 0; })) << "the listeners hear of it";
 }
 
 TEST_F(Session, LogOutAnnouncesKeepsThePhoneZeroesTheCountersAndDropsTheChat) {

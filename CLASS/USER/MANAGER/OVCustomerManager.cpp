@@ -139,6 +139,7 @@ void OVCustomerManager::forgetTasks() {
     if (*task) (*task)->cancel();
     task->reset();
   }
+  messageAgain_ = couponAgain_ = testAgain_ = imAgain_ = false;
   for (const auto& task : sessionTasks_)
     if (task) task->cancel();
   sessionTasks_.clear();
@@ -299,56 +300,69 @@ const std::string& OVCustomerManager::loginMobile() {
 
 // Counters ---
 
+struct OVCustomerManager::CounterRequest {
+  QDLTask* task;
+  bool* again;
+  std::uint64_t* counter;
+  std::function<QDLTask(OVCompletionClosure)> start;
+  std::function<std::uint64_t(const OVResponse&)> value;
+};
+
+void OVCustomerManager::requestCounter(const CounterRequest& step, std::shared_ptr<OVDispatchGroup> group,
+                                       std::uint64_t session) {
+  *step.task = step.start([step, group, session](const OVResponse& r) {
+    auto& me = sharedManager();
+    if (!me.current(session)) return;
+    step.task->reset();
+    if (*step.again) {
+      *step.again = false;
+      requestCounter(step, group, session);
+      return;
+    }
+    *step.counter = r.responseCode == 200 ? step.value(r) : 0;
+    group->leave();
+  });
+}
+
 void OVCustomerManager::checkHasUnReadMessageAndNotice() {
   auto group = OVDispatchGroup::create();
   const bool loggedIn = isLogin();
   const std::uint64_t session = session_;
 
-  struct Step {
-    QDLTask* task;
-    std::uint64_t* counter;
-    std::function<QDLTask(OVCompletionClosure)> start;
-    std::function<std::uint64_t(const OVResponse&)> value;
-  };
   const std::string chatId = imUserId();
-  const Step steps[] = {
-      {&messageTask_, &unReadMessageCount_,
+  const CounterRequest steps[] = {
+      {&messageTask_, &messageAgain_, &unReadMessageCount_,
        [](OVCompletionClosure c) { return OVAdvisoryNetwork::checkHasUnReadMessageWithModelClass(std::nullopt, std::move(c)); },
        [](const OVResponse& r) -> std::uint64_t { return isTrue(r.responseData) ? 1 : 0; }},
-      {&couponTask_, &unReceivedCouponsCount_,
+      {&couponTask_, &couponAgain_, &unReceivedCouponsCount_,
        [](OVCompletionClosure c) { return OVRedpackageNetService::getRedPackageCanReceive(std::move(c)); },
        [](const OVResponse& r) -> std::uint64_t {
          const auto* can = member(r.responseData, "canReceive");
          return can && isTrue(*can) ? 1 : 0;
        }},
-      {&testTask_, &unCompletedTest_,
+      {&testTask_, &testAgain_, &unCompletedTest_,
        [](OVCompletionClosure c) { return OVCustomerNetService::getUnCompletedTestWithCompletionBlock(std::move(c)); },
        [](const OVResponse& r) -> std::uint64_t { return r.responseData.is_bool() && !r.responseData.get_bool() ? 1 : 0; }},
-      {&imTask_, &unReadImMessageCount_,
+      {&imTask_, &imAgain_, &unReadImMessageCount_,
        [chatId](OVCompletionClosure c) { return OVIMNetService::getAllChatsUnreadCountWithImUserId(chatId, std::move(c)); },
        [](const OVResponse& r) -> std::uint64_t {
          const auto n = foundation::int64FromJson(r.responseData, nullptr).value_or(0);
          return n > 0 ? static_cast<std::uint64_t>(n) : 0;
        }},
   };
-  for (const Step& step : steps) {
+  for (const CounterRequest& step : steps) {
     if (!loggedIn) {
       if (*step.task) (*step.task)->cancel();
       step.task->reset();
+      *step.again = false;
       continue;
     }
-    if (*step.task) continue;
+    if (*step.task) {
+      *step.again = true;
+      continue;
+    }
     group->enter();
-    QDLTask* task = step.task;
-    std::uint64_t* counter = step.counter;
-    auto value = step.value;
-    *task = step.start([group, session, task, counter, value](const OVResponse& r) {
-      auto& me = sharedManager();
-      if (!me.current(session)) return;
-      *counter = r.responseCode == 200 ? value(r) : 0;
-      task->reset();
-      group->leave();
-    });
+    requestCounter(step, group, session);
   }
   unReadServiceCount_ = SupportChatKit::unreadCount();
   group->notify([session] {

@@ -20,6 +20,7 @@
 #include <vector>
 
 // A listener of the unread counters; called on the main queue after they changed.
+class OVDispatchGroup;
 class OVCustomerManagerDelegate {
  public:
   virtual ~OVCustomerManagerDelegate() = default;
@@ -85,7 +86,8 @@ class OVCustomerManager {
   std::uint64_t unCompletedTest() const { return unCompletedTest_; }
   std::uint64_t unReadImMessageCount() const { return unReadImMessageCount_; }
   // Refreshes the four server counters and the support-chat count, then tells the listeners;
-  // a counter whose request still runs is not asked again.
+  // a counter whose request still runs is not asked twice at once: it is asked again once that
+  // answers, and the earlier answer is dropped.
   void checkHasUnReadMessageAndNotice();
   void updateUnReadMessageCount(std::int64_t count);
 
@@ -100,6 +102,8 @@ class OVCustomerManager {
  private:
   OVCustomerManager();
   void tellListeners();
+  struct CounterRequest;
+  static void requestCounter(const CounterRequest& step, std::shared_ptr<OVDispatchGroup> group, std::uint64_t session);
   void runMerge(UserInfoCompletion completion);
   void setToken(std::optional<std::string> token);
   void forgetTasks();
@@ -119,6 +123,8 @@ class OVCustomerManager {
   std::uint64_t unCompletedTest_ = 0;
   std::uint64_t unReadImMessageCount_ = 0;
   QDLTask messageTask_, couponTask_, testTask_, imTask_;
+  // A refresh came while the counter's request ran: its answer may predate what changed.
+  bool messageAgain_ = false, couponAgain_ = false, testAgain_ = false, imAgain_ = false;
   std::vector<QDLTask> sessionTasks_;  // merge and renewal requests, cancelled by a log-out
   std::uint64_t session_ = 0;          // bumped by every log-out
   std::optional<std::string> renewing_;  // the token a running renewal replaces

@@ -308,9 +308,10 @@ void OVCustomerViewController::requestUserAgentInfo(std::function<void()> then, 
 
 void OVCustomerViewController::handleGroupBadge() {
   auto weak = foundation::weakSelf(this);
-  OVCustomerNetService::getGroupListWithModelClass(OVModelClass::of<OVSocialListModel>(), [weak](const OVResponse& response) {
+  const std::uint64_t asked = ++groupBadgeRequest_;
+  OVCustomerNetService::getGroupListWithModelClass(OVModelClass::of<OVSocialListModel>(), [weak, asked](const OVResponse& response) {
     auto self = weak.lock();
-    if (!self || !response.responseData.is_array()) return;
+    if (!self || asked != self->groupBadgeRequest_ || !response.responseData.is_array()) return;
     std::size_t open = 0;
     for (const auto& community : response.models<OVSocialListModel>())
       if (community && !community->u_status()) ++open;

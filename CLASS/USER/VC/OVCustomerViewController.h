@@ -62,6 +62,7 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   void requestBonusInfo();
   // On code 200 keeps the record (none for empty data) and runs `then`; `ended` runs after any answer.
   void requestUserAgentInfo(std::function<void()> then, std::function<void()> ended = nullptr);
+  // The dot follows the answer of the latest request: an earlier one answering late is dropped.
   void handleGroupBadge();
 
   // Tips ---
@@ -98,4 +99,5 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   std::shared_ptr<OVCustomerInfoView> userView_;
   std::shared_ptr<OVTradeAccountView> mtAccountView_;
   std::shared_ptr<ui::Button> serviceButton_;
+  std::uint64_t groupBadgeRequest_ = 0;
 };
