@@ -20,12 +20,18 @@ OVMarketsSocket& OVMarketsSocket::sharedInstance() {
 }
 
 // The connection's closures point back at this socket; it goes first so none can outlive it.
-OVMarketsSocket::~OVMarketsSocket() {
-  if (webSocket_) {
-    webSocket_->connectBlock = nullptr;
-    webSocket_->unSubscribeeAll();
-    webSocket_.reset();
-  }
+OVMarketsSocket::~OVMarketsSocket() { p_close(); }
+
+void OVMarketsSocket::p_close() {
+  if (!webSocket_) return;
+  webSocket_->connectBlock = nullptr;
+  webSocket_->unSubscribeeAll();
+  webSocket_.reset();
+}
+
+void OVMarketsSocket::resetForTesting() {
+  p_close();
+  currentGroupId_.reset();
 }
 
 // Listeners ---

@@ -54,12 +54,17 @@ class OVMarketsSocket {
   void p_onReceivedQuotationBody(std::string_view body);
   void p_onReceivedRateBody(std::string_view body);
 
+  // Tests: closes the connection and forgets the price group, as before the first connect.
+  void resetForTesting();
+
   // State ---
   const std::shared_ptr<OVWebSocket>& webSocket() const { return webSocket_; }
   const std::optional<std::string>& currentGroupId() const { return currentGroupId_; }
 
  private:
   void onConnected(OVWebSocket& socket, const net::NetworkError* error);
+  // Drops the connection; its closures no longer report here.
+  void p_close();
   bool hasGroup() const { return currentGroupId_ && !currentGroupId_->empty(); }
 
   std::shared_ptr<OVWebSocket> webSocket_;
