@@ -123,14 +123,17 @@ void OVLeaderboardController::p_setupPager() {
   categoryView->indicator = ui::PagingTitleBar::Indicator{theme.titleColor, 22, 3, 5};
   if (line) line->setHidden(true);
   categoryView->reloadData();
-  // The tab bar pins right under the header, so the header never scrolls away.
-  pager->pinSectionHeaderVerticalOffset = std::floor(header->frame().height());
+  // The tab bar sits right under the header, which never scrolls away.
+  view()->addSubview(header);
   pager->reloadData();
 }
 
 void OVLeaderboardController::viewDidLayoutSubviews() {
   OVApplicationCommonPagerViewController::viewDidLayoutSubviews();
-  if (pager && pager->frame() != view()->bounds()) pager->setFrame(view()->bounds());
+  const ui::Rect bounds = view()->bounds();
+  const double top = std::floor(header ? header->frame().height() : 0);
+  const ui::Rect pages{{0, top}, {bounds.width(), std::max(0.0, bounds.height() - top)}};
+  if (pager && pager->frame() != pages) pager->setFrame(pages);
   if (!titleAndImageArranged_ && rulesButton) {
     rulesButton->layoutIfNeeded();
     mx_horizontalCenterTitleAndImage(*rulesButton, 1);

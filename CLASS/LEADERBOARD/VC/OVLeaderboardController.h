@@ -31,6 +31,10 @@ class OVLeaderboardController : public OVApplicationCommonPagerViewController {
   void setupHeader() override;
   void viewDidLayoutSubviews() override;
   bool zud_navigationBarHidden() const override { return true; }
+  // The header stands above the pager, so it never scrolls and the lists end at the screen's
+  // bottom edge, where their bottom bars sit.
+  ui::ViewPtr tableHeaderViewInPagerView(ui::PagerView&) override { return nullptr; }
+  double tableHeaderViewHeightInPagerView(ui::PagerView&) override { return 0; }
 
   std::shared_ptr<OVMasterProfitRankController> profit;
   std::shared_ptr<OVMasterRankListController> genius;
