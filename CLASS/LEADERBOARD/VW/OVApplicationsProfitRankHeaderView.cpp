@@ -37,7 +37,7 @@ void OVApplicationsProfitRankHeaderView::p_setupViews() {
   arrowButton = std::make_shared<ui::Button>();
   arrowButton->setImage(ui::Image::named("icon_rank_triangle_down"));
   arrowButton->setImage(ui::Image::named("icon_rank_triangle_up"), ui::ControlStateSelected);
-  arrowButton->setAccessibilityLabel("day list");
+  arrowButton->setAccessibilityLabel("day picker");
   ov_addEvent(*arrowButton, ui::ControlEventTouchUpInside, toggle);
   addSubview(arrowButton);
   bonusTextLabel = caption("Ranking_Bonus", theme.subTitleColor_new_lighter, ui::TextAlignment::Right);
