@@ -5,6 +5,8 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ListedPopups.h"
 #include "support/PopupTesting.h"
+#include "support/RenderPath.h"
+#include "UIKit/Drawing/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,24 @@ TEST_F(MasterBecomeAlert, TheCheckboxOnlyToggles) {
   popup->checkButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_TRUE(popup->checkButton->isSelected());
   EXPECT_EQ(dismissed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Both kinds with the shipped texts, drawn to look at ($VUVUZ_RENDER_DIR keeps them).
+TEST_F(MasterBecomeAlert, BothKindsRender) {
+  OVSetLocalizedStringsStandIn({});
+  for (std::uint64_t kind : {0u, 1u}) {
+    auto popup = OVMasterBecomeAlert::viewWithType(kind, "12/01 - 12/07", "3", "5.00", nullptr);
+    popup->ov_showAlertPopupOn(root);
+    finish();
+    const std::string name = kind == 0 ? "new-master-popup-week.png" : "new-master-popup-month.png";
+    EXPECT_TRUE(ui::renderViewToPng(*window, renderPath(name).string(), 2)) << name;
+    popup->ov_dismissPopup();
+    finish();
+  }
 }
 
 }  // namespace
