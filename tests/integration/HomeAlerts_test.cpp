@@ -225,11 +225,9 @@ TEST_F(HomeAlerts, RankingPopupsClosedByTheirButtonsLetTheNextOneShow) {
   manager().check(OVHomeAlertManager::Genius);
   manager().check(OVHomeAlertManager::Profit);
   manager().check(OVHomeAlertManager::RedPackage);
-  auto master = std::dynamic_pointer_cast<OVPopup>(next());
+  auto master = std::dynamic_pointer_cast<OVMasterBecomeAlert>(next());
   ASSERT_EQ(kindOf(master), "master");
-  auto gotIt = button(*master, "Btn_IKnow");
-  ASSERT_NE(gotIt, nullptr);
-  gotIt->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  master->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return !listed(master); }));
   auto profit = std::dynamic_pointer_cast<OVApplicationsProfitBecomeAlert>(next());
   ASSERT_NE(profit, nullptr) << "the master popup's button finished its operation";

@@ -146,7 +146,7 @@ TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
   answered(kProfit, 1);
   EXPECT_EQ(params(kProfit).at("daysAgo"), "1") << "the first day's value, not 0";
   EXPECT_EQ(params(kProfit).at("pageNum"), "1");
-  EXPECT_EQ(page->header->dayButton->titleForState(ui::ControlStateNormal), "12/04");
+  EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), "12/04");
   EXPECT_EQ(page->dataSourceArray.size(), 17u);
   EXPECT_EQ(ui::LoadMoreFooter::of(*page->tableView())->state(), ui::RefreshState::NoMoreData)
       << "the answer is no page";
@@ -154,7 +154,7 @@ TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
   EXPECT_EQ(page->dateView->datas.size(), 6u);
   EXPECT_DOUBLE_EQ(page->dateView->frame().height(), 5 * 33 + 16) << "the sixth day is out of reach";
 
-  page->header->p_toggle();
+  page->header->p_action();
   EXPECT_FALSE(page->dateView->isHidden());
   EXPECT_FALSE(page->cover->isHidden());
   page->p_chooseDay(page->dateView->datas[2]);
@@ -165,7 +165,7 @@ TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
   EXPECT_EQ(params(kProfit).at("daysAgo"), "3");
   EXPECT_EQ(params(kProfit).at("pageNum"), "1");
   EXPECT_EQ(page->dataSourceArray.size(), 20u) << "page 1 of the new day in place of the old rows";
-  EXPECT_EQ(page->header->dayButton->titleForState(ui::ControlStateNormal), "12/02");
+  EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), "12/02");
 }
 
 TEST_F(MasterRankings, NoDaysMeansTheNetworkErrorAndNoRanking) {
@@ -216,7 +216,7 @@ TEST_F(MasterRankings, CommunityRankingFailureCoversThePageAndRetryLoadsAgain) {
   EXPECT_NE(pageState(page->view()), nullptr) << "the loading state while the retry waits";
   ASSERT_TRUE(waitFor([] { return control().release(kRanking) > 0; }));
   ASSERT_TRUE(waitFor([&] { return page->rankHeader->model != nullptr; }));
-  EXPECT_EQ(page->rankHeader->goldInfoView->nameLabel->text(), "Aiko Tanaka");
+  EXPECT_EQ(page->rankHeader->goldInfoView->nickNameL->text(), "Aiko Tanaka");
 
   // Monthly once: one request; the same period again: none.
   page->rankHeader->setIsMonth(true);

@@ -6,22 +6,6 @@ namespace artwork {
 
 namespace {
 
-// A small solid triangle in the chip's text grey, pointing up while the panel is open.
-void chipTriangle(cairo_t* cr, bool up) {
-  setHex(cr, 0x161E49);
-  if (up) {
-    cairo_move_to(cr, 2.5, 8);
-    cairo_line_to(cr, 9.5, 8);
-    cairo_line_to(cr, 6, 3.5);
-  } else {
-    cairo_move_to(cr, 2.5, 4);
-    cairo_line_to(cr, 9.5, 4);
-    cairo_line_to(cr, 6, 8.5);
-  }
-  cairo_close_path(cr);
-  cairo_fill(cr);
-}
-
 // The profit-ranking popup's header: a warm gradient with two soft rings at the right.
 void profitAlertBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, w, h);

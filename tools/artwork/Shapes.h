@@ -24,6 +24,22 @@ inline void roundedRect(cairo_t* cr, double x, double y, double w, double h, dou
   cairo_close_path(cr);
 }
 
+// A small solid triangle in the chip's text grey, pointing up while the panel is open.
+inline void chipTriangle(cairo_t* cr, bool up) {
+  setHex(cr, 0x161E49);
+  if (up) {
+    cairo_move_to(cr, 2.5, 8);
+    cairo_line_to(cr, 9.5, 8);
+    cairo_line_to(cr, 6, 3.5);
+  } else {
+    cairo_move_to(cr, 2.5, 4);
+    cairo_line_to(cr, 9.5, 4);
+    cairo_line_to(cr, 6, 8.5);
+  }
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 // A five-pointed star filling a square of `size`, filled with a 0xRRGGBB colour.
 inline void star(cairo_t* cr, double size, unsigned colour) {
   const double c = size / 2, outer = size / 2, inner = outer * 0.45;

@@ -13,6 +13,7 @@
 #include "GroupArtwork.h"
 #include "GuideArtwork.h"
 #include "FollowArtwork.h"
+#include "LeaderboardArtwork.h"
 #include "IdentityArtwork.h"
 #include "MarketsArtwork.h"
 #include "SymbolDetailArtwork.h"
@@ -1028,6 +1029,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawAccountOpeningArtwork(dir, png);
   ok &= artwork::drawIdentityArtwork(dir, png);
   ok &= artwork::drawFollowArtwork(dir, png);
+  ok &= artwork::drawLeaderboardArtwork(dir, png);
   ok &= artwork::drawMarketsArtwork(dir, png);
   ok &= artwork::drawTradeArtwork(dir, png);
   ok &= artwork::drawChartArtwork(dir, png);

@@ -7,11 +7,22 @@
 #include "FOLLOW/VC/OVMasterTranscationController.h"
 #include "FOLLOW/VW/OVMasterInfoHeaderView.h"
 #include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "USER/REWARD/VW/OVCustomerRewardNavigationView.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 void OVMasterInfoController::viewDidLoad() {
   OVApplicationCommonPagerListRefreshViewController::viewDidLoad();
-  setTitle(OVLocalizedString("Genius_Info"));
+  p_setupCategoryView();
+  // The bar pins right under the screen's own navigation bar.
+  pager->pinSectionHeaderVerticalOffset = QDLDeviceInfo::safeAreaTopAdapter(64);
+  pager->mainTableView()->setAlwaysBounceVertical(true);
+  pager->mainTableView()->setBounces(true);
+  pager->mainTableView()->setShowsVerticalScrollIndicator(false);
+  pager->reloadData();
+  p_setupNavigationView();
   p_request();
   auto weak = foundation::weakSelf(this);
   loginObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
@@ -64,4 +75,42 @@ void OVMasterInfoController::p_request() {
                                       copy->userId = self->geniusId;
                                       self->setModel(copy);
                                     });
+}
+
+void OVMasterInfoController::p_setupCategoryView() {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  const double w = view()->bounds().width();
+  categoryView->setFrame({{0, 0}, {w, kBarHeight}});
+  categoryView->titleColor = theme.subTitleColor;
+  categoryView->titleSelectedColor = theme.mainColor;
+  categoryView->titleFont = ui::Font::systemFont(14, ui::FontWeight::Medium);
+  categoryView->titleSelectedFont = ui::Font::boldSystemFont(14);
+  categoryView->titleLabelZoomEnabled = false;
+  categoryView->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 30, 3};
+  categoryView->setBackgroundColor(ui::Color::rgb255(115, 132, 255));
+  categoryView->collectionBackgroundColor = theme.backgroundColor;
+  if (line) {
+    line->setFrame({{0, kBarHeight - theme.separatorHeight}, {w, theme.separatorHeight}});
+    line->setBackgroundColor(theme.separatorColor);
+  }
+  categoryView->reloadData();
+}
+
+void OVMasterInfoController::p_setupNavigationView() {
+  navigationView = OVCustomerRewardNavigationView::init();
+  navigationView->setWeakSuperVC(foundation::weakSelf(this).lock());
+  navigationView->setBlackStyle(true);
+  navigationView->hiddenRightButton();
+  navigationView->setTitle(OVLocalizedString("Genius_Info"));
+  auto root = view();
+  root->addSubview(navigationView);
+  const double height = navigationView->frame().height();
+  ui::makeConstraints(*navigationView, [&](ui::ConstraintMaker& make) {
+    make.top().left().right().equalTo(root);
+    make.height().equalTo(height);
+  });
+}
+
+void OVMasterInfoController::pagerViewMainTableViewDidScroll(ui::PagerView&, ui::ScrollView& scrollView) {
+  if (navigationView) navigationView->handle(scrollView.contentOffset().y);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A master's profile: the profile header over a pinned bar of two tabs, the master's open and
-// closed published orders, each a list that scrolls on its own. It loads the profile when its
-// view loads and again whenever the log-in state changes. Pushed by whoever opens a master; it
-// owns its header and lists. Main thread only.
+// A master's profile: the profile header over a bar of two tabs that pins under the screen's own
+// fading navigation bar, the master's open and closed published orders, each a list that scrolls
+// on its own. It loads the profile when its view loads, on a retry, and whenever the log-in state
+// changes. Pushed by whoever opens a master; it owns its header, bar and lists. Main thread only.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "Foundation/NotificationCenter.h"
@@ -13,12 +13,15 @@
 
 struct OVMasterInfoModel;
 class OVMasterInfoHeaderView;
+class OVCustomerRewardNavigationView;
 
 class OVMasterInfoController : public OVApplicationCommonPagerListRefreshViewController {
  public:
   void viewDidLoad() override;
   void handlePagerDatas() override;
   void setupHeader() override;
+  bool zud_navigationBarHidden() const override { return true; }
+  void pagerViewMainTableViewDidScroll(ui::PagerView&, ui::ScrollView& scrollView) override;
 
   void setGeniusId(const std::string& geniusId) { this->geniusId = geniusId; }
   // "WEEK", "MONTH" or none.
@@ -30,9 +33,13 @@ class OVMasterInfoController : public OVApplicationCommonPagerListRefreshViewCon
   std::optional<std::string> masterType;
   std::shared_ptr<OVMasterInfoModel> model;
   std::shared_ptr<OVMasterInfoHeaderView> headerView;
+  std::shared_ptr<OVCustomerRewardNavigationView> navigationView;
 
   void p_request();
 
  private:
+  void p_setupCategoryView();
+  void p_setupNavigationView();
+
   foundation::NotificationCenter::Token loginObservation_;
 };

@@ -1,10 +1,25 @@
 #pragma once
-// Stand-in for the list of masters the user watches until its screen lands: a page with its name.
-// Pushed by the way-to-master shortcuts; main thread only.
+// The masters the signed-in user watches, 20 a page: pull-down for page 1, load-more while the
+// server has more. A row opens the master's profile; its button watches or stops watching the
+// master, which the row shows once the server has agreed (a refused or unsent change leaves the
+// row as it was). Pushed by the progress panel's watched-masters button; main thread only.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "FOLLOW/VC/OVMasterPagedListController.h"
 
-class OVMasterMyFocusedController : public OVPlaceholderController {
+#include <cstdint>
+#include <string>
+
+class OVMasterMyFocusedController : public OVMasterPagedListController {
  public:
-  OVMasterMyFocusedController() : OVPlaceholderController("OVMasterMyFocusedController") {}
+  void viewDidLoad() override;
+
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
+
+  void p_request() override;
+  // Watches (true) or stops watching a listed master.
+  void p_follow(bool follow, const std::string& masterId);
 };

@@ -14,6 +14,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "USER/REWARD/VW/OVCustomerRewardNavigationView.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -22,22 +23,44 @@ using A = ui::LayoutAttribute;
 
 void OVMasterTranscationDataController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
-  setTitle(OVLocalizedString("Genius_TransCation_Data"));
+  auto root = view();
   header = OVMasterTranscationDataHeaderView::init();
   header->setWeakSuperVC(foundation::weakSelf(this).lock());
   auto table = tableView();
+  // The content starts at the very top, behind the screen's own bar.
+  table->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
   table->setTableHeaderView(header);
   table->setRowHeight(OVMasterTranscationDataNewCell::rowHeight());
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor);
   ov_registeAllWith(*table, {OVMasterTranscationDataNewCell::cellID()});
+  ui::remakeConstraints(*table, [&](ui::ConstraintMaker& m) { m.edges().equalTo(root); });
+
+  navigationView = OVCustomerRewardNavigationView::init();
+  navigationView->setWeakSuperVC(foundation::weakSelf(this).lock());
+  navigationView->setBlackStyle(true);
+  navigationView->hiddenRightButton();
+  navigationView->setTitle(OVLocalizedString("Genius_TransCation_Data"));
+  root->addSubview(navigationView);
+  const double height = navigationView->frame().height();
+  ui::makeConstraints(*navigationView, [&](ui::ConstraintMaker& m) {
+    m.top().left().right().equalTo(root);
+    m.height().equalTo(height);
+  });
   p_request();
 }
 
+void OVMasterTranscationDataController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  if (navigationView) navigationView->handle(scrollView.contentOffset().y);
+}
+
 void OVMasterTranscationDataController::p_request() {
+  ov_dismissPageLoadingView(view());
   ov_displayPageLoading(view(), PageLoadConfig::loadingConfig());
   auto group = OVDispatchGroup::create();
   auto weak = foundation::weakSelf(this);
+  // Either part failing shows the network error once both have answered.
+  auto failed = std::make_shared<bool>(false);
 
   group->enter();
   const auto user = OVCustomerManager::sharedManager().user();
@@ -45,36 +68,35 @@ void OVMasterTranscationDataController::p_request() {
     group->leave();
   } else {
     OVMasterNetwork::geniusGeniusInfo(OVModelClass::of<OVMasterInfoModel>(), user->userId, std::nullopt,
-                                      [weak, group](const OVResponse& r) {
-                                        auto self = weak.lock();
-                                        if (!self) return group->leave();
+                                      [weak, group, failed](const OVResponse& r) {
                                         auto profile = r.responseCode == 200 ? r.model<OVMasterInfoModel>() : nullptr;
-                                        if (!profile) {
-                                          // The group stays open: the error shows until the
-                                          // progress answer, if later, removes it.
-                                          ov_displayPageLoading(self->view(), PageLoadConfig::netErrorConfig());
-                                          return;
-                                        }
-                                        self->header->setModel(profile);
+                                        auto self = weak.lock();
+                                        if (self && profile) self->header->setModel(profile);
+                                        if (!profile) *failed = true;
                                         group->leave();
                                       });
   }
 
   group->enter();
   OVMasterNetwork::geniusAlternativeProgressWithModelClass(
-      OVModelClass::of<OVMasterRecordModel>(), [weak, group](const OVResponse& r) {
-        if (auto self = weak.lock()) {
-          ov_dismissPageLoadingView(self->view());
-          if (r.responseCode == 200) {
-            self->dataSourceArray.clear();
-            for (const auto& record : r.models<OVMasterRecordModel>()) self->dataSourceArray.push_back(record);
-            self->tableView()->reloadData();
-          }
+      OVModelClass::of<OVMasterRecordModel>(), [weak, group, failed](const OVResponse& r) {
+        auto self = weak.lock();
+        if (self && r.responseCode == 200) {
+          self->dataSourceArray.clear();
+          for (const auto& record : r.models<OVMasterRecordModel>()) self->dataSourceArray.push_back(record);
+          self->tableView()->reloadData();
         }
+        if (r.responseCode != 200) *failed = true;
         group->leave();
       });
-  group->notify([weak] {
-    if (auto self = weak.lock()) ov_dismissPageLoadingView(self->view());
+  group->notify([weak, failed] {
+    auto self = weak.lock();
+    if (!self) return;
+    ov_dismissPageLoadingView(self->view());
+    if (*failed)
+      ov_displayPageLoading(self->view(), PageLoadConfig::netErrorConfig([weak] {
+                              if (auto again = weak.lock()) again->p_request();
+                            }));
   });
 }
 

@@ -12,6 +12,7 @@
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"
 #include "FOLLOW/VW/OVMasterFigureColumn.h"
+#include "FOLLOW/VW/OVMasterWatchButtons.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/ViewController.h"
@@ -124,24 +125,18 @@ void OVMasterInfoHeaderView::p_setupViews() {
 
 void OVMasterInfoHeaderView::p_setupButtons() {
   auto weak = foundation::weakSelf(this);
-  const ui::Font font = ui::Font::systemFont(11, ui::FontWeight::Medium);
-  watchB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Genius_Info_FocusOn"), ui::Color::whiteColor(), font,
-                                              [weak](ui::Button&) {
-                                                if (auto self = weak.lock()) self->p_request(true);
-                                              });
-  watchB->setImage(ui::Image::named("icon_add_white"));
-  watchB->setBackgroundImage(mx_imageWithPureColor(theme().mainColor));
-  watchedB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Genius_Info_Focused"), hex("B4B4B4"), font,
-                                                [weak](ui::Button&) {
-                                                  if (auto self = weak.lock()) self->p_request(false);
-                                                });
-  watchedB->setBackgroundColor(hex("F2F2F2"));
+  auto pair = ov_makeMasterWatchButtons(
+      [weak] {
+        if (auto self = weak.lock()) self->p_request(true);
+      },
+      [weak] {
+        if (auto self = weak.lock()) self->p_request(false);
+      });
+  watchB = pair.watchB;
+  watchedB = pair.watchedB;
   auto days = becomeGeniusL;
   auto box = container;
   for (const auto& button : {watchB, watchedB}) {
-    button->setCornerRadius(9.5);
-    button->setClipsToBounds(true);
-    if (auto title = button->titleLabel()) title->setAdjustsFontSizeToFitWidth(true);
     container->addSubview(button);
     ui::makeConstraints(*button, [&](ui::ConstraintMaker& m) {
       m.left().equalTo(ui::anchor(days, A::Right)).offset(9.5);
@@ -150,9 +145,7 @@ void OVMasterInfoHeaderView::p_setupButtons() {
     });
   }
   ui::makeConstraints(*watchB, [&](ui::ConstraintMaker& m) { m.right().equalTo(box); });
-  watchB->setFrame({{0, 0}, {58, 19}});
-  watchB->layoutIfNeeded();
-  mx_horizontalCenterImageAndTitle(*watchB, 4);
+  ov_arrangeMasterWatchButton(*watchB);
   watchedB->setHidden(true);
 }
 

@@ -11,7 +11,7 @@
 
 #include "CATEGORY/NSString+Format.h"
 #include "Foundation/ModelMapping.h"
-#include "LEADERBOARD/ML/OVMasterMyModel.h"
+#include "FOLLOW/ML/OVMasterMyModel.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "USER/MANAGER/OVCustomerManager.h"

@@ -105,9 +105,9 @@ void OVMasterRankHeaderView::p_setupViews() {
   centre(*goldView, {w / 2, step.minY()});
   centre(*sliverView, {w / 2 - side, whiteViewY()});
   centre(*copperView, {w / 2 + side, whiteViewY()});
-  goldInfoView = OVMasterRankHeaderInfoView::create();
-  sliverInfoView = OVMasterRankHeaderInfoView::create();
-  copperInfoView = OVMasterRankHeaderInfoView::create();
+  goldInfoView = OVMasterRankHeaderInfoView::init();
+  sliverInfoView = OVMasterRankHeaderInfoView::init();
+  copperInfoView = OVMasterRankHeaderInfoView::init();
   under(*goldInfoView, *goldView);
   under(*sliverInfoView, *sliverView);
   under(*copperInfoView, *copperView);

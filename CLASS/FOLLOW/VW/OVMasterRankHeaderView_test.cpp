@@ -38,14 +38,14 @@ TEST(MasterRankPodium, StageGeometryAtTheTestScreen) {
 TEST(MasterRankPodium, EntriesTakeTheirPlacesAndAShortListKeepsTheRest) {
   auto podium = OVMasterRankHeaderView::create();
   podium->setModel(five());
-  EXPECT_EQ(podium->goldInfoView->nameLabel->text(), "One");
-  EXPECT_EQ(podium->sliverInfoView->nameLabel->text(), "Two") << "the second on the left";
-  EXPECT_EQ(podium->copperInfoView->nameLabel->text(), "Three");
+  EXPECT_EQ(podium->goldInfoView->nickNameL->text(), "One");
+  EXPECT_EQ(podium->sliverInfoView->nickNameL->text(), "Two") << "the second on the left";
+  EXPECT_EQ(podium->copperInfoView->nickNameL->text(), "Three");
   auto shortList = OVModelClass::modelOf<OVMasterRankModel>(
       OVModelClass::of<OVMasterRankModel>().map(boost::json::parse(R"({"rankingList":[{"userId":"9","nickname":"Nine"}]})")));
   podium->setModel(shortList);
-  EXPECT_EQ(podium->goldInfoView->nameLabel->text(), "Nine");
-  EXPECT_EQ(podium->copperInfoView->nameLabel->text(), "Three") << "a place without an entry keeps its look";
+  EXPECT_EQ(podium->goldInfoView->nickNameL->text(), "Nine");
+  EXPECT_EQ(podium->copperInfoView->nickNameL->text(), "Three") << "a place without an entry keeps its look";
 }
 
 TEST(MasterRankPodium, CommunitySwitchCallsOnChangesOnlyAndTheButtonOpensTheRankings) {

@@ -195,14 +195,14 @@ void OVHomeAlertManager::checkProfit(Completion completion) {
   OVMasterNetwork::getProfitRankingPopupWithModelClass(
       OVModelClass::of<OVApplicationsProfitBecomeModel>(), [this, completion](const OVResponse& response) {
         auto model = response.model<OVApplicationsProfitBecomeModel>();
-        if (response.responseCode == 200 && model && !defaults().boolForKey(model->identifier) && model->inRankingList) {
+        if (response.responseCode == 200 && model && !defaults().boolForKey(model->identifier()) && model->inRankingList) {
           addPopup([this, model](OVPreLoadWaitOperation::Completion done) {
             auto parent = parentViewController();
-            if (defaults().boolForKey(model->identifier) || !parent) return done();
+            if (defaults().boolForKey(model->identifier()) || !parent) return done();
             auto alert = OVApplicationsProfitBecomeAlert::viewWithModel(model);
             alert->setOnDismissBlock(std::move(done));
             alert->ov_showAlertPopupOn(parent);
-            storeFlag(model->identifier);
+            storeFlag(model->identifier());
           });
         }
         completion();

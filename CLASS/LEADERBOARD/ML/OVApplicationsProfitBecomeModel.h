@@ -1,12 +1,12 @@
 #pragma once
-// Stand-in for the rankings feature's daily profit-ranking result until it lands, with its
-// show-once identifier (built once, when the server sends none, from the user, "PROFIT", the year
-// and the date). A plain model; main thread.
+// The signed-in user's result of the latest daily profit ranking, with the show-once identifier
+// of its popup: "<user id or UNLOGIN>-PROFIT-<year>-<date>", built on its first read and then
+// kept. The year is the ranking day's, so a result seen on 31 December keeps its key on 1 January.
+// A plain model; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 
-#include <boost/json/object.hpp>
-
+#include <optional>
 #include <string>
 
 struct OVApplicationsProfitBecomeModel : OVApplicationBaseModel {
@@ -15,11 +15,13 @@ struct OVApplicationsProfitBecomeModel : OVApplicationBaseModel {
   std::string ranking;
   std::string reward;
   bool inRankingList = false;
-  std::string identifier;
 
-  std::string builtIdentifier() const;
-  bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
+  const std::string& identifier() const;
+  void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
+
+ private:
+  mutable std::optional<std::string> identifier_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVApplicationsProfitBecomeModel, (OVApplicationBaseModel),
-                      (date, profit, ranking, reward, inRankingList, identifier))
+                      (date, profit, ranking, reward, inRankingList))

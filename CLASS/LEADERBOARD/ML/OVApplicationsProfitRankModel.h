@@ -1,7 +1,8 @@
 #pragma once
-// Stand-in for the rankings feature's daily profit-ranking models until they land: one selectable
-// day, one ranked user, and the ranking answer, whose two members are decoded into row models
-// as they are mapped. Plain models; main thread.
+// The daily profit ranking's models: one selectable day, one ranked user, and a page of a day's
+// ranking, whose own entry and entries are mapped into entry models as the page is mapped (an
+// absent own entry gives none; entries that are not objects are skipped; the order is kept).
+// Plain models; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
 

@@ -1,11 +1,12 @@
 #pragma once
-// Stand-in for the rankings feature's daily profit-ranking column header until it lands: the day
-// button with its arrow on the left and the column captions on the right. A tap on the day or the
-// arrow toggles the arrow and then calls the block with the new state (true = open the picker).
-// Main thread only.
+// The bar above the daily profit ranking: the caption and the chosen day with a triangle that
+// folds the list of days out and in on the left, the profit and bonus column titles on the right
+// (over the rows' columns). A tap on the day or the triangle flips the triangle and then calls the
+// block with the new state (true = the day list open). Main thread only.
 
 #include "LEADERBOARD/ML/OVApplicationsProfitRankModel.h"
 #include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
@@ -15,14 +16,19 @@ class OVApplicationsProfitRankHeaderView : public ui::View {
  public:
   static std::shared_ptr<OVApplicationsProfitRankHeaderView> initWithFrame(const ui::Rect& frame);
 
-  void setBlock(std::function<void(bool open)> block) { block_ = std::move(block); }
+  void setBlock(std::function<void(bool open)> block) { this->block = std::move(block); }
+  // Shows the day's text on the day button.
   void setDaysAgo(const std::shared_ptr<OVApplicationsProfitTimeModel>& day);
-  const std::shared_ptr<OVApplicationsProfitTimeModel>& daysAgo() const { return day_; }
-  void p_toggle();
+  void p_action();
 
-  std::shared_ptr<ui::Button> dayButton, arrowButton;
+  std::shared_ptr<OVApplicationsProfitTimeModel> daysAgo;
+  std::function<void(bool)> block;
+  std::shared_ptr<ui::Button> arrowButton;
+  std::shared_ptr<ui::Label> timeTextLabel;
+  std::shared_ptr<ui::Button> timeButton;
+  std::shared_ptr<ui::Label> profitTextLabel;
+  std::shared_ptr<ui::Label> bonusTextLabel;
 
  private:
-  std::function<void(bool)> block_;
-  std::shared_ptr<OVApplicationsProfitTimeModel> day_;
+  void p_setupViews();
 };

@@ -1,29 +1,45 @@
 #pragma once
-// Stand-in for the rankings feature's podium avatar until it lands: the round picture of place
-// 0, 1 or 2 at its fixed size (56 by 72 for the first, 47 by 60 for the others) in a ring of the
-// place's colour, with the place number under it. A tap runs the block. Main thread only.
+// One podium place of the master ranking: a crown over a round avatar with a coloured border and
+// the place badge over the avatar's lower edge. Position 0 is the first place (larger, gold),
+// 1 the second (silver) and every other position the third (copper); the badge number is always
+// position + 1. A tap runs the block. Main thread only.
 
 #include "FOLLOW/ML/OVMasterRankModel.h"
+#include "UIKit/Drawing/Color.h"
 #include "UIKit/Views/ImageView.h"
-#include "UIKit/Views/Label.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class OVMasterRankHeaderAvatarView : public ui::View {
  public:
   static std::shared_ptr<OVMasterRankHeaderAvatarView> viewWithRank(std::int64_t rank);
 
-  // Loads the picture of a given entry; none changes nothing.
+  // Loads a given master's picture; none keeps what is shown.
   void setModel(const std::shared_ptr<OVMasterRankInfoModel>& model);
-  void setBlock(std::function<void()> block) { block_ = std::move(block); }
+  void setBlock(std::function<void()> block) { this->block = std::move(block); }
+  void tapAction();
+
+  ui::Size getViewSize() const;
+  ui::Size getCrowSize() const;
+  double getRankNumberSize() const;
+  double getTopOffset() const;
+  double getBottomOffset() const;
+  double getAvatarBorderWidth() const;
+  ui::Color getBorderColor() const;
+  std::string getCrownImageName() const;
+  std::string getRankNumberImageName() const;
 
   std::int64_t rank = 0;
+  std::shared_ptr<OVMasterRankInfoModel> model;
+  std::function<void()> block;
   std::shared_ptr<ui::ImageView> avatar;
-  std::shared_ptr<ui::Label> rankLabel;
+  std::shared_ptr<ui::ImageView> crown;
+  std::shared_ptr<ui::ImageView> rankNumber;
 
  private:
-  std::function<void()> block_;
+  void p_setupViews();
 };

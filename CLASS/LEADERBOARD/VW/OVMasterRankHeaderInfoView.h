@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the rankings feature's podium name block until it lands: the master's name over
-// the period's profit rate, centred, W × 94 / 375 by 64 points. A tap runs the block. Main thread.
+// The name block under a podium place: the master's name over a light box with the profit
+// caption and the period's profit rate, shorter screen side × 94 / 375 by 64 points. "--" until a
+// master is given; a tap runs the block. Main thread only.
 
 #include "FOLLOW/ML/OVMasterRankModel.h"
 #include "UIKit/Views/Label.h"
@@ -11,14 +12,18 @@
 
 class OVMasterRankHeaderInfoView : public ui::View {
  public:
-  static std::shared_ptr<OVMasterRankHeaderInfoView> create();
+  static std::shared_ptr<OVMasterRankHeaderInfoView> init();
 
-  // Shows a given entry's name and rate; none changes nothing.
+  // Shows a given master's name and rate; none keeps what is shown.
   void setModel(const std::shared_ptr<OVMasterRankInfoModel>& model);
-  void setBlock(std::function<void()> block) { block_ = std::move(block); }
+  void setBlock(std::function<void()> block) { this->block = std::move(block); }
+  void tapAction();
 
-  std::shared_ptr<ui::Label> nameLabel, rateLabel;
+  std::shared_ptr<OVMasterRankInfoModel> model;
+  std::function<void()> block;
+  std::shared_ptr<ui::Label> nickNameL;
+  std::shared_ptr<ui::Label> rateL;
 
  private:
-  std::function<void()> block_;
+  void p_setupViews();
 };

@@ -16,7 +16,7 @@
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "HOME/OTHER/OVSwitchManager.h"
-#include "LEADERBOARD/ML/OVMasterMyModel.h"
+#include "FOLLOW/ML/OVMasterMyModel.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "Services/KitJournal.h"

@@ -4,7 +4,7 @@
 // manager as a new object each time; readers never see it change. A plain model; main thread.
 
 #include "CHAT/ML/DATA/OVIMImUserInfoModel.h"
-#include "LEADERBOARD/ML/OVMasterMyModel.h"
+#include "FOLLOW/ML/OVMasterMyModel.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 
 #include <memory>

@@ -24,9 +24,10 @@ void OVRankRouterHandler::customePageOpenHandleWithURL(const foundation::URLComp
   const auto query = OVRouter::queryDicFromURL(url);
   const auto type = query ? query->find("type") : decltype(query->end()){};
   if (query && type != query->end() && type->second == "master") {
-    std::weak_ptr<OVLeaderboardController> weak = leaderboard;
-    dispatch::main().after(kSelectDelay, [weak] {
-      if (auto board = weak.lock()) board->selectTab(OVLeaderboardController::kMasterRankingPage);
+    // On a later turn, once the push has begun; only if the leaderboard is still the screen on top.
+    dispatch::main().async([] {
+      if (auto board = std::dynamic_pointer_cast<OVLeaderboardController>(OVRouter::currentViewController()))
+        board->selectTab(OVLeaderboardController::kMasterRankingPage);
     });
   }
 }

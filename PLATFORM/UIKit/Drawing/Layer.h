@@ -89,6 +89,7 @@ class GradientLayer : public Layer {
  public:
   enum class Type { Axial, Radial };
   void setGradient(Gradient g) { gradient_ = std::move(g), changed(); }
+  const Gradient& gradient() const { return gradient_; }
   // Unit coordinates of the frame: (0,0) top left, (1,1) bottom right.
   void setStartPoint(Point p) { start_ = p, changed(); }
   void setEndPoint(Point p) { end_ = p, changed(); }

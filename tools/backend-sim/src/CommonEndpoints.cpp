@@ -46,6 +46,22 @@ const std::map<std::string, std::string>& ruleItems() {
        R"(Larger copies earn the $20 of the highest tier."},)"
        R"({"type":"subTitle","text":"When it is paid"},)"
        R"({"type":"text","text":"The cashback reaches your bonus balance once the copied order is closed."}])"},
+      // The leaderboard's rules: the master ranking's as explanation items, the daily profit
+      // ranking's as sections, one of them the reward table (rows of "ranking" and "reward").
+      {"followOrderRule",
+       R"([{"type":"title","text":"Master ranking"},)"
+       R"({"type":"subTitle","text":"Who becomes a master"},)"
+       R"({"type":"text","text":"Live accounts that close at least 10 trades and 5 lots in a week or a month, with a )"
+       R"(positive profit rate, are ranked by that rate. The top 20 of the period become its masters."},)"
+       R"({"type":"subTitle","text":"What masters can do"},)"
+       R"({"type":"text","text":"Masters publish their orders for others to copy and can turn on automatic follow in )"
+       R"(the trade settings."}])"},
+      {"profitRankingRule",
+       R"([{"title":"How the day is ranked","content":"Every live account that closes a trade takes part. )"
+       R"(Accounts are ranked by the profit of their trades closed that day (UTC)."},)"
+       R"({"title":"Rewards","content":"The top places of each day earn a bonus, paid the next morning."},)"
+       R"({"title":"Table","content":[{"ranking":"Place","reward":"Bonus"},{"ranking":"1st","reward":"$100"},)"
+       R"({"ranking":"2nd","reward":"$50"},{"ranking":"3rd","reward":"$20"},{"ranking":"4th to 10th","reward":"$5"}]}])"},
       // The bonus centre's rules: seven texts in display order; friends help's: exactly three.
       {"bonusRule",
        R"(["Earn bonus as you trade",)"

@@ -63,6 +63,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addFollowEndpoints(router_);
   addRankingEndpoints(router_);
   addMasterProfileEndpoints(router_);
+  addMasterWatchEndpoints(router_);
   addPayEndpoints(router_);
   addAccountGateEndpoints(router_);
   addDepositFlowEndpoints(router_);

@@ -79,6 +79,7 @@ void addHomeEndpoints(Router& router);
 void addFollowEndpoints(Router& router);
 void addRankingEndpoints(Router& router);
 void addMasterProfileEndpoints(Router& router);
+void addMasterWatchEndpoints(Router& router);
 void addPayEndpoints(Router& router);
 void addAccountGateEndpoints(Router& router);
 void addDepositFlowEndpoints(Router& router);
