@@ -36,5 +36,7 @@ ChatIdentity& currentChatIdentity(User& user);
 bool ownsChatIdentity(User& user, std::int64_t imUserId);
 // The identity as the chat service answers it, with its permissions.
 boost::json::object chatIdentityJson(User& user, const ChatIdentity& identity);
+// The remark the user gave the person with this chat identity ("" when none).
+std::string remarkOf(const User& user, std::int64_t imUserId);
 
 }  // namespace sim

@@ -55,6 +55,11 @@ bool ownsChatIdentity(User& user, std::int64_t imUserId) {
   return std::any_of(all.begin(), all.end(), [&](const ChatIdentity& i) { return i.imUserId == imUserId; });
 }
 
+std::string remarkOf(const User& user, std::int64_t imUserId) {
+  const auto it = user.chatRemarks.find(imUserId);
+  return it == user.chatRemarks.end() ? "" : it->second;
+}
+
 json::object chatIdentityJson(User& user, const ChatIdentity& identity) {
   json::array permissions{json::object{{"name", "Search"}, {"code", "SEARCH"}}};
   if (identity.partnerDetails)
@@ -117,12 +122,11 @@ void addChatIdentityEndpoints(Router& r) {
           folders.push_back(json::object{{"chatCategoryId", f->id}, {"name", f->name}, {"canAdd", false}});
     const auto own = chat ? chat->switches.find(c.user->id) : decltype(chat->switches)::const_iterator{};
     const bool hasSwitches = chat && own != chat->switches.end();
-    const auto remark = c.user->chatRemarks.find(partnerIm);
     const User* partnerUser = userOfIdentity(c.world, partner->userId, partnerIm);
     json::object info{{"chatCategoryDTOList", std::move(folders)},
                       {"mute", hasSwitches && own->second.mute},
                       {"stickyTop", hasSwitches && own->second.stickyTop},
-                      {"remark", remark == c.user->chatRemarks.end() ? "" : remark->second},
+                      {"remark", remarkOf(*c.user, partnerIm)},
                       {"nickname", partner->nickname},
                       {"profilePhoto", partnerUser ? partnerUser->profilePhoto : ""}};
     if (currentChatIdentity(*c.user).partnerDetails) {

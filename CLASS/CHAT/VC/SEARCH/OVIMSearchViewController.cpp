@@ -100,10 +100,9 @@ void OVIMSearchViewController::p_setupViews() {
   layout->setMinimumLineSpacing(15);
   layout->setMinimumInteritemSpacing(15);
   layout->setScrollDirection(ui::CollectionViewScrollDirection::Vertical);
-  layout->setHeaderReferenceSize({OVScreenShortSide(), OVIMSearchHistoryHeader::viewHeight()});
+  layout->setHeaderReferenceSize({OVScreenShortSide() - 30, OVIMSearchHistoryHeader::viewHeight()});
   collection = std::make_shared<ui::CollectionView>(view()->bounds(), layout);
   collection->setBackgroundColor(background);
-  collection->setContentInset({0, 15, 0, 15});
   auto self = std::static_pointer_cast<OVIMSearchViewController>(shared_from_this());
   collection->setDataSource(std::static_pointer_cast<ui::CollectionViewDataSource>(self));
   collection->setDelegate(std::static_pointer_cast<ui::CollectionViewDelegate>(self));
@@ -112,7 +111,12 @@ void OVIMSearchViewController::p_setupViews() {
                                                                    OVIMSearchHistoryHeader::viewID());
   view()->addSubview(collection);
   auto root = view();
-  ui::makeConstraints(*collection, [&root](ui::ConstraintMaker& m) { m.edges().equalTo(root); });
+  // The chips keep 15 points from both sides; the screen's own background fills the margins.
+  ui::makeConstraints(*collection, [&root](ui::ConstraintMaker& m) {
+    m.top().bottom().equalTo(root);
+    m.left().equalTo(root).offset(15);
+    m.right().equalTo(root).offset(-15);
+  });
 }
 
 // Queries ---
