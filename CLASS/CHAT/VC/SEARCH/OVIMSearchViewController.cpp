@@ -100,7 +100,9 @@ void OVIMSearchViewController::p_setupViews() {
   layout->setMinimumLineSpacing(15);
   layout->setMinimumInteritemSpacing(15);
   layout->setScrollDirection(ui::CollectionViewScrollDirection::Vertical);
-  layout->setHeaderReferenceSize({OVScreenShortSide() - 30, OVIMSearchHistoryHeader::viewHeight()});
+  layout->setHeaderReferenceSize({OVScreenShortSide(), OVIMSearchHistoryHeader::viewHeight()});
+  // The chips keep 15 points from both sides; the header keeps the same margins itself.
+  layout->setSectionInset({0, 15, 0, 15});
   collection = std::make_shared<ui::CollectionView>(view()->bounds(), layout);
   collection->setBackgroundColor(background);
   auto self = std::static_pointer_cast<OVIMSearchViewController>(shared_from_this());
@@ -111,12 +113,8 @@ void OVIMSearchViewController::p_setupViews() {
                                                                    OVIMSearchHistoryHeader::viewID());
   view()->addSubview(collection);
   auto root = view();
-  // The chips keep 15 points from both sides; the screen's own background fills the margins.
-  ui::makeConstraints(*collection, [&root](ui::ConstraintMaker& m) {
-    m.top().bottom().equalTo(root);
-    m.left().equalTo(root).offset(15);
-    m.right().equalTo(root).offset(-15);
-  });
+  // Over the whole screen, so that no result shows through beside the chips.
+  ui::makeConstraints(*collection, [&root](ui::ConstraintMaker& m) { m.edges().equalTo(root); });
 }
 
 // Queries ---

@@ -19,12 +19,12 @@ void OVIMSearchHistoryHeader::buildViews() {
   addSubview(titleLabel);
   addSubview(deleteButton);
   ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {
-    m.left().equalTo(0);
+    m.left().equalTo(15);
     m.bottom().equalTo(-8);
   });
   ui::makeConstraints(*deleteButton, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{14, 14});
-    m.right().equalTo(-3);
+    m.right().equalTo(-15 - 3);
     m.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The header above the search history chips: its title and the delete button. Main thread only.
+// The header above the search history chips: its title and the delete button, inside the same
+// 15-point margins as the chips. Main thread only.
 
 #include "UIKit/Lists/CollectionViewCell.h"
 #include "UIKit/Views/Button.h"
