@@ -9,6 +9,7 @@
 #include "CHAT/VC/SETTING/OVIMSettingViewController.h"
 #include "CHAT/VW/CHAT/OVIMSettingCells.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberInfoCell.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryAddToGroupSheetView.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
@@ -23,6 +24,8 @@ using Screen = OVIMSettingViewController;
 class PrivateChatSettingsTest : public ChatScreenTest {
  protected:
   void TearDown() override {
+    for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+    waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); });
     testsupport::clearListedPopups();
     screen.reset();
     ChatScreenTest::TearDown();
@@ -150,6 +153,26 @@ TEST_F(PrivateChatSettingsTest, ARefusedSwitchSaveGoesBackAndSaysWhy) {
   EXPECT_EQ(lastRequest("/chat/private/updateSetInfo").at("params").at("mute"), "1");
   EXPECT_FALSE(screen->infoModel->mute);
   EXPECT_FALSE(screen->sections[2][0]->on);
+}
+
+TEST_F(PrivateChatSettingsTest, FoldersTickedInTheSheetJoinTheFolderRow) {
+  open();
+  EXPECT_EQ(screen->sections[1][1]->content, "") << "a chat in no folder shows an empty value";
+  screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::forRow(1, 1));
+  std::shared_ptr<OVAdvisoryAddToGroupSheetView> sheet;
+  ASSERT_TRUE(waitFor([&] {
+    auto list = testsupport::listedPopups<OVAdvisoryAddToGroupSheetView>();
+    if (!list.empty()) sheet = list.front();
+    return sheet && sheet->popupController();
+  }));
+  pause(0.5);  // the sheet slides in
+  EXPECT_EQ(lastRequest("/chat/chatCategory/info").at("params").at("chatIds"), "7001");
+  sheet->didSelectRowAtIndexPath(*sheet->tableView, ui::IndexPath::forRow(0, 0));
+  sheet->didSelectRowAtIndexPath(*sheet->tableView, ui::IndexPath::forRow(2, 0));
+  sheet->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([&] { return screen->sections.size() == 4 && !screen->sections[1][1]->content.empty(); }));
+  EXPECT_EQ(screen->sections[1][1]->content, "VIP clients,Weekend traders");
+  EXPECT_EQ(lastRequest("/chat/chatCategory/addChat").at("params").at("chatCategoryIds"), "6001,6003");
 }
 
 }  // namespace
