@@ -11,6 +11,7 @@
 #include "support/ControllerTesting.h"
 #include "support/ListedPopups.h"
 #include "support/OneShotHttpServer.h"
+#include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ class PrivateChatDeletion : public testsupport::ControllerTest {
     return foundation::RunLoop::main().runUntil([&] { return static_cast<bool>(done()); }, 10);
   }
 
+  testsupport::TemporaryDataRoot root_;  // the session's stores stay out of the real home
   testsupport::OneShotHttpServer server{200, "application/json", R"({"code":200,"msg":"success","data":{}})"};
 };
 
