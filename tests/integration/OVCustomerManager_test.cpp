@@ -57,7 +57,7 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
   EXPECT_TRUE(session().support(0));
   EXPECT_TRUE(session().support(1));
   EXPECT_TRUE(session().support(4)) << "the demo identity may create groups";
-  EXPECT_FALSE(session().support(3));
+  EXPECT_TRUE(session().support(3)) << "the demo user owns two chat identities";
   ASSERT_TRUE(user->geniusInfo);
   EXPECT_TRUE(user->master()) << "the demo user is this week's master";
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);

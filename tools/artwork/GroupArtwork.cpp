@@ -72,6 +72,18 @@ void camera(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The band over a chat identity's photo that edits it: dark, with a small white camera.
+void cameraBadge(cairo_t* cr) {
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+  cairo_rectangle(cr, 0, 0, 50, 14);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 19, 1.5);
+  cairo_scale(cr, 0.5, 0.5);
+  camera(cr);
+  cairo_restore(cr);
+}
+
 // A person's head and shoulders, outlined, centred on x with the head at y.
 void person(cairo_t* cr, double x, double y) {
   setHex(cr, kInk);
@@ -165,6 +177,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_group_admin_add", 38, 38, [](cairo_t* cr) { memberTile(cr, true); });
   ok &= png(dir, "icon_chat_group_admin_minus", 38, 38, [](cairo_t* cr) { memberTile(cr, false); });
   ok &= png(dir, "icon_chat_camera_white", 24, 22, camera);
+  ok &= png(dir, "icon_chat_camera", 50, 14, cameraBadge);
   ok &= png(dir, "icon_message_add", 22, 22, startGroup);
   ok &= png(dir, "icon_message_switch", 22, 22, switchAccount);
   ok &= png(dir, "icon_message_more", 20, 20, moreDots);

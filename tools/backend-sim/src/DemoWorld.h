@@ -4,6 +4,7 @@
 // world and the same walk. Owned by the server; used from its one I/O thread only (no locks).
 
 #include "BonusBook.h"
+#include "ChatIdentity.h"
 #include "LiveViewer.h"
 #include "Withdrawals.h"
 
@@ -47,7 +48,11 @@ struct User {
   std::string profilePhoto;  // the address of the last avatar the user stored
   std::string regionCode = "JP";
   std::string locale = "en";
-  std::int64_t imUserId = 0;
+  std::int64_t imUserId = 0;  // the current chat identity
+  // Every chat identity the user owns, made on first use (ChatIdentityEndpoints.cpp), and the
+  // remarks the user gave chat partners, by the partner's chat identity.
+  std::vector<ChatIdentity> chatIdentities;
+  std::map<std::int64_t, std::string> chatRemarks;
   bool restricted = false;  // a demo user limited by the broker: writes answer 540
   bool vip = false;
   // The identity check: "", "PENDING_REVIEW", "REJECTED" or "APPROVED"; empty follows the live

@@ -1,6 +1,7 @@
 // The user search and group chats: creating a group and inviting people into it, each with the
 // group's system message. The creator and the inviter are the token's user: an "imUserId" that is
 // not the caller's is refused, and so is an invitation from someone outside the group.
+#include "ChatIdentity.h"
 #include "ChatWorld.h"
 #include "DemoWorld.h"
 #include "Envelope.h"
@@ -49,14 +50,27 @@ void addGroupEndpoints(Router& r) {
     if (textParam(c.params, "imUserId") != std::to_string(c.user->imUserId))
       return envelope(kCodeForbidden, "this chat identity is not yours");
     const std::string photos = homePicturesBase(c.http.host);
+    const std::string keywords = textParam(c.params, "keywords");
+    // Phones are found and shown only to an identity allowed to see partner details.
+    const bool details = currentChatIdentity(*c.user).partnerDetails;
+    auto found = c.world.chat().searchPeople(keywords);
+    if (details && keywords.size() >= 3)
+      for (const char* id : {"10001", "10002", "10003", "10004", "10005", "10006"})
+        if (const User* u = c.world.userById(id); u && u->mobile.find(keywords) != std::string::npos &&
+                                                  std::none_of(found.begin(), found.end(), [&](const ChatPerson& p) { return p.userId == u->id; }))
+          found.push_back({u->id, u->imUserId, u->nickname, ""});
     json::array all;
-    for (const auto& p : c.world.chat().searchPeople(textParam(c.params, "keywords")))
-      all.push_back(json::object{{"userId", std::stoll(p.userId)},
-                                 {"imUserId", p.imUserId},
-                                 {"nickname", p.nickname},
-                                 {"profilePhoto", p.photoName.empty() ? "" : photos + p.photoName},
-                                 {"remarkName", ""},
-                                 {"type", "USER"}});
+    for (const auto& p : found) {
+      json::object person{{"userId", std::stoll(p.userId)},
+                          {"imUserId", p.imUserId},
+                          {"nickname", p.nickname},
+                          {"profilePhoto", p.photoName.empty() ? "" : photos + p.photoName},
+                          {"remarkName", remarkOf(*c.user, p.imUserId)},
+                          {"type", "USER"}};
+      const User* u = c.world.userById(p.userId);
+      if (details) person["mobile"] = u ? u->mobile : "";
+      all.push_back(std::move(person));
+    }
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("POST", "/chat/group/create", true, [](Call& c) {

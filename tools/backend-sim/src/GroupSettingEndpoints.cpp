@@ -30,20 +30,6 @@ Chat* groupSettingGroup(Call& c) {
   return chat && groupSettingIsMember(*chat, c.user->id) ? chat : nullptr;
 }
 
-// A flag sent as true/false, 1/0 or their text; absent or anything else is none.
-std::optional<bool> groupSettingFlag(const json::object& params, const char* key) {
-  const auto* v = params.if_contains(key);
-  if (!v) return std::nullopt;
-  if (v->is_bool()) return v->as_bool();
-  if (v->is_int64()) return v->as_int64() != 0;
-  if (v->is_string()) {
-    const std::string s(v->as_string());
-    if (s == "true" || s == "1") return true;
-    if (s == "false" || s == "0") return false;
-  }
-  return std::nullopt;
-}
-
 json::object groupSettingMemberJson(Call& c, const Chat& group, const std::string& userId, std::size_t index) {
   const auto person = c.world.chat().personById(userId);
   const User* user = c.world.userById(userId);
@@ -87,7 +73,7 @@ void addGroupSettingEndpoints(Router& r) {
     if (c.params.contains("groupName")) chat->groupName = textParam(c.params, "groupName");
     if (c.params.contains("groupProfilePhoto")) chat->groupProfilePhoto = textParam(c.params, "groupProfilePhoto");
     if (c.params.contains("introduce")) chat->introduce = textParam(c.params, "introduce");
-    if (const auto automatic = groupSettingFlag(c.params, "autoGroupProfilePhoto")) chat->autoGroupProfilePhoto = *automatic;
+    if (const auto automatic = flagParam(c.params, "autoGroupProfilePhoto")) chat->autoGroupProfilePhoto = *automatic;
     return ok();
   });
   r.add("PUT", "/chat/group/updateSetInfo", true, [](Call& c) {
@@ -96,9 +82,9 @@ void addGroupSettingEndpoints(Router& r) {
     // Only the caller's own membership record; "banned" is not changed here.
     if (!chat || !groupSettingIsMember(*chat, c.user->id) || groupMemberRecordId(*chat, c.user->imUserId) != record)
       return envelope(kCodeForbidden, "this membership record is not yours");
-    const auto mute = groupSettingFlag(c.params, "mute");
-    const auto onlyAdmins = groupSettingFlag(c.params, "onlyReceiveAdmin");
-    const auto top = groupSettingFlag(c.params, "stickyTop");
+    const auto mute = flagParam(c.params, "mute");
+    const auto onlyAdmins = flagParam(c.params, "onlyReceiveAdmin");
+    const auto top = flagParam(c.params, "stickyTop");
     if (!mute || !onlyAdmins || !top) return envelope(kCodeBadRequest, "the switches are missing");
     chat->switches[c.user->id] = {*mute, *onlyAdmins, *top};
     return ok();

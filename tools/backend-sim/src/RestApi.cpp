@@ -35,6 +35,19 @@ std::string textParam(const json::object& params, const char* key, const std::st
   return json::serialize(it->value());
 }
 
+std::optional<bool> flagParam(const json::object& params, const char* key) {
+  const auto* v = params.if_contains(key);
+  if (!v) return std::nullopt;
+  if (v->is_bool()) return v->as_bool();
+  if (v->is_int64()) return v->as_int64() != 0;
+  if (v->is_string()) {
+    const std::string s(v->as_string());
+    if (s == "true" || s == "1") return true;
+    if (s == "false" || s == "0") return false;
+  }
+  return std::nullopt;
+}
+
 std::int64_t intParam(const json::object& params, const char* key, std::int64_t fallback) {
   auto it = params.find(key);
   if (it == params.end()) return fallback;
@@ -92,6 +105,8 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addFolderEndpoints(router_);
   addMessageEndpoints(router_);
   addInboxEndpoints(router_);
+  addChatSearchEndpoints(router_);
+  addChatIdentityEndpoints(router_);
 }
 
 namespace {

@@ -112,6 +112,8 @@ void addWithdrawEndpoints(Router& router);
 void addChatEndpoints(Router& router);
 void addChatScreenEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
+void addChatSearchEndpoints(Router& router);
+void addChatIdentityEndpoints(Router& router);
 void addGroupSettingEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
 void addMessageEndpoints(Router& router);
@@ -161,5 +163,7 @@ std::optional<HttpOut> webPage(const std::string& method, const std::string& pat
 // Parameter readers shared by the endpoint tables: a text value, or the fallback.
 std::string textParam(const boost::json::object& params, const char* key, const std::string& fallback = "");
 std::int64_t intParam(const boost::json::object& params, const char* key, std::int64_t fallback);
+// A boolean sent as true/false, 1/0 or their text; none when absent or anything else.
+std::optional<bool> flagParam(const boost::json::object& params, const char* key);
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 // The user service: log-in, registration, token renewal, the user record and the requests the
 // session merges into it, and the user's region.
+#include "ChatIdentity.h"
 #include "Envelope.h"
 #include "RestApi.h"
 #include "VerificationCodes.h"
@@ -98,17 +99,8 @@ void addUserEndpoints(Router& r) {
     for (auto* a : c.world.accountsOf(c.user->id)) live = live || a->type == "LIVE";
     return ok(json::object{{"finishFirstDeposit", live}, {"openLiveAccount", live}});
   });
-  r.add("GET", "/chat/lastImUserInfo", true, [](Call& c) {
-    return ok(json::object{{"imUserId", c.user->imUserId},
-                           {"userId", std::stoll(c.user->id)},
-                           {"unreadCount", 0},
-                           {"nickname", c.user->nickname},
-                           {"profilePhoto", c.user->profilePhoto},
-                           {"imUserPermissionList",
-                            json::array{json::object{{"name", "Search"}, {"code", "SEARCH"}},
-                                        json::object{{"name", "User information"}, {"code", "PRIVATE_CHAT_USER_INFO"}},
-                                        json::object{{"name", "Group chats"}, {"code", "CREATE_GROUP_CHAT"}}}}});
-  });
+  r.add("GET", "/chat/lastImUserInfo", true,
+        [](Call& c) { return ok(chatIdentityJson(*c.user, currentChatIdentity(*c.user))); });
   r.add("GET", "/activity/answer/answerStatus", true, [](Call&) { return ok(true); });
   r.add("GET", "/front/message/unread", true, [](Call&) { return ok(false); });
 

@@ -39,7 +39,7 @@ namespace {
 constexpr std::uint64_t kTeamPhotoUploadType = 7;  // "IM_PROFILE_PHOTO"
 constexpr std::int64_t kTeamMemberPageSize = 10000;
 
-using Row = OVIMTeamSettingViewController::Row;
+using Row = OVIMSettingTableViewController::Row;
 
 Row teamSettingRow(std::int64_t type, std::string title = {}, std::string content = {}) {
   auto row = std::make_shared<OVIMSettingCellModel>();
@@ -200,10 +200,6 @@ void OVIMTeamSettingViewController::p_handleDatas() {
   if (tableView()) tableView()->reloadData();
 }
 
-int64_t OVIMTeamSettingViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  return section >= 0 && section < int64_t(sections.size()) ? int64_t(sections[std::size_t(section)].size()) : 0;
-}
-
 ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::TableView& table,
                                                                          const ui::IndexPath& indexPath) {
   const auto& rows = sections[std::size_t(indexPath.section)];
@@ -258,28 +254,9 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
       cell = c;
       break;
     }
-    case OVIMSettingRowSwitch: {
-      auto c = std::static_pointer_cast<OVIMSettingSwitchCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingSwitchCell::cellID(), indexPath));
-      c->setModel(row);
-      c->setOnSwitchValueChangeBlock(row->switchBlock);
-      cell = c;
+    default:
+      cell = ov_dequeueSettingRowCell(table, row, indexPath);
       break;
-    }
-    case OVIMSettingRowDelete: {
-      auto c = std::static_pointer_cast<OVIMSettingDeleteCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingDeleteCell::cellID(), indexPath));
-      c->setModel(row);
-      cell = c;
-      break;
-    }
-    default: {
-      auto c = std::static_pointer_cast<OVIMSettingIndicatorCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingIndicatorCell::cellID(), indexPath));
-      c->setModel(row);
-      cell = c;
-      break;
-    }
   }
   if (auto container = std::dynamic_pointer_cast<OVApplicationBaseContainerTableViewCell>(cell)) {
     container->contentView()->setBackgroundColor(colorWithHexStringOrClear("efefef"));
@@ -301,21 +278,6 @@ std::optional<double> OVIMTeamSettingViewController::heightForRowAtIndexPath(ui:
   if (row->type == OVIMSettingRowGroupHeader) return OVIMTeamSettingInfoCell::heightForMembersCount(int64_t(members.size()));
   if (row->type == OVIMSettingRowIntroduction) return OVIMTeamSettingIntroductionCell::rowHeight();
   return 49;
-}
-
-ui::ViewPtr OVIMTeamSettingViewController::viewForFooterInSection(ui::TableView&, int64_t) {
-  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {OVScreenShortSide(), 12}});
-  footer->setBackgroundColor(ui::Color::clear());
-  return footer;
-}
-
-void OVIMTeamSettingViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
-  if (indexPath.section >= int64_t(sections.size())) return;
-  const auto& rows = sections[std::size_t(indexPath.section)];
-  if (indexPath.row >= int64_t(rows.size())) return;
-  // A copy: the block may rebuild the rows.
-  const auto block = rows[std::size_t(indexPath.row)]->block;
-  if (block) block();
 }
 
 void OVIMTeamSettingViewController::p_push(const ui::ViewControllerPtr& screen) {
@@ -465,19 +427,7 @@ void OVIMTeamSettingViewController::p_sendExit() {
     if (!me) return;
     ov_dismissHUDLoading(me->view());
     if (r.responseCode != 200) return;
-    ov_showHUDMessage(me->view(), OVLocalizedString("Msg_Successful"));
-    foundation::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
-    dispatch::main().after(0.5, [weak] {
-      auto later = weak.lock();
-      auto* navigation = later ? later->navigationController() : nullptr;
-      if (!navigation) return;
-      // Back beneath the chat screen; a shorter stack goes to its root.
-      const auto stack = navigation->viewControllers();
-      if (stack.size() >= 3)
-        navigation->popToViewController(*stack[stack.size() - 3], true);
-      else
-        navigation->popToRootViewController(true);
-    });
+    me->p_conversationRemoved();
   };
   if (isOwner())
     OVIMNetService::deleteGroupWithGroupId(std::to_string(groupId()), done);

@@ -33,6 +33,31 @@ std::uint64_t ov_settingRowCorners(std::int64_t row, std::int64_t count) {
   return corners;
 }
 
+std::shared_ptr<OVApplicationBaseContainerTableViewCell> ov_dequeueSettingRowCell(
+    ui::TableView& table, const std::shared_ptr<OVIMSettingCellModel>& row, const ui::IndexPath& indexPath) {
+  switch (row->type) {
+    case OVIMSettingRowSwitch: {
+      auto c = std::static_pointer_cast<OVIMSettingSwitchCell>(
+          table.dequeueReusableCellWithIdentifier(OVIMSettingSwitchCell::cellID(), indexPath));
+      c->setModel(row);
+      c->setOnSwitchValueChangeBlock(row->switchBlock);
+      return c;
+    }
+    case OVIMSettingRowDelete: {
+      auto c = std::static_pointer_cast<OVIMSettingDeleteCell>(
+          table.dequeueReusableCellWithIdentifier(OVIMSettingDeleteCell::cellID(), indexPath));
+      c->setModel(row);
+      return c;
+    }
+    default: {
+      auto c = std::static_pointer_cast<OVIMSettingIndicatorCell>(
+          table.dequeueReusableCellWithIdentifier(OVIMSettingIndicatorCell::cellID(), indexPath));
+      c->setModel(row);
+      return c;
+    }
+  }
+}
+
 void OVIMSettingSwitchCell::qrn_onInitViews() {
   OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
   titleLabel = settingTitleLabel();

@@ -9,6 +9,7 @@
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/Switch.h"
+#include "UIKit/Lists/TableView.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,12 @@
 // Corner bits for row `row` of a section of `count` rows: the first gets its top corners, the
 // last its bottom ones, a lone row all four.
 std::uint64_t ov_settingRowCorners(std::int64_t row, std::int64_t count);
+
+class OVApplicationBaseContainerTableViewCell;
+// The cell of a switch, delete or value-with-arrow row (any other kind), filled from the row;
+// the table must have the three registered.
+std::shared_ptr<OVApplicationBaseContainerTableViewCell> ov_dequeueSettingRowCell(
+    ui::TableView& table, const std::shared_ptr<OVIMSettingCellModel>& row, const ui::IndexPath& indexPath);
 
 class OVIMSettingSwitchCell : public OVApplicationBaseContainerTableViewCell {
  public:

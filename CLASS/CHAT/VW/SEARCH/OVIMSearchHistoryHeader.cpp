@@ -1,0 +1,30 @@
+#include "CHAT/VW/SEARCH/OVIMSearchHistoryHeader.h"
+
+#include "CATEGORY/UIButton+Common.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+void OVIMSearchHistoryHeader::buildViews() {
+  ui::CollectionReusableView::buildViews();
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
+  titleLabel->setTextColor(OVApplicationThemeManager::sharedManager().titleColor_new);
+  titleLabel->setText(OVLocalizedString("Message_Search_History"));
+  deleteButton = std::make_shared<ui::Button>();
+  deleteButton->setImage(ui::Image::named("icon_chat_delete_black"));
+  ov_addEvent(*deleteButton, ui::ControlEventTouchUpInside, [this](ui::Button&) {
+    if (deleteBlock) deleteBlock();
+  });
+  addSubview(titleLabel);
+  addSubview(deleteButton);
+  ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {
+    m.left().equalTo(15);
+    m.bottom().equalTo(-8);
+  });
+  ui::makeConstraints(*deleteButton, [&](ui::ConstraintMaker& m) {
+    m.size().equalTo(ui::Size{14, 14});
+    m.right().equalTo(-15 - 3);
+    m.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
+  });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The header above the search history chips: its title and the delete button, inside the same
+// 15-point margins as the chips. Main thread only.
+
+#include "UIKit/Lists/CollectionViewCell.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+
+#include <functional>
+#include <memory>
+
+class OVIMSearchHistoryHeader : public ui::CollectionReusableView {
+ public:
+  using ui::CollectionReusableView::CollectionReusableView;
+  static std::string viewID() { return "OVIMSearchHistoryHeader"; }
+  static double viewHeight() { return 42; }
+
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<ui::Button> deleteButton;
+  std::function<void()> deleteBlock;
+
+ protected:
+  void buildViews() override;
+};
