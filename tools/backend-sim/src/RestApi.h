@@ -113,6 +113,8 @@ void addChatScreenEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
 void addGroupSettingEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
+void addFolderEditEndpoints(Router& router);
+void addGroupSendEndpoints(Router& router);
 void addMessageEndpoints(Router& router);
 void addInboxEndpoints(Router& router);
 
