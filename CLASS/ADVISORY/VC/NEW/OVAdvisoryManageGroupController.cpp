@@ -246,6 +246,8 @@ void OVAdvisoryManageGroupController::handlelongGesture(ui::GestureRecognizer& g
 void OVAdvisoryManageGroupController::p_dragBegan(int64_t index, double y) {
   if (snapshot_) return;
   auto table = tableView();
+  // A reload since the last frame leaves no cells until the table lays out.
+  table->layoutIfNeeded();
   auto cell = table->cellForRowAtIndexPath(ui::IndexPath::forRow(index, 0));
   if (!cell) return;
   dragIndex_ = index;

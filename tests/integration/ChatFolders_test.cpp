@@ -1,0 +1,353 @@
+// Chat folders and group sends against the simulated back end: the folder manager's drag, a new
+// folder from its picker, multi-select over a folder, the composer's batch, the history, and one
+// run end to end. Rendered to $VUVUZ_RENDER_DIR.
+#include "ChatScreenFixture.h"
+
+#include "ADVISORY/VC/NEW/OVAdvisoryAddGroupController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryEditGroupController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryEditPagerController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryGroupAddSessionController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryGroupSendController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryGroupSendListController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryManageGroupController.h"
+#include "ADVISORY/VC/OVAdvisoryChildController.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryAddGroupBottomSelectView.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryAddGroupTopView.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryEditOperationView.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryGroupSendListCell.h"
+#include "ADVISORY/VW/OVAdvisoryGroupSendHeaderView.h"
+#include "CHAT/API/OVIMNetService.h"
+#include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
+#include "CHAT/ML/DATA/OVIMMulitiSendModel.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
+#include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
+#include "CHAT/VW/BOX/OVIMBoxViewController.h"
+#include "COMMON/POPUP/OVPopup.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Gestures/TouchInjector.h"
+#include "UIKit/Views/ProgressHUD.h"
+#include "support/ListedPopups.h"
+#include "support/RenderPath.h"
+
+#include <fstream>
+#include <set>
+
+namespace resttest {
+namespace {
+
+namespace json = boost::json;
+
+class ChatFoldersTest : public ChatScreenTest {
+ protected:
+  void SetUp() override {
+    ChatScreenTest::SetUp();
+    control().call("POST", "/__sim/chat/receivers");
+  }
+  void TearDown() override {
+    for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+    waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); });
+    testsupport::clearListedPopups();
+    ChatScreenTest::TearDown();
+  }
+  template <class T>
+  std::shared_ptr<T> pushed(std::shared_ptr<T> screen) {
+    nav_->pushViewController(screen, false);
+    pause(0.4);
+    window_->layoutIfNeeded();
+    return screen;
+  }
+  template <class T>
+  std::shared_ptr<T> top() {
+    std::shared_ptr<T> found;
+    EXPECT_TRUE(waitFor([&] { return (found = std::dynamic_pointer_cast<T>(nav_->topViewController())) != nullptr; }));
+    pause(0.4);
+    window_->layoutIfNeeded();
+    return found;
+  }
+  static std::vector<std::shared_ptr<OVIMCategoryInfoModel>> folders() {
+    return answer([](OVCompletionClosure d) {
+             return OVIMNetService::getChatCategoryListWithModelClass(OVModelClass::of<OVIMCategoryInfoModel>(), "900001", d);
+           }).models<OVIMCategoryInfoModel>();
+  }
+  static std::vector<std::shared_ptr<OVIMListModel>> chats() {
+    return answer([](OVCompletionClosure d) {
+             return OVIMNetService::getChatListWithModelClass(OVModelClass::of<OVIMListModel>(), "", "900001", d);
+           }).models<OVIMListModel>();
+  }
+  static std::string ids(const std::vector<std::shared_ptr<OVIMCategoryInfoModel>>& list) {
+    std::string out;
+    for (const auto& f : list) out += (out.empty() ? "" : ",") + std::to_string(f->chatCategoryId);
+    return out;
+  }
+  void shot(const std::string& name) {
+    window_->layoutIfNeeded();
+    EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
+  }
+  ui::TouchInjector& finger() {
+    if (!finger_) finger_.emplace(window_->touchDispatcher(), [](double s) { pause(s); });
+    return *finger_;
+  }
+  // The middle of a row of a table, in window points.
+  ui::Point rowCenter(ui::TableView& table, int64_t row) {
+    const ui::Rect r = table.rectForRowAtIndexPath(ui::IndexPath::forRow(row, 0));
+    return table.convertPointTo(r.center(), window_.get());
+  }
+  std::shared_ptr<OVAdvisoryManageGroupController> openManager() {
+    auto manager = std::make_shared<OVAdvisoryManageGroupController>();
+    manager->allModel = std::make_shared<OVIMCategoryInfoModel>();
+    manager->allModel->u_isAll = true;
+    manager->allModel->name = "All chats";
+    const auto list = folders();
+    manager->dataSourceArray.assign(list.begin(), list.end());
+    return pushed(manager);
+  }
+  // Presses row `from`, drags it over row `to` and lets go; answers once the order went out.
+  void drag(OVAdvisoryManageGroupController& manager, int64_t from, int64_t to, const std::string& midShot = "") {
+    auto table = manager.tableView();
+    const auto sorts = control().requests("/chat/chatCategory/updateSort").size();
+    const ui::Point start = rowCenter(*table, from), end = rowCenter(*table, to);
+    finger().down(start);
+    finger().wait(0.7);
+    finger().moveTo(start, end, 0.2);
+    finger().wait(0.3);
+    if (!midShot.empty()) shot(midShot);
+    finger().up(end);
+    ASSERT_TRUE(waitFor([&] { return control().requests("/chat/chatCategory/updateSort").size() > sorts; }));
+    pause(0.3);
+  }
+  std::optional<ui::TouchInjector> finger_;
+};
+
+TEST_F(ChatFoldersTest, DraggingAFolderStoresTheOrderOnceAndARefusalPutsItBack) {
+  auto manager = openManager();
+  ASSERT_EQ(ids(manager->folders()), "6001,6002,6003");
+  shot("folder-manager.png");
+  drag(*manager, 1, 0, "folder-manager-mid-drag.png");
+  EXPECT_EQ(lastRequest("/chat/chatCategory/updateSort").at("params").at("chatCategoryIdList"), "6002,6001,6003");
+  EXPECT_EQ(ids(manager->folders()), "6002,6001,6003");
+  EXPECT_EQ(ids(folders()), "6002,6001,6003") << "stored";
+  EXPECT_FALSE(manager->dragSnapshot()) << "the floating copy has gone";
+
+  control().clearRequests();
+  drag(*manager, 2, 2);
+  const auto once = control().requests("/chat/chatCategory/updateSort");
+  ASSERT_EQ(once.size(), 1u) << "a release in place still stores the order, once";
+  EXPECT_EQ(once[0].at("params").at("chatCategoryIdList"), "6002,6001,6003");
+
+  control().fault({{"path", "/chat/chatCategory/updateSort"}, {"code", 500}});
+  drag(*manager, 0, 2);
+  ASSERT_TRUE(waitFor([&] { return ids(manager->folders()) == "6002,6001,6003"; }))
+      << "refused: back to the order before the drag, now " << ids(manager->folders());
+  control().clearFaults();
+}
+
+TEST_F(ChatFoldersTest, ANewFolderOfThreeChosenInTwoVisitsIsMadeInOneRequest) {
+  auto screen = pushed(std::make_shared<OVAdvisoryAddGroupController>());
+  const auto pick = [&](std::vector<int64_t> rows) {
+    screen->p_addSessions();
+    auto picker = top<OVAdvisoryGroupAddSessionController>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(waitFor([&] { return picker->dataSourceArray.size() == 4; }));
+    for (auto row : rows) picker->didSelectRowAtIndexPath(*picker->tableView(), ui::IndexPath::forRow(row, 0));
+    picker->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+    ASSERT_TRUE(top<OVAdvisoryAddGroupController>());
+  };
+  pick({0, 1});
+  pick({2});
+  ASSERT_EQ(screen->chatList.size(), 3u);
+  EXPECT_EQ(screen->selectedLabel->text(), "3 chats chosen");
+  shot("new-folder.png");
+
+  const auto listed = chats();
+  const std::string expected = std::to_string(listed[0]->chatId) + "," + std::to_string(listed[1]->chatId) + "," +
+                               std::to_string(listed[2]->chatId);
+  screen->p_confirm();
+  pause(0.3);
+  EXPECT_TRUE(control().requests("/chat/chatCategory/add").empty()) << "no name, nothing sent";
+
+  int announced = 0;
+  auto watch = foundation::NotificationCenter::defaultCenter().addObserver(
+      kMessageChatCategoryInfoUpdateNotification, [&](const foundation::Notification&) { ++announced; });
+  screen->topView->field->setText("Desk A");
+  screen->p_confirm();
+  ASSERT_TRUE(waitFor([&] { return announced == 1; }));
+  const auto sent = control().requests("/chat/chatCategory/add");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].at("params").at("chatIds").as_string(), expected);
+  EXPECT_EQ(sent[0].at("params").at("name"), "Desk A");
+  ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == root_; })) << "closes half a second later";
+  EXPECT_EQ(folders().back()->name, "Desk A");
+}
+
+TEST_F(ChatFoldersTest, MultiSelectOffersRemoveOnlyOnAFolderAndCountsTheTicks) {
+  auto all = std::make_shared<OVIMCategoryInfoModel>();
+  all->u_isAll = true;
+  all->name = "All chats";
+  auto gold = folders()[1];
+  struct Case {
+    int64_t tab;
+    bool canRemove;
+  } cases[] = {{0, false}, {1, true}};
+  for (const auto& c : cases) {
+    auto editor = std::make_shared<OVAdvisoryEditPagerController>();
+    editor->groups = {all, gold};
+    editor->defaultSelectIndex = c.tab;
+    auto presented = std::make_shared<ui::NavigationController>(editor);
+    root_->presentViewController(presented, false);
+    pause(0.3);
+    auto list = editor->currentList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([&] { return !list->conversations().empty(); }));
+    window_->layoutIfNeeded();
+    auto& bar = *editor->operationView;
+    EXPECT_EQ(!bar.removeButton->isHidden(), c.canRemove) << c.tab;
+    EXPECT_FALSE(bar.deleteButton->isEnabled());
+    EXPECT_EQ(bar.addToButton->titleForState(ui::ControlStateDisabled), std::optional<std::string>("Add to"));
+    if (c.tab == 0) {
+      for (int row = 0; row < 3; ++row) list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::forRow(row, 0));
+      EXPECT_EQ(bar.selectionCount, 3);
+      EXPECT_TRUE(bar.addToButton->isEnabled());
+      EXPECT_EQ(bar.addToButton->currentTitle(), std::optional<std::string>("Add to(3)"));
+      EXPECT_EQ(bar.removeButton->titleForState(ui::ControlStateNormal), std::optional<std::string>("Remove(3)"));
+      shot("multi-select-all-chats.png");
+    }
+    presented->dismissViewController(false);
+    pause(0.3);
+  }
+}
+
+TEST_F(ChatFoldersTest, TheComposerOffersPrivateChatsAndOneTextGoesAsOneBatch) {
+  auto composer = std::make_shared<OVAdvisoryGroupSendController>();
+  composer->chatCategoryId = 0;
+  pushed(composer);
+  ASSERT_TRUE(waitFor([&] { return composer->dataSourceArray.size() == 3; })) << "the group is left out";
+  window_->layoutIfNeeded();
+  auto table = composer->tableView();
+  for (int row = 0; row < 3; ++row) composer->didSelectRowAtIndexPath(*table, ui::IndexPath::forRow(row, 0));
+  composer->didSelectRowAtIndexPath(*table, ui::IndexPath::forRow(1, 0));
+  ASSERT_EQ(composer->selection().size(), 2u);
+  shot("group-send-composer.png");
+  composer->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  auto chat = top<OVIMViewController>();
+  ASSERT_TRUE(chat);
+  EXPECT_TRUE(chat->isGroupSend);
+  control().clearRequests();
+  chat->chatBoxVC()->chatBox()->textView()->setText("Gold opens at 9");
+  chat->chatBoxVC()->chatBox()->send();
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/sendMsg/batch").empty(); }));
+  const auto params = lastRequest("/chat/sendMsg/batch").at("params").as_object();
+  const auto& list = params.at("chatList").as_array();
+  ASSERT_EQ(list.size(), 2u);
+  const auto expected = composer->selection();
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(list[i].at("chatId"), expected[i]->chatId) << "list order";
+    EXPECT_EQ(list[i].at("chatType"), "PRIVATE");
+  }
+  EXPECT_EQ(params.at("receiveCount"), 2);
+  EXPECT_EQ(params.at("receiveNames").as_string(), expected[0]->name + "," + expected[1]->name);
+  EXPECT_FALSE(params.contains("chatCategoryId")) << "folder 0 sends none";
+}
+
+TEST_F(ChatFoldersTest, AFailedBatchMarksTheMessageFailed) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->isGroupSend = true;
+  for (const auto& c : chats())
+    if (!c->u_isGroup()) chat->groupSendChatList.push_back(c);
+  pushed(chat);
+  control().fault({{"path", "/chat/sendMsg/batch"}, {"code", 500}});
+  chat->chatBoxVC()->chatBox()->textView()->setText("will fail");
+  chat->chatBoxVC()->chatBox()->send();
+  ASSERT_TRUE(waitFor([&] { return !chat->dataSource.empty() && chat->dataSource.back()->u_deliveryState == 3; }))
+      << "failed, with the chat's resend";
+  control().clearFaults();
+}
+
+// `frames` of 12.2 kbit/s AMR-NB (20 ms each).
+std::string amrFrames(int frames) {
+  std::string amr = "#!AMR\n";
+  for (int f = 0; f < frames; ++f) amr += static_cast<char>(0x3C) + std::string(31, static_cast<char>(f * 7));
+  return amr;
+}
+
+TEST_F(ChatFoldersTest, EndToEndAFolderOfThreeDraggedFirstGetsATextAndAVoice) {
+  // A folder of three chats, made on the new-folder screen.
+  auto manager = openManager();
+  nav_->pushViewController(std::make_shared<OVAdvisoryAddGroupController>(), false);
+  auto screen = top<OVAdvisoryAddGroupController>();
+  screen->p_addSessions();
+  auto picker = top<OVAdvisoryGroupAddSessionController>();
+  ASSERT_TRUE(waitFor([&] { return picker->dataSourceArray.size() == 4; }));
+  std::vector<std::int64_t> chosen;
+  for (int row = 0; row < 4; ++row) {
+    auto c = std::dynamic_pointer_cast<OVIMListModel>(picker->dataSourceArray[size_t(row)]);
+    if (c->u_isGroup()) continue;
+    picker->didSelectRowAtIndexPath(*picker->tableView(), ui::IndexPath::forRow(row, 0));
+    chosen.push_back(c->chatId);
+  }
+  ASSERT_EQ(chosen.size(), 3u);
+  picker->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  top<OVAdvisoryAddGroupController>();
+  screen->topView->field->setText("Receivers");
+  screen->p_confirm();
+  // Back on the manager, which reloaded on the announcement: the new folder is last; drag it first.
+  ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == manager && manager->folders().size() == 4; }));
+  pause(0.4);
+  window_->layoutIfNeeded();
+  const auto made = manager->folders().back();
+  drag(*manager, 3, 0);
+  ASSERT_EQ(folders().front()->chatCategoryId, made->chatCategoryId);
+
+  // Group-send a text and a voice to it from the composer.
+  auto composer = std::make_shared<OVAdvisoryGroupSendController>();
+  composer->chatCategoryId = made->chatCategoryId;
+  pushed(composer);
+  ASSERT_TRUE(waitFor([&] { return composer->dataSourceArray.size() == 3; }));
+  for (int row = 0; row < 3; ++row) composer->didSelectRowAtIndexPath(*composer->tableView(), ui::IndexPath::forRow(row, 0));
+  composer->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  auto chat = top<OVIMViewController>();
+  chat->chatBoxVC()->chatBox()->textView()->setText("Desk opens at 9");
+  chat->chatBoxVC()->chatBox()->send();
+  ASSERT_TRUE(waitFor([] { return control().requests("/chat/sendMsg/batch").size() == 1; }));
+  const auto file = RestTest::root_.path() / "voice.amr";
+  std::ofstream(file, std::ios::binary) << amrFrames(180);
+  chat->sendAuidoMessage(file.string());
+  ASSERT_TRUE(waitFor([] { return control().requests("/chat/sendMsg/batch").size() == 2; }));
+  pause(0.3);
+  for (const auto& params : control().requests("/chat/sendMsg/batch"))
+    EXPECT_EQ(params.at("params").at("chatCategoryId").as_string(), std::to_string(made->chatCategoryId));
+
+  // Each receiver's chat holds both.
+  for (auto chatId : chosen) {
+    const auto history = answer([&](OVCompletionClosure d) {
+      return OVIMNetService::getHistoryMessageListWithModelClass(OVModelClass::of<OVIMMessageDataModel>(),
+                                                                 std::to_string(chatId), 2, OVIMNetService::kNoStartSendTime, d);
+    }).models<OVIMMessageDataModel>();
+    ASSERT_EQ(history.size(), 2u) << chatId;
+    std::set<std::string> kinds{history[0]->fileType, history[1]->fileType};
+    EXPECT_EQ(kinds, (std::set<std::string>{"TEXT", "AUDIO"})) << chatId;
+  }
+
+  // The history lists both sends; send-again opens the chat screen with those receivers.
+  const auto records = answer([&](OVCompletionClosure d) {
+    return OVIMNetService::getBatchMsgRecordWithModelClass(OVModelClass::of<OVIMMulitiSendModel>(),
+                                                           std::to_string(made->chatCategoryId), "900001", 1, 20, d);
+  }).models<OVIMMulitiSendModel>();
+  ASSERT_EQ(records.size(), 2u);
+  auto history = std::make_shared<OVAdvisoryGroupSendListController>();
+  history->chatCategoryId = made->chatCategoryId;
+  history->dataSourceArray.assign(records.begin(), records.end());
+  pushed(history);
+  shot("group-send-history-e2e.png");
+  history->p_sendAnother(records[1]);
+  auto again = top<OVIMViewController>();
+  ASSERT_TRUE(again && again != chat);
+  std::vector<std::int64_t> receivers;
+  for (const auto& c : again->groupSendChatList) receivers.push_back(c->chatId);
+  std::sort(receivers.begin(), receivers.end());
+  std::sort(chosen.begin(), chosen.end());
+  EXPECT_EQ(receivers, chosen);
+}
+
+}  // namespace
+}  // namespace resttest
