@@ -116,7 +116,7 @@ ui::ViewPtr OVAdvisoryManageGroupController::p_footer(double w) {
   button->setTitleColor(theme.mainColor);
   button->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
   button->setImage(ui::Image::named("icon_chat_add"));
-  button->setTitleEdgeInsets({0, 7, 0, 0});
+  button->setImageEdgeInsets({0, 0, 0, 7});
   button->setBackgroundColor(theme.backgroundColor);
   mx_addRoundedCorners(*button, 4 | 8, {6, 6});
   auto weak = foundation::weakSelf(this);

@@ -55,7 +55,7 @@ double OVAdvisoryGroupSendListCell::heightForModel(const OVIMMulitiSendModel& mo
     cell = std::dynamic_pointer_cast<OVAdvisoryGroupSendListCell>(entry->makeCell(ui::TableViewCellStyle::Default, id));
   }
   cell->setFrame({{0, 0}, {width, 200}});
-  cell->OVAdvisoryGroupSendListCell::setModel(std::make_shared<OVIMMulitiSendModel>(model));
+  cell->setModel(std::make_shared<OVIMMulitiSendModel>(model));
   const double card = width - 2 * kSide;
   const double receivers = cell->receiverLabel->sizeThatFits({card - 10, 0}).height;
   return kCardTop + 5 + receivers + 12 + cell->contentHeight(card) + 12 + 10 + 20 + 18;
