@@ -9,6 +9,7 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupAddSessionController.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupSendController.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupSendListController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryGroupSendPlayback.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryManageGroupController.h"
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupBottomSelectView.h"
@@ -347,6 +348,109 @@ TEST_F(ChatFoldersTest, EndToEndAFolderOfThreeDraggedFirstGetsATextAndAVoice) {
   std::sort(receivers.begin(), receivers.end());
   std::sort(chosen.begin(), chosen.end());
   EXPECT_EQ(receivers, chosen);
+}
+
+std::shared_ptr<OVIMMulitiSendModel> voiceRecord(std::int64_t id, const std::string& url, double seconds) {
+  auto r = std::make_shared<OVIMMulitiSendModel>();
+  r->batchSendRecordId = id;
+  r->receiveCount = 2;
+  r->receiveNames = "trader,newcomer";
+  r->chatMessage = std::make_shared<OVIMMessageDataModel>();
+  r->chatMessage->fileType = "AUDIO";
+  r->chatMessage->fileUrl = url;
+  r->chatMessage->audioDuration = seconds;
+  return r;
+}
+
+TEST_F(ChatFoldersTest, TheHistoryKeepsWhichVoicePlaysSoARefilledRowShowsItsOwnRecord) {
+  const std::string voice = sim_->httpBase() + "/files/chat/VOICE-3.amr";
+  const std::string hostile = sim_->httpBase() + "/files/chat/..%2F..%2F..%2Fescaped.amr";
+  auto history = std::make_shared<OVAdvisoryGroupSendListController>();
+  auto playing = voiceRecord(1, voice, 3.4), other = voiceRecord(2, voice, 3.6), bad = voiceRecord(3, hostile, 1);
+  history->dataSourceArray = {playing, other, bad};
+  pushed(history);
+  const auto row = [&](int64_t i) {
+    return std::dynamic_pointer_cast<OVAdvisoryGroupSendListVoiceCell>(
+        history->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(i, 0)));
+  };
+  ASSERT_TRUE(row(0) && row(1));
+  EXPECT_EQ(row(0)->voiceTimeLabel->text(), "3\u2019\u2019");
+  EXPECT_EQ(row(1)->voiceTimeLabel->text(), "4\u2019\u2019");
+  row(0)->voiceButtonClicked();
+  ASSERT_TRUE(waitFor([&] { return history->playback->playingId() == 1; }));
+  window_->layoutIfNeeded();
+  EXPECT_TRUE(row(0)->playing);
+  EXPECT_TRUE(row(0)->voiceImageView->isAnimating());
+  shot("group-send-history-voice-playing.png");
+
+  // The playing row filled with another record (as reuse does) shows that record idle.
+  auto reused = row(0);
+  reused->setModel(other);
+  EXPECT_FALSE(reused->playing);
+  EXPECT_FALSE(reused->voiceButton->isSelected());
+  EXPECT_FALSE(reused->voiceImageView->isAnimating());
+  reused->setModel(playing);
+  EXPECT_TRUE(reused->playing);
+
+  // A second voice takes over: the first row goes back to idle.
+  row(1)->voiceButtonClicked();
+  ASSERT_TRUE(waitFor([&] { return history->playback->playingId() == 2; }));
+  window_->layoutIfNeeded();
+  EXPECT_FALSE(row(0)->playing);
+  EXPECT_TRUE(row(1)->playing);
+
+  // A voice that cannot be fetched clears its mark, and nothing lands outside the chat folders.
+  ASSERT_TRUE(row(2));
+  row(2)->voiceButtonClicked();
+  EXPECT_TRUE(row(2)->voiceButton->isSelected()) << "starting";
+  ASSERT_TRUE(waitFor([&] { return history->playback->startingId() == 0; }));
+  window_->layoutIfNeeded();
+  EXPECT_FALSE(row(2)->voiceButton->isSelected());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(RestTest::root_.path()))
+    EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
+}
+
+TEST_F(ChatFoldersTest, ReceiverNamesPastThreeLinesFoldBehindTheUnfoldLink) {
+  std::vector<std::shared_ptr<OVIMListModel>> few, many, huge;
+  for (int i = 0; i < 400; ++i) {
+    auto c = std::make_shared<OVIMListModel>();
+    c->name = "Receiver " + std::to_string(i);
+    if (i < 3) few.push_back(c);
+    if (i < 40) many.push_back(c);
+    huge.push_back(c);
+  }
+  struct Case {
+    const char* what;
+    std::vector<std::shared_ptr<OVIMListModel>>* receivers;
+    bool folds;
+    const char* unfoldedEnd;  // after a tap
+  } cases[] = {
+      {"three names fit", &few, false, nullptr},
+      {"forty names fold, and unfold whole", &many, true, "Show less"},
+      {"past twenty lines, unfolded still ends in the unfold link", &huge, true, "... Show all"},
+  };
+  for (const auto& c : cases) {
+    auto header = OVAdvisoryGroupSendHeaderView::initWithModels(*c.receivers);
+    int updates = 0;
+    header->setUpdateBlock([&] { ++updates; });
+    header->setFrame({{0, 0}, header->systemLayoutSizeFittingCompressed(375)});
+    const double folded = header->frame().size.height;
+    const std::string shown = header->receiverLabel->shownText();
+    EXPECT_EQ(shown.ends_with("... Show all"), c.folds) << c.what << ": " << shown;
+    if (!c.folds) EXPECT_EQ(shown, "Receiver 0,Receiver 1,Receiver 2") << c.what;
+    header->p_toggle();
+    EXPECT_EQ(updates, 1) << c.what;
+    EXPECT_EQ(header->receiverLabel->numberOfLines(), 20) << c.what;
+    if (c.unfoldedEnd) {
+      EXPECT_TRUE(header->receiverLabel->shownText().ends_with(c.unfoldedEnd)) << c.what;
+      EXPECT_GT(header->frame().size.height, folded) << c.what;
+    }
+    header->p_toggle();
+    EXPECT_EQ(header->receiverLabel->numberOfLines(), 3) << c.what;
+    EXPECT_EQ(header->frame().size.height, folded) << c.what;
+  }
+  auto header = OVAdvisoryGroupSendHeaderView::initWithModels(many);
+  EXPECT_EQ(header->titleLabel->text(), "Sending to 40 chats");
 }
 
 }  // namespace

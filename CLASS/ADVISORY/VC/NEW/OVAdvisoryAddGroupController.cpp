@@ -88,11 +88,11 @@ void OVAdvisoryAddGroupController::p_setupCollectionView() {
   // Five tiles to a row.
   layout->setMinimumInteritemSpacing(((w - 64) - 5 * item.width) / 4 - 1);
   layout->setHeaderReferenceSize({w - 24, 44});
+  layout->setSectionInset({0, 20, 0, 20});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
   collection->setBackgroundColor(theme.backgroundColor);
   collection->setCornerRadius(6);
   collection->setClipsToBounds(true);
-  collection->setContentInset({0, 20, 0, 20});
   auto self = std::static_pointer_cast<OVAdvisoryAddGroupController>(shared_from_this());
   collection->setDataSource(std::static_pointer_cast<ui::CollectionViewDataSource>(self));
   collection->setDelegate(std::static_pointer_cast<ui::CollectionViewDelegate>(self));
@@ -129,7 +129,7 @@ std::shared_ptr<ui::CollectionReusableView> OVAdvisoryAddGroupController::viewFo
     ui::CollectionView& view, const std::string& kind, const ui::IndexPath& indexPath) {
   auto header = view.dequeueReusableSupplementaryViewOfKind(kind, kHeaderID, indexPath);
   selectedLabel->removeFromSuperview();
-  selectedLabel->setFrame({{0, 0}, {header->bounds().width(), header->bounds().height()}});
+  selectedLabel->setFrame({{20, 0}, {header->bounds().width() - 40, header->bounds().height()}});
   header->addSubview(selectedLabel);
   return header;
 }

@@ -73,17 +73,26 @@ void OVAdvisoryEditOperationView::p_setupViews() {
     addSubview(divider(70 + half));
   } else {
     removeButton->setHidden(true);
-    const ui::Size natural = addToButton->sizeThatFits({0, 0});
-    addToButton->setFrame({{70 + 30, 15 + 12 - natural.height / 2}, natural});
+    p_fitAddTo();
   }
+}
+
+void OVAdvisoryEditOperationView::p_fitAddTo() {
+  // Alone, the button takes the size of the title it shows now.
+  const ui::Size natural = addToButton->sizeThatFits({0, 0});
+  addToButton->setFrame({{70 + 30, 15 + 12 - natural.height / 2}, natural});
 }
 
 void OVAdvisoryEditOperationView::setSelectionCount(int64_t count) {
   selectionCount = count;
   const bool on = count > 0;
   for (const auto& b : {deleteButton, removeButton, addToButton}) b->setEnabled(on);
-  if (!on) return;
+  if (!on) {
+    if (!canRemove) p_fitAddTo();
+    return;
+  }
   const std::string n = "(" + std::to_string(count) + ")";
   removeButton->setTitle(OVLocalizedString("Message_Remove") + n);
   addToButton->setTitle(OVLocalizedString("Message_AddTo") + n);
+  if (!canRemove) p_fitAddTo();
 }

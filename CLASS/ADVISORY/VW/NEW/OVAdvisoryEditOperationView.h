@@ -30,5 +30,6 @@ class OVAdvisoryEditOperationView : public ui::View {
 
  private:
   void p_setupViews();
+  void p_fitAddTo();
   std::function<void()> deleteBlock_, removeBlock_, addtoBlock_;
 };
