@@ -23,6 +23,7 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Layout/Constraint.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include <algorithm>
@@ -85,6 +86,12 @@ void OVAdvisoryEditGroupController::p_setupViews() {
   table->setShowsVerticalScrollIndicator(false);
   table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
   ov_registeAllWith(*table, {OVAdvisoryAddGroupSelectCell::cellID()});
+  ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(12);
+    make.right().equalTo(-12);
+    make.top().equalTo(ui::anchor(topView, ui::LayoutAttribute::Bottom)).offset(12);
+    make.bottom().equalTo(ui::anchor(operationView, ui::LayoutAttribute::Top)).offset(-16);
+  });
   searchView = OVAdvisorySearchView::init();
   searchView->field->setBackgroundColor(colorWithHexStringOrClear("efefef"));
   searchView->block = [weak](const std::string& text) {
@@ -99,7 +106,14 @@ void OVAdvisoryEditGroupController::p_setupTopView() {
   topView = std::make_shared<ui::View>(ui::Rect{{12, 6}, {w, isAll ? 66.0 : 110.0}});
   topView->setBackgroundColor(theme.backgroundColor);
   topView->setCornerRadius(6);
-  view()->addSubview(topView);
+  auto root = view();
+  root->addSubview(topView);
+  ui::makeConstraints(*topView, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(12);
+    make.right().equalTo(-12);
+    make.top().equalTo(root).offset(6);
+    make.height().equalTo(isAll ? 66.0 : 110.0);
+  });
   nameLabel = std::make_shared<ui::Label>();
   nameLabel->setFont(ui::Font::systemFont(20, ui::FontWeight::Medium));
   nameLabel->setTextColor(theme.titleColor_new);
@@ -145,20 +159,23 @@ void OVAdvisoryEditGroupController::p_setupBottomView() {
     if (auto self = weak.lock()) self->p_showAddToSheetView();
   });
   view()->addSubview(operationView);
+  const ui::Size bar = operationView->frame().size;
+  ui::makeConstraints(*operationView, [&](ui::ConstraintMaker& make) {
+    make.left().bottom().equalTo(0);
+    make.size().equalTo(bar);
+  });
 }
 
 void OVAdvisoryEditGroupController::viewDidLayoutSubviews() {
   OVApplicationBaseTableViewController::viewDidLayoutSubviews();
-  const ui::Rect b = view()->bounds();
+  const double width = tableView()->ui::View::frame().size.width;
+  if (width > 0 && searchView->frame().size.width != width) searchView->setFrame({{0, 0}, {width, OVAdvisorySearchView::kHeight}});
   const double top = safeAreaInsets().top;
-  topView->setFrame({{12, top + 6}, topView->frame().size});
-  const ui::Size bar = operationView->frame().size;
-  operationView->setFrame({{0, b.height() - bar.height}, bar});
-  const double y = top + 6 + topView->frame().height() + 12;
-  const double bottom = b.height() - bar.height - 16;
-  tableView()->setFrame({{12, y}, {b.width() - 24, std::max(0.0, bottom - y)}});
-  const double width = b.width() - 24;
-  if (searchView->frame().size.width != width) searchView->setFrame({{0, 0}, {width, OVAdvisorySearchView::kHeight}});
+  if (top == topInset_) return;
+  topInset_ = top;
+  auto root = view();
+  ui::updateConstraints(*topView, [&](ui::ConstraintMaker& make) { make.top().equalTo(root).offset(top + 6); });
+  root->setNeedsLayout();
 }
 
 void OVAdvisoryEditGroupController::p_request() {
