@@ -17,6 +17,7 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryEditOperationView.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryGroupSendListCell.h"
 #include "ADVISORY/VW/OVAdvisoryGroupSendHeaderView.h"
+#include "ADVISORY/VW/OVAdvisorySearchView.h"
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
 #include "CHAT/ML/DATA/OVIMMulitiSendModel.h"
@@ -455,6 +456,73 @@ TEST_F(ChatFoldersTest, ReceiverNamesPastThreeLinesFoldBehindTheUnfoldLink) {
   }
   auto header = OVAdvisoryGroupSendHeaderView::initWithModels(many);
   EXPECT_EQ(header->titleLabel->text(), "Sending to 40 chats");
+}
+
+TEST_F(ChatFoldersTest, APickerWhoseLoadFailedCannotHandBackAnEmptyChoice) {
+  control().fault({{"path", "/chat/chatList"}, {"code", 500}});
+  auto picker = std::make_shared<OVAdvisoryGroupAddSessionController>();
+  auto kept = std::make_shared<OVIMListModel>();
+  kept->chatId = 7001;
+  picker->setSourceList({kept});
+  picker->setIsCreate(true);
+  bool handedBack = false;
+  picker->setBlock([&](const OVAdvisoryGroupAddSessionController::Chats&) { handedBack = true; });
+  pushed(picker);
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/chatList").empty(); }));
+  pause(0.3);
+  EXPECT_FALSE(picker->bottomView->confirmButton->isEnabled()) << "the preselection shows, but cannot be confirmed";
+  picker->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_FALSE(handedBack);
+  control().clearFaults();
+}
+
+TEST_F(ChatFoldersTest, TheEditorPutsARefusedNameBackAndKeepsItsSearchAcrossReloads) {
+  auto folder = folders()[1];  // "Gold watchers", holding the group
+  auto editor = std::make_shared<OVAdvisoryEditGroupController>();
+  editor->setModel(folder);
+  pushed(editor);
+  ASSERT_TRUE(waitFor([&] { return editor->resultArray.size() == 1; }));
+  editor->searchView->field->setText("zzz");
+  editor->searchView->block("zzz");
+  EXPECT_TRUE(editor->resultArray.empty());
+  const auto loads = control().requests("/chat/chatList").size();
+  foundation::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
+  ASSERT_TRUE(waitFor([&] { return control().requests("/chat/chatList").size() > loads; }));
+  pause(0.3);
+  EXPECT_TRUE(editor->resultArray.empty()) << "the field's text still filters";
+
+  control().fault({{"path", "/chat/chatCategory/update"}, {"code", 500}});
+  editor->nameLabel->setText("Silver watchers");
+  editor->p_updateChatCategory("Silver watchers");
+  ASSERT_TRUE(waitFor([&] { return editor->nameLabel->text() == "Gold watchers"; })) << "back to the folder's name";
+  EXPECT_EQ(folder->name, "Gold watchers");
+  control().clearFaults();
+  editor->p_updateChatCategory("Gold watchers");
+  pause(0.3);
+  EXPECT_EQ(control().requests("/chat/chatCategory/update").size(), 1u) << "the same name sends nothing";
+}
+
+TEST_F(ChatFoldersTest, TakingChatsOutOfAFolderTellsTheCentreBeneath) {
+  auto all = std::make_shared<OVIMCategoryInfoModel>();
+  all->u_isAll = true;
+  auto editor = std::make_shared<OVAdvisoryEditPagerController>();
+  editor->groups = {all, folders()[1]};
+  editor->defaultSelectIndex = 1;
+  auto presented = std::make_shared<ui::NavigationController>(editor);
+  root_->presentViewController(presented, false);
+  pause(0.3);
+  auto list = editor->currentList();
+  ASSERT_TRUE(waitFor([&] { return list->conversations().size() == 1; }));
+  int sorted = 0;
+  auto watch = foundation::NotificationCenter::defaultCenter().addObserver(
+      kMessageChatCategorySortUpdateNotification, [&](const foundation::Notification&) { ++sorted; });
+  list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::forRow(0, 0));
+  list->removeSelection();
+  ASSERT_TRUE(waitFor([&] { return sorted == 1; }));
+  ASSERT_TRUE(waitFor([&] { return list->conversations().empty(); }));
+  EXPECT_EQ(editor->operationView->selectionCount, 0);
+  presented->dismissViewController(false);
+  pause(0.3);
 }
 
 }  // namespace
