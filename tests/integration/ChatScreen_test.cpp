@@ -426,13 +426,15 @@ TEST_F(ChatScreenFlow, AGroupSendToThreeGoesAsOneBatchAndShowsOnce) {
   auto chat = std::make_shared<OVIMViewController>();
   chat->isGroupSend = true;
   chat->chatCategoryId = 0;
-  for (int i = 2; i <= 4; ++i) {
-    auto c = std::make_shared<OVIMListModel>();
-    c->userIdTo = 10000 + i;
-    c->imUserIdTo = 900000 + i;
-    c->name = i == 3 ? "" : "user" + std::to_string(i);
-    chat->groupSendChatList.push_back(c);
-  }
+  // The demo user's three private chats, as the chat list gives them; one without a name.
+  control().call("POST", "/__sim/chat/receivers");
+  const OVResponse listed = answer([](OVCompletionClosure d) {
+    return OVIMNetService::getChatListWithModelClass(OVModelClass::of<OVIMListModel>(), "", "900001", d);
+  });
+  for (const auto& c : listed.models<OVIMListModel>())
+    if (!c->u_isGroup()) chat->groupSendChatList.push_back(c);
+  ASSERT_EQ(chat->groupSendChatList.size(), 3u);
+  chat->groupSendChatList[1]->name = "";
   nav_->pushViewController(chat, false);
   control().clearRequests();
   send(*chat, "Gold desk opens at 9");
@@ -442,7 +444,7 @@ TEST_F(ChatScreenFlow, AGroupSendToThreeGoesAsOneBatchAndShowsOnce) {
   const auto& params = batches.front().at("params").as_object();
   EXPECT_EQ(params.at("chatList").as_array().size(), 3u);
   EXPECT_EQ(params.at("receiveCount"), 3);
-  EXPECT_EQ(params.at("receiveNames"), "user2,,user4");
+  EXPECT_EQ(params.at("receiveNames"), "trader,,expiring");
   EXPECT_EQ(chat->dataSource.size(), 1u) << "shown once, alone";
   EXPECT_TRUE(control().requests("/chat/sendMsg").empty());
 }

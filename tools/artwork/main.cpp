@@ -10,6 +10,7 @@
 #include "AccountArtwork.h"
 #include "AccountOpeningArtwork.h"
 #include "ChartArtwork.h"
+#include "FolderArtwork.h"
 #include "GroupArtwork.h"
 #include "GuideArtwork.h"
 #include "FollowArtwork.h"
@@ -1042,6 +1043,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawPayeeArtwork(dir, png);
   ok &= artwork::drawChatArtwork(dir, png);
   ok &= artwork::drawGroupArtwork(dir, png);
+  ok &= artwork::drawFolderArtwork(dir, png);
   ok &= artwork::drawMoversArtwork(dir, png);
   ok &= artwork::drawCalendarArtwork(dir, png);
   ok &= artwork::drawShareArtwork(dir, png);

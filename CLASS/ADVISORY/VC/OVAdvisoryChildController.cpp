@@ -307,13 +307,13 @@ void OVAdvisoryChildController::p_deleteMarked(bool fromFolderOnly) {
     ids += std::to_string(row->chatId);
   }
   auto weak = foundation::weakSelf(this);
-  auto done = [weak, hudView, fromFolderOnly](const OVResponse& response) {
+  auto done = [weak, hudView](const OVResponse& response) {
     if (hudView) ov_dismissHUDLoading(hudView);
     auto self = weak.lock();
     if (!self || response.responseCode != 200) return;
     self->p_request();
-    if (!fromFolderOnly)
-      foundation::NotificationCenter::defaultCenter().post(kMessageChatCategorySortUpdateNotification);
+    // The centre beneath is covered and gets no appear call: it reloads on this instead.
+    foundation::NotificationCenter::defaultCenter().post(kMessageChatCategorySortUpdateNotification);
   };
   if (fromFolderOnly)
     OVIMNetService::deleteChatWithChatCategoryId(groupModel ? std::to_string(groupModel->chatCategoryId) : "", ids,

@@ -4,6 +4,7 @@
 
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupSendController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryGroupSendListController.h"
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleCell.h"
 #include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleView.h"
@@ -209,7 +210,7 @@ void OVAdvisoryPagerController::p_groupSendAction() {
         if (!records.empty()) {
           auto history = std::make_shared<OVAdvisoryGroupSendListController>();
           history->chatCategoryId = folderId;
-          history->dataSourceArray = std::move(records);
+          history->dataSourceArray.assign(records.begin(), records.end());
           navigation->pushViewController(history, true);
           return;
         }

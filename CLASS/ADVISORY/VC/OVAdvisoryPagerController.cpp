@@ -199,22 +199,12 @@ void OVAdvisoryPagerController::handlePagerDatas() {
 }
 
 void OVAdvisoryPagerController::p_setupCategoryView() {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
   for (const auto& child : childViewControllers()) {
     // The old lists go with their tabs.
     if (std::find(chidleArray.begin(), chidleArray.end(), child) == chidleArray.end()) child->removeFromParentViewController();
   }
-  auto bar = OVAdvisoryCategoryTitleView::create({{0, 0}, {view()->bounds().width(), kTabBarHeight}});
-  bar->setBackgroundColor(theme.backgroundColor_new);
-  bar->titleLabelZoomEnabled = false;
-  bar->applyFolderStyle();
-  bar->setFolders(groups);
-  bar->titleColor = colorWithHexStringOrClear("767B84");
-  bar->titleSelectedColor = theme.mainColor;
-  bar->titleFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
-  bar->titleSelectedFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
-  bar->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 22, 3};
-  bar->collectionBackgroundColor = theme.backgroundColor;
+  auto bar = OVAdvisoryCategoryTitleView::folderTabs({{0, 0}, {view()->bounds().width(), kTabBarHeight}}, groups,
+                                                     ui::Font::systemFont(16, ui::FontWeight::Medium));
   auto weak = foundation::weakSelf(this);
   bar->block = [weak](OVAdvisoryCategoryTitleCell& cell) {
     if (auto self = weak.lock()) self->p_tabLongPress(cell);

@@ -1,38 +1,84 @@
 #include "ADVISORY/VW/OVAdvisoryGroupSendHeaderView.h"
 
+#include "ADVISORY/VC/NEW/OVAdvisoryFolderText.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryReceiverFold.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Text/Font.h"
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
+
+#include <algorithm>
 
 namespace {
-constexpr double kInset = 16;
+
+constexpr double kSide = 15;
+constexpr double kInset = 12;
+
+double screenWidth() {
+  const ui::Size s = ui::Screen::mainScreen().size();
+  return std::min(s.width, s.height);
 }
+
+}  // namespace
 
 std::shared_ptr<OVAdvisoryGroupSendHeaderView> OVAdvisoryGroupSendHeaderView::initWithModels(
     const std::vector<std::shared_ptr<OVIMListModel>>& models) {
   auto header = std::make_shared<OVAdvisoryGroupSendHeaderView>();
-  header->build(models);
+  header->models = models;
+  header->build();
   return header;
 }
 
-void OVAdvisoryGroupSendHeaderView::build(const std::vector<std::shared_ptr<OVIMListModel>>& models) {
+void OVAdvisoryGroupSendHeaderView::build() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
+  const auto grey = colorWithHexStringOrClear("777B83");
   setBackgroundColor(theme.backgroundColor);
+  titleLabel = std::make_shared<ui::Label>();
+  titleLabel->setFont(ui::Font::systemFont(14));
+  titleLabel->setTextColor(grey);
+  titleLabel->setNumberOfLines(0);
+  titleLabel->setText(ovAdvisoryFormat("Message_Group_Send_Tip", std::to_string(models.size())));
+  addSubview(titleLabel);
+
+  receiverLabel = std::make_shared<OVEdgeLabel>();
+  receiverLabel->setU_edgeInset({kInset, kInset, kInset, kInset});
+  receiverLabel->setFont(ui::Font::systemFont(14));
+  receiverLabel->setTextColor(grey);
+  receiverLabel->setNumberOfLines(3);
+  receiverLabel->setLineBreakMode(ui::LineBreakMode::WordWrap);
+  receiverLabel->setCornerRadius(8);
+  receiverLabel->setBorderWidth(0.5);
+  receiverLabel->setBorderColor(colorWithHexStringOrClear("C0C0C0"));
+  receiverLabel->setUserInteractionEnabled(true);
+  auto weak = foundation::weakSelf(this);
+  receiverLabel->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+    if (auto self = weak.lock()) self->p_toggle();
+  }));
+  addSubview(receiverLabel);
+
   std::string names;
-  for (const auto& m : models) {
-    if (!m) continue;
-    if (!names.empty()) names += ", ";
-    names += m->name;
-  }
-  namesLabel = std::make_shared<ui::Label>();
-  namesLabel->setFont(ui::Font::systemFont(14));
-  namesLabel->setTextColor(theme.titleColor_new);
-  namesLabel->setNumberOfLines(0);
-  namesLabel->setText(names);
-  addSubview(namesLabel);
+  for (size_t i = 0; i < models.size(); ++i) names += (i ? "," : "") + (models[i] ? models[i]->name : std::string());
+  setReceiverText(names);
+}
+
+void OVAdvisoryGroupSendHeaderView::setReceiverText(const std::string& text) {
+  receiverText = text;
+  ovAdvisoryApplyReceiverFold(*receiverLabel, text, screenWidth() - 50);
 }
 
 ui::Size OVAdvisoryGroupSendHeaderView::systemLayoutSizeFittingCompressed(double width) const {
-  const double h = namesLabel->sizeThatFits({width - 2 * kInset, 10000}).height;
-  namesLabel->setFrame({kInset, 12, width - 2 * kInset, h});
-  return {width, h + 24};
+  const double inner = width - 2 * kSide;
+  const double title = titleLabel->sizeThatFits({inner, 0}).height;
+  titleLabel->setFrame({{kSide, kSide}, {inner, title}});
+  const double names = receiverLabel->sizeThatFits({inner, 0}).height;
+  receiverLabel->setFrame({{kSide, kSide + title + 8}, {inner, names}});
+  return {width, kSide + title + 8 + names + 20};
+}
+
+void OVAdvisoryGroupSendHeaderView::p_toggle() {
+  receiverLabel->setNumberOfLines(receiverLabel->numberOfLines() == 3 ? 20 : 3);
+  setReceiverText(receiverText);
+  setFrame({{0, 0}, systemLayoutSizeFittingCompressed(frame().size.width > 0 ? frame().size.width : screenWidth())});
+  if (updateBlock) updateBlock();
 }

@@ -74,6 +74,12 @@ void Label::setLineBreakMode(LineBreakMode mode) {
   changed();
 }
 
+void Label::setTruncationToken(std::optional<AttributedString> token) {
+  if (token == token_) return;
+  token_ = std::move(token);
+  changed();
+}
+
 void Label::setAdjustsFontSizeToFitWidth(bool on) {
   if (on == shrink_) return;
   shrink_ = on;
@@ -105,10 +111,39 @@ void Label::boundsSizeChanged() {
 
 AttributedString Label::content() const { return attributed_ ? *attributed_ : AttributedString(text_); }
 
+std::optional<AttributedString> Label::tokenTruncated(const AttributedString& text, double width) const {
+  if (!token_ || width < 0 || style_.numberOfLines == 0) return std::nullopt;
+  TextStyle open = style_;
+  open.numberOfLines = 0;
+  const auto linesOf = [&](const AttributedString& t) { return TextLayout(t, open, width).lineCount(); };
+  const TextLayout full(text, open, width);
+  const int limit = style_.numberOfLines;
+  if (full.lineCount() <= limit) return std::nullopt;
+  const auto shown = full.lines();
+  // Character starts up to the end of the last line shown; the longest cut that still fits wins.
+  const size_t end = std::min(text.length(), shown[limit - 1].start + shown[limit - 1].length);
+  std::vector<size_t> cuts;
+  for (size_t i = 0; i <= end; ++i)
+    if (i == end || (static_cast<unsigned char>(text.string()[i]) & 0xC0) != 0x80) cuts.push_back(i);
+  const auto cutAt = [&](size_t n) {
+    AttributedString t = text.substring({0, n});
+    t.append(*token_);
+    return t;
+  };
+  size_t lo = 0, hi = cuts.size() - 1;  // cuts[lo] fits (an empty cut is taken as fitting)
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (linesOf(cutAt(cuts[mid])) <= limit) lo = mid;
+    else hi = mid - 1;
+  }
+  return cutAt(cuts[lo]);
+}
+
 std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) const {
   ++layoutCount_;
   *scaleOut = 1;
   AttributedString text = content();
+  if (auto cut = tokenTruncated(text, width)) return std::make_unique<TextLayout>(*cut, style_, width);
   if (!shrink_ || style_.numberOfLines != 1 || width < 0) return std::make_unique<TextLayout>(text, style_, width);
   // The natural width of the text at a scale of its fonts.
   auto naturalWidth = [&](const AttributedString& t, const Font& font) {
@@ -178,6 +213,13 @@ Size Label::intrinsicContentSizeForWidth(double width) const {
   if (!intrinsicForWidth_ || intrinsicForWidth_->first != width)
     intrinsicForWidth_ = std::pair{width, Size{intrinsicContentSize().width, sizeThatFits({width, 0}).height}};
   return intrinsicForWidth_->second;
+}
+
+std::string Label::shownText() const {
+  const double width = textRectForBounds(bounds()).size.width;
+  const AttributedString text = content();
+  if (auto cut = tokenTruncated(text, width)) return cut->string();
+  return text.string();
 }
 
 int Label::lineCount() const { return layoutFor(textRectForBounds(bounds()).size.width).lineCount(); }

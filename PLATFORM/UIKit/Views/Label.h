@@ -36,6 +36,10 @@ class Label : public View {
   void setNumberOfLines(int lines);  // 0: no limit
   LineBreakMode lineBreakMode() const { return style_.lineBreakMode; }
   void setLineBreakMode(LineBreakMode mode);
+  // What ends text cut at the line limit, in place of "…" (none: "…"). The text is cut at a
+  // character so that the token still fits on the last line shown.
+  const std::optional<AttributedString>& truncationToken() const { return token_; }
+  void setTruncationToken(std::optional<AttributedString> token);
 
   // Shrink-to-fit (one-line labels): the font scales down until the text fits the width, but
   // not below minimumScaleFactor (0: as far as needed).
@@ -52,6 +56,8 @@ class Label : public View {
   Size intrinsicContentSizeForWidth(double width) const override;
   // Lines shown at the current width.
   int lineCount() const;
+  // The text as laid out at the current width: cut to end in the truncation token when it is.
+  std::string shownText() const;
   // Where the text goes within `bounds`; the default applies textInsets().
   virtual Rect textRectForBounds(const Rect& bounds) const;
   // The byte index of the character drawn under `p` (in bounds), or none.
@@ -76,10 +82,13 @@ class Label : public View {
   // The layout for `width` (cached), shrunk when asked.
   const TextLayout& layoutFor(double width) const;
   std::unique_ptr<TextLayout> makeLayout(double width, double* scaleOut) const;
+  // The text cut to end in the token within the line limit at `width`, or none when it fits.
+  std::optional<AttributedString> tokenTruncated(const AttributedString& text, double width) const;
   void changed();
 
   std::string text_;
   std::optional<AttributedString> attributed_;
+  std::optional<AttributedString> token_;
   TextStyle style_;
   bool shrink_ = false;
   double minimumScale_ = 0;

@@ -149,3 +149,45 @@ TEST(Label, AttributedTextReplacesPlainTextAndBack) {
   label->setText("");
   EXPECT_EQ(label->intrinsicContentSize(), (Size{0, 0}));
 }
+
+TEST(Label, ATruncationTokenEndsTheLastLineShownOnlyWhenTheTextIsCut) {
+  AttributedString token("... ");
+  token.append("Unfold", TextAttributes{.underline = UnderlineStyle::Single});
+  struct Case {
+    const char* name;
+    std::string text;
+    int lines;
+    bool cut;
+  } cases[] = {
+      {"a short text stays whole", "Ann,Ben,Chen", 3, false},
+      {"a long text ends in the token", kEnglish, 2, true},
+      {"CJK text is cut at a character", kChinese, 1, true},
+      {"no line limit never cuts", kEnglish, 0, false},
+  };
+  for (const auto& c : cases) {
+    Label label;
+    label.setFont(Font::systemFont(14));
+    label.setNumberOfLines(c.lines);
+    label.setText(c.text);
+    label.setTruncationToken(token);
+    label.setFrame({0, 0, 200, 300});
+    const std::string shown = label.shownText();
+    if (!c.cut) {
+      EXPECT_EQ(shown, c.text) << c.name;
+      continue;
+    }
+    EXPECT_EQ(label.lineCount(), c.lines) << c.name;
+    ASSERT_TRUE(shown.ends_with("... Unfold")) << c.name << ": " << shown;
+    const std::string kept = shown.substr(0, shown.size() - 10);
+    EXPECT_TRUE(c.text.starts_with(kept)) << c.name;
+    EXPECT_GT(kept.size(), 0u) << c.name;
+    // One more character would not fit: the cut is the longest that does.
+    const size_t next = kept.size() + 3 > c.text.size() ? c.text.size() : kept.size() + 3;
+    Label longer;
+    longer.setFont(Font::systemFont(14));
+    longer.setNumberOfLines(0);
+    longer.setText(c.text.substr(0, next) + "... Unfold");
+    longer.setFrame({0, 0, 200, 300});
+    EXPECT_GT(longer.lineCount(), c.lines) << c.name;
+  }
+}

@@ -1,5 +1,5 @@
-// What the chat screen asks besides the chat service's basics: the first history page, a group
-// send to many private chats, a group's settings as its member sees them and whether the member is
+// What the chat screen asks besides the chat service's basics: the first history page, a
+// group's settings as its member sees them and whether the member is
 // muted there. The acting identity is the token's user: an "imUserId" or "imUserIdFrom" that is not
 // the caller's is refused, and so is a group or chat the caller is not in.
 #include "ChatWorld.h"
@@ -32,10 +32,6 @@ Chat* chatScreenGroup(Call& c) {
   return chat && chatScreenIsMember(*chat, c.user->id) ? chat : nullptr;
 }
 
-double chatScreenNumber(const json::object& params, const char* key) {
-  const double d = std::strtod(textParam(params, key, "0").c_str(), nullptr);
-  return std::isfinite(d) ? d : 0.0;
-}
 
 }  // namespace
 
@@ -51,35 +47,6 @@ void addChatScreenEndpoints(Router& r) {
     }
     return ok(page(all, std::max<std::int64_t>(1, intParam(c.params, "pageNo", 1)),
                    std::clamp<std::int64_t>(intParam(c.params, "pageSize", 20), 1, 200)));
-  });
-  r.add("POST", "/chat/sendMsg/batch", true, [](Call& c) {
-    if (!chatScreenOwnIdentity(c, "imUserIdFrom")) return chatScreenNotYours();
-    const auto* list = c.params.if_contains("chatList");
-    if (!list || !list->is_array() || list->as_array().empty()) return envelope(kCodeBadRequest, "no receivers");
-    ChatWorld& chats = c.world.chat();
-    // Every receiver is checked before anything is sent: a bad entry sends nothing.
-    std::vector<std::pair<Chat*, std::string>> targets;
-    for (const auto& entry : list->as_array()) {
-      if (!entry.is_object()) return envelope(kCodeBadRequest, "a receiver is no object");
-      const auto& o = entry.as_object();
-      User* partner = c.world.userById(textParam(o, "userIdTo"));
-      if (!partner || std::to_string(partner->imUserId) != textParam(o, "imUserIdTo") || partner->id == c.user->id)
-        return envelope(kCodeBadRequest, "no such chat user");
-      targets.emplace_back(&chats.openPrivateChat(c.user->id, partner->id), partner->id);
-    }
-    for (auto& [chat, to] : targets) {
-      ChatMessage m;
-      m.fromUserId = c.user->id;
-      m.toUserId = to;
-      m.content = textParam(c.params, "content");
-      m.fileType = textParam(c.params, "fileType", "TEXT");
-      m.fileUrl = textParam(c.params, "fileUrl");
-      m.imageWidth = chatScreenNumber(c.params, "imageWidth");
-      m.imageHeight = chatScreenNumber(c.params, "imageHeight");
-      m.audioDuration = chatScreenNumber(c.params, "audioDuration");
-      chats.send(*chat, std::move(m));
-    }
-    return ok();
   });
   r.add("GET", "/chat/group/setInfo", true, [](Call& c) {
     if (!chatScreenOwnIdentity(c, "imUserId")) return chatScreenNotYours();

@@ -5,6 +5,7 @@
 #include <boost/json/serialize.hpp>
 
 #include <algorithm>
+#include <tuple>
 #include <cctype>
 
 namespace sim {
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kDemoUser = "10001";
 constexpr const char* kSecondDemoUser = "10002";
 constexpr const char* kThirdDemoUser = "10004";
+constexpr const char* kFifthDemoUser = "10005";
 constexpr int kDemoGreetingDelayMs = 3000;
 
 std::int64_t idNumber(const std::string& userId) {
@@ -57,6 +59,57 @@ ChatFolder* ChatWorld::folder(std::int64_t id) {
   for (auto& f : folders_)
     if (f.id == id) return &f;
   return nullptr;
+}
+
+ChatFolder& ChatWorld::addFolder(const std::string& ownerId, std::string name, std::vector<std::int64_t> chatIds) {
+  folders_.push_back({nextFolderId_++, ownerId, std::move(name), std::move(chatIds)});
+  return folders_.back();
+}
+
+void ChatWorld::removeFolder(std::int64_t id) {
+  std::erase_if(folders_, [id](const ChatFolder& f) { return f.id == id; });
+}
+
+void ChatWorld::orderFolders(const std::string& ownerId, const std::vector<std::int64_t>& ids) {
+  std::vector<ChatFolder> mine;
+  for (auto id : ids)
+    if (ChatFolder* f = folder(id)) mine.push_back(*f);
+  std::size_t next = 0;
+  for (auto& f : folders_)
+    if (f.ownerId == ownerId) f = mine[next++];
+}
+
+void ChatWorld::deleteChatsFor(const std::string& userId, const std::vector<std::int64_t>& chatIds) {
+  for (auto id : chatIds) {
+    if (Chat* c = chat(id); c && !std::count(c->deletedBy.begin(), c->deletedBy.end(), userId))
+      c->deletedBy.push_back(userId);
+    for (auto& f : folders_)
+      if (f.ownerId == userId) std::erase(f.chatIds, id);
+  }
+}
+
+BatchRecord& ChatWorld::addBatchRecord(BatchRecord record) {
+  record.id = nextBatchRecordId_++;
+  batchRecords_.push_front(std::move(record));
+  return batchRecords_.front();
+}
+
+void ChatWorld::seedReceiverChats() {
+  const std::int64_t now = world_.now();
+  for (const auto& [partner, text, minutesAgo] :
+       {std::tuple{kThirdDemoUser, "Thanks for the welcome!", 300}, std::tuple{kFifthDemoUser, "See you at the webinar", 600}}) {
+    Chat& quiet = openPrivateChat(kDemoUser, partner);
+    if (!quiet.messages.empty()) continue;
+    ChatMessage m;
+    m.fromUserId = partner;
+    m.toUserId = kDemoUser;
+    m.content = text;
+    m.sendTime = now - std::int64_t(minutesAgo) * 60 * 1000;
+    m.ackStatus = "READ";
+    m.id = nextMessageId_++;
+    m.chatId = quiet.chatId;
+    quiet.messages.push_back(m);
+  }
 }
 
 void ChatWorld::seedDemoChats() {
@@ -144,7 +197,9 @@ Chat& ChatWorld::createGroup(const std::string& name, std::vector<std::string> m
 std::vector<const Chat*> ChatWorld::chatsOf(const std::string& userId) const {
   std::vector<const Chat*> mine;
   for (const auto& c : chats_)
-    if (isMember(c, userId) && (c.isGroup() || !c.messages.empty())) mine.push_back(&c);
+    if (isMember(c, userId) && (c.isGroup() || !c.messages.empty()) &&
+        !std::count(c.deletedBy.begin(), c.deletedBy.end(), userId))
+      mine.push_back(&c);
   // The latest conversation first.
   std::stable_sort(mine.begin(), mine.end(), [](const Chat* x, const Chat* y) {
     const std::int64_t tx = x->messages.empty() ? 0 : x->messages.back().sendTime;
@@ -172,6 +227,7 @@ const ChatMessage& ChatWorld::send(Chat& chat, ChatMessage message) {
   message.sendTime = std::max(world_.now(), lastSendTime_ + 1);
   lastSendTime_ = message.sendTime;
   chat.messages.push_back(std::move(message));
+  chat.deletedBy.clear();
   const ChatMessage& stored = chat.messages.back();
   const std::string body = json::serialize(messageJson(stored));
   for (const auto& member : chat.members) {

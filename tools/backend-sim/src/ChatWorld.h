@@ -46,6 +46,8 @@ struct Chat {
   };
   std::map<std::string, Switches> switches;
   bool isGroup() const { return groupId != 0; }
+  // Members who deleted the conversation; a new message brings it back for them.
+  std::vector<std::string> deletedBy;
 };
 
 // Someone the user search finds: a demo user, or one of the chat-only people the demo world seeds
@@ -65,6 +67,17 @@ struct ChatFolder {
   std::vector<std::int64_t> chatIds;
 };
 
+// One group send as its sender's history keeps it: the message and who received it.
+struct BatchRecord {
+  std::int64_t id = 0;
+  std::string ownerId;
+  std::int64_t folderId = 0;  // 0: sent from the all-chats folder
+  std::vector<std::int64_t> chatIds;
+  std::int64_t receiveCount = 0;
+  std::string receiveNames;
+  ChatMessage message;
+};
+
 class ChatWorld {
  public:
   // Publishes a body on a front-feed destination; answers how many subscriptions it reached.
@@ -81,6 +94,9 @@ class ChatWorld {
   // The demo run's chats: the demo user with the second demo user, a group of three, and a
   // message from the second user a few seconds after the demo user first listens for messages.
   void seedDemoChats();
+  // Two quieter private chats of the demo user (with the fourth and fifth demo users), so that
+  // folders and group sends have several receivers to offer; a test asks for them.
+  void seedReceiverChats();
   // Older messages of every kind in the seeded private chat, and the group's system lines.
   void seedShowcase(Chat& pair, Chat& group, std::int64_t now);
   // A front-feed subscription was accepted for a user.
@@ -104,6 +120,16 @@ class ChatWorld {
   // Folders ---
   std::vector<ChatFolder*> foldersOf(const std::string& userId);
   ChatFolder* folder(std::int64_t id);
+  ChatFolder& addFolder(const std::string& ownerId, std::string name, std::vector<std::int64_t> chatIds);
+  void removeFolder(std::int64_t id);
+  // The owner's folders take the order of `ids` (every one of theirs, each once).
+  void orderFolders(const std::string& ownerId, const std::vector<std::int64_t>& ids);
+  // Hides the conversations from the user's lists and folders.
+  void deleteChatsFor(const std::string& userId, const std::vector<std::int64_t>& chatIds);
+
+  // Group-send history, newest first ---
+  std::deque<BatchRecord>& batchRecords() { return batchRecords_; }
+  BatchRecord& addBatchRecord(BatchRecord record);
 
   // People ---
   // Every demo user and chat-only person whose nickname holds `keywords` (any case) or whose ids
@@ -130,6 +156,9 @@ class ChatWorld {
   std::deque<Chat> chats_;  // stable addresses
   std::vector<ChatPerson> people_;
   std::deque<ChatFolder> folders_;
+  std::deque<BatchRecord> batchRecords_;
+  std::int64_t nextFolderId_ = 6004;
+  std::int64_t nextBatchRecordId_ = 9001;
   std::int64_t nextChatId_ = 7001;
   std::int64_t nextGroupId_ = 8001;
   std::int64_t nextMessageId_ = 5000001;

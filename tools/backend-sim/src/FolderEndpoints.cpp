@@ -1,45 +1,18 @@
 // The user's folders as the add-to-folder sheet asks for them, and adding conversations to them.
 // The caller acts as the token's user only: an "imUserId" not theirs, a folder they do not own or
 // a conversation they are not in is refused.
+#include "ChatIds.h"
 #include "ChatWorld.h"
 #include "DemoWorld.h"
 #include "Envelope.h"
 #include "RestApi.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace sim {
 
 namespace json = boost::json;
 
-namespace {
-
-
-// The ids of a ","-joined text, or none when one is no id.
-std::optional<std::vector<std::int64_t>> idList(const std::string& text) {
-  std::vector<std::int64_t> ids;
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    if (item.empty() || item.size() > 18 || item.find_first_not_of("0123456789") != std::string::npos)
-      return std::nullopt;
-    ids.push_back(std::stoll(item));
-  }
-  if (ids.empty()) return std::nullopt;
-  return ids;
-}
-
-bool ownsChats(Call& c, const std::vector<std::int64_t>& chatIds) {
-  for (auto id : chatIds) {
-    const Chat* chat = c.world.chat().chat(id);
-    if (!chat || std::find(chat->members.begin(), chat->members.end(), c.user->id) == chat->members.end())
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 void addFolderEndpoints(Router& r) {
   r.add("GET", "/chat/chatCategory/info", true, [](Call& c) {

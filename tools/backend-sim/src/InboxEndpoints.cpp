@@ -1,6 +1,6 @@
 // The message centre's folder tabs: the user's folders in order, each with the number of its
 // conversations that hold unread messages; marking every chat or one folder read, renaming a
-// folder, and the (empty) group-send records. The caller acts as the token's user only: an
+// folder. The caller acts as the token's user only: an
 // "imUserId" not theirs or a folder they do not own is refused.
 #include "ChatWorld.h"
 #include "DemoWorld.h"
@@ -75,11 +75,6 @@ void addInboxEndpoints(Router& r) {
     if (name.empty() || name.size() > 64) return envelope(kCodeBadRequest, "a name of 1 to 64 bytes required");
     folder->name = name;
     return ok();
-  });
-  r.add("GET", "/chat/batchMsgRecord", true, [](Call& c) {
-    if (!inboxOwnIdentity(c)) return inboxNotYours();
-    if (intParam(c.params, "chatCategoryId", 0) && !inboxOwnFolder(c)) return envelope(kCodeForbidden, "not your folder");
-    return ok(page(json::array{}, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
 }
 

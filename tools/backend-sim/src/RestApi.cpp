@@ -1,6 +1,7 @@
 #include "RestApi.h"
 
 #include "BodyCipher.h"
+#include "ChatWorld.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "FormText.h"
@@ -107,6 +108,8 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addInboxEndpoints(router_);
   addChatSearchEndpoints(router_);
   addChatIdentityEndpoints(router_);
+  addFolderEditEndpoints(router_);
+  addGroupSendEndpoints(router_);
 }
 
 namespace {
@@ -342,6 +345,10 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
     if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
     if (!blockLiveMessage(world_, textParam(*p.values, "roomId"), textParam(*p.values, "id")))
       return reply(envelope(kCodeNotFound, "no such message in that room"), 404);
+    return reply(ok());
+  }
+  if (path == "/__sim/chat/receivers" && in.method == "POST") {
+    world_.chat().seedReceiverChats();
     return reply(ok());
   }
   if (path == "/__sim/expireTokens" && in.method == "POST") {

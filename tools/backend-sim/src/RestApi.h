@@ -116,6 +116,8 @@ void addChatSearchEndpoints(Router& router);
 void addChatIdentityEndpoints(Router& router);
 void addGroupSettingEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
+void addFolderEditEndpoints(Router& router);
+void addGroupSendEndpoints(Router& router);
 void addMessageEndpoints(Router& router);
 void addInboxEndpoints(Router& router);
 

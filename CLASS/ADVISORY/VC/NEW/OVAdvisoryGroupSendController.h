@@ -1,24 +1,27 @@
 #pragma once
-// Stand-ins for the group-send composer and its history until they land: they take the folder
-// (and the history its first page of records). Main thread.
+// The group-send composer: the private conversations of one folder with tick marks; confirming
+// opens the chat screen in group-send mode for the ticked ones, which writes and sends the
+// message. The navigation stack owns it; main thread only.
 
-#include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
+#include "ADVISORY/VC/NEW/OVAdvisoryChatTickListController.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-struct OVIMMulitiSendModel;
-
-class OVAdvisoryGroupSendController : public OVPlaceholderController {
+class OVAdvisoryGroupSendController : public OVAdvisoryChatTickListController {
  public:
-  OVAdvisoryGroupSendController() : OVPlaceholderController("Group send") {}
-  int64_t chatCategoryId = 0;
-};
+  int64_t chatCategoryId = 0;  // 0: the all-chats folder
 
-class OVAdvisoryGroupSendListController : public OVPlaceholderController {
- public:
-  OVAdvisoryGroupSendListController() : OVPlaceholderController("Group send history") {}
-  int64_t chatCategoryId = 0;
-  std::vector<std::shared_ptr<OVIMMulitiSendModel>> dataSourceArray;
+  void viewDidLoad() override;
+  uint64_t zud_navigationBarStyle() const override { return 3; }
+  ui::Color zud_navigationBarBackgroundColor() const override;
+
+  void p_request();
+
+ protected:
+  void p_confirm() override;
+
+ private:
+  void p_setupViews();
 };

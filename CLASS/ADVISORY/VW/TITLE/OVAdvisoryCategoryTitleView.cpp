@@ -137,6 +137,24 @@ void OVAdvisoryCategoryTitleView::applyFolderStyle() {
   numberLabelFont = ui::Font::systemFont(13, ui::FontWeight::Semibold);
 }
 
+std::shared_ptr<OVAdvisoryCategoryTitleView> OVAdvisoryCategoryTitleView::folderTabs(
+    const ui::Rect& frame, const std::vector<std::shared_ptr<OVIMCategoryInfoModel>>& folders,
+    const ui::Font& selectedFont) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  auto bar = create(frame);
+  bar->setBackgroundColor(theme.backgroundColor_new);
+  bar->titleLabelZoomEnabled = false;
+  bar->applyFolderStyle();
+  bar->setFolders(folders);
+  bar->titleColor = ui::Color::hexOr("767B84", ui::Color::black());
+  bar->titleSelectedColor = theme.mainColor;
+  bar->titleFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
+  bar->titleSelectedFont = selectedFont;
+  bar->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 22, 3};
+  bar->collectionBackgroundColor = theme.backgroundColor;
+  return bar;
+}
+
 void OVAdvisoryCategoryTitleView::setFolders(const std::vector<std::shared_ptr<OVIMCategoryInfoModel>>& folders) {
   titles.clear();
   counts.clear();

@@ -47,6 +47,11 @@ class OVAdvisoryCategoryTitleView : public ui::PagingTitleBar {
 
   // The look the message centre and the multi-select editor give their folder tabs.
   void applyFolderStyle();
+  // A bar of folder tabs in that look: grey titles, the chosen one in the main colour (in
+  // `selectedFont`) over a 22 by 3 indicator, on the theme's page colour.
+  static std::shared_ptr<OVAdvisoryCategoryTitleView> folderTabs(
+      const ui::Rect& frame, const std::vector<std::shared_ptr<OVIMCategoryInfoModel>>& folders,
+      const ui::Font& selectedFont);
   // Titles and counts of the folders, in their order.
   void setFolders(const std::vector<std::shared_ptr<OVIMCategoryInfoModel>>& folders);
   // The folder tabs' badge text: "99+" above 99.

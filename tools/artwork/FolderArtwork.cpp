@@ -1,0 +1,47 @@
+#include "FolderArtwork.h"
+
+#include "ChatArtwork.h"
+#include "Shapes.h"
+
+namespace artwork {
+
+bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
+  bool ok = true;
+  ok &= png(dir, "icon_chat_sort", 18, 18, [](cairo_t* cr) {
+    setHex(cr, 0xA4A8B0);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double y : {5.0, 9.0, 13.0}) {
+      cairo_move_to(cr, 3, y);
+      cairo_line_to(cr, 15, y);
+    }
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_chat_more_gray", 16, 16, [](cairo_t* cr) {
+    setHex(cr, 0x8A8F99);
+    for (double x : {3.0, 8.0, 13.0}) {
+      cairo_arc(cr, x, 8, 1.5, 0, 2 * kShapePi);
+      cairo_fill(cr);
+    }
+  });
+  ok &= png(dir, "icon_chat_add", 16, 16, [](cairo_t* cr) {
+    setHex(cr, 0xF5C400);
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 8, 2.5);
+    cairo_line_to(cr, 8, 13.5);
+    cairo_move_to(cr, 2.5, 8);
+    cairo_line_to(cr, 13.5, 8);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_chat_delete_gray", 20, 20, [](cairo_t* cr) {
+    cairo_scale(cr, 20.0 / 24, 20.0 / 24);
+    setHex(cr, 0x8A8F99);
+    cairo_set_line_width(cr, 1.6);
+    chatBinPath(cr);
+    cairo_stroke(cr);
+  });
+  return ok;
+}
+
+}  // namespace artwork
