@@ -112,6 +112,7 @@ void addChatEndpoints(Router& router);
 void addChatScreenEndpoints(Router& router);
 void addGroupEndpoints(Router& router);
 void addGroupSettingEndpoints(Router& router);
+void addGroupMemberEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
 void addMessageEndpoints(Router& router);
 void addInboxEndpoints(Router& router);

@@ -35,6 +35,13 @@ bool isRegionPhone(const std::string& mobile) {
 
 json::object signedIn(Call& c, const User& u) { return ok(json::object{{"token", c.world.issueToken(u.id)}, {"userId", u.id}}); }
 
+json::array chatPermissions(const User& user) {
+  json::array list{json::object{{"name", "Search"}, {"code", "SEARCH"}}};
+  if (user.privateChatUserInfo) list.push_back(json::object{{"name", "User information"}, {"code", "PRIVATE_CHAT_USER_INFO"}});
+  list.push_back(json::object{{"name", "Group chats"}, {"code", "CREATE_GROUP_CHAT"}});
+  return list;
+}
+
 }  // namespace
 
 void addUserEndpoints(Router& r) {
@@ -104,10 +111,7 @@ void addUserEndpoints(Router& r) {
                            {"unreadCount", 0},
                            {"nickname", c.user->nickname},
                            {"profilePhoto", c.user->profilePhoto},
-                           {"imUserPermissionList",
-                            json::array{json::object{{"name", "Search"}, {"code", "SEARCH"}},
-                                        json::object{{"name", "User information"}, {"code", "PRIVATE_CHAT_USER_INFO"}},
-                                        json::object{{"name", "Group chats"}, {"code", "CREATE_GROUP_CHAT"}}}}});
+                           {"imUserPermissionList", chatPermissions(*c.user)}});
   });
   r.add("GET", "/activity/answer/answerStatus", true, [](Call&) { return ok(true); });
   r.add("GET", "/front/message/unread", true, [](Call&) { return ok(false); });

@@ -20,6 +20,7 @@
 #include "CHAT/VC/GROUP/OVIMTeamMembersViewController.h"
 #include "CHAT/VC/GROUP/OVIMTeamMuteSettingViewController.h"
 #include "CHAT/VW/CHAT/OVIMSettingCells.h"
+#include "CHAT/VW/CHAT/OVIMSettingRowCell.h"
 #include "CHAT/VW/GROUP/OVIMTeamSettingInfoCell.h"
 #include "CHAT/VW/GROUP/OVIMTeamSettingIntroductionCell.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr std::uint64_t kTeamPhotoUploadType = 7;  // "IM_PROFILE_PHOTO"
-constexpr std::int64_t kTeamMemberPageSize = 10000;
 
 using Row = OVIMTeamSettingViewController::Row;
 
@@ -114,7 +114,7 @@ void OVIMTeamSettingViewController::p_request() {
       });
   group->enter();
   OVIMNetService::getGroupMemberListWithModelClass(OVModelClass::of<OVIMTeamMemberInfoModel>(), id, int64_t(pageNo),
-                                                   kTeamMemberPageSize, {}, [weak, group](const OVResponse& r) {
+                                                   kIMGroupMemberPageSize, {}, [weak, group](const OVResponse& r) {
                                                      auto me = weak.lock();
                                                      if (me && r.responseCode == 200)
                                                        me->members = r.models<OVIMTeamMemberInfoModel>();
@@ -166,7 +166,7 @@ void OVIMTeamSettingViewController::p_handleDatas() {
       auto me = weak.lock();
       if (!me) return;
       auto screen = std::make_shared<OVIMTeamAdminViewController>();
-      screen->members = me->members;
+      screen->setMembers(me->members);
       screen->groupId = me->groupId();
       screen->infoModel = me->infoModel;
       me->p_push(screen);
@@ -208,8 +208,8 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
                                                                          const ui::IndexPath& indexPath) {
   const auto& rows = sections[std::size_t(indexPath.section)];
   const Row& row = rows[std::size_t(indexPath.row)];
-  ui::TableViewCellPtr cell;
-  switch (row->type) {
+  ui::TableViewCellPtr cell = ov_dequeueSettingRowCell(table, row, indexPath);
+  if (!cell) switch (row->type) {
     case OVIMSettingRowGroupHeader: {
       auto header = std::static_pointer_cast<OVIMTeamSettingInfoCell>(
           table.dequeueReusableCellWithIdentifier(OVIMTeamSettingInfoCell::cellID(), indexPath));
@@ -223,7 +223,7 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
       header->membersBlock = push([](OVIMTeamSettingViewController& me) {
         auto screen = std::make_shared<OVIMTeamMembersViewController>();
         screen->infoModel = me.infoModel;
-        screen->members = me.members;
+        screen->setMembers(me.members);
         screen->groupId = me.groupId();
         return screen;
       });
@@ -236,7 +236,7 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
       });
       header->deleteBlock = push([](OVIMTeamSettingViewController& me) {
         auto screen = std::make_shared<OVIMTeamDeleteMemberViewController>();
-        screen->members = me.members;
+        screen->setMembers(me.members);
         screen->groupId = me.groupId();
         return screen;
       });
@@ -258,39 +258,18 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
       cell = c;
       break;
     }
-    case OVIMSettingRowSwitch: {
-      auto c = std::static_pointer_cast<OVIMSettingSwitchCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingSwitchCell::cellID(), indexPath));
-      c->setModel(row);
-      c->setOnSwitchValueChangeBlock(row->switchBlock);
-      cell = c;
+    default:
       break;
-    }
-    case OVIMSettingRowDelete: {
-      auto c = std::static_pointer_cast<OVIMSettingDeleteCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingDeleteCell::cellID(), indexPath));
-      c->setModel(row);
-      cell = c;
-      break;
-    }
-    default: {
-      auto c = std::static_pointer_cast<OVIMSettingIndicatorCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingIndicatorCell::cellID(), indexPath));
-      c->setModel(row);
-      cell = c;
-      break;
-    }
   }
-  if (auto container = std::dynamic_pointer_cast<OVApplicationBaseContainerTableViewCell>(cell)) {
+  auto container = std::dynamic_pointer_cast<OVApplicationBaseContainerTableViewCell>(cell);
+  if (container && row->type == OVIMSettingRowGroupHeader) {
+    // A section of its own whose height follows the members: rounded all round without a mask
+    // cut to the size the cell had when dequeued.
     container->contentView()->setBackgroundColor(colorWithHexStringOrClear("efefef"));
-    if (row->type == OVIMSettingRowGroupHeader) {
-      // A section of its own whose height follows the members: rounded all round without a mask
-      // cut to the size the cell had when dequeued.
-      container->container->setCornerRadius(6);
-      container->container->setClipsToBounds(true);
-    } else {
-      container->setRectCorner(ov_settingRowCorners(indexPath.row, int64_t(rows.size())));
-    }
+    container->container->setCornerRadius(6);
+    container->container->setClipsToBounds(true);
+  } else {
+    ov_styleSettingRowCell(cell, indexPath, int64_t(rows.size()));
   }
   return cell;
 }
