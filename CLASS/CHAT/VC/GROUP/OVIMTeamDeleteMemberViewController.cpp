@@ -94,13 +94,7 @@ void OVIMTeamDeleteMemberViewController::p_request(bool loading, std::function<v
         if (!me) return;
         if (loading) ov_dismissPageLoadingView(me->view());
         if (r.responseCode == 200) {
-          me->haventSpoken.clear();
-          for (const auto& m : r.models<OVIMTeamMemberInfoModel>())
-            if (m && !m->banned && m->roleId != kIMGroupRoleOwner) me->haventSpoken.push_back(m);
-          std::erase_if(me->otherMembers, [&](const auto& other) {
-            return std::any_of(me->haventSpoken.begin(), me->haventSpoken.end(),
-                               [&](const auto& s) { return s->groupMemberRecordId == other->groupMemberRecordId; });
-          });
+          me->fileHaventSpoken(r.models<OVIMTeamMemberInfoModel>());
           me->p_selection();
           me->tableView()->reloadData();
         } else {
@@ -110,6 +104,16 @@ void OVIMTeamDeleteMemberViewController::p_request(bool loading, std::function<v
         }
         if (completion) completion();
       });
+}
+
+void OVIMTeamDeleteMemberViewController::fileHaventSpoken(const Members& answer) {
+  haventSpoken.clear();
+  for (const auto& m : answer)
+    if (m && !m->banned && m->roleId != kIMGroupRoleOwner) haventSpoken.push_back(m);
+  std::erase_if(otherMembers, [&](const auto& other) {
+    return std::any_of(haventSpoken.begin(), haventSpoken.end(),
+                       [&](const auto& silent) { return silent->groupMemberRecordId == other->groupMemberRecordId; });
+  });
 }
 
 // Marks ---

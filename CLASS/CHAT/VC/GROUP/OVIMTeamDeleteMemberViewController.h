@@ -40,6 +40,8 @@ class OVIMTeamDeleteMemberViewController : public OVApplicationBaseTableViewCont
   ui::Color zud_navigationBarBackgroundColor() const override;
 
   void p_request(bool loading, std::function<void()> completion);
+  // Files the not-spoken answer into section 1: not the muted, not the owner; they leave section 2.
+  void fileHaventSpoken(const Members& answer);
   // The marked members, section by section.
   Members p_selected() const;
   void p_selection();
