@@ -11,6 +11,7 @@
 #include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "COMMON/POPUP/OVBasePopup.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ListedPopups.h"
@@ -28,6 +29,8 @@ class GroupMembersTest : public ChatScreenTest {
   void SetUp() override {
     ChatScreenTest::SetUp();
     testsupport::clearListedPopups();
+    // The bar as the app's stacks have it (opaque: screens start below it).
+    OVApplicationThemeManager::applyDefaultBarAppearance(*nav_->navigationBar());
     observer_ = foundation::NotificationCenter::defaultCenter().addObserver(
         kMessageChatGroupMembersUpdateNotification, [this](const foundation::Notification&) { ++announced; });
   }

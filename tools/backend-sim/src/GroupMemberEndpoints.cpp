@@ -66,7 +66,7 @@ json::object groupMemberJson(Call& c, const Chat& group, const std::string& user
                     {"chatId", pair && userId != c.user->id ? pair->chatId : 0}};
   if (c.user->privateChatUserInfo || userId == c.user->id) {
     out["userId"] = std::stoll(userId);
-    out["name"] = user && !user->name.empty() ? user->name : nickname;
+    out["name"] = user ? user->name : "";  // the registered name; none before an identity check
     out["mobile"] = user ? user->mobile : "";
   }
   return out;

@@ -81,7 +81,8 @@ void OVIMTeamAdminViewController::p_setupViews() {
   setTitle(OVLocalizedString("Chat_Group_Member_Admin"));
 
   // The card: the counts over the grid.
-  auto card = std::make_shared<ui::View>();
+  card_ = std::make_shared<ui::View>();
+  auto card = card_;
   card->setBackgroundColor(theme.backgroundColor);
   card->setCornerRadius(6);
   card->setClipsToBounds(true);
@@ -120,6 +121,17 @@ void OVIMTeamAdminViewController::p_setupViews() {
   });
 }
 
+void OVIMTeamAdminViewController::viewDidLayoutSubviews() {
+  OVApplicationBaseViewController::viewDidLayoutSubviews();
+  // The card starts 6 points below the bars, wherever they end.
+  const double top = safeAreaInsets().top;
+  if (!card_ || top == cardTop_) return;
+  cardTop_ = top;
+  auto root = view();
+  ui::updateConstraints(*card_, [&](ui::ConstraintMaker& m) { m.top().equalTo(ui::anchor(root, A::Top)).offset(top + 6); });
+  root->setNeedsLayout();
+}
+
 void OVIMTeamAdminViewController::p_requestMembers() {
   auto weak = foundation::weakSelf(this);
   OVIMNetService::getGroupMemberListWithModelClass(OVModelClass::of<OVIMTeamMemberInfoModel>(), std::to_string(groupId), 1,
@@ -136,7 +148,9 @@ void OVIMTeamAdminViewController::p_openPicker(bool add) {
   picker->members = add ? normalMembers : admins;
   picker->groupId = groupId;
   auto navigation = std::make_shared<OVApplicationNavigationController>(picker);
-  navigation->setModalPresentationStyle(ui::ModalPresentationStyle::OverCurrentContext);
+  // Over the whole window with the admins screen beneath: over the stack's own view its bar
+  // would stay on top of the picker's.
+  navigation->setModalPresentationStyle(ui::ModalPresentationStyle::OverFullScreen);
   presentViewController(navigation, true);
 }
 

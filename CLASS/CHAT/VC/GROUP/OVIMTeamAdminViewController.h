@@ -40,6 +40,7 @@ class OVIMTeamAdminViewController : public OVApplicationBaseViewController,
   int64_t tileStyle(int64_t index) const;
 
   void viewDidLoad() override;
+  void viewDidLayoutSubviews() override;
   uint64_t zud_navigationBarStyle() const override { return 3; }
   ui::Color zud_navigationBarBackgroundColor() const override;
   void p_requestMembers();
@@ -52,4 +53,6 @@ class OVIMTeamAdminViewController : public OVApplicationBaseViewController,
 
  private:
   void p_setupViews();
+  ui::ViewPtr card_;  // the counts over the grid
+  double cardTop_ = -1;
 };

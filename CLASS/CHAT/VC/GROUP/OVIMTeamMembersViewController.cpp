@@ -63,6 +63,8 @@ void OVIMTeamMembersViewController::p_setupViews() {
   table->setCornerRadius(16);
   table->setClipsToBounds(true);
   table->setContentInset({4, 0, 0, 0});
+  // The rows are there before the first layout: rest at the top, so the bar's inset keeps them below it.
+  table->setContentOffset({0, -4});
   table->setSeparatorInset({0, 15, 0, 15});
   table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
 }

@@ -1,5 +1,6 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberListCell.h"
 
+#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -7,6 +8,8 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+OV_REGISTER_TABLE_CELL(OVIMTeamMemberListCell);
 
 void OVIMTeamMemberListCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();

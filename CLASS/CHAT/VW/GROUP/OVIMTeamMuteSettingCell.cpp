@@ -1,6 +1,7 @@
 #include "CHAT/VW/GROUP/OVIMTeamMuteSettingCell.h"
 
 #include "CATEGORY/UIButton+Common.h"
+#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -9,6 +10,8 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+OV_REGISTER_TABLE_CELL(OVIMTeamMuteSettingCell);
 
 void OVIMTeamMuteSettingCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();
