@@ -50,27 +50,16 @@ void postMembersChanged() {
 
 }  // namespace
 
-ui::Color OVIMTeamMemberInfoViewController::zud_navigationBarBackgroundColor() const {
-  return colorWithHexStringOrClear("efefef");
-}
-
 void OVIMTeamMemberInfoViewController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
+  OVIMSettingTableViewController::viewDidLoad();
   p_setupViews();
   p_request();
 }
 
 void OVIMTeamMemberInfoViewController::p_setupViews() {
-  auto table = tableView();
-  ov_registeAllWith(*table, {OVIMSettingIndicatorCell::cellID(), OVIMSettingSwitchCell::cellID(),
-                             OVIMSettingDeleteCell::cellID(), OVIMTeamMemberInfoCell::cellID(),
-                             OVIMTeamMemberInfoNormalCell::cellID(), OVIMSettingImageTitleCell::cellID()});
-  const ui::Color background = colorWithHexStringOrClear("efefef");
-  view()->setBackgroundColor(background);
-  table->setBackgroundColor(background);
-  table->setSeparatorInset({0, 25, 0, 25});
-  table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
-  table->setContentInset({4, 0, 0, 0});
+  p_setupSettingTable({OVIMSettingIndicatorCell::cellID(), OVIMSettingSwitchCell::cellID(),
+                       OVIMSettingDeleteCell::cellID(), OVIMTeamMemberInfoCell::cellID(),
+                       OVIMTeamMemberInfoNormalCell::cellID(), OVIMSettingImageTitleCell::cellID()});
 }
 
 void OVIMTeamMemberInfoViewController::p_request() {
@@ -155,10 +144,6 @@ void OVIMTeamMemberInfoViewController::p_handleDatas() {
   if (isViewLoaded()) tableView()->reloadData();
 }
 
-int64_t OVIMTeamMemberInfoViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  return section >= 0 && section < int64_t(sections.size()) ? int64_t(sections[std::size_t(section)].size()) : 0;
-}
-
 ui::TableViewCellPtr OVIMTeamMemberInfoViewController::cellForRowAtIndexPath(ui::TableView& table,
                                                                             const ui::IndexPath& indexPath) {
   const auto& rows = sections[std::size_t(indexPath.section)];
@@ -181,22 +166,6 @@ std::optional<double> OVIMTeamMemberInfoViewController::heightForRowAtIndexPath(
   if (row->type == OVIMSettingRowMemberDetails) return OVIMTeamMemberInfoCell::rowHeight();
   if (row->type == OVIMSettingRowMember) return OVIMTeamMemberInfoNormalCell::rowHeight();
   return 49;
-}
-
-ui::ViewPtr OVIMTeamMemberInfoViewController::viewForFooterInSection(ui::TableView&, int64_t) {
-  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {OVScreenShortSide(), 12}});
-  footer->setBackgroundColor(ui::Color::clear());
-  return footer;
-}
-
-void OVIMTeamMemberInfoViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
-  if (indexPath.section >= int64_t(sections.size())) return;
-  const auto& rows = sections[std::size_t(indexPath.section)];
-  if (indexPath.row >= int64_t(rows.size())) return;
-  const Row row = rows[std::size_t(indexPath.row)];
-  if (row->type == OVIMSettingRowSwitch || !row->block) return;
-  const auto block = row->block;  // the block may rebuild the rows
-  block();
 }
 
 void OVIMTeamMemberInfoViewController::p_refused(const OVResponse& r) {

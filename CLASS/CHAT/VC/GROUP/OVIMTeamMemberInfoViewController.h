@@ -4,8 +4,7 @@
 // switches, a row that opens the private chat and one that removes the member. Loads the member
 // once; every successful change is announced to the other group screens. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewController.h"
-#include "CHAT/ML/OVIMSettingCellModel.h"
+#include "CHAT/VC/CHAT/OVIMSettingTableViewController.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +14,8 @@ struct OVIMCategoryInfoModel;
 struct OVIMTeamMemberInfoModel;
 struct OVIMTeamSetInfoModel;
 
-class OVIMTeamMemberInfoViewController : public OVApplicationBaseTableViewController {
+class OVIMTeamMemberInfoViewController : public OVIMSettingTableViewController {
  public:
-  using Row = std::shared_ptr<OVIMSettingCellModel>;
   using Folders = std::vector<std::shared_ptr<OVIMCategoryInfoModel>>;
 
   // Set by the opener; `model` is replaced by the loaded record ---
@@ -25,12 +23,8 @@ class OVIMTeamMemberInfoViewController : public OVApplicationBaseTableViewContro
   std::shared_ptr<OVIMTeamSetInfoModel> infoModel;  // the viewer's role in `roleLevel`
   int64_t groupId = 0;
 
-  // The rows, section by section.
-  std::vector<std::vector<Row>> sections;
 
   void viewDidLoad() override;
-  uint64_t zud_navigationBarStyle() const override { return 3; }
-  ui::Color zud_navigationBarBackgroundColor() const override;
 
   void p_request();
   void p_handleDatas();
@@ -46,13 +40,8 @@ class OVIMTeamMemberInfoViewController : public OVApplicationBaseTableViewContro
   void p_delete();
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return int64_t(sections.size()); }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
-  ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t) override;
-  std::optional<double> heightForFooterInSection(ui::TableView&, int64_t) override { return 12; }
-  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
 
  private:
   void p_setupViews();

@@ -56,16 +56,12 @@ std::int64_t ownImUserId() {
 
 }  // namespace
 
-ui::Color OVIMTeamSettingViewController::zud_navigationBarBackgroundColor() const {
-  return colorWithHexStringOrClear("efefef");
-}
-
 std::int64_t OVIMTeamSettingViewController::groupId() const { return model ? model->groupId : 0; }
 
 bool OVIMTeamSettingViewController::isOwner() const { return infoModel && infoModel->roleLevel == kIMGroupRoleOwner; }
 
 void OVIMTeamSettingViewController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
+  OVIMSettingTableViewController::viewDidLoad();
   pageNo = 1;
   p_request();
   p_setupViews();
@@ -78,16 +74,9 @@ void OVIMTeamSettingViewController::viewDidLoad() {
 
 void OVIMTeamSettingViewController::p_setupViews() {
   setTitle(OVLocalizedString("Chat_Group_Setting"));
-  auto table = tableView();
-  ov_registeAllWith(*table, {OVIMSettingIndicatorCell::cellID(), OVIMSettingSwitchCell::cellID(),
-                             OVIMSettingDeleteCell::cellID(), OVIMTeamSettingInfoCell::cellID(),
-                             OVIMTeamSettingIntroductionCell::cellID()});
-  const ui::Color background = colorWithHexStringOrClear("efefef");
-  view()->setBackgroundColor(background);
-  table->setBackgroundColor(background);
-  table->setSeparatorInset({0, 25, 0, 25});
-  table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
-  table->setContentInset({4, 0, 0, 0});
+  p_setupSettingTable({OVIMSettingIndicatorCell::cellID(), OVIMSettingSwitchCell::cellID(),
+                       OVIMSettingDeleteCell::cellID(), OVIMTeamSettingInfoCell::cellID(),
+                       OVIMTeamSettingIntroductionCell::cellID()});
 }
 
 // Loading ---
@@ -200,10 +189,6 @@ void OVIMTeamSettingViewController::p_handleDatas() {
   if (tableView()) tableView()->reloadData();
 }
 
-int64_t OVIMTeamSettingViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  return section >= 0 && section < int64_t(sections.size()) ? int64_t(sections[std::size_t(section)].size()) : 0;
-}
-
 ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::TableView& table,
                                                                          const ui::IndexPath& indexPath) {
   const auto& rows = sections[std::size_t(indexPath.section)];
@@ -280,21 +265,6 @@ std::optional<double> OVIMTeamSettingViewController::heightForRowAtIndexPath(ui:
   if (row->type == OVIMSettingRowGroupHeader) return OVIMTeamSettingInfoCell::heightForMembersCount(int64_t(members.size()));
   if (row->type == OVIMSettingRowIntroduction) return OVIMTeamSettingIntroductionCell::rowHeight();
   return 49;
-}
-
-ui::ViewPtr OVIMTeamSettingViewController::viewForFooterInSection(ui::TableView&, int64_t) {
-  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {OVScreenShortSide(), 12}});
-  footer->setBackgroundColor(ui::Color::clear());
-  return footer;
-}
-
-void OVIMTeamSettingViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
-  if (indexPath.section >= int64_t(sections.size())) return;
-  const auto& rows = sections[std::size_t(indexPath.section)];
-  if (indexPath.row >= int64_t(rows.size())) return;
-  // A copy: the block may rebuild the rows.
-  const auto block = rows[std::size_t(indexPath.row)]->block;
-  if (block) block();
 }
 
 void OVIMTeamSettingViewController::p_push(const ui::ViewControllerPtr& screen) {

@@ -5,8 +5,7 @@
 // hands the same member records to every group screen it opens, and keeps the group photo
 // composed from two members' photos until the owner picks one. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewController.h"
-#include "CHAT/ML/OVIMSettingCellModel.h"
+#include "CHAT/VC/CHAT/OVIMSettingTableViewController.h"
 #include "UTIL/QDLNetWorkManager/QDLNetWorkManager.h"
 
 #include <cstdint>
@@ -17,9 +16,8 @@ struct OVIMListModel;
 struct OVIMTeamSetInfoModel;
 struct OVIMTeamMemberInfoModel;
 
-class OVIMTeamSettingViewController : public OVApplicationBaseTableViewController {
+class OVIMTeamSettingViewController : public OVIMSettingTableViewController {
  public:
-  using Row = std::shared_ptr<OVIMSettingCellModel>;
   using Members = std::vector<std::shared_ptr<OVIMTeamMemberInfoModel>>;
 
   // Set by the opener ---
@@ -29,12 +27,8 @@ class OVIMTeamSettingViewController : public OVApplicationBaseTableViewControlle
   // From the load ---
   std::shared_ptr<OVIMTeamSetInfoModel> infoModel;  // none until the first successful load
   Members members;                                  // the server's order
-  // The rows, section by section.
-  std::vector<std::vector<Row>> sections;
 
   void viewDidLoad() override;
-  uint64_t zud_navigationBarStyle() const override { return 3; }
-  ui::Color zud_navigationBarBackgroundColor() const override;
 
   void p_request();
   void p_handleDatas();
@@ -49,13 +43,8 @@ class OVIMTeamSettingViewController : public OVApplicationBaseTableViewControlle
   bool isOwner() const;
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return int64_t(sections.size()); }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
-  ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t) override;
-  std::optional<double> heightForFooterInSection(ui::TableView&, int64_t) override { return 12; }
-  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
 
  private:
   void p_setupViews();

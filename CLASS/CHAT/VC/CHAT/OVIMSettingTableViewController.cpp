@@ -1,0 +1,39 @@
+#include "CHAT/VC/CHAT/OVIMSettingTableViewController.h"
+
+#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "CATEGORY/UITableView+ZUDRegister.h"
+
+ui::Color OVIMSettingTableViewController::zud_navigationBarBackgroundColor() const {
+  return colorWithHexStringOrClear("efefef");
+}
+
+void OVIMSettingTableViewController::p_setupSettingTable(const std::vector<std::string>& cellIDs) {
+  auto table = tableView();
+  ov_registeAllWith(*table, cellIDs);
+  const ui::Color background = colorWithHexStringOrClear("efefef");
+  view()->setBackgroundColor(background);
+  table->setBackgroundColor(background);
+  table->setSeparatorInset({0, 25, 0, 25});
+  table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
+  table->setContentInset({4, 0, 0, 0});
+}
+
+int64_t OVIMSettingTableViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
+  return section >= 0 && section < int64_t(sections.size()) ? int64_t(sections[std::size_t(section)].size()) : 0;
+}
+
+ui::ViewPtr OVIMSettingTableViewController::viewForFooterInSection(ui::TableView&, int64_t) {
+  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {OVScreenShortSide(), 12}});
+  footer->setBackgroundColor(ui::Color::clear());
+  return footer;
+}
+
+void OVIMSettingTableViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
+  if (indexPath.section < 0 || indexPath.section >= int64_t(sections.size())) return;
+  const auto& rows = sections[std::size_t(indexPath.section)];
+  if (indexPath.row < 0 || indexPath.row >= int64_t(rows.size())) return;
+  // A copy: the action may rebuild the rows.
+  const auto block = rows[std::size_t(indexPath.row)]->block;
+  if (block) block();
+}
