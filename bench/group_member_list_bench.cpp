@@ -8,12 +8,15 @@
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "CHAT/VC/GROUP/OVIMTeamAddAdminViewController.h"
 #include "CHAT/VC/GROUP/OVIMTeamMembersViewController.h"
+#include "Foundation/Folders.h"
 #include "NETWORK/OVModelClass.h"
 #include "UIKit/Lists/TableView.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,14 @@
 namespace {
 
 constexpr int kMembers = 10000;
+
+// The screens ask the session for the chat permission; keep its stores out of the home folder.
+std::filesystem::path useTemporaryDataRoot() {
+  const auto folder = std::filesystem::temp_directory_path() / ("vuvuz-members-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  foundation::Folders::setDataRoot(folder);
+  return folder;
+}
 
 std::string memberListJson() {
   boost::json::array list;
@@ -52,6 +63,7 @@ std::shared_ptr<Screen> onScreen(std::shared_ptr<Screen> screen) {
 }
 
 void BM_MemberListOf10000MappedAndShownOverMappingAlone(benchmark::State& state) {
+  const auto root = useTemporaryDataRoot();
   const std::string text = memberListJson();
   auto list = onScreen(std::make_shared<OVIMTeamMembersViewController>());
   auto table = list->tableView();
@@ -66,10 +78,12 @@ void BM_MemberListOf10000MappedAndShownOverMappingAlone(benchmark::State& state)
       [&] { mapped += mapMembers(text).size(); }, {"shown_ns", "mapped_ns", "shown_x_mapped"}, 2);
   benchmark::DoNotOptimize(mapped);
   if (list->normalMembers.size() != kMembers - 6) state.SkipWithError("the sections were not split");
+  std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_MemberListOf10000MappedAndShownOverMappingAlone)->Unit(benchmark::kMillisecond);
 
 void BM_AdminPickerKeystrokeOver10000OverMappingAlone(benchmark::State& state) {
+  const auto root = useTemporaryDataRoot();
   const std::string text = memberListJson();
   auto picker = std::make_shared<OVIMTeamAddAdminViewController>();
   picker->members = mapMembers(text);
@@ -85,7 +99,10 @@ void BM_AdminPickerKeystrokeOver10000OverMappingAlone(benchmark::State& state) {
       },
       [&] { mapped += mapMembers(text).size(); }, {"keystroke_ns", "mapped_ns", "keystroke_x_mapped"}, 2);
   benchmark::DoNotOptimize(mapped);
+  std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_AdminPickerKeystrokeOver10000OverMappingAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

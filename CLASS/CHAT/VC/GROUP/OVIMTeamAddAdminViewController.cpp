@@ -10,6 +10,7 @@
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
+#include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
@@ -143,7 +144,9 @@ ui::TableViewCellPtr OVIMTeamAddAdminViewController::cellForRowAtIndexPath(ui::T
                                                                           const ui::IndexPath& indexPath) {
   auto cell = std::static_pointer_cast<OVAdvisoryAddGroupSelectCell>(
       table.dequeueReusableCellWithIdentifier(OVAdvisoryAddGroupSelectCell::cellID(), indexPath));
-  cell->setInfoModel(searchMembers[std::size_t(indexPath.row)]);
+  const auto& member = searchMembers[std::size_t(indexPath.row)];
+  cell->setInfoModel(member);
+  if (!ov_mayShowMemberNames()) cell->nameLabel->setText(member->nickname);
   return cell;
 }
 

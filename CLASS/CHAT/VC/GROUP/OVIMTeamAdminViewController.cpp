@@ -11,6 +11,7 @@
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VC/GROUP/OVIMTeamAddAdminViewController.h"
 #include "CHAT/VC/GROUP/OVIMTeamMemberInfoViewController.h"
+#include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
@@ -160,7 +161,10 @@ ui::CollectionViewCellPtr OVIMTeamAdminViewController::cellForItemAtIndexPath(ui
       view.dequeueReusableCellWithReuseIdentifier(OVAdvisoryAddGroupCell::cellID(), path));
   const int64_t style = tileStyle(path.row);
   tile->setStyle(style);
-  if (style == kAdminTile) tile->setMember(admins[std::size_t(path.row)]);
+  if (style == kAdminTile) {
+    tile->setMember(admins[std::size_t(path.row)]);
+    tile->textLabel->setText(ov_memberDisplayName(*admins[std::size_t(path.row)]));
+  }
   return tile;
 }
 

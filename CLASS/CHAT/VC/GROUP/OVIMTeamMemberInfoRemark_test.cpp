@@ -73,6 +73,8 @@ TEST(MemberRemark, AnAcceptedRemarkShowsAndARefusedOneGoesBack) {
     EXPECT_EQ(server.targets().back().substr(0, 27), "/chat/private/updateSetInfo");
     testsupport::clearListedPopups();
     ::unsetenv("VUVUZ_FRONT_DOMAIN");
+    OVApplicationRunInfo::sharedManager().reloadForTesting();
+    OVNetWorkConfig::reset();
   }
 }
 

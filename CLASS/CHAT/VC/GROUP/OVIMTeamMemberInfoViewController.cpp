@@ -16,6 +16,7 @@
 #include "CHAT/VW/CHAT/OVIMSettingCells.h"
 #include "CHAT/VW/CHAT/OVIMSettingRowCell.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberInfoCell.h"
+#include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/Dispatch.h"
@@ -28,7 +29,6 @@
 namespace {
 
 using Row = OVIMTeamMemberInfoViewController::Row;
-constexpr std::uint64_t kSupportPrivateChatUserInfo = 1;  // "PRIVATE_CHAT_USER_INFO"
 
 Row memberInfoRow(std::int64_t type, std::string title = {}, std::string content = {}) {
   auto row = std::make_shared<OVIMSettingCellModel>();
@@ -100,7 +100,7 @@ void OVIMTeamMemberInfoViewController::p_handleDatas() {
     };
   };
 
-  const bool details = OVCustomerManager::sharedManager().support(kSupportPrivateChatUserInfo);
+  const bool details = ov_mayShowMemberNames();
   sections.push_back({memberInfoRow(details ? OVIMSettingRowMemberDetails : OVIMSettingRowMember)});
 
   if (model->chatId > 0) {

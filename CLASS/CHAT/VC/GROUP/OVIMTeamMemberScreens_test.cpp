@@ -9,6 +9,7 @@
 #include "CHAT/VC/GROUP/OVIMTeamDeleteMemberViewController.h"
 #include "CHAT/VC/GROUP/OVIMTeamMemberInfoViewController.h"
 #include "CHAT/VC/GROUP/OVIMTeamMembersViewController.h"
+#include "CHAT/VW/GROUP/OVIMTeamMemberListCell.h"
 #include "Foundation/Calendar.h"
 #include "UIKit/Lists/TableView.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -138,6 +139,23 @@ TEST(MemberListSections, AdminsAndTheOwnerFirstThenMembersInTheGivenOrder) {
   EXPECT_EQ(screen->heightForFooterInSection(table, 1), 0) << "an empty section keeps its header, not its footer";
 }
 
+TEST(MemberListSections, TheRegisteredNameShowsOnlyWithThePermission) {
+  testsupport::TemporaryDataRoot root;
+  struct Case {
+    bool permission;
+    std::string name, shown;
+  } cases[] = {{true, "Ken Sato", "Ken Sato"}, {true, "", "m900002"}, {false, "Ken Sato", "m900002"}, {false, "", "m900002"}};
+  for (const auto& c : cases) {
+    signInWithUserInfo(c.permission);
+    auto cell = ui::ReusableView::create<OVIMTeamMemberListCell>(ui::TableViewCellStyle::Default, OVIMTeamMemberListCell::cellID());
+    auto m = member(900002, 3);
+    m->name = c.name;
+    cell->setModel(m);
+    EXPECT_EQ(cell->nicknameLabel->text(), c.shown) << c.permission << " " << c.name;
+  }
+  OVCustomerManager::sharedManager().updateUserInfo(nullptr);
+}
+
 TEST(AdminTiles, AdminsThenTheAddTileWhilePlacesAreFreeThenTheRemoveTile) {
   OVSetLocalizedStringsStandIn({{"Chat_Group_Member_Admin", "Admins"}});
   struct Case {
@@ -165,6 +183,7 @@ TEST(AdminTiles, AdminsThenTheAddTileWhilePlacesAreFreeThenTheRemoveTile) {
     EXPECT_EQ(styles, c.styles) << c.admins << " admins, " << c.members << " members, limit " << c.limit;
     EXPECT_EQ(screen->selectedLabel->text(), c.title);
   }
+  OVSetLocalizedStringsStandIn({});
 }
 
 TEST(AdminPickerSearch, FindsNamesNicknamesAndIdsInAnyCase) {

@@ -5,6 +5,7 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
+#include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -53,7 +54,7 @@ void OVIMTeamMemberListCell::setModel(std::shared_ptr<OVIMTeamMemberInfoModel> m
   if (!m) return;
   model = std::move(m);
   ov_setImageWithURL(avatarImageView, model->profilePhoto, ui::Image::named("icon_avatar_default"));
-  nicknameLabel->setText(model->name.empty() ? model->nickname : model->name);
+  nicknameLabel->setText(ov_memberDisplayName(*model));
   const char* mark = model->roleId == kIMGroupRoleOwner   ? "icon_chat_memberlist_owner"
                      : model->roleId == kIMGroupRoleAdmin ? "icon_chat_memberlist_admin"
                                                           : nullptr;

@@ -6,6 +6,7 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
+#include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
@@ -54,5 +55,5 @@ void OVIMTeamMuteSettingCell::setModel(std::shared_ptr<OVIMTeamMemberInfoModel> 
   model = std::move(m);
   if (!model) return;
   ov_setImageWithURL(iconImageView, model->profilePhoto, ui::Image::named("icon_avatar_default"));
-  nameLabel->setText(model->name.empty() ? model->nickname : model->name);
+  nameLabel->setText(ov_memberDisplayName(*model));
 }
