@@ -72,9 +72,11 @@ TEST(MemberRemark, AnAcceptedRemarkShowsAndARefusedOneGoesBack) {
     ASSERT_FALSE(server.targets().empty());  // the details' own load comes first
     EXPECT_EQ(server.targets().back().substr(0, 27), "/chat/private/updateSetInfo");
     testsupport::clearListedPopups();
-    ::unsetenv("VUVUZ_FRONT_DOMAIN");
+    // Later tests' requests fail at once on the discard port, as the other class tests have it.
+    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
     OVApplicationRunInfo::sharedManager().reloadForTesting();
     OVNetWorkConfig::reset();
+    ::unsetenv("VUVUZ_FRONT_DOMAIN");
   }
 }
 
