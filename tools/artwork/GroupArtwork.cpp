@@ -297,6 +297,42 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
       cairo_close_path(cr);
       cairo_fill(cr);
     });
+  // The member list: role marks, the owner's menu entries, the send-message row and the fold arrows.
+  for (auto [name, colour] : {std::pair{"icon_chat_memberlist_owner", 0xF5A623u}, std::pair{"icon_chat_memberlist_admin", 0x3D7BF7u}})
+    ok &= png(dir, name, 16, 16, [colour = colour](cairo_t* cr) {
+      setHex(cr, colour);
+      roundedRect(cr, 0, 0, 16, 16, 4);
+      cairo_fill(cr);
+      setHex(cr, 0xFFFFFF);
+      for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? 5.5 : 2.4, a = -kShapePi / 2 + i * kShapePi / 5;
+        if (i == 0)
+          cairo_move_to(cr, 8 + r * std::cos(a), 8.6 + r * std::sin(a));
+        else
+          cairo_line_to(cr, 8 + r * std::cos(a), 8.6 + r * std::sin(a));
+      }
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    });
+  ok &= png(dir, "icon_chat_member_invite", 22, 22, startGroup);
+  ok &= png(dir, "icon_chat_member_delete", 22, 22, [](cairo_t* cr) {
+    person(cr, 8, 7);
+    cairo_move_to(cr, 13.5, 11.5);
+    cairo_line_to(cr, 20.5, 11.5);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_chat_message", 20, 20, [](cairo_t* cr) {
+    setHex(cr, kInk);
+    cairo_set_line_width(cr, 1.4);
+    roundedRect(cr, 2, 3, 16, 11, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 6, 14);
+    cairo_line_to(cr, 5, 17.5);
+    cairo_line_to(cr, 10, 14);
+    cairo_stroke(cr);
+  });
+  ok &= png(dir, "icon_chat_arrow_up", 12, 12, [](cairo_t* cr) { chevron(cr, true); });
+  ok &= png(dir, "icon_chat_arrow_down", 12, 12, [](cairo_t* cr) { chevron(cr, false); });
   return ok;
 }
 

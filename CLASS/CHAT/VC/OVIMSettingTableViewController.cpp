@@ -1,6 +1,8 @@
 #include "CHAT/VC/OVIMSettingTableViewController.h"
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "Foundation/Dispatch.h"
@@ -8,6 +10,21 @@
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+ui::Color OVIMSettingTableViewController::zud_navigationBarBackgroundColor() const {
+  return colorWithHexStringOrClear("efefef");
+}
+
+void OVIMSettingTableViewController::p_setupSettingTable(const std::vector<std::string>& cellIDs) {
+  auto table = tableView();
+  ov_registeAllWith(*table, cellIDs);
+  const ui::Color background = colorWithHexStringOrClear("efefef");
+  view()->setBackgroundColor(background);
+  table->setBackgroundColor(background);
+  table->setSeparatorInset({0, 25, 0, 25});
+  table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
+  table->setContentInset({4, 0, 0, 0});
+}
 
 int64_t OVIMSettingTableViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
   return section >= 0 && section < int64_t(sections.size()) ? int64_t(sections[std::size_t(section)].size()) : 0;

@@ -1,12 +1,14 @@
 #pragma once
-// The base of the settings-style chat screens (group settings, private chat settings): rows in
-// sections, a 12-point gap under each section, and a tap that runs the row's block. Main thread
+// The base of the settings-style chat screens (group settings, member details, private chat
+// settings): rows held section by section, the grey ground with rounded cards and 12-point gaps,
+// and a tap that runs the tapped row's block (switch rows act through their switch). Main thread
 // only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "CHAT/ML/OVIMSettingCellModel.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class OVIMSettingTableViewController : public OVApplicationBaseTableViewController {
@@ -14,6 +16,9 @@ class OVIMSettingTableViewController : public OVApplicationBaseTableViewControll
   using Row = std::shared_ptr<OVIMSettingCellModel>;
   // The rows, section by section.
   std::vector<std::vector<Row>> sections;
+
+  uint64_t zud_navigationBarStyle() const override { return 3; }
+  ui::Color zud_navigationBarBackgroundColor() const override;
 
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return int64_t(sections.size()); }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
@@ -25,4 +30,8 @@ class OVIMSettingTableViewController : public OVApplicationBaseTableViewControll
   // lists told to reload, and 0.5 s later the stack back beneath the chat screen (its root when
   // shorter).
   void p_conversationRemoved();
+
+ protected:
+  // The grey ground, separators and top inset, with the cells the screen's rows use.
+  void p_setupSettingTable(const std::vector<std::string>& cellIDs);
 };

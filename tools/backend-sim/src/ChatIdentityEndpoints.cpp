@@ -37,7 +37,7 @@ User* userOfIdentity(DemoWorld& world, const std::string& userId, std::int64_t i
 
 std::vector<ChatIdentity>& chatIdentitiesOf(User& user) {
   if (user.chatIdentities.empty()) {
-    user.chatIdentities.push_back({user.imUserId, "", "", 0, true, true});
+    user.chatIdentities.push_back({user.imUserId, "", "", 0, user.privateChatUserInfo, true});
     if (user.id == kIdentityDemoUser) user.chatIdentities.push_back({kDemoDeskIdentity, "Demo desk", "", 3, false});
   }
   return user.chatIdentities;

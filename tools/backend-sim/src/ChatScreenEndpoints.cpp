@@ -52,7 +52,6 @@ void addChatScreenEndpoints(Router& r) {
     if (!chatScreenOwnIdentity(c, "imUserId")) return chatScreenNotYours();
     Chat* chat = chatScreenGroup(c);
     if (!chat) return envelope(kCodeNotFound, "no such group");
-    const bool owner = !chat->members.empty() && chat->members.front() == c.user->id;
     const auto own = chat->switches.find(c.user->id);
     const Chat::Switches mine = own == chat->switches.end() ? Chat::Switches{} : own->second;
     return ok(json::object{{"groupId", chat->groupId},
@@ -60,20 +59,22 @@ void addChatScreenEndpoints(Router& r) {
                            {"groupProfilePhoto", chat->groupProfilePhoto},
                            {"autoGroupProfilePhoto", chat->autoGroupProfilePhoto},
                            {"totalCount", std::int64_t(chat->members.size())},
-                           {"adminCount", 0},
-                           {"adminLimitCount", 5},
+                           {"adminCount", std::int64_t(chat->admins.size())},
+                           {"adminLimitCount", kGroupAdminLimit},
                            {"groupMemberRecordId", groupMemberRecordId(*chat, c.user->imUserId)},
-                           {"roleLevel", owner ? 1 : 3},
+                           {"roleLevel", groupRole(*chat, c.user->id)},
                            {"mute", mine.mute},
                            {"onlyReceiveAdmin", mine.onlyReceiveAdmin},
                            {"stickyTop", mine.stickyTop},
-                           {"allBanned", false},
+                           {"allBanned", chat->allBanned},
                            {"introduce", chat->introduce}});
   });
   r.add("GET", "/chat/group/getBannedStatus", true, [](Call& c) {
     if (!chatScreenOwnIdentity(c, "imUserId")) return chatScreenNotYours();
-    if (!chatScreenGroup(c)) return envelope(kCodeNotFound, "no such group");
-    return ok(false);
+    Chat* chat = chatScreenGroup(c);
+    if (!chat) return envelope(kCodeNotFound, "no such group");
+    // The owner and admins may speak while the group is muted.
+    return ok(chat->banned.count(c.user->id) > 0 || (chat->allBanned && groupRole(*chat, c.user->id) == 3));
   });
 }
 

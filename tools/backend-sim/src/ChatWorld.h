@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct Chat {
     bool mute = false, onlyReceiveAdmin = false, stickyTop = false;
   };
   std::map<std::string, Switches> switches;
+  // A group's roles and mutes, by user id; the owner is the first member.
+  std::set<std::string> admins;
+  std::set<std::string> banned;  // muted one by one
+  bool allBanned = false;
   bool isGroup() const { return groupId != 0; }
   // Members who deleted the conversation; a new message brings it back for them.
   std::vector<std::string> deletedBy;
@@ -173,6 +178,16 @@ void linkChatFiles(boost::json::object& message, const std::string& host);
 // A member's membership record in a group: the group id and the chat identity in one number.
 inline std::int64_t groupMemberRecordId(const Chat& group, std::int64_t imUserId) {
   return group.groupId * 1000000 + imUserId % 1000000;
+}
+
+inline constexpr std::int64_t kGroupAdminLimit = 5;
+
+// A user's role in a group: 1 owner, 2 admin, 3 member, 0 not in it.
+inline std::int64_t groupRole(const Chat& group, const std::string& userId) {
+  if (!group.members.empty() && group.members.front() == userId) return 1;
+  for (const auto& m : group.members)
+    if (m == userId) return group.admins.count(userId) ? 2 : 3;
+  return 0;
 }
 
 }  // namespace sim

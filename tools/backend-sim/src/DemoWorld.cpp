@@ -74,6 +74,7 @@ void DemoWorld::seed() {
   users_.back().restricted = true;
   // The account card states: no account yet, a demo ending in five days, a demo ended a day ago.
   users_.push_back(makeUser("10004", "81-13800000004", "demo1234", "newcomer", 900004));
+  users_.back().privateChatUserInfo = false;
   users_.push_back(makeUser("10005", "81-13800000005", "demo1234", "expiring", 900005));
   users_.push_back(makeUser("10006", "81-13800000006", "demo1234", "lapsed", 900006));
   addAccountOpeningDemoUsers(users_);

@@ -55,6 +55,7 @@ struct User {
   std::map<std::int64_t, std::string> chatRemarks;
   bool restricted = false;  // a demo user limited by the broker: writes answer 540
   bool vip = false;
+  bool privateChatUserInfo = true;  // the chat identity may see members' names, phones and ids
   // The identity check: "", "PENDING_REVIEW", "REJECTED" or "APPROVED"; empty follows the live
   // account's review.
   std::string identity;

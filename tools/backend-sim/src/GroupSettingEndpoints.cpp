@@ -3,9 +3,9 @@
 // token's user. Only the owner (the group's first member) changes the group or disbands it; a
 // member's switches change only through that member's own membership record.
 #include "ChatWorld.h"
+#include "GroupMembers.h"
 #include "DemoWorld.h"
 #include "Envelope.h"
-#include "FileEndpoints.h"
 #include "RestApi.h"
 
 #include <algorithm>
@@ -30,26 +30,6 @@ Chat* groupSettingGroup(Call& c) {
   return chat && groupSettingIsMember(*chat, c.user->id) ? chat : nullptr;
 }
 
-json::object groupSettingMemberJson(Call& c, const Chat& group, const std::string& userId, std::size_t index) {
-  const auto person = c.world.chat().personById(userId);
-  const User* user = c.world.userById(userId);
-  std::string photo = user ? user->profilePhoto : "";
-  if (!user && person && !person->photoName.empty()) photo = homePicturesBase(c.http.host) + person->photoName;
-  const std::int64_t im = person ? person->imUserId : 0;
-  const Chat* pair = c.world.chat().privateChat(c.user->id, userId);
-  return {{"userId", std::stoll(userId)},
-          {"imUserId", im},
-          {"nickname", person ? person->nickname : ""},
-          {"name", person ? person->nickname : ""},
-          {"mobile", ""},
-          {"remark", ""},
-          {"profilePhoto", photo},
-          {"roleId", index == 0 ? 1 : 3},
-          {"banned", false},
-          {"groupMemberRecordId", groupMemberRecordId(group, im)},
-          {"chatId", pair && userId != c.user->id ? pair->chatId : 0}};
-}
-
 }  // namespace
 
 void addGroupSettingEndpoints(Router& r) {
@@ -58,8 +38,19 @@ void addGroupSettingEndpoints(Router& r) {
       return envelope(kCodeForbidden, "this chat identity is not yours");
     Chat* chat = groupSettingGroup(c);
     if (!chat) return envelope(kCodeNotFound, "no such group");
+    // "banned": only the members muted one by one; "noSpeakDeadLineTimestamp": only those with no
+    // message in the group since that moment (ms).
+    const auto bannedOnly = flagParam(c.params, "banned");
+    const std::int64_t deadline = intParam(c.params, "noSpeakDeadLineTimestamp", 0);
     json::array all;
-    for (std::size_t i = 0; i < chat->members.size(); ++i) all.push_back(groupSettingMemberJson(c, *chat, chat->members[i], i));
+    for (const auto& member : chat->members) {
+      if (bannedOnly && *bannedOnly != (chat->banned.count(member) > 0)) continue;
+      if (deadline > 0 && std::any_of(chat->messages.begin(), chat->messages.end(), [&](const ChatMessage& m) {
+            return m.fromUserId == member && m.sendTime >= deadline;
+          }))
+        continue;
+      all.push_back(groupMemberJson(c, *chat, member));
+    }
     return ok(page(all, std::max<std::int64_t>(1, intParam(c.params, "pageNo", 1)),
                    std::clamp<std::int64_t>(intParam(c.params, "pageSize", 20), 1, 10000)));
   });
@@ -74,6 +65,7 @@ void addGroupSettingEndpoints(Router& r) {
     if (c.params.contains("groupProfilePhoto")) chat->groupProfilePhoto = textParam(c.params, "groupProfilePhoto");
     if (c.params.contains("introduce")) chat->introduce = textParam(c.params, "introduce");
     if (const auto automatic = flagParam(c.params, "autoGroupProfilePhoto")) chat->autoGroupProfilePhoto = *automatic;
+    if (const auto all = flagParam(c.params, "allBanned")) chat->allBanned = *all;
     return ok();
   });
   r.add("PUT", "/chat/group/updateSetInfo", true, [](Call& c) {

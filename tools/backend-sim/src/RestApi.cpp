@@ -103,6 +103,7 @@ RestApi::RestApi(DemoWorld& world, Faults& faults, KeyTable keyTable)
   addChatScreenEndpoints(router_);
   addGroupEndpoints(router_);
   addGroupSettingEndpoints(router_);
+  addGroupMemberEndpoints(router_);
   addFolderEndpoints(router_);
   addMessageEndpoints(router_);
   addInboxEndpoints(router_);

@@ -115,6 +115,7 @@ void addGroupEndpoints(Router& router);
 void addChatSearchEndpoints(Router& router);
 void addChatIdentityEndpoints(Router& router);
 void addGroupSettingEndpoints(Router& router);
+void addGroupMemberEndpoints(Router& router);
 void addFolderEndpoints(Router& router);
 void addFolderEditEndpoints(Router& router);
 void addGroupSendEndpoints(Router& router);

@@ -17,6 +17,8 @@
 inline constexpr std::int64_t kIMGroupRoleOwner = 1;
 inline constexpr std::int64_t kIMGroupRoleAdmin = 2;
 inline constexpr std::int64_t kIMGroupRoleMember = 3;
+// A group's member list is always asked for whole: page 1 of this size.
+inline constexpr std::int64_t kIMGroupMemberPageSize = 10000;
 
 struct OVIMTeamMemberInfoModel : OVApplicationBaseModel {
   std::vector<OVIMCategoryInfoModel> chatCategoryDTOList;  // folders holding the viewer's chat with the member

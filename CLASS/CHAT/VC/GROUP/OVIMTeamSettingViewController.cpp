@@ -37,7 +37,6 @@
 namespace {
 
 constexpr std::uint64_t kTeamPhotoUploadType = 7;  // "IM_PROFILE_PHOTO"
-constexpr std::int64_t kTeamMemberPageSize = 10000;
 
 using Row = OVIMSettingTableViewController::Row;
 
@@ -56,16 +55,12 @@ std::int64_t ownImUserId() {
 
 }  // namespace
 
-ui::Color OVIMTeamSettingViewController::zud_navigationBarBackgroundColor() const {
-  return colorWithHexStringOrClear("efefef");
-}
-
 std::int64_t OVIMTeamSettingViewController::groupId() const { return model ? model->groupId : 0; }
 
 bool OVIMTeamSettingViewController::isOwner() const { return infoModel && infoModel->roleLevel == kIMGroupRoleOwner; }
 
 void OVIMTeamSettingViewController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
+  OVIMSettingTableViewController::viewDidLoad();
   pageNo = 1;
   p_request();
   p_setupViews();
@@ -78,16 +73,9 @@ void OVIMTeamSettingViewController::viewDidLoad() {
 
 void OVIMTeamSettingViewController::p_setupViews() {
   setTitle(OVLocalizedString("Chat_Group_Setting"));
-  auto table = tableView();
-  ov_registeAllWith(*table, {OVIMSettingIndicatorCell::cellID(), OVIMSettingSwitchCell::cellID(),
-                             OVIMSettingDeleteCell::cellID(), OVIMTeamSettingInfoCell::cellID(),
-                             OVIMTeamSettingIntroductionCell::cellID()});
-  const ui::Color background = colorWithHexStringOrClear("efefef");
-  view()->setBackgroundColor(background);
-  table->setBackgroundColor(background);
-  table->setSeparatorInset({0, 25, 0, 25});
-  table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
-  table->setContentInset({4, 0, 0, 0});
+  p_setupSettingTable({OVIMSettingIndicatorCell::cellID(), OVIMSettingSwitchCell::cellID(),
+                       OVIMSettingDeleteCell::cellID(), OVIMTeamSettingInfoCell::cellID(),
+                       OVIMTeamSettingIntroductionCell::cellID()});
 }
 
 // Loading ---
@@ -114,7 +102,7 @@ void OVIMTeamSettingViewController::p_request() {
       });
   group->enter();
   OVIMNetService::getGroupMemberListWithModelClass(OVModelClass::of<OVIMTeamMemberInfoModel>(), id, int64_t(pageNo),
-                                                   kTeamMemberPageSize, {}, [weak, group](const OVResponse& r) {
+                                                   kIMGroupMemberPageSize, {}, [weak, group](const OVResponse& r) {
                                                      auto me = weak.lock();
                                                      if (me && r.responseCode == 200)
                                                        me->members = r.models<OVIMTeamMemberInfoModel>();
@@ -166,7 +154,7 @@ void OVIMTeamSettingViewController::p_handleDatas() {
       auto me = weak.lock();
       if (!me) return;
       auto screen = std::make_shared<OVIMTeamAdminViewController>();
-      screen->members = me->members;
+      screen->setMembers(me->members);
       screen->groupId = me->groupId();
       screen->infoModel = me->infoModel;
       me->p_push(screen);
@@ -204,8 +192,8 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
                                                                          const ui::IndexPath& indexPath) {
   const auto& rows = sections[std::size_t(indexPath.section)];
   const Row& row = rows[std::size_t(indexPath.row)];
-  ui::TableViewCellPtr cell;
-  switch (row->type) {
+  ui::TableViewCellPtr cell = ov_dequeueSettingRowCell(table, row, indexPath);
+  if (!cell) switch (row->type) {
     case OVIMSettingRowGroupHeader: {
       auto header = std::static_pointer_cast<OVIMTeamSettingInfoCell>(
           table.dequeueReusableCellWithIdentifier(OVIMTeamSettingInfoCell::cellID(), indexPath));
@@ -219,7 +207,7 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
       header->membersBlock = push([](OVIMTeamSettingViewController& me) {
         auto screen = std::make_shared<OVIMTeamMembersViewController>();
         screen->infoModel = me.infoModel;
-        screen->members = me.members;
+        screen->setMembers(me.members);
         screen->groupId = me.groupId();
         return screen;
       });
@@ -232,7 +220,7 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
       });
       header->deleteBlock = push([](OVIMTeamSettingViewController& me) {
         auto screen = std::make_shared<OVIMTeamDeleteMemberViewController>();
-        screen->members = me.members;
+        screen->setMembers(me.members);
         screen->groupId = me.groupId();
         return screen;
       });
@@ -255,19 +243,17 @@ ui::TableViewCellPtr OVIMTeamSettingViewController::cellForRowAtIndexPath(ui::Ta
       break;
     }
     default:
-      cell = ov_dequeueSettingRowCell(table, row, indexPath);
       break;
   }
-  if (auto container = std::dynamic_pointer_cast<OVApplicationBaseContainerTableViewCell>(cell)) {
+  auto container = std::dynamic_pointer_cast<OVApplicationBaseContainerTableViewCell>(cell);
+  if (container && row->type == OVIMSettingRowGroupHeader) {
+    // A section of its own whose height follows the members: rounded all round without a mask
+    // cut to the size the cell had when dequeued.
     container->contentView()->setBackgroundColor(colorWithHexStringOrClear("efefef"));
-    if (row->type == OVIMSettingRowGroupHeader) {
-      // A section of its own whose height follows the members: rounded all round without a mask
-      // cut to the size the cell had when dequeued.
-      container->container->setCornerRadius(6);
-      container->container->setClipsToBounds(true);
-    } else {
-      container->setRectCorner(ov_settingRowCorners(indexPath.row, int64_t(rows.size())));
-    }
+    container->container->setCornerRadius(6);
+    container->container->setClipsToBounds(true);
+  } else {
+    ov_styleSettingRowCell(cell, indexPath, int64_t(rows.size()));
   }
   return cell;
 }

@@ -5,8 +5,8 @@
 // hands the same member records to every group screen it opens, and keeps the group photo
 // composed from two members' photos until the owner picks one. Main thread only.
 
-#include "CHAT/VC/OVIMSettingTableViewController.h"
 #include "CHAT/ML/OVIMSettingCellModel.h"
+#include "CHAT/VC/OVIMSettingTableViewController.h"
 #include "UTIL/QDLNetWorkManager/QDLNetWorkManager.h"
 
 #include <cstdint>
@@ -30,8 +30,6 @@ class OVIMTeamSettingViewController : public OVIMSettingTableViewController {
   Members members;                                  // the server's order
 
   void viewDidLoad() override;
-  uint64_t zud_navigationBarStyle() const override { return 3; }
-  ui::Color zud_navigationBarBackgroundColor() const override;
 
   void p_request();
   void p_handleDatas();

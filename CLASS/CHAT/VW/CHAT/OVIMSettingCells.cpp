@@ -33,29 +33,46 @@ std::uint64_t ov_settingRowCorners(std::int64_t row, std::int64_t count) {
   return corners;
 }
 
+namespace {
+
+template <class Cell>
+std::shared_ptr<Cell> settingRowCell(ui::TableView& table, const std::shared_ptr<OVIMSettingCellModel>& row,
+                                     const ui::IndexPath& indexPath) {
+  auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCellWithIdentifier(Cell::cellID(), indexPath));
+  cell->setModel(row);
+  return cell;
+}
+
+}  // namespace
+
 std::shared_ptr<OVApplicationBaseContainerTableViewCell> ov_dequeueSettingRowCell(
     ui::TableView& table, const std::shared_ptr<OVIMSettingCellModel>& row, const ui::IndexPath& indexPath) {
   switch (row->type) {
+    case OVIMSettingRowPrivateHeader:
+    case OVIMSettingRowGroupHeader:
+    case OVIMSettingRowIntroduction:
+    case OVIMSettingRowMemberDetails:
+    case OVIMSettingRowMember:
+      return nullptr;
     case OVIMSettingRowSwitch: {
-      auto c = std::static_pointer_cast<OVIMSettingSwitchCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingSwitchCell::cellID(), indexPath));
-      c->setModel(row);
-      c->setOnSwitchValueChangeBlock(row->switchBlock);
-      return c;
+      auto cell = settingRowCell<OVIMSettingSwitchCell>(table, row, indexPath);
+      cell->setOnSwitchValueChangeBlock(row->switchBlock);
+      return cell;
     }
-    case OVIMSettingRowDelete: {
-      auto c = std::static_pointer_cast<OVIMSettingDeleteCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingDeleteCell::cellID(), indexPath));
-      c->setModel(row);
-      return c;
-    }
-    default: {
-      auto c = std::static_pointer_cast<OVIMSettingIndicatorCell>(
-          table.dequeueReusableCellWithIdentifier(OVIMSettingIndicatorCell::cellID(), indexPath));
-      c->setModel(row);
-      return c;
-    }
+    case OVIMSettingRowDelete:
+      return settingRowCell<OVIMSettingDeleteCell>(table, row, indexPath);
+    case OVIMSettingRowImageTitle:
+      return settingRowCell<OVIMSettingImageTitleCell>(table, row, indexPath);
+    default:
+      return settingRowCell<OVIMSettingIndicatorCell>(table, row, indexPath);
   }
+}
+
+void ov_styleSettingRowCell(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath, std::int64_t count) {
+  auto container = std::dynamic_pointer_cast<OVApplicationBaseContainerTableViewCell>(cell);
+  if (!container) return;
+  container->contentView()->setBackgroundColor(colorWithHexStringOrClear("efefef"));
+  container->setRectCorner(ov_settingRowCorners(indexPath.row, count));
 }
 
 void OVIMSettingSwitchCell::qrn_onInitViews() {

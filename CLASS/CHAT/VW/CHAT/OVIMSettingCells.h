@@ -20,10 +20,13 @@
 std::uint64_t ov_settingRowCorners(std::int64_t row, std::int64_t count);
 
 class OVApplicationBaseContainerTableViewCell;
-// The cell of a switch, delete or value-with-arrow row (any other kind), filled from the row;
-// the table must have the three registered.
+// The cell of a plain row (switch, delete, icon and title, else value with arrow), filled from the
+// row; none for the kinds a screen draws itself (headers, introduction, person cards). The table
+// must have the cells registered.
 std::shared_ptr<OVApplicationBaseContainerTableViewCell> ov_dequeueSettingRowCell(
     ui::TableView& table, const std::shared_ptr<OVIMSettingCellModel>& row, const ui::IndexPath& indexPath);
+// The screens' grey ground and the section's corners for row `indexPath.row` of `count` rows.
+void ov_styleSettingRowCell(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath, std::int64_t count);
 
 class OVIMSettingSwitchCell : public OVApplicationBaseContainerTableViewCell {
  public:
