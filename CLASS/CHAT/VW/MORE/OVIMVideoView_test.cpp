@@ -7,6 +7,7 @@
 #include "Foundation/RunLoop.h"
 #include "Media/MovieFile.h"
 #include "support/ManualClock.h"
+#include "support/PollUntil.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TouchDriver.h"
 
@@ -41,7 +42,7 @@ class ShortVideoTest : public testsupport::ManualClockTest {
   }
   ui::Rect control() const { return panel->recordBtn.lock()->frame(); }
   bool recording() const { return panel->recordBtn.lock()->isHidden(); }
-  void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(foundation::RunLoop::main().runUntil(done, 20)); }
+  void waitFor(const std::function<bool()>& done) { ASSERT_TRUE(testsupport::pollUntil(done)); }
   std::vector<std::string> videoFiles() const {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(*OVApplicationFileTool::createPathWithChildPath("Chat/Video")))
