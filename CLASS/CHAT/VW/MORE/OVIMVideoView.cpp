@@ -13,6 +13,8 @@
 #include "UIKit/Gestures/Touch.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kControlSide = 70;
 const ui::Color kGreen = ui::Color::rgb255(52, 199, 89);
@@ -47,7 +49,11 @@ void OVIMVideoView::buildViews() {
   cancel->setTitle(OVLocalizedString("Btn_Cancel"), ui::ControlStateNormal);
   cancel->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
   cancel->titleLabel()->setFont(ui::Font::systemFont(16));
-  cancel->setFrame({frame().size.width - 50 - 40, c.origin.y + (kControlSide - 40) / 2, 40, 40});
+  // 40 points, wider to the right where the language's word needs it, so it stays clear of the
+  // record zone on its left.
+  cancel->sizeToFit();
+  const double cancelWidth = std::max(40.0, cancel->frame().size.width + 8);
+  cancel->setFrame({frame().size.width - 50 - 40, c.origin.y + (kControlSide - 40) / 2, cancelWidth, 40});
   auto weak = foundation::weakSelf(this);
   cancel->addTarget([weak](ui::Control&, ui::ControlEvent) {
     if (auto self = weak.lock()) self->exit();

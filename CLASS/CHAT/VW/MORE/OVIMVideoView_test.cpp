@@ -6,7 +6,9 @@
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "Foundation/RunLoop.h"
 #include "Media/MovieFile.h"
+#include "UIKit/Drawing/Snapshot.h"
 #include "support/ManualClock.h"
+#include "support/RenderPath.h"
 #include "support/PollUntil.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TouchDriver.h"
@@ -128,6 +130,20 @@ TEST_F(ShortVideoTest, TheCancelButtonClosesAtAnyTime) {
     EXPECT_FALSE(OVApplicationVideoManager::shareManager().session()->isRunning());
     finger.cancel();
   }
+}
+
+TEST_F(ShortVideoTest, RendersIdleAndHalfWayThroughARecording) {
+  sink->layoutIfNeeded();
+  EXPECT_TRUE(ui::snapshot(*panel, 2.0)->writePng(renderPath("chat-short-video-idle.png").string()));
+  const ui::Rect c = control();
+  finger.down({c.origin.x + 35, c.origin.y + 35});
+  advance(5);
+  const auto line = panel->timeLine.lock();
+  ASSERT_TRUE(line);
+  EXPECT_NEAR(line->presentationBounds().size.width, 375.0 / 2, 2) << "half the limit gone, half the line";
+  EXPECT_NEAR(line->presentationCenter().x, 375.0 / 2, 0.5) << "it shrinks towards its centre";
+  EXPECT_TRUE(ui::snapshot(*panel, 2.0)->writePng(renderPath("chat-short-video-recording.png").string()));
+  finger.cancel();
 }
 
 }  // namespace
