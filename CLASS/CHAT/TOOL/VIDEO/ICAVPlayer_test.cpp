@@ -1,7 +1,9 @@
 #include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 
 #include "UIKit/Application/Application.h"
+#include "UIKit/Drawing/Snapshot.h"
 #include "support/PresentingTest.h"
+#include "support/RenderPath.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestMovies.h"
 
@@ -35,6 +37,7 @@ TEST_F(FullScreenPlayerTest, WithoutAContainerItCoversTheRootViewInTheMessagesSh
   finish();
   EXPECT_DOUBLE_EQ(player->alpha(), 1);
   EXPECT_EQ(player->playerLayer()->frame(), (ui::Rect{0, 406 - 125, 375, 250})) << "150 x 100 at full width";
+  EXPECT_TRUE(ui::snapshot(*root->view(), 1.0)->writePng(renderPath("chat-video-player.png").string()));
 
   // Three frames at ten a second, the end rewinding to the first: 0, 1, 2, 0, 1, ...
   const std::uint32_t first = shownFrame(*player);
