@@ -44,6 +44,9 @@ class HeadlessWebEngine : public WebEngine {
   double estimatedProgress() const override { return progress_; }
   void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) override;
   void setCustomUserAgent(const std::optional<std::string>& userAgent) override { customUserAgent_ = userAgent; }
+  // It runs no page at all; a test may say otherwise to see the fallback of an engine that cannot.
+  bool enforcesContentSwitches() const override { return enforcesSwitches_; }
+  static void setEnforcesContentSwitchesForTesting(bool enforces) { enforcesSwitches_ = enforces; }
 
   // The site, as the test describes it ---
   // The title a page at `url` shows once it has loaded (none: no title).
@@ -118,6 +121,7 @@ class HeadlessWebEngine : public WebEngine {
   std::vector<HTMLLoad> htmlLoads_;
   std::vector<std::string> scripts_;
   int reloads_ = 0;
+  static inline bool enforcesSwitches_ = true;
 };
 
 }  // namespace webkit

@@ -25,6 +25,10 @@ using JavaScriptCompletion = std::function<void(const boost::json::value& result
 struct WebViewConfiguration {
   std::shared_ptr<UserContentController> userContentController;  // made by the WebView when empty
   bool allowsInlineMediaPlayback = false;
+  // Outside content (a received file) is shown with the page's own scripts off and without
+  // reaching local files; the application's evaluated scripts still run.
+  bool allowsContentJavaScript = true;
+  bool allowsFileAccess = true;
 };
 
 // What an engine tells its web view.
@@ -86,6 +90,9 @@ class WebEngine {
   virtual void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) = 0;
   // None goes back to the engine's own agent.
   virtual void setCustomUserAgent(const std::optional<std::string>& userAgent) = 0;
+
+  // Whether the two content switches of the configuration are enforced by this engine.
+  virtual bool enforcesContentSwitches() const { return false; }
 
   // Embedding: the web view's frame or window changed (a windowed engine moves its widget) ---
   virtual void webViewDidLayout(WebView&) {}

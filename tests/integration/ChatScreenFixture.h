@@ -5,7 +5,9 @@
 
 #include "RestFixture.h"
 
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "UIKit/Application/Window.h"
+#include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
 #include "UIKit/Controllers/NavigationController.h"
 
 namespace resttest {
@@ -28,6 +30,16 @@ class ChatScreenTest : public RestTest {
   void TearDown() override {
     window_.reset();
     RestTest::TearDown();
+  }
+  // Opens the chat by its link and waits for its first rows.
+  std::shared_ptr<OVIMViewController> open(std::int64_t chatId) {
+    OVIMChatDetailRouterHandler::openChatWithId(chatId);
+    std::shared_ptr<OVIMViewController> chat;
+    EXPECT_TRUE(waitFor([&] {
+      chat = std::dynamic_pointer_cast<OVIMViewController>(nav_->topViewController());
+      return chat && !chat->dataSource.empty();
+    }));
+    return chat;
   }
   // Lets answers that are on their way arrive (real time; a manual clock stands still).
   static void pause(double seconds) { foundation::RunLoop::main().runUntil([] { return false; }, seconds); }

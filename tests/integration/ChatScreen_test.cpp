@@ -52,15 +52,6 @@ class ChatScreenFlow : public ChatScreenTest {
     pause(0.4);
     EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
   }
-  std::shared_ptr<OVIMViewController> open(std::int64_t chatId) {
-    OVIMChatDetailRouterHandler::openChatWithId(chatId);
-    std::shared_ptr<OVIMViewController> chat;
-    EXPECT_TRUE(waitFor([&] {
-      chat = std::dynamic_pointer_cast<OVIMViewController>(nav_->topViewController());
-      return chat && !chat->dataSource.empty();
-    }));
-    return chat;
-  }
   static void send(OVIMViewController& chat, const std::string& text) {
     chat.chatBoxVC()->chatBox()->textView()->setText(text);
     chat.chatBoxVC()->chatBox()->send();

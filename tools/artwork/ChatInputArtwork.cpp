@@ -1,5 +1,5 @@
-// The chat input bar's buttons (voice, emoji, picture), the emoji panel's delete key and the more
-// panel's items, drawn at 3x from simple strokes in the bar's grey.
+// The chat input bar's buttons (voice, emoji, picture), the emoji panel's delete key, the more
+// panel's items and the file screen's button background, drawn at 3x in the bar's grey.
 
 #include "ChatArtwork.h"
 #include "Shapes.h"
@@ -128,6 +128,16 @@ void moreFileIcon(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The file screen's wide button: the brand blue, a touch lighter at the top, stretched to size.
+void wideButtonBackground(cairo_t* cr) {
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, 16);
+  cairo_pattern_add_color_stop_rgb(fill, 0, 0x3D / 255.0, 0x8B / 255.0, 0xFF / 255.0);
+  cairo_pattern_add_color_stop_rgb(fill, 1, 0x1F / 255.0, 0x6F / 255.0, 0xF2 / 255.0);
+  cairo_set_source(cr, fill);
+  cairo_paint(cr);
+  cairo_pattern_destroy(fill);
+}
+
 }  // namespace
 
 bool drawChatInputArtwork(const std::string& dir, const PngWriter& png) {
@@ -140,6 +150,7 @@ bool drawChatInputArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "sharemore_video", 59, 59, moreCameraIcon);
   ok &= png(dir, "sharemore_sight", 59, 59, moreVideoIcon);
   ok &= png(dir, "sharemore_wallet", 59, 59, moreFileIcon);
+  ok &= png(dir, "beijign", 16, 16, wideButtonBackground);
   return ok;
 }
 

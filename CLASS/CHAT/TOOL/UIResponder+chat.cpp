@@ -1,5 +1,6 @@
 #include "CHAT/TOOL/UIResponder+chat.h"
 
+#include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Views/View.h"
 
 bool routerEventWithName(const ui::View& from, const std::string& eventName, const OVChatEventInfo& userInfo) {
@@ -8,6 +9,12 @@ bool routerEventWithName(const ui::View& from, const std::string& eventName, con
       responder->routerEventWithName(eventName, userInfo);
       return true;
     }
+    // A screen's root view passes events on to its screen.
+    if (const auto screen = v->owningViewController())
+      if (auto* responder = dynamic_cast<OVChatEventResponder*>(screen.get())) {
+        responder->routerEventWithName(eventName, userInfo);
+        return true;
+      }
   }
   return false;
 }

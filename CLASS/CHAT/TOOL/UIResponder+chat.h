@@ -1,6 +1,7 @@
 #pragma once
 // Chat events: a view raises a named event with its user info, and it travels up the view's
-// superviews to the first one that takes chat events; nobody taking it is no error. Main thread.
+// superviews (and the screens they are the root views of) to the first one that takes chat
+// events; nobody taking it is no error. Main thread.
 
 #include <any>
 #include <map>

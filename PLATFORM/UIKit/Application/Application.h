@@ -148,6 +148,8 @@ class Application {
   InterfaceOrientation statusBarOrientation() const;
   StatusBarStyle statusBarStyle() const { return statusBarStyle_; }
   bool isStatusBarHidden() const { return statusBarHidden_; }
+  // A full-screen view (a video player) hides the bar itself; the next appearance update decides again.
+  void setStatusBarHidden(bool hidden) { statusBarHidden_ = hidden; }
   // Reads the preferences of the controller that decides the status bar now.
   void updateStatusBarAppearance();
   // Turns the interface: the main screen's orientation and every window's frame and layout.

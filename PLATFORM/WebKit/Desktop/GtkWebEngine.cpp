@@ -257,6 +257,9 @@ GtkWebEngine::GtkWebEngine(WebEngineClient& client, const WebViewConfiguration& 
   g_object_unref(manager);  // the web view holds it
   WebKitSettings* settings = webkit_web_view_get_settings(web_);
   webkit_settings_set_media_playback_requires_user_gesture(settings, !configuration.allowsInlineMediaPlayback);
+  webkit_settings_set_enable_javascript_markup(settings, configuration.allowsContentJavaScript);
+  webkit_settings_set_allow_file_access_from_file_urls(settings, configuration.allowsFileAccess);
+  webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
 
   g_signal_connect(web_, "load-changed", G_CALLBACK(Signals::loadChanged), this);
   g_signal_connect(web_, "load-failed", G_CALLBACK(Signals::loadFailed), this);

@@ -51,6 +51,7 @@ class GtkWebEngine : public WebEngine {
   double estimatedProgress() const override;
   void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) override;
   void setCustomUserAgent(const std::optional<std::string>& userAgent) override;
+  bool enforcesContentSwitches() const override { return true; }
   void webViewDidLayout(WebView& view) override;
 
   WebKitWebView* nativeView() const { return web_; }

@@ -235,9 +235,10 @@ void addCommonEndpoints(Router& r) {
     std::string ext = dot == std::string::npos ? "" : name.substr(dot);
     if (ext.size() > 6 || ext.find_first_of("/\\") != std::string::npos) ext.clear();
     const std::string path = "/files/" + type + "/" + std::to_string(++counter) + ext;
-    // Chat photos and payment vouchers are shown again (to others, on the order's proof page), so their
-    // bytes are kept and the address is whole.
-    if (type == "IM_PROFILE_PHOTO" || type == "USER_IDENTITY") {
+    // Chat photos, the pictures and voices of chat messages, and payment vouchers are shown again (to
+    // others, on the order's proof page), so their bytes are kept and the address is whole.
+    if (type == "IM_PROFILE_PHOTO" || type == "USER_IDENTITY" || type == "CHAT_MESSAGE_IMAGE" ||
+        type == "CHAT_MESSAGE_AUDIO") {
       if (auto parts = parseMultipart(c.http.contentType, c.http.body))
         for (auto& part : *parts)
           if (part.name == "file") c.world.storeFile(path, std::move(part.content));

@@ -1,22 +1,46 @@
 #pragma once
-// Stand-in for the full-screen video player until the chat's media lands: a black view that
-// knows its file and closes on a tap; presenting adds it over the container's whole bounds.
-// Owned by its container; main thread.
+// The full-screen player of a chat video: it fades in over a container (the key window's root
+// view by default), plays the file in a loop with the picture stretched to a band the message's
+// shape at full width, hides the status bar while it shows, and closes on a tap. Owned by the
+// container's view tree while shown. Main thread.
 
+#include "Foundation/NotificationCenter.h"
+#include "Media/MoviePlayer.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class ICAVPlayerDelegate {
+ public:
+  virtual ~ICAVPlayerDelegate() = default;
+  virtual void closePlayerViewAction() {}
+};
+
 class ICAVPlayer : public ui::View {
  public:
   static std::shared_ptr<ICAVPlayer> initWithPlayerURL(const std::string& url);
+  ~ICAVPlayer() override;
+
   const std::string& url() const { return url_; }
-  // Into `container`, else the key window's root view.
-  void presentFromVideoView(const ui::View& from, ui::ViewPtr container, bool animated,
+  void presentFromVideoView(const std::shared_ptr<ui::View>& from, ui::ViewPtr container, bool animated,
                             std::function<void()> completion);
+  void dismissAnimated(bool animated, std::function<void()> completion);
+  void playerItemDidPlayToEndTimeNotification(const foundation::Notification& n);
+  void releasePlayer();
+
+  std::weak_ptr<ICAVPlayerDelegate> delegate;
+  std::weak_ptr<ui::View> fromView;
+  std::weak_ptr<ui::View> toContainerView;
+  bool fromNavigationBarHidden = false;
+  const std::shared_ptr<media::MoviePlayer>& player() const { return player_; }
+  const std::shared_ptr<ui::ImageView>& playerLayer() const { return playerLayer_; }
 
  private:
   std::string url_;
+  std::shared_ptr<media::MoviePlayer> player_;
+  std::shared_ptr<ui::ImageView> playerLayer_;
+  foundation::NotificationCenter::Token endToken_;
 };

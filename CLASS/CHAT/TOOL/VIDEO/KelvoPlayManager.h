@@ -1,38 +1,41 @@
 #pragma once
-// Stand-in for the silent in-row video preview until the chat's media lands: it decodes nothing.
-// It keeps each running file's frame and stop blocks, so a preview shows frames only when it is
-// handed some (deliverFrame) and ends when told (finish). Main thread.
+// The silent in-row video previews: one decode per local file, at most 10 decoding at once on
+// its own queue, each frame handed to the caller's block on the main thread. A decode that ends by
+// itself calls its stop block (on a queue thread) so the caller can start it again. Start and
+// cancel on the main thread; the registry is shared with the queue's threads behind a lock.
 
-#include "UIKit/Drawing/Image.h"
+#include "CHAT/TOOL/VIDEO/VideoPlayOperation.h"
+#include "Foundation/OperationQueue.h"
 
-#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 class KelvoPlayManager {
  public:
-  using VideoBlock = std::function<void(const ui::ImagePtr& image, const std::string& filePath)>;
-  using StopBlock = std::function<void(const std::string& filePath)>;
+  using VideoBlock = VideoPlayOperation::VideoBlock;
+  using StopBlock = VideoPlayOperation::StopBlock;
+  static constexpr std::size_t kMaxConcurrentDecodes = 10;
 
   static KelvoPlayManager& sharedInstance();
+  KelvoPlayManager(const KelvoPlayManager&) = delete;
+  KelvoPlayManager& operator=(const KelvoPlayManager&) = delete;
 
-  // Cancels a running preview of the same file, then runs this one.
   void startWithLocalPath(const std::string& path, VideoBlock block);
-  // The block run when the file's preview ends; nothing when none runs.
+  // Cancels the path's decode, then registers and queues a new one.
+  std::shared_ptr<VideoPlayOperation> checkVideoPath(const std::string& path, VideoBlock block);
+  // The block run when the path's decode ends by itself; nothing when none is registered.
   void reloadVideo(StopBlock block, const std::string& file);
   void cancelVideo(const std::string& file);
   void cancelAllVideo();
-  bool isPreviewing(const std::string& file) const { return previews_.count(file) != 0; }
-
-  // Stand-in hooks ---
-  void deliverFrame(const std::string& file, const ui::ImagePtr& image);
-  // The decode of `file` ended: its stop block runs.
-  void finish(const std::string& file);
+  bool isPreviewing(const std::string& file) const;
+  const foundation::OperationQueue& videoQueue() const { return videoQueue_; }
 
  private:
-  struct Preview {
-    VideoBlock frames;
-    StopBlock stop;
-  };
-  std::map<std::string, Preview> previews_;
+  KelvoPlayManager() : videoQueue_(kMaxConcurrentDecodes) {}
+
+  mutable std::mutex mutex_;
+  std::map<std::string, std::shared_ptr<VideoPlayOperation>> videoDecode_;  // guarded by mutex_
+  foundation::OperationQueue videoQueue_;
 };

@@ -122,6 +122,8 @@ class OVIMViewController : public OVApplicationBaseViewController,
   void chatBoxViewControllerSendImageMessage(OVIMBoxViewController& box, const ui::ImagePtr& image,
                                              const std::string& imagePath) override;
   void chatBoxViewControllerSendVoiceMessage(OVIMBoxViewController& box, const std::string& path) override;
+  void chatBoxViewControllerDidVideoViewAppeared(OVIMBoxViewController& box,
+                                                 const std::shared_ptr<OVIMVideoView>& videoView) override;
 
   // Bubble cells ---
   void longPress(ui::GestureRecognizer& recognizer) override;

@@ -8,7 +8,13 @@
 #include "CHAT/TOOL/UIImage+chat.h"
 #include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVApplicationTYPopupView.h"
+#include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "CHAT/VW/BOX/FACE/OVIMBoxFaceView.h"
+#include "CHAT/VW/MORE/OVIMVideoView.h"
+#include "Foundation/Log.h"
+#include "Foundation/Timer.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -186,7 +192,16 @@ void OVIMBoxViewController::keyboardWillHide() {
 
 bool OVIMBoxViewController::resignFirstResponder() {
   const auto status = chatBox()->status();
-  if (status == OVIMBoxStatusEmoji || status == OVIMBoxStatusMore || status == OVIMBoxStatusKeyboard) {
+  if (status == OVIMBoxStatusVideo) {
+    auto weak = foundation::weakSelf(this);
+    animateHeight(kSlide, OVIMBox::boxHeight(), [weak] {
+      auto self = weak.lock();
+      if (!self) return;
+      if (auto v = self->videoView.lock()) v->removeFromSuperview();
+      self->chatBox()->setStatus(OVIMBoxStatusNone);
+      dispatch::background().async([] { OVApplicationVideoManager::shareManager().exit(); });
+    });
+  } else if (status == OVIMBoxStatusEmoji || status == OVIMBoxStatusMore || status == OVIMBoxStatusKeyboard) {
     chatBox()->resignFirstResponder();
     auto weak = foundation::weakSelf(this);
     animateHeight(kSlide, OVIMBox::boxHeight(), [weak] {
@@ -266,11 +281,52 @@ void OVIMBoxViewController::chatBoxMoreViewDidSelectItem(OVIMBoxMoreView&, std::
       break;
     case 2:
       resignFirstResponder();
-      // The short-video view is not offered; only the permission is answered.
-      if (!OVIMTools::hasPermissionToGetCamera()) showPermissionAlert("Chat_Camera_Mic_Permission");
+      if (!OVApplicationVideoManager::shareManager().canRecordViedo()) {
+        showPermissionAlert("Chat_Camera_Mic_Permission");
+        break;
+      }
+      foundation::Timer::scheduledTimerWithTimeInterval(kSlide, false, [weak](foundation::Timer&) {
+        if (auto self = weak.lock()) self->videoViewWillAppear();
+      });
       break;
+    case 3: {
+      auto documents = std::make_shared<OVIMDocumentViewController>();
+      documents->delegate = std::static_pointer_cast<OVIMBoxViewController>(shared_from_this());
+      if (auto top = OVCommon::currentViewController())
+        top->presentViewController(std::make_shared<ui::NavigationController>(documents), true);
+      break;
+    }
     default:
-      break;  // no document screen is offered
+      break;
+  }
+}
+
+void OVIMBoxViewController::selectedFileName(const std::string& fileName) {
+  if (auto d = delegate.lock()) d->chatBoxViewControllerSendFileMessage(*this, fileName);
+}
+
+// Short video ---
+
+void OVIMBoxViewController::videoViewWillAppear() {
+  const auto screen = ui::Screen::mainScreen().size();
+  auto panel = OVIMVideoView::initWithFrame({0, 0, ui::Screen::mainScreen().shorterSide(), 0.64 * screen.height});
+  view()->insertSubviewAbove(panel, *chatBox());
+  videoView = panel;
+  panel->setHidden(true);
+  if (auto d = delegate.lock()) d->chatBoxViewControllerDidVideoViewAppeared(*this, panel);
+}
+
+void OVIMBoxViewController::routerEventWithName(const std::string& eventName, const OVChatEventInfo& userInfo) {
+  if (eventName == NQRouterEventVideoRecordExit) {
+    resignFirstResponder();
+  } else if (eventName == NQRouterEventVideoRecordFinish) {
+    std::optional<std::string> path;
+    if (const auto it = userInfo.find(VideoPathKey); it != userInfo.end())
+      if (const auto* text = std::any_cast<std::string>(&it->second)) path = *text;
+    resignFirstResponder();
+    if (auto d = delegate.lock()) d->chatBoxViewControllerSendVideoMessage(*this, path);
+  } else if (eventName == NQRouterEventVideoRecordCancel) {
+    foundation::log::info("record cancel");
   }
 }
 

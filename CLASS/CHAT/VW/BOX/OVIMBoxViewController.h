@@ -5,6 +5,8 @@
 // bar's recording panel, saves picked pictures, applies the mute, and hands every finished
 // message to the chat screen. It sends nothing to the back end. Main thread.
 
+#include "CHAT/TOOL/UIResponder+chat.h"
+#include "CHAT/VC/OTHER/OVIMDocumentViewController.h"
 #include "CHAT/VW/BOX/MORE/OVIMBoxMoreView.h"
 #include "CHAT/VW/BOX/OVIMBox.h"
 #include "Foundation/NotificationCenter.h"
@@ -13,10 +15,12 @@
 #include "UIKit/Drawing/Image.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class OVIMBoxFaceView;
 class OVIMBoxViewController;
+class OVIMVideoView;
 
 class OVIMBoxViewControllerDelegate {
  public:
@@ -33,9 +37,16 @@ class OVIMBoxViewControllerDelegate {
   virtual void voiceRecordSoShort() {}
   virtual void voiceWillDragout(bool /*inside*/) {}
   virtual void voiceDidCancelRecording() {}
+  virtual void chatBoxViewControllerDidVideoViewAppeared(OVIMBoxViewController&, const std::shared_ptr<OVIMVideoView>&) {}
+  virtual void chatBoxViewControllerSendVideoMessage(OVIMBoxViewController&, const std::optional<std::string>& /*path*/) {}
+  virtual void chatBoxViewControllerSendFileMessage(OVIMBoxViewController&, const std::string& /*fileName*/) {}
 };
 
-class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate, public OVIMBoxMoreViewDelegate {
+class OVIMBoxViewController : public ui::ViewController,
+                              public OVIMBoxDelegate,
+                              public OVIMBoxMoreViewDelegate,
+                              public OVIMDocumentDelegate,
+                              public OVChatEventResponder {
  public:
   // The emoji panel's height under the bar's row.
   static double panelHeight();
@@ -70,6 +81,12 @@ class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate,
   void chatBoxDidCancelRecordingVoice(OVIMBox& box) override;
   void chatBoxDidDrag(bool inside) override;
   void chatBoxMoreViewDidSelectItem(OVIMBoxMoreView& view, std::int64_t index) override;
+  void selectedFileName(const std::string& fileName) override;
+
+  // Short video ---
+  std::weak_ptr<OVIMVideoView> videoView;
+  // The short-video panel's events; every event that reaches here ends here.
+  void routerEventWithName(const std::string& eventName, const OVChatEventInfo& userInfo) override;
 
  private:
   void reportHeight(double height);
@@ -79,6 +96,7 @@ class OVIMBoxViewController : public ui::ViewController, public OVIMBoxDelegate,
   void showPanel(const std::shared_ptr<ui::View>& panel, const std::shared_ptr<ui::View>& other, std::int64_t from,
                  bool growFromMore);
   void sendPickedImage(const ui::ImagePtr& picked);
+  void videoViewWillAppear();
   static void showPermissionAlert(const char* key);
   void keyboardWillShow(const foundation::Notification& n);
   void keyboardWillHide();

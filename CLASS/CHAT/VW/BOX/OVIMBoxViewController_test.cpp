@@ -4,6 +4,9 @@
 #include "CHAT/TOOL/OVApplicationRecordManager.h"
 #include "CHAT/VW/BOX/FACE/OVIMBoxFaceView.h"
 #include "CHAT/VW/BOX/FACE/OVIMEmotionNotifications.h"
+#include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CHAT/VW/MORE/OVIMVideoView.h"
+#include "Media/CameraAuthorization.h"
 #include "Foundation/RunLoop.h"
 #include "Media/AudioRecorder.h"
 #include "Media/AudioSession.h"
@@ -43,6 +46,17 @@ struct InputCalls : OVIMBoxViewControllerDelegate {
   void voiceDidStartRecording() override { calls.push_back("8"); }
   void voiceRecordSoShort() override { calls.push_back("9"); }
   void voiceDidCancelRecording() override { calls.push_back("11"); }
+  void chatBoxViewControllerDidVideoViewAppeared(OVIMBoxViewController&, const std::shared_ptr<OVIMVideoView>& v) override {
+    calls.push_back("12");
+    videoView = v;
+  }
+  void chatBoxViewControllerSendVideoMessage(OVIMBoxViewController&, const std::optional<std::string>& path) override {
+    calls.push_back("13 " + path.value_or("none"));
+  }
+  void chatBoxViewControllerSendFileMessage(OVIMBoxViewController&, const std::string& name) override {
+    calls.push_back("14 " + name);
+  }
+  std::shared_ptr<OVIMVideoView> videoView;
   int latest = 0;
   std::vector<std::string> calls;
   std::vector<double> heights;
@@ -371,6 +385,69 @@ TEST_F(InputVoiceTest, TheRecordingPanelsSendButtonTakesATapOverTheRow) {
   waitFor([&] { return calls->calls.size() == 2; });
   EXPECT_EQ(calls->calls, (std::vector<std::string>{"8", "7"}));
   EXPECT_TRUE(bar().recordingView()->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputBarTest, TheShortVideoItemOpensThePanelOnlyWithCameraAccess) {
+  const struct {
+    media::CameraAuthorizationStatus status;
+    bool opens;
+  } cases[] = {{media::CameraAuthorizationStatus::NotDetermined, true},
+               {media::CameraAuthorizationStatus::Denied, false},
+               {media::CameraAuthorizationStatus::Restricted, false}};
+  for (const auto& k : cases) {
+    calls->calls.clear();
+    media::setCameraAuthorizationStatus(k.status);
+    input->chatBoxMoreViewDidSelectItem(*input->chatBoxMoreView(), 2);
+    advance(0.29);
+    EXPECT_TRUE(calls->calls.empty());
+    advance(0.01);
+    EXPECT_EQ(calls->calls, k.opens ? std::vector<std::string>{"12"} : std::vector<std::string>{});
+    if (!k.opens) continue;
+    const auto panel = input->videoView.lock();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isHidden()) << "the chat screen shows it";
+    const auto& subs = input->view()->subviews();
+    const auto at = [&](const ui::View* v) {
+      return std::find_if(subs.begin(), subs.end(), [v](const auto& s) { return s.get() == v; }) - subs.begin();
+    };
+    EXPECT_EQ(at(panel.get()), at(input->chatBox().get()) + 1) << "just above the bar";
+    panel->removeFromSuperview();
+    calls->videoView.reset();
+  }
+  media::setCameraAuthorizationStatus(media::CameraAuthorizationStatus::NotDetermined);
+}
+
+TEST_F(InputBarTest, ThePanelsEventsCloseItAndOnlyAFinishHandsOnItsPath) {
+  const struct {
+    const char* event;
+    OVChatEventInfo info;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {NQRouterEventVideoRecordFinish, {{VideoPathKey, std::string("/v/a.mp4")}}, {"12", "13 /v/a.mp4"}},
+      {NQRouterEventVideoRecordFinish, {}, {"12", "13 none"}},
+      {NQRouterEventVideoRecordExit, {}, {"12"}},
+  };
+  for (const auto& k : cases) {
+    calls->calls.clear();
+    input->chatBoxMoreViewDidSelectItem(*input->chatBoxMoreView(), 2);
+    advance(0.3);
+    const auto panel = input->videoView.lock();
+    ASSERT_TRUE(panel);
+    bar().setStatus(OVIMBoxStatusVideo);
+    EXPECT_TRUE(routerEventWithName(*panel->cancelButton.lock(), k.event, k.info));
+    EXPECT_EQ(calls->calls, k.calls) << k.event;
+    advance(0.3);
+    EXPECT_FALSE(panel->superview());
+    EXPECT_EQ(bar().status(), OVIMBoxStatusNone);
+    EXPECT_DOUBLE_EQ(calls->heights.back(), OVIMBox::boxHeight());
+    calls->videoView.reset();
+  }
+  // Any other event ends at the controller.
+  EXPECT_TRUE(routerEventWithName(*bar().textView(), "SomethingElse", {}));
 }
 
 }  // namespace

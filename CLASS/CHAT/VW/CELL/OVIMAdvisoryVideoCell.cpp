@@ -103,5 +103,5 @@ void OVIMAdvisoryVideoCell::imageBtnClick() {
 
 void OVIMAdvisoryVideoCell::videoPlay(const std::string& path) {
   auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
-  player->presentFromVideoView(*imageBtn(), nullptr, true, nullptr);
+  player->presentFromVideoView(imageBtn(), nullptr, true, nullptr);
 }

@@ -3,7 +3,9 @@
 #include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 #include "CHAT/TOOL/VIDEO/KelvoPlayManager.h"
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
+#include "Foundation/RunLoop.h"
 #include "support/ChatRows.h"
+#include "support/TestMovies.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +42,20 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
 
   std::ofstream(playable()) << "mp4";
   cell->firstPlay();
-  EXPECT_TRUE(cell->topBtn()->isHidden());
+  EXPECT_TRUE(cell->topBtn()->isHidden()) << "a file that is no movie still hides the cover";
+
+  ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3));
+  cell->firstPlay();
   auto& preview = KelvoPlayManager::sharedInstance();
-  ASSERT_TRUE(preview.isPreviewing(playable()));
-  const auto frame = ui::Image::filled({10, 10}, ui::Color::black());
-  preview.deliverFrame(playable(), frame);
-  EXPECT_EQ(cell->imageBtn()->imageForState(ui::ControlStateNormal), frame);
-  preview.finish(playable());
-  settle();
-  EXPECT_TRUE(preview.isPreviewing(playable())) << "the preview starts again at its end";
+  std::vector<std::uint32_t> shown;
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] {
+    const auto image = cell->imageBtn()->imageForState(ui::ControlStateNormal);
+    const std::uint32_t blue = image ? image->pixel(0, 0) & 0xFF : 0xFFFF;
+    if (shown.empty() || shown.back() != blue) shown.push_back(blue);
+    return shown.size() >= 5;  // frames 0, 1, 2, then 0 again: the preview started over
+  }, 10));
+  EXPECT_EQ(shown[1], 0u);
+  EXPECT_EQ(shown[4], 0u) << "the preview starts again at its end";
 
   cell->imageBtnClick();
   const auto player = shownPlayer();

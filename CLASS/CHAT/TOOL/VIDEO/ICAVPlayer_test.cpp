@@ -1,0 +1,71 @@
+#include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
+
+#include "UIKit/Application/Application.h"
+#include "UIKit/Drawing/Snapshot.h"
+#include "support/PresentingTest.h"
+#include "support/RenderPath.h"
+#include "support/TemporaryDataRoot.h"
+#include "support/TestMovies.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Closing : ICAVPlayerDelegate {
+  void closePlayerViewAction() override { ++closed; }
+  int closed = 0;
+};
+
+class FullScreenPlayerTest : public testsupport::PresentingTest {
+ protected:
+  FullScreenPlayerTest() { EXPECT_TRUE(testsupport::writeTestMovie(path, 3, 10)); }
+  ~FullScreenPlayerTest() override { ui::Application::sharedApplication().setStatusBarHidden(false); }
+  std::uint32_t shownFrame(const ICAVPlayer& player) const {
+    return player.playerLayer()->image()->pixel(0, 0) & 0xFF;
+  }
+
+  testsupport::TemporaryFolder folder;
+  std::string path = (folder.path() / "clip.mp4").string();
+  std::shared_ptr<ui::View> message = std::make_shared<ui::View>(ui::Rect{20, 100, 150, 100});
+};
+
+TEST_F(FullScreenPlayerTest, WithoutAContainerItCoversTheRootViewInTheMessagesShapeAndLoops) {
+  auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
+  player->presentFromVideoView(message, nullptr, true, nullptr);
+  EXPECT_EQ(player->superview(), root->view());
+  EXPECT_EQ(player->frame(), (ui::Rect{0, 0, 375, 812}));
+  finish();
+  EXPECT_DOUBLE_EQ(player->alpha(), 1);
+  EXPECT_EQ(player->playerLayer()->frame(), (ui::Rect{0, 406 - 125, 375, 250})) << "150 x 100 at full width";
+  EXPECT_TRUE(ui::snapshot(*root->view(), 1.0)->writePng(renderPath("chat-video-player.png").string()));
+
+  // Three frames at ten a second, the end rewinding to the first: 0, 1, 2, 0, 1, ...
+  const std::uint32_t first = shownFrame(*player);
+  for (std::uint32_t k = 1; k <= 4; ++k) {
+    advance(0.1);
+    settle();
+    EXPECT_EQ(shownFrame(*player), (first + k) % 3);
+  }
+}
+
+TEST_F(FullScreenPlayerTest, ClosingRestoresTheStatusBarTellsTheDelegateAndReleasesThePlayer) {
+  for (const bool hiddenBefore : {false, true}) {
+    auto& app = ui::Application::sharedApplication();
+    app.setStatusBarHidden(hiddenBefore);
+    auto closing = std::make_shared<Closing>();
+    auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
+    player->delegate = closing;
+    player->presentFromVideoView(message, nullptr, false, nullptr);
+    EXPECT_TRUE(app.isStatusBarHidden());
+    bool done = false;
+    player->dismissAnimated(true, [&] { done = true; });
+    EXPECT_EQ(app.isStatusBarHidden(), hiddenBefore);
+    EXPECT_EQ(closing->closed, 1);
+    finish();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(player->superview());
+    EXPECT_FALSE(player->player());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "CHAT/TOOL/VIDEO/VideoPlayOperation.h"
+
+#include "Foundation/Dispatch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+void VideoPlayOperation::setVideoBlock(VideoBlock block) {
+  std::lock_guard lock(mutex_);
+  videoBlock_ = std::move(block);
+}
+
+VideoPlayOperation::VideoBlock VideoPlayOperation::videoBlock() const {
+  std::lock_guard lock(mutex_);
+  return videoBlock_;
+}
+
+void VideoPlayOperation::setStopBlock(StopBlock block) {
+  std::lock_guard lock(mutex_);
+  stopBlock_ = std::move(block);
+}
+
+VideoPlayOperation::StopBlock VideoPlayOperation::stopBlock() const {
+  std::lock_guard lock(mutex_);
+  return stopBlock_;
+}
+
+media::ImageOrientation VideoPlayOperation::orientationFromAVAssetTrack(const media::MovieReader& track) {
+  return media::orientationOfTransform(track.info().transform);
+}
+
+ui::ImagePtr VideoPlayOperation::imageFromSampleBuffer(const media::PixelBuffer& buffer,
+                                                       media::ImageOrientation rotation) {
+  return media::imageOfPixelBuffer(buffer, rotation);
+}
+
+void VideoPlayOperation::pause(double seconds) const {
+  using namespace std::chrono;
+  const auto until = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(seconds));
+  while (!isCancelled() && steady_clock::now() < until)
+    std::this_thread::sleep_for(std::min<steady_clock::duration>(milliseconds(5), until - steady_clock::now()));
+}
+
+void VideoPlayOperation::videoPlayTask(const std::string& path) {
+  auto reader = media::MovieReader::open(path);
+  if (!reader || !reader->hasVideoTrack()) return;
+  const auto orientation = orientationFromAVAssetTrack(*reader);
+  std::weak_ptr<VideoPlayOperation> weak = weak_from_this();
+  while (reader->nominalFrameRate() > 0 && !isCancelled() && videoBlock()) {
+    const auto frame = reader->copyNextFrame();
+    if (!frame) break;
+    auto image = imageFromSampleBuffer(*frame, orientation);
+    if (!image) break;
+    // The block is read again on the main thread: a cancel there since then stops this frame.
+    dispatch::main().async([weak, image, path] {
+      if (auto self = weak.lock())
+        if (auto block = self->videoBlock()) block(image, path);
+    });
+    pause(reader->minFrameDuration());
+  }
+}
