@@ -171,7 +171,13 @@ Size Button::intrinsicContentSize() const { return sizeThatFits({0, 0}); }
 
 void Button::draw(Canvas& canvas, const Rect& rect) {
   Control::draw(canvas, rect);
-  if (ImagePtr bg = backgroundImageForState(state())) canvas.drawImage(*bg, bounds());
+  ImagePtr bg = backgroundImageForState(state());
+  shownBackground_ = bg ? canvas.drawImage(*bg, bounds()) : nullptr;
+}
+
+void Button::didMoveToWindow() {
+  Control::didMoveToWindow();
+  if (!window()) shownBackground_.reset();  // off screen: the cache may drop the decode
 }
 
 }  // namespace ui
