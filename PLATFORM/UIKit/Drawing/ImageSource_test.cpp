@@ -127,9 +127,10 @@ TEST_F(BundlePictures, DecodesViewsOnScreenHoldStayPastTheBudgetUntilTheViewsLea
   next->pixelsForScale(2);
   EXPECT_EQ(cache.bytesHeld(), 3 * onePicture);
 
-  // Off screen, their decodes are like any other.
+  // Off screen, their decodes are like any other, even when the view is drawn there.
   shown->removeFromSuperview();
   button->removeFromSuperview();
+  ASSERT_TRUE(renderView(*shown, 2));
   other->pixelsForScale(2);
   EXPECT_EQ(cache.bytesHeld(), onePicture);
   // Drawn again, the same pixels come back.

@@ -172,7 +172,8 @@ Size Button::intrinsicContentSize() const { return sizeThatFits({0, 0}); }
 void Button::draw(Canvas& canvas, const Rect& rect) {
   Control::draw(canvas, rect);
   ImagePtr bg = backgroundImageForState(state());
-  shownBackground_ = bg ? canvas.drawImage(*bg, bounds()) : nullptr;
+  auto drawn = bg ? canvas.drawImage(*bg, bounds()) : nullptr;
+  shownBackground_ = window() ? std::move(drawn) : nullptr;  // a picture of a view off screen holds nothing
 }
 
 void Button::didMoveToWindow() {

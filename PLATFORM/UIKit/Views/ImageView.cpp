@@ -124,7 +124,8 @@ void ImageView::draw(Canvas& canvas, const Rect&) {
   Color tint = tintColor();
   // Resizable images stretch their middle over the whole bounds whatever the mode.
   Rect into = img->isResizable() ? bounds() : placeContent(img->size(), bounds(), mode_);
-  shownPixels_ = canvas.drawImage(*img, into, &tint);
+  auto drawn = canvas.drawImage(*img, into, &tint);
+  shownPixels_ = window() ? std::move(drawn) : nullptr;  // a picture of a view off screen holds nothing
 }
 
 void ImageView::didMoveToWindow() {
