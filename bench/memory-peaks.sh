@@ -11,7 +11,8 @@ work=$(mktemp -d)
 sim_pid=""
 trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
 . "$here/tools/backend-sim-start.sh"
-start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades || exit 1
+# The same demo world as the tour test (tools/demo-tour-test.sh): the tour visits its chats.
+start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat || exit 1
 export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
 export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 export VUVUZ_RESOURCES="$here/RESOURCES"

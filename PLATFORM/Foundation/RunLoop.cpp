@@ -6,6 +6,7 @@
 #include "Foundation/Timer.h"
 #include "Foundation/WorkInFlight.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,23 @@
 #include <chrono>
 #include <cmath>
 #include <utility>
+
+namespace {
+
+// Gives the free pages inside the heap back to the system when the loop runs out of work, at
+// most once a second: pictures and screens are freed in the middle of the heap, where the
+// allocator keeps them resident otherwise, so the process would stay as large as its busiest
+// moment plus every hole it left.
+void returnFreedMemoryWhenIdle() {
+  using Steady = std::chrono::steady_clock;
+  static Steady::time_point last{};
+  const auto now = Steady::now();
+  if (now - last < std::chrono::seconds(1)) return;
+  last = now;
+  malloc_trim(0);
+}
+
+}  // namespace
 
 namespace foundation {
 namespace {
@@ -282,6 +300,7 @@ bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock:
       }
     }
     if (runOne()) continue;
+    returnFreedMemoryWhenIdle();
     if (deadline && SteadyClock::now() >= *deadline) return done && done();
     waitForWork(deadline);
   }
@@ -297,7 +316,9 @@ void RunLoop::runFor(double seconds) { loop(nullptr, realTimeAfter(seconds)); }
 
 bool RunLoop::runUntilIdle(double seconds) {
   const double horizon = Clock::current().now() + seconds;
-  return runUntil([this, horizon] { return isIdleUntil(horizon); }, seconds);
+  const bool idle = runUntil([this, horizon] { return isIdleUntil(horizon); }, seconds);
+  if (idle) returnFreedMemoryWhenIdle();
+  return idle;
 }
 
 bool RunLoop::isIdleUntil(double horizon) const {

@@ -158,10 +158,11 @@ void Canvas::drawSurfacePart(cairo_t* cr, cairo_surface_t* s, const Rect& src, c
   cairo_restore(cr);
 }
 
-void Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) {
-  if (into.isEmpty() || image.pixelWidth() <= 0) return;
+std::shared_ptr<cairo_surface_t> Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) {
+  if (into.isEmpty() || image.pixelWidth() <= 0) return nullptr;
   DecodedPixels pixels = image.pixelsForScale(drawScaleOf(cr_));
-  if (!pixels.surface) return;
+  if (!pixels.surface) return nullptr;
+  std::shared_ptr<cairo_surface_t> decode = pixels.surface;
   if (tint && image.renderingMode() == ImageRenderingMode::AlwaysTemplate) pixels.surface = tintedSurface(pixels.surface.get(), *tint);
   cairo_surface_t* s = pixels.surface.get();
   const Image* img = &image;
@@ -169,7 +170,7 @@ void Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) 
   double pw = cairo_image_surface_get_width(s), ph = cairo_image_surface_get_height(s);
   if (!img->isResizable()) {
     drawSurfacePart(cr_, s, {0, 0, pw, ph}, into);
-    return;
+    return decode;
   }
   // Nine slices: corners keep their size, edges and middle stretch (caps in points).
   EdgeInsets c = img->capInsets();
@@ -189,6 +190,7 @@ void Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) 
       drawSurfacePart(cr_, s, {xs[j], ys[i], xs[j + 1] - xs[j], ys[i + 1] - ys[i]},
                       {xd[j], yd[i], xd[j + 1] - xd[j], yd[i + 1] - yd[i]});
   cairo_restore(cr_);
+  return decode;
 }
 
 void Canvas::drawText(const AttributedString& text, const Rect& into, const TextStyle& style) {

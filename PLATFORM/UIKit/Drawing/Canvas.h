@@ -71,7 +71,8 @@ class Canvas {
                           double endRadius);
 
   // Images: resizable ones keep their caps unscaled; template images are painted in `tint`.
-  void drawImage(const Image& image, const Rect& into, const Color* tint = nullptr);
+  // Answers the decode drawn, for a view on screen to hold so that the shared cache keeps it.
+  std::shared_ptr<cairo_surface_t> drawImage(const Image& image, const Rect& into, const Color* tint = nullptr);
 
   // Text: laid out to the rect's width, top-aligned; layouts come from the thread's cache.
   void drawText(const AttributedString& text, const Rect& into, const TextStyle& style);

@@ -187,15 +187,20 @@ void DecodedImageCache::forget(const std::string& path) {
 }
 
 void DecodedImageCache::trimLocked(const Decode* keep) {
-  // `keep` stays even when it alone passes the budget: it is being drawn.
-  while (held_ > budget_ && entries_.size() > (keep ? 1u : 0u)) {
+  // Only decodes no one else holds count against the budget; `keep`, being drawn, stays.
+  const auto loose = [](const Decode& decode) { return decode.surface.use_count() <= 1; };
+  std::size_t looseBytes = 0;
+  for (const auto& entry : entries_)
+    if (loose(*entry.second)) looseBytes += entry.second->bytes;
+  while (looseBytes > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (it->second.get() != keep &&
+      if (it->second.get() != keep && loose(*it->second) &&
           (oldest == entries_.end() || it->second->lastUse.load(std::memory_order_relaxed) <
                                            oldest->second->lastUse.load(std::memory_order_relaxed)))
         oldest = it;
     if (oldest == entries_.end()) break;
+    looseBytes -= oldest->second->bytes;
     held_ -= oldest->second->bytes;
     entries_.erase(oldest);
   }

@@ -26,11 +26,12 @@ double drawScaleOf(cairo_t* cr);
 struct ImageVariant;
 class ImageSource;
 
-// Decodes of bundle pictures shared by every view that draws them, the least recently drawn
-// dropped once the bytes held pass the budget.
+// Decodes of bundle pictures shared by every view that draws them. A decode that a view on screen
+// still holds stays (dropping it would free nothing); of the others, the least recently drawn are
+// dropped once their bytes pass the budget, so the pictures of screens left behind go soon.
 class DecodedImageCache {
  public:
-  static constexpr std::size_t kDefaultByteBudget = 16u << 20;
+  static constexpr std::size_t kDefaultByteBudget = 4u << 20;
   static DecodedImageCache& shared();
 
   // One decode: alive while the cache keeps it or anyone draws with it.
@@ -49,6 +50,7 @@ class DecodedImageCache {
   // Marks a decode as drawn now, so the budget drops others first.
   void touch(Decode& decode) { decode.lastUse.store(++clock_, std::memory_order_relaxed); }
   void setByteBudget(std::size_t bytes);
+  // Every decode the cache keeps, held by a view or not.
   std::size_t bytesHeld() const;
   void clear();
 

@@ -3,6 +3,10 @@
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Application/Window.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -90,13 +94,48 @@ TEST_F(BundlePictures, DecodesAreSharedAndTheLeastRecentlyDrawnGoPastTheBudget) 
   EXPECT_EQ(cache.bytesHeld(), onePicture);
 
   cache.setByteBudget(onePicture);
-  const auto first = a->pixelsForScale(2).surface;
+  a->pixelsForScale(2);  // drawn, and held by no view
   b->pixelsForScale(2);
   EXPECT_EQ(cache.bytesHeld(), onePicture);  // only b's
-  EXPECT_NE(a->pixelsForScale(2).surface, first);  // decoded again
+  EXPECT_EQ(drawnAt(*a, 2), 0xFFFF0000u);     // decoded again
+  EXPECT_EQ(cache.bytesHeld(), onePicture);  // and b's went
   // A picture larger than the whole budget is still drawn.
   cache.setByteBudget(1);
   EXPECT_EQ(drawnAt(*b, 2), 0xFF00FF00u);
+}
+
+TEST_F(BundlePictures, DecodesViewsOnScreenHoldStayPastTheBudgetUntilTheViewsLeave) {
+  for (const char* name : {"shown@2x.png", "backdrop@2x.png", "other@2x.png", "next@2x.png"})
+    write(name, 50, 2, Color::rgb255(0, 0, 255));
+  const std::size_t onePicture = 100 * 100 * 4;
+  auto& cache = DecodedImageCache::shared();
+  cache.setByteBudget(onePicture);
+  auto window = std::make_shared<Window>(Rect{0, 0, 200, 100});
+  auto shown = std::make_shared<ImageView>(Image::named("shown"));
+  shown->setFrame({0, 0, 50, 50});
+  auto button = std::make_shared<Button>();
+  button->setFrame({100, 0, 50, 50});
+  button->setBackgroundImage(Image::named("backdrop"));
+  window->addSubview(shown);
+  window->addSubview(button);
+  ASSERT_TRUE(renderView(*window, 2));
+  EXPECT_EQ(cache.bytesHeld(), 2 * onePicture);
+
+  // Pictures no view holds go past the budget; the two on screen stay.
+  const auto other = Image::named("other"), next = Image::named("next");
+  other->pixelsForScale(2);
+  next->pixelsForScale(2);
+  EXPECT_EQ(cache.bytesHeld(), 3 * onePicture);
+
+  // Off screen, their decodes are like any other, even when the view is drawn there.
+  shown->removeFromSuperview();
+  button->removeFromSuperview();
+  ASSERT_TRUE(renderView(*shown, 2));
+  other->pixelsForScale(2);
+  EXPECT_EQ(cache.bytesHeld(), onePicture);
+  // Drawn again, the same pixels come back.
+  window->addSubview(shown);
+  EXPECT_EQ(renderView(*window, 2)->pixel(50, 50), 0xFF0000FFu);
 }
 
 TEST_F(BundlePictures, ScalingAnimationsShareWholeScaleDecodes) {

@@ -171,7 +171,14 @@ Size Button::intrinsicContentSize() const { return sizeThatFits({0, 0}); }
 
 void Button::draw(Canvas& canvas, const Rect& rect) {
   Control::draw(canvas, rect);
-  if (ImagePtr bg = backgroundImageForState(state())) canvas.drawImage(*bg, bounds());
+  ImagePtr bg = backgroundImageForState(state());
+  auto drawn = bg ? canvas.drawImage(*bg, bounds()) : nullptr;
+  shownBackground_ = window() ? std::move(drawn) : nullptr;  // a picture of a view off screen holds nothing
+}
+
+void Button::didMoveToWindow() {
+  Control::didMoveToWindow();
+  if (!window()) shownBackground_.reset();  // off screen: the cache may drop the decode
 }
 
 }  // namespace ui

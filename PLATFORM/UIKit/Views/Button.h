@@ -44,6 +44,7 @@ class Button : public Control {
   Size sizeThatFits(Size size) const override;
   Size intrinsicContentSize() const override;
   void draw(Canvas& canvas, const Rect& rect) override;
+  void didMoveToWindow() override;
 
  protected:
   void stateChanged() override;
@@ -63,6 +64,7 @@ class Button : public Control {
   std::shared_ptr<Label> titleLabel_;
   std::shared_ptr<ImageView> imageView_;
   EdgeInsets contentInsets_, titleInsets_, imageInsets_;
+  std::shared_ptr<cairo_surface_t> shownBackground_;  // the decode last drawn, held while on screen
 };
 
 }  // namespace ui

@@ -47,6 +47,7 @@ void ImageView::setImage(ImagePtr image) {
   if (image == image_) return;
   bool resized = !image || !image_ || image->size() != image_->size();
   image_ = std::move(image);
+  shownPixels_.reset();
   if (resized) invalidateIntrinsicContentSize();
   setNeedsDisplay();
 }
@@ -123,7 +124,13 @@ void ImageView::draw(Canvas& canvas, const Rect&) {
   Color tint = tintColor();
   // Resizable images stretch their middle over the whole bounds whatever the mode.
   Rect into = img->isResizable() ? bounds() : placeContent(img->size(), bounds(), mode_);
-  canvas.drawImage(*img, into, &tint);
+  auto drawn = canvas.drawImage(*img, into, &tint);
+  shownPixels_ = window() ? std::move(drawn) : nullptr;  // a picture of a view off screen holds nothing
+}
+
+void ImageView::didMoveToWindow() {
+  View::didMoveToWindow();
+  if (!window()) shownPixels_.reset();  // off screen: the cache may drop the decode
 }
 
 }  // namespace ui

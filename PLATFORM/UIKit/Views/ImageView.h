@@ -60,6 +60,7 @@ class ImageView : public View {
   Size intrinsicContentSize() const override;
   Size sizeThatFits(Size size) const override;
   void draw(Canvas& canvas, const Rect& rect) override;
+  void didMoveToWindow() override;
 
  private:
   const Image* shownImage() const;
@@ -72,6 +73,7 @@ class ImageView : public View {
   int repeat_ = 0;
   bool animating_ = false;
   size_t frame_ = 0;
+  std::shared_ptr<cairo_surface_t> shownPixels_;  // the decode last drawn, held while on screen
 };
 
 }  // namespace ui
