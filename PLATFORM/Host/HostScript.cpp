@@ -197,6 +197,11 @@ std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& step
   return std::nullopt;
 }
 
+namespace {
+constexpr double kNamedViewPatience = 5;
+constexpr double kNamedViewPoll = 0.1;
+}  // namespace
+
 std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
   using Kind = ScriptStep::Kind;
   auto& touches = target_.touches();
@@ -210,6 +215,13 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
     case Kind::TapView:
     case Kind::LongPressView: {
       auto found = view();
+      // A screen that opens on an answer or after an animation may come late on a busy machine:
+      // a named touch looks again for a while before it gives up.
+      for (double waited = 0; !found && waited < kNamedViewPatience; waited += kNamedViewPoll) {
+        target_.wait(kNamedViewPoll);
+        target_.scriptWindow().layoutIfNeeded();
+        found = view();
+      }
       if (!found) return "no visible view named \"" + step.text + "\"";
       if (step.kind == Kind::TapView) touches.tap(*found);
       else touches.longPress(*found);

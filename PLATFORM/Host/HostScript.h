@@ -2,6 +2,7 @@
 // A script of steps, one per line, so that a screen can be looked at as a person would use it:
 //   tap 120 300               a tap at a point of the window
 //   tap "Buy"                 a tap on the visible view with that accessibility label, text or title
+//                             (looked for again for up to 5 s while it has not appeared)
 //   long-press 120 300        a finger held still (also on a view: long-press "Buy")
 //   swipe 300 400 60 400      a quick flick from the first point to the second
 //   drag 300 400 60 400       a finger moved there and held still before it lifts: no fling, so

@@ -1,5 +1,6 @@
 #include "Host/HostScript.h"
 
+#include "Foundation/Dispatch.h"
 #include "Host/HeadlessHost.h"
 #include "Host/SampleScreen.h"
 #include "UIKit/Application/Application.h"
@@ -213,6 +214,27 @@ TEST_F(ScriptRunnerTest, ATouchLandsOnTheLayoutThatIsDueNotTheLastOneDrawn) {
   auto error = runner.run(parseHostScript("tap 187 400").steps);
   ASSERT_FALSE(error) << error->describe();
   EXPECT_EQ(taps, 1);
+}
+
+// A named touch waits a while for a view that comes late (a sheet opening on an answer) and
+// still fails on one that never comes.
+TEST_F(ScriptRunnerTest, ANamedTouchWaitsForAViewThatComesLate) {
+  HeadlessHost host;
+  auto screen = std::make_shared<ui::ViewController>();
+  host.show(screen);
+  auto button = std::make_shared<ui::Button>();
+  button->setTitle("Later", ui::ControlStateNormal);
+  button->setFrame({20, 20, 200, 44});
+  int taps = 0;
+  button->addTarget([&](ui::Control&, ui::ControlEvent) { ++taps; }, ui::ControlEventTouchUpInside);
+  dispatch::main().after(2, [&] { screen->view()->addSubview(button); });
+  ScriptRunner runner(host, folder.path());
+  auto error = runner.run(parseHostScript("tap \"Later\"").steps);
+  ASSERT_FALSE(error) << error->describe();
+  EXPECT_EQ(taps, 1);
+  error = runner.run(parseHostScript("tap \"Never\"").steps);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->describe(), "line 1: no visible view named \"Never\"");
 }
 
 }  // namespace
