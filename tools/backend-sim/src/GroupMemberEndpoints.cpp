@@ -4,13 +4,13 @@
 #include "GroupMembers.h"
 
 #include "ChatIdentity.h"
+#include "ChatIds.h"
 #include "DemoWorld.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace sim {
@@ -32,19 +32,6 @@ std::optional<std::string> memberByImUserId(const Chat& group, std::int64_t imUs
     if (person && person->imUserId == imUserId) return m;
   }
   return std::nullopt;
-}
-
-std::optional<std::vector<std::int64_t>> memberIdList(const std::string& text) {
-  std::vector<std::int64_t> ids;
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    if (item.empty() || item.size() > 18 || item.find_first_not_of("0123456789") != std::string::npos)
-      return std::nullopt;
-    ids.push_back(std::stoll(item));
-  }
-  if (ids.empty()) return std::nullopt;
-  return ids;
 }
 
 }  // namespace
@@ -93,7 +80,7 @@ void addGroupMemberEndpoints(Router& r) {
   r.add("DELETE", "/chat/group/deleteMember", true, [](Call& c) {
     Chat* chat = memberGroup(c);
     if (!chat) return envelope(kCodeNotFound, "no such group");
-    const auto ids = memberIdList(textParam(c.params, "imUserIds"));
+    const auto ids = idList(textParam(c.params, "imUserIds"));
     if (!ids) return envelope(kCodeBadRequest, "imUserIds required");
     const std::int64_t mine = groupRole(*chat, c.user->id);
     std::vector<std::string> leaving;
@@ -117,7 +104,7 @@ void addGroupMemberEndpoints(Router& r) {
     if (groupRole(*chat, c.user->id) != 1) return envelope(kCodeForbidden, "only the group owner changes roles");
     const std::string role = textParam(c.params, "roleLevel");
     if (role != "2" && role != "3") return envelope(kCodeBadRequest, "roleLevel is 2 or 3");
-    const auto records = memberIdList(textParam(c.params, "groupMemberRecordIds"));
+    const auto records = idList(textParam(c.params, "groupMemberRecordIds"));
     if (!records) return envelope(kCodeBadRequest, "groupMemberRecordIds required");
     std::vector<std::string> changing;
     for (auto record : *records) {
