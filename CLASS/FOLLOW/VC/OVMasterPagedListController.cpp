@@ -4,25 +4,14 @@
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/NETWORK/OVResponse.h"
+#include "USER/REWARD/VC/OVCustomerRewardPaging.h"
 #include "UIKit/Views/RefreshControls.h"
 
 void OVMasterPagedListController::p_setupPaging() {
   auto table = tableView();
   table->setShowsVerticalScrollIndicator(false);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-  auto weak = foundation::weakSelf(this);
-  ov_addPullDownRefresh(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo = 1;
-      self->p_request();
-    }
-  });
-  ov_addPullInfinite(table, [weak] {
-    if (auto self = weak.lock()) {
-      ++self->pageNo;
-      self->p_request();
-    }
-  });
+  ovRewardAddPaging(foundation::weakSelf(this).lock(), &OVMasterPagedListController::p_request);
   // The footer moves to the end of the rows only when the list scrolls; until then it lies over
   // the first row, whose buttons must still take the taps. It has none of its own.
   if (auto footer = ui::LoadMoreFooter::of(*table)) footer->setUserInteractionEnabled(false);

@@ -15,6 +15,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/REWARD/VC/OVCustomerRewardPaging.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
@@ -48,19 +49,8 @@ void OVAdvisoryGroupSendListController::p_setupViews() {
   table->setContentInset({0, 0, 36 + 44 + 12, 0});
   ov_registeAllWith(*table, {OVAdvisoryGroupSendListCell::cellID(), OVAdvisoryGroupSendListTextCell::cellID(),
                              OVAdvisoryGroupSendListImageCell::cellID(), OVAdvisoryGroupSendListVoiceCell::cellID()});
+  ovRewardAddPaging(foundation::weakSelf(this).lock(), &OVAdvisoryGroupSendListController::p_request);
   auto weak = foundation::weakSelf(this);
-  ov_addPullDownRefresh(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo = 1;
-      self->p_request();
-    }
-  });
-  ov_addPullInfinite(table, [weak] {
-    if (auto self = weak.lock()) {
-      self->pageNo += 1;
-      self->p_request();
-    }
-  });
   createButton = plainStyle(OVLocalizedString("Message_Group_Send_New"));
   ov_addEvent(*createButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     auto self = weak.lock();
