@@ -27,12 +27,7 @@ void OVAdvisoryChatTickListController::p_setupTickList(double underBar, bool ban
   bottomView->setConfirmBlock([weak] {
     if (auto self = weak.lock()) self->p_confirm();
   });
-  view()->addSubview(bottomView);
-  const ui::Size barSize = bottomView->frame().size;
-  ui::makeConstraints(*bottomView, [&](ui::ConstraintMaker& make) {
-    make.left().bottom().equalTo(0);
-    make.size().equalTo(barSize);
-  });
+  bottomView->pinToBottomOf(*view());
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
     make.left().right().top().equalTo(0);
     make.bottom().equalTo(ui::anchor(bottomView, ui::LayoutAttribute::Top)).offset(underBar);

@@ -8,6 +8,7 @@
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -28,6 +29,15 @@ std::shared_ptr<OVAdvisoryAddGroupBottomSelectView> OVAdvisoryAddGroupBottomSele
       ui::Rect{{0, 0}, {OVBasePopup::shorterScreenSide(), QDLDeviceInfo::safeAreaTopAdapter(54)}});
   bar->p_setupViews();
   return bar;
+}
+
+void OVAdvisoryAddGroupBottomSelectView::pinToBottomOf(ui::View& host) {
+  host.addSubview(shared_from_this());
+  const ui::Size size = frame().size;
+  ui::makeConstraints(*this, [&](ui::ConstraintMaker& make) {
+    make.left().bottom().equalTo(0);
+    make.size().equalTo(size);
+  });
 }
 
 void OVAdvisoryAddGroupBottomSelectView::p_setupViews() {

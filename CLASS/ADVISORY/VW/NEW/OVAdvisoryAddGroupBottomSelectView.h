@@ -22,6 +22,8 @@ class OVAdvisoryAddGroupBottomSelectView : public ui::View {
 
   // As wide as the screen's shorter side, 54 high plus the notch allowance.
   static std::shared_ptr<OVAdvisoryAddGroupBottomSelectView> init();
+  // Adds the bar to `host` and pins it to its bottom left at its own size.
+  void pinToBottomOf(ui::View& host);
 
   std::vector<std::shared_ptr<OVIMListModel>> list;
   std::vector<std::shared_ptr<OVIMTeamMemberInfoModel>> memberList;

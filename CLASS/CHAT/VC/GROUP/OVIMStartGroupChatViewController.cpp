@@ -120,12 +120,7 @@ void OVIMStartGroupChatViewController::p_setupViews() {
     else
       self->p_createGroupRequest();
   });
-  root->addSubview(bottomView);
-  const ui::Size barSize = bottomView->frame().size;
-  ui::makeConstraints(*bottomView, [&](ui::ConstraintMaker& make) {
-    make.left().bottom().equalTo(0);
-    make.size().equalTo(barSize);
-  });
+  bottomView->pinToBottomOf(*root);
 
   if (isAddToGroup) {
     ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {

@@ -96,13 +96,8 @@ void OVIMTeamAddAdminViewController::p_setupViews() {
   bottomView->setConfirmBlock([weak] {
     if (auto me = weak.lock()) me->p_request();
   });
-  root->addSubview(bottomView);
-  const ui::Size barSize = bottomView->frame().size;
-  ui::makeConstraints(*bottomView, [&](ui::ConstraintMaker& make) {
-    make.left().bottom().equalTo(0);
-    make.size().equalTo(barSize);
-  });
-  table->setContentInset({0, 0, barSize.height, 0});
+  bottomView->pinToBottomOf(*root);
+  table->setContentInset({0, 0, bottomView->frame().size.height, 0});
 
   searchView = OVAdvisorySearchView::init();
   searchView->field->setBackgroundColor(colorWithHexStringOrClear("efefef"));

@@ -69,12 +69,7 @@ void OVIMTeamDeleteMemberViewController::p_setupViews() {
   bottomView->setConfirmBlock([weak] {
     if (auto me = weak.lock()) me->p_deleteMember();
   });
-  root->addSubview(bottomView);
-  const ui::Size barSize = bottomView->frame().size;
-  ui::makeConstraints(*bottomView, [&](ui::ConstraintMaker& make) {
-    make.left().bottom().equalTo(0);
-    make.size().equalTo(barSize);
-  });
+  bottomView->pinToBottomOf(*root);
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
     make.left().right().top().equalTo(0);
     make.bottom().equalTo(ui::anchor(bottomView, A::Top));
