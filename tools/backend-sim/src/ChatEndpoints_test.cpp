@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -197,6 +199,39 @@ TEST_F(ChatEndpointsTest, TheSeededChatsShowEveryKindOfRowWithFilesOnTheServerRe
   ASSERT_GE(group.size(), 3u);
   EXPECT_EQ(group.back().at("fileType"), "GROUP_CREATED");
   EXPECT_EQ(json::parse(group.back().at("extension").as_string()).at("groupName"), "Gold desk");
+}
+
+}  // namespace
+
+namespace {
+
+// Messages seeded as "earlier today" stay on today's date at any hour, in their order.
+TEST(ChatWorldSeeding, EarlierTodayStaysTodayAtAnyHour) {
+  const char* previous = std::getenv("TZ");
+  const std::string saved = previous ? previous : "";
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+  constexpr std::int64_t kMinute = 60 * 1000, kHour = 60 * kMinute;
+  const std::int64_t midnight = 1766188800000;  // 2025-12-20 00:00 UTC
+  struct Case {
+    std::int64_t sinceMidnight;
+    bool unchanged;
+  } cases[] = {{12 * kHour, true}, {3 * kHour + 2 * kMinute, true}, {15 * kMinute, false}, {30 * 1000, false}};
+  for (const auto& c : cases) {
+    const std::int64_t now = midnight + c.sinceMidnight;
+    std::int64_t last = 0;
+    for (std::int64_t ago : {3 * kHour, 2 * kHour, 2 * kHour - kMinute, kHour, 30 * kMinute}) {
+      const std::int64_t at = sim::ChatWorld::earlierToday(now, ago);
+      if (c.unchanged) EXPECT_EQ(at, now - ago) << c.sinceMidnight;
+      EXPECT_GE(at, midnight) << c.sinceMidnight << " " << ago;
+      EXPECT_LT(at, now) << c.sinceMidnight;
+      EXPECT_GT(at, last) << "order kept";
+      last = at;
+    }
+  }
+  if (previous) ::setenv("TZ", saved.c_str(), 1);
+  else ::unsetenv("TZ");
+  ::tzset();
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ void ChatWorld::seedShowcase(Chat& pair, Chat& group, std::int64_t now) {
     m.chatId = pair.chatId;
   }
   const auto quote = [&](std::size_t index) { return json::serialize(messageJson(older[index])); };
-  const std::int64_t today = now - 2 * kHour;
-  add(me, today, "TEXT", "Looks good", "").quoteMessage = quote(0);
-  add(partner, today + 60000, "TEXT", "Nice chart", "").quoteMessage = quote(2);
-  ChatMessage& unread = add(me, today + 120000, "TEXT", "Listening now", "");
+  const auto today = [&](std::int64_t ago) { return earlierToday(now, ago); };
+  add(me, today(2 * kHour), "TEXT", "Looks good", "").quoteMessage = quote(0);
+  add(partner, today(2 * kHour - 60000), "TEXT", "Nice chart", "").quoteMessage = quote(2);
+  ChatMessage& unread = add(me, today(2 * kHour - 120000), "TEXT", "Listening now", "");
   unread.quoteMessage = quote(5);
   unread.ackStatus = "UNREAD";
   for (auto& m : older) {
@@ -68,13 +68,13 @@ void ChatWorld::seedShowcase(Chat& pair, Chat& group, std::int64_t now) {
   created.fromUserId = owner;
   created.groupId = group.groupId;
   created.fileType = "GROUP_CREATED";
-  created.sendTime = now - 3 * kHour;
+  created.sendTime = earlierToday(now, 3 * kHour);
   const User* ownerUser = world_.userById(owner);
   const std::string ownerName = ownerUser ? ownerUser->nickname : "";
   created.extension = json::serialize(json::object{{"creatorNickname", ownerName}, {"groupName", group.groupName}});
   ChatMessage invited = created;
   invited.fileType = "GROUP_MEMBER_INVITED";
-  invited.sendTime += 60000;
+  invited.sendTime = earlierToday(now, 3 * kHour - 60000);
   json::array invitees;
   for (std::size_t i = 0; i + 1 < group.members.size(); ++i) {
     const User* u = world_.userById(group.members[i]);

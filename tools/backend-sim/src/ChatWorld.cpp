@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 #include <cctype>
+#include <ctime>
 
 namespace sim {
 
@@ -112,6 +113,21 @@ void ChatWorld::seedReceiverChats() {
   }
 }
 
+std::int64_t ChatWorld::earlierToday(std::int64_t now, std::int64_t agoMs) {
+  constexpr std::int64_t kSpan = 3 * 3600 * 1000;  // the earliest message seeded today
+  const std::time_t seconds = static_cast<std::time_t>(now / 1000);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  local.tm_hour = local.tm_min = local.tm_sec = 0;
+  local.tm_isdst = -1;
+  const std::int64_t sinceMidnight = now - static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+  // A minute of room keeps the earliest message off midnight itself.
+  const std::int64_t room = sinceMidnight - 60 * 1000;
+  if (room >= kSpan) return now - agoMs;
+  if (room <= 0) return now - agoMs / 1000;  // the first minute: seconds apart, still in order
+  return now - agoMs * room / kSpan;
+}
+
 void ChatWorld::seedDemoChats() {
   const std::int64_t now = world_.now();
   Chat& pair = openPrivateChat(kDemoUser, kSecondDemoUser);
@@ -119,7 +135,7 @@ void ChatWorld::seedDemoChats() {
   earlier.fromUserId = kDemoUser;
   earlier.toUserId = kSecondDemoUser;
   earlier.content = "Morning! Are you watching gold today?";
-  earlier.sendTime = now - 3600 * 1000;
+  earlier.sendTime = earlierToday(now, 3600 * 1000);
   earlier.ackStatus = "READ";
   pair.messages.push_back(earlier);
   pair.messages.back().id = nextMessageId_++;
@@ -129,12 +145,12 @@ void ChatWorld::seedDemoChats() {
   ChatMessage welcome;
   welcome.fromUserId = kThirdDemoUser;
   welcome.content = "Welcome to the gold desk";
-  welcome.sendTime = now - 1800 * 1000;
+  welcome.sendTime = earlierToday(now, 1800 * 1000);
   welcome.groupId = group.groupId;
   group.messages.push_back(welcome);
   group.messages.back().id = nextMessageId_++;
   group.messages.back().chatId = group.chatId;
-  lastSendTime_ = std::max(lastSendTime_, now - 1800 * 1000);
+  lastSendTime_ = std::max(lastSendTime_, welcome.sendTime);
   // The message centre's folder tabs show one folder with a conversation in it.
   if (ChatFolder* gold = folder(6002)) gold->chatIds.push_back(group.chatId);
   seedShowcase(pair, group, now);

@@ -104,6 +104,10 @@ class ChatWorld {
   void seedReceiverChats();
   // Older messages of every kind in the seeded private chat, and the group's system lines.
   void seedShowcase(Chat& pair, Chat& group, std::int64_t now);
+  // The send time `agoMs` before `now` for a message seeded as "earlier today" (at most three
+  // hours back): shortly after midnight the offsets shrink so that the seeded day stays today and
+  // a demo run draws the same rows at any hour. Order is kept.
+  static std::int64_t earlierToday(std::int64_t now, std::int64_t agoMs);
   // A front-feed subscription was accepted for a user.
   void onSubscribed(const std::string& userId, const std::string& destination);
 

@@ -10,6 +10,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 

@@ -75,10 +75,13 @@ TEST_F(PrivateChatDeletion, AfterTheAlertTheStackGoesBackPastTheChatScreen) {
     auto alerts = testsupport::listedPopups<OVPopup>();
     ASSERT_EQ(alerts.size(), 1u);
     advance(1);
+    // The answer waits until the clock has stopped, so its half second cannot pass inside this step.
+    server.holdAnswers();
     alerts[0]->buttons()[1]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     advance(1);
+    ASSERT_TRUE(waitFor([&] { return asked("/chat/delete?chatIds=7001"); })) << c.beneath;
+    server.releaseAnswers();
     ASSERT_TRUE(waitFor([&] { return reloads == 1; })) << c.beneath;
-    EXPECT_TRUE(asked("/chat/delete?chatIds=7001"));
     EXPECT_EQ(navigation->topViewController(), screen) << "still there before half a second";
     advance(0.6);
     settle();
