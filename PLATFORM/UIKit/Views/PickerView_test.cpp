@@ -1,5 +1,6 @@
 #include "UIKit/Views/PickerView.h"
 
+#include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Application/Window.h"
 #include "support/ManualClock.h"

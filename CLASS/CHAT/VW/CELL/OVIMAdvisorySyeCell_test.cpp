@@ -1,6 +1,7 @@
 #include "CHAT/VW/CELL/OVIMAdvisorySyeCell.h"
 #include "CHAT/VW/MORE/OVIMMessageTopView.h"
 
+#include "UIKit/Application/Screen.h"
 #include "support/GeometryPrinters.h"
 #include "support/ScopedDefaultTimeZone.h"
 
