@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppOptions.h"
+#include "Foundation/HeapSettings.h"
 
 #ifdef VUVUZ_HAVE_DESKTOP
 #include "Host/Desktop/DesktopHost.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  foundation::keepLargeBlocksOutOfTheHeap();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto parsed = parseAppOptions(arguments);
   if (!parsed.options) {

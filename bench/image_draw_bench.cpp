@@ -3,7 +3,9 @@
 //   the same pixels, the two in alternating slices of one run (x_decoded: the cache's lookup on
 //   top of the draw itself);
 // - the pixels a full-screen @3x picture keeps when drawn at 2 pixels per point, against what
-//   decoding its file whole keeps (x_whole).
+//   decoding its file whole keeps (x_whole);
+// - that picture decoded at 2 pixels per point a strip of rows at a time (what the cache does)
+//   against gdk-pixbuf loading it whole at that size into a surface, alternating (x_whole_load).
 
 #include "Interleaved.h"
 
@@ -11,9 +13,14 @@
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/ImageSource.h"
+#include "UIKit/Drawing/PixbufSurface.h"
+#include "UIKit/Drawing/PngStripDecode.h"
+
+#include "Foundation/Bundle.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
 namespace {
 
@@ -49,6 +56,23 @@ void BM_FullScreenPictureBytesAtScale2(benchmark::State& state) {
   state.counters["x_whole"] = drawn / whole;
 }
 BENCHMARK(BM_FullScreenPictureBytesAtScale2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LargePictureDecodeInStripsAgainstWholeLoad(benchmark::State& state) {
+  const auto path = foundation::Bundle::resourcesDirectory() / "icon_trade_unlogin_bg_1@3x.png";
+  const int width = 750, height = 840;  // 1125 x 1260 at two pixels per point
+  if (!ui::decodePngInStrips(path.string(), width, height))
+    return state.SkipWithError("the picture is missing or does not decode in strips");
+  bench::runInterleaved(
+      state,
+      [&] { benchmark::DoNotOptimize(ui::decodePngInStrips(path.string(), width, height)); },
+      [&] {
+        GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, nullptr);
+        if (pixbuf) benchmark::DoNotOptimize(ui::surfaceFromPixbuf(pixbuf));
+        if (pixbuf) g_object_unref(pixbuf);
+      },
+      {"strips_ns", "whole_load_ns", "x_whole_load"}, 1);
+}
+BENCHMARK(BM_LargePictureDecodeInStripsAgainstWholeLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 # Peak resident memory of two headless runs against the simulated back end, each on a fresh data
 # folder: the five-tab run (launch, one picture of each tab, exit) and the whole demo tour. Prints
 # each peak in MiB beside its goal. Usage: bench/memory-peaks.sh BUILD_DIR [SCRIPT].
+# MEMORY_PEAKS_RUNS=N plays each run N times and prints the lowest and highest peak;
+# MEMORY_PEAKS_ONLY=five-tabs (or tour) plays that run alone. /usr/bin/time reads the peak of the
+# application itself: it starts no other program.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: memory-peaks.sh BUILD_DIR [SCRIPT]}" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,21 +20,31 @@ export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
 export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 export VUVUZ_RESOURCES="$here/RESOURCES"
 
-# peak NAME GOAL_MIB ARGS...: runs the application once and prints its peak.
+# peak NAME GOAL_MIB ARGS...: runs the application MEMORY_PEAKS_RUNS times and prints its peaks.
 peak() {
   local name=$1 goal=$2
   shift 2
-  local status=0
-  /usr/bin/time -f %M -o "$work/$name.rss" "$build_dir/vuvuz" --headless --data-root "$work/$name-data" \
-    --screenshots "$work/$name-shots" "$@" >"$work/$name.log" 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "$name: the run failed (status $status)" >&2
-    tail -n 20 "$work/$name.log" >&2
-    return 1
-  fi
-  local kib
-  kib=$(tail -n 1 "$work/$name.rss")
-  awk -v n="$name" -v k="$kib" -v g="$goal" 'BEGIN { printf "%-10s peak %6.1f MiB  goal %3d MiB  %s\n", n, k / 1024, g, (k / 1024 <= g ? "met" : "not met") }'
+  [ -n "${MEMORY_PEAKS_ONLY:-}" ] && [ "$MEMORY_PEAKS_ONLY" != "$name" ] && return 0
+  local runs=${MEMORY_PEAKS_RUNS:-1} run kibs=""
+  for run in $(seq 1 "$runs"); do
+    local status=0
+    rm -rf "$work/$name-data" "$work/$name-shots"
+    /usr/bin/time -f %M -o "$work/$name.rss" "$build_dir/vuvuz" --headless --data-root "$work/$name-data" \
+      --screenshots "$work/$name-shots" "$@" >"$work/$name.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+      echo "$name: run $run failed (status $status)" >&2
+      tail -n 20 "$work/$name.log" >&2
+      return 1
+    fi
+    kibs="$kibs $(tail -n 1 "$work/$name.rss")"
+  done
+  echo "$kibs" | awk -v n="$name" -v g="$goal" -v r="$runs" '{
+    lo = hi = $1
+    for (i = 2; i <= NF; i++) { if ($i < lo) lo = $i; if ($i > hi) hi = $i }
+    lo /= 1024; hi /= 1024
+    if (r == 1) printf "%-10s peak %6.1f MiB  goal %3d MiB  %s\n", n, hi, g, (hi <= g ? "met" : "not met")
+    else printf "%-10s peak %6.1f..%.1f MiB over %d runs  goal %3d MiB  %s\n", n, lo, hi, r, g, (hi <= g ? "met" : "not met")
+  }'
 }
 
 peak five-tabs 45

@@ -16,6 +16,8 @@ pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pangoft2)
 pkg_check_modules(GDKPIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+# Screenshots are written a band of rows at a time.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 # The desktop host (a GTK window, WebKitGTK, desktop notifications) is optional: built when all of
 # its packages are found, headless only otherwise.
@@ -46,4 +48,4 @@ target_link_libraries(vuvuz_deps INTERFACE
   Boost::headers Boost::json CURL::libcurl OpenSSL::SSL OpenSSL::Crypto SQLite::SQLite3
   ICU::uc ICU::i18n spdlog::spdlog fmt::fmt Threads::Threads
   PkgConfig::LUA PkgConfig::AMRNB PkgConfig::QRENCODE PkgConfig::CAIRO PkgConfig::PANGO
-  PkgConfig::GDKPIXBUF PkgConfig::LIBSECRET)
+  PkgConfig::GDKPIXBUF PkgConfig::PNG PkgConfig::LIBSECRET)

@@ -10,7 +10,7 @@ packages=(
   libboost1.81-dev libboost-json1.81-dev
   libcurl4-openssl-dev libssl-dev
   libsqlite3-dev liblua5.3-dev libopencore-amrnb-dev libqrencode-dev
-  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libicu-dev
+  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libpng-dev libicu-dev
   libspdlog-dev libfmt-dev libsecret-1-dev
   # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing
   googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev

@@ -8,6 +8,7 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -104,29 +105,35 @@ std::vector<uint8_t> readFile(const std::string& path) {
 
 std::shared_ptr<cairo_surface_t> surfaceFromPixbuf(const GdkPixbuf* pb) {
   int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
-  int channels = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
-  bool alpha = gdk_pixbuf_get_has_alpha(pb);
-  if (w <= 0 || h <= 0 || gdk_pixbuf_get_bits_per_sample(pb) != 8 || channels < 3) return nullptr;
+  if (w <= 0 || h <= 0 || gdk_pixbuf_get_bits_per_sample(pb) != 8 || gdk_pixbuf_get_n_channels(pb) < 3) return nullptr;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     return nullptr;
   }
   cairo_surface_flush(s);
+  copyPixbufRows(pb, s, 0);
+  cairo_surface_mark_dirty(s);
+  return adopt(s);
+}
+
+void copyPixbufRows(const GdkPixbuf* pb, cairo_surface_t* surface, int firstRow) {
+  const int channels = gdk_pixbuf_get_n_channels(pb), stride = gdk_pixbuf_get_rowstride(pb);
+  const bool alpha = gdk_pixbuf_get_has_alpha(pb);
+  const int w = std::min(gdk_pixbuf_get_width(pb), cairo_image_surface_get_width(surface));
+  const int h = std::min(gdk_pixbuf_get_height(pb), cairo_image_surface_get_height(surface) - firstRow);
   const guint8* src = gdk_pixbuf_read_pixels(pb);
-  unsigned char* dst = cairo_image_surface_get_data(s);
-  int dstStride = cairo_image_surface_get_stride(s);
+  unsigned char* dst = cairo_image_surface_get_data(surface);
+  const int dstStride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < h; ++y) {
     const guint8* p = src + size_t(y) * stride;
-    auto* q = reinterpret_cast<uint32_t*>(dst + size_t(y) * dstStride);
+    auto* q = reinterpret_cast<uint32_t*>(dst + size_t(firstRow + y) * dstStride);
     for (int x = 0; x < w; ++x, p += channels) {
       uint32_t a = alpha ? p[3] : 255;
       uint32_t r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255, b = (p[2] * a + 127) / 255;
       q[x] = a << 24 | r << 16 | g << 8 | b;
     }
   }
-  cairo_surface_mark_dirty(s);
-  return adopt(s);
 }
 
 Image::Image(std::shared_ptr<cairo_surface_t> surface, double scale)

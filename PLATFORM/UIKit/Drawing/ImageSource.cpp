@@ -1,6 +1,7 @@
 #include "UIKit/Drawing/ImageSource.h"
 
 #include "UIKit/Drawing/PixbufSurface.h"
+#include "UIKit/Drawing/PngStripDecode.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -146,6 +147,7 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::
   if (auto found = lookup(key)) return found;
   // Decoded outside the lock; should another thread decode the same picture meanwhile, the
   // first one kept wins.
+  if (auto surface = decodePngInStrips(path, width, height)) return keep(key, std::move(surface));
   GError* error = nullptr;
   GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
   if (error) g_error_free(error);

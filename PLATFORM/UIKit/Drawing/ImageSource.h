@@ -31,7 +31,7 @@ class ImageSource;
 // dropped once their bytes pass the budget, so the pictures of screens left behind go soon.
 class DecodedImageCache {
  public:
-  static constexpr std::size_t kDefaultByteBudget = 4u << 20;
+  static constexpr std::size_t kDefaultByteBudget = 2u << 20;
   static DecodedImageCache& shared();
 
   // One decode: alive while the cache keeps it or anyone draws with it.

@@ -12,6 +12,9 @@ namespace ui {
 
 // Empty for a pixbuf that is not 8-bit RGB(A) or has no pixels.
 std::shared_ptr<cairo_surface_t> surfaceFromPixbuf(const GdkPixbuf* pixbuf);
+// The pixbuf's rows into an ARGB32 surface from `firstRow` down, as far as both reach; the
+// caller flushes the surface before and marks it dirty after.
+void copyPixbufRows(const GdkPixbuf* pixbuf, cairo_surface_t* surface, int firstRow);
 // The picture in `bytes`, upright as its orientation tag says (camera JPEGs); null when the bytes
 // are no picture. The caller unrefs it.
 GdkPixbuf* pixbufFromBytes(const std::vector<std::uint8_t>& bytes);

@@ -1,0 +1,13 @@
+#pragma once
+// How the process's allocator treats large blocks, set once at start before the first screen. Call
+// from the main thread before other threads start.
+
+namespace foundation {
+
+// Blocks of 128 KiB and more (decoded pictures, frame buffers, screenshots) get pages of their own
+// that go back to the system when freed. By default the allocator raises that limit each time such
+// a block is freed, so later pictures land in the middle of the heap and leave holes that stay
+// resident long after their screen has gone.
+void keepLargeBlocksOutOfTheHeap();
+
+}  // namespace foundation
