@@ -116,6 +116,11 @@ class CurlBatch {
     for (int i = 0; i < kInFlight; ++i) {
       CURL* e = curl_easy_init();
       curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+      // The transport's own settings, so both sides send the same request the same way.
+      curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, 30000L);
+      curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
       curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
       curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.c_str());
       curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));

@@ -58,16 +58,17 @@ std::string addingPercentEncoding(std::string_view text, const URLCharacterSet& 
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string result;
   result.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (allowed.contains(byte)) {
-      result += c;
-    } else {
-      result += '%';
-      result += kHex[byte >> 4];
-      result += kHex[byte & 0xF];
-    }
+  // Runs of allowed characters go in whole: a request body is mostly such runs.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (allowed.contains(byte)) continue;
+    result.append(text.data() + run, i - run);
+    const char escape[3] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+    result.append(escape, 3);
+    run = i + 1;
   }
+  result.append(text.data() + run, text.size() - run);
   return result;
 }
 

@@ -106,9 +106,11 @@ QDLTask OVBaseNetwork::doRequestWithUrlEncryptMethod(const std::optional<std::st
     return OVNetworkJsonManager::sharedInstance().requestWithUrl(
         *url, OVNetWorkConfig::encryptRequestArgument(parms, 2), headers, method, nullptr, std::move(onDone));
   }
-  std::optional<QDLParams> body = parms;
-  if (encryptMethod == 1) body = OVNetWorkConfig::encryptRequestArgument(parms);
-  return QDLNetWorkManager::sharedInstance().requestWithUrl(*url, body, headFiled, method, nullptr, std::move(onDone));
+  if (encryptMethod == 1) {
+    return QDLNetWorkManager::sharedInstance().requestWithUrl(*url, OVNetWorkConfig::encryptRequestArgument(parms),
+                                                              headFiled, method, nullptr, std::move(onDone));
+  }
+  return QDLNetWorkManager::sharedInstance().requestWithUrl(*url, parms, headFiled, method, nullptr, std::move(onDone));
 }
 
 void OVBaseNetwork::parseOCResponseObject(std::optional<std::string> responseObject,

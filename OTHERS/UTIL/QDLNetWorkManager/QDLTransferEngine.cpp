@@ -14,6 +14,15 @@ void QDLURLSessionTask::cancel() {
   if (running_.load() && cancel_) cancel_(id_);
 }
 
+// A finished exchange on its way to the main queue.
+struct QDLTransferEngine::Finished {
+  Completion completion;
+  std::optional<std::string> body;
+  std::optional<QDLNetWorkError> error;
+  std::shared_ptr<void> inFlight;
+  QDLTask task;
+};
+
 struct QDLTransferEngine::Running {
   QDLTransfer transfer;
   Completion completion;
@@ -68,6 +77,9 @@ QDLTransferEngine& QDLTransferEngine::shared() {
 QDLTransferEngine::QDLTransferEngine() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  // By default the cache shrinks with the handles still added, so the end of a burst closed most
+  // of the connections the next burst then opened again.
+  curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kIdleConnections);
   worker_ = std::thread([this] { work(); });
   worker_.detach();
 }
@@ -81,36 +93,48 @@ QDLTask QDLTransferEngine::start(QDLTransfer transfer, Completion completion) {
     const std::uint64_t id = nextId_++;
     running->task = QDLTask(new QDLURLSessionTask(id, [this](std::uint64_t taskId) { cancel(taskId); }));
     QDLTask task = running->task;
+    // The worker takes everything queued on one wake-up: a burst of requests wakes it once.
+    const bool wake = incoming_.empty() && cancelled_.empty();
     incoming_.push_back(std::move(running));
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (wake) curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return task;
   }
 }
 
 void QDLTransferEngine::cancel(std::uint64_t id) {
   std::lock_guard lock(mutex_);
+  const bool wake = incoming_.empty() && cancelled_.empty();
   cancelled_.push_back(id);
-  curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (wake) curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 void QDLTransferEngine::work() {
   CURLM* multi = static_cast<CURLM*>(multi_);
   std::map<CURL*, std::unique_ptr<Running>> active;
 
+  // What one pass finished, handed to the main queue together: one wake-up of the main thread
+  // however many answers arrived at once.
+  std::vector<Finished> finished;
   auto finish = [&](std::unique_ptr<Running> r, std::optional<QDLNetWorkError> error, long status) {
-    if (r->transfer.logLine) {
+    if (r->transfer.logLine && foundation::log::enabled(spdlog::level::debug)) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->started);
       foundation::log::debug("HTTP {} {} -> {} ({} ms)", r->transfer.method, loggableUrl(r->transfer.url),
                              error ? error->description : std::to_string(status), ms.count());
     }
     std::optional<std::string> body;
     if (!error) body = std::move(r->body);
-    r->task->running_.store(false);
-    dispatch::main().async([completion = std::move(r->completion), body = std::move(body), error = std::move(error),
-                            inFlight = std::move(r->inFlight)]() mutable {
-      if (completion) completion(std::move(body), std::move(error));
-      inFlight.reset();
+    finished.push_back({std::move(r->completion), std::move(body), std::move(error), std::move(r->inFlight), r->task});
+  };
+  auto handOver = [&] {
+    if (finished.empty()) return;
+    for (const Finished& f : finished) f.task->running_.store(false);
+    dispatch::main().async([batch = std::move(finished)]() mutable {
+      for (Finished& f : batch) {
+        if (f.completion) f.completion(std::move(f.body), std::move(f.error));
+        f.inFlight.reset();
+      }
     });
+    finished.clear();
   };
 
   auto configure = [](Running& r) -> bool {
@@ -208,6 +232,7 @@ void QDLTransferEngine::work() {
       }
       finish(std::move(r), std::move(error), status);
     }
+    handOver();
     curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
 }

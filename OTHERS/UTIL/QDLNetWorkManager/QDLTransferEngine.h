@@ -1,7 +1,8 @@
 #pragma once
 // The libcurl multi interface on one worker thread: every HTTP exchange of the process runs here,
-// over one connection cache, and each result is posted to the main queue. Created on first use and
-// kept for the life of the process. Submitting and cancelling are thread-safe.
+// over one connection cache; the results of one pass over the sockets are posted to the main queue
+// together. Created on first use and kept for the life of the process. Submitting and cancelling
+// are thread-safe.
 
 #include "UTIL/QDLNetWorkManager/QDLNetWorkError.h"
 #include "UTIL/QDLNetWorkManager/QDLURLSessionTask.h"
@@ -53,6 +54,9 @@ class QDLTransferEngine {
 
  private:
   struct Running;
+  struct Finished;
+  // Idle connections kept for the next requests.
+  static constexpr long kIdleConnections = 64;
   QDLTransferEngine();
   ~QDLTransferEngine() = delete;  // lives as long as the process; its thread is never joined
   void cancel(std::uint64_t id);

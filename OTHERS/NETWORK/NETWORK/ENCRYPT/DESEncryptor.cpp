@@ -29,6 +29,20 @@ std::string DESEncryptor::pad(std::string_view bytes) {
   return padded;
 }
 
+namespace {
+
+// Fetched once: handing EVP_des_ede3_ecb() to each init looks the algorithm up in the provider
+// tables again, which cost about as much as the key schedule.
+const EVP_CIPHER* tripleDesEcb() {
+  static const EVP_CIPHER* cipher = [] {
+    const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "DES-EDE3-ECB", nullptr);
+    return fetched ? fetched : EVP_des_ede3_ecb();
+  }();
+  return cipher;
+}
+
+}  // namespace
+
 std::string DESEncryptor::ov_ecrypt(std::string_view bytes, std::string_view stamp, const OVBodyKeyTable& table) {
   OV_ASSERT(!stamp.empty(), "a stamp keys the cipher");
   std::uint8_t key[24];
@@ -38,7 +52,7 @@ std::string DESEncryptor::ov_ecrypt(std::string_view bytes, std::string_view sta
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   std::string cipher(padded.size(), '\0');
   int written = 0, tail = 0;
-  const bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, key, nullptr) == 1 &&
+  const bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), tripleDesEcb(), nullptr, key, nullptr) == 1 &&
                   EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
                   EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()), &written,
                                     reinterpret_cast<const unsigned char*>(padded.data()),

@@ -1,0 +1,83 @@
+#include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
+
+#include "Foundation/RunLoop.h"
+#include "support/KeepAliveHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kAnswer[] = R"({"code":200,"msg":"success","data":{}})";
+
+// What each request of a burst received, by its place in the burst.
+struct BurstOutcome {
+  std::map<int, std::string> bodies;
+  std::map<int, QDLNetWorkError::Kind> errors;
+  int completions = 0;
+  int stillRunningAtCompletion = 0;
+};
+
+// Starts `count` requests back to back; `tasks` outlives their completions.
+void startBurst(const std::string& url, int count, BurstOutcome& out, std::vector<QDLTask>& tasks) {
+  tasks.assign(count, nullptr);
+  for (int i = 0; i < count; ++i) {
+    QDLTransfer t;
+    t.method = "GET";
+    t.url = url + "?n=" + std::to_string(i);
+    tasks[i] = QDLTransferEngine::shared().start(
+        std::move(t), [&out, &tasks, i](std::optional<std::string> body, std::optional<QDLNetWorkError> error) {
+          ++out.completions;
+          if (tasks[i]->isRunning()) ++out.stillRunningAtCompletion;
+          if (body) out.bodies[i] = *body;
+          if (error) out.errors[i] = error->kind;
+        });
+  }
+}
+
+}  // namespace
+
+TEST(TransferEngine, EveryRequestOfABurstCompletesOnceAndTheNextBurstReusesItsConnections) {
+  constexpr int kBurst = 24;
+  testsupport::KeepAliveHttpServer server(kAnswer);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    // Held until all wait at once, so the burst needs a connection per request.
+    server.answerWhenWaiting(kBurst);
+    BurstOutcome out;
+    std::vector<QDLTask> tasks;
+    startBurst(server.url("/burst"), kBurst, out, tasks);
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return out.completions >= kBurst; }, 20));
+    foundation::RunLoop::main().runPending();
+    EXPECT_EQ(out.completions, kBurst);
+    EXPECT_EQ(out.stillRunningAtCompletion, 0);
+    EXPECT_TRUE(out.errors.empty());
+    ASSERT_EQ(out.bodies.size(), static_cast<std::size_t>(kBurst));
+    for (const auto& [i, body] : out.bodies) EXPECT_EQ(body, kAnswer) << i;
+    EXPECT_EQ(server.acceptedConnections(), static_cast<std::size_t>(kBurst));
+  }
+}
+
+TEST(TransferEngine, RequestsCancelledInABurstCompleteCancelledAndTheRestAnswered) {
+  constexpr int kBurst = 8;
+  testsupport::KeepAliveHttpServer server(kAnswer);
+  server.answerWhenWaiting(kBurst + 1);  // more than will come: every answer waits
+  BurstOutcome out;
+  std::vector<QDLTask> tasks;
+  startBurst(server.url("/held"), kBurst, out, tasks);
+  for (int i : {0, 3, 7}) tasks[i]->cancel();
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return out.completions >= 3; }, 20));
+  server.releaseAnswers();
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return out.completions >= kBurst; }, 20));
+  foundation::RunLoop::main().runPending();
+  EXPECT_EQ(out.completions, kBurst);
+  const std::map<int, QDLNetWorkError::Kind> cancelled{
+      {0, QDLNetWorkError::Kind::Cancelled}, {3, QDLNetWorkError::Kind::Cancelled}, {7, QDLNetWorkError::Kind::Cancelled}};
+  EXPECT_EQ(out.errors, cancelled);
+  EXPECT_EQ(out.bodies.size(), 5u);
+  for (int i : {0, 3, 7}) EXPECT_FALSE(out.bodies.contains(i)) << i;
+}
