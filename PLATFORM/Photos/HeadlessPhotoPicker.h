@@ -21,7 +21,8 @@ class HeadlessPhotoPicker : public PhotoPicker {
   class Session : public std::enable_shared_from_this<Session> {
    public:
     const PhotoPickerRequest& request() const { return request_; }
-    const std::shared_ptr<ui::ViewController>& sender() const { return sender_; }
+    // The screen that presented the picker, while it lives: a session outlives its screen.
+    std::shared_ptr<ui::ViewController> sender() const { return sender_.lock(); }
     bool isOpen() const { return open_; }
     // True when the crop editor ran on the chosen images.
     bool didCrop() const { return cropped_; }
@@ -34,7 +35,7 @@ class HeadlessPhotoPicker : public PhotoPicker {
    private:
     friend class HeadlessPhotoPicker;
     PhotoPickerRequest request_;
-    std::shared_ptr<ui::ViewController> sender_;
+    std::weak_ptr<ui::ViewController> sender_;
     PhotoPickerSelection onSelect_;
     PhotoPickerCancel onCancel_;
     bool open_ = true;

@@ -1,6 +1,7 @@
 #include "Photos/HeadlessPhotoPicker.h"
 
 #include "Foundation/RunLoop.h"
+#include "UIKit/Controllers/ViewController.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 
@@ -71,6 +72,19 @@ TEST_F(HeadlessPhotoPickerTest, ChosenFilesArriveAsImagesUpToTheMaximum) {
   session->cancel();
   EXPECT_EQ(last().selections, 1) << "a session answers once";
   EXPECT_EQ(last().cancels, 0);
+}
+
+TEST_F(HeadlessPhotoPickerTest, ASessionOutlivesItsScreenWithoutKeepingIt) {
+  auto screen = std::make_shared<ui::ViewController>();
+  std::weak_ptr<ui::ViewController> weak = screen;
+  PhotoPicker::make()->present({}, screen, [](std::vector<ui::ImagePtr>, bool) {}, [] {});
+  auto session = HeadlessPhotoPicker::lastSession();
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->sender(), screen);
+  session->choose({wide_});
+  screen.reset();
+  EXPECT_TRUE(weak.expired()) << "the screen is freed once the user leaves it";
+  EXPECT_FALSE(session->sender());
 }
 
 TEST_F(HeadlessPhotoPickerTest, QueuedAnswersComeOnTheNextMainQueueTurn) {

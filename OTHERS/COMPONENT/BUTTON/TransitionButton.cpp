@@ -3,6 +3,7 @@
 #include "Foundation/WeakSelf.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -147,7 +148,9 @@ ui::AnimationCompletion TransitionButton::endingStopped() {
 
 void TransitionButton::animationDidStop() {
   setUserInteractionEnabled(true);
-  if (animationCompletion) animationCompletion();
+  // Once per ending: a completion kept after it ran would hold whatever it captured (often the
+  // screen that owns this button) for as long as the button lives.
+  if (auto completion = std::exchange(animationCompletion, nullptr)) completion();
   removeAllAnimations();
 }
 

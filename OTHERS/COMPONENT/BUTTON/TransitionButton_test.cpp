@@ -79,3 +79,29 @@ TEST_F(TransitionButtonTest, KeepsItsFirstRingAndStaysACapsule) {
 }
 
 }  // namespace
+
+TEST_F(TransitionButtonTest, AnEndingLetsGoOfItsCompletionOnceItRan) {
+  // A screen that owns the button and whose completion captures it, as the forms do.
+  struct Screen {
+    std::shared_ptr<TransitionButton> button = std::make_shared<TransitionButton>(ui::Rect{{20, 100}, {300, 44}});
+  };
+  for (bool success : {true, false}) {
+    SCOPED_TRACE(success ? "success" : "failure");
+    auto screen = std::make_shared<Screen>();
+    std::weak_ptr<Screen> weak = screen;
+    int done = 0;
+    screen->button->startBtnAnimation();
+    advance(0.2);
+    std::function<void()> completion = [screen, &done] { ++done; };
+    if (success) {
+      screen->button->stopSuccessActionAnimationWithCompletion(completion);
+    } else {
+      screen->button->stopFailedActionAnimationWithCompletion(completion);
+    }
+    completion = {};
+    advance(0.6);
+    ASSERT_EQ(done, 1);
+    screen.reset();
+    EXPECT_TRUE(weak.expired()) << "the screen is freed once it is left";
+  }
+}

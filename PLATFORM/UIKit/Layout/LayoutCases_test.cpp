@@ -5,6 +5,7 @@
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
+#include "UIKit/Layout/LayoutEngine.h"
 #include "UIKit/Layout/StackView.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Label.h"
@@ -280,4 +281,52 @@ TEST(LayoutCases, ConstraintsKeptPastTheirViewsDoNothing) {
   kept->uninstall();
   root->layoutIfNeeded();
   EXPECT_TRUE(root->subviews().empty());
+}
+
+TEST(LayoutCases, ViewsThatComeAndGoLeaveTheSolverItsSizeAndTheStayersTheirPlaces) {
+  auto root = std::make_shared<View>(Rect(0, 0, 300, 600));
+  auto header = std::make_shared<View>();
+  root->addSubview(header);
+  std::shared_ptr<ConstraintGroup> headerTop;
+  makeConstraints(*header, [&](ConstraintMaker& m) {
+    headerTop = m.top().equalTo(0).offset(10).group();
+    m.left().right().equalTo(0);
+    m.height().equalTo(40);
+  });
+  root->layoutIfNeeded();
+  // Screens pushed and popped: each a column of rows under the header, laid out, then gone.
+  const size_t start = LayoutEngine::shared().solverSymbolCount();
+  size_t perScreen = 0;
+  constexpr int kScreens = 400;
+  for (int screen = 0; screen < kScreens; ++screen) {
+    auto page = std::make_shared<View>();
+    root->addSubview(page);
+    makeConstraints(*page, [&](ConstraintMaker& m) {
+      m.top().equalTo(anchor(header, A::Bottom));
+      m.left().right().bottom().equalTo(0);
+    });
+    std::shared_ptr<View> above;
+    for (int row = 0; row < 5; ++row) {
+      auto label = std::make_shared<Label>();
+      label->setText("row " + std::to_string(row));
+      page->addSubview(label);
+      makeConstraints(*label, [&](ConstraintMaker& m) {
+        m.top().equalTo(above ? anchor(above, A::Bottom) : anchor(page, A::Top)).offset(4);
+        m.left().equalTo(15);
+      });
+      above = label;
+    }
+    root->layoutIfNeeded();
+    ASSERT_EQ(above->frame().minY(), 4 * 5 + 4 * above->frame().height()) << "screen " << screen;
+    if (screen == 0) perScreen = LayoutEngine::shared().solverSymbolCount() - start;
+    page->removeFromSuperview();
+  }
+  root->layoutIfNeeded();
+  ASSERT_GT(perScreen * kScreens, 4096 + 2 * perScreen) << "enough screens to need the clean-up";
+  EXPECT_LT(LayoutEngine::shared().solverSymbolCount(), start + 4096 + 2 * perScreen)
+      << "the solver keeps the size of what is on hand, not of every screen that was";
+  // The constraints that stayed still answer their changes after the renumbering.
+  headerTop->setOffset(30);
+  root->layoutIfNeeded();
+  EXPECT_EQ(header->frame(), (Rect{0, 30, 300, 40}));
 }

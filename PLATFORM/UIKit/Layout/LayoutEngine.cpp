@@ -696,6 +696,34 @@ void LayoutEngine::layout(View& parent) {
     if (Node* n = nodeOf(child.get())) refreshContent(*n);
   processDirty();
   finish();
+  compactSolverIfWorthIt();
+}
+
+void LayoutEngine::compactSolverIfWorthIt() {
+  if (!shared_ || processing_ || applying_ || solver_->symbolCount() < compactAt_) return;
+  std::vector<LinearSolver::Var> keep;
+  for (auto& [v, n] : nodes_) {
+    if (n->managed) keep.insert(keep.end(), std::begin(n->var), std::end(n->var));
+    for (auto* list : {&n->own, &n->internal})
+      for (auto& r : *list)
+        if (r->inSolver) keep.insert(keep.end(), {r->tag.marker, r->tag.other});
+  }
+  const std::vector<uint32_t> renumber = solver_->compact(keep);
+  auto moved = [&](uint32_t s) { return s < renumber.size() ? renumber[s] : 0; };
+  for (auto& [v, n] : nodes_) {
+    for (auto& var : n->var) var = n->managed ? moved(var) : 0;
+    for (auto* list : {&n->own, &n->internal})
+      for (auto& r : *list) {
+        if (r->inSolver) {
+          r->tag.marker = moved(r->tag.marker);
+          r->tag.other = moved(r->tag.other);
+        } else {
+          r->tag = {};
+        }
+        for (auto& term : r->expr.terms) term.first = moved(term.first);
+      }
+  }
+  compactAt_ = std::max<size_t>(4096, 2 * solver_->symbolCount());
 }
 
 std::optional<double> LayoutEngine::fittingExtent(View& view, bool h, double otherSide) {

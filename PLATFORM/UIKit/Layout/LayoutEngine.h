@@ -40,6 +40,9 @@ class LayoutEngine {
   // subviews do not decide the other side.
   static std::optional<double> fittingExtent(View& view, bool horizontal, double otherSide);
 
+  // The solver's symbols now: what a long session's churn of views leaves behind.
+  size_t solverSymbolCount() const { return solver_->symbolCount(); }
+
   // Hooks (LayoutHooks.h) ------------------------------------------------------------------
   void frameChanged(View& view, unsigned change);
   void hierarchyChanged(View& view);
@@ -83,6 +86,9 @@ class LayoutEngine {
   bool measureWrapping();
   void apply();
   void rebuildSolver();
+  // Renumbers the solver's symbols once the dead ones (of removed constraints and views that
+  // went) outnumber the living, so a long session's solver stays the size of what is on hand.
+  void compactSolverIfWorthIt();
 
   // Expression pieces.
   void attrOf(Record& r, View& v, int attr, double scale, Expr& e);
@@ -102,6 +108,7 @@ class LayoutEngine {
   std::vector<std::weak_ptr<View>> pendingViews_, pendingContent_;
   std::vector<std::unique_ptr<Record>> graveyard_;
   uint64_t appliedVersion_ = ~uint64_t(0), measuredVersion_ = ~uint64_t(0);
+  size_t compactAt_ = 4096;  // symbol count that makes the next compaction worth its pass
 };
 
 }  // namespace ui

@@ -398,4 +398,64 @@ void LinearSolver::shiftConstant(const Tag& tag, double delta) {
   });
 }
 
+std::vector<uint32_t> LinearSolver::compact(const std::vector<uint32_t>& keep) {
+  const size_t count = kinds_.size();
+  std::vector<char> held(count, 0);
+  for (uint32_t s : keep)
+    if (s < count) held[s] = 1;
+  // A variable no one holds is free: its row defines it alone and can go.
+  for (size_t at = 0; at < basics_.size();) {
+    const uint32_t s = basics_[at];
+    if (kind(s) == Kind::External && !held[s]) {
+      delete takeRow(s);
+    } else {
+      ++at;
+    }
+  }
+  std::vector<char> live(held);
+  live[0] = 1;
+  for (uint32_t s : basics_) {
+    live[s] = 1;
+    for (auto& c : rows_[s]->cells) live[c.first] = 1;
+  }
+  for (auto& c : objective_->cells) live[c.first] = 1;
+
+  std::vector<uint32_t> renumber(count, 0);
+  uint32_t next = 0;
+  for (size_t s = 0; s < count; ++s)
+    if (live[s]) renumber[s] = next++;
+
+  std::vector<Kind> kinds(next);
+  std::vector<Row*> rows(next, nullptr);
+  std::vector<uint32_t> basicAt(next, 0);
+  std::vector<std::vector<uint32_t>> cols(next);
+  for (size_t s = 0; s < count; ++s) {
+    if (!live[s]) continue;
+    const uint32_t n = renumber[s];
+    kinds[n] = kinds_[s];
+    rows[n] = rows_[s];
+    basicAt[n] = basicAt_[s];
+    for (uint32_t basic : cols_[s])
+      if (basic < count && live[basic] && rows_[basic]) cols[n].push_back(renumber[basic]);
+  }
+  // Increasing renumbering keeps every row's cells sorted.
+  auto renumberRow = [&](Row& r) {
+    for (auto& c : r.cells) c.first = renumber[c.first];
+  };
+  for (Row* r : rows)
+    if (r) renumberRow(*r);
+  renumberRow(*objective_);
+  for (auto& s : basics_) s = renumber[s];
+  std::vector<uint32_t> infeasible;
+  for (uint32_t s : infeasible_)
+    if (s < count && live[s] && rows_[s]) infeasible.push_back(renumber[s]);
+
+  kinds_ = std::move(kinds);
+  rows_ = std::move(rows);
+  basicAt_ = std::move(basicAt);
+  cols_ = std::move(cols);
+  infeasible_ = std::move(infeasible);
+  return renumber;
+}
+
 }  // namespace ui

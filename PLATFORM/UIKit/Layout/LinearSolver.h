@@ -47,6 +47,14 @@ class LinearSolver {
   bool resolve();
 
   size_t rowCount() const { return basics_.size(); }
+  // Symbols ever made and not yet compacted away (variables, slacks, errors, markers).
+  size_t symbolCount() const { return kinds_.size(); }
+
+  // Drops what no one can reach any more and renumbers the rest in their old order, so every
+  // later choice falls as it would have. `keep` lists the variables and tag symbols the caller
+  // still holds; a variable it no longer holds loses its row. Returns the new number of each old
+  // symbol (0: gone); the caller renumbers what it holds with it. Values stay as they were.
+  std::vector<uint32_t> compact(const std::vector<uint32_t>& keep);
   // Moves whenever a value may have changed.
   uint64_t version() const { return version_; }
 

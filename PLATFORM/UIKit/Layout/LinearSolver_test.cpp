@@ -12,27 +12,57 @@ LinearSolver::Expression is(LinearSolver::Var x, double c) { return {{{x, 1}}, -
 
 }  // namespace
 
-TEST(LinearSolver, RequiredHoldsAndStrongerWeightsWin) {
-  LinearSolver s;
-  auto left = s.newVariable(), width = s.newVariable(), right = s.newVariable();
-  LinearSolver::Tag t;
-  // right == left + width, left == 10 required; width wants 100 (weak) and at most 60 (strong).
-  ASSERT_TRUE(s.add({{{right, 1}, {left, -1}, {width, -1}}, 0}, Rel::Equal, LinearSolver::kRequired, &t));
-  ASSERT_TRUE(s.add(is(left, 10), Rel::Equal, LinearSolver::kRequired, &t));
-  LinearSolver::Tag wish, cap;
-  ASSERT_TRUE(s.add(is(width, 100), Rel::Equal, 1, &wish));
-  ASSERT_TRUE(s.add(is(width, 60), Rel::LessOrEqual, 1000, &cap));
-  EXPECT_NEAR(s.value(width), 60, 1e-9);
-  EXPECT_NEAR(s.value(right), 70, 1e-9);
+namespace {
 
-  // The cap moves: solved again from where it was.
-  s.shiftConstant(cap, -20);  // width <= 80
-  ASSERT_TRUE(s.resolve());
-  EXPECT_NEAR(s.value(width), 80, 1e-9);
-  s.remove(cap);
-  EXPECT_NEAR(s.value(width), 100, 1e-9);
-  s.remove(wish);
-  EXPECT_NEAR(s.value(left), 10, 1e-9);
+// Constraints and variables that come and go around `keep`, as the rows of a list do.
+void churn(LinearSolver& s, LinearSolver::Var keep) {
+  for (int i = 0; i < 200; ++i) {
+    auto gone = s.newVariable();
+    LinearSolver::Tag a, b;
+    ASSERT_TRUE(s.add({{{gone, 1}, {keep, -1}}, -5}, Rel::Equal, LinearSolver::kRequired, &a));
+    ASSERT_TRUE(s.add(is(gone, 3), Rel::GreaterOrEqual, 10, &b));
+    s.remove(a);
+    s.remove(b);
+  }
+}
+
+}  // namespace
+
+TEST(LinearSolver, RequiredHoldsAndStrongerWeightsWin) {
+  // The same steps answer the same after a compaction renumbered what they hold.
+  for (bool compacted : {false, true}) {
+    SCOPED_TRACE(compacted ? "compacted" : "as made");
+    LinearSolver s;
+    auto left = s.newVariable(), width = s.newVariable(), right = s.newVariable();
+    LinearSolver::Tag t;
+    // right == left + width, left == 10 required; width wants 100 (weak) and at most 60 (strong).
+    ASSERT_TRUE(s.add({{{right, 1}, {left, -1}, {width, -1}}, 0}, Rel::Equal, LinearSolver::kRequired, &t));
+    ASSERT_TRUE(s.add(is(left, 10), Rel::Equal, LinearSolver::kRequired, &t));
+    LinearSolver::Tag wish, cap;
+    ASSERT_TRUE(s.add(is(width, 100), Rel::Equal, 1, &wish));
+    ASSERT_TRUE(s.add(is(width, 60), Rel::LessOrEqual, 1000, &cap));
+    if (compacted) {
+      churn(s, left);
+      const auto renumber = s.compact({left, width, right, wish.marker, wish.other, cap.marker, cap.other});
+      for (auto* symbol : {&left, &width, &right, &wish.marker, &wish.other, &cap.marker, &cap.other})
+        *symbol = renumber[*symbol];
+      ASSERT_NE(width, 0u);
+    }
+    EXPECT_NEAR(s.value(width), 60, 1e-9);
+    EXPECT_NEAR(s.value(right), 70, 1e-9);
+
+    // The cap moves: solved again from where it was.
+    s.shiftConstant(cap, -20);  // width <= 80
+    ASSERT_TRUE(s.resolve());
+    EXPECT_NEAR(s.value(width), 80, 1e-9);
+    s.remove(cap);
+    EXPECT_NEAR(s.value(width), 100, 1e-9);
+    s.remove(wish);
+    EXPECT_NEAR(s.value(left), 10, 1e-9);
+    LinearSolver::Tag later;
+    ASSERT_TRUE(s.add({{{width, 1}, {left, -2}}, 0}, Rel::Equal, LinearSolver::kRequired, &later));
+    EXPECT_NEAR(s.value(width), 20, 1e-9);
+  }
 }
 
 TEST(LinearSolver, ClashingRequiredConstraintsAreRefusedAndLeaveNoTrace) {
@@ -52,4 +82,20 @@ TEST(LinearSolver, ClashingRequiredConstraintsAreRefusedAndLeaveNoTrace) {
   ASSERT_TRUE(s.add(is(x, 20), Rel::LessOrEqual, LinearSolver::kRequired, &d));
   s.shiftConstant(d, 15);  // x <= 5, against x >= 9
   EXPECT_FALSE(s.resolve());
+}
+
+TEST(LinearSolver, CompactionDropsWhatNoOneHolds) {
+  LinearSolver s;
+  auto left = s.newVariable();
+  LinearSolver::Tag pin;
+  ASSERT_TRUE(s.add(is(left, 10), Rel::Equal, LinearSolver::kRequired, &pin));
+  churn(s, left);
+  const size_t before = s.symbolCount();
+  left = s.compact({left, pin.marker, pin.other})[left];
+  EXPECT_LT(s.symbolCount(), before / 10) << "the symbols of what was removed went";
+  EXPECT_NEAR(s.value(left), 10, 1e-9);
+  // Nothing held, nothing kept: a variable's own row goes too.
+  s.compact({});
+  EXPECT_EQ(s.rowCount(), 0u);
+  EXPECT_EQ(s.symbolCount(), 1u);
 }

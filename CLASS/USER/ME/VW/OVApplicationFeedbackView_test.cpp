@@ -117,6 +117,23 @@ TEST_F(FeedbackFormTest, OnlyTheAddSlotOpensThePickerForWhatIsLeftAndPicksAppend
   EXPECT_EQ(photos::HeadlessPhotoPicker::lastSession(), second) << "three pictures: no slot adds";
 }
 
+TEST_F(FeedbackFormTest, AFormLeftAfterPickingIsFreedWithItsPictures) {
+  tapSlot(0);
+  auto session = photos::HeadlessPhotoPicker::lastSession();
+  ASSERT_TRUE(session);
+  session->choose({pictureFile("a.png", 0xFFFF0000)});
+  settle();
+  ASSERT_EQ(form->images.size(), 1u);
+  std::weak_ptr<ui::ViewController> left = screen;
+  std::weak_ptr<const ui::Image> picked = std::get<ui::ImagePtr>(form->images[0]);
+  window->setRootViewController(std::make_shared<ui::ViewController>());
+  screen.reset();
+  form.reset();
+  settle();
+  EXPECT_TRUE(left.expired()) << "the picker's session outlives the screen without holding it";
+  EXPECT_TRUE(picked.expired());
+}
+
 TEST_F(FeedbackFormTest, DescriptionIsCutToWholeCharactersWithin800UnitsButNotWhileComposing) {
   const std::string a799(799, 'a'), a800(800, 'a');
   struct Case {
