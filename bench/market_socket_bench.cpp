@@ -3,6 +3,7 @@
 // model merged), against Boost.JSON parsing the same bodies alone, the two timed in alternating
 // slices of one run. "x_parse" is the first over the second (the aim: at most 3).
 // Rows: every listener holds the ticked symbol, or only one does and nine return at once. The
+// models of one symbol share one merge of each tick, the later ones taking its outcome. The
 // listeners merge ticks and draw nothing, so a model's styled price texts, built when a row first
 // reads them, are not part of either row.
 
@@ -93,11 +94,25 @@ void throughSocket(benchmark::State& state, int holding) {
         if (++nextBody == texts.size()) nextBody = 0;
       },
       {"ns_per_tick", "parse_ns", "x_parse"});
-  // The figure means nothing unless the ticks really reached the models.
+  // The figure means nothing unless the ticks really reached the models, each ending as the first
+  // screen's (the screens share one merge of each tick).
   const auto& first = *feed.screens.front();
   if ((holding > 0) != (first.updates > 0) || (holding && first.symbols.front()->bid.empty()) ||
       feed.screens.back()->updates != (holding == kListeners ? first.updates : 0)) {
     state.SkipWithError("the quotes did not reach the symbol models");
+    return;
+  }
+  for (int s = 1; s < holding; ++s) {
+    for (std::size_t i = 0; i < first.symbols.size(); ++i) {
+      const auto& mine = *feed.screens[s]->symbols[i];
+      const auto& theirs = *first.symbols[i];
+      if (mine.ask.text() != theirs.ask.text() || mine.bid.text() != theirs.bid.text() ||
+          mine.u_max.text() != theirs.u_max.text() || mine.u_min.text() != theirs.u_min.text() ||
+          mine.askRiseType != theirs.askRiseType || mine.bidRiseType != theirs.bidRiseType) {
+        state.SkipWithError("a listener's symbol model differs from the first listener's");
+        return;
+      }
+    }
   }
 }
 
