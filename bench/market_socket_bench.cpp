@@ -78,6 +78,27 @@ struct Feed : bench::QuoteFeedSession {
   std::vector<std::shared_ptr<QuoteScreen>> screens;
 };
 
+// The figure means nothing unless the ticks really reached the models, each ending as the first
+// screen's (the screens share one merge of each tick). Out of line, so that the timed code is laid
+// out as it would be without it.
+[[gnu::noinline]] const char* deliveryFault(const Feed& feed, int holding) {
+  const auto& first = *feed.screens.front();
+  if ((holding > 0) != (first.updates > 0) || (holding && first.symbols.front()->bid.empty()) ||
+      feed.screens.back()->updates != (holding == kListeners ? first.updates : 0))
+    return "the quotes did not reach the symbol models";
+  for (int s = 1; s < holding; ++s) {
+    for (std::size_t i = 0; i < first.symbols.size(); ++i) {
+      const auto& mine = *feed.screens[s]->symbols[i];
+      const auto& theirs = *first.symbols[i];
+      if (mine.ask.text() != theirs.ask.text() || mine.bid.text() != theirs.bid.text() ||
+          mine.u_max.text() != theirs.u_max.text() || mine.u_min.text() != theirs.u_min.text() ||
+          mine.askRiseType != theirs.askRiseType || mine.bidRiseType != theirs.bidRiseType)
+        return "a listener's symbol model differs from the first listener's";
+    }
+  }
+  return nullptr;
+}
+
 void throughSocket(benchmark::State& state, int holding) {
   Feed feed(holding);
   const auto& bytes = bench::quoteFrames();
@@ -94,26 +115,7 @@ void throughSocket(benchmark::State& state, int holding) {
         if (++nextBody == texts.size()) nextBody = 0;
       },
       {"ns_per_tick", "parse_ns", "x_parse"});
-  // The figure means nothing unless the ticks really reached the models, each ending as the first
-  // screen's (the screens share one merge of each tick).
-  const auto& first = *feed.screens.front();
-  if ((holding > 0) != (first.updates > 0) || (holding && first.symbols.front()->bid.empty()) ||
-      feed.screens.back()->updates != (holding == kListeners ? first.updates : 0)) {
-    state.SkipWithError("the quotes did not reach the symbol models");
-    return;
-  }
-  for (int s = 1; s < holding; ++s) {
-    for (std::size_t i = 0; i < first.symbols.size(); ++i) {
-      const auto& mine = *feed.screens[s]->symbols[i];
-      const auto& theirs = *first.symbols[i];
-      if (mine.ask.text() != theirs.ask.text() || mine.bid.text() != theirs.bid.text() ||
-          mine.u_max.text() != theirs.u_max.text() || mine.u_min.text() != theirs.u_min.text() ||
-          mine.askRiseType != theirs.askRiseType || mine.bidRiseType != theirs.bidRiseType) {
-        state.SkipWithError("a listener's symbol model differs from the first listener's");
-        return;
-      }
-    }
-  }
+  if (const char* fault = deliveryFault(feed, holding)) state.SkipWithError(fault);
 }
 
 void BM_FrameToModel_OneOfTenListenersHolds(benchmark::State& state) { throughSocket(state, 1); }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,6 +33,7 @@ struct Screen : OVMarketsWebSocketDelegate {
     index.rebuild(models);
   }
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
+    if (auto hook = std::exchange(onNextQuote, nullptr)) hook();
     index.syncLatestQuotation(&quote);
     const OVLatestMarketModel alone = quote;
     for (const auto& twin : twins)
@@ -44,6 +46,7 @@ struct Screen : OVMarketsWebSocketDelegate {
   }
   std::vector<std::shared_ptr<OVMarketsSymbolModel>> models, twins;
   OVMarketsSymbolIndex index;
+  std::function<void()> onNextQuote;  // run once, before the next quote is merged
 };
 
 std::string stateOf(const OVMarketsSymbolModel& m) {
@@ -136,6 +139,13 @@ TEST(OVMarketsSymbolModelSharedTick, EveryModelEndsAsIfItMergedTheTickAlone) {
         {"alone", tick("XAUUSD", "2000.50", "2000.10")},
         {"back", tick("EURUSD", "1.10030", "1.10010")},
         {"alone again", tick("XAUUSD", "2000.40", "2000.00")}}},
+      {"a tick delivered while another is",
+       {{"first", tick("EURUSD", "1.10020", "1.10000")},
+        {"nested", [](auto& screens, OVMarketsSocket& socket) {
+           screens[1]->onNextQuote = [&socket] { socket.p_onReceivedQuotationBody(body("EURUSD", "1.10010", "1.09990")); };
+           socket.p_onReceivedQuotationBody(body("EURUSD", "1.10030", "1.10010"));
+         }},
+        {"after", tick("EURUSD", "1.10040", "1.10020")}}},
       {"a new connection after a reset",
        {{"first", tick("EURUSD", "1.10020", "1.10000")},
         {"reset", [](auto&, OVMarketsSocket& socket) { socket.resetForTesting(); }},
