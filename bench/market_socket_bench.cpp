@@ -3,7 +3,6 @@
 // model merged), against Boost.JSON parsing the same bodies alone, the two timed in alternating
 // slices of one run. "x_parse" is the first over the second (the aim: at most 3).
 // Rows: every listener holds the ticked symbol, or only one does and nine return at once. The
-// models of one symbol share one merge of each tick, the later ones taking its outcome. The
 // listeners merge ticks and draw nothing, so a model's styled price texts, built when a row first
 // reads them, are not part of either row.
 
@@ -79,7 +78,7 @@ struct Feed : bench::QuoteFeedSession {
 };
 
 // The figure means nothing unless the ticks really reached the models, each ending as the first
-// screen's (the screens share one merge of each tick). Out of line, so that the timed code is laid
+// screen's. Out of line, so that the timed code is laid
 // out as it would be without it.
 [[gnu::noinline]] const char* deliveryFault(const Feed& feed, int holding) {
   const auto& first = *feed.screens.front();

@@ -50,56 +50,8 @@ void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view new
         OVQuotePrice(newBid, OVMarketsUtil::compareValue(newBid)), open);
 }
 
-// Every model of a ticked symbol on every screen hears the tick. The first to merge it records
-// what it found and did; a later one that holds the very same state takes that outcome.
 void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
-  const OVQuotePrice& askNow = quote.askPrice();
-  const OVQuotePrice& bidNow = quote.bidPrice();
-  OVQuoteTickMerge* shared = quote.tickMerge();
-  if (!shared) return merge(quote.a, askNow, quote.b, bidNow, tradeOpen);
-  if (!shared->recorded) return mergeRecording(quote, *shared);
-  if (quotePriceSerial(ask) != shared->ask || quotePriceSerial(bid) != shared->bid || askRiseType != shared->askRise ||
-      bidRiseType != shared->bidRise)
-    return merge(quote.a, askNow, quote.b, bidNow, tradeOpen);
-  // A day's range of its own (as loaded, say) is weighed on its own.
-  if (shared->max && quotePriceSerial(u_max) == shared->max) {
-    if (shared->maxMoved) u_max.setSource(bidNow);
-  } else {
-    raiseHigh(quote.b, bidNow);
-  }
-  if (shared->min && quotePriceSerial(u_min) == shared->min) {
-    if (shared->minMoved) u_min.setSource(bidNow);
-  } else {
-    lowerLow(quote.b, bidNow);
-  }
-  askRiseType = shared->askRiseAfter;
-  bidRiseType = shared->bidRiseAfter;
-  ask.setSource(askNow);
-  bid.setSource(bidNow);
-  bidAttr.set(bid, bidRiseType);
-  askAttr.set(ask, askRiseType);
-}
-
-void OVMarketsSymbolModel::mergeRecording(const OVLatestMarketModel& quote, OVQuoteTickMerge& shared) {
-  // Written before the merge changes them; taken by nobody until marked recorded.
-  shared.ask = quotePriceSerial(ask);
-  shared.bid = quotePriceSerial(bid);
-  shared.max = quotePriceSerial(u_max);
-  shared.min = quotePriceSerial(u_min);
-  shared.askRise = askRiseType;
-  shared.bidRise = bidRiseType;
-  const OVQuotePrice& askNow = quote.askPrice();
-  const OVQuotePrice& bidNow = quote.bidPrice();
-  merge(quote.a, askNow, quote.b, bidNow, tradeOpen);
-  // Prices set as text are no state another model can be known to share, and a tick that stores a
-  // price as text (none, or too long to keep) leaves none either.
-  if (!shared.ask || !shared.bid || !askNow.kept() || !bidNow.kept() || quote.a.empty() || quote.b.empty()) return;
-  // The tick's serial is new, so a field holds the tick's bid only if this merge stored it.
-  shared.maxMoved = quotePriceSerial(u_max) == bidNow.serial();
-  shared.minMoved = quotePriceSerial(u_min) == bidNow.serial();
-  shared.askRiseAfter = askRiseType;
-  shared.bidRiseAfter = bidRiseType;
-  shared.recorded = true;
+  merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
 }
 
 // Inline: every holder of a ticked symbol stores both prices; only the text path is a call.
@@ -109,22 +61,16 @@ inline void OVMarketsSymbolModel::store(OVQuotePriceText& field, ComparedPrice& 
   storeText(field, cache, text, price.value());
 }
 
-// Only the bid moves the day's range, and only a bid that is a number: an empty one would
-// otherwise compare as 0 and become the day's low.
-inline void OVMarketsSymbolModel::raiseHigh(std::string_view newBid, const OVQuotePrice& bidNow) {
-  if (bidNow.isNumber() && (u_max.empty() || order(comparedValue(maxValue_, u_max), bidNow.value()) < 0))
-    store(u_max, maxValue_, newBid, bidNow);
-}
-
-inline void OVMarketsSymbolModel::lowerLow(std::string_view newBid, const OVQuotePrice& bidNow) {
-  if (bidNow.isNumber() && (u_min.empty() || order(comparedValue(minValue_, u_min), bidNow.value()) > 0))
-    store(u_min, minValue_, newBid, bidNow);
-}
-
 void OVMarketsSymbolModel::merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
                                  const OVQuotePrice& bidNow, bool open) {
-  raiseHigh(newBid, bidNow);
-  lowerLow(newBid, bidNow);
+  // Only the bid moves the day's range, and only a bid that is a number: an empty one would
+  // otherwise compare as 0 and become the day's low.
+  if (bidNow.isNumber()) {
+    if (u_max.empty() || order(comparedValue(maxValue_, u_max), bidNow.value()) < 0)
+      store(u_max, maxValue_, newBid, bidNow);
+    if (u_min.empty() || order(comparedValue(minValue_, u_min), bidNow.value()) > 0)
+      store(u_min, minValue_, newBid, bidNow);
+  }
   tradeOpen = open;
   // A side without a price on either tick has no direction.
   if (ask.empty() || newAsk.empty()) askRiseType = 0;

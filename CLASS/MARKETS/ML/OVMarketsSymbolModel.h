@@ -2,8 +2,7 @@
 // The live quote of one symbol as the quote screens show it: the server's quote fields plus the
 // state that live ticks derive (direction of each side's last move, the styled price texts, the
 // day's high and low). Each list, page or ticket holds its own models and merges every quote push
-// of the symbol into them with syncAsk; the models of one symbol that hold the same live state
-// share one merge of each tick. Main thread only.
+// of the symbol into them with syncAsk. Main thread only.
 
 #include "Foundation/Decimal.h"
 #include "MARKETS/ML/OVLazyQuotationText.h"
@@ -88,11 +87,6 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
                         const foundation::Decimal& value);
   void merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid, const OVQuotePrice& bidNow,
              bool open);
-  // The day's high and low after a tick's bid.
-  void raiseHigh(std::string_view newBid, const OVQuotePrice& bidNow);
-  void lowerLow(std::string_view newBid, const OVQuotePrice& bidNow);
-  // merge, telling later models of the tick what it found and did.
-  void mergeRecording(const OVLatestMarketModel& quote, OVQuoteTickMerge& shared);
 
   ComparedPrice askValue_, bidValue_, maxValue_, minValue_;
 };

@@ -1,7 +1,7 @@
-// The models of one symbol on several screens share one merge of each tick the socket delivers:
-// whatever each screen did to its own models, every model must end as it would merging the tick
-// alone. Each screen's models have twins that are given every tick apart (a copied tick shares
-// nothing) and every hand edit; the two must agree after each step.
+// The models of one symbol on several screens all hear each tick the socket delivers: whatever
+// each screen did to its own models, every model must end as it would merging the tick alone.
+// Each screen's models have twins that are given every tick apart (a copied tick) and every hand
+// edit; the two must agree after each step.
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
 #include "UTIL/MARKETS/OVMarketsSymbolIndex.h"

@@ -5,13 +5,8 @@
 namespace {
 
 // A price compares as 0 when its text is no number.
-const foundation::Decimal& comparedValue(const foundation::Decimal& value) {
-  static const foundation::Decimal zero;
-  return value.isNaN() ? zero : value;
-}
-
 OVQuotePrice comparedPrice(std::string_view text, const foundation::Decimal& value) {
-  return OVQuotePrice(text, comparedValue(value));
+  return OVQuotePrice(text, value.isNaN() ? foundation::Decimal() : value);
 }
 
 }  // namespace
@@ -21,12 +16,11 @@ const foundation::Decimal& OVLatestMarketModel::readAskValue() const { return as
 const foundation::Decimal& OVLatestMarketModel::readBidValue() const { return bidValue_.valueOf(b, &mx_decimalOperand); }
 
 // Each text is read once; the texts are not kept again for a later compare, as nothing changes them.
-// The prices get serials of their own: the symbol models tell by them who holds this tick's prices.
 void OVLatestMarketModel::readForListeners() {
   askRead_ = mx_decimalOperand(a);
   bidRead_ = mx_decimalOperand(b);
-  askPrice_ = OVQuotePrice::issued(a, comparedValue(askRead_));
-  bidPrice_ = OVQuotePrice::issued(b, comparedValue(bidRead_));
+  askPrice_ = comparedPrice(a, askRead_);
+  bidPrice_ = comparedPrice(b, bidRead_);
   symbolHash_ = ovmarkets::symbolCodeHash(s);
   readForListeners_.set();
 }

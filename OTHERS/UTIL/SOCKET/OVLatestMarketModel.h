@@ -34,9 +34,6 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   }
   // ovmarkets::symbolCodeHash of `s`, by which the quote screens find the symbol's model.
   std::size_t symbolHash() const { return readForListeners_ ? symbolHash_ : ovmarkets::symbolCodeHash(s); }
-  // Where the symbol models that hear this tick share one merge of it (see OVQuoteTickMerge): none
-  // unless the socket read the tick for its listeners. Main thread, during the delivery.
-  OVQuoteTickMerge* tickMerge() const { return readForListeners_ ? &tickMerge_.merge : nullptr; }
 
  private:
   friend class OVMarketsSocket;
@@ -58,17 +55,6 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
     bool set_ = false;
   };
 
-  // A copy or an assigned model starts with nothing recorded.
-  struct TickMergeSlot {
-    TickMergeSlot() = default;
-    TickMergeSlot(const TickMergeSlot&) {}
-    TickMergeSlot& operator=(const TickMergeSlot&) {
-      merge = {};
-      return *this;
-    }
-    OVQuoteTickMerge merge;
-  };
-
   // The socket's own step before delivery: both prices and the hash, read once for every listener.
   void readForListeners();
   const foundation::Decimal& readAskValue() const;
@@ -82,7 +68,6 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   foundation::Decimal askRead_, bidRead_;
   std::size_t symbolHash_ = 0;
   ReadFlag readForListeners_;
-  mutable TickMergeSlot tickMerge_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVLatestMarketModel, (OVApplicationBaseModel), (s, t, a, b))
