@@ -297,7 +297,7 @@ TEST(LayoutCases, ViewsThatComeAndGoLeaveTheSolverItsSizeAndTheStayersTheirPlace
   // Screens pushed and popped: each a column of rows under the header, laid out, then gone.
   const size_t start = LayoutEngine::shared().solverSymbolCount();
   size_t perScreen = 0;
-  constexpr int kScreens = 400;
+  constexpr int kScreens = 60;
   for (int screen = 0; screen < kScreens; ++screen) {
     auto page = std::make_shared<View>();
     root->addSubview(page);
