@@ -198,7 +198,8 @@ std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& step
 }
 
 namespace {
-constexpr double kNamedViewPatience = 5;
+// A screen that opens late on a loaded machine still counts; the look ends as soon as it shows.
+constexpr double kNamedViewPatience = 15;
 constexpr double kNamedViewPoll = 0.1;
 }  // namespace
 
