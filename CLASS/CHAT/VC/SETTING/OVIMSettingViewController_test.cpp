@@ -32,14 +32,18 @@ class PrivateChatDeletion : public testsupport::ControllerTest {
     OVCustomerManager::sharedManager().reloadForTesting();
     ::unsetenv("VUVUZ_FRONT_DOMAIN");
   }
-  bool asked(const std::string& path) const {
+  std::size_t asked(const std::string& path) const {
+    std::size_t n = 0;
     for (const auto& t : server.targets())
-      if (t.rfind(path, 0) == 0) return true;
-    return false;
+      if (t.rfind(path, 0) == 0) ++n;
+    return n;
   }
+  // In short turns: what the server notes on its own thread wakes no run loop.
   template <class Done>
   static bool waitFor(Done done) {
-    return foundation::RunLoop::main().runUntil([&] { return static_cast<bool>(done()); }, 10);
+    for (int turn = 0; turn < 200; ++turn)
+      if (foundation::RunLoop::main().runUntil([&] { return static_cast<bool>(done()); }, 0.05)) return true;
+    return false;
   }
 
   testsupport::TemporaryDataRoot root_;  // the session's stores stay out of the real home
@@ -52,6 +56,7 @@ TEST_F(PrivateChatDeletion, AfterTheAlertTheStackGoesBackPastTheChatScreen) {
     std::size_t beneath;
     std::size_t landsOn;
   } cases[] = {{2, 0}, {3, 1}, {1, 0}};
+  std::size_t deletes = 0;
   for (const auto& c : cases) {
     std::vector<ui::ViewControllerPtr> stack;
     for (std::size_t i = 0; i < c.beneath; ++i) stack.push_back(std::make_shared<ui::ViewController>());
@@ -79,7 +84,8 @@ TEST_F(PrivateChatDeletion, AfterTheAlertTheStackGoesBackPastTheChatScreen) {
     server.holdAnswers();
     alerts[0]->buttons()[1]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     advance(1);
-    ASSERT_TRUE(waitFor([&] { return asked("/chat/delete?chatIds=7001"); })) << c.beneath;
+    ASSERT_TRUE(waitFor([&] { return asked("/chat/delete?chatIds=7001") == deletes + 1; })) << c.beneath;
+    ++deletes;
     server.releaseAnswers();
     ASSERT_TRUE(waitFor([&] { return reloads == 1; })) << c.beneath;
     EXPECT_EQ(navigation->topViewController(), screen) << "still there before half a second";
