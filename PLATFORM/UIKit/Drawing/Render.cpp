@@ -3,16 +3,11 @@
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/DamageRegion.h"
 #include "UIKit/Drawing/DamageTracker.h"
-#include "UIKit/Drawing/PngRowWriter.h"
 #include "UIKit/Views/View.h"
 
 #include <cairo.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace ui {
 namespace {
@@ -159,48 +154,8 @@ ImagePtr renderView(View& view, double scale) {
 }
 
 bool renderViewToPng(View& view, const std::string& path, double scale) {
-  view.layoutIfNeeded();
-  Size size = view.bounds().size;
-  int w = int(std::ceil(size.width * scale - 1e-6)), h = int(std::ceil(size.height * scale - 1e-6));
-  if (w <= 0 || h <= 0 || scale <= 0) return false;
-  // The whole picture's pixels are address space only: each band of rows is drawn clipped to
-  // itself, written out and its pages given back, so the screenshot is never all resident at once.
-  // Drawn into the one surface, with the same transforms, the pixels are those of one picture of
-  // the whole view; only a translucent view cut by a band's edge may round a step apart there.
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-  const std::size_t bytes = std::size_t(stride) * std::size_t(h);
-  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (pixels == MAP_FAILED) return false;
-  auto* data = static_cast<unsigned char*>(pixels);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride);
-  if (!view.superview()) DamageTracker::collect(view);
-  PngRowWriter png(path, w, h);
-  const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-  // Tall bands keep the edges few.
-  constexpr int kBandRows = 512;
-  for (int top = 0; top < h && png.ok() && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; top += kBandRows) {
-    const int rows = std::min(kBandRows, h - top);
-    cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 0, top, w, rows);
-    cairo_clip(cr);
-    cairo_scale(cr, scale, scale);
-    {
-      Canvas canvas(cr);
-      drawTree(canvas, view, true, nullptr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    unsigned char* band = data + std::size_t(top) * std::size_t(stride);
-    png.writeRows(band, stride, rows);
-    // The pages wholly inside the band; one shared with the next band goes with that one.
-    const std::uintptr_t from = (std::uintptr_t(band) + page - 1) / page * page;
-    const std::uintptr_t to = (std::uintptr_t(band) + std::size_t(rows) * std::size_t(stride)) / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-  }
-  const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  munmap(pixels, bytes);
-  return png.finish() && drawn;
+  auto image = renderView(view, scale);
+  return image && image->writePng(path);
 }
 
 }  // namespace ui

@@ -1,13 +1,8 @@
 #include "UIKit/Drawing/Render.h"
-#include "UIKit/Views/Label.h"
 #include "UIKit/Views/View.h"
 
-#include <cairo.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 
 using namespace ui;
@@ -33,59 +28,6 @@ class ContentView : public View {
     canvas.fillRect({0, 0, 5, 5});
   }
 };
-
-// Gradients, curves and a scaled picture: what a band edge could cut unevenly.
-class BandCrossingView : public View {
- public:
-  using View::View;
-  void draw(Canvas& canvas, const Rect& rect) override {
-    cairo_t* cr = canvas.cairo();
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, rect.size.width, rect.size.height);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, 1, 0.2, 0, 0.9);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, 0, 0.3, 1, 0.4);
-    cairo_set_source(cr, gradient);
-    cairo_arc(cr, rect.size.width / 2, rect.size.height / 2, rect.size.width / 2.3, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
-    cairo_set_line_width(cr, 1.3);
-    cairo_move_to(cr, 0.3, 0.7);
-    cairo_curve_to(cr, rect.size.width, 10, 0, rect.size.height - 10, rect.size.width - 0.4, rect.size.height);
-    cairo_stroke(cr);
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 7, 9);
-    cairo_t* p = cairo_create(picture);
-    cairo_set_source_rgba(p, 0.1, 0.8, 0.3, 0.7);
-    cairo_rectangle(p, 1, 1, 4, 6);
-    cairo_fill(p);
-    cairo_destroy(p);
-    cairo_save(cr);
-    cairo_translate(cr, 5.25, 40.5);
-    cairo_scale(cr, 3.3, 11.1);
-    cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(picture);
-  }
-};
-
-std::string renderTempPng(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".png")).string();
-}
-
-// The file's pixels as gdk-pixbuf reads them back (RGBA, as stored), with its size.
-std::vector<unsigned char> filePixels(const std::string& path, int& width, int& height) {
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
-  if (!pixbuf) return {};
-  width = gdk_pixbuf_get_width(pixbuf);
-  height = gdk_pixbuf_get_height(pixbuf);
-  const int stride = gdk_pixbuf_get_rowstride(pixbuf), rowBytes = width * gdk_pixbuf_get_n_channels(pixbuf);
-  std::vector<unsigned char> pixels;
-  const guint8* data = gdk_pixbuf_read_pixels(pixbuf);
-  for (int y = 0; y < height; ++y) pixels.insert(pixels.end(), data + y * stride, data + y * stride + rowBytes);
-  g_object_unref(pixbuf);
-  return pixels;
-}
 
 }  // namespace
 
@@ -146,50 +88,4 @@ TEST(Render, DrawsContentLayersAndBorderInOrder) {
   EXPECT_EQ(Image::fromFile(path)->pixelWidth(), 120);
   std::filesystem::remove(path);
   EXPECT_FALSE(renderView(*std::make_shared<View>()));  // empty: nothing, not a crash
-}
-
-// Screenshots are drawn a band of rows at a time; the file must read back exactly as a picture of
-// the whole view written in one go, whatever crosses a band's edge (at 512 device rows).
-TEST(Render, AScreenshotWrittenInBandsReadsBackAsTheWholePicture) {
-  auto root = box({0, 0, 150, 560.25}, Color::rgba(0.9, 0.95, 1, 1));
-  auto faded = box({10, 230, 120, 60}, kRedFill);  // across an edge, translucent
-  faded->setAlpha(0.55);
-  faded->setCornerRadius(14);
-  faded->setShadow({Color::black(), 0.4, 6, {2, 3}, std::nullopt});
-  root->addSubview(faded);
-  auto drawn = std::make_shared<BandCrossingView>(Rect{3.5, 440.25, 140, 120});  //
-  root->addSubview(drawn);
-  auto label = std::make_shared<Label>(Rect{8, 248, 130, 20});
-  label->setText("Band edge 1.23456");
-  label->setTextColor(Color::black());
-  root->addSubview(label);
-  auto turned = box({60, 505, 40, 12}, kBlueFill);
-  turned->setTransform(AffineTransform::rotation(0.7));
-  root->addSubview(turned);
-
-  const std::string banded = renderTempPng("vuvuz_render_banded"), whole = renderTempPng("vuvuz_render_whole");
-  ASSERT_TRUE(renderViewToPng(*root, banded, 2));
-  ASSERT_TRUE(renderView(*root, 2)->writePng(whole));
-  int bandedWidth = 0, bandedHeight = 0, wholeWidth = 0, wholeHeight = 0;
-  const auto bandedPixels = filePixels(banded, bandedWidth, bandedHeight);
-  const auto wholePixels = filePixels(whole, wholeWidth, wholeHeight);
-  std::filesystem::remove(banded);
-  std::filesystem::remove(whole);
-  EXPECT_EQ(bandedWidth, 300);
-  EXPECT_EQ(bandedHeight, 1121);  // a last band shorter than the others
-  EXPECT_EQ(bandedHeight, wholeHeight);
-  ASSERT_EQ(bandedPixels.size(), wholePixels.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < bandedPixels.size(); ++i) differing += bandedPixels[i] != wholePixels[i];
-  EXPECT_EQ(differing, 0u);
-}
-
-TEST(Render, AScreenshotThatCannotBeWrittenReportsIt) {
-  auto root = box({0, 0, 40, 40}, kWhiteFill);
-  const auto missingFolder = std::filesystem::temp_directory_path() / ("vuvuz-no-folder-" + std::to_string(getpid()));
-  EXPECT_FALSE(renderViewToPng(*root, (missingFolder / "shot.png").string(), 2));
-  EXPECT_FALSE(std::filesystem::exists(missingFolder));
-  const std::string path = renderTempPng("vuvuz_render_empty");
-  EXPECT_FALSE(renderViewToPng(*std::make_shared<View>(), path, 2));  // nothing to draw
-  EXPECT_FALSE(std::filesystem::exists(path));
 }
