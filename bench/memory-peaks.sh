@@ -14,11 +14,19 @@ work=$(mktemp -d)
 sim_pid=""
 trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
 . "$here/tools/backend-sim-start.sh"
-# The same demo world as the tour test (tools/demo-tour-test.sh): the tour visits its chats.
-start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat || exit 1
-export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
-export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 export VUVUZ_RESOURCES="$here/RESOURCES"
+
+# Every run meets a fresh simulated back end with the tour test's demo world
+# (tools/demo-tour-test.sh): a run's sends and trades would change what the next one sees.
+fresh_backend() {
+  if [ -n "$sim_pid" ]; then
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
+  start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat || exit 1
+  export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
+  export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
+}
 
 # peak NAME GOAL_MIB ARGS...: runs the application MEMORY_PEAKS_RUNS times and prints its peaks.
 peak() {
@@ -29,6 +37,7 @@ peak() {
   for run in $(seq 1 "$runs"); do
     local status=0
     rm -rf "$work/$name-data" "$work/$name-shots"
+    fresh_backend
     /usr/bin/time -f %M -o "$work/$name.rss" "$build_dir/vuvuz" --headless --data-root "$work/$name-data" \
       --screenshots "$work/$name-shots" "$@" >"$work/$name.log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
