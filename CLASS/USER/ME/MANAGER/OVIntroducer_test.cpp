@@ -7,6 +7,7 @@
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
+#include "RUNINFO/OVApplicationRunInfo.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ME/MANAGER/OVIntroducerModel.h"
 #include "USER/ME/VW/OVIntroducerView.h"
@@ -33,6 +34,8 @@ class Introducer : public testsupport::ManualClockTest {
  protected:
   Introducer() {
     ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
+    // An earlier test may have left the shipped host in the settings; its look-ups stall.
+    OVApplicationRunInfo::sharedManager().reloadForTesting();
     OVCustomerManager::sharedManager().reloadForTesting();
     OVSetLocalizedStringsStandIn({{"Introducer_Register_Content", "Demo %@"},
                                   {"Introducer_Open_Live_Content", "Open %@"},
