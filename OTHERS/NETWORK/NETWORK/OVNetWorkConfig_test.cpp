@@ -6,6 +6,8 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 const OVBodyKeyTable kTestTable = *OVBodyKeyTableSetting::parse("7675767a2d73696d2d746573742d6b65792d7461626c6521");
@@ -25,6 +27,38 @@ TEST_F(BodyCipher, KnownAnswersMatchByteForByte) {
   const QDLParams body = OVNetWorkConfig::encryptRequestArgumentString("", stamp);
   EXPECT_EQ(body.at("data").as_string(), "N9sbyLbT4fU=");
   EXPECT_EQ(body.at("stamp").as_string(), stamp);
+}
+
+// Each thread keeps its cipher keyed from the body before: a repeated key, a new one, one seen
+// earlier and another table's must each give what a fresh cipher gives (answers from the openssl
+// command, as above).
+TEST_F(BodyCipher, KnownAnswersHoldWhateverWasEncryptedBefore) {
+  const OVBodyKeyTable otherTable = *OVBodyKeyTableSetting::parse("7675767a2d73696d2d746573742d6b65792d7461626c6522");
+  struct Case {
+    const char* body;
+    const char* stamp;
+    const OVBodyKeyTable* table;
+    const char* cipher;
+  };
+  const std::string login = "mobile=13800000001&password=demo1234";
+  const Case cases[] = {
+      {login.c_str(), "1700000000123", &kTestTable, "b/AuSCYEsrFaUC8Ab0nSFaKLv0dz1Vu4nGYaebouPv2gU0wCU+gFaw=="},
+      {"", "1700000000123", &kTestTable, "N9sbyLbT4fU="},
+      {login.c_str(), "1700000000124", &kTestTable, "9l/sGT6K4V4DL8l1NfFiFi9JeI8lYtzFoeCfVK+Wg8vCRH1gTmJFAw=="},
+      {"a=1", "1700000000124", &kTestTable, "6gHi5iNKFPA="},
+      {"a=1", "9", &kTestTable, "4/lJIsq5/FQ="},
+      {"a=1", "9", &otherTable, "a4U+TJnJZsI="},
+      {"", "1700000000123", &kTestTable, "N9sbyLbT4fU="},
+  };
+  auto encryptAll = [&] {
+    for (int round = 0; round < 3; ++round)
+      for (const Case& c : cases)
+        EXPECT_EQ(DESEncryptor::ov_ecrypt(c.body, c.stamp, *c.table), c.cipher) << '"' << c.body << "\" " << c.stamp;
+  };
+  encryptAll();
+  std::thread a(encryptAll), b(encryptAll);
+  a.join();
+  b.join();
 }
 
 TEST_F(BodyCipher, PaddingFillsTheLastBlock) {

@@ -5,7 +5,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
-#include <memory>
+#include <cstring>
 
 void generateKey(const std::uint8_t* table, std::size_t tableLength, const std::uint8_t* stamp, std::size_t stampCount,
                  std::uint8_t* out) {
@@ -41,6 +41,55 @@ const EVP_CIPHER* tripleDesEcb() {
   return cipher;
 }
 
+// One cipher context per thread, keyed again only when the key changes: requests stamped in the
+// same millisecond share their key, and setting up a context with its key schedule cost about
+// half as much as encrypting a short body. ECB without padding carries nothing from one block to
+// the next, so whole blocks need no final step and the keyed context serves the next body as is.
+class KeyedContext {
+ public:
+  KeyedContext() : ctx_(EVP_CIPHER_CTX_new()) {}
+  ~KeyedContext() {
+    OPENSSL_cleanse(key_, sizeof key_);
+    EVP_CIPHER_CTX_free(ctx_);
+  }
+  KeyedContext(const KeyedContext&) = delete;
+  KeyedContext& operator=(const KeyedContext&) = delete;
+
+  // Encrypts `length` bytes (whole blocks) of `in` to `out` under `key`.
+  bool encrypt(const std::uint8_t* key, const unsigned char* in, std::size_t length, unsigned char* out) {
+    if (!ctx_ || !rekey(key)) return false;
+    int written = 0;
+    const bool ok = EVP_EncryptUpdate(ctx_, out, &written, in, static_cast<int>(length)) == 1 &&
+                    static_cast<std::size_t>(written) == length;
+    if (!ok) forget();
+    return ok;
+  }
+
+ private:
+  bool rekey(const std::uint8_t* key) {
+    if (keyed_ && CRYPTO_memcmp(key, key_, sizeof key_) == 0) return true;
+    forget();
+    // The first init names the cipher; later ones only load the new key.
+    const bool ok = initialised_ ? EVP_EncryptInit_ex2(ctx_, nullptr, key, nullptr, nullptr) == 1
+                                 : EVP_EncryptInit_ex2(ctx_, tripleDesEcb(), key, nullptr, nullptr) == 1 &&
+                                       EVP_CIPHER_CTX_set_padding(ctx_, 0) == 1;
+    if (!ok) return false;
+    initialised_ = true;
+    std::memcpy(key_, key, sizeof key_);
+    keyed_ = true;
+    return true;
+  }
+  void forget() {
+    keyed_ = false;
+    OPENSSL_cleanse(key_, sizeof key_);
+  }
+
+  EVP_CIPHER_CTX* ctx_;
+  bool initialised_ = false;
+  bool keyed_ = false;
+  std::uint8_t key_[24] = {};
+};
+
 }  // namespace
 
 std::string DESEncryptor::ov_ecrypt(std::string_view bytes, std::string_view stamp, const OVBodyKeyTable& table) {
@@ -49,17 +98,12 @@ std::string DESEncryptor::ov_ecrypt(std::string_view bytes, std::string_view sta
   generateKey(table.data(), table.size(), reinterpret_cast<const std::uint8_t*>(stamp.data()), stamp.size(), key);
   const std::string padded = pad(bytes);
 
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  thread_local KeyedContext context;
   std::string cipher(padded.size(), '\0');
-  int written = 0, tail = 0;
-  const bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), tripleDesEcb(), nullptr, key, nullptr) == 1 &&
-                  EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
-                  EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()), &written,
-                                    reinterpret_cast<const unsigned char*>(padded.data()),
-                                    static_cast<int>(padded.size())) == 1 &&
-                  EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()) + written, &tail) == 1;
+  const bool ok = context.encrypt(key, reinterpret_cast<const unsigned char*>(padded.data()), padded.size(),
+                                  reinterpret_cast<unsigned char*>(cipher.data()));
   OPENSSL_cleanse(key, sizeof key);
-  OV_ASSERT(ok && static_cast<std::size_t>(written + tail) == padded.size(), "Triple DES is available");
+  OV_ASSERT(ok, "Triple DES is available");
 
   std::string text(4 * ((cipher.size() + 2) / 3) + 1, '\0');
   const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),

@@ -2,7 +2,8 @@
 // The request-body cipher the back end reads: Triple DES (EDE, three keys) in ECB mode over the
 // PKCS#7-padded bytes (8-byte blocks), under a key derived per request from the shared key table
 // and the request's stamp, sent as standard Base64. Wire-compatible obfuscation only: TLS gives
-// the confidentiality. Stateless; any thread. Keys and tables are never logged.
+// the confidentiality. Any thread: each keeps its own cipher context, keyed again when the key
+// changes. Keys and tables are never logged.
 
 #include <array>
 #include <cstddef>
