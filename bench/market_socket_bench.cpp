@@ -1,7 +1,8 @@
 // Quote messages from their STOMP frame bytes to ten listeners' symbol models (frame decoded, routed
 // to its subscription, body read into the quote record, every listener told, the ticked symbol's
-// model merged), against Boost.JSON parsing the same bodies alone, the two timed in alternating
-// slices of one run. "x_parse" is the first over the second (the aim: at most 3).
+// models brought up to date), against Boost.JSON parsing the same bodies alone, the two timed in
+// alternating slices of one run. "x_parse" is the first over the second (the aim with all ten
+// listeners holding the symbol: at most 1.6).
 // Rows: every listener holds the ticked symbol, or only one does and nine return at once. The
 // listeners merge ticks and draw nothing, so a model's styled price texts, built when a row first
 // reads them, are not part of either row.

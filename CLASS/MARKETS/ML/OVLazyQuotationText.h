@@ -39,6 +39,16 @@ class OVLazyQuotationText {
   const ui::AttributedString* operator->() const { return &value(); }
   // The colour the text is (or will be) drawn in under the current settings.
   ui::Color color() const;
+  // Becomes what `other` styles, without its built text (made again when first read).
+  void copyUnbuilt(const OVLazyQuotationText& other) {
+    if (const OVQuotePrice* source = other.price_.source()) price_.setSource(*source);
+    else price_ = other.price_;
+    riseType_ = other.riseType_;
+    built_.reset();
+  }
+  // What it styles, and in which rise type's colour.
+  const OVQuotePriceText& price() const { return price_; }
+  int64_t riseType() const { return riseType_; }
 
  private:
   void update(const OVQuotePriceText& price, int64_t riseType);

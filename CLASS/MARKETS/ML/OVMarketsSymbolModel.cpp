@@ -5,6 +5,7 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cmath>
+#include <cstdint>
 
 using foundation::Decimal;
 
@@ -35,8 +36,9 @@ foundation::ModelKeyTable OVMarketsSymbolModel::mappingTable() {
 }
 
 bool OVMarketsSymbolModel::modelCustomTransformFromDictionary(const boost::json::object& dic) {
-  askAttr.set(ask, 0);
-  bidAttr.set(bid, 0);
+  OVMarketsSymbolQuote& live = editQuote();
+  live.askAttr.set(live.ask, 0);
+  live.bidAttr.set(live.bid, 0);
   if (!dic.contains("tradeOpen")) tradeOpen = true;
   return true;
 }
@@ -51,7 +53,27 @@ void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view new
 }
 
 void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
+  OVQuoteTickOutcome* outcome = quote.tickOutcome();
+  if (!outcome) return merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
+  if (outcome->made()) {
+    // Held what the first model merged from: ends as it did.
+    if (quote_.get() == outcome->from() && outcome->fromRises(askRiseType, bidRiseType)) {
+      quote_ = OVMarketsSymbolQuoteRef(outcome->to());
+      askRiseType = outcome->toAskRise();
+      bidRiseType = outcome->toBidRise();
+      return;
+    }
+    merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
+    // Ended as the first did, so the two share from now on.
+    if (outcome->toRises(askRiseType, bidRiseType) && quote_->sameAs(*outcome->to()))
+      quote_ = OVMarketsSymbolQuoteRef(outcome->to());
+    return;
+  }
+  // The first to merge the tick: a block others hold stays as it was, for them to find.
+  OVMarketsSymbolQuote* from = quote_.shared() ? quote_.get() : nullptr;
+  const int64_t fromAsk = askRiseType, fromBid = bidRiseType;
   merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
+  outcome->record(from, fromAsk, fromBid, quote_.get(), askRiseType, bidRiseType);
 }
 
 // Inline: every holder of a ticked symbol stores both prices; only the text path is a call.
@@ -63,24 +85,26 @@ inline void OVMarketsSymbolModel::store(OVQuotePriceText& field, ComparedPrice& 
 
 void OVMarketsSymbolModel::merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
                                  const OVQuotePrice& bidNow, bool open) {
+  // The tick's prices stay where they are while a shared block is copied.
+  OVMarketsSymbolQuote& q = editQuote();
   // Only the bid moves the day's range, and only a bid that is a number: an empty one would
   // otherwise compare as 0 and become the day's low.
   if (bidNow.isNumber()) {
-    if (u_max.empty() || order(comparedValue(maxValue_, u_max), bidNow.value()) < 0)
-      store(u_max, maxValue_, newBid, bidNow);
-    if (u_min.empty() || order(comparedValue(minValue_, u_min), bidNow.value()) > 0)
-      store(u_min, minValue_, newBid, bidNow);
+    if (q.u_max.empty() || order(comparedValue(q.maxValue, q.u_max), bidNow.value()) < 0)
+      store(q.u_max, q.maxValue, newBid, bidNow);
+    if (q.u_min.empty() || order(comparedValue(q.minValue, q.u_min), bidNow.value()) > 0)
+      store(q.u_min, q.minValue, newBid, bidNow);
   }
   tradeOpen = open;
   // A side without a price on either tick has no direction.
-  if (ask.empty() || newAsk.empty()) askRiseType = 0;
-  else follow(comparedValue(askValue_, ask), askRiseType, askNow.value());
-  if (bid.empty() || newBid.empty()) bidRiseType = 0;
-  else follow(comparedValue(bidValue_, bid), bidRiseType, bidNow.value());
-  store(ask, askValue_, newAsk, askNow);
-  store(bid, bidValue_, newBid, bidNow);
-  bidAttr.set(bid, bidRiseType);
-  askAttr.set(ask, askRiseType);
+  if (q.ask.empty() || newAsk.empty()) askRiseType = 0;
+  else follow(comparedValue(q.askValue, q.ask), askRiseType, askNow.value());
+  if (q.bid.empty() || newBid.empty()) bidRiseType = 0;
+  else follow(comparedValue(q.bidValue, q.bid), bidRiseType, bidNow.value());
+  store(q.ask, q.askValue, newAsk, askNow);
+  store(q.bid, q.bidValue, newBid, bidNow);
+  q.bidAttr.set(q.bid, bidRiseType);
+  q.askAttr.set(q.ask, askRiseType);
 }
 
 const Decimal& OVMarketsSymbolModel::comparedValue(ComparedPrice& cache, const OVQuotePriceText& field) {
@@ -107,12 +131,17 @@ void OVMarketsSymbolModel::syncSymbol(const OVMarketsSymbolModel& other) {
   tradeOpen = other.tradeOpen;
   if (other.symbolCode != symbolCode) return;
   desc = other.desc;
-  ask = other.ask;
+  // Copied out first: `other` may be this model, or hold the block that is about to be copied.
+  const OVMarketsSymbolQuote& theirs = other.quote();
+  OVQuotePriceText newAsk = theirs.ask, newBid = theirs.bid;
+  OVLazyQuotationText newAskAttr = theirs.askAttr, newBidAttr = theirs.bidAttr;
+  OVMarketsSymbolQuote& mine = editQuote();
+  mine.ask = std::move(newAsk);
   askRiseType = other.askRiseType;
-  askAttr = other.askAttr;
-  bid = other.bid;
+  mine.askAttr = std::move(newAskAttr);
+  mine.bid = std::move(newBid);
   bidRiseType = other.bidRiseType;
-  bidAttr = other.bidAttr;
+  mine.bidAttr = std::move(newBidAttr);
 }
 
 void OVMarketsSymbolModel::setSelectKlineCache(std::optional<std::vector<boost::json::value>> list) {

@@ -2,10 +2,13 @@
 // The live quote of one symbol as the quote screens show it: the server's quote fields plus the
 // state that live ticks derive (direction of each side's last move, the styled price texts, the
 // day's high and low). Each list, page or ticket holds its own models and merges every quote push
-// of the symbol into them with syncAsk. Main thread only.
+// of the symbol into them with syncAsk; models of a symbol in the same state share their live
+// fields (OVMarketsSymbolQuote.h), so a pushed tick is merged once for all of them. Main thread
+// only.
 
 #include "Foundation/Decimal.h"
 #include "MARKETS/ML/OVLazyQuotationText.h"
+#include "MARKETS/ML/OVMarketsSymbolQuote.h"
 #include "MARKETS/ML/OVMarketsMinuteModel.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -21,14 +24,11 @@
 
 struct OVLatestMarketModel;
 
-struct OVMarketsSymbolModel : OVApplicationBaseModel {
-  // Display state, not mapped: the prices styled in the colour of their rise type, built when
-  // first read after a tick.
-  OVLazyQuotationText askAttr;
-  OVLazyQuotationText bidAttr;
-
-  OVQuotePriceText ask;  // buy-side price; empty until known
-  OVQuotePriceText bid;  // sell-side price
+// From OVMarketsSymbolQuoteFields: ask (buy-side price, empty until known), bid (sell-side price),
+// u_max and u_min (the day's high "h" and low "l", moved by live bids), and askAttr and bidAttr
+// (display state, not mapped: the prices styled in the colour of their rise type, built when
+// first read after a tick).
+struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields {
   std::string desc;
   std::string symbolCode;  // the "s" of the quote pushes
   bool tradeOpen = false;  // decoded as true when the server leaves it out
@@ -39,8 +39,6 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   std::vector<OVMarketsMinuteModel> u_selectKlineCache;
   double t = 0;      // time of the last quote, milliseconds since 1970; 0 when none is known
   std::string yc;    // previous close
-  OVQuotePriceText u_max;  // day high ("h"), raised by live bids
-  OVQuotePriceText u_min;  // day low ("l"), lowered by live bids
   bool u_unFold = false;     // the quote row shows the user's positions in this symbol
   int64_t askRiseType = 0;   // 0 no move known, 1 up, 2 down
   int64_t bidRiseType = 0;
@@ -72,23 +70,18 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel {
   std::string u_quoteTimeText() const;
 
  private:
+  using ComparedPrice = OVMarketsSymbolQuote::ComparedPrice;
   // The value of a price set as text (the fields are public, so anyone may set one), read again
   // only once its text changed; a tick's price carries its own.
-  struct ComparedPrice {
-    std::string text;
-    foundation::Decimal value;
-    bool known = false;
-  };
   static const foundation::Decimal& comparedValue(ComparedPrice& cache, const OVQuotePriceText& field);
   static void remember(ComparedPrice& cache, std::string_view text, const foundation::Decimal& value);
   // `field` becomes the tick's price `text`, whose value and kept text are `price`.
   static void store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text, const OVQuotePrice& price);
   static void storeText(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
                         const foundation::Decimal& value);
+  // Merges into the model's own block.
   void merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid, const OVQuotePrice& bidNow,
              bool open);
-
-  ComparedPrice askValue_, bidValue_, maxValue_, minValue_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVMarketsSymbolModel, (OVApplicationBaseModel),

@@ -5,6 +5,7 @@
 // main thread.
 
 #include "Foundation/DecimalTextCache.h"
+#include "MARKETS/ML/OVQuoteTickOutcome.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVQuotePrice.h"
 #include "UTIL/MARKETS/OVSymbolCodeHash.h"
@@ -34,6 +35,9 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   }
   // ovmarkets::symbolCodeHash of `s`, by which the quote screens find the symbol's model.
   std::size_t symbolHash() const { return readForListeners_ ? symbolHash_ : ovmarkets::symbolCodeHash(s); }
+  // Where the symbol models record and find this tick's first merge; only a tick the socket
+  // delivers has one.
+  OVQuoteTickOutcome* tickOutcome() const { return readForListeners_ ? &tickOutcome_ : nullptr; }
 
  private:
   friend class OVMarketsSocket;
@@ -68,6 +72,7 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   foundation::Decimal askRead_, bidRead_;
   std::size_t symbolHash_ = 0;
   ReadFlag readForListeners_;
+  mutable OVQuoteTickOutcome tickOutcome_;
 };
 
 BOOST_DESCRIBE_STRUCT(OVLatestMarketModel, (OVApplicationBaseModel), (s, t, a, b))
