@@ -158,6 +158,8 @@ TEST_F(AnalysisList, SignedOutLikeAndSubscribeOpenTheLogInAndChangeNothing) {
 TEST_F(AnalysisList, ALikeMovesOnlyAfterTheAnswerAndStaysAfterARefresh) {
   logIn();
   auto list = open();
+  // A page that lands clears the list's HUD: none may still be on its way when the like answers.
+  ASSERT_TRUE(foundation::RunLoop::main().runUntilIdle(10)) << "the list's requests all answered";
   auto* post = rows(*list).front();
   const std::int64_t count = post->support;
   ASSERT_FALSE(post->supportFlag);

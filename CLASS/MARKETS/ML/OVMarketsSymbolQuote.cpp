@@ -17,11 +17,16 @@ bool sameGivenPrice(const OVQuotePriceText& a, const OVQuotePriceText& b) {
   return !x && !y && a.text() == b.text();
 }
 
+// Set once this thread's list is gone: models held by statics end after it, at exit, and then
+// free their blocks directly.
+thread_local bool endedGone = false;
+
 struct EndedBlocks {
   static constexpr std::size_t kKept = 32;
   std::vector<OVMarketsSymbolQuote*> list;
   ~EndedBlocks() {
     for (OVMarketsSymbolQuote* quote : list) delete quote;
+    endedGone = true;
   }
 };
 thread_local EndedBlocks ended;
@@ -50,7 +55,7 @@ static void copyComparedPrice(OVMarketsSymbolQuote::ComparedPrice& to, const OVM
 
 OVMarketsSymbolQuote* OVMarketsSymbolQuote::copyOf(const OVMarketsSymbolQuote& other) {
   OVMarketsSymbolQuote* quote = nullptr;
-  if (ended.list.empty()) {
+  if (endedGone || ended.list.empty()) {
     quote = new OVMarketsSymbolQuote;
   } else {
     quote = ended.list.back();
@@ -70,7 +75,7 @@ OVMarketsSymbolQuote* OVMarketsSymbolQuote::copyOf(const OVMarketsSymbolQuote& o
 }
 
 void OVMarketsSymbolQuote::end(OVMarketsSymbolQuote* quote) {
-  if (ended.list.size() < EndedBlocks::kKept) ended.list.push_back(quote);
+  if (!endedGone && ended.list.size() < EndedBlocks::kKept) ended.list.push_back(quote);
   else delete quote;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -146,4 +147,20 @@ TEST(OVMarketsSymbolQuote, TheTickReachesTheOthersWhenTheFirstScreenClosesMeanwh
   EXPECT_EQ(liveFieldsOf(second->model()), "1.10030 1.09990 1.10000 1.09990 1.10030 1.09990");
   EXPECT_EQ(second->model().askRiseType, 1);
   EXPECT_EQ(second->model().bidRiseType, 2);
+}
+
+// A model held by a static or thread-local made before the thread first ends a block (the
+// markets lists' models at exit) ends after the thread's kept blocks are gone.
+TEST(OVMarketsSymbolQuote, AModelEndingAfterItsThreadsKeptBlocksFreesItsBlock) {
+  std::thread([] {
+    thread_local OVMarketsSymbolModel late;
+    late.ask = "1.3";
+    OVMarketsSymbolModel first;
+    first.ask = "1.1";
+    {
+      OVMarketsSymbolModel second = first;
+      second.ask = "1.2";  // a block of its own: the thread starts keeping ended blocks
+    }
+    EXPECT_EQ(first.ask.text(), "1.1");
+  }).join();
 }
