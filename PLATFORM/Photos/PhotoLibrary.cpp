@@ -1,6 +1,7 @@
 #include "Photos/PhotoLibrary.h"
 
 #include "Foundation/Dispatch.h"
+#include "UIKit/Drawing/EncodedImage.h"
 
 namespace photos {
 
@@ -29,7 +30,8 @@ void PhotoLibrary::saveImage(const ui::ImagePtr& image, Completion completion) {
     return;
   }
   std::optional<std::string> error = headless().failure;
-  if (!error) headless().saved.push_back(image);
+  // Kept as PNG bytes: a session saves several screen-sized pictures.
+  if (!error) headless().saved.push_back(ui::encodedCopy(image));
   dispatch::main().async([error, completion = std::move(completion)] {
     if (completion) completion(error);
   });

@@ -4,6 +4,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Services/DeviceIdentifiers.h"
 #include "Services/KitJournal.h"
+#include "UIKit/Drawing/EncodedImage.h"
 
 #include <algorithm>
 
@@ -135,6 +136,8 @@ ShareClient& shareClient() {
 
 void answerShare(ShareKit::Share share, ShareKit::Completion completion) {
   auto& client = shareClient();
+  // Kept as PNG bytes: a session shares several screen-sized pictures.
+  share.image = ui::encodedCopy(share.image);
   client.shares.push_back(std::move(share));
   dispatch::main().async([result = client.answer, error = client.error, completion = std::move(completion)] {
     if (completion) completion(result, result == ShareKit::Result::Failure ? error : std::string());
