@@ -25,7 +25,7 @@ class PhotoLibrary {
   static void setSaver(Saver saver);
 
   // The headless library ---
-  // The same pixels as each picture saved, kept encoded (see UIKit/Drawing/EncodedImage.h).
+  // The same pixels as each picture saved, kept as PNG bytes until asked for here.
   static const std::vector<ui::ImagePtr>& savedImages();
   // The next saves fail with `error` (none: they succeed again).
   static void setFailure(std::optional<std::string> error);

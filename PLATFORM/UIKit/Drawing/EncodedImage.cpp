@@ -4,16 +4,29 @@
 
 namespace ui {
 
-ImagePtr encodedCopy(const ImagePtr& image) {
-  if (!image || image->encodedBytes()) return image;
+KeptImage::KeptImage(const ImagePtr& image) {
+  if (!image || image->encodedBytes()) {
+    image_ = image;
+    return;
+  }
   // pixelsForScale leaves a bundle picture's decode to the cache; surface() would pin it.
   DecodedPixels pixels = image->pixelsForScale(image->scale());
-  if (!pixels.surface) return nullptr;
-  ImagePtr encoded = Image::fromEncoded(Image(pixels.surface, pixels.scale).pngData(), pixels.scale);
-  if (!encoded) return nullptr;
-  if (image->renderingMode() != ImageRenderingMode::Automatic) encoded = encoded->withRenderingMode(image->renderingMode());
-  if (image->isResizable()) encoded = encoded->resizableWithCapInsets(image->capInsets(), image->resizingMode());
-  return encoded;
+  if (!pixels.surface) return;
+  png_ = Image(pixels.surface, pixels.scale).pngData();
+  scale_ = pixels.scale;
+  caps_ = image->capInsets();
+  resizing_ = image->resizingMode();
+  rendering_ = image->renderingMode();
+}
+
+const ImagePtr& KeptImage::image() const {
+  if (image_ || png_.empty()) return image_;
+  ImagePtr made = Image::fromEncoded(std::move(png_), scale_);
+  png_.clear();
+  if (made && rendering_ != ImageRenderingMode::Automatic) made = made->withRenderingMode(rendering_);
+  if (made && caps_ != EdgeInsets{}) made = made->resizableWithCapInsets(caps_, resizing_);
+  image_ = std::move(made);
+  return image_;
 }
 
 }  // namespace ui
