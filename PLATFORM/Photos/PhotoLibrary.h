@@ -1,7 +1,7 @@
 #pragma once
 // The device's photo library, for saving a picture into it. The saver comes from the host (the
-// headless one by default keeps the pictures in memory, so tests see them, and can be told to
-// fail). The completion runs on a later main-queue turn with none, or the error's description.
+// headless one by default keeps the pictures in memory as PNG bytes, so tests see their pixels,
+// and can be told to fail). The completion runs on a later main-queue turn with none, or the error's description.
 // Main thread only.
 
 #include "UIKit/Drawing/Image.h"
@@ -25,6 +25,7 @@ class PhotoLibrary {
   static void setSaver(Saver saver);
 
   // The headless library ---
+  // The same pixels as each picture saved, kept as PNG bytes until asked for here.
   static const std::vector<ui::ImagePtr>& savedImages();
   // The next saves fail with `error` (none: they succeed again).
   static void setFailure(std::optional<std::string> error);

@@ -4,6 +4,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Services/DeviceIdentifiers.h"
 #include "Services/KitJournal.h"
+#include "UIKit/Drawing/EncodedImage.h"
 
 #include <algorithm>
 
@@ -124,6 +125,8 @@ namespace {
 struct ShareClient {
   std::vector<std::string> platforms;
   std::vector<ShareKit::Share> shares;
+  std::vector<ui::KeptImage> pictures;  // one a share, kept as PNG bytes
+  size_t picturesShown = 0;             // the shares whose picture was asked for
   ShareKit::Result answer = ShareKit::Result::Success;
   std::string error;
 };
@@ -135,6 +138,9 @@ ShareClient& shareClient() {
 
 void answerShare(ShareKit::Share share, ShareKit::Completion completion) {
   auto& client = shareClient();
+  // Kept as PNG bytes: a session shares several screen-sized pictures.
+  client.pictures.emplace_back(share.image);
+  share.image = nullptr;
   client.shares.push_back(std::move(share));
   dispatch::main().async([result = client.answer, error = client.error, completion = std::move(completion)] {
     if (completion) completion(result, result == ShareKit::Result::Failure ? error : std::string());
@@ -165,7 +171,12 @@ void ShareKit::shareImage(const std::string& platform, const ui::ImagePtr& image
   answerShare({platform, {}, image, std::nullopt}, std::move(completion));
 }
 
-const std::vector<ShareKit::Share>& ShareKit::shares() { return shareClient().shares; }
+const std::vector<ShareKit::Share>& ShareKit::shares() {
+  auto& client = shareClient();
+  for (; client.picturesShown < client.shares.size(); ++client.picturesShown)
+    client.shares[client.picturesShown].image = client.pictures[client.picturesShown].image();
+  return client.shares;
+}
 
 void ShareKit::setAnswer(Result result, std::string error) {
   shareClient().answer = result;

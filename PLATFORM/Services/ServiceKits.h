@@ -104,7 +104,7 @@ class ShareKit {
   struct Share {
     std::string platform;
     std::string title;  // link shares only
-    ui::ImagePtr image;
+    ui::ImagePtr image;  // the same pixels, kept as PNG bytes until shares() is asked
     std::optional<std::string> link;  // none for a picture share
   };
   static const std::vector<Share>& shares();

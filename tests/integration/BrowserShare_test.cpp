@@ -13,6 +13,7 @@
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "WebKit/HeadlessWebEngine.h"
 #include "support/RenderPath.h"
+#include "support/TestImages.h"
 
 #include <cstdlib>
 
@@ -75,7 +76,7 @@ TEST_F(BrowserShare, TheSharePageOpensTheLinkScreenAndTheShareCarriesItsThreeVal
   const auto& shared = ShareKit::shares().front();
   EXPECT_EQ(shared.title, "Gold weekly outlook");
   EXPECT_EQ(shared.link, page);
-  EXPECT_EQ(shared.image, link->image);
+  EXPECT_TRUE(testsupport::samePixels(shared.image, link->image));
 }
 
 }  // namespace

@@ -74,6 +74,16 @@ inline std::string solidPngBytes(int width, int height, uint32_t argb) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Both pictures there, of one pixel size and scale, every pixel the same (a kept copy of a picture).
+inline bool samePixels(const ui::ImagePtr& a, const ui::ImagePtr& b) {
+  if (!a || !b || a->scale() != b->scale() || a->pixelWidth() != b->pixelWidth() || a->pixelHeight() != b->pixelHeight())
+    return false;
+  for (int y = 0; y < a->pixelHeight(); ++y)
+    for (int x = 0; x < a->pixelWidth(); ++x)
+      if (a->pixel(x, y) != b->pixel(x, y)) return false;
+  return true;
+}
+
 inline int alphaOf(uint32_t argb) { return int(argb >> 24); }
 inline int redOf(uint32_t argb) { return int(argb >> 16 & 255); }
 inline int greenOf(uint32_t argb) { return int(argb >> 8 & 255); }

@@ -1,6 +1,5 @@
 #include "LAUNCH/NEWBIE/OVNewbiePagerKit.h"
 
-#include "Foundation/Bundle.h"
 #include "LAUNCH/NEWBIE/OVApplicationNewbieTool.h"
 #include "LAUNCH/NEWBIE/OVNewbieCell.h"
 #include "UIKit/Controllers/ViewController.h"
@@ -33,8 +32,8 @@ std::vector<ui::ImagePtr> screenshots(const std::string& prefix2208, const std::
   std::vector<ui::ImagePtr> images;
   const std::string prefix = OVApplicationNewbieTool::is2208Style() ? prefix2208 : prefix2688;
   for (int n = 1; n <= count; ++n) {
-    const auto path = foundation::Bundle::resourcesDirectory() / (prefix + std::to_string(n) + ".jpg");
-    ui::ImagePtr image = ui::Image::fromFile(path.string());
+    // A bundle picture: decoded when its page draws, not four full screens at once.
+    ui::ImagePtr image = ui::Image::named(prefix + std::to_string(n) + ".jpg");
     // A missing screenshot still gives its page, so the cover and its buttons show.
     if (!image) image = ui::Image::filled(OVNewbieCell::itemSize(), ui::Color::whiteColor());
     images.push_back(image);

@@ -18,6 +18,7 @@
 #include "support/PresentingTest.h"
 #include "support/TemporaryDataRoot.h"
 
+#include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Drawing/Render.h"
 
 #include <gtest/gtest.h>
@@ -210,8 +211,11 @@ TEST_F(NewbiePagerTest, LoadsTheScreenshotOfTheScreenShape) {
     ui::ScopedMainScreen screen(phone(size.width, size.height));
     const auto expected = ui::Image::fromFile((foundation::Bundle::resourcesDirectory() / file).string());
     ASSERT_TRUE(expected) << "the screenshot ships with the application";
+    auto& decodes = ui::DecodedImageCache::shared();
+    decodes.clear();
     OVNewbieController pager;
     ASSERT_EQ(pager.images().size(), 1u);
+    EXPECT_EQ(decodes.bytesHeld(), 0u) << "decoded when its page draws";
     EXPECT_EQ(pager.images()[0]->size(), expected->size());
     EXPECT_EQ(pager.images()[0]->pixel(10, 10), expected->pixel(10, 10));
   }

@@ -19,7 +19,6 @@
 #include "MARKETS/VW/OVMarketsDetailEmotionView.h"
 #include "MARKETS/VW/OVMarketsDetailOperationView.h"
 #include "MARKETS/VW/OVMarketsDetailVipView.h"
-#include "CATEGORY/UIImage+Alpha_Resize_RoundedCorner.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+Snapshot.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -67,17 +66,18 @@ void OVMarketsDetailController::shareWithInviteUrl(const std::string& inviteUrl)
     auto self = weak.lock();
     auto screen = self ? self->weakSuperVC.lock() : nullptr;
     if (!screen || !screen->pager) return;
-    auto image = mx_snapshot(*screen->pager);
-    if (!image) return;
+    auto& pager = *screen->pager;
+    pager.layoutIfNeeded();
+    if (pager.bounds().isEmpty()) return;
     double height = screen->header ? screen->header->frame().height() : 0;
     if (screen->categoryView) height += screen->categoryView->frame().height();
     if (self->chartContentView) height += self->chartContentView->frame().height();
     if (self->emotionPriceView && self->emotionPriceView->emotionView)
       height += self->emotionPriceView->emotionView->frame().height();
-    // The crop never reaches past the rendered pager.
-    const auto rendered = image->size();
-    const ui::Rect crop{{0, 0}, {std::min(OVBasePopup::shorterScreenSide(), rendered.width), std::min(height, rendered.height)}};
-    auto poster = OVMarketsShareView::viewWithImage(mx_cropImageSupportRetinaWith(image, crop), self->symbolInfo(), inviteUrl);
+    // Only the top of the pager is drawn, never past its bounds: the rest of it is never a picture.
+    const ui::Rect bounds = pager.bounds();
+    const ui::Rect crop{bounds.origin, {std::min(OVBasePopup::shorterScreenSide(), bounds.width()), std::min(height, bounds.height())}};
+    auto poster = OVMarketsShareView::viewWithImage(mx_screenshotWithRect(pager, crop), self->symbolInfo(), inviteUrl);
     ov_showShareWithSnapView(*self, poster);
   });
 }

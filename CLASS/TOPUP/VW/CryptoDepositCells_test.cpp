@@ -13,6 +13,7 @@
 #include "UIKit/Views/ProgressHUD.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/QRCodeReader.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST_F(CryptoCells, TheCodeIsTheBareAddressAndSaveWaitsForIt) {
 
   cell->p_onSaveAction();
   ASSERT_TRUE(foundation::RunLoop::main().runUntil([] { return !photos::PhotoLibrary::savedImages().empty(); }, 5));
-  EXPECT_EQ(photos::PhotoLibrary::savedImages().back(), cell->aImageView->image());
+  EXPECT_TRUE(testsupport::samePixels(photos::PhotoLibrary::savedImages().back(), cell->aImageView->image()));
   drain();
   EXPECT_EQ(hudMessage(*cell), OVLocalizedString("Msg_Successful"));
 

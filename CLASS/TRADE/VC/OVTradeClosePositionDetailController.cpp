@@ -3,7 +3,6 @@
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+PageLoad.h"
-#include "CATEGORY/UIView+Snapshot.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "COMMON/POPUP/OVApplicationCommonTextSheetView.h"
@@ -22,6 +21,7 @@
 #include "TRADE/VW/OVTradePositionDetailProfitCell.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -185,27 +185,31 @@ void OVTradeClosePositionDetailController::p_shareAction() {
   });
 }
 
-ui::ImagePtr OVTradeClosePositionDetailController::shareImageFromSnapshot(const ui::Image& screen) {
+ui::ImagePtr OVTradeClosePositionDetailController::shareImageOfPage(ui::View& page) {
   const double width = shorterSide();
   ui::ImageContext context({width, kShareImageHeight}, ui::Screen::mainScreen().scale());
   if (!context.valid()) return nullptr;
-  const ui::Size full = screen.size();
+  page.layoutIfNeeded();
+  const ui::Size full = page.bounds().size;
+  cairo_t* cr = context.cairo();
   double top = 0;
   for (const auto& strip : kShareStrips) {
-    cairo_t* cr = context.cairo();
+    // What the page does not reach stays clear, as in a picture of the page's bounds.
+    const double shown = std::clamp(full.height - strip[0], 0.0, strip[1]);
     cairo_save(cr);
-    cairo_rectangle(cr, 0, top, width, strip[1]);
+    cairo_rectangle(cr, 0, top, std::min(width, full.width), shown);
     cairo_clip(cr);
-    context.drawImage(screen, {0, top - strip[0], full.width, full.height});
+    cairo_translate(cr, 0, top - strip[0]);
+    ui::drawViewTree(page, cr);
     cairo_restore(cr);
     top += strip[1];
   }
-  return context.image();
+  return context.takeImage();
 }
 
 void OVTradeClosePositionDetailController::p_shareWithInviteUrl(const std::string& inviteUrl) {
-  auto shot = mx_snapshot(*view());
-  if (!shot) return;
-  auto card = OVMarketsOrderShareView::viewWithImage(shareImageFromSnapshot(*shot), closePosition, inviteUrl);
+  auto picture = shareImageOfPage(*view());
+  if (!picture) return;
+  auto card = OVMarketsOrderShareView::viewWithImage(picture, closePosition, inviteUrl);
   ov_showShareWithSnapView(*this, card);
 }

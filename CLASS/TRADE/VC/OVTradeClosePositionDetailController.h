@@ -34,8 +34,9 @@ class OVTradeClosePositionDetailController : public OVApplicationBaseTableViewCo
 
   // Profit + swap + commission of the history record, as the profit row adds them.
   static bool isSharable(const OVTradeClosePositionModel& deal);
-  // The four strips of `screen` stacked into one image as wide as the screen's shorter side.
-  static ui::ImagePtr shareImageFromSnapshot(const ui::Image& screen);
+  // The four strips of `page` (in its bounds, at screen scale) stacked into one image as wide as
+  // the screen's shorter side; drawn straight from the views, so the whole page is never a picture.
+  static ui::ImagePtr shareImageOfPage(ui::View& page);
 
   void p_getPositionDetailWithDealedId(int64_t dealId);
   void p_shareAction();

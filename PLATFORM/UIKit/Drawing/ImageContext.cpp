@@ -100,4 +100,16 @@ ImagePtr ImageContext::image() const {
   return result;
 }
 
+ImagePtr ImageContext::takeImage() {
+  if (!surface_) return nullptr;
+  canvas_.reset();
+  cairo_destroy(cr_);
+  cr_ = nullptr;
+  cairo_surface_flush(surface_);
+  ImagePtr result = Image::fromSurface(surface_, scale_);
+  cairo_surface_destroy(surface_);
+  surface_ = nullptr;
+  return result;
+}
+
 }  // namespace ui

@@ -48,6 +48,9 @@ class ImageContext {
 
   // The pixels drawn so far, as an image at this context's scale; empty for an invalid context.
   ImagePtr image() const;
+  // The finished pixels as that image, handed over without a copy (a large picture is never held
+  // twice); the context is invalid afterwards.
+  ImagePtr takeImage();
 
  private:
   ImageContext() = default;

@@ -4,6 +4,7 @@
 #include "support/ChatRows.h"
 #include "support/GeometryPrinters.h"
 #include "support/ScopedDefaultTimeZone.h"
+#include "support/TestImages.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST_F(PhotoBrowserTest, SavingShowsSuccessOrTheRefusalAndTheBrowserStays) {
   const auto browser = open({100, 100});
   tap(*browser->header()->downloadButton);
   ASSERT_EQ(photos::PhotoLibrary::savedImages().size(), 1u);
-  EXPECT_EQ(photos::PhotoLibrary::savedImages()[0], browser->image());
+  EXPECT_TRUE(testsupport::samePixels(photos::PhotoLibrary::savedImages()[0], browser->image()));
   auto hud = ui::ProgressHUD::forView(*browser->view());
   ASSERT_TRUE(hud);
   EXPECT_EQ(hud->label()->text(), OVLocalizedString("Msg_Successful"));
