@@ -1,7 +1,10 @@
+#include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/ImageSource.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/ImageView.h"
 #include "tests/support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +118,31 @@ TEST(Image, GifFramesDrawAsTheirOwnPixelsDo) {
       EXPECT_EQ(differing, 0);
     }
   }
+}
+
+// While it plays on screen an animation keeps every frame it has drawn, so a pass decodes nothing
+// again; off screen it keeps none.
+TEST(Image, AnAnimationOnScreenHoldsTheFramesItDrewAndOffScreenNone) {
+  auto& cache = DecodedImageCache::shared();
+  cache.clear();
+  const std::size_t oneFrame = 4;  // 1 x 1 pixels
+  auto window = std::make_shared<Window>(Rect{0, 0, 10, 10});
+  auto spinner = std::make_shared<ImageView>();
+  spinner->setFrame({0, 0, 1, 1});
+  spinner->setAnimationImages(Image::framesFromData(kTwoFrameGif, 2));
+  spinner->startAnimating();
+  window->addSubview(spinner);
+  ASSERT_TRUE(renderView(*window, 2));
+  spinner->setAnimationElapsed(1.5 / 30);  // the second frame
+  EXPECT_EQ(renderView(*window, 2)->pixel(0, 0), 0xFF0000FFu);
+  cache.setByteBudget(0);  // drops every decode no one holds
+  EXPECT_EQ(cache.bytesHeld(), 2 * oneFrame);
+
+  spinner->removeFromSuperview();
+  cache.setByteBudget(0);
+  EXPECT_EQ(cache.bytesHeld(), 0u);
+  cache.setByteBudget(DecodedImageCache::kDefaultByteBudget);
+  cache.clear();
 }
 
 TEST(Image, ResizableCapsKeepTheirSizeWhenStretched) {
