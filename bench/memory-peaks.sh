@@ -28,6 +28,12 @@ fresh_backend() {
   export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 }
 
+# The binary's pages are dropped from the page cache first, so its code is read back as from an
+# installed copy: a binary the linker has just written sits in the cache in large pieces, and one
+# call into a piece maps all of it (up to 2 MiB more code at the peak). Drops nothing but that file.
+sync "$build_dir/vuvuz"
+dd if="$build_dir/vuvuz" iflag=nocache count=0 status=none
+
 # peak NAME GOAL_MIB ARGS...: runs the application MEMORY_PEAKS_RUNS times and prints its peaks.
 peak() {
   local name=$1 goal=$2

@@ -25,3 +25,7 @@ unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(VUVUZ_LINKER_TEXT_PREFIX)
   add_link_options(-Wl,-z,keep-text-section-prefix)
 endif()
+
+# Optimised builds put each function in a section of its own, so the application can be linked
+# with the code its start-up and first screens run laid out together (see cmake/CodeOrder.cmake).
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections>)

@@ -11,4 +11,10 @@ void keepLargeBlocksOutOfTheHeap() {
   mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 }
 
+void shareHeapsAmongThreads() {
+  // Two, not one: a background thread that allocates while the main thread does can take the
+  // other heap instead of waiting for its lock.
+  mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace foundation

@@ -60,6 +60,22 @@ size_t gifFrameCount(const std::vector<uint8_t>& d) {
   return frames;
 }
 
+// One frame of an animation, kept as PNG bytes and decoded when drawn, so the spinners and
+// animated badges of screens not shown cost their encoded bytes, not their pixels. PNG is lossless:
+// the decode gives the frame's own pixels back.
+ImagePtr frameImage(GdkPixbuf* frame, double scale) {
+  gchar* buffer = nullptr;
+  gsize length = 0;
+  if (gdk_pixbuf_save_to_buffer(frame, &buffer, &length, "png", nullptr, "compression", "1", nullptr)) {
+    std::vector<uint8_t> bytes(buffer, buffer + length);
+    g_free(buffer);
+    // Whole: the frames were always drawn scaled from their own pixels.
+    if (auto source = ImageSource::fromBytes(std::move(bytes), scale, true)) return std::make_shared<Image>(std::move(source));
+  }
+  auto s = surfaceFromPixbuf(frame);
+  return s ? std::make_shared<Image>(s, scale) : nullptr;
+}
+
 // gdk-pixbuf's only frame walk takes GTimeVal, deprecated in GLib but not replaced there.
 G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 std::vector<ImagePtr> framesOf(GdkPixbufAnimation* anim, size_t count, double scale) {
@@ -73,8 +89,7 @@ std::vector<ImagePtr> framesOf(GdkPixbufAnimation* anim, size_t count, double sc
   GTimeVal t{0, 0};
   GdkPixbufAnimationIter* it = gdk_pixbuf_animation_get_iter(anim, &t);
   for (size_t i = 0; i < count; ++i) {
-    if (auto s = surfaceFromPixbuf(gdk_pixbuf_animation_iter_get_pixbuf(it)))
-      frames.push_back(std::make_shared<Image>(s, scale));
+    if (auto frame = frameImage(gdk_pixbuf_animation_iter_get_pixbuf(it), scale)) frames.push_back(std::move(frame));
     int delay = gdk_pixbuf_animation_iter_get_delay_time(it);
     if (delay < 0) break;  // last frame of a non-looping image
     g_time_val_add(&t, std::max(delay, 1) * 1000L);

@@ -52,7 +52,8 @@ std::shared_ptr<const ImageSource> ImageSource::find(const std::filesystem::path
   return known.emplace(key, std::move(source)).first->second;
 }
 
-std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8_t> bytes, double scale) {
+std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8_t> bytes, double scale,
+                                                          bool decodedWhole) {
   GdkPixbuf* pixbuf = pixbufFromBytes(bytes);
   if (!pixbuf) return nullptr;
   auto surface = surfaceFromPixbuf(pixbuf);
@@ -64,6 +65,7 @@ std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8
   variant.path = "\x01bytes#" + std::to_string(++counter);
   variant.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
   variant.scale = scale > 0 ? scale : 1;
+  variant.decodedWhole = decodedWhole;
   variant.pixelWidth = cairo_image_surface_get_width(surface.get());
   variant.pixelHeight = cairo_image_surface_get_height(surface.get());
   // The first decode goes to the cache: the picture is usually drawn at once.
@@ -91,7 +93,7 @@ DecodedPixels ImageSource::forScale(double drawScale) const {
   const ImageVariant* chosen = &variants_.front();
   for (const auto& variant : variants_)
     if (variant.scale >= drawScale) chosen = &variant;
-  const double shrink = std::min(chosen->scale, drawScale) / chosen->scale;
+  const double shrink = chosen->decodedWhole ? 1 : std::min(chosen->scale, drawScale) / chosen->scale;
   const int width = std::max(1, int(std::lround(chosen->pixelWidth * shrink)));
   const int height = std::max(1, int(std::lround(chosen->pixelHeight * shrink)));
   auto decode = cache.decode(*chosen, width, height);

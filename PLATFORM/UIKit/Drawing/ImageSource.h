@@ -75,6 +75,7 @@ struct ImageVariant {
   int pixelWidth = 0;
   int pixelHeight = 0;
   std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // set for pictures kept as bytes
+  bool decodedWhole = false;  // decoded at its own size whatever the drawing's, as pixels made here are
 };
 
 // Pixels to draw with and how many of them make a point.
@@ -89,8 +90,10 @@ class ImageSource {
   // no file is a picture. Sources are kept by path, so every view naming a picture shares one.
   static std::shared_ptr<const ImageSource> find(const std::filesystem::path& folder, const std::string& name);
   // A picture kept as its encoded bytes (PNG, JPEG, GIF's first frame...), upright, decoded again
-  // whenever the cache has dropped it. None when the bytes are not a picture.
-  static std::shared_ptr<const ImageSource> fromBytes(std::vector<std::uint8_t> bytes, double scale);
+  // whenever the cache has dropped it. None when the bytes are not a picture. `decodedWhole` keeps
+  // the decode at the picture's own size, for pixels that were drawn scaled by the drawing before.
+  static std::shared_ptr<const ImageSource> fromBytes(std::vector<std::uint8_t> bytes, double scale,
+                                                      bool decodedWhole = false);
   // The bytes of a picture kept as bytes; none for a bundle picture.
   const std::vector<std::uint8_t>* bytes() const { return primary().bytes.get(); }
 

@@ -1,5 +1,11 @@
+#include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Drawing/ImageSource.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/ImageView.h"
+#include "tests/support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,82 @@ TEST(Image, GifGivesEachFrameOnce) {
   EXPECT_EQ(frames[0]->pixel(0, 0), 0xFFFF0000u);
   EXPECT_EQ(frames[1]->pixel(0, 0), 0xFF0000FFu);
   EXPECT_TRUE(Image::fromData(kTwoFrameGif));  // a still decode takes the first frame
+}
+
+// An animation's frames are kept encoded, so a spinner on a screen not shown holds no pixels; a
+// frame the cache has dropped decodes again to the same colour.
+TEST(Image, GifFramesAreKeptEncodedAndDecodeAgainOnceDropped) {
+  auto& cache = DecodedImageCache::shared();
+  cache.clear();
+  const auto frames = Image::framesFromData(kTwoFrameGif, 2);
+  ASSERT_EQ(frames.size(), 2u);
+  const std::pair<ImagePtr, uint32_t> cases[] = {{frames[0], 0xFFFF0000u}, {frames[1], 0xFF0000FFu}};
+  for (const auto& [frame, colour] : cases) {
+    EXPECT_TRUE(frame->encodedBytes());
+    EXPECT_EQ(frame->scale(), 2);
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass);
+      cache.setByteBudget(0);  // drops every decode no one draws with
+      ImageTarget dst(1, 1);
+      Canvas canvas(dst.cr);
+      canvas.drawImage(*frame, {0, 0, 1, 1});
+      EXPECT_EQ(dst.at(0, 0), colour);
+    }
+  }
+  cache.setByteBudget(DecodedImageCache::kDefaultByteBudget);
+  cache.clear();
+}
+
+// Frames kept encoded draw exactly what their pixels drew before: at their own size, scaled by the
+// drawing, never decoded smaller first. Shipped animations, drawn at 2 pixels a point as the
+// phone screen is, from frames made at 2 and at 3.
+TEST(Image, GifFramesDrawAsTheirOwnPixelsDo) {
+  const std::string gifs[] = {"loading.gif", "gif_avatar_cycle.gif"};
+  for (const auto& gif : gifs) {
+    for (double frameScale : {2.0, 3.0}) {
+      SCOPED_TRACE(gif + " at " + std::to_string(frameScale));
+      const auto frames = Image::framesFromFile(std::string(testsupport::sourceDir()) + "/RESOURCES/" + gif, frameScale);
+      ASSERT_GT(frames.size(), 1u);
+      const auto& frame = frames[1];
+      const auto whole = Image::fromSurface(frame->surface(), frameScale);
+      const Size size = frame->size();
+      auto drawn = [&](const Image& image) {
+        ImageContext context(size, 2);
+        context.canvas().drawImage(image, {0, 0, size.width, size.height});
+        return context.image();
+      };
+      const auto lazy = drawn(*frame), eager = drawn(*whole);
+      int differing = 0;
+      for (int y = 0; y < lazy->pixelHeight(); ++y)
+        for (int x = 0; x < lazy->pixelWidth(); ++x) differing += lazy->pixel(x, y) != eager->pixel(x, y);
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
+
+// While it plays on screen an animation keeps every frame it has drawn, so a pass decodes nothing
+// again; off screen it keeps none.
+TEST(Image, AnAnimationOnScreenHoldsTheFramesItDrewAndOffScreenNone) {
+  auto& cache = DecodedImageCache::shared();
+  cache.clear();
+  const std::size_t oneFrame = 4;  // 1 x 1 pixels
+  auto window = std::make_shared<Window>(Rect{0, 0, 10, 10});
+  auto spinner = std::make_shared<ImageView>();
+  spinner->setFrame({0, 0, 1, 1});
+  spinner->setAnimationImages(Image::framesFromData(kTwoFrameGif, 2));
+  spinner->startAnimating();
+  window->addSubview(spinner);
+  ASSERT_TRUE(renderView(*window, 2));
+  spinner->setAnimationElapsed(1.5 / 30);  // the second frame
+  EXPECT_EQ(renderView(*window, 2)->pixel(0, 0), 0xFF0000FFu);
+  cache.setByteBudget(0);  // drops every decode no one holds
+  EXPECT_EQ(cache.bytesHeld(), 2 * oneFrame);
+
+  spinner->removeFromSuperview();
+  cache.setByteBudget(0);
+  EXPECT_EQ(cache.bytesHeld(), 0u);
+  cache.setByteBudget(DecodedImageCache::kDefaultByteBudget);
+  cache.clear();
 }
 
 TEST(Image, ResizableCapsKeepTheirSizeWhenStretched) {

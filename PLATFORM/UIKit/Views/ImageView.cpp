@@ -69,6 +69,7 @@ void ImageView::setContentMode(ContentMode mode) {
 
 void ImageView::setAnimationImages(std::vector<ImagePtr> frames) {
   frames_ = std::move(frames);
+  framePixels_.clear();
   frame_ = 0;
   if (frames_.empty()) animating_ = false;
   setNeedsDisplay();
@@ -83,6 +84,7 @@ void ImageView::startAnimating() {
 
 void ImageView::stopAnimating() {
   animating_ = false;
+  framePixels_.clear();
   setNeedsDisplay();
 }
 
@@ -125,12 +127,26 @@ void ImageView::draw(Canvas& canvas, const Rect&) {
   // Resizable images stretch their middle over the whole bounds whatever the mode.
   Rect into = img->isResizable() ? bounds() : placeContent(img->size(), bounds(), mode_);
   auto drawn = canvas.drawImage(*img, into, &tint);
-  shownPixels_ = window() ? std::move(drawn) : nullptr;  // a picture of a view off screen holds nothing
+  if (!window()) {  // a picture of a view off screen holds nothing
+    shownPixels_.reset();
+    framePixels_.clear();
+  } else if (animating_ && !frames_.empty()) {
+    // Every frame drawn stays while the animation plays on screen, so its next pass decodes none.
+    framePixels_.resize(frames_.size());
+    framePixels_[frame_] = std::move(drawn);
+    shownPixels_.reset();
+  } else {
+    shownPixels_ = std::move(drawn);
+    framePixels_.clear();
+  }
 }
 
 void ImageView::didMoveToWindow() {
   View::didMoveToWindow();
-  if (!window()) shownPixels_.reset();  // off screen: the cache may drop the decode
+  if (!window()) {  // off screen: the cache may drop the decodes
+    shownPixels_.reset();
+    framePixels_.clear();
+  }
 }
 
 }  // namespace ui

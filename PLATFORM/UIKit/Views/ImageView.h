@@ -74,6 +74,7 @@ class ImageView : public View {
   bool animating_ = false;
   size_t frame_ = 0;
   std::shared_ptr<cairo_surface_t> shownPixels_;  // the decode last drawn, held while on screen
+  std::vector<std::shared_ptr<cairo_surface_t>> framePixels_;  // an animation's, by frame, likewise
 };
 
 }  // namespace ui
