@@ -85,6 +85,7 @@ HeadlessHost::HeadlessHost(Options options) : kind_(options.clock) {
   window_->makeKeyAndVisible();
   app.becomeActive();
   touches_ = std::make_unique<ui::TouchInjector>(window_->touchDispatcher(), [this](double s) { wait(s); });
+  if (kind_ == HostClock::Real) touches_->stampTouchesOnTheirSchedule();
   settle();
 }
 

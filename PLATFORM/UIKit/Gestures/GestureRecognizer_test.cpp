@@ -6,6 +6,7 @@
 #include "UIKit/Gestures/ScreenEdgePanGestureRecognizer.h"
 #include "UIKit/Gestures/SwipeGestureRecognizer.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Gestures/TouchInjector.h"
 #include "UIKit/Application/Window.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
@@ -189,6 +190,26 @@ TEST_F(GestureTest, PanReportsTranslationAndVelocity) {
   EXPECT_EQ(states.front(), S::Began);
   EXPECT_EQ(states.back(), S::Ended);
   EXPECT_EQ(pan->velocityInView(nullptr), (Point{0, 0}));
+}
+
+// A finger whose every step runs three times late, as on a busy machine: stamped on its schedule
+// a flick keeps its speed; stamped when sent, it slows to a third.
+TEST_F(GestureTest, AFlickOnItsScheduleKeepsItsSpeedWhenItsStepsRunLate) {
+  for (const bool scheduled : {true, false}) {
+    SCOPED_TRACE(scheduled ? "on its schedule" : "when sent");
+    std::vector<S> states;
+    auto pan = add<PanGestureRecognizer>(states);
+    TouchInjector late(window->touchDispatcher(), [this](double s) { advance(3 * s); });
+    if (scheduled) late.stampTouchesOnTheirSchedule();
+    Point v;
+    pan->addTarget([&](GestureRecognizer&) {
+      if (pan->state() == S::Changed) v = pan->velocityInView(view.get());
+    });
+    late.swipe({100, 450}, {100, 90});
+    EXPECT_NEAR(v.y, scheduled ? -3600 : -1200, 1);
+    view->removeGestureRecognizer(*pan);
+    advance(1);
+  }
 }
 
 TEST_F(GestureTest, PanKeepsItsTranslationWhenASecondFingerJoins) {

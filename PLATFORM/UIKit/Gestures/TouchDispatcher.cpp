@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace ui {
@@ -24,6 +25,9 @@ class TouchDispatcher::Arena : public GestureArbiter, public std::enable_shared_
  public:
   explicit Arena(std::weak_ptr<View> root) : root_(std::move(root)) {}
 
+  void setTouchClock(std::function<double()> clock) { touchClock_ = std::move(clock); }
+  double now() const { return touchClock_ ? touchClock_() : foundation::Clock::current().now(); }
+
   void down(int64_t pointer, Point p);
   void update(int64_t pointer, Point p, TouchPhase phase);
   void cancelAll();
@@ -33,6 +37,8 @@ class TouchDispatcher::Arena : public GestureArbiter, public std::enable_shared_
   void stateDidChange(GestureRecognizer& r, State previous) override;
 
  private:
+  std::function<double()> touchClock_;  // empty: the process clock
+
   // What the hit view has been told of one touch.
   struct ViewDelivery {
     bool began = false;     // touchesBegan reached the view
@@ -85,10 +91,10 @@ void TouchDispatcher::Arena::down(int64_t pointer, Point p) {
   auto root = root_.lock();
   if (!root || touches_.count(pointer) || !isFinite(p)) return;
   step([&] {
-    const double now = foundation::Clock::current().now();
+    const double at = now();
     ViewPtr hit = root->hitTest(p);
-    bool repeat = now - lastTapTime_ <= kMultiTapInterval && distance(p, lastTapPoint_) <= kMultiTapDistance;
-    auto touch = std::make_shared<Touch>(pointer, root, hit, p, now, repeat ? lastTapCount_ + 1 : 1);
+    bool repeat = at - lastTapTime_ <= kMultiTapInterval && distance(p, lastTapPoint_) <= kMultiTapDistance;
+    auto touch = std::make_shared<Touch>(pointer, root, hit, p, at, repeat ? lastTapCount_ + 1 : 1);
     // Recognizers of the hit view first, then of each ancestor; finished ones wait for their reset.
     for (View* v = hit.get(); v;) {
       for (auto& r : v->gestureRecognizers()) {
@@ -104,7 +110,7 @@ void TouchDispatcher::Arena::down(int64_t pointer, Point p) {
     }
     touches_[pointer] = touch;
     deliveries_[touch.get()] = {touch, {}};
-    TouchEvent event = eventNow(now);
+    TouchEvent event = eventNow(at);
     deliverToRecognizers({touch}, TouchPhase::Began, event);
     deliverToViews({touch}, TouchPhase::Began, event);
   });
@@ -115,21 +121,21 @@ void TouchDispatcher::Arena::update(int64_t pointer, Point p, TouchPhase phase) 
   if (it == touches_.end()) return;
   TouchPtr touch = it->second;
   step([&] {
-    const double now = foundation::Clock::current().now();
+    const double at = now();
     // A garbled position (from a host's input) keeps the finger where it was.
     if (phase != TouchPhase::Cancelled && isFinite(p)) {
       touch->previous_ = touch->location_;
       touch->location_ = p;
     }
     touch->phase_ = phase;
-    touch->timestamp_ = now;
-    TouchEvent event = eventNow(now);
+    touch->timestamp_ = at;
+    TouchEvent event = eventNow(at);
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touches_.erase(pointer);
     deliverToRecognizers({touch}, phase, event);
     deliverToViews({touch}, phase, event);
     if (phase == TouchPhase::Ended) {
       lastTapPoint_ = touch->location_;
-      lastTapTime_ = now;
+      lastTapTime_ = at;
       lastTapCount_ = touch->tapCount_;
     }
   });
@@ -219,7 +225,7 @@ void TouchDispatcher::Arena::takeTouchFromView(const TouchPtr& t) {
   d.held = false;
   // Only a view that saw the touch begin, and not end, hears of the cancellation.
   if (d.began && !d.finished)
-    if (ViewPtr view = t->view()) view->touchesCancelled({t}, eventNow(foundation::Clock::current().now()));
+    if (ViewPtr view = t->view()) view->touchesCancelled({t}, eventNow(now()));
 }
 
 void TouchDispatcher::Arena::flushHeld() {
@@ -233,7 +239,7 @@ void TouchDispatcher::Arena::flushHeld() {
     d.finished = !t->isActive();
     ViewPtr view = t->view();
     if (!view) continue;
-    TouchEvent event = eventNow(foundation::Clock::current().now());
+    TouchEvent event = eventNow(now());
     view->touchesBegan({t}, event);
     if (t->phase() == TouchPhase::Ended) view->touchesEnded({t}, event);
     else if (t->phase() == TouchPhase::Cancelled) view->touchesCancelled({t}, event);
@@ -338,6 +344,8 @@ void TouchDispatcher::pointerUp(int64_t pointer, Point point) { arena_->update(p
 void TouchDispatcher::pointerCancel(int64_t pointer) { arena_->update(pointer, {}, TouchPhase::Cancelled); }
 
 void TouchDispatcher::cancelAll() { arena_->cancelAll(); }
+
+void TouchDispatcher::setTouchClock(std::function<double()> clock) { arena_->setTouchClock(std::move(clock)); }
 
 TouchSet TouchDispatcher::activeTouches() const { return arena_->active(); }
 

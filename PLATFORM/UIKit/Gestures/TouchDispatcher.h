@@ -10,6 +10,7 @@
 #include "UIKit/Gestures/Touch.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -40,6 +41,9 @@ class TouchDispatcher {
 
   // The fingers down now.
   TouchSet activeTouches() const;
+
+  // Where touches take their timestamps from; empty for the process clock.
+  void setTouchClock(std::function<double()> clock);
 
  private:
   class Arena;

@@ -23,10 +23,15 @@ class TouchInjector {
 
   // `dispatcher` must outlive the injector.
   TouchInjector(TouchDispatcher& dispatcher, Wait wait);
+  ~TouchInjector();
   TouchInjector(const TouchInjector&) = delete;
   TouchInjector& operator=(const TouchInjector&) = delete;
 
   TouchDispatcher& dispatcher() { return *dispatcher_; }
+  // Stamps touches with the time their steps add up to, from the clock's now when a gesture
+  // starts, instead of when each is sent: on the real clock a busy machine runs a step late, and a
+  // flick measured from those late moves would scroll a script elsewhere each time.
+  void stampTouchesOnTheirSchedule();
   // The centre of `view` in root coordinates.
   static Point centerOf(const View& view);
 
@@ -35,7 +40,7 @@ class TouchInjector {
   void move(Point p, int64_t finger = 1);
   void up(Point p, int64_t finger = 1);
   void cancel(int64_t finger = 1);
-  void wait(double seconds) { wait_(seconds); }
+  void wait(double seconds);
   // Moves one finger in a straight line, one step per frame, over `duration`.
   void moveTo(Point from, Point to, double duration, int64_t finger = 1);
 
@@ -61,8 +66,16 @@ class TouchInjector {
   }
 
  private:
+  // Brackets one gesture: its steps keep one schedule.
+  class Gesture;
+  void startSchedule();
+
   TouchDispatcher* dispatcher_;
   Wait wait_;
+  bool scheduled_ = false;
+  int gestureDepth_ = 0;
+  int fingersDown_ = 0;
+  double scheduleTime_ = 0;
 };
 
 }  // namespace ui
