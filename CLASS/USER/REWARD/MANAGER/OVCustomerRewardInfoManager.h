@@ -3,6 +3,7 @@
 // close flows, the account cards and account opening read. It holds the last good answer of
 // "/activity/welcome/bonusInfo"; any screen may reload it. One shared instance, main thread only.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -21,13 +22,15 @@ class OVCustomerRewardInfoManager {
   // never turns a known bonus into none. The completion runs either way. Reloads are not merged:
   // answers apply in the order they arrive.
   void getBonusWithCompletion(std::function<void()> completion);
-  // Reloads sent and not answered yet; tests wait for 0 before they set the summary by hand.
-  int loadsInFlight() const { return loadsInFlight_; }
+  // Reloads sent and not answered yet; tests wait for 0 before they set the summary by hand. An
+  // answer dropped unrun (a test emptying the main loop) stops counting too.
+  int loadsInFlight() const { return loadsInFlight_->load(); }
 
   OVCustomerRewardInfoManager(const OVCustomerRewardInfoManager&) = delete;
   OVCustomerRewardInfoManager& operator=(const OVCustomerRewardInfoManager&) = delete;
 
  private:
   OVCustomerRewardInfoManager() = default;
-  int loadsInFlight_ = 0;
+  // Shared with each load's token, which may end on the transfer thread.
+  std::shared_ptr<std::atomic<int>> loadsInFlight_ = std::make_shared<std::atomic<int>>(0);
 };
