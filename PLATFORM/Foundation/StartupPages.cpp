@@ -3,8 +3,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace foundation {
 namespace {
@@ -27,6 +28,18 @@ int releaseObject(dl_phdr_info* info, size_t, void* total) {
     if (madvise(reinterpret_cast<void*>(r.start), r.end - r.start, MADV_DONTNEED) == 0)
       *static_cast<size_t*>(total) += r.end - r.start;
   return 0;
+}
+
+// A debugger's breakpoints are written into the code pages; letting those go would drop them.
+bool traced() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long tracer = 0;
+  while (status >> key) {
+    if (key == "TracerPid:") return status >> tracer && tracer != 0;
+    status.ignore(1 << 10, '\n');
+  }
+  return false;
 }
 
 }  // namespace
@@ -67,6 +80,7 @@ std::vector<PageRange> pagesThatHoldOnlyTheFile(const ElfW(Phdr) * headers, size
 
 size_t releaseStartupPages() {
   size_t total = 0;
+  if (traced()) return total;
   // The loader's list is held while it is walked, so no object listed is unmapped meanwhile.
   dl_iterate_phdr(releaseObject, &total);
   return total;

@@ -22,7 +22,8 @@ struct PageRange {
 std::vector<PageRange> pagesThatHoldOnlyTheFile(const ElfW(Phdr) * headers, size_t count, uintptr_t base,
                                                 bool textRelocations, uintptr_t pageSize);
 
-// Unmaps those pages of the program and every loaded library. Returns the bytes let go.
+// Unmaps those pages of the program and every loaded library, unless a debugger is attached.
+// Returns the bytes let go.
 size_t releaseStartupPages();
 
 }  // namespace foundation
