@@ -10,7 +10,9 @@
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "FLOATING/MANAGER/OVSuspendBallManager.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/SmallFile.h"
+#include "Foundation/StartupPages.h"
 #include "Foundation/TerminationSignals.h"
 #include "Foundation/Folders.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
@@ -42,6 +44,9 @@
 #include "UTIL/SOCKET/OVWebSocket.h"
 
 namespace {
+
+// How long after the hand-over the start's pages are let go.
+constexpr double kStartupSettleSeconds = 1.0;
 
 // The folder made when missing and proven writable by a file put there and taken away; why not.
 std::optional<std::string> usableFolder(const std::filesystem::path& folder) {
@@ -122,6 +127,9 @@ int AppDelegate::run(bool inWindow) {
   application.becomeActive();
   auto& loop = foundation::RunLoop::main();
   loop.runUntil([this] { return handedOver_; }, 5);
+  // The first screen's answers arrive within a moment of the hand-over; what only the start ran
+  // (loading, relocating, first requests) is let go after them.
+  dispatch::main().after(kStartupSettleSeconds, [] { foundation::releaseStartupPages(); });
 
   if (picturesFolder_) {
     bool ok = writeLaunchAdvertisementShot(*picturesFolder_);

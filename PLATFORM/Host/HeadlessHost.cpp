@@ -136,7 +136,8 @@ bool HeadlessHost::renderToPng(const std::string& path, double scale) {
   if (!context.valid()) return false;
   ui::drawViewTree(*window_, context.cairo());
   if (auto keyboard = shownKeyboardFrame()) drawKeyboardCover(context.cairo(), *keyboard);
-  auto image = context.image();
+  // The frame itself becomes the picture: a copy would hold a second screen of pixels.
+  auto image = context.takeImage();
   return image && image->writePng(path);
 }
 
