@@ -62,7 +62,8 @@ struct Feed : bench::QuoteFeedSession {
   }
 
   void receive(const std::string& bytes) {
-    decoder.feed(bytes);
+    // Read where the bytes lie, as the client reads the socket's.
+    decoder.feedBorrowed(bytes);
     while (decoder.next() == stomp::Decoder::Event::FrameReady) {
       decoder.takeInto(frame);
       const auto incoming = session.handle(frame);

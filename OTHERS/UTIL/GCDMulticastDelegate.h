@@ -20,6 +20,7 @@ template <class Listener>
 struct GCDMulticastDelegateNode {
   std::weak_ptr<Listener> delegate;
   const DelegateQueue delegateQueue;
+  Listener* const listener;  // what `delegate` refers to, called while it has not expired
 };
 
 template <class Listener>
@@ -87,8 +88,9 @@ class GCDMulticastDelegate {
   void addDelegate(const std::shared_ptr<Listener>& delegate, DelegateQueue delegateQueue) {
     if (!delegate) return;
     auto nodes = std::make_shared<Nodes>(*delegateNodes_);
-    nodes->push_back(std::make_shared<Node>(Node{delegate, delegateQueue}));
+    nodes->push_back(std::make_shared<Node>(Node{delegate, delegateQueue, delegate.get()}));
     delegateNodes_ = std::move(nodes);
+    if (delegateQueue) ++queuedCount_;
   }
   // Removes every registration of `delegate`; when a queue is given, only those with that queue.
   void removeDelegate(const std::shared_ptr<Listener>& delegate, DelegateQueue delegateQueue) {
@@ -101,6 +103,7 @@ class GCDMulticastDelegate {
   void removeAllDelegates() {
     for (const auto& node : *delegateNodes_) node->delegate.reset();
     delegateNodes_ = std::make_shared<Nodes>();
+    queuedCount_ = 0;
   }
 
   // Inspection ---
@@ -171,6 +174,28 @@ class GCDMulticastDelegate {
     if (sawDead) removeWhere([](const Node& node) { return node.delegate.expired(); });
   }
 
+  // The same for a list whose listeners are all called at once and let go on this thread (a live
+  // feed's ticks): no reference is taken to each listener, which costs two locked operations
+  // apiece. A listener let go or removed before its turn is still skipped; one that lets itself
+  // go inside its own call is not kept to the end of it, so it must not touch itself afterwards.
+  // A list with queued listeners is sent call().
+  template <class... Params, class... Args>
+  void callEachAtOnce(void (Listener::*operation)(Params...), Args&&... args) {
+    static_assert(sizeof...(Params) == sizeof...(Args), "call passes one argument per parameter");
+    if (queuedCount_ != 0) return call(operation, std::forward<Args>(args)...);
+    const std::shared_ptr<const Nodes> snapshot = delegateNodes_;
+    bool sawDead = false;
+    for (const auto& node : *snapshot) {
+      // Expired once its last owner let it go, and once removed (the reference is reset).
+      if (node->delegate.expired()) {
+        sawDead = true;
+        continue;
+      }
+      ((*node->listener).*operation)(args...);
+    }
+    if (sawDead) removeWhere([](const Node& node) { return node.delegate.expired(); });
+  }
+
  private:
   using Node = GCDMulticastDelegateNode<Listener>;
   using Nodes = GCDMulticastDelegateNodes<Listener>;
@@ -197,13 +222,19 @@ class GCDMulticastDelegate {
   void removeWhere(Predicate matches) {
     auto nodes = std::make_shared<Nodes>();
     nodes->reserve(delegateNodes_->size());
+    queuedCount_ = 0;
     for (const auto& node : *delegateNodes_) {
-      if (matches(*node)) node->delegate.reset();
-      else nodes->push_back(node);
+      if (matches(*node)) {
+        node->delegate.reset();
+        continue;
+      }
+      nodes->push_back(node);
+      if (node->delegateQueue) ++queuedCount_;
     }
     delegateNodes_ = std::move(nodes);
   }
 
   std::shared_ptr<const Nodes> delegateNodes_ = std::make_shared<const Nodes>();
   std::weak_ptr<const MainGroup> lastMainGroup_;
+  std::size_t queuedCount_ = 0;  // registrations with a queue
 };

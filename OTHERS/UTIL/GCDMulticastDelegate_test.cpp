@@ -48,6 +48,22 @@ class ConnectionOnly : public PriceListener {
 
 using Log = std::vector<std::string>;
 
+// Lets go of itself (its holder has the only reference) while it hears a price, and touches nothing
+// of itself afterwards.
+class SelfReleasing : public PriceListener {
+ public:
+  SelfReleasing(Log& log, std::shared_ptr<PriceListener>& holder) : log_(log), holder_(holder) {}
+  void onPrice(const std::string& symbol, bool /*rising*/) override {
+    Log& log = log_;
+    log.push_back("leaving:" + symbol);
+    holder_.reset();
+  }
+
+ private:
+  Log& log_;
+  std::shared_ptr<PriceListener>& holder_;
+};
+
 class MulticastTest : public testsupport::ManualClockTest {
  protected:
   std::shared_ptr<Recorder> recorder(const std::string& name) { return std::make_shared<Recorder>(name, log); }
@@ -216,6 +232,62 @@ TEST_F(MulticastTest, ChangesDuringDeliveryWorkOnASnapshot) {
   send("XAUUSD");
   EXPECT_EQ(log, (Log{"a:EURUSD+", "a:XAUUSD+", "late:XAUUSD+"}));
   EXPECT_EQ(list.count(), 2u);
+}
+
+// Both ways of delivering to listeners called at once, with and without a reference to each.
+struct Delivery {
+  const char* name;
+  void (*send)(GCDMulticastDelegate<PriceListener>&, const std::string&);
+};
+const Delivery kDeliveries[] = {
+    {"call", [](GCDMulticastDelegate<PriceListener>& l, const std::string& s) { l.call(&PriceListener::onPrice, s, true); }},
+    {"callEachAtOnce",
+     [](GCDMulticastDelegate<PriceListener>& l, const std::string& s) { l.callEachAtOnce(&PriceListener::onPrice, s, true); }},
+};
+
+TEST_F(MulticastTest, ListenersLetGoDuringDeliveryAreNeverCalledAfterTheyAreGone) {
+  for (const auto& delivery : kDeliveries) {
+    list.removeAllDelegates();
+    log.clear();
+    auto before = recorder("before"), after = recorder("after"), victim = recorder("victim");
+    std::shared_ptr<PriceListener> leaver;
+    leaver = std::make_shared<SelfReleasing>(log, leaver);
+    std::weak_ptr<PriceListener> leaverGone = leaver, victimGone = victim;
+    list.addDelegate(before, nullptr);
+    list.addDelegate(leaver, nullptr);
+    list.addDelegate(victim, nullptr);
+    list.addDelegate(after, nullptr);
+    // The first lets go of a later one; the second lets go of itself.
+    before->onHear = [&] { victim.reset(); };
+    delivery.send(list, "EURUSD");
+    EXPECT_TRUE(leaverGone.expired() && victimGone.expired()) << delivery.name;
+    before->onHear = nullptr;
+    delivery.send(list, "XAUUSD");
+    EXPECT_EQ(log, (Log{"before:EURUSD+", "leaving:EURUSD", "after:EURUSD+", "before:XAUUSD+", "after:XAUUSD+"}))
+        << delivery.name;
+    EXPECT_EQ(list.count(), 2u) << delivery.name;
+  }
+}
+
+TEST_F(MulticastTest, DeliveryEachAtOnceKeepsChangesToASnapshotAndQueuedListenersQueued) {
+  auto a = recorder("a"), b = recorder("b"), late = recorder("late"), queued = recorder("queued");
+  list.addDelegate(a, nullptr);
+  list.addDelegate(b, nullptr);
+  a->onHear = [&] {
+    list.addDelegate(late, nullptr);
+    list.removeDelegate(b);
+  };
+  list.callEachAtOnce(&PriceListener::onPrice, std::string("EURUSD"), true);
+  a->onHear = nullptr;
+  // A queued listener among them hears its call once the main queue runs, as call() sends it.
+  list.addDelegate(queued, &dispatch::main());
+  list.callEachAtOnce(&PriceListener::onPrice, std::string("XAUUSD"), true);
+  EXPECT_EQ(log, (Log{"a:EURUSD+", "a:XAUUSD+", "late:XAUUSD+"}));
+  drainMainQueue();
+  list.removeDelegate(queued);
+  list.callEachAtOnce(&PriceListener::onPrice, std::string("GBPUSD"), false);
+  drainMainQueue();
+  EXPECT_EQ(log, (Log{"a:EURUSD+", "a:XAUUSD+", "late:XAUUSD+", "queued:XAUUSD+", "a:GBPUSD-", "late:GBPUSD-"}));
 }
 
 TEST_F(MulticastTest, ListenerThatRemovesItselfStopsHearing) {

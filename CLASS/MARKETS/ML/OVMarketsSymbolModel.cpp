@@ -57,16 +57,11 @@ void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
   if (!outcome) return merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
   if (outcome->made()) {
     // Held what the first model merged from: ends as it did.
-    if (quote_.get() == outcome->from() && outcome->fromRises(askRiseType, bidRiseType)) {
-      quote_ = OVMarketsSymbolQuoteRef(outcome->to());
-      askRiseType = outcome->toAskRise();
-      bidRiseType = outcome->toBidRise();
-      return;
-    }
+    if (followFirstMerge(outcome)) return;
     merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
     // Ended as the first did, so the two share from now on.
     if (outcome->toRises(askRiseType, bidRiseType) && quote_->sameAs(*outcome->to()))
-      quote_ = OVMarketsSymbolQuoteRef(outcome->to());
+      quote_.reset(outcome->to());
     return;
   }
   // The first to merge the tick: a block others hold stays as it was, for them to find.

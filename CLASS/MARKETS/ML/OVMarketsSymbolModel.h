@@ -10,6 +10,7 @@
 #include "MARKETS/ML/OVLazyQuotationText.h"
 #include "MARKETS/ML/OVMarketsSymbolQuote.h"
 #include "MARKETS/ML/OVMarketsMinuteModel.h"
+#include "MARKETS/ML/OVQuoteTickOutcome.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/MARKETS/OVQuotePrice.h"
@@ -29,6 +30,9 @@ struct OVLatestMarketModel;
 // (display state, not mapped: the prices styled in the colour of their rise type, built when
 // first read after a tick).
 struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields {
+  // Next to the block they go with: a screen taking a tick's result reads both.
+  int64_t askRiseType = 0;  // 0 no move known, 1 up, 2 down
+  int64_t bidRiseType = 0;
   std::string desc;
   std::string symbolCode;  // the "s" of the quote pushes
   bool tradeOpen = false;  // decoded as true when the server leaves it out
@@ -40,8 +44,6 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields
   double t = 0;      // time of the last quote, milliseconds since 1970; 0 when none is known
   std::string yc;    // previous close
   bool u_unFold = false;     // the quote row shows the user's positions in this symbol
-  int64_t askRiseType = 0;   // 0 no move known, 1 up, 2 down
-  int64_t bidRiseType = 0;
 
   // Watch-list editing: the row's delete mark. Not mapped or archived.
   bool u_unWatchFlag = false;
@@ -55,6 +57,18 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields
   void syncAsk(std::string_view newAsk, std::string_view newBid, bool open);
   // The same with a quote push's prices, which every listener reads parsed once and stores as they are.
   void syncAsk(const OVLatestMarketModel& quote);
+  // The quick part of that for every screen after the first: a model that held the very block the
+  // tick's first merge started from, with the same rise types, takes what it made. False when
+  // the model must merge itself (syncAsk).
+  bool followFirstMerge(const OVQuoteTickOutcome* outcome) {
+    if (!outcome || quote_.get() != outcome->from() || !outcome->made() ||
+        !outcome->fromRises(askRiseType, bidRiseType))
+      return false;
+    quote_.reset(outcome->to());
+    askRiseType = outcome->toAskRise();
+    bidRiseType = outcome->toBidRise();
+    return true;
+  }
   // Copies the live state of a fresher model; only tradeOpen when it is another symbol's.
   void syncSymbol(const OVMarketsSymbolModel& other);
   // Stores the line and decodes its points; none leaves the decoded points as they were.

@@ -65,6 +65,11 @@ class OVMarketsSymbolQuoteRef {
   ~OVMarketsSymbolQuoteRef() { release(quote_); }
 
   OVMarketsSymbolQuote* get() const { return quote_; }
+  // Holds `quote` instead; held first, so the block held now may be the same one.
+  void reset(OVMarketsSymbolQuote* quote) {
+    retain(quote);
+    release(std::exchange(quote_, quote));
+  }
   OVMarketsSymbolQuote& operator*() const { return *quote_; }
   OVMarketsSymbolQuote* operator->() const { return quote_; }
   // Someone else holds the block too.

@@ -5,6 +5,13 @@
 #include "UTIL/MARKETS/OVSymbolCodeHash.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
+inline std::size_t OVMarketsSymbolIndex::slotOf(std::string_view code, std::size_t hash) const {
+  std::size_t i = hash & mask_;
+  while (slots_[i].model && !(slots_[i].hash == hash && slots_[i].code.size() == code.size() &&
+                                 foundation::sameChars(slots_[i].code.data(), code.data(), code.size()))) i = (i + 1) & mask_;
+  return i;
+}
+
 void OVMarketsSymbolIndex::rebuild(const std::vector<std::shared_ptr<OVMarketsSymbolModel>>& symbols) {
   std::size_t size = 0;
   if (!symbols.empty()) {
@@ -22,13 +29,6 @@ void OVMarketsSymbolIndex::rebuild(const std::vector<std::shared_ptr<OVMarketsSy
   }
 }
 
-std::size_t OVMarketsSymbolIndex::slotOf(std::string_view code, std::size_t hash) const {
-  std::size_t i = hash & mask_;
-  while (slots_[i].model && !(slots_[i].hash == hash && slots_[i].code.size() == code.size() &&
-                                 foundation::sameChars(slots_[i].code.data(), code.data(), code.size()))) i = (i + 1) & mask_;
-  return i;
-}
-
 const std::shared_ptr<OVMarketsSymbolModel>* OVMarketsSymbolIndex::find(std::string_view symbolCode) const {
   return find(symbolCode, ovmarkets::symbolCodeHash(symbolCode));
 }
@@ -44,6 +44,7 @@ OVMarketsSymbolModel* OVMarketsSymbolIndex::syncLatestQuotation(const OVLatestMa
   if (!quote) return nullptr;
   const auto* symbol = find(quote->s, quote->symbolHash());
   if (!symbol) return nullptr;
-  (*symbol)->syncAsk(*quote);
-  return symbol->get();
+  OVMarketsSymbolModel* model = symbol->get();
+  if (!model->followFirstMerge(quote->tickOutcome())) model->syncAsk(*quote);
+  return model;
 }

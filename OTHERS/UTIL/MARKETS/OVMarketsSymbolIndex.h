@@ -31,7 +31,8 @@ class OVMarketsSymbolIndex {
   OVMarketsSymbolModel* syncLatestQuotation(const OVLatestMarketModel* quote) const;
 
  private:
-  struct Slot {
+  // A line each: every listener reads one slot per tick, mostly not in cache.
+  struct alignas(64) Slot {
     std::size_t hash = 0;
     std::string code;
     std::shared_ptr<OVMarketsSymbolModel> model;  // none: the slot is free

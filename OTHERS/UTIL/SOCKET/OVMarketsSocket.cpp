@@ -122,12 +122,12 @@ void OVMarketsSocket::p_onReceivedQuotationBody(std::string_view body) {
   OVLatestMarketModel model;
   if (!readLatestMarketModel(body, model)) return;
   model.readForListeners();
-  multiDelegate_->call(&OVMarketsWebSocketDelegate::socket_onReceivedLatestQuotation, model);
+  multiDelegate_->callEachAtOnce(&OVMarketsWebSocketDelegate::socket_onReceivedLatestQuotation, model);
 }
 
 void OVMarketsSocket::p_onReceivedRateBody(std::string_view body) {
   if (!multiDelegate_) return;
   OVLatestRateModel model;
   if (!readLatestRateModel(body, model)) return;
-  multiDelegate_->call(&OVMarketsWebSocketDelegate::socket_onReceivedLatestRate, model);
+  multiDelegate_->callEachAtOnce(&OVMarketsWebSocketDelegate::socket_onReceivedLatestRate, model);
 }

@@ -27,7 +27,9 @@ class OVMarketsSocket {
   OVMarketsSocket& operator=(const OVMarketsSocket&) = delete;
 
   // Listeners ---
-  // Held weakly, called synchronously in registration order; no duplicate check.
+  // Held weakly, called synchronously in registration order; no duplicate check. Let go on the main
+  // thread: a tick takes no reference to each listener, so one that lets itself go while it hears
+  // a quote or a rate must not touch itself afterwards (one let go before its turn is skipped).
   void addDelegate(const std::shared_ptr<OVMarketsWebSocketDelegate>& delegate);
   // Removes every registration of the listener; an absent one is ignored.
   void removeDelegate(const std::shared_ptr<OVMarketsWebSocketDelegate>& delegate);

@@ -184,4 +184,42 @@ TEST(OVMarketsSocket, AListenerRemovingItselfDuringATickDoesNotStopTheOthers) {
   EXPECT_EQ(log, (std::vector<std::string>{"leaver quote A 1 1 1", "other quote A 1 1 1", "other quote B 2 2 2"}));
 }
 
+TEST(OVMarketsSocket, AListenerLetGoDuringATickIsNeverCalledAfterItIsGone) {
+  // Lets its holder drop it (the only reference) while it hears a quote or a rate, touching
+  // nothing of itself afterwards; or has the next listener dropped.
+  struct Dropper : OVMarketsWebSocketDelegate {
+    Dropper(std::vector<std::string>& log, std::shared_ptr<OVMarketsWebSocketDelegate>& drops) : log(log), drops(drops) {}
+    void socket_onReceivedLatestQuotation(const OVLatestMarketModel& m) override { hear("quote " + m.s); }
+    void socket_onReceivedLatestRate(const OVLatestRateModel& m) override { hear("rate " + m.c); }
+    void hear(const std::string& what) {
+      log.push_back("dropper " + what);
+      drops.reset();
+    }
+    std::vector<std::string>& log;
+    std::shared_ptr<OVMarketsWebSocketDelegate>& drops;
+  };
+  const bool ownCall[] = {true, false};
+  for (const bool itself : ownCall) {
+    OVMarketsSocket socket;
+    std::vector<std::string> log;
+    std::shared_ptr<OVMarketsWebSocketDelegate> dropper, next = std::make_shared<Recorder>("next", log);
+    dropper = std::make_shared<Dropper>(log, itself ? dropper : next);
+    const std::shared_ptr<OVMarketsWebSocketDelegate> last = std::make_shared<Recorder>("last", log);
+    const std::weak_ptr<OVMarketsWebSocketDelegate> dropped = itself ? dropper : next;
+    socket.addDelegate(dropper);
+    socket.addDelegate(next);
+    socket.addDelegate(last);
+    socket.p_onReceivedQuotationBody(R"({"s":"A","t":1,"a":"1","b":"1"})");
+    EXPECT_TRUE(dropped.expired());
+    socket.p_onReceivedRateBody(R"({"c":"USD","a":"1","b":"1"})");
+    socket.p_onReceivedQuotationBody(R"({"s":"B","t":2,"a":"2","b":"2"})");
+    const std::vector<std::string> expected =
+        itself ? std::vector<std::string>{"dropper quote A", "next quote A 1 1 1", "last quote A 1 1 1", "next rate USD 1 1",
+                                          "last rate USD 1 1", "next quote B 2 2 2", "last quote B 2 2 2"}
+               : std::vector<std::string>{"dropper quote A", "last quote A 1 1 1", "dropper rate USD", "last rate USD 1 1",
+                                          "dropper quote B", "last quote B 2 2 2"};
+    EXPECT_EQ(log, expected) << (itself ? "its own call" : "the one before it");
+  }
+}
+
 }  // namespace
