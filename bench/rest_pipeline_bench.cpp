@@ -4,7 +4,9 @@
 // number in flight) and reading the answers without decoding them. "x_curl" is the pipeline's
 // rate over libcurl's, both measured in this run in alternating batches (so both meet the same
 // load): 1 would mean the pipeline costs nothing on top. Wall time, since both spend most of it
-// waiting on the socket and the pipeline works on more than one thread.
+// waiting on the socket and the pipeline works on more than one thread. "x_curl_cpu" compares the
+// CPU time the whole process (the simulated back end included) spends per request on each side:
+// on a machine busy enough that the threads queue for CPUs, that is what the wall time follows.
 
 #include "Foundation/Folders.h"
 #include "Foundation/RunLoop.h"
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,10 +156,22 @@ class CurlBatch {
   std::string url_, body_;
 };
 
-double secondsOf(void (*batch)(void*), void* self) {
+double processCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Spent {
+  double seconds = 0, cpuSeconds = 0;
+};
+
+void timeBatch(void (*batch)(void*), void* self, Spent& spent) {
+  const double cpu = processCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   batch(self);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  spent.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  spent.cpuSeconds += processCpuSeconds() - cpu;
 }
 
 void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
@@ -166,22 +181,25 @@ void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
   curl.run();
   auto pipeline = [](void*) { pipelineBatch(); };
   auto plain = [](void* c) { static_cast<CurlBatch*>(c)->run(); };
-  double pipelineSeconds = 0, curlSeconds = 0;
+  Spent piped, plainSpent;
   bool pipelineFirst = true;
   for (auto _ : state) {
     if (pipelineFirst) {
-      pipelineSeconds += secondsOf(pipeline, nullptr);
-      curlSeconds += secondsOf(plain, &curl);
+      timeBatch(pipeline, nullptr, piped);
+      timeBatch(plain, &curl, plainSpent);
     } else {
-      curlSeconds += secondsOf(plain, &curl);
-      pipelineSeconds += secondsOf(pipeline, nullptr);
+      timeBatch(plain, &curl, plainSpent);
+      timeBatch(pipeline, nullptr, piped);
     }
     pipelineFirst = !pipelineFirst;
   }
   const double requests = static_cast<double>(state.iterations()) * kInFlight;
-  state.counters["pipeline_rps"] = requests / pipelineSeconds;
-  state.counters["curl_rps"] = requests / curlSeconds;
-  state.counters["x_curl"] = curlSeconds / pipelineSeconds;
+  state.counters["pipeline_rps"] = requests / piped.seconds;
+  state.counters["curl_rps"] = requests / plainSpent.seconds;
+  state.counters["x_curl"] = plainSpent.seconds / piped.seconds;
+  state.counters["pipeline_cpu_us"] = piped.cpuSeconds * 1e6 / requests;
+  state.counters["curl_cpu_us"] = plainSpent.cpuSeconds * 1e6 / requests;
+  state.counters["x_curl_cpu"] = plainSpent.cpuSeconds / piped.cpuSeconds;
   state.SetItemsProcessed(static_cast<std::int64_t>(requests));
 }
 BENCHMARK(BM_PipelineSignInsAgainstLibcurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
