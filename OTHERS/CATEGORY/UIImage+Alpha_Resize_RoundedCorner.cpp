@@ -43,7 +43,7 @@ ui::ImagePtr mx_imageWithAlpha(const ui::ImagePtr& image) {
   ui::ImageContext context = ui::ImageContext::pixels(image->pixelWidth(), image->pixelHeight());
   if (!context.valid()) return nullptr;
   context.drawImage(*image, pixelRect(*image));
-  return context.image();
+  return context.takeImage();
 }
 
 ui::ImagePtr mx_transparentBorderImage(const ui::ImagePtr& image, int borderSize) {
@@ -53,7 +53,7 @@ ui::ImagePtr mx_transparentBorderImage(const ui::ImagePtr& image, int borderSize
   ui::ImageContext context = ui::ImageContext::pixels(image->pixelWidth() + 2 * b, image->pixelHeight() + 2 * b);
   if (!context.valid() || !withAlpha) return nullptr;
   context.drawImage(*withAlpha, pixelRect(*withAlpha).offsetBy(b, b));
-  return context.image();
+  return context.takeImage();
 }
 
 ui::ImagePtr newBorderMask(int borderSize, ui::Size size) {
@@ -63,7 +63,7 @@ ui::ImagePtr newBorderMask(int borderSize, ui::Size size) {
   context.canvas().setFillColor(ui::Color::whiteColor());
   context.canvas().fillRect(ui::Rect{0, 0, size.width, size.height}.inset(
       {double(borderSize), double(borderSize), double(borderSize), double(borderSize)}));
-  return context.image();
+  return context.takeImage();
 }
 
 // Crops ---
@@ -88,7 +88,7 @@ ui::ImagePtr mx_croppedImage(const ui::ImagePtr& image, const ui::Rect& bounds) 
   ui::ImageContext context(r.size, 1);
   if (!context.valid()) return nullptr;
   context.drawImage(*image, pixelRect(*image).offsetBy(-r.origin.x, -r.origin.y), 1, -1, ui::InterpolationQuality::None);
-  return context.image();
+  return context.takeImage();
 }
 
 ui::ImagePtr mx_cropImageSupportRetinaWith(const ui::ImagePtr& image, const ui::Rect& rect) {
@@ -113,7 +113,7 @@ ui::ImagePtr resizedImage(const ui::ImagePtr& image, ui::Size newSize, const ui:
   const ui::Size bitmap{double(image->pixelWidth()), double(image->pixelHeight())};
   const ui::Size upright = transposed ? ui::Size{bitmap.height, bitmap.width} : bitmap;
   drawThrough(context, *image, transform, upright, {0, 0, newSize.width, newSize.height}, quality);
-  return context.image();
+  return context.takeImage();
 }
 
 ui::ImagePtr mx_resizedImage(const ui::ImagePtr& image, ui::Size newSize, ui::InterpolationQuality quality,
@@ -156,7 +156,7 @@ ui::ImagePtr mx_imageWithImage(const ui::ImagePtr& image, ui::Size size) {
   ui::ImageContext context(size, ui::Screen::mainScreen().scale());
   if (!context.valid()) return nullptr;
   context.drawImage(*image, {{0, 0}, size});
-  return context.image();
+  return context.takeImage();
 }
 
 ui::ImagePtr mx_resizedImageToSize(const ui::ImagePtr& image, ui::Size size, ImageOrientation orientation) {
@@ -168,7 +168,7 @@ ui::ImagePtr mx_resizedImageToSize(const ui::ImagePtr& image, ui::Size size, Ima
   const ui::Size upright = known && isTransposed(orientation) ? ui::Size{bitmap.height, bitmap.width} : bitmap;
   const ui::AffineTransform t = known ? transformForOrientation(orientation, bitmap) : ui::AffineTransform{};
   drawThrough(context, *image, t, upright, {{0, 0}, size}, ui::InterpolationQuality::Default);
-  return context.image();
+  return context.takeImage();
 }
 
 // Rounded corners ---
@@ -202,7 +202,7 @@ ui::ImagePtr mx_roundedCornerImage(const ui::ImagePtr& image, int cornerSize, in
   addRoundedRectToPath(clip, pixelRect(*withAlpha).inset({b, b, b, b}), cornerSize, cornerSize);
   context.canvas().clip(clip);
   context.drawImage(*withAlpha, pixelRect(*withAlpha));
-  return context.image();
+  return context.takeImage();
 }
 
 ui::ImagePtr mx_imageWithCorner(const ui::ImagePtr& image, ui::Size size) {
@@ -211,5 +211,5 @@ ui::ImagePtr mx_imageWithCorner(const ui::ImagePtr& image, ui::Size size) {
   if (!context.valid()) return nullptr;
   context.canvas().clip(ui::Path::roundedRect({{0, 0}, size}, size.width));
   context.drawImage(*image, {{0, 0}, size});
-  return context.image();
+  return context.takeImage();
 }

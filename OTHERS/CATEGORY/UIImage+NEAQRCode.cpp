@@ -94,7 +94,7 @@ void createNonInterpolatedUIImageFormCIImage(const QRCodeMatrix& image, double s
     }
   }
   cairo_surface_mark_dirty(s);
-  ui::ImagePtr grey = context.image();
+  ui::ImagePtr grey = context.takeImage();
 
   const bool plain = color == ui::Color::black() && bgColor == ui::Color::whiteColor();
   if (plain) {
@@ -128,7 +128,7 @@ void imageBlackToTransparent(const ui::ImagePtr& image, const std::optional<ui::
     for (int x = 0; x < w; ++x) line[x] = (image->pixel(x, y) & 0xFFFFFF) >= kLightThreshold ? lightPixel : darkPixel;
   }
   cairo_surface_mark_dirty(s);
-  addSubImage(context.image(), centerImage, completion);
+  addSubImage(context.takeImage(), centerImage, completion);
 }
 
 void addSubImage(const ui::ImagePtr& image, const ui::ImagePtr& sub, const QRCodeCompletion& completion) {
@@ -145,7 +145,7 @@ void addSubImage(const ui::ImagePtr& image, const ui::ImagePtr& sub, const QRCod
   context.drawImage(*image, {0, 0, double(w), double(h)});
   const int subWidth = int(sub->size().width), subHeight = int(sub->size().height);
   context.drawImage(*sub, {double((w - subWidth) / 2), double((h - subHeight) / 2), double(subWidth), double(subHeight)});
-  finish(completion, context.image());
+  finish(completion, context.takeImage());
 }
 
 ui::ImagePtr roundedCornerImageWithCornerRadius(const ui::ImagePtr& image, double radius) {
@@ -158,5 +158,5 @@ ui::ImagePtr roundedCornerImageWithCornerRadius(const ui::ImagePtr& image, doubl
   if (!context.valid()) return nullptr;
   context.canvas().clip(ui::Path::roundedRect({{0, 0}, size}, radius));
   context.drawImage(*image, {{0, 0}, size});
-  return context.image();
+  return context.takeImage();
 }

@@ -9,5 +9,5 @@ ui::ImagePtr mx_overlayWith(const ui::ImagePtr& image, const ui::ImagePtr& overl
   const ui::Rect all{{0, 0}, image->size()};
   context.drawImage(*image, all);
   if (overlay) context.drawImage(*overlay, all, 0.9999999);
-  return context.image();
+  return context.takeImage();
 }

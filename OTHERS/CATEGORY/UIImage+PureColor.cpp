@@ -10,5 +10,5 @@ ui::ImagePtr mx_imageWithPureColor(const ui::Color& color, ui::Size size) {
   if (!context.valid()) return nullptr;
   context.canvas().setFillColor(color);
   context.canvas().fill(ui::Path::rect({{0, 0}, size}));
-  return context.image();
+  return context.takeImage();
 }

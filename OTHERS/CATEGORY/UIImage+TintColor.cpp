@@ -18,5 +18,5 @@ ui::ImagePtr mx_imageTintedWithColor(const ui::ImagePtr& image, const std::optio
   context.fill(*color);
   context.drawImage(*image, all, 1, CAIRO_OPERATOR_DEST_IN);
   if (fraction > 0) context.drawImage(*image, all, fraction, CAIRO_OPERATOR_ATOP);
-  return context.image();
+  return context.takeImage();
 }

@@ -101,7 +101,7 @@ ui::ImagePtr HeadlessPhotoPicker::centreCrop(const ui::ImagePtr& image, const Cl
   if (!context.valid()) return image;
   // Draw the whole bitmap in pixels, shifted so its centre lands in the middle of the crop.
   context.drawImage(*image, ui::Rect{-(w - cw) / 2.0, -(h - ch) / 2.0, static_cast<double>(w), static_cast<double>(h)});
-  auto cropped = context.image();
+  auto cropped = context.takeImage();
   return cropped ? cropped : image;
 }
 

@@ -100,7 +100,7 @@ void OVApplicationMediaManager::getImageWithMediaPath(const std::string& mediaPa
   OVImageDownloader::sharedDownloader().downloadDataWithURL(
       mediaPath, [this, key, block = std::move(block)](std::optional<std::string> data) {
         ui::ImagePtr image;
-        if (data) image = ui::Image::fromData(std::vector<uint8_t>(data->begin(), data->end()));
+        if (data) image = ui::Image::fromEncoded(std::vector<uint8_t>(data->begin(), data->end()));
         if (!image) {
           block(placeholder_);
           return;

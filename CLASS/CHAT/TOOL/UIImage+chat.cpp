@@ -21,7 +21,7 @@ ui::ImagePtr composeCentred(const ui::ImagePtr& over, ui::Size overSize, const u
     context.drawImage(*over, {(size.width - overSize.width) / 2, (size.height - overSize.height) / 2,
                               overSize.width, overSize.height});
   }
-  return context.image();
+  return context.takeImage();
 }
 }  // namespace
 
@@ -41,7 +41,7 @@ ui::ImagePtr simpleImage(const ui::ImagePtr& image) {
   if (!context.valid()) return nullptr;
   context.fill(ui::Color::white(0));
   context.drawImage(*image, {0, 0, size.width, size.height});
-  return context.image();
+  return context.takeImage();
 }
 
 ui::Path getBezierPath(bool isSender, ui::Size imageSize) {
@@ -73,7 +73,7 @@ ui::ImagePtr makeArrowImageWithSize(ui::Size size, const ui::ImagePtr& image, bo
   if (!context.valid()) return nullptr;
   context.canvas().clip(getBezierPath(isSender, size), ui::FillRule::EvenOdd);
   if (image) context.drawImage(*image, {0, 0, size.width, size.height});
-  return context.image();
+  return context.takeImage();
 }
 
 ui::ImagePtr addImage(const ui::ImagePtr& first, const ui::ImagePtr& second) {

@@ -45,5 +45,5 @@ ui::ImagePtr OVApplicationBannerModel::cachedImage() const {
   if (img.empty() || defaults().stringForKey(kLaunchBannerImageURLKey).value_or("") != img) return nullptr;
   const auto bytes = defaults().dataForKey(kLaunchBannerImageKey);
   if (!bytes || bytes->empty()) return nullptr;
-  return ui::Image::fromData(*bytes);
+  return ui::Image::fromEncoded(*bytes);
 }

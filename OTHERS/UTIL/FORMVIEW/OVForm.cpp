@@ -113,7 +113,7 @@ void OVForm::p_draw() {
     canvas.setLineWidth(theme.separatorHeight);
     canvas.stroke(lines);
   }
-  backgroundImageView->setImage(context.image());
+  backgroundImageView->setImage(context.takeImage());
 }
 
 int64_t OVForm::numberOfItemsInSection(ui::CollectionView&, int64_t section) {

@@ -176,6 +176,50 @@ GdkPixbuf* pixbufFromBytes(const std::vector<uint8_t>& bytes) {
   return upright;
 }
 
+namespace {
+
+// A JPEG whose header carries an Exif block may be turned by its orientation tag, which only a
+// full load applies.
+bool mayCarryOrientation(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+  static const char exif[] = "Exif";
+  const auto headerEnd = bytes.begin() + std::min<size_t>(bytes.size(), 1 << 16);
+  return std::search(bytes.begin(), headerEnd, exif, exif + 4) != headerEnd;
+}
+
+void stopAtSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+  auto* size = static_cast<std::pair<int, int>*>(data);
+  *size = {width, height};
+  gdk_pixbuf_loader_set_size(loader, 0, 0);  // allocates nothing: the loader stops here
+}
+
+}  // namespace
+
+bool pixbufSizeFromBytes(const std::vector<uint8_t>& bytes, int* width, int* height) {
+  if (bytes.empty()) return false;
+  if (mayCarryOrientation(bytes)) {
+    GdkPixbuf* upright = pixbufFromBytes(bytes);
+    if (!upright) return false;
+    *width = gdk_pixbuf_get_width(upright);
+    *height = gdk_pixbuf_get_height(upright);
+    g_object_unref(upright);
+    return true;
+  }
+  std::pair<int, int> size{0, 0};
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(stopAtSize), &size);
+  // Fed in pieces so the header is read before the rest is looked at.
+  constexpr size_t kPiece = 4096;
+  for (size_t at = 0; at < bytes.size() && size.first <= 0; at += kPiece)
+    if (!gdk_pixbuf_loader_write(loader, bytes.data() + at, std::min(kPiece, bytes.size() - at), nullptr)) break;
+  gdk_pixbuf_loader_close(loader, nullptr);  // fails for a load cut short; the size is what counts
+  g_object_unref(loader);
+  if (size.first <= 0 || size.second <= 0) return false;
+  *width = size.first;
+  *height = size.second;
+  return true;
+}
+
 ImagePtr Image::fromData(const std::vector<uint8_t>& bytes, double scale) {
   GdkPixbuf* upright = pixbufFromBytes(bytes);
   if (!upright) return nullptr;

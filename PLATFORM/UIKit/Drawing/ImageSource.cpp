@@ -44,7 +44,7 @@ std::shared_ptr<const ImageSource> ImageSource::find(const std::filesystem::path
     // Reads the header only.
     if (!gdk_pixbuf_get_file_info(path.c_str(), &width, &height) || width <= 0 || height <= 0) continue;
     if (!variants.empty() && variants.back().scale == scale) continue;  // "name" after "name.png"
-    variants.push_back({path.string(), scale, width, height});
+    variants.push_back({path.string(), scale, width, height, nullptr});
   }
   if (variants.empty()) return nullptr;  // not kept: the file may come later
   auto source = std::make_shared<const ImageSource>(std::move(variants));
@@ -54,11 +54,8 @@ std::shared_ptr<const ImageSource> ImageSource::find(const std::filesystem::path
 
 std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8_t> bytes, double scale,
                                                           bool decodedWhole) {
-  GdkPixbuf* pixbuf = pixbufFromBytes(bytes);
-  if (!pixbuf) return nullptr;
-  auto surface = surfaceFromPixbuf(pixbuf);
-  g_object_unref(pixbuf);
-  if (!surface) return nullptr;
+  int width = 0, height = 0;
+  if (!pixbufSizeFromBytes(bytes, &width, &height)) return nullptr;
   // A name no file can have, never reused, so decodes of different pictures never meet.
   static std::atomic<std::uint64_t> counter{0};
   ImageVariant variant;
@@ -66,10 +63,8 @@ std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8
   variant.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
   variant.scale = scale > 0 ? scale : 1;
   variant.decodedWhole = decodedWhole;
-  variant.pixelWidth = cairo_image_surface_get_width(surface.get());
-  variant.pixelHeight = cairo_image_surface_get_height(surface.get());
-  // The first decode goes to the cache: the picture is usually drawn at once.
-  DecodedImageCache::shared().keep(decodeKey(variant.path, variant.pixelWidth, variant.pixelHeight), std::move(surface));
+  variant.pixelWidth = width;
+  variant.pixelHeight = height;
   return std::make_shared<const ImageSource>(std::vector<ImageVariant>{std::move(variant)});
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -138,6 +139,34 @@ TEST_F(BundlePictures, DecodesViewsOnScreenHoldStayPastTheBudgetUntilTheViewsLea
   EXPECT_EQ(renderView(*window, 2)->pixel(50, 50), 0xFF0000FFu);
 }
 
+TEST_F(BundlePictures, APictureInAHiddenViewOrHiddenParentLetsItsDecodeGoUntilShownAgain) {
+  for (const char* name : {"photo@2x.png", "other@2x.png"}) write(name, 50, 2, Color::rgb255(0, 0, 255));
+  const std::size_t onePicture = 100 * 100 * 4;
+  auto& cache = DecodedImageCache::shared();
+  cache.setByteBudget(0);
+  for (bool hideParent : {false, true}) {
+    SCOPED_TRACE(hideParent ? "a parent hidden (a retired cell)" : "the image view hidden");
+    cache.clear();
+    auto window = std::make_shared<Window>(Rect{0, 0, 100, 100});
+    auto cell = std::make_shared<View>();
+    cell->setFrame({0, 0, 100, 100});
+    auto photo = std::make_shared<ImageView>(Image::named("photo"));
+    photo->setFrame({0, 0, 50, 50});
+    cell->addSubview(photo);
+    window->addSubview(cell);
+    ASSERT_TRUE(renderView(*window, 2));
+    ASSERT_EQ(cache.bytesHeld(), onePicture);
+
+    View& hidden = hideParent ? *cell : *photo;
+    hidden.setHidden(true);
+    Image::named("other")->pixelsForScale(2);  // any later decode lets the loose ones go
+    EXPECT_EQ(cache.bytesHeld(), onePicture) << "only the later decode, being drawn";
+    hidden.setHidden(false);
+    EXPECT_EQ(renderView(*window, 2)->pixel(50, 50), 0xFF0000FFu);
+    EXPECT_EQ(cache.bytesHeld(), onePicture);
+  }
+}
+
 TEST_F(BundlePictures, ScalingAnimationsShareWholeScaleDecodes) {
   write("icon@3x.png", 20, 3, Color::rgb255(0, 0, 255));
   const auto icon = Image::named("icon");
@@ -180,6 +209,55 @@ TEST_F(BundlePictures, APictureKeptAsBytesDrawsTheSamePixelsAfterItsDecodeIsDrop
   // Its decodes leave the budget with it.
   kept.reset();
   EXPECT_EQ(cache.bytesHeld(), 0u);
+}
+
+// `bytes` as a JPEG whose Exif block tags it as turned a quarter clockwise (as cameras do).
+std::vector<uint8_t> withOrientationTag(std::vector<uint8_t> jpeg) {
+  const std::vector<uint8_t> app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,
+                                     'M', 'M', 0x00, 0x2A, 0, 0, 0, 8,  // big-endian TIFF, first IFD at 8
+                                     0x00, 0x01,                        // one entry:
+                                     0x01, 0x12, 0x00, 0x03, 0, 0, 0, 1, 0x00, 0x06, 0, 0,  // orientation 6
+                                     0, 0, 0, 0};
+  jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+  return jpeg;
+}
+
+// A solid JPEG of `width` x `height` pixels.
+std::vector<uint8_t> jpegOf(int width, int height) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+  gdk_pixbuf_fill(pixbuf, 0xC80A0AFF);
+  gchar* buffer = nullptr;
+  gsize length = 0;
+  EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &length, "jpeg", nullptr, nullptr));
+  g_object_unref(pixbuf);
+  std::vector<uint8_t> bytes(buffer, buffer + length);
+  g_free(buffer);
+  return bytes;
+}
+
+TEST_F(BundlePictures, APictureKeptAsBytesTakesItsSizeFromItsHeaderAndDecodesOnlyWhenDrawn) {
+  const std::vector<uint8_t> png = testsupport::translucentGradient()->pngData();
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    Size size;
+  } cases[] = {
+      {"PNG", png, {16, 8}},
+      {"JPEG", jpegOf(4, 2), {4, 2}},
+      {"camera JPEG, upright as tagged", withOrientationTag(jpegOf(4, 2)), {2, 4}},
+      {"PNG cut short in its pixels", std::vector<uint8_t>(png.begin(), png.end() - 20), {16, 8}},
+  };
+  auto& cache = DecodedImageCache::shared();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cache.clear();
+    const auto kept = Image::fromEncoded(c.bytes);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), c.size);
+    EXPECT_EQ(cache.bytesHeld(), 0u) << "nothing decoded before it is drawn";
+    const auto drawn = testsupport::drawnPixels(*kept);  // a picture cut short draws nothing, and no crash
+    EXPECT_EQ(drawn.size(), size_t(c.size.width * c.size.height));
+  }
 }
 
 TEST_F(BundlePictures, BytesThatAreNotAPictureAreNoPicture) {

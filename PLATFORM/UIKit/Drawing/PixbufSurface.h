@@ -18,5 +18,8 @@ void copyPixbufRows(const GdkPixbuf* pixbuf, cairo_surface_t* surface, int first
 // The picture in `bytes`, upright as its orientation tag says (camera JPEGs); null when the bytes
 // are no picture. The caller unrefs it.
 GdkPixbuf* pixbufFromBytes(const std::vector<std::uint8_t>& bytes);
+// The upright size of the picture in `bytes` from its header alone (a camera JPEG is loaded
+// whole for its orientation); false when the bytes are no picture.
+bool pixbufSizeFromBytes(const std::vector<std::uint8_t>& bytes, int* width, int* height);
 
 }  // namespace ui

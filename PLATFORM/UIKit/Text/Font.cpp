@@ -92,6 +92,7 @@ Font Font::withWeight(FontWeight w) const {
 }
 
 PangoFontDescription* Font::newPangoDescription() const {
+  textContext::fontDescribed(family + '\n' + std::to_string(pointSize) + '\n' + std::to_string(int(weight)) + (italic ? "i" : ""));
   PangoFontDescription* d = pango_font_description_new();
   pango_font_description_set_family(d, family.c_str());
   // Pango's "absolute size" is in device units; our layouts use one unit per point.

@@ -4,6 +4,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <unordered_set>
+
 namespace ui::textContext {
 namespace {
 
@@ -15,6 +17,8 @@ struct Holder {
   PangoFontMap* map = nullptr;
   PangoContext* context = nullptr;
   unsigned generation = 0;
+  std::unordered_set<std::string> fontsSinceClear;
+  unsigned fontCachesEmptied = 0;
   ~Holder() {
     if (context) g_object_unref(context);
     if (map) g_object_unref(map);
@@ -59,6 +63,16 @@ void fontsChanged() {
   pango_context_changed(pango());
   ++holder().generation;
 }
+
+void fontDescribed(const std::string& key) {
+  Holder& h = holder();
+  if (!h.fontsSinceClear.insert(key).second || h.fontsSinceClear.size() <= kDistinctFontBudget) return;
+  h.fontsSinceClear = {key};
+  if (h.map) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(h.map));
+  ++h.fontCachesEmptied;
+}
+
+unsigned fontCachesEmptied() { return holder().fontCachesEmptied; }
 
 unsigned fontsGeneration() { return holder().generation; }
 

@@ -128,8 +128,7 @@ void ImageView::draw(Canvas& canvas, const Rect&) {
   Rect into = img->isResizable() ? bounds() : placeContent(img->size(), bounds(), mode_);
   auto drawn = canvas.drawImage(*img, into, &tint);
   if (!window()) {  // a picture of a view off screen holds nothing
-    shownPixels_.reset();
-    framePixels_.clear();
+    didHideFromScreen();
   } else if (animating_ && !frames_.empty()) {
     // Every frame drawn stays while the animation plays on screen, so its next pass decodes none.
     framePixels_.resize(frames_.size());
@@ -143,10 +142,13 @@ void ImageView::draw(Canvas& canvas, const Rect&) {
 
 void ImageView::didMoveToWindow() {
   View::didMoveToWindow();
-  if (!window()) {  // off screen: the cache may drop the decodes
-    shownPixels_.reset();
-    framePixels_.clear();
-  }
+  if (!window()) didHideFromScreen();
+}
+
+void ImageView::didHideFromScreen() {
+  // Not drawn now: the cache may drop the decodes (drawing again decodes them again).
+  shownPixels_.reset();
+  framePixels_.clear();
 }
 
 }  // namespace ui

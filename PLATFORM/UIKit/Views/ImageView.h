@@ -61,6 +61,7 @@ class ImageView : public View {
   Size sizeThatFits(Size size) const override;
   void draw(Canvas& canvas, const Rect& rect) override;
   void didMoveToWindow() override;
+  void didHideFromScreen() override;
 
  private:
   const Image* shownImage() const;

@@ -88,6 +88,7 @@ void View::setHidden(bool h) {
   setNeedsDisplay();
   damageGeometry();
   if (auto s = superview()) s->subviewVisibilityChanged(*this);
+  if (h && window()) notifyHiddenFromScreen();
 }
 
 void View::setBackgroundColor(const Color& c) {
@@ -266,6 +267,12 @@ void View::notifyMovedToWindow() {
   didMoveToWindow();
   if (auto controller = controller_.lock()) controller->rootViewMovedToWindow();
   for (auto& child : std::vector<ViewPtr>(subviews_)) child->notifyMovedToWindow();
+}
+
+void View::notifyHiddenFromScreen() {
+  didHideFromScreen();
+  for (auto& child : subviews_)
+    if (!child->hidden_) child->notifyHiddenFromScreen();  // a hidden one was told when it hid
 }
 
 void View::bringSubviewToFront(const View& view) {

@@ -234,6 +234,9 @@ class View : public std::enable_shared_from_this<View> {
   virtual void willRemoveSubview(View&) {}
   virtual void didMoveToSuperview() {}
   virtual void didMoveToWindow() {}
+  // This view or one above it was just hidden while in a window: what only drawing needs
+  // (decoded pictures) can go until it is drawn again.
+  virtual void didHideFromScreen() {}
   // False hides the view from hit testing even when interactive (disabled controls).
   virtual bool receivesTouches() const { return userInteraction_; }
   // Size changes of the bounds.
@@ -259,6 +262,7 @@ class View : public std::enable_shared_from_this<View> {
   void damageGeometry();
   View& treeRoot();
   void notifyMovedToWindow();
+  void notifyHiddenFromScreen();
 
   Point center_;
   Rect bounds_;
