@@ -7,6 +7,9 @@
 // waiting on the socket and the pipeline works on more than one thread. "x_curl_cpu" compares the
 // CPU time the whole process (the simulated back end included) spends per request on each side:
 // on a machine busy enough that the threads queue for CPUs, that is what the wall time follows.
+// "pipeline_main_cpu_us" is the calling thread's own CPU time per request on the pipeline side
+// (headers, encryption, form, answer parse, mapping, completion): the part of the pipeline's cost
+// that libcurl alone does not pay, steady enough to show a change the ratios' noise hides.
 
 #include "Foundation/Folders.h"
 #include "Foundation/RunLoop.h"
@@ -156,22 +159,24 @@ class CurlBatch {
   std::string url_, body_;
 };
 
-double processCpuSeconds() {
+double cpuSeconds(clockid_t clock) {
   timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  ::clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 struct Spent {
-  double seconds = 0, cpuSeconds = 0;
+  double seconds = 0, cpuSeconds = 0, threadCpuSeconds = 0;
 };
 
 void timeBatch(void (*batch)(void*), void* self, Spent& spent) {
-  const double cpu = processCpuSeconds();
+  const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double threadCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   const auto start = std::chrono::steady_clock::now();
   batch(self);
   spent.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  spent.cpuSeconds += processCpuSeconds() - cpu;
+  spent.cpuSeconds += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+  spent.threadCpuSeconds += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpu;
 }
 
 void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
@@ -200,6 +205,7 @@ void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
   state.counters["pipeline_cpu_us"] = piped.cpuSeconds * 1e6 / requests;
   state.counters["curl_cpu_us"] = plainSpent.cpuSeconds * 1e6 / requests;
   state.counters["x_curl_cpu"] = plainSpent.cpuSeconds / piped.cpuSeconds;
+  state.counters["pipeline_main_cpu_us"] = piped.threadCpuSeconds * 1e6 / requests;
   state.SetItemsProcessed(static_cast<std::int64_t>(requests));
 }
 BENCHMARK(BM_PipelineSignInsAgainstLibcurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -128,4 +128,36 @@ TEST(OVBodyKeyTableSetting, ReadsFortyEightHexDigits) {
   EXPECT_FALSE(OVBodyKeyTableSetting::parse(""));
 }
 
+// The form body of an encrypted request, byte for byte as the back end reads it: text that needs
+// escaping, bodies on and off the block boundary, Base64 with and without "+" and padding, a list,
+// numbers. Any rework of the cipher or the form encoding must send exactly these bytes.
+TEST_F(BodyCipher, AFixedRequestSendsTheSameFormBytes) {
+  struct Case {
+    const char* name;
+    boost::json::object params;
+    const char* stamp;
+    const char* body;
+  };
+  const boost::json::object login{{"mobile", "81-13800000001"}, {"password", "demo1234"}};
+  const Case cases[] = {
+      {"sign-in", login, "1700000000123",
+       "data=Sz8mYB/JUCLkKjjjVNnFWCLx2StPZiV7aXiVk8tZrElkvrXSSuUshQ%3D%3D&stamp=1700000000123"},
+      {"sign-in, a cipher with \"+\"", login, "1700000000126",
+       "data=fqHcMadS%2Ba8Dp1u%2BzrcRR8RisUJD6jgu%2BtgqDqtbrO3/8koaieMSLg%3D%3D&stamp=1700000000126"},
+      {"nothing", {}, "1700000000123", "data=N9sbyLbT4fU%3D&stamp=1700000000123"},
+      {"escapes", {{"q", "a&b=c d+é/?"}, {"k y", "x"}}, "1700000000124",
+       "data=TALotYpo4bc2WpFVWUuAnLxZhwgKyJDcQnORJRTRs6jOMRVYS4ypnw%3D%3D&stamp=1700000000124"},
+      {"three blocks, no Base64 padding", {{"abcdefgh", "12345678"}}, "1700000000127",
+       "data=jlu7%2BHXSysIeiNE/VSp6RTm12xMKaPAw&stamp=1700000000127"},
+      {"one block", {{"abc", "1234"}}, "9", "data=q6gkehmGPrRptEqI3Ae1CQ%3D%3D&stamp=9"},
+      {"list and numbers", {{"ids", boost::json::array{1, "x"}}, {"n", 5}, {"f", 1.25}, {"b", true}}, "1700000000125",
+       "data=xX5U/nmTcJj0aG41ueKNQloUXvUBzVMRSYTUsPIA1tv/9NKfllypqw%3D%3D&stamp=1700000000125"},
+  };
+  for (const Case& c : cases) {
+    const std::string plain = OVNetWorkConfig::serializedArgument(c.params, 1);
+    EXPECT_EQ(QDLNetWorkManager::formText(OVNetWorkConfig::encryptRequestArgumentString(plain, c.stamp)), c.body)
+        << c.name;
+  }
+}
+
 }  // namespace
