@@ -1,4 +1,4 @@
-#include "Foundation/StartupPages.h"
+#include "Foundation/CodePages.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -78,7 +78,7 @@ std::vector<PageRange> pagesThatHoldOnlyTheFile(const ElfW(Phdr) * headers, size
   return out;
 }
 
-size_t releaseStartupPages() {
+size_t releaseCodePages() {
   size_t total = 0;
   if (traced()) return total;
   // The loader's list is held while it is walked, so no object listed is unmapped meanwhile.

@@ -1,7 +1,8 @@
 #pragma once
-// Every page of program and library code the start touched (loading, relocating, first requests),
-// with the pages mapped around it, stays resident until the process ends. Once the start is over
-// those mappings can be let go: pages still wanted come back from the page cache on their next use.
+// Every page of program and library code a run has touched (the start's loading, relocating and
+// first requests, then each screen visited), with the pages mapped around it, stays resident until
+// the process ends. Those mappings can be let go at any time: pages still wanted come back from the
+// page cache on their next use, so what stays is what the latest screens run.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,7 @@ std::vector<PageRange> pagesThatHoldOnlyTheFile(const ElfW(Phdr) * headers, size
                                                 bool textRelocations, uintptr_t pageSize);
 
 // Unmaps those pages of the program and every loaded library, unless a debugger is attached.
-// Returns the bytes let go.
-size_t releaseStartupPages();
+// Returns the bytes let go. Safe to call again and again.
+size_t releaseCodePages();
 
 }  // namespace foundation

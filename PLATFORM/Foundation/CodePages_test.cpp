@@ -1,4 +1,4 @@
-#include "Foundation/StartupPages.h"
+#include "Foundation/CodePages.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ ElfW(Phdr) segment(uint32_t type, uint32_t flags, uintptr_t vaddr, uintptr_t siz
 
 PageRange at(uintptr_t start, uintptr_t end) { return {kBase + start, kBase + end}; }
 
-TEST(StartupPages, OnlyPagesNoWriteEverReachesAreLetGo) {
+TEST(CodePages, OnlyPagesNoWriteEverReachesAreLetGo) {
   struct Case {
     const char* name;
     std::vector<ElfW(Phdr)> headers;
@@ -91,21 +91,25 @@ size_t residentFileKiB() {
   return 0;
 }
 
-TEST(StartupPages, ThePagesGoAndTheProgramRunsOnAsBefore) {
-  changedAtRunTime = 41;
+// Each release lets go of what ran since the one before, and the program runs on after each.
+TEST(CodePages, ThePagesGoEachTimeAndTheProgramRunsOnAsBefore) {
+  changedAtRunTime = 40;
   std::unique_ptr<Shape> shape = std::make_unique<Square>();
-  const size_t before = residentFileKiB();
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const size_t before = residentFileKiB();
 
-  EXPECT_GT(foundation::releaseStartupPages(), 0u);
-  EXPECT_LT(residentFileKiB(), before);
+    EXPECT_GT(foundation::releaseCodePages(), 0u);
+    EXPECT_LT(residentFileKiB(), before);
 
-  EXPECT_STREQ(kWords[1], "second");
-  EXPECT_EQ(kTwice(21), 42);
-  EXPECT_EQ(++changedAtRunTime, 42);
-  EXPECT_EQ(shape->name(), "square");
-  std::ostringstream out;
-  out << 3.5 << ' ' << std::hex << 255;
-  EXPECT_EQ(out.str(), "3.5 ff");
+    EXPECT_STREQ(kWords[1], "second");
+    EXPECT_EQ(kTwice(21), 42);
+    EXPECT_EQ(++changedAtRunTime, 40 + round);
+    EXPECT_EQ(shape->name(), "square");
+    std::ostringstream out;
+    out << 3.5 << ' ' << std::hex << 255;
+    EXPECT_EQ(out.str(), "3.5 ff");
+  }
 }
 
 }  // namespace
