@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -111,17 +112,43 @@ bool opaqueRows(const unsigned char* data, int stride, int width, int count) {
   return true;
 }
 
+constexpr int kStripMargin = 4;
+thread_local bool wantsWhole = false;
+
+std::vector<std::uint8_t> encodeWhole(int width, int height, const StripPainter& paint) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> whole(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  if (cairo_surface_status(whole.get()) != CAIRO_STATUS_SUCCESS) return {};
+  cairo_t* cr = cairo_create(whole.get());
+  paint(cr);
+  cairo_destroy(cr);
+  std::vector<std::uint8_t> out;
+  const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+    bytes->insert(bytes->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(whole.get(), write, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+  return out;
+}
+
 }  // namespace
+
+void drawWholeNotInStrips() { wantsWhole = true; }
 
 std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPainter& paint, int stripRows) {
   // Cairo's own limit on a surface's side.
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || !paint) return {};
   stripRows = std::clamp(stripRows, 1, height);
+  // Each strip is drawn with a margin of rows above and below that is not kept: the edges of
+  // shapes crossing a target's first or last row are rasterised a little differently there.
+  const int margin = kStripMargin;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> strip(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, stripRows), cairo_surface_destroy);
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, stripRows + 2 * margin), cairo_surface_destroy);
   if (cairo_surface_status(strip.get()) != CAIRO_STATUS_SUCCESS) return {};
-  unsigned char* data = cairo_image_surface_get_data(strip.get());
   const int stride = cairo_image_surface_get_stride(strip.get());
+  unsigned char* surfaceData = cairo_image_surface_get_data(strip.get());
+  unsigned char* data = surfaceData + std::ptrdiff_t(margin) * stride;  // the strip's first kept row
 
   // Most pictures are opaque: written so at once, and only a picture found to have alpha is
   // drawn again, with it.
@@ -133,14 +160,19 @@ std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPa
     for (int top = 0; top < height && !hasAlpha; top += stripRows) {
       const int count = std::min(stripRows, height - top);
       cairo_surface_flush(strip.get());
-      std::memset(data, 0, std::size_t(stride) * std::size_t(stripRows));
+      std::memset(surfaceData, 0, std::size_t(stride) * std::size_t(stripRows + 2 * margin));
       cairo_surface_mark_dirty(strip.get());
-      // The strip shows rows top.. of the picture; the painter draws as for the whole.
-      cairo_surface_set_device_offset(strip.get(), 0, -top);
+      // The strip keeps rows top.. of the picture; the painter draws as for the whole.
+      cairo_surface_set_device_offset(strip.get(), 0, margin - top);
       cairo_t* cr = cairo_create(strip.get());
+      wantsWhole = false;
       paint(cr);
       cairo_destroy(cr);
       cairo_surface_flush(strip.get());
+      if (std::exchange(wantsWhole, false)) {
+        strip.reset();
+        return encodeWhole(width, height, paint);
+      }
       if (opaque && !opaqueRows(data, stride, width, count)) {
         hasAlpha = true;
         break;

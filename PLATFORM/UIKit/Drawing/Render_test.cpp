@@ -99,9 +99,25 @@ TEST(Render, DrawsContentLayersAndBorderInOrder) {
 
 namespace {
 
-// A small share poster: a card with corners and a shadow, a faded badge, texts, a picture drawn
-// smaller than its pixels and a border; without a backdrop its corners are see-through.
-ViewPtr poster(bool backdrop) {
+// A picture of fine stripes of every shade, so that any change in where it is sampled shows.
+ImagePtr stripes(int w, int h, double scale) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  auto* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v = uint32_t((x * 37 + y * 91) % 256);
+      reinterpret_cast<uint32_t*>(data + y * stride)[x] = 0xff000000u | (v << 16) | ((255 - v) << 8) | ((v * 7) & 0xff);
+    }
+  cairo_surface_mark_dirty(s);
+  auto image = Image::fromSurface(s, scale);
+  cairo_surface_destroy(s);
+  return image;
+}
+
+// A small share poster: a card with corners and a shadow, a faded badge, texts, a picture (pixel
+// for pixel at scale 2, or scaled) and a border; without a backdrop its corners are see-through.
+ViewPtr poster(bool backdrop, bool scaledPicture) {
   auto root = box({0, 0, 120, 95}, backdrop ? Color::whiteColor() : Color::clear());
   root->setCornerRadius(backdrop ? 0 : 12);
   root->setClipsToBounds(!backdrop);
@@ -126,8 +142,8 @@ ViewPtr poster(bool backdrop) {
   badge->setCornerRadius(12);
   badge->setBorderWidth(1.5);
   badge->setBorderColor(Color::black());
-  auto picture = std::make_shared<ImageView>(Image::filled({17, 11}, Color::rgba(0.1, 0.6, 0.3)));
-  picture->setFrame({10, 72, 30, 18});
+  auto picture = std::make_shared<ImageView>(scaledPicture ? stripes(37, 23, 1) : stripes(60, 44, 2));
+  picture->setFrame({10, 70, 30, 22});
   for (auto& v : {ViewPtr(card), badge, ViewPtr(picture)}) root->addSubview(v);
   return root;
 }
@@ -147,13 +163,16 @@ TEST(RenderInStrips, StripsGiveTheSameBytesAsTheWholeRender) {
     double scale;
     int stripRows;
     bool opaque;
+    bool scaledPicture = false;
   };
-  // At 1.5 the last row is half covered by the backdrop, so it has alpha.
+  // At 1.5 the last row is half covered by the backdrop, so it has alpha. A scaled picture (or
+  // one drawn at 3) is drawn whole.
   for (const Case c : {Case{true, 2, kPngStripRows, true}, Case{true, 3, 7, true}, Case{true, 2, 1, true},
-                       Case{false, 2, kPngStripRows, false}, Case{false, 3, 13, false}, Case{true, 1.5, 50, false}}) {
+                       Case{false, 2, kPngStripRows, false}, Case{false, 2, 13, false}, Case{true, 1.5, 50, false},
+                       Case{true, 2, 7, true, true}, Case{false, 2, kPngStripRows, false, true}}) {
     SCOPED_TRACE(testing::Message() << "backdrop " << c.backdrop << " scale " << c.scale << " strips of "
-                                    << c.stripRows);
-    auto view = poster(c.backdrop);
+                                    << c.stripRows << " scaled picture " << c.scaledPicture);
+    auto view = poster(c.backdrop, c.scaledPicture);
     const auto whole = wholePng(*view, c.scale);
     ASSERT_FALSE(whole.empty());
     const int w = int(std::ceil(120 * c.scale - 1e-6)), h = int(std::ceil(95 * c.scale - 1e-6));
