@@ -196,6 +196,15 @@ TEST_F(ShareScreens, ATallPosterScrollsAboveThePanelAndIsSavedAndSharedWhole) {
   EXPECT_FALSE(ShareKit::shares().front().link) << "a picture share carries no link";
   EXPECT_EQ(ShareKit::shares().front().image->pixelHeight(), 624 * 2);
   EXPECT_FALSE(root->presentedViewController());
+
+  // Both are the poster's whole picture, corners drawn, to the byte (it is drawn in strips).
+  poster->setCornerRadius(0);
+  const auto whole = ui::renderView(*poster, 2)->pngData();
+  const auto* saved = photos::PhotoLibrary::savedImages().front()->encodedBytes();
+  const auto* shared = ShareKit::shares().front().image->encodedBytes();
+  ASSERT_TRUE(saved && shared);
+  EXPECT_TRUE(*saved == whole);
+  EXPECT_TRUE(*shared == whole);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "SHARE/VC/OVApplicationShareSnapViewController.h"
 
-#include "CATEGORY/UIView+Snapshot.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
 #include "Photos/PhotoLibrary.h"
+#include "UIKit/Drawing/Snapshot.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ScrollView.h"
@@ -65,7 +65,9 @@ void OVApplicationShareSnapViewController::viewDidLayoutSubviews() {
 ui::ImagePtr OVApplicationShareSnapViewController::snapshotImage() {
   if (!snapView) return nullptr;
   FlatCorners flat(*snapView);
-  return mx_snapshot(*snapView);
+  // Saved and shared pictures are kept as PNG anyway: drawn into it in strips, the poster's
+  // whole bitmap never sits beside the one on screen.
+  return ui::snapshotAsPng(*snapView);
 }
 
 std::vector<OVApplicationShareBaseViewController::Action> OVApplicationShareSnapViewController::ownActions() {

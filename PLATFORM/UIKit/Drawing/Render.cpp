@@ -3,11 +3,13 @@
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/DamageRegion.h"
 #include "UIKit/Drawing/DamageTracker.h"
+#include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Views/View.h"
 
 #include <cairo.h>
 
 #include <cmath>
+#include <fstream>
 
 namespace ui {
 namespace {
@@ -153,9 +155,23 @@ ImagePtr renderView(View& view, double scale) {
   return image;
 }
 
+std::vector<uint8_t> renderViewPngData(View& view, double scale) {
+  view.layoutIfNeeded();
+  Size size = view.bounds().size;
+  int w = int(std::ceil(size.width * scale - 1e-6)), h = int(std::ceil(size.height * scale - 1e-6));
+  if (w <= 0 || h <= 0 || scale <= 0) return {};
+  return encodePngInStrips(w, h, [&](cairo_t* cr) {
+    cairo_scale(cr, scale, scale);
+    drawViewTree(view, cr);
+  });
+}
+
 bool renderViewToPng(View& view, const std::string& path, double scale) {
-  auto image = renderView(view, scale);
-  return image && image->writePng(path);
+  const auto png = renderViewPngData(view, scale);
+  if (png.empty()) return false;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  return bool(file.flush());
 }
 
 }  // namespace ui

@@ -5,7 +5,9 @@
 
 #include "UIKit/Drawing/Image.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 
@@ -16,6 +18,9 @@ class View;
 
 // The view's bounds as an image (a snapshot); nothing for an empty view.
 ImagePtr renderView(View& view, double scale = 2);
+// The same picture as PNG bytes (empty for an empty view), drawn a strip of rows at a time so
+// the whole bitmap is never in memory: what screenshots and pictures handed on are made of.
+std::vector<uint8_t> renderViewPngData(View& view, double scale = 2);
 bool renderViewToPng(View& view, const std::string& path, double scale = 2);
 // Draws the view (as the root: its own frame and transform left out) into a context already
 // set up in points. For the root of a tree this takes the tree's damage, as a full frame does.

@@ -1,8 +1,15 @@
+#include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Drawing/Render.h"
+#include "UIKit/Text/Font.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
 #include "UIKit/Views/View.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace ui;
@@ -88,4 +95,111 @@ TEST(Render, DrawsContentLayersAndBorderInOrder) {
   EXPECT_EQ(Image::fromFile(path)->pixelWidth(), 120);
   std::filesystem::remove(path);
   EXPECT_FALSE(renderView(*std::make_shared<View>()));  // empty: nothing, not a crash
+}
+
+namespace {
+
+// A picture of fine stripes of every shade, so that any change in where it is sampled shows.
+ImagePtr stripes(int w, int h, double scale) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  auto* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v = uint32_t((x * 37 + y * 91) % 256);
+      reinterpret_cast<uint32_t*>(data + y * stride)[x] = 0xff000000u | (v << 16) | ((255 - v) << 8) | ((v * 7) & 0xff);
+    }
+  cairo_surface_mark_dirty(s);
+  auto image = Image::fromSurface(s, scale);
+  cairo_surface_destroy(s);
+  return image;
+}
+
+// A small share poster: a card with corners and a shadow, a faded badge, texts, a picture (pixel
+// for pixel at scale 2, or scaled) and a border; without a backdrop its corners are see-through.
+ViewPtr poster(bool backdrop, bool scaledPicture) {
+  auto root = box({0, 0, 120, 95}, backdrop ? Color::whiteColor() : Color::clear());
+  root->setCornerRadius(backdrop ? 0 : 12);
+  root->setClipsToBounds(!backdrop);
+  auto card = box({8, 8, 104, 60}, Color::rgba(0.95, 0.96, 1));
+  card->setCornerRadius(9);
+  View::Shadow shadow;
+  shadow.opacity = 0.4;
+  shadow.radius = 4;
+  shadow.offset = {0, 2};
+  card->setShadow(shadow);
+  auto title = std::make_shared<Label>(Rect{6, 4, 92, 20});
+  title->setText("XAUUSD 2,034.56 ↑");
+  title->setFont(Font::boldSystemFont(13));
+  auto note = std::make_shared<Label>(Rect{6, 26, 92, 30});
+  note->setText("黄金 现货 · Gold spot, long line that wraps");
+  note->setNumberOfLines(0);
+  note->setFont(Font::systemFont(9));
+  card->addSubview(title);
+  card->addSubview(note);
+  auto badge = box({90, 60, 24, 24}, Color::rgba(0.9, 0.2, 0.1));
+  badge->setAlpha(0.6);
+  badge->setCornerRadius(12);
+  badge->setBorderWidth(1.5);
+  badge->setBorderColor(Color::black());
+  auto picture = std::make_shared<ImageView>(scaledPicture ? stripes(37, 23, 1) : stripes(60, 44, 2));
+  picture->setFrame({10, 70, 30, 22});
+  for (auto& v : {ViewPtr(card), badge, ViewPtr(picture)}) root->addSubview(v);
+  return root;
+}
+
+std::vector<uint8_t> wholePng(View& view, double scale) {
+  auto image = renderView(view, scale);
+  return image ? image->pngData() : std::vector<uint8_t>{};
+}
+
+}  // namespace
+
+// The strips must add up to the whole picture, byte for byte as Cairo writes it, wherever a strip
+// boundary falls (mid-text, mid-corner, on a fractional point at scale 3), opaque or not.
+TEST(RenderInStrips, StripsGiveTheSameBytesAsTheWholeRender) {
+  struct Case {
+    bool backdrop;
+    double scale;
+    int stripRows;
+    bool opaque;
+    bool scaledPicture = false;
+  };
+  // At 1.5 the last row is half covered by the backdrop, so it has alpha. A scaled picture (or
+  // one drawn at 3) is drawn whole.
+  for (const Case c : {Case{true, 2, kPngStripRows, true}, Case{true, 3, 7, true}, Case{true, 2, 1, true},
+                       Case{false, 2, kPngStripRows, false}, Case{false, 2, 13, false}, Case{true, 1.5, 50, false},
+                       Case{true, 2, 7, true, true}, Case{false, 2, kPngStripRows, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "backdrop " << c.backdrop << " scale " << c.scale << " strips of "
+                                    << c.stripRows << " scaled picture " << c.scaledPicture);
+    auto view = poster(c.backdrop, c.scaledPicture);
+    const auto whole = wholePng(*view, c.scale);
+    ASSERT_FALSE(whole.empty());
+    const int w = int(std::ceil(120 * c.scale - 1e-6)), h = int(std::ceil(95 * c.scale - 1e-6));
+    const auto strips = encodePngInStrips(
+        w, h,
+        [&](cairo_t* cr) {
+          cairo_scale(cr, c.scale, c.scale);
+          drawViewTree(*view, cr);
+        },
+        c.stripRows);
+    EXPECT_EQ(strips, whole);
+    if (c.stripRows == kPngStripRows) {
+      EXPECT_EQ(renderViewPngData(*view, c.scale), whole);
+    }
+    // Only an opaque picture is written without alpha, as Cairo decides it (the header's colour type).
+    ASSERT_GT(strips.size(), 26u);
+    EXPECT_EQ(strips[25], c.opaque ? 2 : 6);
+  }
+}
+
+TEST(RenderInStrips, NothingForAnEmptyOrImpossibleSize) {
+  const StripPainter paint = [](cairo_t* cr) { cairo_paint(cr); };
+  EXPECT_TRUE(encodePngInStrips(0, 10, paint).empty());
+  EXPECT_TRUE(encodePngInStrips(10, -1, paint).empty());
+  EXPECT_TRUE(encodePngInStrips(40000, 10, paint).empty());
+  EXPECT_TRUE(encodePngInStrips(10, 10, nullptr).empty());
+  auto empty = std::make_shared<View>(Rect{0, 0, 0, 30});
+  EXPECT_TRUE(renderViewPngData(*empty, 2).empty());
+  EXPECT_FALSE(renderViewToPng(*empty, testing::TempDir() + "/empty.png", 2));
 }

@@ -14,6 +14,13 @@ ImagePtr snapshot(View& view, std::optional<double> scale) {
   return renderView(view, scale.value_or(Screen::mainScreen().scale()));
 }
 
+ImagePtr snapshotAsPng(View& view, std::optional<double> scale) {
+  const double s = scale.value_or(Screen::mainScreen().scale());
+  if (!(s > 0) || !std::isfinite(s)) return nullptr;
+  auto png = renderViewPngData(view, s);
+  return png.empty() ? nullptr : Image::fromEncoded(std::move(png), s);
+}
+
 ImagePtr screenshotWithRect(View& view, const Rect& rect, std::optional<double> scale) {
   double s = scale.value_or(Screen::mainScreen().scale());
   if (!(s > 0) || !std::isfinite(s) || rect.isEmpty()) return nullptr;

@@ -14,6 +14,9 @@ class View;
 
 // The view's bounds; nothing for an empty view.
 ImagePtr snapshot(View& view, std::optional<double> scale = std::nullopt);
+// The same pixels kept as PNG bytes and drawn in strips, never whole: for a picture handed on
+// (saved, shared) rather than shown, which would be encoded anyway.
+ImagePtr snapshotAsPng(View& view, std::optional<double> scale = std::nullopt);
 // `rect` in the view's bounds coordinates, transparent where the view does not reach; nothing
 // for an empty rectangle or a bad scale.
 ImagePtr screenshotWithRect(View& view, const Rect& rect, std::optional<double> scale = std::nullopt);
