@@ -18,9 +18,32 @@ std::atomic<Clock*>& currentPointer() {
   return pointer;
 }
 
+// The clock a HeldTime froze on this thread, if one lives.
+thread_local Clock* heldClock = nullptr;
+
 }  // namespace
 
+class HeldTime::Frozen final : public Clock {
+ public:
+  explicit Frozen(const Clock& from)
+      : now_(from.now()), wall_(from.secondsSince1970()), advances_(from.advancesByItself()) {}
+  double now() const override { return now_; }
+  double secondsSince1970() const override { return wall_; }
+  bool advancesByItself() const override { return advances_; }
+
+ private:
+  double now_, wall_;
+  bool advances_;
+};
+
+HeldTime::HeldTime() : frozen_(std::make_unique<Frozen>(Clock::current())), previous_(heldClock) {
+  heldClock = frozen_.get();
+}
+
+HeldTime::~HeldTime() { heldClock = previous_; }
+
 Clock& Clock::current() {
+  if (heldClock) return *heldClock;
   Clock* clock = currentPointer().load(std::memory_order_acquire);
   return clock ? *clock : RealClock::shared();
 }

@@ -36,4 +36,20 @@ class RealClock final : public Clock {
   static RealClock& shared();
 };
 
+// While one lives, Clock::current() on the thread that made it reads the moment it was made: a
+// picture drawn in several passes shows one moment in every pass. For synchronous work only (no
+// timer runs meanwhile); other threads keep reading the running clock. Holds may nest.
+class HeldTime {
+ public:
+  HeldTime();
+  ~HeldTime();
+  HeldTime(const HeldTime&) = delete;
+  HeldTime& operator=(const HeldTime&) = delete;
+
+ private:
+  class Frozen;
+  std::unique_ptr<Frozen> frozen_;
+  Clock* previous_;
+};
+
 }  // namespace foundation

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -35,6 +36,31 @@ TEST(Clock, RealClockMovesForwardAndWallTimeIsPlausible) {
   EXPECT_LE(a, b);
   EXPECT_GT(clock.secondsSince1970(), 1.6e9);  // after 2020
   EXPECT_TRUE(clock.advancesByItself());
+}
+
+// A picture drawn in passes must see one moment in every pass, while other threads (the network's
+// timers) keep reading the running clock.
+TEST(Clock, AHeldTimeFreezesThisThreadsReadingsUntilItEnds) {
+  const double before = RealClock::shared().now();
+  double held = 0, heldWall = 0, elsewhere = 0;
+  {
+    foundation::HeldTime hold;
+    held = Clock::current().now();
+    heldWall = Clock::current().secondsSince1970();
+    EXPECT_GE(held, before);
+    while (RealClock::shared().now() <= held) std::this_thread::yield();
+    std::thread([&] { elsewhere = Clock::current().now(); }).join();
+    EXPECT_GT(elsewhere, held);
+    {
+      foundation::HeldTime inner;
+      EXPECT_EQ(Clock::current().now(), held);
+    }
+    EXPECT_EQ(Clock::current().now(), held);
+    EXPECT_EQ(Clock::current().secondsSince1970(), heldWall);
+    EXPECT_TRUE(Clock::current().advancesByItself());
+  }
+  EXPECT_EQ(&Clock::current(), &RealClock::shared());
+  EXPECT_GT(Clock::current().now(), held);
 }
 
 TEST(ManualClock, WallTimeMovesWithAdvanceAndCanBeSetAlone) {

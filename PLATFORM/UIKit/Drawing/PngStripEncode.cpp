@@ -1,5 +1,7 @@
 #include "UIKit/Drawing/PngStripEncode.h"
 
+#include "Foundation/Clock.h"
+
 #include <cairo.h>
 #include <png.h>
 
@@ -140,6 +142,8 @@ std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPa
   // Cairo's own limit on a surface's side.
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || !paint) return {};
   stripRows = std::clamp(stripRows, 1, height);
+  // Every strip and every pass shows one moment of whatever moves, as a single frame would.
+  foundation::HeldTime oneMoment;
   // Each strip is drawn with a margin of rows above and below that is not kept: the edges of
   // shapes crossing a target's first or last row are rasterised a little differently there.
   const int margin = kStripMargin;

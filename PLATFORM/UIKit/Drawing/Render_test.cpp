@@ -1,3 +1,4 @@
+#include "Foundation/Clock.h"
 #include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Text/Font.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 using namespace ui;
 
@@ -191,6 +193,23 @@ TEST(RenderInStrips, StripsGiveTheSameBytesAsTheWholeRender) {
     ASSERT_GT(strips.size(), 26u);
     EXPECT_EQ(strips[25], c.opaque ? 2 : 6);
   }
+}
+
+// A spinner or a fade caught mid-way must not come out torn at the strips' edges.
+TEST(RenderInStrips, EveryStripSeesTheSameMomentOfTheClock) {
+  using foundation::Clock;
+  std::vector<double> seen;
+  const auto png = encodePngInStrips(8, 40, [&](cairo_t* cr) {
+    const double now = Clock::current().now();
+    seen.push_back(now);
+    while (foundation::RealClock::shared().now() <= now) std::this_thread::yield();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+  }, 8);
+  ASSERT_FALSE(png.empty());
+  ASSERT_GE(seen.size(), 5u);
+  for (double now : seen) EXPECT_EQ(now, seen.front());
+  EXPECT_GT(Clock::current().now(), seen.front());
 }
 
 TEST(RenderInStrips, NothingForAnEmptyOrImpossibleSize) {
