@@ -1,6 +1,7 @@
 #include "UIKit/Drawing/PngStripEncode.h"
 
 #include "Foundation/Clock.h"
+#include "UIKit/Drawing/Image.h"
 
 #include <cairo.h>
 #include <png.h>
@@ -124,14 +125,8 @@ std::vector<std::uint8_t> encodeWhole(int width, int height, const StripPainter&
   cairo_t* cr = cairo_create(whole.get());
   paint(cr);
   cairo_destroy(cr);
-  std::vector<std::uint8_t> out;
-  const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  if (cairo_surface_write_to_png_stream(whole.get(), write, &out) != CAIRO_STATUS_SUCCESS) out.clear();
-  return out;
+  const auto image = Image::fromSurface(whole.get(), 1);
+  return image ? image->pngData() : std::vector<std::uint8_t>{};
 }
 
 }  // namespace
