@@ -10,11 +10,9 @@
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "FLOATING/MANAGER/OVSuspendBallManager.h"
-#include "Foundation/CodePages.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/SmallFile.h"
 #include "Foundation/TerminationSignals.h"
-#include "Foundation/Timer.h"
 #include "Foundation/Folders.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
@@ -45,20 +43,6 @@
 #include "UTIL/SOCKET/OVWebSocket.h"
 
 namespace {
-
-// How long after the hand-over the start's code pages are let go, and how often after that the
-// code pages touched since are: every screen visited leaves its code and its libraries' mapped.
-constexpr double kStartupSettleSeconds = 1.0;
-constexpr double kCodePagesSeconds = 15.0;
-
-// A repeating timer, as it leaves the loop idle between firings (a script's waits end on time).
-void releaseCodePagesFromNowOn() {
-  dispatch::main().after(kStartupSettleSeconds, [] {
-    foundation::releaseCodePages();
-    foundation::Timer::scheduledTimerWithTimeInterval(kCodePagesSeconds, true,
-                                                      [](foundation::Timer&) { foundation::releaseCodePages(); });
-  });
-}
 
 // The folder made when missing and proven writable by a file put there and taken away; why not.
 std::optional<std::string> usableFolder(const std::filesystem::path& folder) {
@@ -139,10 +123,6 @@ int AppDelegate::run(bool inWindow) {
   application.becomeActive();
   auto& loop = foundation::RunLoop::main();
   loop.runUntil([this] { return handedOver_; }, 5);
-  // The first screen's answers arrive within a moment of the hand-over; what only the start ran
-  // (loading, relocating, first requests) is let go after them, and from then on what only the
-  // screens since ran.
-  releaseCodePagesFromNowOn();
 
   if (picturesFolder_) {
     bool ok = writeLaunchAdvertisementShot(*picturesFolder_);

@@ -2,6 +2,7 @@
 
 #include "Foundation/AtomicFile.h"
 #include "Foundation/Log.h"
+#include "Foundation/Wipe.h"
 
 #include <boost/json.hpp>
 
@@ -24,7 +25,9 @@ SecureFileStore::SecureFileStore(std::filesystem::path file) : file_(std::move(f
 bool SecureFileStore::load() {
   if (loaded_) return true;
   removeStaleTemporaries(file_);
-  const FileContents contents = readWholeFile(file_);
+  // The file holds the tokens: its text is wiped once read.
+  FileContents contents = readWholeFile(file_);
+  const WipeOnExit wipeContents(contents.data);
   if (contents.outcome == FileContents::Outcome::Failed) {
     log::error("SecureStore: {}", contents.error);
     return false;
@@ -81,7 +84,9 @@ bool SecureFileStore::save(const Items& items) {
       return false;
     }
   }
-  const FileStatus status = writeFileAtomically(file_, boost::json::serialize(root));
+  std::string text = boost::json::serialize(root);
+  const WipeOnExit wipeText(text);
+  const FileStatus status = writeFileAtomically(file_, text);
   if (!status.ok()) {
     log::error("SecureStore: {}", status.error);
     return false;

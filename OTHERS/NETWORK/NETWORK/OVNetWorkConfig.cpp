@@ -5,6 +5,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/JsonCoercion.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Wipe.h"
 #include "NETWORK/NETWORK/ENCRYPT/DESEncryptor.h"
 #include "NETWORK/NETWORK/ENCRYPT/OVBodyKeyTableSetting.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
@@ -81,7 +82,9 @@ QDLParams OVNetWorkConfig::encryptRequestArgument(const std::optional<QDLParams>
 }
 
 QDLParams OVNetWorkConfig::encryptRequestArgument(const std::optional<QDLParams>& parms, unsigned method) {
-  return encryptRequestArgumentString(serializedArgument(parms, method));
+  std::string plaintext = serializedArgument(parms, method);
+  const foundation::WipeOnExit wipePlaintext(plaintext);
+  return encryptRequestArgumentString(plaintext);
 }
 
 std::string OVNetWorkConfig::currentStamp() {

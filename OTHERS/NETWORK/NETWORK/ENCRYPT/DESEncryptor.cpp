@@ -1,6 +1,7 @@
 #include "NETWORK/NETWORK/ENCRYPT/DESEncryptor.h"
 
 #include "Foundation/Assert.h"
+#include "Foundation/Wipe.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -96,7 +97,9 @@ std::string DESEncryptor::ov_ecrypt(std::string_view bytes, std::string_view sta
   OV_ASSERT(!stamp.empty(), "a stamp keys the cipher");
   std::uint8_t key[24];
   generateKey(table.data(), table.size(), reinterpret_cast<const std::uint8_t*>(stamp.data()), stamp.size(), key);
-  const std::string padded = pad(bytes);
+  // The plaintext holds passwords and tokens: neither it nor its padded copy is freed unwiped.
+  std::string padded = pad(bytes);
+  const foundation::WipeOnExit wipePadded(padded);
 
   thread_local KeyedContext context;
   std::string cipher(padded.size(), '\0');
