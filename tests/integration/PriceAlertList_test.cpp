@@ -11,10 +11,13 @@
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "MARKETS/VC/OVMarketsWarningController.h"
 #include "MARKETS/VW/OVMarketsWarningTableViewCell.h"
+#include "Foundation/RunLoop.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
+#include "UIKit/Gestures/TouchInjector.h"
 #include "UIKit/Lists/TableView.h"
+#include "UIKit/Views/Button.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
@@ -124,6 +127,34 @@ TEST_F(PriceAlertList, ARefusedSwitchAndARefusedDeleteArePutBackWithTheMessage) 
   ASSERT_TRUE(waitFor([&] { return hudText(list->view()) == "delete refused"; }));
   ASSERT_EQ(list->alerts().size(), 1u);
   EXPECT_EQ(alerts("EURUSD").size(), 1u);
+}
+
+TEST_F(PriceAlertList, ASwipeOnARowUncoversDeleteAndItsTapDeletesThatAlert) {
+  addAlert("EURUSD", "1.5");
+  addAlert("EURUSD", "1.7");
+  auto list = openList();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([&] { return list->alerts().size() == 2; }));
+  settle();
+  const std::string kept = list->alerts()[0]->u_description(), gone = list->alerts()[1]->u_description();
+  auto& table = *list->tableView();
+  const ui::Rect second = table.rectForRowAtIndexPath({0, 1});
+  const ui::Point from = table.convertPointTo({second.maxX() - 40, second.midY()}, window_.get());
+  ui::TouchInjector finger(window_->touchDispatcher(),
+                          [](double s) { foundation::RunLoop::main().runUntil([] { return false; }, s); });
+  finger.pan(from, {from.x - 200, from.y}, 0.4, 0.2);
+  settle();
+  ASSERT_EQ(table.swipedOpenRow(), (ui::IndexPath{0, 1}));
+  shot("price-alert-list-swiped.png");
+  ui::ViewPtr action;
+  for (auto& v : table.subviews())
+    if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->currentTitle() == OVLocalizedString("Btn_Delete")) action = b;
+  ASSERT_TRUE(action) << "the action is titled with the delete text";
+  finger.tap(*action);
+  ASSERT_TRUE(waitFor([&] { return alerts("EURUSD").size() == 1; }));
+  ASSERT_EQ(list->alerts().size(), 1u);
+  EXPECT_EQ(list->alerts()[0]->u_description(), kept);
+  EXPECT_NE(list->alerts()[0]->u_description(), gone);
 }
 
 TEST_F(PriceAlertList, ADeniedPermissionShowsTheTipAndKeepsTheEditorShut) {

@@ -300,6 +300,11 @@ void OVMarketsAllWarningController::p_delete() {
   });
 }
 
+std::optional<std::string> OVMarketsAllWarningController::titleForDeleteConfirmationButtonForRowAtIndexPath(ui::TableView&,
+                                                                                     const ui::IndexPath&) {
+  return OVLocalizedString("Btn_Delete");
+}
+
 void OVMarketsAllWarningController::commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle,
                                                        const ui::IndexPath& indexPath) {
   auto group = groupAt(indexPath.section);

@@ -49,6 +49,8 @@ class OVMarketsAllWarningController : public OVApplicationBaseTableViewControlle
   ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
   void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& indexPath) override;
+  std::optional<std::string> titleForDeleteConfirmationButtonForRowAtIndexPath(ui::TableView&,
+                                                                          const ui::IndexPath&) override;
 
   std::shared_ptr<ui::Button> rightB;
   std::shared_ptr<OVMarketsWarningAllTopView> topView;

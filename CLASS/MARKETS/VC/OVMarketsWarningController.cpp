@@ -205,6 +205,11 @@ void OVMarketsWarningController::p_openAllWarnings() {
   if (auto* nav = navigationController()) nav->pushViewController(std::make_shared<OVMarketsAllWarningController>(), true);
 }
 
+std::optional<std::string> OVMarketsWarningController::titleForDeleteConfirmationButtonForRowAtIndexPath(ui::TableView&,
+                                                                                     const ui::IndexPath&) {
+  return OVLocalizedString("Btn_Delete");
+}
+
 void OVMarketsWarningController::commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle,
                                                     const ui::IndexPath& indexPath) {
   const size_t row = size_t(indexPath.row);

@@ -43,6 +43,8 @@ class OVMarketsWarningController : public OVApplicationBaseTableViewController, 
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
   void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath& indexPath) override;
+  std::optional<std::string> titleForDeleteConfirmationButtonForRowAtIndexPath(ui::TableView&,
+                                                                          const ui::IndexPath&) override;
 
   // Live header ---
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override;

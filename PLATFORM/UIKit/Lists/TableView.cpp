@@ -28,6 +28,10 @@ TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame
     if (auto* table = dynamic_cast<TableView*>(r.view())) table->reorderDragChanged(static_cast<PanGestureRecognizer&>(r));
   });
   addGestureRecognizer(reorderPan_);
+  swipePan_ = std::make_shared<PanGestureRecognizer>([](GestureRecognizer& r) {
+    if (auto* table = dynamic_cast<TableView*>(r.view())) table->swipeDragChanged(static_cast<PanGestureRecognizer&>(r));
+  });
+  addGestureRecognizer(swipePan_);
 }
 
 TableView::~TableView() = default;
@@ -369,6 +373,7 @@ ViewPtr TableView::footerViewForSection(int64_t section) const {
 // Data ----------------------------------------------------------------------------------------
 
 void TableView::reloadData() {
+  closeSwipe();
   retireAllCells();
   retireAllSlots();
   pending_.reset();
@@ -476,6 +481,7 @@ void TableView::flushIfNotBatching() {
 }
 
 void TableView::applyUpdate(const ListUpdate& u) {
+  closeSwipe();
   if (!loaded_) {
     // Nothing shows yet, so the data source's counts are all there is to know.
     setNeedsLayout();

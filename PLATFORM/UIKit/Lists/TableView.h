@@ -158,7 +158,15 @@ class TableView : public ScrollView {
   bool isEditing() const { return editing_; }
   virtual void setEditing(bool editing, bool animated = false);
 
+  // Swipe to delete -------------------------------------------------------------------------
+  // Out of editing mode, a drag to the left on a row whose delegate titles a delete action moves
+  // the row aside and uncovers that action; a tap on it commits the delete, a tap elsewhere, a
+  // drag back, a scroll or any change of the rows closes it. The row whose action is fully shown.
+  std::optional<IndexPath> swipedOpenRow() const;
+  void closeSwipe();
+
   void layoutSubviews() override;
+  ViewPtr hitTest(Point point) override;
   // In editing mode a drag that starts on a row's reorder grip moves the row, not the content.
   bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override;
   // A finger on a row highlights it until it lifts or a scroll takes the touch.
@@ -243,6 +251,18 @@ class TableView : public ScrollView {
   // Selection (TableViewTouches.cpp with the touch entries).
   void setCellSelected(const IndexPath& p, bool selected);
 
+  // Swipe to delete (TableViewSwipe.cpp).
+  static constexpr double kSwipeActionPadding = 15;
+  static constexpr double kSwipeActionMinimumWidth = 74;
+  // Lifted faster than this to the left (points a second), a partly uncovered action opens.
+  static constexpr double kSwipeFlingSpeed = 300;
+  std::optional<std::string> swipeActionTitle(const IndexPath& p) const;
+  bool swipeCanBegin(Point start, Point moved) const;
+  void swipeDragChanged(PanGestureRecognizer& pan);
+  // Moves the swiped row `offset` to the left and places its action in the space uncovered.
+  void placeSwipe(double offset);
+  void commitSwipe();
+
   // Reordering by the grip.
   std::optional<IndexPath> gripRowAt(Point contentPoint) const;
   void reorderDragChanged(PanGestureRecognizer& pan);
@@ -271,7 +291,10 @@ class TableView : public ScrollView {
   bool editing_ = false;
   bool allowsSelection_ = true, allowsMultiple_ = false, allowsSelectionDuringEditing_ = false;
 
-  std::shared_ptr<PanGestureRecognizer> reorderPan_;
+  std::shared_ptr<PanGestureRecognizer> reorderPan_, swipePan_;
+  std::optional<IndexPath> swiped_;  // the row moved aside, while dragged or open
+  double swipeOffset_ = 0, swipeDragStart_ = 0, swipeActionWidth_ = 0;
+  std::shared_ptr<class Button> swipeAction_;
   std::optional<IndexPath> dragging_;
   std::optional<IndexPath> highlighted_;
   Rect dragStartFrame_;

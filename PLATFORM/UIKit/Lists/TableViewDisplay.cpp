@@ -13,10 +13,14 @@ namespace ui {
 void TableView::layoutSubviews() {
   ScrollView::layoutSubviews();
   layoutVisible();
+  // Placing the rows puts a swiped one back in line.
+  if (swiped_) placeSwipe(swipeOffset_);
 }
 
 void TableView::didScroll() {
-  if (!placing_) layoutVisible(true);
+  if (placing_) return;
+  closeSwipe();
+  layoutVisible(true);
 }
 
 void TableView::boundsSizeChanged() {

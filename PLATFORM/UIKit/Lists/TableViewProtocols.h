@@ -62,6 +62,11 @@ class TableViewDelegate : public ScrollViewDelegate {
   virtual TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView&, const IndexPath&) {
     return TableViewCellEditingStyle::Delete;
   }
+  // The title of the delete action a swipe to the left uncovers on a row. Nothing (the default)
+  // offers no swipe action: a table deletes by swipe only where its screen names the action.
+  virtual std::optional<std::string> titleForDeleteConfirmationButtonForRowAtIndexPath(TableView&, const IndexPath&) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace ui

@@ -65,14 +65,17 @@ std::optional<IndexPath> TableView::gripRowAt(Point p) const {
 }
 
 bool TableView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
-  const bool ours = &recognizer == reorderPan_.get(), scrolling = &recognizer == panGestureRecognizer().get();
-  if (!ours && !scrolling) return ScrollView::gestureRecognizerShouldBegin(recognizer);
+  const bool ours = &recognizer == reorderPan_.get(), swiping = &recognizer == swipePan_.get(),
+             scrolling = &recognizer == panGestureRecognizer().get();
+  if (!ours && !swiping && !scrolling) return ScrollView::gestureRecognizerShouldBegin(recognizer);
   // Where the finger went down: the pan has moved past its slop by now.
   auto& pan = static_cast<PanGestureRecognizer&>(recognizer);
   const Point now = pan.locationInView(this), moved = pan.translationInView(this);
-  const bool onGrip = gripRowAt({now.x - moved.x, now.y - moved.y}).has_value();
+  const Point start{now.x - moved.x, now.y - moved.y};
+  if (swiping) return swipeCanBegin(start, moved);
+  const bool onGrip = gripRowAt(start).has_value();
   if (ours) return onGrip;
-  return !onGrip && ScrollView::gestureRecognizerShouldBegin(recognizer);
+  return !onGrip && !swipeCanBegin(start, moved) && ScrollView::gestureRecognizerShouldBegin(recognizer);
 }
 
 IndexPath TableView::reorderDestination(const IndexPath& from, Point p) const {
@@ -133,6 +136,8 @@ void TableView::touchesCancelled(const TouchSet& touches, const TouchEvent& even
 // Entries for the touch layer -------------------------------------------------------------
 
 void TableView::rowTappedAtPoint(Point contentPoint) {
+  // A tap beside an uncovered delete action only closes it.
+  if (swiped_) return closeSwipe();
   auto tapped = indexPathForRowAtPoint(contentPoint);
   if (!tapped || !validRow(*tapped)) return;
   if (editing_ ? !allowsSelectionDuringEditing_ : !allowsSelection_) return;
