@@ -84,6 +84,21 @@ TEST_F(AddToFolderTest, TwoFoldersTickedGoInOneRequestAndHoldTheChat) {
   EXPECT_EQ(folders[2]->chatCount, 1);
 }
 
+TEST_F(AddToFolderTest, TheAddingShowsTheLoadingHudUntilItsAnswerEvenARefusal) {
+  auto sheet = openSheet();
+  ASSERT_TRUE(sheet);
+  sheet->didSelectRowAtIndexPath(*sheet->tableView, ui::IndexPath::forRow(2, 0));
+  control().fault({{"path", "/chat/chatCategory/addChat"}, {"hold", true}, {"code", 500}, {"msg", "refused"}});
+  confirm(*sheet);
+  ASSERT_TRUE(waitFor([] { return control().requests("/chat/chatCategory/addChat").size() == 1; }));
+  auto hud = ui::ProgressHUD::forView(*root_->view());
+  ASSERT_TRUE(hud) << "the screen says it is adding";
+  EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::Indeterminate);
+  releaseWhenHeld("/chat/chatCategory/addChat");
+  ASSERT_TRUE(waitFor([&] { return !ui::ProgressHUD::forView(*root_->view()); }));
+  EXPECT_TRUE(added.empty()) << "a refusal adds nothing";
+}
+
 TEST_F(AddToFolderTest, ConfirmWithNothingTickedClosesAndSendsNothing) {
   auto sheet = openSheet();
   ASSERT_TRUE(sheet);

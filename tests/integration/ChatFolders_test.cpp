@@ -441,7 +441,17 @@ TEST_F(ChatFoldersTest, ReceiverNamesPastThreeLinesFoldBehindTheUnfoldLink) {
       EXPECT_TRUE(ui::renderViewToPng(*header, renderPath("group-send-header-folded.png").string(), 2));
     EXPECT_EQ(shown.ends_with("... Show all"), c.folds) << c.what << ": " << shown;
     if (!c.folds) EXPECT_EQ(shown, "Receiver 0,Receiver 1,Receiver 2") << c.what;
+    // The names keep 5 points between their lines, folded or not.
+    const auto spaced = [&] {
+      const auto text = header->receiverLabel->attributedText();
+      if (!text || text->runs().empty()) return false;
+      for (const auto& run : text->runs())
+        if (!run.attributes.paragraphStyle || run.attributes.paragraphStyle->lineSpacing != 5) return false;
+      return true;
+    };
+    EXPECT_TRUE(spaced()) << c.what;
     header->p_toggle();
+    EXPECT_TRUE(spaced()) << c.what;
     EXPECT_EQ(updates, 1) << c.what;
     EXPECT_EQ(header->receiverLabel->numberOfLines(), 20) << c.what;
     if (c.receivers == &many)

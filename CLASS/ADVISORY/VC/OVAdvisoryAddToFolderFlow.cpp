@@ -26,9 +26,12 @@ void p_addToChosen(const std::weak_ptr<ui::ViewController>& weakHost, const std:
   // Confirming with no folder that can take them asks nothing and claims nothing.
   if (chosen.empty()) return;
   const std::string ids = joined(chosen, [](const auto& f) { return f->chatCategoryId; });
+  if (auto host = weakHost.lock()) ov_showHUDLoading(host->view());
   OVIMNetService::addChatWithChatCategoryId(ids, chatIds, [weakHost, chosen, added](const OVResponse& r) {
     auto host = weakHost.lock();
-    if (!host || r.responseCode != 200) return;
+    if (!host) return;
+    ov_dismissHUDLoading(host->view());
+    if (r.responseCode != 200) return;
     ov_showHUDSuccess(host->view(), OVLocalizedString("Chat_Group_Add_Success"));
     if (added) added(chosen);
   });

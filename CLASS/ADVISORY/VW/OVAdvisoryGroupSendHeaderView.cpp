@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kSide = 15;
 constexpr double kInset = 12;
+constexpr double kReceiverLineSpacing = 5;
 
 double screenWidth() {
   const ui::Size s = ui::Screen::mainScreen().size();
@@ -64,7 +65,7 @@ void OVAdvisoryGroupSendHeaderView::build() {
 
 void OVAdvisoryGroupSendHeaderView::setReceiverText(const std::string& text) {
   receiverText = text;
-  ovAdvisoryApplyReceiverFold(*receiverLabel, text, screenWidth() - 50);
+  ovAdvisoryApplyReceiverFold(*receiverLabel, text, screenWidth() - 50, kReceiverLineSpacing);
 }
 
 ui::Size OVAdvisoryGroupSendHeaderView::systemLayoutSizeFittingCompressed(double width) const {

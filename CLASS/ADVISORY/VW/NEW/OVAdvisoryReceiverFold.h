@@ -8,5 +8,6 @@
 
 #include <string>
 
-// The label wraps within `textWidth` (its width less its text insets).
-void ovAdvisoryApplyReceiverFold(ui::Label& label, const std::string& text, double textWidth);
+// The label wraps within `textWidth` (its width less its text insets); `lineSpacing` points go
+// between its lines (the fold itself is decided without them).
+void ovAdvisoryApplyReceiverFold(ui::Label& label, const std::string& text, double textWidth, double lineSpacing = 0);

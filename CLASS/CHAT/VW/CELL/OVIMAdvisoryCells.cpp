@@ -9,13 +9,18 @@
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/OVCommon.h"
+#include "COMMON/POPUP/OVApplicationTYPopupView.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application/Application.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableView.h"
 
+#include <boost/algorithm/string/predicate.hpp>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -86,6 +91,19 @@ void OVIMAdvisoryTextCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> me
 
 void OVIMAdvisoryTextCell::urlSkip(const std::string& url) {
   routerEventWithName(*this, NQRouterEventURLSkip, {{"url", url}});
+}
+
+void OVIMAdvisoryTextCell::attemptOpenURL(const std::string& url) {
+  const std::string scheme = url.substr(0, std::min(url.find(':'), url.size()));
+  const bool web = boost::algorithm::iequals(scheme, "http") || boost::algorithm::iequals(scheme, "https");
+  auto& application = ui::Application::sharedApplication();
+  if (web && url.find(':') != std::string::npos && application.canOpenURL(url)) return application.openURL(url);
+  auto screen = OVCommon::currentViewController();
+  if (!screen) return;
+  auto alert = ui::PopupAlertView::create<OVApplicationTYPopupView>("警示", "您的链接无效");
+  alert->addAction({"确定", ui::PopupAlertView::ActionStyle::Default, nullptr});
+  alert->layoutContent();
+  alert->ov_showOnViewController(screen, 0);
 }
 
 // Picture -------------------------------------------------------------------------------------

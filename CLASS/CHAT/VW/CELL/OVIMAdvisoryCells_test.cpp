@@ -4,6 +4,9 @@
 #include "CHAT/TOOL/UIResponder+chat.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VW/MORE/OVIMHeadImageView.h"
+#include "UIKit/Application/Application.h"
+#include "UIKit/Controllers/PopupPresentationController.h"
+#include "UIKit/Views/PopupAlertView.h"
 #include "support/ChatRows.h"
 #include "support/GeometryPrinters.h"
 #include "support/OneShotHttpServer.h"
@@ -96,6 +99,41 @@ TEST_F(AdvisoryCellTest, ATextRowDrawsItsTextInTheSidesColourAndLinksRaiseTheEve
   ASSERT_EQ(own->chatLabel->links().size(), 1u);
   own->chatLabel->linkTapHandler(own->chatLabel->links()[0]);
   EXPECT_EQ(sink->events, std::vector<std::string>{"NQRouterEventURLSkip https://example.com/a"});
+}
+
+TEST_F(AdvisoryCellTest, OnlyAWebAddressOpensFromATextRowAnythingElseShowsTheInvalidLinkAlert) {
+  auto handler = std::make_shared<ui::RecordingURLHandler>();
+  auto& application = ui::Application::sharedApplication();
+  application.setURLHandler(handler);
+  const auto cell = row<OVIMAdvisoryTextCell>(chatMessage("TEXT", false, "a link"));
+  const struct {
+    const char* url;
+    bool opens;
+  } cases[] = {{"https://example.com/a", true}, {"HTTP://example.com/b", true}, {"ftp://example.com/c", false},
+               {"javascript:alert(1)", false},   {"httpsexample", false},         {"", false}};
+  for (const auto& c : cases) {
+    handler->clear();
+    cell->attemptOpenURL(c.url);
+    advance(0.1);
+    const auto popup = std::dynamic_pointer_cast<ui::PopupPresentationController>(root->presentedViewController());
+    if (c.opens) {
+      ASSERT_EQ(handler->openedURLs().size(), 1u) << c.url;
+      EXPECT_EQ(handler->openedURLs()[0].url, c.url);
+      EXPECT_FALSE(popup) << c.url;
+      continue;
+    }
+    EXPECT_TRUE(handler->openedURLs().empty()) << c.url;
+    ASSERT_TRUE(popup) << c.url;
+    const auto alert = std::dynamic_pointer_cast<ui::PopupAlertView>(popup->popupView());
+    ASSERT_TRUE(alert) << c.url;
+    EXPECT_EQ(alert->title(), "警示");
+    EXPECT_EQ(alert->message(), "您的链接无效");
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0].title, "确定");
+    root->dismissViewController(false);
+    advance(0.5);
+  }
+  application.setURLHandler(nullptr);
 }
 
 TEST_F(AdvisoryCellTest, AFailedPictureShowsTheFailurePictureUnmaskedAndStillOpensTheBrowser) {

@@ -38,11 +38,16 @@ class FileCellTest : public testsupport::ChatRowTest {
   };
 };
 
-TEST_F(FileCellTest, SizesCountInThousands) {
+TEST_F(FileCellTest, SizesCountInKilobytesOf1024BytesLikeEveryOtherFileSize) {
   const struct {
     std::uint64_t bytes;
     const char* text;
-  } cases[] = {{0, "0.0KB"}, {999, "1.0KB"}, {1000000, "1000.0KB"}, {1000001, "1.0MB"}, {10485760, "10.5MB"}};
+  } cases[] = {{0, "0.0KB"},         {999, "1.0KB"},   {1024000, "1000.0KB"}, {1024001, "1.0MB"},
+               {1048576, "1.0MB"},   {10485760, "10.0MB"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(OVIMFileButton::sizeText(c.bytes), c.text) << c.bytes;
+    EXPECT_EQ(OVApplicationFileTool::fileSizeWithInteger(c.bytes), c.text) << c.bytes;
+  }
   for (const auto& c : cases) EXPECT_EQ(OVIMFileButton::sizeText(c.bytes), c.text) << c.bytes;
 }
 

@@ -3,6 +3,7 @@
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CHAT/TOOL/OVApplicationFileTool.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,13 +45,8 @@ std::shared_ptr<OVIMFileButton> OVIMFileButton::create() {
   return button;
 }
 
-std::string OVIMFileButton::sizeText(std::uint64_t bytes) {
-  char text[64];
-  const double kb = static_cast<double>(bytes) / 1000;
-  if (kb > 1000) std::snprintf(text, sizeof text, "%.1fMB", kb / 1000);
-  else std::snprintf(text, sizeof text, "%.1fKB", kb);
-  return text;
-}
+// One size rule for every file the chat shows: the file tool's (kilobytes of 1024 bytes).
+std::string OVIMFileButton::sizeText(std::uint64_t bytes) { return OVApplicationFileTool::fileSizeWithInteger(bytes); }
 
 void OVIMFileButton::setMessageModel(std::shared_ptr<OVIMMessageModel> model) {
   messageModel_ = std::move(model);
