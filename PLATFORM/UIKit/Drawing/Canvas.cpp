@@ -1,7 +1,6 @@
 #include "UIKit/Drawing/Canvas.h"
 
 #include "UIKit/Drawing/ImageSource.h"
-#include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Text/TextLayoutCache.h"
 
 #include <cairo.h>
@@ -131,7 +130,6 @@ std::shared_ptr<cairo_surface_t> tintedSurface(cairo_surface_t* mask, const Colo
 
 void Canvas::drawLinearGradient(const Gradient& g, Point s, Point e) {
   if (g.colors.empty()) return;
-  drawWholeNotInStrips();
   cairo_pattern_t* p = cairo_pattern_create_linear(s.x, s.y, e.x, e.y);
   addStops(p, g, alpha_);
   cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
@@ -142,26 +140,12 @@ void Canvas::drawLinearGradient(const Gradient& g, Point s, Point e) {
 
 void Canvas::drawRadialGradient(const Gradient& g, Point c0, double r0, Point c1, double r1) {
   if (g.colors.empty()) return;
-  drawWholeNotInStrips();
   cairo_pattern_t* p = cairo_pattern_create_radial(c0.x, c0.y, r0, c1.x, c1.y, r1);
   addStops(p, g, alpha_);
   cairo_set_source(cr_, p);
   cairo_paint(cr_);
   cairo_pattern_destroy(p);
 }
-
-namespace {
-// The source lands on the target pixel for pixel (a whole-pixel shift), so no filter samples it.
-bool copiesWholePixels(cairo_t* cr) {
-  cairo_matrix_t toDevice, toPattern;
-  cairo_get_matrix(cr, &toDevice);
-  cairo_pattern_get_matrix(cairo_get_source(cr), &toPattern);
-  if (cairo_matrix_invert(&toPattern) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_matrix_t m;
-  cairo_matrix_multiply(&m, &toPattern, &toDevice);
-  return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
-}
-}  // namespace
 
 void Canvas::drawSurfacePart(cairo_t* cr, cairo_surface_t* s, const Rect& src, const Rect& dst) {
   if (src.size.width <= 0 || src.size.height <= 0 || dst.size.width <= 0 || dst.size.height <= 0) return;
@@ -172,7 +156,6 @@ void Canvas::drawSurfacePart(cairo_t* cr, cairo_surface_t* s, const Rect& src, c
   cairo_scale(cr, dst.size.width / src.size.width, dst.size.height / src.size.height);
   cairo_set_source_surface(cr, s, -src.origin.x, -src.origin.y);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  if (!copiesWholePixels(cr)) drawWholeNotInStrips();
   cairo_paint_with_alpha(cr, alpha_);
   cairo_restore(cr);
 }

@@ -1,10 +1,11 @@
 #include "UIKit/Drawing/PngStripEncode.h"
 
 #include "Foundation/Clock.h"
-#include "UIKit/Drawing/Image.h"
 
 #include <cairo.h>
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -116,22 +117,44 @@ bool opaqueRows(const unsigned char* data, int stride, int width, int count) {
 }
 
 constexpr int kStripMargin = 4;
-thread_local bool wantsWhole = false;
 
-std::vector<std::uint8_t> encodeWhole(int width, int height, const StripPainter& paint) {
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> whole(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-  if (cairo_surface_status(whole.get()) != CAIRO_STATUS_SUCCESS) return {};
-  cairo_t* cr = cairo_create(whole.get());
-  paint(cr);
-  cairo_destroy(cr);
-  const auto image = Image::fromSurface(whole.get(), 1);
-  return image ? image->pngData() : std::vector<std::uint8_t>{};
-}
+// The picture's pixels in address space reserved whole but committed a page at a time as rows are
+// drawn, and given back once written: every strip draws into the one full-size surface, so each
+// pixel comes out as in a whole render, yet only the strip being drawn holds memory.
+class LazyPixels {
+ public:
+  explicit LazyPixels(std::size_t bytes) : size_(roundUp(bytes)) {
+    void* at = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    data_ = at == MAP_FAILED ? nullptr : static_cast<unsigned char*>(at);
+  }
+  ~LazyPixels() {
+    if (data_) munmap(data_, size_);
+  }
+  LazyPixels(const LazyPixels&) = delete;
+  LazyPixels& operator=(const LazyPixels&) = delete;
+
+  unsigned char* data() const { return data_; }
+  // Drops the pages lying wholly before byte `end`; they read as zeros if touched again.
+  void releaseBefore(std::size_t end) {
+    const std::size_t until = std::min(size_, end / page() * page());
+    if (data_ && until > released_) madvise(data_ + released_, until - released_, MADV_DONTNEED);
+    released_ = std::max(released_, until);
+  }
+  // Every page back to zeros, for drawing the picture again.
+  void releaseAll() {
+    if (data_) madvise(data_, size_, MADV_DONTNEED);
+    released_ = 0;
+  }
+
+ private:
+  static std::size_t page() { return std::size_t(sysconf(_SC_PAGESIZE)); }
+  static std::size_t roundUp(std::size_t bytes) { return (bytes + page() - 1) / page() * page(); }
+  std::size_t size_;
+  std::size_t released_ = 0;
+  unsigned char* data_ = nullptr;
+};
 
 }  // namespace
-
-void drawWholeNotInStrips() { wantsWhole = true; }
 
 std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPainter& paint, int stripRows) {
   // Cairo's own limit on a surface's side.
@@ -139,15 +162,14 @@ std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPa
   stripRows = std::clamp(stripRows, 1, height);
   // Every strip and every pass shows one moment of whatever moves, as a single frame would.
   foundation::HeldTime oneMoment;
-  // Each strip is drawn with a margin of rows above and below that is not kept: the edges of
-  // shapes crossing a target's first or last row are rasterised a little differently there.
-  const int margin = kStripMargin;
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> strip(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, stripRows + 2 * margin), cairo_surface_destroy);
-  if (cairo_surface_status(strip.get()) != CAIRO_STATUS_SUCCESS) return {};
-  const int stride = cairo_image_surface_get_stride(strip.get());
-  unsigned char* surfaceData = cairo_image_surface_get_data(strip.get());
-  unsigned char* data = surfaceData + std::ptrdiff_t(margin) * stride;  // the strip's first kept row
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  if (stride <= 0) return {};
+  LazyPixels pixels(std::size_t(stride) * std::size_t(height));
+  if (!pixels.data()) return {};
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, stride),
+      cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
 
   // Most pictures are opaque: written so at once, and only a picture found to have alpha is
   // drawn again, with it.
@@ -158,27 +180,34 @@ std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPa
     bool hasAlpha = false;
     for (int top = 0; top < height && !hasAlpha; top += stripRows) {
       const int count = std::min(stripRows, height - top);
-      cairo_surface_flush(strip.get());
-      std::memset(surfaceData, 0, std::size_t(stride) * std::size_t(stripRows + 2 * margin));
-      cairo_surface_mark_dirty(strip.get());
-      // The strip keeps rows top.. of the picture; the painter draws as for the whole.
-      cairo_surface_set_device_offset(strip.get(), 0, margin - top);
-      cairo_t* cr = cairo_create(strip.get());
-      wantsWhole = false;
+      // The painter draws the whole picture; the clip keeps it to this strip's rows and a margin
+      // of rows around them, which are all it touches. Clip masks and groups are rasterised from
+      // their extents' first row, so the kept rows lie a margin inside them, as in a whole render.
+      const int from = std::max(0, top - kStripMargin), to = std::min(height, top + count + kStripMargin);
+      cairo_t* cr = cairo_create(surface.get());
+      cairo_rectangle(cr, 0, from, width, to - from);
+      cairo_clip(cr);
+      // The margins were drawn already, by the strip before or the pass before.
+      cairo_save(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_paint(cr);
+      cairo_restore(cr);
       paint(cr);
       cairo_destroy(cr);
-      cairo_surface_flush(strip.get());
-      if (std::exchange(wantsWhole, false)) {
-        strip.reset();
-        return encodeWhole(width, height, paint);
-      }
-      if (opaque && !opaqueRows(data, stride, width, count)) {
+      cairo_surface_flush(surface.get());
+      unsigned char* rows = pixels.data() + std::ptrdiff_t(top) * stride;
+      if (opaque && !opaqueRows(rows, stride, width, count)) {
         hasAlpha = true;
         break;
       }
-      if (!writer.rows(data, stride, count)) return {};
+      if (!writer.rows(rows, stride, count)) return {};
+      pixels.releaseBefore(std::size_t(std::max(0, top + count - kStripMargin)) * std::size_t(stride));
     }
-    if (hasAlpha) continue;
+    if (hasAlpha) {
+      pixels.releaseAll();
+      cairo_surface_mark_dirty(surface.get());
+      continue;
+    }
     if (!writer.end()) return {};
     return out;
   }

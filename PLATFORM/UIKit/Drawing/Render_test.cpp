@@ -117,8 +117,23 @@ ImagePtr stripes(int w, int h, double scale) {
   return image;
 }
 
-// A small share poster: a card with corners and a shadow, a faded badge, texts, a picture (pixel
-// for pixel at scale 2, or scaled) and a border; without a backdrop its corners are see-through.
+// A band of a linear and a radial gradient, as the banners and buttons draw them.
+struct GradientBand : View {
+  using View::View;
+  void draw(Canvas& canvas, const Rect& r) override {
+    canvas.save();
+    canvas.clip(Path::roundedRect({0, 0, r.size.width, r.size.height}, 5));
+    canvas.drawLinearGradient({{Color::rgba(0.1, 0.2, 0.8), Color::rgba(0.9, 0.3, 0.2, 0.7)}, {0, 1}}, {0, 0},
+                              {r.size.width, r.size.height});
+    canvas.drawRadialGradient({{Color::rgba(1, 1, 0.6, 0.9), Color::clear()}, {0, 1}}, {r.size.width * 0.7, 6}, 0,
+                              {r.size.width * 0.7, 6}, 9);
+    canvas.restore();
+  }
+};
+
+// A small share poster: a card with corners and a shadow, a faded badge, texts, a gradient band,
+// a picture (pixel for pixel at scale 2, or scaled) and a border; without a backdrop its corners
+// are see-through.
 ViewPtr poster(bool backdrop, bool scaledPicture) {
   auto root = box({0, 0, 120, 95}, backdrop ? Color::whiteColor() : Color::clear());
   root->setCornerRadius(backdrop ? 0 : 12);
@@ -146,7 +161,8 @@ ViewPtr poster(bool backdrop, bool scaledPicture) {
   badge->setBorderColor(Color::black());
   auto picture = std::make_shared<ImageView>(scaledPicture ? stripes(37, 23, 1) : stripes(60, 44, 2));
   picture->setFrame({10, 70, 30, 22});
-  for (auto& v : {ViewPtr(card), badge, ViewPtr(picture)}) root->addSubview(v);
+  auto band = std::make_shared<GradientBand>(Rect{44, 70, 44, 22});
+  for (auto& v : {ViewPtr(card), badge, ViewPtr(picture), ViewPtr(band)}) root->addSubview(v);
   return root;
 }
 
@@ -167,8 +183,8 @@ TEST(RenderInStrips, StripsGiveTheSameBytesAsTheWholeRender) {
     bool opaque;
     bool scaledPicture = false;
   };
-  // At 1.5 the last row is half covered by the backdrop, so it has alpha. A scaled picture (or
-  // one drawn at 3) is drawn whole.
+  // At 1.5 the last row is half covered by the backdrop, so it has alpha. Scaled pictures, pictures
+  // set between pixels (at 3) and gradients come out as in the whole render too.
   for (const Case c : {Case{true, 2, kPngStripRows, true}, Case{true, 3, 7, true}, Case{true, 2, 1, true},
                        Case{false, 2, kPngStripRows, false}, Case{false, 2, 13, false}, Case{true, 1.5, 50, false},
                        Case{true, 2, 7, true, true}, Case{false, 2, kPngStripRows, false, true}}) {

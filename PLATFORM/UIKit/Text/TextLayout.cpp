@@ -1,7 +1,6 @@
 #include "UIKit/Text/TextLayout.h"
 
 #include "UIKit/Drawing/ImageSource.h"
-#include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Text/TextContext.h"
 
 #include <pango/pangocairo.h>
@@ -60,7 +59,6 @@ void drawShape(cairo_t* cr, PangoAttrShape* shape, gboolean doPath, gpointer) {
   cairo_scale(cr, s.width / cairo_image_surface_get_width(pixels.surface.get()),
               s.height / cairo_image_surface_get_height(pixels.surface.get()));
   cairo_set_source_surface(cr, pixels.surface.get(), 0, 0);
-  drawWholeNotInStrips();  // scaled: sampled differently in each strip of a picture drawn in strips
   cairo_paint(cr);
   cairo_restore(cr);
 }
