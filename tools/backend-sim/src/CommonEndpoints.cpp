@@ -2,6 +2,7 @@
 // check, support channels, start-up report, push token, feedback and uploads.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "Multipart.h"
 #include "RestApi.h"
 
@@ -208,7 +209,7 @@ void addCommonEndpoints(Router& r) {
       char profit[32];
       std::snprintf(profit, sizeof profit, "%.2f", move * contracts[i % 5] * lots / 10.0);
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
-                                 {"profilePhoto", home + "AVATAR-" + std::to_string(i % 5) + ".png"},
+                                 {"profilePhoto", home + personPhotoName("trader" + std::to_string(i + 1))},
                                  {"symbol", symbols[i % 5]},
                                  {"openDirection", buy ? "BUY" : "SELL"},
                                  {"openPrice", buy ? opens[i % 5] : closes[i % 5]},

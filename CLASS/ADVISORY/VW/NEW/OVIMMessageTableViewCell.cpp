@@ -62,7 +62,7 @@ void OVIMMessageTableViewCell::setModel(std::shared_ptr<OVIMListModel> conversat
   model = std::move(conversation);
   if (!model) return;
   const auto& m = *model;
-  ov_setImageWithURL(iconImageView, m.profilePhoto);
+  ov_setImageWithURL(iconImageView, m.profilePhoto, ui::Image::named("icon_avatar_default"));
   titleLabel->setText(m.name);
   subtitleLabel->setText(m.latestMessageContent);
   muteImageView->setHidden(!m.mute);
@@ -119,6 +119,6 @@ void OVIMMessageTableViewCell::p_chatInfoChanged(const foundation::Notification&
   }
   if (const auto avatar = textOf(info, "avatar"); !avatar.empty()) {
     model->profilePhoto = avatar;
-    ov_setImageWithURL(iconImageView, avatar);
+    ov_setImageWithURL(iconImageView, avatar, ui::Image::named("icon_avatar_default"));
   }
 }

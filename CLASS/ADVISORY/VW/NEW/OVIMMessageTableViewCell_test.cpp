@@ -63,6 +63,16 @@ TEST_F(ConversationRow, BadgeMuteAndTime) {
   EXPECT_TRUE(testsupport::showsNamedPicture(row->selectImageView->image(), "icon_chat_checkmark"));
 }
 
+TEST_F(ConversationRow, AConversationWithoutAPhotoShowsTheDefaultAvatar) {
+  auto row = makeConversationRow();
+  for (const char* photo : {"", "not an address", "http://127.0.0.1:9/gone.png"}) {
+    auto c = listedConversation(8, 0, false);
+    c->profilePhoto = photo;
+    row->setModel(c);
+    EXPECT_TRUE(testsupport::showsNamedPicture(row->iconImageView->image(), "icon_avatar_default")) << photo;
+  }
+}
+
 TEST_F(ConversationRow, MultiSelectVeilsTheOthersAndFlashesOnce) {
   auto row = makeConversationRow();
   auto chosen = listedConversation(7, 2, false);
