@@ -188,7 +188,15 @@ struct Offer {
 };
 
 const Offer& offer(int n) {
+  // In the order of the Home tab's banners and popup, which link to what each offers.
   static const Offer offers[] = {
+      {0x3A1F7A, 0x8B5CF6, "Copy the masters", "Follow top traders in one tap", "Start copying",
+       [](cairo_t* cr, double w, double h) {
+         risingArrow(cr, w * 0.6, h * 0.2, w * 0.34, h * 0.55, 0x7CF0B5, h * 0.035);
+         framedPerson(cr, w * 0.66, h * 0.34, h * 0.15, pictureSeed("Aiko Tanaka"));
+         framedPerson(cr, w * 0.79, h * 0.62, h * 0.17, pictureSeed("Ben Ortiz"));
+         framedPerson(cr, w * 0.91, h * 0.3, h * 0.13, pictureSeed("Chloe Martin"));
+       }},
       {0x0B2A6F, 0x2F6BEA, "Trade gold with tight spreads", "XAUUSD from 0.2 pips, 24 hours a day", "Trade now",
        [](cairo_t* cr, double w, double h) {
          candles(cr, w * 0.5, h * 0.1, w * 0.5, h * 0.8, 7, 0.6, 0.25);
@@ -204,19 +212,10 @@ const Offer& offer(int n) {
          coin(cr, w * 0.9, h * 0.3, h * 0.1);
          coin(cr, w * 0.93, h * 0.72, h * 0.12);
        }},
-      {0x3A1F7A, 0x8B5CF6, "Copy the masters", "Follow top traders in one tap", "Start copying",
+      {0xB4232F, 0xFF6B4A, "Trade 50+ markets", "Forex, gold, indices and crypto", "See markets",
        [](cairo_t* cr, double w, double h) {
-         risingArrow(cr, w * 0.6, h * 0.2, w * 0.34, h * 0.55, 0x7CF0B5, h * 0.035);
-         framedPerson(cr, w * 0.66, h * 0.34, h * 0.15, pictureSeed("Aiko Tanaka"));
-         framedPerson(cr, w * 0.79, h * 0.62, h * 0.17, pictureSeed("Ben Ortiz"));
-         framedPerson(cr, w * 0.91, h * 0.3, h * 0.13, pictureSeed("Chloe Martin"));
-       }},
-      {0xB4232F, 0xFF6B4A, "Deposit $500, get $50", "Holiday offer, this week only", "Deposit now",
-       [](cairo_t* cr, double w, double h) {
-         gift(cr, w * 0.62, h * 0.28, h * 0.5);
-         coin(cr, w * 0.86, h * 0.36, h * 0.12);
-         coin(cr, w * 0.9, h * 0.66, h * 0.14);
-         coin(cr, w * 0.58, h * 0.8, h * 0.09);
+         candles(cr, w * 0.55, h * 0.15, w * 0.42, h * 0.7, 19, 0.8, 0.9, 0xFFFFFF, 0xFFD2C2);
+         coin(cr, w * 0.9, h * 0.24, h * 0.1);
        }},
       {0x004D61, 0x00A3B4, "Invite friends, earn together", "$20 for you and your friend", "Invite",
        [](cairo_t* cr, double w, double h) {
@@ -241,6 +240,21 @@ void offerPicture(cairo_t* cr, double w, double h, int n) {
   text(cr, o.headline, x, h * 0.38, fitted(cr, o.headline, size * 1.05, room), 0xFFFFFF);
   text(cr, o.subline, x, h * 0.38 + size * 1.35, fitted(cr, o.subline, size * 0.58, room), 0xE8EEFF, false);
   pill(cr, o.action, x, h * 0.62, size * 0.55, 0xFFE05D, 0x1B1B1B);
+}
+
+// The launch advertisement, standing: the offer's art large in the middle, its text below.
+void launchPicture(cairo_t* cr, double w, double h, int n) {
+  const Offer& o = offer(n);
+  gradient(cr, w, h, o.from, o.to);
+  cairo_save(cr);
+  // The art was laid out for a wide card; a wide box in the upper half holds it.
+  cairo_translate(cr, -w * 0.55, h * 0.18);
+  o.art(cr, w * 1.5, w * 0.5);
+  cairo_restore(cr);
+  const double size = w * 0.075, x = w * 0.08, room = w * 0.84;
+  text(cr, o.headline, x, h * 0.62, fitted(cr, o.headline, size, room), 0xFFFFFF);
+  text(cr, o.subline, x, h * 0.62 + size * 1.3, fitted(cr, o.subline, size * 0.5, room), 0xE8EEFF, false);
+  pill(cr, o.action, x, h * 0.7, size * 0.5, 0xFFE05D, 0x1B1B1B);
 }
 
 // A chart as a trader would send it: dark panel, grid, candles and a moving average.
@@ -400,6 +414,9 @@ std::string homePicturePng(std::string_view name) {
   } else if (kind == "PROMO") {
     w = 600, h = 300;
     draw = [&](cairo_t* cr) { offerPicture(cr, w, h, numberAfter(rest)); };
+  } else if (kind == "LAUNCH") {
+    w = 600, h = 1040;
+    draw = [&](cairo_t* cr) { launchPicture(cr, w, h, numberAfter(rest)); };
   } else if (kind == "PICTURE" || kind == "PORTRAIT") {
     w = kind == "PICTURE" ? 600 : 300, h = kind == "PICTURE" ? 300 : 600;
     draw = [&](cairo_t* cr) { chartPicture(cr, w, h, numberAfter(rest)); };

@@ -54,6 +54,7 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
     std::size_t colours;  // at least: a picture has many, an icon a glyph on its ground
   } cases[] = {
       {"/files/home/BANNER-0.png", 670, 200, 12},       {"/files/home/PROMO-3.png", 600, 300, 12},
+      {"/files/home/LAUNCH-0.png", 600, 1040, 12},
       {"/files/home/AVATAR-2.png", 192, 192, 12},       {"/files/home/PERSON-AIKO_TANAKA.png", 192, 192, 12},
       {"/files/home/NEWS-OIL-4.png", 600, 300, 12},     {"/files/home/COVER-GOLD-MIA_CHEN.png", 640, 360, 12},
       {"/files/chat/PICTURE-1.png", 600, 300, 12},      {"/files/chat/PORTRAIT-1.png", 300, 600, 12},
