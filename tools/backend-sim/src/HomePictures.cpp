@@ -237,9 +237,9 @@ void offerPicture(cairo_t* cr, double w, double h, int n) {
   o.art(cr, w, h);
   const double size = h * 0.12;
   const double x = w * 0.06, room = w * 0.5;
-  text(cr, o.headline, x, h * 0.38, fitted(cr, o.headline, size * 1.05, room), 0xFFFFFF);
-  text(cr, o.subline, x, h * 0.38 + size * 1.35, fitted(cr, o.subline, size * 0.58, room), 0xE8EEFF, false);
-  pill(cr, o.action, x, h * 0.62, size * 0.55, 0xFFE05D, 0x1B1B1B);
+  text(cr, o.headline, x, h * 0.38, fitted(cr, o.headline, size * 1.3, room), 0xFFFFFF);
+  text(cr, o.subline, x, h * 0.38 + size * 1.45, fitted(cr, o.subline, size * 0.7, room), 0xE8EEFF, false);
+  pill(cr, o.action, x, h * 0.64, size * 0.62, 0xFFE05D, 0x1B1B1B);
 }
 
 // The launch advertisement, standing: the offer's art large in the middle, its text below.

@@ -63,6 +63,18 @@ TEST_F(ConversationRow, BadgeMuteAndTime) {
   EXPECT_TRUE(testsupport::showsNamedPicture(row->selectImageView->image(), "icon_chat_checkmark"));
 }
 
+TEST_F(ConversationRow, AnExpressionInTheLastMessageShowsAsItsPicture) {
+  auto row = makeConversationRow();
+  auto c = listedConversation(9, 0, false);
+  c->latestMessageContent = "Gold is moving [emo&0;]";
+  row->setModel(c);
+  const auto& shown = row->subtitleLabel->attributedText();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->string().find("[emo&"), std::string::npos) << "no markup";
+  EXPECT_TRUE(shown->hasAttachments());
+  EXPECT_EQ(shown->string().rfind("Gold is moving ", 0), 0u);
+}
+
 TEST_F(ConversationRow, AConversationWithoutAPhotoShowsTheDefaultAvatar) {
   auto row = makeConversationRow();
   for (const char* photo : {"", "not an address", "http://127.0.0.1:9/gone.png"}) {
