@@ -72,28 +72,22 @@ void unionFlag(cairo_t* cr, double x, double y, double w, double h) {
   setHex(cr, 0x012169);
   cairo_paint(cr);
   const double t = h / 5;
-  cairo_set_line_width(cr, t * 1.2);
-  setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x + w, y + h);
-  cairo_move_to(cr, x + w, y);
-  cairo_line_to(cr, x, y + h);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, t * 0.45);
-  setHex(cr, 0xC8102E);
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x + w, y + h);
-  cairo_move_to(cr, x + w, y);
-  cairo_line_to(cr, x, y + h);
-  cairo_stroke(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_rectangle(cr, x + w / 2 - t, y, 2 * t, h);
-  cairo_rectangle(cr, x, y + h / 2 - t, w, 2 * t);
-  cairo_fill(cr);
-  setHex(cr, 0xC8102E);
-  cairo_rectangle(cr, x + w / 2 - t * 0.6, y, t * 1.2, h);
-  cairo_rectangle(cr, x, y + h / 2 - t * 0.6, w, t * 1.2);
-  cairo_fill(cr);
+  // White under red: the saltires as lines, then the cross as bars.
+  for (auto [width, colour] : {std::pair{1.2, 0xFFFFFFu}, {0.45, 0xC8102Eu}}) {
+    cairo_set_line_width(cr, t * width);
+    setHex(cr, colour);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_move_to(cr, x + w, y);
+    cairo_line_to(cr, x, y + h);
+    cairo_stroke(cr);
+  }
+  for (auto [half, colour] : {std::pair{1.0, 0xFFFFFFu}, {0.6, 0xC8102Eu}}) {
+    setHex(cr, colour);
+    cairo_rectangle(cr, x + w / 2 - t * half, y, 2 * t * half, h);
+    cairo_rectangle(cr, x, y + h / 2 - t * half, w, 2 * t * half);
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
 }
 

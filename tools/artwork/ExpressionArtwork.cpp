@@ -352,6 +352,25 @@ void clap(cairo_t* cr) {
 
 // Market symbols ---
 
+// The market's arrow on its badge at the lower right: up on green, down on red.
+void marketBadge(cairo_t* cr, bool up) {
+  fillCircle(cr, 28, 27, 5, up ? kGreen : kRed);
+  cairo_save(cr);
+  if (!up) {
+    cairo_translate(cr, 0, 54);
+    cairo_scale(cr, 1, -1);
+  }
+  setHex(cr, 0xFFFFFF);
+  cairo_move_to(cr, 28, 23.8);
+  cairo_line_to(cr, 31, 27.5);
+  cairo_line_to(cr, 25, 27.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 27, 27, 2, 2.8);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void bull(cairo_t* cr) {
   const PathFn head = [](cairo_t* c) {
     cairo_new_sub_path(c);
@@ -384,16 +403,7 @@ void bull(cairo_t* cr) {
   fillCircle(cr, 19.5, 25.5, 1, kInk);
   fillCircle(cr, 13, 18, 1.4, kInk);
   fillCircle(cr, 21, 18, 1.4, kInk);
-  // The market's up arrow on its badge.
-  fillCircle(cr, 28, 27, 5, kGreen);
-  setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 28, 23.8);
-  cairo_line_to(cr, 31, 27.5);
-  cairo_line_to(cr, 25, 27.5);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 27, 27, 2, 2.8);
-  cairo_fill(cr);
+  marketBadge(cr, true);
 }
 
 void bear(cairo_t* cr) {
@@ -415,15 +425,7 @@ void bear(cairo_t* cr) {
   fillCircle(cr, 17, 20.8, 1.7, kInk);
   fillCircle(cr, 12.5, 15.5, 1.5, kInk);
   fillCircle(cr, 21.5, 15.5, 1.5, kInk);
-  fillCircle(cr, 28, 27, 5, kRed);
-  setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 28, 30.2);
-  cairo_line_to(cr, 31, 26.5);
-  cairo_line_to(cr, 25, 26.5);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 27, 24.2, 2, 2.8);
-  cairo_fill(cr);
+  marketBadge(cr, false);
 }
 
 void rocket(cairo_t* cr) {
