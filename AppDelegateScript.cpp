@@ -28,6 +28,7 @@
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -105,7 +106,16 @@ class AppScriptTarget : public host::ScriptTarget {
   ui::Window& scriptWindow() override { return window_; }
   ui::TouchInjector& touches() override { return touches_; }
   void wait(double seconds) override { foundation::RunLoop::main().runFor(seconds); }
-  void waitUntilIdle(double seconds) override { foundation::RunLoop::main().runUntilIdle(seconds); }
+  // A device lays out every frame, and what a layout starts (the pictures of the rows that came
+  // into view) belongs to the wait too: lay out once idle, and wait again while that work lands.
+  void waitUntilIdle(double seconds) override {
+    const auto start = std::chrono::steady_clock::now();
+    auto& loop = foundation::RunLoop::main();
+    loop.runUntilIdle(seconds);
+    window_.layoutIfNeeded();
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (spent < seconds) loop.runUntilIdle(seconds - spent);
+  }
   // On the real clock a step's answers and transitions need a moment to land.
   void settle() override { foundation::RunLoop::main().runUntilIdle(0.3); }
 

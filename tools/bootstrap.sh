@@ -23,6 +23,8 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev xvfb xauth x11-apps imagemagick xdotool
   # fonts the renderer measures and draws with
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+  # emoji in colour in the chat, the live room and the input bars
+  fonts-noto-color-emoji
 )
 
 missing=()

@@ -81,7 +81,7 @@ TEST_F(LaunchAdvertisement, AFailedPictureDownloadNeverShowsWithAnotherBannersLi
   // An earlier launch stored another banner's picture; this launch's download fails.
   auto& defaults = foundation::UserDefaults::standardUserDefaults();
   defaults.setString("http://old.example/start.png", kLaunchBannerImageURLKey);
-  control().fault({{"path", "/files/banners/START-1.png"}, {"drop", true}});
+  control().fault({{"path", "/files/home/LAUNCH-0.png"}, {"drop", true}});
   start();
   settle();
   ASSERT_TRUE(waitFor([] { return !control().requests("/front/common/banner").empty(); }));

@@ -11,6 +11,7 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupSendController.h"
 #include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleCell.h"
 #include "COMMON/OPTIONS/OVApplicationOptionsView.h"
+#include "USER/MENU/OVApplicationOptionsDataModel.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "UIKit/Views/Switch.h"
@@ -28,6 +29,9 @@
 #include "Foundation/URLPatternRegistry.h"
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
+#include "CHAT/ML/DATA/OVIMImUserInfoModel.h"
 #include "support/ListedPopups.h"
 #include "support/RenderPath.h"
 
@@ -325,6 +329,26 @@ TEST_F(MessageCentreTest, TabMenusSitUnderThePressedTab) {
   centre_->p_tabLongPress(*cell(2));
   EXPECT_EQ(centre_->longtapIndex, 2);
   EXPECT_EQ(centre_->groupMenuView()->table->numberOfRowsInSection(0), 3);
+  testsupport::clearListedPopups();
+}
+
+TEST_F(MessageCentreTest, TheSwitchIdentityItemWearsTheCurrentIdentitysPhoto) {
+  open();
+  auto& session = OVCustomerManager::sharedManager();
+  ASSERT_TRUE(session.user() && session.user()->imUserInfo);
+  auto user = std::make_shared<OVCustomerModel>(*session.user());
+  auto identity = std::make_shared<OVIMImUserInfoModel>(*user->imUserInfo);
+  identity->profilePhoto = "http://127.0.0.1:9/desk-photo.png";
+  identity->imUserPermissionList.push_back({});
+  identity->imUserPermissionList.back().code = "SWITCH_IM_ACCOUNT";
+  user->imUserInfo = identity;
+  session.updateUserInfo(user);
+  centre_->p_moreAction();
+  ASSERT_TRUE(centre_->menuView());
+  const auto& items = centre_->menuView()->models;
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front()->title, OVLocalizedString("Message_Manage_Account"));
+  EXPECT_EQ(items.front()->avatarUrl, "http://127.0.0.1:9/desk-photo.png");
   testsupport::clearListedPopups();
 }
 

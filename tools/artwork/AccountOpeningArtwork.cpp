@@ -10,13 +10,32 @@ namespace artwork {
 namespace {
 
 // A banknote with a coin mark: the bonus banner's cash-back tag.
+// A cash ticket: notched at both ends, a dollar sign in its middle.
 void cashbackTag(cairo_t* cr) {
-  roundedRect(cr, 0.5, 0.5, 14, 9, 1.5);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 1.5, 0.5);
+  cairo_line_to(cr, 13.5, 0.5);
+  cairo_arc(cr, 13.5, 2, 1.5, -kShapePi / 2, 0);
+  cairo_arc_negative(cr, 15, 5, 1.6, -kShapePi / 2, kShapePi / 2);
+  cairo_arc(cr, 13.5, 8, 1.5, 0, kShapePi / 2);
+  cairo_line_to(cr, 1.5, 9.5);
+  cairo_arc(cr, 1.5, 8, 1.5, kShapePi / 2, kShapePi);
+  cairo_arc_negative(cr, 0, 5, 1.6, kShapePi / 2, -kShapePi / 2);
+  cairo_arc(cr, 1.5, 2, 1.5, kShapePi, 3 * kShapePi / 2);
+  cairo_close_path(cr);
   setHex(cr, 0x0BB8E0);
   cairo_fill(cr);
-  cairo_arc(cr, 7.5, 5, 2.4, 0, 2 * kShapePi);
   setHex(cr, 0xFFFFFF);
-  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.1);
+  cairo_move_to(cr, 9.3, 3.3);
+  cairo_curve_to(cr, 8.6, 2.5, 5.7, 2.5, 5.7, 3.9);
+  cairo_curve_to(cr, 5.7, 5.2, 9.3, 4.8, 9.3, 6.1);
+  cairo_curve_to(cr, 9.3, 7.5, 6.4, 7.5, 5.7, 6.7);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 0.9);
+  cairo_move_to(cr, 7.5, 1.7);
+  cairo_line_to(cr, 7.5, 8.3);
+  cairo_stroke(cr);
 }
 
 // A dark rounded box whose point at the top-left aims at the code row above it.

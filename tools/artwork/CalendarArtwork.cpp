@@ -4,6 +4,9 @@
 #include "Shapes.h"
 
 #include <cmath>
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace artwork {
 
@@ -48,8 +51,67 @@ void stripes(cairo_t* cr, std::initializer_list<unsigned> colours, bool vertical
   }
 }
 
-// Flags as round badges 13 points wide: stripes and a mark, enough to tell them apart.
+// A five-pointed star (or `points` points) of outer radius r, filled.
+void starAt(cairo_t* cr, double cx, double cy, double r, unsigned colour, int points = 5) {
+  for (int i = 0; i < 2 * points; ++i) {
+    const double rr = i % 2 ? r * (points == 7 ? 0.5 : 0.42) : r;
+    const double a = -kShapePi / 2 + i * kShapePi / points;
+    if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  setHex(cr, colour);
+  cairo_fill(cr);
+}
+
+// The union flag in the rectangle (x, y, w, h): saltires under the cross.
+void unionFlag(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  setHex(cr, 0x012169);
+  cairo_paint(cr);
+  const double t = h / 5;
+  // White under red: the saltires as lines, then the cross as bars.
+  for (auto [width, colour] : {std::pair{1.2, 0xFFFFFFu}, {0.45, 0xC8102Eu}}) {
+    cairo_set_line_width(cr, t * width);
+    setHex(cr, colour);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_move_to(cr, x + w, y);
+    cairo_line_to(cr, x, y + h);
+    cairo_stroke(cr);
+  }
+  for (auto [half, colour] : {std::pair{1.0, 0xFFFFFFu}, {0.6, 0xC8102Eu}}) {
+    setHex(cr, colour);
+    cairo_rectangle(cr, x + w / 2 - t * half, y, 2 * t * half, h);
+    cairo_rectangle(cr, x, y + h / 2 - t * half, w, 2 * t * half);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A maple leaf, simplified: a pointed crown on a short stem.
+void mapleLeaf(cairo_t* cr, double cx, double cy, double s, unsigned colour) {
+  const double pts[][2] = {{0, -1},     {0.18, -0.62}, {0.42, -0.72}, {0.34, -0.3}, {0.78, -0.44},
+                           {0.66, -0.16}, {0.86, 0.0},  {0.3, 0.3},    {0.34, 0.5},  {0.04, 0.4},
+                           {0.04, 0.8},  {-0.04, 0.8},  {-0.04, 0.4},  {-0.34, 0.5}, {-0.3, 0.3},
+                           {-0.86, 0.0}, {-0.66, -0.16}, {-0.78, -0.44}, {-0.34, -0.3}, {-0.42, -0.72},
+                           {-0.18, -0.62}};
+  for (std::size_t i = 0; i < std::size(pts); ++i) {
+    const double x = cx + pts[i][0] * s, y = cy + pts[i][1] * s;
+    if (i == 0) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+  setHex(cr, colour);
+  cairo_fill(cr);
+}
+
+// Flags as round badges 13 points wide, each with the marks that name it and a hairline ring, so
+// a white field still shows its edge on a white list.
 void flag(cairo_t* cr, const std::string& code) {
+  cairo_save(cr);
   cairo_arc(cr, 6.5, 6.5, 6.5, 0, 2 * kShapePi);
   cairo_clip(cr);
   const auto disc = [&](double x, double y, double r, unsigned c) {
@@ -62,36 +124,38 @@ void flag(cairo_t* cr, const std::string& code) {
     setHex(cr, 0x3C3B6E);
     cairo_rectangle(cr, 0, 0, 6.5, 7);
     cairo_fill(cr);
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) disc(1.6 + col * 1.8, 1.4 + row * 2.1, 0.35, 0xFFFFFF);
   } else if (code == "CN") {
     stripes(cr, {0xDE2910}, false);
-    disc(4, 4, 1.8, 0xFFDE00);
+    starAt(cr, 4, 4.2, 2.2, 0xFFDE00);
+    for (auto [x, y] : {std::pair{7.4, 1.9}, {8.6, 3.5}, {8.6, 5.6}, {7.4, 7.1}}) starAt(cr, x, y, 0.7, 0xFFDE00);
   } else if (code == "JP") {
     stripes(cr, {0xFFFFFF}, false);
-    disc(6.5, 6.5, 3.2, 0xBC002D);
+    disc(6.5, 6.5, 3.4, 0xBC002D);
   } else if (code == "EU") {
     stripes(cr, {0x003399}, false);
     for (int i = 0; i < 12; ++i)
-      disc(6.5 + 4 * std::cos(i * kShapePi / 6), 6.5 + 4 * std::sin(i * kShapePi / 6), 0.6, 0xFFCC00);
+      starAt(cr, 6.5 + 4 * std::cos(i * kShapePi / 6), 6.5 + 4 * std::sin(i * kShapePi / 6), 0.75, 0xFFCC00);
   } else if (code == "GB") {
-    stripes(cr, {0x012169}, false);
-    setHex(cr, 0xFFFFFF);
-    cairo_rectangle(cr, 5, 0, 3, 13);
-    cairo_rectangle(cr, 0, 5, 13, 3);
-    cairo_fill(cr);
-    setHex(cr, 0xC8102E);
-    cairo_rectangle(cr, 5.7, 0, 1.6, 13);
-    cairo_rectangle(cr, 0, 5.7, 13, 1.6);
-    cairo_fill(cr);
+    unionFlag(cr, -3, 0, 19, 13);
   } else if (code == "DE") {
     stripes(cr, {0x000000, 0xDD0000, 0xFFCE00}, false);
   } else if (code == "AU") {
     stripes(cr, {0x012169}, false);
-    disc(9, 8, 1, 0xFFFFFF);
-    disc(4, 9.5, 1.3, 0xFFFFFF);
+    unionFlag(cr, 0, 0, 7, 5.2);
+    starAt(cr, 3.5, 9.2, 1.6, 0xFFFFFF, 7);  // the Commonwealth star
+    for (auto [x, y, r] : {std::tuple{9.6, 2.6, 0.8}, {7.8, 6.0, 0.8}, {11.2, 5.4, 0.8}, {9.6, 10.2, 0.9}})
+      starAt(cr, x, y, r, 0xFFFFFF, 7);
   } else if (code == "CA") {
     stripes(cr, {0xD80621, 0xFFFFFF, 0xFFFFFF, 0xD80621}, true);
-    disc(6.5, 6.5, 2, 0xD80621);
+    mapleLeaf(cr, 6.5, 6.3, 3, 0xD80621);
   }
+  cairo_restore(cr);
+  cairo_arc(cr, 6.5, 6.5, 6.25, 0, 2 * kShapePi);
+  setHex(cr, 0x000000, 0.18);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
 }
 
 }  // namespace

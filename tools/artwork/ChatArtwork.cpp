@@ -148,51 +148,6 @@ void videoPlayBadge(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-// Expression `n`: a round face whose colour, eyes and mouth vary with n.
-void expression(cairo_t* cr, int n) {
-  static const unsigned kFaces[] = {0xFFD23F, 0xFFB84D, 0xFF9F68, 0xFFC93C, 0xF7D154, 0xFFDD67};
-  const double c = 17;
-  setHex(cr, kFaces[n % 6]);
-  disc(cr, c, c, 16);
-  cairo_fill(cr);
-  setHex(cr, 0xC98A0B);
-  cairo_set_line_width(cr, 1);
-  disc(cr, c, c, 16);
-  cairo_stroke(cr);
-  setHex(cr, 0x5A3A12);
-  cairo_set_line_width(cr, 2);
-  const int eyes = n % 3;
-  for (double x : {c - 6, c + 6}) {
-    if (eyes == 0) {
-      disc(cr, x, 13, 2.2);
-      cairo_fill(cr);
-    } else if (eyes == 1) {
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x, 14, 3, kShapePi, 2 * kShapePi);
-      cairo_stroke(cr);
-    } else {
-      cairo_move_to(cr, x - 3, 13);
-      cairo_line_to(cr, x + 3, 13);
-      cairo_stroke(cr);
-    }
-  }
-  const int mouth = (n / 3) % 9;
-  cairo_new_sub_path(cr);
-  switch (mouth) {
-    case 0: cairo_arc(cr, c, 19, 7, 0.15 * kShapePi, 0.85 * kShapePi); cairo_stroke(cr); break;
-    case 1: cairo_arc(cr, c, 27, 6, 1.2 * kShapePi, 1.8 * kShapePi); cairo_stroke(cr); break;
-    case 2: disc(cr, c, 23, 3.5); cairo_fill(cr); break;
-    case 3: cairo_move_to(cr, c - 6, 23); cairo_line_to(cr, c + 6, 23); cairo_stroke(cr); break;
-    case 4: cairo_arc(cr, c, 20, 8, 0, kShapePi); cairo_close_path(cr); cairo_fill(cr); break;
-    case 5: cairo_move_to(cr, c - 6, 24); cairo_curve_to(cr, c - 2, 20, c + 2, 27, c + 6, 22); cairo_stroke(cr); break;
-    case 6: cairo_arc(cr, c, 19, 7, 0.15 * kShapePi, 0.85 * kShapePi); cairo_stroke(cr);
-            setHex(cr, kRed, 0.5); disc(cr, c - 10, 20, 2.5); disc(cr, c + 10, 20, 2.5); cairo_fill(cr); break;
-    case 7: cairo_arc(cr, c, 21, 4, 0, 2 * kShapePi); cairo_stroke(cr); break;
-    default: cairo_arc(cr, c, 20, 8, 0, kShapePi); cairo_close_path(cr); cairo_fill(cr);
-             setHex(cr, 0x3FA9F5); disc(cr, c + 11, 11, 2.5); cairo_fill(cr); break;
-  }
-}
-
 }  // namespace
 
 bool drawChatArtwork(const std::string& dir, const PngWriter& png) {
@@ -205,9 +160,6 @@ bool drawChatArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "iconfont-zhanting", 50, 50, pauseButton);
   ok &= png(dir, "icon_album_picture_fail_big", 120, 120, failedPicture);
   ok &= png(dir, "App_video_play_btn_bg", 60, 60, videoPlayBadge);
-  for (int n = 0; n < 27; ++n) {
-    ok &= png(dir, "icon_expression_custom_" + std::to_string(n), 34, 34, [n](cairo_t* cr) { expression(cr, n); });
-  }
   ok &= drawChatMessageArtwork(dir, png);
   ok &= drawChatScreenArtwork(dir, png);
   ok &= drawChatInputArtwork(dir, png);

@@ -1,6 +1,6 @@
 #pragma once
 // The chat's voice and media pictures (recording panel, audio player, failed picture, video play
-// badge) and the 27 custom expressions drawn inline in chat texts.
+// badge).
 
 #include "AccountArtwork.h"
 

@@ -1,5 +1,5 @@
-// The live room's pictures: the sender badges of the room chat (host, VIP levels, master), the 27
-// custom expressions, the live tag's background, the quiz and watch-reward pictures (gift,
+// The live room's pictures: the sender badges of the room chat (host, VIP levels, master), the
+// live tag's background, the quiz and watch-reward pictures (gift,
 // coin, marks, banner, result, bubble, fold arrows, the quiz button), and the input bar's like,
 // keyboard and delete pictures with the five rising hearts, and the live tag's moving bars. Drawn at 3x from simple shapes like
 // the rest of the artwork.
@@ -39,25 +39,6 @@ void plate(cairo_t* cr, unsigned from, unsigned to, const std::string& word) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   centredText(cr, word, 12.5, 7.5, word.size() > 3 ? 6.5 : 7.5, 0xFFFFFF);
-}
-
-// A round face with eyes and a mouth whose shape and colour change with the number.
-void face(cairo_t* cr, int n) {
-  const unsigned colours[] = {0xFFC83D, 0xFF8A00, 0xFF5A5F, 0x4CAF50, 0x2D9CDB, 0x9B51E0, 0xF2994A};
-  setHex(cr, colours[n % 7]);
-  cairo_arc(cr, 15, 15, 14, 0, 2 * kShapePi);
-  cairo_fill(cr);
-  setHex(cr, 0x3A2A00);
-  cairo_arc(cr, 10, 12, 1.8, 0, 2 * kShapePi);
-  cairo_fill(cr);
-  cairo_arc(cr, 20, 12, 1.8, 0, 2 * kShapePi);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 1.8);
-  const double bend = (n % 3 == 0) ? 4 : (n % 3 == 1 ? 1 : -2.5);
-  cairo_move_to(cr, 9, 19);
-  cairo_curve_to(cr, 12, 19 + bend, 18, 19 + bend, 21, 19);
-  cairo_stroke(cr);
-  centredText(cr, std::to_string(n), 24.5, 25, 6, 0xFFFFFF);
 }
 
 void gift(cairo_t* cr, double s) {
@@ -208,8 +189,6 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
               [from, to, i](cairo_t* cr) { plate(cr, from, to, "V" + std::to_string(i)); });
   }
   ok &= png(dir, "icon_genius_status_highlighted", 25, 15, [](cairo_t* cr) { plate(cr, 0xFFD54F, 0xFFA000, "PRO"); });
-  for (int i = 0; i <= 26; ++i)
-    ok &= png(dir, "icon_expression_custom_" + std::to_string(i), 30, 30, [i](cairo_t* cr) { face(cr, i); });
   ok &= png(dir, "icon_living_bg", 60, 18, [](cairo_t* cr) {
     roundedRect(cr, 0, 0, 60, 18, 3);
     setHex(cr, 0xFF3D3D);

@@ -59,10 +59,20 @@ bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "mt5_icon", 60, 60, mt5Logo);
   ok &= png(dir, "mt5_name_icon", 64, 22, mt5Name);
   ok &= png(dir, "AppIcon60x60", 60, 60, appIcon);
+  // The rows that send something (a password, a download link): a paper plane.
   ok &= png(dir, "mt5_dot", 12, 12, [](cairo_t* cr) {
     setHex(cr, 0x3B82F6);
-    cairo_arc(cr, 6, 6, 3, 0, 2 * kShapePi);
+    cairo_move_to(cr, 11, 1);
+    cairo_line_to(cr, 1, 5.2);
+    cairo_line_to(cr, 4.6, 6.6);
+    cairo_line_to(cr, 6, 11);
+    cairo_close_path(cr);
     cairo_fill(cr);
+    setHex(cr, 0xFFFFFF);
+    cairo_set_line_width(cr, 0.8);
+    cairo_move_to(cr, 4.6, 6.6);
+    cairo_line_to(cr, 9, 3);
+    cairo_stroke(cr);
   });
   return ok;
 }

@@ -35,6 +35,7 @@
 #include "WithdrawArtwork.h"
 #include "PayeeArtwork.h"
 #include "ChatArtwork.h"
+#include "ExpressionArtwork.h"
 #include "GifWriter.h"
 #include "Shapes.h"
 
@@ -1055,6 +1056,7 @@ int main(int argc, char** argv) {
   ok &= artwork::drawSymbolDetailArtwork(dir, png);
   ok &= artwork::drawPriceAlertArtwork(dir, png);
   ok &= artwork::drawLiveArtwork(dir, png);
+  ok &= artwork::drawExpressionArtwork(dir, png);
   ok &= png(dir, "icon_home_logo", 120, 20, homeLogo);
   ok &= png(dir, "home_redpackage", 20, 20, redPacket);
   ok &= png(dir, "icon_message_home", 20, 20, messageBubble);

@@ -31,6 +31,8 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/BarButtonItem.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
+#include "CHAT/ML/DATA/OVIMImUserInfoModel.h"
 #include "USER/MENU/OVApplicationOptionsDataModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -296,10 +298,14 @@ void OVAdvisoryPagerController::p_moreAction() {
     };
   };
   const auto& session = OVCustomerManager::sharedManager();
-  if (session.support(kSwitchImAccount))
-    models.push_back(OVApplicationOptionsDataModel::modelWithTitle(
+  if (session.support(kSwitchImAccount)) {
+    auto switchItem = OVApplicationOptionsDataModel::modelWithTitle(
         OVLocalizedString("Message_Manage_Account"), ui::Image::named("icon_message_switch"),
-        push([](auto&) { return std::make_shared<OVIMSwitchAccountViewController>(); })));
+        push([](auto&) { return std::make_shared<OVIMSwitchAccountViewController>(); }));
+    // The item wears the current identity's photo, so the user sees who they speak as.
+    if (const auto user = session.user(); user && user->imUserInfo) switchItem->avatarUrl = user->imUserInfo->profilePhoto;
+    models.push_back(std::move(switchItem));
+  }
   if (session.support(kCreateGroupChat))
     models.push_back(OVApplicationOptionsDataModel::modelWithTitle(
         OVLocalizedString("Message_Start_Group"), ui::Image::named("icon_message_add"),

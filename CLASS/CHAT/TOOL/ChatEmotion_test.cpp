@@ -5,7 +5,9 @@
 
 #include "Foundation/Calendar.h"
 #include "UIKit/Drawing/Snapshot.h"
+#include "UIKit/Text/TextLayout.h"
 #include "UIKit/Views/Label.h"
+#include "support/ColouredPixels.h"
 #include "support/RenderPath.h"
 #include "support/ManualClock.h"
 #include "support/ScopedDefaultTimeZone.h"
@@ -36,6 +38,13 @@ std::string describe(const std::vector<RenderedPart>& parts) {
   std::string out;
   for (const auto& p : parts) out += p.image ? std::string("<img>") : "\"" + p.text + "\"";
   return out;
+}
+
+ui::ImagePtr drawnText(const ui::AttributedString& text, double width) {
+  auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, width, 30});
+  label->setBackgroundColor(ui::Color::white(1));
+  label->setAttributedText(text);
+  return ui::snapshot(*label, 2.0);
 }
 
 }  // namespace
@@ -115,6 +124,48 @@ TEST(OVApplicationFaceManager, ALineWithExpressionsDrawsTheirPicturesInline) {
   const auto picture = ui::snapshot(*label, 2.0);
   ASSERT_TRUE(picture);
   EXPECT_TRUE(picture->writePng(renderPath("chat-expression-line.png").string()));
+}
+
+TEST(OVApplicationFaceManager, EveryPanelEmojiIsDrawnInColourWithNoMissingGlyph) {
+  const auto& emoji = OVApplicationFaceManager::emojiEmotion();
+  ASSERT_FALSE(emoji.empty());
+  for (const auto& e : emoji) {
+    const auto character = emojiDecode(e.code);
+    ASSERT_TRUE(character) << e.code;
+    const ui::AttributedString text(*character, {.font = ui::Font::systemFont(22)});
+    const ui::TextLayout layout(text, {ui::Font::systemFont(22)}, -1);
+    EXPECT_EQ(layout.unknownGlyphCount(), 0) << e.code << " is drawn as a box";
+    const auto picture = drawnText(text, 40);
+    ASSERT_TRUE(picture);
+    // A colour face covers a good part of its square; an outline or a box is black on white.
+    EXPECT_GT(testsupport::colouredPixels(*picture), 150) << e.code << " is not drawn in colour";
+  }
+}
+
+TEST(OVApplicationFaceManager, TypedExpressionsShowTheirPictureAndKeepTheirCode) {
+  const ui::Font font = ui::Font::systemFont(14);
+  const double size = font.lineHeight() - 3;
+  auto width = [&](const ui::AttributedString& text) { return ui::TextLayout::measure(text, {font}, -1).width; };
+  const double plainGold = width(ui::AttributedString("Gold "));
+  const struct {
+    const char* text;
+    int pictures;
+  } cases[] = {
+      {"Gold [emo&0;]", 1}, {"Gold [emo&3;][emo&26;]", 2}, {"Gold [emo&27;]", 0}, {"Gold [emo&x;]", 0},
+  };
+  for (const auto& c : cases) {
+    const auto typed = OVApplicationFaceManager::typedExpressionString(c.text, size);
+    EXPECT_EQ(typed.string(), c.text) << "the characters stay as typed";
+    if (c.pictures == 0) {
+      EXPECT_NEAR(width(typed), width(ui::AttributedString(c.text)), 0.5) << c.text;
+    } else {
+      // Only the pictures take room, never the code's characters.
+      EXPECT_NEAR(width(typed), plainGold + c.pictures * size, 1) << c.text;
+    }
+  }
+  const auto picture = drawnText(OVApplicationFaceManager::typedExpressionString("Gold [emo&0;]", size), 120);
+  ASSERT_TRUE(picture);
+  EXPECT_GT(testsupport::colouredPixels(*picture), 100) << "the sticker itself is drawn";
 }
 
 TEST(NSStringEmoji, DecodesEscapesAndRefusesBadOnes) {

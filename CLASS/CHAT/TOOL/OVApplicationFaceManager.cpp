@@ -4,6 +4,7 @@
 #include "UIKit/Drawing/Image.h"
 
 #include <cctype>
+#include <functional>
 
 namespace {
 
@@ -55,35 +56,58 @@ const std::vector<OVApplicationEmotion>& OVApplicationFaceManager::customEmotion
   return list;
 }
 
+namespace {
+
+// Calls `found` with the byte offset and length of each code in `text` that names a custom
+// expression, left to right, with that expression.
+void forEachExpressionCode(std::string_view text,
+                           const std::function<void(std::size_t, std::size_t, const OVApplicationEmotion&)>& found) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '[') continue;
+    const std::size_t length = expressionCodeLength(text, i);
+    if (length == 0) continue;
+    const std::string_view code = text.substr(i, length);
+    for (const auto& emotion : OVApplicationFaceManager::customEmotion()) {
+      if (emotion.face_id != code) continue;
+      found(i, length, emotion);
+      i += length - 1;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 ui::AttributedString OVApplicationFaceManager::transferMessageString(std::string_view text, const ui::Font& font,
                                                                       double lineHeight) {
   ui::TextAttributes fontOnly;
   fontOnly.font = font;
   ui::AttributedString result;
   std::size_t plainStart = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '[') continue;
-    const std::size_t length = expressionCodeLength(text, i);
-    if (length == 0) continue;
-    const std::string_view code = text.substr(i, length);
-    const OVApplicationEmotion* found = nullptr;
-    for (const auto& emotion : customEmotion()) {
-      if (emotion.face_id == code) {
-        found = &emotion;
-        break;
-      }
-    }
-    if (!found) continue;
-    result.append(text.substr(plainStart, i - plainStart), fontOnly);
+  forEachExpressionCode(text, [&](std::size_t at, std::size_t length, const OVApplicationEmotion& emotion) {
+    result.append(text.substr(plainStart, at - plainStart), fontOnly);
     result.append(" ", fontOnly);
     ui::TextAttachment attachment;
-    attachment.image = ui::Image::named(found->face_name);
+    attachment.image = ui::Image::named(emotion.face_name);
     attachment.bounds = {0, -3, lineHeight - 3, lineHeight - 3};
     result.append(ui::AttributedString::withAttachment(attachment));
     result.append(" ");
-    i += length - 1;
-    plainStart = i + 1;
-  }
+    plainStart = at + length;
+  });
   result.append(text.substr(plainStart), fontOnly);
+  return result;
+}
+
+ui::AttributedString OVApplicationFaceManager::typedExpressionString(std::string_view text, double size) {
+  ui::AttributedString result(text);
+  forEachExpressionCode(text, [&](std::size_t at, std::size_t length, const OVApplicationEmotion& emotion) {
+    ui::TextAttributes picture;
+    picture.attachment = ui::TextAttachment{ui::Image::named(emotion.face_name), {0, -3, size, size}};
+    result.setAttributes({at, 1}, picture);
+    // The rest of the code takes no room; an attachment without image or size draws nothing.
+    ui::TextAttributes nothing;
+    nothing.attachment = ui::TextAttachment{};
+    result.setAttributes({at + 1, length - 1}, nothing);
+  });
   return result;
 }

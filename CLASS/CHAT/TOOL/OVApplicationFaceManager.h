@@ -22,4 +22,7 @@ class OVApplicationFaceManager {
   // The text in `font`, each "[emo&N;]" that names a custom expression replaced by a space, its
   // image (a square of `lineHeight` − 3 lowered 3 points) and a space; other codes stay text.
   static ui::AttributedString transferMessageString(std::string_view text, const ui::Font& font, double lineHeight);
+  // The text as typed, each code that names a custom expression shown as its picture (a square
+  // of `size` lowered 3 points) in place of its characters; the characters themselves stay.
+  static ui::AttributedString typedExpressionString(std::string_view text, double size);
 };

@@ -13,7 +13,8 @@ namespace ui {
 namespace {
 
 // Latin first, then the scripts the Latin faces lack, so fallback does not depend on what
-// else the machine happens to have installed.
+// else the machine happens to have installed. Emoji come in colour from the emoji font through
+// fontconfig's fallback; named here it would also take the spaces next to an emoji, at its width.
 constexpr const char* kSystemFamilies =
     "Noto Sans, Noto Sans CJK SC, Noto Sans Thai, Noto Sans Arabic, DejaVu Sans";
 constexpr const char* kNumberFamilies = "DejaVu Sans, Noto Sans, Noto Sans CJK SC";

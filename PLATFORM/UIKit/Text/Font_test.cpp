@@ -10,7 +10,8 @@ TEST(Font, SystemFontsCoverEveryScriptTheAppShows) {
     const char* script;
     const char* text;
   } cases[] = {{"Latin", "EURUSD 1.08512"}, {"Chinese", "欧元兑美元"}, {"Japanese", "ユーロ"},
-               {"Korean", "유로"},           {"Thai", "ภาษาไทย"},        {"Arabic", "اليورو"}};
+               {"Korean", "유로"},           {"Thai", "ภาษาไทย"},        {"Arabic", "اليورو"},
+               {"Emoji", "Gold \xF0\x9F\xA4\xA3 \xF0\x9F\x9A\x80"}};
   for (FontWeight w : {FontWeight::Regular, FontWeight::Bold}) {
     for (const auto& c : cases) {
       TextLayout layout(AttributedString(c.text), {Font::systemFont(15, w)}, -1);

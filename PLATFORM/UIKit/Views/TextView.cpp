@@ -161,10 +161,22 @@ double TextView::wrapWidth(double viewWidth) const {
   return std::max(0.0, viewWidth - inset_.horizontal() - 2 * kLinePadding);
 }
 
+void TextView::setTextDecorator(TextDecorator decorator) {
+  decorator_ = std::move(decorator);
+  contentChanged();
+}
+
+AttributedString TextView::shown(const std::string& text) const {
+  if (decorator_) {
+    AttributedString decorated = decorator_(text);
+    if (decorated.string() == text) return decorated;
+  }
+  return AttributedString(text);
+}
+
 const TextLayout& TextView::layout() const {
   double width = wrapWidth(bounds().size.width);
-  if (!layout_ || layout_->width() != width)
-    layout_ = std::make_unique<TextLayout>(AttributedString(text_), style_, width);
+  if (!layout_ || layout_->width() != width) layout_ = std::make_unique<TextLayout>(shown(text_), style_, width);
   return *layout_;
 }
 
@@ -176,7 +188,7 @@ Rect TextView::textRect() const {
 Size TextView::sizeThatFits(Size size) const {
   double width = size.width > 0 ? size.width : bounds().size.width;
   double h = text_.empty() ? style_.font.lineHeight()
-                           : TextLayout::measure(AttributedString(text_), style_, wrapWidth(width)).height;
+                           : TextLayout::measure(shown(text_), style_, wrapWidth(width)).height;
   return {width, std::ceil(h) + inset_.vertical()};
 }
 
@@ -197,7 +209,7 @@ void TextView::scrollRangeToVisible(TextRange range) {
   double bottom =
       head.empty()
           ? lineHeight
-          : TextLayout::measure(AttributedString(head), style_, wrapWidth(bounds().size.width)).height;
+          : TextLayout::measure(shown(head), style_, wrapWidth(bounds().size.width)).height;
   // Rounded as the content size is, so the end of the text scrolls exactly to the end.
   double y = inset_.top + std::ceil(bottom);
   scrollRectToVisible({0, y - lineHeight, 1, lineHeight + inset_.bottom}, false);

@@ -12,6 +12,7 @@
 #include "UIKit/Text/TextInput.h"
 #include "UIKit/Text/TextLayout.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,13 @@ class TextView : public ScrollView, public TextInput {
   // Space between the bounds and the text (a further 5 points of line padding sit left and right).
   const EdgeInsets& textContainerInset() const { return inset_; }
   void setTextContainerInset(const EdgeInsets& e);
+
+  // Shown text --------------------------------------------------------------------------------
+  // Styles the shown text without changing its characters (a code drawn as its picture), so
+  // editing, ranges and text() still see what was typed. A result whose characters differ
+  // from the text is not used.
+  using TextDecorator = std::function<AttributedString(const std::string& text)>;
+  void setTextDecorator(TextDecorator decorator);
 
   // Placeholder -------------------------------------------------------------------------------
   const std::string& placeholder() const { return placeholder_; }
@@ -115,6 +123,7 @@ class TextView : public ScrollView, public TextInput {
   static constexpr double kLinePadding = 5;
   double wrapWidth(double viewWidth) const;
   const TextLayout& layout() const;
+  AttributedString shown(const std::string& text) const;
   void edit(TextRange range, const std::string& replacement);
   void contentChanged();
 
@@ -129,6 +138,7 @@ class TextView : public ScrollView, public TextInput {
   ReturnKeyType returnKey_ = ReturnKeyType::Default;
   KeyboardType keyboard_ = KeyboardType::Default;
   std::weak_ptr<TextViewDelegate> textDelegate_;
+  TextDecorator decorator_;
 
   mutable std::unique_ptr<TextLayout> layout_;  // of the text at the current width
 };

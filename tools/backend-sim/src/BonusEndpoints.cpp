@@ -73,10 +73,10 @@ json::object summary(BonusBook& b) {
 }
 
 json::object task(const char* id, const char* name, const char* reward, const char* status, const char* url,
-                  const std::string& host, int colour) {
+                  const std::string& host, const char* icon) {
   return {{"id", id},         {"name", name}, {"type", "TASK"},
           {"reward", reward}, {"status", status}, {"url", url},
-          {"icon", "http://" + host + "/files/home/ICON-" + std::to_string(colour) + ".png"}};
+          {"icon", "http://" + host + "/files/home/ICON-" + icon + ".png"}};
 }
 
 std::int64_t pageNum(const json::object& params) { return intParam(params, "pageNum", 1); }
@@ -130,10 +130,10 @@ void addBonusEndpoints(Router& r) {
   });
   r.add("GET", "/activity/bonus/recommendTask", true, [](Call& c) {
     const std::string& host = c.http.host;
-    return ok(json::array{task("T1", "Open a live account", "5", "FINISH", "vuvuz://orv/account/recharge", host, 0),
-                          task("T2", "First deposit", "20", "INIT", "vuvuz://orv/account/recharge", host, 1),
-                          task("T3", "Trade one lot", "10", "INIT", "vuvuz://orv/app/main?tab=quotation", host, 2),
-                          task("T4", "Invite a friend", "15", "INIT", "vuvuz://orv/app/invite/home", host, 3)});
+    return ok(json::array{task("T1", "Open a live account", "5", "FINISH", "vuvuz://orv/account/recharge", host, "ACCOUNT"),
+                          task("T2", "First deposit", "20", "INIT", "vuvuz://orv/account/recharge", host, "DEPOSIT"),
+                          task("T3", "Trade one lot", "10", "INIT", "vuvuz://orv/app/main?tab=quotation", host, "TRADE"),
+                          task("T4", "Invite a friend", "15", "INIT", "vuvuz://orv/app/invite/home", host, "INVITE")});
   });
   r.add("GET", "/activity/bonus/friendHelpDetail", true, [](Call& c) {
     const std::int64_t size = std::max<std::int64_t>(1, pageSize(c.params));

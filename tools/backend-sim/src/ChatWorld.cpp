@@ -1,6 +1,7 @@
 #include "ChatWorld.h"
 
 #include "DemoWorld.h"
+#include "HomePictures.h"
 
 #include <boost/json/serialize.hpp>
 
@@ -41,8 +42,8 @@ ChatWorld::ChatWorld(DemoWorld& world) : world_(world) {
                         "Kira", "Lena", "Mori", "Nils", "Omar", "Pia",  "Quan", "Rei",  "Sven", "Tomo"};
   for (int i = 0; i < 20; ++i)
     people_.push_back({std::to_string(30001 + i), 930001 + i, std::string(desk[i]) + " Desk",
-                       i < 8 ? "AVATAR-" + std::to_string(i) + ".png" : ""});
-  people_.push_back({"30021", 930021, "Mika Sato", "AVATAR-3.png"});
+                       i < 8 ? personPhotoName(std::string(desk[i]) + " Desk") : ""});
+  people_.push_back({"30021", 930021, "Mika Sato", personPhotoName("Mika Sato")});
   people_.push_back({"30022", 930022, "Leo Park", ""});
   folders_.push_back({6001, kDemoUser, "VIP clients", {}});
   folders_.push_back({6002, kDemoUser, "Gold watchers", {}});

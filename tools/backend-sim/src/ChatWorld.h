@@ -61,7 +61,7 @@ struct ChatPerson {
   std::string userId;
   std::int64_t imUserId = 0;
   std::string nickname;
-  std::string photoName;  // a drawn picture ("AVATAR-<n>.png"), or empty
+  std::string photoName;  // a drawn picture ("PERSON-<name>.png"), or empty
 };
 
 // A user's own folder of conversations.

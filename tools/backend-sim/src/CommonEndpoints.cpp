@@ -2,6 +2,7 @@
 // check, support channels, start-up report, push token, feedback and uploads.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "Multipart.h"
 #include "RestApi.h"
 
@@ -151,8 +152,10 @@ void addCommonEndpoints(Router& r) {
     // Pictures are whole addresses on this server, as the real back end's are on its file host.
     const std::string files = c.http.host.empty() ? "/files/banners/" : "http://" + c.http.host + "/files/banners/";
     json::array list{json::object{{"img", files + type + "-1.png"}, {"link", "vuvuz://orv/app/main"}}};
-    // The Home tab's carousel and promotional picture are drawn in their own proportions.
+    // The Home tab's carousel, promotional picture and launch advertisement are drawn in their
+    // own proportions.
     const std::string home = homePicturesBase(c.http.host);
+    if (type == "START") list = {json::object{{"img", home + "LAUNCH-0.png"}, {"link", "vuvuz://orv/app/main"}}};
     if (type == "INDEX") {
       list = {json::object{{"img", home + "BANNER-0.png"}, {"link", "vuvuz://orv/app/main"}},
               json::object{{"img", home + "BANNER-1.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}},
@@ -208,7 +211,7 @@ void addCommonEndpoints(Router& r) {
       char profit[32];
       std::snprintf(profit, sizeof profit, "%.2f", move * contracts[i % 5] * lots / 10.0);
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
-                                 {"profilePhoto", home + "AVATAR-" + std::to_string(i % 5) + ".png"},
+                                 {"profilePhoto", home + personPhotoName("trader" + std::to_string(i + 1))},
                                  {"symbol", symbols[i % 5]},
                                  {"openDirection", buy ? "BUY" : "SELL"},
                                  {"openPrice", buy ? opens[i % 5] : closes[i % 5]},

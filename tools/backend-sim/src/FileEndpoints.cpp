@@ -1,14 +1,12 @@
 // Pictures the demo world's banners point at: every "/files/banners/<name>.png" answers one small
 // portrait picture (a gradient with a band), so launch advertisements and banners can be
-// downloaded and shown end to end. The Home tab's pictures, "/files/home/<KIND>-<n>.png", are
-// drawn on request: BANNER a wide card, PROMO a 2:1 poster and AVATAR a face disc, each in the
-// n-th of a few colours; ICON-<menu> a shortcut's glyph and PAY-<way> a way of paying's logo.
+// downloaded and shown end to end. The demo world's pictures, "/files/home/<KIND>-<name>.png", are
+// drawn on request (HomePictures.h).
 // Chats link to "/files/chat/VOICE-<seconds>.amr" voice messages and "/files/chat/PICTURE-<n>.png"
 // (wide) and "/files/chat/PORTRAIT-<n>.png" (standing) pictures.
 #include "FileEndpoints.h"
-#include "IconPictures.h"
+#include "HomePictures.h"
 
-#include <cairo.h>
 
 #include <cmath>
 #include <cstdint>
@@ -48,68 +46,6 @@ bool isBannerPath(std::string_view path) {
   return name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_-0123456789") == std::string_view::npos;
 }
 
-constexpr Rgb kPalette[] = {{0.19, 0.42, 0.89}, {0.11, 0.71, 0.49}, {0.96, 0.62, 0.11}, {0.86, 0.27, 0.35},
-                            {0.47, 0.33, 0.85}};
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-// "<KIND>-<n>" drawn as a PNG; empty for a name of no known kind.
-std::string homePicture(std::string_view name) {
-  const auto dash = name.find('-');
-  const std::string_view kind = name.substr(0, dash);
-  const int n = dash == std::string_view::npos ? 0 : std::atoi(std::string(name.substr(dash + 1)).c_str());
-  const Rgb c = kPalette[std::abs(n) % 5];
-  int w = 0, h = 0;
-  if (kind == "BANNER") w = 670, h = 200;
-  else if (kind == "PROMO") w = 600, h = 300;
-  else if (kind == "PORTRAIT") w = 300, h = 600;
-  else if (kind == "AVATAR" || kind == "ICON" || kind == "PAY") w = h = 96;
-  else return "";
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(surface);
-  if (kind == "ICON" || kind == "PAY") {
-    const bool drawn = dash != std::string_view::npos && drawIconPicture(cr, kind, name.substr(dash + 1));
-    if (!drawn) {
-      cairo_destroy(cr);
-      cairo_surface_destroy(surface);
-      return "";
-    }
-  } else if (kind == "AVATAR") {
-    cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 2, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-    cairo_fill(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_arc(cr, w / 2.0, h * 0.4, w * 0.17, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_arc(cr, w / 2.0, h * 0.95, w * 0.33, M_PI, 2 * M_PI);
-    cairo_fill(cr);
-  } else {
-    cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, w, h);
-    cairo_pattern_add_color_stop_rgb(ground, 0, c.r, c.g, c.b);
-    cairo_pattern_add_color_stop_rgb(ground, 1, c.r * 0.55, c.g * 0.55, c.b * 0.7);
-    cairo_set_source(cr, ground);
-    cairo_paint(cr);
-    cairo_pattern_destroy(ground);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_rectangle(cr, w * 0.08, h * 0.3, w * 0.5, h * 0.12);
-    cairo_fill(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-    cairo_rectangle(cr, w * 0.08, h * 0.5, w * 0.35, h * 0.08);
-    cairo_fill(cr);
-    cairo_arc(cr, w * 0.8, h * 0.6, std::min(w, h) * 0.22, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 0.88, 0.36, 0.95);
-    cairo_fill(cr);
-  }
-  cairo_destroy(cr);
-  std::string png;
-  cairo_surface_write_to_png_stream(surface, appendBytes, &png);
-  cairo_surface_destroy(surface);
-  return png;
-}
-
 // The non-empty part of `path` between `prefix` and `suffix`; none when it has not that shape.
 std::optional<std::string_view> nameBetween(std::string_view path, std::string_view prefix, std::string_view suffix) {
   if (path.size() <= prefix.size() + suffix.size()) return std::nullopt;
@@ -145,13 +81,13 @@ std::optional<std::string> chatVoice(std::string_view path) {
   return amr;
 }
 
-// A picture sent in a chat, "/files/chat/PICTURE-<n>.png": the Home tab's poster drawing, 600 x 300;
-// "/files/chat/PORTRAIT-<n>.png" the same drawing standing, 300 x 600.
+// A picture sent in a chat, "/files/chat/PICTURE-<n>.png": a chart, 600 x 300;
+// "/files/chat/PORTRAIT-<n>.png" the same standing, 300 x 600.
 std::optional<std::string> chatPicture(std::string_view path) {
   for (const char* kind : {"PICTURE", "PORTRAIT"}) {
     const auto n = nameBetween(path, std::string("/files/chat/") + kind + "-", ".png");
     if (!n || n->find_first_not_of("0123456789") != std::string_view::npos) continue;
-    return homePicture((kind == std::string_view("PICTURE") ? "PROMO-" : "PORTRAIT-") + std::string(*n));
+    return homePicturePng(std::string(kind) + "-" + std::string(*n));
   }
   return std::nullopt;
 }
@@ -177,7 +113,7 @@ std::optional<HttpOut> serveFile(const std::string& method, const std::string& p
       return out;
     }
     if (auto name = homePicturePath(path)) {
-      std::string png = homePicture(*name);
+      std::string png = homePicturePng(*name);
       if (png.empty()) return std::nullopt;
       HttpOut out;
       out.contentType = "image/png";

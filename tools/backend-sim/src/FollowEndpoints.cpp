@@ -5,6 +5,7 @@
 #include "Broker.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "FollowMasters.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
@@ -95,7 +96,7 @@ json::object masterOrder(int i, const DemoWorld& w, const std::string& filesBase
   json::object o{{"followOrderId", "FO" + std::to_string(1000 + i)},
                  {"userId", std::to_string(20001 + i % 6)},
                  {"nickname", kFollowMasterNames[i % kFollowMasterCount]},
-                 {"profilePhoto", filesBase + "AVATAR-" + std::to_string(i % 5) + ".png"},
+                 {"profilePhoto", filesBase + personPhotoName(kFollowMasterNames[i % kFollowMasterCount])},
                  {"master", i % 3 != 2},
                  {"profitPercent", std::to_string(5 + i % 7) + ".25"},
                  {"symbol", code},

@@ -44,7 +44,7 @@ TEST_F(GroupEndpointsTest, UserSearchPagesByTwentyAndNamesTheCallerToo) {
   EXPECT_EQ(aiko.at("nickname"), "Aiko Desk");
   EXPECT_EQ(aiko.at("imUserId"), 930001);
   EXPECT_EQ(aiko.at("userId"), 30001);
-  EXPECT_TRUE(aiko.at("profilePhoto").as_string().ends_with("/files/home/AVATAR-0.png"));
+  EXPECT_TRUE(aiko.at("profilePhoto").as_string().ends_with("/files/home/PERSON-AIKO_DESK.png"));
   const auto second = get(demo, "/chat/searchUser", {{"keywords", "desk"}, {"pageNo", "2"}, {"pageSize", "20"}, {"imUserId", "900001"}});
   EXPECT_TRUE(second.at("data").at("list").as_array().empty());
   const auto self = get(demo, "/chat/searchUser", {{"keywords", "900001"}, {"pageNo", "1"}, {"pageSize", "20"}, {"imUserId", "900001"}});

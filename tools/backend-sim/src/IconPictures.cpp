@@ -1,6 +1,6 @@
-// The shortcut and payment icons the demo world names: "ICON-<menu>" a white line glyph on a
-// coloured disc (what the menu opens), "PAY-<way>" a glyph of the way of paying on a rounded
-// tile. A name the world does not use draws nothing.
+// The icons the demo world names: "ICON-<name>" a white line glyph on a coloured disc (what a
+// menu opens, a message type, a bonus task, a contact channel's mark), "PAY-<way>" a glyph of the
+// way of paying on a rounded tile. A name the world does not use draws nothing.
 #include "IconPictures.h"
 
 #include "artwork/Shapes.h"
@@ -214,6 +214,168 @@ void handset(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+// The message types' and the bonus tasks' glyphs.
+void megaphone(cairo_t* cr) {
+  line(cr, 5);
+  cairo_move_to(cr, 26, 42);
+  cairo_line_to(cr, 62, 26);
+  cairo_line_to(cr, 62, 70);
+  cairo_line_to(cr, 26, 56);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  roundedRect(cr, 20, 42, 8, 14, 2);
+  cairo_fill(cr);
+  cairo_move_to(cr, 34, 58);
+  cairo_line_to(cr, 38, 72);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 70, 40);
+  cairo_curve_to(cr, 76, 44, 76, 52, 70, 56);
+  cairo_stroke(cr);
+}
+
+void bell(cairo_t* cr) {
+  line(cr, 5);
+  cairo_move_to(cr, 30, 64);
+  cairo_curve_to(cr, 34, 58, 32, 48, 34, 40);
+  cairo_curve_to(cr, 36, 28, 60, 28, 62, 40);
+  cairo_curve_to(cr, 64, 48, 62, 58, 66, 64);
+  cairo_close_path(cr);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 42, 72);
+  cairo_curve_to(cr, 44, 77, 52, 77, 54, 72);
+  cairo_stroke(cr);
+  cairo_arc(cr, 48, 25, 3, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
+// A rising line with the alert's mark at its peak.
+void priceAlert(cairo_t* cr) {
+  line(cr, 5);
+  cairo_move_to(cr, 22, 68);
+  cairo_line_to(cr, 38, 50);
+  cairo_line_to(cr, 50, 58);
+  cairo_line_to(cr, 66, 34);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 22, 76);
+  cairo_line_to(cr, 74, 76);
+  cairo_stroke(cr);
+  cairo_arc(cr, 68, 30, 8, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
+void present(cairo_t* cr) {
+  line(cr, 5);
+  roundedRect(cr, 26, 44, 44, 30, 3);
+  cairo_stroke(cr);
+  roundedRect(cr, 22, 34, 52, 10, 3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 48, 34);
+  cairo_line_to(cr, 48, 74);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 48, 34);
+  cairo_curve_to(cr, 40, 20, 30, 26, 38, 34);
+  cairo_move_to(cr, 48, 34);
+  cairo_curve_to(cr, 56, 20, 66, 26, 58, 34);
+  cairo_stroke(cr);
+}
+
+void idCard(cairo_t* cr) {
+  line(cr, 5);
+  roundedRect(cr, 18, 28, 60, 40, 6);
+  cairo_stroke(cr);
+  cairo_arc(cr, 36, 44, 6, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 27, 60);
+  cairo_curve_to(cr, 29, 52, 43, 52, 45, 60);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 52, 42);
+  cairo_line_to(cr, 68, 42);
+  cairo_move_to(cr, 52, 54);
+  cairo_line_to(cr, 64, 54);
+  cairo_stroke(cr);
+}
+
+void candleGlyph(cairo_t* cr) {
+  line(cr, 4);
+  const double xs[] = {30, 48, 66}, tops[] = {44, 30, 38}, lows[] = {70, 62, 72};
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, xs[i], tops[i] - 8);
+    cairo_line_to(cr, xs[i], lows[i] + 6);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, xs[i] - 6, tops[i], 12, lows[i] - tops[i] - 6);
+    cairo_fill(cr);
+  }
+}
+
+// The messaging services' marks, our own drawings: a white bubble and what sets each apart.
+void speechBubble(cairo_t* cr) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_arc(cr, 48, 46, 26, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_move_to(cr, 28, 60);
+  cairo_line_to(cr, 22, 76);
+  cairo_line_to(cr, 40, 68);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void whatsapp(cairo_t* cr) {
+  line(cr, 5);
+  cairo_arc(cr, 48, 46, 24, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 30, 62);
+  cairo_line_to(cr, 24, 74);
+  cairo_line_to(cr, 37, 68);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 48, 46);
+  cairo_scale(cr, 0.42, 0.42);
+  cairo_translate(cr, -48, -48);
+  handset(cr);
+  cairo_restore(cr);
+}
+
+void messenger(cairo_t* cr, Rgb brand) {
+  speechBubble(cr);
+  cairo_set_source_rgb(cr, brand.r, brand.g, brand.b);
+  cairo_move_to(cr, 30, 54);
+  cairo_line_to(cr, 44, 38);
+  cairo_line_to(cr, 51, 46);
+  cairo_line_to(cr, 66, 38);
+  cairo_line_to(cr, 52, 54);
+  cairo_line_to(cr, 45, 46);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void bubbleWord(cairo_t* cr, Rgb brand, const char* word, double size) {
+  speechBubble(cr);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, word, &e);
+  cairo_set_source_rgb(cr, brand.r, brand.g, brand.b);
+  cairo_move_to(cr, 48 - e.width / 2 - e.x_bearing, 46 - e.height / 2 - e.y_bearing);
+  cairo_show_text(cr, word);
+}
+
+void skype(cairo_t* cr) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_arc(cr, 48, 48, 26, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_arc(cr, 30, 30, 12, 0, 2 * M_PI);
+  cairo_arc(cr, 66, 66, 12, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.0, 0.65, 0.9);
+  cairo_set_line_width(cr, 7);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 60, 36);
+  cairo_curve_to(cr, 54, 30, 36, 30, 36, 40);
+  cairo_curve_to(cr, 36, 50, 60, 46, 60, 57);
+  cairo_curve_to(cr, 60, 67, 40, 66, 35, 59);
+  cairo_stroke(cr);
+}
+
 const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& icons() {
   static const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>> all = {
       {"DEPOSIT", {{0.11, 0.71, 0.49}, [](cairo_t* cr) { wallet(cr, true); }}},
@@ -231,11 +393,18 @@ const std::map<std::string, std::pair<Rgb, Glyph>, std::less<>>& icons() {
       {"PHONE", {{0.11, 0.71, 0.49}, handset}},
       {"CHAT", {{0.19, 0.42, 0.89}, bubble}},
       {"UDESK", {{0.40, 0.45, 0.52}, headset}},
-      {"WHATSAPP", {{0.15, 0.68, 0.38}, [](cairo_t* cr) { coin(cr, "W"); }}},
-      {"MESSENGER", {{0.23, 0.35, 0.95}, [](cairo_t* cr) { coin(cr, "m"); }}},
-      {"LINE", {{0.02, 0.78, 0.33}, [](cairo_t* cr) { coin(cr, "L"); }}},
-      {"SKYPE", {{0.00, 0.65, 0.90}, [](cairo_t* cr) { coin(cr, "S"); }}},
-      {"ZALO", {{0.00, 0.41, 0.90}, [](cairo_t* cr) { coin(cr, "Z"); }}},
+      {"WHATSAPP", {{0.15, 0.68, 0.38}, whatsapp}},
+      {"MESSENGER", {{0.23, 0.35, 0.95}, [](cairo_t* cr) { messenger(cr, {0.23, 0.35, 0.95}); }}},
+      {"LINE", {{0.02, 0.78, 0.33}, [](cairo_t* cr) { bubbleWord(cr, {0.02, 0.78, 0.33}, "LINE", 15); }}},
+      {"SKYPE", {{0.00, 0.65, 0.90}, skype}},
+      {"ZALO", {{0.00, 0.41, 0.90}, [](cairo_t* cr) { bubbleWord(cr, {0.00, 0.41, 0.90}, "Zalo", 15); }}},
+      // The message types and the bonus tasks.
+      {"NOTICE", {{0.96, 0.55, 0.11}, megaphone}},
+      {"SYSTEM", {{0.19, 0.42, 0.89}, bell}},
+      {"QUOTATION", {{0.86, 0.27, 0.35}, priceAlert}},
+      {"BONUS", {{0.96, 0.62, 0.11}, present}},
+      {"ACCOUNT", {{0.19, 0.42, 0.89}, idCard}},
+      {"TRADE", {{0.47, 0.33, 0.85}, candleGlyph}},
   };
   return all;
 }

@@ -5,6 +5,7 @@
 // demo data.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "FormText.h"
 #include "RestApi.h"
 
@@ -36,7 +37,7 @@ json::object record(std::int64_t id, const Call& c) {
   json::object r{{"id", id},
                  {"columnId", kLiveColumn},
                  {"subheading", "Markets live with the desk"},
-                 {"coverImage", files + "AVATAR-4.png"},
+                 {"coverImage", ""},
                  {"videoUrl", ""},
                  {"pageviews", 1280},
                  {"commentCount", 96},
@@ -44,7 +45,7 @@ json::object record(std::int64_t id, const Call& c) {
                  {"supportFlag", false},
                  {"repeatableSupportCount", 312 + likesOf(c, id)},
                  {"liveTeacher", "Mia Chen"},
-                 {"liveTeacherAvatar", files + "AVATAR-4.png"},
+                 {"liveTeacherAvatar", ""},
                  {"banStatus", "DISABLE"},
                  {"categoryList", json::array{json::object{{"symbolCode", "XAUUSD"}}, json::object{{"symbolCode", "EURUSD"}}}}};
   if (id == 7) {
@@ -59,7 +60,6 @@ json::object record(std::int64_t id, const Call& c) {
     r["videoUrl"] = files + "live-19.m3u8";
     r["columnId"] = kMorningColumn;
     r["liveTeacher"] = "Leo Park";
-    r["coverImage"] = files + "AVATAR-2.png";
     r["status"] = "LIVING";
     r["liveTime"] = std::to_string(kLiveStart + 3600 * 1000LL);
     r["answerTime"] = "";
@@ -83,6 +83,16 @@ json::object record(std::int64_t id, const Call& c) {
   }
   if (c.user) r["subscribeFlag"] = c.user->liveColumns.count(r.at("columnId").as_int64()) > 0;
   else r["subscribeFlag"] = false;
+  // The cover shows the room's host before the day's chart; the host's photo is theirs everywhere.
+  const std::string teacher(r.at("liveTeacher").as_string());
+  const std::string title(r.at("title").as_string());
+  const std::string topic = title.find("Oil") != std::string::npos    ? "OIL"
+                            : title.find("Gold") != std::string::npos || title.find("gold") != std::string::npos ? "GOLD"
+                            : title.find("Central") != std::string::npos ? "RATES"
+                                                                          : "FX";
+  const std::string host = personPhotoName(teacher);
+  r["coverImage"] = files + "COVER-" + topic + "-" + host.substr(7, host.size() - 11) + ".png";
+  r["liveTeacherAvatar"] = files + host;
   return r;
 }
 

@@ -3,6 +3,7 @@
 // The demo masters are fixed; the demo user (10001) is a master with a few past periods.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "FollowMasters.h"
 #include "RestApi.h"
 
@@ -28,7 +29,7 @@ int masterIndex(const std::string& id) {
 json::object masterProfile(int m, bool watched, const std::string& filesBase) {
   return {{"userId", std::to_string(kFollowFirstMasterId + m)},
           {"nickname", kFollowMasterNames[m]},
-          {"profilePhoto", filesBase + "AVATAR-" + std::to_string(m % 5) + ".png"},
+          {"profilePhoto", filesBase + personPhotoName(kFollowMasterNames[m])},
           {"masterDays", 30 + 17 * m},
           {"followFlag", watched},
           // The fifth master lost his status this month.

@@ -3,6 +3,7 @@
 // "/follow/likeMaster/follow".
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "FollowMasters.h"
 #include "RestApi.h"
 
@@ -23,7 +24,7 @@ void addMasterWatchEndpoints(Router& r) {
       all.push_back(json::object{{"masterId", id},
                                  {"master", m != 4},
                                  {"nickname", kFollowMasterNames[m]},
-                                 {"profilePhoto", pictures + "AVATAR-" + std::to_string(m % 5) + ".png"},
+                                 {"profilePhoto", pictures + personPhotoName(kFollowMasterNames[m])},
                                  {"profitPercent", std::to_string(5 + m) + ".25"},
                                  {"followFlag", false}});
     }

@@ -2,6 +2,7 @@
 // The bonus summary it also asks for is the bonus centre's (BonusEndpoints.cpp).
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "RestApi.h"
 
 namespace sim {
@@ -35,7 +36,7 @@ void addMeTabEndpoints(Router& r) {
                          json::object{{"contactType", "UDESK"}, {"contactTypeName", "Help centre"}, {"info", "Questions and answers"},
                                       {"icon", icons + "UDESK.png"}, {"webLink", "https://help.vuvuz.example/hc?agent=A-7001"}}};
     // The demo user's manager has a photo; the others' do not.
-    const std::string photo = c.user->id == "10001" ? homePicturesBase(c.http.host) + "AVATAR-4.png" : "";
+    const std::string photo = c.user->id == "10001" ? homePicturesBase(c.http.host) + personPhotoName("Mia Chen") : "";
     // The manager chats through the trader's account of the demo world.
     return ok(json::object{{"agentId", kDemoAgentId},
                            {"name", "Mia Chen"},

@@ -56,13 +56,12 @@ json::array messagesOf(const std::string& type, std::int64_t now) {
   return list;
 }
 
-json::object typeJson(const Call& c, const char* code, const char* desc, const char* switchKey, int icon,
-                      std::int64_t unread) {
+json::object typeJson(const Call& c, const char* code, const char* desc, const char* switchKey, std::int64_t unread) {
   const json::array messages = messagesOf(code, c.world.now());
   const bool any = !messages.empty();
   return {{"typeCode", code},
           {"typeDesc", desc},
-          {"icon", homePicturesBase(c.http.host) + "ICON-" + std::to_string(icon) + ".png"},
+          {"icon", homePicturesBase(c.http.host) + "ICON-" + code + ".png"},
           {"latestMessageContent", any ? messages[0].at("content") : json::value("")},
           {"unreadCount", c.user->readMessageTypes.count(code) ? 0 : unread},
           {"time", any ? messages[0].at("time") : json::value(0)},
@@ -78,12 +77,12 @@ json::object pageOf(Call& c, const std::string& type) {
 
 void addMessageEndpoints(Router& r) {
   r.add("GET", "/front/message/type", true, [](Call& c) {
-    return ok(json::array{typeJson(c, "SYSTEM", "System messages", "FRONT_MESSAGE_SYSTEM", 1, 2),
-                          typeJson(c, "QUOTATION", "Price alerts", "FRONT_MESSAGE_QUOTATION", 2, 1),
-                          typeJson(c, "BONUS", "Bonus messages", "FRONT_MESSAGE_BONUS", 3, 0)});
+    return ok(json::array{typeJson(c, "SYSTEM", "System messages", "FRONT_MESSAGE_SYSTEM", 2),
+                          typeJson(c, "QUOTATION", "Price alerts", "FRONT_MESSAGE_QUOTATION", 1),
+                          typeJson(c, "BONUS", "Bonus messages", "FRONT_MESSAGE_BONUS", 0)});
   });
   r.add("GET", "/front/message/notice/info", true, [](Call& c) {
-    json::object notice = typeJson(c, "NOTICE", "Announcements", "FRONT_NOTICE", 4, 1);
+    json::object notice = typeJson(c, "NOTICE", "Announcements", "FRONT_NOTICE", 1);
     notice.erase("typeCode");  // the centre labels the announcements itself
     return ok(std::move(notice));
   });

@@ -3,6 +3,7 @@
 // address is left empty on some so the client falls back to the thumbnail.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "RestApi.h"
 
 namespace sim {
@@ -32,14 +33,15 @@ bool liked(const User* user, std::int64_t id) {
 json::object article(Call& c, std::int64_t id) {
   const std::string home = homePicturesBase(c.http.host);
   const bool picture = id % 3 != 0;
+  const std::string pictureAddress = home + newsPictureName(kNewsTitles[id % 4], id);
   const bool like = liked(c.user, id);
   return json::object{{"id", id},
                       {"title", kNewsTitles[id % 4]},
                       {"source", "Demo wire"},
                       {"category", kNewsCategories[id % 3][0]},
                       {"time", double(c.world.now() - (id - 1) * kNewsSpacingMs)},
-                      {"thumbnail", picture ? home + "BANNER-" + std::to_string(id % 3) + ".png" : ""},
-                      {"bannerImg", picture && id % 2 == 1 ? home + "BANNER-" + std::to_string(id % 3) + ".png" : ""},
+                      {"thumbnail", picture ? pictureAddress : ""},
+                      {"bannerImg", picture && id % 2 == 1 ? pictureAddress : ""},
                       {"jumpURL", "https://news.demo.invalid/article/" + std::to_string(id)},
                       {"pageviews", 200 + id * 11},
                       {"support", (id * 5) % 30 + (like ? 1 : 0)},

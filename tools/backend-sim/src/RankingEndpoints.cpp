@@ -3,6 +3,7 @@
 // two; each of the six selectable days ranks its own users, the signed-in user among them.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "HomePictures.h"
 #include "RestApi.h"
 
 #include <algorithm>
@@ -43,10 +44,10 @@ const char* const kProfitNames[] = {"Hana Kim", "Ivan Petrov", "Jonas Berg", "Ki
 const char* const kProfitDays[] = {"12/04", "12/03", "12/02", "12/01", "11/30", "11/29"};
 constexpr int kProfitDayCount = 6;
 
-json::object rankedMaster(const RankedMaster& m, const std::string& pictures, int i) {
+json::object rankedMaster(const RankedMaster& m, const std::string& pictures) {
   return json::object{{"userId", m.userId},
                       {"nickname", m.nickname},
-                      {"profilePhoto", pictures + "AVATAR-" + std::to_string(i % 5) + ".png"},
+                      {"profilePhoto", pictures + personPhotoName(m.nickname)},
                       {"profitPercent", m.profitPercent},
                       {"masterDays", m.masterDays}};
 }
@@ -63,11 +64,12 @@ json::array profitRows(std::int64_t daysAgo, const std::string& pictures) {
   json::array rows;
   const int count = 14 + 3 * static_cast<int>(daysAgo);
   for (int i = 0; i < count; ++i) {
+    const std::string nickname =
+        std::string(kProfitNames[(i + daysAgo) % 10]) + (i >= 10 ? " " + std::to_string(i) : std::string());
     const std::int64_t cents = (900000 - i * 37000) / (1 + (daysAgo - 1) % 3) + 1500;
     rows.push_back(json::object{{"userId", 30001 + i},
-                                {"nickname", std::string(kProfitNames[(i + daysAgo) % 10]) +
-                                                 (i >= 10 ? " " + std::to_string(i) : std::string())},
-                                {"profilePhoto", pictures + "AVATAR-" + std::to_string((i + daysAgo) % 5) + ".png"},
+                                {"nickname", nickname},
+                                {"profilePhoto", pictures + personPhotoName(nickname)},
                                 {"profit", money(cents)},
                                 {"reward", i < 10 ? money((10 - i) * 1000) : std::string("0")},
                                 {"ranking", std::to_string(i + 1)},
@@ -85,11 +87,10 @@ void addRankingEndpoints(Router& r) {
     const bool month = textParam(c.params, "rankingRequest") == "MONTH";
     const std::string pictures = homePicturesBase(c.http.host);
     json::array list;
-    int i = 0;
     if (month)
-      for (const auto& m : kMonthMasters) list.push_back(rankedMaster(m, pictures, i++));
+      for (const auto& m : kMonthMasters) list.push_back(rankedMaster(m, pictures));
     else
-      for (const auto& m : kWeekMasters) list.push_back(rankedMaster(m, pictures, i++));
+      for (const auto& m : kWeekMasters) list.push_back(rankedMaster(m, pictures));
     return ok(json::object{{"startTime", month ? kRankMonthStart : kRankWeekStart},
                            {"endTime", month ? kRankMonthEnd : kRankWeekEnd},
                            {"rankingList", std::move(list)}});

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 namespace {
 
 using RankingEndpoints = testing_sim::RestApiFixture;
@@ -39,6 +43,27 @@ TEST_F(RankingEndpoints, EachDayRanksItsOwnUsersTwentyAPage) {
   EXPECT_EQ(later.at("data").at("profitRankingList").as_array().size(), 3u) << "23 rows: three on page 2";
   EXPECT_EQ(later.at("data").at("profitRankingList").as_array()[0].at("ranking").as_string(), "21");
   EXPECT_EQ(code(request("GET", "/follow/master/profitRankingList?daysAgo=9&pageNum=1&pageSize=20", {}, token)), 400);
+}
+
+TEST_F(RankingEndpoints, AMasterWearsOnePhotoInEveryList) {
+  const std::string token = login();
+  std::map<std::string, std::set<std::string>> photos;  // nickname to the photos it was shown with
+  auto collect = [&](const boost::json::array& rows) {
+    for (const auto& row : rows) {
+      const auto& o = row.as_object();
+      photos[std::string(o.at("nickname").as_string())].insert(std::string(o.at("profilePhoto").as_string()));
+    }
+  };
+  for (const char* period : {"WEEK", "MONTH"}) {
+    auto ranking = send(request("GET", std::string("/follow/master/masterRankingList?rankingRequest=") + period, {}, token));
+    collect(ranking.at("data").at("rankingList").as_array());
+  }
+  auto feed = send(request("GET", "/follow/order/orderList?pageNum=1&pageSize=20", {}, token));
+  collect(feed.at("data").at("list").as_array());
+  auto profile = send(request("GET", "/follow/master/masterInfo?masterUserId=20001", {}, token));
+  collect(boost::json::array{profile.at("data")});
+  ASSERT_GT(photos.size(), 3u);
+  for (const auto& [name, seen] : photos) EXPECT_EQ(seen.size(), 1u) << name << " is shown with two faces";
 }
 
 }  // namespace

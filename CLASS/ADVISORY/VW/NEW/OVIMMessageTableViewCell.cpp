@@ -4,6 +4,7 @@
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "COMMON/POPUP/OVBasePopup.h"
@@ -62,9 +63,12 @@ void OVIMMessageTableViewCell::setModel(std::shared_ptr<OVIMListModel> conversat
   model = std::move(conversation);
   if (!model) return;
   const auto& m = *model;
-  ov_setImageWithURL(iconImageView, m.profilePhoto);
+  ov_setImageWithURL(iconImageView, m.profilePhoto, ui::Image::named("icon_avatar_default"));
   titleLabel->setText(m.name);
-  subtitleLabel->setText(m.latestMessageContent);
+  // A custom expression in the last message shows as its picture, as in the chat itself.
+  const ui::Font font = subtitleLabel->font();
+  subtitleLabel->setAttributedText(
+      OVApplicationFaceManager::transferMessageString(m.latestMessageContent, font, font.lineHeight()));
   muteImageView->setHidden(!m.mute);
   timeLabel->setText(OVDateFormatter("MM-dd HH:mm").stringFromDate(foundation::Date(m.sendTime / 1000)));
   badgeLabel->setHidden(m.unreadCount <= 0);
@@ -119,6 +123,6 @@ void OVIMMessageTableViewCell::p_chatInfoChanged(const foundation::Notification&
   }
   if (const auto avatar = textOf(info, "avatar"); !avatar.empty()) {
     model->profilePhoto = avatar;
-    ov_setImageWithURL(iconImageView, avatar);
+    ov_setImageWithURL(iconImageView, avatar, ui::Image::named("icon_avatar_default"));
   }
 }

@@ -63,6 +63,28 @@ TEST_F(ConversationRow, BadgeMuteAndTime) {
   EXPECT_TRUE(testsupport::showsNamedPicture(row->selectImageView->image(), "icon_chat_checkmark"));
 }
 
+TEST_F(ConversationRow, AnExpressionInTheLastMessageShowsAsItsPicture) {
+  auto row = makeConversationRow();
+  auto c = listedConversation(9, 0, false);
+  c->latestMessageContent = "Gold is moving [emo&0;]";
+  row->setModel(c);
+  const auto& shown = row->subtitleLabel->attributedText();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->string().find("[emo&"), std::string::npos) << "no markup";
+  EXPECT_TRUE(shown->hasAttachments());
+  EXPECT_EQ(shown->string().rfind("Gold is moving ", 0), 0u);
+}
+
+TEST_F(ConversationRow, AConversationWithoutAPhotoShowsTheDefaultAvatar) {
+  auto row = makeConversationRow();
+  for (const char* photo : {"", "not an address", "http://127.0.0.1:9/gone.png"}) {
+    auto c = listedConversation(8, 0, false);
+    c->profilePhoto = photo;
+    row->setModel(c);
+    EXPECT_TRUE(testsupport::showsNamedPicture(row->iconImageView->image(), "icon_avatar_default")) << photo;
+  }
+}
+
 TEST_F(ConversationRow, MultiSelectVeilsTheOthersAndFlashesOnce) {
   auto row = makeConversationRow();
   auto chosen = listedConversation(7, 2, false);

@@ -1,5 +1,7 @@
 #include "CHAT/VW/BOX/OVIMBox.h"
 
+#include "CHAT/TOOL/OVApplicationFaceManager.h"
+
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CHAT/TOOL/NSString+Emoji.h"
@@ -92,6 +94,10 @@ void OVIMBox::buildViews() {
 
   textView_ = std::make_shared<ui::TextView>();
   textView_->setFont(ui::Font::systemFont(14));
+  // A custom expression travels as its code; the input shows its picture, as the bubble will.
+  textView_->setTextDecorator([size = ui::Font::systemFont(14).lineHeight() - 3](const std::string& text) {
+    return OVApplicationFaceManager::typedExpressionString(text, size);
+  });
   textView_->setTextColor(theme.titleColor_new);
   textView_->setCornerRadius(2);
   textView_->setClipsToBounds(true);

@@ -15,6 +15,7 @@
 #include "UIKit/Text/Keyboard.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "support/ColouredPixels.h"
 #include "support/ManualClock.h"
 #include "support/RenderPath.h"
 #include "support/TemporaryDataRoot.h"
@@ -176,6 +177,22 @@ TEST_F(InputBarTest, TheEmojiPanelInsertsDeletesAndOnlyReachesItsOwnBar) {
   refused.code = "\\ud83d";  // a lone surrogate inserts nothing
   tapEmotion(*input->chatBoxFaceView(), refused);
   EXPECT_EQ(bar().textView()->text(), custom[5].face_id);
+}
+
+TEST_F(InputBarTest, APickedExpressionShowsItsPictureNotItsCode) {
+  const auto& custom = OVApplicationFaceManager::customEmotion();
+  ASSERT_FALSE(custom.empty());
+  auto& field = *bar().textView();
+  field.setFrame({0, 0, 240, 36});
+  field.setTextColor(ui::Color::black());
+  field.insertText("Gold ");
+  const auto before = ui::snapshot(field, 2.0);
+  tapEmotion(*input->chatBoxFaceView(), custom[0]);
+  EXPECT_EQ(field.text(), "Gold " + custom[0].face_id) << "the code is what is sent";
+  const auto after = ui::snapshot(field, 2.0);
+  ASSERT_TRUE(before && after);
+  EXPECT_GT(testsupport::colouredPixels(*after) - testsupport::colouredPixels(*before), 100)
+      << "the sticker is drawn in the field";
 }
 
 TEST_F(InputBarTest, HeightsFollowTheKeyboardAndTheEmojiPanel) {

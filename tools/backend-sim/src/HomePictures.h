@@ -1,0 +1,26 @@
+#pragma once
+// The demo world's drawn pictures, served under "/files/home/<NAME>.png": banners and promotion
+// posters with their text, people's photos, news pictures per story, live-room covers and the
+// charts people send in chats. Every picture is drawn from its name alone, so one address always
+// gives the same picture and one person always the same face. Any thread.
+
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+// "<KIND>-<rest>" drawn as PNG bytes; empty for a name of no known kind. Kinds: BANNER-<n> (a
+// wide card), PROMO-<n> (a 2:1 poster), LAUNCH-<n> (the launch advertisement, standing), PICTURE-<n> and PORTRAIT-<n> (a chart, lying or
+// standing), AVATAR-<n> and PERSON-<slug> (a face), NEWS-<topic>-<n> (a story's picture) and
+// COVER-<topic>-<slug> (a live room's cover with its host); ICON-<menu> and PAY-<way> are the
+// icons of IconPictures.h.
+std::string homePicturePng(std::string_view name);
+
+// The file name of `person`'s photo, the same wherever the person is listed: "PERSON-" and the
+// name in capitals with "_" for anything else, then ".png".
+std::string personPhotoName(std::string_view person);
+
+// A news story's picture for its headline ("NEWS-<topic>-<id>.png").
+std::string newsPictureName(std::string_view headline, long long id);
+
+}  // namespace sim

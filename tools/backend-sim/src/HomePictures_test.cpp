@@ -1,0 +1,110 @@
+#include "FileEndpoints.h"
+#include "HomePictures.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Decoded {
+  int width = 0, height = 0;
+  std::set<std::uint32_t> colours;  // a sample of the picture's colours
+};
+
+struct Reader {
+  const std::string* bytes;
+  std::size_t at = 0;
+};
+
+cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<Reader*>(closure);
+  if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+  std::copy_n(r->bytes->data() + r->at, length, data);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+Decoded decode(const std::string& png) {
+  Reader reader{&png};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &reader);
+  Decoded d;
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    d.width = cairo_image_surface_get_width(s);
+    d.height = cairo_image_surface_get_height(s);
+    const auto* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < d.height; y += 7)
+      for (int x = 0; x < d.width; x += 7)
+        d.colours.insert(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xF0F0F0F0u);
+  }
+  cairo_surface_destroy(s);
+  return d;
+}
+
+}  // namespace
+
+TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
+  const struct {
+    const char* path;
+    int width, height;
+    std::size_t colours;  // at least: a picture has many, an icon a glyph on its ground
+  } cases[] = {
+      {"/files/home/BANNER-0.png", 670, 200, 12},       {"/files/home/PROMO-3.png", 600, 300, 12},
+      {"/files/home/LAUNCH-0.png", 600, 1040, 12},
+      {"/files/home/AVATAR-2.png", 192, 192, 12},       {"/files/home/PERSON-AIKO_TANAKA.png", 192, 192, 12},
+      {"/files/home/NEWS-OIL-4.png", 600, 300, 12},     {"/files/home/COVER-GOLD-MIA_CHEN.png", 640, 360, 12},
+      {"/files/chat/PICTURE-1.png", 600, 300, 12},      {"/files/chat/PORTRAIT-1.png", 300, 600, 12},
+      {"/files/home/ICON-NOTICE.png", 96, 96, 3},       {"/files/home/ICON-SYSTEM.png", 96, 96, 3},
+      {"/files/home/ICON-QUOTATION.png", 96, 96, 3},    {"/files/home/ICON-BONUS.png", 96, 96, 3},
+      {"/files/home/ICON-ACCOUNT.png", 96, 96, 3},      {"/files/home/ICON-TRADE.png", 96, 96, 3},
+      {"/files/home/ICON-WHATSAPP.png", 96, 96, 3},     {"/files/home/PAY-CARD.png", 96, 96, 3},
+  };
+  for (const auto& c : cases) {
+    const auto served = sim::serveFile("GET", c.path);
+    ASSERT_TRUE(served) << c.path;
+    EXPECT_EQ(served->contentType, "image/png");
+    const Decoded d = decode(served->body);
+    EXPECT_EQ(d.width, c.width) << c.path;
+    EXPECT_EQ(d.height, c.height) << c.path;
+    // A drawing, not a flat fill.
+    EXPECT_GE(d.colours.size(), c.colours) << c.path;
+    EXPECT_EQ(sim::serveFile("GET", c.path)->body, served->body) << c.path << " is the same every time";
+  }
+  for (const char* unknown : {"/files/home/NEWS-WEATHER-1.png", "/files/home/COVER-GOLD.png", "/files/home/NEWS-",
+                              "/files/home/ICON-4.png", "/files/home/FACE-1.png", "/files/home/PERSON-.png"}) {
+    EXPECT_FALSE(sim::serveFile("GET", unknown)) << unknown;
+  }
+}
+
+TEST(HomePictures, APersonsPhotoFollowsTheNameAlone) {
+  EXPECT_EQ(sim::personPhotoName("Aiko Tanaka"), "PERSON-AIKO_TANAKA.png");
+  EXPECT_EQ(sim::personPhotoName("  aiko   tanaka "), "PERSON-AIKO_TANAKA.png");
+  EXPECT_EQ(sim::personPhotoName("trader12"), "PERSON-TRADER12.png");
+  EXPECT_EQ(sim::personPhotoName("Zoë"), "PERSON-ZO.png") << "only letters and digits of ASCII";
+  EXPECT_EQ(sim::personPhotoName(""), "PERSON-NOBODY.png");
+  const auto aiko = sim::serveFile("GET", "/files/home/" + sim::personPhotoName("Aiko Tanaka"));
+  const auto ben = sim::serveFile("GET", "/files/home/" + sim::personPhotoName("Ben Ortiz"));
+  ASSERT_TRUE(aiko && ben);
+  EXPECT_NE(aiko->body, ben->body) << "two people, two faces";
+}
+
+TEST(HomePictures, ANewsPictureShowsItsStorysSubject) {
+  const struct {
+    const char* headline;
+    const char* name;
+  } cases[] = {
+      {"Oil slips on higher stockpiles", "NEWS-OIL-4.png"},
+      {"Gold steadies near its record", "NEWS-GOLD-4.png"},
+      {"Tech shares lead the rebound", "NEWS-TECH-4.png"},
+      {"Central banks hold rates", "NEWS-RATES-4.png"},
+      {"The yen weakens", "NEWS-FX-4.png"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sim::newsPictureName(c.headline, 4), c.name);
+    EXPECT_TRUE(sim::serveFile("GET", std::string("/files/home/") + c.name)) << c.name;
+  }
+}
