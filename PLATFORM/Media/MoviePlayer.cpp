@@ -1,5 +1,6 @@
 #include "Media/MoviePlayer.h"
 
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "Media/MovieFile.h"
@@ -10,12 +11,30 @@ namespace media {
 std::shared_ptr<MoviePlayer> MoviePlayer::playerWithURL(const std::string& url) {
   std::shared_ptr<MoviePlayer> player(new MoviePlayer());
   const std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
-  if (auto reader = MovieReader::open(path); reader && reader->hasVideoTrack()) {
-    const auto orientation = orientationOfTransform(reader->info().transform);
-    player->frameDuration_ = reader->minFrameDuration();
-    while (auto frame = reader->copyNextFrame()) player->frames_.push_back(imageOfPixelBuffer(*frame, orientation));
-  }
+  std::weak_ptr<MoviePlayer> weak = player;
+  dispatch::background().async([weak, path] {
+    std::vector<ui::ImagePtr> frames;
+    double frameDuration = 0;
+    if (auto reader = MovieReader::open(path); reader && reader->hasVideoTrack()) {
+      const auto orientation = orientationOfTransform(reader->info().transform);
+      frameDuration = reader->minFrameDuration();
+      while (auto frame = reader->copyNextFrame())
+        if (auto image = imageOfPixelBuffer(*frame, orientation)) frames.push_back(std::move(image));
+    }
+    dispatch::main().async([weak, frames = std::move(frames), frameDuration]() mutable {
+      if (auto self = weak.lock()) self->loaded(std::move(frames), frameDuration);
+    });
+  });
   return player;
+}
+
+void MoviePlayer::loaded(std::vector<ui::ImagePtr> frames, double frameDuration) {
+  loaded_ = true;
+  if (dropped_) return;
+  frames_ = std::move(frames);
+  frameDuration_ = frameDuration;
+  show();
+  if (rate_ > 0) startTimer();
 }
 
 MoviePlayer::~MoviePlayer() {
@@ -28,6 +47,10 @@ void MoviePlayer::show() {
 
 void MoviePlayer::play() {
   rate_ = 1;
+  startTimer();
+}
+
+void MoviePlayer::startTimer() {
   if (frames_.empty() || frameDuration_ <= 0 || timer_) return;
   show();
   std::weak_ptr<MoviePlayer> weak = weak_from_this();
@@ -61,6 +84,7 @@ void MoviePlayer::seekToZero() {
 
 void MoviePlayer::replaceCurrentItemWithNone() {
   pause();
+  dropped_ = true;
   frames_.clear();
   index_ = 0;
 }

@@ -7,6 +7,7 @@
 // (wide) and "/files/chat/PORTRAIT-<n>.png" (standing) pictures.
 #include "FileEndpoints.h"
 #include "IconPictures.h"
+#include "LiveStreamFiles.h"
 
 #include <cairo.h>
 
@@ -163,6 +164,7 @@ std::string homePicturesBase(const std::string& host) {
 }
 
 std::optional<HttpOut> serveFile(const std::string& method, const std::string& path) {
+  if (auto stream = serveStreamFile(method, path)) return stream;
   if (method == "GET") {
     if (auto voice = chatVoice(path)) {
       HttpOut out;

@@ -50,7 +50,7 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
   std::vector<std::uint32_t> shown;
   ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] {
     const auto image = cell->imageBtn()->imageForState(ui::ControlStateNormal);
-    const std::uint32_t blue = image ? image->pixel(0, 0) & 0xFF : 0xFFFF;
+    const std::uint32_t blue = image ? testsupport::frameIndexOfPixel(image->pixel(0, 0)) : 0xFFFF;
     if (shown.empty() || shown.back() != blue) shown.push_back(blue);
     return shown.size() >= 5;  // frames 0, 1, 2, then 0 again: the preview started over
   }, 10));
