@@ -92,6 +92,44 @@ std::optional<std::string> waitFor(GstElement* pipeline, GstMessageType until, d
   }
 }
 
+std::string padKind(GstPad* pad) {
+  GstCaps* caps = gst_pad_get_current_caps(pad);
+  if (!caps) caps = gst_pad_query_caps(pad, nullptr);
+  std::string kind = caps && !gst_caps_is_empty(caps) ? gst_structure_get_name(gst_caps_get_structure(caps, 0)) : "";
+  if (caps) gst_caps_unref(caps);
+  return kind;
+}
+
+void linkPad(GstPad* pad, GstElement* first) {
+  GstPad* input = gst_element_get_static_pad(first, "sink");
+  gst_pad_link(pad, input);
+  gst_object_unref(input);
+}
+
+void drainPad(GstBin* bin, GstPad* pad) {
+  GstElement* drain = make("fakesink");
+  if (!drain) return;
+  g_object_set(drain, "sync", FALSE, nullptr);
+  gst_bin_add(bin, drain);
+  gst_element_sync_state_with_parent(drain);
+  linkPad(pad, drain);
+}
+
+GstElement* addH264Mp4File(GstBin* bin, GstElement* from, const std::string& path, unsigned keyInterval,
+                           const char* tune) {
+  GstElement* encoder = make("x264enc");
+  GstElement* parser = make("h264parse");
+  GstElement* muxer = make("mp4mux");
+  GstElement* sink = make("filesink");
+  if (!addAndLink(bin, {encoder, parser, muxer, sink}) || !gst_element_link(from, encoder)) return nullptr;
+  gst_util_set_object_arg(G_OBJECT(encoder), "speed-preset", "veryfast");
+  if (tune) gst_util_set_object_arg(G_OBJECT(encoder), "tune", tune);
+  if (keyInterval > 0) g_object_set(encoder, "key-int-max", keyInterval, nullptr);
+  g_object_set(encoder, "bframes", 0u, nullptr);
+  g_object_set(sink, "location", path.c_str(), nullptr);
+  return encoder;
+}
+
 std::string uriOf(const std::string& pathOrUrl) {
   if (pathOrUrl.find("://") != std::string::npos) return pathOrUrl;
   gchar* uri = gst_filename_to_uri(pathOrUrl.c_str(), nullptr);

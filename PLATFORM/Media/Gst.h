@@ -41,6 +41,19 @@ std::optional<std::string> waitFor(GstElement* pipeline, GstMessageType until, d
 // The first error the pipeline posted so far, without waiting.
 std::optional<std::string> pendingError(GstElement* pipeline);
 
+// For a decoder's new pad: its media kind ("video/x-raw", "audio/x-raw", ...).
+std::string padKind(GstPad* pad);
+// Links a decoder's pad to `first`'s sink pad.
+void linkPad(GstPad* pad, GstElement* first);
+// A stream nobody wants: a silent sink added to `bin` in its state, `pad` linked to it.
+void drainPad(GstBin* bin, GstPad* pad);
+// H.264 in an MP4 file at `path` after `from` (raw 4:2:0 pictures): encoder, parser, muxer and
+// file, added to `bin` and linked; `keyInterval` pictures at most between key frames (0: the
+// encoder's own), `tune` the encoder's tuning (none: its default). The encoder (the bin's), for
+// more settings; none when an element is missing.
+GstElement* addH264Mp4File(GstBin* bin, GstElement* from, const std::string& path, unsigned keyInterval,
+                    const char* tune = nullptr);
+
 // A local path or a file address as a URI; addresses with a scheme pass as they are.
 std::string uriOf(const std::string& pathOrUrl);
 

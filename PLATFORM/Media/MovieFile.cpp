@@ -67,32 +67,15 @@ namespace {
 // Video goes to the app sink as BGRA; anything else is drained.
 void linkDecodedPad(GstElement* decoder, GstPad* pad, gpointer data) {
   auto* p = static_cast<MovieReader::Pipeline*>(data);
-  GstCaps* caps = gst_pad_get_current_caps(pad);
-  if (!caps) caps = gst_pad_query_caps(pad, nullptr);
-  const gchar* kind = gst_structure_get_name(gst_caps_get_structure(caps, 0));
-  const bool video = g_str_has_prefix(kind, "video/");
-  gst_caps_unref(caps);
   GstBin* bin = GST_BIN(GST_ELEMENT_PARENT(decoder));
-  GstElement* first = nullptr;
-  if (video && !p->sinkAdded) {
-    GstElement* convert = gst::make("videoconvert");
-    if (!convert) return;
-    p->sinkAdded = true;
-    if (!gst::addAndLink(bin, {convert, p->sink})) return;
-    gst_element_sync_state_with_parent(p->sink);
-    gst_element_sync_state_with_parent(convert);
-    first = convert;
-  } else {
-    GstElement* drain = gst::make("fakesink");
-    if (!drain) return;
-    g_object_set(drain, "sync", FALSE, nullptr);
-    gst_bin_add(bin, drain);
-    gst_element_sync_state_with_parent(drain);
-    first = drain;
-  }
-  GstPad* input = gst_element_get_static_pad(first, "sink");
-  gst_pad_link(pad, input);
-  gst_object_unref(input);
+  if (gst::padKind(pad).rfind("video/", 0) != 0 || p->sinkAdded) return gst::drainPad(bin, pad);
+  GstElement* convert = gst::make("videoconvert");
+  if (!convert) return;
+  p->sinkAdded = true;
+  if (!gst::addAndLink(bin, {convert, p->sink})) return;
+  gst_element_sync_state_with_parent(p->sink);
+  gst_element_sync_state_with_parent(convert);
+  gst::linkPad(pad, convert);
 }
 
 }  // namespace
@@ -196,13 +179,10 @@ bool writeMovie(const std::string& path, const MovieInfo& info, const std::vecto
   GstElement* convert = gst::make("videoconvert");
   GstElement* scale = gst::make("videoscale");
   GstElement* filter = gst::make("capsfilter");
-  GstElement* encoder = gst::make("x264enc");
-  GstElement* parser = gst::make("h264parse");
-  GstElement* muxer = gst::make("mp4mux");
-  GstElement* sink = gst::make("filesink");
-  if (!pipeline ||
-      !gst::addAndLink(GST_BIN(pipeline.get()), {source, convert, scale, filter, encoder, parser, muxer, sink}))
-    return false;
+  if (!pipeline || !gst::addAndLink(GST_BIN(pipeline.get()), {source, convert, scale, filter})) return false;
+  GstElement* encoder =
+      gst::addH264Mp4File(GST_BIN(pipeline.get()), filter, path, static_cast<unsigned>(info.framesPerSecond * 2));
+  if (!encoder) return false;
   GstCaps* input = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRA", "width", G_TYPE_INT, width,
                                        "height", G_TYPE_INT, height, "framerate", GST_TYPE_FRACTION,
                                        info.framesPerSecond, 1, nullptr);
@@ -214,11 +194,9 @@ bool writeMovie(const std::string& path, const MovieInfo& info, const std::vecto
                                         std::max(kSmallestSide, height), nullptr);
   g_object_set(filter, "caps", planar, nullptr);
   gst_caps_unref(planar);
-  gst_util_set_object_arg(G_OBJECT(encoder), "speed-preset", "veryfast");
+  // Chat videos are short: a constant quality keeps small pictures sharp.
   gst_util_set_object_arg(G_OBJECT(encoder), "pass", "qual");
-  g_object_set(encoder, "quantizer", 20u, "key-int-max", static_cast<guint>(info.framesPerSecond * 2), "bframes", 0u,
-               nullptr);
-  g_object_set(sink, "location", path.c_str(), nullptr);
+  g_object_set(encoder, "quantizer", 20u, nullptr);
   if (gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) return false;
 
   const GstClockTime frameTime = GST_SECOND / static_cast<GstClockTime>(info.framesPerSecond);

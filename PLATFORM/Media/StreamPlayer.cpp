@@ -48,10 +48,7 @@ GstPadProbeReturn countBuffer(GstPad*, GstPadProbeInfo*, gpointer data) {
 
 void linkStream(GstElement* decoder, GstPad* pad, gpointer data) {
   auto* p = static_cast<StreamPlayer::Pipeline*>(data);
-  GstCaps* caps = gst_pad_get_current_caps(pad);
-  if (!caps) caps = gst_pad_query_caps(pad, nullptr);
-  const std::string kind = gst_structure_get_name(gst_caps_get_structure(caps, 0));
-  gst_caps_unref(caps);
+  const std::string kind = gst::padKind(pad);
   GstBin* bin = GST_BIN(GST_ELEMENT_PARENT(decoder));
   GstElement* first = nullptr;
   if (kind.rfind("video/", 0) == 0 && !p->videoLinked) {
@@ -85,16 +82,9 @@ void linkStream(GstElement* decoder, GstPad* pad, gpointer data) {
     for (GstElement* e : {out, resample, convert}) gst_element_sync_state_with_parent(e);
     first = convert;
   } else {
-    GstElement* drain = gst::make("fakesink");
-    if (!drain) return;
-    g_object_set(drain, "sync", FALSE, nullptr);
-    gst_bin_add(bin, drain);
-    gst_element_sync_state_with_parent(drain);
-    first = drain;
+    return gst::drainPad(bin, pad);
   }
-  GstPad* input = gst_element_get_static_pad(first, "sink");
-  gst_pad_link(pad, input);
-  gst_object_unref(input);
+  gst::linkPad(pad, first);
 }
 
 // On a streaming thread: the end or an error goes to the main thread.

@@ -51,18 +51,13 @@ std::shared_ptr<void> startCameraRecording(const std::string& device, const std:
   GstElement* source = gst::make("v4l2src");
   GstElement* convert = gst::make("videoconvert");
   GstElement* filter = gst::make("capsfilter");
-  GstElement* encoder = gst::make("x264enc");
-  GstElement* parser = gst::make("h264parse");
-  GstElement* muxer = gst::make("mp4mux");
-  GstElement* sink = gst::make("filesink");
-  if (!gst::addAndLink(GST_BIN(pipeline), {source, convert, filter, encoder, parser, muxer, sink})) return nullptr;
+  if (!gst::addAndLink(GST_BIN(pipeline), {source, convert, filter}) ||
+      !gst::addH264Mp4File(GST_BIN(pipeline), filter, path, 0, "zerolatency"))
+    return nullptr;
   g_object_set(source, "device", device.c_str(), nullptr);
   GstCaps* planar = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", nullptr);
   g_object_set(filter, "caps", planar, nullptr);
   gst_caps_unref(planar);
-  gst_util_set_object_arg(G_OBJECT(encoder), "speed-preset", "veryfast");
-  gst_util_set_object_arg(G_OBJECT(encoder), "tune", "zerolatency");
-  g_object_set(sink, "location", path.c_str(), nullptr);
   if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) return nullptr;
   if (gst::pendingError(pipeline)) return nullptr;
   return std::static_pointer_cast<void>(owned);

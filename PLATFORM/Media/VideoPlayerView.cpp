@@ -26,6 +26,9 @@ void VideoPlayerView::p_setupViews() {
   pictureView_ = std::make_shared<ui::ImageView>();
   pictureView_->setContentMode(ui::ContentMode::ScaleAspectFit);
   addSubview(pictureView_);
+  titleBand_ = std::make_shared<ui::View>();
+  titleBand_->setBackgroundColor(ui::Color::black().withAlpha(0.45));
+  addSubview(titleBand_);
   titleLabel_ = std::make_shared<ui::Label>();
   titleLabel_->setTextColor(ui::Color::whiteColor());
   titleLabel_->setFont(ui::Font::systemFont(15));
@@ -96,10 +99,14 @@ void VideoPlayerView::streamPlayerEnded(bool /*failed*/, const std::string& /*re
 
 void VideoPlayerView::setTitle(std::optional<ui::AttributedString> title) {
   title_ = std::move(title);
-  if (!title_) return titleLabel_->setText("");
-  ui::AttributedString shown = *title_;
-  shown.addAttributes({0, shown.string().size()}, ui::TextAttributes{.foregroundColor = ui::Color::whiteColor()});
-  titleLabel_->setAttributedText(std::move(shown));
+  if (title_) {
+    ui::AttributedString shown = *title_;
+    shown.addAttributes({0, shown.string().size()}, ui::TextAttributes{.foregroundColor = ui::Color::whiteColor()});
+    titleLabel_->setAttributedText(std::move(shown));
+  } else {
+    titleLabel_->setText("");
+  }
+  refreshLook();
 }
 
 void VideoPlayerView::setStyle(Style style) {
@@ -110,6 +117,7 @@ void VideoPlayerView::setStyle(Style style) {
 
 void VideoPlayerView::refreshLook() {
   titleLabel_->setHidden(style_ == Style::Small);
+  titleBand_->setHidden(style_ == Style::Small || !pictureView_->image() || !title_);
   const char* mark = state_ == State::Playing ? kLiveMark : state_ == State::Paused ? kPauseMark : kPlayMark;
   stateLabel_->setText(mark);
   stateLabel_->setTextColor(state_ == State::Playing ? ui::Color::hexOr("FF3B30", ui::Color::whiteColor()) : ui::Color::whiteColor());
@@ -122,6 +130,7 @@ void VideoPlayerView::layoutSubviews() {
   ui::View::layoutSubviews();
   const ui::Rect b = bounds();
   pictureView_->setFrame(b);
+  titleBand_->setFrame(ui::Rect{{0, 0}, {b.width(), 40}});
   titleLabel_->setFrame(ui::Rect{{12, 10}, {std::max(0.0, b.width() - 24), 20}});
   // Over a live picture the dot moves to the top right corner, out of the picture's way.
   if (state_ == State::Playing && pictureView_->image()) {

@@ -72,6 +72,7 @@ class VideoPlayerView : public ui::View, public StreamPlayerListener {
   std::shared_ptr<ui::Label> titleLabel_;
   std::shared_ptr<ui::Label> stateLabel_;  // the play, pause or live mark
   std::shared_ptr<ui::ImageView> pictureView_;
+  std::shared_ptr<ui::View> titleBand_;  // keeps the white title readable over a bright picture
   std::shared_ptr<StreamPlayer> stream_;
   bool streamEnded_ = false;
 };

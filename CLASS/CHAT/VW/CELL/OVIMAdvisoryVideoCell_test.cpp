@@ -4,7 +4,9 @@
 #include "CHAT/TOOL/VIDEO/KelvoPlayManager.h"
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "Foundation/RunLoop.h"
+#include "UIKit/Drawing/Snapshot.h"
 #include "support/ChatRows.h"
+#include "support/RenderPath.h"
 #include "support/TestMovies.h"
 
 #include <gtest/gtest.h>
@@ -69,3 +71,23 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
 }
 
 }  // namespace
+
+TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBadge) {
+  OVApplicationMediaManager::sharedManager().clearCaches();
+  ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3, 10, 64, 48));
+  const auto cell = videoRow();
+  const auto cover = cell->imageBtn()->imageForState(ui::ControlStateNormal);
+  ASSERT_TRUE(cover) << "a cover for the received video";
+  const ui::Size size = cell->imageBtn()->frame().size;
+  EXPECT_NEAR(cover->size().width, size.width, 1) << "the bubble's size, in whole pixels";
+  EXPECT_NEAR(cover->size().height, size.height, 1);
+  const auto at = [&](double x, double y) {
+    return cover->pixel(static_cast<int>(x * cover->scale()), static_cast<int>(y * cover->scale()));
+  };
+  EXPECT_EQ(at(size.width * 0.75, size.height * 0.2) >> 24, 0xFFu) << "the frame fills the bubble, not an empty one";
+  EXPECT_EQ(testsupport::frameIndexOfPixel(at(size.width * 0.75, size.height * 0.2)), 0u) << "its first frame";
+  EXPECT_NE(at(size.width / 2, size.height / 2), at(size.width * 0.75, size.height * 0.2)) << "the play badge";
+  EXPECT_TRUE(cell->bubbleView->isUserInteractionEnabled());
+  EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell.png").string()));
+  OVApplicationMediaManager::sharedManager().clearCaches();
+}
