@@ -51,7 +51,7 @@ std::unique_ptr<SoundPlayback> SoundPlayback::start(const std::string& path) {
 }
 
 SoundPlayback::~SoundPlayback() {
-  if (const auto played = played_->load()) foundation::log::info("voice playback: {} sound buffers reached the sink", played);
+  if (const auto played = played_->load()) foundation::log::info("sound playback: {} sound buffers reached the sink", played);
 }
 
 void SoundPlayback::pause() { gst_element_set_state(pipeline_->pipeline.get(), GST_STATE_PAUSED); }

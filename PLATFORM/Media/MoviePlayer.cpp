@@ -3,6 +3,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
+#include "Media/MediaDevices.h"
 #include "Media/MovieFile.h"
 #include "Media/MovieFrameImage.h"
 
@@ -11,6 +12,7 @@ namespace media {
 std::shared_ptr<MoviePlayer> MoviePlayer::playerWithURL(const std::string& url) {
   std::shared_ptr<MoviePlayer> player(new MoviePlayer());
   const std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
+  player->path_ = path;
   std::weak_ptr<MoviePlayer> weak = player;
   dispatch::background().async([weak, path] {
     std::vector<ui::ImagePtr> frames;
@@ -53,6 +55,10 @@ void MoviePlayer::play() {
 void MoviePlayer::startTimer() {
   if (frames_.empty() || frameDuration_ <= 0 || timer_) return;
   show();
+  if (usesDesktopDevices()) {
+    if (!sound_) sound_ = SoundPlayback::start(path_);
+    else sound_->resume();
+  }
   std::weak_ptr<MoviePlayer> weak = weak_from_this();
   timer_ = foundation::Timer::scheduledTimerWithTimeInterval(frameDuration_, true, [weak](foundation::Timer&) {
     if (auto self = weak.lock()) self->step();
@@ -63,6 +69,7 @@ void MoviePlayer::pause() {
   rate_ = 0;
   if (timer_) timer_->invalidate();
   timer_.reset();
+  if (sound_) sound_->pause();
 }
 
 void MoviePlayer::step() {
@@ -80,10 +87,12 @@ void MoviePlayer::seekToZero() {
   index_ = 0;
   atEnd_ = false;
   show();
+  if (sound_) sound_ = rate_ > 0 ? SoundPlayback::start(path_) : nullptr;  // the sound starts over too
 }
 
 void MoviePlayer::replaceCurrentItemWithNone() {
   pause();
+  sound_.reset();
   dropped_ = true;
   frames_.clear();
   index_ = 0;

@@ -3,9 +3,11 @@
 // loop's clock. The file is decoded on a background queue; its frames arrive through the main
 // queue, and a play asked for before then starts once they are in. At the end of the item it
 // stays on the last frame and posts kPlayerItemDidPlayToEndTimeNotification with itself as
-// sender; a seek to zero plays on. No sound. Main thread only.
+// sender; a seek to zero plays on. Its sound is heard with the desktop's devices only
+// (DesktopSound.h); headless it is silent. Main thread only.
 
 #include "Foundation/Timer.h"
+#include "Media/DesktopSound.h"
 #include "UIKit/Views/ImageView.h"
 
 #include <memory>
@@ -41,6 +43,8 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   // Whether the decode has finished, with frames or without.
   bool isLoaded() const { return loaded_; }
   bool failed() const { return loaded_ && frames_.empty(); }
+  // Sound buffers that reached the desktop's output (0 headless).
+  std::uint64_t soundBuffersPlayed() const { return sound_ ? sound_->buffersPlayed() : 0; }
   std::size_t currentFrame() const { return index_; }
   std::size_t frameCount() const { return frames_.size(); }
 
@@ -58,6 +62,8 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   bool atEnd_ = false;
   bool loaded_ = false;
   bool dropped_ = false;
+  std::string path_;
+  std::unique_ptr<SoundPlayback> sound_;  // with the desktop's devices
   std::shared_ptr<foundation::Timer> timer_;
 };
 

@@ -21,6 +21,9 @@ namespace {
 constexpr double kHeadlessTick = 0.2;
 constexpr double kDesktopTick = 1.0 / 30;
 constexpr int kLargestSide = 640;
+// A stream that neither shows a picture nor fails (sound only, a stalled server) stops counting
+// as work in flight after this long.
+constexpr double kFirstPictureWait = 10;
 }  // namespace
 
 struct StreamPlayer::Pipeline {
@@ -159,6 +162,7 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
     return player;
   }
   std::weak_ptr<StreamPlayer> weak = player;
+  player->startedAt_ = foundation::Clock::current().now();
   player->timer_ = foundation::Timer::scheduledTimerWithTimeInterval(
       usesDesktopDevices() ? kDesktopTick : kHeadlessTick, true, [weak](foundation::Timer&) {
         if (auto self = weak.lock()) self->tick();
@@ -173,6 +177,7 @@ void StreamPlayer::tick() {
   if (over_ || paused_ || !pipeline_) return;
   auto* sink = GST_APP_SINK(pipeline_->sink);
   const double now = foundation::Clock::current().now();
+  if (now - startedAt_ >= kFirstPictureWait) workToken_.reset();
   const auto ptsOf = [](GstSample* sample) -> std::int64_t {
     GstBuffer* b = gst_sample_get_buffer(sample);
     return b && GST_BUFFER_PTS_IS_VALID(b) ? static_cast<std::int64_t>(GST_BUFFER_PTS(b)) : -1;

@@ -5,7 +5,8 @@
 // headless run (a manual clock, the demo's pictures) sees the stream's frames at the clock's
 // pace. Sound goes to the desktop's output with its devices (MediaDevices.h), else into a silent
 // sink. The end of the stream or its failure comes through the main queue. Until the first
-// picture (or the end) the player counts as work in flight, so a scripted wait sees the picture.
+// picture (or the end, or ten seconds) the player counts as work in flight, so a scripted wait
+// sees the picture.
 // Main thread only, but for the counts.
 
 #include "Foundation/Timer.h"
@@ -66,6 +67,7 @@ class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
   bool soundLogged_ = false;
   double clockStart_ = -1;      // the run loop's clock at the first picture
   double pausedAt_ = 0;
+  double startedAt_ = 0;
   std::int64_t firstPts_ = -1;  // the time stamp shown at clockStart_, nanoseconds
   std::int64_t lastPts_ = -1;
 };

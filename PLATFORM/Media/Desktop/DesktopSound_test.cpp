@@ -1,10 +1,12 @@
-// With the desktop's devices a voice file is heard: its sound reaches the output (under the test's
-// virtual display without a sound server, GStreamer's fallback sink), while the clock-driven
-// position and finish notice stay as headless.
+// With the desktop's devices a voice file or a chat video is heard: its sound reaches the output
+// (under the test's virtual display without a sound server, GStreamer's fallback sink), while
+// the clock-driven position and finish notice stay as headless.
 #include "Media/AudioPlayer.h"
 #include "Media/MediaDevices.h"
 #include "Media/MediaFiles.h"
+#include "Media/MoviePlayer.h"
 
+#include "support/BuildPaths.h"
 #include "support/PollUntil.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -35,6 +37,19 @@ TEST(DesktopSound, AVoicePlaysAloudAndAPauseHoldsIt) {
   EXPECT_FALSE(player->isPlaying());
   player->stop();
   EXPECT_EQ(player->soundBuffersPlayed(), 0u) << "stopped: the sound is gone";
+}
+
+TEST(DesktopSound, AChatVideoPlaysItsPicturesAndItsSound) {
+  // The simulated back end's test video: H.264 with an AAC tone, made at build time.
+  const std::string video = std::string(testsupport::binaryDir()) + "/tools/backend-sim/media/chat-video.mp4";
+  DesktopDevices devices;
+  auto player = media::MoviePlayer::playerWithURL("file://" + video);
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->isLoaded(); }));
+  ASSERT_TRUE(player->hasItem()) << video;
+  player->play();
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->soundBuffersPlayed() > 0; }, 20)) << "no sound reached a sink";
+  player->replaceCurrentItemWithNone();
+  EXPECT_EQ(player->soundBuffersPlayed(), 0u);
 }
 
 TEST(DesktopSound, HeadlessNothingIsHeard) {

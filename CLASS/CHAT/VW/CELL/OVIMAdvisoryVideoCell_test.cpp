@@ -70,8 +70,6 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
   EXPECT_FALSE(preview.isPreviewing(playable()));
 }
 
-}  // namespace
-
 TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBadge) {
   OVApplicationMediaManager::sharedManager().clearCaches();
   ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3, 10, 64, 48));
@@ -91,3 +89,5 @@ TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBad
   EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell.png").string()));
   OVApplicationMediaManager::sharedManager().clearCaches();
 }
+
+}  // namespace
