@@ -19,6 +19,9 @@ pkg_check_modules(GDKPIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 # Bundle PNGs are decoded a strip of rows at a time.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+# Media: every video, voice and stream goes through GStreamer, in the window and headless alike.
+pkg_check_modules(GSTREAMER REQUIRED IMPORTED_TARGET gstreamer-1.0 gstreamer-app-1.0 gstreamer-video-1.0
+                  gstreamer-audio-1.0 gstreamer-pbutils-1.0)
 # The desktop host (a GTK window, WebKitGTK, desktop notifications) is optional: built when all of
 # its packages are found, headless only otherwise.
 set(VUVUZ_HAVE_DESKTOP OFF CACHE INTERNAL "whether the desktop host is built")

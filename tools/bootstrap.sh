@@ -12,6 +12,11 @@ packages=(
   libsqlite3-dev liblua5.3-dev libopencore-amrnb-dev libqrencode-dev
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libpng-dev libicu-dev
   libspdlog-dev libfmt-dev libsecret-1-dev
+  # media: GStreamer and the plugins for MP4 (H.264/AAC), HLS and AMR, the sound servers' sinks
+  # and sources, and gst-discoverer-1.0 for checking what the simulated back end serves
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio
+  gstreamer1.0-alsa gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing
   googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev
   # reads back rendered QR codes in the tests

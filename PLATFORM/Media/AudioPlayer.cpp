@@ -1,6 +1,7 @@
 #include "Media/AudioPlayer.h"
 
 #include "Foundation/Clock.h"
+#include "Media/MediaDevices.h"
 #include "Media/MediaFiles.h"
 
 #include <algorithm>
@@ -28,6 +29,13 @@ bool AudioPlayer::play() {
   if (playing_) return true;
   playing_ = true;
   playedFrom_ = foundation::Clock::current().now();
+  if (usesDesktopDevices()) {
+    if (sound_) {
+      sound_->resume();
+    } else if (position_ <= 0) {
+      sound_ = SoundPlayback::start(path_);
+    }
+  }
   std::weak_ptr<AudioPlayer> weak = weak_from_this();
   endTimer_ = foundation::Timer::scheduledTimerWithTimeInterval(std::max(0.0, duration_ - position_), false,
                                                                  [weak](foundation::Timer&) {
@@ -42,11 +50,13 @@ void AudioPlayer::pause() {
   playing_ = false;
   if (endTimer_) endTimer_->invalidate();
   endTimer_.reset();
+  if (sound_) sound_->pause();
 }
 
 void AudioPlayer::stop() {
   playing_ = false;
   position_ = 0;
+  sound_.reset();
   if (endTimer_) endTimer_->invalidate();
   endTimer_.reset();
 }
@@ -55,6 +65,7 @@ void AudioPlayer::finish() {
   playing_ = false;
   position_ = duration_;
   endTimer_.reset();
+  sound_.reset();
   auto self = shared_from_this();  // the delegate may drop its player
   if (auto delegate = delegate_.lock()) delegate->audioPlayerDidFinishPlaying(*this, true);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Plays one voice file (WAV or AMR). Headless, it plays silently on the run loop's clock: the
-// position moves with the clock and the finish notice comes when the length has passed.
-// Main thread only.
+// Plays one voice file (WAV or AMR). The position moves with the run loop's clock and the finish
+// notice comes when the length has passed; headless that is all (silent and exact), with the
+// desktop's devices the file also plays aloud (DesktopSound.h). Main thread only.
 
 #include "Foundation/Timer.h"
+#include "Media/DesktopSound.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ class AudioPlayer : public std::enable_shared_from_this<AudioPlayer> {
   double currentTime() const;
   double duration() const { return duration_; }
   const std::string& url() const { return path_; }
+  // Sound buffers that reached the desktop's output (0 headless).
+  std::uint64_t soundBuffersPlayed() const { return sound_ ? sound_->buffersPlayed() : 0; }
   int numberOfLoops = 0;
 
   void setDelegate(std::weak_ptr<AudioPlayerDelegate> delegate) { delegate_ = std::move(delegate); }
@@ -50,6 +53,7 @@ class AudioPlayer : public std::enable_shared_from_this<AudioPlayer> {
   double position_ = 0;   // where a pause left it
   double playedFrom_ = 0; // the clock when play began
   std::shared_ptr<foundation::Timer> endTimer_;
+  std::unique_ptr<SoundPlayback> sound_;  // with the desktop's devices
   std::weak_ptr<AudioPlayerDelegate> delegate_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Log.h"
+#include "Media/MediaDevices.h"
 #include "Media/MediaFiles.h"
 
 #include <cmath>
@@ -68,6 +70,7 @@ bool AudioRecorder::record() {
   if (recording_) return true;
   recording_ = true;
   startedAt_ = foundation::Clock::current().now();
+  if (usesDesktopDevices()) microphone_ = MicrophoneCapture::start();
   return true;
 }
 
@@ -80,9 +83,18 @@ void AudioRecorder::stop() {
   if (!recording_) return;
   recording_ = false;
   const std::uint64_t count = samplesSoFar();
-  dispatch::background().async([self = shared_from_this(), count] {
-    std::vector<std::int16_t> samples(count);
-    for (std::uint64_t i = 0; i < count; ++i) samples[i] = self->source_(i);
+  std::shared_ptr<MicrophoneCapture> microphone = std::move(microphone_);
+  dispatch::background().async([self = shared_from_this(), count, microphone] {
+    std::vector<std::int16_t> samples;
+    if (microphone) {
+      microphone->stop();
+      samples = microphone->samples();
+      if (samples.empty()) foundation::log::warn("voice recorder: the microphone gave nothing; the stand-in tone records");
+    }
+    if (samples.empty()) {
+      samples.resize(count);
+      for (std::uint64_t i = 0; i < count; ++i) samples[i] = self->source_(i);
+    }
     const bool written = writeMonoPcm16Wave(self->path_, samples, kRecorderRate);
     std::shared_ptr<AudioRecorderDelegate> delegate;
     {
@@ -98,11 +110,17 @@ void AudioRecorder::updateMeters() {
     averagePower_ = -160;
     return;
   }
-  const std::uint64_t end = samplesSoFar();
-  const std::uint64_t begin = end > kMeterWindow ? end - kMeterWindow : 0;
+  std::vector<std::int16_t> window;
+  if (microphone_) {
+    window = microphone_->lastSamples(kMeterWindow);
+  } else {
+    const std::uint64_t end = samplesSoFar();
+    for (std::uint64_t i = end > kMeterWindow ? end - kMeterWindow : 0; i < end; ++i) window.push_back(source_(i));
+  }
+  const std::size_t begin = 0, end = window.size();
   double sum = 0;
-  for (std::uint64_t i = begin; i < end; ++i) {
-    const double s = source_(i) / 32768.0;
+  for (const std::int16_t sample : window) {
+    const double s = sample / 32768.0;
     sum += s * s;
   }
   const double rms = end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0;

@@ -1,8 +1,11 @@
 #pragma once
 // A voice recorder writing a mono 16-bit linear-PCM WAV at 8000 Hz, with level metering and a
-// finish notice that arrives on another thread. Headless, the samples come from a PCM source a
-// test or the demo sets (a soft tone by default), as many as the run loop's clock has moved
-// between record and stop. Calls on the main thread.
+// finish notice that arrives on another thread. With the desktop's devices the samples are the
+// default microphone's (DesktopSound.h). Headless, or where no microphone gives any, they come from
+// a PCM source a test or the demo sets (a soft tone by default), as many as the run loop's clock
+// has moved between record and stop. Calls on the main thread.
+
+#include "Media/DesktopSound.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,7 +55,10 @@ class AudioRecorder : public std::enable_shared_from_this<AudioRecorder> {
   // Ends the recording; the file is written and the delegate told on a background thread.
   void stop();
   // Ends the recording without writing it or telling the delegate.
-  void cancel() { recording_ = false; }
+  void cancel() {
+    recording_ = false;
+    microphone_.reset();
+  }
   bool isRecording() const { return recording_; }
   const std::string& url() const { return path_; }
 
@@ -72,6 +78,7 @@ class AudioRecorder : public std::enable_shared_from_this<AudioRecorder> {
   bool recording_ = false;
   double startedAt_ = 0;
   double averagePower_ = -160;
+  std::shared_ptr<MicrophoneCapture> microphone_;  // with the desktop's devices, while recording
   mutable std::mutex delegateMutex_;
   std::weak_ptr<AudioRecorderDelegate> delegate_;  // guarded by delegateMutex_
 };

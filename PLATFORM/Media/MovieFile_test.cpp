@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -33,39 +34,114 @@ class MovieFileTest : public ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("movie-test-" + std::to_string(::getpid()));
 };
 
-TEST_F(MovieFileTest, FramesComeBackInOrderAndACutFileEndsEarlyAndFailsToExport) {
+// The blue of a decoded frame's top-left pixel, within the encode's rounding of `expected`.
+::testing::AssertionResult blueNear(const media::PixelBuffer& f, int expected) {
+  const int blue = f.bytes.at(0);
+  if (std::abs(blue - expected) <= 12) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "blue " << blue << ", expected about " << expected;
+}
+
+TEST_F(MovieFileTest, FramesComeBackInOrderFromARealMp4AndTheExportIsHalfTheSize) {
   const auto path = (dir / "a.mp4").string();
-  ASSERT_TRUE(media::writeMovie(path, {8, 4, 25, {}}, {halves(8, 4, 1), halves(8, 4, 2), halves(8, 4, 3)}));
+  ASSERT_TRUE(media::writeMovie(path, {64, 32, 25, {}}, {halves(64, 32, 40), halves(64, 32, 120), halves(64, 32, 200)}));
+  std::ifstream file(path, std::ios::binary);
+  std::string head(12, '\0');
+  file.read(head.data(), 12);
+  EXPECT_EQ(head.substr(4, 4), "ftyp") << "an ordinary MP4";
+
   auto reader = media::MovieReader::open(path);
   ASSERT_TRUE(reader && reader->hasVideoTrack());
+  EXPECT_EQ(reader->info().width, 64);
+  EXPECT_EQ(reader->info().height, 32);
   EXPECT_DOUBLE_EQ(reader->minFrameDuration(), 0.04);
-  for (std::uint8_t i = 1; i <= 3; ++i) EXPECT_EQ(reader->copyNextFrame()->bytes[0], i);
+  EXPECT_NEAR(reader->info().durationSeconds, 0.12, 0.001);
+  for (const int blue : {40, 120, 200}) {
+    const auto frame = reader->copyNextFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(blueNear(*frame, blue));
+    EXPECT_NEAR(frame->bytes.at(frame->bytesPerRow - 2), 0xFF, 12) << "the right half stays red";
+  }
   EXPECT_FALSE(reader->copyNextFrame());
+  EXPECT_FALSE(reader->copyNextFrame()) << "the end stays the end";
 
   const auto half = (dir / "half.mp4").string();
   ASSERT_EQ(media::exportMovieMediumQuality(path, half), media::MovieExportStatus::Completed);
-  EXPECT_EQ(media::MovieReader::open(half)->info().width, 4);
+  auto exported = media::MovieReader::open(half);
+  ASSERT_TRUE(exported);
+  EXPECT_EQ(exported->info().width, 32);
+  EXPECT_EQ(exported->info().height, 16);
+  EXPECT_TRUE(blueNear(*exported->copyNextFrame(), 40));
   EXPECT_EQ(media::exportMovieMediumQuality(path, half), media::MovieExportStatus::Failed) << "never overwrites";
-
-  fs::resize_file(path, fs::file_size(path) - 10);
-  reader = media::MovieReader::open(path);
-  ASSERT_TRUE(reader);
-  EXPECT_TRUE(reader->copyNextFrame());
-  EXPECT_TRUE(reader->copyNextFrame());
-  EXPECT_FALSE(reader->copyNextFrame()) << "the cut last frame";
-  const auto cut = (dir / "cut.mp4").string();
-  EXPECT_EQ(media::exportMovieMediumQuality(path, cut), media::MovieExportStatus::Failed);
-  EXPECT_FALSE(fs::exists(cut));
 }
 
-TEST_F(MovieFileTest, BytesThatAreNoMovieOpenNothing) {
-  for (const std::string& bytes : {std::string(), std::string("RIFF....WAVE"), std::string("VVZMOV1\0", 8)}) {
-    const auto path = (dir / "x.mp4").string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    EXPECT_FALSE(media::MovieReader::open(path));
-    EXPECT_FALSE(media::movieExportPresetCompatible(path));
+TEST_F(MovieFileTest, AQuarterTurnIsWrittenIntoThePicturesOddSidesLoseTheirLastRowAndTinyOnesGrow) {
+  const auto path = (dir / "portrait.mp4").string();
+  ASSERT_TRUE(media::writeMovie(path, {32, 16, 10, {0, 1, -1, 0}}, {halves(32, 16, 200)}));
+  auto reader = media::MovieReader::open(path);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->info().width, 16);
+  EXPECT_EQ(reader->info().height, 32);
+  const auto frame = reader->copyNextFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(blueNear(*frame, 200)) << "the blue half turned to the top";
+  EXPECT_LT(frame->bytes.at(static_cast<std::size_t>(frame->bytesPerRow) * 31), 30) << "the red half below";
+  EXPECT_EQ(media::orientationOfTransform(reader->info().transform), media::ImageOrientation::Up);
+
+  const struct {
+    int width, height, storedWidth, storedHeight;
+  } sizes[] = {{33, 17, 32, 16}, {8, 4, 16, 16}, {40, 9, 40, 16}};
+  for (const auto& c : sizes) {
+    const auto file = (dir / ("size-" + std::to_string(c.width) + ".mp4")).string();
+    ASSERT_TRUE(media::writeMovie(file, {c.width, c.height, 10, {}}, {halves(c.width, c.height, 40)})) << c.width;
+    const auto stored = media::MovieReader::open(file);
+    ASSERT_TRUE(stored) << c.width;
+    EXPECT_EQ(stored->info().width, c.storedWidth) << c.width;
+    EXPECT_EQ(stored->info().height, c.storedHeight) << c.width;
+  }
+  EXPECT_FALSE(media::writeMovie((dir / "none.mp4").string(), {32, 16, 10, {}}, {})) << "no frames";
+  EXPECT_FALSE(media::writeMovie((dir / "wrong.mp4").string(), {32, 16, 10, {}}, {halves(16, 16, 1)})) << "another size";
+  EXPECT_FALSE(media::writeMovie((dir / "no-such-folder" / "a.mp4").string(), {32, 16, 10, {}}, {halves(32, 16, 1)}));
+}
+
+TEST_F(MovieFileTest, BrokenOrHostileFilesOpenNothingOrEndWithoutACrash) {
+  const auto good = (dir / "good.mp4").string();
+  std::vector<media::PixelBuffer> frames(10, halves(32, 16, 80));
+  ASSERT_TRUE(media::writeMovie(good, {32, 16, 10, {}}, frames));
+  std::ifstream in(good, std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string scrambled = whole;
+  for (std::size_t i = 40; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+  std::string lying = whole;  // the first box claims to run far past the end of the file
+  lying.replace(0, 4, std::string("\x7f\xff\xff\xff", 4));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"text", "not a movie at all"},
+      {"wave", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)},
+      {"ftyp-only", whole.substr(0, 24)},
+      {"cut", whole.substr(0, whole.size() - 10)},
+      {"half", whole.substr(0, whole.size() / 2)},
+      {"scrambled", scrambled},
+      {"lying-box", lying},
+  };
+  for (const auto& c : cases) {
+    const auto path = (dir / (std::string(c.name) + ".mp4")).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    auto reader = media::MovieReader::open(path);
+    int count = 0;
+    while (reader && count < 100 && reader->copyNextFrame()) ++count;
+    EXPECT_LT(count, 100) << c.name;
+    const auto exported = (dir / (std::string(c.name) + "-half.mp4")).string();
+    if (!reader || !reader->hasVideoTrack()) {
+      EXPECT_FALSE(media::movieExportPresetCompatible(path)) << c.name;
+      EXPECT_EQ(media::exportMovieMediumQuality(path, exported), media::MovieExportStatus::Failed) << c.name;
+      EXPECT_FALSE(fs::exists(exported)) << c.name << ": a failed export leaves nothing";
+    }
   }
   EXPECT_FALSE(media::MovieReader::open((dir / "missing.mp4").string()));
+  EXPECT_FALSE(media::MovieReader::open(dir.string())) << "a folder";
 }
 
 TEST(MovieFrameImage, TheTracksTransformTurnsTheFrameUpright) {

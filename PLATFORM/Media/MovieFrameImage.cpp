@@ -13,22 +13,15 @@ ImageOrientation orientationOfTransform(const MovieTransform& t) {
   return ImageOrientation::Up;
 }
 
-ui::ImagePtr imageOfPixelBuffer(const PixelBuffer& frame, ImageOrientation orientation) {
+PixelBuffer turnedPixelBuffer(const PixelBuffer& frame, ImageOrientation orientation) {
   const int w = frame.width, h = frame.height;
   if (w <= 0 || h <= 0 || frame.bytesPerRow < w * 4 ||
       frame.bytes.size() < static_cast<std::size_t>(frame.bytesPerRow) * h)
-    return nullptr;
+    return {};
   const bool turned = orientation == ImageOrientation::Left || orientation == ImageOrientation::Right;
-  const int ow = turned ? h : w, oh = turned ? w : h;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ow, oh);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
-  cairo_surface_flush(surface);
-  unsigned char* out = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  // Cairo's ARGB32 is premultiplied and native-endian: the frame's BGRA bytes on little-endian.
+  PixelBuffer out{turned ? h : w, turned ? w : h, 0, {}};
+  out.bytesPerRow = out.width * 4;
+  out.bytes.resize(static_cast<std::size_t>(out.bytesPerRow) * out.height);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       int ox = x, oy = y;
@@ -38,9 +31,28 @@ ui::ImagePtr imageOfPixelBuffer(const PixelBuffer& frame, ImageOrientation orien
         case ImageOrientation::Right: ox = h - 1 - y; oy = x; break;  // a quarter turn clockwise
         case ImageOrientation::Left: ox = y; oy = w - 1 - x; break;
       }
-      std::memcpy(out + static_cast<std::size_t>(oy) * stride + ox * 4,
+      std::memcpy(&out.bytes[static_cast<std::size_t>(oy) * out.bytesPerRow + ox * 4],
                   frame.bytes.data() + static_cast<std::size_t>(y) * frame.bytesPerRow + x * 4, 4);
     }
+  return out;
+}
+
+ui::ImagePtr imageOfPixelBuffer(const PixelBuffer& frame, ImageOrientation orientation) {
+  const PixelBuffer upright = turnedPixelBuffer(frame, orientation);
+  if (upright.bytes.empty()) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, upright.width, upright.height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_surface_flush(surface);
+  unsigned char* out = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  // Cairo's ARGB32 is premultiplied and native-endian: the frame's BGRA bytes on little-endian.
+  for (int y = 0; y < upright.height; ++y)
+    std::memcpy(out + static_cast<std::size_t>(y) * stride,
+                upright.bytes.data() + static_cast<std::size_t>(y) * upright.bytesPerRow,
+                static_cast<std::size_t>(upright.bytesPerRow));
   cairo_surface_mark_dirty(surface);
   auto image = ui::Image::fromSurface(surface);
   cairo_surface_destroy(surface);

@@ -11,6 +11,8 @@ enum class ImageOrientation { Up, Down, Left, Right };
 
 // The four quarter turns; any other transform shows as it was filmed (up).
 ImageOrientation orientationOfTransform(const MovieTransform& t);
+// The frame turned upright; an empty buffer for a frame whose sizes do not match its bytes.
+PixelBuffer turnedPixelBuffer(const PixelBuffer& frame, ImageOrientation orientation);
 // None for a frame whose sizes do not match its bytes.
 ui::ImagePtr imageOfPixelBuffer(const PixelBuffer& frame, ImageOrientation orientation);
 

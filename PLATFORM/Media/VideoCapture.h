@@ -1,9 +1,11 @@
 #pragma once
-// Camera capture to a movie file. Linux offers no camera here, so the headless camera films a
-// moving test pattern: a recording holds as many frames as the run loop's clock moved between
-// start and stop, written when it stops, and the finish callback arrives on a background thread
-// as a platform's would. Tests (and the host) choose whether a camera is there. Calls on the main
-// thread; a session and its output live as long as their owner.
+// Camera capture to an MP4 file. With the desktop's devices (MediaDevices.h) a camera the machine
+// has (a video4linux device) films through GStreamer until the recording stops. Otherwise the
+// stand-in camera films a moving test pattern: a recording holds as many frames as the run
+// loop's clock moved between start and stop, written when it stops. Either way the finish
+// callback arrives on a background thread as a platform's would. Tests (and the host) choose
+// whether a camera is there. Calls on the main thread; a session and its output live as long as
+// their owner.
 
 #include "UIKit/Views/View.h"
 
@@ -38,6 +40,8 @@ class CaptureSession {
   bool canAddInput(const CaptureDevice& device) const;
   void addInput(const CaptureDevice& device);
   bool hasVideoInput() const { return hasVideo_; }
+  // The camera added ("headless-camera" for the stand-in, else "v4l2:<device path>").
+  const std::string& videoDevice() const { return videoDevice_; }
   std::string sessionPreset = "640x480";
 
   void startRunning() { running_ = true; }
@@ -47,6 +51,7 @@ class CaptureSession {
  private:
   bool hasVideo_ = false;
   bool hasAudio_ = false;
+  std::string videoDevice_;
   std::atomic<bool> running_{false};  // stopped from a background queue
 };
 
@@ -84,6 +89,7 @@ class MovieFileOutput {
     double start = 0;
     FinishBlock finished;
     VideoOrientation orientation;
+    std::shared_ptr<void> camera;  // the real camera's pipeline, while it films
   };
   std::weak_ptr<CaptureSession> session_;
   std::optional<Recording> recording_;

@@ -1,10 +1,14 @@
 #pragma once
 // A video player view: a stream URL, play, pause and stop over a small state machine, a title,
-// and two looks: plain (inside a screen) and small (floating over the window). This build decodes
-// no video: while it has a stream it draws a still frame with the title and the play state, so
-// headless runs and screenshots see what a viewer would see around the picture. Main thread only.
+// and two looks: plain (inside a screen) and small (floating over the window). Playing, it shows
+// the stream's pictures (StreamPlayer: decoded off the main thread, on the run loop's clock) with
+// a small live dot; paused, the picture it stopped on under the pause mark; stopped, or when the
+// stream ended or failed, no picture but the dark frame with the play mark, never a frozen
+// picture. Main thread only.
 
+#include "Media/StreamPlayer.h"
 #include "UIKit/Text/AttributedString.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/View.h"
 
@@ -14,7 +18,7 @@
 
 namespace media {
 
-class VideoPlayerView : public ui::View {
+class VideoPlayerView : public ui::View, public StreamPlayerListener {
  public:
   enum class State { Stopped, Playing, Paused };
   enum class Style { Plain, Small };
@@ -45,19 +49,32 @@ class VideoPlayerView : public ui::View {
 
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<ui::Label>& stateLabel() const { return stateLabel_; }
+  // The stream's picture, empty while none is shown.
+  const std::shared_ptr<ui::ImageView>& pictureView() const { return pictureView_; }
+  // Whether the last stream ended or failed by itself (cleared by the next play).
+  bool streamEnded() const { return streamEnded_; }
+  const std::shared_ptr<StreamPlayer>& streamPlayer() const { return stream_; }
+
+  void streamPlayerShowsPicture(const ui::ImagePtr& picture) override;
+  void streamPlayerEnded(bool failed, const std::string& reason) override;
 
   void layoutSubviews() override;
 
  private:
   void p_setupViews();
   void refreshLook();
+  void dropStream();
 
   std::optional<ui::AttributedString> title_;
   std::optional<std::string> url_;
   State state_ = State::Stopped;
   Style style_ = Style::Plain;
   std::shared_ptr<ui::Label> titleLabel_;
-  std::shared_ptr<ui::Label> stateLabel_;  // the still frame's play mark
+  std::shared_ptr<ui::Label> stateLabel_;  // the play, pause or live mark
+  std::shared_ptr<ui::ImageView> pictureView_;
+  std::shared_ptr<ui::View> titleBand_;  // keeps the white title readable over a bright picture
+  std::shared_ptr<StreamPlayer> stream_;
+  bool streamEnded_ = false;
 };
 
 }  // namespace media

@@ -1,7 +1,15 @@
-// The video player's state machine: what plays, pauses and stops for each URL it is given.
+// The video player's state machine: what plays, pauses and stops for each URL it is given, and
+// the stream's pictures on the run loop's clock.
 #include "Media/VideoPlayerView.h"
 
+#include "support/ManualClock.h"
+#include "support/PollUntil.h"
+#include "support/TemporaryDataRoot.h"
+#include "support/TestMovies.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -55,6 +63,95 @@ TEST(VideoPlayerView, ANewOrClearedUrlStopsAndTheSmallLookHidesTheTitle) {
   player->setStyle(VideoPlayerView::Style::Plain);
   EXPECT_FALSE(player->titleLabel()->isHidden());
   EXPECT_EQ(player->title()->string(), "Gold after the jobs report");
+}
+
+// A player over a local movie of 12 frames at 5 a second, one a timer tick (frame i names index
+// i % 7), on a manual clock that the test moves a tick at a time.
+class StreamPictureTest : public ::testing::Test {
+ protected:
+  StreamPictureTest() {
+    EXPECT_TRUE(testsupport::writeTestMovie(movie, 12, 5, 32, 16));
+    player->setUrl("file://" + movie);
+  }
+  // The index the shown picture names; none without a picture.
+  std::optional<std::uint32_t> shown() const {
+    const auto& image = player->pictureView()->image();
+    if (!image) return std::nullopt;
+    return testsupport::frameIndexOfPixel(image->pixel(image->pixelWidth() / 2, image->pixelHeight() / 2));
+  }
+  // Waits for the decoder to have made `count` pictures, then moves the clock one tick.
+  void tickWith(std::uint64_t count) {
+    ASSERT_TRUE(testsupport::pollUntil([&] { return player->streamPlayer()->picturesDecoded() >= count; }));
+    clock.advance(kTick + kSlack);
+    foundation::RunLoop::main().runPending();
+  }
+  // Moves the clock a tick at a time until `done` holds.
+  bool tickUntil(const std::function<bool()>& done) {
+    return testsupport::pollUntil([&] {
+      if (done()) return true;
+      clock.advance(kTick + kSlack);
+      foundation::RunLoop::main().runPending();
+      return done();
+    });
+  }
+
+  static constexpr double kTick = 0.2;
+  // A step a little longer than a tick, so the timer's own sums of ticks always fall due.
+  static constexpr double kSlack = 0.01;
+  testsupport::ScopedManualClock clock;
+  testsupport::TemporaryFolder folder;
+  std::string movie = (folder.path() / "stream.mp4").string();
+  std::shared_ptr<VideoPlayerView> player = VideoPlayerView::create({{0, 0}, {320, 160}});
+};
+
+TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEndLeavesNoFrozenPicture) {
+  player->play();
+  EXPECT_FALSE(shown()) << "nothing before the first picture is decoded";
+  ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
+  EXPECT_EQ(shown(), 0u) << "the first frame first";
+  EXPECT_LT(player->stateLabel()->frame().origin.y, 20) << "the live dot moves out of the picture's way";
+
+  // However far ahead the decoder runs, each tick of the clock shows the next frame.
+  for (std::uint32_t k = 1; k <= 3; ++k) {
+    tickWith(8);
+    EXPECT_EQ(shown(), k);
+  }
+
+  player->pause();
+  clock.advance(2);
+  foundation::RunLoop::main().runPending();
+  EXPECT_EQ(shown(), 3u) << "paused on its picture";
+  player->play();
+  tickWith(8);
+  EXPECT_EQ(shown(), 4u) << "the paused time does not count: no frame is skipped";
+
+  // The movie ends at 2.4 s: the player stops with its play mark and shows no frozen picture.
+  ASSERT_TRUE(tickUntil([&] { return player->streamEnded(); }));
+  EXPECT_EQ(player->state(), State::Stopped);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(player->stateLabel()->text(), "\u25B6");
+}
+
+TEST_F(StreamPictureTest, AStreamThatCannotBeReadEndsStoppedAndStopDropsThePicture) {
+  for (const std::string url : {"file:///no/such/stream.m3u8", "http://127.0.0.1:9/live-7.m3u8"}) {
+    player->setUrl(url);
+    player->play();
+    ASSERT_TRUE(tickUntil([&] { return player->streamEnded(); })) << url;
+    EXPECT_EQ(player->state(), State::Stopped) << url;
+    EXPECT_FALSE(shown()) << url;
+  }
+  std::ofstream(folder.path() / "junk.mp4") << "no movie at all";
+  player->setUrl("file://" + (folder.path() / "junk.mp4").string());
+  player->play();
+  ASSERT_TRUE(tickUntil([&] { return player->streamEnded(); }));
+  EXPECT_FALSE(shown());
+
+  player->setUrl("file://" + movie);
+  player->play();
+  ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
+  player->stop();
+  EXPECT_FALSE(shown()) << "a stopped player shows no picture";
+  EXPECT_FALSE(player->streamPlayer());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 # end, checks it draws a first frame with no keyring prompt, screenshots the window once
 # the Home tab shows, clicks the Markets tab item and checks the window changed; opens the in-app
 # browser and goes back with its Back button, opens the log-in screen and leaves it with its Back button;
-# then closes the window and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
+# opens a live room, whose player must show the simulated back end's test stream with its sound
+# reaching a sink (the desktop's, or a silent one where no sound server runs), and plays a voice
+# file aloud; then closes the window and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
 # Screenshots stay in BUILD_DIR/desktop-smoke. Exits 77 when Xvfb or the tools are missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: smoke-test.sh BUILD_DIR}" && pwd)
@@ -144,6 +146,22 @@ shot "$out/login.png" || fail "cannot take a screenshot"
 xdotool mousemove --window "$window" 20 66 click 1
 changed_from "$out/login.png" "$out/login-back.png" || fail "Back on the log-in screen did nothing"
 echo "log-in: $out/login.png, after Back: $out/login-back.png"
+
+# A live room plays the test stream: pictures arrive and its sound reaches a sink.
+open_link_changing "$out/login-back.png" "$out/live-room.png" 'vuvuz://orv/app/living?recordId=7' ||
+  fail "the live room did not open"
+for _ in $(seq 1 200); do
+  grep -q 'stream player: first picture' "$out/vuvuz.log" && grep -q 'stream player: sound reached' "$out/vuvuz.log" && break
+  sleep 0.1
+done
+grep -q 'stream player: first picture' "$out/vuvuz.log" || fail "no picture of the live stream within 20 s"
+grep -q 'stream player: sound reached' "$out/vuvuz.log" || fail "the live stream's sound reached no sink"
+sleep 1
+shot "$out/live-room.png" || fail "cannot take a screenshot"
+# The test stream's colour bars fill the player at the top of the room.
+crop_colours=$(convert "$out/live-room.png" -crop "${width}x$((width / 2))+0+100" +repage -format '%k' info:)
+[ "$crop_colours" -gt 6 ] || fail "the live player shows no stream picture ($crop_colours colours)"
+echo "live room: $out/live-room.png (player: $crop_colours colours)"
 
 # Closing ends the process cleanly.
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q

@@ -146,7 +146,9 @@ ui::ImagePtr OVApplicationMediaManager::videoConverPhotoWithVideoPath(const std:
     if (badged) videoImageCache_[key] = badged;
     return badged;
   }
-  auto cover = makeArrowImageWithSize(size, videoFramerateWithPath(videoPath), isSender);
+  const auto frame = videoFramerateWithPath(videoPath);
+  if (!frame) return nullptr;  // no frame, no cover: never an empty bubble
+  auto cover = makeArrowImageWithSize(size, frame, isSender);
   if (!cover) return nullptr;
   auto badged = addImage2(badge, cover);
   if (!badged) return nullptr;

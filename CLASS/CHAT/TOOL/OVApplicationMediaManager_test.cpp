@@ -9,6 +9,7 @@
 #include "support/OneShotHttpServer.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
+#include "support/TestMovies.h"
 
 #include <gtest/gtest.h>
 
@@ -105,17 +106,34 @@ TEST_F(MediaManagerTest, TheFailurePictureAndAMissingPathAreNeverShaped) {
   EXPECT_EQ(manager().arrowCacheCount(), 0u);
 }
 
-TEST_F(MediaManagerTest, AVideoCoverIsStoredUnbadgedAndBadgedOnceWhenReadBack) {
+TEST_F(MediaManagerTest, AVideoCoverIsItsFirstFrameInTheBubbleWithThePlayBadgeStoredUnbadged) {
   EXPECT_FALSE(manager().videoConverPhotoWithVideoPath("", {100, 60}, true));
   const std::string video = (chatFolder("Chat/Video") / "clip.mp4").string();
+  EXPECT_FALSE(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true)) << "no video: no empty bubble";
+  EXPECT_FALSE(fs::exists(chatFolder("Chat/VideoPic") / "clip.png"));
+
+  fs::create_directories(chatFolder("Chat/Video"));
+  ASSERT_TRUE(testsupport::writeTestMovie(video, 3, 10, 64, 48));
   const auto cover = manager().videoConverPhotoWithVideoPath(video, {100, 60}, true);
   ASSERT_TRUE(cover);
-  EXPECT_EQ(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true), cover);
-  const auto file = chatFolder("Chat/VideoPic") / "clip.png";
-  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(cover->size(), (ui::Size{100, 60}));
+  const auto at = [](const ui::ImagePtr& image, double x, double y) {
+    return image->pixel(static_cast<int>(x * image->scale()), static_cast<int>(y * image->scale()));
+  };
+  const auto framePixel = at(cover, 30, 10);
+  EXPECT_EQ(framePixel >> 24, 0xFFu) << "the frame fills the bubble";
+  EXPECT_EQ(testsupport::frameIndexOfPixel(framePixel), 0u) << "the first frame";
+  EXPECT_EQ(at(cover, 99, 1) >> 24, 0u) << "outside the sender's bubble, beside its arrow";
+  const auto plain = ui::Image::fromFile((chatFolder("Chat/VideoPic") / "clip.png").string(), 2);
+  ASSERT_TRUE(plain) << "the cover is stored";
+  EXPECT_EQ(at(plain, 50, 30), at(plain, 30, 10)) << "stored without the badge: the frame at the centre too";
+  EXPECT_NE(at(cover, 50, 30), at(plain, 50, 30)) << "the badge over the centre";
+  EXPECT_EQ(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true), cover) << "the memory cache";
+
   manager().clearCaches();
+  fs::remove(video);
   const auto again = manager().videoConverPhotoWithVideoPath(video, {100, 60}, true);
-  ASSERT_TRUE(again);
+  ASSERT_TRUE(again) << "read back from the stored file";
   EXPECT_EQ(again->size(), cover->size());
   for (int y = 0; y < cover->pixelHeight(); y += 7) {
     for (int x = 0; x < cover->pixelWidth(); x += 7) ASSERT_EQ(again->pixel(x, y), cover->pixel(x, y)) << x << "," << y;

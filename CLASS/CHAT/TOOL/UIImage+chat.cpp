@@ -1,9 +1,12 @@
 #include "CHAT/TOOL/UIImage+chat.h"
 
+#include "Media/MovieFile.h"
+#include "Media/MovieFrameImage.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/ImageContext.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 constexpr double kArrowWidth = 6;
@@ -85,4 +88,12 @@ ui::ImagePtr addImage2(const ui::ImagePtr& badge, const ui::ImagePtr& picture) {
   return composeCentred(badge, {picture->size().width / 4, picture->size().height / 4}, picture);
 }
 
-ui::ImagePtr videoFramerateWithPath(const std::string& /*path*/) { return nullptr; }
+ui::ImagePtr videoFramerateWithPath(const std::string& path) {
+  if (path.empty()) return nullptr;
+  std::filesystem::path movie(path);
+  movie.replace_extension(".mp4");
+  media::MovieTransform transform;
+  const auto frame = media::firstFrameOfMovie(movie.string(), &transform);
+  if (!frame) return nullptr;
+  return media::imageOfPixelBuffer(*frame, media::orientationOfTransform(transform));
+}

@@ -25,6 +25,7 @@ ui::ImagePtr addImage(const ui::ImagePtr& first, const ui::ImagePtr& second);
 // `picture` at its own size with `badge` over it, centred, a quarter of its width and height; scale 1.
 ui::ImagePtr addImage2(const ui::ImagePtr& badge, const ui::ImagePtr& picture);
 
-// The first frame of the video at `path` with its extension replaced by "mp4"; none while no
-// video decoder is in the platform layer, or when no frame can be read.
+// The first frame of the video at `path` with its extension replaced by "mp4", turned upright by
+// its track's orientation; none when no frame can be read. It waits for the decoder's threads, so
+// a caller keeps broken files short of the main thread's patience (the reader gives up in time).
 ui::ImagePtr videoFramerateWithPath(const std::string& path);

@@ -2,9 +2,13 @@
 
 #include "UIKit/Application/Screen.h"
 #include "support/PathElements.h"
+#include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
+#include "support/TestMovies.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 constexpr uint32_t kRed = 0xFFFF0000;
@@ -86,4 +90,17 @@ TEST(UIImageChat, SimpleImageIsRedrawnAtItsDisplaySize) {
   EXPECT_EQ(redrawn->pixelHeight(), 282);  // 281.25 points round up to whole pixels
   EXPECT_FALSE(simpleImage(nullptr));
   EXPECT_FALSE(videoFramerateWithPath("/no/such/video.mov"));
+}
+
+TEST(UIImageChat, AVideosFirstFrameIsReadFromItsMp4Upright) {
+  testsupport::TemporaryFolder folder;
+  // Standing film: the first frame's blue half must come out on top, the second frame unseen.
+  ASSERT_TRUE(testsupport::writeTestMovie((folder.path() / "clip.mp4").string(), 2, 10, 32, 16, {0, 1, -1, 0}));
+  const auto frame = videoFramerateWithPath((folder.path() / "clip.mov").string());
+  ASSERT_TRUE(frame) << "the extension becomes mp4";
+  EXPECT_EQ(frame->pixelWidth(), 16);
+  EXPECT_EQ(frame->pixelHeight(), 32);
+  EXPECT_EQ(testsupport::frameIndexOfPixel(frame->pixel(8, 16)), 0u) << "the first frame";
+  std::ofstream(folder.path() / "broken.mp4") << "not a movie";
+  EXPECT_FALSE(videoFramerateWithPath((folder.path() / "broken.mp4").string()));
 }

@@ -7,7 +7,8 @@
 // to the background and back, Ctrl+L opens a link typed or pasted, Ctrl+N delivers a remote
 // notification from a JSON file.
 // While it lives, web views use WebKitGTK, notifications go to the desktop's notification
-// service and the photo picker is a file chooser. Closing the window terminates the application
+// service, the photo picker is a file chooser and media use the desktop's sound devices.
+// Closing the window terminates the application
 // and ends the run loop. One per process, made on the main thread before the application starts.
 
 #include "Host/DesktopOptions.h"

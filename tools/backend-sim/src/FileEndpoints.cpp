@@ -6,6 +6,7 @@
 // (wide) and "/files/chat/PORTRAIT-<n>.png" (standing) pictures.
 #include "FileEndpoints.h"
 #include "HomePictures.h"
+#include "LiveStreamFiles.h"
 
 
 #include <cmath>
@@ -99,6 +100,7 @@ std::string homePicturesBase(const std::string& host) {
 }
 
 std::optional<HttpOut> serveFile(const std::string& method, const std::string& path) {
+  if (auto stream = serveStreamFile(method, path)) return stream;
   if (method == "GET") {
     if (auto voice = chatVoice(path)) {
       HttpOut out;

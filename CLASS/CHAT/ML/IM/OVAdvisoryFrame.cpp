@@ -99,6 +99,13 @@ void OVAdvisoryFrame::layOutBubble(const OVIMMessageModel& model, double screenW
   } else if (m.type == TypePic) {
     bubbleViewF_ = bubbleAt(handleImage({model.imageWidth, model.imageHeight}), own);
     picViewF_ = bubbleViewF_;
+  } else if (m.type == TypeVideo) {
+    // A video's cover takes its picture's display size; without one, a wide 16:9 film.
+    const bool sized = model.imageWidth > 0 && model.imageHeight > 0;
+    bubbleViewF_ = bubbleAt(
+        handleImage(sized ? ui::Size{model.imageWidth, model.imageHeight} : ui::Size{kPictureLimit, kPictureLimit * 9 / 16}),
+        own);
+    picViewF_ = bubbleViewF_;
   } else if (m.type == TypeVoice) {
     bubbleViewF_ = bubbleAt({own ? 158.0 : 178.0, 42}, own);
     voiceIconF = {bubbleViewF_.origin.x + (own ? 12 : 15), 23, 26, 26};

@@ -2,6 +2,7 @@
 
 #include "UIKit/Application/Application.h"
 #include "UIKit/Drawing/Snapshot.h"
+#include "support/PollUntil.h"
 #include "support/PresentingTest.h"
 #include "support/RenderPath.h"
 #include "support/TemporaryDataRoot.h"
@@ -21,7 +22,7 @@ class FullScreenPlayerTest : public testsupport::PresentingTest {
   FullScreenPlayerTest() { EXPECT_TRUE(testsupport::writeTestMovie(path, 3, 10)); }
   ~FullScreenPlayerTest() override { ui::Application::sharedApplication().setStatusBarHidden(false); }
   std::uint32_t shownFrame(const ICAVPlayer& player) const {
-    return player.playerLayer()->image()->pixel(0, 0) & 0xFF;
+    return testsupport::frameIndexOfPixel(player.playerLayer()->image()->pixel(0, 0));
   }
 
   testsupport::TemporaryFolder folder;
@@ -31,6 +32,8 @@ class FullScreenPlayerTest : public testsupport::PresentingTest {
 
 TEST_F(FullScreenPlayerTest, WithoutAContainerItCoversTheRootViewInTheMessagesShapeAndLoops) {
   auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->player()->isLoaded(); })) << "decoded off the main thread";
+  EXPECT_TRUE(player->player()->hasItem());
   player->presentFromVideoView(message, nullptr, true, nullptr);
   EXPECT_EQ(player->superview(), root->view());
   EXPECT_EQ(player->frame(), (ui::Rect{0, 0, 375, 812}));

@@ -36,7 +36,7 @@ class PreviewTest : public ::testing::Test {
   }
   KelvoPlayManager::VideoBlock counting(const std::string& key) {
     return [this, key](const ui::ImagePtr& image, const std::string& path) {
-      frames[key].push_back(image->pixel(0, 0) & 0xFF);
+      frames[key].push_back(testsupport::frameIndexOfPixel(image->pixel(0, 0)));
       paths[key] = path;
       if (std::this_thread::get_id() != mainThread) offMain = true;
     };
@@ -84,7 +84,7 @@ TEST_F(PreviewTest, StartingAPathAgainReplacesItsDecodeAndCancellingAllStopsEver
 }
 
 TEST_F(PreviewTest, AFileThatIsNoMovieDeliversNothingAndEndsAtOnce) {
-  for (const std::string& content : {std::string(), std::string("not a movie at all"), std::string("VVZMOV1\0\1", 9)}) {
+  for (const std::string& content : {std::string(), std::string("not a movie at all"), std::string("\0\0\0\x18" "ftypmp42", 12)}) {
     const std::string path = (folder.path() / "bad.mp4").string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
     manager.startWithLocalPath(path, counting("bad"));

@@ -46,16 +46,17 @@ void VideoPlayOperation::videoPlayTask(const std::string& path) {
   auto reader = media::MovieReader::open(path);
   if (!reader || !reader->hasVideoTrack()) return;
   const auto orientation = orientationFromAVAssetTrack(*reader);
-  std::weak_ptr<VideoPlayOperation> weak = weak_from_this();
+  // Each frame holds the operation until it is handed over: a short movie's decode may end (and
+  // its manager drop it) before the main thread gets to its frames.
+  const auto self = shared_from_this();
   while (reader->nominalFrameRate() > 0 && !isCancelled() && videoBlock()) {
     const auto frame = reader->copyNextFrame();
     if (!frame) break;
     auto image = imageFromSampleBuffer(*frame, orientation);
     if (!image) break;
     // The block is read again on the main thread: a cancel there since then stops this frame.
-    dispatch::main().async([weak, image, path] {
-      if (auto self = weak.lock())
-        if (auto block = self->videoBlock()) block(image, path);
+    dispatch::main().async([self, image, path] {
+      if (auto block = self->videoBlock()) block(image, path);
     });
     pause(reader->minFrameDuration());
   }

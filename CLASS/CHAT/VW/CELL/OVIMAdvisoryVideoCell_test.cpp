@@ -4,7 +4,9 @@
 #include "CHAT/TOOL/VIDEO/KelvoPlayManager.h"
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "Foundation/RunLoop.h"
+#include "UIKit/Drawing/Snapshot.h"
 #include "support/ChatRows.h"
+#include "support/RenderPath.h"
 #include "support/TestMovies.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
   std::vector<std::uint32_t> shown;
   ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] {
     const auto image = cell->imageBtn()->imageForState(ui::ControlStateNormal);
-    const std::uint32_t blue = image ? image->pixel(0, 0) & 0xFF : 0xFFFF;
+    const std::uint32_t blue = image ? testsupport::frameIndexOfPixel(image->pixel(0, 0)) : 0xFFFF;
     if (shown.empty() || shown.back() != blue) shown.push_back(blue);
     return shown.size() >= 5;  // frames 0, 1, 2, then 0 again: the preview started over
   }, 10));
@@ -66,6 +68,26 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
   cell->stopVideo();
   EXPECT_FALSE(cell->topBtn()->isHidden());
   EXPECT_FALSE(preview.isPreviewing(playable()));
+}
+
+TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBadge) {
+  OVApplicationMediaManager::sharedManager().clearCaches();
+  ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3, 10, 64, 48));
+  const auto cell = videoRow();
+  const auto cover = cell->imageBtn()->imageForState(ui::ControlStateNormal);
+  ASSERT_TRUE(cover) << "a cover for the received video";
+  const ui::Size size = cell->imageBtn()->frame().size;
+  EXPECT_NEAR(cover->size().width, size.width, 1) << "the bubble's size, in whole pixels";
+  EXPECT_NEAR(cover->size().height, size.height, 1);
+  const auto at = [&](double x, double y) {
+    return cover->pixel(static_cast<int>(x * cover->scale()), static_cast<int>(y * cover->scale()));
+  };
+  EXPECT_EQ(at(size.width * 0.75, size.height * 0.2) >> 24, 0xFFu) << "the frame fills the bubble, not an empty one";
+  EXPECT_EQ(testsupport::frameIndexOfPixel(at(size.width * 0.75, size.height * 0.2)), 0u) << "its first frame";
+  EXPECT_NE(at(size.width / 2, size.height / 2), at(size.width * 0.75, size.height * 0.2)) << "the play badge";
+  EXPECT_TRUE(cell->bubbleView->isUserInteractionEnabled());
+  EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell.png").string()));
+  OVApplicationMediaManager::sharedManager().clearCaches();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "Foundation/RunLoop.h"
 #include "Media/MovieFile.h"
+#include "support/TestMovies.h"
 #include "UIKit/Drawing/Snapshot.h"
 #include "support/ManualClock.h"
 #include "support/RenderPath.h"
@@ -100,9 +101,7 @@ TEST_F(ShortVideoTest, ReleasingNinePointsAboveFinishesOnceAndElevenPointsAboveC
   ASSERT_EQ(sink->events.size(), 1u);
   EXPECT_EQ(sink->events[0].first, NQRouterEventVideoRecordFinish);
   const std::string delivered = sink->events[0].second;
-  auto movie = media::MovieReader::open(delivered);
-  ASSERT_TRUE(movie && movie->hasVideoTrack());
-  EXPECT_EQ(movie->frameCount(), 20u) << "two seconds of the camera";
+  EXPECT_EQ(testsupport::countMovieFrames(delivered), 20) << "two seconds of the camera";
   waitFor([&] { return videoFiles().size() == 1; });
   EXPECT_EQ(videoFiles(), std::vector<std::string>{std::filesystem::path(delivered).filename().string()})
       << "only the compressed copy stays";
@@ -116,7 +115,7 @@ TEST_F(ShortVideoTest, HoldingTwelveSecondsDeliversOnceAtTheLimit) {
   finger.up({c.origin.x + 35, c.origin.y + 35});
   foundation::RunLoop::main().runPending();
   ASSERT_EQ(sink->events.size(), 1u);
-  EXPECT_EQ(media::MovieReader::open(sink->events[0].second)->frameCount(), 100u) << "stopped at 10 s";
+  EXPECT_EQ(testsupport::countMovieFrames(sink->events[0].second), 100) << "stopped at 10 s";
 }
 
 TEST_F(ShortVideoTest, TheCancelButtonClosesAtAnyTime) {

@@ -1,0 +1,60 @@
+#pragma once
+// Small helpers over GStreamer shared by the media layer: one initialisation per process, owning
+// handles, element making and the bus's verdict on a pipeline. Pipelines are built element by
+// element (never from a description string), so a path or an address cannot change a pipeline's
+// shape. Any thread.
+
+#include <gst/gst.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace media::gst {
+
+// Initialises GStreamer once; false when it cannot start (no plugins).
+bool ensureInitialised();
+
+struct ObjectUnref {
+  void operator()(gpointer object) const {
+    if (object) gst_object_unref(object);
+  }
+};
+// A pipeline that is set to NULL (its threads stopped) before it is dropped.
+struct PipelineStop {
+  void operator()(GstElement* pipeline) const;
+};
+using PipelinePtr = std::unique_ptr<GstElement, PipelineStop>;
+
+// A new element of `factory`; none when its plugin is missing.
+GstElement* make(const char* factory, const char* name = nullptr);
+
+// Adds the elements to `bin` and links them in order; false when a link fails.
+bool addAndLink(GstBin* bin, std::initializer_list<GstElement*> chain);
+
+// Waits up to `seconds` for the pipeline to reach `until` (an ASYNC_DONE or EOS message): none
+// when it got there, else the reason (an error message, or "timed out"). Tag messages seen on
+// the way go to `onTags` when one is given.
+std::optional<std::string> waitFor(GstElement* pipeline, GstMessageType until, double seconds,
+                                   const std::function<void(const GstTagList*)>& onTags = {});
+// The first error the pipeline posted so far, without waiting.
+std::optional<std::string> pendingError(GstElement* pipeline);
+
+// For a decoder's new pad: its media kind ("video/x-raw", "audio/x-raw", ...).
+std::string padKind(GstPad* pad);
+// Links a decoder's pad to `first`'s sink pad.
+void linkPad(GstPad* pad, GstElement* first);
+// A stream nobody wants: a silent sink added to `bin` in its state, `pad` linked to it.
+void drainPad(GstBin* bin, GstPad* pad);
+// H.264 in an MP4 file at `path` after `from` (raw 4:2:0 pictures): encoder, parser, muxer and
+// file, added to `bin` and linked; `keyInterval` pictures at most between key frames (0: the
+// encoder's own), `tune` the encoder's tuning (none: its default). The encoder (the bin's), for
+// more settings; none when an element is missing.
+GstElement* addH264Mp4File(GstBin* bin, GstElement* from, const std::string& path, unsigned keyInterval,
+                    const char* tune = nullptr);
+
+// A local path or a file address as a URI; addresses with a scheme pass as they are.
+std::string uriOf(const std::string& pathOrUrl);
+
+}  // namespace media::gst

@@ -1,0 +1,250 @@
+#include "Media/StreamPlayer.h"
+
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Log.h"
+#include "Foundation/WorkInFlight.h"
+#include "Media/Gst.h"
+#include "Media/MediaDevices.h"
+#include "Media/MovieFrameImage.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/video/video.h>
+
+#include <cstring>
+
+namespace media {
+
+namespace {
+// Headless pictures come five a second: slower than the run loop's frame limit, so a playing
+// stream does not keep a scripted wait from ending. The window takes every frame.
+constexpr double kHeadlessTick = 0.2;
+constexpr double kDesktopTick = 1.0 / 30;
+constexpr int kLargestSide = 640;
+// A stream that neither shows a picture nor fails (sound only, a stalled server) stops counting
+// as work in flight after this long.
+constexpr double kFirstPictureWait = 10;
+}  // namespace
+
+struct StreamPlayer::Pipeline {
+  gst::PipelinePtr pipeline;
+  GstElement* sink = nullptr;  // the pictures' app sink, our own reference
+  std::shared_ptr<std::atomic<std::uint64_t>> sound;
+  std::shared_ptr<std::atomic<std::uint64_t>> decoded;
+  std::weak_ptr<StreamPlayer>* owner = nullptr;  // for the bus handler, freed with the bus's handler
+  bool videoLinked = false;
+  bool audioLinked = false;
+  GstSample* held = nullptr;  // the next picture, pulled but not yet due
+  ~Pipeline() {
+    if (held) gst_sample_unref(held);
+    pipeline.reset();
+    if (sink) gst_object_unref(sink);
+  }
+};
+
+namespace {
+
+GstPadProbeReturn countBuffer(GstPad*, GstPadProbeInfo*, gpointer data) {
+  ++*static_cast<std::atomic<std::uint64_t>*>(data);
+  return GST_PAD_PROBE_OK;
+}
+
+void linkStream(GstElement* decoder, GstPad* pad, gpointer data) {
+  auto* p = static_cast<StreamPlayer::Pipeline*>(data);
+  const std::string kind = gst::padKind(pad);
+  GstBin* bin = GST_BIN(GST_ELEMENT_PARENT(decoder));
+  GstElement* first = nullptr;
+  if (kind.rfind("video/", 0) == 0 && !p->videoLinked) {
+    GstElement* convert = gst::make("videoconvert");
+    GstElement* scale = gst::make("videoscale");
+    GstElement* filter = gst::make("capsfilter");
+    if (!convert || !scale || !filter) return;
+    GstCaps* bgra = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRA", "width", GST_TYPE_INT_RANGE, 1,
+                                        kLargestSide, "height", GST_TYPE_INT_RANGE, 1, kLargestSide,
+                                        "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+    g_object_set(filter, "caps", bgra, nullptr);
+    gst_caps_unref(bgra);
+    p->videoLinked = true;
+    if (!gst::addAndLink(bin, {convert, scale, filter, p->sink})) return;
+    GstPad* into = gst_element_get_static_pad(p->sink, "sink");
+    gst_pad_add_probe(into, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, p->decoded.get(), nullptr);
+    gst_object_unref(into);
+    for (GstElement* e : {p->sink, filter, scale, convert}) gst_element_sync_state_with_parent(e);
+    first = convert;
+  } else if (kind.rfind("audio/", 0) == 0 && !p->audioLinked) {
+    GstElement* convert = gst::make("audioconvert");
+    GstElement* resample = gst::make("audioresample");
+    GstElement* out = usesDesktopDevices() ? gst::make("autoaudiosink") : gst::make("fakesink");
+    if (!convert || !resample || !out) return;
+    if (!usesDesktopDevices()) g_object_set(out, "sync", FALSE, nullptr);
+    p->audioLinked = true;
+    if (!gst::addAndLink(bin, {convert, resample, out})) return;
+    GstPad* input = gst_element_get_static_pad(resample, "src");
+    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, p->sound.get(), nullptr);
+    gst_object_unref(input);
+    for (GstElement* e : {out, resample, convert}) gst_element_sync_state_with_parent(e);
+    first = convert;
+  } else {
+    return gst::drainPad(bin, pad);
+  }
+  gst::linkPad(pad, first);
+}
+
+// On a streaming thread: the end or an error goes to the main thread.
+GstBusSyncReply onBusMessage(GstBus*, GstMessage* message, gpointer data) {
+  const auto type = GST_MESSAGE_TYPE(message);
+  if (type != GST_MESSAGE_EOS && type != GST_MESSAGE_ERROR) return GST_BUS_DROP;
+  std::string reason = "the stream ended";
+  if (type == GST_MESSAGE_ERROR) {
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    reason = error && error->message ? error->message : "error";
+    if (error) g_error_free(error);
+  }
+  const std::weak_ptr<StreamPlayer> owner = *static_cast<std::weak_ptr<StreamPlayer>*>(data);
+  dispatch::main().async([owner, failed = type == GST_MESSAGE_ERROR, reason] {
+    if (auto self = owner.lock()) self->ended(failed, reason);
+  });
+  return GST_BUS_DROP;
+}
+
+ui::ImagePtr pictureOfSample(GstSample* sample) {
+  GstVideoInfo info;
+  GstBuffer* buffer = gst_sample_get_buffer(sample);
+  if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return nullptr;
+  GstVideoFrame frame;
+  if (!gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) return nullptr;
+  PixelBuffer pixels{GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
+                     {}};
+  const auto* data = static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
+  pixels.bytes.assign(data, data + static_cast<std::size_t>(pixels.bytesPerRow) * pixels.height);
+  gst_video_frame_unmap(&frame);
+  return imageOfPixelBuffer(pixels, ImageOrientation::Up);
+}
+
+}  // namespace
+
+std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::weak_ptr<StreamPlayerListener> listener) {
+  const std::string uri = gst::uriOf(url);
+  if (uri.empty() || !gst::ensureInitialised()) return nullptr;
+  GstElement* decoder = gst::make("uridecodebin");
+  GstElement* sink = gst::make("appsink");
+  if (!decoder || !sink) {
+    if (decoder) gst_object_unref(decoder);
+    if (sink) gst_object_unref(sink);
+    return nullptr;
+  }
+  std::shared_ptr<StreamPlayer> player(new StreamPlayer());
+  player->listener_ = std::move(listener);
+  auto p = std::make_unique<Pipeline>();
+  p->sound = player->sound_;
+  p->decoded = player->decoded_;
+  p->sink = GST_ELEMENT(gst_object_ref_sink(sink));
+  // The run loop's timer paces the pictures: the sink holds a few and lets the decoder wait.
+  g_object_set(p->sink, "sync", FALSE, "max-buffers", 8u, "drop", FALSE, nullptr);
+  p->pipeline.reset(gst_pipeline_new(nullptr));
+  g_object_set(decoder, "uri", uri.c_str(), nullptr);
+  gst_bin_add(GST_BIN(p->pipeline.get()), decoder);
+  g_signal_connect(decoder, "pad-added", G_CALLBACK(linkStream), p.get());
+  p->owner = new std::weak_ptr<StreamPlayer>(player);
+  std::unique_ptr<GstBus, gst::ObjectUnref> bus(gst_element_get_bus(p->pipeline.get()));
+  gst_bus_set_sync_handler(bus.get(), onBusMessage, p->owner,
+                           [](gpointer data) { delete static_cast<std::weak_ptr<StreamPlayer>*>(data); });
+  player->pipeline_ = std::move(p);
+  player->workToken_ = foundation::beginWorkInFlight();
+  if (gst_element_set_state(player->pipeline_->pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    player->workToken_.reset();
+    player->over_ = true;
+    std::weak_ptr<StreamPlayer> weak = player;
+    dispatch::main().async([weak] {
+      if (auto self = weak.lock()) self->ended(true, "the stream cannot start");
+    });
+    return player;
+  }
+  std::weak_ptr<StreamPlayer> weak = player;
+  player->startedAt_ = foundation::Clock::current().now();
+  player->timer_ = foundation::Timer::scheduledTimerWithTimeInterval(
+      usesDesktopDevices() ? kDesktopTick : kHeadlessTick, true, [weak](foundation::Timer&) {
+        if (auto self = weak.lock()) self->tick();
+      });
+  foundation::log::debug("stream player: starting {}", uri.substr(0, uri.find('?')));
+  return player;
+}
+
+StreamPlayer::~StreamPlayer() { stop(); }
+
+void StreamPlayer::tick() {
+  if (over_ || paused_ || !pipeline_) return;
+  auto* sink = GST_APP_SINK(pipeline_->sink);
+  const double now = foundation::Clock::current().now();
+  if (now - startedAt_ >= kFirstPictureWait) workToken_.reset();
+  const auto ptsOf = [](GstSample* sample) -> std::int64_t {
+    GstBuffer* b = gst_sample_get_buffer(sample);
+    return b && GST_BUFFER_PTS_IS_VALID(b) ? static_cast<std::int64_t>(GST_BUFFER_PTS(b)) : -1;
+  };
+  GstSample* due = nullptr;
+  GstSample*& held = pipeline_->held;
+  if (!held) held = gst_app_sink_try_pull_sample(sink, 0);
+  // Every picture whose time has come on the run loop's clock goes by; the last of them shows.
+  while (held) {
+    const std::int64_t pts = ptsOf(held);
+    // A millisecond's grace: the clock's seconds do not add up exactly in nanoseconds.
+    const auto elapsed = static_cast<std::int64_t>((now - clockStart_) * GST_SECOND) + GST_MSECOND;
+    if (clockStart_ < 0) {
+      clockStart_ = now;
+      firstPts_ = pts;
+    } else if (pts >= 0 && (pts < lastPts_ || pts - firstPts_ > elapsed + 5 * GST_SECOND)) {
+      firstPts_ = pts - elapsed;  // the stream's time jumped (a live loop starting over): follow it
+    } else if (pts >= 0 && pts - firstPts_ > elapsed) {
+      break;  // not yet
+    }
+    lastPts_ = pts;
+    if (due) gst_sample_unref(due);
+    due = held;
+    held = gst_app_sink_try_pull_sample(sink, 0);
+  }
+  if (!due) return;
+  auto picture = pictureOfSample(due);
+  gst_sample_unref(due);
+  if (!picture) return;
+  if (pictures_++ == 0) foundation::log::info("stream player: first picture {}x{}", picture->pixelWidth(), picture->pixelHeight());
+  if (!soundLogged_ && sound_->load() > 0) {
+    soundLogged_ = true;
+    foundation::log::info("stream player: sound reached the {} sink", usesDesktopDevices() ? "desktop's" : "silent");
+  }
+  if (auto listener = listener_.lock()) listener->streamPlayerShowsPicture(picture);
+  workToken_.reset();
+}
+
+void StreamPlayer::pause() {
+  if (paused_ || over_ || !pipeline_) return;
+  paused_ = true;
+  pausedAt_ = foundation::Clock::current().now();
+  gst_element_set_state(pipeline_->pipeline.get(), GST_STATE_PAUSED);
+}
+
+void StreamPlayer::resume() {
+  if (!paused_ || over_ || !pipeline_) return;
+  paused_ = false;
+  if (clockStart_ >= 0) clockStart_ += foundation::Clock::current().now() - pausedAt_;
+  gst_element_set_state(pipeline_->pipeline.get(), GST_STATE_PLAYING);
+}
+
+void StreamPlayer::stop() {
+  if (timer_) timer_->invalidate();
+  timer_.reset();
+  over_ = true;
+  pipeline_.reset();
+  workToken_.reset();
+}
+
+void StreamPlayer::ended(bool failed, const std::string& reason) {
+  if (over_ && !pipeline_) return;  // stopped meanwhile
+  const auto sound = sound_->load();
+  if (sound > 0) foundation::log::info("stream player: {} sound buffers reached the sink", sound);
+  if (failed) foundation::log::warn("stream player: {}", reason);
+  stop();
+  if (auto listener = listener_.lock()) listener->streamPlayerEnded(failed, reason);
+}
+
+}  // namespace media
