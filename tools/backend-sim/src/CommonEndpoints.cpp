@@ -6,6 +6,7 @@
 #include "RestApi.h"
 
 #include <cstdio>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -196,25 +197,29 @@ void addCommonEndpoints(Router& r) {
   r.add("GET", "/front/common/profitPost", false, [](Call& c) {
     json::array all;
     const char* symbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "AAPL"};
-    const char* opens[] = {"1.08120", "2018.40", "42100.00", "37210.5", "189.20"};
-    const char* closes[] = {"1.08460", "2031.75", "43050.00", "37480.0", "192.35"};
     const double contracts[] = {100000, 100, 1, 1, 1};
     const std::string home = homePicturesBase(c.http.host);
     for (int i = 0; i < 45; ++i) {
-      const bool buy = i % 3 != 1;
+      const Symbol* s = c.world.symbol(symbols[i % 5]);
+      if (!s) continue;
       const int lots = i % 9 + 1;  // tenths of a lot
-      // Both sides caught the move: bought low and sold high, or sold high and bought back low.
-      const double move = std::stod(closes[i % 5]) - std::stod(opens[i % 5]);
+      // The trade's prices are the market's own: two hours of its history up to the close.
+      const std::int64_t closeMs = c.world.now() - 600000LL * (i + 1);
+      const std::vector<Bar> held = c.world.bars(*s, 60, closeMs, 120);
+      const std::string first = held.front().open, last = held.back().close;
+      const double move = std::stod(last) - std::stod(first);
+      // Each shared trade caught the move: bought before a rise, sold before a fall.
+      const bool buy = move >= 0;
       char profit[32];
-      std::snprintf(profit, sizeof profit, "%.2f", move * contracts[i % 5] * lots / 10.0);
+      std::snprintf(profit, sizeof profit, "%.2f", std::abs(move) * contracts[i % 5] * lots / 10.0);
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
                                  {"profilePhoto", home + "AVATAR-" + std::to_string(i % 5) + ".png"},
                                  {"symbol", symbols[i % 5]},
                                  {"openDirection", buy ? "BUY" : "SELL"},
-                                 {"openPrice", buy ? opens[i % 5] : closes[i % 5]},
-                                 {"closePrice", buy ? closes[i % 5] : opens[i % 5]},
+                                 {"openPrice", first},
+                                 {"closePrice", last},
                                  {"volume", "0." + std::to_string(lots) + "0"},
-                                 {"closeTime", std::to_string(c.world.now() - 600000LL * (i + 1))},
+                                 {"closeTime", std::to_string(closeMs)},
                                  {"profit", profit}});
     }
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));

@@ -143,6 +143,28 @@ TEST_F(WorldCoherence, TheLastWeeksPopupIsTheNewestWeekOfTheMasterRecord) {
   EXPECT_EQ(newest.at("finalRanking").as_int64(), popup.at("weekRanking").as_int64());
 }
 
+// The bonus centre's figures follow the rules printed under them, and the manager's overall rating
+// is the mean of the two ratings shown with it, before and after the user rates.
+TEST_F(WorldCoherence, MoneyFiguresFollowTheRulesShownBesideThem) {
+  const json::value bonus = data("GET", "/activity/bonus/bonusInfo");
+  const std::string rules = text(data("GET", "/front/common/text?keys=bonusRule").at("list").at(0).at("value"));
+  ASSERT_NE(rules.find("Each closed lot earns $0.50"), std::string::npos) << rules;
+  EXPECT_DOUBLE_EQ(std::stod(text(bonus.at("cumulativeHandMonth"))) * 0.50, std::stod(text(bonus.at("myBonus"))));
+  EXPECT_EQ(bonus.at("stageMoney"), bonus.at("convertibleBonus")) << "the stage reached is what may be exchanged now";
+
+  auto overall = [&] {
+    const json::value agent = data("GET", "/crm/agent/info");
+    const double mean = (std::stod(text(agent.at("responseTimelyRating"))) + std::stod(text(agent.at("attitudeRating")))) / 2;
+    return std::pair{std::stod(text(agent.at("overallRating"))), mean};
+  };
+  const auto [before, meanBefore] = overall();
+  EXPECT_NEAR(before, meanBefore, 0.05);
+  data("PUT", "/crm/agent/evaluation/update", {{"agentId", "A-7001"}, {"responseTimelyRating", "4.0"}, {"attitudeRating", "3.5"}});
+  const auto [after, meanAfter] = overall();
+  EXPECT_NEAR(meanAfter, 3.75, 1e-9);
+  EXPECT_NEAR(after, meanAfter, 0.05);
+}
+
 // Worlds started on a table of days (a Monday, a Sunday, the last of a month, New Year's Eve, a
 // leap day): every period served holds the start day or lies wholly before it.
 TEST(WorldPeriodsAroundTheStart, PeriodsHoldTheStartDayOnAnyDay) {
