@@ -29,7 +29,7 @@ BonusBook& bookOf(DemoWorld& world, User& user) {
   BonusBook& b = user.bonus;
   if (b.seeded) return b;
   b.seeded = true;
-  const std::int64_t now = world.now();
+  const std::int64_t now = world.startMs();
   b.availableCents = 2550;
   b.receivedCents = 1000;
   // The rules' figures: each closed lot earns $0.50 (31 lots, $15.50 of trading bonus), and the

@@ -4,6 +4,7 @@
 #include "FileEndpoints.h"
 #include "Multipart.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <cstdio>
 #include <cmath>
@@ -81,9 +82,9 @@ const std::map<std::string, std::string>& ruleItems() {
   return items;
 }
 
-json::object menuItem(const char* menu, const char* name, const char* link, const std::string& host) {
-  const std::string icon = homePicturesBase(host) + "ICON-" + menu + ".png";
-  return {{"menu", menu}, {"link", link}, {"icon", icon}, {"menuName", name}};
+json::object menuItem(const char* menu, const char* name, const char* link, const HttpIn& http) {
+  const std::string icon = homePicturesBase(http.host) + "ICON-" + menu + ".png";
+  return {{"menu", menu}, {"link", link}, {"icon", icon}, {"menuName", serverText(http, name)}};
 }
 
 }  // namespace
@@ -126,21 +127,21 @@ void addCommonEndpoints(Router& r) {
     const std::string type = textParam(c.params, "type");
     json::array list;
     if (type == "INDEX") {
-      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http.host),
-              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http.host),
-              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host),
-              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http.host),
-              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host)};
+      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http),
+              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http)};
     } else if (type == "MINE") {
-      list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http.host),
-              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host),
-              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting", c.http.host),
-              menuItem("FEEDBACK", "Feedback", "vuvuz://orv/app/feedback", c.http.host),
-              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host)};
+      list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http),
+              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting", c.http),
+              menuItem("FEEDBACK", "Feedback", "vuvuz://orv/app/feedback", c.http),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http)};
     } else if (type == "MINE_SERVICE") {
-      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/account/redpackage", c.http.host),
-              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite/home", c.http.host),
-              menuItem("HISTORY", "Funds records", "vuvuz://orv/account/history", c.http.host)};
+      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/account/redpackage", c.http),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite/home", c.http),
+              menuItem("HISTORY", "Funds records", "vuvuz://orv/account/history", c.http)};
     } else {
       return envelope(kCodeBadRequest, "unknown menu type");
     }

@@ -4,6 +4,7 @@
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,7 +92,7 @@ void addMarketEndpoints(Router& r) {
       json::array symbols;
       for (const auto& s : c.world.symbols())
         if (s.category == cat.code) symbols.push_back(symbolModel(c, s));
-      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", cat.name},
+      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", serverText(c.http, cat.name)},
                                   {"symbolList", std::move(symbols)}, {"selectFlag", false}});
     }
     return ok(std::move(list));

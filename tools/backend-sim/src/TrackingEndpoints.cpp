@@ -3,6 +3,7 @@
 // per-symbol push subscription of the timeline's bells. Plain answers over the demo world.
 #include "Envelope.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +136,7 @@ void addTrackingEndpoints(Router& r) {
   r.add("GET", "/ai/statistics/categoryList", false, [](Call& c) {
     json::array list;
     for (const auto& cat : c.world.categories())
-      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", cat.name}});
+      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", serverText(c.http, cat.name)}});
     return ok(std::move(list));
   });
   r.add("GET", "/common/switch/getSymbolSwitch", true, [](Call& c) {

@@ -10,6 +10,7 @@
 #include "FileEndpoints.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 #include "VerificationCodes.h"
 
 #include <algorithm>
@@ -473,8 +474,10 @@ void addWithdrawDemoUsers(std::vector<User>& users) {
 void addWithdrawEndpoints(Router& r) {
   r.add("GET", "/pay/withdraw/common/channel", true, [](Call& c) {
     json::array out;
-    for (const WithdrawChannel* ch : channelsOf(*c.user))
+    for (const WithdrawChannel* ch : channelsOf(*c.user)) {
       out.push_back(channelJson(*ch, homePicturesBase(c.http.host) + (isZota(*ch) ? "PAY-BANK.png" : "PAY-EWALLET.png")));
+      out.back().as_object()["name"] = serverText(c.http, ch->name);
+    }
     return ok(std::move(out));
   });
   r.add("GET", "/pay/withdraw/common/pageInfo", true, pageInfo);
