@@ -30,6 +30,8 @@ const std::map<std::string, Row>& table() {
                   "股票"}},
       {"Crypto", {"Krypto", "Cripto", "क्रिप्टो", "Cripto", "暗号資産", "암호화폐", "Kripto", "Cripto", "คริปโต",
                   "Tiền mã hóa", "加密货币", "加密貨幣"}},
+      {"Markets", {"Märkte", "Mercados", "बाज़ार", "Mercati", "マーケット", "마켓", "Pasaran", "Mercados", "ตลาด",
+                   "Thị trường", "市场", "市場"}},
       // Menus
       {"Deposit", {"Einzahlen", "Depositar", "जमा करें", "Deposita", "入金", "입금", "Deposit", "Depositar", "ฝากเงิน",
                    "Nạp tiền", "入金", "入金"}},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -163,6 +164,33 @@ TEST_F(WorldCoherence, MoneyFiguresFollowTheRulesShownBesideThem) {
   const auto [after, meanAfter] = overall();
   EXPECT_NEAR(meanAfter, 3.75, 1e-9);
   EXPECT_NEAR(after, meanAfter, 0.05);
+}
+
+// Lists of the world's own writing do not repeat themselves: a news filter shows its category's
+// headlines only, the recordings' second page holds other broadcasts than the first, and a room
+// that has not started has no audience yet.
+TEST_F(WorldCoherence, CannedListsDoNotRepeatThemselves) {
+  std::map<std::string, std::string> categoryOf;
+  for (const char* category : {"MARKET", "FOREX", "CRYPTO"}) {
+    const json::value list = data("GET", std::string("/news/list?category=") + category + "&pageNo=1&pageSize=50");
+    for (const auto& article : list.at("list").as_array()) {
+      const auto [it, fresh] = categoryOf.emplace(text(article.at("title")), category);
+      EXPECT_TRUE(fresh) << text(article.at("title")) << " under " << category << " and " << it->second;
+    }
+  }
+  std::set<std::string> titles;
+  for (int page = 1; page <= 2; ++page) {
+    const json::value list = data("GET", "/live/playbackList?pageNo=" + std::to_string(page) + "&pageSize=20");
+    for (const auto& room : list.at("list").as_array())
+      EXPECT_TRUE(titles.insert(text(room.at("title"))).second) << text(room.at("title")) << " on page " << page;
+  }
+  const json::value announced = data("GET", "/live/recordDetail?recordId=8");
+  const json::value live = data("GET", "/live/recordDetail?recordId=7");
+  EXPECT_EQ(announced.at("status"), "NOT_START");
+  EXPECT_EQ(announced.at("pageviews").as_int64(), 0);
+  EXPECT_GT(live.at("pageviews").as_int64(), 0);
+  EXPECT_GT(std::stoll(text(announced.at("liveTime"))), nowMs) << "announced rooms start after the world did";
+  EXPECT_LT(std::stoll(text(live.at("liveTime"))), nowMs);
 }
 
 // Worlds started on a table of days (a Monday, a Sunday, the last of a month, New Year's Eve, a
