@@ -53,8 +53,9 @@ const std::map<std::string, std::string>& ruleItems() {
       {"followOrderRule",
        R"([{"type":"title","text":"Master ranking"},)"
        R"({"type":"subTitle","text":"Who becomes a master"},)"
-       R"({"type":"text","text":"Live accounts that close at least 10 trades and 5 lots in a week or a month, with a )"
-       R"(positive profit rate, are ranked by that rate. The top 20 of the period become its masters."},)"
+       R"({"type":"text","text":"A live account qualifies for a week by closing at least 10 trades and 5 lots with )"
+       R"($500 of profit and a 3% profit rate, and for a month with 40 trades, 20 lots, $2000 and 10%. Qualified )"
+       R"(accounts are ranked by their profit rate; the top 20 of the period become its masters."},)"
        R"({"type":"subTitle","text":"What masters can do"},)"
        R"({"type":"text","text":"Masters publish their orders for others to copy and can turn on automatic follow in )"
        R"(the trade settings."}])"},

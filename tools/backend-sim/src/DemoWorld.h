@@ -150,6 +150,7 @@ struct Symbol {
   int leverage = 100;
   bool tradeOpen = true;  // a closed market neither moves nor pushes quotes
   std::string industry;   // shares only: the code "/market/symbol/industry" lists
+  std::int64_t drift = 0;  // the live bid's distance from the seeded swell, a bounded walk
 };
 
 struct Category {
@@ -244,7 +245,7 @@ class DemoWorld {
   const Symbol* symbol(const std::string& code) const;
   std::vector<std::string> priceGroups() const;
   Quote quoteOf(const Symbol& s, std::int64_t timeMs, const std::string& groupId = "") const;
-  // Moves every symbol one step of the seeded walk; times strictly grow from tick to tick.
+  // Moves every open symbol a small step of its seeded walk; times strictly grow from tick to tick.
   std::vector<Quote> tick();
   std::vector<Rate> rates() const;
   std::int64_t lastTickMs() const { return lastTickMs_; }

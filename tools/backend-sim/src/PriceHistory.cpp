@@ -54,6 +54,12 @@ void PriceHistory::record(const Symbol& s, std::int64_t timeMs, std::int64_t bef
 }
 
 std::int64_t PriceHistory::level(const Symbol& s, std::int64_t periodMs, std::int64_t at) const {
+  return swellLevel(s, periodMs, std::min(at, startMs_));
+}
+
+std::int64_t PriceHistory::liveLevel(const Symbol& s, std::int64_t at) const { return swellLevel(s, kHistoryMinuteMs, at); }
+
+std::int64_t PriceHistory::swellLevel(const Symbol& s, std::int64_t periodMs, std::int64_t at) const {
   // A slow swell: three waves of the bar's time, phased by the symbol. Bars shorter than an hour
   // follow the hourly swell, so a day of minute points is one walk rather than the day's waves
   // packed into minutes. It ends at the opening bid when the world starts.
@@ -65,7 +71,7 @@ std::int64_t PriceHistory::level(const Symbol& s, std::int64_t periodMs, std::in
     return static_cast<double>(range(s)) * 4.0 *
            (std::sin(x / 37.0 + phase) + 0.5 * std::sin(x / 11.0 + 2 * phase) + 0.25 * std::sin(x / 4.0 + 3 * phase));
   };
-  return std::max<std::int64_t>(range(s) * 3, startBid(s) + std::llround(swell(std::min(at, startMs_)) - swell(startMs_)));
+  return std::max<std::int64_t>(range(s) * 3, startBid(s) + std::llround(swell(at) - swell(startMs_)));
 }
 
 PriceHistory::Units PriceHistory::seededBar(const Symbol& s, std::int64_t periodMs, std::int64_t t, std::int64_t endMs) const {

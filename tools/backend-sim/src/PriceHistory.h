@@ -23,6 +23,9 @@ class PriceHistory {
 
   // Notes each symbol's bid at the start; the history before it ends there.
   void begin(const std::vector<Symbol>& symbols);
+  // Where the seeded swell of minute bars goes on after the start: the live walk keeps near it, so
+  // the bars of the ticks read as the same market as the seeded ones.
+  std::int64_t liveLevel(const Symbol& s, std::int64_t at) const;
   // A tick moved the symbol's bid from `before` to its bid now.
   void record(const Symbol& s, std::int64_t timeMs, std::int64_t before);
 
@@ -40,6 +43,7 @@ class PriceHistory {
   Units barAt(const Symbol& s, std::int64_t periodMs, std::int64_t t, std::int64_t nowMs) const;
   // The seeded swell of bars of `periodMs`, in price units at moment `at` (before the start).
   std::int64_t level(const Symbol& s, std::int64_t periodMs, std::int64_t at) const;
+  std::int64_t swellLevel(const Symbol& s, std::int64_t periodMs, std::int64_t at) const;
   Units seededBar(const Symbol& s, std::int64_t periodMs, std::int64_t t, std::int64_t endMs) const;
   // The bid at moment `at` since the start: the last tick before it, else the opening bid.
   std::int64_t priceAt(const Symbol& s, std::int64_t at) const;

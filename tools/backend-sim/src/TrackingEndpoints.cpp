@@ -40,14 +40,14 @@ json::object trackingRow(DemoWorld& world, const Symbol& s, std::int64_t timeMs)
 json::object fluctuationItem(DemoWorld& world, const User* user, std::int64_t k) {
   const auto& symbols = world.symbols();
   const Symbol& s = symbols[std::size_t(k % std::int64_t(symbols.size()))];
-  // The move is the symbol's own over the hour before the item, at the price it then had.
-  const std::vector<Bar> hour = world.bars(s, 60, k * kTrackingSlotMs, 60);
-  const double open = std::stod(hour.front().open), close = std::stod(hour.back().close);
+  // The move is the symbol's own over the day before the item, at the price it then had.
+  const std::vector<Bar> day = world.bars(s, 3600, k * kTrackingSlotMs, 24);
+  const double open = std::stod(day.front().open), close = std::stod(day.back().close);
   json::object row = trackingRow(world, s, k * kTrackingSlotMs);
   const std::int64_t bid = std::llround(close * std::pow(10.0, s.digits));
-  row["bidPrice"] = hour.back().close;
+  row["bidPrice"] = day.back().close;
   row["askPrice"] = decimalText(bid + s.spread, s.digits);
-  row["preClose"] = hour.front().open;
+  row["preClose"] = day.front().open;
   row["id"] = std::to_string(k);
   row["direction"] = close < open ? "DOWN" : "UP";
   row["volatilityPercent"] = trackingFraction(open > 0 ? std::abs(close - open) / open : 0.0);

@@ -166,6 +166,30 @@ TEST_F(WorldCoherence, MoneyFiguresFollowTheRulesShownBesideThem) {
   EXPECT_NEAR(after, meanAfter, 0.05);
 }
 
+// The master rules state the very needs the way-to-master progress counts down from.
+TEST_F(WorldCoherence, TheMasterRulesStateTheNeedsOfTheProgress) {
+  const std::string rules = text(data("GET", "/front/common/text?keys=followOrderRule").at("list").at(0).at("value"));
+  const json::value progress = data("GET", "/follow/master/masterAlternativeProgress");
+  struct Need {
+    std::size_t period;
+    const char* key;
+    const char* written;
+  };
+  const Need needs[] = {{0, "surplusCloseCount", "10 trades"}, {0, "surplusVolume", "5 lots"},
+                        {0, "surplusProfitLoss", "$500"},      {0, "surplusProfitRate", "3%"},
+                        {1, "surplusCloseCount", "40 trades"}, {1, "surplusVolume", "20 lots"},
+                        {1, "surplusProfitLoss", "$2000"},     {1, "surplusProfitRate", "10%"}};
+  for (const Need& n : needs) {
+    SCOPED_TRACE(n.written);
+    const json::object& period = progress.at(n.period).as_object();
+    ASSERT_EQ(std::stod(text(period.at("closeCount"))), 0) << "nothing traded yet: every need is still open";
+    const double need = std::stod(text(period.at(n.key)));
+    const std::string figure = std::string(n.written);
+    EXPECT_EQ(need, std::stod(figure.substr(figure[0] == '$' ? 1 : 0))) << n.key;
+    EXPECT_NE(rules.find(figure), std::string::npos) << rules;
+  }
+}
+
 // Lists of the world's own writing do not repeat themselves: a news filter shows its category's
 // headlines only, the recordings' second page holds other broadcasts than the first, and a room
 // that has not started has no audience yet.
