@@ -92,7 +92,7 @@ TEST_F(AccountCardsSim, TheDemoUserSeesTheLiveCardWhoseFiguresStayMasked) {
   EXPECT_EQ(live->totalEquityView->valueLabel()->text(), "****");
   EXPECT_EQ(live->cashBonusView->valueLabel()->text(), "****");
   live->eyeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
-  EXPECT_EQ(live->cashBonusView->valueLabel()->text(), "$0.00");
+  EXPECT_EQ(live->cashBonusView->valueLabel()->text(), "$30.00") << "the cash bonus the withdrawal holds back";
 }
 
 TEST_F(AccountCardsSim, AUserWithoutAccountsSeesTheCountdownRun) {

@@ -2,6 +2,8 @@
 // user's notification types, announcement summary, pages of system messages and unread counts.
 #include "RestFixture.h"
 
+#include <chrono>
+
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
@@ -64,7 +66,8 @@ TEST_F(AdvisoryServiceTest, TheDemoUserReadsTheTypesAndPagesOfSystemMessages) {
   EXPECT_EQ(all[0]->unreadCount, 2);
   EXPECT_GT(all[0]->time, 1e12) << "milliseconds";
   EXPECT_EQ(all[2]->typeCode, "BONUS");
-  EXPECT_EQ(all[2]->time, 1700000000000) << "the newest bonus message";
+  const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() * 1000;
+  EXPECT_NEAR(all[2]->time, now - 24 * 3600 * 1000.0, 3600 * 1000.0) << "the newest bonus message, a day old";
   const auto alert = foundation::modelFromJsonText<OVMarketsWarningMessageModel>(all[1]->latestMessageContent);
   ASSERT_TRUE(alert) << "the price alerts' newest is a fired alert's JSON";
   EXPECT_EQ(alert->askPrice, "1.2345");

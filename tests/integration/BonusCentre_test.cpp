@@ -7,7 +7,9 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusCashbackLists.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusCashbackPagerController.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusPagerController.h"
+#include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
+#include "BASE/OVDateFormatter.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
@@ -41,6 +43,8 @@
 #include "WebKit/HeadlessWebEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -339,7 +343,13 @@ TEST_F(BonusCentre, TheMessageCentresBonusPagesListTheBonusMessagesAndTheCashbac
   auto first = std::dynamic_pointer_cast<OVAdvisoryCashBonusTableViewCell>(
       messages->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0)));
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->timeLabel->text(), "11-14 22:13:20");
+  // The newest bonus message is a day older than the back end's start, written to the second.
+  const auto model = std::dynamic_pointer_cast<OVAdvisoryListModel>(messages->dataSourceArray[0]);
+  ASSERT_TRUE(model);
+  const double newest = model->time / 1000;
+  const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(newest, now - 24 * 3600, 3600);
+  EXPECT_EQ(first->timeLabel->text(), OVDateFormatter("MM-dd HH:mm:ss").stringFromDate(foundation::Date(newest)));
   shot("bonus-messages-cash-bonus");
 
   pages->selectTab(2);

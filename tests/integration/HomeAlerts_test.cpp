@@ -2,6 +2,7 @@
 // forced update that stops it for good, the reminder's back-off, and the show-once flags.
 #include "RestFixture.h"
 
+#include "BASE/OVDateFormatter.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Date.h"
 #include "Foundation/UserDefaults.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <typeinfo>
 
 namespace {
@@ -210,8 +212,16 @@ TEST_F(HomeAlerts, ARankingResultQueuedTwiceShowsOnce) {
   EXPECT_EQ(kindOf(profit), "profit") << "the second master result was already seen";
   close(profit);
   EXPECT_EQ(showing(), nullptr);
-  const auto flag = foundation::UserDefaults::standardUserDefaults().boolForKey("10001-WEEK-20231127-20231203");
-  EXPECT_TRUE(flag) << "the built identifier of the demo user's week";
+  // The demo user's week is last week (UTC, Monday first) of the back end, started moments ago.
+  const std::int64_t day = 24LL * 3600 * 1000;
+  const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::int64_t midnight = nowMs / day * day;
+  const std::int64_t monday = midnight - ((midnight / day + 3) % 7) * day - 7 * day;  // 1 Jan 1970 was a Thursday
+  auto dayText = [](std::int64_t ms) { return OVDateFormatter("yyyyMMdd").stringFromDate(foundation::Date(double(ms) / 1000)); };
+  const std::string week = "10001-WEEK-" + dayText(monday) + "-" + dayText(monday + 7 * day - 1);
+  const auto flag = foundation::UserDefaults::standardUserDefaults().boolForKey(week);
+  EXPECT_TRUE(flag) << "the built identifier of the demo user's week " << week;
 
   manager().check(OVHomeAlertManager::Genius);
   ASSERT_TRUE(waitFor([] { return control().requests("/follow/master/masterEject").size() == 3; }));

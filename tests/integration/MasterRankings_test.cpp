@@ -146,7 +146,9 @@ TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
   answered(kProfit, 1);
   EXPECT_EQ(params(kProfit).at("daysAgo"), "1") << "the first day's value, not 0";
   EXPECT_EQ(params(kProfit).at("pageNum"), "1");
-  EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), "12/04");
+  ASSERT_EQ(page->dateView->datas.size(), 6u);
+  EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), page->dateView->datas[0]->time)
+      << "the newest day first";
   EXPECT_EQ(page->dataSourceArray.size(), 17u);
   EXPECT_EQ(ui::LoadMoreFooter::of(*page->tableView())->state(), ui::RefreshState::NoMoreData)
       << "the answer is no page";
@@ -165,7 +167,7 @@ TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
   EXPECT_EQ(params(kProfit).at("daysAgo"), "3");
   EXPECT_EQ(params(kProfit).at("pageNum"), "1");
   EXPECT_EQ(page->dataSourceArray.size(), 20u) << "page 1 of the new day in place of the old rows";
-  EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), "12/02");
+  EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), page->dateView->datas[2]->time);
 }
 
 TEST_F(MasterRankings, NoDaysMeansTheNetworkErrorAndNoRanking) {

@@ -1,6 +1,8 @@
 // The session manager against the simulated back end, with answers held and released on demand.
 #include "RestFixture.h"
 
+#include <chrono>
+
 #include "Foundation/SecureStore.h"
 #include "Foundation/UserDefaults.h"
 #include "NETWORK/OVCommonNetwork.h"
@@ -76,7 +78,8 @@ TEST_F(Session, TheVipAnswerGivesTheTrialEndInSeconds) {
   ASSERT_TRUE(waitForRecord());
   EXPECT_TRUE(session().user()->vip);
   EXPECT_TRUE(session().user()->trial);
-  EXPECT_EQ(session().user()->trialEndTime, 1700000000.0);
+  const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(session().user()->trialEndTime, now - 30 * 24 * 3600, 3600) << "seconds: ended 30 days before the back end started";
   EXPECT_FALSE(session().user()->u_trail()) << "that trial has ended";
 }
 
@@ -100,7 +103,7 @@ TEST_F(Session, AFailedPartKeepsItsPreviousValueInANewRecord) {
   EXPECT_TRUE(after->geniusInfo);
   EXPECT_TRUE(after->vip);
   EXPECT_TRUE(after->trial);
-  EXPECT_EQ(after->trialEndTime, 1700000000.0);
+  EXPECT_EQ(after->trialEndTime, before->trialEndTime);
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr int kFriends = 27;
+constexpr std::int64_t kBonusCentsPerLot = 50;
 
 TradeAccount* liveAccountOf(DemoWorld& world, const User& user) {
   for (TradeAccount* a : world.accountsOf(user.id))
@@ -28,14 +29,16 @@ BonusBook& bookOf(DemoWorld& world, User& user) {
   BonusBook& b = user.bonus;
   if (b.seeded) return b;
   b.seeded = true;
-  const std::int64_t now = world.now();
+  const std::int64_t now = world.startMs();
   b.availableCents = 2550;
   b.receivedCents = 1000;
+  // The rules' figures: each closed lot earns $0.50 (31 lots, $15.50 of trading bonus), and the
+  // equity stage reached lets the convertible $5.00 be exchanged.
   b.convertibleCents = 500;
   b.exchangesLeft = 3;
   b.myBonusCents = 1550;
-  b.stageCents = 5000;
-  b.lotsThisMonth = "2.40";
+  b.stageCents = b.convertibleCents;
+  b.lotsThisMonth = decimalText(b.myBonusCents / kBonusCentsPerLot * 100, 2);
   b.records = {{now - 1 * kDayMs, now + 29 * kDayMs, 1550, 1550, "Trading bonus", "TRADE", "USABLE"},
                {now - 3 * kDayMs, now + 27 * kDayMs, 1000, 1000, "Friends' help", "FRIEND", "USABLE"},
                {now - 40 * kDayMs, now - 10 * kDayMs, 2000, 800, "Welcome bonus", "WELCOME", "TIMEOUT"}};

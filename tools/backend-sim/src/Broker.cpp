@@ -272,6 +272,7 @@ BrokerAnswer Broker::openOrder(TradeAccount& account, const json::object& params
   p.tpUnits = order.tpUnits;
   p.copyId = textParam(params, "copyId");
   if (!p.copyId.empty()) p.openReason = "COPY";
+  if (!p.copyId.empty()) world_.noteCopy(p.copyId, account.userId);
   book(account).positions.push_back(p);
   return {kCodeOk, "success", json::object{{"orderId", p.orderId}, {"price", decimalText(price, s->digits)}}};
 }

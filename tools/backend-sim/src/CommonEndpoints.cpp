@@ -5,8 +5,10 @@
 #include "HomePictures.h"
 #include "Multipart.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <cstdio>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -52,8 +54,9 @@ const std::map<std::string, std::string>& ruleItems() {
       {"followOrderRule",
        R"([{"type":"title","text":"Master ranking"},)"
        R"({"type":"subTitle","text":"Who becomes a master"},)"
-       R"({"type":"text","text":"Live accounts that close at least 10 trades and 5 lots in a week or a month, with a )"
-       R"(positive profit rate, are ranked by that rate. The top 20 of the period become its masters."},)"
+       R"({"type":"text","text":"A live account qualifies for a week by closing at least 10 trades and 5 lots with )"
+       R"($500 of profit and a 3% profit rate, and for a month with 40 trades, 20 lots, $2000 and 10%. Qualified )"
+       R"(accounts are ranked by their profit rate; the top 20 of the period become its masters."},)"
        R"({"type":"subTitle","text":"What masters can do"},)"
        R"({"type":"text","text":"Masters publish their orders for others to copy and can turn on automatic follow in )"
        R"(the trade settings."}])"},
@@ -81,9 +84,9 @@ const std::map<std::string, std::string>& ruleItems() {
   return items;
 }
 
-json::object menuItem(const char* menu, const char* name, const char* link, const std::string& host) {
-  const std::string icon = homePicturesBase(host) + "ICON-" + menu + ".png";
-  return {{"menu", menu}, {"link", link}, {"icon", icon}, {"menuName", name}};
+json::object menuItem(const char* menu, const char* name, const char* link, const HttpIn& http) {
+  const std::string icon = homePicturesBase(http.host) + "ICON-" + menu + ".png";
+  return {{"menu", menu}, {"link", link}, {"icon", icon}, {"menuName", serverText(http, name)}};
 }
 
 }  // namespace
@@ -126,21 +129,21 @@ void addCommonEndpoints(Router& r) {
     const std::string type = textParam(c.params, "type");
     json::array list;
     if (type == "INDEX") {
-      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http.host),
-              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http.host),
-              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host),
-              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http.host),
-              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host)};
+      list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http),
+              menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http)};
     } else if (type == "MINE") {
-      list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http.host),
-              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http.host),
-              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting", c.http.host),
-              menuItem("FEEDBACK", "Feedback", "vuvuz://orv/app/feedback", c.http.host),
-              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http.host)};
+      list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http),
+              menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http),
+              menuItem("SETTING", "Settings", "vuvuz://orv/app/setting", c.http),
+              menuItem("FEEDBACK", "Feedback", "vuvuz://orv/app/feedback", c.http),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http)};
     } else if (type == "MINE_SERVICE") {
-      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/account/redpackage", c.http.host),
-              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite/home", c.http.host),
-              menuItem("HISTORY", "Funds records", "vuvuz://orv/account/history", c.http.host)};
+      list = {menuItem("COUPONS", "Coupons", "vuvuz://orv/account/redpackage", c.http),
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite/home", c.http),
+              menuItem("HISTORY", "Funds records", "vuvuz://orv/account/history", c.http)};
     } else {
       return envelope(kCodeBadRequest, "unknown menu type");
     }
@@ -199,25 +202,29 @@ void addCommonEndpoints(Router& r) {
   r.add("GET", "/front/common/profitPost", false, [](Call& c) {
     json::array all;
     const char* symbols[] = {"EURUSD", "XAUUSD", "BTCUSD", "US30", "AAPL"};
-    const char* opens[] = {"1.08120", "2018.40", "42100.00", "37210.5", "189.20"};
-    const char* closes[] = {"1.08460", "2031.75", "43050.00", "37480.0", "192.35"};
     const double contracts[] = {100000, 100, 1, 1, 1};
     const std::string home = homePicturesBase(c.http.host);
     for (int i = 0; i < 45; ++i) {
-      const bool buy = i % 3 != 1;
+      const Symbol* s = c.world.symbol(symbols[i % 5]);
+      if (!s) continue;
       const int lots = i % 9 + 1;  // tenths of a lot
-      // Both sides caught the move: bought low and sold high, or sold high and bought back low.
-      const double move = std::stod(closes[i % 5]) - std::stod(opens[i % 5]);
+      // The trade's prices are the market's own: two hours of its history up to the close.
+      const std::int64_t closeMs = c.world.now() - 600000LL * (i + 1);
+      const std::vector<Bar> held = c.world.bars(*s, 60, closeMs, 120);
+      const std::string first = held.front().open, last = held.back().close;
+      const double move = std::stod(last) - std::stod(first);
+      // Each shared trade caught the move: bought before a rise, sold before a fall.
+      const bool buy = move >= 0;
       char profit[32];
-      std::snprintf(profit, sizeof profit, "%.2f", move * contracts[i % 5] * lots / 10.0);
+      std::snprintf(profit, sizeof profit, "%.2f", std::abs(move) * contracts[i % 5] * lots / 10.0);
       all.push_back(json::object{{"nickname", "trader" + std::to_string(i + 1)},
                                  {"profilePhoto", home + personPhotoName("trader" + std::to_string(i + 1))},
                                  {"symbol", symbols[i % 5]},
                                  {"openDirection", buy ? "BUY" : "SELL"},
-                                 {"openPrice", buy ? opens[i % 5] : closes[i % 5]},
-                                 {"closePrice", buy ? closes[i % 5] : opens[i % 5]},
+                                 {"openPrice", first},
+                                 {"closePrice", last},
                                  {"volume", "0." + std::to_string(lots) + "0"},
-                                 {"closeTime", std::to_string(c.world.now() - 600000LL * (i + 1))},
+                                 {"closeTime", std::to_string(closeMs)},
                                  {"profit", profit}});
     }
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));

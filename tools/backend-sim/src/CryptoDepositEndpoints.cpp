@@ -62,7 +62,8 @@ json::object createOrder(Call& c) {
   std::snprintf(payable, sizeof payable, "%.2f", amount + feeValue);
   json::object order{{"id", id},
                      {"orderNo", "DC" + std::to_string(id)},
-                     {"remittanceNo", "R" + std::to_string(id)},
+                     // One number for the order wherever it shows: the reference the payer quotes too.
+                     {"remittanceNo", "DC" + std::to_string(id)},
                      {"orderRecharge", money},
                      {"orderMoney", payable},
                      {"handingFee", fee},

@@ -29,8 +29,10 @@ std::string decimalText(std::int64_t units, int digits) {
 DemoWorld::DemoWorld(std::uint64_t seed, Clock clock, std::int64_t tokenLifetimeMs)
     : seed_(seed),
       clock_(std::move(clock)),
+      startMs_(clock_()),
       tokenLifetimeMs_(tokenLifetimeMs),
       rng_(seed),
+      history_(std::make_unique<PriceHistory>(seed, startMs_)),
       broker_(std::make_unique<Broker>(*this)),
       chat_(std::make_unique<ChatWorld>(*this)) {
   this->seed();
@@ -87,7 +89,8 @@ void DemoWorld::seed() {
 
   accounts_ = {
       {"D10001", "10001", "DEMO", "USD", "100000.00", "", 100},
-      {"L10001", "10001", "LIVE", "USD", "2500.00", "G1", 200},
+      // The demo user's live account holds $30.00 of cash bonus from an earlier promotion.
+      {"L10001", "10001", "LIVE", "USD", "2500.00", "G1", 200, 0, 3000},
       {"D10002", "10002", "DEMO", "USD", "100000.00", "", 100},
       {"L10002", "10002", "LIVE", "USD", "18000.00", "G1", 100},
       {"D10003", "10003", "DEMO", "USD", "100000.00", "", 100},
@@ -138,6 +141,7 @@ void DemoWorld::seed() {
     if (s.code == "AAPL") s.industry = "TECHNOLOGY";
     if (s.code == "TSLA") s.industry = "AUTOMOBILES";
   }
+  history_->begin(symbols_);
 }
 
 std::string DemoWorld::identityStatus(const User& user) {
@@ -285,8 +289,15 @@ std::vector<Quote> DemoWorld::tick() {
   out.reserve(symbols_.size());
   for (auto& s : symbols_) {
     if (!s.tradeOpen) continue;
-    std::uniform_int_distribution<std::int64_t> move(-s.step, s.step);
-    s.bid = std::max<std::int64_t>(s.spread + 1, s.bid + move(rng_));
+    // A walk of a third of the symbol's step a tick, kept within eight steps of the swell the seeded
+    // history follows: the market since the start reads as the one before it, and still reaches a
+    // price a few steps away soon.
+    const std::int64_t reach = std::max<std::int64_t>(1, s.step / 3);
+    std::uniform_int_distribution<std::int64_t> move(-reach, reach);
+    const std::int64_t before = s.bid;
+    s.drift = std::clamp<std::int64_t>(s.drift + move(rng_), -8 * s.step, 8 * s.step);
+    s.bid = std::max<std::int64_t>(s.spread + 1, history_->liveLevel(s, lastTickMs_) + s.drift);
+    history_->record(s, lastTickMs_, before);
     out.push_back(quoteOf(s, lastTickMs_));
   }
   broker_->onTick();
@@ -311,47 +322,9 @@ std::vector<Rate> DemoWorld::rates() const {
 }
 
 std::vector<Bar> DemoWorld::bars(const Symbol& s, std::int64_t periodSeconds, std::int64_t beforeMs, int count) const {
-  const std::int64_t periodMs = periodSeconds * 1000;
-  const std::int64_t end = (beforeMs > 0 ? beforeMs - 1 : clock_()) / periodMs * periodMs;
-  std::vector<Bar> out;
-  if (count <= 0) return out;
-  out.reserve(count);
-  // Each bar comes from its own generator keyed by the seed, the symbol, the period and its time,
-  // so paging back in any order gives the same history. The bars follow a slow swell (three waves
-  // of the bar's time, phased by the symbol) that ends at the live bid, so a chart reads as a
-  // market and one bar's close meets the next bar's open.
-  const std::size_t symHash = std::hash<std::string>{}(s.code);
-  const std::int64_t range = std::max<std::int64_t>(1, s.step * 4);
-  const double phase = static_cast<double>(symHash % 6283) / 1000.0;
-  // Bars shorter than an hour follow the hourly swell, so a day of minute points is one walk
-  // rather than the day's waves packed into minutes.
-  constexpr std::int64_t kHourMs = 3600 * 1000;
-  const std::int64_t waveMs = std::max(periodMs, kHourMs);
-  auto swell = [&](std::int64_t at) {
-    const double x = static_cast<double>(at) / static_cast<double>(waveMs);
-    return static_cast<double>(range) * 4.0 *
-           (std::sin(x / 37.0 + phase) + 0.5 * std::sin(x / 11.0 + 2 * phase) + 0.25 * std::sin(x / 4.0 + 3 * phase));
-  };
-  // Anchored at the newest bar whatever page is asked for, so pages agree with each other.
-  const double anchor = swell(clock_() / periodMs * periodMs + periodMs);
-  auto level = [&](std::int64_t at) {
-    return std::max<std::int64_t>(range * 3, s.bid + std::llround(swell(at) - anchor));
-  };
-  std::int64_t open = level(end - static_cast<std::int64_t>(count - 1) * periodMs);
-  for (int i = count - 1; i >= 0; --i) {
-    const std::int64_t t = end - i * periodMs;
-    std::mt19937_64 g(seed_ ^ symHash ^ static_cast<std::uint64_t>(t) * 0x9e3779b97f4a7c15ULL ^
-                      static_cast<std::uint64_t>(periodSeconds));
-    // Wicks shrink with the bar, as a minute moves less than an hour.
-    const double share = std::sqrt(std::min(1.0, static_cast<double>(periodMs) / static_cast<double>(kHourMs)));
-    std::uniform_int_distribution<std::int64_t> wick(0, std::max<std::int64_t>(1, std::llround(static_cast<double>(range) * share)));
-    const std::int64_t close = level(t + periodMs);
-    const std::int64_t high = std::max(open, close) + wick(g), low = std::max<std::int64_t>(1, std::min(open, close) - wick(g));
-    out.push_back({t, decimalText(open, s.digits), decimalText(high, s.digits), decimalText(low, s.digits),
-                   decimalText(close, s.digits), 100 + static_cast<std::int64_t>(g() % 900)});
-    open = close;
-  }
-  return out;
+  return history_->bars(s, periodSeconds, beforeMs, count, clock_());
 }
+
+Bar DemoWorld::today(const Symbol& s) const { return bars(s, 86400, 0, 1).back(); }
 
 }  // namespace sim

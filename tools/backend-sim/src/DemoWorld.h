@@ -6,6 +6,7 @@
 #include "BonusBook.h"
 #include "ChatIdentity.h"
 #include "LiveViewer.h"
+#include "PriceHistory.h"
 #include "Withdrawals.h"
 
 #include <boost/json/object.hpp>
@@ -149,6 +150,7 @@ struct Symbol {
   int leverage = 100;
   bool tradeOpen = true;  // a closed market neither moves nor pushes quotes
   std::string industry;   // shares only: the code "/market/symbol/industry" lists
+  std::int64_t drift = 0;  // the live bid's distance from the seeded swell, a bounded walk
 };
 
 struct Category {
@@ -243,15 +245,26 @@ class DemoWorld {
   const Symbol* symbol(const std::string& code) const;
   std::vector<std::string> priceGroups() const;
   Quote quoteOf(const Symbol& s, std::int64_t timeMs, const std::string& groupId = "") const;
-  // Moves every symbol one step of the seeded walk; times strictly grow from tick to tick.
+  // Moves every open symbol a small step of its seeded walk; times strictly grow from tick to tick.
   std::vector<Quote> tick();
   std::vector<Rate> rates() const;
   std::int64_t lastTickMs() const { return lastTickMs_; }
-  // Bars of `periodSeconds` ending before `beforeMs` (now when 0), oldest first; the same
-  // arguments always give the same bars.
+  // Bars of `periodSeconds` ending before `beforeMs` (now when 0), oldest first: the seeded
+  // history before the start, the ticks sent since (PriceHistory.h). A bar once closed keeps its
+  // prices; the newest ends at the live bid.
   std::vector<Bar> bars(const Symbol& s, std::int64_t periodSeconds, std::int64_t beforeMs, int count) const;
+  // Today's bar: the day's open (yesterday's close), high and low over every tick sent since the
+  // day opened, and the live bid.
+  Bar today(const Symbol& s) const;
 
   std::int64_t now() const { return clock_(); }
+  // The moment the world started: every period, day and date it serves is placed on it.
+  std::int64_t startMs() const { return startMs_; }
+
+  const std::vector<User>& users() const { return users_; }
+  // Who copied each published order (by its id): user ids, recorded as the copies are opened.
+  void noteCopy(const std::string& followOrderId, const std::string& userId) { copies_[followOrderId].insert(userId); }
+  const std::map<std::string, std::set<std::string>>& copies() const { return copies_; }
 
   // Uploaded files kept to be served again (chat identity and group photos), by path.
   void storeFile(const std::string& path, std::string bytes) { storedFiles_[path] = std::move(bytes); }
@@ -265,10 +278,12 @@ class DemoWorld {
 
   std::uint64_t seed_;
   Clock clock_;
+  std::int64_t startMs_;
   std::int64_t tokenLifetimeMs_;
   std::mt19937_64 rng_;
   std::vector<User> users_;
   std::map<std::string, std::string> storedFiles_;
+  std::map<std::string, std::set<std::string>> copies_;
   std::vector<TradeAccount> accounts_;
   std::vector<Category> categories_;
   std::vector<Symbol> symbols_;
@@ -280,6 +295,7 @@ class DemoWorld {
   std::map<std::string, std::vector<std::string>> tokensByUser_;  // oldest first
   std::int64_t lastTickMs_ = 0;
   std::uint64_t tokenCounter_ = 0;
+  std::unique_ptr<PriceHistory> history_;
   std::unique_ptr<Broker> broker_;
   std::unique_ptr<ChatWorld> chat_;
   LiveRooms liveRooms_;

@@ -83,7 +83,9 @@ std::int64_t baseBid(const Symbol& s) {
 }
 
 // Order i of the masters: the first kOpenOrders are open, the rest closed a while ago.
-json::object masterOrder(int i, const DemoWorld& w, const std::string& filesBase) {
+json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
+  const DemoMaster& m = kDemoMasters[i % kFollowMasterCount];
+  const std::string id = "FO" + std::to_string(1000 + i);
   const std::string code = kSymbols[i % 5];
   const Symbol* s = w.symbol(code);
   const int digits = s ? s->digits : 2;
@@ -93,12 +95,12 @@ json::object masterOrder(int i, const DemoWorld& w, const std::string& filesBase
   const bool closed = i >= kOpenOrders;
   const std::int64_t open = bid + (i % 7 - 3) * 8 * step;
   const std::string lots = "0." + std::to_string(1 + i % 9) + "0";
-  json::object o{{"followOrderId", "FO" + std::to_string(1000 + i)},
-                 {"userId", std::to_string(20001 + i % 6)},
-                 {"nickname", kFollowMasterNames[i % kFollowMasterCount]},
-                 {"profilePhoto", filesBase + personPhotoName(kFollowMasterNames[i % kFollowMasterCount])},
-                 {"master", i % 3 != 2},
-                 {"profitPercent", std::to_string(5 + i % 7) + ".25"},
+  json::object o{{"followOrderId", id},
+                 {"userId", m.userId},
+                 {"nickname", m.nickname},
+                 {"profilePhoto", masterPhoto(m, filesBase)},
+                 {"master", m.master},
+                 {"profitPercent", m.weekProfitPercent},
                  {"symbol", code},
                  {"direction", buy ? "BUY" : "SELL"},
                  {"openPrice", decimalText(open, digits)},
@@ -107,7 +109,7 @@ json::object masterOrder(int i, const DemoWorld& w, const std::string& filesBase
                  {"openVolume", lots},
                  {"surplusVolume", closed ? "0" : lots},
                  {"alreadyCloseAll", closed},
-                 {"followPeopleCount", 3 + 5 * (i % 8)},
+                 {"followPeopleCount", orderCopiers(w, id, 3 + 5 * (i % 8))},
                  {"openMargin", money(std::strtod(lots.c_str(), nullptr) * 200)},
                  {"storage", i % 4 == 0 ? "-0.35" : "0"},
                  {"commission", i % 4 == 0 ? "0.70" : "0"}};
@@ -137,7 +139,7 @@ json::array publishedBy(const User& u, const DemoWorld& w) {
   return list;
 }
 
-json::array openMasterOrders(const DemoWorld& w, const std::string& filesBase) {
+json::array openMasterOrders(DemoWorld& w, const std::string& filesBase) {
   json::array all;
   for (int i = 0; i < kOpenOrders; ++i) all.push_back(masterOrder(i, w, filesBase));
   return all;
@@ -208,7 +210,7 @@ void addFollowEndpoints(Router& r) {
     const bool history = textParam(c.params, "type") == "HISTORY";
     json::array chosen;
     for (int i = 0; i < kOpenOrders + kClosedOrders; ++i) {
-      if (std::to_string(20001 + i % 6) != master || (i >= kOpenOrders) != history) continue;
+      if (kDemoMasters[i % kFollowMasterCount].userId != master || (i >= kOpenOrders) != history) continue;
       chosen.push_back(masterOrder(i, c.world, homePicturesBase(c.http.host)));
     }
     return ok(paged(chosen, c));

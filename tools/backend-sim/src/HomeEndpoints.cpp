@@ -1,9 +1,13 @@
-// What the Home tab reads: announcements and the two ranking results of
-// the start-up popups (the copy-trading feed is FollowEndpoints.cpp). Deterministic demo data; the
-// ranking results belong to the demo user, with periods fixed in time so a result is shown once.
+// What the Home tab reads: announcements and the two ranking results of the start-up popups (the
+// copy-trading feed is FollowEndpoints.cpp). The demo master became last week's number 3 (his
+// master record lists that week) and every user holds his place of yesterday's profit ranking.
+#include "DemoWorld.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "FollowMasters.h"
+#include "ProfitRanking.h"
 #include "RestApi.h"
+#include "WorldPeriods.h"
 
 #include <string>
 
@@ -12,34 +16,37 @@ namespace sim {
 namespace json = boost::json;
 
 void addHomeEndpoints(Router& r) {
-  r.add("GET", "/front/message/notice/index", false, [](Call&) {
+  r.add("GET", "/front/message/notice/index", false, [](Call& c) {
+    const std::int64_t start = c.world.startMs();
     return ok(json::array{
         json::object{{"id", "N1"},
                      {"title", "Holiday trading hours: metals close early on Friday"},
                      {"content", "Gold and silver close at 21:00 GMT on Friday."},
                      {"link", "vuvuz://orv/app/main?tab=quotation"},
-                     {"time", "1700000000000"}},
+                     {"time", std::to_string(start - 2 * 3600 * 1000)}},
         json::object{{"id", "N2"},
                      {"title", "New: copy the orders of this week's masters"},
                      {"content", "Browse the masters' published orders on the Home tab."},
                      {"link", ""},
-                     {"time", "1700003600000"}}});
+                     {"time", std::to_string(start - 26 * 3600 * 1000)}}});
   });
-  // The demo user is this week's master number 3 (27 Nov to 3 Dec 2023).
-  r.add("GET", "/follow/master/masterEject", true, [](Call&) {
-    return ok(json::object{{"weekRanking", 3},
+  r.add("GET", "/follow/master/masterEject", true, [](Call& c) {
+    const bool master = c.user->id == kDemoMasterId;
+    const std::int64_t start = c.world.startMs();
+    return ok(json::object{{"weekRanking", master ? kDemoMasterLastWeekRanking : 0},
                            {"monthRanking", 0},
-                           {"weekStartTime", "1701043200000"},
-                           {"weekEndTime", "1701561600000"},
+                           {"weekStartTime", master ? std::to_string(weekStartMs(start, 1)) : std::string()},
+                           {"weekEndTime", master ? std::to_string(weekEndMs(start, 1)) : std::string()},
                            {"monthStartTime", ""},
                            {"monthEndTime", ""},
                            {"volume", "5"}});
   });
-  r.add("GET", "/follow/master/profitRankingPopup", true, [](Call&) {
-    return ok(json::object{{"date", "1204"},
-                           {"profit", "1280.50"},
-                           {"ranking", "2"},
-                           {"reward", "50"},
+  r.add("GET", "/follow/master/profitRankingPopup", true, [](Call& c) {
+    const json::object mine = profitRankingLine(c.world, 1, userProfitRanking(1), c.user, "");
+    return ok(json::object{{"date", mine.at("date")},
+                           {"profit", mine.at("profit")},
+                           {"ranking", mine.at("ranking")},
+                           {"reward", mine.at("reward")},
                            {"inRankingList", true}});
   });
 }

@@ -8,6 +8,7 @@
 #include "HomePictures.h"
 #include "FormText.h"
 #include "RestApi.h"
+#include "WorldPeriods.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,8 +23,15 @@ namespace {
 
 constexpr std::int64_t kLiveColumn = 3;
 constexpr std::int64_t kMorningColumn = 4;
-// Monday 4 December 2023, 09:00 UTC: when record 7 went on air.
-constexpr std::int64_t kLiveStart = 1701680400000;
+constexpr std::int64_t kLiveHourMs = 3600 * 1000LL;
+
+// When record 7 went on air: the whole minute half an hour before the world started. The other
+// rooms are placed around it: record 19 on air since 20 minutes before, the announced ones at 09:00
+// UTC the next days, the recordings at 09:00 on the days before.
+std::int64_t liveStart(const Call& c) { return (c.world.startMs() - 30 * 60 * 1000) / 60000 * 60000; }
+std::int64_t nineOClock(const Call& c, int daysLater) {
+  return dayStartMs(c.world.startMs(), -daysLater) + 9 * kLiveHourMs;
+}
 
 // The likes given in this run on top of the seeded count.
 std::int64_t likesOf(const Call& c, std::int64_t id) {
@@ -32,18 +40,26 @@ std::int64_t likesOf(const Call& c, std::int64_t id) {
   return it == likes.end() ? 0 : it->second;
 }
 
+// A room's audience: none before it starts, a live room's largest, older recordings fewer.
+struct Audience {
+  std::int64_t views, comments, likes;
+};
+Audience audienceOf(std::int64_t id, const std::string& status) {
+  if (status == "NOT_START") return {0, 0, 0};
+  if (status == "LIVING") return id == 7 ? Audience{1280, 96, 312} : Audience{734, 41, 158};
+  const std::int64_t age = id < 19 ? id - 8 : id - 10;
+  return {2400 - 70 * age, 180 - 6 * age, 420 - 13 * age};
+}
+
 json::object record(std::int64_t id, const Call& c) {
   const std::string files = homePicturesBase(c.http.host);
+  const std::int64_t onAir = liveStart(c);
   json::object r{{"id", id},
                  {"columnId", kLiveColumn},
                  {"subheading", "Markets live with the desk"},
                  {"coverImage", ""},
                  {"videoUrl", ""},
-                 {"pageviews", 1280},
-                 {"commentCount", 96},
-                 {"supportCount", 310},
                  {"supportFlag", false},
-                 {"repeatableSupportCount", 312 + likesOf(c, id)},
                  {"liveTeacher", "Mia Chen"},
                  {"liveTeacherAvatar", ""},
                  {"banStatus", "DISABLE"},
@@ -52,35 +68,45 @@ json::object record(std::int64_t id, const Call& c) {
     r["title"] = "Live now: gold after the jobs report";
     r["status"] = "LIVING";
     r["videoUrl"] = files + "live-7.m3u8";
-    r["liveTime"] = std::to_string(kLiveStart);
+    r["liveTime"] = std::to_string(onAir);
     // The quiz opens 15 minutes into the broadcast.
-    r["answerTime"] = std::to_string(kLiveStart + 15 * 60 * 1000);
+    r["answerTime"] = std::to_string(onAir + 15 * 60 * 1000);
   } else if (id == 19) {
     r["title"] = "Live now: oil before the inventories";
     r["videoUrl"] = files + "live-19.m3u8";
     r["columnId"] = kMorningColumn;
     r["liveTeacher"] = "Leo Park";
     r["status"] = "LIVING";
-    r["liveTime"] = std::to_string(kLiveStart + 3600 * 1000LL);
+    r["liveTime"] = std::to_string(onAir + 10 * 60 * 1000);
     r["answerTime"] = "";
   } else if (id == 8 || id == 20) {
     r["title"] = id == 8 ? "Morning markets: the week ahead" : "Gold outlook: the Fed week";
     r["columnId"] = id == 8 ? kMorningColumn : kLiveColumn;
     r["liveTeacher"] = id == 8 ? "Leo Park" : "Mia Chen";
     r["status"] = "NOT_START";
-    r["liveTime"] = std::to_string(kLiveStart + (id == 8 ? 2 : 4) * 24 * 3600 * 1000LL);
+    r["liveTime"] = std::to_string(nineOClock(c, id == 8 ? 1 : 2));
     r["answerTime"] = "";
   } else {
     const char* titles[] = {"Gold and the dollar: the week in review", "Oil after the OPEC meeting",
                             "Central banks: what the minutes said", "Indices at record highs",
                             "Trading the yen", "Crypto after the halving talk", "Silver breaks out",
-                            "Reading the jobs report", "Risk first: sizing a position", "Q&A with the desk"};
+                            "Reading the jobs report", "Risk first: sizing a position", "Q&A with the desk",
+                            "The euro before the rate decision", "Sterling and the budget", "Copper and the growth outlook",
+                            "Tech shares into earnings", "Natural gas and the weather", "The Swiss franc as a haven",
+                            "Reading a candlestick chart", "Stops and targets that hold", "The Australian dollar and iron ore",
+                            "Bitcoin's busy weekend", "Treasury yields and the dollar", "Trading the open",
+                            "Inflation day: what moved", "The Nikkei and the yen", "A month of markets in review"};
     const std::int64_t age = id < 19 ? id - 8 : id - 10;  // days before record 7
-    r["title"] = titles[(age - 1) % 10];
+    r["title"] = titles[(age - 1) % 25];
     r["status"] = "END";
-    r["liveTime"] = std::to_string(kLiveStart - age * 24 * 3600 * 1000LL);
+    r["liveTime"] = std::to_string(nineOClock(c, -static_cast<int>(age)));
     r["answerTime"] = "";
   }
+  const Audience audience = audienceOf(id, std::string(r.at("status").as_string()));
+  r["pageviews"] = audience.views;
+  r["commentCount"] = audience.comments;
+  r["supportCount"] = audience.likes;
+  r["repeatableSupportCount"] = audience.likes + likesOf(c, id);
   if (c.user) r["subscribeFlag"] = c.user->liveColumns.count(r.at("columnId").as_int64()) > 0;
   else r["subscribeFlag"] = false;
   // The cover shows the room's host before the day's chart; the host's photo is theirs everywhere.

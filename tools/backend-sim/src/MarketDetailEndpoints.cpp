@@ -97,23 +97,18 @@ void addMarketDetailEndpoints(Router& r) {
   r.add("GET", "/market/symbol/newDetail", false, [](Call& c) {
     const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));
     if (!s) return envelope(kCodeBadRequest, "unknown symbol");
-    const Quote q = c.world.quoteOf(*s, c.world.lastTickMs());
-    const std::vector<Bar> days = c.world.bars(*s, 86400, 0, 2);
+    const Bar today = c.world.today(*s);
     json::array windows = riseFall(c.world, *s);
     // Sentiment and turnover are fixed per symbol, so a page shows the same figures on every visit.
     const std::int64_t buyers = 35 + static_cast<std::int64_t>(std::hash<std::string>{}(s->code) % 31);
     json::object day{{"buy", std::to_string(buyers)}, {"sell", std::to_string(100 - buyers)}};
-    if (days.size() == 2) {
-      const Bar& today = days.back();
-      // The day's open, high and low are those of its minute bars, as the intraday chart draws them.
-      const json::object& sinceOpen = windows.back().as_object();
-      day["c"] = days.front().close;
-      day["o"] = sinceOpen.at("openPrice");
-      day["h"] = sinceOpen.at("maxPrice");
-      day["l"] = sinceOpen.at("minPrice");
-      day["amount"] = std::to_string(today.volume * 1000);
-      if (s->category == "SHARE") day["volume"] = std::to_string(today.volume * 10);
-    }
+    // The day's figures are today's bar, as the quote lists carry them: yesterday's close opens it.
+    day["c"] = today.open;
+    day["o"] = today.open;
+    day["h"] = today.high;
+    day["l"] = today.low;
+    day["amount"] = std::to_string(today.volume * 1000);
+    if (s->category == "SHARE") day["volume"] = std::to_string(today.volume * 10);
     const std::int64_t vipSpread = std::max<std::int64_t>(1, s->spread / 2);
     return ok(json::object{{"symbolCode", s->code},
                            {"priceDiff", std::to_string(s->spread - vipSpread)},

@@ -1,4 +1,5 @@
 #include "testing/RestApiFixture.h"
+#include "testing/ClientRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -106,15 +107,23 @@ TEST_F(MarketDetailEndpointsTest, DetailWindowsHoldTheLivePrice) {
 }
 
 // The day's minute points are one walk: half an hour moves them at most a third of the day's span,
-// never from one extreme of the day to the other.
-TEST_F(MarketDetailEndpointsTest, TheTimeChartsMinutePointsWalkRatherThanSwingBetweenTheDaysExtremes) {
-  for (std::int64_t later : {0LL, 9LL * 3600 * 1000}) {
-    nowMs = 1700000000000 + later;
+// never from one extreme of the day to the other (worlds started late and early in the day).
+TEST(MarketDetailWorlds, TheTimeChartsMinutePointsWalkRatherThanSwingBetweenTheDaysExtremes) {
+  for (std::int64_t start : {1700000000000LL, 1700000000000LL - 15LL * 3600 * 1000}) {
+    std::int64_t now = start;
+    sim::DemoWorld world(1, [&] { return now; }, 60000);
+    sim::Faults faults;
+    sim::RestApi api(world, faults, testing_sim::kTable);
     for (const char* code : {"EURUSD", "XAUUSD", "BTCUSD"}) {
-      SCOPED_TRACE(std::string(code) + " +" + std::to_string(later));
-      const auto line = data("GET", "/market/timeSharingDiagram", {{"symbolCode", code}});
+      SCOPED_TRACE(std::string(code) + " " + std::to_string(start));
+      sim::HttpIn in;
+      in.method = "GET";
+      in.target = std::string("/market/timeSharingDiagram?symbolCode=") + code;
+      in.generalParam = testing_sim::kGeneralParam;
+      const auto line = json::parse(api.handle(in).body).at("data");
       std::vector<double> closes;
-      for (const auto& p : line.at("selectKlineCacheSubList").as_array()) closes.push_back(number(p, "c"));
+      for (const auto& p : line.at("selectKlineCacheSubList").as_array())
+        closes.push_back(std::strtod(std::string(p.at("c").as_string()).c_str(), nullptr));
       ASSERT_GT(closes.size(), 60u);
       const auto [low, high] = std::minmax_element(closes.begin(), closes.end());
       const double span = *high - *low;
@@ -125,6 +134,45 @@ TEST_F(MarketDetailEndpointsTest, TheTimeChartsMinutePointsWalkRatherThanSwingBe
       EXPECT_LE(widest, span / 3) << "half an hour crossed " << widest / span * 100 << "% of the day's span";
     }
   }
+}
+
+// Quotes sent over twenty minutes: the lists' and the detail's day high and low bound every bid
+// sent since the day opened, the change is the bid against yesterday's close that opens the day,
+// and the minute bars served before the ticks went on are served again unchanged.
+TEST_F(MarketDetailEndpointsTest, DayFiguresFollowTheTicksSentAndServedHistoryStays) {
+  const sim::Symbol* s = world.symbol("EURUSD");
+  ASSERT_TRUE(s);
+  const auto before = world.bars(*s, 60, 0, 120);
+  std::vector<double> bids;
+  for (int i = 0; i < 1200; ++i) {
+    nowMs += 1000;
+    for (const auto& q : world.tick())
+      if (q.symbol == "EURUSD") bids.push_back(std::stod(q.bid));
+  }
+  const auto list = data("GET", "/market/symbol/price", {{"symbolCodeList", "EURUSD"}}).as_array().at(0);
+  const auto day = data("GET", "/market/symbol/newDetail", {{"symbolCode", "EURUSD"}}).at("symbolTradeDetailsDTO");
+  for (const double bid : bids) {
+    EXPECT_GE(number(list, "h"), bid);
+    EXPECT_LE(number(list, "l"), bid);
+  }
+  EXPECT_EQ(day.at("h"), list.at("h"));
+  EXPECT_EQ(day.at("l"), list.at("l"));
+  EXPECT_EQ(day.at("o"), list.at("yc")) << "yesterday's close opens the day";
+  EXPECT_EQ(list.at("bid").as_string(), world.quoteOf(*s, 0).bid);
+
+  const auto again = world.bars(*s, 60, before.back().timeMs + 60000, 120);
+  ASSERT_EQ(again.size(), before.size());
+  for (std::size_t i = 0; i + 1 < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(again[i].timeMs, before[i].timeMs);
+    EXPECT_EQ(again[i].close, before[i].close);
+    EXPECT_EQ(again[i].high, before[i].high);
+    EXPECT_EQ(again[i].low, before[i].low);
+  }
+  // The twenty minutes since are bars of the ticks: each one's range holds its own bids.
+  const auto recent = world.bars(*s, 60, 0, 20);
+  for (std::size_t i = 0; i + 1 < recent.size(); ++i) EXPECT_EQ(recent[i].close, recent[i + 1].open) << i;
+  EXPECT_EQ(recent.back().close, world.quoteOf(*s, 0).bid);
 }
 
 TEST_F(MarketDetailEndpointsTest, QuoteListsCarryWhatTheQuoteModelDerivesFrom) {

@@ -4,6 +4,7 @@
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,9 +28,11 @@ json::object symbolModel(Call& c, const Symbol& s) {
   json::object o{{"symbolCode", s.code}, {"symbol", s.code}, {"desc", s.desc}, {"categoryCode", s.category},
                  {"ask", q.ask},         {"bid", q.bid},     {"digits", s.digits}, {"tradeOpen", s.tradeOpen},
                  {"tickSize", decimalText(1, s.digits)}, {"priceScale", s.digits}};
-  // The previous close is yesterday's close of the seeded history; the newest bar is today's.
-  const std::vector<Bar> days = c.world.bars(s, 86400, 0, 2);
-  if (days.size() == 2) o["yc"] = days.front().close;
+  // Yesterday's close opens today's bar, whose high and low hold every tick sent since the day opened.
+  const Bar today = c.world.today(s);
+  o["yc"] = today.open;
+  o["h"] = today.high;
+  o["l"] = today.low;
   if (textParam(c.params, "openTimeSharingDiagram") == "1") {
     json::array line;
     for (const Bar& b : c.world.bars(s, 60, 0, 30))
@@ -41,16 +44,13 @@ json::object symbolModel(Call& c, const Symbol& s) {
 
 // The day's change against the previous close, in percent; 0 without a previous close.
 double changeOf(Call& c, const Symbol& s) {
-  const std::vector<Bar> days = c.world.bars(s, 86400, 0, 2);
-  if (days.size() != 2) return 0;
-  const double yc = std::strtod(days.front().close.c_str(), nullptr);
+  const double yc = std::strtod(c.world.today(s).open.c_str(), nullptr);
   const double bid = std::strtod(c.world.quoteOf(s, c.world.lastTickMs(), groupOf(c)).bid.c_str(), nullptr);
   return yc > 0 ? (bid - yc) / yc : 0;
 }
 
 double volumeOf(Call& c, const Symbol& s) {
-  const std::vector<Bar> days = c.world.bars(s, 86400, 0, 1);
-  return days.empty() ? 0 : double(days.back().volume);
+  return double(c.world.today(s).volume);
 }
 
 // The share list's sort fields; any other text keeps catalogue order.
@@ -92,7 +92,7 @@ void addMarketEndpoints(Router& r) {
       json::array symbols;
       for (const auto& s : c.world.symbols())
         if (s.category == cat.code) symbols.push_back(symbolModel(c, s));
-      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", cat.name},
+      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", serverText(c.http, cat.name)},
                                   {"symbolList", std::move(symbols)}, {"selectFlag", false}});
     }
     return ok(std::move(list));

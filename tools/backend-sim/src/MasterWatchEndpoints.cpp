@@ -17,15 +17,13 @@ void addMasterWatchEndpoints(Router& r) {
   r.add("GET", "/follow/likeMaster/followList", true, [](Call& c) {
     json::array all;
     const std::string pictures = homePicturesBase(c.http.host);
-    for (int m = 0; m < kFollowMasterCount; ++m) {
-      const std::string id = std::to_string(kFollowFirstMasterId + m);
-      if (!c.user->watchedMasters.count(id)) continue;
-      // The fifth master lost his status this month, as his profile says.
-      all.push_back(json::object{{"masterId", id},
-                                 {"master", m != 4},
-                                 {"nickname", kFollowMasterNames[m]},
-                                 {"profilePhoto", pictures + personPhotoName(kFollowMasterNames[m])},
-                                 {"profitPercent", std::to_string(5 + m) + ".25"},
+    for (const DemoMaster& m : kDemoMasters) {
+      if (!c.user->watchedMasters.count(m.userId)) continue;
+      all.push_back(json::object{{"masterId", m.userId},
+                                 {"master", m.master},
+                                 {"nickname", m.nickname},
+                                 {"profilePhoto", masterPhoto(m, pictures)},
+                                 {"profitPercent", m.weekProfitPercent},
                                  {"followFlag", false}});
     }
     return ok(page(all, intParam(c.params, "pageNum", 1), intParam(c.params, "pageSize", 20)));

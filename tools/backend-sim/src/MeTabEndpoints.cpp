@@ -5,6 +5,9 @@
 #include "HomePictures.h"
 #include "RestApi.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace sim {
 
 namespace json = boost::json;
@@ -37,14 +40,19 @@ void addMeTabEndpoints(Router& r) {
                                       {"icon", icons + "UDESK.png"}, {"webLink", "https://help.vuvuz.example/hc?agent=A-7001"}}};
     // The demo user's manager has a photo; the others' do not.
     const std::string photo = c.user->id == "10001" ? homePicturesBase(c.http.host) + personPhotoName("Mia Chen") : "";
+    // The overall rating is the mean of the two shown under it.
+    const json::string timely = rating("responseTimelyRating", "4.5"), attitude = rating("attitudeRating", "5.0");
+    char overall[16];
+    std::snprintf(overall, sizeof overall, "%.1f",
+                  (std::strtod(timely.c_str(), nullptr) + std::strtod(attitude.c_str(), nullptr)) / 2 + 1e-9);
     // The manager chats through the trader's account of the demo world.
     return ok(json::object{{"agentId", kDemoAgentId},
                            {"name", "Mia Chen"},
                            {"profilePhoto", photo},
                            {"workingYears", "6"},
-                           {"overallRating", "4.8"},
-                           {"responseTimelyRating", rating("responseTimelyRating", "4.5")},
-                           {"attitudeRating", rating("attitudeRating", "5.0")},
+                           {"overallRating", overall},
+                           {"responseTimelyRating", timely},
+                           {"attitudeRating", attitude},
                            {"allowChange", true},
                            {"agentUserId", 10002},
                            {"agentImUserId", 900002},

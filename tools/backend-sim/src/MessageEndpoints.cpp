@@ -6,6 +6,7 @@
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 namespace sim {
 
@@ -23,7 +24,7 @@ std::string switchOf(const Call& c, const char* key) {
 }
 
 // The messages of a type, newest first.
-json::array messagesOf(const std::string& type, std::int64_t now) {
+json::array messagesOf(const std::string& type, std::int64_t now, std::int64_t start) {
   json::array list;
   auto add = [&](std::int64_t id, std::string title, std::string content, std::string link, std::int64_t ago) {
     list.push_back(json::object{{"id", id}, {"title", std::move(title)}, {"content", std::move(content)},
@@ -40,15 +41,16 @@ json::array messagesOf(const std::string& type, std::int64_t now) {
         R"({"symbolCode":"XAUUSD","askPrice":"2320.55","bidPrice":"2320.15","triggerPrice":"2320.00"})",
         "vuvuz://orv/quotation/detail?symbolCode=XAUUSD", 90 * kMinuteMs);
   } else if (type == "BONUS") {
-    // Fixed times: the bonus pages show them to the second.
+    // Fixed times before the world's start, the bonus records' own: the pages show them to the second.
+    const std::int64_t day = 24 * 60 * kMinuteMs;
     auto at = [&](std::int64_t id, std::string title, std::string content, std::int64_t time) {
       list.push_back(json::object{{"id", id}, {"title", std::move(title)}, {"content", std::move(content)},
                                   {"link", ""}, {"time", time}});
     };
     at(3, "Your trading bonus is ready",
-       "You earned $15.50 of bonus from last week's trades. Exchange it in the bonus centre.", 1700000000000);
-    at(2, "A friend helped you", "Friend 01 traded 2.7 lots and added $13.50 to your bonus.", 1699900000000);
-    at(1, "Welcome bonus credited", "$20.00 of welcome bonus is yours for 30 days.", 1699800000000);
+       "You earned $15.50 of bonus from last week's trades. Exchange it in the bonus centre.", start - day);
+    at(2, "A friend helped you", "Friend 01 traded 2.7 lots and added $13.50 to your bonus.", start - 3 * day);
+    at(1, "Welcome bonus credited", "$20.00 of welcome bonus is yours for 30 days.", start - 40 * day);
   } else if (type == "NOTICE") {
     add(3001, "Holiday trading hours", "Trading hours change for the coming holidays.", "", 30 * kMinuteMs);
     add(3002, "New symbols", "Five new share CFDs can be traded from Monday.", "", 26 * 60 * kMinuteMs);
@@ -57,10 +59,10 @@ json::array messagesOf(const std::string& type, std::int64_t now) {
 }
 
 json::object typeJson(const Call& c, const char* code, const char* desc, const char* switchKey, std::int64_t unread) {
-  const json::array messages = messagesOf(code, c.world.now());
+  const json::array messages = messagesOf(code, c.world.now(), c.world.startMs());
   const bool any = !messages.empty();
   return {{"typeCode", code},
-          {"typeDesc", desc},
+          {"typeDesc", serverText(c.http, desc)},
           {"icon", homePicturesBase(c.http.host) + "ICON-" + code + ".png"},
           {"latestMessageContent", any ? messages[0].at("content") : json::value("")},
           {"unreadCount", c.user->readMessageTypes.count(code) ? 0 : unread},
@@ -70,7 +72,7 @@ json::object typeJson(const Call& c, const char* code, const char* desc, const c
 
 json::object pageOf(Call& c, const std::string& type) {
   c.user->readMessageTypes.insert(type);
-  return page(messagesOf(type, c.world.now()), intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
+  return page(messagesOf(type, c.world.now(), c.world.startMs()), intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
 }
 
 }  // namespace

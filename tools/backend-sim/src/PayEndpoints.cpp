@@ -4,6 +4,7 @@
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <array>
 
@@ -50,10 +51,11 @@ json::object channel(std::int64_t id, const char* name, const char* type, const 
           {"tag", ""},
           {"showPeriod", ""},
           {"expectReceiptTime", ""},
-          {"createTime", 1700000000000}};
+          {"createTime", 0}};  // set by channels()
 }
 
-json::array channels(std::int64_t now, const std::string& host) {
+json::array channels(std::int64_t now, const HttpIn& http) {
+  const std::string& host = http.host;
   json::object card = channel(101, "Visa / Mastercard (HKD)", "CREDITCARD", "CREDITCARD", "10", "5000", "2.5");
   card["tag"] = "HOT";
   card["remark"] = "Instant, 24/7";
@@ -79,15 +81,18 @@ json::array channels(std::int64_t now, const std::string& host) {
 
   const char* logos[] = {"CARD", "BANK", "USDT", "ONLINE", "EWALLET"};
   json::array list{card, remit, crypto, page, external};
-  for (std::size_t i = 0; i < list.size(); ++i)
+  for (std::size_t i = 0; i < list.size(); ++i) {
     list[i].as_object()["icon"] = homePicturesBase(host) + "PAY-" + logos[i] + ".png";
+    list[i].as_object()["createTime"] = now - 90 * kDayMs;
+    list[i].as_object()["name"] = serverText(http, std::string(list[i].as_object()["name"].as_string()));
+  }
   return list;
 }
 
 }  // namespace
 
 void addPayEndpoints(Router& r) {
-  r.add("GET", "/pay/channel/list", true, [](Call& c) { return ok(channels(c.world.now(), c.http.host)); });
+  r.add("GET", "/pay/channel/list", true, [](Call& c) { return ok(channels(c.world.now(), c.http)); });
   r.add("GET", "/pay/exchange/rate/list", true, [](Call& c) {
     const std::int64_t id = intParam(c.params, "channelId", 0);
     for (const ChannelRate& rate : kRates)

@@ -12,10 +12,10 @@ namespace {
 
 using RankingEndpoints = testing_sim::RestApiFixture;
 
-TEST_F(RankingEndpoints, TheWeekRanksSixMastersAndTheMonthTwo) {
+TEST_F(RankingEndpoints, TheWeekRanksItsFiveMastersAndTheMonthTwo) {
   EXPECT_EQ(code(request("GET", "/follow/master/masterRankingList?rankingRequest=WEEK")), 200) << "the Community tab shows it signed out";
   const std::string token = login();
-  for (auto [period, count] : {std::pair{"WEEK", 6u}, {"MONTH", 2u}}) {
+  for (auto [period, count] : {std::pair{"WEEK", 5u}, {"MONTH", 2u}}) {
     auto answer = send(request("GET", std::string("/follow/master/masterRankingList?rankingRequest=") + period, {}, token));
     ASSERT_EQ(answer.at("code").as_int64(), 200) << period;
     const auto& data = answer.at("data").as_object();

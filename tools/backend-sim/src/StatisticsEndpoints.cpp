@@ -4,10 +4,11 @@
 #include "Broker.h"
 #include "Envelope.h"
 #include "MarketRecords.h"
+#include "ProfitRanking.h"
 #include "RestApi.h"
+#include "WorldPeriods.h"
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 
 namespace sim {
@@ -80,27 +81,9 @@ Totals dealTotals(Call& c, const TradeAccount& a, std::int64_t fromMs, std::int6
   return t;
 }
 
-// Midnight UTC starting this week (Monday) or this month.
-std::int64_t periodStart(std::int64_t nowMs, bool month) {
-  const std::time_t seconds = nowMs / 1000;
-  std::tm day{};
-  gmtime_r(&seconds, &day);
-  const std::int64_t midnight = nowMs - nowMs % kMillisecondsPerDay;
-  if (month) return midnight - std::int64_t(day.tm_mday - 1) * kMillisecondsPerDay;
-  return midnight - std::int64_t((day.tm_wday + 6) % 7) * kMillisecondsPerDay;
-}
-
-std::int64_t periodEnd(std::int64_t startMs, bool month) {
-  if (!month) return startMs + 7 * kMillisecondsPerDay - 1;
-  const std::time_t seconds = startMs / 1000;
-  std::tm day{};
-  gmtime_r(&seconds, &day);
-  static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int year = day.tm_year + 1900;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  const int length = day.tm_mon == 1 && leap ? 29 : lengths[day.tm_mon];
-  return startMs + length * kMillisecondsPerDay - 1;
-}
+// Midnight UTC starting this week (Monday) or this month, and the period's last millisecond.
+std::int64_t periodStart(std::int64_t nowMs, bool month) { return month ? monthBoundsMs(nowMs).first : weekStartMs(nowMs); }
+std::int64_t periodEnd(std::int64_t nowMs, bool month) { return month ? monthBoundsMs(nowMs).second - 1 : weekEndMs(nowMs); }
 
 // The needs of a master period: closed trades, lots, profit and profit rate.
 struct Goal {
@@ -109,7 +92,7 @@ struct Goal {
 
 json::object progressRecord(Call& c, const TradeAccount* a, bool month) {
   const std::int64_t now = c.world.now();
-  const std::int64_t start = periodStart(now, month), end = periodEnd(start, month);
+  const std::int64_t start = periodStart(now, month), end = periodEnd(now, month);
   Totals t = a ? dealTotals(c, *a, start, end) : Totals{};
   const Goal goal = month ? Goal{40, 2000, 200000, 1000} : Goal{10, 500, 50000, 300};
   const std::int64_t rate = t.profitCents > 0 ? std::min<std::int64_t>(t.profitCents / 10, 99999) : 0;
@@ -145,7 +128,8 @@ void addStatisticsEndpoints(Router& r) {
       if (h.firstProfitDaysAgo > 0) t.firstProfitMs = now - h.firstProfitDaysAgo * kMillisecondsPerDay;
     }
     const std::int64_t days = registeredDaysAgo(c.user->id);
-    const Totals today = dealTotals(c, *a, now - now % kMillisecondsPerDay, 0);
+    // The latest daily profit ranking holds the user's place: the one its own pages show.
+    const json::object line = profitRankingLine(c.world, 1, userProfitRanking(1), c.user, "");
     return ok(json::object{
         {"closeProfitLoss", decimalText(t.profitCents, 2)},
         {"firstProfitTime", t.firstProfitMs},
@@ -157,15 +141,15 @@ void addStatisticsEndpoints(Router& r) {
         {"registerTime", now - days * kMillisecondsPerDay},
         {"tradeCycle", t.trades ? double(t.holdingSeconds) / double(t.trades) : 0.0},
         {"profitRankingInfo",
-         json::object{{"closeCount", today.trades},
-                      {"date", now - now % kMillisecondsPerDay},
+         json::object{{"closeCount", line.at("closeCount")},
+                      {"date", profitRankingDay(c.world, 1)},
                       {"integral", 0},
                       {"nickname", c.user->nickname},
                       {"profilePhoto", ""},
-                      {"profit", decimalText(today.profitCents, 2)},
-                      {"ranking", today.trades ? 12 : 0},
+                      {"profit", line.at("profit")},
+                      {"ranking", userProfitRanking(1)},
                       {"userId", std::strtoll(c.user->id.c_str(), nullptr, 10)},
-                      {"tradeVolume", double(today.lotsCents) / 100}}}});
+                      {"tradeVolume", std::strtod(std::string(line.at("tradeVolume").as_string()).c_str(), nullptr)}}}});
   });
   r.add("GET", "/follow/master/masterAlternativeProgress", true, [](Call& c) {
     // The live account counts towards master; without one, nothing has been reached.

@@ -3,6 +3,7 @@
 // per-symbol push subscription of the timeline's bells. Plain answers over the demo world.
 #include "Envelope.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +40,17 @@ json::object trackingRow(DemoWorld& world, const Symbol& s, std::int64_t timeMs)
 json::object fluctuationItem(DemoWorld& world, const User* user, std::int64_t k) {
   const auto& symbols = world.symbols();
   const Symbol& s = symbols[std::size_t(k % std::int64_t(symbols.size()))];
+  // The move is the symbol's own over the day before the item, at the price it then had.
+  const std::vector<Bar> day = world.bars(s, 3600, k * kTrackingSlotMs, 24);
+  const double open = std::stod(day.front().open), close = std::stod(day.back().close);
   json::object row = trackingRow(world, s, k * kTrackingSlotMs);
+  const std::int64_t bid = std::llround(close * std::pow(10.0, s.digits));
+  row["bidPrice"] = day.back().close;
+  row["askPrice"] = decimalText(bid + s.spread, s.digits);
+  row["preClose"] = day.front().open;
   row["id"] = std::to_string(k);
-  row["direction"] = (k * 7) % 3 == 0 ? "DOWN" : "UP";
-  row["volatilityPercent"] = trackingFraction(double(50 + (k * 37) % 400) / 10000);
+  row["direction"] = close < open ? "DOWN" : "UP";
+  row["volatilityPercent"] = trackingFraction(open > 0 ? std::abs(close - open) / open : 0.0);
   row["createTime"] = double(k * kTrackingSlotMs);
   row["subscribeStatus"] = trackingSubscribed(user, s.code);
   row["sort"] = 0;
@@ -128,7 +136,7 @@ void addTrackingEndpoints(Router& r) {
   r.add("GET", "/ai/statistics/categoryList", false, [](Call& c) {
     json::array list;
     for (const auto& cat : c.world.categories())
-      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", cat.name}});
+      list.push_back(json::object{{"categoryCode", cat.code}, {"categoryName", serverText(c.http, cat.name)}});
     return ok(std::move(list));
   });
   r.add("GET", "/common/switch/getSymbolSwitch", true, [](Call& c) {

@@ -89,10 +89,10 @@ void addUserEndpoints(Router& r) {
     return ok();
   });
   r.add("GET", "/user/vip", true, [](Call& c) {
-    // The VIP demo user holds a trial that ended in November 2023; the others none.
+    // The VIP demo user holds a trial that ended 30 days before the world started; the others none.
     return ok(json::object{{"vip", c.user->vip},
                            {"trial", c.user->vip},
-                           {"trialEndTime", c.user->vip ? json::value(1700000000000) : json::value(nullptr)}});
+                           {"trialEndTime", c.user->vip ? json::value(c.world.startMs() - 30LL * 24 * 3600 * 1000) : json::value(nullptr)}});
   });
   r.add("GET", "/user/tag", true, [](Call& c) {
     bool live = false;

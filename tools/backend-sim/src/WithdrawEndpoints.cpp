@@ -10,6 +10,7 @@
 #include "FileEndpoints.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 #include "VerificationCodes.h"
 
 #include <algorithm>
@@ -75,9 +76,9 @@ struct WithdrawChannel {
 
 const std::array<WithdrawChannel, 2> kWithdrawChannels{{
     {kEpayChannelId, "EPAY", "E-wallet payout", "Paid to your e-wallet within a day", "20", "10000", "1.5% + 1 USD",
-     "HOT", 150, 100, 500},
+     "HOT", 150, 100, 0},
     {kZotaChannelId, "ZOTA", "Bank card (ZOTA)", "Paid to your bank account in 1-3 working days", "10", "50000",
-     "1% + 2 USD", "", 100, 200, 300},
+     "1% + 2 USD", "", 100, 200, 0},
 }};
 
 std::vector<const WithdrawChannel*> channelsOf(const User& user) {
@@ -106,8 +107,14 @@ std::int64_t feeCents(const WithdrawChannel& ch, std::int64_t amountCents) {
   return std::max(fee, ch.minFeeCents);
 }
 
-// The bonus money held back from withdrawal.
-std::int64_t riskCents(const User& user) { return user.id == kWithdrawDemoUserId ? 3000 : 0; }
+// The bonus money held back from withdrawal: the cash bonus of the user's live account, the one
+// its account card shows.
+std::int64_t riskCents(DemoWorld& world, const User& user) {
+  std::int64_t cents = 0;
+  for (const TradeAccount* a : world.accountsOf(user.id))
+    if (a->type == "LIVE") cents += a->cashBonusCents;
+  return cents;
+}
 
 // What the payee receives: the local currency of the user's region for the bank card.
 std::pair<const char*, std::int64_t> payoutCurrency(const User& user, const WithdrawChannel& ch) {
@@ -347,7 +354,7 @@ json::object submit(Call& c) {
   if (auto* error = std::get_if<json::object>(&read)) return *error;
   const WithdrawAsk& ask = std::get<WithdrawAsk>(read);
   Broker& broker = c.world.broker();
-  if (ask.cents > broker.balanceCents(*a) - riskCents(*c.user))
+  if (ask.cents > broker.balanceCents(*a) - riskCents(c.world, *c.user))
     return envelope(kCodeBadRequest, "the amount is more than may be withdrawn");
   WithdrawOrder o = newOrder(*c.user, *ask.channel, ask.cents, ask.figures, ask.payee, a->accountId, c.world.now());
   broker.bookFlow(*a, -ask.cents, "WITHDRAW", "Withdrawal " + o.withdrawNo);
@@ -369,7 +376,7 @@ json::object undo(Call& c) {
 json::object pageInfo(Call& c) {
   const WithdrawChannel* ch = channelOf(*c.user, textParam(c.params, "channelId"));
   if (!ch) return envelope(kCodeBadRequest, "unknown channel");
-  const std::int64_t risk = riskCents(*c.user);
+  const std::int64_t risk = riskCents(c.world, *c.user);
   const bool bonus = risk > 0;
   return ok(json::object{
       {"bottomLimit", ch->bottom},
@@ -467,8 +474,10 @@ void addWithdrawDemoUsers(std::vector<User>& users) {
 void addWithdrawEndpoints(Router& r) {
   r.add("GET", "/pay/withdraw/common/channel", true, [](Call& c) {
     json::array out;
-    for (const WithdrawChannel* ch : channelsOf(*c.user))
+    for (const WithdrawChannel* ch : channelsOf(*c.user)) {
       out.push_back(channelJson(*ch, homePicturesBase(c.http.host) + (isZota(*ch) ? "PAY-BANK.png" : "PAY-EWALLET.png")));
+      out.back().as_object()["name"] = serverText(c.http, ch->name);
+    }
     return ok(std::move(out));
   });
   r.add("GET", "/pay/withdraw/common/pageInfo", true, pageInfo);
@@ -488,7 +497,7 @@ void addWithdrawEndpoints(Router& r) {
   });
   r.add("PUT", "/pay/withdraw/common/cancel", true, undo);
   r.add("GET", "/pay/withdraw/risk", true, [](Call& c) {
-    return ok(json::object{{"riskAmount", decimalText(riskCents(*c.user), 2)}});
+    return ok(json::object{{"riskAmount", decimalText(riskCents(c.world, *c.user), 2)}});
   });
 
   r.add("GET", "/pay/withdraw/user/check", true, [](Call& c) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,7 +101,7 @@ TEST_F(WithdrawEndpointsTest, SubmissionsOutsideWhatMayBeWithdrawnAreRefused) {
       {"more than the balance less the held-back bonus", {{"money", "2470.01"}, {"channelId", "8"}}, 400},
       {"an unknown channel", {{"money", "100"}, {"channelId", "9"}}, 400},
       {"three decimals", {{"money", "100.001"}, {"channelId", "8"}}, 400},
-      {"not covering the fee", {{"money", "3"}, {"channelId", "8"}}, 400},
+      {"not covering the fee", {{"money", "2"}, {"channelId", "8"}}, 400},
       {"the demo account", {{"accountId", "D10001"}, {"money", "100"}, {"channelId", "8"}}, 400},
       {"exactly what may be withdrawn", {{"money", "2470"}, {"channelId", "8"}}, 200},
   };
@@ -160,6 +162,34 @@ TEST_F(WithdrawEndpointsTest, AUserWithoutABankAccountSavesOneWithTheTextMessage
   EXPECT_EQ(saved.at("bankAccountNumber"), "******4433");
   EXPECT_EQ(saved.at("bankAccountTypeDesc"), "Ordinary");
   EXPECT_EQ(saved.at("name"), "Hanako Suzuki") << "the legal name, not the nickname";
+}
+
+}  // namespace
+
+namespace {
+
+// Each channel's fee is what its listed text says ("1.5% + 1 USD") at every amount, and the cash
+// bonus held back is the live account's, as its account card shows it.
+TEST_F(WithdrawEndpointsTest, TheFeeIsTheChannelsListedRuleAndTheHeldBackBonusTheAccountsOwn) {
+  const json::object channels = call(demo, "GET", "/pay/withdraw/common/channel");
+  for (const auto& ch : channels.at("data").as_array()) {
+    const std::string rule(ch.at("commission").as_string());
+    SCOPED_TRACE(rule);
+    double percent = 0, fixed = 0;
+    ASSERT_EQ(std::sscanf(rule.c_str(), "%lf%% + %lf USD", &percent, &fixed), 2);
+    for (const char* money : {"20", "100", "1000"}) {
+      const auto preview = call(demo, "GET", "/pay/withdraw/common/calcOrder",
+                                {{"money", money}, {"channelId", std::string(ch.at("id").as_string())}});
+      ASSERT_EQ(code(preview), 200) << json::serialize(preview);
+      char expected[32];
+      std::snprintf(expected, sizeof expected, "%.2f", std::atof(money) * percent / 100 + fixed);
+      EXPECT_EQ(preview.at("data").at("fee"), expected) << money;
+    }
+  }
+  const auto capital = call(demo, "GET", "/trade/account/capital", {{"accountId", "L10001"}});
+  const auto risk = call(demo, "GET", "/pay/withdraw/risk", {{"accountId", "L10001"}});
+  EXPECT_EQ(risk.at("data").at("riskAmount"), capital.at("data").at("cashBonusBalance"));
+  EXPECT_EQ(risk.at("data").at("riskAmount"), "30.00");
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The daily profit ranking of the demo world, one table that the ranking pages, the start-up popup
+// and the trading statistics all read: the ranked days are the six before the day the world
+// started; day `daysAgo` ranks 14 + 3 × daysAgo traders, best first, the signed-in user among them
+// at his own place, and the top ten earn the reward the rules' table gives their place.
+
+#include <boost/json/object.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+class DemoWorld;
+struct User;
+
+inline constexpr int kProfitRankingDays = 6;
+
+// The reward of a place in dollars, as the rules page's table lists it; 0 past the tenth.
+int dailyProfitReward(int ranking);
+// How many traders day `daysAgo` ranks, and the place the user holds on it.
+int profitRankingCount(int daysAgo);
+int userProfitRanking(int daysAgo);
+// Midnight UTC of the ranked day.
+std::int64_t profitRankingDay(const DemoWorld& world, int daysAgo);
+// The line of the place `ranking` (1 first) on day `daysAgo`: the user's own where he stands there.
+boost::json::object profitRankingLine(const DemoWorld& world, int daysAgo, int ranking, const User* user,
+                                      const std::string& picturesBase);
+
+}  // namespace sim

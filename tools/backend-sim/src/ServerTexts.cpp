@@ -1,0 +1,119 @@
+#include "ServerTexts.h"
+
+#include "RestApi.h"
+
+#include <boost/json.hpp>
+
+#include <array>
+#include <map>
+
+namespace sim {
+
+namespace {
+
+// The languages after English, in the order of the table's columns.
+constexpr std::array<const char*, 12> kLanguages = {"de", "es", "hi", "it", "ja", "ko",
+                                                    "ms", "pt", "th", "vi", "zh", "zh-Hant-TW"};
+
+using Row = std::array<const char*, 12>;
+
+const std::map<std::string, Row>& table() {
+  static const std::map<std::string, Row> rows = {
+      // Market categories
+      {"Forex", {"Devisen", "Divisas", "विदेशी मुद्रा", "Valute", "為替", "외환", "Pertukaran asing", "Câmbio", "ฟอเร็กซ์",
+                 "Ngoại hối", "外汇", "外匯"}},
+      {"Metals", {"Metalle", "Metales", "धातुएँ", "Metalli", "貴金属", "귀금속", "Logam", "Metais", "โลหะมีค่า", "Kim loại",
+                  "贵金属", "貴金屬"}},
+      {"Indices", {"Indizes", "Índices", "सूचकांक", "Indici", "株価指数", "지수", "Indeks", "Índices", "ดัชนี", "Chỉ số",
+                   "指数", "指數"}},
+      {"Shares", {"Aktien", "Acciones", "शेयर", "Azioni", "株式", "주식", "Saham", "Ações", "หุ้น", "Cổ phiếu", "股票",
+                  "股票"}},
+      {"Crypto", {"Krypto", "Cripto", "क्रिप्टो", "Cripto", "暗号資産", "암호화폐", "Kripto", "Cripto", "คริปโต",
+                  "Tiền mã hóa", "加密货币", "加密貨幣"}},
+      {"Markets", {"Märkte", "Mercados", "बाज़ार", "Mercati", "マーケット", "마켓", "Pasaran", "Mercados", "ตลาด",
+                   "Thị trường", "市场", "市場"}},
+      // Menus
+      {"Deposit", {"Einzahlen", "Depositar", "जमा करें", "Deposita", "入金", "입금", "Deposit", "Depositar", "ฝากเงิน",
+                   "Nạp tiền", "入金", "入金"}},
+      {"Coupons", {"Gutscheine", "Cupones", "कूपन", "Buoni sconto", "クーポン", "쿠폰", "Kupon", "Cupões", "คูปอง",
+                   "Phiếu giảm giá", "优惠券", "優惠券"}},
+      {"Community", {"Community", "Comunidad", "समुदाय", "Community", "コミュニティ", "커뮤니티", "Komuniti", "Comunidade",
+                     "ชุมชน", "Cộng đồng", "社区", "社群"}},
+      {"Invite friends", {"Freunde einladen", "Invitar amigos", "दोस्तों को आमंत्रित करें", "Invita amici", "友達を招待",
+                          "친구 초대", "Jemput rakan", "Convidar amigos", "เชิญเพื่อน", "Mời bạn bè", "邀请好友",
+                          "邀請好友"}},
+      {"Help centre", {"Hilfe-Center", "Centro de ayuda", "सहायता केंद्र", "Centro assistenza", "ヘルプセンター",
+                       "고객센터", "Pusat bantuan", "Centro de ajuda", "ศูนย์ช่วยเหลือ", "Trung tâm trợ giúp", "帮助中心",
+                       "幫助中心"}},
+      {"Quiz", {"Quiz", "Cuestionario", "प्रश्नोत्तरी", "Quiz", "クイズ", "퀴즈", "Kuiz", "Questionário", "แบบทดสอบ",
+                "Câu đố", "答题", "答題"}},
+      {"Settings", {"Einstellungen", "Ajustes", "सेटिंग्स", "Impostazioni", "設定", "설정", "Tetapan", "Definições",
+                    "การตั้งค่า", "Cài đặt", "设置", "設定"}},
+      {"Feedback", {"Feedback", "Comentarios", "प्रतिक्रिया", "Feedback", "フィードバック", "피드백", "Maklum balas",
+                    "Feedback", "ข้อเสนอแนะ", "Góp ý", "意见反馈", "意見回饋"}},
+      {"Funds records", {"Kontobewegungen", "Movimientos", "फ़ंड रिकॉर्ड", "Movimenti", "資金履歴", "자금 내역",
+                         "Rekod dana", "Movimentos", "ประวัติการเงิน", "Lịch sử tiền", "资金记录", "資金記錄"}},
+      // Message types
+      {"System messages", {"Systemnachrichten", "Mensajes del sistema", "सिस्टम संदेश", "Messaggi di sistema",
+                           "システムメッセージ", "시스템 메시지", "Mesej sistem", "Mensagens do sistema", "ข้อความระบบ",
+                           "Tin nhắn hệ thống", "系统消息", "系統訊息"}},
+      {"Price alerts", {"Preisalarme", "Alertas de precio", "मूल्य अलर्ट", "Avvisi di prezzo", "価格アラート", "가격 알림",
+                        "Amaran harga", "Alertas de preço", "การแจ้งเตือนราคา", "Cảnh báo giá", "价格提醒", "價格提醒"}},
+      {"Bonus messages", {"Bonusnachrichten", "Mensajes de bonos", "बोनस संदेश", "Messaggi sui bonus",
+                          "ボーナスのお知らせ", "보너스 메시지", "Mesej bonus", "Mensagens de bónus", "ข้อความโบนัส",
+                          "Tin nhắn thưởng", "奖励消息", "獎勵訊息"}},
+      {"Announcements", {"Ankündigungen", "Anuncios", "घोषणाएँ", "Annunci", "お知らせ", "공지사항", "Pengumuman",
+                         "Anúncios", "ประกาศ", "Thông báo chung", "公告", "公告"}},
+      // Payment channels
+      {"Bank transfer", {"Banküberweisung", "Transferencia bancaria", "बैंक ट्रांसफ़र", "Bonifico bancario", "銀行振込",
+                         "은행 송금", "Pindahan bank", "Transferência bancária", "โอนผ่านธนาคาร",
+                         "Chuyển khoản ngân hàng", "银行转账", "銀行轉帳"}},
+      {"E-wallet", {"E-Wallet", "Monedero electrónico", "ई-वॉलेट", "Portafoglio elettronico", "電子ウォレット", "전자지갑",
+                    "E-dompet", "Carteira eletrónica", "อีวอลเล็ต", "Ví điện tử", "电子钱包", "電子錢包"}},
+      {"Online banking (IDR)", {"Online-Banking (IDR)", "Banca en línea (IDR)", "ऑनलाइन बैंकिंग (IDR)",
+                                "Home banking (IDR)", "オンラインバンキング (IDR)", "온라인 뱅킹 (IDR)",
+                                "Perbankan dalam talian (IDR)", "Banca online (IDR)", "ธนาคารออนไลน์ (IDR)",
+                                "Ngân hàng trực tuyến (IDR)", "网上银行 (IDR)", "網路銀行 (IDR)"}},
+      {"E-wallet payout", {"Auszahlung auf E-Wallet", "Retiro a monedero electrónico", "ई-वॉलेट में निकासी",
+                           "Prelievo su portafoglio elettronico", "電子ウォレットへの出金", "전자지갑 출금",
+                           "Pengeluaran ke e-dompet", "Levantamento para carteira eletrónica", "ถอนเข้าอีวอลเล็ต",
+                           "Rút về ví điện tử", "电子钱包出金", "電子錢包出金"}},
+      {"Bank card (ZOTA)", {"Bankkarte (ZOTA)", "Tarjeta bancaria (ZOTA)", "बैंक कार्ड (ZOTA)", "Carta bancaria (ZOTA)",
+                            "銀行カード (ZOTA)", "은행 카드 (ZOTA)", "Kad bank (ZOTA)", "Cartão bancário (ZOTA)",
+                            "บัตรธนาคาร (ZOTA)", "Thẻ ngân hàng (ZOTA)", "银行卡 (ZOTA)", "銀行卡 (ZOTA)"}},
+  };
+  return rows;
+}
+
+// The column of a language code, also in the client's longer forms ("pt-PT", "zh-Hans"); -1 for English.
+int columnOf(const std::string& language) {
+  std::string code = language;
+  if (code == "pt-PT") code = "pt";
+  if (code == "zh-Hans" || code == "zh-CN") code = "zh";
+  if (code == "zh-TW" || code == "zh-Hant") code = "zh-Hant-TW";
+  for (std::size_t i = 0; i < kLanguages.size(); ++i)
+    if (code == kLanguages[i]) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+std::string requestLanguage(const HttpIn& in) {
+  if (!in.generalParam) return "en";
+  boost::system::error_code ec;
+  const boost::json::value header = boost::json::parse(*in.generalParam, ec);
+  if (ec || !header.is_object()) return "en";
+  const auto* locale = header.as_object().if_contains("locale");
+  if (!locale || !locale->is_string()) return "en";
+  const int column = columnOf(std::string(locale->as_string()));
+  return column < 0 ? "en" : kLanguages[std::size_t(column)];
+}
+
+std::string serverText(const HttpIn& in, const std::string& english) {
+  const int column = columnOf(requestLanguage(in));
+  if (column < 0) return english;
+  const auto it = table().find(english);
+  return it == table().end() ? english : it->second[std::size_t(column)];
+}
+
+}  // namespace sim

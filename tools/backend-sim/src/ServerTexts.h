@@ -1,0 +1,18 @@
+#pragma once
+// The texts the back end writes into its answers (category, menu, message-type and channel names)
+// in the language a request asks for: the "locale" of its "GeneralParam" header, one of the
+// thirteen languages the client offers; English for any other or none.
+
+#include <string>
+
+namespace sim {
+
+struct HttpIn;
+
+// The request's language code as the client sends it ("de", "zh", "zh-Hant-TW", ...); "en" when
+// the header names none or one the world does not speak.
+std::string requestLanguage(const HttpIn& in);
+// `english` in the request's language where the table holds it, else `english` itself.
+std::string serverText(const HttpIn& in, const std::string& english);
+
+}  // namespace sim

@@ -1,0 +1,75 @@
+// The back end's own texts follow the "locale" of the device header: the thirteen languages the
+// client offers get their own words, any other language and a missing locale get English.
+#include "RestApi.h"
+#include "ServerTexts.h"
+
+#include "testing/RestApiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+namespace json = boost::json;
+
+class ServerTexts : public testing_sim::RestApiFixture {
+ protected:
+  static std::string headerFor(const std::string& locale) {
+    std::string header = testing_sim::kGeneralParam;
+    const std::string from = R"("locale":"en")";
+    header.replace(header.find(from), from.size(), R"("locale":")" + locale + "\"");
+    return header;
+  }
+  json::value data(const std::string& locale, const std::string& target, const std::string& token = "") {
+    sim::HttpIn in = request("GET", target, {}, token);
+    in.generalParam = headerFor(locale);
+    return send(in).at("data");
+  }
+};
+
+TEST_F(ServerTexts, CategoriesMenusAndChannelsAnswerInTheRequestedLanguage) {
+  struct Case {
+    const char* locale;
+    const char* forex;
+    const char* settings;
+  };
+  const Case cases[] = {{"en", "Forex", "Settings"},         {"de", "Devisen", "Einstellungen"},
+                        {"ja", "為替", "設定"},               {"th", "ฟอเร็กซ์", "การตั้งค่า"},
+                        {"zh", "外汇", "设置"},               {"zh-Hant-TW", "外匯", "設定"},
+                        {"pt", "Câmbio", "Definições"},       {"fr", "Forex", "Settings"},
+                        {"", "Forex", "Settings"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    EXPECT_EQ(data(c.locale, "/symbol/category/list").at(0).at("categoryName"), c.forex);
+    std::set<std::string> menus;
+    const json::value mine = data(c.locale, "/front/common/menu?type=MINE");
+    for (const auto& item : mine.as_array())
+      menus.insert(std::string(item.at("menuName").as_string()));
+    EXPECT_EQ(menus.count(c.settings), 1u);
+  }
+  const std::string token = login();
+  const json::value channels = data("ko", "/pay/withdraw/common/channel", token);
+  EXPECT_EQ(channels.at(0).at("name"), "전자지갑 출금");
+  EXPECT_EQ(data("vi", "/pay/channel/list", token).at(1).at("name"), "Chuyển khoản ngân hàng");
+  EXPECT_EQ(data("hi", "/front/message/type", token).at(0).at("typeDesc"), "सिस्टम संदेश");
+}
+
+TEST(ServerTextsOfAHeader, TheClientsLongerLanguageFormsAndABrokenHeaderAreUnderstood) {
+  struct Case {
+    const char* header;
+    const char* language;
+  };
+  const Case cases[] = {{R"({"locale":"pt-PT"})", "pt"}, {R"({"locale":"zh-Hans"})", "zh"},
+                        {R"({"locale":"zh-Hant-TW"})", "zh-Hant-TW"}, {R"({"locale":7})", "en"},
+                        {"not json", "en"}, {R"({"os":"IOS"})", "en"}};
+  for (const Case& c : cases) {
+    sim::HttpIn in;
+    in.generalParam = c.header;
+    EXPECT_EQ(sim::requestLanguage(in), c.language) << c.header;
+  }
+  EXPECT_EQ(sim::requestLanguage(sim::HttpIn{}), "en");
+}
+
+}  // namespace

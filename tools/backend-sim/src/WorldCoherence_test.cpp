@@ -1,0 +1,256 @@
+// The demo world tells one story: a master shows the same face and figures wherever he appears,
+// a copy or a watch moves the counts, every period holds the day the world started, and the daily
+// profit ranking's pages, popup, statistics and rules agree.
+#include "RestApi.h"
+#include "WorldPeriods.h"
+
+#include "testing/RestApiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace json = boost::json;
+
+class WorldCoherence : public testing_sim::RestApiFixture {
+ protected:
+  json::value data(const std::string& method, const std::string& target, const std::map<std::string, std::string>& params = {}) {
+    auto env = send(request(method, target, params, token));
+    EXPECT_EQ(env.at("code").as_int64(), 200) << target << " " << json::serialize(env);
+    return env.contains("data") ? env.at("data") : json::value();
+  }
+  static std::string text(const json::value& v) {
+    return v.is_string() ? std::string(v.as_string()) : json::serialize(v);
+  }
+  std::string token = login();
+};
+
+TEST_F(WorldCoherence, AMasterShowsOneFaceAndOneWeekFigureEverywhere) {
+  const json::array week = data("GET", "/follow/master/masterRankingList?rankingRequest=WEEK").at("rankingList").as_array();
+  const json::array feed = data("GET", "/follow/order/orderList?pageNum=1&pageSize=100").at("list").as_array();
+  ASSERT_FALSE(week.empty());
+  for (const auto& row : week) {
+    const std::string id = text(row.at("userId"));
+    SCOPED_TRACE(id);
+    const json::value profile = data("GET", "/follow/master/masterInfo?masterUserId=" + id);
+    EXPECT_EQ(profile.at("nickname"), row.at("nickname"));
+    EXPECT_EQ(profile.at("profilePhoto"), row.at("profilePhoto"));
+    EXPECT_EQ(profile.at("lastProfitPercent"), row.at("profitPercent"));
+    EXPECT_EQ(text(profile.at("masterDays")), text(row.at("masterDays")));
+    EXPECT_TRUE(profile.at("master").as_bool()) << "this week's ranking lists masters only";
+    int orders = 0;
+    for (const auto& order : feed) {
+      if (text(order.at("userId")) != id) continue;
+      ++orders;
+      EXPECT_EQ(order.at("nickname"), row.at("nickname"));
+      EXPECT_EQ(order.at("profilePhoto"), row.at("profilePhoto"));
+      EXPECT_EQ(order.at("profitPercent"), row.at("profitPercent"));
+      EXPECT_EQ(order.at("master"), profile.at("master"));
+    }
+    EXPECT_GT(orders, 0) << "every ranked master publishes";
+    data("GET", "/follow/likeMaster/follow?masterUserId=" + id + "&followFlag=1");
+  }
+  const json::array watched = data("GET", "/follow/likeMaster/followList?pageNum=1&pageSize=20").at("list").as_array();
+  ASSERT_EQ(watched.size(), week.size());
+  for (std::size_t i = 0; i < week.size(); ++i) {
+    EXPECT_EQ(watched[i].at("profilePhoto"), week[i].at("profilePhoto"));
+    EXPECT_EQ(watched[i].at("profitPercent"), week[i].at("profitPercent"));
+  }
+  // Distinct faces: no two masters share a photo.
+  std::map<std::string, std::string> owner;
+  for (const auto& row : week)
+    EXPECT_TRUE(owner.emplace(text(row.at("profilePhoto")), text(row.at("userId"))).second) << text(row.at("profilePhoto"));
+}
+
+TEST_F(WorldCoherence, AWatchAndACopyMoveTheCountsTheyShouldOnce) {
+  auto profile = [&] { return data("GET", "/follow/master/masterInfo?masterUserId=20002").as_object(); };
+  auto orderCopiers = [&] {
+    return data("GET", "/follow/order/orderDetail?followOrderId=FO1001").at("followPeopleCount").as_int64();
+  };
+  const json::object before = profile();
+  const std::int64_t copiersBefore = orderCopiers();
+
+  data("GET", "/follow/likeMaster/follow?masterUserId=20002&followFlag=1");
+  EXPECT_EQ(profile().at("fansCount").as_int64(), before.at("fansCount").as_int64() + 1);
+  EXPECT_EQ(profile().at("followPeopleCount"), before.at("followPeopleCount")) << "a watch is no copy";
+
+  for (int copy = 0; copy < 2; ++copy)
+    data("POST", "/trade/order/open", {{"accountId", "D10001"}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                        {"volume", "0.02"}, {"price", "1"}, {"copyId", "FO1001"}});
+  EXPECT_EQ(orderCopiers(), copiersBefore + 1) << "one copier, however many copies";
+  EXPECT_EQ(profile().at("followPeopleCount").as_int64(), before.at("followPeopleCount").as_int64() + 1);
+  EXPECT_EQ(data("GET", "/follow/master/masterInfo?masterUserId=20001").at("followPeopleCount").as_int64(),
+            57) << "another master's copiers stay";
+
+  data("GET", "/follow/likeMaster/follow?masterUserId=20002&followFlag=0");
+  EXPECT_EQ(profile().at("fansCount"), before.at("fansCount"));
+}
+
+TEST_F(WorldCoherence, TheProfitRankingsPagesPopupStatisticsAndRulesAgree) {
+  const json::value all = data("GET", "/follow/master/profitRankingList?daysAgo=1&pageNum=1&pageSize=100");
+  const json::object& mine = all.at("currentUserProfitInfo").as_object();
+  const json::array& rows = all.at("profitRankingList").as_array();
+  const std::size_t place = std::stoul(text(mine.at("ranking")));
+  ASSERT_GE(place, 1u);
+  ASSERT_LE(place, rows.size());
+  EXPECT_EQ(rows[place - 1].as_object(), mine) << "the user's own line is his row of the list";
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    EXPECT_GE(std::stod(text(rows[i - 1].at("profit"))), std::stod(text(rows[i].at("profit")))) << "best first, row " << i;
+
+  const json::value popup = data("GET", "/follow/master/profitRankingPopup");
+  for (const char* key : {"date", "profit", "ranking", "reward"}) EXPECT_EQ(popup.at(key), mine.at(key)) << key;
+
+  const json::value stats = data("GET", "/trade/query/statistic?accountId=L10001").at("profitRankingInfo");
+  EXPECT_EQ(text(stats.at("ranking")), text(mine.at("ranking")));
+  EXPECT_EQ(stats.at("profit"), mine.at("profit"));
+
+  // The rules' table: "1st" $100, "2nd" $50, "3rd" $20, "4th to 10th" $5; the rows pay just that.
+  const json::value rules =
+      json::parse(data("GET", "/front/common/text?keys=profitRankingRule").at("list").at(0).at("value").as_string());
+  std::map<std::string, std::string> table;
+  for (const auto& section : rules.as_array())
+    if (section.at("content").is_array())
+      for (const auto& line : section.at("content").as_array()) table[text(line.at("ranking"))] = text(line.at("reward"));
+  auto paid = [&](std::size_t ranking) { return "$" + text(rows[ranking - 1].at("reward")); };
+  EXPECT_EQ(paid(1), table["1st"]);
+  EXPECT_EQ(paid(2), table["2nd"]);
+  EXPECT_EQ(paid(3), table["3rd"]);
+  for (std::size_t r = 4; r <= 10; ++r) EXPECT_EQ(paid(r), table["4th to 10th"]) << r;
+  EXPECT_EQ(text(rows[10].at("reward")), "0");
+}
+
+TEST_F(WorldCoherence, TheRankedDaysAreTheSixBeforeTheStartDay) {
+  const json::array days = data("GET", "/follow/master/profitRankingDate").as_array();
+  ASSERT_EQ(days.size(), 6u);
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const std::int64_t day = sim::dayStartMs(nowMs, int(i) + 1);
+    EXPECT_EQ(text(days[i].at("time")), sim::monthDaySlashText(day));
+    const json::value list = data("GET", "/follow/master/profitRankingList?daysAgo=" + std::to_string(i + 1));
+    EXPECT_EQ(text(list.at("profitRankingList").at(0).at("date")), sim::monthDayText(day));
+  }
+  EXPECT_EQ(text(days[0].at("time")), "11/13") << "the world started on 14 Nov";
+}
+
+TEST_F(WorldCoherence, TheLastWeeksPopupIsTheNewestWeekOfTheMasterRecord) {
+  const json::value popup = data("GET", "/follow/master/masterEject");
+  const json::value weeks = data("GET", "/follow/master/beMasterHistory?masterType=WEEK&pageNum=1&pageSize=20");
+  const json::object& newest = weeks.at("list").at(0).as_object();
+  EXPECT_EQ(text(newest.at("startTime")), text(popup.at("weekStartTime")));
+  EXPECT_EQ(text(newest.at("endTime")), text(popup.at("weekEndTime")));
+  EXPECT_EQ(newest.at("finalRanking").as_int64(), popup.at("weekRanking").as_int64());
+}
+
+// The bonus centre's figures follow the rules printed under them, and the manager's overall rating
+// is the mean of the two ratings shown with it, before and after the user rates.
+TEST_F(WorldCoherence, MoneyFiguresFollowTheRulesShownBesideThem) {
+  const json::value bonus = data("GET", "/activity/bonus/bonusInfo");
+  const std::string rules = text(data("GET", "/front/common/text?keys=bonusRule").at("list").at(0).at("value"));
+  ASSERT_NE(rules.find("Each closed lot earns $0.50"), std::string::npos) << rules;
+  EXPECT_DOUBLE_EQ(std::stod(text(bonus.at("cumulativeHandMonth"))) * 0.50, std::stod(text(bonus.at("myBonus"))));
+  EXPECT_EQ(bonus.at("stageMoney"), bonus.at("convertibleBonus")) << "the stage reached is what may be exchanged now";
+
+  auto overall = [&] {
+    const json::value agent = data("GET", "/crm/agent/info");
+    const double mean = (std::stod(text(agent.at("responseTimelyRating"))) + std::stod(text(agent.at("attitudeRating")))) / 2;
+    return std::pair{std::stod(text(agent.at("overallRating"))), mean};
+  };
+  const auto [before, meanBefore] = overall();
+  EXPECT_NEAR(before, meanBefore, 0.05);
+  data("PUT", "/crm/agent/evaluation/update", {{"agentId", "A-7001"}, {"responseTimelyRating", "4.0"}, {"attitudeRating", "3.5"}});
+  const auto [after, meanAfter] = overall();
+  EXPECT_NEAR(meanAfter, 3.75, 1e-9);
+  EXPECT_NEAR(after, meanAfter, 0.05);
+}
+
+// The master rules state the very needs the way-to-master progress counts down from.
+TEST_F(WorldCoherence, TheMasterRulesStateTheNeedsOfTheProgress) {
+  const std::string rules = text(data("GET", "/front/common/text?keys=followOrderRule").at("list").at(0).at("value"));
+  const json::value progress = data("GET", "/follow/master/masterAlternativeProgress");
+  struct Need {
+    std::size_t period;
+    const char* key;
+    const char* written;
+  };
+  const Need needs[] = {{0, "surplusCloseCount", "10 trades"}, {0, "surplusVolume", "5 lots"},
+                        {0, "surplusProfitLoss", "$500"},      {0, "surplusProfitRate", "3%"},
+                        {1, "surplusCloseCount", "40 trades"}, {1, "surplusVolume", "20 lots"},
+                        {1, "surplusProfitLoss", "$2000"},     {1, "surplusProfitRate", "10%"}};
+  for (const Need& n : needs) {
+    SCOPED_TRACE(n.written);
+    const json::object& period = progress.at(n.period).as_object();
+    ASSERT_EQ(std::stod(text(period.at("closeCount"))), 0) << "nothing traded yet: every need is still open";
+    const double need = std::stod(text(period.at(n.key)));
+    const std::string figure = std::string(n.written);
+    EXPECT_EQ(need, std::stod(figure.substr(figure[0] == '$' ? 1 : 0))) << n.key;
+    EXPECT_NE(rules.find(figure), std::string::npos) << rules;
+  }
+}
+
+// Lists of the world's own writing do not repeat themselves: a news filter shows its category's
+// headlines only, the recordings' second page holds other broadcasts than the first, and a room
+// that has not started has no audience yet.
+TEST_F(WorldCoherence, CannedListsDoNotRepeatThemselves) {
+  std::map<std::string, std::string> categoryOf;
+  for (const char* category : {"MARKET", "FOREX", "CRYPTO"}) {
+    const json::value list = data("GET", std::string("/news/list?category=") + category + "&pageNo=1&pageSize=50");
+    for (const auto& article : list.at("list").as_array()) {
+      const auto [it, fresh] = categoryOf.emplace(text(article.at("title")), category);
+      EXPECT_TRUE(fresh) << text(article.at("title")) << " under " << category << " and " << it->second;
+    }
+  }
+  std::set<std::string> titles;
+  for (int page = 1; page <= 2; ++page) {
+    const json::value list = data("GET", "/live/playbackList?pageNo=" + std::to_string(page) + "&pageSize=20");
+    for (const auto& room : list.at("list").as_array())
+      EXPECT_TRUE(titles.insert(text(room.at("title"))).second) << text(room.at("title")) << " on page " << page;
+  }
+  const json::value announced = data("GET", "/live/recordDetail?recordId=8");
+  const json::value live = data("GET", "/live/recordDetail?recordId=7");
+  EXPECT_EQ(announced.at("status"), "NOT_START");
+  EXPECT_EQ(announced.at("pageviews").as_int64(), 0);
+  EXPECT_GT(live.at("pageviews").as_int64(), 0);
+  EXPECT_GT(std::stoll(text(announced.at("liveTime"))), nowMs) << "announced rooms start after the world did";
+  EXPECT_LT(std::stoll(text(live.at("liveTime"))), nowMs);
+}
+
+// Worlds started on a table of days (a Monday, a Sunday, the last of a month, New Year's Eve, a
+// leap day): every period served holds the start day or lies wholly before it.
+TEST(WorldPeriodsAroundTheStart, PeriodsHoldTheStartDayOnAnyDay) {
+  const std::int64_t starts[] = {1700000000000,   // Tue 14 Nov 2023 22:13 UTC
+                                 1701043200000,   // Mon 27 Nov 2023 00:00
+                                 1704067199000,   // Sun 31 Dec 2023 23:59:59
+                                 1709208000000,   // Thu 29 Feb 2024 12:00
+                                 1798502400000};  // Tue 29 Dec 2026 00:00
+  for (const std::int64_t start : starts) {
+    SCOPED_TRACE(start);
+    std::int64_t now = start;
+    sim::DemoWorld world(1, [&] { return now; }, 60000);
+    sim::Faults faults;
+    sim::RestApi api(world, faults, testing_sim::kTable);
+    auto get = [&](const std::string& target) {
+      sim::HttpIn in;
+      in.method = "GET";
+      in.target = target;
+      in.generalParam = testing_sim::kGeneralParam;
+      return json::parse(api.handle(in).body).at("data");
+    };
+    for (const char* period : {"WEEK", "MONTH"}) {
+      const json::value ranking = get(std::string("/follow/master/masterRankingList?rankingRequest=") + period);
+      EXPECT_LE(ranking.at("startTime").as_int64(), start) << period;
+      EXPECT_GE(ranking.at("endTime").as_int64(), start) << period;
+      EXPECT_EQ(sim::dayStartMs(ranking.at("startTime").as_int64()), ranking.at("startTime").as_int64()) << "midnight";
+    }
+    const json::value week = get("/follow/master/masterRankingList?rankingRequest=WEEK");
+    EXPECT_EQ(week.at("endTime").as_int64() - week.at("startTime").as_int64() + 1, 7 * sim::kWorldDayMs);
+    const auto [first, next] = sim::monthBoundsMs(start);
+    EXPECT_LT(first, next);
+    EXPECT_EQ(sim::monthBoundsMs(first - 1).second, first) << "months meet";
+    EXPECT_EQ(sim::weekStartMs(start, 1) + 7 * sim::kWorldDayMs, sim::weekStartMs(start));
+  }
+}
+
+}  // namespace
