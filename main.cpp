@@ -15,7 +15,6 @@
 int main(int argc, char** argv) {
   foundation::keepLargeBlocksOutOfTheHeap();
   foundation::shareHeapsAmongThreads();
-  foundation::giveFreePagesBackAfterScreensClose();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto parsed = parseAppOptions(arguments);
   if (!parsed.options) {

@@ -1,7 +1,5 @@
 #include "Foundation/HeapSettings.h"
 
-#include "Foundation/Dispatch.h"
-
 #include <malloc.h>
 
 namespace foundation {
@@ -17,24 +15,6 @@ void shareHeapsAmongThreads() {
   // Two, not one: a background thread that allocates while the main thread does can take the
   // other heap instead of waiting for its lock.
   mallopt(M_ARENA_MAX, 2);
-}
-
-namespace {
-bool givesPagesBack = false;
-bool trimPending = false;
-// Long enough for the rest of a closing screen's tree (its children, its pictures) to go too.
-constexpr double kTrimDelaySeconds = 0.25;
-}  // namespace
-
-void giveFreePagesBackAfterScreensClose(bool on) { givesPagesBack = on; }
-
-void screenWentAway() {
-  if (!givesPagesBack || trimPending) return;
-  trimPending = true;
-  dispatch::main().after(kTrimDelaySeconds, [] {
-    trimPending = false;
-    malloc_trim(0);
-  });
 }
 
 }  // namespace foundation

@@ -15,13 +15,4 @@ void keepLargeBlocksOutOfTheHeap();
 // that thread ever asks for.
 void shareHeapsAmongThreads();
 
-// From now on, a moment after a screen goes away the allocator gives back the free pages inside
-// the heap. A closed screen's views, layouts and pictures leave holes between blocks still in use,
-// and the allocator only ever returns the free pages at the heap's top by itself, so the holes
-// stay counted as the app's memory. Turned on once at start, by the application only.
-void giveFreePagesBackAfterScreensClose(bool on = true);
-// Told by the view layer that a screen went away; a no-op unless the above was called. Several
-// screens closing together give their pages back once. Main thread only.
-void screenWentAway();
-
 }  // namespace foundation

@@ -1,7 +1,6 @@
 #include "UIKit/Controllers/ViewController.h"
 
 #include "Foundation/Assert.h"
-#include "Foundation/HeapSettings.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Application/Screen.h"
@@ -19,7 +18,6 @@ ViewController::ViewController() = default;
 ViewController::~ViewController() {
   for (auto& child : children_) child->setParent(nullptr);
   if (presented_) presented_->presenting_.reset();
-  foundation::screenWentAway();
 }
 
 // View ------------------------------------------------------------------------------------
