@@ -5,6 +5,7 @@
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Text/TextLayout.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 
@@ -57,9 +58,13 @@ OVAdvisoryFrame::OVAdvisoryFrame() {
   chatLabelMax_ = ui::Screen::mainScreen().bounds().width() - headWidth_ - 100;
 }
 
+OVAdvisoryShownText OVAdvisoryFrame::shownText(const std::string& content) {
+  return advisoryShownText(content, OVLocalizedString("Chat_Show_All"));
+}
+
 ui::Size OVAdvisoryFrame::handleText(const std::string& text) const {
   const ui::Font font = ui::Font::systemFont(kTextFontSize);
-  const auto rendered = OVApplicationFaceManager::transferMessageString(text, font, font.lineHeight());
+  const auto rendered = OVApplicationFaceManager::transferMessageString(shownText(text).text, font, font.lineHeight());
   return textMeasurer().measureAttributed(rendered, chatLabelMax_);
 }
 

@@ -6,6 +6,7 @@
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
+#include "CHAT/VC/OTHER/OVIMMessageTextViewController.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/OVCommon.h"
@@ -13,16 +14,26 @@
 #include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableView.h"
 
 #include <cstdio>
 #include <filesystem>
 
-ui::AttributedString chatRenderedText(const std::string& content, const ui::Label& label) {
-  auto text = OVApplicationFaceManager::transferMessageString(content, label.font(), label.font().lineHeight());
+ui::AttributedString chatRenderedText(const std::string& shownText, const ui::Label& label) {
+  auto text = OVApplicationFaceManager::transferMessageString(shownText, label.font(), label.font().lineHeight());
   text.addAttributes({0, text.length()}, ui::TextAttributes{.foregroundColor = label.textColor()});
   return text;
+}
+
+void setChatText(ui::LinkLabel& label, const std::string& content) {
+  const OVAdvisoryShownText shown = OVAdvisoryFrame::shownText(content);
+  auto text = chatRenderedText(shown.text, label);
+  const std::size_t length = text.length();
+  label.setAttributedText(std::move(text));
+  if (!shown.showAll.empty() && length >= shown.showAll.size())
+    label.addLink(kAdvisoryShowAllLink, {length - shown.showAll.size(), shown.showAll.size()});
 }
 
 std::vector<ui::ImagePtr> chatPlayingFrames(bool light) {
@@ -81,10 +92,24 @@ void OVIMAdvisoryTextCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> me
   const auto& V = *modelFrame()->model();
   chatLabel->setFrame(modelFrame()->chatLabelF());
   chatLabel->setTextColor(V.isSender ? ui::Color::whiteColor() : OVApplicationThemeManager::sharedManager().titleColor_new);
-  chatLabel->setAttributedText(chatRenderedText(V.message->content, *chatLabel));
+  setChatText(*chatLabel, V.message->content);
+}
+
+void openChatFullText(const std::string& content) {
+  auto top = OVCommon::currentViewController();
+  if (!top) return;
+  auto reader = OVIMMessageTextViewController::withText(content);
+  if (auto nav = top->navigationController())
+    nav->pushViewController(reader, true);
+  else
+    top->presentViewController(reader, true);
 }
 
 void OVIMAdvisoryTextCell::urlSkip(const std::string& url) {
+  if (url == kAdvisoryShowAllLink) {
+    if (modelFrame()) openChatFullText(modelFrame()->model()->message->content);
+    return;
+  }
   routerEventWithName(*this, NQRouterEventURLSkip, {{"url", url}});
 }
 

@@ -15,6 +15,9 @@
 
 namespace {
 
+// More than the quote's one short line can show.
+constexpr std::size_t kQuotedHeadCharacters = 100;
+
 std::shared_ptr<ui::Label> blockLabel(const ui::Rect& frame) {
   auto label = std::make_shared<ui::Label>(frame);
   label->setFont(ui::Font::systemFont(13));
@@ -121,7 +124,8 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
     audioImageView->setHidden(true);
     audioTimeLabel->setHidden(true);
     contentLabel->setHidden(false);
-    contentLabel->setText(q.content);
+    // One short line: the head of the quoted text is all it can show.
+    contentLabel->setText(advisoryIsolated(utf8HeadOf(q.content, kQuotedHeadCharacters)));
     titleLabel->setFrame({bar.maxX() + 8, bar.origin.y, 84, 17});
     contentLabel->setFrame({titleLabel->frame().origin.x, titleLabel->frame().maxY() + 4, 84, 17});
   }
@@ -140,7 +144,7 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   audioImageView->setImage(ui::Image::named(own ? "icon_chat_quote_audio_white" : "icon_chat_quote_audio_black"));
   audioImageView->setAnimationImages(chatPlayingFrames(own));
 
-  chatLabel->setAttributedText(chatRenderedText(L.model()->message->content, *chatLabel));
+  setChatText(*chatLabel, L.model()->message->content);
 }
 
 void OVIMAdvisoryQuoteCell::p_imageTapAction() {
@@ -177,5 +181,9 @@ void OVIMAdvisoryQuoteCell::voiceDidPlayFinished() {
 }
 
 void OVIMAdvisoryQuoteCell::urlSkip(const std::string& url) {
+  if (url == kAdvisoryShowAllLink) {
+    if (modelFrame()) openChatFullText(modelFrame()->model()->message->content);
+    return;
+  }
   routerEventWithName(*this, NQRouterEventURLSkip, {{"url", url}});
 }
