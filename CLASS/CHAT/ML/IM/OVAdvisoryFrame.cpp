@@ -1,5 +1,6 @@
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
 
+#include "CHAT/ML/IM/OVAdvisoryWireFigures.h"
 #include "CHAT/TOOL/NSString+emotion.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
@@ -75,7 +76,7 @@ ui::Size OVAdvisoryFrame::handleText(const std::string& text, double minWidth) c
 }
 
 ui::Size OVAdvisoryFrame::handleImage(ui::Size size) {
-  double w = size.width, h = size.height;
+  double w = advisoryPictureSide(size.width), h = advisoryPictureSide(size.height);
   if (w <= 0 || h <= 0) return {};  // no stored size: nothing to draw, and no division by zero
   const double r = w / h;
   if (w > kPictureLimit) {

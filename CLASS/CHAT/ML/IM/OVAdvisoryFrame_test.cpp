@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,7 +44,10 @@ TEST_F(AdvisoryFrameTest, PicturesKeepTheirShapeWithinTwoHundredPointsAndAreNeve
   const struct {
     ui::Size stored, shown;
   } cases[] = {{{400, 100}, {200, 50}}, {{100, 400}, {50, 200}}, {{300, 600}, {100, 200}},
-               {{150, 150}, {150, 150}}, {{0, 0}, {0, 0}},       {{640, 0}, {0, 0}}};
+               {{150, 150}, {150, 150}}, {{0, 0}, {0, 0}},       {{640, 0}, {0, 0}},
+               // sizes from the wire that are no lengths: nothing to draw, never a NaN row
+               {{INFINITY, INFINITY}, {0, 0}}, {{NAN, 100}, {0, 0}}, {{-5, 100}, {0, 0}},
+               {{1e300, 1e300}, {200, 200}}};
   for (const auto& c : cases) {
     EXPECT_EQ(OVAdvisoryFrame::handleImage(c.stored), c.shown) << c.stored.width << "x" << c.stored.height;
     const auto own = layout("IMAGE", true, "", c.stored);

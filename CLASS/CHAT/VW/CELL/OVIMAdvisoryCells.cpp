@@ -6,6 +6,7 @@
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
+#include "CHAT/ML/IM/OVAdvisoryWireFigures.h"
 #include "CHAT/VC/OTHER/OVIMMessageTextViewController.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
@@ -198,8 +199,9 @@ void OVIMAdvisoryVoiceCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   const auto& L = *modelFrame();
   const bool own = L.model()->isSender;
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  char duration[64];
-  std::snprintf(duration, sizeof duration, "%0.f''", dataModel()->audioDuration);
+  char duration[64] = "--''";  // a length no recording has
+  if (const auto seconds = advisoryVoiceSeconds(dataModel()->audioDuration))
+    std::snprintf(duration, sizeof duration, "%0.f''", *seconds);
   durationLabel->setText(duration);
   durationLabel->setTextColor(own ? theme.backgroundColor : theme.titleColor_new);
   bubbleView->setImage(bubbleImage(own));

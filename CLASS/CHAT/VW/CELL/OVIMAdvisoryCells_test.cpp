@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -122,6 +123,18 @@ TEST_F(AdvisoryCellTest, AHugeTextShowsItsHeadAndItsShowAllLineOpensTheWholeText
 
   const auto shortText = row<OVIMAdvisoryTextCell>(chatMessage("TEXT", false, "short"));
   EXPECT_TRUE(shortText->chatLabel->links().empty());
+}
+
+TEST_F(AdvisoryCellTest, AVoiceLengthOutsideARecordingsShowsAsUnknown) {
+  const struct {
+    double seconds;
+    const char* shown;
+  } cases[] = {{3, "3''"}, {0, "0''"}, {60, "60''"}, {-5, "--''"}, {1e9, "--''"}, {NAN, "--''"}, {INFINITY, "--''"}};
+  for (const auto& c : cases) {
+    auto m = chatMessage("AUDIO", false);
+    m->audioDuration = c.seconds;
+    EXPECT_EQ(row<OVIMAdvisoryVoiceCell>(m)->durationLabel->text(), c.shown) << c.seconds;
+  }
 }
 
 TEST_F(AdvisoryCellTest, AFailedPictureShowsTheFailurePictureUnmaskedAndStillOpensTheBrowser) {

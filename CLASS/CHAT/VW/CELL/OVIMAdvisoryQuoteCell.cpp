@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CHAT/ML/IM/OVAdvisoryWireFigures.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
@@ -31,7 +32,10 @@ std::shared_ptr<ui::Label> blockLabel(const ui::Rect& frame) {
 
 std::string OVIMAdvisoryQuoteCell::quotedDurationText(double seconds) {
   std::ostringstream out;
-  out << seconds;  // as the number reads: 3.5, 7
+  if (const auto known = advisoryVoiceSeconds(seconds))
+    out << *known;  // as the number reads: 3.5, 7
+  else
+    out << "--";  // a length no recording has
   return out.str() + "\u2019\u2019 ";
 }
 
