@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kTextInset = 16;
 constexpr double kBarHeight = 48;
+constexpr std::size_t kWordSearch = 120;  // bytes back from a page's end
 
 }  // namespace
 
@@ -27,7 +28,12 @@ OVIMMessageTextViewController::OVIMMessageTextViewController(std::string text) :
   std::size_t at = 0;
   do {
     pageStarts_.push_back(at);
-    const std::size_t length = utf8HeadOf(rest, kPageCharacters).size();
+    std::size_t length = utf8HeadOf(rest, kPageCharacters).size();
+    // A page ends after a space or a line break where one is near, so no word is cut in two.
+    if (length < rest.size()) {
+      const auto space = rest.substr(0, length).find_last_of(" \n");
+      if (space != std::string_view::npos && length - space <= kWordSearch) length = space + 1;
+    }
     at += length;
     rest.remove_prefix(length);
   } while (!rest.empty());

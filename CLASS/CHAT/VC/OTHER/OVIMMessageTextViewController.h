@@ -1,6 +1,6 @@
 #pragma once
-// The whole text of a chat message that its row shows cut: the text in pages of kPageCharacters
-// characters, one page laid out at a time, with buttons to the page before and after, so even a
+// The whole text of a chat message that its row shows cut: the text in pages of at most
+// kPageCharacters characters (ending after a space where one is near), one page laid out at a time, with buttons to the page before and after, so even a
 // text of megabytes is read in steps of bounded cost. Opened from a row's "show all" line; owned
 // by the navigation stack. Main thread.
 

@@ -46,6 +46,16 @@ TEST_F(MessageTextScreenTest, ALongTextIsReadPageByPage) {
   EXPECT_GT(screen->scrollView->contentSize().height, screen->textLabel->frame().size.height);
 }
 
+TEST_F(MessageTextScreenTest, APageEndsBetweenWords) {
+  std::string words;
+  for (int i = 0; i < 300; ++i) words += "seven ";  // 1,800 characters
+  const auto screen = open(words);
+  ASSERT_EQ(screen->pageCount(), 2u);
+  const std::string first = screen->pageText(0);
+  EXPECT_TRUE(first.ends_with("seven \xE2\x81\xA9")) << "the page keeps its last word whole";
+  EXPECT_EQ(first.size() - 6 + screen->pageText(1).size() - 6, words.size()) << "nothing lost between the pages";
+}
+
 TEST_F(MessageTextScreenTest, AOnePageTextHasNoPageButtons) {
   const auto screen = open("just a few words");
   EXPECT_EQ(screen->pageCount(), 1u);

@@ -93,6 +93,8 @@ void OVIMAdvisoryTextCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> me
   const auto& V = *modelFrame()->model();
   chatLabel->setFrame(modelFrame()->chatLabelF());
   chatLabel->setTextColor(V.isSender ? ui::Color::whiteColor() : OVApplicationThemeManager::sharedManager().titleColor_new);
+  // Links on the own, blue bubble in the text's white, else the usual tint.
+  chatLabel->setTintColor(V.isSender ? std::optional<ui::Color>(ui::Color::whiteColor()) : std::nullopt);
   setChatText(*chatLabel, V.message->content);
 }
 

@@ -139,6 +139,7 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   const auto& theme = OVApplicationThemeManager::sharedManager();
   const ui::Color blockText = colorWithHexStringOrClear(own ? "CAD4FF" : "767B84");
   chatLabel->setTextColor(own ? ui::Color::whiteColor() : theme.titleColor_new);
+  chatLabel->setTintColor(own ? std::optional<ui::Color>(ui::Color::whiteColor()) : std::nullopt);
   lineView->setBackgroundColor(own ? ui::Color::whiteColor() : theme.mainColor);
   seperator->setBackgroundColor(own ? ui::Color::whiteColor().withAlpha(0.25) : ui::Color::black().withAlpha(0.1));
   titleLabel->setTextColor(blockText);
