@@ -125,11 +125,19 @@ int AppDelegate::run(bool inWindow) {
   loop.runUntil([this] { return handedOver_; }, 5);
 
   if (picturesFolder_) {
-    bool ok = writeLaunchAdvertisementShot(*picturesFolder_);
+    using foundation::TerminationSignals::requested;
+    bool ok = requested() || writeLaunchAdvertisementShot(*picturesFolder_);
     // Start-up answers from the back end arrive within a moment; the pictures wait for them.
-    loop.runFor(1.0);
-    ok = writeScreenshots(*picturesFolder_) && ok;
-    if (!scriptFile_.empty()) ok = runScript() && ok;
+    if (!requested()) loop.runFor(1.0);
+    if (!requested()) ok = writeScreenshots(*picturesFolder_) && ok;
+    if (!requested() && !scriptFile_.empty()) ok = runScript() && ok;
+    // A signal ends a scripted run as it ends any other: through the termination, status 0.
+    if (requested()) {
+      foundation::log::info("vuvuz ending on a signal");
+      application.terminate();
+      closeInterface();
+      return 0;
+    }
     closeInterface();
     return ok ? 0 : 1;
   }

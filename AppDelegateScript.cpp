@@ -5,6 +5,7 @@
 #include "CATEGORY/NSString+Common.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "CATEGORY/UIImage+PureColor.h"
+#include "Foundation/TerminationSignals.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Log.h"
@@ -187,6 +188,8 @@ bool AppDelegate::runScript() {
     return std::nullopt;
   };
   host::ScriptRunner runner(target, *picturesFolder_, runExtra);
+  // A signal ends the script between steps (the step under way has its wait cut short).
+  runner.setStopWhen(foundation::TerminationSignals::requested);
   const auto error = runner.run(script_);
   for (const auto& shot : runner.shots()) foundation::log::info("wrote {}", shot.string());
   if (error) {

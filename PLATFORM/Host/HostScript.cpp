@@ -91,6 +91,27 @@ bool pointOrView(const Words& w, ScriptStep& step, ScriptStep::Kind atPoint, Scr
   return false;
 }
 
+// A word of the file as an error may show it: at most kExcerptBytes, every byte outside
+// printable ASCII escaped, so a file that is no script (a process's environment) is not echoed.
+constexpr size_t kExcerptBytes = 24;
+
+std::string excerptOf(std::string_view raw) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < raw.size() && i < kExcerptBytes; ++i) {
+    const auto c = static_cast<unsigned char>(raw[i]);
+    if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  if (raw.size() > kExcerptBytes) out += "...";
+  return out;
+}
+
 // The step a line names, or why it names none.
 std::optional<std::string> parseLine(const Words& w, ScriptStep& step, const std::vector<ExtraScriptStep>& extra) {
   using Kind = ScriptStep::Kind;
@@ -146,7 +167,7 @@ std::optional<std::string> parseLine(const Words& w, ScriptStep& step, const std
     step.words.assign(w.words.begin() + 1, w.words.end());
     return e.check ? e.check(step.words) : std::nullopt;
   }
-  return "unknown step \"" + verb + "\"";
+  return "unknown step \"" + excerptOf(verb) + "\"";
 }
 
 }  // namespace
@@ -187,7 +208,13 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::filesystem::path outputFol
     : target_(target), folder_(std::move(outputFolder)), runExtra_(std::move(runExtra)) {}
 
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
+  stopped_ = false;
   for (const ScriptStep& step : steps) {
+    if (stopWhen_ && stopWhen_()) {
+      stopped_ = true;
+      foundation::log::info("script ended before line {}", step.line);
+      return std::nullopt;
+    }
     const auto started = std::chrono::steady_clock::now();
     if (auto why = runStep(step)) return ScriptError{step.line, std::move(*why)};
     // Where a tour spends its time, for whoever makes it quicker (log level debug).

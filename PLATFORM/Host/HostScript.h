@@ -90,8 +90,11 @@ class ScriptRunner {
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  // Nothing when every step ran.
+  // Nothing when every step ran, or when `stopWhen` asked to end before one (`stopped()`).
   std::optional<ScriptError> run(const std::vector<ScriptStep>& steps);
+  // Asked before each step: true ends the run there (a termination signal came).
+  void setStopWhen(std::function<bool()> stopWhen) { stopWhen_ = std::move(stopWhen); }
+  bool stopped() const { return stopped_; }
   // The PNG files written so far.
   const std::vector<std::filesystem::path>& shots() const { return shots_; }
 
@@ -102,6 +105,8 @@ class ScriptRunner {
   std::filesystem::path folder_;
   ExtraRunner runExtra_;
   std::vector<std::filesystem::path> shots_;
+  std::function<bool()> stopWhen_;
+  bool stopped_ = false;
 };
 
 }  // namespace host

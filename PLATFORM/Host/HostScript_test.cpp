@@ -115,6 +115,10 @@ TEST(HostScript, ABadLineIsReportedByNumberAndNothingRuns) {
       {"shot /tmp/quotes.png", "shot takes a plain file name ending in .png"},
       {"shot .png", "shot takes a plain file name ending in .png"},
       {"shot quotes.jpg", "shot takes a plain file name ending in .png"},
+      // A file that is no script: only a short excerpt, its control bytes escaped.
+      {"HOME=/root\x01\x1b[2JTOKEN=secret-value-of-the-environment",
+       "unknown step \"HOME=/root\\x01\\x1B[2JTOKEN=sec...\""},
+      {"\xC3\xA9t\"e", "unknown step \"\\xC3\\xA9t\\x22e\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -147,6 +151,23 @@ TEST_F(ScriptRunnerTest, RunsTheStepsOnTheSampleScreenAndWritesItsShots) {
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->pixelWidth(), 750);
   EXPECT_EQ(shot->pixelHeight(), 1624);
+}
+
+TEST_F(ScriptRunnerTest, AStopRequestEndsTheScriptBeforeItsNextStep) {
+  HeadlessHost host;
+  auto screen = makeSampleScreen();
+  host.show(screen.root);
+  auto parsed = parseHostScript("shot first.png\nwait 0.1\nshot second.png\n");
+  ScriptRunner runner(host, folder.path());
+  // The signal comes while the first shot is taken: nothing after it runs.
+  int asked = 0;
+  runner.setStopWhen([&] { return ++asked > 1; });
+  const auto error = runner.run(parsed.steps);
+  EXPECT_FALSE(error) << "a stop is no failure";
+  EXPECT_TRUE(runner.stopped());
+  ASSERT_EQ(runner.shots().size(), 1u);
+  EXPECT_EQ(runner.shots()[0].filename(), "first.png");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "second.png"));
 }
 
 TEST_F(ScriptRunnerTest, AStepThatCannotRunStopsTheScriptWithItsLine) {

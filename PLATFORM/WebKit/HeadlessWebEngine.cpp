@@ -194,6 +194,17 @@ std::optional<NavigationActionPolicy> HeadlessWebEngine::clickLink(const std::st
   return *decided;
 }
 
+std::optional<NavigationActionPolicy> HeadlessWebEngine::navigateTop(const std::string& address, const FrameInfo& frame) {
+  auto decided = std::make_shared<std::optional<NavigationActionPolicy>>();
+  std::weak_ptr<bool> alive = alive_;
+  client_.webEngineDecidePolicy({{address}, NavigationType::Other, frame, mainFrame()},
+                                [this, alive, decided, address](NavigationActionPolicy policy) {
+                                  *decided = policy;
+                                  if (!alive.expired() && policy == NavigationActionPolicy::Allow) start(address, false);
+                                });
+  return *decided;
+}
+
 bool HeadlessWebEngine::postMessage(const std::string& name, boost::json::value body,
                                     std::optional<FrameInfo> frame) {
   if (!contentController_ || !contentController_->hasScriptMessageHandlerForName(name)) return false;

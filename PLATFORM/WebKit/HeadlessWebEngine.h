@@ -75,6 +75,9 @@ class HeadlessWebEngine : public WebEngine {
   std::optional<NavigationActionPolicy> clickLink(const std::string& url,
                                                   std::optional<FrameInfo> frame = std::nullopt,
                                                   NavigationType type = NavigationType::LinkActivated);
+  // A script in `frame` (a frame inside the page) sets the top page's address. Returns the
+  // decision once given; an allowed one starts a load of the top.
+  std::optional<NavigationActionPolicy> navigateTop(const std::string& url, const FrameInfo& frame);
   // The page posts `body` under `name` from `frame` (the main frame of the current page when none).
   // False when no handler is registered under the name: the message is then lost, as a page's is.
   bool postMessage(const std::string& name, boost::json::value body, std::optional<FrameInfo> frame = std::nullopt);

@@ -7,6 +7,7 @@
 #include "Media/AudioSession.h"
 #include "support/BackendSim.h"
 #include "support/ManualClock.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ class ChatVoiceMedia : public testsupport::ManualClockTest {
 
   testsupport::TemporaryDataRoot root_;
   std::unique_ptr<testsupport::BackendSim> sim_ = testsupport::BackendSim::start();
+  testsupport::ScopedFrontDomain backEnd_{sim_->httpBase()};
 };
 
 TEST_F(ChatVoiceMedia, AReceivedVoiceIsFetchedOnceConvertedAndPlayedToItsEnd) {

@@ -222,6 +222,20 @@ TEST_F(GroupSettingsTest, DisbandingAsksFirstThenLandsBeneathTheChat) {
   ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == beneath; }));
 }
 
+TEST_F(GroupSettingsTest, AGroupDisbandedWhileItsSettingsAreOpenIsToldAndLeft) {
+  open();
+  const auto beneath = nav_->viewControllers()[0];  // beneath the chat screen
+  clock_.reset();
+  // Disbanded from elsewhere (another device of the owner).
+  std::optional<OVResponse> deleted;
+  OVIMNetService::deleteGroupWithGroupId(std::to_string(kGoldDeskGroup), [&](const OVResponse& r) { deleted = r; });
+  ASSERT_TRUE(waitFor([&] { return deleted.has_value() && deleted->responseCode == 200; }));
+  screen->infoModel->mute = !screen->infoModel->mute;
+  screen->p_updateRequest(false);
+  ASSERT_TRUE(waitFor([&] { return hudText(*screen) == OVLocalizedString("Chat_Group_Gone"); })) << hudText(*screen);
+  ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == beneath; })) << "the settings and the chat are left";
+}
+
 TEST_F(GroupSettingsTest, AMemberSeesSixRowsLeavesAndTheCountDrops) {
   logIn("81-13800000002");
   bool loaded = false;

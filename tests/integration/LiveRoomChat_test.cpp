@@ -99,7 +99,7 @@ TEST_F(LiveRoomChat, ThePushFollowsOnlyAReaderAtTheEnd) {
   auto endOffset = [&] { return list.contentSize().height + list.adjustedContentInset().bottom - list.bounds().height(); };
   auto atEnd = [&] { return std::abs(list.contentOffset().y - endOffset()) < 1; };
   for (int i = 0; i < 40; ++i) chat->p_receive(message());
-  ASSERT_GT(endOffset(), 100) << "the list is longer than its view";
+  ASSERT_TRUE(waitFor([&] { return endOffset() > 100; })) << "the list is longer than its view by the next frame";
   EXPECT_TRUE(waitFor(atEnd)) << "a burst at the end is followed to its last message";
 
   // The reader drags the list up.
@@ -115,6 +115,27 @@ TEST_F(LiveRoomChat, ThePushFollowsOnlyAReaderAtTheEnd) {
   list.setContentOffset({list.contentOffset().x, endOffset() - 20});
   chat->p_receive(message());
   EXPECT_TRUE(waitFor(atEnd)) << "within 20 of the end it follows";
+}
+
+TEST_F(LiveRoomChat, AFloodUpdatesTheListOnceAFrameAndKeepsTheLastHundred) {
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  auto chat = room->chat();
+  auto& list = *chat->collection;
+  foundation::RunLoop::main().runFor(0.1);
+  const auto before = list.numberOfItemsInSection(0);
+  for (int i = 0; i < 5000; ++i) {
+    OVIMModel m;
+    m.id = "flood-" + std::to_string(i);
+    m.nickname = "Viewer";
+    m.content = "spam " + std::to_string(i);
+    chat->p_receive(m);
+  }
+  EXPECT_EQ(chat->chatDatas.size(), OVLiveStreamingChatViewController::kShownMessages);
+  EXPECT_EQ(chat->chatDatas.back()->id, "flood-4999");
+  EXPECT_EQ(list.numberOfItemsInSection(0), before) << "no view work for each push";
+  foundation::RunLoop::main().runFor(0.1);
+  EXPECT_EQ(list.numberOfItemsInSection(0), int64_t(OVLiveStreamingChatViewController::kShownMessages));
 }
 
 }  // namespace

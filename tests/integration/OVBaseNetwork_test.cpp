@@ -269,7 +269,7 @@ TEST_F(Pipeline, HeadersLoggedOutAndAfterTheAdvertisingIdentifierChanges) {
   OVApplicationIdentifiers::shared().setIdfa("");
   answer([](OVCompletionClosure done) { OVCommonNetwork::checkVersionUpdateWithModelClass(std::nullopt, done); });
   auto seen = lastRequest("/front/common/update");
-  EXPECT_EQ(seen.at("authorization"), "") << "present and empty when logged out";
+  EXPECT_TRUE(seen.at("authorization").is_null()) << "no credential header at all when logged out";
   auto header = boost::json::parse(seen.at("generalParam").as_string()).as_object();
   EXPECT_EQ(header.size(), 19u);
   EXPECT_EQ(header.at("idfa"), "");

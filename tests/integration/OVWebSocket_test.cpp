@@ -291,6 +291,30 @@ TEST_F(OVWebSocketTest, AnExplicitDisconnectEndsTheConnectionButActivationStillR
   ASSERT_TRUE(waitFor([&] { return successes_ == 2; }));
 }
 
+TEST_F(OVWebSocketTest, EveryOpenConnectionSaysGoodbyeWhenTheApplicationEnds) {
+  const std::string connected = "CONNECTED\nversion:1.2\nheart-beat:0,0\n\n" + std::string(1, '\0');
+  std::vector<std::unique_ptr<testsupport::OneShotStompServer>> servers;
+  std::vector<std::shared_ptr<OVWebSocket>> sockets;
+  int up = 0;
+  for (int i = 0; i < 3; ++i) {
+    servers.push_back(std::make_unique<testsupport::OneShotStompServer>(connected));
+    sockets.push_back(OVWebSocket::initAndConnectWebSocket(
+        servers.back()->url(), std::nullopt,
+        [&](OVWebSocket&, const stomp::Headers* headers, const std::string*, const net::NetworkError*) { up += headers != nullptr; }));
+  }
+  ASSERT_TRUE(waitFor([&] { return up == 3; }));
+  foundation::NotificationCenter::defaultCenter().post(ui::UIApplicationWillTerminateNotification);
+  auto saidGoodbye = [](const testsupport::OneShotStompServer& server) {
+    for (const auto& message : server.received())
+      if (message.rfind("DISCONNECT", 0) == 0) return true;
+    return false;
+  };
+  for (const auto& server : servers) EXPECT_TRUE(waitFor([&] { return saidGoodbye(*server); }));
+  foundation::NotificationCenter::defaultCenter().post(ui::UIApplicationDidBecomeActiveNotification);
+  foundation::RunLoop::main().runFor(0.1);
+  for (const auto& socket : sockets) EXPECT_FALSE(socket->nextAttemptDue()) << "no attempt after the end";
+}
+
 TEST_F(OVWebSocketTest, TheConnectFrameOffersHeartBeatsAndCarriesTheSessionToken) {
   struct Case {
     std::string token;

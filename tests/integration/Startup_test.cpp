@@ -224,4 +224,37 @@ TEST_F(Startup, AnInterruptOrATerminateEndsTheHeadlessRunThroughItsShutdown) {
   }
 }
 
+// A scripted run ends on a terminate the same way: no further step, through the shutdown, status 0.
+TEST_F(Startup, ATerminateEndsAScriptedRunBetweenItsSteps) {
+  auto sim = testsupport::BackendSim::start();
+  std::ofstream(folder.path() / "tour.txt") << "wait 60 real\nwait 60 real\nshot after.png\n";
+  const auto data = folder.path() / "data-script";
+  std::filesystem::remove(folder.path() / "stderr.txt");
+  const pid_t pid = startProgram(folder.path(),
+                                 {"--data-root", data.string(), "--screenshots", inFolder("shots"), "--script",
+                                  inFolder("tour.txt")},
+                                 {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()}, false);
+  bool started = false;
+  for (int i = 0; i < 600 && !started; ++i) {
+    started = foundation::Bundle::readFile(folder.path() / "stderr.txt").value_or("").find("started (headless)") !=
+              std::string::npos;
+    if (!started) ::usleep(50 * 1000);
+  }
+  EXPECT_TRUE(started);
+  ::kill(pid, SIGTERM);
+  bool ended = false;
+  for (int i = 0; i < 400 && !ended; ++i) {
+    siginfo_t info{};
+    ended = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+    if (!ended) ::usleep(50 * 1000);
+  }
+  if (!ended) ::kill(pid, SIGKILL);
+  EXPECT_TRUE(ended) << "the script did not play on";
+  const ProgramRun run = finishProgram(folder.path(), pid);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("ending on a signal"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "shots" / "after.png"));
+  EXPECT_TRUE(std::filesystem::exists(data / "UserDefaults.json")) << "defaults written on the way out";
+}
+
 }  // namespace

@@ -39,6 +39,11 @@ std::vector<std::string> OneShotHttpServer::targets() const {
   return targets_;
 }
 
+std::vector<std::string> OneShotHttpServer::authorizations() const {
+  std::lock_guard lock(mutex_);
+  return authorizations_;
+}
+
 void OneShotHttpServer::holdAnswers() {
   std::lock_guard lock(mutex_);
   holding_ = true;
@@ -65,6 +70,8 @@ void OneShotHttpServer::serve() {
     {
       std::unique_lock lock(mutex_);
       targets_.emplace_back(request.target().data(), request.target().size());
+      const auto auth = request.find(http::field::authorization);
+      authorizations_.emplace_back(auth == request.end() ? std::string() : std::string(auth->value()));
       released_.wait(lock, [this] { return !holding_; });
     }
     http::response<http::string_body> response{static_cast<http::status>(status_), request.version()};

@@ -26,6 +26,8 @@ class OneShotHttpServer {
 
   std::string url(const std::string& path = "/image.png") const;
   std::vector<std::string> targets() const;
+  // The "Authorization" header of each request, in order ("" where there was none).
+  std::vector<std::string> authorizations() const;
   // Requests are still read and noted; their answers wait for releaseAnswers (or the end).
   void holdAnswers();
   void releaseAnswers();
@@ -43,6 +45,7 @@ class OneShotHttpServer {
   std::condition_variable released_;
   bool holding_ = false;  // guarded by mutex_
   std::vector<std::string> targets_;
+  std::vector<std::string> authorizations_;
   std::thread thread_;
 };
 

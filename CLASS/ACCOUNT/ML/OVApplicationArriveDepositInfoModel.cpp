@@ -1,5 +1,6 @@
 #include "ACCOUNT/ML/OVApplicationArriveDepositInfoModel.h"
 
+#include "CATEGORY/NSString+WireNumber.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
@@ -8,6 +9,12 @@
 
 #include <utility>
 #include <vector>
+
+bool OVApplicationArriveDepositInfoModel::u_figuresAreNumbers() const {
+  for (const std::string* figure : {&cashBonus, &cashback, &leverage, &vipDays})
+    if (!figure->empty() && !mx_wireNumber(*figure)) return false;
+  return true;
+}
 
 ui::AttributedString OVApplicationArriveDepositInfoModel::u_attr() const {
   std::vector<std::pair<const char*, std::string>> lines;

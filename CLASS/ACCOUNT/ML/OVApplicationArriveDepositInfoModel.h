@@ -17,6 +17,8 @@ struct OVApplicationArriveDepositInfoModel : OVApplicationBaseModel {
   std::string leverage;  // the number after "1:"
   std::string vipDays;
 
+  // Every reward given is a number (mx_wireNumber): a notification's text is shown only then.
+  bool u_figuresAreNumbers() const;
   // One line per reward, icon first, in the fixed order cash bonus, cash back, leverage, VIP days.
   ui::AttributedString u_attr() const;
   // A sample with every reward; for trying the popup by hand.

@@ -61,6 +61,22 @@ TEST_F(ArriveDeposit, RewardLinesComeInTheirFixedOrder) {
   for (const Case& c : cases) EXPECT_EQ(linesOf(fromQuery(c.url)), c.lines) << c.url;
 }
 
+TEST_F(ArriveDeposit, ALinkWhoseRewardsAreNoNumbersIsRefused) {
+  const std::string digits401(401, '9');
+  const struct {
+    std::string url;
+    bool shown;
+  } cases[] = {
+      {"vuvuz://orv/deposit/arrived?cashBonus=50.00&leverage=500&vipDays=3", true},
+      {"vuvuz://orv/deposit/arrived", true},
+      {"vuvuz://orv/deposit/arrived?cashBonus=NaN", false},
+      {"vuvuz://orv/deposit/arrived?cashback=" + digits401, false},
+      {"vuvuz://orv/deposit/arrived?leverage=1:500", false},
+      {"vuvuz://orv/deposit/arrived?vipDays=%E2%80%AEevil", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fromQuery(c.url).u_figuresAreNumbers(), c.shown) << c.url.substr(0, 60);
+}
+
 TEST_F(ArriveDeposit, TheTradeButtonOpensTheQuotationTabAfterTheDismissal) {
   testsupport::RouteRecorder routes({"vuvuz://orv/app/main"});
   auto model = std::make_shared<OVApplicationArriveDepositInfoModel>(OVApplicationArriveDepositInfoModel::test());

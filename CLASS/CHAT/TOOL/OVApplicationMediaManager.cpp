@@ -93,25 +93,33 @@ void OVApplicationMediaManager::getImageWithMediaPath(const std::string& mediaPa
     block(image);
     return;
   }
-  if (!isAddress(mediaPath) || !OVImageDownloader::acceptsURL(mediaPath)) {
+  if (!isAddress(mediaPath) || !OVImageDownloader::acceptsMessageURL(mediaPath) || failed_.count(mediaPath)) {
     block(placeholder_);
     return;
   }
+  // Rows redraw while a picture is on its way: they wait for the one fetch.
+  auto& waiting = waiting_[mediaPath];
+  waiting.push_back(std::move(block));
+  if (waiting.size() > 1) return;
   OVImageDownloader::sharedDownloader().downloadDataWithURL(
-      mediaPath, [this, key, block = std::move(block)](std::optional<std::string> data) {
+      mediaPath, [this, key, mediaPath](std::optional<std::string> data) {
         ui::ImagePtr image;
         if (data) image = ui::Image::fromEncoded(std::vector<uint8_t>(data->begin(), data->end()));
-        if (!image) {
-          block(placeholder_);
-          return;
+        if (image) {
+          photoCache_[key] = image;
+          if (const auto file = folderFile(kMyPicFolder, key)) {
+            if (foundation::writeFileAtomically(*file, *data).ok()) foundation::log::debug("save images to local successful");
+          }
+        } else {
+          failed_.insert(mediaPath);
         }
-        photoCache_[key] = image;
-        if (const auto file = folderFile(kMyPicFolder, key)) {
-          if (foundation::writeFileAtomically(*file, *data).ok()) foundation::log::debug("save images to local successful");
-        }
-        block(image);
+        auto blocks = std::move(waiting_[mediaPath]);
+        waiting_.erase(mediaPath);
+        for (auto& b : blocks) b(image ? image : placeholder_);
       });
 }
+
+void OVApplicationMediaManager::forgetFailedDownloads() { failed_.clear(); }
 
 ui::ImagePtr OVApplicationMediaManager::arrowMeImage(const ui::ImagePtr& image, ui::Size size,
                                                      const std::string& mediaPath, bool isSender) {

@@ -11,7 +11,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 class OVApplicationMediaManager {
  public:
@@ -21,10 +23,12 @@ class OVApplicationMediaManager {
   OVApplicationMediaManager(const OVApplicationMediaManager&) = delete;
   OVApplicationMediaManager& operator=(const OVApplicationMediaManager&) = delete;
 
-  // The image of a message: at once from memory or file, else after a download (https, or http
-  // to loopback). The failure picture for an empty path, a refused address or a failed download;
-  // a failure is never kept, so the next request tries again.
+  // The image of a message: at once from memory or file, else after a download (https, or plain
+  // http to the back end itself). The failure picture for an empty path, a refused address or a
+  // failed download. One address is fetched once: requests while it is on its way wait for it,
+  // and a failed one is not fetched again until `forgetFailedDownloads` (a chat screen opening).
   void getImageWithMediaPath(const std::string& mediaPath, ImageBlock block);
+  void forgetFailedDownloads();
   // `image` cut to a bubble of `size` on the sender's or receiver's side, kept per file, side and
   // size; the failure picture passes unshaped.
   ui::ImagePtr arrowMeImage(const ui::ImagePtr& image, ui::Size size, const std::string& mediaPath, bool isSender);
@@ -53,5 +57,7 @@ class OVApplicationMediaManager {
   std::map<std::string, ui::ImagePtr> imageChacheMe_;
   std::map<std::string, ui::ImagePtr> imageChacheYou_;  // never filled; emptied with the others
   std::map<std::string, ui::ImagePtr> videoImageCache_;
+  std::map<std::string, std::vector<ImageBlock>> waiting_;  // by address, while its fetch runs
+  std::set<std::string> failed_;
   foundation::NotificationCenter::Token memoryWarning_;
 };

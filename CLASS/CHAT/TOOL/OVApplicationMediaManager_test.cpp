@@ -7,6 +7,7 @@
 #include "UIKit/Application/Screen.h"
 #include "support/ManualClock.h"
 #include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 #include "support/TestMovies.h"
@@ -19,8 +20,12 @@ namespace fs = std::filesystem;
 
 class MediaManagerTest : public ::testing::Test {
  protected:
-  MediaManagerTest() { manager().clearCaches(); }
-  ~MediaManagerTest() override { manager().clearCaches(); }
+  MediaManagerTest() { reset(); }
+  ~MediaManagerTest() override { reset(); }
+  static void reset() {
+    manager().clearCaches();
+    manager().forgetFailedDownloads();
+  }
   static OVApplicationMediaManager& manager() { return OVApplicationMediaManager::sharedManager(); }
 
   // What the block got, once it ran (waiting for a download at most 10 s).
@@ -50,6 +55,7 @@ TEST_F(MediaManagerTest, AnEmptyPathOrARefusedAddressGivesTheFailurePictureWithN
 
 TEST_F(MediaManagerTest, ADownloadedPictureIsKeptInMemoryAndOnDiskUnderAHashedName) {
   testsupport::OneShotHttpServer server(200, "image/png", testsupport::solidPngBytes(8, 6, 0xFF3366CC));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   const std::string address = server.url("/files/../../evil.png");
   const auto first = fetch(address);
   ASSERT_TRUE(first && *first);
@@ -67,13 +73,38 @@ TEST_F(MediaManagerTest, ADownloadedPictureIsKeptInMemoryAndOnDiskUnderAHashedNa
   EXPECT_EQ(server.targets().size(), 1u);  // never fetched again
 }
 
-TEST_F(MediaManagerTest, AFailedDownloadIsNotKeptSoTheNextRequestTriesAgain) {
+TEST_F(MediaManagerTest, AnAddressIsFetchedOnceHoweverOftenRowsRedraw) {
   testsupport::OneShotHttpServer server(404, "text/plain", "missing");
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   const std::string address = server.url("/files/gone.png");
-  EXPECT_EQ(fetch(address), manager().placeholderImage());
+  server.holdAnswers();
+  int answered = 0;
+  for (int redraw = 0; redraw < 5; ++redraw)
+    manager().getImageWithMediaPath(address, [&](ui::ImagePtr image) {
+      EXPECT_EQ(image, manager().placeholderImage());
+      ++answered;
+    });
+  server.releaseAnswers();
+  foundation::RunLoop::main().runUntil([&] { return answered == 5; }, 10);
+  EXPECT_EQ(answered, 5) << "every waiting row hears of the one fetch";
+  EXPECT_EQ(fetch(address), manager().placeholderImage()) << "a failed address is not fetched again";
+  EXPECT_EQ(server.targets().size(), 1u);
+  manager().forgetFailedDownloads();  // a chat screen opens
   EXPECT_EQ(fetch(address), manager().placeholderImage());
   EXPECT_EQ(server.targets().size(), 2u);
   EXPECT_EQ(manager().photoCacheCount(), 0u);
+}
+
+TEST_F(MediaManagerTest, AMessageCannotMakeTheDeviceCallAnotherServiceOfItsMachine) {
+  testsupport::OneShotHttpServer local(200, "image/png", testsupport::solidPngBytes(8, 6, 0xFF3366CC));
+  testsupport::ScopedFrontDomain backEnd("http://127.0.0.1:9");
+  for (const std::string& address : {local.url("/admin/delete-all?confirm=yes"), std::string("http://localhost/admin")}) {
+    std::optional<ui::ImagePtr> got;
+    manager().getImageWithMediaPath(address, [&](ui::ImagePtr image) { got = image; });
+    ASSERT_TRUE(got) << address;  // at once: nothing was sent
+    EXPECT_EQ(*got, manager().placeholderImage()) << address;
+  }
+  EXPECT_TRUE(local.targets().empty());
 }
 
 TEST_F(MediaManagerTest, BubbleCopiesAreKeptPerFileSideAndSize) {

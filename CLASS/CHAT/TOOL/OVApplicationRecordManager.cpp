@@ -173,7 +173,7 @@ void OVApplicationRecordManager::getAuidoPathWithFileUrl(const std::string& url,
     completion(*path);
     return;
   }
-  if (!OVImageDownloader::acceptsURL(url)) {
+  if (!OVImageDownloader::acceptsMessageURL(url)) {
     foundation::log::warn("voice address refused");
     dispatch::main().async([completion] { completion(std::nullopt); });
     return;

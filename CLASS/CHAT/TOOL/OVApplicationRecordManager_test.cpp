@@ -5,6 +5,7 @@
 #include "Media/AudioSession.h"
 #include "support/ManualClock.h"
 #include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,7 @@ TEST_F(RecordManagerTest, AFailedConversionHandsOnNoPathAndRemovesTheWav) {
 
 TEST_F(RecordManagerTest, AReceivedVoiceIsFetchedOnceUnderAHashedName) {
   testsupport::OneShotHttpServer server(200, "audio/amr", amrBytes(100));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   const std::string address = server.url("/files/../../voice.amr");
   std::vector<std::optional<std::string>> paths;
   for (int i = 0; i < 2; ++i) {
@@ -176,8 +178,10 @@ TEST_F(RecordManagerTest, AReceivedVoiceIsFetchedOnceUnderAHashedName) {
 
 TEST_F(RecordManagerTest, RefusedAddressesAndBodiesThatAreNoVoiceGiveNoPath) {
   testsupport::OneShotHttpServer server(200, "text/html", "<html>not a voice</html>");
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   for (const std::string& address : {std::string("file:///etc/passwd"), std::string("http://cdn.example.com/v.amr"),
-                                    server.url("/files/v.amr"), server.url("/files/v.amr")}) {
+                                    std::string("http://localhost:1/admin"), server.url("/files/v.amr"),
+                                    server.url("/files/v.amr")}) {
     std::optional<std::optional<std::string>> got;
     manager().getAuidoPathWithFileUrl(address, [&](std::optional<std::string> p) { got = std::move(p); });
     foundation::RunLoop::main().runUntil([&] { return got.has_value(); }, 10);

@@ -45,8 +45,10 @@ void OVIMSettingTableViewController::didSelectRowAtIndexPath(ui::TableView&, con
   if (block) block();
 }
 
-void OVIMSettingTableViewController::p_conversationRemoved() {
-  ov_showHUDMessage(view(), OVLocalizedString("Msg_Successful"));
+void OVIMSettingTableViewController::p_conversationRemoved() { p_leaveConversation(OVLocalizedString("Msg_Successful")); }
+
+void OVIMSettingTableViewController::p_leaveConversation(const std::string& message) {
+  ov_showHUDMessage(view(), message);
   foundation::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
   auto weak = foundation::weakSelf(this);
   dispatch::main().after(0.5, [weak] {

@@ -30,6 +30,8 @@ class OVIMSettingTableViewController : public OVApplicationBaseTableViewControll
   // lists told to reload, and 0.5 s later the stack back beneath the chat screen (its root when
   // shorter).
   void p_conversationRemoved();
+  // Shows `message`, lets the lists reload and leaves this screen and its conversation.
+  void p_leaveConversation(const std::string& message);
 
  protected:
   // The grey ground, separators and top inset, with the cells the screen's rows use.

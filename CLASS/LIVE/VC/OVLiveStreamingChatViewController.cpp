@@ -1,6 +1,7 @@
 #include "LIVE/VC/OVLiveStreamingChatViewController.h"
 
 #include "COMMON/OVCommon.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/API/OVLiveStreamingNetService.h"
 #include "LIVE/VC/OVLiveStreamingTabCollection.h"
@@ -11,6 +12,7 @@
 #include "LIVE/VW/answer/OVLiveStreamingAnswerUnfoldView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Animation/DisplayLink.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 #include "UIKit/Views/RefreshControls.h"
@@ -144,34 +146,74 @@ void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_p
     if (ids.insert(m->id).second) merged.push_back(std::move(m));
   chatDatas = std::move(merged);
   shownIds_ = std::move(ids);
+  // Moderation only matters to a history still on its way.
+  historyApplied_ = true;
+  blockedIds_.clear();
+  p_trim();
+  appendedSinceUpdate_ = 0;
+  reloadOnUpdate_ = false;
   if (!collection) return;
   collection->reloadData();
   p_scrollToEnd(false);
 }
 
+void OVLiveStreamingChatViewController::p_trim() {
+  if (chatDatas.size() <= kShownMessages) return;
+  const auto drop = chatDatas.size() - kShownMessages;
+  for (std::size_t i = 0; i < drop; ++i) shownIds_.erase(chatDatas[i]->id);
+  chatDatas.erase(chatDatas.begin(), chatDatas.begin() + std::ptrdiff_t(drop));
+  reloadOnUpdate_ = true;
+}
+
 void OVLiveStreamingChatViewController::p_receive(const OVIMModel& message) {
   if (!shownIds_.insert(message.id).second) return;
   blockedIds_.erase(message.id);
-  const bool follow = collection && p_isAtEnd();
-  const bool wasEmpty = chatDatas.empty();
+  if (chatDatas.empty()) reloadOnUpdate_ = true;  // the empty cell goes
   chatDatas.push_back(std::make_shared<OVIMModel>(message));
-  if (!collection) return;
-  // One item more: the cells above keep their sizes.
-  if (wasEmpty) collection->reloadData();
-  else collection->insertItemsAtIndexPaths({ui::IndexPath::forItem(int64_t(chatDatas.size()) - 1, 0)});
-  if (follow) p_scrollToEnd(true);
+  ++appendedSinceUpdate_;
+  p_trim();
+  p_scheduleUpdate();
 }
 
 void OVLiveStreamingChatViewController::p_block(const OVIMModel& message) {
   // A history still loading may have been read before the moderation.
-  blockedIds_.insert(message.id);
-  const auto before = chatDatas.size();
-  std::erase_if(chatDatas, [&](const std::shared_ptr<OVIMModel>& m) { return m->id == message.id; });
-  if (chatDatas.size() == before) return;
+  if (!historyApplied_) blockedIds_.insert(message.id);
+  const auto at = std::find_if(chatDatas.begin(), chatDatas.end(),
+                               [&](const std::shared_ptr<OVIMModel>& m) { return m->id == message.id; });
+  if (at == chatDatas.end()) return;
+  // A message appended this frame and not drawn yet leaves no row to take out.
+  const bool drawn = std::size_t(at - chatDatas.begin()) + appendedSinceUpdate_ < chatDatas.size();
+  if (!drawn) --appendedSinceUpdate_;
+  chatDatas.erase(at);
   shownIds_.erase(message.id);
-  if (!collection) return;
+  if (drawn) reloadOnUpdate_ = true;
+  p_scheduleUpdate();
+}
+
+void OVLiveStreamingChatViewController::p_scheduleUpdate() {
+  if (!collection || updateScheduled_) return;
+  updateScheduled_ = true;
+  auto weak = foundation::weakSelf(this);
+  dispatch::main().after(ui::DisplayLink::kFrameInterval, [weak] {
+    if (auto self = weak.lock()) self->p_updateView();
+  });
+}
+
+void OVLiveStreamingChatViewController::p_updateView() {
+  updateScheduled_ = false;
+  if (!collection || (!reloadOnUpdate_ && appendedSinceUpdate_ == 0)) return;
   const bool follow = p_isAtEnd();
-  collection->reloadData();
+  if (reloadOnUpdate_) {
+    collection->reloadData();
+  } else {
+    // Items more at the end: the cells above keep their sizes.
+    std::vector<ui::IndexPath> added;
+    for (std::size_t i = chatDatas.size() - appendedSinceUpdate_; i < chatDatas.size(); ++i)
+      added.push_back(ui::IndexPath::forItem(int64_t(i), 0));
+    collection->insertItemsAtIndexPaths(added);
+  }
+  appendedSinceUpdate_ = 0;
+  reloadOnUpdate_ = false;
   if (follow) p_scrollToEnd(true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The live room's chat tab: the room's last 100 messages, then every message the room's push
-// brings while the tab lives, with moderated ones taken out as the moderation push names them.
-// History and pushes merge by message id, so nothing shows twice and nothing pushed during the
-// load is lost. It also asks whether the signed-in user hosts rooms (for the input bar) and
+// The live room's chat tab: the room's last 100 messages, then the messages the room's push
+// brings while the tab lives, never more than the last kShownMessages, with moderated ones taken
+// out as the moderation push names them. History and pushes merge by message id, so nothing shows
+// twice and nothing pushed during the load is lost. Pushes change the list at once and the view
+// once a frame, however many arrive; what falls out of the last kShownMessages is dropped. It also asks whether the signed-in user hosts rooms (for the input bar) and
 // carries the reward panel with its folded tab. The room owns it; main thread only.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
@@ -29,6 +30,7 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   // How close to the end a reader counts as following the newest message.
   static constexpr double kFollowDistance = 20;
   static constexpr double kInputBarHeight = 76;
+  static constexpr std::size_t kShownMessages = 100;
 
   void viewDidLoad() override;
   std::shared_ptr<ui::ScrollView> listScrollView() override { return collection; }
@@ -71,6 +73,11 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   void p_requestHistory();
   void p_requestHostFlag();
   void p_connect();
+  // Drops the oldest messages beyond kShownMessages.
+  void p_trim();
+  // The view follows the list on the next frame (one update for every push of the frame).
+  void p_scheduleUpdate();
+  void p_updateView();
   // Whether the visible area's bottom is within kFollowDistance of the content's end.
   bool p_isAtEnd() const;
   void p_scrollToEnd(bool animated);
@@ -79,6 +86,12 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   // Where a follow in flight is gliding to: a burst of pushes keeps following.
   std::optional<double> followTarget_;
   std::set<std::string> shownIds_;
+  // Pushes since the view last followed the list: how many were appended, and whether the list
+  // lost some (then the view reloads).
+  std::size_t appendedSinceUpdate_ = 0;
+  bool reloadOnUpdate_ = false;
+  bool updateScheduled_ = false;
+  bool historyApplied_ = false;
   // Taken-out ids: a history that answers after their moderation push leaves them out.
   std::set<std::string> blockedIds_;
   std::shared_ptr<OVLiveStreamingAnswerFoldView> foldView_;

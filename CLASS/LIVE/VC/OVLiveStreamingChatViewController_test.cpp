@@ -52,4 +52,20 @@ TEST(OVLiveStreamingChatViewController, HistoryAndPushesMergeByIdAndABlockRemove
   EXPECT_EQ(ids(*chat), std::vector<std::string>{"1"}) << "a message taken out may be pushed again";
 }
 
+TEST(OVLiveStreamingChatViewController, AFloodKeepsOnlyTheLastHundredInOrder) {
+  auto chat = std::make_shared<OVLiveStreamingChatViewController>();
+  std::vector<std::shared_ptr<OVIMModel>> history;
+  for (int i = 0; i < 100; ++i) history.push_back(std::make_shared<OVIMModel>(message("h" + std::to_string(i))));
+  chat->p_applyHistory(history);
+  for (int i = 0; i < 100000; ++i) chat->p_receive(message(std::to_string(i)));
+  const auto shown = ids(*chat);
+  ASSERT_EQ(shown.size(), OVLiveStreamingChatViewController::kShownMessages);
+  EXPECT_EQ(shown.front(), "99900");
+  EXPECT_EQ(shown.back(), "99999");
+  chat->p_block(message("99950"));
+  EXPECT_EQ(chat->chatDatas.size(), 99u);
+  chat->p_receive(message("99950"));
+  EXPECT_EQ(ids(*chat).back(), "99950") << "a message taken out may be pushed again";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
 
+#include "CATEGORY/NSString+WireNumber.h"
 #include "BASE/OVDateFormatter.h"
 #include "Foundation/Date.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -11,6 +12,10 @@ OVMarketsWarningDirectionType OVMarketsWarningNotificationModel::u_direction() c
 
 OVMarketsWarningCompareType OVMarketsWarningNotificationModel::u_compareOperator() const {
   return OVMaketsWarningManager::compareTypeWithKeyString(compareOperator);
+}
+
+bool OVMarketsWarningNotificationModel::u_figuresAreNumbers() const {
+  return mx_wireNumber(bidPrice) && mx_wireNumber(askPrice) && mx_wireNumber(price);
 }
 
 const ui::AttributedString& OVMarketsWarningNotificationModel::u_attr() {

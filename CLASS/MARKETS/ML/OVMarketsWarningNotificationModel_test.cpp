@@ -60,4 +60,22 @@ TEST(FiredAlertMessage, TheMessageCentresRecordDecodesFromItsContent) {
   EXPECT_FALSE(foundation::modelFromJsonText<OVMarketsWarningMessageModel>("[1]"));
 }
 
+TEST_F(FiredAlertText, PricesThatAreNoNumbersAreRefused) {
+  const std::string digits401(401, '1');
+  const struct {
+    const char* bid;
+    std::string ask;
+    const char* target;
+    bool numbers;
+  } cases[] = {{"1.1", "1.2", "1.15", true},   {"NaN", "1.2", "1.15", false}, {"1.1", digits401, "1.15", false},
+               {"1.1", "1.2", "", false},       {"1.1", "1.2", "1e-10", false}};
+  for (const auto& c : cases) {
+    OVMarketsWarningNotificationModel model;
+    model.bidPrice = c.bid;
+    model.askPrice = c.ask;
+    model.price = c.target;
+    EXPECT_EQ(model.u_figuresAreNumbers(), c.numbers) << c.bid << " " << c.ask.substr(0, 20) << " " << c.target;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 
 #include "Foundation/Dispatch.h"
+#include "NETWORK/NETWORK/OVBaseNetwork.h"
 #include "Foundation/URLComponents.h"
 #include "Network/WebSocketURL.h"
 #include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
@@ -69,6 +70,42 @@ bool OVImageDownloader::acceptsURL(const std::string& url) {
   return net::isLoopbackHost(*host);
 }
 
+namespace {
+
+struct Origin {
+  std::string scheme, host;
+  int port = 0;
+  bool operator==(const Origin&) const = default;
+};
+
+std::string lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::optional<Origin> originOf(const std::string& url) {
+  const auto parts = foundation::URLComponents::fromString(url);
+  if (!parts || !parts->scheme() || !parts->host() || parts->host()->empty()) return std::nullopt;
+  Origin o{lowered(*parts->scheme()), lowered(*parts->host()), 0};
+  o.port = parts->port().value_or(o.scheme == "https" ? 443 : o.scheme == "http" ? 80 : 0);
+  return o;
+}
+
+}  // namespace
+
+bool OVImageDownloader::isBackEndURL(const std::string& url) {
+  const auto base = OVBaseNetwork::urlWithSuffixPath("/");
+  if (!base) return false;
+  const auto mine = originOf(url), backEnd = originOf(*base);
+  return mine && backEnd && *mine == *backEnd;
+}
+
+bool OVImageDownloader::acceptsMessageURL(const std::string& url) {
+  if (!acceptsURL(url)) return false;
+  const auto origin = originOf(url);
+  return origin && (origin->scheme == "https" || isBackEndURL(url));
+}
+
 QDLTask OVImageDownloader::downloadDataWithURL(const std::string& url, DataCompletion completion) {
   if (!acceptsURL(url)) return nullptr;
   const std::size_t cap = maxBytes();
@@ -76,6 +113,11 @@ QDLTask OVImageDownloader::downloadDataWithURL(const std::string& url, DataCompl
   QDLTransfer transfer;
   transfer.method = "GET";
   transfer.url = url;
+  if (isBackEndURL(url)) {
+    const QDLHeaders headers = OVBaseNetwork::generateRequestHeader();
+    if (const auto auth = headers.find("Authorization"); auth != headers.end() && !auth->second.empty())
+      transfer.headers.emplace_back(auth->first, auth->second);
+  }
   transfer.timeoutSeconds = kTimeOut;
   transfer.progress = [guard](std::int64_t received, std::int64_t announced) { guard->progress(received, announced); };
   QDLTask task = QDLTransferEngine::shared().start(

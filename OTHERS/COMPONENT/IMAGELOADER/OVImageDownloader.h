@@ -4,7 +4,8 @@
 // loopback host) are fetched, with the transport's normal certificate checks, no redirects and a
 // cap on the body's size; any
 // other address fetches nothing and never completes. A body over the cap is dropped as it arrives
-// (the fetch ends) and gives no image. Completions run on the main queue.
+// (the fetch ends) and gives no image. A fetch from the back end itself carries the session's
+// token; no other does. Completions run on the main queue.
 // Main thread for calls; thread-safe settings.
 
 #include "UIKit/Drawing/Image.h"
@@ -32,6 +33,13 @@ class OVImageDownloader {
 
   // True for an "https" address (either case) with a host, or an "http" one to a loopback host.
   static bool acceptsURL(const std::string& url);
+  // Stricter, for an address another person chose (a chat message's picture or voice): "https",
+  // or plain "http" only to the configured back end itself (scheme, host and port), so a message
+  // cannot make the device call a service of its own machine.
+  static bool acceptsMessageURL(const std::string& url);
+  // Whether the address is on the configured back end (same scheme, host and port): only such a
+  // fetch carries the session's token, since the back end serves private files only to it.
+  static bool isBackEndURL(const std::string& url);
 
   // Starts the fetch; none, and no completion, for an address `acceptsURL` refuses.
   QDLTask downloadImageWithURL(const std::string& url, Completion completion);

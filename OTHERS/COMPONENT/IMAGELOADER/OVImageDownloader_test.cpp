@@ -2,12 +2,15 @@
 
 #include "Foundation/Bundle.h"
 #include "Foundation/RunLoop.h"
+#include "USER/MANAGER/OVCustomerManager.h"
 #include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -70,6 +73,56 @@ TEST(ImageDownloader, RefusedAddressStartsNothingAndNeverCompletes) {
             nullptr);
   foundation::RunLoop::main().runFor(0.1);
   EXPECT_FALSE(completed);
+}
+
+// The back end at `base` for the test's length, with a signed-in session.
+class ScopedBackEnd {
+ public:
+  explicit ScopedBackEnd(const std::string& base) : domain_(base) {
+    OVCustomerManager::sharedManager().onUpdateToken(boost::json::value("session-token"));
+  }
+  ~ScopedBackEnd() { OVCustomerManager::sharedManager().logout(); }
+
+ private:
+  testsupport::TemporaryDataRoot root_;
+  testsupport::ScopedFrontDomain domain_;
+};
+
+TEST(ImageDownloader, AMessageAddressIsHttpsOrTheBackEndItself) {
+  ScopedBackEnd backEnd("http://127.0.0.1:8080");
+  struct Case {
+    const char* url;
+    bool message, backEndHost;
+  } cases[] = {
+      {"https://cdn.example.com/a.png", true, false},
+      {"http://127.0.0.1:8080/files/a.png", true, true},
+      {"HTTP://127.0.0.1:8080/files/a.png", true, true},
+      {"http://127.0.0.1:9090/admin/delete-all?confirm=yes", false, false},
+      {"http://localhost:8080/files/a.png", false, false},
+      {"http://localhost/admin", false, false},
+      {"http://[::1]:8080/a.png", false, false},
+      {"https://127.0.0.1:8080/a.png", true, false},
+      {"http://cdn.example.com/a.png", false, false},
+      {"file:///etc/passwd", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OVImageDownloader::acceptsMessageURL(c.url), c.message) << c.url;
+    EXPECT_EQ(OVImageDownloader::isBackEndURL(c.url), c.backEndHost) << c.url;
+  }
+}
+
+TEST(ImageDownloader, OnlyAFetchFromTheBackEndCarriesTheSessionToken) {
+  testsupport::OneShotHttpServer ours(200, "image/png", pngBytes()), other(200, "image/png", pngBytes());
+  const std::string base = ours.url("");
+  ScopedBackEnd backEnd(base);
+  ASSERT_TRUE(fetch(ours.url("/files/p.png")).has_value());
+  ASSERT_TRUE(fetch(other.url("/files/p.png")).has_value());
+  // Signing in sends requests of its own to the back end: look at the picture's.
+  const auto targets = ours.targets(), tokens = ours.authorizations();
+  const auto picture = std::find(targets.begin(), targets.end(), "/files/p.png");
+  ASSERT_NE(picture, targets.end());
+  EXPECT_EQ(tokens.at(std::size_t(picture - targets.begin())), "Bearer session-token");
+  EXPECT_EQ(other.authorizations(), std::vector<std::string>{""}) << "another port of the machine is someone else";
 }
 
 TEST(ImageDownloader, ServedPictureDecodes) {

@@ -149,6 +149,8 @@ QDLTask QDLNetWorkManager::send(QDLTransfer transfer, const std::optional<QDLHea
                                 QDLCompletion completion) {
   if (headers) {
     for (const auto& [name, value] : *headers) {
+      // Signed out the header dictionary holds an empty credential: a server gets none at all.
+      if (name == "Authorization" && value.empty()) continue;
       // A header given by the caller replaces the encoder's own of the same name.
       std::erase_if(transfer.headers, [&](const auto& h) { return h.first == name; });
       transfer.headers.emplace_back(name, value);

@@ -21,6 +21,10 @@ void OVDepositArrivedAlertRouterHandler::customePageOpenHandleWithURL(const foun
   for (const auto& [name, value] : *query) dic[name] = value;
   auto model = foundation::modelFromJson<OVApplicationArriveDepositInfoModel>(dic);
   if (!model) return;
+  if (!model->u_figuresAreNumbers()) {
+    foundation::log::warn("deposit-arrived link refused: a reward is not a number");
+    return;
+  }
   auto screen = OVRouter::currentViewController();
   if (!screen) return;
   OVApplicationArriveDepositPopup::viewWithModel(std::make_shared<OVApplicationArriveDepositInfoModel>(*model))

@@ -1,6 +1,7 @@
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
 
 #include "CATEGORY/NSString+Base64.h"
+#include "Foundation/Log.h"
 #include "Foundation/ModelMapping.h"
 #include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
 #include "MARKETS/VW/OVMarketsWarningAlert.h"
@@ -19,6 +20,10 @@ void OVMarketsWarningAlertRouterHandler::customePageOpenHandleWithURL(const foun
   const std::string text = mx_stringByURLDecode(json->second).value_or(json->second);
   auto model = foundation::modelFromJsonText<OVMarketsWarningNotificationModel>(text);
   if (!model) return;
+  if (!model->u_figuresAreNumbers()) {
+    foundation::log::warn("fired-alert link refused: a price is not a number");
+    return;
+  }
   const auto flag = query->find("detailFlag");
   const bool tapped = flag != query->end() && std::atoll(flag->second.c_str()) == 1 &&
                       flag->second.find_first_not_of("0123456789") == std::string::npos;

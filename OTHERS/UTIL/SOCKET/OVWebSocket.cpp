@@ -35,6 +35,11 @@ std::shared_ptr<OVWebSocket> OVWebSocket::initAndConnectWebSocket(std::string ur
   socket->reachabilityToken_ = center.addObserver(net::kReachabilityChangedNotification, [weak](const foundation::Notification& n) {
     if (auto self = weak.lock()) self->p_handleReachlibityChange(n);
   });
+  // Every open connection says goodbye while the application ends, not only the one whose owner
+  // happens to go first; none starts again after.
+  socket->terminateToken_ = center.addObserver(ui::UIApplicationWillTerminateNotification, [weak](const foundation::Notification&) {
+    if (auto self = weak.lock()) self->p_closeForGood();
+  });
   if (socket->reachability_) socket->reachability_->startNotifier();  // none where the platform has no monitor
   return socket;
 }
@@ -54,6 +59,7 @@ OVWebSocket::~OVWebSocket() {
   if (reconnectTimer_) reconnectTimer_->invalidate();
   activeToken_.reset();
   reachabilityToken_.reset();
+  terminateToken_.reset();
   if (reachability_) reachability_->stopNotifier();
   if (stompClient_) stompClient_->disconnect();
   stompClient_.reset();
@@ -130,7 +136,14 @@ void OVWebSocket::stompClientDidCloseSocket(stomp::Client& client, const net::Ne
   reconnect();
 }
 
+void OVWebSocket::p_closeForGood() {
+  closedForGood_ = true;
+  if (reconnectTimer_) reconnectTimer_->invalidate();
+  disconnect();
+}
+
 void OVWebSocket::reconnect() {
+  if (closedForGood_) return;
   if (!reachability_ || !reachability_->isReachable()) return;
   if (connected()) return;
   // One attempt at a time: further triggers (activation, owners subscribing while down) wait for

@@ -79,6 +79,8 @@ class OVWebSocket final : public stomp::ClientListener, public std::enable_share
   void attemptEnded(const stomp::Client* client, const stomp::Frame* frame, const net::NetworkError* error);
   void stompClientDidCloseSocket(stomp::Client& client, const net::NetworkError* error) override;
   void p_handleReachlibityChange(const foundation::Notification& notification);
+  // The application ends: DISCONNECT, and no attempt after.
+  void p_closeForGood();
   std::shared_ptr<OVSubscribeTask> subTaskWithTopic(const std::string& topic) const;
   std::shared_ptr<OVSubscribeTask> subTaskWithTaskIdentifer(const std::string& identifier) const;
 
@@ -97,5 +99,6 @@ class OVWebSocket final : public stomp::ClientListener, public std::enable_share
   std::shared_ptr<net::Reachability> reachability_;
   bool isConnecting_ = false;
   std::shared_ptr<foundation::Timer> reconnectTimer_;  // the one pending attempt, if any
-  foundation::NotificationCenter::Token activeToken_, reachabilityToken_;
+  foundation::NotificationCenter::Token activeToken_, reachabilityToken_, terminateToken_;
+  bool closedForGood_ = false;
 };

@@ -8,6 +8,7 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/WEBVIEW/OVBrowerNavigationPolicy.h"
 #include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
 
 #include "CATEGORY/NSObject+JSON.h"
@@ -243,7 +244,9 @@ void OVBrowerController::decidePolicyForNavigationAction(
       return;
     }
   }
-  decisionHandler(webkit::NavigationActionPolicy::Allow);
+  const std::string top = webView_ ? webView_->URL().value_or("") : "";
+  decisionHandler(OVBrowerNavigationPolicy::allows(action, top) ? webkit::NavigationActionPolicy::Allow
+                                                                : webkit::NavigationActionPolicy::Cancel);
 }
 
 void OVBrowerController::didStartProvisionalNavigation(webkit::WebView&) {}

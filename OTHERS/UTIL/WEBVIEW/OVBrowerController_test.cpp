@@ -108,10 +108,45 @@ TEST_F(BrowserTest, SystemLinksGoToTheSystemAndAppRoutesAreNotFollowed) {
   EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage) << "the page stays";
 
   EXPECT_TRUE(OVBrowerController::isSystemURL("telegram://resolve")) << "the prefix is just \"tel\"";
-  EXPECT_EQ(engine().clickLink("upi://pay?pa=x"), webkit::NavigationActionPolicy::Allow)
-      << "an address no app can open is left to the web view";
-  EXPECT_EQ(engine().clickLink("vuvuz://orv/app/main"), webkit::NavigationActionPolicy::Allow);
+  EXPECT_EQ(engine().clickLink("upi://pay?pa=x"), webkit::NavigationActionPolicy::Cancel)
+      << "an address no app can open is no web page either";
+  EXPECT_EQ(engine().clickLink("vuvuz://orv/app/main"), webkit::NavigationActionPolicy::Cancel);
   EXPECT_EQ(urlHandler->openedURLs().size(), 1u) << "nothing routed or opened";
+  EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage);
+}
+
+TEST_F(BrowserTest, TheTopPageGoesOnlyWhereARouteLinkMayAndNoForeignFrameReplacesIt) {
+  openAndLoad();
+  const auto frame = [](const char* url) { return webkit::FrameInfo::subFrame(url); };
+  struct Case {
+    const char* name;
+    std::string url;
+    std::optional<webkit::FrameInfo> subFrame;  // none: the top page's own link
+    bool top;                                     // the sub-frame navigates the top
+    webkit::NavigationActionPolicy expected;
+  } cases[] = {
+      {"https", "https://web.example.com/next", std::nullopt, false, webkit::NavigationActionPolicy::Allow},
+      {"plain http elsewhere", "http://web.example.com/next", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
+      {"plain http to loopback", "http://127.0.0.1:8080/next", std::nullopt, false, webkit::NavigationActionPolicy::Allow},
+      {"a file", "file:///etc/passwd", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
+      {"script", "javascript:alert(1)", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
+      {"inline data", "data:text/html,<b>x</b>", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
+      {"a foreign frame's own link", "http://ads.example.net/x", frame("https://ads.example.net/banner"), false,
+       webkit::NavigationActionPolicy::Allow},
+      {"a foreign frame replacing the top", "https://evil.example.net/", frame("https://ads.example.net/banner"), true,
+       webkit::NavigationActionPolicy::Cancel},
+      {"an inline frame replacing the top", "https://web.example.com/x", frame("data:text/html,x"), true,
+       webkit::NavigationActionPolicy::Cancel},
+      {"the broker's own frame moving the top", "https://web.example.com/next", frame("https://web.example.com/frame"),
+       true, webkit::NavigationActionPolicy::Allow},
+  };
+  for (const auto& c : cases) {
+    const auto decided = c.top ? engine().navigateTop(c.url, *c.subFrame) : engine().clickLink(c.url, c.subFrame);
+    EXPECT_EQ(decided, c.expected) << c.name;
+    if (c.expected == webkit::NavigationActionPolicy::Cancel)
+      EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage) << c.name << ": the page stays";
+    openAndLoad();
+  }
 }
 
 // A native page view lies above everything drawn: over the bar it would hide Back.

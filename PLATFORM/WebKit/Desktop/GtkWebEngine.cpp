@@ -41,6 +41,34 @@ const char* kRelayListener = R"(document.addEventListener("vuvuz-message", funct
   if (handler) handler.postMessage(message.body);
 }, true);)";
 
+// WebKit's own API names no frame for a navigation, so a frame of another origin inside the page
+// could move the top page without the user's tap. Such frames are sandboxed as they appear (before
+// their document loads), keeping everything but navigating the top without a tap.
+const char* kFrameGuard = R"((function () {
+  var flags = "allow-scripts allow-same-origin allow-forms allow-popups allow-popups-to-escape-sandbox " +
+      "allow-modals allow-downloads allow-pointer-lock allow-presentation allow-top-navigation-by-user-activation";
+  function foreign(frame) {
+    var src = frame.getAttribute("src");
+    if (src === null || src === "" || src === "about:blank") return false;
+    try { return new URL(src, document.baseURI).origin !== location.origin; } catch (e) { return true; }
+  }
+  function guard(frame) {
+    if (!frame.hasAttribute("sandbox") && foreign(frame)) frame.setAttribute("sandbox", flags);
+  }
+  function scan(node) {
+    if (node.nodeType !== 1) return;
+    if (node.tagName === "IFRAME" || node.tagName === "FRAME") guard(node);
+    var inner = node.querySelectorAll("iframe, frame");
+    for (var i = 0; i < inner.length; i++) guard(inner[i]);
+  }
+  new MutationObserver(function (records) {
+    records.forEach(function (r) {
+      if (r.type === "attributes") guard(r.target);
+      else r.addedNodes.forEach(scan);
+    });
+  }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ["src"] });
+})();)";
+
 std::string relayShim(const std::set<std::string>& names) {
   boost::json::array list;
   for (const auto& n : names) list.emplace_back(n);
@@ -270,6 +298,7 @@ GtkWebEngine::GtkWebEngine(WebEngineClient& client, const WebViewConfiguration& 
     g_signal_connect(web_, property, G_CALLBACK(Signals::changed), this);
   g_signal_connect(webkit_web_view_get_back_forward_list(web_), "changed", G_CALLBACK(Signals::historyChanged), this);
 
+  updateRelay();  // the frame guard, before any page
   if (controller_) {
     for (const auto& name : controller_->scriptMessageHandlerNames()) registerName(name);
     namesObserver_ = controller_->addNamesObserver([this](const std::string& name, bool registered) {
@@ -330,6 +359,11 @@ void GtkWebEngine::updateRelay() {
   // Takes effect from the next page on, as user scripts do.
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(web_);
   webkit_user_content_manager_remove_all_scripts(manager);
+  WebKitUserScript* guard = webkit_user_script_new_for_world(kFrameGuard, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld,
+                                                             nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, guard);
+  webkit_user_script_unref(guard);
   if (registered_.empty()) return;
   const std::string shim = relayShim(registered_);
   WebKitUserScript* page = webkit_user_script_new(shim.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,

@@ -5,11 +5,13 @@
 #include "WebKit/WebView.h"
 
 #include "support/BackendSim.h"
+#include "support/OneShotHttpServer.h"
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +172,27 @@ TEST_F(GtkWebEngineTest, TheNavigationDelegateCanRefuseALoad) {
   ASSERT_TRUE(runUntil([&] { return refuse->finished == 1; }));
   EXPECT_TRUE(runUntil([&] { return web->title() == "waiting"; })) << web->title();
   EXPECT_EQ(refuse->asked.size(), 2u);
+}
+
+}  // namespace
+}  // namespace webkit
+namespace webkit {
+namespace {
+
+// A frame of another origin still runs its scripts but cannot move the top page without a tap.
+TEST_F(GtkWebEngineTest, AFrameOfAnotherOriginCannotReplaceThePageWithoutATap) {
+  testsupport::OneShotHttpServer frame(
+      200, "text/html",
+      "<html><body><script>try { top.location = location.origin + '/busted'; } catch (e) {}"
+      " parent.postMessage('tried', '*');</script>"
+      "</body></html>");
+  load("<html><head><title>page</title></head><body><script>window.addEventListener('message', function (e) {"
+       " document.title = e.data; });</script><iframe src='" + frame.url("/frame.html") + "'></iframe></body></html>");
+  ASSERT_TRUE(runUntil([&] { return web->title() == "tried"; })) << web->title();
+  foundation::RunLoop::main().runFor(0.5);
+  EXPECT_EQ(web->URL(), "http://127.0.0.1/");
+  const auto asked = frame.targets();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "/busted"), 0);
 }
 
 }  // namespace

@@ -23,10 +23,18 @@ bool oneOf(const std::string& value, std::initializer_list<const char*> allowed)
   return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return value == a; });
 }
 
-// A positive decimal text, as the client sends it.
-bool isPrice(const std::string& text) {
+// The most whole-number digits a target may have: far above any quote, yet a number a price fits.
+constexpr std::size_t kPriceWholeDigits = 9;
+
+// A positive decimal text, as the client sends it, with no more places than the symbol quotes.
+bool isPrice(const std::string& text, int digits) {
   if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
   if (std::count(text.begin(), text.end(), '.') > 1) return false;
+  const auto dot = text.find('.');
+  const std::string whole = text.substr(0, dot);
+  const std::size_t places = dot == std::string::npos ? 0 : text.size() - dot - 1;
+  if (whole.size() - std::min(whole.size(), whole.find_first_not_of('0')) > kPriceWholeDigits) return false;
+  if (places > static_cast<std::size_t>(std::max(digits, 0))) return false;
   return std::strtod(text.c_str(), nullptr) > 0;
 }
 
@@ -76,8 +84,11 @@ std::string readRule(Call& c, json::object& rule) {
   if (!oneOf(type, {"ONLY_ONCE", "DAY_ONCE", "EVERY_ONCE"})) return "alarmType must be ONLY_ONCE, DAY_ONCE or EVERY_ONCE";
   if (!oneOf(compare, {"GE", "LE"})) return "compareOperator must be GE or LE";
   if (!oneOf(direction, {"SELL", "BUY"})) return "direction must be SELL or BUY";
-  if (!isPrice(price)) return "price must be a positive number";
-  if (!c.world.symbol(symbol)) return "unknown symbol";
+  const Symbol* quoted = c.world.symbol(symbol);
+  if (!quoted) return "unknown symbol";
+  if (!isPrice(price, quoted->digits))
+    return "price must be a positive number of at most " + std::to_string(kPriceWholeDigits) + " whole digits and " +
+           std::to_string(quoted->digits) + " decimal places";
   rule["alarmType"] = type;
   rule["compareOperator"] = compare;
   rule["direction"] = direction;

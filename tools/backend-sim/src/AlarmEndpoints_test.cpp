@@ -60,13 +60,17 @@ TEST_F(AlarmEndpointsTest, AnAlertIsAddedSwitchedChangedAndDeleted) {
 TEST_F(AlarmEndpointsTest, BadRulesAreRefusedAndTheLimitAnswers1501) {
   struct Case { const char* key; const char* value; };
   for (const Case& c : {Case{"alarmType", "WEEKLY"}, Case{"compareOperator", "ge"}, Case{"direction", ""},
-                        Case{"price", "0.00"}, Case{"price", "."}, Case{"symbolCode", "NOPE"}}) {
+                        Case{"price", "0.00"}, Case{"price", "."}, Case{"symbolCode", "NOPE"},
+                        // 40 digits, and a target finer than the symbol's five places
+                        Case{"price", "1234567890123456789012345678901234567890"}, Case{"price", "1e-10"},
+                        Case{"price", "0.0000000001"}, Case{"price", "1.234567"}}) {
     auto bad = rule("1.2");
     bad[c.key] = c.value;
     EXPECT_EQ(code(call("POST", "/market/alarm/add", bad)), 400) << c.key << "=" << c.value;
   }
   EXPECT_EQ(code(call("POST", "/market/alarm/del", {})), 400);
-  for (int i = 0; i < 20; ++i) ASSERT_EQ(code(call("POST", "/market/alarm/add", rule("1.2"))), 200) << i;
+  EXPECT_EQ(code(call("POST", "/market/alarm/add", rule("000000001.23456"))), 200) << "leading zeros count for nothing";
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(code(call("POST", "/market/alarm/add", rule("1.2"))), 200) << i;
   EXPECT_EQ(code(call("POST", "/market/alarm/add", rule("1.2"))), 1501);
   std::string ids;
   for (const auto& a : list("EURUSD")) ids += (ids.empty() ? "" : ",") + std::string(a.at("id").as_string());

@@ -22,6 +22,17 @@ namespace {
 
 json::object notYours() { return envelope(kCodeForbidden, "this chat identity is not yours"); }
 
+json::object textTooLong() {
+  return envelope(kCodeBadRequest, "a message may hold at most " + std::to_string(kChatTextLimit) + " characters");
+}
+
+// A muted member, or any member but the owner and admins while the whole group is muted.
+bool mutedIn(const Chat& chat, const std::string& userId) {
+  if (!chat.isGroup()) return false;
+  if (chat.banned.count(userId)) return true;
+  return chat.allBanned && groupRole(chat, userId) == 3;
+}
+
 bool ownIdentity(const Call& c, const char* key) {
   return textParam(c.params, key) == std::to_string(c.user->imUserId);
 }
@@ -81,6 +92,13 @@ void linkChatFiles(json::object& message, const std::string& host) {
   message["quoteMessage"] = json::serialize(q);
 }
 
+bool chatTextTooLong(const std::string& text) {
+  std::size_t characters = 0;
+  for (const char ch : text)
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80 && ++characters > kChatTextLimit) return true;
+  return false;
+}
+
 void addChatEndpoints(Router& r) {
   r.add("GET", "/chat/chatList", true, [](Call& c) {
     if (!ownIdentity(c, "imUserId")) return notYours();
@@ -126,10 +144,12 @@ void addChatEndpoints(Router& r) {
         chat = nullptr;
     }
     if (!chat) return envelope(kCodeNotFound, "no such chat");
+    if (mutedIn(*chat, c.user->id)) return envelope(kCodeForbidden, "you are muted in this group");
     ChatMessage m;
     m.fromUserId = c.user->id;
     m.toUserId = toUserId;
     m.content = textParam(c.params, "content");
+    if (chatTextTooLong(m.content)) return textTooLong();
     m.fileType = textParam(c.params, "fileType", "TEXT");
     m.fileUrl = textParam(c.params, "fileUrl");
     m.quoteMessage = textParam(c.params, "quoteMessage");
@@ -146,7 +166,9 @@ void addChatEndpoints(Router& r) {
     ChatMessage* m = c.world.chat().message(intParam(c.params, "id", 0));
     if (!m) return envelope(kCodeNotFound, "no such message");
     if (m->fromUserId != c.user->id) return envelope(kCodeForbidden, "only the sender may edit a message");
-    m->content = textParam(c.params, "content");
+    std::string content = textParam(c.params, "content");
+    if (chatTextTooLong(content)) return textTooLong();
+    m->content = std::move(content);
     return ok();
   });
   r.add("POST", "/chat/deleteMsg", true, [](Call& c) {

@@ -168,6 +168,43 @@ TEST_F(ChatEndpointsTest, AGroupSendReachesEveryOtherMember) {
             404) << "an outsider cannot write to the group";
 }
 
+TEST_F(ChatEndpointsTest, TextsOverFiveThousandCharactersAreRefusedWhenSentOrEdited) {
+  std::string kana;
+  for (int i = 0; i < 5000; ++i) kana += "\xE3\x81\x82";  // three bytes, one character
+  const auto sent = traderSays(kana);
+  ASSERT_EQ(code(sent), 200) << "5000 characters fit, whatever their bytes";
+  const std::string id = std::to_string(sent.at("data").at("id").as_int64());
+  EXPECT_EQ(code(traderSays(std::string(5001, 'x'))), 400);
+  EXPECT_EQ(code(traderSays(std::string(3000000, 'x'))), 400);
+  EXPECT_EQ(code(call(trader, "PUT", "/chat/updateMsg", {{"id", id}, {"content", kana + "x"}})), 400);
+  EXPECT_EQ(world.chat().message(sent.at("data").at("id").as_int64())->content, kana) << "a refused edit keeps the text";
+}
+
+TEST_F(ChatEndpointsTest, MutedMembersCannotWriteAndAllMutedLeavesOnlyOwnerAndAdmins) {
+  world.chat().seedDemoChats();
+  sim::Chat* group = world.chat().chatOfGroup(8001);
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->members.front(), "10001") << "the demo user owns the group";
+  const std::string newcomer = login("81-13800000004");
+  auto says = [&](const std::string& token, const char* imUserId) {
+    return code(call(token, "POST", "/chat/sendMsg",
+                     {{"chatType", "GROUP"}, {"imUserIdFrom", imUserId}, {"fileType", "TEXT"}, {"content", "hi"},
+                      {"groupId", "8001"}}));
+  };
+  group->banned.insert("10002");
+  EXPECT_EQ(says(trader, "900002"), 403) << "muted one by one";
+  EXPECT_EQ(says(newcomer, "900004"), 200);
+  group->banned.clear();
+  group->allBanned = true;
+  EXPECT_EQ(says(trader, "900002"), 403) << "the whole group muted";
+  group->admins.insert("10004");
+  EXPECT_EQ(says(newcomer, "900004"), 200) << "an admin still speaks";
+  EXPECT_EQ(says(demo, "900001"), 200) << "so does the owner";
+  const std::size_t stored = group->messages.size();
+  EXPECT_EQ(says(trader, "900002"), 403);
+  EXPECT_EQ(group->messages.size(), stored) << "a refused send stores nothing";
+}
+
 }  // namespace
 
 namespace {

@@ -12,7 +12,8 @@ struct ChatIdentity {
   std::string nickname;
   std::string profilePhoto;
   std::int64_t unreadCount = 0;
-  bool partnerDetails = true;
+  // Granted, never assumed: an identity made without a word on it sees no one's details.
+  bool partnerDetails = false;
   // The user's first identity shows the user's own nickname and photo until it is edited.
   bool followsUser = false;
 };

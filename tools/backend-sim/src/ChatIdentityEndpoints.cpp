@@ -37,7 +37,8 @@ User* userOfIdentity(DemoWorld& world, const std::string& userId, std::int64_t i
 
 std::vector<ChatIdentity>& chatIdentitiesOf(User& user) {
   if (user.chatIdentities.empty()) {
-    user.chatIdentities.push_back({user.imUserId, "", "", 0, user.privateChatUserInfo, true});
+    // A restricted account keeps its chats but sees no one's phone, legal name or user id.
+    user.chatIdentities.push_back({user.imUserId, "", "", 0, user.privateChatUserInfo && !user.restricted, true});
     if (user.id == kIdentityDemoUser) user.chatIdentities.push_back({kDemoDeskIdentity, "Demo desk", "", 3, false});
   }
   return user.chatIdentities;

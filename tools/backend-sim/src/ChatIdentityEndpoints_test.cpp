@@ -111,6 +111,20 @@ TEST_F(ChatIdentityEndpointsTest, AnEditedNicknameIsTheIdentitysOwnAndEmptyIsKep
   EXPECT_EQ(list.at(0).at("nickname"), "demo");
 }
 
+TEST_F(ChatIdentityEndpointsTest, ARestrictedUserFindsNoOnesPhone) {
+  const std::string restricted = login("81-13800000003");
+  const auto identity = call(restricted, "GET", "/chat/imUserInfoList").at("data").at(0);
+  for (const auto& p : identity.at("imUserPermissionList").as_array())
+    EXPECT_NE(p.at("code"), "PRIVATE_CHAT_USER_INFO");
+  const auto found =
+      call(restricted, "GET", "/chat/searchUser", {{"imUserId", "900003"}, {"keywords", "1380000"}}).at("data").at("list");
+  EXPECT_TRUE(found.as_array().empty()) << json::serialize(found);
+  const auto byName =
+      call(restricted, "GET", "/chat/searchUser", {{"imUserId", "900003"}, {"keywords", "trader"}}).at("data").at("list");
+  ASSERT_EQ(byName.as_array().size(), 1u);
+  EXPECT_FALSE(byName.at(0).as_object().contains("mobile"));
+}
+
 TEST_F(ChatIdentityEndpointsTest, PhonesAreFoundAndShownOnlyToAnIdentityWithPartnerDetails) {
   auto search = [&](const char* imUserId, const char* keywords) {
     return call(demo, "GET", "/chat/searchUser", {{"imUserId", imUserId}, {"keywords", keywords}}).at("data").at("list");

@@ -179,6 +179,11 @@ class ChatWorld {
 // message and in the message it quotes.
 void linkChatFiles(boost::json::object& message, const std::string& host);
 
+// The most characters a message text may hold: one text must stay cheap to store, send and draw.
+inline constexpr std::size_t kChatTextLimit = 5000;
+// Whether `text` holds more than kChatTextLimit characters (UTF-8 code points).
+bool chatTextTooLong(const std::string& text);
+
 // A member's membership record in a group: the group id and the chat identity in one number.
 inline std::int64_t groupMemberRecordId(const Chat& group, std::int64_t imUserId) {
   return group.groupId * 1000000 + imUserId % 1000000;

@@ -7,9 +7,12 @@
 #include "RestApi.h"
 #include "ServerTexts.h"
 
+#include <openssl/rand.h>
+
 #include <cstdio>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace sim {
@@ -82,6 +85,19 @@ const std::map<std::string, std::string>& ruleItems() {
        R"("The ranking shows the friends who helped most this month."])"},
   };
   return items;
+}
+
+// 128 random bits as hex: a stored file's address must not be found by counting.
+std::optional<std::string> uploadName() {
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) return std::nullopt;
+  std::string name;
+  char hex[3];
+  for (unsigned char b : bytes) {
+    std::snprintf(hex, sizeof hex, "%02x", b);
+    name += hex;
+  }
+  return name;
 }
 
 json::object menuItem(const char* menu, const char* name, const char* link, const HttpIn& http) {
@@ -236,7 +252,6 @@ void addCommonEndpoints(Router& r) {
   r.add("POST", "/common/upload", true, [](Call& c) {
     auto file = c.params.find("file");
     if (file == c.params.end() || !file->value().is_object()) return envelope(kCodeBadRequest, "file part required");
-    static std::uint64_t counter = 0;
     std::string type = textParam(c.params, "uploadType");
     if (type.empty() || type.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos) type = "OTHER";
     const std::string name(file->value().as_object().at("fileName").as_string());
@@ -244,14 +259,20 @@ void addCommonEndpoints(Router& r) {
     const auto dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? "" : name.substr(dot);
     if (ext.size() > 6 || ext.find_first_of("/\\") != std::string::npos) ext.clear();
-    const std::string path = "/files/" + type + "/" + std::to_string(++counter) + ext;
-    // Chat photos, the pictures and voices of chat messages, and payment vouchers are shown again (to
-    // others, on the order's proof page), so their bytes are kept and the address is whole.
+    // The count keeps names in the order uploads were handled; the random part makes them
+    // impossible to find by counting.
+    static std::uint64_t counter = 0;
+    const auto unguessable = uploadName();
+    if (!unguessable) return envelope(kCodeServerError, "no name could be made for the file");
+    const std::string path = "/files/" + type + "/" + std::to_string(++counter) + "-" + *unguessable + ext;
+    // Chat photos, the pictures and voices of chat messages, and identity documents and payment
+    // vouchers are shown again (to others, on the order's proof page), so their bytes are kept
+    // and the address is whole; who may fetch them is settled when they are asked for.
     if (type == "IM_PROFILE_PHOTO" || type == "USER_IDENTITY" || type == "CHAT_MESSAGE_IMAGE" ||
         type == "CHAT_MESSAGE_AUDIO") {
       if (auto parts = parseMultipart(c.http.contentType, c.http.body))
         for (auto& part : *parts)
-          if (part.name == "file") c.world.storeFile(path, std::move(part.content));
+          if (part.name == "file") c.world.storeFile(path, {std::move(part.content), c.user->id, type});
       return ok(json::array{(c.http.host.empty() ? "" : "http://" + c.http.host) + path});
     }
     return ok(json::array{path});

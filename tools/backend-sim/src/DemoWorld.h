@@ -266,9 +266,15 @@ class DemoWorld {
   void noteCopy(const std::string& followOrderId, const std::string& userId) { copies_[followOrderId].insert(userId); }
   const std::map<std::string, std::set<std::string>>& copies() const { return copies_; }
 
-  // Uploaded files kept to be served again (chat identity and group photos), by path.
-  void storeFile(const std::string& path, std::string bytes) { storedFiles_[path] = std::move(bytes); }
-  const std::string* storedFile(const std::string& path) const {
+  // Uploaded files kept to be served again (photos, identity documents, chat pictures and
+  // voices), by path, with who uploaded them and their upload type.
+  struct StoredFile {
+    std::string bytes;
+    std::string ownerId;
+    std::string kind;
+  };
+  void storeFile(const std::string& path, StoredFile file) { storedFiles_[path] = std::move(file); }
+  const StoredFile* storedFile(const std::string& path) const {
     auto it = storedFiles_.find(path);
     return it == storedFiles_.end() ? nullptr : &it->second;
   }
@@ -282,7 +288,7 @@ class DemoWorld {
   std::int64_t tokenLifetimeMs_;
   std::mt19937_64 rng_;
   std::vector<User> users_;
-  std::map<std::string, std::string> storedFiles_;
+  std::map<std::string, StoredFile> storedFiles_;
   std::map<std::string, std::set<std::string>> copies_;
   std::vector<TradeAccount> accounts_;
   std::vector<Category> categories_;

@@ -135,6 +135,7 @@ TEST_F(GroupEndpointsTest, PicturesShownAgainAreKeptAndServed) {
     sim::HttpIn fetch;
     fetch.method = "GET";
     fetch.target = url.substr(std::string("http://127.0.0.1:9").size());
+    fetch.authorization = "Bearer " + demo;
     const auto out = api.handle(fetch);
     EXPECT_EQ(out.contentType, "image/jpeg");
     EXPECT_EQ(out.body, "\xFF\xD8JPEG");

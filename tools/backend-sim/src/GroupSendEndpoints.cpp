@@ -79,6 +79,8 @@ void addGroupSendEndpoints(Router& r) {
     ChatMessage m;
     m.fromUserId = c.user->id;
     m.content = textParam(c.params, "content");
+    if (chatTextTooLong(m.content))
+      return envelope(kCodeBadRequest, "a message may hold at most " + std::to_string(kChatTextLimit) + " characters");
     m.fileType = textParam(c.params, "fileType", "TEXT");
     m.fileUrl = textParam(c.params, "fileUrl");
     m.imageWidth = groupSendNumber(c.params, "imageWidth");

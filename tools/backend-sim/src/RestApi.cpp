@@ -8,6 +8,7 @@
 #include "GeneralParam.h"
 #include "Multipart.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace sim {
@@ -210,6 +211,34 @@ void RestApi::record(const HttpIn& in, const std::string& path, const std::strin
                                   {"bodyLength", static_cast<std::int64_t>(in.body.size())}});
 }
 
+namespace {
+
+User* tokenUser(DemoWorld& world, const HttpIn& in) {
+  const std::string auth = in.authorization.value_or("");
+  return startsWith(auth, "Bearer ") && auth.size() > 7 ? world.userForToken(auth.substr(7)) : nullptr;
+}
+
+// Whether a message of the chat links to the file at `path` (itself or in the message it quotes).
+bool chatLinksTo(const Chat& chat, const std::string& path) {
+  return std::any_of(chat.messages.begin(), chat.messages.end(), [&](const ChatMessage& m) {
+    return m.fileUrl.ends_with(path) || m.quoteMessage.find(path) != std::string::npos;
+  });
+}
+
+}  // namespace
+
+bool RestApi::mayFetchStoredFile(const HttpIn& in, const std::string& path, const DemoWorld::StoredFile& file) {
+  // Photos of chat identities and groups are shown to anyone who meets them.
+  if (file.kind == "IM_PROFILE_PHOTO") return true;
+  const User* user = tokenUser(world_, in);
+  if (!user) return false;
+  if (user->id == file.ownerId) return true;
+  // Identity documents and vouchers go to their owner only; a chat's files to its members.
+  if (file.kind != "CHAT_MESSAGE_IMAGE" && file.kind != "CHAT_MESSAGE_AUDIO") return false;
+  const auto chats = world_.chat().chatsOf(user->id);
+  return std::any_of(chats.begin(), chats.end(), [&](const Chat* chat) { return chatLinksTo(*chat, path); });
+}
+
 HttpOut RestApi::handle(const HttpIn& in) {
   const auto q = in.target.find('?');
   const std::string path = in.target.substr(0, q);
@@ -245,10 +274,11 @@ HttpOut RestApi::handle(const HttpIn& in) {
   };
 
   if (auto file = serveFile(in.method, path)) return finish(std::move(*file));
-  if (const std::string* stored = in.method == "GET" ? world_.storedFile(path) : nullptr) {
+  if (const auto* stored = in.method == "GET" ? world_.storedFile(path) : nullptr) {
+    if (!mayFetchStoredFile(in, path, *stored)) return finish(reply(envelope(kCodeNotFound, "no such file"), 404));
     HttpOut out;
-    out.contentType = path.ends_with(".png") ? "image/png" : "image/jpeg";
-    out.body = *stored;
+    out.contentType = path.ends_with(".png") ? "image/png" : path.ends_with(".amr") ? "audio/amr" : "image/jpeg";
+    out.body = stored->bytes;
     return finish(std::move(out));
   }
 

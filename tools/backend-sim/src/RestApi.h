@@ -146,6 +146,8 @@ class RestApi {
  private:
   HttpOut control(const HttpIn& in, const std::string& path);
   std::optional<std::string> readParams(const HttpIn& in, const std::string& query, boost::json::object& params);
+  // Whether the caller's token may have an uploaded file: see RestApi.cpp.
+  bool mayFetchStoredFile(const HttpIn& in, const std::string& path, const DemoWorld::StoredFile& file);
   void record(const HttpIn& in, const std::string& path, const std::string& query, const boost::json::object& params);
 
   DemoWorld& world_;

@@ -1,3 +1,4 @@
+#include "ChatWorld.h"
 #include "RestApi.h"
 
 #include "testing/RestApiFixture.h"
@@ -169,6 +170,57 @@ TEST_F(RestApiTest, UploadsNeedASessionAndNeverUseTheClientFileNameAsAPath) {
   const std::string url(env.at("data").at(0).as_string());
   EXPECT_EQ(url.rfind("/files/AVATAR/", 0), 0u) << url;
   EXPECT_EQ(url.find(".."), std::string::npos) << url;
+}
+
+TEST_F(RestApiTest, UploadedFilesGoOnlyToTheirOwnerOrTheChatTheyWereSentIn) {
+  world.chat().seedDemoChats();  // the demo user and the trader share chat 7001
+  const std::string demo = login(), trader = login("81-13800000002"), outsider = login("81-13800000005");
+  auto upload = [&](const std::string& token, const char* type) {
+    sim::HttpIn in = request("POST", "/common/upload");
+    in.generalParam.reset();
+    in.authorization = "Bearer " + token;
+    in.contentType = "multipart/form-data; boundary=B";
+    in.body = std::string("--B\r\nContent-Disposition: form-data; name=\"uploadType\"\r\n\r\n") + type +
+              "\r\n--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"p.jpg\"\r\n"
+              "Content-Type: image/jpeg\r\n\r\n\xFF\xD8JPEG\r\n--B--\r\n";
+    return std::string(send(in).at("data").at(0).as_string());
+  };
+  auto status = [&](const std::string& path, const std::string& token) {
+    sim::HttpIn in;
+    in.method = "GET";
+    in.target = path;
+    if (!token.empty()) in.authorization = "Bearer " + token;
+    return api.handle(in).status;
+  };
+  const std::string passport = upload(demo, "USER_IDENTITY"), again = upload(demo, "USER_IDENTITY");
+  const std::string name = passport.substr(passport.rfind('/') + 1);
+  const std::string random = name.substr(name.find('-') + 1);
+  EXPECT_EQ(random.size(), 32u + 4u) << "128 random bits after the count: " << passport;
+  EXPECT_EQ(random.find_first_not_of("0123456789abcdef"), 32u) << passport;
+  EXPECT_NE(passport, again);
+  const std::string picture = upload(trader, "CHAT_MESSAGE_IMAGE");
+  ASSERT_EQ(code(request("POST", "/chat/sendMsg",
+                         {{"chatType", "PRIVATE"}, {"imUserIdFrom", "900002"}, {"fileType", "IMAGE"}, {"fileUrl", picture},
+                          {"imUserIdTo", "900001"}, {"userIdTo", "10001"}, {"chatId", "7001"}},
+                         trader)),
+            200);
+  const std::string unsent = upload(trader, "CHAT_MESSAGE_AUDIO");
+  struct Case {
+    const char* who;
+    std::string path, token;
+    unsigned status;
+  } cases[] = {
+      {"a stranger without a token", passport, "", 404},
+      {"another user", passport, trader, 404},
+      {"the owner", passport, demo, 200},
+      {"the sender", picture, trader, 200},
+      {"the chat's other member", picture, demo, 200},
+      {"someone outside the chat", picture, outsider, 404},
+      {"no token", picture, "", 404},
+      {"a chat member, for a voice never sent", unsent, demo, 404},
+      {"its sender", unsent, trader, 200},
+  };
+  for (const Case& c : cases) EXPECT_EQ(status(c.path, c.token), c.status) << c.who << " asks for " << c.path;
 }
 
 TEST_F(RestApiTest, FaultsOnDemandOverrideTheAnswer) {

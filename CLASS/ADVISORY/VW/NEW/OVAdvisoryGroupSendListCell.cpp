@@ -164,7 +164,8 @@ void OVAdvisoryGroupSendListTextCell::qrn_onInitViews() {
 void OVAdvisoryGroupSendListTextCell::setModel(std::shared_ptr<OVIMMulitiSendModel> record) {
   OVAdvisoryGroupSendListCell::setModel(std::move(record));
   if (!model) return;
-  contentLabel->setAttributedText(chatRenderedText(model->chatMessage ? model->chatMessage->content : "", *contentLabel));
+  const std::string content = model->chatMessage ? model->chatMessage->content : "";
+  contentLabel->setAttributedText(chatRenderedText(advisoryShownText(content, "").text, *contentLabel));
 }
 
 double OVAdvisoryGroupSendListTextCell::contentHeight(double cardWidth) const {

@@ -1,10 +1,12 @@
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
 
+#include "CHAT/ML/IM/OVAdvisoryWireFigures.h"
 #include "CHAT/TOOL/NSString+emotion.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Text/TextLayout.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 
@@ -57,9 +59,13 @@ OVAdvisoryFrame::OVAdvisoryFrame() {
   chatLabelMax_ = ui::Screen::mainScreen().bounds().width() - headWidth_ - 100;
 }
 
+OVAdvisoryShownText OVAdvisoryFrame::shownText(const std::string& content) {
+  return advisoryShownText(content, OVLocalizedString("Chat_Show_All"));
+}
+
 ui::Size OVAdvisoryFrame::handleText(const std::string& text) const {
   const ui::Font font = ui::Font::systemFont(kTextFontSize);
-  const auto rendered = OVApplicationFaceManager::transferMessageString(text, font, font.lineHeight());
+  const auto rendered = OVApplicationFaceManager::transferMessageString(shownText(text).text, font, font.lineHeight());
   return textMeasurer().measureAttributed(rendered, chatLabelMax_);
 }
 
@@ -70,7 +76,7 @@ ui::Size OVAdvisoryFrame::handleText(const std::string& text, double minWidth) c
 }
 
 ui::Size OVAdvisoryFrame::handleImage(ui::Size size) {
-  double w = size.width, h = size.height;
+  double w = advisoryPictureSide(size.width), h = advisoryPictureSide(size.height);
   if (w <= 0 || h <= 0) return {};  // no stored size: nothing to draw, and no division by zero
   const double r = w / h;
   if (w > kPictureLimit) {

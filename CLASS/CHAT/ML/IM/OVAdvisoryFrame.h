@@ -4,6 +4,7 @@
 // when the model is set, with the main screen's width of that moment. Cells only place their
 // views at these rectangles. Owned by the stored message it was made for; main thread.
 
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 #include "CHAT/ML/IM/OVIMMessageModel.h"
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Text/AttributedString.h"
@@ -36,8 +37,10 @@ class OVAdvisoryFrame {
   // Stores the model and lays the row out.
   void setModel(std::shared_ptr<OVIMMessageModel> model);
 
-  // The text as the row renders it (custom expressions as one-line images), measured within the
-  // widest a text may be; the width raised to `minWidth` when smaller.
+  // What a row shows of a message text (its head, and the line that opens the rest when cut).
+  static OVAdvisoryShownText shownText(const std::string& content);
+  // The shown text as the row renders it (custom expressions as one-line images), measured within
+  // the widest a text may be; the width raised to `minWidth` when smaller.
   ui::Size handleText(const std::string& text) const;
   ui::Size handleText(const std::string& text, double minWidth) const;
   // A picture's display size: its longer side at most 200, never enlarged.

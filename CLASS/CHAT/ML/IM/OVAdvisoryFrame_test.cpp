@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // 14:05 UTC on 15 March 2026, in milliseconds.
@@ -41,7 +44,10 @@ TEST_F(AdvisoryFrameTest, PicturesKeepTheirShapeWithinTwoHundredPointsAndAreNeve
   const struct {
     ui::Size stored, shown;
   } cases[] = {{{400, 100}, {200, 50}}, {{100, 400}, {50, 200}}, {{300, 600}, {100, 200}},
-               {{150, 150}, {150, 150}}, {{0, 0}, {0, 0}},       {{640, 0}, {0, 0}}};
+               {{150, 150}, {150, 150}}, {{0, 0}, {0, 0}},       {{640, 0}, {0, 0}},
+               // sizes from the wire that are no lengths: nothing to draw, never a NaN row
+               {{INFINITY, INFINITY}, {0, 0}}, {{NAN, 100}, {0, 0}}, {{-5, 100}, {0, 0}},
+               {{1e300, 1e300}, {200, 200}}};
   for (const auto& c : cases) {
     EXPECT_EQ(OVAdvisoryFrame::handleImage(c.stored), c.shown) << c.stored.width << "x" << c.stored.height;
     const auto own = layout("IMAGE", true, "", c.stored);
@@ -77,6 +83,28 @@ TEST_F(AdvisoryFrameTest, ALongTextWrapsAtTheWidestTextAndTheRowGrows) {
   const auto frame = layout("TEXT", false, std::string(60, 'a'));  // 480 points of text
   EXPECT_EQ(frame->chatLabelF().size, ui::Size(375 - 132, 40));
   EXPECT_EQ(frame->cellHight, frame->timeLabelF.maxY() + 10);
+}
+
+// The fixed measurer, noting the longest text it was given.
+class RecordingTextMeasurer : public FixedTextMeasurer {
+ public:
+  ui::Size measureAttributed(const ui::AttributedString& text, double maxWidth) const override {
+    longest = std::max(longest, text.length());
+    return FixedTextMeasurer::measureAttributed(text, maxWidth);
+  }
+  mutable std::size_t longest = 0;
+};
+
+TEST_F(AdvisoryFrameTest, AnyTextIsMeasuredByTheHeadTheRowShows) {
+  auto recording = std::make_shared<RecordingTextMeasurer>();
+  OVAdvisoryFrame::setTextMeasurer(recording);
+  for (const char* type : {"TEXT", "QUOTE"}) {
+    const auto megabyte = layout(type, false, std::string(1000000, 'x'));
+    const auto longer = layout(type, false, std::string(600, 'x'));
+    EXPECT_LT(recording->longest, 600u) << type << ": only the head is measured";
+    EXPECT_EQ(megabyte->chatLabelF(), longer->chatLabelF()) << type;
+    EXPECT_EQ(megabyte->cellHight, longer->cellHight) << type;
+  }
 }
 
 TEST_F(AdvisoryFrameTest, ACustomExpressionCountsAsAOneLineImage) {

@@ -221,7 +221,9 @@ void OVIMViewController::socket_onReceiveNewMessage(const OVIMMessageDataModel& 
 
 void OVIMViewController::socket_onReceiveReadAck(const OVIMReadAckModel& receipt) {
   if (isGroupSend || receipt.chatId != chatId() || chatId() == 0) return;
+  // Only rows whose state changed are laid out again.
   for (const auto& row : dataSource) {
+    if (row->messageAckStatus == "READ") continue;
     row->messageAckStatus = "READ";
     row->setMessageFrame(nullptr);
   }

@@ -8,6 +8,7 @@
 #include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VC/GROUP/OVIMTeamSettingViewController.h"
 #include "CHAT/VC/SETTING/OVIMSettingViewController.h"
@@ -76,6 +77,8 @@ OVIMViewController::~OVIMViewController() {
 
 void OVIMViewController::viewDidLoad() {
   OVApplicationBaseViewController::viewDidLoad();
+  // Pictures that failed on an earlier screen get one more try on this one.
+  OVApplicationMediaManager::sharedManager().forgetFailedDownloads();
   view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
   setupUI();
   setupTitleView();

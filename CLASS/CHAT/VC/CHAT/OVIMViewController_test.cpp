@@ -250,3 +250,26 @@ TEST(ForwardExtra, APictureCarriesItsSizeAndAVoiceItsLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatScreenRows, AReceiptLaysOutAgainOnlyTheRowsItMarksRead) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->chatId = 7001;
+  chat->chatListModel->imUserIdTo = kPartner;
+  chat->loadViewIfNeeded();
+  const auto read = msg(at(1, 5, 9), "a", true), unread = msg(at(1, 5, 10), "b", true);
+  read->messageAckStatus = "READ";
+  unread->messageAckStatus = "UNREAD";
+  chat->dataSource = {read, unread};
+  const auto readFrame = read->messageFrame(), unreadFrame = unread->messageFrame();
+  OVIMReadAckModel receipt;
+  receipt.chatId = 7001;
+  chat->socket_onReceiveReadAck(receipt);
+  EXPECT_EQ(read->messageFrame(), readFrame) << "a row the receipt did not change keeps its layout";
+  EXPECT_NE(unread->messageFrame(), unreadFrame);
+  EXPECT_EQ(unread->messageAckStatus, "READ");
+}
+
+}  // namespace

@@ -37,6 +37,7 @@
 namespace {
 
 constexpr std::uint64_t kTeamPhotoUploadType = 7;  // "IM_PROFILE_PHOTO"
+constexpr std::int64_t kGroupGoneCode = 404;
 
 using Row = OVIMSettingTableViewController::Row;
 
@@ -56,6 +57,26 @@ std::int64_t ownImUserId() {
 }  // namespace
 
 std::int64_t OVIMTeamSettingViewController::groupId() const { return model ? model->groupId : 0; }
+
+bool OVIMTeamSettingViewController::p_leaveIfGone(const OVResponse& response) {
+  // The back end answers a group the user is not in as not found.
+  if (response.responseCode != kGroupGoneCode) return false;
+  if (!gone_) {
+    gone_ = true;
+    ov_dismissPageLoadingView(view());
+    p_leaveConversation(OVLocalizedString("Chat_Group_Gone"));
+  }
+  return true;
+}
+
+void OVIMTeamSettingViewController::p_checkMembership() {
+  // A refusal may mean the user was removed or the group disbanded meanwhile: the settings say.
+  auto weak = foundation::weakSelf(this);
+  OVIMNetService::getGroupSetInfoWithModelClass(OVModelClass::of<OVIMTeamSetInfoModel>(), std::to_string(groupId()),
+                                               std::to_string(ownImUserId()), [weak](const OVResponse& r) {
+                                                 if (auto me = weak.lock()) me->p_leaveIfGone(r);
+                                               });
+}
 
 bool OVIMTeamSettingViewController::isOwner() const { return infoModel && infoModel->roleLevel == kIMGroupRoleOwner; }
 
@@ -91,7 +112,9 @@ void OVIMTeamSettingViewController::p_request() {
       OVModelClass::of<OVIMTeamSetInfoModel>(), id, std::to_string(ownImUserId()),
       [weak, group, settingsFailed](const OVResponse& r) {
         if (auto me = weak.lock()) {
-          if (r.responseCode == 200 && r.model<OVIMTeamSetInfoModel>()) {
+          if (me->p_leaveIfGone(r)) {
+            *settingsFailed = true;
+          } else if (r.responseCode == 200 && r.model<OVIMTeamSetInfoModel>()) {
             me->infoModel = r.model<OVIMTeamSetInfoModel>();
             me->confirmed_ = {me->infoModel->mute, me->infoModel->onlyReceiveAdmin, me->infoModel->stickyTop};
           } else {
@@ -110,7 +133,7 @@ void OVIMTeamSettingViewController::p_request() {
                                                    });
   group->notify([weak, settingsFailed] {
     auto me = weak.lock();
-    if (!me) return;
+    if (!me || me->gone_) return;
     if (*settingsFailed) {
       ov_displayPageLoading(me->view(), PageLoadConfig::netErrorConfig([weak] {
                               if (auto again = weak.lock()) again->p_request();
@@ -314,6 +337,7 @@ void OVIMTeamSettingViewController::p_updateRequest(bool announce) {
         me->infoModel->stickyTop = me->confirmed_.stickyTop;
         me->p_handleDatas();
         ov_showHUDMessage(me->view(), r.responseMessage);
+        me->p_checkMembership();
       });
 }
 
@@ -335,6 +359,7 @@ void OVIMTeamSettingViewController::p_updateGroupInfo(const QDLParams& params, b
           }
           me->p_handleDatas();
           ov_showHUDMessage(me->view(), r.responseMessage);
+          me->p_checkMembership();
           return;
         }
         me->p_handleDatas();
@@ -412,7 +437,10 @@ void OVIMTeamSettingViewController::p_sendExit() {
     auto me = weak.lock();
     if (!me) return;
     ov_dismissHUDLoading(me->view());
-    if (r.responseCode != 200) return;
+    if (r.responseCode != 200) {
+      me->p_checkMembership();
+      return;
+    }
     me->p_conversationRemoved();
   };
   if (isOwner())

@@ -40,6 +40,11 @@ class OVIMTeamSettingViewController : public OVIMSettingTableViewController {
   void p_editAvatar();
   void p_updateAutoAvatar();
   void p_exit();
+  // The group answered that the user is not in it (removed, or the group disbanded): tells the
+  // user and leaves the settings and the group's chat; true then.
+  bool p_leaveIfGone(const OVResponse& response);
+  // After a refused change: asks the settings again and leaves when the group is gone.
+  void p_checkMembership();
   // The signed-in identity owns the group (its role in the settings record).
   bool isOwner() const;
 
@@ -58,5 +63,6 @@ class OVIMTeamSettingViewController : public OVIMSettingTableViewController {
     bool mute = false, onlyReceiveAdmin = false, stickyTop = false;
   };
   Switches confirmed_;
+  bool gone_ = false;  // told the user the group is gone; leaving
   std::int64_t groupId() const;
 };

@@ -6,6 +6,8 @@
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
+#include "CHAT/ML/IM/OVAdvisoryWireFigures.h"
+#include "CHAT/VC/OTHER/OVIMMessageTextViewController.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/OVCommon.h"
@@ -15,6 +17,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Application.h"
+#include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableView.h"
 
@@ -24,10 +27,19 @@
 #include <cstdio>
 #include <filesystem>
 
-ui::AttributedString chatRenderedText(const std::string& content, const ui::Label& label) {
-  auto text = OVApplicationFaceManager::transferMessageString(content, label.font(), label.font().lineHeight());
+ui::AttributedString chatRenderedText(const std::string& shownText, const ui::Label& label) {
+  auto text = OVApplicationFaceManager::transferMessageString(shownText, label.font(), label.font().lineHeight());
   text.addAttributes({0, text.length()}, ui::TextAttributes{.foregroundColor = label.textColor()});
   return text;
+}
+
+void setChatText(ui::LinkLabel& label, const std::string& content) {
+  const OVAdvisoryShownText shown = OVAdvisoryFrame::shownText(content);
+  auto text = chatRenderedText(shown.text, label);
+  const std::size_t length = text.length();
+  label.setAttributedText(std::move(text));
+  if (!shown.showAll.empty() && length >= shown.showAll.size())
+    label.addLink(kAdvisoryShowAllLink, {length - shown.showAll.size(), shown.showAll.size()});
 }
 
 std::vector<ui::ImagePtr> chatPlayingFrames(bool light) {
@@ -86,10 +98,26 @@ void OVIMAdvisoryTextCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> me
   const auto& V = *modelFrame()->model();
   chatLabel->setFrame(modelFrame()->chatLabelF());
   chatLabel->setTextColor(V.isSender ? ui::Color::whiteColor() : OVApplicationThemeManager::sharedManager().titleColor_new);
-  chatLabel->setAttributedText(chatRenderedText(V.message->content, *chatLabel));
+  // Links on the own, blue bubble in the text's white, else the usual tint.
+  chatLabel->setTintColor(V.isSender ? std::optional<ui::Color>(ui::Color::whiteColor()) : std::nullopt);
+  setChatText(*chatLabel, V.message->content);
+}
+
+void openChatFullText(const std::string& content) {
+  auto top = OVCommon::currentViewController();
+  if (!top) return;
+  auto reader = OVIMMessageTextViewController::withText(content);
+  if (auto nav = top->navigationController())
+    nav->pushViewController(reader, true);
+  else
+    top->presentViewController(reader, true);
 }
 
 void OVIMAdvisoryTextCell::urlSkip(const std::string& url) {
+  if (url == kAdvisoryShowAllLink) {
+    if (modelFrame()) openChatFullText(modelFrame()->model()->message->content);
+    return;
+  }
   routerEventWithName(*this, NQRouterEventURLSkip, {{"url", url}});
 }
 
@@ -191,8 +219,9 @@ void OVIMAdvisoryVoiceCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   const auto& L = *modelFrame();
   const bool own = L.model()->isSender;
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  char duration[64];
-  std::snprintf(duration, sizeof duration, "%0.f''", dataModel()->audioDuration);
+  char duration[64] = "--''";  // a length no recording has
+  if (const auto seconds = advisoryVoiceSeconds(dataModel()->audioDuration))
+    std::snprintf(duration, sizeof duration, "%0.f''", *seconds);
   durationLabel->setText(duration);
   durationLabel->setTextColor(own ? theme.backgroundColor : theme.titleColor_new);
   bubbleView->setImage(bubbleImage(own));

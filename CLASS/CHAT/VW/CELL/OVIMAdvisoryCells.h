@@ -88,8 +88,14 @@ class OVIMSystemCell : public ui::TableViewCell {
   std::weak_ptr<ui::Label> contentLabel_;
 };
 
-// A message text as rows draw it: custom expressions inline, in the label's font and colour.
-ui::AttributedString chatRenderedText(const std::string& content, const ui::Label& label);
+// The shown part of a message text (see OVAdvisoryShownText) as rows draw it: custom expressions
+// inline, in the label's font and colour.
+ui::AttributedString chatRenderedText(const std::string& shownText, const ui::Label& label);
+// A row's message text in its link label; the "show all" line of a cut text links to
+// kAdvisoryShowAllLink.
+void setChatText(ui::LinkLabel& label, const std::string& content);
+// Opens the whole message text over the current screen.
+void openChatFullText(const std::string& content);
 // The frames of the playing animation, light on the user's own bubbles.
 std::vector<ui::ImagePtr> chatPlayingFrames(bool light);
 // Voice play shared by the voice row and the quote row: the local copy of `fileUrl`, converted

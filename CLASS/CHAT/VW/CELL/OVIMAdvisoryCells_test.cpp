@@ -2,6 +2,7 @@
 
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
+#include "CHAT/VC/OTHER/OVIMMessageTextViewController.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VW/MORE/OVIMHeadImageView.h"
 #include "UIKit/Application/Application.h"
@@ -10,11 +11,14 @@
 #include "support/ChatRows.h"
 #include "support/GeometryPrinters.h"
 #include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "support/TestImages.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -136,6 +140,41 @@ TEST_F(AdvisoryCellTest, OnlyAWebAddressOpensFromATextRowAnythingElseShowsTheInv
   application.setURLHandler(nullptr);
 }
 
+TEST_F(AdvisoryCellTest, AHugeTextShowsItsHeadAndItsShowAllLineOpensTheWholeText) {
+  const std::string megabyte(1000000, 'x');
+  const auto cell = row<OVIMAdvisoryTextCell>(chatMessage("TEXT", false, megabyte));
+  const std::string shown = cell->chatLabel->attributedText()->string();
+  const std::string showAll = OVLocalizedString("Chat_Show_All");
+  EXPECT_LT(shown.size(), 600u);
+  ASSERT_TRUE(shown.ends_with("\n" + showAll)) << shown;
+  const auto links = cell->chatLabel->links();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0].url, kAdvisoryShowAllLink);
+  EXPECT_EQ(shown.substr(links[0].range.location, links[0].range.length), showAll);
+
+  cell->chatLabel->linkTapHandler(links[0]);
+  finish();
+  const auto reader = std::dynamic_pointer_cast<OVIMMessageTextViewController>(root->presentedViewController());
+  ASSERT_TRUE(reader) << "the whole text opens, not the browser";
+  EXPECT_EQ(reader->pageCount(), 1000u);
+  EXPECT_EQ(reader->textLabel->text(), advisoryIsolated(std::string(1000, 'x')));
+
+  const auto shortText = row<OVIMAdvisoryTextCell>(chatMessage("TEXT", false, "short"));
+  EXPECT_TRUE(shortText->chatLabel->links().empty());
+}
+
+TEST_F(AdvisoryCellTest, AVoiceLengthOutsideARecordingsShowsAsUnknown) {
+  const struct {
+    double seconds;
+    const char* shown;
+  } cases[] = {{3, "3''"}, {0, "0''"}, {60, "60''"}, {-5, "--''"}, {1e9, "--''"}, {NAN, "--''"}, {INFINITY, "--''"}};
+  for (const auto& c : cases) {
+    auto m = chatMessage("AUDIO", false);
+    m->audioDuration = c.seconds;
+    EXPECT_EQ(row<OVIMAdvisoryVoiceCell>(m)->durationLabel->text(), c.shown) << c.seconds;
+  }
+}
+
 TEST_F(AdvisoryCellTest, AFailedPictureShowsTheFailurePictureUnmaskedAndStillOpensTheBrowser) {
   auto m = chatMessage("IMAGE", false);
   m->imageWidth = 400;
@@ -154,6 +193,7 @@ TEST_F(AdvisoryCellTest, AFailedPictureShowsTheFailurePictureUnmaskedAndStillOpe
 
 TEST_F(AdvisoryCellTest, ADownloadedPictureIsCutToTheBubbleAndALateAnswerLeavesAReusedCellAlone) {
   testsupport::OneShotHttpServer server(200, "image/png", testsupport::solidPngBytes(40, 10, 0xFF3366CC));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   server.holdAnswers();
   auto slow = chatMessage("IMAGE", true);
   slow->fileUrl = server.url("/files/chat/a.png");
@@ -184,6 +224,7 @@ TEST_F(AdvisoryCellTest, ADownloadedPictureIsCutToTheBubbleAndALateAnswerLeavesA
 
 TEST_F(AdvisoryCellTest, AVoiceTapDownloadsConvertsAndPlaysAndTheEndResetsTheIcon) {
   testsupport::OneShotHttpServer server(200, "audio/amr", testsupport::amrVoiceBytes(2));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   auto first = chatMessage("AUDIO", false);
   first->fileUrl = server.url("/files/chat/VOICE-2.amr");
   first->audioDuration = 2;

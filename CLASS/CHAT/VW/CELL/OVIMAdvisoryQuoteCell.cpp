@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "CHAT/ML/IM/OVAdvisoryWireFigures.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/UIResponder+chat.h"
@@ -14,6 +15,9 @@
 #include <sstream>
 
 namespace {
+
+// More than the quote's one short line can show.
+constexpr std::size_t kQuotedHeadCharacters = 100;
 
 std::shared_ptr<ui::Label> blockLabel(const ui::Rect& frame) {
   auto label = std::make_shared<ui::Label>(frame);
@@ -28,7 +32,10 @@ std::shared_ptr<ui::Label> blockLabel(const ui::Rect& frame) {
 
 std::string OVIMAdvisoryQuoteCell::quotedDurationText(double seconds) {
   std::ostringstream out;
-  out << seconds;  // as the number reads: 3.5, 7
+  if (const auto known = advisoryVoiceSeconds(seconds))
+    out << *known;  // as the number reads: 3.5, 7
+  else
+    out << "--";  // a length no recording has
   return out.str() + "\u2019\u2019 ";
 }
 
@@ -121,7 +128,8 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
     audioImageView->setHidden(true);
     audioTimeLabel->setHidden(true);
     contentLabel->setHidden(false);
-    contentLabel->setText(q.content);
+    // One short line: the head of the quoted text is all it can show.
+    contentLabel->setText(advisoryIsolated(utf8HeadOf(q.content, kQuotedHeadCharacters)));
     titleLabel->setFrame({bar.maxX() + 8, bar.origin.y, 84, 17});
     contentLabel->setFrame({titleLabel->frame().origin.x, titleLabel->frame().maxY() + 4, 84, 17});
   }
@@ -131,6 +139,7 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   const auto& theme = OVApplicationThemeManager::sharedManager();
   const ui::Color blockText = colorWithHexStringOrClear(own ? "CAD4FF" : "767B84");
   chatLabel->setTextColor(own ? ui::Color::whiteColor() : theme.titleColor_new);
+  chatLabel->setTintColor(own ? std::optional<ui::Color>(ui::Color::whiteColor()) : std::nullopt);
   lineView->setBackgroundColor(own ? ui::Color::whiteColor() : theme.mainColor);
   seperator->setBackgroundColor(own ? ui::Color::whiteColor().withAlpha(0.25) : ui::Color::black().withAlpha(0.1));
   titleLabel->setTextColor(blockText);
@@ -140,7 +149,7 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   audioImageView->setImage(ui::Image::named(own ? "icon_chat_quote_audio_white" : "icon_chat_quote_audio_black"));
   audioImageView->setAnimationImages(chatPlayingFrames(own));
 
-  chatLabel->setAttributedText(chatRenderedText(L.model()->message->content, *chatLabel));
+  setChatText(*chatLabel, L.model()->message->content);
 }
 
 void OVIMAdvisoryQuoteCell::p_imageTapAction() {
@@ -177,5 +186,9 @@ void OVIMAdvisoryQuoteCell::voiceDidPlayFinished() {
 }
 
 void OVIMAdvisoryQuoteCell::urlSkip(const std::string& url) {
+  if (url == kAdvisoryShowAllLink) {
+    if (modelFrame()) openChatFullText(modelFrame()->model()->message->content);
+    return;
+  }
   routerEventWithName(*this, NQRouterEventURLSkip, {{"url", url}});
 }

@@ -1,10 +1,12 @@
 #include "CHAT/VW/CELL/OVIMAdvisoryQuoteCell.h"
 
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "support/ChatRows.h"
 #include "support/GeometryPrinters.h"
 #include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ TEST_F(QuoteCellTest, TheBlockSitsInTheBubblesTopAndShowsEachQuotedKind) {
   EXPECT_EQ(t->chatLabel->frame(), reply->messageFrame()->chatLabelF());
   EXPECT_EQ(t->titleLabel->text(), "Lena");
   EXPECT_EQ(t->titleLabel->frame(), ui::Rect(10, 7.5, 84, 17));
-  EXPECT_EQ(t->contentLabel->text(), text->content);
+  EXPECT_EQ(t->contentLabel->text(), advisoryIsolated(text->content));
   EXPECT_EQ(t->contentLabel->frame(), ui::Rect(10, 28.5, 84, 17));
   EXPECT_EQ(t->contentLabel->numberOfLines(), 1);
   EXPECT_TRUE(t->imgView->isHidden());
@@ -61,7 +63,7 @@ TEST_F(QuoteCellTest, TheBlockSitsInTheBubblesTopAndShowsEachQuotedKind) {
   EXPECT_EQ(v->audioTimeLabel->text(), "3.5\u2019\u2019 ");
 
   auto other = chatMessage("NQFile", false, "report.pdf");
-  EXPECT_EQ(replyTo(other)->contentLabel->text(), "report.pdf") << "any other kind quotes its content";
+  EXPECT_EQ(replyTo(other)->contentLabel->text(), advisoryIsolated("report.pdf")) << "any other kind quotes its content";
 }
 
 TEST_F(QuoteCellTest, ColoursFollowTheRepliesSide) {
@@ -76,6 +78,7 @@ TEST_F(QuoteCellTest, ColoursFollowTheRepliesSide) {
 
 TEST_F(QuoteCellTest, AQuotedPictureOpensTheBrowserOnTheReplyOnceLoaded) {
   testsupport::OneShotHttpServer server(200, "image/png", testsupport::solidPngBytes(30, 30, 0xFF22AA66));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   server.holdAnswers();
   auto picture = chatMessage("IMAGE", false);
   picture->fileUrl = server.url("/files/chat/PICTURE-1.png");
@@ -101,6 +104,7 @@ TEST_F(QuoteCellTest, AQuotedPictureOpensTheBrowserOnTheReplyOnceLoaded) {
 
 TEST_F(QuoteCellTest, AQuotedVoicePlaysAndItsEndStopsTheMark) {
   testsupport::OneShotHttpServer server(200, "audio/amr", testsupport::amrVoiceBytes(1));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   auto voice = chatMessage("AUDIO", false);
   voice->fileUrl = server.url("/files/chat/VOICE-1.amr");
   voice->audioDuration = 1;
@@ -118,7 +122,7 @@ TEST_F(QuoteCellTest, AQuoteThatIsNoMessageShowsAnEmptyBlockAndTheReply) {
   reply->quoteMessage = "{not json";
   const auto cell = row<OVIMAdvisoryQuoteCell>(reply);
   EXPECT_EQ(cell->contentLabel->text(), "");
-  EXPECT_EQ(cell->chatLabel->attributedText()->string(), "still here");
+  EXPECT_EQ(cell->chatLabel->attributedText()->string(), advisoryIsolated("still here"));
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";  // U+2068
+constexpr std::string_view kPopIsolate = "\xE2\x81\xA9";          // U+2069
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+}  // namespace
+
+std::string_view utf8HeadOf(std::string_view text, std::size_t characters) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < characters && at < text.size(); ++n) {
+    const std::size_t len = sequenceLength(static_cast<unsigned char>(text[at]));
+    at = std::min(text.size(), at + std::max<std::size_t>(len, 1));
+  }
+  return text.substr(0, at);
+}
+
+std::string advisoryIsolated(std::string_view text) {
+  if (text.empty()) return {};
+  std::string out;
+  out.reserve(text.size() + kFirstStrongIsolate.size() + kPopIsolate.size());
+  out.append(kFirstStrongIsolate).append(text).append(kPopIsolate);
+  return out;
+}
+
+OVAdvisoryShownText advisoryShownText(std::string_view content, const std::string& showAllTitle) {
+  std::string_view head = utf8HeadOf(content, OVAdvisoryShownText::kShownCharacters);
+  std::size_t lines = 1;
+  for (std::size_t i = 0; i < head.size(); ++i)
+    if (head[i] == '\n' && ++lines > OVAdvisoryShownText::kShownLines) {
+      head = head.substr(0, i);
+      break;
+    }
+  OVAdvisoryShownText shown;
+  shown.cut = head.size() < content.size();
+  shown.text = advisoryIsolated(head);
+  if (shown.cut) {
+    shown.showAll = showAllTitle;
+    shown.text.append(kEllipsis);
+    if (!showAllTitle.empty()) shown.text.append("\n").append(showAllTitle);
+  }
+  return shown;
+}
