@@ -42,4 +42,7 @@ if [ "$status" -ne 0 ]; then
   grep -E 'script .*: line [0-9]+:' "$work/run.log" >&2 || tail -n 30 "$work/run.log" >&2
   exit 1
 fi
-echo "ok: $(grep -c '\] wrote ' "$work/run.log" || true) pictures in $(($(date +%s) - start)) s"
+result="ok: $(grep -c '\] wrote ' "$work/run.log" || true) pictures in $(($(date +%s) - start)) s"
+echo "$result"
+# The test's output shows only when it fails: the time of a passed tour is kept for CI to print.
+echo "$result" >"$build_dir/demo-tour-time.txt"
