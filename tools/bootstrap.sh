@@ -12,8 +12,9 @@ packages=(
   libsqlite3-dev liblua5.3-dev libopencore-amrnb-dev libqrencode-dev
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libpng-dev libicu-dev
   libspdlog-dev libfmt-dev libsecret-1-dev
-  # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing
-  googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev
+  # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing (python3 picks what a fuzz
+  # program compiles, tools/fuzz-build.py)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev python3
   # reads back rendered QR codes in the tests
   libzbar-dev
   # a private session bus and keyring, for the secure store's Secret Service tests
