@@ -4,10 +4,12 @@
 Usage: fuzz-build.py BUILD_DIR OUT_DIR TARGET [JOBS]
 
 TARGET is a fuzz replay program of the normal build (cmake/FuzzReplay.cmake). Its fuzz source is
-compiled with clang++ and the compile flags the build gave it; then, as a static linker would, every
-object of the build's libraries that defines a symbol still missing is added, recompiled from its
-own compile command with clang++ and the fuzzer's instrumentation, until nothing the libraries
-define is missing. The program links with the external libraries of TARGET's own link line.
+compiled with clang++ and the compile flags the build gave it; then, as a static linker would, the
+sources of the build's libraries that define a symbol still missing are added, each compiled with
+clang++, the fuzzer's instrumentation and the flags of the object that holds it (of a unity batch,
+the files that spell the symbol's name first, the rest only when those do not define it), until
+nothing the libraries define is missing. The program links with the external libraries of TARGET's
+own link line.
 """
 import concurrent.futures
 import hashlib
