@@ -9,7 +9,7 @@ file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PLATFORM
                                                     ${CMAKE_SOURCE_DIR}/PLATFORM/*/*/Desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "_test\\.cpp$")
 vuvuz_unity_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
-add_library(vuvuz_desktop STATIC ${DESKTOP_SOURCES})
+add_library(vuvuz_desktop ${VUVUZ_LIBRARY_KIND} ${DESKTOP_SOURCES})
 target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK PkgConfig::LIBNOTIFY)
 target_compile_definitions(vuvuz_desktop PUBLIC VUVUZ_HAVE_DESKTOP=1)
 vuvuz_warnings(vuvuz_desktop)
@@ -45,6 +45,9 @@ if(VUVUZ_TESTS)
   add_test(NAME desktop_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/with-xvfb.sh $<TARGET_FILE:desktop_tests>)
   add_test(NAME desktop_app_tests COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/with-xvfb.sh $<TARGET_FILE:desktop_app_tests>)
   add_test(NAME desktop_smoke COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/smoke-test.sh ${CMAKE_BINARY_DIR})
+  # The wrappers' own clean-up: what a test leaves running ends, the status stays the test's.
+  add_test(NAME desktop_wrapper_cleanup COMMAND ${CMAKE_SOURCE_DIR}/tools/desktop/wrapper-cleanup-test.sh)
+  set_tests_properties(desktop_wrapper_cleanup PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
   set_tests_properties(desktop_tests desktop_app_tests desktop_smoke PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 300 ENVIRONMENT "VUVUZ_RESOURCES=${CMAKE_SOURCE_DIR}/RESOURCES")
 endif()

@@ -1,7 +1,8 @@
-# Sourced by the run and smoke-test scripts: start_backend_sim BUILD_DIR LOG starts the simulated
-# back end on a free loopback port, writing its output to LOG, and sets sim_pid and sim_port; further
-# arguments go to the back end.
-# Returns non-zero (after printing the log) when it does not report its port within 10 s.
+# Sourced by the run and test scripts: start_backend_sim BUILD_DIR LOG starts the simulated back end
+# on a free loopback port, writing its output to LOG, and sets sim_pid and sim_port; further
+# arguments go to the back end. The caller ends it (tools/owned-processes.sh ends it with the rest).
+# Returns non-zero (after printing the log and ending the back end) when it does not report its
+# port within 10 s.
 start_backend_sim() {
   local build_dir=$1 log=$2
   shift 2
@@ -15,5 +16,6 @@ start_backend_sim() {
   done
   echo "the simulated back end did not start:" >&2
   cat "$log" >&2
+  kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
   return 1
 }

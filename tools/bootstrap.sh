@@ -17,8 +17,9 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio
   gstreamer1.0-alsa gstreamer1.0-tools gstreamer1.0-plugins-base-apps
-  # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing
-  googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev
+  # tests, benchmarks (the sqlite3 shell is a baseline) and fuzzing (python3 picks what a fuzz
+  # program compiles, tools/fuzz-build.py)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev sqlite3 clang libclang-rt-14-dev python3
   # reads back rendered QR codes in the tests
   libzbar-dev
   # a private session bus and keyring, for the secure store's Secret Service tests

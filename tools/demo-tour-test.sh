@@ -8,9 +8,18 @@ build_dir=$(cd "${1:?usage: demo-tour-test.sh BUILD_DIR [SCRIPT]}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 script=$(realpath "${2:-$here/demo-script.txt}")
 
+. "$here/owned-processes.sh"
 work=$(mktemp -d)
 sim_pid=""
-trap '[ -n "${VUVUZ_TOUR_LOG:-}" ] && cp "$work/run.log" "$VUVUZ_TOUR_LOG"; [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
+cleanup() {
+  local status=$?
+  set +e
+  [ -n "${VUVUZ_TOUR_LOG:-}" ] && cp "$work/run.log" "$VUVUZ_TOUR_LOG"
+  end_owned_processes
+  remove_folder "$work"
+  exit "$status"
+}
+trap cleanup EXIT
 shots=${VUVUZ_TOUR_SHOTS:-$work/shots}
 
 . "$here/backend-sim-start.sh"
@@ -33,4 +42,7 @@ if [ "$status" -ne 0 ]; then
   grep -E 'script .*: line [0-9]+:' "$work/run.log" >&2 || tail -n 30 "$work/run.log" >&2
   exit 1
 fi
-echo "ok: $(grep -c '\] wrote ' "$work/run.log" || true) pictures in $(($(date +%s) - start)) s"
+result="ok: $(grep -c '\] wrote ' "$work/run.log" || true) pictures in $(($(date +%s) - start)) s"
+echo "$result"
+# The test's output shows only when it fails: the time of a passed tour is kept for CI to print.
+echo "$result" >"$build_dir/demo-tour-time.txt"

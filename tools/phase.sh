@@ -8,14 +8,27 @@ if [ -z "${VUVUZ_PHASE_LOG:-}" ]; then
   export VUVUZ_PHASE_LOG VUVUZ_PHASE_START VUVUZ_PHASE_OWNER
 fi
 
+# Sets children_cpu to the processor seconds (user and system) of this shell's finished children,
+# the commands they ran included; `times` runs in this shell (a subshell has no children yet).
+read_children_cpu() {
+  times >"$VUVUZ_PHASE_LOG.times"
+  children_cpu=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
+    "$VUVUZ_PHASE_LOG.times")
+  rm -f "$VUVUZ_PHASE_LOG.times"
+}
+
 phase() {
-  local name=$1 start status
+  local name=$1 start cpu status
   shift
   start=$(date +%s)
+  read_children_cpu
+  cpu=$children_cpu
   status=0
   "$@" || status=$?
-  printf '%-10s %5d s\n' "$name" $(($(date +%s) - start)) >>"$VUVUZ_PHASE_LOG"
-  echo "== $name took $(($(date +%s) - start)) s" >&2
+  read_children_cpu
+  cpu=$((children_cpu - cpu))
+  printf '%-10s %5d s  (processor %d s)\n' "$name" $(($(date +%s) - start)) "$cpu" >>"$VUVUZ_PHASE_LOG"
+  echo "== $name took $(($(date +%s) - start)) s (processor $cpu s)" >&2
   return $status
 }
 

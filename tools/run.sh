@@ -9,9 +9,17 @@ cd "$(dirname "$0")/.."
 build_dir=${VUVUZ_BUILD_DIR:-build}
 
 . tools/backend-sim-start.sh
+. tools/owned-processes.sh
 sim_log=$(mktemp)
 sim_pid=""
-trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -f "$sim_log"' EXIT
+cleanup() {
+  local status=$?
+  set +e
+  end_owned_processes
+  rm -f "$sim_log"
+  exit "$status"
+}
+trap cleanup EXIT
 start_backend_sim "$build_dir" "$sim_log" --demo-trades --demo-chat
 port=$sim_port
 export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$port"

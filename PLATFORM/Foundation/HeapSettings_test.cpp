@@ -11,6 +11,9 @@ namespace {
 // The allocator's default raises its mapping limit to the size of a mapped block once that block is
 // freed; the next picture of that size would then sit inside the heap.
 TEST(HeapSettings, ALargeBlockFreedLeavesTheNextOneMappedApart) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "reads the C library allocator's counters; AddressSanitizer replaces that allocator";
+#endif
   foundation::keepLargeBlocksOutOfTheHeap();
   constexpr std::size_t kPicture = 3 * 1024 * 1024;
   void* first = std::malloc(kPicture);

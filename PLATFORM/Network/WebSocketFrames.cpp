@@ -116,6 +116,8 @@ char* WebSocketReader::space(std::size_t atLeast) {
 }
 
 void WebSocketReader::append(std::string_view bytes) {
+  // Nothing read (often what follows the upgrade answer): an empty buffer has no data() to copy into.
+  if (bytes.empty()) return;
   std::memcpy(space(bytes.size()), bytes.data(), bytes.size());
   commit(bytes.size());
 }

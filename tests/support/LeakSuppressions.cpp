@@ -1,11 +1,24 @@
-// Leak checking in the sanitizer build: the system libraries' own leaks, out of our reach, and
-// nothing of ours. Their frames have no frame pointers, so a stack ends inside the library and
-// only the library's name can match. The test executables compile this file with their support
-// code; the programs get it in sanitizer builds (cmake/VuvuzTargets.cmake).
+// The sanitizer build's settings, compiled into the test executables with their support code and,
+// in that build, into the programs (cmake/VuvuzTargets.cmake).
+//
+// Any report fails the process: the first error stops it with a non-zero status and a stack, and
+// the leak check at exit is on. ASAN_OPTIONS and UBSAN_OPTIONS still override a setting.
+//
+// Leak checking: the system libraries' own leaks, out of our reach, and nothing of ours. Their
+// frames have no frame pointers, so a stack ends inside the library and only the library's name can
+// match.
 // - fontconfig loses a few bytes while parsing the system font configuration, once per process;
 // - D-Bus keeps its connection data of the private session bus the desktop tests start;
 // - JavaScriptCore keeps the state of its virtual machine past the last web view;
 // - GStreamer keeps its plugin registry and its elements' class data for the whole process.
+
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=1:halt_on_error=1:abort_on_error=0:print_summary=1";
+}
+
+extern "C" const char* __ubsan_default_options() {
+  return "halt_on_error=1:print_stacktrace=1";
+}
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"

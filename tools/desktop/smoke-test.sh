@@ -23,11 +23,14 @@ fi
 out="$build_dir/desktop-smoke"
 rm -rf "$out"
 mkdir -p "$out"
+. "$here/../owned-processes.sh"
 sim_pid=""
 app_pid=""
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
+  local status=$?
+  set +e
+  end_owned_processes
+  exit "$status"
 }
 trap cleanup EXIT
 fail() {

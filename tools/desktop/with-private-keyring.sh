@@ -4,18 +4,27 @@
 # never touches (or prompts for) the user's own keyring. With VUVUZ_KEYRING_DIR set, the keyring and
 # its password (a 0600 file) are kept in that folder instead, so a log-in outlives the run. Runs
 # the command as is where dbus-run-session or gnome-keyring-daemon is missing (the store then keeps
-# its private file).
+# its private file). Afterwards the keyring daemon and whatever else the command left running end
+# before the folder goes; the command's status is the script's.
 set -euo pipefail
 if ! command -v dbus-run-session >/dev/null || ! command -v gnome-keyring-daemon >/dev/null; then
   exec "$@"
 fi
 if [ -z "${VUVUZ_KEYRING_INNER:-}" ]; then
+  . "$(cd "$(dirname "$0")" && pwd)/../owned-processes.sh"
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  trap 'exit 130' INT TERM
-  status=0
-  VUVUZ_KEYRING_INNER="$work" dbus-run-session -- "$0" "$@" || status=$?
-  exit "$status"
+  cleanup() {
+    local status=$?
+    set +e
+    end_owned_processes
+    remove_folder "$work"
+    exit "$status"
+  }
+  trap cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  VUVUZ_KEYRING_INNER="$work" dbus-run-session -- "$0" "$@"
+  exit 0
 fi
 work=$VUVUZ_KEYRING_INNER
 unset VUVUZ_KEYRING_INNER

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb on a display it picks itself) and stops the server
-# afterwards. Exits 77 (ctest's "skipped") when Xvfb is not installed.
+# Runs a command on a private X server (Xvfb on a display it picks itself) and a private session
+# bus; afterwards it ends the server, the bus and whatever the command left running, then removes
+# its folder. Exits with the command's status, or 77 (ctest's "skipped") when Xvfb is not installed.
 set -euo pipefail
 if ! command -v Xvfb >/dev/null; then
   echo "Xvfb is not installed (tools/bootstrap.sh): skipped"
   exit 77
 fi
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../owned-processes.sh"
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
+  local status=$?
+  set +e
+  end_owned_processes
+  remove_folder "$work"
+  exit "$status"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # -displayfd: the server takes a free display and writes its number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
 for _ in $(seq 1 100); do
   [ -s "$work/display" ] && break
   sleep 0.05

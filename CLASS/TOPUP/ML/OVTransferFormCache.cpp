@@ -16,7 +16,9 @@ std::string userKey(std::string_view orderNo) { return appendUserID(orderNo); }
 void purgeAtSignOut(const std::string& name, std::uint64_t byteLimit) {
   static std::set<std::string> names;
   if (!names.insert(name).second) return;
-  static auto* token = new foundation::NotificationCenter::Token(foundation::NotificationCenter::defaultCenter().addObserver(
+  // Never destroyed; volatile, so the optimiser keeps the pointer (it is never read) and the
+  // leak check still finds the token through it.
+  static foundation::NotificationCenter::Token* volatile token = new foundation::NotificationCenter::Token(foundation::NotificationCenter::defaultCenter().addObserver(
       "kUserLoginStateChangeNotification", [byteLimit](const foundation::Notification&) {
         if (OVCustomerManager::sharedManager().isLogin()) return;
         for (const auto& n : names) foundation::DiskCache(n, byteLimit).removeAll();

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
+#include <mutex>
 
 void QDLURLSessionTask::cancel() {
   if (running_.load() && cancel_) cancel_(id_);
@@ -56,6 +58,18 @@ int reportProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_of
   return 0;
 }
 
+// The detached worker may finish a transfer while the process ends. The log's registry is a static
+// made before the engine, so it is destroyed after the engine's exit hook has closed this gate;
+// the worker logs only through the open gate, never into a freed registry. Never destroyed.
+struct ExitLogGate {
+  std::mutex mutex;
+  bool closed = false;
+};
+ExitLogGate& exitLogGate() {
+  static auto* gate = new ExitLogGate();
+  return *gate;
+}
+
 // The URL for a log line: scheme, host and path; the query and any user information are dropped.
 std::string loggableUrl(const std::string& url) {
   std::string out = url.substr(0, url.find_first_of("?#"));
@@ -75,6 +89,11 @@ QDLTransferEngine& QDLTransferEngine::shared() {
 }
 
 QDLTransferEngine::QDLTransferEngine() {
+  foundation::setupLogging();  // the registry first, so it outlives the hook below
+  std::atexit([] {
+    std::lock_guard lock(exitLogGate().mutex);
+    exitLogGate().closed = true;
+  });
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   // By default the cache shrinks with the handles still added, so the end of a burst closed most
@@ -116,10 +135,13 @@ void QDLTransferEngine::work() {
   // however many answers arrived at once.
   std::vector<Finished> finished;
   auto finish = [&](std::unique_ptr<Running> r, std::optional<QDLNetWorkError> error, long status) {
-    if (r->transfer.logLine && foundation::log::enabled(spdlog::level::debug)) {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->started);
-      foundation::log::debug("HTTP {} {} -> {} ({} ms)", r->transfer.method, loggableUrl(r->transfer.url),
-                             error ? error->description : std::to_string(status), ms.count());
+    if (r->transfer.logLine) {
+      std::lock_guard lock(exitLogGate().mutex);
+      if (!exitLogGate().closed && foundation::log::enabled(spdlog::level::debug)) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->started);
+        foundation::log::debug("HTTP {} {} -> {} ({} ms)", r->transfer.method, loggableUrl(r->transfer.url),
+                               error ? error->description : std::to_string(status), ms.count());
+      }
     }
     std::optional<std::string> body;
     if (!error) body = std::move(r->body);

@@ -17,14 +17,15 @@ class OVChatPushFeed : public OVChatPushSubscriber {
  public:
   static Subscriber& sharedInstance() {
     // Never released: the push connection and the account manager may call it until the process ends.
-    static Subscriber* const instance = [] {
-      auto* held = new std::shared_ptr<Subscriber>(new Subscriber());
-      followAccountChanges(*held);
+    // The holder itself is what the static keeps, so the instance stays reachable (no leak at exit).
+    static std::shared_ptr<Subscriber>* const held = [] {
+      auto* holder = new std::shared_ptr<Subscriber>(new Subscriber());
+      followAccountChanges(*holder);
       // The connection closes before the process's statics go, which its threads and closures use.
       std::atexit([] { sharedInstance().unsubscribeAndDisconnect(); });
-      return held->get();
+      return holder;
     }();
-    return *instance;
+    return **held;
   }
 
   // Listeners (held weakly, called at once; one added or removed during a delivery counts from the

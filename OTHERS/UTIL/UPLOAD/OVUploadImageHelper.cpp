@@ -59,8 +59,9 @@ std::set<std::string>& uploadIdentityKeys() {
 }
 
 void uploadForgetIdentityPhotosAtSignOut() {
-  // Kept for the life of the process (never destroyed, so exit order does not matter).
-  static auto* token = new foundation::NotificationCenter::Token(foundation::NotificationCenter::defaultCenter().addObserver(
+  // Kept for the life of the process (never destroyed, so exit order does not matter); volatile, so
+  // the optimiser keeps the pointer (it is never read) and the leak check still finds the token.
+  static foundation::NotificationCenter::Token* volatile token = new foundation::NotificationCenter::Token(foundation::NotificationCenter::defaultCenter().addObserver(
       "kUserLoginStateChangeNotification", [](const foundation::Notification&) {
         if (OVCustomerManager::sharedManager().isLogin()) return;
         for (const auto& key : uploadIdentityKeys()) webimage::ImageCache::sharedImageCache().removeImageFromMemoryForKey(key);
