@@ -1,7 +1,8 @@
 #pragma once
 // A progress HUD: a rounded box centred over the view it covers, showing a spinner, a custom
 // view (a check mark) or only text, with an optional label under the spinner or image. It is a
-// subview of the covered view, sized to its bounds, found again with forView(); hides itself
+// subview of the covered view, sized to its bounds and kept above what the view adds later, with a
+// box that lets nothing of the view through; found again with forView(); hides itself
 // after a delay on the main run loop's clock. Owned by the covered view. Main thread only.
 
 #include "UIKit/Views/ActivityIndicatorView.h"
@@ -54,6 +55,7 @@ class ProgressHUD : public View {
   Mode mode_ = Mode::Indeterminate;
   double margin_ = 20;
   bool square_ = false;
+  std::shared_ptr<View> backdrop_;
   std::shared_ptr<View> box_;
   std::shared_ptr<Label> label_;
   std::shared_ptr<ActivityIndicatorView> spinner_;
