@@ -248,18 +248,26 @@ TEST_F(MineUnlogin, TheHeaderIsFixedHighAndTheCardsFollowTheShortSide) {
   }
 }
 
-TEST_F(MineUnlogin, TheFloatingTabStaysAtTheRightEdgeWhileTheListScrolls) {
+// The floating tab stands at the right edge below the register button (where its own place would
+// lie over the button), above the tab bar, and does not move while the list scrolls; the list
+// can scroll the buttons clear of it.
+TEST_F(MineUnlogin, TheFloatingTabStaysClearOfTheButtonsWhileTheListScrolls) {
   auto me = showMe();
   const auto& tab = *me->fsView();
-  const double bottom = me->view()->bounds().height() - (89 + 34);
+  const auto& button = *me->headerView()->registerButton();
+  const double height = me->view()->bounds().height();
+  const double registerBottom = button.convertRectTo(button.bounds(), me->view().get()).maxY();
   EXPECT_DOUBLE_EQ(tab.frame().maxX(), me->view()->bounds().width());
-  EXPECT_DOUBLE_EQ(tab.frame().maxY(), bottom);
+  EXPECT_GE(tab.frame().minY(), registerBottom + 10) << "the tab lies over the register button";
+  EXPECT_GE(tab.frame().maxY(), height - (89 + 34)) << "never above its own place";
+  EXPECT_LE(tab.frame().maxY(), height - (49 + 34)) << "over the tab bar";
   EXPECT_DOUBLE_EQ(tab.frame().width(), 60);
   EXPECT_DOUBLE_EQ(tab.frame().height(), 108);
+  const double resting = tab.frame().maxY();
   me->tableView()->setContentOffset({0, 200});
   me->view()->layoutIfNeeded();
-  EXPECT_DOUBLE_EQ(tab.frame().maxY(), bottom);
-  EXPECT_DOUBLE_EQ(me->tableView()->contentInset().bottom, 49 + 34);
+  EXPECT_DOUBLE_EQ(tab.frame().maxY(), resting);
+  EXPECT_GE(me->tableView()->contentInset().bottom, height - tab.frame().minY());
 }
 
 TEST_F(MineUnlogin, EveryControlOpensItsRoute) {

@@ -77,9 +77,14 @@ void OVApplicationMineUnloginView::p_setupViews() {
   descriptionLabel_->setTextAlignment(ui::TextAlignment::Left);
   descriptionLabel_->setNumberOfLines(0);
   addSubview(descriptionLabel_);
+  // One line in English; a longer language wraps to more, and the header grows by as much.
+  const double extraLines = std::max(0.0, descriptionLabel_->sizeThatFits({side - 70, 0}).height -
+                                               descriptionLabel_->sizeThatFits({0, 0}).height);
+  const double descriptionHeight = 18 + extraLines;
+  setFrame({0, 0, side, headerHeight() + descriptionHeight - 18});
   ui::makeConstraints(*descriptionLabel_, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(titleLabel_, A::Bottom)).offset(9);
-    m.height().equalTo(18);
+    m.height().equalTo(descriptionHeight);
     m.left().equalTo(35);
     m.right().equalTo(-35);
   });
