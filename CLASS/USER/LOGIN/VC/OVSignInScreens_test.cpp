@@ -18,11 +18,13 @@
 #include "USER/ME/VW/OVApplicationMineUnloginFeedbackAndServiceView.h"
 #include "USER/ME/VW/OVApplicationMineUnloginItemView.h"
 #include "USER/ME/VW/OVApplicationMineUnloginView.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ControllerTesting.h"
+#include "support/CutLabels.h"
 #include "support/RouteRecorder.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -268,6 +270,22 @@ TEST_F(MineUnlogin, TheFloatingTabStaysClearOfTheButtonsWhileTheListScrolls) {
   me->view()->layoutIfNeeded();
   EXPECT_DOUBLE_EQ(tab.frame().maxY(), resting);
   EXPECT_GE(me->tableView()->contentInset().bottom, height - tab.frame().minY());
+}
+
+// On the narrowest phone and in long languages the header's texts wrap and the header grows:
+// no text is cut, and the floating tab still stands clear of the register button where it fits.
+TEST_F(MineUnlogin, NarrowScreensAndLongLanguagesCutNoText) {
+  for (const char* language : {"de", "th", "ja"}) {
+    SCOPED_TRACE(language);
+    BundleEx::setLanguage(std::string(language));
+    ui::ScopedMainScreen screen({{320, 700}, 2, {20, 0, 0, 0}});
+    window = std::make_shared<ui::Window>();
+    auto me = showMe();
+    EXPECT_EQ(testsupport::cutLabels(*me->headerView()), std::vector<std::string>{});
+    const auto& button = *me->headerView()->registerButton();
+    EXPECT_DOUBLE_EQ(button.frame().maxY() + 25, me->headerView()->frame().height()) << "the header ends below its buttons";
+  }
+  BundleEx::setLanguage(std::nullopt);
 }
 
 TEST_F(MineUnlogin, EveryControlOpensItsRoute) {
