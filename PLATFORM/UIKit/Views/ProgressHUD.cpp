@@ -85,6 +85,11 @@ void ProgressHUD::setSquare(bool square) {
   setNeedsLayout();
 }
 
+void ProgressHUD::setOffset(Point offset) {
+  offset_ = offset;
+  setNeedsLayout();
+}
+
 void ProgressHUD::layoutSubviews() {
   if (auto parent = superview()) setFrame(parent->bounds());
   View::layoutSubviews();
@@ -101,7 +106,9 @@ void ProgressHUD::layoutSubviews() {
   // Square while that leaves no large empty band: a long message keeps a box of its own shape.
   if (square_ && std::max(width, height) <= 1.5 * std::min(width, height)) width = height = std::max(width, height);
   const Rect b = bounds();
-  box_->setFrame({{b.origin.x + (b.size.width - width) / 2, b.origin.y + (b.size.height - height) / 2}, {width, height}});
+  const double x = std::clamp((b.size.width - width) / 2 + offset_.x, 0.0, std::max(0.0, b.size.width - width));
+  const double y = std::clamp((b.size.height - height) / 2 + offset_.y, 0.0, std::max(0.0, b.size.height - height));
+  box_->setFrame({{b.origin.x + x, b.origin.y + y}, {width, height}});
   backdrop_->setFrame(box_->frame());
   backdrop_->setCornerRadius(box_->cornerRadius());
   backdrop_->setHidden(box_->presentationBackgroundColor().isClear());

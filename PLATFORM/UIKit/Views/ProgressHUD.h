@@ -36,6 +36,9 @@ class ProgressHUD : public View {
   void setMargin(double m);
   // A box as wide as it is high.
   void setSquare(bool square);
+  // Moves the box from the middle (to keep it off a button it would cover); it stays inside.
+  Point offset() const { return offset_; }
+  void setOffset(Point offset);
 
   // Hiding ---
   // Removes the HUD from its view, fading out when `animated`.
@@ -55,6 +58,7 @@ class ProgressHUD : public View {
   Mode mode_ = Mode::Indeterminate;
   double margin_ = 20;
   bool square_ = false;
+  Point offset_{0, 0};
   std::shared_ptr<View> backdrop_;
   std::shared_ptr<View> box_;
   std::shared_ptr<Label> label_;

@@ -79,3 +79,17 @@ TEST(ProgressHUD, ASquareBoxOnlyWhereTheContentIsNearlySquare) {
     EXPECT_LE(hud->label()->frame().maxX(), box.width);
   }
 }
+
+// An offset moves the box off what it would cover, never out of the covered view.
+TEST(ProgressHUD, AnOffsetMovesTheBoxButKeepsItInside) {
+  auto page = pageWithBand();
+  auto hud = message(page, "Wrong password");
+  const Rect centred = hud->box()->frame();
+  hud->setOffset({0, 120});
+  page->layoutIfNeeded();
+  EXPECT_EQ(hud->box()->frame(), centred.offsetBy(0, 120));
+  hud->setOffset({0, 5000});
+  page->layoutIfNeeded();
+  EXPECT_EQ(hud->box()->frame().maxY(), 400);
+  EXPECT_EQ(hud->box()->frame().minX(), centred.minX());
+}
