@@ -5,6 +5,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "USER/ME/VW/OVApplicationMineUnloginFeedbackAndServiceView.h"
+#include "UIKit/Views/TabBar.h"
 #include "USER/ME/VW/OVApplicationMineUnloginView.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -39,10 +40,40 @@ void OVApplicationMineUnloginController::viewDidLoad() {
   wire(*fsView_->feedbackButton(), "/app/feedback");
   wire(*fsView_->serviceButton(), "/app/service");
   view()->addSubview(fsView_);
-  ui::makeConstraints(*fsView_, [](ui::ConstraintMaker& m) {
+  ui::makeConstraints(*fsView_, [&](ui::ConstraintMaker& m) {
     m.right().equalTo(0);
     m.size().equalTo(ui::Size{OVApplicationMineUnloginFeedbackAndServiceView::kWidth,
                               OVApplicationMineUnloginFeedbackAndServiceView::kHeight});
-    m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(89));
+    fsBottom_ = m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(89)).group();
   });
+}
+
+void OVApplicationMineUnloginController::viewDidLayoutSubviews() {
+  OVApplicationBaseTableViewController::viewDidLayoutSubviews();
+  if (!fsBottom_ || !headerView_) return;
+  // The floating tab keeps its place unless that lies over the register button: then it moves
+  // down below it, as far as the tab bar allows.
+  const auto root = view();
+  headerView_->layoutIfNeeded();
+  const double height = root->bounds().height();
+  const auto& button = *headerView_->registerButton();
+  auto list = tableView();
+  // Where the button stands with the list at rest, so the tab does not follow a scroll.
+  const double scrolled = list->contentOffset().y + list->adjustedContentInset().top;
+  const double contentBottom = button.convertRectTo(button.bounds(), root.get()).maxY() + scrolled;
+  const double tabBarTop = height - QDLDeviceInfo::safeAreaBottomAdapter(ui::kTabBarHeight);
+  double bottom = height - QDLDeviceInfo::safeAreaBottomAdapter(89);
+  bottom = std::max(bottom, contentBottom + 10 + OVApplicationMineUnloginFeedbackAndServiceView::kHeight);
+  bottom = std::min(bottom, tabBarTop - 4);
+  const double offset = bottom - height;
+  if (fsBottom_->constraints().front()->constant() != offset) fsBottom_->setOffset(offset);
+  // Where the header is taller than the room above the tab (a short screen, a long language),
+  // the buttons scroll up clear of it.
+  ui::EdgeInsets inset = list->contentInset();
+  const double clear = std::max(QDLDeviceInfo::safeAreaBottomAdapter(49),
+                                height - (bottom - OVApplicationMineUnloginFeedbackAndServiceView::kHeight) + 10);
+  if (inset.bottom != clear) {
+    inset.bottom = clear;
+    list->setContentInset(inset);
+  }
 }

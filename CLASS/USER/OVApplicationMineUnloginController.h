@@ -9,6 +9,9 @@
 
 #include <memory>
 
+namespace ui {
+class ConstraintGroup;
+}
 class OVApplicationMineUnloginView;
 class OVApplicationMineUnloginFeedbackAndServiceView;
 
@@ -18,6 +21,7 @@ class OVApplicationMineUnloginController : public OVApplicationBaseTableViewCont
 
   bool zud_navigationBarHidden() const override { return true; }
   void viewDidLoad() override;
+  void viewDidLayoutSubviews() override;
 
   const std::shared_ptr<OVApplicationMineUnloginView>& headerView() const { return headerView_; }
   const std::shared_ptr<OVApplicationMineUnloginFeedbackAndServiceView>& fsView() const { return fsView_; }
@@ -25,4 +29,5 @@ class OVApplicationMineUnloginController : public OVApplicationBaseTableViewCont
  private:
   std::shared_ptr<OVApplicationMineUnloginView> headerView_;
   std::shared_ptr<OVApplicationMineUnloginFeedbackAndServiceView> fsView_;
+  std::shared_ptr<ui::ConstraintGroup> fsBottom_;
 };

@@ -40,8 +40,10 @@ void mx_horizontalCenterImageAndTitle(ui::Button& button, double s) {
 }
 
 void mx_horizontalCenterTitleAndImage(ui::Button& button, double s) {
-  prepare(button);
-  const double i = button.imageView()->frame().size.width, t = button.titleLabel()->frame().size.width;
+  // Measured, not read from frames: a button not laid out yet has none, and its image then
+  // landed on the title's first letters.
+  const auto [image, title] = prepare(button);
+  const double i = image.width, t = title.width;
   button.setTitleEdgeInsets({0, -(i + s / 2), 0, i + s / 2});
   button.setImageEdgeInsets({0, t + s / 2, 0, -(t + s / 2)});
 }

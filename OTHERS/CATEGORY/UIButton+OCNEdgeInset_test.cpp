@@ -50,4 +50,21 @@ TEST(ButtonEdgeInsets, ImageLeftFormMovesOnlyTheImage) {
   EXPECT_EQ(left->titleLabel()->frame(), plain->titleLabel()->frame());
 }
 
+// Title first, image after it, whether or not the button was laid out before the call (a cell's
+// button set up before its first layout had its image over the title's first letters).
+TEST(ButtonEdgeInsets, TitleThenImageKeepsTheImageAfterTheTitle) {
+  for (bool laidOut : {true, false}) {
+    SCOPED_TRACE(laidOut ? "laid out first" : "not laid out yet");
+    for (const char* title : {"Publish this order to your followers", "เผยแพร่คำสั่งนี้ให้ผู้ติดตามของคุณ"}) {
+      auto b = std::make_shared<ui::Button>(ui::Rect{0, 0, 300, 28});
+      b->setImage(testsupport::solidImage(12, 12, 0xFF000000));
+      b->setTitle(title);
+      if (laidOut) b->layoutIfNeeded();
+      mx_horizontalCenterTitleAndImage(*b, 4);
+      b->layoutIfNeeded();
+      EXPECT_NEAR(b->imageView()->frame().minX() - b->titleLabel()->frame().maxX(), 4, 1) << title;
+    }
+  }
+}
+
 }  // namespace

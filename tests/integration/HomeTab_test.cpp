@@ -244,7 +244,9 @@ TEST_F(HomeTab, AChatMessageNotifiesUnlessItsChatIsOpenOnTop) {
 
 // The guide card floats over the copy-trading list; scrolled to its end, the list's last row
 // lies above the card, and with the card gone the list ends at its own bottom again.
-TEST_F(HomeTab, TheGuideCardNeverCoversTheEndOfTheCopyTradingList) {
+// The guide card floats at the foot of the screen: the pages end above it, so neither the
+// copy-trading heading, its chips nor a list's end ever lie under it.
+TEST_F(HomeTab, TheGuideCardNeverCoversTheCopyTradingSection) {
   open();
   window->layoutIfNeeded();
   ASSERT_TRUE(home->introducerView && home->pager);
@@ -257,15 +259,13 @@ TEST_F(HomeTab, TheGuideCardNeverCoversTheEndOfTheCopyTradingList) {
   ASSERT_FALSE(home->introducerView->isHidden());
   auto list = home->follow()->listScrollView();
   ASSERT_TRUE(list);
-  const auto& outer = *home->pager->mainTableView();
-  const double listBottom = outer.bounds().size.height - outer.adjustedContentInset().bottom;
   const double cardTop = home->introducerView->convertRectTo(home->introducerView->bounds(), home->view().get()).origin.y;
-  ASSERT_LT(cardTop, listBottom) << "the card lies over the list";
-  // The content's end, scrolled as far as it goes, stands that far above the list's bottom.
-  EXPECT_GE(list->contentInset().bottom, listBottom - cardTop);
+  EXPECT_LE(home->pager->frame().maxY(), cardTop) << "the pages reach under the card";
+  EXPECT_GT(home->pager->frame().height(), cardTop / 2);
 
   home->introducerView->setModel(nullptr);
   window->layoutIfNeeded();
+  EXPECT_EQ(home->pager->frame().maxY(), home->view()->bounds().maxY()) << "without the card the pages reach the foot";
   EXPECT_EQ(list->contentInset().bottom, 0);
   OVIntroducerManager::reset();
 }

@@ -72,9 +72,17 @@ TEST_F(LiveRewards, FoldingSurvivesUpdatesAndATapUnderAnotherScreenDoesNothing) 
   watch(700);
   auto room = openRoom();
   ASSERT_TRUE(room);
+  // The chat's first line starts below whichever panel shows, never under it.
+  const auto chatClearOf = [&](const ui::View& panel) {
+    const auto& list = *room->chat()->collection;
+    const double firstLine = list.ui::View::frame().minY() + list.contentInset().top;
+    return firstLine >= panel.frame().maxY();
+  };
+  EXPECT_TRUE(chatClearOf(*room->chat()->unfoldView()));
   room->chat()->unfoldView()->arrowImageView->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_TRUE(room->chat()->unfoldView()->isHidden());
   EXPECT_FALSE(room->chat()->foldView()->isHidden());
+  EXPECT_TRUE(chatClearOf(*room->chat()->foldView()));
   room->p_requestRewardProgressWithBlock();
   const auto before = room->progressModel();
   ASSERT_TRUE(waitFor([&] { return room->progressModel() != before; }));

@@ -100,8 +100,13 @@ class MeTab : public ScreenFlowTest {
     foundation::RunLoop::main().runPending();
   }
   template <class T>
+  // The section's row, scrolled into view as a person would to reach it.
   std::shared_ptr<T> cellOf(int64_t section) {
-    return std::dynamic_pointer_cast<T>(me->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, section)));
+    auto table = me->tableView();
+    const auto row = ui::IndexPath::forRow(0, section);
+    table->scrollToRowAtIndexPath(row, ui::TableViewScrollPosition::None);
+    table->layoutIfNeeded();
+    return std::dynamic_pointer_cast<T>(table->cellForRowAtIndexPath(row));
   }
 
   std::shared_ptr<OVCustomerViewController> me;

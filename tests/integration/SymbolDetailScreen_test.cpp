@@ -94,6 +94,11 @@ TEST_F(SymbolDetailScreen, ThePanelsStandAboveTheTradingBarAndFoldOut) {
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->positionView);
   EXPECT_EQ(none->vipView->frame().maxY(), barTop(*none) - 12);
+  // The pages end above the banner: nothing of them lies under it.
+  const auto pagesClearOf = [&](const ui::View& panel) {
+    return none->pager->frame().maxY() <= panel.frame().minY() + 1e-9;
+  };
+  if (!none->vipView->isHidden()) EXPECT_TRUE(pagesClearOf(*none->vipView));
 
   ASSERT_TRUE(openPosition("0.10"));
   none->reload();
@@ -103,6 +108,8 @@ TEST_F(SymbolDetailScreen, ThePanelsStandAboveTheTradingBarAndFoldOut) {
   EXPECT_EQ(none->vipView->frame().maxY(), barTop(*none) - 56);
   EXPECT_EQ(block->frame().minY(), barTop(*none) - 44);
   EXPECT_TRUE(none->coverView->isHidden());
+  EXPECT_TRUE(pagesClearOf(*block));
+  if (!none->vipView->isHidden()) EXPECT_TRUE(pagesClearOf(*none->vipView));
 
   block->block(true);
   EXPECT_FALSE(none->coverView->isHidden());

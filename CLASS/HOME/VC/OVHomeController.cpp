@@ -127,10 +127,16 @@ void OVHomeController::viewDidLayoutSubviews() {
   p_keepListsClearOfIntroducer();
 }
 
-// The guide card floats over the bottom of the copy-trading list: the list ends above the card,
-// so its last rows scroll out from under it.
+// The guide card floats at the foot of the screen: the pages end above it, so neither the
+// copy-trading heading, its chips nor a card lies under it; the lists' own bottom insets take
+// what still reaches under it.
 void OVHomeController::p_keepListsClearOfIntroducer() {
   if (!pager || !introducerView) return;
+  if (pagerBottom) {
+    const double bottom = view()->bounds().height();
+    const double offset = introducerView->isHidden() ? 0 : std::min(0.0, introducerView->frame().minY() - 10 - bottom);
+    if (pagerBottom->constraints().front()->constant() != offset) pagerBottom->setOffset(offset);
+  }
   for (const auto& [index, list] : pager->validListDict()) {
     (void)index;
     auto scroll = list->listScrollView();
@@ -363,7 +369,10 @@ void OVHomeController::p_setupPagerView() {
   pager->automaticallyDisplayListVerticalScrollIndicator = false;
   view()->addSubview(pager);
   auto root = view();
-  ui::makeConstraints(*pager, [&](ui::ConstraintMaker& make) { make.edges().equalTo(root); });
+  ui::makeConstraints(*pager, [&](ui::ConstraintMaker& make) {
+    make.top().left().right().equalTo(root);
+    pagerBottom = make.bottom().equalTo(root).group();
+  });
   auto weak = foundation::weakSelf(this);
   ov_addPullDownRefresh(pager->mainTableView(), [weak] {
     if (auto me = weak.lock()) me->p_request();

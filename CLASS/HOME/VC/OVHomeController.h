@@ -85,6 +85,7 @@ class OVHomeController : public OVApplicationBaseViewController,
   std::shared_ptr<OVIntroducerView> introducerView;
   // The banner's distance from the bottom, above the tab bar.
   std::shared_ptr<ui::ConstraintGroup> introducerBottom;
+  std::shared_ptr<ui::ConstraintGroup> pagerBottom;
   std::weak_ptr<OVNoticeCell> noticeCell;
   std::weak_ptr<OVHomeTranscationCell> transcationCell;
   std::weak_ptr<OVHomeTranscationWithLivingCell> livingCell;

@@ -14,6 +14,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 std::string OVLivingStartText(const std::string& liveTimeMs) {
@@ -96,7 +97,10 @@ void OVLivingCell::setType(std::uint64_t type) {
   tagLabel->setText(OVLiveStreamingManager::livingTagTextForType(type).value_or(""));
   tagLabel->setTextColor(OVLiveStreamingManager::livingTagTextColorForType(type));
   const auto size = OVLiveStreamingManager::livingTagSizeForType(type);
-  tagView->setFrame({5, 5, size.width, size.height});
+  const double bars = type == 0 ? size.height : 0;
+  // The badge's own width, or wider where the language's word needs it ("กำลังไลฟ์", "ライブ中").
+  const double width = std::max(size.width, bars + 5 + tagLabel->intrinsicContentSize().width + 5);
+  tagView->setFrame({5, 5, width, size.height});
   tagImageView->setFrame(type == 0 ? ui::Rect{0, 0, size.height, size.height} : ui::Rect{});
 }
 

@@ -88,10 +88,13 @@ void ZUDNewNewbieController::p_setupViews() {
     m.top().equalTo(ui::anchor(downArrowImageView, A::Bottom)).offset(8);
     m.height().equalTo(h + 10);
   });
-  ui::makeConstraints(*button, [](ui::ConstraintMaker& m) {
+  // Under the tip it answers: at the foot of the screen it lay over the spread banner and the
+  // trading bar's figures.
+  ui::makeConstraints(*button, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{172, 33});
-    m.centerX().equalTo(0);
-    m.bottom().equalTo(-120);
+    m.centerX().equalTo(ui::anchor(label, A::CenterX)).priority(ui::kPriorityHigh);
+    m.right().lessThanOrEqualTo(-10);
+    m.top().equalTo(ui::anchor(label, A::Bottom)).offset(16);
   });
 }
 

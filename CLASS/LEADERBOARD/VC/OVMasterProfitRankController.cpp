@@ -38,11 +38,12 @@ void OVMasterProfitRankController::viewDidLoad() {
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->setShowsVerticalScrollIndicator(false);
   table->setTableFooterView(std::make_shared<ui::View>());
-  table->setContentInset({0, 0, OVApplicationsProfitRankCurrentView::kHeight, 0});
   ov_registeAllWith(*table, {OVApplicationsProfitRankCell::cellID()});
+  // The list ends above the user's own floating bar, so no rank's row lies under it.
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(root).offset(kHeaderHeight);
-    make.left().right().bottom().equalTo(root);
+    make.left().right().equalTo(root);
+    make.bottom().equalTo(root).offset(-(QDLDeviceInfo::safeAreaBottomAdapter(10) + OVApplicationsProfitRankCurrentView::kHeight + 6));
   });
   auto sample = ui::ReusableView::create<OVApplicationsProfitRankCell>(ui::TableViewCellStyle::Default,
                                                                       OVApplicationsProfitRankCell::cellID());

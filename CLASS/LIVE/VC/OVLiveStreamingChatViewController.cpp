@@ -92,6 +92,7 @@ std::shared_ptr<OVLiveStreamingAnswerFoldView> OVLiveStreamingChatViewController
       if (!self) return;
       self->foldView()->setHidden(true);
       self->unfoldView()->setHidden(false);
+      self->p_keepChatClearOfPanels();
     };
   }
   return foldView_;
@@ -107,6 +108,7 @@ std::shared_ptr<OVLiveStreamingAnswerUnfoldView> OVLiveStreamingChatViewControll
       if (!self) return;
       self->foldView()->setHidden(false);
       self->unfoldView()->setHidden(true);
+      self->p_keepChatClearOfPanels();
     };
   }
   return unfoldView_;
@@ -121,10 +123,29 @@ void OVLiveStreamingChatViewController::update(const std::shared_ptr<OVLiveStrea
   if (detail->u_status() != 1) {
     unfold->setHidden(true);
     fold->setHidden(true);
+    p_keepChatClearOfPanels();
     return;
   }
   if (unfold->isHidden() && fold->isHidden()) unfold->setHidden(false);
   unfold->update(progress, std::strtod(detail->answerTime.c_str(), nullptr));
+  p_keepChatClearOfPanels();
+}
+
+void OVLiveStreamingChatViewController::p_keepChatClearOfPanels() {
+  if (!collection || !foldView_ || !unfoldView_) return;
+  view()->layoutIfNeeded();
+  constexpr double kChatTop = 10, kPanelGap = 8;
+  double top = kChatTop;
+  for (const auto& panel : {ui::ViewPtr(foldView_), ui::ViewPtr(unfoldView_)})
+    if (!panel->isHidden()) top = std::max(top, panel->frame().maxY() - collection->ui::View::frame().minY() + kPanelGap);
+  ui::EdgeInsets inset = collection->contentInset();
+  if (inset.top == top) return;
+  // A list resting at its top stays at its (new) top; a scrolled one keeps its place.
+  const bool resting = collection->contentOffset().y <= -collection->adjustedContentInset().top + 0.5;
+  const double grown = top - inset.top;
+  inset.top = top;
+  collection->setContentInset(inset);
+  if (resting) collection->setContentOffset({collection->contentOffset().x, collection->contentOffset().y - grown});
 }
 
 void OVLiveStreamingChatViewController::p_requestHistory() {

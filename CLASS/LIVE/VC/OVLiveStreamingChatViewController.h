@@ -81,6 +81,8 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   // Whether the visible area's bottom is within kFollowDistance of the content's end.
   bool p_isAtEnd() const;
   void p_scrollToEnd(bool animated);
+  // The chat starts below the reward panel (unfolded or folded) so no line lies under it.
+  void p_keepChatClearOfPanels();
 
   bool isHoster_ = false;
   // Where a follow in flight is gliding to: a burst of pushes keeps following.

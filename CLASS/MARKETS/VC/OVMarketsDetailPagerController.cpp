@@ -421,6 +421,17 @@ void OVMarketsDetailPagerController::p_layoutPanels() {
   const double bannerBottom = barTop + panelOffset_;
   vipView->setFrame({{10, bannerBottom - banner.height}, banner});
   if (positionView) positionView->setFrame({{0, bannerBottom + kPanelGap}, positionView->frame().size});
+  // The pages end above the folded panels, so the banner never lies over "Price change" or a
+  // page's last rows; unfolded positions cover the pages under their dimmed backdrop instead.
+  if (!pager) return;
+  double pagesBottom = bounds.maxY();
+  if (positionView || !vipView->isHidden()) {
+    pagesBottom = barTop - kPanelGap;
+    if (positionView) pagesBottom -= OVMarketsDetailPositionView::kHeaderHeight;
+    if (!vipView->isHidden()) pagesBottom -= banner.height;
+  }
+  const ui::Rect pages{bounds.origin, {bounds.width(), std::max(0.0, pagesBottom - bounds.minY())}};
+  if (pager->frame() != pages) pager->setFrame(pages);
 }
 
 void OVMarketsDetailPagerController::reset(const OVMarketsSymbolModel& symbol) {

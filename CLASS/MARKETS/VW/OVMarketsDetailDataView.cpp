@@ -86,7 +86,23 @@ void OVMarketsDetailDataView::layoutSubviews() {
   double w1 = 0, w2 = 0;
   for (const auto& l : c1) w1 = std::max(w1, l->intrinsicContentSize().width);
   for (const auto& l : c2) w2 = std::max(w2, l->intrinsicContentSize().width);
-  const double valueW = std::max(0.0, (gridW - w1 - w2 - 4 - 8 - 4) / 2);
+  double valueW = std::max(0.0, (gridW - w1 - w2 - 4 - 8 - 4) / 2);
+  // The figures keep their whole width; long captions (Vietnamese, Malay) shrink instead, down
+  // to a floor, and only then end in "…".
+  double figures = 0;
+  for (const auto& values : {v1, v2})
+    for (const auto& l : values) figures = std::max(figures, l->intrinsicContentSize().width);
+  if (valueW < figures && w1 + w2 > 0) {
+    const double scale = std::clamp((gridW - 2 * figures - 16) / (w1 + w2), 0.0, 1.0);
+    w1 *= scale;
+    w2 *= scale;
+    valueW = std::max(0.0, (gridW - w1 - w2 - 16) / 2);
+  }
+  for (const auto& captions : {c1, c2})
+    for (const auto& l : captions) {
+      l->setAdjustsFontSizeToFitWidth(true);
+      l->setMinimumScaleFactor(0.7);
+    }
   for (int r = 0; r < rows; ++r) {
     const double y = top + r * (kRow + kRowGap);
     c1[r]->setFrame({{gridX, y}, {w1, kRow}});

@@ -24,6 +24,34 @@ std::shared_ptr<OVMarketsDetailOperationView> OVMarketsDetailOperationView::init
   return view;
 }
 
+namespace {
+
+// The narrow button's title: one line while it needs to shrink no further than a quarter; else
+// two lines at its size when each word fits the width; else one line shrunk as far as it needs.
+void fitPendingTitle(ui::Label& title, double width) {
+  const double natural = title.sizeThatFits({0, 0}).width;
+  if (natural <= width / 0.75) {
+    title.setMinimumScaleFactor(0.75);
+    return;
+  }
+  ui::TextStyle style;
+  style.font = title.font();
+  const std::string& text = title.text();
+  bool wordsFit = true;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(' ', start), text.size());
+    wordsFit = wordsFit && ui::TextLayout::measure(ui::AttributedString(text.substr(start, end - start)), style, -1).width <= width;
+    start = end + 1;
+  }
+  if (!wordsFit) return;
+  title.setAdjustsFontSizeToFitWidth(false);
+  title.setNumberOfLines(2);
+  title.setLineBreakMode(ui::LineBreakMode::WordWrap);
+  title.setTextAlignment(ui::TextAlignment::Center);
+}
+
+}  // namespace
+
 void OVMarketsDetailOperationView::p_setupViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   const double W = OVBasePopup::shorterScreenSide(), w = W - 30 - 20;
@@ -44,6 +72,7 @@ void OVMarketsDetailOperationView::p_setupViews() {
     return b;
   };
   pendingB = make("Deal_Price_Pending", ui::Color::hexOr("414B6E", theme.darkColor), 0.2 * w, kPending);
+  fitPendingTitle(*pendingB->titleLabel(), 0.2 * w - 4);
   buyB = make("Deal_Buy", theme.increasePriceColor, 0.4 * w, kBuy);
   sellB = make("Deal_Sell", theme.decreasePriceColor, 0.4 * w, kSell);
   auto line = std::make_shared<ui::View>();
@@ -80,6 +109,10 @@ void OVMarketsDetailOperationView::p_setupViews() {
     m.left().equalTo(ui::anchor(sellB, A::Right)).offset(-6.5);
     m.centerY().equalTo(sellB);
   });
+  // The spread badge straddles the two buttons' inner edges: their titles keep out from under it
+  // (a long "Verkaufen 2321.09" ran under the badge).
+  sellB->setContentEdgeInsets({0, 0, 0, 7});
+  buyB->setContentEdgeInsets({0, 7, 0, 0});
 }
 
 void OVMarketsDetailOperationView::updateSymbol(const std::shared_ptr<OVMarketsSymbolModel>& symbol) {

@@ -49,6 +49,7 @@
 #include "UTIL/ROUTER/OVRouter.h"
 
 namespace {
+constexpr double kServiceButtonSide = 50, kServiceButtonBottom = 64;
 using A = ui::LayoutAttribute;
 constexpr const char* kLocationStateChangeNotification = "kLocationStateChangeNotification";
 
@@ -111,16 +112,17 @@ void OVCustomerViewController::viewDidLoad() {
     m.height().equalTo(headerHeight);
   });
   auto table = tableView();
+  // The list ends above the floating service button, so the button never lies over a card's
+  // text (the last shortcut's title); the band under it reaches down to the tab bar.
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(header, A::Bottom));
     m.left().equalTo(0);
     m.right().equalTo(0);
-    m.bottom().equalTo(0);
+    m.bottom().equalTo(-(QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom) + kServiceButtonSide + 6));
   });
   table->setBackgroundColor(ui::Color::clear());
   table->setShowsVerticalScrollIndicator(false);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-  table->setContentInset({0, 0, QDLDeviceInfo::safeAreaBottomAdapter(49), 0});
   table->setRowHeight(ui::kTableViewAutomaticDimension);
   table->setEstimatedRowHeight(200);
   ov_registeAllWith(*table, {OVCustomerFundsTableViewCell::cellID(), OVCustomerCouponsTableViewCell::cellID(),
@@ -156,9 +158,9 @@ void OVCustomerViewController::viewDidLoad() {
   auto button = serviceButton();
   root->addSubview(button);
   ui::makeConstraints(*button, [](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{50, 50});
+    m.size().equalTo(ui::Size{kServiceButtonSide, kServiceButtonSide});
     m.right().equalTo(0);
-    m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(64));
+    m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom));
   });
 
   p_setupDataSource();

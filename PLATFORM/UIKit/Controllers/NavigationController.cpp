@@ -397,7 +397,17 @@ void NavigationController::layoutContent() {
       // A translucent bar shown or hidden moves the safe area without moving the screen.
       ScrollView::safeAreaDidChangeInTree(*cv);
     }
-  v->bringSubviewToFront(*bar_);
+  // The bar stays above the screens, but not above what was laid over the whole stack (a menu
+  // dropping from the bar, a popup).
+  const auto& children = v->subviews();
+  const auto at = [&](const View& child) {
+    return std::find_if(children.begin(), children.end(), [&](const ViewPtr& p) { return p.get() == &child; });
+  };
+  const View* topScreen = nullptr;
+  for (auto& c : viewControllers())
+    if (auto cv = c->viewIfLoaded(); cv && cv->superview() == v && (!topScreen || at(*cv) > at(*topScreen)))
+      topScreen = cv.get();
+  if (topScreen && at(*bar_) < at(*topScreen)) v->insertSubviewAbove(bar_, *topScreen);
   std::erase_if(overlays_, [&](const std::weak_ptr<View>& o) {
     auto overlay = o.lock();
     if (!overlay || overlay->superview() != v) return true;

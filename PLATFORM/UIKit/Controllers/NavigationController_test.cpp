@@ -206,6 +206,26 @@ TEST_F(NavigationControllerTest, AnOverlayStaysAboveTheBarThroughPushesUntilItLe
   EXPECT_EQ(front(), nav->navigationBar()) << "a removed overlay is forgotten";
 }
 
+// A menu dropped from the bar is laid over the whole stack: the bar keeps above the screens
+// (also a pushed one) but never rises over the menu, whose first row would hide under it.
+TEST_F(NavigationControllerTest, AViewLaidOverTheStackStaysAboveTheBar) {
+  auto nav = showStack({"A"});
+  auto menu = std::make_shared<View>(Rect(200, 30, 150, 200));
+  nav->view()->addSubview(menu);
+  const auto index = [&](const View& child) {
+    const auto& all = nav->view()->subviews();
+    return std::find_if(all.begin(), all.end(), [&](const ViewPtr& p) { return p.get() == &child; }) - all.begin();
+  };
+  for (const char* step : {"laid out", "pushed"}) {
+    SCOPED_TRACE(step);
+    if (std::string(step) == "pushed") nav->pushViewController(make("B"), false);
+    nav->view()->setNeedsLayout();
+    nav->view()->layoutIfNeeded();
+    EXPECT_EQ(nav->view()->subviews().back(), menu);
+    EXPECT_LT(index(*nav->topViewController()->view()), index(*nav->navigationBar())) << "the screen went over the bar";
+  }
+}
+
 TEST_F(NavigationControllerTest, BarShowsTheTopItemAndABackButtonForTheOneBelow) {
   auto nav = showStack({"A"});
   auto a = nav->topViewController();

@@ -111,6 +111,33 @@ PangoAttrList* attributesFor(const AttributedString& text, const TextStyle& styl
   return list;
 }
 
+// Whether stretching every full line of the wrapped `layout` to `width` keeps each gap between
+// words within two spaces; a line with no gap to stretch counts only when it is already full.
+bool justifiesTightly(PangoLayout* layout, const char* text, double width) {
+  PangoLayout* probe = pango_layout_new(pango_layout_get_context(layout));
+  pango_layout_set_font_description(probe, pango_layout_get_font_description(layout));
+  pango_layout_set_text(probe, " ", 1);
+  int spaceUnits = 0;
+  pango_layout_get_size(probe, &spaceUnits, nullptr);
+  g_object_unref(probe);
+  const double space = double(spaceUnits) / PANGO_SCALE;
+  const int count = pango_layout_get_line_count(layout);
+  for (int i = 0; i + 1 < count; ++i) {
+    PangoLayoutLine* next = pango_layout_get_line_readonly(layout, i + 1);
+    if (next->is_paragraph_start) continue;  // a paragraph's last line is never stretched
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    const double free = width - double(logical.width) / PANGO_SCALE;
+    int end = line->start_index + line->length;
+    while (end > line->start_index && text[end - 1] == ' ') --end;
+    int gaps = 0;
+    for (int c = line->start_index; c < end; ++c) gaps += text[c] == ' ';
+    if (gaps == 0 ? free > space : free / gaps > space) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, double width) : width_(width) {
@@ -138,7 +165,6 @@ TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, dou
   if (!text.runs().empty() && text.runs().front().attributes.paragraphStyle)
     paragraph = *text.runs().front().attributes.paragraphStyle;
   pango_layout_set_alignment(layout_, pangoAlignment(paragraph.alignment));
-  pango_layout_set_justify(layout_, paragraph.alignment == TextAlignment::Justified);
   pango_layout_set_spacing(layout_, int(std::lround(paragraph.lineSpacing * PANGO_SCALE)));
   pango_layout_set_indent(layout_, int(std::lround(paragraph.firstLineHeadIndent * PANGO_SCALE)));
 
@@ -149,7 +175,14 @@ TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, dou
   bool wraps = width >= 0 && !(single && mode == LineBreakMode::Clip);
   aligned_ = width >= 0 && (wraps || truncates);
   if (aligned_) pango_layout_set_width(layout_, int(std::lround(width * PANGO_SCALE)));
-  pango_layout_set_wrap(layout_, mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+  // Character wrapping too keeps words whole where the script has word breaks (a word cut at the
+  // edge, "fallin" over "g", reads as a typo); only a word longer than the line, or text without
+  // word breaks (ideographs), breaks between characters.
+  pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+  // Justified lines whose word gaps would open wider than two spaces read as holes: such a text
+  // stays left-aligned.
+  if (paragraph.alignment == TextAlignment::Justified && width > 0 && justifiesTightly(layout_, text.string().c_str(), width))
+    pango_layout_set_justify(layout_, TRUE);
   if (truncates && width >= 0 && style.numberOfLines > 0) {
     // Only the last shown line is shortened; head and middle truncation apply to one line.
     PangoEllipsizeMode e = mode == LineBreakMode::TruncateHead     ? PANGO_ELLIPSIZE_START

@@ -85,21 +85,25 @@ TEST(TextLayout, LineLimitAndBreakModes) {
   EXPECT_NEAR(TextLayout(text, style, 200).size().height, 2 * style.font.lineHeight(), 2);
 }
 
-// Words stay whole: a line starts after a space unless one word alone is wider than the line, and
-// a break inside a word shows no hyphen in either wrapping mode.
+// Words stay whole in both wrapping modes: a line starts after a space unless one word alone is
+// wider than the line, and a break inside a word shows no hyphen.
 TEST(TextLayout, WrappingBreaksBetweenWordsAndNeverAddsAHyphen) {
   TextStyle style;
   style.font = Font::systemFont(14);
   style.numberOfLines = 0;
   const std::string sentence = "Prices kept falling all the week as the analysis of the resistance says";
-  for (double width : {90.0, 120.0, 161.0, 230.0}) {
-    SCOPED_TRACE(width);
-    style.lineBreakMode = LineBreakMode::WordWrap;
-    TextLayout layout{AttributedString(sentence), style, width};
-    ASSERT_GE(layout.lineCount(), 2);
-    for (const auto& line : layout.lines()) {
-      if (line.start > 0) EXPECT_EQ(sentence[line.start - 1], ' ') << sentence.substr(line.start);
-      EXPECT_LE(line.width, width + 0.5);
+  for (LineBreakMode mode : {LineBreakMode::WordWrap, LineBreakMode::CharWrap}) {
+    for (double width : {90.0, 120.0, 161.0, 230.0}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << (mode == LineBreakMode::CharWrap ? ", by characters" : ""));
+      style.lineBreakMode = mode;
+      TextLayout layout{AttributedString(sentence), style, width};
+      ASSERT_GE(layout.lineCount(), 2);
+      for (const auto& line : layout.lines()) {
+        if (line.start > 0) {
+          EXPECT_EQ(sentence[line.start - 1], ' ') << sentence.substr(line.start);
+        }
+        EXPECT_LE(line.width, width + 0.5);
+      }
     }
   }
   // One word wider than the line is cut inside, and the pieces measure what the word does.
@@ -114,6 +118,33 @@ TEST(TextLayout, WrappingBreaksBetweenWordsAndNeverAddsAHyphen) {
     for (const auto& line : layout.lines()) sum += line.width;
     EXPECT_NEAR(sum, whole, 1.0) << "a hyphen was drawn at a break";
   }
+}
+
+// Justified lines fill the width only while no gap between words opens wider than two spaces;
+// a line left short by a long next word would show a hole, so such a text stays left-aligned.
+TEST(TextLayout, JustifiedTextNeverOpensGapsWiderThanTwoSpaces) {
+  TextStyle style;
+  style.font = Font::systemFont(14);
+  style.numberOfLines = 0;
+  const auto natural = [&](const std::string& t) { return TextLayout(AttributedString(t), style, -1).size().width; };
+  TextAttributes justified;
+  justified.paragraphStyle = ParagraphStyle{TextAlignment::Justified, 0, LineBreakMode::WordWrap};
+
+  // Ten short words a line, with less than one spare space for the nine gaps: every full line is stretched.
+  std::string tight;
+  for (int i = 0; i < 30; ++i) tight += i ? " ab" : "ab";
+  const double lineWidth = natural("ab ab ab ab ab ab ab ab ab ab") + natural(" ") / 2;
+  TextLayout filled(AttributedString(tight, justified), style, lineWidth);
+  ASSERT_EQ(filled.lineCount(), 3);
+  const auto lines = filled.lines();
+  for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_NEAR(lines[i].width, lineWidth, 0.5) << "line " << i;
+  EXPECT_LT(lines.back().width, lineWidth - 1) << "a paragraph's last line keeps its own width";
+
+  // "Go to" alone on a line as wide as the long word after it: one gap would take the whole rest.
+  const double wide = natural("Superinternationalisation") + 2;
+  TextLayout holed(AttributedString("Go to Superinternationalisation today", justified), style, wide);
+  ASSERT_GE(holed.lineCount(), 2);
+  EXPECT_NEAR(holed.lines()[0].width, natural("Go to"), 0.5) << "the first line was stretched";
 }
 
 TEST(TextLayout, AttributesChangeTheMeasure) {

@@ -139,7 +139,10 @@ void Button::layoutSubviews() {
   Control::layoutSubviews();
   Rect content = bounds().inset(contentInsets_);
   Size is = imageSize(), ts = titleSize();
-  ts.width = std::min(ts.width, std::max(0.0, content.size.width - is.width));
+  const double room = std::max(0.0, content.size.width - is.width);
+  // A title allowed more lines than one wraps within the room and takes its lines' height.
+  if (ts.width > room && titleLabel_ && titleLabel_->numberOfLines() != 1) ts = titleLabel_->sizeThatFits({room, 0});
+  ts.width = std::min(ts.width, room);
   ts.height = std::min(ts.height, content.size.height);
   auto hAlign = contentHorizontalAlignment();
   auto vAlign = contentVerticalAlignment();

@@ -135,6 +135,25 @@ TEST(Button, LaysOutImageAndTitleByAlignmentAndInsets) {
   EXPECT_EQ(fit.height, std::max(20.0, title.size.height));
 }
 
+// A narrow button whose title may take two lines wraps it within its width and gives the label
+// both lines' height; a one-line title stays one line high.
+TEST(Button, ATitleAllowedTwoLinesWrapsWithinTheButton) {
+  auto button = std::make_shared<Button>(Rect{0, 0, 70, 44});
+  button->titleLabel()->setFont(Font::systemFont(15));
+  button->setTitle("Pending price");
+  const double line = button->titleLabel()->sizeThatFits({0, 0}).height;
+  ASSERT_GT(button->titleLabel()->sizeThatFits({0, 0}).width, 70) << "the title must not fit one line";
+  button->layoutIfNeeded();
+  EXPECT_EQ(button->titleLabel()->frame().height(), line);
+  button->titleLabel()->setNumberOfLines(2);
+  button->titleLabel()->setLineBreakMode(LineBreakMode::WordWrap);
+  button->setNeedsLayout();
+  button->layoutIfNeeded();
+  EXPECT_GT(button->titleLabel()->frame().height(), 1.5 * line);
+  EXPECT_LE(button->titleLabel()->frame().maxX(), 70);
+  EXPECT_EQ(button->titleLabel()->lineCount(), 2);
+}
+
 TEST(Button, BackgroundImageFollowsState) {
   auto button = std::make_shared<Button>(Rect{0, 0, 10, 10});
   button->setBackgroundImage(Image::filled({1, 1}, Color::rgba(1, 0, 0)));

@@ -1,6 +1,8 @@
 #include "UIKit/Views/Label.h"
 #include "UIKit/Drawing/Render.h"
 
+#include "support/CutLabels.h"
+
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -189,5 +191,39 @@ TEST(Label, ATruncationTokenEndsTheLastLineShownOnlyWhenTheTextIsCut) {
     longer.setText(c.text.substr(0, next) + "... Unfold");
     longer.setFrame({0, 0, 200, 300});
     EXPECT_GT(longer.lineCount(), c.lines) << c.name;
+  }
+}
+
+// The screens' check for cut text: a label shows all of its text, ends what it cannot show in
+// "…", or shrinks; anything else is cut without saying so.
+TEST(Label, TheCutTextCheckFindsOnlyTextCutWithoutAMark) {
+  const std::string sentence = "Open an account in minutes and start trading today";
+  struct Case {
+    const char* name;
+    int lines;
+    LineBreakMode mode;
+    bool shrinks;
+    Size box;
+    bool cut;
+  } cases[] = {
+      {"wraps into its height", 0, LineBreakMode::WordWrap, false, {120, 200}, false},
+      {"wraps past its height", 0, LineBreakMode::WordWrap, false, {120, 18}, true},
+      {"one line clipped", 1, LineBreakMode::Clip, false, {120, 20}, true},
+      {"one line ending in an ellipsis", 1, LineBreakMode::TruncateTail, false, {120, 20}, false},
+      {"one line shrinking", 1, LineBreakMode::Clip, true, {120, 20}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto root = std::make_shared<View>(Rect(0, 0, 320, 300));
+    auto label = std::make_shared<Label>(Rect({10, 10}, c.box));
+    label->setFont(Font::systemFont(14));
+    label->setNumberOfLines(c.lines);
+    label->setLineBreakMode(c.mode);
+    label->setAdjustsFontSizeToFitWidth(c.shrinks);
+    label->setText(sentence);
+    root->addSubview(label);
+    EXPECT_EQ(testsupport::cutLabels(*root).size(), c.cut ? 1u : 0u);
+    label->setHidden(true);
+    EXPECT_TRUE(testsupport::cutLabels(*root).empty()) << "a hidden label shows nothing to cut";
   }
 }

@@ -25,7 +25,19 @@ void PagingTitleCell::reloadData(const std::shared_ptr<PagingTitleCellModel>& mo
 
 void PagingTitleCell::layoutSubviews() {
   Control::layoutSubviews();
-  if (titleLabel_->superview().get() == this) titleLabel_->setFrame(bounds());
+  if (titleLabel_->superview().get() == this) titleLabel_->setFrame(bounds().offsetBy(0, -titleLift_));
+}
+
+void PagingTitleCell::setTitleLift(double lift) {
+  if (lift == titleLift_) return;
+  titleLift_ = lift;
+  setNeedsLayout();
+}
+
+double PagingTitleCell::titleTextBottom() const {
+  if (titleLabel_->superview().get() != this) return 0;
+  const double h = bounds().height();
+  return (h + titleLabel_->sizeThatFits({bounds().width(), 0}).height) / 2;
 }
 
 PagingTitleBar::PagingTitleBar(const Rect& frame) : View(frame) {}
@@ -208,9 +220,19 @@ void PagingTitleBar::layoutSubviews() {
   if (items_.empty()) return;
   const Rect item = items_[size_t(selected_)]->frame();
   if (indicator) {
-    indicatorView_->setFrame(
-        {{item.midX() - indicator->width / 2, h - indicator->height - indicator->verticalMargin},
-         {indicator->width, indicator->height}});
+    // The line never runs through a title (a taller script's glyphs reach lower): it drops
+    // toward the bar's edge, and where the bar is too short for both the titles move up.
+    double textBottom = 0;
+    for (const auto& cell : items_) {
+      cell->layoutIfNeeded();
+      textBottom = std::max(textBottom, cell->titleTextBottom());
+    }
+    const double clear = std::ceil(textBottom) + 1;
+    double top = h - indicator->height - indicator->verticalMargin;
+    if (top < clear) top = std::min(clear, h - indicator->height);
+    const double lift = std::max(0.0, clear - top);
+    for (const auto& cell : items_) cell->setTitleLift(lift);
+    indicatorView_->setFrame({{item.midX() - indicator->width / 2, top}, {indicator->width, indicator->height}});
     collection_->bringSubviewToFront(*indicatorView_);
   }
   // The chosen title comes to the middle as far as the row allows.

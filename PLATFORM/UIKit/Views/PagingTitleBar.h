@@ -46,8 +46,14 @@ class PagingTitleCell : public Control {
   // Called before the cell shows another tab's model.
   virtual void prepareForReuse() {}
   void layoutSubviews() override;
+  // Moves the title up by `lift` points, clear of the bar's line; the bar sets it.
+  void setTitleLift(double lift);
+  // Where the title's text ends, centred in the cell as it is before any lift (0 when a subclass
+  // placed the title elsewhere).
+  double titleTextBottom() const;
 
  private:
+  double titleLift_ = 0;
   std::shared_ptr<Label> titleLabel_;
   std::shared_ptr<PagingTitleCellModel> model_;
 };

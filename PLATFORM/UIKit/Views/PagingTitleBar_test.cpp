@@ -54,4 +54,35 @@ TEST(PagingTitleBar, LongTitlesKeepTheirWholeTextAndTheRowScrollsToTheChosenOne)
   EXPECT_NEAR(bar->indicatorView()->frame().midX(), items[4]->frame().midX(), 0.01);
 }
 
+// The line under the chosen title never runs through its text, whatever the script's height and
+// however far above the edge a screen asked for it; it stays inside the bar.
+TEST(PagingTitleBar, TheLineNeverRunsThroughATitle) {
+  struct Case {
+    double height, margin;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {44, 10, {"Chart", "Copy trading", "Analysis"}},
+      {40, 5, {"Upcoming", "Replays"}},
+      {44, 10, {"チャート", "コピートレード", "分析"}},
+      {34, 5, {"กำลังไลฟ์", "รีเพลย์"}},
+      {26, 0, {"Chart", "Analysis"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.titles.front());
+    auto bar = PagingTitleBar::create({{0, 0}, {375, c.height}});
+    bar->titleFont = bar->titleSelectedFont = ui::Font::boldSystemFont(16);
+    bar->indicator = PagingTitleBar::Indicator{ui::Color::black(), 22, 3, c.margin};
+    bar->titles = c.titles;
+    bar->reloadData();
+    bar->layoutIfNeeded();
+    const ui::Rect line = bar->indicatorView()->frame();
+    EXPECT_LE(line.maxY(), c.height);
+    for (const auto& item : bar->items()) {
+      const auto& label = *item->titleLabel();
+      const double textBottom = label.frame().midY() + label.sizeThatFits({label.frame().width(), 0}).height / 2;
+      EXPECT_LE(textBottom, line.minY()) << label.text();
+    }
+  }
+}
+
 }  // namespace

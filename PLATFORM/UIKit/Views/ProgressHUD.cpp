@@ -42,6 +42,12 @@ std::shared_ptr<ProgressHUD> ProgressHUD::forView(const View& view) {
 
 void ProgressHUD::build() {
   setUserInteractionEnabled(true);  // the covered view takes no touches while a HUD shows
+  setStaysInFront(true);            // rows and headers the page adds later go under it
+  // The device blurs what lies under the box; here an opaque backing does that job, so a
+  // translucent box colour never lets the page's text show through.
+  backdrop_ = std::make_shared<View>();
+  backdrop_->setBackgroundColor(Color::white(1));
+  addSubview(backdrop_);
   box_ = std::make_shared<View>();
   box_->setCornerRadius(5);
   addSubview(box_);
@@ -79,6 +85,11 @@ void ProgressHUD::setSquare(bool square) {
   setNeedsLayout();
 }
 
+void ProgressHUD::setOffset(Point offset) {
+  offset_ = offset;
+  setNeedsLayout();
+}
+
 void ProgressHUD::layoutSubviews() {
   if (auto parent = superview()) setFrame(parent->bounds());
   View::layoutSubviews();
@@ -92,9 +103,15 @@ void ProgressHUD::layoutSubviews() {
   const double gap = (top.height > 0 && hasText) ? kSpacing : 0;
   double width = std::max(top.width, text.width) + 2 * margin_;
   double height = top.height + gap + text.height + 2 * margin_;
-  if (square_) width = height = std::max(width, height);
+  // Square while that leaves no large empty band: a long message keeps a box of its own shape.
+  if (square_ && std::max(width, height) <= 1.5 * std::min(width, height)) width = height = std::max(width, height);
   const Rect b = bounds();
-  box_->setFrame({{b.origin.x + (b.size.width - width) / 2, b.origin.y + (b.size.height - height) / 2}, {width, height}});
+  const double x = std::clamp((b.size.width - width) / 2 + offset_.x, 0.0, std::max(0.0, b.size.width - width));
+  const double y = std::clamp((b.size.height - height) / 2 + offset_.y, 0.0, std::max(0.0, b.size.height - height));
+  box_->setFrame({{b.origin.x + x, b.origin.y + y}, {width, height}});
+  backdrop_->setFrame(box_->frame());
+  backdrop_->setCornerRadius(box_->cornerRadius());
+  backdrop_->setHidden(box_->presentationBackgroundColor().isClear());
   const double contentTop = (height - (top.height + gap + text.height)) / 2;
   const Rect topRect{{(width - top.width) / 2, contentTop}, top};
   spinner_->setFrame(topRect);

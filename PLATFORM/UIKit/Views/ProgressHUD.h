@@ -1,7 +1,8 @@
 #pragma once
 // A progress HUD: a rounded box centred over the view it covers, showing a spinner, a custom
 // view (a check mark) or only text, with an optional label under the spinner or image. It is a
-// subview of the covered view, sized to its bounds, found again with forView(); hides itself
+// subview of the covered view, sized to its bounds and kept above what the view adds later, with a
+// box that lets nothing of the view through; found again with forView(); hides itself
 // after a delay on the main run loop's clock. Owned by the covered view. Main thread only.
 
 #include "UIKit/Views/ActivityIndicatorView.h"
@@ -35,6 +36,9 @@ class ProgressHUD : public View {
   void setMargin(double m);
   // A box as wide as it is high.
   void setSquare(bool square);
+  // Moves the box from the middle (to keep it off a button it would cover); it stays inside.
+  Point offset() const { return offset_; }
+  void setOffset(Point offset);
 
   // Hiding ---
   // Removes the HUD from its view, fading out when `animated`.
@@ -54,6 +58,8 @@ class ProgressHUD : public View {
   Mode mode_ = Mode::Indeterminate;
   double margin_ = 20;
   bool square_ = false;
+  Point offset_{0, 0};
+  std::shared_ptr<View> backdrop_;
   std::shared_ptr<View> box_;
   std::shared_ptr<Label> label_;
   std::shared_ptr<ActivityIndicatorView> spinner_;

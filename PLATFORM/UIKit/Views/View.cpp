@@ -188,8 +188,16 @@ Window* View::window() const {
   return dynamic_cast<Window*>(const_cast<View*>(v));
 }
 
+size_t View::frontLimit(const View& moving) const {
+  if (moving.staysInFront_) return subviews_.size();
+  size_t limit = subviews_.size();
+  while (limit > 0 && subviews_[limit - 1]->staysInFront_ && subviews_[limit - 1].get() != &moving) --limit;
+  return limit;
+}
+
 void View::attach(const ViewPtr& view, size_t index) {
   UI_ASSERT_MAIN_THREAD();
+  index = std::min(index, frontLimit(*view));
   OV_ASSERT(view, "view can not be nil");
   OV_ASSERT(view.get() != this && !isDescendantOf(*view), "a view can not contain itself");
   OV_ASSERT(!weak_from_this().expired(), "views are held by shared_ptr before they take subviews");
@@ -279,7 +287,8 @@ void View::bringSubviewToFront(const View& view) {
   auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &view; });
   if (it == subviews_.end()) return;
   ViewPtr moved = *it;
-  std::rotate(it, it + 1, subviews_.end());
+  const auto limit = subviews_.begin() + long(frontLimit(view));
+  if (it < limit) std::rotate(it, it + 1, limit);
   moved->damageGeometry();
 }
 

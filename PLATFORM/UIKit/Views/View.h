@@ -123,6 +123,10 @@ class View : public std::enable_shared_from_this<View> {
   void bringSubviewToFront(const View& view);
   void sendSubviewToBack(const View& view);
   bool isDescendantOf(const View& view) const;
+  // A view that stays in front stays above the siblings added or raised after it (a HUD over the
+  // page whose rows and headers come later); among such views the usual order holds.
+  bool staysInFront() const { return staysInFront_; }
+  void setStaysInFront(bool on) { staysInFront_ = on; }
   // This view or the first descendant (depth first) with the tag.
   ViewPtr viewWithTag(int64_t tag);
 
@@ -253,6 +257,8 @@ class View : public std::enable_shared_from_this<View> {
   friend class DamageTracker;
   friend class Layer;
   void attach(const ViewPtr& view, size_t index);
+  // Where the subviews that stay in front begin, for `moving` (past them when it stays in front too).
+  size_t frontLimit(const View& moving) const;
   void detachGestureRecognizers();
   void detachChild(View& child);
   void markLayoutPathUp();
@@ -282,6 +288,7 @@ class View : public std::enable_shared_from_this<View> {
   int64_t tag_ = 0;
   std::string accessibilityLabel_;
   bool userInteraction_ = true;
+  bool staysInFront_ = false;
   double hugging_[2] = {kPriorityLow, kPriorityLow};
   double compression_[2] = {kPriorityHigh, kPriorityHigh};
 

@@ -67,9 +67,10 @@ const std::shared_ptr<ui::ScrollView>& OVIMPhotoBrowserViewController::scrollVie
 
 const ui::ViewPtr& OVIMPhotoBrowserViewController::effectView() {
   if (!effectView_) {
-    // A light veil over the chat in place of a blur.
+    // Stands for the device's light blur, which leaves nothing of the chat readable: a veil
+    // that lets the chat through would ghost its title and bubbles behind the picture.
     effectView_ = std::make_shared<ui::View>();
-    effectView_->setBackgroundColor(ui::Color::whiteColor().withAlpha(0.94));
+    effectView_->setBackgroundColor(ui::Color::whiteColor());
   }
   return effectView_;
 }

@@ -41,7 +41,9 @@ std::shared_ptr<OVApplicationFCDetailLinePopupView> OVApplicationFCDetailLinePop
 
 void OVApplicationFCDetailLinePopupView::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
-  setBackgroundColor(colorWithHexString("E8ECEF", 0.65).value_or(ui::Color::clear()));
+  // E8ECEF at 65 % as it shows over the white chart, but opaque: the line and the axis labels
+  // under the popup would cross its text.
+  setBackgroundColor(colorWithHexString("F0F3F5").value_or(ui::Color::clear()));
   setCorner(*this, 2);
   setUserInteractionEnabled(false);
   const ui::Font font = ui::Font::systemFont(11);
@@ -167,8 +169,8 @@ void OVApplicationFCDetailLineView::lineChartDidTouchPoint(ui::LineChartView& ch
   const double offset = scrollView->contentOffset().x;
   const ui::Size size = popupView->frame().size;
   if (location.x - offset > (W - 40) / 2) {
-    const double c = offset <= ui::LineChartView::kMargin ? ui::LineChartView::kMargin - offset : 0;
-    popupView->setFrame({{20 + c, 0}, size});
+    // Beside the fixed y labels, never over them.
+    popupView->setFrame({{20 + ui::LineChartView::kMargin, 0}, size});
   } else {
     popupView->setFrame({{W - size.width, 0}, size});
   }

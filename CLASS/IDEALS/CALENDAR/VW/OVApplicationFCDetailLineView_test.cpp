@@ -125,11 +125,14 @@ TEST_F(CalendarLineViewTest, APointTouchShowsThePopupOnTheOtherHalfAndAScrollClo
   EXPECT_FALSE(view->dashView);
 }
 
-TEST_F(CalendarLineViewTest, ScrolledChartsPlaceTheLeftPopupAtTheStripsEdge) {
+// Scrolled to the newest release, the line's own margin is out of view but the fixed y labels
+// still stand there: the popup goes beside them, and nothing under it shows through.
+TEST_F(CalendarLineViewTest, ScrolledChartsKeepTheLeftPopupBesideTheYLabels) {
   auto view = show(detailWith(std::vector<std::string>(10, "4")));
   view->lineChartDidTouchPoint(*view->chartView, view->chartView->pointCenter(0, 9), 0, 9);
   ASSERT_TRUE(view->popupView);
-  EXPECT_EQ(view->popupView->frame().minX(), 20) << "offset 215: the margin is out of view";
+  EXPECT_EQ(view->popupView->frame().minX(), view->yLabelView->frame().maxX());
+  EXPECT_EQ(view->popupView->backgroundColor().alpha, 1);
 }
 
 TEST_F(CalendarLineViewTest, PopupShowsDashesForMissingValuesAndColoursTheActual) {

@@ -257,11 +257,22 @@ void OVApplicationLogInController::p_onLoginAction() {
 void OVApplicationLogInController::p_handleLoginResponse(const OVResponse& response) {
   if (response.responseCode == 200) {
     // A 200 without a usable token opened nothing: the screen stays, as after a failure.
-    ov_showHUDMessage(view(), OVLocalizedString("Net_Error"));
+    p_showMessage(OVLocalizedString("Net_Error"));
     return;
   }
   if (response.responseCode == 603 || response.responseCode == 604) pwdInputView()->showRedErrorLineAndShake();
-  ov_showHUDMessage(view(), response.responseMessage);
+  p_showMessage(response.responseMessage);
+}
+
+void OVApplicationLogInController::p_showMessage(const std::string& text) {
+  ov_showHUDMessage(view(), text);
+  auto hud = ui::ProgressHUD::forView(*view());
+  if (!hud) return;
+  // Below the buttons: in the middle of the screen the message lay over the Log in button.
+  hud->layoutIfNeeded();
+  const auto& help = *needHelpButton();
+  const double below = help.convertRectTo(help.bounds(), view().get()).maxY() + 24;
+  hud->setOffset({0, below + hud->box()->frame().height() / 2 - view()->bounds().midY()});
 }
 
 void OVApplicationLogInController::p_close() {

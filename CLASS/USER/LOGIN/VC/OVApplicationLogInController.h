@@ -59,6 +59,8 @@ class OVApplicationLogInController : public OVApplicationBaseViewController,
  private:
   void p_setupViews();
   void p_handleLoginResponse(const OVResponse& response);
+  // The server's message as a toast under the form's buttons.
+  void p_showMessage(const std::string& text);
   // Pops this screen, or this one and the registration screen under it.
   void p_close();
 

@@ -18,11 +18,13 @@
 #include "USER/ME/VW/OVApplicationMineUnloginFeedbackAndServiceView.h"
 #include "USER/ME/VW/OVApplicationMineUnloginItemView.h"
 #include "USER/ME/VW/OVApplicationMineUnloginView.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVLoginRouterInterceptor.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ControllerTesting.h"
+#include "support/CutLabels.h"
 #include "support/RouteRecorder.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -248,18 +250,42 @@ TEST_F(MineUnlogin, TheHeaderIsFixedHighAndTheCardsFollowTheShortSide) {
   }
 }
 
-TEST_F(MineUnlogin, TheFloatingTabStaysAtTheRightEdgeWhileTheListScrolls) {
+// The floating tab stands at the right edge below the register button (where its own place would
+// lie over the button), above the tab bar, and does not move while the list scrolls; the list
+// can scroll the buttons clear of it.
+TEST_F(MineUnlogin, TheFloatingTabStaysClearOfTheButtonsWhileTheListScrolls) {
   auto me = showMe();
   const auto& tab = *me->fsView();
-  const double bottom = me->view()->bounds().height() - (89 + 34);
+  const auto& button = *me->headerView()->registerButton();
+  const double height = me->view()->bounds().height();
+  const double registerBottom = button.convertRectTo(button.bounds(), me->view().get()).maxY();
   EXPECT_DOUBLE_EQ(tab.frame().maxX(), me->view()->bounds().width());
-  EXPECT_DOUBLE_EQ(tab.frame().maxY(), bottom);
+  EXPECT_GE(tab.frame().minY(), registerBottom + 10) << "the tab lies over the register button";
+  EXPECT_GE(tab.frame().maxY(), height - (89 + 34)) << "never above its own place";
+  EXPECT_LE(tab.frame().maxY(), height - (49 + 34)) << "over the tab bar";
   EXPECT_DOUBLE_EQ(tab.frame().width(), 60);
   EXPECT_DOUBLE_EQ(tab.frame().height(), 108);
+  const double resting = tab.frame().maxY();
   me->tableView()->setContentOffset({0, 200});
   me->view()->layoutIfNeeded();
-  EXPECT_DOUBLE_EQ(tab.frame().maxY(), bottom);
-  EXPECT_DOUBLE_EQ(me->tableView()->contentInset().bottom, 49 + 34);
+  EXPECT_DOUBLE_EQ(tab.frame().maxY(), resting);
+  EXPECT_GE(me->tableView()->contentInset().bottom, height - tab.frame().minY());
+}
+
+// On the narrowest phone and in long languages the header's texts wrap and the header grows:
+// no text is cut, and the floating tab still stands clear of the register button where it fits.
+TEST_F(MineUnlogin, NarrowScreensAndLongLanguagesCutNoText) {
+  for (const char* language : {"de", "th", "ja"}) {
+    SCOPED_TRACE(language);
+    BundleEx::setLanguage(std::string(language));
+    ui::ScopedMainScreen screen({{320, 700}, 2, {20, 0, 0, 0}});
+    window = std::make_shared<ui::Window>();
+    auto me = showMe();
+    EXPECT_EQ(testsupport::cutLabels(*me->headerView()), std::vector<std::string>{});
+    const auto& button = *me->headerView()->registerButton();
+    EXPECT_DOUBLE_EQ(button.frame().maxY() + 25, me->headerView()->frame().height()) << "the header ends below its buttons";
+  }
+  BundleEx::setLanguage(std::nullopt);
 }
 
 TEST_F(MineUnlogin, EveryControlOpensItsRoute) {

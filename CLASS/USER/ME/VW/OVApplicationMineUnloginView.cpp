@@ -77,9 +77,14 @@ void OVApplicationMineUnloginView::p_setupViews() {
   descriptionLabel_->setTextAlignment(ui::TextAlignment::Left);
   descriptionLabel_->setNumberOfLines(0);
   addSubview(descriptionLabel_);
+  // One line in English; a longer language wraps to more, or a taller script needs more room for
+  // its marks, and the header grows by as much.
+  const double wrapped = descriptionLabel_->sizeThatFits({side - 70, 0}).height;
+  const double descriptionHeight = wrapped > 18 + 3 ? wrapped : 18;  // more than a line's leading over
+  setFrame({0, 0, side, headerHeight() + descriptionHeight - 18});
   ui::makeConstraints(*descriptionLabel_, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(titleLabel_, A::Bottom)).offset(9);
-    m.height().equalTo(18);
+    m.height().equalTo(descriptionHeight);
     m.left().equalTo(35);
     m.right().equalTo(-35);
   });

@@ -29,7 +29,8 @@ void OVCustomerInviteCell::qrn_onInitViews() {
   ui::makeConstraints(*inviteImageView, [](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{72, 72});
     m.right().equalTo(-18);
-    m.top().equalTo(4);
+    m.top().greaterThanOrEqualTo(4);
+    m.top().equalTo(4).priority(ui::kPriorityLow);
     m.centerY().equalTo(0);
   });
   leftContainer = std::make_shared<ui::View>();
@@ -38,6 +39,9 @@ void OVCustomerInviteCell::qrn_onInitViews() {
     m.left().equalTo(15);
     m.right().equalTo(ui::anchor(inviteImageView, A::Left)).offset(-10);
     m.centerY().equalTo(0);
+    // A title that wraps to a third line (German) makes the banner taller instead of running
+    // out of it at the top and bottom.
+    m.top().greaterThanOrEqualTo(10);
   });
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setText(OVLocalizedString("Invite_Title_In_Mine"));
