@@ -116,7 +116,7 @@ TEST_F(BonusCentre, TheMeTabStripOpensTheCentreWithTheSummaryItHolds) {
   ASSERT_TRUE(waitFor([&] { return opened->rulesModel != nullptr; }));
   EXPECT_TRUE(control().requests(kInfo).empty()) << "a held summary is not asked for again";
   centre = opened;
-  EXPECT_EQ(ownedText(), "$ 25.50\nAvailable bonus");
+  EXPECT_EQ(ownedText(), "$25.50\nAvailable bonus");
   shot("bonus-centre-from-me");
 }
 
@@ -134,7 +134,7 @@ TEST_F(BonusCentre, WithoutASummaryBothLoadBehindOneHudInEitherOrder) {
     EXPECT_TRUE(hudShows(*centre->view())) << "one answer is not enough: " << first;
     releaseWhenHeld(first == kInfo ? kText : kInfo);
     EXPECT_TRUE(waitFor([&] { return !hudShows(*centre->view()); }));
-    EXPECT_EQ(ownedText(), "$ 25.50\nAvailable bonus");
+    EXPECT_EQ(ownedText(), "$25.50\nAvailable bonus");
     EXPECT_TRUE(centre->rulesModel);
     control().clearFaults();
     navigation->popToRootViewController(false);
@@ -180,8 +180,8 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   ASSERT_TRUE(waitFor([&] { return !control().requests(kInfo).empty() && !hudShows(*centre->view()); }));
   EXPECT_EQ(control().requests(kExchange).size(), 1u);
   EXPECT_TRUE(lastRequest(kExchange).at("params").as_object().empty()) << "the exchange names no amount";
-  ASSERT_TRUE(waitFor([&] { return ownedText() == "$ 20.50\nAvailable bonus"; })) << ownedText();
-  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$ 15.00\nBonus received");
+  ASSERT_TRUE(waitFor([&] { return ownedText() == "$20.50\nAvailable bonus"; })) << ownedText();
+  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$15.00\nBonus received");
   EXPECT_FALSE(card->exchangeB->isEnabled()) << "nothing convertible is left";
   EXPECT_DOUBLE_EQ(card->exchangeB->alpha(), 0.5);
   shot("bonus-centre-exchanged");
@@ -212,7 +212,7 @@ TEST_F(BonusCentre, ARefusedExchangeShowsTheServersMessageAndKeepsTheFigures) {
   centre->header->cardView->exchangeRequest();
   ASSERT_TRUE(waitFor([&] { return messageHudText(*centre->view()).has_value(); }));
   EXPECT_EQ(*messageHudText(*centre->view()), "No exchanges are left this month.");
-  EXPECT_EQ(ownedText(), "$ 25.50\nAvailable bonus");
+  EXPECT_EQ(ownedText(), "$25.50\nAvailable bonus");
   EXPECT_TRUE(centre->header->cardView->exchangeB->isEnabled()) << "it can be tried again";
   EXPECT_FALSE(centre->header->cardView->exchanging);
 }
@@ -339,7 +339,7 @@ TEST_F(BonusCentre, TheMessageCentresBonusPagesListTheBonusMessagesAndTheCashbac
   auto first = std::dynamic_pointer_cast<OVAdvisoryCashBonusTableViewCell>(
       messages->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0)));
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->timeLabel->text(), "11-14 22:13:20");
+  EXPECT_EQ(first->timeLabel->text(), "11/14/2023, 10:13\u202fPM");
   shot("bonus-messages-cash-bonus");
 
   pages->selectTab(2);

@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/NSString+Money.h"
 #include "COMMON/OVCommon.h"
 #include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "Foundation/WeakSelf.h"
@@ -138,7 +139,7 @@ std::string OVQuickTopupInputGridCell::text() const { return inputView_->text();
 
 void OVQuickTopupInputGridCell::setAmount(const std::string& amount) {
   amount_ = amount;
-  amountL_->setText("$" + amount);
+  amountL_->setText(ov_moneyText(amount, "USD", ""));
 }
 
 void OVQuickTopupInputGridCell::report(const std::optional<std::string>& money) {

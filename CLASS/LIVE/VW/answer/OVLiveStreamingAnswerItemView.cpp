@@ -1,6 +1,7 @@
 #include "LIVE/VW/answer/OVLiveStreamingAnswerItemView.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Date.h"
@@ -93,7 +94,7 @@ void OVLiveStreamingAnswerItemView::updateProgressModel(const std::shared_ptr<OV
     if (isAnswer && !model->questionReward.empty()) {
       action = OVLocalizedString("Living_Answer") + ">>";
       if (answerTime > 0 && !canAnswer(answerTime))
-        action = OVDateFormatter("H:mm").stringFromDate(foundation::Date(answerTime / 1000)) + " " + action;
+        action = ov_dateText(foundation::Date(answerTime / 1000), OVDateShown::time) + " " + action;
     }
     ui::TextAttributes look;
     look.foregroundColor = ui::Color::hexOr("0057FF", theme.mainColor);
