@@ -130,7 +130,7 @@ TEST_F(PromotionPage, OpeningChoosesTheFirstTierAndTheBarShowsItsComputedBonus) 
   EXPECT_EQ(page->selectPayMethodModel()->channelId, 201);
   EXPECT_TRUE(page->infoModel()->u_payMethod[0]->isSelected);
   // 100 × 0.02 + 100 × 1 %
-  EXPECT_EQ(page->bottomView->cashBackL->attributedText()->string(), "Cash back +$3.00");
+  EXPECT_EQ(page->bottomView->cashBackL->attributedText()->string(), "Cash back: +$3.00");
   EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus: +$10.00");
   EXPECT_EQ(page->bottomView->amountL->text(), "$100.00");
   EXPECT_TRUE(page->bottomView->depositB->isEnabled());

@@ -87,7 +87,7 @@ void OVInitialTopupBottomView::handle() {
   auto self = shared_from_this();
   const std::string back = model_->bonus.empty() ? std::string("0.00") : model_->bonus;
   const std::string figure = ov_profitText(back, "USD", "$0.00");
-  const std::string label = OVLocalizedString("Bonus_CashBack") + " ";
+  const std::string label = OVLocalizedString("Bonus_CashBack") + ": ";
   ui::AttributedString line(label + figure);
   ui::TextAttributes figureStyle;
   figureStyle.foregroundColor = colorWithHexStringOrClear("8E9DBC");
