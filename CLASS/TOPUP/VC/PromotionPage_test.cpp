@@ -183,7 +183,7 @@ TEST_F(PromotionPage, AmountTiles) {
   EXPECT_TRUE(cell->amountContainer->viewWithTag(1003));
   cell->layoutIfNeeded();
   EXPECT_DOUBLE_EQ(cell->amountContainer->frame().height(), 115);
-  EXPECT_EQ(cell->descL->text(), "100EUR=110USD");
+  EXPECT_EQ(cell->descL->text(), "€100.00 = $110.00");
   auto tile = [&](int64_t i) { return std::dynamic_pointer_cast<OVQuickTopupGirdCell>(cell->amountContainer->viewWithTag(1000 + i)); };
   EXPECT_EQ(tile(0)->amount(), "€100");
   EXPECT_TRUE(tile(3)->disabled()) << "no dollar value";
@@ -219,7 +219,7 @@ TEST_F(PromotionPage, PayMethodRowTags) {
 
 TEST_F(PromotionPage, TheBarBeforeAnyTierAndItsBonusLines) {
   auto bar = OVInitialTopupBottomView::init();
-  EXPECT_EQ(bar->amountL->text(), "$0");
+  EXPECT_EQ(bar->amountL->text(), "$0.00");
   auto tier = std::make_shared<OVInitialTopupNoviceRechargeModel>();
   tier->money = "1234.5";
   tier->cashReward = "0";

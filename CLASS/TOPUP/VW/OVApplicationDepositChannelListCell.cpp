@@ -266,7 +266,7 @@ void OVApplicationDepositChannelListCell::p_updateBonus() {
   ui::Color countdownColour;
   if (channelNumber(c.rewardCashbonus) > 0) {
     cashBonusL->setTextColor(channelHex("FA9100"));
-    cashBonusL->setText("+" + mx_decimalNumberString(c.rewardCashbonus) + "% " + OVLocalizedString("Bonus_Cash_Bonus"));
+    cashBonusL->setText(ov_percentChangeText(c.rewardCashbonus) + " " + OVLocalizedString("Bonus_Cash_Bonus"));
     deadline = c.cashbonusDeadline;
     countdownColour = channelHex("FF8A00");
   } else if (channelNumber(c.rewardCashback) > 0) {

@@ -199,7 +199,7 @@ ui::CollectionViewCellPtr OVApplicationTopupAmountTableViewCell::cellForItemAtIn
     tile->setAttr(ui::AttributedString(first));
     return tile;
   }
-  const std::string second = "=$" + mx_decimalWithType(3, local, rateModel_->rate, 2).value_or("");
+  const std::string second = "= " + ov_moneyText(mx_decimalWithType(3, local, rateModel_->rate, 2).value_or(""), "USD", "");
   ui::TextAttributes whole;
   whole.foregroundColor = chosen ? theme.mainColor : theme.titleColor_new;
   ui::AttributedString text = toAttrMWith(first + "\n" + second, whole);

@@ -43,7 +43,7 @@ void OVInitialTopupBottomView::p_setupViews() {
   depositB->setTitleColor(ui::Color::whiteColor().withAlpha(0.5), ui::ControlStateDisabled);
   depositB->setCornerRadius(4);
   depositB->setClipsToBounds(true);
-  amountL = labelWithText("$0", ui::Font::systemFont(16, ui::FontWeight::Medium), colorWithHexStringOrClear("1A1D2F"),
+  amountL = labelWithText(ov_moneyText("0"), ui::Font::systemFont(16, ui::FontWeight::Medium), colorWithHexStringOrClear("1A1D2F"),
                           ui::TextAlignment::Left);
   const ui::Color grey = colorWithHexStringOrClear("BEBEBE");
   cashL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), grey, ui::TextAlignment::Left);

@@ -130,7 +130,7 @@ void OVQuickTopupCell::p_reloadViews() {
     descL->setHidden(true);
     p_setHeight(descL, 0);
   } else {
-    descL->setText(ov_stringWithFormat("%@%@=%@USD", {list->amount[0], list->currency, list->amountInUSD[0]}));
+    descL->setText(ov_conversionText(list->amount[0], list->currency, list->amountInUSD[0], "USD"));
     descL->setHidden(false);
     p_setHeight(descL, 24);
   }

@@ -86,7 +86,7 @@ void OVQuickTopupInputGridCell::buildViews() {
   ui::makeConstraints(*depositView_, [](ui::ConstraintMaker& make) { make.edges().equalTo(0); });
 
   amountL_ = std::make_shared<ui::Label>();
-  amountL_->setText("$0");
+  amountL_->setText(ov_moneyText("0"));
   amountL_->setFont(ui::Font::boldSystemFont(15));
   amountL_->setTextColor(hex("4673FB"));
   amountL_->setTextAlignment(ui::TextAlignment::Left);

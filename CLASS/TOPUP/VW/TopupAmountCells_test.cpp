@@ -211,8 +211,8 @@ TEST_F(AmountCells, ChoosingAPresetReportsItsDollarValueOnce) {
     auto tile = std::static_pointer_cast<OVApplicationTopupGridCell>(cell->collection->cellForItemAtIndexPath({0, i}));
     return tile ? tile->textL->attributedText().value_or(ui::AttributedString()).string() : std::string("(none)");
   };
-  EXPECT_EQ(tileText(0), "HK$780\n=$100.00");
-  EXPECT_EQ(tileText(2), "HK$7800\n=$1000.00");
+  EXPECT_EQ(tileText(0), "HK$780\n= $100.00");
+  EXPECT_EQ(tileText(2), "HK$7800\n= $1,000.00");
   ui::CollectionView& grid = *cell->collection;
   cell->didSelectItemAtIndexPath(grid, {0, 1});
   EXPECT_EQ(reports, (std::vector<std::string>{"500"}));

@@ -101,7 +101,7 @@ TEST_F(ChannelViews, TheBadgeShowsDaysOrARunningCountdownFromTheDeadline) {
     settle();
     EXPECT_EQ(!cell->cashContainer->isHidden(), c.badge);
     if (c.badge) {
-      EXPECT_EQ(cell->cashBonusL->text(), "+5.5% Cash bonus");
+      EXPECT_EQ(cell->cashBonusL->text(), "+5.50% Cash bonus");
     }
     EXPECT_EQ(cell->countdownLabel->isHidden() ? std::string() : cell->countdownLabel->text(), c.countdown);
     EXPECT_EQ(cell->hasTimer(), c.timer);

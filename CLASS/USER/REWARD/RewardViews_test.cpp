@@ -71,7 +71,7 @@ TEST_F(RewardViews, TaskStatusesGiveTheirPillsExactly) {
     const char* text;
     const char* colour;
     const char* background;
-  } cases[] = {{"INIT", 1, "+$5", "5869ff", "E1E9FF"},
+  } cases[] = {{"INIT", 1, "+$5.00", "5869ff", "E1E9FF"},
                {"FINISH", 3, "Received", "ABABAB", "F5F5F5"},
                {"init", 0, "", "5869ff", "E1E9FF"},
                {"", 0, "", "5869ff", "E1E9FF"}};

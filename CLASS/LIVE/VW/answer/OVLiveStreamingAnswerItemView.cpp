@@ -2,6 +2,7 @@
 
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Date.h"
@@ -61,7 +62,8 @@ void OVLiveStreamingAnswerItemView::p_setupViews() {
   amountLabel->setBackgroundColor(ui::Color::hexOr("DBDBDB", theme.backgroundColor));
 }
 
-void OVLiveStreamingAnswerItemView::p_showAmount() { amountLabel->setText("+$" + amount); }
+// "+$?" while the reward is not known yet.
+void OVLiveStreamingAnswerItemView::p_showAmount() { amountLabel->setText(ov_profitText(amount, "USD", "+$?")); }
 
 bool OVLiveStreamingAnswerItemView::canAnswer(double answerTime) {
   return foundation::Date::now().secondsSince1970() >= answerTime / 1000;
