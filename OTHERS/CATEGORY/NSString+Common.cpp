@@ -1,6 +1,6 @@
 #include "CATEGORY/NSString+Common.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+JSON.h"
 #include "Foundation/Base64.h"
 #include "Foundation/Calendar.h"
@@ -10,6 +10,7 @@
 #include "UIKit/Text/TextUnits.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/regex.h>
@@ -79,11 +80,6 @@ std::string joinLines(const std::vector<std::string>& parts) {
   return out;
 }
 
-std::string replacePlaceholder(std::string format, long value) {
-  const auto at = format.find("%@");
-  if (at != std::string::npos) format.replace(at, 2, std::to_string(value));
-  return format;
-}
 
 }  // namespace
 
@@ -160,10 +156,10 @@ std::string timeString(std::string_view milliseconds) {
       foundation::Date::now());
   const int years = diff.year.value_or(0), months = diff.month.value_or(0), days = diff.day.value_or(0);
   const int hours = diff.hour.value_or(0), minutes = diff.minute.value_or(0);
-  if (years > 0 || months > 0 || days > 7) return OVDateFormatter("yyyy-MM-dd HH:mm:ss").stringFromDate(moment);
-  if (days >= 1) return replacePlaceholder(OVLocalizedString("Transcation_Message_Day"), days);
-  if (hours >= 1) return replacePlaceholder(OVLocalizedString("Transcation_Message_Hour"), hours);
-  return replacePlaceholder(OVLocalizedString("Transcation_Message_Minute"), std::max(1, minutes));
+  if (years > 0 || months > 0 || days > 7) return ov_dateText(moment, OVDateShown::dayAndTime);
+  if (days >= 1) return OVLocalizedPlural("Transcation_Message_Day", days);
+  if (hours >= 1) return OVLocalizedPlural("Transcation_Message_Hour", hours);
+  return OVLocalizedPlural("Transcation_Message_Minute", std::max(1, minutes));
 }
 
 std::string tokenizer(std::string_view text) {

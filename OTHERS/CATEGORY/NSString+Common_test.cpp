@@ -1,3 +1,4 @@
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Common.h"
 
 #include "BASE/OVDateFormatter.h"
@@ -113,8 +114,8 @@ TEST_F(RelativeTimeTest, Boundaries) {
   EXPECT_EQ(ago(5 * minute), "5 min ago");
   EXPECT_EQ(ago(2 * hour + 5), "2 h ago");
   EXPECT_EQ(ago(7 * day), "7 d ago");
-  EXPECT_EQ(ago(8 * day), OVDateFormatter("yyyy-MM-dd HH:mm:ss").stringFromDate(foundation::Date(wallNow() - 8 * day)));
-  EXPECT_EQ(timeString("abc"), OVDateFormatter("yyyy-MM-dd HH:mm:ss").stringFromDate(foundation::Date(0)));
+  EXPECT_EQ(ago(8 * day), ov_dateText(foundation::Date(wallNow() - 8 * day), OVDateShown::dayAndTime));
+  EXPECT_EQ(timeString("abc"), ov_dateText(foundation::Date(0), OVDateShown::dayAndTime));
 }
 
 TEST(StorageKey, PerUser) {

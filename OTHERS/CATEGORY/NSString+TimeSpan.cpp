@@ -1,4 +1,5 @@
 #include "CATEGORY/NSString+TimeSpan.h"
+#include "CATEGORY/NSDate+Display.h"
 
 #include "Foundation/DateFormatter.h"
 
@@ -14,4 +15,4 @@ std::string timeSpane(double milliseconds, std::string_view pattern, const found
 
 std::string timeSpane(double milliseconds, std::string_view pattern) { return timeSpane(milliseconds, pattern, nullptr); }
 
-std::string timeSpane(double milliseconds) { return timeSpane(milliseconds, kDefaultPattern); }
+std::string timeSpane(double milliseconds) { return ov_dateTextFromMilliseconds(milliseconds, OVDateShown::dayAndTime); }

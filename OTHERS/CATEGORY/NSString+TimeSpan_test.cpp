@@ -13,11 +13,11 @@ TEST(TimeSpan, FormatsMillisecondsInTheDeviceZone) {
     std::string text;
     const char* expected;
   } cases[] = {
-      {"Epoch", timeSpane(0), "1970-01-01 08:00:00"},
-      {"FractionsDropped", timeSpane(1500), "1970-01-01 08:00:01"},
-      {"EmptyPatternIsTheDefault", timeSpane(0, ""), "1970-01-01 08:00:00"},
+      {"NoTimeIsDashes", timeSpane(0), "--"},
+      {"WithoutAPatternTheDayAndTimeAsShown", timeSpane(1500), "1/1/1970, 8:00\u202fAM"},
+      {"EmptyPatternIsTheFullStamp", timeSpane(0, ""), "1970-01-01 08:00:00"},
       {"OwnPattern", timeSpane(1773619200000.0, "MM-dd HH:mm"), "03-16 08:00"},
-      {"BeforeEpoch", timeSpane(-1000), "1970-01-01 07:59:59"},
+      {"BeforeEpochIsNoTime", timeSpane(-1000), "--"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
 }

@@ -1,9 +1,11 @@
 #include "Foundation/DateFormatter.h"
 
+#include "Foundation/ICULocale.h"
 #include "Foundation/ICUText.h"
 #include "Foundation/TimeZoneSetting.h"
 
 #include <unicode/calendar.h>
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/parsepos.h>
 #include <unicode/smpdtfmt.h>
@@ -201,6 +203,16 @@ std::optional<Date> DateFormatter::dateFromString(std::string_view text) const {
   format.setCalendarLenient(false);
   if (!millis) return std::nullopt;
   return Date(*millis / 1000.0);
+}
+
+std::string DateFormatter::patternForTemplate(std::string_view skeleton, std::string_view localeIdentifier) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(icuLocale(localeIdentifier), status));
+  if (U_FAILURE(status) || !generator) return std::string(skeleton);
+  const icu::UnicodeString pattern = generator->getBestPattern(toICUString(skeleton), status);
+  if (U_FAILURE(status) || pattern.isEmpty()) return std::string(skeleton);
+  return fromICUString(pattern);
 }
 
 }  // namespace foundation

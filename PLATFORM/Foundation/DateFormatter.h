@@ -48,6 +48,10 @@ class DateFormatter {
   // The calendar's week rules apply to week fields; its zone is replaced by the formatter's.
   void setCalendar(const Calendar& calendar);
 
+  // The locale's own pattern for the fields of a UTS #35 skeleton ("MMMd", "jmm": the locale's
+  // hour cycle, with its meridiem when it counts to 12); the skeleton itself when ICU has none.
+  static std::string patternForTemplate(std::string_view skeleton, std::string_view localeIdentifier);
+
   // Conversion ---
   // Empty for an instant that is not finite.
   std::string stringFromDate(Date date) const;

@@ -3,6 +3,7 @@
 // with the code the broker sends, accepts the agreements, reaches the deposit page and leaves it
 // through the quit alert; then the chooser opens a demo account. Each screen is also drawn to a
 // PNG (VUVUZ_RENDER_DIR when set) for a person to look at.
+#include "CATEGORY/NSString+Money.h"
 #include "ScreenFlowFixture.h"
 
 #include "Foundation/WorkInFlight.h"
@@ -122,8 +123,7 @@ TEST_F(AccountOpeningFlowSim, TheEMailPageBindsTheTrimmedAddressAndMarksARefused
   ASSERT_TRUE(waitFor([&] { return cache.bonusInfoModel && foundation::workInFlight() == 0; }));
   pause(0.1);
   EXPECT_EQ(flow->bonusLabel->text(),
-            "Finish all steps to get +$" +
-                mx_decimalNumberString(std::optional<std::string_view>(cache.bonusInfoModel->openAccountCashBonus)))
+            "Finish all steps to get " + ov_profitText(cache.bonusInfoModel->openAccountCashBonus))
       << "the banner names the broker's bonus once it is in";
   shot("account-opening-email");
 

@@ -11,6 +11,7 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
 #include "BASE/OVDateFormatter.h"
 #include "BASE/OVDispatchGroup.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
 #include "support/ScopedDefaultTimeZone.h"
@@ -120,7 +121,7 @@ TEST_F(BonusCentre, TheMeTabStripOpensTheCentreWithTheSummaryItHolds) {
   ASSERT_TRUE(waitFor([&] { return opened->rulesModel != nullptr; }));
   EXPECT_TRUE(control().requests(kInfo).empty()) << "a held summary is not asked for again";
   centre = opened;
-  EXPECT_EQ(ownedText(), "$ 25.50\nAvailable bonus");
+  EXPECT_EQ(ownedText(), "$25.50\nAvailable bonus");
   shot("bonus-centre-from-me");
 }
 
@@ -138,7 +139,7 @@ TEST_F(BonusCentre, WithoutASummaryBothLoadBehindOneHudInEitherOrder) {
     EXPECT_TRUE(hudShows(*centre->view())) << "one answer is not enough: " << first;
     releaseWhenHeld(first == kInfo ? kText : kInfo);
     EXPECT_TRUE(waitFor([&] { return !hudShows(*centre->view()); }));
-    EXPECT_EQ(ownedText(), "$ 25.50\nAvailable bonus");
+    EXPECT_EQ(ownedText(), "$25.50\nAvailable bonus");
     EXPECT_TRUE(centre->rulesModel);
     control().clearFaults();
     navigation->popToRootViewController(false);
@@ -184,8 +185,8 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   ASSERT_TRUE(waitFor([&] { return !control().requests(kInfo).empty() && !hudShows(*centre->view()); }));
   EXPECT_EQ(control().requests(kExchange).size(), 1u);
   EXPECT_TRUE(lastRequest(kExchange).at("params").as_object().empty()) << "the exchange names no amount";
-  ASSERT_TRUE(waitFor([&] { return ownedText() == "$ 20.50\nAvailable bonus"; })) << ownedText();
-  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$ 15.00\nBonus received");
+  ASSERT_TRUE(waitFor([&] { return ownedText() == "$20.50\nAvailable bonus"; })) << ownedText();
+  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$15.00\nBonus received");
   EXPECT_FALSE(card->exchangeB->isEnabled()) << "nothing convertible is left";
   EXPECT_DOUBLE_EQ(card->exchangeB->alpha(), 0.5);
   shot("bonus-centre-exchanged");
@@ -216,7 +217,7 @@ TEST_F(BonusCentre, ARefusedExchangeShowsTheServersMessageAndKeepsTheFigures) {
   centre->header->cardView->exchangeRequest();
   ASSERT_TRUE(waitFor([&] { return messageHudText(*centre->view()).has_value(); }));
   EXPECT_EQ(*messageHudText(*centre->view()), "No exchanges are left this month.");
-  EXPECT_EQ(ownedText(), "$ 25.50\nAvailable bonus");
+  EXPECT_EQ(ownedText(), "$25.50\nAvailable bonus");
   EXPECT_TRUE(centre->header->cardView->exchangeB->isEnabled()) << "it can be tried again";
   EXPECT_FALSE(centre->header->cardView->exchanging);
 }
@@ -349,7 +350,7 @@ TEST_F(BonusCentre, TheMessageCentresBonusPagesListTheBonusMessagesAndTheCashbac
   const double newest = model->time / 1000;
   const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_NEAR(newest, now - 24 * 3600, 3600);
-  EXPECT_EQ(first->timeLabel->text(), OVDateFormatter("MM-dd HH:mm:ss").stringFromDate(foundation::Date(newest)));
+  EXPECT_EQ(first->timeLabel->text(), ov_dateText(foundation::Date(newest), OVDateShown::dayAndTime));
   shot("bonus-messages-cash-bonus");
 
   pages->selectTab(2);

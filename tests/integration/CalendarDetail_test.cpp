@@ -1,10 +1,10 @@
 // The release detail page against the simulated back end: opened by the calendar-detail route
 // (log-in first, then the page; no page without a release), its header, chart and history, the
 // release whose history has no values, the network-error state and its retry, and the share link.
+#include "CATEGORY/NSDate+Display.h"
 #include "CalendarFixture.h"
 #include "ScreenFlowFixture.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "IDEALS/CALENDAR/VC/OVApplicationFCDetailViewController.h"
@@ -84,7 +84,7 @@ TEST_F(CalendarDetailTest, APastReleaseShowsItsValuesChartAndHistory) {
   ASSERT_TRUE(page->header);
   const auto& header = *page->header;
   EXPECT_EQ(header.titleLabel->text(), release->eventTitle.value_or(""));
-  EXPECT_EQ(header.timeLabel->text(), OVDateFormatter("MM-dd HH:mm").stringFromDate(*release->u_eventTime()))
+  EXPECT_EQ(header.timeLabel->text(), ov_dateText(*release->u_eventTime(), OVDateShown::dayAndTime))
       << "a past release shows its time alone";
   EXPECT_EQ(header.actualView->titleLabel()->text(), release->u_actual().value_or("--"));
   EXPECT_EQ(header.actualView->titleLabel()->textColor(), release->u_actualColor());

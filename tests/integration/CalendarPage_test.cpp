@@ -164,9 +164,9 @@ TEST_F(CalendarPageTest, TheFirstRequestAsksForTodayInWholeMillisecondsWithoutFi
   EXPECT_EQ(param(request, "pageSize"), json::value("100000"));
   EXPECT_TRUE(param(request, "countryCategoryCodeList").is_null());
   EXPECT_TRUE(param(request, "levelCategoryCodeList").is_null());
-  EXPECT_EQ(page->titleLabel->text(), "2026/12");
+  EXPECT_EQ(page->titleLabel->text(), "Dec 2026");
   EXPECT_TRUE(page->todayButton->isHidden());
-  EXPECT_EQ(page->filterHeader->timeLabel->text(), "12/16/" + OVLocalizedString("Calendar_Today"));
+  EXPECT_EQ(page->filterHeader->timeLabel->text(), "12/16 " + OVLocalizedString("Calendar_Today"));
   EXPECT_EQ(page->calendar->scope(), CalendarScope::Week);
   EXPECT_FALSE(page->dataSourceArray.empty());
 }

@@ -101,9 +101,9 @@ TEST_F(CardPayments, ASavedCardPaysByItsIdAndTheResultReplacesTheList) {
   list->p_onConfirmAction();
   auto popup = confirmation();
   ASSERT_TRUE(popup);
-  EXPECT_EQ(popup->feeView->valueLabel()->text(), "2.50USD");
-  EXPECT_EQ(popup->rechageAmountView->valueLabel()->text(), "102.50USD");
-  EXPECT_EQ(popup->rateView->valueLabel()->text(), "102.50USD=799.50HKD");
+  EXPECT_EQ(popup->feeView->valueLabel()->text(), "$2.50");
+  EXPECT_EQ(popup->rechageAmountView->valueLabel()->text(), "$102.50");
+  EXPECT_EQ(popup->rateView->valueLabel()->text(), "$102.50 = HK$799.50");
   shot("card-confirm-hkd.png");
 
   // While the payment runs, nothing but its answer ends the popup.

@@ -210,8 +210,8 @@ TEST_F(ChatFoldersTest, MultiSelectOffersRemoveOnlyOnAFolderAndCountsTheTicks) {
       for (int row = 0; row < 3; ++row) list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::forRow(row, 0));
       EXPECT_EQ(bar.selectionCount, 3);
       EXPECT_TRUE(bar.addToButton->isEnabled());
-      EXPECT_EQ(bar.addToButton->currentTitle(), std::optional<std::string>("Add to(3)"));
-      EXPECT_EQ(bar.removeButton->titleForState(ui::ControlStateNormal), std::optional<std::string>("Remove(3)"));
+      EXPECT_EQ(bar.addToButton->currentTitle(), std::optional<std::string>("Add to (3)"));
+      EXPECT_EQ(bar.removeButton->titleForState(ui::ControlStateNormal), std::optional<std::string>("Remove (3)"));
       shot("multi-select-all-chats.png");
     }
     presented->dismissViewController(false);

@@ -50,8 +50,8 @@ TEST_F(DepositPromotion, TierMethodDepositAndLeave) {
   settle();
   EXPECT_EQ(page->selectPayMethodModel()->channelId, 202);
   // 500 tier: cash 60 + 500 × 2 % = 70; cash back 500 × 0.02 = 10.
-  EXPECT_EQ(page->bottomView->cashL->text(), OVLocalizedString("Bonus_Cash_Bonus") + ":+$70");
-  EXPECT_EQ(page->bottomView->amountL->text(), "$500");
+  EXPECT_EQ(page->bottomView->cashL->text(), OVLocalizedString("Bonus_Cash_Bonus") + ": +$70.00");
+  EXPECT_EQ(page->bottomView->amountL->text(), "$500.00");
   shot("promotion-page-500.png");
 
   page->bottomView->depositB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);

@@ -78,7 +78,7 @@ TEST_F(DepositRoad, NextPaysTheAmountShownAndOnlyWithinLimits) {
   EXPECT_EQ(nav_->topViewController(), screen) << "no amount: nothing opens";
 
   type(*screen, "100");
-  EXPECT_EQ(screen->amountCell()->infoLabel->text(), OVLocalizedString("Remit_Fee") + "(2.5%):2.50USD\n102.50USD=$799.50HKD\n+$5.00 " +
+  EXPECT_EQ(screen->amountCell()->infoLabel->text(), OVLocalizedString("Remit_Fee") + " (2.50%): $2.50\n$102.50 = HK$799.50\n+$5.00 " +
                                                           OVLocalizedString("Bonus_CashBack"));
   shot("deposit-form-card-100.png");
   // Typed past the top: the row shows the limit message, and Next pays nothing.

@@ -161,8 +161,8 @@ TEST_F(FundsAmountEntry, TheHkdChannelsRowShowsFeeAndConversionOfATypedAmount) {
   }
   EXPECT_EQ(formAmount, "100");
   const auto& accepted = *states[2];
-  EXPECT_EQ(accepted.infoLabel->text(), "Fee(2.5%):2.50USD\n102.50USD=$799.50HKD\n+$5.00 cash back");
-  EXPECT_EQ(accepted.amountLabel->text(), "$799.50HKD");
+  EXPECT_EQ(accepted.infoLabel->text(), "Fee (2.50%): $2.50\n$102.50 = HK$799.50\n+$5.00 Cashback");
+  EXPECT_EQ(accepted.amountLabel->text(), "HK$799.50");
   EXPECT_EQ(states[1]->amountNameLabel->text(), "The amount is outside this channel's limits");
   EXPECT_GT(accepted.frame().size.height, states[0]->frame().size.height) << "the row grew with its lines";
 }
@@ -179,8 +179,8 @@ TEST_F(FundsAmountEntry, TileFacesAndTheFirstDepositRow) {
   first->setModel(tier);
   first->setBonusTag(std::string("First deposit"));
   first->updateChanneRate(rate, idr);
-  EXPECT_EQ(first->infoLabel->text(), "100.00USD=1500000IDR");
-  EXPECT_EQ(first->amountLabel->text(), "1500000IDR");
+  EXPECT_EQ(first->infoLabel->text(), "$100.00 = IDR 1,500,000.00");
+  EXPECT_EQ(first->amountLabel->text(), "IDR 1,500,000.00");
 
   // The tile's faces, on rows of the card channel without its presets (10 to 5000).
   auto plain = std::make_shared<OVApplicationPathwayModel>(*channelNamed(101));

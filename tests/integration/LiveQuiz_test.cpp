@@ -101,7 +101,7 @@ TEST_F(LiveQuiz, AnsweringSubmittingTheResultAndTheReview) {
   EXPECT_EQ(stack(), (std::vector<ui::ViewControllerPtr>{first, room, result})) << "the quiz left the stack";
   EXPECT_EQ(result->trueCount, 2);
   EXPECT_EQ(result->cashback, 5);
-  EXPECT_NE(result->resultLabel->attributedText()->string().find("+$5 " + OVLocalizedString("Bonus_CashBack")),
+  EXPECT_NE(result->resultLabel->attributedText()->string().find("+$5.00 " + OVLocalizedString("Bonus_CashBack")),
             std::string::npos);
   shot("live-quiz-result");
 

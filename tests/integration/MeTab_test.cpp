@@ -334,9 +334,9 @@ TEST_F(MeTab, TheStripShowsTheSummaryBonusOrZeroWithoutOne) {
   EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$25.50");
   auto empty = std::make_shared<OVCustomerRewardModel>();
   bonus->setModel(empty);
-  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$0");
+  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$0.00");
   bonus->setModel(nullptr);
-  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$0");
+  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$0.00");
 }
 
 TEST_F(MeTab, TheGroupDotShowsWhileACommunityIsNotJoined) {

@@ -268,7 +268,7 @@ TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
 
   const auto& toast = *toasts().front();
   EXPECT_EQ(toast.title(), "Position opened");
-  EXPECT_EQ(toast.subtitle(), "EURUSD\nSell 0.01 lots,Price 1.1");
+  EXPECT_EQ(toast.subtitle(), "EURUSD\nSell 0.01 lots, Price 1.1");
   toast.tap();
   ASSERT_FALSE(routes->opened.empty());
   EXPECT_EQ(routes->opened.back(), "vuvuz://orv/app/main?tab=trade&type=hold");
@@ -298,7 +298,7 @@ TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {
   EXPECT_TRUE(testsupport::listedPopups<OVTradeActivePositionSuccessAlert>().empty()) << "never for a pending order";
   ASSERT_EQ(toasts().size(), 1u);
   EXPECT_EQ(toasts()[0]->title(), "Order placed");
-  EXPECT_EQ(toasts()[0]->subtitle(), "EURUSD\nBuy 0.01 lots,Pending price 0.9");
+  EXPECT_EQ(toasts()[0]->subtitle(), "EURUSD\nBuy 0.01 lots, Pending price 0.9");
   const auto events = loggedEvents();
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events[0].params.at("type"), "Pending");

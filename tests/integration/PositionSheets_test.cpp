@@ -214,12 +214,12 @@ TEST_F(PositionSheets, StopSwitchedOnProposesALevelOneAndAHalfStopDistancesAway)
     const char* name;
   };
   const Case cases[] = {
-      {10, "BUY", false, "1.09985", "Deal_StopLoss<=1.09990"},
-      {10, "BUY", true, "1.10015", "Deal_TakeProfit>=1.10010"},
-      {1, "BUY", false, "1.09999", "Deal_StopLoss<=1.09999"},  // 1.5 ticks cut to 1: on the bound
-      {0, "BUY", false, "1.1", "Deal_StopLoss<=1.10000"},  // the current price, written plainly
-      {10, "SELL", false, "1.10015", "Deal_StopLoss>=1.10010"},
-      {10, "SELL", true, "1.09985", "Deal_TakeProfit<=1.09990"},
+      {10, "BUY", false, "1.09985", "Deal_StopLoss ≤ 1.09990"},
+      {10, "BUY", true, "1.10015", "Deal_TakeProfit ≥ 1.10010"},
+      {1, "BUY", false, "1.09999", "Deal_StopLoss ≤ 1.09999"},  // 1.5 ticks cut to 1: on the bound
+      {0, "BUY", false, "1.1", "Deal_StopLoss ≤ 1.10000"},  // the current price, written plainly
+      {10, "SELL", false, "1.10015", "Deal_StopLoss ≥ 1.10010"},
+      {10, "SELL", true, "1.09985", "Deal_TakeProfit ≤ 1.09990"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.direction) + " " + c.name);

@@ -106,7 +106,7 @@ TEST_F(PriceAlertAll, ManageModeSelectsWholeSymbolsAndDeletesTheirAlertsTogether
   all->didSelectRowAtIndexPath(*all->tableView(), {eur, 1});
   EXPECT_TRUE(group(*all, "EURUSD")->u_selectFlag);
   EXPECT_EQ(all->actionView->deleteB->titleForState(ui::ControlStateNormal),
-            OVLocalizedString("Btn_Delete") + "(1)") << "the bar counts symbols, not alerts";
+            OVLocalizedString("Btn_Delete") + " (1)") << "the bar counts symbols, not alerts";
   settle();
   shot("price-alert-all-manage.png");
 

@@ -67,7 +67,7 @@ TEST_F(PriceAlertFired, AForegroundNotificationShowsThePopupAndPostsOneLocalCopy
   auto popup = popups().front();
   EXPECT_EQ(popup->titleL->text(), "XAUUSD");
   const std::string content = popup->contentL->attributedText()->string();
-  EXPECT_NE(content.find("≥2400.00"), std::string::npos) << content;
+  EXPECT_NE(content.find("≥ 2400.00"), std::string::npos) << content;
   EXPECT_NE(content.find("2401.10"), std::string::npos);
   EXPECT_NE(content.find("2401.40"), std::string::npos);
   ASSERT_TRUE(waitFor([] { return centre().deliveries().size() == 2; }));

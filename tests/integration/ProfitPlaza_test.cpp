@@ -1,5 +1,6 @@
 // The profit plaza against the simulated back end: the fading top bar, the cards' texts, the
 // header's insets on a narrow screen, paging, the ticker's cached first page and opening a symbol.
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "RestFixture.h"
 
 #include "CATEGORY/UIScrollView+Refresh.h"
@@ -88,8 +89,7 @@ TEST_F(ProfitPlaza, TheTopBarFadesInAndTurnsDarkHalfWay) {
 
 TEST_F(ProfitPlaza, ACardShowsItsProfitAndCloseTime) {
   const auto rise = OVApplicationThemeManager::sharedManager().increasePriceColor;
-  const std::string minutes = OVLocalizedString("Transcation_Message_Minute");
-  const std::string oneMinute = minutes.substr(0, minutes.find("%@")) + "1" + minutes.substr(minutes.find("%@") + 2);
+  const std::string oneMinute = OVLocalizedPlural("Transcation_Message_Minute", 1);
   const struct {
     const char* profit;
     std::chrono::seconds ago;
@@ -105,12 +105,12 @@ TEST_F(ProfitPlaza, ACardShowsItsProfitAndCloseTime) {
     EXPECT_EQ(cell->profitAmountLabel->textColor(), rise) << c.profit;
     if (!c.time.empty()) { EXPECT_EQ(cell->timeLabel->text(), c.time); }
   }
-  // Eight days back: "yyyy-MM-dd HH:mm:ss".
+  // Eight days back: the day and the time, no longer "ago".
   cell->setModel(post("1", millisAgo(std::chrono::hours(24 * 8))));
   const std::string when = cell->timeLabel->text();
-  ASSERT_EQ(when.size(), 19u) << when;
-  EXPECT_EQ(when[4], '-');
-  EXPECT_EQ(when[13], ':');
+  EXPECT_NE(when.find('/'), std::string::npos) << when;
+  EXPECT_NE(when.find(':'), std::string::npos) << when;
+  EXPECT_EQ(when.find("ago"), std::string::npos) << when;
 }
 
 TEST_F(ProfitPlaza, TheHeaderInsetsShrinkOnANarrowScreen) {

@@ -303,8 +303,8 @@ TEST_F(RemittanceDeposit, TheListShowsOrdersByStatusAndAReportFromItReturnsToThe
   ASSERT_TRUE(first);
   EXPECT_EQ(first->recordModel()->idField, order->remitId) << "newest first";
   EXPECT_EQ(first->checkButton->currentTitle().value_or(""), OVLocalizedString("Record_Amend"));
-  EXPECT_EQ(first->amountView->valueLabel()->text(), "100USD");
-  EXPECT_EQ(first->actualAmountView->valueLabel()->text(), "715.00CNY");
+  EXPECT_EQ(first->amountView->valueLabel()->text(), "$100.00");
+  EXPECT_EQ(first->actualAmountView->valueLabel()->text(), "CN¥715.00");
 
   // Its button opens the order as from the records; a report there comes back to the list.
   first->checkButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);

@@ -2,6 +2,7 @@
 // chart page's loads in order, the header with and without the closed-market line, the panels
 // above the trading bar as positions come and fold, the watch star, the reload after an order and
 // a switch of symbol. The screens are rendered to PNG ($VUVUZ_RENDER_DIR).
+#include "CATEGORY/NSDate+Display.h"
 #include "SymbolDetailFixture.h"
 
 #include "CATEGORY/NSString+TimeSpan.h"
@@ -79,7 +80,7 @@ TEST_F(SymbolDetailScreen, AClosedMarketRaisesTheHeaderByItsClosedLine) {
   };
   auto& info = *closed->chart->symbolDetailNewModel->symbolTradeInfoDTO;
   ASSERT_GT(info.nextOpenTime, 0);
-  EXPECT_EQ(closedLine(), "Market closed, Next open: " + timeSpane(double(info.nextOpenTime), "yyyy-MM-dd HH:mm:ss"));
+  EXPECT_EQ(closedLine(), "Market closed, Next open: " + ov_dateTextFromMilliseconds(double(info.nextOpenTime), OVDateShown::dayAndTime));
   shot(closed, "symbol-detail-closed.png");
 
   // An unknown next opening is left out instead of showing 1970.

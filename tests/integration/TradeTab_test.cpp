@@ -2,6 +2,7 @@
 // card and the position rows from the account, capital and position services, both following each
 // quote; a one-tap close and the card after it; the placeholders and the margin warning. With
 // VUVUZ_RENDER_DIR set, each state is also written there as a PNG of the phone window.
+#include "CATEGORY/NSString+Money.h"
 #include "RestFixture.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
@@ -131,7 +132,7 @@ TEST_F(TradeTabSim, CardAndRowsFollowEachQuoteAndAOneTapCloseTakesTheWholeVolume
   EXPECT_NE(screen.capitalCard->freeMarginView->valueLabel()->text(), "-- --");
   EXPECT_NE(screen.capitalCard->marginLevelView->valueLabel()->text(), level);
   EXPECT_NE(eurusd->profitLabel->text(), profit);
-  EXPECT_EQ(eurusd->profitLabel->text(), OVMarketsUtil::currencyString(eurusd->positionModel()->profit.text()));
+  EXPECT_EQ(eurusd->profitLabel->text(), ov_profitText(eurusd->positionModel()->profit.text()));
 
   // One-tap close, the demo user's switch, once the switches have loaded.
   OVSwitchManager::resetForTesting();

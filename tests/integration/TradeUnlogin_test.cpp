@@ -58,7 +58,7 @@ TEST_F(LoggedOutTradeTab, AVisitorSeesTheBonusAndEveryButtonAsksToLogIn) {
   EXPECT_DOUBLE_EQ(page->card->frame().height(), 236) << "no safe area";
   EXPECT_DOUBLE_EQ(page->frame().width(), 375);
   ASSERT_TRUE(waitFor([&] { return !page->cangetLabel->attributedText().value_or(ui::AttributedString()).string().empty(); }));
-  EXPECT_EQ(page->cangetLabel->attributedText().value_or(ui::AttributedString()).string(), "Trade_Unlogin_Can_Get $ 150.00");
+  EXPECT_EQ(page->cangetLabel->attributedText().value_or(ui::AttributedString()).string(), "Trade_Unlogin_Can_Get $150.00");
   window_->layoutIfNeeded();
   EXPECT_TRUE(ui::renderViewToPng(*window_, unloginPicture("trade-logged-out.png"), 1));
 
@@ -74,7 +74,7 @@ TEST_F(LoggedOutTradeTab, TheAmountLineShowsTheAmountAsReceivedAndOnlyTheCaption
   ASSERT_TRUE(waitFor([&] { return foundation::workInFlight() == 0; }));
   auto& cache = OVCustomerRewardInfoManager::sharedManager();
   const auto kept = cache.bonusInfoModel;
-  const std::pair<const char*, const char*> cases[] = {{"100", "Trade_Unlogin_Can_Get $ 100"},
+  const std::pair<const char*, const char*> cases[] = {{"100", "Trade_Unlogin_Can_Get $100.00"},
                                                        {"", "Trade_Unlogin_Can_Get"}};
   for (const auto& [amount, line] : cases) {
     auto info = std::make_shared<OVApplicationWelcomeBonusInfoModel>();

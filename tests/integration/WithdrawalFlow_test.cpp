@@ -151,8 +151,8 @@ TEST_F(WithdrawalFlow, AZotaWithdrawalGoesFromTheAmountToItsProgressAndIsUndone)
   auto confirm = popup<OVApplicationWithdrawConfirmView>();
   ASSERT_TRUE(confirm);
   EXPECT_EQ(confirm->cardIssureView->valueLabel()->text(), "Mizuho Bank\n(7890)");
-  EXPECT_EQ(confirm->feeView->valueLabel()->text(), "3.00USD");
-  EXPECT_EQ(confirm->rateView->valueLabel()->text(), "97.00USD=14550.00JPY");
+  EXPECT_EQ(confirm->feeView->valueLabel()->text(), "$3.00");
+  EXPECT_EQ(confirm->rateView->valueLabel()->text(), "$97.00 = ¥14,550");
   shot("withdraw-confirm.png");
   control().fault({{"path", "/pay/withdraw/common"}, {"delayMs", 300}});
   press(confirm->confirmButton);

@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "UIKit/Text/AttributedString.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -20,10 +21,10 @@ ui::AttributedString OVApplicationArriveDepositInfoModel::u_attr() const {
   std::vector<std::pair<const char*, std::string>> lines;
   if (!cashBonus.empty())
     lines.emplace_back("icon_arrive_deposit_cashbonus",
-                       " $" + mx_decimalNumberString(cashBonus) + " " + OVLocalizedString("Bonus_Cash_Bonus"));
+                       " " + ov_moneyText(cashBonus, "USD", "$0.00") + " " + OVLocalizedString("Bonus_Cash_Bonus"));
   if (!cashback.empty())
     lines.emplace_back("icon_arrive_deposit_cashback",
-                       " $" + mx_decimalNumberString(cashback) + " " + OVLocalizedString("Bonus_CashBack"));
+                       " " + ov_moneyText(cashback, "USD", "$0.00") + " " + OVLocalizedString("Bonus_CashBack"));
   if (!leverage.empty())
     lines.emplace_back("icon_arrive_deposit_leverage",
                        " " + ov_stringWithFormat("%@ 1:%@", {OVLocalizedString("Received_Deposit_Leverage"), leverage}));

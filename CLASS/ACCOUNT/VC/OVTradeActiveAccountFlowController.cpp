@@ -8,6 +8,7 @@
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "COMMON/POPUP/OVBasePopup.h"
@@ -53,8 +54,8 @@ double flowLongSide() {
 std::string OVTradeActiveAccountFlowController::bonusBannerAmount() {
   const auto& bonus = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
   // The flow's own pages must not promise another bonus than the quit alert names.
-  if (!bonus || bonus->openAccountCashBonus.empty()) return "+$20";
-  return "+$" + mx_decimalNumberString(std::optional<std::string_view>(bonus->openAccountCashBonus));
+  if (!bonus || bonus->openAccountCashBonus.empty()) return ov_profitText("20");
+  return ov_profitText(bonus->openAccountCashBonus);
 }
 
 // Life cycle -------------------------------------------------------------------------------------

@@ -427,9 +427,9 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
   signInAs("123");
   knownBonus("100.50", "150.00");
   auto alert = OVBasePopup::create<QuitAlert>();
-  EXPECT_EQ(alert->titleLabel->text(), "Give up your $100.5 Cash Bonus?");
-  EXPECT_EQ(alert->subTitleLabel->text(), "• 3 steps left to your $100.5\n• Up to $150 waits") << "no flow on top: 3";
-  EXPECT_EQ(alert->giveupButton->currentTitle().value_or(""), "Give up $100.5");
+  EXPECT_EQ(alert->titleLabel->text(), "Give up your $100.50 Cash Bonus?");
+  EXPECT_EQ(alert->subTitleLabel->text(), "• 3 steps left to your $100.50\n• Up to $150.00 waits") << "no flow on top: 3";
+  EXPECT_EQ(alert->giveupButton->currentTitle().value_or(""), "Give up $100.50");
   EXPECT_EQ(alert->frame().width(), 315);
 
   struct Case {
@@ -443,7 +443,7 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
     acceptAgreements(c.accepted);
     auto flow = openFlow();
     finish();
-    EXPECT_EQ(flow->bonusLabel->text(), "Finish to get +$100.5") << "the banner names the same bonus";
+    EXPECT_EQ(flow->bonusLabel->text(), "Finish to get +$100.50") << "the banner names the same bonus";
     flow->p_showQuitAlert();
     settle();
     ASSERT_TRUE(lastAlert());
@@ -458,9 +458,9 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
 
   forgetBonus();
   auto unknown = OVBasePopup::create<QuitAlert>();
-  EXPECT_EQ(unknown->giveupButton->currentTitle().value_or(""), "Give up $0") << "not loaded yet: $0";
+  EXPECT_EQ(unknown->giveupButton->currentTitle().value_or(""), "Give up $0.00") << "not loaded yet: $0.00";
   auto flow = openFlow();
-  EXPECT_EQ(flow->bonusLabel->text(), "Finish to get +$20") << "the banner falls back to its own amount";
+  EXPECT_EQ(flow->bonusLabel->text(), "Finish to get +$20.00") << "the banner falls back to its own amount";
 }
 
 }  // namespace

@@ -50,11 +50,11 @@ class ArriveDeposit : public testsupport::PopupTest {
 TEST_F(ArriveDeposit, RewardLinesComeInTheirFixedOrder) {
   struct Case { const char* url; const char* lines; };
   const Case cases[] = {
-      {"vuvuz://orv/deposit/arrived?cashBonus=50.00&leverage=500", " $50 Cash bonus\n\n Leverage 1:500"},
+      {"vuvuz://orv/deposit/arrived?cashBonus=50.00&leverage=500", " $50.00 Cash bonus\n\n Leverage 1:500"},
       {"vuvuz://orv/deposit/arrived?vipDays=3&leverage=200&cashback=5&cashBonus=1",
-       " $1 Cash bonus\n\n $5 cash back\n\n Leverage 1:200\n\n VIP for 3 days"},
-      {"vuvuz://orv/deposit/arrived?cashBonus=12.3456789&cashback=", " $12.345679 Cash bonus"},
-      {"vuvuz://orv/deposit/arrived?cashBonus=abc", " $0 Cash bonus"},
+       " $1.00 Cash bonus\n\n $5.00 cash back\n\n Leverage 1:200\n\n VIP for 3 days"},
+      {"vuvuz://orv/deposit/arrived?cashBonus=12.3456789&cashback=", " $12.35 Cash bonus"},
+      {"vuvuz://orv/deposit/arrived?cashBonus=abc", " $0.00 Cash bonus"},
       {"vuvuz://orv/deposit/arrived", ""},
       {"vuvuz://orv/deposit/arrived?data=%7B%22cashBonus%22%3A1%7D", ""},
   };

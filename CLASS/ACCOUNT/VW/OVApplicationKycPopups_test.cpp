@@ -46,11 +46,11 @@ TEST_F(KycPopups, OnlyTheConfirmButtonClosesTheSuccessPopup) {
   EXPECT_FALSE(presenter());
 }
 
-TEST_F(KycPopups, TheLeavePopupNamesTheBonusAsAPlainDecimal) {
+TEST_F(KycPopups, TheLeavePopupNamesTheBonusAsMoney) {
   struct Case {
     std::optional<std::string> bonus;
     const char* amount;
-  } cases[] = {{"50.10", "$50.1"}, {"100.00", "$100"}, {"0.5", "$0.5"}, {"", "$0"}, {std::nullopt, "$0"}};
+  } cases[] = {{"50.10", "$50.10"}, {"100.00", "$100.00"}, {"0.5", "$0.50"}, {"", "$0.00"}, {std::nullopt, "$0.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
     bonus(c.bonus);
@@ -63,7 +63,7 @@ TEST_F(KycPopups, TheLeavePopupNamesTheBonusAsAPlainDecimal) {
   bonus("20");
   auto popup = OVBasePopup::create<OVApplicationKycQuitPopup>();
   const auto& title = *popup->titleLabel->attributedText();
-  EXPECT_EQ(title.string(), "Give up $20 Cash bonus? $20 Cash bonus");
+  EXPECT_EQ(title.string(), "Give up $20.00 Cash bonus? $20.00 Cash bonus");
   const auto first = title.attributesAt(8);
   const auto second = title.attributesAt(title.string().size() - 3);
   EXPECT_NE(first.foregroundColor, second.foregroundColor);

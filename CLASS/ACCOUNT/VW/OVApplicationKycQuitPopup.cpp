@@ -15,9 +15,10 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 
 std::string OVApplicationKycQuitPopup::amountText(const std::optional<std::string>& bonus) {
-  return "$" + mx_decimalNumberString(bonus ? std::optional<std::string_view>(*bonus) : std::nullopt);
+  return ov_moneyText(bonus && !bonus->empty() ? *bonus : std::string("0"));
 }
 
 void OVApplicationKycQuitPopup::setupViews() {

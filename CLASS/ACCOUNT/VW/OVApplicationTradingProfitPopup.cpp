@@ -3,6 +3,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/UserDefaults.h"
@@ -35,7 +36,7 @@ std::string OVApplicationTradingProfitPopup::profitText(const OVTradePositionMod
 
 std::string OVApplicationTradingProfitPopup::equityText() {
   const auto& capital = OVTradeAccountManager::shardManager().capitalModel;
-  return "$" + mx_decimalWithType(0, "0", capital ? capital->equity : std::string(), 2).value_or("0.00");
+  return ov_moneyText(capital && !capital->equity.empty() ? capital->equity : std::string("0"));
 }
 
 void OVApplicationTradingProfitPopup::p_setupViews() {

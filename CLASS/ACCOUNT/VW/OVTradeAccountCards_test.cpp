@@ -70,9 +70,9 @@ TEST_F(AccountCardsTest, CountdownStartsFromTheRegistrationAndRepeats) {
     foundation::UserDefaults::standardUserDefaults().removeObjectForKey(appendUserID("kRegisterSuccessTimeKey"));
     if (c.registeredAgo) registeredAt(now - *c.registeredAgo);
     auto card = OVTradeBaseAccountCard::create<OVTradeNoneAccountCard>();
-    EXPECT_EQ(text(*card->infoLabel), "48:00:00|$0 Cash bonus") << "drawn once before the start";
+    EXPECT_EQ(text(*card->infoLabel), "48:00:00|$0.00 Cash bonus") << "drawn once before the start";
     settle();
-    EXPECT_EQ(text(*card->infoLabel), std::string(c.firstTick) + "|$0 Cash bonus");
+    EXPECT_EQ(text(*card->infoLabel), std::string(c.firstTick) + "|$0.00 Cash bonus");
   }
   auto card = OVTradeBaseAccountCard::create<OVTradeNoneAccountCard>();
   settle();
@@ -86,7 +86,7 @@ TEST_F(AccountCardsTest, CountdownStartsFromTheRegistrationAndRepeats) {
 TEST_F(AccountCardsTest, CountdownShowsTheLiveOpeningBonusAndMarksTheClock) {
   testsupport::knownWelcomeBonus().openAccountCashBonus = "100.00";
   const ui::AttributedString line = OVTradeBaseAccountCard::countdownLineWithCount(172800);
-  EXPECT_EQ(line.string(), "48:00:00|$100 Cash bonus");
+  EXPECT_EQ(line.string(), "48:00:00|$100.00 Cash bonus");
   ASSERT_FALSE(line.runs().empty());
   EXPECT_EQ(line.runs().front().range, (ui::TextRange{0, 8}));
   EXPECT_EQ(line.runs().front().attributes.foregroundColor, ui::Color::fromHex("FF902A"));
@@ -183,8 +183,8 @@ TEST_F(AccountCardsTest, IdentityPanelByStatus) {
     bool button;
     std::string subtitle;  // empty: hidden
   };
-  const Case cases[] = {{"", "20", "", true, "Complete it to get $20 Cash bonus"},
-                        {"PENDING_REVIEW", "20", "", false, "Complete it to get $20 Cash bonus"},
+  const Case cases[] = {{"", "20", "", true, "Complete it to get $20.00 Cash bonus"},
+                        {"PENDING_REVIEW", "20", "", false, "Complete it to get $20.00 Cash bonus"},
                         {"REJECTED", "20", "", true, ""},
                         {"REJECTED", "", "Blurred photo", true, "Blurred photo"},
                         {"", "0.00", "", true, ""}};

@@ -7,6 +7,7 @@
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "COMMON/OVCommon.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr double kQuitAlertWidth = 315;
 
 std::string quitAlertDollars(const std::string* amount) {
-  return "$" + mx_decimalNumberString(amount ? std::optional<std::string_view>(*amount) : std::nullopt);
+  return ov_moneyText(amount && !amount->empty() ? *amount : std::string("0"));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Timer.h"
@@ -89,7 +90,7 @@ ui::AttributedString OVTradeBaseAccountCard::countdownLineWithCount(int64_t coun
   std::snprintf(clock, sizeof clock, "%02ld:%02ld:%02ld", long(hours), long(minutes), long(seconds));
   const auto& summary = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
   const std::string amount = summary && !summary->openAccountCashBonus.empty() ? summary->openAccountCashBonus : "0";
-  const std::string bonus = "$" + mx_decimalNumberString(amount) + " " + OVLocalizedString("Bonus_Cash_Bonus");
+  const std::string bonus = ov_moneyText(amount, "USD", "$0.00") + " " + OVLocalizedString("Bonus_Cash_Bonus");
   ui::AttributedString line(ov_stringWithFormat(OVLocalizedString("Mine_Open_Account_CountDown_Text"), {clock, bonus}));
   ui::TextAttributes orange;
   orange.foregroundColor = ui::Color::hexOr("FF902A", ui::Color::black());

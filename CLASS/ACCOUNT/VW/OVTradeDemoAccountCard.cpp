@@ -14,6 +14,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -221,9 +222,8 @@ std::optional<std::string> OVTradeDemoAccountExpiredCard::expiryTextForCurrentAc
   const int64_t t = p_timeLeftMs();
   if (t >= 10 * kDayMs) return std::nullopt;
   if (t >= kDayMs)
-    return ov_stringWithFormat(OVLocalizedString("Demo_Account_Expired_In_Days"), {std::to_string(t / kDayMs + 1)});
-  const std::string hours = t > kHourMs ? std::to_string(t / kHourMs + 1) : "1";
-  return ov_stringWithFormat(OVLocalizedString("Demo_Account_Expired_In_Hours"), {hours});
+    return OVLocalizedPlural("Demo_Account_Expired_In_Days", t / kDayMs + 1);
+  return OVLocalizedPlural("Demo_Account_Expired_In_Hours", t > kHourMs ? t / kHourMs + 1 : 1);
 }
 
 void OVTradeDemoAccountExpiredCard::onMTAccountManagerCurrentAccountChanged() {

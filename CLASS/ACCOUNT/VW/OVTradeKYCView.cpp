@@ -3,6 +3,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Decimal.h"
@@ -67,7 +68,7 @@ void OVTradeKYCView::handleKycStatus() {
   std::optional<ui::AttributedString> subtitle;
   auto bonusHint = [&]() -> std::optional<ui::AttributedString> {
     if (!info || !isPositive(info->bonus)) return std::nullopt;
-    const std::string bonus = "$" + info->bonus + " " + OVLocalizedString("Bonus_Cash_Bonus");
+    const std::string bonus = ov_moneyText(info->bonus) + " " + OVLocalizedString("Bonus_Cash_Bonus");
     ui::AttributedString hint(ov_stringWithFormat(OVLocalizedString("Mine_Complete_Get_Bonus"), {bonus}));
     ui::TextAttributes orange;
     orange.foregroundColor = ui::Color::hexOr("FF902A", ui::Color::black());

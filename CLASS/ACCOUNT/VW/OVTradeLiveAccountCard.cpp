@@ -14,6 +14,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -160,9 +161,10 @@ void OVTradeLiveAccountExpiredCard::onInitView() {
   if (account && account->expired) {
     text = tip = OVLocalizedString("Live_Account_Expired");
   } else {
-    const std::string days = std::to_string(expiryDaysForTimeLeft(p_timeLeftMs()));
+    const int64_t dayCount = expiryDaysForTimeLeft(p_timeLeftMs());
+    const std::string days = std::to_string(dayCount);
     text = ov_stringWithFormat(OVLocalizedString("Live_Account_Expired_In_Days"), {days});
-    tip = ov_stringWithFormat(OVLocalizedString("Live_Account_Expired_In_Days_Tip"), {days});
+    tip = OVLocalizedPlural("Live_Account_Expired_In_Days_Tip", dayCount);
   }
   expiredLabel = tipLabel(text);
   ov_addActionWithClosure(*expiredLabel, [tip] { showExpiryAlert(tip); });

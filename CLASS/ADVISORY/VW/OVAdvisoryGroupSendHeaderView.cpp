@@ -7,6 +7,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void OVAdvisoryGroupSendHeaderView::build() {
   titleLabel->setFont(ui::Font::systemFont(14));
   titleLabel->setTextColor(grey);
   titleLabel->setNumberOfLines(0);
-  titleLabel->setText(ovAdvisoryFormat("Message_Group_Send_Tip", std::to_string(models.size())));
+  titleLabel->setText(OVLocalizedPlural("Message_Group_Send_Tip", static_cast<int64_t>(models.size())));
   addSubview(titleLabel);
 
   receiverLabel = std::make_shared<OVEdgeLabel>();

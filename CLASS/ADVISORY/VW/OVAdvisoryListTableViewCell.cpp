@@ -2,6 +2,7 @@
 
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -68,7 +69,7 @@ void OVAdvisoryListTableViewCell::setMsgListModel(std::shared_ptr<OVAdvisoryList
   const auto& m = msgListModel ? *msgListModel : empty;
   nameLabel->setText(m.title);
   descLabel->setText(m.content);
-  timeLabel->setText(msgListModel ? timeSpane(m.time, "yyyy-MM-dd HH:mm:ss") : "");
+  timeLabel->setText(msgListModel ? ov_dateTextFromMilliseconds(m.time, OVDateShown::dayAndTime) : "");
 }
 
 void OVAdvisoryMoreListTableViewCell::qrn_onInitViews() {

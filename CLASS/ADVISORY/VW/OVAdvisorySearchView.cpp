@@ -5,6 +5,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/ImageView.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVAdvisorySearchView> OVAdvisorySearchView::init() {
   auto row = std::make_shared<OVAdvisorySearchView>(ui::Rect{{0, 0}, {OVBasePopup::shorterScreenSide(), kHeight}});
@@ -22,7 +23,7 @@ void OVAdvisorySearchView::p_setupViews() {
   field->setFont(ui::Font::systemFont(14));
   field->setTextColor(theme.titleColor_new);
   // The back end matches ids, names and group names; the hint is the same in every language.
-  field->setPlaceholder("ID/Name/Group");
+  field->setPlaceholder(OVLocalizedString("Chat_Search_PlaceHolder"));
   field->setPlaceholderColor(colorWithHexStringOrClear("A5ABB4"));
   auto left = std::make_shared<ui::View>(ui::Rect{{0, 0}, {42, 34}});
   auto icon = std::make_shared<ui::ImageView>(ui::Image::named("icon_search_1"));

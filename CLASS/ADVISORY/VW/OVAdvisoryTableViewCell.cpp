@@ -3,6 +3,7 @@
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
@@ -118,7 +119,7 @@ void OVAdvisoryTableViewCell::setTypeModel(std::shared_ptr<OVAdvisoryTypeModel> 
   ov_setImageWithURL(iconImageView, m.icon);
   titleLabel->setText(m.typeDesc);
   subtitleLabel->setText(m.typeCode == "QUOTATION" ? priceAlertSubtitle(m.latestMessageContent) : m.latestMessageContent);
-  timeLabel->setText(m.time > 0 ? OVDateFormatter("MM/dd HH:mm").stringFromDate(foundation::Date(m.time / 1000)) : "");
+  timeLabel->setText(m.time > 0 ? ov_dateText(foundation::Date(m.time / 1000), OVDateShown::dayAndTime) : "");
   badgeLabel->setHidden(m.unreadCount <= 0);
   badgeLabel->setText(m.unreadCount > 0 ? std::to_string(m.unreadCount) : "");
   muteImageView->setHidden(m.switchStatus == "ENABLE");

@@ -4,6 +4,7 @@
 #include "ADVISORY/VW/OVAdvisoryCard.h"
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Base64.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -89,7 +90,7 @@ void OVAdvisoryWarningTableViewCell::setModel(std::shared_ptr<OVAdvisoryListMode
   attributes.paragraphStyle = ui::ParagraphStyle{};
   attributes.paragraphStyle->lineSpacing = 3;
   subtitleLabel->setAttributedText(ui::AttributedString(text, attributes));
-  timeLabel->setText(OVDateFormatter("MM-dd HH:mm:ss").stringFromDate(foundation::Date(model->time / 1000)));
+  timeLabel->setText(ov_dateText(foundation::Date(model->time / 1000), OVDateShown::dayAndTime));
   marketButton->setHidden(!marketRoute(model->content));
 }
 

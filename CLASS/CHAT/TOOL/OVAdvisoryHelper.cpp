@@ -1,4 +1,5 @@
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CATEGORY/NSDate+Display.h"
 
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "CHAT/TOOL/OVApplicationRecordManager.h"
@@ -54,11 +55,6 @@ std::shared_ptr<OVAdvisoryFrame> deviceMadeFrame(const std::string& type, const 
     side = true;
   }
   return frameOver(std::move(m), side, path);
-}
-
-std::string formatMilliseconds(const char* pattern, std::int64_t milliseconds) {
-  foundation::DateFormatter formatter(pattern);
-  return formatter.stringFromDate(foundation::Date(static_cast<double>(milliseconds / 1000)));
 }
 
 }  // namespace
@@ -151,11 +147,11 @@ std::int64_t OVAdvisoryHelper::currentMessageTime() {
 }
 
 std::string OVAdvisoryHelper::timeFormatWithDate(std::int64_t milliseconds) {
-  return formatMilliseconds("HH:mm", milliseconds);
+  return ov_dateText(foundation::Date(static_cast<double>(milliseconds / 1000)), OVDateShown::time);
 }
 
 std::string OVAdvisoryHelper::timeFormatWithDate2(std::int64_t milliseconds) {
-  return formatMilliseconds("yy/MM/dd HH:mm", milliseconds);
+  return ov_dateText(foundation::Date(static_cast<double>(milliseconds / 1000)), OVDateShown::dayAndTime);
 }
 
 std::string OVAdvisoryHelper::timeDurationFormatter(std::uint64_t seconds) {

@@ -1,6 +1,7 @@
 #include "FOLLOW/ML/OVMasterRankModel.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "NETWORK/OVModelClass.h"
 
@@ -32,10 +33,7 @@ const std::vector<std::shared_ptr<OVMasterRankInfoModel>>& OVMasterRankModel::ra
 
 const std::string& OVMasterRankModel::timeString() const {
   if (timeString_) return *timeString_;
-  const OVDateFormatter format("MM/dd");
-  auto day = [&](std::int64_t milliseconds) {
-    return format.stringFromDate(foundation::Date(double(milliseconds / 1000)));
-  };
-  timeString_ = day(startTime) + " - " + day(endTime);
+  auto day = [](std::int64_t milliseconds) { return foundation::Date(double(milliseconds / 1000)); };
+  timeString_ = ov_dayRangeText(day(startTime), day(endTime));
   return *timeString_;
 }

@@ -43,11 +43,11 @@ TEST(MasterRankModel, RatesPlacesAndIdsAsTheRowsShowThem) {
 TEST(MasterRankModel, ThePeriodFollowsTheDeviceZone) {
   {
     testsupport::ScopedDefaultTimeZone utc("UTC");
-    EXPECT_EQ(mapped(kAnswer)->timeString(), "03/04 - 03/10");
+    EXPECT_EQ(mapped(kAnswer)->timeString(), "3/4/2024 – 3/10/2024");
   }
   testsupport::ScopedDefaultTimeZone west("America/Los_Angeles");
   auto m = mapped(kAnswer);
-  EXPECT_EQ(m->timeString(), "03/03 - 03/09");
+  EXPECT_EQ(m->timeString(), "3/3/2024 – 3/9/2024");
   EXPECT_EQ(mapped(R"({"rankingList":"none"})")->rankingModelList().size(), 0u) << "no list is no masters";
 }
 

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/ATTRIBUTE/OVApplicationAttributeTextModel.h"
@@ -164,7 +165,7 @@ void OVMasterFollowView::p_calculateBonus() {
   const double lots = std::strtod(submitModel->lots.c_str(), nullptr);
   const double reward = OVMasterFollowBonusReward(bonusConfig, lots);
   cashbackL->setText(OVLocalizedString("Bonus_CashBack") + " " +
-                     addSymbol(OVMarketsUtil::currencyString(mx_decimalNumberWithDouble(reward))));
+                     ov_profitText(mx_decimalNumberWithDouble(reward)));
 }
 
 // Actions ---

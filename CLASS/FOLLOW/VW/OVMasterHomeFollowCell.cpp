@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -234,7 +235,7 @@ void OVMasterHomeFollowCell::setModel(const std::shared_ptr<OVMasterFollowListMo
   p_showProfit();
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
   sltpL->setText(OVMasterOrderTexts::sltpText(*model));
-  followsL->setText(std::to_string(model->followPeopleCount));
+  followsL->setText(ov_countText(model->followPeopleCount));
 }
 
 void OVMasterHomeFollowCell::setIsFollowed(bool followed) {

@@ -1,4 +1,5 @@
 #include "FOLLOW/VW/OVMasterInfoHeaderView.h"
+#include "CATEGORY/NSString+Count.h"
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
@@ -8,6 +9,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"
@@ -19,6 +21,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -195,12 +198,12 @@ void OVMasterInfoHeaderView::setModel(std::shared_ptr<OVMasterInfoModel> model) 
   ov_setImageWithURL(avatar, m.profilePhoto, ui::Image::named("icon_avatar_default"));
   nickNameL->setText(m.nickname);
   becomeGeniusL->setText(
-      ov_stringWithFormat(OVLocalizedString("Genius_Become_Genius_Days"), {std::to_string(m.masterDays)}));
+      OVLocalizedPlural("Genius_Become_Genius_Days", static_cast<int64_t>(m.masterDays)));
   watchB->setHidden(m.followFlag);
   watchedB->setHidden(!m.followFlag);
   if (m.master) {
     statusImageV->setImage(ui::Image::named("icon_genius_status_highlighted"));
-    recentProfitL->setText(m.lastProfitPercent + "%");
+    recentProfitL->setText(ov_percentChangeText(m.lastProfitPercent));
     profitAmountL->setText(OVMarketsUtil::currencyString(m.totalProfit));
     lossAmountL->setText(OVMarketsUtil::currencyString(m.lossProfit));
     recentProfitL->setTextColor(theme().increasePriceColor);
@@ -213,9 +216,9 @@ void OVMasterInfoHeaderView::setModel(std::shared_ptr<OVMasterInfoModel> model) 
       label->setTextColor(theme().titleColor);
     }
   }
-  fansCountL->setText(std::to_string(m.fansCount));
-  followersL->setText(std::to_string(m.followPeopleCount));
-  publishOrdersCountL->setText(std::to_string(m.publishOrderCount));
+  fansCountL->setText(ov_countText(m.fansCount));
+  followersL->setText(ov_countText(m.followPeopleCount));
+  publishOrdersCountL->setText(ov_countText(m.publishOrderCount));
 
   const auto user = OVCustomerManager::sharedManager().user();
   const bool own = user && !user->userId.empty() && user->userId == m.userId;

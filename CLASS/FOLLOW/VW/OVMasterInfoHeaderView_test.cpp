@@ -90,7 +90,7 @@ TEST_F(MasterInfoHeader, AMasterShowsHisFiguresAndAFormerMasterDashes) {
   show(m);
   EXPECT_EQ(header->nickNameL->text(), "Aiko Tanaka");
   EXPECT_NE(header->becomeGeniusL->text().find("47"), std::string::npos);
-  EXPECT_EQ(header->recentProfitL->text(), "12.34%");
+  EXPECT_EQ(header->recentProfitL->text(), "+12.34%");
   EXPECT_EQ(header->profitAmountL->text(), "$1,234.50");
   EXPECT_EQ(header->lossAmountL->text(), "--");
   EXPECT_EQ(header->lossAmountL->textColor(), theme.decreasePriceColor);

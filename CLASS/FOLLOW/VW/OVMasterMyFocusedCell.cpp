@@ -1,6 +1,7 @@
 #include "FOLLOW/VW/OVMasterMyFocusedCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "FOLLOW/VW/OVMasterWatchButtons.h"
 #include "Foundation/WeakSelf.h"
@@ -80,7 +81,7 @@ void OVMasterMyFocusedCell::setModel(const std::shared_ptr<OVMasterFocusListMode
       ui::Image::named(master->master ? "icon_genius_status_highlighted" : "icon_genius_status_normal"));
   watchB->setHidden(master->followFlag);
   watchedB->setHidden(!master->followFlag);
-  const std::string value = master->master ? master->profitPercent + "%" : "--";
+  const std::string value = master->master ? ov_percentChangeText(master->profitPercent) : "--";
   const std::string text = OVLocalizedString("Home_Genius_Profit_Week") + " " + value;
   ui::TextAttributes plain;
   plain.font = rateL->font();

@@ -133,8 +133,8 @@ TEST_F(PublishedOrderViews, TheCardShowsTheFiguresInTheirFormats) {
   EXPECT_EQ(c->typeL->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
   EXPECT_EQ(c->sltpL->text(), "--/1.2345");
   EXPECT_EQ(c->followsL->text(), "8");
-  EXPECT_EQ(c->openTimeL->text(), "11/14 19:13");
-  EXPECT_EQ(c->recentlyProfitRateL->text(), "Profit this week 12.25%");
+  EXPECT_EQ(c->openTimeL->text(), "11/14, 7:13\u202fPM");
+  EXPECT_EQ(c->recentlyProfitRateL->text(), "Profit this week +12.25%");
 }
 
 TEST_F(PublishedOrderViews, TheWeeklyLineOfANonMasterEndsInDashesInTheValueColour) {
@@ -155,7 +155,7 @@ TEST_F(PublishedOrderViews, TheAgeShowsUpToAWeekAndTheOpenTimeAlways) {
     double hoursAgo;
     const char* age;  // nullptr: hidden
     const char* openTime;
-  } cases[] = {{3, "3 hours ago", "11/14 19:13"}, {24 * 10, nullptr, "11/04 22:13"}};
+  } cases[] = {{3, "3 hours ago", "11/14, 7:13\u202fPM"}, {24 * 10, nullptr, "11/4, 10:13\u202fPM"}};
   for (const auto& c : cases) {
     auto o = order();
     o->openTime = std::to_string(static_cast<long long>(kNowMs - c.hoursAgo * 3600 * 1000));
@@ -227,7 +227,7 @@ TEST_F(PublishedOrderViews, RowsSignTheirMoneyAndMarkMissingValues) {
     const char* sl;
     const char* tp;
     const char* sltp;
-  } cases[] = {{"0", "+$0.00", "", "", "--/--"},
+  } cases[] = {{"0", "$0.00", "", "", "--/--"},
                {"", "--", "1.07", "", "1.07/--"},
                {"-2.5", "-$2.50", "0", "1.1", "0/1.1"}};
   auto open = laidOut<OVMasterTranscationCell>(192);
@@ -241,7 +241,7 @@ TEST_F(PublishedOrderViews, RowsSignTheirMoneyAndMarkMissingValues) {
     EXPECT_EQ(open->sltpL->text(), c.sltp);
     EXPECT_EQ(open->profitL->textColor(), OVApplicationThemeManager::sharedManager().titleColor);
   }
-  EXPECT_EQ(open->openTimeL->text(), "11/14 19:13");
+  EXPECT_EQ(open->openTimeL->text(), "11/14, 7:13\u202fPM");
   open->setModel(nullptr);
   EXPECT_EQ(open->profitL->text(), "-$2.50") << "nil leaves the texts";
 
@@ -252,7 +252,7 @@ TEST_F(PublishedOrderViews, RowsSignTheirMoneyAndMarkMissingValues) {
   o->totalBonusProfit = "3";
   o->lastCloseTime = std::to_string(static_cast<long long>(kNowMs - 3600 * 1000));
   closed->setModel(o);
-  EXPECT_EQ(closed->timeL->text(), "11/14 19:13 - 11/14 21:13");
+  EXPECT_EQ(closed->timeL->text(), "11/14, 7:13\u202fPM - 11/14, 9:13\u202fPM");
   EXPECT_EQ(closed->profitL->text(), "-$20.00");
   EXPECT_EQ(closed->bonusL->text(), "+$3.00");
   EXPECT_EQ(closed->typeL->text(), "Sell");
@@ -303,8 +303,8 @@ TEST_F(PublishedOrderViews, TheDetailShowsTheOrderInTheDevicesTimeAndColoursTheP
     EXPECT_EQ(header->amountL->text(), c.shown) << c.profit;
     EXPECT_EQ(header->amountL->textColor(), c.rise ? theme.increasePriceColor : theme.decreasePriceColor) << c.profit;
   }
-  EXPECT_EQ(header->openTimeL->text(), "01/02 00:00");
-  EXPECT_EQ(header->marginL->text(), "$21.6");
+  EXPECT_EQ(header->openTimeL->text(), "1/2/1970, 12:00\u202fAM");
+  EXPECT_EQ(header->marginL->text(), "$21.60");
   EXPECT_EQ(header->slL->text(), "--");
   EXPECT_EQ(header->lotsL->text(), "Buy 0.10 lots");
   EXPECT_EQ(header->followersL->text(), "8 copiers");

@@ -1,6 +1,7 @@
 #include "FOLLOW/VW/OVMasterOrderDetailHeader.h"
 
 #include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "COMMON/POPUP/OVBasePopup.h"
@@ -211,7 +212,7 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
   openPriceL->setText(model->openPrice);
   currentPriceL->setText(model->currentPrice);
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
-  marginL->setText("$" + model->openMargin);
+  marginL->setText(ov_moneyText(model->openMargin));
   slL->setText(model->sl.empty() ? "--" : model->sl);
   tpL->setText(model->tp.empty() ? "--" : model->tp);
 }

@@ -1,4 +1,5 @@
 #include "FOLLOW/VW/OVMasterOrderRowCell.h"
+#include "CATEGORY/NSString+Count.h"
 
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
@@ -90,5 +91,5 @@ void OVMasterOrderRowCell::p_fillShared(const OVMasterFollowListModel& order) {
   openPriceL->setText(order.openPrice);
   lotsL->setText(order.volume());
   sltpL->setText(OVMasterOrderTexts::sltpText(order));
-  followsL->setText(std::to_string(order.followPeopleCount));
+  followsL->setText(ov_countText(order.followPeopleCount));
 }

@@ -1,8 +1,11 @@
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "Foundation/Date.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -17,12 +20,11 @@
 
 namespace OVMasterOrderTexts {
 
-std::string signedMoney(std::string_view amount) { return addSymbol(OVMarketsUtil::currencyString(amount)); }
+std::string signedMoney(std::string_view amount) { return ov_profitText(amount); }
 
 std::string openTimeText(std::string_view milliseconds) {
-  const OVDateFormatter formatter("MM/dd HH:mm");
   const double ms = std::strtod(std::string(milliseconds).c_str(), nullptr);
-  return formatter.stringFromDate(foundation::Date(ms / 1000));
+  return ov_dateText(foundation::Date(ms / 1000), OVDateShown::dayAndTime);
 }
 
 std::string sltpText(const OVMasterFollowListModel& order) {
@@ -31,7 +33,7 @@ std::string sltpText(const OVMasterFollowListModel& order) {
 
 ui::AttributedString weeklyProfitLine(const OVMasterFollowListModel& order, const ui::Font& font,
                                       const ui::Color& lineColor, const ui::Color& valueColor) {
-  const std::string value = order.master ? order.profitPercent + "%" : "--";
+  const std::string value = order.master ? ov_percentChangeText(order.profitPercent) : "--";
   ui::TextAttributes line;
   line.font = font;
   line.foregroundColor = lineColor;

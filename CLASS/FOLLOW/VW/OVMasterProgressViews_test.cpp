@@ -86,7 +86,7 @@ TEST_F(MasterProgressViews, EveryMetOrMissingAmountShowsDoneAndAnAmountAboveZero
   }
   EXPECT_EQ(cell->lotsView->descL0->text(), "1.5 " + OVLocalizedString("Transcation_Message_Lots"));
   EXPECT_EQ(cell->profitView->descL0->text(), "-$20.50");
-  EXPECT_EQ(cell->rateView->descL0->text(), "12.345%");
+  EXPECT_EQ(cell->rateView->descL0->text(), "12.35%");
   EXPECT_TRUE(cell->rateView->isDashHidden());
   EXPECT_FALSE(cell->lotsView->isDashHidden());
 
@@ -126,11 +126,11 @@ TEST_F(MasterProgressViews, APastPeriodShowsItsDatesAndFinalPlace) {
   auto header = ui::ReusableView::create<OVMasterRecordListHeaderView>(OVMasterRecordListHeaderView::viewID());
   // 1 January and 7 January 2026, 00:00 UTC.
   header->setModel(record(R"({"startTime":"1767225600000","endTime":"1767744000000","finalRanking":0})"));
-  EXPECT_EQ(header->timeL->text(), "01/01 - 01/07");
-  EXPECT_EQ(header->rankL->text(), OVLocalizedString("Genius_Final_Rank") + " NO.0");
+  EXPECT_EQ(header->timeL->text(), "1/1/2026 – 1/7/2026");
+  EXPECT_EQ(header->rankL->text(), OVLocalizedString("Genius_Final_Rank") + " No. 0");
   EXPECT_EQ(header->titleL->text(), OVLocalizedString("Genius_Become_Genius_Text"));
   header->setModel(nullptr);
-  EXPECT_EQ(header->timeL->text(), "01/01 - 01/07");
+  EXPECT_EQ(header->timeL->text(), "1/1/2026 – 1/7/2026");
 }
 
 TEST_F(MasterProgressViews, ThePanelsStatusFollowsTheSignedInUserNotTheProfile) {

@@ -1,4 +1,5 @@
 #include "FOLLOW/VW/OVMasterRecordListHeaderView.h"
+#include "CATEGORY/NSString+Format.h"
 
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
@@ -50,5 +51,5 @@ void OVMasterRecordListHeaderView::setModel(std::shared_ptr<OVMasterRecordModel>
   if (!model) return;
   titleL->setText(OVLocalizedString("Genius_Become_Genius_Text"));
   timeL->setText(OVMasterPeriodText::periodText(*model));
-  rankL->setText(OVLocalizedString("Genius_Final_Rank") + " NO." + std::to_string(model->finalRanking));
+  rankL->setText(OVLocalizedString("Genius_Final_Rank") + " " + ov_stringWithFormat(OVLocalizedString("Ranking_Profit_Popup_Content3"), {std::to_string(model->finalRanking)}));
 }

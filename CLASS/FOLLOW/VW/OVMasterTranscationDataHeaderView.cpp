@@ -1,4 +1,5 @@
 #include "FOLLOW/VW/OVMasterTranscationDataHeaderView.h"
+#include "CATEGORY/NSString+Count.h"
 
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -17,6 +18,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
@@ -225,8 +227,8 @@ void OVMasterTranscationDataHeaderView::setModel(std::shared_ptr<OVMasterInfoMod
       ui::Image::named(OVMasterManager::isGenius() ? "icon_genius_status_highlighted" : "icon_genius_status_normal"));
   nickNameL->setText(model_->nickname);
   ov_setImageWithURL(avatar, model_->profilePhoto, ui::Image::named("icon_avatar_default"));
-  daysL->setText(ov_stringWithFormat(OVLocalizedString("Genius_Become_Genius_Days"), {std::to_string(model_->masterDays)}));
-  fansL->setText(std::to_string(model_->fansCount));
-  followersL->setText(std::to_string(model_->followPeopleCount));
-  publishOrdersL->setText(std::to_string(model_->publishOrderCount));
+  daysL->setText(OVLocalizedPlural("Genius_Become_Genius_Days", static_cast<int64_t>(model_->masterDays)));
+  fansL->setText(ov_countText(model_->fansCount));
+  followersL->setText(ov_countText(model_->followPeopleCount));
+  publishOrdersL->setText(ov_countText(model_->publishOrderCount));
 }

@@ -2,10 +2,12 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
@@ -59,12 +61,12 @@ void OVMasterTranscationDataNewCell::handleModel(std::shared_ptr<OVMasterRecordM
   isMonth = month;
   if (!model) return;
   const auto& r = *model;
-  fill(*closeCountView, "Genius_Close_Number", fmt("Statistics_Count", std::to_string(r.closeCount)),
+  fill(*closeCountView, "Genius_Close_Number", OVLocalizedPlural("Statistics_Count", static_cast<int64_t>(r.closeCount)),
        r.surplusCloseCount > 0, fmt("Genius_Close_Number_Remain_Text", std::to_string(r.surplusCloseCount)));
   fill(*lotsView, "Genius_Lots_Number", r.volume + " " + OVLocalizedString("Transcation_Message_Lots"),
        isAboveZero(r.surplusVolume), fmt("Genius_Lots_Number_Remain_Text", r.surplusVolume));
-  fill(*rateView, "Genius_Profit_Rate", r.profitRate + "%", isAboveZero(r.surplusProfitRate),
-       fmt("Genius_Profit_Rate_Remain_Text", r.surplusProfitRate + "%"));
+  fill(*rateView, "Genius_Profit_Rate", ov_percentText(r.profitRate), isAboveZero(r.surplusProfitRate),
+       fmt("Genius_Profit_Rate_Remain_Text", ov_percentText(r.surplusProfitRate)));
   fill(*profitView, "Position_Profit", OVMarketsUtil::currencyString(r.profitLoss), isAboveZero(r.surplusProfitLoss),
        fmt("Genius_Profit_Rate_Remain_Text", OVMarketsUtil::currencyString(r.surplusProfitLoss)));
 }

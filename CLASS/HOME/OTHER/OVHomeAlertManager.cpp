@@ -1,6 +1,7 @@
 #include "HOME/OTHER/OVHomeAlertManager.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
@@ -33,9 +34,9 @@ namespace {
 
 foundation::UserDefaults& defaults() { return foundation::UserDefaults::standardUserDefaults(); }
 
-// "MM/dd" of a millisecond time stamp in text.
+// The day of a millisecond time stamp in text.
 std::string monthDay(const std::string& milliseconds) {
-  return OVDateFormatter("MM/dd").stringFromDate(foundation::Date(std::strtod(milliseconds.c_str(), nullptr) / 1000));
+  return ov_dateText(foundation::Date(std::strtod(milliseconds.c_str(), nullptr) / 1000), OVDateShown::day);
 }
 
 // A number stored as text (or as a number) under `key` of the reminder's record; 0 when absent.

@@ -1,6 +1,7 @@
 #include "HOME/VW/OVLivingCell.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+Common.h"
@@ -19,7 +20,7 @@
 
 std::string OVLivingStartText(const std::string& liveTimeMs) {
   const double ms = std::strtod(liveTimeMs.c_str(), nullptr);
-  return OVDateFormatter("MM.dd HH:mm").stringFromDate(foundation::Date(ms / 1000)) + " " +
+  return ov_dateText(foundation::Date(ms / 1000), OVDateShown::dayAndTime) + " " +
          OVLocalizedString("LaunchGuide_Start");
 }
 

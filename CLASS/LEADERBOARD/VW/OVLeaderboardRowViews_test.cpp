@@ -157,7 +157,7 @@ TEST(PodiumPlace, AnEmptyPlaceKeepsThePlaceholderAndStillTaps) {
   master->profitPercent = "12.34";
   info->setModel(master);
   EXPECT_EQ(info->nickNameL->text(), "Aiko");
-  EXPECT_EQ(info->rateL->text(), "12.34%") << "the rate as received, with the sign";
+  EXPECT_EQ(info->rateL->text(), "+12.34%") << "a gain carries its sign";
 }
 
 TEST(PodiumPlace, TheNameBlockScalesWithTheScreen) {

@@ -1,4 +1,5 @@
 #include "LEADERBOARD/VW/OVMasterRankHeaderInfoView.h"
+#include "CATEGORY/NSString+Percent.h"
 
 #include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
@@ -84,7 +85,7 @@ void OVMasterRankHeaderInfoView::setModel(const std::shared_ptr<OVMasterRankInfo
   model = master;
   if (!master) return;
   nickNameL->setText(master->nickname);
-  rateL->setText(master->profitPercent + "%");
+  rateL->setText(ov_percentChangeText(master->profitPercent));
 }
 
 void OVMasterRankHeaderInfoView::tapAction() {

@@ -1,10 +1,12 @@
 #include "LEADERBOARD/VW/OVMasterRankTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 OV_REGISTER_TABLE_CELL(OVMasterRankTableViewCell);
@@ -70,10 +72,7 @@ void OVMasterRankTableViewCell::setModel(const std::shared_ptr<OVMasterRankInfoM
   model = master;
   rankL->setText(master->rank_number);
   nickNameL->setText(master->nickname);
-  std::string days = OVLocalizedString("Genius_Become_Genius_Days");
-  if (const auto at = days.find("%@"); at != std::string::npos)
-    days.replace(at, 2, master->masterDays.empty() ? "0" : master->masterDays);
-  daysL->setText(days);
-  rateL->setText(master->profitPercent + "%");
+  daysL->setText(OVLocalizedPlural("Genius_Become_Genius_Days", std::strtoll(master->masterDays.c_str(), nullptr, 10)));
+  rateL->setText(ov_percentChangeText(master->profitPercent));
   ov_setImageWithURL(avatar, master->profilePhoto, ui::Image::named("icon_avatar_default"));
 }

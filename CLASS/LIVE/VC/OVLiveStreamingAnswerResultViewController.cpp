@@ -1,6 +1,7 @@
 #include "LIVE/VC/OVLiveStreamingAnswerResultViewController.h"
 
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
@@ -8,6 +9,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <charconv>
@@ -19,11 +21,11 @@ std::string OVLiveStreamingAnswerResultViewController::plainNumber(double value)
 }
 
 ui::AttributedString OVLiveStreamingAnswerResultViewController::resultText() const {
-  ui::AttributedString text(ov_stringWithFormat(OVLocalizedString("Living_Answer_Total_Correct"), {std::to_string(trueCount)}));
+  ui::AttributedString text(OVLocalizedPlural("Living_Answer_Total_Correct", static_cast<int64_t>(trueCount)));
   ui::TextAttributes reward;
   reward.foregroundColor = OVApplicationThemeManager::sharedManager().mainColor;
   text.append("\n");
-  text.append(ov_stringWithFormat("+$%@ %@", {plainNumber(cashback), OVLocalizedString("Bonus_CashBack")}), reward);
+  text.append(ov_profitText(plainNumber(cashback), "USD", "$0.00") + " " + OVLocalizedString("Bonus_CashBack"), reward);
   return text;
 }
 

@@ -18,8 +18,8 @@ TEST(LiveQuizResult, BothLinesShowEvenForNothingRight) {
   OVSetLocalizedStringsStandIn({{"Living_Answer_Total_Correct", "%@ right"}, {"Bonus_CashBack", "cashback"}});
   OVLiveStreamingAnswerResultViewController result;
   const auto text = result.resultText();
-  EXPECT_EQ(text.string(), "0 right\n+$0 cashback");
-  const size_t plus = text.string().find('+');
+  EXPECT_EQ(text.string(), "0 right\n$0.00 cashback") << "nothing won carries no sign";
+  const size_t plus = text.string().find('$');
   EXPECT_EQ(text.attributesAt(plus).foregroundColor, OVApplicationThemeManager::sharedManager().mainColor);
   EXPECT_EQ(text.attributesAt(0).foregroundColor, std::nullopt);
   OVSetLocalizedStringsStandIn({});

@@ -1,7 +1,9 @@
 #include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+PageLoad.h"
@@ -71,12 +73,12 @@ ui::AttributedString OVLiveStreamingAnswerViewController::bandText() const {
   if (answerType == 0) {
     const double v = bandInset();
     auto text = ui::AttributedString::withAttachment({ui::Image::named("icon_answer_coin"), {0, -(18 - v) / 2, 18, 18}});
-    const std::string reward = "$" + (listModel ? listModel->rewardCashBack : std::string()) + " " +
+    const std::string reward = ov_moneyText(listModel ? listModel->rewardCashBack : std::string(), "USD", "$0.00") + " " +
                                OVLocalizedString("Bonus_CashBack");
     text.append(ov_stringWithFormat(OVLocalizedString("Living_Answer_All_Correct"), {reward}), attributes);
     return text;
   }
-  const std::string opening = OVDateFormatter("H:mm").stringFromDate(foundation::Date(answerTime / 1000));
+  const std::string opening = ov_dateText(foundation::Date(answerTime / 1000), OVDateShown::time);
   attributes.paragraphStyle = ui::ParagraphStyle{.alignment = ui::TextAlignment::Center};
   return ui::AttributedString(opening + " " + OVLocalizedString("Living_Answer") + ">>", attributes);
 }

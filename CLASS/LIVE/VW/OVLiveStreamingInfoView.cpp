@@ -1,6 +1,8 @@
 #include "LIVE/VW/OVLiveStreamingInfoView.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
@@ -42,7 +44,7 @@ std::optional<std::string> OVLiveStreamingInfoView::pillText(const OVLiveStreami
     default: {
       const double ms = std::strtod(model.liveTime.c_str(), nullptr);
       return OVLocalizedString("Living_Begin_Time") + " " +
-             OVDateFormatter("MM-dd HH:mm").stringFromDate(foundation::Date(ms / 1000));
+             ov_dateText(foundation::Date(ms / 1000), OVDateShown::dayAndTime);
     }
   }
 }
@@ -175,8 +177,8 @@ void OVLiveStreamingInfoView::p_handle() {
   timeLabel->setHidden(!pill);
   if (pill) timeLabel->setText(*pill);
   titleLabel->setText(model_->title);
-  seenLabel->setText(std::to_string(model_->pageviews));
-  commentLabel->setText(std::to_string(model_->commentCount));
+  seenLabel->setText(ov_countText(model_->pageviews));
+  commentLabel->setText(ov_countText(model_->commentCount));
 
   const double s = shortSide();
   double height = s * kPlayerRatio + kRowGap + kRowHeight + kSubtitleGap;

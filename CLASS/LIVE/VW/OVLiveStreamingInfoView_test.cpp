@@ -28,8 +28,8 @@ TEST(OVLiveStreamingInfoView, ThePillFollowsTheRecordsState) {
     const char* status;
     std::optional<std::string> pill;
   } cases[] = {
-      {"ENABLE", OVLocalizedString("Living_Begin_Time") + " 12-04 09:00"},
-      {"NOT_START", OVLocalizedString("Living_Begin_Time") + " 12-04 09:00"},
+      {"ENABLE", OVLocalizedString("Living_Begin_Time") + " 12/4/2023, 9:00\u202fAM"},
+      {"NOT_START", OVLocalizedString("Living_Begin_Time") + " 12/4/2023, 9:00\u202fAM"},
       {"LIVING", std::nullopt},
       {"END", OVLocalizedString("Living_Playback")},
   };
@@ -40,7 +40,7 @@ TEST(OVLiveStreamingInfoView, ThePillFollowsTheRecordsState) {
   }
   auto noTime = record("ENABLE");
   noTime->liveTime.clear();
-  EXPECT_EQ(OVLiveStreamingInfoView::pillText(*noTime), OVLocalizedString("Living_Begin_Time") + " 01-01 00:00");
+  EXPECT_EQ(OVLiveStreamingInfoView::pillText(*noTime), OVLocalizedString("Living_Begin_Time") + " 1/1/1970, 12:00\u202fAM");
 }
 
 TEST(OVLiveStreamingInfoView, TheHeightGrowsOnlyWithASubheadingAndCountsShowInFull) {
@@ -67,7 +67,7 @@ TEST(OVLiveStreamingInfoView, TheHeightGrowsOnlyWithASubheadingAndCountsShowInFu
       s - 30).height;
   EXPECT_DOUBLE_EQ(plain->frame().height(), s * 0.512 + 38 + line + 11);
   EXPECT_FALSE(plain->subtitleLabel->isHidden());
-  EXPECT_EQ(plain->seenLabel->text(), "1234567");
+  EXPECT_EQ(plain->seenLabel->text(), "1,234,567");
   EXPECT_EQ(plain->commentLabel->text(), "0");
 }
 

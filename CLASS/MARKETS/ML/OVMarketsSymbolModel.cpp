@@ -1,7 +1,9 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cmath>
@@ -152,8 +154,8 @@ std::string OVMarketsSymbolModel::u_amplitude() const {
   const std::string change = mx_decimalWithType(kSubtract, bid.text(), yc, priceScale).value_or("0");
   std::string ratio = "0";
   if (!yc.empty() && OVMarketsUtil::compare(yc, "0") != 0)
-    ratio = mx_decimalWithType(kDivide, change, yc, 4, 2, "").value_or("0");
-  return mx_decimalWithType(kMultiply, ratio, "100").value_or("0") + "%";
+    ratio = mx_decimalWithType(kDivide, change, yc, 6, 0, "").value_or("0");
+  return ov_percentChangeTextFromRatio(ratio);
 }
 
 std::string OVMarketsSymbolModel::u_spread() const {
@@ -168,6 +170,5 @@ std::string OVMarketsSymbolModel::u_spread() const {
 
 std::string OVMarketsSymbolModel::u_quoteTimeText() const {
   if (!std::isfinite(t) || t == 0) return "--";
-  static const OVDateFormatter formatter("HH:mm:ss");
-  return formatter.stringFromDate(foundation::Date(t / 1000));
+  return ov_dateText(foundation::Date(t / 1000), OVDateShown::timeAndSeconds);
 }

@@ -131,7 +131,7 @@ TEST(OVMarketsSymbolModel, QuoteTimeShowsDashesUntilAQuoteTimeIsKnown) {
     const char* utcPlus8;
   };
   const Case cases[] = {
-      {1700000000123, "22:13:20", "06:13:20"},
+      {1700000000123, "10:13:20\u202fPM", "6:13:20\u202fAM"},
       {0, "--", "--"},
       {std::numeric_limits<double>::quiet_NaN(), "--", "--"},
   };
@@ -202,12 +202,12 @@ TEST(OVMarketsSymbolModel, ChangeAgainstThePreviousCloseAndSpreadInSteps) {
     const char* json; const char* amplitude; const char* spread;
   };
   const Case cases[] = {
-      {R"({"ask":"1.10010","bid":"1.10000","tickSize":"0.00001","yc":"1.00000","priceScale":5})", "10%", "10"},
-      {R"({"ask":"1.10000","bid":"1.10010","tickSize":"0.00001","yc":"1.1","priceScale":5})", "0.01%", "10"},
-      {R"({"ask":"1.2","bid":"1.1","tickSize":"","yc":"0","priceScale":5})", "0%", ""},
-      {R"({"ask":"1.2","bid":"1.1","yc":""})", "0%", ""},
-      {R"({"ask":"1.2","bid":"1.1","tickSize":"0","yc":"1.2","priceScale":2})", "-8.33%", ""},  // rounds towards +infinity
-      {R"({"ask":"2","tickSize":"0.5","yc":"4"})", "-100%", "4"},  // no bid counts as 0
+      {R"({"ask":"1.10010","bid":"1.10000","tickSize":"0.00001","yc":"1.00000","priceScale":5})", "+10.00%", "10"},
+      {R"({"ask":"1.10000","bid":"1.10010","tickSize":"0.00001","yc":"1.1","priceScale":5})", "+0.01%", "10"},
+      {R"({"ask":"1.2","bid":"1.1","tickSize":"","yc":"0","priceScale":5})", "0.00%", ""},
+      {R"({"ask":"1.2","bid":"1.1","yc":""})", "0.00%", ""},
+      {R"({"ask":"1.2","bid":"1.1","tickSize":"0","yc":"1.2","priceScale":2})", "-8.33%", ""},
+      {R"({"ask":"2","tickSize":"0.5","yc":"4"})", "-100.00%", "4"},  // no bid counts as 0
   };
   for (const auto& c : cases) {
     const auto model = mappedSymbol(c.json);

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+WireNumber.h"
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "Foundation/Date.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -23,16 +24,15 @@ const ui::AttributedString& OVMarketsWarningNotificationModel::u_attr() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   const ui::Font body = ui::Font::systemFont(13), small = ui::Font::systemFont(12);
   ui::AttributedString text;
-  text.append(OVLocalizedString("Market_Bid") + ":", {.font = body});
+  text.append(OVLocalizedString("Market_Bid") + ": ", {.font = body});
   text.append(bidPrice + "  ", {.font = body, .foregroundColor = theme.increasePriceColor});
-  text.append(OVLocalizedString("Market_Ask") + ":", {.font = body});
+  text.append(OVLocalizedString("Market_Ask") + ": ", {.font = body});
   text.append(askPrice + "\n", {.font = body, .foregroundColor = theme.decreasePriceColor});
   const char* sign = u_compareOperator() == OVMarketsWarningCompareTypeGE ? "≥" : "≤";
-  text.append(OVLocalizedString("Deal_Warning") + ":" + sign + price + "\n",
+  text.append(OVLocalizedString("Deal_Warning") + ": " + sign + " " + price + "\n",
               {.font = small, .foregroundColor = theme.titleColor});
-  const OVDateFormatter formatter("MM-dd HH:mm");
-  text.append(OVLocalizedString("Home_Genius_Filter_Time") + ":" +
-                  formatter.stringFromDate(foundation::Date(time / 1000)),
+  text.append(OVLocalizedString("Home_Genius_Filter_Time") + ": " +
+                  ov_dateText(foundation::Date(time / 1000), OVDateShown::dayAndTime),
               {.font = small, .foregroundColor = theme.titleColor});
   ui::ParagraphStyle paragraph;
   paragraph.alignment = ui::TextAlignment::Center;

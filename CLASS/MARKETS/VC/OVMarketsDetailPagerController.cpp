@@ -1,4 +1,5 @@
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
+#include "CATEGORY/NSDate+Display.h"
 
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -315,7 +316,7 @@ void OVMarketsDetailPagerController::handleHeader() {
     const int64_t next = payload->symbolTradeInfoDTO->nextOpenTime;
     std::string text = OVLocalizedString("Deal_ISClosed");
     if (next > 0)
-      text += ", " + OVLocalizedString("Quotation_NextOpenTime") + ": " + timeSpane(double(next), "yyyy-MM-dd HH:mm:ss");
+      text += ", " + OVLocalizedString("Quotation_NextOpenTime") + ": " + ov_dateTextFromMilliseconds(double(next), OVDateShown::dayAndTime);
     closed->setText(text);
     closed->setTextAlignment(ui::TextAlignment::Center);
     closed->setFont(ui::Font::systemFont(11));

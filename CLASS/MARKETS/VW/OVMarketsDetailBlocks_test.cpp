@@ -215,23 +215,23 @@ TEST_F(SymbolBlocks, ThePriceChangeShowsTheWindowsAndTodayFollowsTheBid) {
   auto m = payload("3");
   m->u_priceRiseFallList = {rangeWindow("1", "2", "1.5", "0.0123"), rangeWindow("1", "2", "1.5", "-0.05"), rangeWindow("1", "2", "1.5", "")};
   block->setModel(m);
-  EXPECT_EQ(block->five_minutes->titleLabel()->text(), "1.23%");
+  EXPECT_EQ(block->five_minutes->titleLabel()->text(), "+1.23%");
   EXPECT_EQ(hexOf(block->five_minutes->titleLabel()->textColor()), hexOf(theme().increasePriceColor));
-  EXPECT_EQ(block->sixty_minutes->titleLabel()->text(), "-5%");
+  EXPECT_EQ(block->sixty_minutes->titleLabel()->text(), "-5.00%");
   EXPECT_EQ(hexOf(block->sixty_minutes->titleLabel()->textColor()), hexOf(theme().decreasePriceColor));
-  EXPECT_EQ(block->today->titleLabel()->text(), "0%");
+  EXPECT_EQ(block->today->titleLabel()->text(), "0.00%");
   EXPECT_EQ(hexOf(block->today->titleLabel()->textColor()), "BEBEBE");
 
   block->setRiseFallList({rangeWindow("1", "2", "1.5", "0.9"), rangeWindow("1", "2", "1.5", "0.9")});
-  EXPECT_EQ(block->five_minutes->titleLabel()->text(), "1.23%") << "two windows change nothing";
+  EXPECT_EQ(block->five_minutes->titleLabel()->text(), "+1.23%") << "two windows change nothing";
 
   block->socket_onReceivedLatestQuotation(quote("EURUSD", "3.002", "3.001"));
-  EXPECT_EQ(block->today->titleLabel()->text(), "0.04%") << "0.000333 rounded up to 0.0004";
+  EXPECT_EQ(block->today->titleLabel()->text(), "+0.04%") << "0.000333 rounded up to 0.0004";
   block->socket_onReceivedLatestQuotation(quote("GBPUSD", "1", "1"));
-  EXPECT_EQ(block->today->titleLabel()->text(), "0.04%") << "another symbol";
+  EXPECT_EQ(block->today->titleLabel()->text(), "+0.04%") << "another symbol";
   m->symbolTradeDetailsDTO->c = "";
   block->socket_onReceivedLatestQuotation(quote("EURUSD", "3.002", "3.001"));
-  EXPECT_EQ(block->today->titleLabel()->text(), "0%") << "no close, no division";
+  EXPECT_EQ(block->today->titleLabel()->text(), "0.00%") << "no close, no division";
 }
 
 TEST_F(SymbolBlocks, EveryPayloadLeavesExactlyOneRefreshTimer) {
@@ -310,8 +310,8 @@ TEST_F(SymbolBlocks, ThePositionsBlockCountsOrdersAndTintsTheTotal) {
   m->u_tradingPendingList = {order};
   auto block = OVMarketsDetailPositionView::initWithModel(m);
   EXPECT_EQ(block->topLabel->text(), "EURUSD (3)");
-  EXPECT_EQ(block->segment->titleForSegment(0), OVLocalizedString("Trade_Position") + "(2)");
-  EXPECT_EQ(block->segment->titleForSegment(1), OVLocalizedString("Trade_Pending") + "(1)");
+  EXPECT_EQ(block->segment->titleForSegment(0), OVLocalizedString("Trade_Position") + " (2)");
+  EXPECT_EQ(block->segment->titleForSegment(1), OVLocalizedString("Trade_Pending") + " (1)");
   EXPECT_EQ(block->type, 1);
   ASSERT_TRUE(block->gradientLayer);
   EXPECT_EQ(hexOf(block->topPriceLabel->textColor()), hexOf(theme().increasePriceColor));

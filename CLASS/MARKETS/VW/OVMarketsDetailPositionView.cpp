@@ -275,8 +275,8 @@ void OVMarketsDetailPositionView::updateModel(const std::shared_ptr<OVMarketsSym
   topPriceLabel->setText(OVMarketsUtil::currencyString(profit));
   topPriceLabel->setTextColor(OVMarketsUtil::currencyColor(profit));
   setType(signClass(profit));
-  segment->setTitle(OVLocalizedString("Trade_Position") + "(" + std::to_string(P.size()) + ")", 0);
-  segment->setTitle(OVLocalizedString("Trade_Pending") + "(" + std::to_string(Q.size()) + ")", 1);
+  segment->setTitle(OVLocalizedString("Trade_Position") + " (" + std::to_string(P.size()) + ")", 0);
+  segment->setTitle(OVLocalizedString("Trade_Pending") + " (" + std::to_string(Q.size()) + ")", 1);
   table->reloadData();
 }
 

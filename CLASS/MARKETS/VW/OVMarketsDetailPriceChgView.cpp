@@ -1,6 +1,7 @@
 #include "MARKETS/VW/OVMarketsDetailPriceChgView.h"
 
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIView+Style.h"
@@ -32,7 +33,7 @@ int64_t riseOfNumber(const std::string& text) {
 }
 
 void showFigure(OVTitleValueNewView& cell, const std::string& percent, int64_t rise) {
-  cell.titleLabel()->setText(percent + "%");
+  cell.titleLabel()->setText(ov_percentChangeText(percent));
   cell.titleLabel()->setTextColor(OVMarketsUtil::colorWithRise(rise));
 }
 

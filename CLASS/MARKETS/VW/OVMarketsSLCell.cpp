@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
@@ -114,15 +115,14 @@ void OVMarketsStopLossExpandTableViewCell::updateAsk(const OVMarketsSLUpdate& u)
   std::string result = "--";
   if (!u.isPending || pendingPriced) {
     const auto change = u.side == 0 ? mx_decimalWithType(1, u.settingValue, entry) : mx_decimalWithType(1, entry, u.settingValue);
-    result = OVMarketsUtil::currencyString(
-        OVMarketsUtil::profitWithPriceChange(change.value_or("0"), u.lots, u.contractSize, u.rate));
+    result = ov_profitText(OVMarketsUtil::profitWithPriceChange(change.value_or("0"), u.lots, u.contractSize, u.rate));
   }
 
   const bool atOrAbove = (u.side == 0 && u.isTakProfit) || (u.side == 1 && !u.isTakProfit);
   const int64_t scale = int64_t(u.priceScale);
   std::string bound = mx_decimalWithType(atOrAbove ? 0 : 1, trigger, limitLevel, scale).value_or("0");
   if (OVMarketsUtil::compare(bound, "0") < 0) bound = "0";
-  const std::string hint = atOrAbove ? ">=" : "<=";
+  const std::string hint = atOrAbove ? " ≥ " : " ≤ ";
   if (atOrAbove) {
     limitView->minValue = bound;
     limitView->maxValue = kNoMaximum;
@@ -136,5 +136,5 @@ void OVMarketsStopLossExpandTableViewCell::updateAsk(const OVMarketsSLUpdate& u)
   limitView->decimalPlaces = u.priceScale;
 
   nameLabel->setText(caption(u.isTakProfit) + hint + bound);
-  infoLabel->setText(OVLocalizedString(u.isTakProfit ? "Deal_Expected_Profit" : "Deal_Expected_Loss") + ":" + result);
+  infoLabel->setText(OVLocalizedString(u.isTakProfit ? "Deal_Expected_Profit" : "Deal_Expected_Loss") + ": " + result);
 }

@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -157,7 +158,8 @@ void OVMarketsTrackingFluctuationListCell::setModel(const std::shared_ptr<OVMark
   cycleInView->setBackgroundColor(colour);
   chgLabel->setText(OVMarketsTrackingPercentText(model->volatilityPercent));
   chgLabel->setTextColor(colour);
-  timeLabel->setText(OVDateFormatter("MM-dd\nHH:mm:ss").stringFromDate(foundation::Date(model->createTime / 1000)));
+  const foundation::Date created(model->createTime / 1000);
+  timeLabel->setText(ov_dateText(created, OVDateShown::day) + "\n" + ov_dateText(created, OVDateShown::timeAndSeconds));
   subscribeButton->setSelected(model->subscribeStatus);
 }
 

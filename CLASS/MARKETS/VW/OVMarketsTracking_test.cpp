@@ -124,7 +124,7 @@ TEST_F(MoversTest, AFluctuationRowShowsTheMoveInItsDirectionsColour) {
   testsupport::ScopedDefaultTimeZone tokyo(*foundation::TimeZone::fromIdentifier("Asia/Tokyo"));
   auto first = makeRow<OVMarketsTrackingFluctuationListCell>();
   first->setModel(row(R"({"createTime":0})"));
-  EXPECT_EQ(first->timeLabel->text(), "01-01\n09:00:00");
+  EXPECT_EQ(first->timeLabel->text(), "1/1/1970\n9:00:00\u202fAM");
 }
 
 TEST_F(MoversTest, TheBellFollowsAnnouncementsOfItsOwnSymbolOnly) {

@@ -78,8 +78,8 @@ void OVMarketsVolumeCell::setOptionsArray(std::vector<std::string> options) {
 }
 
 void OVMarketsVolumeCell::updateMargin(const std::string& margin, const std::string& freeMargin) {
-  infoLabel->setText(OVLocalizedString("Deal_Margin") + ":" + OVMarketsUtil::currencyString(margin) + "\n" +
-                     OVLocalizedString("Capital_FreeMargin") + ":" + OVMarketsUtil::currencyString(freeMargin));
+  infoLabel->setText(OVLocalizedString("Deal_Margin") + ": " + OVMarketsUtil::currencyString(margin) + "\n" +
+                     OVLocalizedString("Capital_FreeMargin") + ": " + OVMarketsUtil::currencyString(freeMargin));
 }
 
 void OVMarketsVolumeCell::p_onValueButtonAction(ui::Button& sender) {

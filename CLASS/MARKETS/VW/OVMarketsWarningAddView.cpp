@@ -157,8 +157,8 @@ void OVMarketsWarningAddView::setModel(std::shared_ptr<OVMarketsSymbolModel> mod
     stepper.decimalPlaces = *decimals;
   }
   titleL->setText(model_->symbolCode);
-  priceL->setText(OVLocalizedString("Deal_Waring_Reference_Price") + ": " + OVLocalizedString("Market_Bid") + ":" +
-                  model_->bid.text() + " " + OVLocalizedString("Market_Ask") + ":" + model_->ask.text());
+  priceL->setText(OVLocalizedString("Deal_Waring_Reference_Price") + ": " + OVLocalizedString("Market_Bid") + ": " +
+                  model_->bid.text() + " " + OVLocalizedString("Market_Ask") + ": " + model_->ask.text());
   stepper.updateTextFiled(model_->bid.text());
   warningModel_->symbolCode = model_->symbolCode;
   warningModel_->price = model_->bid.text();

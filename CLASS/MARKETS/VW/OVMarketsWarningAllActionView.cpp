@@ -54,7 +54,7 @@ std::shared_ptr<OVMarketsWarningAllActionView> OVMarketsWarningAllActionView::cr
 
 void OVMarketsWarningAllActionView::updateSelectCount(int64_t count) {
   std::string title = OVLocalizedString("Btn_Delete");
-  if (count > 0) title += "(" + std::to_string(count) + ")";
+  if (count > 0) title += " (" + std::to_string(count) + ")";
   deleteB->setTitle(title);
   // Nothing chosen: nothing to send.
   deleteB->setEnabled(count > 0);

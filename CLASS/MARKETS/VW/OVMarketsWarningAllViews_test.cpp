@@ -119,7 +119,7 @@ TEST_F(WarningAllViews, TheBarCountsSymbolsAndReportsTheSelectAllStateAsItWas) {
     const char* title;
     bool enabled;
   };
-  for (const auto& c : {Case{3, "Delete(3)", true}, Case{0, "Delete", false}, Case{-1, "Delete", false}}) {
+  for (const auto& c : {Case{3, "Delete (3)", true}, Case{0, "Delete", false}, Case{-1, "Delete", false}}) {
     bar->updateSelectCount(c.count);
     EXPECT_EQ(bar->deleteB->titleForState(ui::ControlStateNormal), c.title);
     EXPECT_EQ(bar->deleteB->isEnabled(), c.enabled) << c.count;

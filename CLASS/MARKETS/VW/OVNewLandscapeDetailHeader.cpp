@@ -2,6 +2,8 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Percent.h"
+#include "CATEGORY/NSString+Price.h"
 #include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
@@ -200,7 +202,7 @@ void OVNewLandscapeDetailHeader::updateSymbolModel(const std::shared_ptr<OVMarke
   const ui::Color color = OVMarketsUtil::colorWithRise(rise);
   currentPriceL->setTextColor(color);
   offsetL->setTextColor(color);
-  offsetL->setText(change + " " + percent + "%");
+  offsetL->setText(ov_priceChangeText(change, priceScale) + " " + ov_percentChangeText(percent));
   bid->setPrice(model->bid.text());
   ask->setPrice(model->ask.text());
   bid->setTextColor(OVMarketsUtil::colorWithRise(model->bidRiseType));

@@ -48,11 +48,11 @@ TEST_F(LandscapeHeader, TheChangeLineComparesTheBidWithThePreviousClose) {
     int64_t rise;
   };
   const std::vector<Case> cases = {
-      {"rise", "1.08000", "1.08500", 5, "0.005 0.46296%", 1},
-      {"fall", "1.08000", "1.07500", 5, "-0.005 -0.46296%", 2},
-      {"unchanged", "1.08000", "1.08000", 5, "0 0%", 0},
-      {"no day figures yet", std::nullopt, "1.08500", 5, "0 0%", 0},
-      {"previous close 0: the change is the bid, no percentage", "0", "1.08500", 5, "1.085 0%", 1},
+      {"rise", "1.08000", "1.08500", 5, "+0.00500 +0.46%", 1},
+      {"fall", "1.08000", "1.07500", 5, "-0.00500 -0.46%", 2},
+      {"unchanged", "1.08000", "1.08000", 5, "0.00000 0.00%", 0},
+      {"no day figures yet", std::nullopt, "1.08500", 5, "0.00000 0.00%", 0},
+      {"previous close 0: the change is the bid, no percentage", "0", "1.08500", 5, "+1.08500 0.00%", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

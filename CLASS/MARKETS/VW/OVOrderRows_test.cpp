@@ -61,7 +61,7 @@ TEST(OVMarketsVolumeCell, PresetsAndReports) {
   EXPECT_EQ(cell->valuesBtnArray[3]->titleForState(0).value_or(""), "4") << "five presets: four buttons";
 
   cell->updateMargin("12.5", "");
-  EXPECT_EQ(cell->infoLabel->text(), "Margin:$12.50\nFree:" + OVMarketsUtil::currencyString(std::string()));
+  EXPECT_EQ(cell->infoLabel->text(), "Margin: $12.50\nFree: --");
 }
 
 TEST(OVMarketsVolumeCell, StepperStartsWithTheTicketDefaults) {
@@ -85,10 +85,10 @@ TEST(OVMarketsStopRows, BoundsHintsAndResults) {
     const char* max;  // nullptr: no upper limit
   };
   const Case cases[] = {
-      {"buy take-profit above the bid", 0, true, "TP>=1.10050", "1.10050", nullptr},
-      {"sell take-profit below the ask", 1, true, "TP<=1.09970", "0", "1.09970"},
-      {"sell stop-loss above the ask", 1, false, "SL>=1.10070", "1.10070", nullptr},
-      {"buy stop-loss below the bid", 0, false, "SL<=1.09950", "0", "1.09950"},
+      {"buy take-profit above the bid", 0, true, "TP ≥ 1.10050", "1.10050", nullptr},
+      {"sell take-profit below the ask", 1, true, "TP ≤ 1.09970", "0", "1.09970"},
+      {"sell stop-loss above the ask", 1, false, "SL ≥ 1.10070", "1.10070", nullptr},
+      {"buy stop-loss below the bid", 0, false, "SL ≤ 1.09950", "0", "1.09950"},
   };
   for (const auto& c : cases) {
     auto cell = row<OVMarketsStopLossExpandTableViewCell>();
@@ -109,7 +109,7 @@ TEST(OVMarketsStopRows, ExpectedResult) {
   u.settingValue = "1.10220";
   cell->updateAsk(u);
   EXPECT_EQ(cell->limitView->textField->text(), "1.10220");
-  EXPECT_EQ(cell->infoLabel->text(), "Profit:" + OVMarketsUtil::currencyString(std::string("200"))) << "0.00200 x 100000";
+  EXPECT_EQ(cell->infoLabel->text(), "Profit: +$200.00") << "0.00200 x 100000";
 
   u.settingValue = "";
   cell->updateAsk(u);
@@ -118,11 +118,11 @@ TEST(OVMarketsStopRows, ExpectedResult) {
   auto pending = quote(0, false);
   pending.isPending = true;
   cell->updateAsk(pending);
-  EXPECT_EQ(cell->infoLabel->text(), "Loss:--") << "no pending price yet";
-  EXPECT_EQ(cell->nameLabel->text(), "SL<=1.09950") << "bound from the market price";
+  EXPECT_EQ(cell->infoLabel->text(), "Loss: --") << "no pending price yet";
+  EXPECT_EQ(cell->nameLabel->text(), "SL ≤ 1.09950") << "bound from the market price";
   pending.pendingPrice = "1.2";
   cell->updateAsk(pending);
-  EXPECT_EQ(cell->nameLabel->text(), "SL<=1.19950") << "both prices are the pending price";
+  EXPECT_EQ(cell->nameLabel->text(), "SL ≤ 1.19950") << "both prices are the pending price";
 }
 
 TEST(OVMarketsStopRows, BoundNeverBelowZero) {
@@ -134,7 +134,7 @@ TEST(OVMarketsStopRows, BoundNeverBelowZero) {
   u.priceScale = 4;
   cell->updateAsk(u);
   EXPECT_EQ(cell->limitView->maxValue, "0");
-  EXPECT_EQ(cell->nameLabel->text(), "SL<=0");
+  EXPECT_EQ(cell->nameLabel->text(), "SL ≤ 0");
 }
 
 TEST(OVMarketsStopRows, FoldedRowOnlyNamesItself) {

@@ -99,7 +99,7 @@ TEST_F(OrderSheets, FirstPositionAlertNamesTheBonusUnderlined) {
     std::optional<std::string> bonus;  // none: no summary loaded
     const char* amount;
   };
-  for (const Case& c : {Case{"100.00", "$100"}, Case{std::nullopt, "$0"}, Case{"12.5", "$12.5"}}) {
+  for (const Case& c : {Case{"100.00", "$100.00"}, Case{std::nullopt, "$0.00"}, Case{"12.5", "$12.50"}}) {
     if (c.bonus) {
       testsupport::knownWelcomeBonus().firstDepositMaxCashBonus = *c.bonus;
     } else {

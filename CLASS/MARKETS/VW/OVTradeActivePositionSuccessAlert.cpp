@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Dispatch.h"
@@ -21,8 +22,7 @@ constexpr double kWidth = 315;
 
 std::string OVTradeActivePositionSuccessAlert::bonusAmountText() {
   const auto& bonus = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
-  return "$" + mx_decimalNumberString(bonus ? std::optional<std::string_view>(bonus->firstDepositMaxCashBonus)
-                                            : std::nullopt);
+  return ov_moneyText(bonus ? bonus->firstDepositMaxCashBonus : std::string(), "USD", "$0.00");
 }
 
 void OVTradeActivePositionSuccessAlert::setupViews() {

@@ -69,7 +69,7 @@ const ui::ViewPtr& OVApplicationAboutUsViewController::headView() {
   name->setTextAlignment(ui::TextAlignment::Center);
   header->addSubview(name);
   auto version = std::make_shared<ui::Label>();
-  version->setText(ov_stringWithFormat("Version:%@ Build:%@", {QDLDeviceInfo::appVersion(), QDLDeviceInfo::appBuildVersion()}));
+  version->setText(OVLocalizedString("Setting_Version") + " " + QDLDeviceInfo::appVersion() + " (" + QDLDeviceInfo::appBuildVersion() + ")");
   version->setFont(ui::Font::systemFont(12));
   version->setTextColor(theme.subTitleColor);
   version->setTextAlignment(ui::TextAlignment::Center);

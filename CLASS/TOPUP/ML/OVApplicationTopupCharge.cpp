@@ -1,6 +1,8 @@
 #include "TOPUP/ML/OVApplicationTopupCharge.h"
 
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
@@ -19,5 +21,5 @@ OVApplicationTopupCharge OVApplicationTopupCharge::of(std::string_view amount, s
 
 std::string OVApplicationTopupCharge::feeLine(std::string_view commission, std::string_view fee) {
   if (OVMarketsUtil::compare(commission, "0") <= 0) return "";
-  return OVLocalizedString("Remit_Fee") + "(" + std::string(commission) + "%):" + std::string(fee) + "USD\n";
+  return OVLocalizedString("Remit_Fee") + " (" + ov_percentText(commission) + "): " + ov_moneyText(fee) + "\n";
 }

@@ -156,8 +156,9 @@ TEST_F(CardDepositViews, TheSummaryShowsTheTotalAndConvertsOnlyForAnotherCurrenc
     const char* amount;
     bool converts;
   };
-  for (const Case& c : {Case{"EUR", "2.5", "102.5USD", true}, Case{"USD", "2.5", "102.5USD", false},
-                        Case{"usd", "2.5", "102.5USD", true}, Case{"USD", "", "100USD", false}}) {
+  for (const Case& c : {Case{"EUR", "2.5", "$102.50", true}, Case{"USD", "2.5", "$102.50", false},
+                        Case{"JPY", "2.5", "$102.50", true}, Case{"usd", "2.5", "$102.50", false},
+                        Case{"USD", "", "$100.00", false}}) {
     SCOPED_TRACE(std::string(c.currency) + " fee " + c.fee);
     auto order = std::make_shared<OVApplicationTopupOrderDetailModel>();
     order->orderNo = "CD7";
@@ -167,12 +168,12 @@ TEST_F(CardDepositViews, TheSummaryShowsTheTotalAndConvertsOnlyForAnotherCurrenc
     order->currencyType = c.currency;
     order->paymentMoney = "95.3";
     cell->setInfoModel(order);
-    EXPECT_EQ(cell->nameLabel->text(), "100 USD");
-    EXPECT_EQ(cell->feeView->titleLabel()->text(), "Fee(2.5%)");
+    EXPECT_EQ(cell->nameLabel->text(), "$100.00");
+    EXPECT_EQ(cell->feeView->titleLabel()->text(), "Fee (2.50%)");
     EXPECT_EQ(cell->amountView->valueLabel()->text(), c.amount);
     EXPECT_EQ(cell->rateView->isHidden(), !c.converts);
     if (c.converts) {
-      EXPECT_EQ(cell->rateView->valueLabel()->text(), std::string("102.5USD=95.3") + c.currency);
+      EXPECT_EQ(cell->rateView->valueLabel()->text(), std::string("$102.50 = ") + (std::string(c.currency) == "EUR" ? "€95.30" : "¥95"));
     }
   }
 }

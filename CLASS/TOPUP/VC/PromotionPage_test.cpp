@@ -130,9 +130,9 @@ TEST_F(PromotionPage, OpeningChoosesTheFirstTierAndTheBarShowsItsComputedBonus) 
   EXPECT_EQ(page->selectPayMethodModel()->channelId, 201);
   EXPECT_TRUE(page->infoModel()->u_payMethod[0]->isSelected);
   // 100 × 0.02 + 100 × 1 %
-  EXPECT_EQ(page->bottomView->cashBackL->attributedText()->string(), "Cash back+$3");
-  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$10");
-  EXPECT_EQ(page->bottomView->amountL->text(), "$100");
+  EXPECT_EQ(page->bottomView->cashBackL->attributedText()->string(), "Cash back: +$3.00");
+  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus: +$10.00");
+  EXPECT_EQ(page->bottomView->amountL->text(), "$100.00");
   EXPECT_TRUE(page->bottomView->depositB->isEnabled());
   shot("promotion-first-deposit.png");
 }
@@ -145,8 +145,8 @@ TEST_F(PromotionPage, ATierOutsideTheMethodsLimitsMovesToTheFirstMethodThatTakes
   EXPECT_FALSE(page->infoModel()->u_payMethod[0]->isSelected);
   EXPECT_TRUE(page->infoModel()->u_payMethod[1]->isSelected);
   // 1000 × 0.02 cash back; 150 + 1000 × 2 % cash bonus
-  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$170");
-  EXPECT_EQ(page->bottomView->amountL->text(), "$1,000");
+  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus: +$170.00");
+  EXPECT_EQ(page->bottomView->amountL->text(), "$1,000.00");
   auto row = std::dynamic_pointer_cast<OVApplicationPaymentMethodCell>(
       page->cellForRowAtIndexPath(*page->tableView(), ui::IndexPath{1, 1}));
   ASSERT_TRUE(row);
@@ -183,7 +183,7 @@ TEST_F(PromotionPage, AmountTiles) {
   EXPECT_TRUE(cell->amountContainer->viewWithTag(1003));
   cell->layoutIfNeeded();
   EXPECT_DOUBLE_EQ(cell->amountContainer->frame().height(), 115);
-  EXPECT_EQ(cell->descL->text(), "100EUR=110USD");
+  EXPECT_EQ(cell->descL->text(), "€100.00 = $110.00");
   auto tile = [&](int64_t i) { return std::dynamic_pointer_cast<OVQuickTopupGirdCell>(cell->amountContainer->viewWithTag(1000 + i)); };
   EXPECT_EQ(tile(0)->amount(), "€100");
   EXPECT_TRUE(tile(3)->disabled()) << "no dollar value";
@@ -192,7 +192,7 @@ TEST_F(PromotionPage, AmountTiles) {
   tile(1)->selectBlock();
   EXPECT_EQ(page->selectModel()->money, "220") << "the dollar value, not the shown amount";
   EXPECT_TRUE(tile(1)->selected());
-  EXPECT_EQ(cell->bonusL->text(), "Cash bonus:+$10 Cash back:+$4.4");
+  EXPECT_EQ(cell->bonusL->text(), "Cash bonus: +$10.00 Cash back: +$4.40");
   cell->setModel(cell->model());
   EXPECT_TRUE(tile(1)->selected()) << "the same channel keeps the choice";
 }
@@ -201,7 +201,7 @@ TEST_F(PromotionPage, PayMethodRowTags) {
   struct Case { const char* bonus; const char* back; const char* tag; };
   auto row = ui::ReusableView::create<OVApplicationPaymentMethodCell>(ui::TableViewCellStyle::Default,
                                                                       OVApplicationPaymentMethodCell::cellID());
-  for (const Case& c : {Case{"5.50", "3", "+5.5% Cash bonus"}, Case{"", "1", "+1% Cash back"}, Case{"0", "", ""}}) {
+  for (const Case& c : {Case{"5.50", "3", "+5.50% Cash bonus"}, Case{"", "1", "+1.00% Cash back"}, Case{"0", "", ""}}) {
     auto m = std::make_shared<OVApplicationPathwayModel>();
     m->limitMinMoney = "10";
     m->limitMaxMoney = "5000";
@@ -213,23 +213,23 @@ TEST_F(PromotionPage, PayMethodRowTags) {
     if (std::string(c.tag).empty()) {
       EXPECT_TRUE(row->cashBonusLabelBgView->sublayers().empty()) << "no gradient left";
     }
-    EXPECT_EQ(row->limitL->text(), "Limit $10-$5000");
+    EXPECT_EQ(row->limitL->text(), "Limit $10.00 – $5,000.00");
   }
 }
 
 TEST_F(PromotionPage, TheBarBeforeAnyTierAndItsBonusLines) {
   auto bar = OVInitialTopupBottomView::init();
-  EXPECT_EQ(bar->amountL->text(), "$0");
+  EXPECT_EQ(bar->amountL->text(), "$0.00");
   auto tier = std::make_shared<OVInitialTopupNoviceRechargeModel>();
   tier->money = "1234.5";
   tier->cashReward = "0";
   tier->bonus = "0";
   bar->setModel(tier);
-  EXPECT_EQ(bar->amountL->text(), "$1,234.5");
+  EXPECT_EQ(bar->amountL->text(), "$1,234.50");
   EXPECT_TRUE(bar->cashBackL->isHidden());
-  EXPECT_EQ(bar->cashL->text(), "Cash bonus:+$0");
+  EXPECT_EQ(bar->cashL->text(), "Cash bonus: $0.00");
   bar->setModel(nullptr);
-  EXPECT_EQ(bar->amountL->text(), "$1,234.5") << "nil keeps the texts";
+  EXPECT_EQ(bar->amountL->text(), "$1,234.50") << "nil keeps the texts";
 }
 
 TEST_F(PromotionPage, DepositHandsOverAndBackAsksBeforeLeaving) {
@@ -275,7 +275,7 @@ TEST_F(PromotionPage, TheLimitedTimePageWithItsTicker) {
   EXPECT_EQ(page->headerView->cycleIndex(), 1u);
   EXPECT_FALSE(page->headerView->countDownL) << "no countdown in limited time";
   card(1)->p_tapAction();
-  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus:+$50") << "capped at the 50 left";
+  EXPECT_EQ(page->bottomView->cashL->text(), "Cash bonus: +$50.00") << "capped at the 50 left";
   shot("promotion-limited-time.png");
 }
 

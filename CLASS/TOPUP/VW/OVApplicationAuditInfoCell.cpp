@@ -2,6 +2,8 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "TOPUP/VW/OVFundsTitleValueRow.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -87,14 +89,15 @@ void OVApplicationAuditInfoCell::setInfoModel(std::shared_ptr<OVApplicationTopup
   if (!infoModel_) return;
   const auto& m = *infoModel_;
   const std::string usd = OVMarketsUtil::USDCurrencyString();
-  nameLabel->setText(m.orderRecharge + " " + usd);
+  nameLabel->setText(ov_moneyText(m.orderRecharge, usd));
   orderNumberView->valueLabel()->setText(m.orderNo);
-  feeView->valueLabel()->setText(m.handingFee + usd);
-  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + "(" + m.handingFeeRate + "%)");
+  feeView->valueLabel()->setText(ov_moneyText(m.handingFee, usd));
+  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + " (" + ov_percentText(m.handingFeeRate) + ")");
   const std::string total = mx_decimalWithType(0, m.orderRecharge, m.handingFee).value_or("0");
-  amountView->valueLabel()->setText(total + usd);
-  rateView->valueLabel()->setText(total + usd + "=" + m.paymentMoney + m.currencyType);
-  p_placeRateView(m.currencyType != usd);
+  amountView->valueLabel()->setText(ov_moneyText(total, usd));
+  const std::string conversion = ov_conversionText(total, usd, m.paymentMoney, m.currencyType);
+  rateView->valueLabel()->setText(conversion);
+  p_placeRateView(!conversion.empty());
 }
 
 // The withdrawal summary -------------------------------------------------------------------------
@@ -139,11 +142,12 @@ void OVApplicationWithdrawAuditInfoTableViewCell::setDrawInfoModel(std::shared_p
   const std::string usd = OVMarketsUtil::USDCurrencyString();
   orderNumberView->valueLabel()->setText(m.withdrawNo);
   bankView->valueLabel()->setText(m.u_bankNameCardNoString());
-  amountView->valueLabel()->setText(m.receiveMoney + m.receiveCurrency);
-  rateView->valueLabel()->setText(m.withdrawActualMoney + usd + "=" + m.exchangeRateMoney + m.receiveCurrency);
-  nameLabel->setText(m.withdrawMoney + " " + usd);
+  amountView->valueLabel()->setText(ov_moneyText(m.receiveMoney, m.receiveCurrency));
+  rateView->valueLabel()->setText(ov_conversionText(m.withdrawActualMoney, usd, m.exchangeRateMoney, m.receiveCurrency));
+  rateView->setHidden(rateView->valueLabel()->text().empty());
+  nameLabel->setText(ov_moneyText(m.withdrawMoney, usd));
   // Read as a number: an empty or unreadable fee is none.
   const bool hasFee = std::strtod(m.handingFee.c_str(), nullptr) != 0;
-  feeView->valueLabel()->setText(hasFee ? m.handingFee + usd : std::string());
+  feeView->valueLabel()->setText(hasFee ? ov_moneyText(m.handingFee, usd) : std::string());
   p_placeFeeView(hasFee);
 }

@@ -4,6 +4,8 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "COMMON/OVCommon.h"
@@ -16,6 +18,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/SYMBOL/OVSymbolManager.h"
@@ -47,7 +50,7 @@ bool channelIsHot(const std::string& tag) {
 }
 
 std::string channelLimitLine(const std::string& low, const std::string& high) {
-  return OVLocalizedString("WithDraw_Limit") + " $" + low + OVSymbolManager::ov_dashes() + "$" + high;
+  return OVLocalizedString("WithDraw_Limit") + " " + ov_moneyRangeText(low, high);
 }
 
 }  // namespace
@@ -263,12 +266,12 @@ void OVApplicationDepositChannelListCell::p_updateBonus() {
   ui::Color countdownColour;
   if (channelNumber(c.rewardCashbonus) > 0) {
     cashBonusL->setTextColor(channelHex("FA9100"));
-    cashBonusL->setText("+" + mx_decimalNumberString(c.rewardCashbonus) + "% " + OVLocalizedString("Bonus_Cash_Bonus"));
+    cashBonusL->setText(ov_percentChangeText(c.rewardCashbonus) + " " + OVLocalizedString("Bonus_Cash_Bonus"));
     deadline = c.cashbonusDeadline;
     countdownColour = channelHex("FF8A00");
   } else if (channelNumber(c.rewardCashback) > 0) {
     cashBonusL->setTextColor(channelHex("F8B347"));
-    cashBonusL->setText("+" + mx_decimalNumberString(c.rewardCashback) + "% " + OVLocalizedString("Bonus_CashBack"));
+    cashBonusL->setText(ov_percentChangeText(c.rewardCashback) + " " + OVLocalizedString("Bonus_CashBack"));
     deadline = c.cashbackDeadline;
     countdownColour = channelHex("F8B347");
   } else {
@@ -287,7 +290,7 @@ void OVApplicationDepositChannelListCell::p_updateBonus() {
   const double remaining = end - foundation::Clock::current().secondsSince1970();
   const auto days = static_cast<int64_t>(remaining / 86400);
   if (days >= 3) {
-    countdownLabel->setText(ov_stringWithFormat(OVLocalizedString("Demo_Account_Expired_In_Days"), {std::to_string(days)}));
+    countdownLabel->setText(OVLocalizedPlural("Demo_Account_Expired_In_Days", static_cast<int64_t>(days)));
     countdownLabel->setHidden(false);
   } else if (remaining > 0) {
     deadline_ = end;

@@ -3,6 +3,8 @@
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -106,17 +108,16 @@ void OVApplicationPaymentMethodCell::setModel(std::shared_ptr<OVApplicationPathw
   if (!model_) return;
   ov_setImageWithURL(logoImageV, model_->icon);
   titleL->setText(model_->name);
-  limitL->setText(ov_stringWithFormat("%@ $%@-$%@", {OVLocalizedString("WithDraw_Limit"), model_->limitMinMoney,
-                                                     model_->limitMaxMoney}));
+  limitL->setText(OVLocalizedString("WithDraw_Limit") + " " + ov_moneyRangeText(model_->limitMinMoney, model_->limitMaxMoney));
   descL->setText(model_->remark);
   selectedImageV->setImage(ui::Image::named(model_->isSelected ? "icon_checkbox_select" : "icon_checkbox_normal"));
 
   std::string tag;
   if (std::strtod(model_->rewardCashbonus.c_str(), nullptr) > 0)
-    tag = "+" + mx_decimalWithType(0, model_->rewardCashbonus, "0").value_or("0") + "% " +
+    tag = ov_percentChangeText(model_->rewardCashbonus) + " " +
           OVLocalizedString("Bonus_Cash_Bonus");
   else if (std::strtod(model_->rewardCashback.c_str(), nullptr) > 0)
-    tag = "+" + mx_decimalWithType(0, model_->rewardCashback, "0").value_or("0") + "% " +
+    tag = ov_percentChangeText(model_->rewardCashback) + " " +
           OVLocalizedString("Bonus_CashBack");
   // A reused row must not keep an earlier channel's gradient.
   cashBonusLabelBgView->removeAllSublayers();

@@ -5,6 +5,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+TextSize.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
@@ -35,7 +36,7 @@ const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
 // "+$12.50 Cash back" for a value above 0; empty otherwise.
 std::string bonusLine(const std::string& value, const char* key) {
   if (OVMarketsUtil::compare(value, "0") <= 0) return "";
-  return addSymbol(OVMarketsUtil::currencyString(value)) + " " + OVLocalizedString(key);
+  return ov_profitText(value) + " " + OVLocalizedString(key);
 }
 
 // t × (percent × 0.01), to cents.
@@ -198,7 +199,7 @@ ui::CollectionViewCellPtr OVApplicationTopupAmountTableViewCell::cellForItemAtIn
     tile->setAttr(ui::AttributedString(first));
     return tile;
   }
-  const std::string second = "=$" + mx_decimalWithType(3, local, rateModel_->rate, 2).value_or("");
+  const std::string second = "= " + ov_moneyText(mx_decimalWithType(3, local, rateModel_->rate, 2).value_or(""), "USD", "");
   ui::TextAttributes whole;
   whole.foregroundColor = chosen ? theme.mainColor : theme.titleColor_new;
   ui::AttributedString text = toAttrMWith(first + "\n" + second, whole);
@@ -271,9 +272,9 @@ void OVApplicationTopupAmountTableViewCell::p_calcuteRateAndFee() {
   amountNameLabel->setText(OVLocalizedString(channelModel_->u_Type() == 3 ? "USDT_ConvertUsdt" : "Deposit_ActualAmountPaid"));
 
   const auto charge = OVApplicationTopupCharge::of(t, channelModel_->commission, rateModel_->rate, rateModel_->digits);
-  const std::string paid = OVMarketsUtil::currencyString(charge.converted);
+  const std::string paid = ov_moneyText(charge.converted, rateModel_->currency);
   std::string info = OVApplicationTopupCharge::feeLine(channelModel_->commission, charge.fee);
-  if (rateModel_->currency != "USD") info += charge.total + "USD=" + paid + rateModel_->currency;
+  info += ov_conversionText(charge.total, "USD", charge.converted, rateModel_->currency);
 
   std::string cashBack, cashBonus;
   if (firstRechargeModel) {
@@ -288,7 +289,7 @@ void OVApplicationTopupAmountTableViewCell::p_calcuteRateAndFee() {
 
   infoLabel->setTextColor(theme.subTitleColor);
   infoLabel->setText(info);
-  amountLabel->setText(paid + rateModel_->currency);
+  amountLabel->setText(paid);
   updateStatus(2);
 }
 

@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVApplicationTopupFirstDepositAmountTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Money.h"
 #include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/VW/OVFundsRowCard.h"
@@ -136,9 +137,8 @@ void OVApplicationTopupFirstDepositAmountTableViewCell::p_calcuteRateAndFee() {
   const auto charge =
       OVApplicationTopupCharge::of(textField->text(), channelModel_->commission, rateModel_->rate, rateModel_->digits);
   std::string info = OVApplicationTopupCharge::feeLine(channelModel_->commission, charge.fee);
-  // The paid amount as plain decimals here, no "$": it is in the channel's currency.
-  if (rateModel_->currency != "USD") info += charge.total + "USD=" + charge.converted + rateModel_->currency;
+  info += ov_conversionText(charge.total, "USD", charge.converted, rateModel_->currency);
   infoLabel->setTextColor(theme.subTitleColor);
   infoLabel->setText(info);
-  amountLabel->setText(charge.converted + rateModel_->currency);
+  amountLabel->setText(ov_moneyText(charge.converted, rateModel_->currency));
 }

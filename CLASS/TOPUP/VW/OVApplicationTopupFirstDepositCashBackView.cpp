@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVApplicationTopupFirstDepositCashBackView.h"
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/NSString+Money.h"
 #include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
@@ -64,8 +65,8 @@ void OVApplicationTopupFirstDepositCashBackView::setModel(const std::shared_ptr<
   if (!tier) return;
   std::string text;
   if (!tier->bonus.empty() && OVMarketsUtil::compare(tier->bonus, "0") > 0)
-    text += "+$" + tier->bonus + " " + OVLocalizedString("Bonus_CashBack");
+    text += ov_profitText(tier->bonus) + " " + OVLocalizedString("Bonus_CashBack");
   // The cash bonus shows whenever the tier has one, 0 included.
-  if (!tier->cashReward.empty()) text += "  +$" + tier->cashReward + " " + OVLocalizedString("Bonus_Cash_Bonus");
+  if (!tier->cashReward.empty()) text += "  " + ov_profitText(tier->cashReward) + " " + OVLocalizedString("Bonus_Cash_Bonus");
   cashBackL->setText(text);
 }

@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVApplicationTopupPaxyWayTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "COMMON/OVCommon.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -71,8 +72,8 @@ void OVApplicationTopupPaxyWayTableViewCell::setChannelModel(std::shared_ptr<OVA
   ov_setImageWithURL(logoImageView, channelModel_->icon);
   channelLabel->setText(channelModel_->name);
   limitLabel->setHidden(false);
-  limitLabel->setText(OVLocalizedString("WithDraw_Limit") + " $" + channelModel_->limitMinMoney +
-                      OVSymbolManager::ov_dashes() + "$" + channelModel_->limitMaxMoney);
+  limitLabel->setText(OVLocalizedString("WithDraw_Limit") + " " +
+                      ov_moneyRangeText(channelModel_->limitMinMoney, channelModel_->limitMaxMoney));
 }
 
 void OVApplicationTopupPaxyWayTableViewCell::setDrawChannelModel(

@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVApplicationTopupRecordListTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
@@ -108,8 +109,8 @@ void OVApplicationTopupRecordListTableViewCell::setRecordModel(std::shared_ptr<O
   recordModel_ = std::move(model);
   if (!recordModel_) return;
   const auto& order = *recordModel_;
-  amountView->valueLabel()->setText(order.u_orderRecharge() + OVMarketsUtil::USDCurrencyString());
-  actualAmountView->valueLabel()->setText(order.u_orderMoney() + order.currencyType);
+  amountView->valueLabel()->setText(ov_moneyText(order.u_orderRecharge(), OVMarketsUtil::USDCurrencyString()));
+  actualAmountView->valueLabel()->setText(ov_moneyText(order.u_orderMoney(), order.currencyType));
   orderTimeView->valueLabel()->setText(order.createTime > 0 ? timeSpane(order.createTime) : "");
   orderNumView->valueLabel()->setText(order.orderNo);
 

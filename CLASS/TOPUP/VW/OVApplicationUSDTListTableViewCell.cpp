@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVApplicationUSDTListTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Money.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "UIKit/Layout/Constraint.h"
@@ -61,8 +62,7 @@ void OVApplicationUSDTListTableViewCell::setChannelModel(std::shared_ptr<OVAppli
   if (!channelModel_) return;
   const auto& c = *channelModel_;
   titleLabel->setText(c.name);
-  markLabel->setText(OVLocalizedString("WithDraw_Limit") + " $" + c.limitMinMoney + OVSymbolManager::ov_dashes() + "$" +
-                     c.limitMaxMoney);
+  markLabel->setText(OVLocalizedString("WithDraw_Limit") + " " + ov_moneyRangeText(c.limitMinMoney, c.limitMaxMoney));
   infoLabel->setText(OVMarketsUtil::marginLevelPercentFormmate(c.commission));
 }
 

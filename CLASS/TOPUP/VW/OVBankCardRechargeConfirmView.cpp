@@ -1,6 +1,8 @@
 #include "TOPUP/VW/OVBankCardRechargeConfirmView.h"
 
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
@@ -64,13 +66,13 @@ void OVBankCardRechargeConfirmView::p_fillRows(const OVApplicationPathwayRateMod
   const Charge charge = chargeOf(amount, commission, rate);
   amountView->valueLabel()->setText(OVMarketsUtil::currencyString(amount, "0.00"));
   cardIssureView->valueLabel()->setText(cardModel ? cardModel->issuingAuthority : "");
-  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + "(" + commission + "%)");
-  feeView->valueLabel()->setText(charge.fee + usd);
-  rechageAmountView->valueLabel()->setText(charge.total + usd);
+  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + " (" + ov_percentText(commission) + ")");
+  feeView->valueLabel()->setText(ov_moneyText(charge.fee, usd));
+  rechageAmountView->valueLabel()->setText(ov_moneyText(charge.total, usd));
   // Nothing to convert into for dollars, and nothing known to convert into without a rate.
   const bool converts = rate && rate->currency != usd;
   rateView->titleLabel()->setText(converts ? OVLocalizedString("Card_Recharge_Rate") : "");
-  rateView->valueLabel()->setText(converts ? charge.total + usd + "=" + charge.converted + rate->currency : "");
+  rateView->valueLabel()->setText(converts ? ov_conversionText(charge.total, usd, charge.converted, rate->currency) : "");
   rateView->setHidden(!converts);
 
   layoutHeader(50);

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImage+PureColor.h"
@@ -42,7 +43,7 @@ void OVInitialTopupBottomView::p_setupViews() {
   depositB->setTitleColor(ui::Color::whiteColor().withAlpha(0.5), ui::ControlStateDisabled);
   depositB->setCornerRadius(4);
   depositB->setClipsToBounds(true);
-  amountL = labelWithText("$0", ui::Font::systemFont(16, ui::FontWeight::Medium), colorWithHexStringOrClear("1A1D2F"),
+  amountL = labelWithText(ov_moneyText("0"), ui::Font::systemFont(16, ui::FontWeight::Medium), colorWithHexStringOrClear("1A1D2F"),
                           ui::TextAlignment::Left);
   const ui::Color grey = colorWithHexStringOrClear("BEBEBE");
   cashL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), grey, ui::TextAlignment::Left);
@@ -77,10 +78,7 @@ void OVInitialTopupBottomView::p_setupViews() {
 void OVInitialTopupBottomView::setModel(std::shared_ptr<OVInitialTopupNoviceRechargeModel> model) {
   model_ = std::move(model);
   if (!model_) return;
-  // Money texts are "en_US" everywhere, whatever the device's locale.
-  const auto amount =
-      foundation::formatDecimalWithPattern(mx_decimalOperand(model_->money), "#,##0.###", foundation::RoundingMode::plain);
-  amountL->setText("$" + amount.value_or("0"));
+  amountL->setText(ov_moneyText(model_->money, "USD", "$0.00"));
   handle();
 }
 
@@ -88,8 +86,8 @@ void OVInitialTopupBottomView::handle() {
   using A = ui::LayoutAttribute;
   auto self = shared_from_this();
   const std::string back = model_->bonus.empty() ? std::string("0.00") : model_->bonus;
-  const std::string figure = addSymbol("$" + mx_decimalNumberWithNSNumber(mx_decimalOperand(back)));
-  const std::string label = OVLocalizedString("Bonus_CashBack");
+  const std::string figure = ov_profitText(back, "USD", "$0.00");
+  const std::string label = OVLocalizedString("Bonus_CashBack") + ": ";
   ui::AttributedString line(label + figure);
   ui::TextAttributes figureStyle;
   figureStyle.foregroundColor = colorWithHexStringOrClear("8E9DBC");
@@ -105,7 +103,7 @@ void OVInitialTopupBottomView::handle() {
     else
       m.centerY().equalTo(depositB);
   });
-  cashL->setText(OVLocalizedString("Bonus_Cash_Bonus") + ":+$" + model_->cashReward);
+  cashL->setText(OVLocalizedString("Bonus_Cash_Bonus") + ": " + ov_profitText(model_->cashReward, "USD", "$0.00"));
   cashL->setTextColor(OVApplicationThemeManager::sharedManager().increasePriceColor);
   cashL->setHidden(false);
   (void)A::Top;

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -9,6 +10,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVInitialTopupCycleCell> OVInitialTopupCycleCell::init() {
@@ -55,9 +57,8 @@ void OVInitialTopupCycleCell::setModel(std::shared_ptr<OVInitialTopupHistoryMode
   ov_setImageWithURL(avatarImageV, model_->icon, ui::Image::named("icon_avatar_default"));
   nickL->setText(model_->name);
   depositL->setText(ov_stringWithFormat(
-      "%@ $%@", {OVLocalizedString("First_Deposit_Deposited"), model_->money.empty() ? std::string("0") : model_->money}));
+      "%@ %@", {OVLocalizedString("First_Deposit_Deposited"), ov_moneyText(model_->money, "USD", "$0.00")}));
   timeL->setText(model_->orderTime.empty()
-                     ? ov_stringWithFormat(OVLocalizedString("Transcation_Message_Minute"),
-                                           {model_->time.empty() ? std::string("0") : model_->time})
+                     ? OVLocalizedPlural("Transcation_Message_Minute", std::strtoll(model_->time.c_str(), nullptr, 10))
                      : timeString(model_->orderTime));
 }

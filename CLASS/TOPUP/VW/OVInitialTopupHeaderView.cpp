@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVInitialTopupHeaderView.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
@@ -36,7 +37,7 @@ constexpr int64_t kTierTag = 1000;
 ui::Color headerHex(const char* text) { return colorWithHexStringOrClear(text); }
 
 std::string monthDay(const std::string& milliseconds) {
-  return OVDateFormatter("MM/dd").stringFromDate(foundation::Date(std::strtod(milliseconds.c_str(), nullptr) / 1000));
+  return ov_dateText(foundation::Date(std::strtod(milliseconds.c_str(), nullptr) / 1000), OVDateShown::day);
 }
 }  // namespace
 

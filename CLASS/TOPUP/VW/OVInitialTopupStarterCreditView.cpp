@@ -3,6 +3,7 @@
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "Foundation/WeakSelf.h"
@@ -73,11 +74,11 @@ void OVInitialTopupStarterCreditView::p_setupViews() {
 void OVInitialTopupStarterCreditView::setModel(std::shared_ptr<OVInitialTopupNoviceRechargeModel> model) {
   model_ = std::move(model);
   if (!model_) return;
-  amountL->setText("$" + (model_->money.empty() ? std::string("0") : model_->money));
-  const std::string cash = addSymbol("$" + mx_decimalNumberWithNSNumber(mx_decimalOperand(model_->cashReward)));
+  amountL->setText(ov_moneyText(model_->money, "USD", "$0.00"));
+  const std::string cash = ov_profitText(model_->cashReward, "USD", "$0.00");
   cashL->setAttributedText(ui::AttributedString(ov_stringWithFormat(
       "%@ %@ %@", {OVLocalizedString("First_Deposit_Extra"), cash, OVLocalizedString("Bonus_Cash_Bonus")})));
-  cashbackL->setText(ov_stringWithFormat("+$%@ %@", {model_->bonus, OVLocalizedString("Bonus_CashBack")}));
+  cashbackL->setText(ov_profitText(model_->bonus, "USD", "$0.00") + " " + OVLocalizedString("Bonus_CashBack"));
   cashbackL->setHidden(std::strtod(model_->bonus.c_str(), nullptr) <= 0);
   chooseL->setText(ov_stringWithFormat(
       "%@ %@", {model_->choose.empty() ? std::string("0") : model_->choose, OVLocalizedString("First_Deposit_Choose")}));

@@ -3,6 +3,7 @@
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+LSCore.h"
@@ -129,7 +130,7 @@ void OVQuickTopupCell::p_reloadViews() {
     descL->setHidden(true);
     p_setHeight(descL, 0);
   } else {
-    descL->setText(ov_stringWithFormat("%@%@=%@USD", {list->amount[0], list->currency, list->amountInUSD[0]}));
+    descL->setText(ov_conversionText(list->amount[0], list->currency, list->amountInUSD[0], "USD"));
     descL->setHidden(false);
     p_setHeight(descL, 24);
   }
@@ -161,8 +162,8 @@ void OVQuickTopupCell::unselectAll() {
 
 void OVQuickTopupCell::handleCash(const std::optional<std::string>& cash, const std::optional<std::string>& bonus) {
   std::string text;
-  if (positive(cash)) text += ov_stringWithFormat("%@:+$%@", {OVLocalizedString("Bonus_Cash_Bonus"), *cash});
-  if (positive(bonus)) text += ov_stringWithFormat(" %@:+$%@", {OVLocalizedString("Bonus_CashBack"), *bonus});
+  if (positive(cash)) text += ov_stringWithFormat("%@: %@", {OVLocalizedString("Bonus_Cash_Bonus"), ov_profitText(*cash)});
+  if (positive(bonus)) text += ov_stringWithFormat(" %@: %@", {OVLocalizedString("Bonus_CashBack"), ov_profitText(*bonus)});
   p_setBonusLine(text, "FFB14F");
 }
 

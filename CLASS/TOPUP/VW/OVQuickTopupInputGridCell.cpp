@@ -1,6 +1,7 @@
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/NSString+Money.h"
 #include "COMMON/OVCommon.h"
 #include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "Foundation/WeakSelf.h"
@@ -85,7 +86,7 @@ void OVQuickTopupInputGridCell::buildViews() {
   ui::makeConstraints(*depositView_, [](ui::ConstraintMaker& make) { make.edges().equalTo(0); });
 
   amountL_ = std::make_shared<ui::Label>();
-  amountL_->setText("$0");
+  amountL_->setText(ov_moneyText("0"));
   amountL_->setFont(ui::Font::boldSystemFont(15));
   amountL_->setTextColor(hex("4673FB"));
   amountL_->setTextAlignment(ui::TextAlignment::Left);
@@ -138,7 +139,7 @@ std::string OVQuickTopupInputGridCell::text() const { return inputView_->text();
 
 void OVQuickTopupInputGridCell::setAmount(const std::string& amount) {
   amount_ = amount;
-  amountL_->setText("$" + amount);
+  amountL_->setText(ov_moneyText(amount, "USD", ""));
 }
 
 void OVQuickTopupInputGridCell::report(const std::optional<std::string>& money) {

@@ -96,7 +96,7 @@ TEST_F(TileTest, TypingColoursTheTileAndReportsOnlyAmountsWithinBounds) {
   EXPECT_EQ(border(), "4673F8");
   EXPECT_EQ(testsupport::hexOf(field().textColor()), "4673F8");
   EXPECT_EQ(testsupport::hexOf(tile->backgroundColor()), "E8EDFF");
-  EXPECT_EQ(tile->amountL()->text(), "$50");
+  EXPECT_EQ(tile->amountL()->text(), "$50.00");
   endTyping();
   EXPECT_EQ(owner->take(), (Heard{"50"}));
   EXPECT_FALSE(tile->depositView()->isHidden()) << "the value face";

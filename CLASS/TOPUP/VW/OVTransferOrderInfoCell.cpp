@@ -2,6 +2,8 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -151,10 +153,11 @@ void OVTransferOrderInfoCell::setInfoModel(std::shared_ptr<OVApplicationBaseTran
       mx_decimalWithType(0, orZero(m.orderRecharge), orZero(m.handingFee), 2, 0, std::nullopt).value_or("0");
 
   orderNumberView->valueLabel()->setText(m.remittanceNo);
-  amountView->valueLabel()->setText(total + usd);
-  rateView->valueLabel()->setText(total + usd + "=" + m.orderMoney + m.currencyType);
-  feeView->valueLabel()->setText(m.handingFee + usd);
-  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + "(" + m.handingFeeRate + "%)");
+  amountView->valueLabel()->setText(ov_moneyText(total, usd));
+  rateView->valueLabel()->setText(ov_conversionText(total, usd, m.orderMoney, m.currencyType));
+  rateView->setHidden(rateView->valueLabel()->text().empty());
+  feeView->valueLabel()->setText(ov_moneyText(m.handingFee, usd));
+  feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + " (" + ov_percentText(m.handingFeeRate) + ")");
 
   const ui::Font font = ui::Font::systemFont(22, ui::FontWeight::Medium);
   ui::AttributedString payable;
@@ -162,8 +165,8 @@ void OVTransferOrderInfoCell::setInfoModel(std::shared_ptr<OVApplicationBaseTran
   code.font = money.font = font;
   code.foregroundColor = theme.titleColor;
   money.foregroundColor = kSystemRed;
-  payable.append(m.currencyType + " ", code);
-  payable.append(m.orderMoney, money);
+  payable.append(ov_moneyUnitText(m.currencyType), code);
+  payable.append(ov_moneyNumberText(m.orderMoney, m.currencyType), money);
   symbolLabel->setAttributedText(payable);
 
   totalDuration = 0;

@@ -85,12 +85,12 @@ TEST_F(RemittanceCells, ListRowsShowAmountsStatusColourAndTheButtonOfTheStatus) 
   const ui::Color red = ui::Color::rgb255(243, 0, 11), green = ui::Color::rgb255(0, 177, 95);
   struct Case { const char* status; const char* button; bool redStatus; const char* recharge; const char* paid; };
   const Case cases[] = {
-      {"ORDER", "Record_Amend", false, "100USD", "715CNY"},   {"WAIT", "Record_Amend", false, "100USD", "715CNY"},
-      {"VERIFY_PASS", "Record_Examine", false, "100USD", "715CNY"},
-      {"SUCCESS", "Record_Examine", false, "98USD", "700CNY"},  // the confirmed amounts
-      {"TIMEOUT", nullptr, true, "100USD", "715CNY"},         {"FAIL", nullptr, true, "100USD", "715CNY"},
-      {"CANCEL", nullptr, true, "100USD", "715CNY"},          {"REFUNDED", nullptr, false, "100USD", "715CNY"},
-      {"PROCESSING", nullptr, false, "100USD", "715CNY"},     {"LOST", nullptr, false, "100USD", "715CNY"},
+      {"ORDER", "Record_Amend", false, "$100.00", "CN¥715.00"},   {"WAIT", "Record_Amend", false, "$100.00", "CN¥715.00"},
+      {"VERIFY_PASS", "Record_Examine", false, "$100.00", "CN¥715.00"},
+      {"SUCCESS", "Record_Examine", false, "$98.00", "CN¥700.00"},  // the confirmed amounts
+      {"TIMEOUT", nullptr, true, "$100.00", "CN¥715.00"},         {"FAIL", nullptr, true, "$100.00", "CN¥715.00"},
+      {"CANCEL", nullptr, true, "$100.00", "CN¥715.00"},          {"REFUNDED", nullptr, false, "$100.00", "CN¥715.00"},
+      {"PROCESSING", nullptr, false, "$100.00", "CN¥715.00"},     {"LOST", nullptr, false, "$100.00", "CN¥715.00"},
   };
   auto cell = ui::ReusableView::create<OVApplicationTopupRecordListTableViewCell>(
       ui::TableViewCellStyle::Default, OVApplicationTopupRecordListTableViewCell::cellID());
@@ -122,7 +122,7 @@ TEST_F(RemittanceCells, ACryptoRowShowsTheNetworkWhereARemittanceRowShowsTheAmou
       R"({"remittanceStatus":"ORDER","orderRecharge":"50","orderMoney":"50","currencyType":"USDT","payChannel":"USDT-TRC20"})"));
   EXPECT_EQ(cell->actualAmountView->titleLabel()->text(), "USDT_DepositCoins");
   EXPECT_EQ(cell->actualAmountView->valueLabel()->text(), "USDT-TRC20");
-  EXPECT_EQ(cell->amountView->valueLabel()->text(), "50USD");
+  EXPECT_EQ(cell->amountView->valueLabel()->text(), "$50.00");
 }
 
 }  // namespace

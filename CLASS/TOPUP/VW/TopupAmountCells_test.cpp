@@ -120,19 +120,19 @@ TEST_F(AmountCells, FeeConversionAndBonusLines) {
   };
   const Case cases[] = {
       {"hkd", channel("10", "5000", "2.5"), rate("HKD", "7.8", 2), nullptr, "100",
-       "Fee(2.5%):2.50USD\n102.50USD=$799.50HKD", "$799.50HKD"},
-      {"no fee, usd", channel("10", "5000", "0"), rate("USD", "1", 2), nullptr, "100", "", "$100.00USD"},
-      {"empty fee", channel("10", "5000", ""), rate("USD", "1", 2), nullptr, "100", "", "$100.00USD"},
+       "Fee (2.50%): $2.50\n$102.50 = HK$799.50", "HK$799.50"},
+      {"no fee, usd", channel("10", "5000", "0"), rate("USD", "1", 2), nullptr, "100", "", "$100.00"},
+      {"empty fee", channel("10", "5000", ""), rate("USD", "1", 2), nullptr, "100", "", "$100.00"},
       {"rewards begin with a break", withRewards(channel("10", "5000", "0")), rate("USD", "1", 2), nullptr, "100.01",
-       "\n+$5.00 Cash back\n+$2.50 Cash bonus", "$100.01USD"},
+       "\n+$5.00 Cash back\n+$2.50 Cash bonus", "$100.01"},
       {"a tier replaces the channel's rewards", withRewards(channel("10", "5000", "0")), rate("USD", "1", 2),
-       tier("100", "0", "10"), "100", "\n+$10.00 Cash bonus", "$100.00USD"},
+       tier("100", "0", "10"), "100", "\n+$10.00 Cash bonus", "$100.00"},
       {"idr, rounded to the rate's digits", channel("10", "5000", "1.5"), rate("IDR", "15000", 0), nullptr, "33.33",
-       "Fee(1.5%):0.50USD\n33.83USD=$507,450.00IDR", "$507,450.00IDR"},
+       "Fee (1.50%): $0.50\n$33.83 = IDR 507,450.00", "IDR 507,450.00"},
       {"the product is not rounded first", channel("10", "5000", "2.5"), rate("HKD", "7.8", 2), nullptr, "100.01",
-       "Fee(2.5%):2.50USD\n102.51USD=$799.58HKD", "$799.58HKD"},
+       "Fee (2.50%): $2.50\n$102.51 = HK$799.58", "HK$799.58"},
       {"half a cent rounds away from zero", channel("10", "5000", "1"), rate("HKD", "7.8", 2), nullptr, "50.5",
-       "Fee(1%):0.51USD\n51.01USD=$397.88HKD", "$397.88HKD"},
+       "Fee (1.00%): $0.51\n$51.01 = HK$397.88", "HK$397.88"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,15 +211,15 @@ TEST_F(AmountCells, ChoosingAPresetReportsItsDollarValueOnce) {
     auto tile = std::static_pointer_cast<OVApplicationTopupGridCell>(cell->collection->cellForItemAtIndexPath({0, i}));
     return tile ? tile->textL->attributedText().value_or(ui::AttributedString()).string() : std::string("(none)");
   };
-  EXPECT_EQ(tileText(0), "HK$780\n=$100.00");
-  EXPECT_EQ(tileText(2), "HK$7800\n=$1000.00");
+  EXPECT_EQ(tileText(0), "HK$780\n= $100.00");
+  EXPECT_EQ(tileText(2), "HK$7800\n= $1,000.00");
   ui::CollectionView& grid = *cell->collection;
   cell->didSelectItemAtIndexPath(grid, {0, 1});
   EXPECT_EQ(reports, (std::vector<std::string>{"500"}));
   EXPECT_EQ(cell->selectIndex(), 1);
   EXPECT_EQ(cell->inputV()->text(), "500");
   EXPECT_EQ(cell->status(), 2);
-  EXPECT_EQ(cell->infoLabel->text(), "Fee(2.5%):12.50USD\n512.50USD=$3,997.50HKD");
+  EXPECT_EQ(cell->infoLabel->text(), "Fee (2.50%): $12.50\n$512.50 = HK$3,997.50");
   EXPECT_FALSE(cell->shouldSelectItemAtIndexPath(grid, {0, 2})) << "no dollar value: shown disabled";
   EXPECT_TRUE(std::static_pointer_cast<OVApplicationTopupGridCell>(grid.cellForItemAtIndexPath({0, 2}))->disabled());
 
@@ -251,7 +251,7 @@ TEST_F(AmountCells, CryptoChannelsCaptionThePaidAmountInUsdt) {
   auto cell = depositRow(c, rate("USD", "1", 2));
   type(*cell, "100");
   EXPECT_EQ(cell->amountNameLabel->text(), "USDT:");
-  EXPECT_EQ(cell->infoLabel->text(), "Fee(1%):1.00USD\n");
+  EXPECT_EQ(cell->infoLabel->text(), "Fee (1.00%): $1.00\n");
 }
 
 TEST_F(AmountCells, WithoutARateOnlyTheInformationEmpties) {
@@ -272,9 +272,9 @@ TEST_F(AmountCells, FirstDepositRowShowsTheTierAndItsConversion) {
     const char* amount;
   };
   const Case cases[] = {
-      {"IDR", "15000", 0, "0", "100.00USD=1500000IDR", "1500000IDR"},
-      {"USD", "1", 2, "0", "", "100.00USD"},
-      {"HKD", "7.8", 2, "2.5", "Fee(2.5%):2.50USD\n102.50USD=799.50HKD", "799.50HKD"},
+      {"IDR", "15000", 0, "0", "$100.00 = IDR 1,500,000.00", "IDR 1,500,000.00"},
+      {"USD", "1", 2, "0", "", "$100.00"},
+      {"HKD", "7.8", 2, "2.5", "Fee (2.50%): $2.50\n$102.50 = HK$799.50", "HK$799.50"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.currency);
@@ -294,8 +294,8 @@ TEST_F(AmountCells, FirstDepositRowShowsTheTierAndItsConversion) {
 TEST_F(AmountCells, PromotionStripTexts) {
   struct Case { std::shared_ptr<OVInitialTopupNoviceRechargeModel> tier; const char* text; };
   const Case cases[] = {
-      {tier("100", "20", "5"), "+$20 Cash back  +$5 Cash bonus"},
-      {tier("100", "0", "0"), "  +$0 Cash bonus"},
+      {tier("100", "20", "5"), "+$20.00 Cash back  +$5.00 Cash bonus"},
+      {tier("100", "0", "0"), "  $0.00 Cash bonus"},
       {tier("100", "", ""), ""},
   };
   for (const Case& c : cases) {

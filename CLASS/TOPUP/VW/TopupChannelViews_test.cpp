@@ -101,7 +101,7 @@ TEST_F(ChannelViews, TheBadgeShowsDaysOrARunningCountdownFromTheDeadline) {
     settle();
     EXPECT_EQ(!cell->cashContainer->isHidden(), c.badge);
     if (c.badge) {
-      EXPECT_EQ(cell->cashBonusL->text(), "+5.5% Cash bonus");
+      EXPECT_EQ(cell->cashBonusL->text(), "+5.50% Cash bonus");
     }
     EXPECT_EQ(cell->countdownLabel->isHidden() ? std::string() : cell->countdownLabel->text(), c.countdown);
     EXPECT_EQ(cell->hasTimer(), c.timer);
@@ -115,7 +115,7 @@ TEST_F(ChannelViews, TheCountdownFollowsTheClockEvenAfterASuspensionAndEnds) {
   auto cell = row();
   cell->setChannelModel(depositChannel("0", "2.50", in(5)));
   settle();
-  EXPECT_EQ(cell->cashBonusL->text(), "+2.5% cash back");
+  EXPECT_EQ(cell->cashBonusL->text(), "+2.50% cash back");
   EXPECT_EQ(cell->countdownLabel->text(), "00:00:04");
   advance(1);
   EXPECT_EQ(cell->countdownLabel->text(), "00:00:03");
@@ -148,7 +148,7 @@ TEST_F(ChannelViews, RowTextsForDepositAndWithdrawalChannels) {
     const char* fee;
     bool hot;
   };
-  for (const Case& c : {Case{"1.5", "HOT deal", "09:00-18:00", "Fee 1.5%", true}, Case{"", "new", "", "Fee 0.00%", false},
+  for (const Case& c : {Case{"1.5", "HOT deal", "09:00-18:00", "Fee 1.50%", true}, Case{"", "new", "", "Fee 0.00%", false},
                         Case{"0", "", "", "Fee 0.00%", false}}) {
     SCOPED_TRACE(c.commission);
     auto channel = depositChannel("0", "0", "");
@@ -158,7 +158,7 @@ TEST_F(ChannelViews, RowTextsForDepositAndWithdrawalChannels) {
     auto cell = row();
     cell->setChannelModel(channel);
     EXPECT_EQ(cell->feeLabel->text(), c.fee);
-    EXPECT_EQ(cell->limitLabel->text(), "Limit $10-$5000");
+    EXPECT_EQ(cell->limitLabel->text(), "Limit $10.00 – $5,000.00");
     EXPECT_EQ(!cell->tagImageView->isHidden(), c.hot);
     EXPECT_EQ(cell->openTimeLabel->isHidden(), std::string(c.showPeriod).empty());
     if (*c.showPeriod) {
@@ -173,7 +173,7 @@ TEST_F(ChannelViews, RowTextsForDepositAndWithdrawalChannels) {
   auto cell = row();
   cell->setDrawChannelModel(draw);
   EXPECT_EQ(cell->feeLabel->text(), "Fee 1.5") << "a withdrawal fee is shown as the server writes it";
-  EXPECT_EQ(cell->limitLabel->text(), "Limit $50-$0");
+  EXPECT_EQ(cell->limitLabel->text(), "Limit $50.00 – $0.00");
   EXPECT_FALSE(cell->tagImageView->isHidden());
 }
 
@@ -181,7 +181,7 @@ TEST_F(ChannelViews, TheSelectedChannelRowShowsLimitsOnlyForDepositChannels) {
   auto cell = ui::ReusableView::create<OVApplicationTopupPaxyWayTableViewCell>(
       ui::TableViewCellStyle::Default, OVApplicationTopupPaxyWayTableViewCell::cellID());
   cell->setChannelModel(depositChannel("0", "0", ""));
-  EXPECT_EQ(cell->limitLabel->text(), "Limit $10-$5000");
+  EXPECT_EQ(cell->limitLabel->text(), "Limit $10.00 – $5,000.00");
   EXPECT_FALSE(cell->limitLabel->isHidden());
   auto draw = std::make_shared<OVApplicationWithdrawChannelModel>();
   draw->name = "Bank";
@@ -243,7 +243,7 @@ TEST_F(ChannelViews, TheCapitalCellShowsZerosWithoutCapitalAndFollowsChanges) {
       const char* profitText;
       const char* levelText;
     };
-    for (const Case& c : {Case{"-12.5", "987.5", "250.1", "-$12.50", "250.1%"}, Case{"40", "1040", "0", "$40.00", "0.00%"},
+    for (const Case& c : {Case{"-12.5", "987.5", "250.1", "-$12.50", "250.10%"}, Case{"40", "1040", "0", "$40.00", "0.00%"},
                           Case{"0", "1000", "", "$0.00", "0.00%"}}) {
       SCOPED_TRACE(c.profit);
       auto capital = std::make_shared<OVTradeCapitalModel>();

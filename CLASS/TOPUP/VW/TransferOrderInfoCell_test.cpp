@@ -108,11 +108,11 @@ TEST_F(TransferOrderInfoCellTest, TextsShowTheTotalRateAndFee) {
   auto model = order(0);
   model->handingFeeRate = "1.5";
   cell->setInfoModel(model);
-  EXPECT_EQ(cell->amountView->valueLabel()->text(), "101.50USD");
-  EXPECT_EQ(cell->rateView->valueLabel()->text(), "101.50USD=715.05CNY");
-  EXPECT_EQ(cell->feeView->valueLabel()->text(), "1.5USD");
+  EXPECT_EQ(cell->amountView->valueLabel()->text(), "$101.50");
+  EXPECT_EQ(cell->rateView->valueLabel()->text(), "$101.50 = CN¥715.05");
+  EXPECT_EQ(cell->feeView->valueLabel()->text(), "$1.50");
   EXPECT_EQ(cell->orderNumberView->valueLabel()->text(), "R77");
-  EXPECT_EQ(cell->symbolLabel->text(), "CNY 715.05");
+  EXPECT_EQ(cell->symbolLabel->text(), "CN¥715.05");
 
   // With VUVUZ_RENDER_DIR set, the unpaid row is drawn there to be looked at.
   if (const char* dir = std::getenv("VUVUZ_RENDER_DIR")) {

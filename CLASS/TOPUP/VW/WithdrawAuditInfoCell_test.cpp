@@ -55,14 +55,14 @@ TEST_F(WithdrawAuditInfoCell, EachLineShowsItsPartOfTheRecord) {
   auto cell = laidOut();
   cell->setDrawInfoModel(record(R"(,"handingFee":"5")"));
   relayout();
-  EXPECT_EQ(cell->nameLabel->text(), "500 USD");
+  EXPECT_EQ(cell->nameLabel->text(), "$500.00");
   EXPECT_EQ(cell->orderNumberView->valueLabel()->text(), "W7001");
   EXPECT_EQ(cell->bankView->titleLabel()->text(), "Bank");
-  EXPECT_EQ(cell->bankView->valueLabel()->text(), "Mizuho Bank(7890)");
-  EXPECT_EQ(cell->feeView->valueLabel()->text(), "5USD");
-  EXPECT_EQ(cell->rateView->valueLabel()->text(), "495USD=73656.23JPY");
+  EXPECT_EQ(cell->bankView->valueLabel()->text(), "Mizuho Bank (7890)");
+  EXPECT_EQ(cell->feeView->valueLabel()->text(), "$5.00");
+  EXPECT_EQ(cell->rateView->valueLabel()->text(), "$495.00 = ¥73,656");
   EXPECT_EQ(cell->amountView->titleLabel()->text(), "You receive");
-  EXPECT_EQ(cell->amountView->valueLabel()->text(), "73656.23JPY");
+  EXPECT_EQ(cell->amountView->valueLabel()->text(), "¥73,656");
   // Order number, bank, fee, conversion, amount, one under the other; 10 under the last.
   const std::vector<std::shared_ptr<OVTitleValueView>> order = {cell->orderNumberView, cell->bankView, cell->feeView,
                                                                  cell->rateView, cell->amountView};

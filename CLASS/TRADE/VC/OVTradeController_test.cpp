@@ -241,7 +241,7 @@ TEST_F(TradeTabTest, ATickRedrawsOnlyTheVisibleRowOfItsPosition) {
   m().tellStandIn(&OVTradeAccountManagerProtocol::onMTAccountManagerPositionChanged, list[19]);
   m().tellStandIn(&OVTradeAccountManagerProtocol::onMTAccountManagerPositionChanged, position(99, "EURUSD"));
   settle();
-  EXPECT_EQ(firstRow->profitLabel->text(), "$42.00");
+  EXPECT_EQ(firstRow->profitLabel->text(), "+$42.00");
   EXPECT_EQ(page->tableView()->cellForRowAtIndexPath(first), firstRow) << "redrawn in place, no reload";
   for (const auto& cell : page->tableView()->visibleCells())
     EXPECT_NE(std::dynamic_pointer_cast<OVTradePositionListCell>(cell)->profitLabel->text(), "-$42.00");

@@ -1,4 +1,5 @@
 #include "TRADE/VW/OVTradeCapitalCard.h"
+#include "CATEGORY/NSString+Money.h"
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIView+LSCore.h"
@@ -245,7 +246,7 @@ void OVTradeCapitalCard::p_updateCard(const std::shared_ptr<OVTradeCapitalModel>
     return;
   }
   equityLabel->setText(money(capital->equity));
-  setFigure(*totalProfitView, money(capital->floatProfitLoss));
+  setFigure(*totalProfitView, ov_profitText(capital->floatProfitLoss, "USD", kPlaceholder));
   setFigure(*marginView, money(capital->margin));
   setFigure(*freeMarginView, money(capital->freeMargin));
   setFigure(*marginLevelView, OVMarketsUtil::marginLevelPercentFormmate(capital->marginLevel));

@@ -72,7 +72,7 @@ TEST_F(CapitalCardTest, WithoutCapitalEveryFigureIsAPlaceholderAndTheButtonsHide
   EXPECT_FALSE(card->rechargeButton->isHidden()) << "the status is applied after the placeholders";
 
   fake.capital(capital("2500"));
-  EXPECT_EQ(values(*card), (std::vector<std::string>{"$2,500.00", "-$12.50", "$100.00", "$2,400.00", "2500%"}));
+  EXPECT_EQ(values(*card), (std::vector<std::string>{"$2,500.00", "-$12.50", "$100.00", "$2,400.00", "2500.00%"}));
   fake.capital(nullptr);  // an expired demo account or a sign-out
   EXPECT_EQ(values(*card), std::vector<std::string>(5, "-- --"));
   EXPECT_TRUE(card->rechargeButton->isHidden());
@@ -88,7 +88,7 @@ TEST_F(CapitalCardTest, MarginLevelBelowAHundredWithPositionsWarns) {
     bool warning;
   };
   const Case cases[] = {
-      {"100", true, "100%", false},    {"99.99", true, "99.99%", true}, {"99.99", false, "99.99%", false},
+      {"100", true, "100.00%", false}, {"99.99", true, "99.99%", true}, {"99.99", false, "99.99%", false},
       {"0", true, "0.00%", true},      {"", true, "0.00%", true},       {"", false, "0.00%", false},
   };
   fake.set({account("L1", "LIVE")}, std::nullopt);

@@ -1,6 +1,8 @@
 #include "TRADE/VW/OVTradePositionDetailPriceView.h"
 
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Percent.h"
+#include "CATEGORY/NSString+Price.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/ML/OVTradePositionModel.h"
@@ -68,9 +70,10 @@ void OVTradePositionDetailPriceView::setPositionModel(const std::shared_ptr<OVTr
     return;
   }
   const auto& p = *position;
-  openPriceView->valueLabel()->setText(p.openPrice);
-  riseLabel->setText(mx_positiveNumberFormat(p.u_priceChangeRate.text(), "+").value_or("") + "\n" +
-                     mx_positiveNumberFormat(p.u_priceChange.text(), "+").value_or(""));
+  const int64_t digits = p.priceScale > 0 ? p.priceScale : -1;
+  openPriceView->valueLabel()->setText(ov_priceText(p.openPrice, digits));
+  riseLabel->setText(ov_percentChangeText(p.u_priceChangeRate.text()) + "\n" +
+                     ov_priceChangeText(p.u_priceChange.text(), digits));
   auto& theme = OVApplicationThemeManager::sharedManager();
   // Zero counts with the losses here, unlike the money figures of other rows.
   const auto& colour = OVMarketsUtil::compare(p.u_priceChange.empty() ? "0" : p.u_priceChange.text(), "0") > 0
@@ -78,5 +81,5 @@ void OVTradePositionDetailPriceView::setPositionModel(const std::shared_ptr<OVTr
                            : theme.decreasePriceColor;
   riseLabel->setTextColor(colour);
   openLabel->setTextColor(colour);
-  openLabel->setText(p.currentPrice);
+  openLabel->setText(ov_priceText(p.currentPrice, digits));
 }

@@ -24,7 +24,7 @@ TEST(PositionDetailPriceView, ChangeSignAndColour) {
     bool rising;
   };
   const Case cases[] = {
-      {"0", "0.00%", "+0.00%\n+0", false},  // zero takes the fall colour
+      {"0", "0.00%", "0.00%\n0", false},  // zero takes the fall colour and no sign
       {"-0.0012", "-0.11%", "-0.11%\n-0.0012", false},
       {"0.0020", "0.18%", "+0.18%\n+0.0020", true},
   };

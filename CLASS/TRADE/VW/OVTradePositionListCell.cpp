@@ -1,4 +1,6 @@
 #include "TRADE/VW/OVTradePositionListCell.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Price.h"
 
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -121,12 +123,13 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   ui::TextAttributes rise;
   rise.foregroundColor = riseColor;
 
-  ui::AttributedString price(p.openPrice + " ");
+  const int64_t digits = p.priceScale > 0 ? p.priceScale : -1;
+  ui::AttributedString price(ov_priceText(p.openPrice, digits) + " ");
   price.append(inlineImage(tradeImage("icon_trade_arrow_right"), {{0, -2}, {15, 15}}));
-  price.append(" " + p.currentPrice, rise);
+  price.append(" " + ov_priceText(p.currentPrice, digits), rise);
   priceLabel->setAttributedText(price);
 
-  ui::AttributedString change(p.u_priceChange.text(), rise);
+  ui::AttributedString change(ov_priceChangeText(p.u_priceChange.text(), digits), rise);
   if (arrow) change.append(inlineImage(arrow, {{0, -1}, {12, 12}}));
   changeLabel->setAttributedText(change);
 
@@ -140,7 +143,7 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
 
   tradeCardSetSide(*sideLabel, p.direction);
 
-  profitLabel->setText(OVMarketsUtil::currencyString(p.profit.text()));
+  profitLabel->setText(ov_profitText(p.profit.text()));
   profitLabel->setTextColor(OVMarketsUtil::compare(p.profit.text(), "0") < 0 ? theme.decreasePriceColor
                                                                       : theme.increasePriceColor);
 }

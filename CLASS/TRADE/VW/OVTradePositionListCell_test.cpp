@@ -61,7 +61,7 @@ TEST_F(PositionRowTest, PriceChangeAndProfitTakeTheirColours) {
     ui::Color profitColour;
   };
   const Case cases[] = {
-      {"rising", "0.0005", 1, "5", theme.increasePriceColor, true, "$5.00", theme.increasePriceColor},
+      {"rising", "0.0005", 1, "5", theme.increasePriceColor, true, "+$5.00", theme.increasePriceColor},
       {"falling", "-0.0005", -1, "-5", theme.decreasePriceColor, true, "-$5.00", theme.decreasePriceColor},
       {"unchanged, zero profit", "0", 0, "0", theme.subTitleColor, false, "$0.00", theme.increasePriceColor},
       {"unchanged, no profit yet", "0", 0, "", theme.subTitleColor, false, "--", theme.increasePriceColor},

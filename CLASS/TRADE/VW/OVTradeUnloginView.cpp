@@ -1,4 +1,5 @@
 #include "TRADE/VW/OVTradeUnloginView.h"
+#include "CATEGORY/NSString+Money.h"
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
@@ -255,7 +256,7 @@ void OVTradeUnloginView::p_showBonus() {
   const auto& info = OVCustomerRewardInfoManager::sharedManager().bonusInfoModel;
   ui::AttributedString line(OVLocalizedString("Trade_Unlogin_Can_Get"));
   // Without a known amount the line keeps only its caption.
-  if (info && !info->totalWelcomeBonus.empty()) line.append(ui::AttributedString(" $ " + info->totalWelcomeBonus));
+  if (info && !info->totalWelcomeBonus.empty()) line.append(ui::AttributedString(" " + ov_moneyText(info->totalWelcomeBonus)));
   cangetLabel->setAttributedText(line);
 }
 

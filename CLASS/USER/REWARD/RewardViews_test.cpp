@@ -39,7 +39,7 @@ class RewardViews : public ::testing::Test {
                                   {"Bonus_Transcations_In_Month", "Lots this month"},
                                   {"Bonus_Transcations_In_Month1", "This month"},
                                   {"Transcation_Message_Lots", "lots"},
-                                  {"Bonus_Current_Equity_Exchanged", "Stage $%@."},
+                                  {"Bonus_Current_Equity_Exchanged", "Stage %@."},
                                   {"Bonus_Expired", "Expired, %@ unused"},
                                   {"Coupons_Available", "Available"},
                                   {"Bonus_Expire_Date", "Expires"}});
@@ -71,7 +71,7 @@ TEST_F(RewardViews, TaskStatusesGiveTheirPillsExactly) {
     const char* text;
     const char* colour;
     const char* background;
-  } cases[] = {{"INIT", 1, "+$5", "5869ff", "E1E9FF"},
+  } cases[] = {{"INIT", 1, "+$5.00", "5869ff", "E1E9FF"},
                {"FINISH", 3, "Received", "ABABAB", "F5F5F5"},
                {"init", 0, "", "5869ff", "E1E9FF"},
                {"", 0, "", "5869ff", "E1E9FF"}};
@@ -163,9 +163,9 @@ TEST_F(RewardViews, TheExplanationSetsTheFiguresLargeAtTheirFirstOccurrence) {
 
 TEST_F(RewardViews, EachViewHasItsOwnZeroTexts) {
   auto centre = OVCustomerRewardView::init();
-  EXPECT_EQ(centre->ownedL->attributedText()->string(), "$ 0.00\nAvailable bonus");
+  EXPECT_EQ(centre->ownedL->attributedText()->string(), "$0.00\nAvailable bonus");
   centre->setModel(std::make_shared<OVCustomerRewardModel>());
-  EXPECT_EQ(centre->receivedL->attributedText()->string(), "$ 0.00\nBonus received");
+  EXPECT_EQ(centre->receivedL->attributedText()->string(), "$0.00\nBonus received");
   auto card = OVCustomerRewardTypeCardView::init();
   EXPECT_EQ(card->amountL->attributedText()->string(), "$0.00");
   EXPECT_EQ(card->quantityL->attributedText()->string(), "0\nLots this month");

@@ -1,9 +1,13 @@
 #include "USER/STATISTICS/OVTradingStatisticsView.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Duration.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -20,6 +24,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "USER/STATISTICS/OVTradingStatisticsModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -36,10 +41,6 @@ constexpr const char* kPlaceholder = "--";
 const OVApplicationThemeManager& theme() { return OVApplicationThemeManager::sharedManager(); }
 
 ui::Color hex(const char* text) { return ui::Color::hexOr(text, ui::Color::black()); }
-
-std::string dateText(double milliseconds, const char* pattern) {
-  return OVDateFormatter(pattern).stringFromDate(foundation::Date(milliseconds / 1000));
-}
 
 bool isAboveZero(const std::string& text) {
   const foundation::Decimal value = foundation::Decimal::parse(text);
@@ -104,20 +105,12 @@ std::string OVTradingStatisticsView::shareOfProfitableTrades(const std::string& 
   const std::string ratio = !count.isNaN() && !count.isZero()
                                 ? mx_decimalWithType(3, profitable, total).value_or("0")
                                 : std::string("0");
-  return mx_decimalWithType(2, ratio, "100", 0).value_or("0");
+  return mx_decimalWithType(2, ratio, "100", 2).value_or("0");
 }
 
 std::string OVTradingStatisticsView::cycleText(double seconds) {
   if (!(seconds > 0)) return kPlaceholder;
-  char text[64];
-  if (seconds > 7200) {
-    std::snprintf(text, sizeof text, "%d %s", int(int64_t(seconds) / 3600), OVLocalizedString("Hours").c_str());
-    return text;
-  }
-  const int minutes = int(seconds / 60);
-  const int rest = int(seconds - 60.0 * minutes);
-  std::snprintf(text, sizeof text, "%d:%d s", minutes, rest);
-  return text;
+  return ov_durationText(std::llround(seconds));
 }
 
 void OVTradingStatisticsView::p_handleDays(const std::string& count) {
@@ -222,12 +215,12 @@ void OVTradingStatisticsView::p_setupShapeView() {
     std::string value;
   };
   const Row rows[] = {
-      {"Statistics_Closed_Profit", "$0"},
-      {"Statistics_Profit_Transcations", ov_stringWithFormat(OVLocalizedString("Statistics_Count"), {"0"}) + "(0%)"},
+      {"Statistics_Closed_Profit", ov_moneyText("0")},
+      {"Statistics_Profit_Transcations", OVLocalizedPlural("Statistics_Count", 0) + " (" + ov_percentText("0") + ")"},
       // No figure is known before the answer: a made-up leverage would read as the account's.
       {"Statistics_Current_Leverage", kPlaceholder},
       {"Genius_Lots_Number", "0 " + OVLocalizedString("Deal_Lot")},
-      {"Statistics_Transcation_Cycles", "0 " + OVLocalizedString("Hours")},
+      {"Statistics_Transcation_Cycles", std::string(kPlaceholder)},
   };
   auto config = std::make_shared<OVApplicationTitleValueViewConfig>();
   config->titleLabelWidhtPercent = 0.6;
@@ -281,7 +274,7 @@ void OVTradingStatisticsView::p_setupProfitView() {
   profitRankContainer->setCornerRadius(6);
   addSubview(profitRankContainer);
 
-  const std::string today = OVDateFormatter("M/dd").stringFromDate(foundation::Date::now());
+  const std::string today = ov_dateText(foundation::Date::now(), OVDateShown::day);
   const ui::AttributedString title =
       headWithPart(OVLocalizedString("Home_Profit_Rank"), today, theme().subTitleColor_new_lighter);
   profitRankLabel = labelWithText("", ui::Font::systemFont(15, ui::FontWeight::Medium), theme().titleColor_new,
@@ -486,13 +479,13 @@ void OVTradingStatisticsView::handle(std::shared_ptr<OVTradingStatisticsModel> m
   records_ = std::move(records);
   if (const auto& m = model_) {
     p_handleDays(std::to_string(m->registerDay));
-    registerTimeView->valueLabel()->setText(dateText(m->registerTime, "yyyy-MM-dd"));
-    firstProfitView->valueLabel()->setText(m->firstProfitTime != 0 ? dateText(m->firstProfitTime, "yyyy-MM-dd")
+    registerTimeView->valueLabel()->setText(ov_dateTextFromMilliseconds(m->registerTime, OVDateShown::day));
+    firstProfitView->valueLabel()->setText(m->firstProfitTime != 0 ? ov_dateTextFromMilliseconds(m->firstProfitTime, OVDateShown::day)
                                                                    : std::string(kPlaceholder));
     const std::string share = shareOfProfitableTrades(m->profitTradeCount, m->tradeCount);
     const std::string values[] = {
-        OVMarketsUtil::currencyString(m->closeProfitLoss),
-        m->profitTradeCount + "(" + share + "%)",
+        ov_profitText(m->closeProfitLoss),
+        (m->profitTradeCount.empty() ? std::string("0") : m->profitTradeCount) + " (" + ov_percentText(share) + ")",
         "1:" + std::to_string(m->leverage),
         m->openVolume ? *m->openVolume + " " + OVLocalizedString("Deal_Lot") : std::string(kPlaceholder),
         cycleText(m->tradeCycle),
@@ -504,8 +497,7 @@ void OVTradingStatisticsView::handle(std::shared_ptr<OVTradingStatisticsModel> m
     char lots[32];
     std::snprintf(lots, sizeof lots, "%g", double(entry ? entry->tradeVolume : 0.0f));
     lotsView->titleLabel()->setText(lots);
-    profitView->titleLabel()->setText(OVMarketsUtil::currencyString(entry ? std::optional<std::string>(entry->profit)
-                                                                          : std::nullopt));
+    profitView->titleLabel()->setText(ov_profitText(entry ? std::optional<std::string_view>(entry->profit) : std::nullopt));
     p_setRankText(std::to_string(entry ? entry->ranking : 0), theme().mainColor);
   }
   p_handleMaster();
@@ -514,8 +506,8 @@ void OVTradingStatisticsView::handle(std::shared_ptr<OVTradingStatisticsModel> m
 void OVTradingStatisticsView::p_handleMaster() {
   if (records_.size() != 2) return;
   const auto& record = records_[isMonth ? 1 : 0];
-  auto dayOf = [](const std::string& ms) { return dateText(std::strtod(ms.c_str(), nullptr), "M/dd"); };
-  p_setMasterTitle(ov_stringWithFormat("%@-%@", {dayOf(record->startTime), dayOf(record->endTime)}));
+  auto dayOf = [](const std::string& ms) { return foundation::Date(std::strtod(ms.c_str(), nullptr) / 1000); };
+  p_setMasterTitle(ov_dayRangeText(dayOf(record->startTime), dayOf(record->endTime)));
 
   const ui::Color done = hex("FF902A");
   const ui::Color needed = theme().subTitleColor_new_lighter;
@@ -527,7 +519,7 @@ void OVTradingStatisticsView::p_handleMaster() {
   };
   const Box boxes[] = {
       {"Genius_Close_Number",
-       ov_stringWithFormat(OVLocalizedString("Statistics_Count"), {std::to_string(record->closeCount)}),
+       OVLocalizedPlural("Statistics_Count", static_cast<int64_t>(record->closeCount)),
        record->surplusCloseCount > 0,
        ov_stringWithFormat(OVLocalizedString("Genius_Close_Number_Remain_Text"),
                            {std::to_string(record->surplusCloseCount)})},
@@ -537,8 +529,8 @@ void OVTradingStatisticsView::p_handleMaster() {
       {"Position_Profit", OVMarketsUtil::currencyString(record->profitLoss), isAboveZero(record->surplusProfitLoss),
        ov_stringWithFormat(OVLocalizedString("Genius_Profit_Rate_Remain_Text"),
                            {OVMarketsUtil::currencyString(record->surplusProfitLoss)})},
-      {"Genius_Profit_Rate", record->profitRate + "%", isAboveZero(record->surplusProfitRate),
-       ov_stringWithFormat(OVLocalizedString("Genius_Profit_Rate_Remain_Text"), {record->surplusProfitRate + "%"})},
+      {"Genius_Profit_Rate", ov_percentText(record->profitRate), isAboveZero(record->surplusProfitRate),
+       ov_stringWithFormat(OVLocalizedString("Genius_Profit_Rate_Remain_Text"), {ov_percentText(record->surplusProfitRate)})},
   };
   for (size_t i = 0; i < cellViews.size() && i < std::size(boxes); ++i) {
     const auto& box = cellViews[i];

@@ -52,12 +52,13 @@ class TradingStatisticsViewTest : public testsupport::ManualClockTest {
 };
 
 TEST_F(TradingStatisticsViewTest, ShareAndCycleTexts) {
-  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("3", "7"), "43");
-  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("3", "0"), "0") << "no division by zero trades";
-  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("", ""), "0");
-  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("1", "3"), "33");
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("3", "7"), "42.86");
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("3", "0"), "0.00") << "no division by zero trades";
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("", ""), "0.00");
+  EXPECT_EQ(OVTradingStatisticsView::shareOfProfitableTrades("1", "3"), "33.33");
   const std::pair<double, const char*> cycles[] = {
-      {90.5, "1:30 s"}, {7200, "120:0 s"}, {7201, "2 hours"}, {0, "--"}, {-4, "--"}};
+      {90.5, "1 min, 31 sec"}, {82.3, "1 min, 22 sec"}, {7200, "2 hours"}, {7201, "2 hours"}, {4980, "1 hr, 23 min"},
+      {0, "--"}, {-4, "--"}};
   for (const auto& [seconds, text] : cycles) EXPECT_EQ(OVTradingStatisticsView::cycleText(seconds), text) << seconds;
 }
 
@@ -74,15 +75,15 @@ TEST_F(TradingStatisticsViewTest, AnAnswerFillsTheCardAndMissingValuesReadAsDash
                               "profitRankingInfo":{"closeCount":4,"profit":"88","ranking":12,"tradeVolume":1.5}})"),
                {});
   EXPECT_EQ(value(*page, 0), "-$12.50");
-  EXPECT_EQ(value(*page, 1), "3(43%)");
+  EXPECT_EQ(value(*page, 1), "3 (42.86%)");
   EXPECT_EQ(value(*page, 2), "1:500");
   EXPECT_EQ(value(*page, 3), "--") << "no open volume";
-  EXPECT_EQ(value(*page, 4), "1:30 s");
+  EXPECT_EQ(value(*page, 4), "1 min, 31 sec");
   EXPECT_EQ(page->firstProfitView->valueLabel()->text(), "--");
   EXPECT_EQ(page->dayLabel->attributedText()->string(), "42 " + OVLocalizedString("Days"));
   EXPECT_EQ(page->closeCountView->titleLabel()->text(), "4");
   EXPECT_EQ(page->lotsView->titleLabel()->text(), "1.5");
-  EXPECT_EQ(page->profitView->titleLabel()->text(), "$88.00");
+  EXPECT_EQ(page->profitView->titleLabel()->text(), "+$88.00");
   EXPECT_NE(page->profitCurrentRankLabel->attributedText()->string().find("12"), std::string::npos);
 
   // An answer without a ranking entry reads as zeros.
@@ -92,7 +93,7 @@ TEST_F(TradingStatisticsViewTest, AnAnswerFillsTheCardAndMissingValuesReadAsDash
   EXPECT_FALSE(bare->u_profitRankingInfo());
   page->handle(bare, {});
   EXPECT_EQ(page->profitView->titleLabel()->text(), "--");
-  EXPECT_EQ(value(*page, 1), "(0%)");
+  EXPECT_EQ(value(*page, 1), "0 (0.00%)");
 }
 
 TEST_F(TradingStatisticsViewTest, SettingTheRankingTwiceReplacesBoth) {

@@ -44,6 +44,7 @@
 #include "USER/VC/OVCustomerTips.h"
 #include "UTIL/H5/OVH5.h"
 #include "UTIL/LIVECHAT/OVLiveChatManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -343,7 +344,7 @@ void OVCustomerViewController::handleCashBonusExpired() {
   const auto days = ovCashExpiredTipDays(account->timeLeftBeforeExpire * 1000);
   if (!days) return;
   auto weak = foundation::weakSelf(this);
-  p_showTip(ov_stringWithFormat(OVLocalizedString("Live_Account_Expired_In_Days_Tip"), {std::to_string(*days)}),
+  p_showTip(OVLocalizedPlural("Live_Account_Expired_In_Days_Tip", static_cast<int64_t>(*days)),
             {ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Cancel"), 0, nullptr),
              ZUDAlertAction::actionWithTitle(OVLocalizedString("Capital_Deposit"), 1, [weak] {
                if (auto self = weak.lock()) self->p_openPath("/account/recharge");

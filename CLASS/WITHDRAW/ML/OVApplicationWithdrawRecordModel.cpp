@@ -4,5 +4,5 @@
 
 std::string OVApplicationWithdrawRecordModel::u_bankNameCardNoString() const {
   const std::string tail = OVWithdrawCardTail(cardNo);
-  return bankName.empty() ? tail : bankName + "(" + tail + ")";
+  return bankName.empty() ? tail : bankName + " (" + tail + ")";
 }

@@ -107,5 +107,5 @@ TEST(OVApplicationWithdrawRecordModel, MapsTheDetailAnswer) {
   EXPECT_EQ(record->withdrawMoney, "100.5");
   EXPECT_EQ(record->failReason, "");
   EXPECT_DOUBLE_EQ(record->createTime, 1765000000000.0);
-  EXPECT_EQ(record->u_bankNameCardNoString(), "Mizuho(7890)");
+  EXPECT_EQ(record->u_bankNameCardNoString(), "Mizuho (7890)");
 }

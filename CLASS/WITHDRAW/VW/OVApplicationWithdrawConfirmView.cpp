@@ -1,5 +1,6 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawConfirmView.h"
 
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/POPUP/OVPopupParts.h"
@@ -45,9 +46,11 @@ void OVApplicationWithdrawConfirmView::p_fillRows() {
   const OVApplicationWithdrawCalcuteModel& m = *calcuteModel;
   amountView->valueLabel()->setText(OVMarketsUtil::currencyString(amount, "0.00"));
   cardIssureView->valueLabel()->setText(m.cardBank + "\n(" + OVWithdrawCardTail(m.cardNo) + ")");
-  feeView->valueLabel()->setText((m.fee.empty() ? "0" : m.fee) + "USD");
-  rateView->valueLabel()->setText(m.withdrawActualMoney + "USD=" + m.receiveMoney + m.receiveCurrency);
-  rechageAmountView->valueLabel()->setText(m.receiveMoney + " " + m.receiveCurrency);
+  feeView->valueLabel()->setText(ov_moneyText(m.fee.empty() ? "0" : m.fee, "USD"));
+  const std::string conversion = ov_conversionText(m.withdrawActualMoney, "USD", m.receiveMoney, m.receiveCurrency);
+  rateView->valueLabel()->setText(conversion);
+  rateView->setHidden(conversion.empty());
+  rechageAmountView->valueLabel()->setText(ov_moneyText(m.receiveMoney, m.receiveCurrency));
   // A fee of zero, below zero or no number at all is not shown; the rate row moves up.
   const bool feeShown = OVMarketsUtil::compare(m.fee, "0") > 0;
   feeView->setHidden(!feeShown);
@@ -61,7 +64,8 @@ void OVApplicationWithdrawConfirmView::p_fillRows() {
     y = feeView->frame().maxY() + 5;
   }
   rateView->setFrame(boxRowFrame(y));
-  rechageAmountView->setFrame(boxRowFrame(rateView->frame().maxY() + 5));
+  if (!rateView->isHidden()) y = rateView->frame().maxY() + 5;
+  rechageAmountView->setFrame(boxRowFrame(y));
   layoutBoxAndButtons(rechageAmountView->frame().maxY());
 }
 

@@ -3,6 +3,7 @@
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "Foundation/Log.h"
 
 
@@ -52,7 +53,7 @@ void KLineData::calcutePriceChange() {
   const auto share = mx_decimalWithType(3, *change, openPrice, 4);
   if (!share) return;  // an open of 0 has no rate
   const auto percent = mx_decimalWithType(2, *share, "100", 4);
-  if (percent) price_change_rateStr = mx_decimalNumberString(*percent) + "%";
+  if (percent) price_change_rateStr = ov_percentChangeText(*percent);
 }
 
 KZRGBColor KLineData::colorForPrice(double price, double basePrice) {

@@ -65,9 +65,9 @@ TEST_F(ChartModelTest, PriceChangeAndRate) {
     const char* rate;
   };
   const Case cases[] = {
-      {"2", "1.9", "-0.1", "-5%"},
-      {"1.2", "1.21", "0.01", "0.83%"},
-      {"1.08345", "1.08345", "0", "0%"},
+      {"2", "1.9", "-0.1", "-5.00%"},
+      {"1.2", "1.21", "0.01", "+0.83%"},
+      {"1.08345", "1.08345", "0", "0.00%"},
       {"0", "1.5", "1.5", ""},  // no rate for an open of 0
       {"", "1.5", "", ""},      // nothing without an open
   };
@@ -85,7 +85,7 @@ TEST_F(ChartModelTest, ValuesBoxOfABarIsBuiltOnceWithItsColours) {
   b->calcutePriceChange();
   const QueryViewAbstract::Rows expected = {{"时间", "2023/11/14 22:13"}, {"开盘", "1.1"},   {"收盘", "1.2"},
                                             {"最高", "1.3"},              {"最低", "1.2"},   {"涨跌额", "0.1"},
-                                            {"涨跌幅", "9.09%"}};
+                                            {"涨跌幅", "+9.09%"}};
   EXPECT_EQ(b->valueForKeyArray(), expected);
   const auto keys = b->queryKeyForColor();
   EXPECT_EQ(keys.size(), 7u);

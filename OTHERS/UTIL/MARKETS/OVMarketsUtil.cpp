@@ -1,5 +1,7 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
+#include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "Foundation/Decimal.h"
 #include "Foundation/DecimalPatternFormat.h"
@@ -200,24 +202,15 @@ std::string OVMarketsUtil::currencyString(std::optional<std::string_view> amount
 
 std::string OVMarketsUtil::currencyString(std::optional<std::string_view> amount, std::string_view emptyReplace,
                                           std::string_view symbol) {
-  if (!amount || amount->empty()) return std::string(emptyReplace);
-  const Decimal value = Decimal::parse(*amount);
-  if (value.isNaN()) return std::string(emptyReplace);
-  const Decimal rounded = value.rounded(2, foundation::RoundingMode::bankers);
-  const Decimal magnitude = Decimal::fromParts(false, rounded.mantissa(), rounded.exponent());
-  // The pattern formatter caches its compiled pattern, so this is the one shared formatter.
-  const std::optional<std::string> digits =
-      foundation::formatDecimalWithPattern(magnitude, "#,##0.00", foundation::RoundingMode::bankers);
-  if (!digits) return std::string(emptyReplace);
-  std::string text = rounded.isNegative() && !rounded.isZero() ? "-" : "";
-  text += symbol;
-  text += *digits;
-  return text;
+  if (symbol == "$") return ov_moneyText(amount, "USD", emptyReplace);
+  const std::string number = ov_moneyNumberText(amount, "USD", emptyReplace);
+  if (symbol.empty() || number == emptyReplace) return number;
+  return number.front() == '-' ? "-" + std::string(symbol) + number.substr(1) : std::string(symbol) + number;
 }
 
 std::string OVMarketsUtil::marginLevelPercentFormmate(std::optional<std::string_view> marginLevel) {
-  if (signOf(readAmount(marginLevel)) > 0) return std::string(*marginLevel) + "%";
-  return "0.00%";
+  if (signOf(readAmount(marginLevel)) > 0) return ov_percentText(marginLevel);
+  return ov_percentText("0");
 }
 
 // Live quotes ---

@@ -79,14 +79,15 @@ class OVMarketsUtil {
 
   // Money and percent text ---
 
-  // en_US currency text: "$1,234.50", "-$12.50", halves to even; `emptyReplace` for an
-  // empty, absent or non-number amount.
+  // US dollars as ov_moneyText writes money: "$1,234.50", "-$12.50", halves to even;
+  // `emptyReplace` for an empty, absent or non-number amount. Another `symbol` stands where "$"
+  // would; an empty one leaves the number alone.
   static std::string currencyString(std::optional<std::string_view> amount);
   static std::string currencyString(std::optional<std::string_view> amount, std::string_view emptyReplace);
   static std::string currencyString(std::optional<std::string_view> amount, std::string_view emptyReplace,
                                     std::string_view symbol);
   static std::string USDCurrencyString() { return "USD"; }
-  // The text with "%" when above 0, else "0.00%".
+  // The level as a percentage ("643.37%") when above 0, else "0.00%".
   static std::string marginLevelPercentFormmate(std::optional<std::string_view> marginLevel);
 
   // Live quotes ---

@@ -20,7 +20,7 @@ using A = ui::LayoutAttribute;
 
 // "nickname(extra)", or the first part alone when the extra is empty.
 std::string withParenthesis(const std::string& first, const std::string& extra) {
-  return extra.empty() ? first : first + "(" + extra + ")";
+  return extra.empty() ? first : (first.empty() ? "(" + extra + ")" : first + " (" + extra + ")");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ADVISORY/VW/OVAdvisoryCard.h"
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
@@ -58,5 +59,5 @@ void OVAdvisoryCashBonusTableViewCell::qrn_onInitViews() {
 void OVAdvisoryCashBonusTableViewCell::setModel(const OVAdvisoryListModel& model) {
   titleLabel->setText(model.title);
   contentLabel->setText(model.content);
-  timeLabel->setText(OVDateFormatter("MM-dd HH:mm:ss").stringFromDate(foundation::Date(model.time / 1000)));
+  timeLabel->setText(ov_dateText(foundation::Date(model.time / 1000), OVDateShown::dayAndTime));
 }

@@ -91,7 +91,7 @@ void OVAdvisoryEditOperationView::setSelectionCount(int64_t count) {
     if (!canRemove) p_fitAddTo();
     return;
   }
-  const std::string n = "(" + std::to_string(count) + ")";
+  const std::string n = " (" + std::to_string(count) + ")";
   removeButton->setTitle(OVLocalizedString("Message_Remove") + n);
   addToButton->setTitle(OVLocalizedString("Message_AddTo") + n);
   if (!canRemove) p_fitAddTo();

@@ -13,6 +13,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,7 +111,7 @@ void OVAdvisoryGroupSendListCell::qrn_onInitViews() {
 void OVAdvisoryGroupSendListCell::setModel(std::shared_ptr<OVIMMulitiSendModel> record) {
   model = std::move(record);
   if (!model) return;
-  const std::string count = ovAdvisoryFormat("Chat_Group_Send_Count", std::to_string(model->receiveCount));
+  const std::string count = OVLocalizedPlural("Chat_Group_Send_Count", static_cast<int64_t>(model->receiveCount));
   value = model->u_unfold;
   receiverLabel->setNumberOfLines(value ? 20 : 3);
   setReceiverText(count + ": " + model->receiveNames);

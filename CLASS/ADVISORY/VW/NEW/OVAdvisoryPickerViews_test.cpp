@@ -124,7 +124,7 @@ TEST_F(PickerViewsTest, RowNamesOfMembersAndSearchResults) {
     const char* extra;
     const char* shown;
   };
-  const Case cases[] = {{"Bo", "Bo Lind", "Bo(Bo Lind)"}, {"Bo", "", "Bo"}, {"", "Bo Lind", "(Bo Lind)"}, {"", "", ""}};
+  const Case cases[] = {{"Bo", "Bo Lind", "Bo (Bo Lind)"}, {"Bo", "", "Bo"}, {"", "Bo Lind", "(Bo Lind)"}, {"", "", ""}};
   for (const Case& c : cases) {
     auto cell = makeRow();
     auto member = std::make_shared<OVIMTeamMemberInfoModel>();

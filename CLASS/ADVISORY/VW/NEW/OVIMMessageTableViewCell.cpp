@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
@@ -70,7 +71,7 @@ void OVIMMessageTableViewCell::setModel(std::shared_ptr<OVIMListModel> conversat
   subtitleLabel->setAttributedText(
       OVApplicationFaceManager::transferMessageString(m.latestMessageContent, font, font.lineHeight()));
   muteImageView->setHidden(!m.mute);
-  timeLabel->setText(OVDateFormatter("MM-dd HH:mm").stringFromDate(foundation::Date(m.sendTime / 1000)));
+  timeLabel->setText(ov_dateText(foundation::Date(m.sendTime / 1000), OVDateShown::dayAndTime));
   badgeLabel->setHidden(m.unreadCount <= 0);
   badgeLabel->setText(m.unreadCount > 0 ? std::to_string(m.unreadCount) : "");
   setSelectFlag(m.u_selectFlag);

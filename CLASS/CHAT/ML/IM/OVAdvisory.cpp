@@ -1,9 +1,9 @@
 #include "CHAT/ML/IM/OVAdvisory.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "Foundation/Date.h"
 
 std::string OVAdvisory::dateString() const {
-  static const OVDateFormatter formatter("MM-dd HH:mma");  // main thread only
-  return formatter.stringFromDate(foundation::Date(static_cast<double>(date)));
+  return ov_dateText(foundation::Date(static_cast<double>(date)), OVDateShown::dayAndTime);
 }

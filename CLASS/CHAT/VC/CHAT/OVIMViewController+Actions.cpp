@@ -193,7 +193,7 @@ void OVIMViewController::quoteMessage(const Row& message) {
   frame.origin.y = table.origin.y + table.size.height - kQuoteHeight;
   quoteView->setFrame(frame);
   quoteView->setHidden(false);
-  quoteLabel->setText(message->imUserFromNickname + ":" + message->u_quote_content());
+  quoteLabel->setText(message->imUserFromNickname + ": " + message->u_quote_content());
   chatBoxVC()->chatBox()->startQuote();
 }
 

@@ -4,6 +4,7 @@
 
 #include "BASE/OVDateFormatter.h"
 #include "BASE/OVDispatchGroup.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSDate+Helper.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -77,9 +78,8 @@ bool OVIMViewController::isSameDayWithModel1(const OVIMMessageDataModel& a, cons
 }
 
 std::string OVIMViewController::dateString(const OVIMMessageDataModel& row) {
-  static const OVDateFormatter formatter("MM-dd");  // main thread only
   const foundation::Date date(row.sendTime / 1000);
-  const std::string day = formatter.stringFromDate(date);
+  const std::string day = ov_dateText(date, OVDateShown::day);
   if (isToday(date)) return day + " " + OVLocalizedString("Calendar_Today");
   return day;
 }

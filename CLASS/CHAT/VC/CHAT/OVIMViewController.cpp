@@ -25,6 +25,7 @@
 #include "UIKit/Text/Font.h"
 #include "UIKit/Views/BarButtonItem.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/SOCKET/OVChatReadAckSocket.h"
@@ -251,7 +252,7 @@ void OVIMViewController::p_refreshGroupTitle() {
         const auto info = r.model<OVIMTeamSetInfoModel>();
         if (!info) return;
         self->titleView->updateWithTitle(self->chatListModel->name,
-                                         formatted("Chat_Group_Members_Count", std::to_string(info->totalCount)),
+                                         OVLocalizedPlural("Chat_Group_Members_Count", static_cast<int64_t>(info->totalCount)),
                                          self->chatListModel->mute);
       });
 }

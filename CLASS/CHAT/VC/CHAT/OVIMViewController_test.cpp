@@ -68,8 +68,8 @@ TEST_F(ChatScreenRows, DayRowsIntroduceEachDayOfABlock) {
   };
   for (const auto& c : cases) EXPECT_EQ(shape(OVIMViewController::handleToInsertTimeData(c.block)), c.expected) << c.name;
   const auto rows = OVIMViewController::handleToInsertTimeData({msg(at(1, 5), "a"), msg(at(2, 5), "b")});
-  EXPECT_EQ(rows[0]->content, "01-05");
-  EXPECT_EQ(rows[2]->content, "02-05");
+  EXPECT_EQ(rows[0]->content, "1/5/2026");
+  EXPECT_EQ(rows[2]->content, "2/5/2026");
   EXPECT_TRUE(rows[0]->id.empty());
   EXPECT_EQ(rows[0]->sendTime, 0);
 }

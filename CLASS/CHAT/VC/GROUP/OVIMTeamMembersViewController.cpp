@@ -70,7 +70,7 @@ void OVIMTeamMembersViewController::p_setupViews() {
 }
 
 void OVIMTeamMembersViewController::p_setTitleCount(int64_t count) {
-  setTitle(ov_stringWithFormat("%@(%ld)", {infoModel ? infoModel->groupName : "", std::to_string(count)}));
+  setTitle(ov_stringWithFormat("%@ (%ld)", {infoModel ? infoModel->groupName : "", std::to_string(count)}));
 }
 
 void OVIMTeamMembersViewController::p_requestMembers() {

@@ -66,15 +66,15 @@ TEST_F(PhotoBrowserTest, ZoomStaysBetweenHalfAndDoubleAndKeepsThePictureCentred)
   EXPECT_EQ(browser->viewForZoomingInScrollView(*browser->scrollView()), browser->imageView());
 }
 
-TEST_F(PhotoBrowserTest, TheHeaderNamesTheSenderAndA24HourTimeWithItsMarker) {
+TEST_F(PhotoBrowserTest, TheHeaderNamesTheSenderAndA12HourTimeWithItsMarker) {
   const struct {
     double ms;
     const char* text;
-  } cases[] = {{1773533220000.0, "00:07AM"}, {1773577800000.0, "12:30PM"}, {1773600300000.0, "18:45PM"}};
+  } cases[] = {{1773533220000.0, "12:07\u202fAM"}, {1773577800000.0, "12:30\u202fPM"}, {1773600300000.0, "6:45\u202fPM"}};
   for (const auto& c : cases) EXPECT_EQ(OVIMPhotoBrowserHeader::timeText(c.ms), c.text);
   const auto browser = open({100, 100});
   EXPECT_EQ(browser->header()->nicknameLabel->text(), "Lena");
-  EXPECT_EQ(browser->header()->timeLabel->text(), "14:05PM");
+  EXPECT_EQ(browser->header()->timeLabel->text(), "2:05\u202fPM");
   EXPECT_TRUE(testsupport::isNamedImage(browser->header()->avatarImageView->image(), "icon_avatar_default"));
 }
 

@@ -1,6 +1,8 @@
 #include "CHAT/VW/ACCOUNT/OVIMSwitchAccountCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Count.h"
+#include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
@@ -12,6 +14,7 @@
 #include "USER/ML/OVCustomerModel.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
 using A = ui::LayoutAttribute;
@@ -112,9 +115,9 @@ void OVIMSwitchAccountCell::setModel(std::shared_ptr<OVIMImUserInfoModel> m) {
   const auto user = OVCustomerManager::sharedManager().user();
   const bool current = user && user->imUserInfo && user->imUserInfo->imUserId == model->imUserId;
   ov_setImageWithURL(avatarImageView, model->profilePhoto, ui::Image::named("icon_avatar_default"));
-  unreadCountLabel->setText(std::to_string(model->unreadCount));
+  unreadCountLabel->setText(ov_countText(model->unreadCount));
   unreadCountLabel->setHidden(model->unreadCount == 0);
-  accountLabel->setText("IM ID:" + std::to_string(model->imUserId));
+  accountLabel->setText(ov_stringWithFormat(OVLocalizedString("Chat_IM_User_ID"), {std::to_string(model->imUserId)}));
   nameLabel->setText(model->nickname);
   dotView->setHidden(!current);
   container->setBorderWidth(current ? 1 : 0);

@@ -50,7 +50,8 @@ TEST_F(AdvisoryCellTest, TheReadMarkFollowsTheTimeOnlyOnTheUsersOwnReadMessages)
     EXPECT_EQ(cell->timeLabel->frame(),
               c.mark ? ui::Rect(measured.origin.x - 20, measured.origin.y, measured.size.width + 20, measured.size.height)
                      : measured);
-    EXPECT_EQ(c.mark ? text->string().substr(0, 13) : cell->timeLabel->text(), "03-15 14:05PM");
+    const std::string shown = "3/15/2026, 2:05\u202fPM";
+    EXPECT_EQ(c.mark ? text->string().substr(0, shown.size()) : cell->timeLabel->text(), shown);
   }
 }
 

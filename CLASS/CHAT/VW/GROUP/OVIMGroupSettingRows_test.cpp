@@ -1,5 +1,6 @@
 // The settings rows and person cards, the group header with its member grid, the introduction row
 // and the rows the group settings build for each role.
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "CHAT/ML/DATA/OVIMPrivateSetInfoModel.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
@@ -172,7 +173,7 @@ TEST(GroupHeader, TheOwnerSeesEightTilesWithAddAndRemoveOthersTen) {
     const auto shown = tiles(*cell);
     ASSERT_EQ(shown.size(), c.memberTiles + (c.editTools ? (c.memberTiles > 0 ? 2 : 1) : 0)) << c.who;
     EXPECT_EQ(cell->editNameButton->isHidden(), !c.editTools) << c.who;
-    EXPECT_EQ(cell->groupMembersLabel->text(), ov_stringWithFormat(OVLocalizedString("Chat_Group_Members_Count"), {std::to_string(c.members)}))
+    EXPECT_EQ(cell->groupMembersLabel->text(), OVLocalizedPlural("Chat_Group_Members_Count", c.members))
         << c.who;
     for (std::size_t i = 0; i < c.memberTiles; ++i) {
       EXPECT_EQ(shown[i].style, OVIMTeamMemberCellStyleMember) << c.who << " " << i;

@@ -18,6 +18,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
@@ -159,7 +160,7 @@ void OVIMTeamSettingInfoCell::setInfo(std::shared_ptr<OVIMTeamSetInfoModel> i, M
 }
 
 void OVIMTeamSettingInfoCell::handleMembers() {
-  groupMembersLabel->setText(ov_stringWithFormat(OVLocalizedString("Chat_Group_Members_Count"), {std::to_string(members.size())}));
+  groupMembersLabel->setText(OVLocalizedPlural("Chat_Group_Members_Count", static_cast<int64_t>(members.size())));
   const std::size_t limit = p_isOwner() ? kOwnerTiles : kOtherTiles;
   showMembers.assign(members.begin(), members.begin() + std::ptrdiff_t(std::min(limit, members.size())));
   collection->reloadData();

@@ -1,6 +1,7 @@
 #include "CHAT/VW/PHOTO/OVIMPhotoBrowserHeader.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -19,8 +20,7 @@ std::shared_ptr<OVIMPhotoBrowserHeader> OVIMPhotoBrowserHeader::create() {
 }
 
 std::string OVIMPhotoBrowserHeader::timeText(double sendTime) {
-  static const OVDateFormatter formatter("HH:mma");  // main thread only
-  return std::isfinite(sendTime) ? formatter.stringFromDate(foundation::Date(std::floor(sendTime / 1000))) : "";
+  return std::isfinite(sendTime) ? ov_dateText(foundation::Date(std::floor(sendTime / 1000)), OVDateShown::time) : "";
 }
 
 void OVIMPhotoBrowserHeader::p_setupViews() {

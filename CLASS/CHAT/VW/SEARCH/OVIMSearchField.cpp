@@ -6,6 +6,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<ui::TextField> ov_searchTitleField() {
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -15,7 +16,7 @@ std::shared_ptr<ui::TextField> ov_searchTitleField() {
   field->setClipsToBounds(true);
   field->setFont(ui::Font::systemFont(14));
   field->setTextColor(theme.titleColor_new);
-  field->setPlaceholder("ID/Name/Group");
+  field->setPlaceholder(OVLocalizedString("Chat_Search_PlaceHolder"));
   field->setPlaceholderColor(colorWithHexStringOrClear("A5ABB4"));
   field->setReturnKeyType(ui::ReturnKeyType::Search);
   auto left = std::make_shared<ui::View>(ui::Rect{{0, 0}, {42, 34}});

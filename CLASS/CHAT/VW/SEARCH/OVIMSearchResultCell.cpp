@@ -126,7 +126,7 @@ void OVIMSearchResultCell::setGroupModel(std::shared_ptr<OVIMSearchGroupListMode
                                    ? ov_searchHighlighted(groupModel->groupName, keywords, t)
                                    : ui::AttributedString(groupModel->groupName, t);
   const std::string id = std::to_string(groupModel->groupId);
-  ui::AttributedString subtitle("GROUP ID:", s);
+  ui::AttributedString subtitle(ov_stringWithFormat(OVLocalizedString("Chat_Group_ID"), {""}), s);
   subtitle.append(searchContains(id, keywords) ? ov_searchHighlighted(id, keywords, s) : ui::AttributedString(id, s));
   p_show(groupModel->groupProfilePhoto, std::move(title), std::move(subtitle));
 }

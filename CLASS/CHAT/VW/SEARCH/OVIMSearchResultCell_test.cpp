@@ -41,7 +41,7 @@ std::string marked(const ui::Label& label) {
 class SearchRows : public ::testing::Test {
  protected:
   SearchRows() {
-    OVSetLocalizedStringsStandIn({{"Input_Phone_Title", "Phone"}, {"Open_Data_Mobile", "Mobile"},
+    OVSetLocalizedStringsStandIn({{"Chat_Group_ID", "ID: %@"}, {"Input_Phone_Title", "Phone"}, {"Open_Data_Mobile", "Mobile"},
                                   {"Chat_Search_Histroy", "%@ related messages"}});
   }
   ~SearchRows() override { OVSetLocalizedStringsStandIn({}); }
@@ -82,8 +82,8 @@ TEST_F(SearchRows, AGroupNameIsMarkedOnlyWhenItHoldsTheQueryAsTyped) {
     const char* keywords;
     const char* title;
     const char* subtitle;
-  } cases[] = {{"Desk", "Gold [Desk]", "GROUP ID:8001"}, {"desk", "Gold Desk", "GROUP ID:8001"},
-               {"80", "Gold Desk", "GROUP ID:[80]01"}};
+  } cases[] = {{"Desk", "Gold [Desk]", "ID: 8001"}, {"desk", "Gold Desk", "ID: 8001"},
+               {"80", "Gold Desk", "ID: [80]01"}};
   for (const auto& c : cases) {
     auto cell = row(c.keywords);
     auto group = std::make_shared<OVIMSearchGroupListModel>();

@@ -1,4 +1,5 @@
 #include "IDEALS/CALENDAR/VC/OVApplicationFCViewController.h"
+#include "CATEGORY/NSDate+Display.h"
 
 #include "CATEGORY/NSDate+Helper.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -352,12 +353,12 @@ void OVApplicationFCViewController::setSelectDate(foundation::Date date) {
   table->setContentOffset({0, -table->adjustedContentInset().top});
   pageNo = 1;
   p_requestFinancialList();
-  filterHeader->timeLabel->setText(OVDateFormatter("MM/dd").stringFromDate(date) +
-                                   (isToday ? "/" + OVLocalizedString("Calendar_Today") : std::string()));
+  filterHeader->timeLabel->setText(ov_dateText(date, OVDateShown::day) +
+                                   (isToday ? " " + OVLocalizedString("Calendar_Today") : std::string()));
 }
 
 void OVApplicationFCViewController::p_setupTitleWithDate(foundation::Date date) {
-  titleLabel->setText(OVDateFormatter("yyyy/MM").stringFromDate(date));
+  titleLabel->setText(ov_dateText(date, OVDateShown::month));
 }
 
 void OVApplicationFCViewController::p_reloadFilter(const foundation::Notification& notification) {

@@ -1,6 +1,7 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCDetailHeader.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSDate+Helper.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -28,7 +29,7 @@ std::shared_ptr<OVApplicationFCDetailHeader> OVApplicationFCDetailHeader::initWi
 
 std::string OVApplicationFCDetailHeader::p_ov_addEventTime(double milliseconds) {
   const foundation::Date date(milliseconds / 1000);
-  const std::string time = OVDateFormatter("MM-dd HH:mm").stringFromDate(date);
+  const std::string time = ov_dateText(date, OVDateShown::dayAndTime);
   return isInFuture(date) ? ov_stringWithFormat(OVLocalizedString("Calendar_Will_Publish_At"), {time}) : time;
 }
 

@@ -1,6 +1,7 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCDetailLineView.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -56,7 +57,7 @@ void OVApplicationFCDetailLinePopupView::p_setupViews() {
   };
   const auto time = model->u_eventTime();
   timeView = row("Home_Genius_Filter_Time", theme.subTitleColor_new,
-                 time ? OVDateFormatter("yy-MM-dd").stringFromDate(*time) : "--", theme.subTitleColor_new);
+                 time ? ov_dateText(*time, OVDateShown::day) : "--", theme.subTitleColor_new);
   actualView = row("Calendar_Current_Value", theme.titleColor_new, model->u_actual().value_or("--"), model->u_actualColor());
   forecastView = row("Calendar_Forecast_Value", theme.titleColor_new, model->u_forecast().value_or("--"), theme.titleColor_new);
   previousView = row("Calendar_Preview_Value", theme.titleColor_new, model->u_previous().value_or("--"), theme.titleColor_new);

@@ -142,7 +142,7 @@ TEST_F(CalendarLineViewTest, PopupShowsDashesForMissingValuesAndColoursTheActual
   release->actualNum = "2.0";
   release->previousNum = "1.9";
   auto popup = OVApplicationFCDetailLinePopupView::initWithModel(release);
-  EXPECT_EQ(popup->timeView->valueLabel()->text(), "24-03-03");
+  EXPECT_EQ(popup->timeView->valueLabel()->text(), "3/3/2024");
   EXPECT_EQ(popup->forecastView->valueLabel()->text(), "--");
   EXPECT_EQ(popup->actualView->valueLabel()->textColor(), release->u_actualColor());
   EXPECT_EQ(popup->frame().height(), 84);

@@ -1,6 +1,7 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCFilterHeader.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSDate+Helper.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
@@ -35,7 +36,7 @@ void OVApplicationFCFilterHeader::p_setupViews() {
   setBackgroundColor(theme.backgroundColor);
   setFrame({0, 0, OVBasePopup::shorterScreenSide(), kHeight});
 
-  timeLabel = labelWithText(OVDateFormatter("MM/dd").stringFromDate(dateNow()) + "/" + OVLocalizedString("Calendar_Today"),
+  timeLabel = labelWithText(ov_dateText(dateNow(), OVDateShown::day) + " " + OVLocalizedString("Calendar_Today"),
                             ui::Font::systemFont(14, ui::FontWeight::Medium), theme.titleColor_new,
                             ui::TextAlignment::Left);
   addSubview(timeLabel);

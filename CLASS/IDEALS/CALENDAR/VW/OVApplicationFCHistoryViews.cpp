@@ -1,6 +1,7 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCHistoryViews.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "COMMON/OVCommon.h"
@@ -117,7 +118,7 @@ void OVApplicationFCHistoryCell::setModel(std::shared_ptr<OVApplicationFCListMod
   model_ = std::move(model);
   if (!model_) return;
   const auto time = model_->u_eventTime();
-  timeLabel->setText(time ? OVDateFormatter("yy-MM-dd HH:mm").stringFromDate(*time) : "");
+  timeLabel->setText(time ? ov_dateText(*time, OVDateShown::dayAndTime) : "");
   actualLabel->setText(model_->u_actual().value_or("--"));
   actualLabel->setTextColor(model_->u_actualColor());
   forecastLabel->setText(model_->u_forecast().value_or("--"));

@@ -1,6 +1,8 @@
 #include "LIVE/VW/answer/OVLiveStreamingAnswerItemView.h"
 
 #include "BASE/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Date.h"
@@ -60,7 +62,8 @@ void OVLiveStreamingAnswerItemView::p_setupViews() {
   amountLabel->setBackgroundColor(ui::Color::hexOr("DBDBDB", theme.backgroundColor));
 }
 
-void OVLiveStreamingAnswerItemView::p_showAmount() { amountLabel->setText("+$" + amount); }
+// "+$?" while the reward is not known yet.
+void OVLiveStreamingAnswerItemView::p_showAmount() { amountLabel->setText(ov_profitText(amount, "USD", "+$?")); }
 
 bool OVLiveStreamingAnswerItemView::canAnswer(double answerTime) {
   return foundation::Date::now().secondsSince1970() >= answerTime / 1000;
@@ -93,7 +96,7 @@ void OVLiveStreamingAnswerItemView::updateProgressModel(const std::shared_ptr<OV
     if (isAnswer && !model->questionReward.empty()) {
       action = OVLocalizedString("Living_Answer") + ">>";
       if (answerTime > 0 && !canAnswer(answerTime))
-        action = OVDateFormatter("H:mm").stringFromDate(foundation::Date(answerTime / 1000)) + " " + action;
+        action = ov_dateText(foundation::Date(answerTime / 1000), OVDateShown::time) + " " + action;
     }
     ui::TextAttributes look;
     look.foregroundColor = ui::Color::hexOr("0057FF", theme.mainColor);

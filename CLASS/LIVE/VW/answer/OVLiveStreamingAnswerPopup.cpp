@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Style.h"
 #include "Foundation/WeakSelf.h"
@@ -9,6 +10,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVLiveStreamingAnswerPopup> OVLiveStreamingAnswerPopup::initWithTime(std::string time, std::string cashBack,
@@ -43,9 +45,9 @@ void OVLiveStreamingAnswerPopup::setupViews() {
   ui::TextAttributes plain;
   plain.font = ui::Font::systemFont(15, ui::FontWeight::Medium);
   plain.foregroundColor = theme.subTitleColor_new;
-  const std::string reward = "$" + cashback + " " + OVLocalizedString("Bonus_CashBack");
-  ui::AttributedString text = toAttrMWith(ov_stringWithFormat(OVLocalizedString("Living_Answer_Another_Minutes"), {time}) +
-                                              "," + ov_stringWithFormat(OVLocalizedString("Living_Answer_All_Correct"), {reward}),
+  const std::string reward = ov_moneyText(cashback, "USD", "$0.00") + " " + OVLocalizedString("Bonus_CashBack");
+  ui::AttributedString text = toAttrMWith(OVLocalizedPlural("Living_Answer_Another_Minutes", std::strtoll(time.c_str(), nullptr, 10)) +
+                                              ", " + ov_stringWithFormat(OVLocalizedString("Living_Answer_All_Correct"), {reward}),
                                           plain);
   ui::TextAttributes highlighted = plain;
   highlighted.foregroundColor = theme.mainColor;

@@ -54,8 +54,8 @@ class RewardPanel : public testsupport::ManualClockTest {
 
 TEST_F(RewardPanel, PlaceholdersBeforeTheFirstUpdate) {
   EXPECT_EQ(panel->frame().height(), 80);
-  EXPECT_EQ(panel->item1->amountLabel->text(), "+$5");
-  EXPECT_EQ(panel->item2->amountLabel->text(), "+$15");
+  EXPECT_EQ(panel->item1->amountLabel->text(), "+$5.00");
+  EXPECT_EQ(panel->item2->amountLabel->text(), "+$15.00");
   EXPECT_EQ(panel->item3->amountLabel->text(), "+$?");
   EXPECT_EQ(panel->item1->button->currentTitle(), "5min");
   EXPECT_EQ(panel->item3->button->currentTitle(), "20min");
@@ -98,7 +98,7 @@ TEST_F(RewardPanel, TheButtonFollowsTheStatus) {
 TEST_F(RewardPanel, TheQuizStep) {
   const double ahead = (wallNow() + 3600) * 1000;
   panel->update(ladder(1300, {{5, "RECEIVED"}, {10, "RECEIVED"}, {20, "CAN_RECEIVE"}}), ahead);
-  EXPECT_EQ(panel->item3->amountLabel->text(), "+$7.5") << "the quiz reward";
+  EXPECT_EQ(panel->item3->amountLabel->text(), "+$7.50") << "the quiz reward";
   EXPECT_FALSE(panel->bubbleLabel->isHidden());
   panel->layoutIfNeeded();
   EXPECT_EQ(panel->item3->amount, "7.5");
@@ -110,10 +110,10 @@ TEST_F(RewardPanel, TheQuizStep) {
   EXPECT_FALSE(OVLiveStreamingAnswerItemView::canAnswer(ahead));
 
   panel->update(ladder(1300, {{5, "RECEIVED"}, {10, "RECEIVED"}, {20, "RECEIVED"}}, "7.5", "5"), ahead);
-  EXPECT_EQ(panel->item3->amountLabel->text(), "+$5") << "once answered, the earned cashback";
+  EXPECT_EQ(panel->item3->amountLabel->text(), "+$5.00") << "once answered, the earned cashback";
 
   panel->update(ladder(1300, {{5, "RECEIVED"}, {10, "RECEIVED"}, {20, "CAN_RECEIVE"}}, ""), ahead);
-  EXPECT_EQ(panel->item3->amountLabel->text(), "+$3") << "without a quiz reward, the step's own";
+  EXPECT_EQ(panel->item3->amountLabel->text(), "+$3.00") << "without a quiz reward, the step's own";
   EXPECT_TRUE(panel->bubbleLabel->isHidden());
   EXPECT_TRUE(panel->bubbleImageView->isHidden());
   EXPECT_EQ(panel->item3->button->currentTitle(), "Claim") << "claimed like a watch step";

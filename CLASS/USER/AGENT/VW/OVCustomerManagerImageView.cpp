@@ -29,7 +29,7 @@ void OVCustomerManagerImageView::build() {
 
   const std::string photo = OVLocalizedString("User_Agent_Photo");
   auto title = labelWithText("", ui::Font::systemFont(12), grey, ui::TextAlignment::Left);
-  ui::AttributedString titleText(photo + "(" + OVLocalizedString("User_Agent_Optional") + ")");
+  ui::AttributedString titleText(photo + " (" + OVLocalizedString("User_Agent_Optional") + ")");
   ui::TextAttributes strong;
   strong.foregroundColor = theme.titleColor;
   strong.font = ui::Font::systemFont(13);

@@ -182,7 +182,7 @@ const std::shared_ptr<ui::LinkLabel>& OVApplicationRegisterController::privceLab
     const std::string risk = OVLocalizedString("Register_RiskDisclosure");
     const std::string privacy = OVLocalizedString("Register_PrivacyPolicy");
     const std::string legal = OVLocalizedString("Register_LegialNotice");
-    privceLabel_->setText(OVLocalizedString("Register_AgreementDisclosureTips") + "," + client + "," + risk + "," +
+    privceLabel_->setText(OVLocalizedString("Register_AgreementDisclosureTips") + ": " + client + ", " + risk + ", " +
                           privacy + OVLocalizedString("Register_AndOther") + legal);
     ui::TextAttributes link;
     link.foregroundColor = theme.mainColor;

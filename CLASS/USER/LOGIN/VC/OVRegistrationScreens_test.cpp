@@ -204,13 +204,14 @@ TEST_F(RegistrationScreen, CoveredOnceTheSwipeNoLongerAsks) {
 
 // Popups -------------------------------------------------------------------------------------------
 
-TEST_F(RegistrationScreen, PopupsShowTheCachedBonusWithoutTrailingZerosAndAre315Wide) {
+TEST_F(RegistrationScreen, PopupsShowTheCachedBonusAsMoneyAndAre315Wide) {
   struct Case {
     const char* name;
     std::optional<std::string> cash, total;
     const char* badge;
     const char* reward;
-  } cases[] = {{"loaded", "50.00", "100.00", "$50 Cash Bonus", "$100"}, {"not loaded", std::nullopt, std::nullopt, "$0 Cash Bonus", "$0"}};
+  } cases[] = {{"loaded", "50.00", "100.00", "$50.00 Cash Bonus", "$100.00"},
+               {"not loaded", std::nullopt, std::nullopt, "$0.00 Cash Bonus", "$0.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::forgetWelcomeBonus();

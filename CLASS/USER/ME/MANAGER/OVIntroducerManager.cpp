@@ -2,6 +2,7 @@
 
 #include "ACCOUNT/ML/OVTradeAccountModel.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Dispatch.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -113,13 +114,12 @@ void OVIntroducerManager::p_decide() {
     return;
   }
   if (!summary->finishFirstDeposit) {
-    setModel(OVIntroducerModel::firstDepositModelWithBonusAmount("$" +
-                                                                 mx_decimalNumberString(summary->firstDepositMaxCashBonus)));
+    setModel(OVIntroducerModel::firstDepositModelWithBonusAmount(ov_moneyText(summary->firstDepositMaxCashBonus, "USD", "$0.00")));
     return;
   }
   if (introducerPositive(summary->limitedTimeDepositMaxCashBonus) &&
       introducerPositive(summary->limitedTimeDepositLeftCashBonus)) {
-    setModel(OVIntroducerModel::activityModelWithBonus(summary->limitedTimeDepositMaxCashBonus));
+    setModel(OVIntroducerModel::activityModelWithBonus(ov_moneyText(summary->limitedTimeDepositMaxCashBonus)));
     return;
   }
   setModel(nullptr);

@@ -1,4 +1,5 @@
 #include "USER/REWARD/ML/OVCustomerRewardTaskModel.h"
+#include "CATEGORY/NSString+Money.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -16,7 +17,7 @@ int64_t OVCustomerRewardTaskModel::statusType() const {
 std::string OVCustomerRewardTaskModel::statusText() const {
   switch (statusType()) {
     case kStatusInit:
-    case kStatusClaim: return "+$" + reward;
+    case kStatusClaim: return ov_profitText(reward, "USD", "$0.00");
     case kStatusFinish: return OVLocalizedString("Coupons_Status_Received");
     default: return "";
   }

@@ -1,6 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardCardView.h"
 
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -100,7 +101,7 @@ void OVCustomerRewardCardView::setModel(std::shared_ptr<OVCustomerRewardModel> s
 void OVCustomerRewardCardView::handleData() {
   const std::string convertible = model ? model->convertibleBonus : "";
   const std::string rest = ovRewardFigure(model ? model->exchangeRestCount : "");
-  ui::AttributedString amount("$", {.font = ui::Font::systemFont(25, ui::FontWeight::Bold)});
+  ui::AttributedString amount(ov_moneyUnitText("USD"), {.font = ui::Font::systemFont(25, ui::FontWeight::Bold)});
   amount.append(ovRewardMoney(convertible));
   amountL->setAttributedText(amount);
 

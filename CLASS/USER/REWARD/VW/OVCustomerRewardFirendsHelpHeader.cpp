@@ -1,4 +1,5 @@
 #include "USER/REWARD/VW/OVCustomerRewardFirendsHelpHeader.h"
+#include "CATEGORY/NSString+Money.h"
 
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -89,6 +90,6 @@ void OVCustomerRewardFirendsHelpHeader::setupView() {
 }
 
 void OVCustomerRewardFirendsHelpHeader::setModel(const OVCustomerRewardFriendsHelpDetailModel& model) {
-  amountL->setText("$" + ovRewardMoney(model.friendBonus));
+  amountL->setText(ov_moneyText(model.friendBonus, "USD", "$0.00"));
   quantityL->setText(ovRewardFigure(model.friendCount));
 }

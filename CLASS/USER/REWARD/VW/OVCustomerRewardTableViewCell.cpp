@@ -1,6 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIView+Badge.h"
@@ -120,7 +121,7 @@ void OVCustomerRewardTableViewCell::p_handle(const std::string& amount) {
   ui::AttributedString text;
   text.append(OVLocalizedString("Bonus_Available_Title") + ": ",
               {.font = ui::Font::systemFont(13), .foregroundColor = theme.titleColor});
-  text.append("$" + (amount.empty() ? std::string("0") : amount),
+  text.append(ov_moneyText(amount, "USD", "$0.00"),
               {.font = ui::Font::systemFont(13, ui::FontWeight::Medium), .foregroundColor = theme.titleColor});
   contentLabel->setAttributedText(text);
 }

@@ -2,6 +2,7 @@
 
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/Decimal.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -50,7 +51,7 @@ ui::Color ovRewardRecordAmountColor(const OVCustomerRewardRecordModel& record) {
 }
 
 std::string ovRewardRecordRemain(const OVCustomerRewardRecordModel& record) {
-  const std::string left = "$" + ovRewardMoney(record.surplus);
+  const std::string left = ov_moneyText(record.surplus, "USD", "$0.00");
   if (record.status == "TIMEOUT") return ov_stringWithFormat(OVLocalizedString("Bonus_Expired"), {left});
   return OVLocalizedString("Coupons_Available") + ": " + left;
 }

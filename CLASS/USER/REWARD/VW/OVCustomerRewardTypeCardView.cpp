@@ -1,6 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardTypeCardView.h"
 
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Common.h"
 #include "COMMON/POPUP/OVBasePopup.h"
@@ -111,7 +112,7 @@ void OVCustomerRewardTypeCardView::setModel(std::shared_ptr<OVCustomerRewardMode
 }
 
 void OVCustomerRewardTypeCardView::fill(const std::string& amount, const std::string& figure) {
-  ui::AttributedString amountText("$", {.font = ui::Font::systemFont(20, ui::FontWeight::Bold)});
+  ui::AttributedString amountText(ov_moneyUnitText("USD"), {.font = ui::Font::systemFont(20, ui::FontWeight::Bold)});
   amountText.append(ovRewardMoney(amount));
   amountL->setAttributedText(amountText);
 
@@ -125,11 +126,11 @@ void OVCustomerRewardTypeCardView::fill(const std::string& amount, const std::st
 }
 
 ui::AttributedString OVCustomerRewardTypeCardView::myBonusExplanation(const OVCustomerRewardModel* summary) {
-  const std::string bonus = ovRewardMoney(summary ? summary->myBonus : "");
+  const std::string bonus = ov_moneyText(summary ? summary->myBonus : "", "USD", "$0.00");
   const std::string lots = ovRewardFigure(summary ? summary->cumulativeHandMonth : "");
-  const std::string stage = ovRewardMoney(summary ? summary->stageMoney : "");
+  const std::string stage = ov_moneyText(summary ? summary->stageMoney : "", "USD", "$0.00");
   const std::string text = ov_stringWithFormat(
-      "%@: $%@\n%@: %@ %@\n%@",
+      "%@: %@\n%@: %@ %@\n%@",
       {OVLocalizedString("Bonus_My_Got"), bonus, OVLocalizedString("Bonus_Transcations_In_Month1"), lots,
        OVLocalizedString("Transcation_Message_Lots"),
        ov_stringWithFormat(OVLocalizedString("Bonus_Current_Equity_Exchanged"), {stage})});

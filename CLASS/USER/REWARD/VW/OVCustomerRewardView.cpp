@@ -1,4 +1,5 @@
 #include "USER/REWARD/VW/OVCustomerRewardView.h"
+#include "CATEGORY/NSString+Money.h"
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Common.h"
@@ -34,7 +35,7 @@ ui::AttributedString OVCustomerRewardView::amountText(const std::string& amount,
   const ui::TextAttributes whole{.font = ui::Font::systemFont(21, ui::FontWeight::Bold),
                                  .foregroundColor = ui::Color::whiteColor(),
                                  .paragraphStyle = ovRewardParagraph(ui::TextAlignment::Center)};
-  ui::AttributedString text("$ " + ovRewardMoney(amount) + "\n", whole);
+  ui::AttributedString text(ov_moneyText(amount, "USD", "$0.00") + "\n", whole);
   text.append(OVLocalizedString(captionKey), whole.mergedWith({.font = ui::Font::systemFont(14, ui::FontWeight::Medium)}));
   return text;
 }

@@ -1,6 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardWithdrawalTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Money.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/Label.h"
 #include "USER/REWARD/ML/OVCustomerRewardRecordModel.h"
@@ -23,6 +24,6 @@ void OVCustomerRewardWithdrawalTableViewCell::setModel(std::shared_ptr<OVCustome
   model = std::move(record);
   if (!model) return;
   exchangeTimeL->setText(ovRewardMillisecondsText(model->createTime, "yyyy-MM-dd"));
-  quantityL->setText("$" + ovRewardMoney(model->money));
+  quantityL->setText(ov_moneyText(model->money, "USD", "$0.00"));
   statusL->setText(model->statusText());
 }

@@ -1,4 +1,5 @@
 #include "CHART/StockChart/Charts/MinuteChart.h"
+#include "CATEGORY/NSString+Percent.h"
 #include "CHART/StockChart/Charts/StockChartMetrics.h"
 
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
@@ -348,13 +349,7 @@ void MinuteChart::updateQueryLayerWithPoint(ui::Point point) {
   }
   const double P = p_getPreClosePrice();
   const float change = static_cast<float>(static_cast<std::int32_t>((model->kzTimePrice() - P) * 10000)) / 10000.0f;
-  std::string ratioText = "0%";
-  if (P != 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(change) / P * 100);
-    ratioText = text;
-  }
-  if (change >= 0) ratioText = "+" + ratioText;
+  const std::string ratioText = P != 0 ? ov_percentChangeText(static_cast<double>(change) / P * 100) : ov_percentText(0.0);
   queryPriceView_->setYString(priceText, model->kzTimeString(), ratioText);
 
   const ui::Point average = index < static_cast<std::int64_t>(averagePoints_.size()) ? averagePoints_[static_cast<std::size_t>(index)] : price;

@@ -92,7 +92,7 @@ TEST_F(MinuteChartTest, CrossHairShowsThePointAndHidesTwoSecondsAfterRelease) {
   chart->longPressViewOnGesturer(S::Began, {0.4, 50});
   EXPECT_FALSE(view.isHidden());
   EXPECT_EQ(view.yAxisLable()->string, points[0]->price);
-  EXPECT_EQ(view.yRationLable()->string, "+0.00%");
+  EXPECT_EQ(view.yRationLable()->string, "0.00%") << "no move carries no sign";
   // The newest point lies on the right edge and still shows its own price.
   chart->longPressViewOnGesturer(S::Changed, {374.9, 50});
   EXPECT_EQ(view.yAxisLable()->string, points.back()->price);

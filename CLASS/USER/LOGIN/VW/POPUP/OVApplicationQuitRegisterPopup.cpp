@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
@@ -58,10 +59,10 @@ void OVApplicationQuitRegisterPopup::setupViews() {
   ui::TextAttributes digits;
   digits.font = OVCommon::numberFontWithFontName("Roboto-Bold", 26);
   digits.foregroundColor = theme.mainColor;
-  ui::AttributedString reward = toAttrMWith("$" + totalBonusAmount(), digits);
+  ui::AttributedString reward = toAttrMWith(ov_moneyText(totalBonusAmount()), digits);
   ui::TextAttributes dollar = digits;
   dollar.font = OVCommon::numberFontWithFontName("Roboto-Regular", 13);
-  changeWithText(reward, "$", dollar);
+  changeWithText(reward, ov_moneyUnitText("USD"), dollar);
   rewardLabel->setAttributedText(reward);
 
   rewardTextLabel = std::make_shared<ui::Label>();

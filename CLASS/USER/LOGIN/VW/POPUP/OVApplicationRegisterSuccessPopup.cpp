@@ -3,6 +3,7 @@
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
@@ -60,14 +61,14 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
   subTitleLabel->setTextColor(ui::Color::hexOr("ECF7FF", ui::Color::whiteColor()));
   subTitleLabel->setNumberOfLines(0);
 
-  const std::string amount = cashBonusAmount();
+  const std::string amount = ov_moneyNumberText(cashBonusAmount(), "USD", "0.00");
   cashBonusLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 10, 0, 10}, "", theme.titleColor_new,
                                                        ui::Font::systemFont(13, ui::FontWeight::Medium),
                                                        ui::TextAlignment::Center);
   ui::TextAttributes plain;
   plain.font = cashBonusLabel->font();
   plain.foregroundColor = theme.titleColor_new;
-  ui::AttributedString bonus = toAttrMWith("$" + amount + " " + OVLocalizedString("Bonus_Cash_Bonus"), plain);
+  ui::AttributedString bonus = toAttrMWith(ov_moneyUnitText("USD") + amount + " " + OVLocalizedString("Bonus_Cash_Bonus"), plain);
   ui::TextAttributes number = plain;
   number.font = OVCommon::numberFontWithFontName("Roboto-Medium", 13);
   changeWithText(bonus, amount, number);

@@ -1,0 +1,62 @@
+#include "CATEGORY/NSDate+Display.h"
+
+#include "Foundation/Calendar.h"
+#include "Foundation/DateFormatter.h"
+#include "UTIL/LOCALIZED/OVFormattingLocale.h"
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+const char* dateSkeletonOf(OVDateShown shown, bool withYear) {
+  switch (shown) {
+    case OVDateShown::day: return withYear ? "yMd" : "Md";
+    case OVDateShown::dayAndTime: return withYear ? "yMdjmm" : "Mdjmm";
+    case OVDateShown::time: return "jmm";
+    case OVDateShown::timeAndSeconds: return "jmmss";
+    case OVDateShown::month: break;
+  }
+  return "yMMM";
+}
+
+bool dateSameYear(foundation::Date a, foundation::Date b, const foundation::TimeZone& zone) {
+  foundation::Calendar gregorian(foundation::CalendarIdentifier::gregorian);
+  gregorian.setTimeZone(zone);
+  return gregorian.component(foundation::CalendarUnit::year, a) == gregorian.component(foundation::CalendarUnit::year, b);
+}
+
+// One formatter per locale and skeleton: building ICU's pattern generator is the costly part.
+foundation::DateFormatter& dateFormatterFor(const std::string& locale, const char* skeleton) {
+  static std::map<std::pair<std::string, std::string>, foundation::DateFormatter> formatters;
+  auto key = std::make_pair(locale, std::string(skeleton));
+  auto it = formatters.find(key);
+  if (it == formatters.end()) {
+    foundation::DateFormatter formatter;
+    formatter.setLocaleIdentifier(locale);
+    formatter.setDateFormat(foundation::DateFormatter::patternForTemplate(skeleton, locale));
+    it = formatters.emplace(std::move(key), std::move(formatter)).first;
+  }
+  return it->second;
+}
+
+}  // namespace
+
+std::string ov_dateText(foundation::Date date, OVDateShown shown, const OVDateContext& context) {
+  const std::string locale = context.locale.empty() ? OVFormattingLocale() : context.locale;
+  const foundation::TimeZone zone = context.zone.value_or(foundation::TimeZone::defaultTimeZone());
+  const bool dated = shown == OVDateShown::day || shown == OVDateShown::dayAndTime;
+  const bool withYear = dated && !dateSameYear(date, context.now.value_or(foundation::Date::now()), zone);
+  foundation::DateFormatter& formatter = dateFormatterFor(locale, dateSkeletonOf(shown, withYear));
+  formatter.setTimeZone(context.zone);
+  return formatter.stringFromDate(date);
+}
+
+std::string ov_dateTextFromMilliseconds(double milliseconds, OVDateShown shown, const OVDateContext& context) {
+  if (!(milliseconds > 0)) return "--";
+  return ov_dateText(foundation::Date(milliseconds / 1000), shown, context);
+}
+
+std::string ov_dayRangeText(foundation::Date first, foundation::Date last, const OVDateContext& context) {
+  return ov_dateText(first, OVDateShown::day, context) + " – " + ov_dateText(last, OVDateShown::day, context);
+}

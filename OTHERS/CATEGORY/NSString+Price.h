@@ -1,0 +1,14 @@
+#pragma once
+// A symbol's price as every screen writes it: exactly the symbol's digits ("2320.50" for two,
+// "1.08131" for five), "." as point and no grouping, as the quote lists and order fields show it;
+// a price change carries its sign ("+1.73", "-0.80"; zero unsigned, never "-0.00"). Prices are
+// decimal text; an empty or unreadable one gives "--". Digits below 0 (a symbol not yet known)
+// keep the text as the server wrote it. Stateless; any thread.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string ov_priceText(std::optional<std::string_view> price, int64_t digits);
+std::string ov_priceChangeText(std::optional<std::string_view> change, int64_t digits);
