@@ -216,6 +216,20 @@ TEST_F(ChatScreenFlow, CachedMessagesShowAtOnceAndTheNewerOnesAreAppendedStoredA
   render("chat-cached-then-newer.png");
 }
 
+// The link checks the chat against the user's chat list; when that list does not come, the link
+// says so instead of doing nothing.
+TEST_F(ChatScreenFlow, AChatLinkWhoseChatListFailsShowsTheNetworkError) {
+  control().fault({{"path", "/chat/chatList"}, {"code", 500}});
+  const auto screens = nav_->viewControllers().size();
+  OVIMChatDetailRouterHandler::openChatWithId(7001);
+  std::shared_ptr<ui::ProgressHUD> hud;
+  ASSERT_TRUE(waitFor([&] { return (hud = ui::ProgressHUD::forView(*window_)) && !hud->isHidden(); }));
+  EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::Text);
+  EXPECT_EQ(hud->label()->text(), OVLocalizedString("Net_Error"));
+  EXPECT_EQ(nav_->viewControllers().size(), screens);
+  control().clearFaults();
+}
+
 TEST_F(ChatScreenFlow, AnEmptyCacheOpensOnTheServersFirstPageOldestFirst) {
   control().clearRequests();
   auto chat = open(7001);

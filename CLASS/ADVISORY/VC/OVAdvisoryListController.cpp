@@ -11,7 +11,8 @@ std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::initWithMess
                                                                                       const std::string& typeDesc) {
   auto list = std::make_shared<OVAdvisoryListController>();
   list->msgType = type;
-  list->setTitle(typeDesc);
+  // A list of no type is every notification; it still says what it is.
+  list->setTitle(!typeDesc.empty() || !type.empty() ? typeDesc : OVLocalizedString("Message_Type_All"));
   return list;
 }
 

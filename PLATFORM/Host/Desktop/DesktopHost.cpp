@@ -7,6 +7,8 @@
 #include "Host/DeviceEvents.h"
 #include "Host/Desktop/DesktopDialogs.h"
 #include "Host/Desktop/GLibRunLoopWaiter.h"
+#include "MessageUI/Desktop/DesktopMailHandler.h"
+#include "MessageUI/MailComposeViewController.h"
 #include "Notifications/Desktop/DesktopNotificationCenter.h"
 #include "Photos/Desktop/FileChooserPhotoPicker.h"
 #include "UIKit/Application/Application.h"
@@ -349,6 +351,7 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options) {
       [] { return std::make_unique<notifications::DesktopNotificationCenter>(); });
   GtkWindow* parent = impl->gtkWindow();
   photos::PhotoPicker::setFactory([parent] { return std::make_shared<photos::FileChooserPhotoPicker>(parent); });
+  ui::MailComposeViewController::setOutsideComposer(&ui::openInDesktopMailHandler);
 
   foundation::setRunLoopWaiter(impl->waiter);
   impl->frameTimer = g_timeout_add(kFrameMilliseconds, [](gpointer d) -> gboolean {
@@ -372,6 +375,7 @@ DesktopHost::~DesktopHost() {
   webkit::setWebEngineFactory({});
   webkit::GtkWebEngine::setContainer(nullptr);
   photos::PhotoPicker::setFactory({});
+  ui::MailComposeViewController::setOutsideComposer({});
   notifications::UserNotificationCenter::setFactory({});
   gtk_widget_destroy(impl_->window);
   // Lets GTK finish what the destruction queued.

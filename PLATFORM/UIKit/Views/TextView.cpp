@@ -146,6 +146,15 @@ void TextView::edit(TextRange range, const std::string& replacement) {
   if (d) d->textViewDidChange(*this);
 }
 
+void TextView::setTextDisplay(TextDisplay display) {
+  display_ = std::move(display);
+  contentChanged();
+}
+
+AttributedString TextView::displayed(const std::string& text) const {
+  return display_ ? display_(text) : AttributedString(text);
+}
+
 void TextView::contentChanged() {
   layout_.reset();
   setNeedsLayout();
@@ -164,7 +173,7 @@ double TextView::wrapWidth(double viewWidth) const {
 const TextLayout& TextView::layout() const {
   double width = wrapWidth(bounds().size.width);
   if (!layout_ || layout_->width() != width)
-    layout_ = std::make_unique<TextLayout>(AttributedString(text_), style_, width);
+    layout_ = std::make_unique<TextLayout>(displayed(text_), style_, width);
   return *layout_;
 }
 
@@ -176,7 +185,7 @@ Rect TextView::textRect() const {
 Size TextView::sizeThatFits(Size size) const {
   double width = size.width > 0 ? size.width : bounds().size.width;
   double h = text_.empty() ? style_.font.lineHeight()
-                           : TextLayout::measure(AttributedString(text_), style_, wrapWidth(width)).height;
+                           : TextLayout::measure(displayed(text_), style_, wrapWidth(width)).height;
   return {width, std::ceil(h) + inset_.vertical()};
 }
 
@@ -197,7 +206,7 @@ void TextView::scrollRangeToVisible(TextRange range) {
   double bottom =
       head.empty()
           ? lineHeight
-          : TextLayout::measure(AttributedString(head), style_, wrapWidth(bounds().size.width)).height;
+          : TextLayout::measure(displayed(head), style_, wrapWidth(bounds().size.width)).height;
   // Rounded as the content size is, so the end of the text scrolls exactly to the end.
   double y = inset_.top + std::ceil(bottom);
   scrollRectToVisible({0, y - lineHeight, 1, lineHeight + inset_.bottom}, false);

@@ -12,6 +12,7 @@
 #include "UIKit/Text/TextInput.h"
 #include "UIKit/Text/TextLayout.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,13 @@ class TextView : public ScrollView, public TextInput {
   // Space between the bounds and the text (a further 5 points of line padding sit left and right).
   const EdgeInsets& textContainerInset() const { return inset_; }
   void setTextContainerInset(const EdgeInsets& e);
+
+  // How the text is drawn and measured; the text itself stays as typed (a chat draws the codes
+  // of its expressions as their pictures). Empty: the text as it is.
+  using TextDisplay = std::function<AttributedString(const std::string& text)>;
+  void setTextDisplay(TextDisplay display);
+  // The text as drawn.
+  AttributedString displayedText() const { return displayed(text_); }
 
   // Placeholder -------------------------------------------------------------------------------
   const std::string& placeholder() const { return placeholder_; }
@@ -130,6 +138,9 @@ class TextView : public ScrollView, public TextInput {
   KeyboardType keyboard_ = KeyboardType::Default;
   std::weak_ptr<TextViewDelegate> textDelegate_;
 
+  AttributedString displayed(const std::string& text) const;
+
+  TextDisplay display_;
   mutable std::unique_ptr<TextLayout> layout_;  // of the text at the current width
 };
 

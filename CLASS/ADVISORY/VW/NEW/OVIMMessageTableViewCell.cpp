@@ -1,5 +1,7 @@
 #include "ADVISORY/VW/NEW/OVIMMessageTableViewCell.h"
 
+#include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
+
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -64,7 +66,10 @@ void OVIMMessageTableViewCell::setModel(std::shared_ptr<OVIMListModel> conversat
   const auto& m = *model;
   ov_setImageWithURL(iconImageView, m.profilePhoto);
   titleLabel->setText(m.name);
-  subtitleLabel->setText(m.latestMessageContent);
+  // The last message as a bubble shows it: expressions as their pictures, not their codes.
+  auto preview = chatRenderedText(m.latestMessageContent, *subtitleLabel);
+  if (preview.string() == m.latestMessageContent) subtitleLabel->setText(m.latestMessageContent);
+  else subtitleLabel->setAttributedText(std::move(preview));
   muteImageView->setHidden(!m.mute);
   timeLabel->setText(OVDateFormatter("MM-dd HH:mm").stringFromDate(foundation::Date(m.sendTime / 1000)));
   badgeLabel->setHidden(m.unreadCount <= 0);

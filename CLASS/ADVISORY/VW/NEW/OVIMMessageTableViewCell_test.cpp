@@ -63,6 +63,33 @@ TEST_F(ConversationRow, BadgeMuteAndTime) {
   EXPECT_TRUE(testsupport::showsNamedPicture(row->selectImageView->image(), "icon_chat_checkmark"));
 }
 
+// The last message's custom expressions show as their pictures, as in the bubble; a code that
+// names no expression stays text.
+TEST_F(ConversationRow, ThePreviewDrawsExpressionsNotTheirCodes) {
+  struct Case {
+    const char* content;
+    std::size_t pictures;
+  } cases[] = {{"Gold is moving [emo&0;]", 1}, {"[emo&3;][emo&26;]", 2}, {"[emo&27;] stays", 0}};
+  auto row = makeConversationRow();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    auto conversation = listedConversation(7, 0, false);
+    conversation->latestMessageContent = c.content;
+    row->setModel(conversation);
+    const auto& shown = row->subtitleLabel->attributedText();
+    if (c.pictures == 0) {
+      EXPECT_FALSE(shown);
+      EXPECT_EQ(row->subtitleLabel->text(), c.content);
+      continue;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->string().find("[emo&"), std::string::npos) << shown->string();
+    std::size_t pictures = 0;
+    for (const auto& run : shown->runs()) pictures += run.attributes.attachment ? 1 : 0;
+    EXPECT_EQ(pictures, c.pictures);
+  }
+}
+
 TEST_F(ConversationRow, MultiSelectVeilsTheOthersAndFlashesOnce) {
   auto row = makeConversationRow();
   auto chosen = listedConversation(7, 2, false);

@@ -1,5 +1,7 @@
 #include "CHAT/VW/BOX/OVIMBox.h"
 
+#include "CHAT/TOOL/OVApplicationFaceManager.h"
+
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CHAT/TOOL/NSString+Emoji.h"
@@ -93,6 +95,10 @@ void OVIMBox::buildViews() {
   textView_ = std::make_shared<ui::TextView>();
   textView_->setFont(ui::Font::systemFont(14));
   textView_->setTextColor(theme.titleColor_new);
+  // An expression picked from the panel is its code in the text and its picture on the screen.
+  textView_->setTextDisplay([font = textView_->font()](const std::string& text) {
+    return OVApplicationFaceManager::transferMessageString(text, font, font.lineHeight());
+  });
   textView_->setCornerRadius(2);
   textView_->setClipsToBounds(true);
   textView_->setScrollsToTop(false);
