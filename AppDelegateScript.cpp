@@ -10,6 +10,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/PrivateTemporaryFolder.h"
 #include "Foundation/RunLoop.h"
+#include "Host/FrameWaits.h"
 #include "NETWORK/NETWORK/OVResponse.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
@@ -104,8 +105,9 @@ class AppScriptTarget : public host::ScriptTarget {
       : window_(window), touches_(window.touchDispatcher(), [this](double seconds) { wait(seconds); }) {}
   ui::Window& scriptWindow() override { return window_; }
   ui::TouchInjector& touches() override { return touches_; }
-  void wait(double seconds) override { foundation::RunLoop::main().runFor(seconds); }
-  void waitUntilIdle(double seconds) override { foundation::RunLoop::main().runUntilIdle(seconds); }
+  // Frames are laid out while the steps wait, as a display would.
+  void wait(double seconds) override { host::waitLayingOut(window_, seconds); }
+  void waitUntilIdle(double seconds) override { host::waitUntilIdleLayingOut(window_, seconds); }
   // On the real clock a step's answers and transitions need a moment to land.
   void settle() override { foundation::RunLoop::main().runUntilIdle(0.3); }
 

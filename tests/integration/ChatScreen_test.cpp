@@ -181,6 +181,31 @@ TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
   }
 }
 
+// Forwarded into the chat the list was opened from: back in it, the copy is there, and the user
+// was told that it went.
+TEST_F(ChatScreenFlow, AMessageForwardedIntoTheOpenChatShowsThereWithAWord) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Forward me: gold at 2,320";
+  auto list = std::make_shared<OVAdvisoryChildController>();
+  list->setForwardModel(message);
+  nav_->pushViewController(list, false);
+  pause(0.3);
+  auto popup = OVIMForwardAlert::viewWithChatListModel(partnerChat(), message);
+  popup->ov_showAlertPopupOn(list);
+  ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVIMForwardAlert>().empty(); }));
+  popup->p_sendAction();
+  ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == chat; })) << "the list went back to the chat";
+  ASSERT_TRUE(waitFor([&] {
+    return std::any_of(chat->dataSource.begin(), chat->dataSource.end(),
+                       [&](const auto& row) { return row->u_isSender() && row->content == message->content; });
+  })) << "the forwarded copy";
+  auto hud = ui::ProgressHUD::forView(*window_);
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(hud->label()->text(), OVLocalizedString("Chat_Forwarded"));
+}
+
 TEST_F(ChatScreenFlow, TheSignedInAccountsHistoryTableOpensWithItsRecordAndClosesAtLogOut) {
   ASSERT_NE(OVIMMessageTable::current(), nullptr) << "opened when the user's record arrived";
   const std::string userId = OVCustomerManager::sharedManager().user()->userId;
