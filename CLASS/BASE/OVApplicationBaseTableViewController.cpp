@@ -60,8 +60,7 @@ void OVApplicationBaseTableViewController::handleResponseResult(const OVResponse
   } else if (!dataSourceArray.empty()) {
     if (!response.responseMessage.empty()) ov_showHUDMessage(view(), response.responseMessage);
   } else if (response.responseCode == 500) {
-    // The network-error state's retry does what the screen's own failed state would.
-    ov_displayPageLoading(table, PageLoadConfig::netErrorConfig(failerConfig ? failerConfig->buttonActionBlock : nullptr));
+    ov_displayPageLoading(table, PageLoadConfig::netErrorConfig());
   } else {
     ov_displayPageLoading(table, failerConfig ? failerConfig : PageLoadConfig::failedConfig());
   }

@@ -232,7 +232,7 @@ TEST_F(MessageCentreTest, PriceAlertsAListOfEveryTypeAndAListTheBackEndRefuses) 
   nav_->popViewController(false);
   // A list the back end refuses offers a retry.
   control().clearRequests();
-  control().fault({{"path", "/front/message/list"}, {"code", 500}});
+  control().fault({{"path", "/front/message/list"}, {"code", 513}});
   bare = OVAdvisoryListController::instanceWithParms({{"msgType", "SYSTEM"}, {"typeDesc", "System messages"}});
   EXPECT_EQ(bare->title(), "System messages");
   nav_->pushViewController(bare, false);
