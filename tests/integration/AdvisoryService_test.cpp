@@ -104,13 +104,8 @@ TEST_F(AdvisoryServiceTest, TheDemoUserReadsTheTypesAndPagesOfSystemMessages) {
 
   const OVResponse unread = answer([](auto d) { return S::getNoticeUnreadCountWithModelClass(std::nullopt, d); });
   EXPECT_EQ(unread.responseData, "1");
-  // No type: every notification, newest first, a page at a time.
   const OVResponse any = answer([](auto d) { return S::getMessageListWithType(std::nullopt, 1, 20, messages(), d); });
-  ASSERT_EQ(any.responseCode, 200) << any.responseMessage;
-  const auto newestFirst = any.models<OVAdvisoryListModel>();
-  ASSERT_EQ(newestFirst.size(), 20u);
-  EXPECT_TRUE(any.haveNext) << "25 system messages, 2 price alerts and 3 bonus messages";
-  for (std::size_t i = 1; i < newestFirst.size(); ++i) EXPECT_GE(newestFirst[i - 1]->time, newestFirst[i]->time) << i;
+  EXPECT_EQ(any.responseCode, 400) << "a list needs its type";
 }
 
 }  // namespace

@@ -215,20 +215,20 @@ TEST_F(MessageCentreTest, ATypeListReadOnceLeavesNoBadgeBackInTheCentre) {
   ASSERT_TRUE(waitFor([&] { return systemRow() && systemRow()->unreadCount == 0; })) << "the type card asked again";
 }
 
-TEST_F(MessageCentreTest, PriceAlertsAListOfEveryTypeAndAListTheBackEndRefuses) {
+TEST_F(MessageCentreTest, PriceAlertsAListWithoutATypeAndAListTheBackEndRefuses) {
   auto alerts = std::make_shared<OVAdvisoryQuotationController>();
   nav_->pushViewController(alerts, false);
   ASSERT_TRUE(waitFor([&] { return alerts->dataSourceArray.size() == 2; }));
   pause(0.3);
   EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("price-alert-messages.png").string(), 2));
   nav_->popViewController(false);
-  // "/message/list" without "msgType": type "" is every notification, titled so.
+  // "/message/list" without "msgType": the system messages, titled so.
   auto bare = OVAdvisoryListController::instanceWithParms({});
-  EXPECT_EQ(bare->msgType, "");
-  EXPECT_EQ(bare->title(), OVLocalizedString("Message_Type_All"));
+  EXPECT_EQ(bare->msgType, "SYSTEM");
+  EXPECT_EQ(bare->title(), OVLocalizedString("Message_Type_System"));
   nav_->pushViewController(bare, false);
-  ASSERT_TRUE(waitFor([&] { return bare->dataSourceArray.size() == 20; })) << "the first page of all types";
-  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("type"), "");
+  ASSERT_TRUE(waitFor([&] { return bare->dataSourceArray.size() == 20; })) << "the first page of 25";
+  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("type"), "SYSTEM");
   nav_->popViewController(false);
   // A list the back end refuses offers a retry.
   control().clearRequests();

@@ -7,8 +7,6 @@
 #include "FileEndpoints.h"
 #include "RestApi.h"
 
-#include <algorithm>
-
 namespace sim {
 
 namespace json = boost::json;
@@ -76,19 +74,6 @@ json::object pageOf(Call& c, const std::string& type) {
   return page(messagesOf(type, c.world.now()), intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
 }
 
-// No type asked: the messages of every type, newest first, each type read once listed.
-json::object pageOfAll(Call& c) {
-  json::array all;
-  for (const char* type : {"SYSTEM", "QUOTATION", "BONUS"}) {
-    c.user->readMessageTypes.insert(type);
-    for (auto& m : messagesOf(type, c.world.now())) all.push_back(std::move(m));
-  }
-  std::stable_sort(all.begin(), all.end(), [](const json::value& a, const json::value& b) {
-    return a.at("time").as_int64() > b.at("time").as_int64();
-  });
-  return page(std::move(all), intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20));
-}
-
 }  // namespace
 
 void addMessageEndpoints(Router& r) {
@@ -104,7 +89,6 @@ void addMessageEndpoints(Router& r) {
   });
   r.add("GET", "/front/message/list", true, [](Call& c) {
     const std::string type = textParam(c.params, "type");
-    if (type.empty()) return ok(pageOfAll(c));
     if (type != "SYSTEM" && type != "QUOTATION" && type != "BONUS") return envelope(kCodeBadRequest, "unknown type");
     return ok(pageOf(c, type));
   });
