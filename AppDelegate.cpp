@@ -10,6 +10,7 @@
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "FLOATING/MANAGER/OVSuspendBallManager.h"
+#include "Foundation/DataRootLock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/SmallFile.h"
 #include "Foundation/TerminationSignals.h"
@@ -79,6 +80,8 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
   foundation::setupLogging();
   const auto dataRoot = foundation::Folders::chooseDataRoot(options.dataRoot, foundation::processEnvironment());
   if (auto why = usableFolder(dataRoot)) return "the data folder " + dataRoot.string() + " cannot be used: " + *why;
+  // Two programs writing one folder's defaults and chat store would overwrite each other.
+  if (auto why = foundation::lockDataRoot(dataRoot)) return "the data folder " + dataRoot.string() + " cannot be used: " + *why;
   foundation::Folders::setDataRoot(dataRoot);
   // Headless runs draw on the phone screen asked for, as a window would show it.
   if (const auto size = options.screen ? host::parseScreenSize(*options.screen) : std::nullopt) {

@@ -11,6 +11,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/PrivateTemporaryFolder.h"
 #include "Foundation/RunLoop.h"
+#include "Host/FrameWaits.h"
 #include "NETWORK/NETWORK/OVResponse.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
@@ -106,17 +107,9 @@ class AppScriptTarget : public host::ScriptTarget {
       : window_(window), touches_(window.touchDispatcher(), [this](double seconds) { wait(seconds); }) {}
   ui::Window& scriptWindow() override { return window_; }
   ui::TouchInjector& touches() override { return touches_; }
-  void wait(double seconds) override { foundation::RunLoop::main().runFor(seconds); }
-  // A device lays out every frame, and what a layout starts (the pictures of the rows that came
-  // into view) belongs to the wait too: lay out once idle, and wait again while that work lands.
-  void waitUntilIdle(double seconds) override {
-    const auto start = std::chrono::steady_clock::now();
-    auto& loop = foundation::RunLoop::main();
-    loop.runUntilIdle(seconds);
-    window_.layoutIfNeeded();
-    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (spent < seconds) loop.runUntilIdle(seconds - spent);
-  }
+  // Frames are laid out while the steps wait, as a display would.
+  void wait(double seconds) override { host::waitLayingOut(window_, seconds); }
+  void waitUntilIdle(double seconds) override { host::waitUntilIdleLayingOut(window_, seconds); }
   // On the real clock a step's answers and transitions need a moment to land.
   void settle() override { foundation::RunLoop::main().runUntilIdle(0.3); }
 

@@ -34,7 +34,23 @@ const Flag* flagNamed(const std::string& name) {
 
 }  // namespace
 
-AppOptionsResult parseAppOptions(const std::vector<std::string>& arguments) {
+std::vector<std::string> separateFlagValues(const std::vector<std::string>& arguments) {
+  std::vector<std::string> separated;
+  for (const std::string& argument : arguments) {
+    const auto equals = argument.find('=');
+    const Flag* flag = equals == std::string::npos ? nullptr : flagNamed(argument.substr(0, equals));
+    if (!flag || flag->takes != Takes::Value) {
+      separated.push_back(argument);
+      continue;
+    }
+    separated.push_back(argument.substr(0, equals));
+    separated.push_back(argument.substr(equals + 1));
+  }
+  return separated;
+}
+
+AppOptionsResult parseAppOptions(const std::vector<std::string>& given) {
+  const std::vector<std::string> arguments = separateFlagValues(given);
   AppOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];

@@ -22,6 +22,9 @@ struct AppOptionsResult {
   std::string error;  // why the command line is refused; the options are empty then
 };
 
+// "--flag=VALUE" as the two words "--flag" "VALUE", for the flags that take a value; the rest as given.
+std::vector<std::string> separateFlagValues(const std::vector<std::string>& arguments);
+
 AppOptionsResult parseAppOptions(const std::vector<std::string>& arguments);
 
 // The flags, one a line, for --help and for a refused command line.

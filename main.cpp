@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   foundation::keepLargeBlocksOutOfTheHeap();
   foundation::shareHeapsAmongThreads();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = separateFlagValues({argv + 1, argv + argc});
   const auto parsed = parseAppOptions(arguments);
   if (!parsed.options) {
     std::cerr << "vuvuz: " << parsed.error << "\n" << appUsage();

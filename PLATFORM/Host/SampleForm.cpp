@@ -14,7 +14,7 @@ namespace {
 
 using A = ui::LayoutAttribute;
 
-const ui::Color kAccent = ui::Color::rgb255(255, 102, 0);
+const ui::Color kFormAccent = ui::Color::rgb255(255, 102, 0);
 const ui::Color kCaption = ui::Color::white(0.45);
 const ui::Color kBorder = ui::Color::white(0.85);
 
@@ -79,7 +79,7 @@ void SampleFormViewController::viewDidLoad() {
   signIn_ = std::make_shared<ui::Button>();
   signIn_->setTitle("Sign in");
   signIn_->setTitleColor(ui::Color::whiteColor());
-  signIn_->setBackgroundColor(kAccent);
+  signIn_->setBackgroundColor(kFormAccent);
   signIn_->setCornerRadius(6);
   scroll_->addSubview(signIn_);
   ui::makeConstraints(*signIn_, [&](ui::ConstraintMaker& m) {

@@ -3,10 +3,13 @@
 // delegate how it ended (cancelled, saved, sent, failed with a reason). This platform has no mail
 // account of its own: whether one exists is a setting the desktop host or a test makes, each
 // composer's recipients go to the kit journal, and the host or a test ends it with `finish`.
-// Presented by its caller; main thread only.
+// A desktop host that has a mail program of its own installs an outside composer instead: the
+// recipients go to it as a "mailto:" link and no screen is shown. Presented by its caller; main
+// thread only.
 
 #include "UIKit/Controllers/ViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +34,15 @@ class MailComposeViewController : public ViewController {
   static bool canSendMail();
   // The host's or a test's answer to canSendMail (true until set).
   static void setCanSendMail(bool can);
+
+  // The outside composer: takes a "mailto:" link, answers whether a mail program took it. An empty
+  // one (the default) leaves composing to this screen.
+  using OutsideComposer = std::function<bool(const std::string& mailtoLink)>;
+  static void setOutsideComposer(OutsideComposer composer);
+  // nullopt without an outside composer; else whether it took the recipients.
+  static std::optional<bool> composeOutside(const std::vector<std::string>& recipients);
+  // "mailto:" and the addresses, each written so that nothing in it can add a header or a body.
+  static std::string mailtoLink(const std::vector<std::string>& recipients);
 
   void setToRecipients(std::vector<std::string> recipients);
   const std::vector<std::string>& toRecipients() const { return recipients_; }

@@ -1,6 +1,7 @@
 #include "WebKit/HeadlessWebEngine.h"
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/URLComponents.h"
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebView.h"
 
@@ -9,6 +10,15 @@ namespace webkit {
 namespace {
 
 const WebError kCancelled{"NSURLErrorDomain", -999, "cancelled"};
+const WebError kHostNotFound{"NSURLErrorDomain", -1003, "A server with the specified hostname could not be found."};
+
+// A name under ".invalid" never resolves (RFC 2606), on any network.
+bool neverResolves(const std::string& address) {
+  const auto url = foundation::URLComponents::fromString(address);
+  const auto host = url ? url->host() : std::nullopt;
+  constexpr std::string_view kInvalid = ".invalid";
+  return host && host->size() > kInvalid.size() && host->ends_with(kInvalid);
+}
 
 }  // namespace
 
@@ -57,6 +67,13 @@ void HeadlessWebEngine::start(std::string address, bool reload) {
   client_.webEngineDidChange(WebViewProperty::Loading);
   client_.webEngineDidChange(WebViewProperty::EstimatedProgress);
   client_.webEngineDidStartProvisionalNavigation();
+  // As a real engine would, a moment later: the name lookup fails before anything is shown.
+  if (neverResolves(pending_->url)) {
+    std::weak_ptr<bool> alive = alive_;
+    dispatch::main().async([this, alive, address = pending_->url] {
+      if (!alive.expired() && pending_ && pending_->url == address) failProvisionalLoading(kHostNotFound);
+    });
+  }
 }
 
 void HeadlessWebEngine::setProgress(double progress) {

@@ -1,6 +1,7 @@
 #pragma once
 // The web engine of tests and the headless host: it fetches and renders nothing. A load asks the
-// navigation decision and then waits, loading, until the test finishes or fails it; the page's
+// navigation decision and then waits, loading, until the test finishes or fails it (a host under
+// ".invalid", which never resolves, fails on its own a main-queue turn later); the page's
 // title comes from a table the test fills. The test posts script messages from a chosen frame,
 // clicks links, raises the page's dialogs and ends the content process; every script the
 // application evaluates is recorded and answered by a responder the test may set. Owned by its

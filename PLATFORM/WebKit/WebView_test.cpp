@@ -142,6 +142,23 @@ TEST_F(WebViewTest, FailuresBeforeAndAfterTheCommit) {
                                           "decide https://b.test/", "start", "commit https://b.test/", "fail -1001"}));
 }
 
+// No network knows a name under ".invalid": such a load fails on its own, a turn later, as a real
+// engine's name lookup does; other hosts wait for the test.
+TEST_F(WebViewTest, AHostThatNeverResolvesFailsBeforeTheCommit) {
+  open("https://a.test/");
+  navigation->journal.clear();
+  view->loadRequest({"https://news.demo.invalid/article/1"});
+  EXPECT_TRUE(view->isLoading());
+  settle();
+  EXPECT_FALSE(view->isLoading());
+  EXPECT_EQ(view->URL(), "https://a.test/");
+  view->loadRequest({"https://invalid.test/"});
+  settle();
+  EXPECT_TRUE(view->isLoading()) << "only the reserved name fails";
+  EXPECT_EQ(navigation->journal, (Journal{"decide https://news.demo.invalid/article/1", "start",
+                                          "failProvisional -1003", "decide https://invalid.test/", "start"}));
+}
+
 TEST_F(WebViewTest, HistoryGoesBackAndForwardAndANewPageDropsTheForwardList) {
   EXPECT_FALSE(view->canGoBack());
   open("https://a.test/");

@@ -285,6 +285,10 @@ TEST_F(AccountManager, FeedbackAsksForAnotherManagerWithTheCodeSentToTheUsersPho
 
   code->submitBlock("8888");
   ASSERT_TRUE(backOnManager()) << "the code page goes too";
+  auto done = ui::ProgressHUD::forView(*navigation->view());
+  ASSERT_TRUE(done) << "the word of success stays once the pages above the manager went";
+  EXPECT_FALSE(done->isHidden());
+  EXPECT_EQ(done->label()->text(), OVLocalizedString("Msg_Successful"));
   sent = lastRequest(kFeedback);
   EXPECT_EQ(param(sent, "applyChangeAgent"), "1");
   EXPECT_EQ(param(sent, "verificationCode"), "8888");

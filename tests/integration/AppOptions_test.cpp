@@ -24,6 +24,17 @@ TEST(AppOptions, ReadsEveryFlagWithItsValue) {
   EXPECT_FALSE(parseAppOptions({}).options->headless);
 }
 
+// The form a shell script passes on ("--data-root=$dir") reads as the two words.
+TEST(AppOptions, AValueJoinedByAnEqualsSignIsTheFlagsValue) {
+  const auto parsed = parseAppOptions({"--data-root=/tmp/a=b", "--screen=414x896", "--script=tour.txt"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->dataRoot, std::filesystem::path("/tmp/a=b"));
+  EXPECT_EQ(parsed.options->screen, "414x896");
+  EXPECT_EQ(parsed.options->script, std::filesystem::path("tour.txt"));
+  EXPECT_EQ(separateFlagValues({"--screenshots=out", "--headless"}),
+            (std::vector<std::string>{"--screenshots", "out", "--headless"}));
+}
+
 TEST(AppOptions, UnknownAndIncompleteFlagsAreRefusedByName) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--verbose"}, "unknown flag \"--verbose\""},
@@ -31,6 +42,9 @@ TEST(AppOptions, UnknownAndIncompleteFlagsAreRefusedByName) {
       {{"--screenshots"}, "--screenshots needs DIR"},
       {{"--script"}, "--script needs FILE"},
       {{"--data-root", ""}, "--data-root needs PATH"},
+      {{"--data-root="}, "--data-root needs PATH"},
+      {{"--headless=yes"}, "unknown flag \"--headless=yes\""},
+      {{"--screen=tall"}, "--screen takes WIDTHxHEIGHT in points, each from 200 to 2000, not \"tall\""},
       {{"--screenshots", "--headless"}, "--screenshots needs DIR"},
       {{"--screen", "tall"}, "--screen takes WIDTHxHEIGHT in points, each from 200 to 2000, not \"tall\""},
   };

@@ -181,6 +181,31 @@ TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
   }
 }
 
+// Forwarded into the chat the list was opened from: back in it, the copy is there, and the user
+// was told that it went.
+TEST_F(ChatScreenFlow, AMessageForwardedIntoTheOpenChatShowsThereWithAWord) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  auto message = std::make_shared<OVIMMessageDataModel>();
+  message->content = "Forward me: gold at 2,320";
+  auto list = std::make_shared<OVAdvisoryChildController>();
+  list->setForwardModel(message);
+  nav_->pushViewController(list, false);
+  pause(0.3);
+  auto popup = OVIMForwardAlert::viewWithChatListModel(partnerChat(), message);
+  popup->ov_showAlertPopupOn(list);
+  ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVIMForwardAlert>().empty(); }));
+  popup->p_sendAction();
+  ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == chat; })) << "the list went back to the chat";
+  ASSERT_TRUE(waitFor([&] {
+    return std::any_of(chat->dataSource.begin(), chat->dataSource.end(),
+                       [&](const auto& row) { return row->u_isSender() && row->content == message->content; });
+  })) << "the forwarded copy";
+  auto hud = ui::ProgressHUD::forView(*window_);
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(hud->label()->text(), OVLocalizedString("Chat_Forwarded"));
+}
+
 TEST_F(ChatScreenFlow, TheSignedInAccountsHistoryTableOpensWithItsRecordAndClosesAtLogOut) {
   ASSERT_NE(OVIMMessageTable::current(), nullptr) << "opened when the user's record arrived";
   const std::string userId = OVCustomerManager::sharedManager().user()->userId;
@@ -214,6 +239,20 @@ TEST_F(ChatScreenFlow, CachedMessagesShowAtOnceAndTheNewerOnesAreAppendedStoredA
   EXPECT_TRUE(waitFor([] { return !control().requests("/chat/readAck").empty(); }));
   EXPECT_TRUE(control().requests("/chat/getHistoryMessage").empty()) << "the cache answered the opening";
   render("chat-cached-then-newer.png");
+}
+
+// The link checks the chat against the user's chat list; when that list does not come, the link
+// says so instead of doing nothing.
+TEST_F(ChatScreenFlow, AChatLinkWhoseChatListFailsShowsTheNetworkError) {
+  control().fault({{"path", "/chat/chatList"}, {"code", 500}});
+  const auto screens = nav_->viewControllers().size();
+  OVIMChatDetailRouterHandler::openChatWithId(7001);
+  std::shared_ptr<ui::ProgressHUD> hud;
+  ASSERT_TRUE(waitFor([&] { return (hud = ui::ProgressHUD::forView(*window_)) && !hud->isHidden(); }));
+  EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::Text);
+  EXPECT_EQ(hud->label()->text(), OVLocalizedString("Net_Error"));
+  EXPECT_EQ(nav_->viewControllers().size(), screens);
+  control().clearFaults();
 }
 
 TEST_F(ChatScreenFlow, AnEmptyCacheOpensOnTheServersFirstPageOldestFirst) {

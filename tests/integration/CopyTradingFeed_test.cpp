@@ -265,6 +265,19 @@ TEST_F(CopyTradingFeed, ARowOpensItsOrderWithoutARequestAndBothShowTheSameLiveOr
   EXPECT_EQ(info->geniusId, feed->orderAt(0)->userId);
 }
 
+// An order the master has closed in full cannot be copied: its page offers no Trade button and says
+// when it closed.
+TEST_F(CopyTradingFeed, AClosedOrdersPageOffersNoCopy) {
+  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/follow/order/detail?followOrderId=FO1027"));
+  auto detail = waitForTop<OVMasterOrderDetailController>();
+  ASSERT_TRUE(detail);
+  ASSERT_TRUE(waitFor([&] { return detail->model != nullptr; }));
+  ASSERT_TRUE(detail->model->alreadyCloseAll) << "the world's order 27 is closed";
+  ASSERT_TRUE(detail->followB);
+  EXPECT_TRUE(detail->followB->isHidden());
+  EXPECT_EQ(detail->header->currentPriceTitleL->text(), OVLocalizedString("Position_CloseTime"));
+}
+
 TEST_F(CopyTradingFeed, TheRouteFetchesTheOrderAndSendsItsIdAsGiven) {
   control().fault({{"path", kDetail}, {"hold", true}});
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/follow/order/detail?followOrderId=FO1003"));

@@ -339,6 +339,22 @@ TEST_F(MeTab, TheStripShowsTheSummaryBonusOrZeroWithoutOne) {
   EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$0.00");
 }
 
+// The first Me view after a sign-in comes before the account list: the bonus of the live account
+// shows once the list arrives, not only on the next visit.
+TEST_F(MeTab, TheBonusFollowsAnAccountListThatArrivesAfterTheTab) {
+  control().fault({{"path", "/trade/account/list"}, {"hold", true}});
+  signIn();
+  openMe();
+  EXPECT_EQ(me->bonusModel, nullptr) << "no live account known yet";
+  releaseWhenHeld("/trade/account/list");
+  control().clearFaults();
+  ASSERT_TRUE(waitFor([&] { return me->bonusModel != nullptr; }));
+  window->layoutIfNeeded();
+  auto bonus = cellOf<OVCustomerRewardTableViewCell>(1);
+  ASSERT_TRUE(bonus);
+  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), OVLocalizedString("Bonus_Available_Title") + ": $25.50");
+}
+
 TEST_F(MeTab, TheGroupDotShowsWhileACommunityIsNotJoined) {
   signIn();
   openMe();

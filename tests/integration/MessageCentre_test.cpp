@@ -219,22 +219,32 @@ TEST_F(MessageCentreTest, ATypeListReadOnceLeavesNoBadgeBackInTheCentre) {
   ASSERT_TRUE(waitFor([&] { return systemRow() && systemRow()->unreadCount == 0; })) << "the type card asked again";
 }
 
-TEST_F(MessageCentreTest, PriceAlertsAndAListTheBackEndRefuses) {
+TEST_F(MessageCentreTest, PriceAlertsAListWithoutATypeAndAListTheBackEndRefuses) {
   auto alerts = std::make_shared<OVAdvisoryQuotationController>();
   nav_->pushViewController(alerts, false);
   ASSERT_TRUE(waitFor([&] { return alerts->dataSourceArray.size() == 2; }));
   pause(0.3);
   EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("price-alert-messages.png").string(), 2));
   nav_->popViewController(false);
-  // "/message/list" without "msgType": type "" and no title; the back end refuses the type.
+  // "/message/list" without "msgType": the system messages, titled so.
   auto bare = OVAdvisoryListController::instanceWithParms({});
-  EXPECT_EQ(bare->msgType, "");
+  EXPECT_EQ(bare->msgType, "SYSTEM");
+  EXPECT_EQ(bare->title(), OVLocalizedString("Message_Type_System"));
+  nav_->pushViewController(bare, false);
+  ASSERT_TRUE(waitFor([&] { return bare->dataSourceArray.size() == 20; })) << "the first page of 25";
+  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("type"), "SYSTEM");
+  nav_->popViewController(false);
+  // A list the back end refuses offers a retry.
+  control().clearRequests();
+  control().fault({{"path", "/front/message/list"}, {"code", 513}});
+  bare = OVAdvisoryListController::instanceWithParms({{"msgType", "SYSTEM"}, {"typeDesc", "System messages"}});
+  EXPECT_EQ(bare->title(), "System messages");
   nav_->pushViewController(bare, false);
   ASSERT_TRUE(waitFor([] { return !control().requests("/front/message/list").empty(); }));
   pause(0.5);
-  EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("type"), "");
   EXPECT_TRUE(bare->dataSourceArray.empty());
   EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("message-list-failed.png").string(), 2));
+  control().clearFaults();
   std::function<std::shared_ptr<ui::Button>(const ui::ViewPtr&)> retry = [&](const ui::ViewPtr& v) -> std::shared_ptr<ui::Button> {
     if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->currentTitle() == OVLocalizedString("Load_Btn_Retry"))
       return b;

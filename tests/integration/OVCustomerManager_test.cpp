@@ -65,12 +65,11 @@ TEST_F(Session, SignInAnnouncesOnceThenTheMergeFillsTheRecord) {
   EXPECT_EQ(notes["kUserInfoChangeNotification"], 1);
   EXPECT_EQ(notes["kUserLoginStateChangeNotification"], 1);
 
-  // The refresh started with the token asks with no chat identity yet; the merge's own refresh
-  // asks with the real one.
-  ASSERT_TRUE(waitFor([] { return control().requests("/chat/defaultCategoryUnreadCount").size() >= 2; }));
-  const auto asked = control().requests("/chat/defaultCategoryUnreadCount");
-  EXPECT_EQ(asked[0].at("query"), "imUserId=0");
-  EXPECT_EQ(asked[1].at("query"), "imUserId=900001");
+  // The refresh started with the token has no chat identity yet and leaves the chat count out
+  // (the back end refuses "0"); the merge's own refresh asks with the real one.
+  ASSERT_TRUE(waitFor([] { return !control().requests("/chat/defaultCategoryUnreadCount").empty(); }));
+  for (const auto& asked : control().requests("/chat/defaultCategoryUnreadCount"))
+    EXPECT_EQ(asked.at("query"), "imUserId=900001");
 }
 
 TEST_F(Session, TheVipAnswerGivesTheTrialEndInSeconds) {

@@ -253,6 +253,7 @@ TEST_F(OrderSubmission, FreeMarginIsComparedExactlyAndSkippedWhenUnknown) {
 }
 
 TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
+  control().fault({{"path", "/trade/order/open"}, {"code", 200}, {"data", {{"orderId", 901}, {"price", "1.08512"}}}});
   submit(market("1"), "10", "M77");
   const auto sent = lastRequest("/trade/order/open").at("params");
   EXPECT_EQ(sent.at("copyId"), "M77") << "a copy order is sent without asking";
@@ -268,7 +269,7 @@ TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
 
   const auto& toast = *toasts().front();
   EXPECT_EQ(toast.title(), "Position opened");
-  EXPECT_EQ(toast.subtitle(), "EURUSD\nSell 0.01 lots, Price 1.1");
+  EXPECT_EQ(toast.subtitle(), "EURUSD\nSell 0.01 lots, Price 1.08512") << "the price it filled at";
   toast.tap();
   ASSERT_FALSE(routes->opened.empty());
   EXPECT_EQ(routes->opened.back(), "vuvuz://orv/app/main?tab=trade&type=hold");
@@ -285,6 +286,13 @@ TEST_F(OrderSubmission, ASuccessShowsTheToastRefreshesThenPostsThenLogs) {
   EXPECT_EQ(events[1].params, (boost::json::object{{"symbolId", "EURUSD"}, {"type", "Market"}, {"volume", "0.01"},
                                                    {"direction", OVMarketsUtil::sideStringWithSide(1)},
                                                    {"accountType", "Demo"}, {"detailVersion", "new"}}));
+}
+
+TEST_F(OrderSubmission, AnAnswerWithoutAFillPriceKeepsTheAskedOneInTheToast) {
+  control().fault({{"path", "/trade/order/open"}, {"code", 200}, {"data", {{"orderId", 902}}}});
+  submit(market("1"));
+  ASSERT_EQ(toasts().size(), 1u);
+  EXPECT_EQ(toasts()[0]->subtitle(), "EURUSD\nSell 0.01 lots,Price 1.1");
 }
 
 TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {

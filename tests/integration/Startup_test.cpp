@@ -257,4 +257,33 @@ TEST_F(Startup, ATerminateEndsAScriptedRunBetweenItsSteps) {
   EXPECT_TRUE(std::filesystem::exists(data / "UserDefaults.json")) << "defaults written on the way out";
 }
 
+// Two programs on one data folder would overwrite each other's defaults and chat store: the
+// second is refused before it starts; once the first has gone (even killed) the folder is free.
+TEST_F(Startup, ASecondProgramOnTheSameDataFolderIsRefusedUntilTheFirstHasGone) {
+  const auto data = folder.path() / "data";
+  const auto first = folder.path() / "first";
+  std::filesystem::create_directories(first);
+  const pid_t pid = startProgram(first, {"--headless", "--data-root=" + data.string()});
+  bool started = false;
+  for (int i = 0; i < 600 && !started; ++i) {
+    started = foundation::Bundle::readFile(first / "stderr.txt").value_or("").find("started (headless)") !=
+              std::string::npos;
+    if (!started) ::usleep(50 * 1000);
+  }
+  ASSERT_TRUE(started) << foundation::Bundle::readFile(first / "stderr.txt").value_or("");
+  const ProgramRun second = runProgram(folder.path(), {"--headless", "--data-root", data.string()});
+  EXPECT_EQ(second.status, 2) << second.err;
+  EXPECT_NE(second.err.find("the data folder " + data.string() + " cannot be used: it is in use by another vuvuz (process " +
+                            std::to_string(pid) + ")"),
+            std::string::npos)
+      << second.err;
+  ::kill(pid, SIGKILL);
+  finishProgram(first, pid);
+  std::ofstream(folder.path() / "tour.txt") << "tab 1\n";
+  const ProgramRun third = runProgram(folder.path(), {"--data-root", data.string(), "--screenshots", inFolder("shots"),
+                                                      "--script", inFolder("tour.txt")});
+  EXPECT_EQ(third.err.find("in use by"), std::string::npos) << third.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "shots" / "tab-2-markets.png")) << third.err;
+}
+
 }  // namespace

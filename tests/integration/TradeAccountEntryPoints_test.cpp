@@ -13,6 +13,7 @@
 #include "Services/KitJournal.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/ProgressHUD.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UIKit/Application/Window.h"
 
 #include <algorithm>
@@ -113,14 +114,15 @@ TEST_F(TradeAccountEntryPoints, ADemoAccountOpensOnlyWhenNoneOrAResettableExpire
     const char* name;
     std::vector<OVTradeAccountModel> local;  // what the manager holds when asked
     bool opens;
+    const char* why = "";  // the message instead, when it does not
   };
   const Case cases[] = {
       {"no account at all", {}, true},
       {"an expired demo that may be reset", {expiredDemo(true)}, true},
       {"a live account under review and no demo", {reviewing(account("L1", "LIVE"))}, true},
-      {"an expired demo that may not be reset", {expiredDemo(false)}, false},
-      {"a demo that has not expired", {account("D1", "DEMO")}, false},
-      {"a usable live account", {account("L1", "LIVE")}, false},
+      {"an expired demo that may not be reset", {expiredDemo(false)}, false, "Account_Demo_Exists"},
+      {"a demo that has not expired", {account("D1", "DEMO")}, false, "Account_Demo_Exists"},
+      {"a usable live account", {account("L1", "LIVE")}, false, "Account_Live_Exists"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,7 +133,7 @@ TEST_F(TradeAccountEntryPoints, ADemoAccountOpensOnlyWhenNoneOrAResettableExpire
     KitJournal::clear();
     m().doOpenDemoAccountOnController(nav_.get());
     if (!c.opens) {
-      EXPECT_FALSE(hudShown());
+      EXPECT_EQ(hudMessage(), OVLocalizedString(c.why));
       EXPECT_EQ(sent(kOpen), 0u);
       EXPECT_TRUE(testsupport::listedPopups<OVTradeOpenDemoFinishedSheetView>().empty()) << "and no message either";
       continue;
@@ -155,8 +157,9 @@ TEST_F(TradeAccountEntryPoints, TheLiveOpeningFlowIsForUsersWithoutALiveAccount)
   signInFreshUser();
   m().accountList = {reviewing(account("L1", "LIVE"))};
   m().doOpenLiveAccoutOnController(nav_.get());
-  EXPECT_FALSE(hudShown()) << "a live account exists, even under review";
+  EXPECT_EQ(hudMessage(), OVLocalizedString("Account_Live_Exists")) << "a live account exists, even under review";
   EXPECT_EQ(sent(kOpenInfo), 0u);
+  ui::ProgressHUD::forView(*nav_->view())->removeFromSuperview();
 
   m().accountList = {account("D1", "DEMO")};
   m().doOpenLiveAccoutOnController(nav_.get());
@@ -196,11 +199,12 @@ TEST_F(TradeAccountEntryPoints, VerificationGoesWhereTheIdentityStatusSays) {
   EXPECT_EQ(testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().size(), 1u) << "pending: the review sheet";
   control().clearFaults();
 
-  // The demo user is approved: nothing more happens.
+  // The demo user is approved: no form, only the word that it is done.
   nav_->popToRootViewController(false);
   signInDemoUser();
   m().kycOnController(nav_.get());
-  ASSERT_TRUE(waitFor([this] { return !hudShown(); }));
+  ASSERT_TRUE(waitFor([this] { return hudMessage().has_value(); }));
+  EXPECT_EQ(hudMessage(), OVLocalizedString("Kyc_Already_Approved"));
   foundation::RunLoop::main().runFor(0.05);
   EXPECT_EQ(nav_->viewControllers().size(), 1u);
   EXPECT_EQ(testsupport::listedPopups<OVTradeActiveLiveReviewSheetView>().size(), 1u);

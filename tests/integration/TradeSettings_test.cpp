@@ -155,7 +155,8 @@ TEST_F(TradeSettingsFlow, PasswordChangeMarksTheRowTheServerBlamesAndLeavesOnSuc
   auto screen = waitForTop<OVTradeMT5PwdChangeViewController>();
   ASSERT_TRUE(screen) << "row 3 opens the password change without an alert";
   EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
-  auto submit = [&](const char* origin, const char* fresh) {
+  // Fills the form and sends it; `word` waits for the screen's own answer HUD.
+  auto submit = [&](const char* origin, const char* fresh, bool word = true) {
     screen->originInputView->dismissRedErrorLine();
     screen->pwdNewInputView->dismissRedErrorLine();
     screen->originInputView->textField()->setText(origin);
@@ -165,7 +166,7 @@ TEST_F(TradeSettingsFlow, PasswordChangeMarksTheRowTheServerBlamesAndLeavesOnSuc
     clearHud(screen->view());
     screen->p_onNextAction();
     EXPECT_TRUE(waitFor([&] { return sent("/trade/account/password/change") == before + 1; }));
-    EXPECT_TRUE(waitFor([&] { return hudText(screen->view()).has_value(); }));
+    if (word) EXPECT_TRUE(waitFor([&] { return hudText(screen->view()).has_value(); }));
   };
   struct Case {
     const char* name;
@@ -195,9 +196,10 @@ TEST_F(TradeSettingsFlow, PasswordChangeMarksTheRowTheServerBlamesAndLeavesOnSuc
   EXPECT_FALSE(screen->pwdNewInputView->warnMsgLabel()->isHidden());
   shot("mt5-password-warning");
 
-  submit("Mt510001pw", "Fresh2024");
-  EXPECT_EQ(hudText(screen->view()), "Msg_Success");
-  EXPECT_TRUE(waitForTop<OVTradeMT5ViewController>()) << "back on the MT5 screen";
+  submit("Mt510001pw", "Fresh2024", false);
+  auto back = waitForTop<OVTradeMT5ViewController>();
+  ASSERT_TRUE(back) << "back on the MT5 screen";
+  EXPECT_EQ(hudText(back->navigationController()->view()), "Msg_Success") << "the word outlives the screen that left";
 }
 
 // Trade settings --------------------------------------------------------------------------------

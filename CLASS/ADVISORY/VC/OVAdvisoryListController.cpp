@@ -10,8 +10,9 @@
 std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::initWithMessageType(const std::string& type,
                                                                                       const std::string& typeDesc) {
   auto list = std::make_shared<OVAdvisoryListController>();
-  list->msgType = type;
-  list->setTitle(typeDesc);
+  // A list of no type is the one the message centre opens first: the system messages, so named.
+  list->msgType = type.empty() ? "SYSTEM" : type;
+  list->setTitle(!typeDesc.empty() || !type.empty() ? typeDesc : OVLocalizedString("Message_Type_System"));
   return list;
 }
 

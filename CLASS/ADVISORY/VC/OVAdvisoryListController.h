@@ -13,7 +13,7 @@ class OVAdvisoryListController : public OVAdvisoryMessageListController {
  public:
   static std::shared_ptr<OVAdvisoryListController> initWithMessageType(const std::string& type,
                                                                        const std::string& typeDesc);
-  // The route's "msgType" and "typeDesc", each "" when absent.
+  // The route's "msgType" and "typeDesc"; without a type, the system messages.
   static std::shared_ptr<OVAdvisoryListController> instanceWithParms(const std::map<std::string, std::string>& query);
   void viewDidLoad() override;
   std::string msgType;

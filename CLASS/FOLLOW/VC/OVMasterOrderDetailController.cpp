@@ -93,8 +93,8 @@ void OVMasterOrderDetailController::p_setupViews() {
   followB->setBackgroundColor(theme.mainColor);
   followB->setCornerRadius(18);
   followB->setClipsToBounds(true);
-  // No order, nothing to copy; one's own order is not copied.
-  followB->setHidden(!model || OVMasterOrderTexts::isOwnOrder(*model));
+  // No order, nothing to copy; one's own order is not copied, nor one closed in full.
+  followB->setHidden(!model || OVMasterOrderTexts::isOwnOrder(*model) || model->alreadyCloseAll);
   view()->addSubview(followB);
   auto root = view();
   ui::makeConstraints(*followB, [&](ui::ConstraintMaker& m) {

@@ -17,6 +17,7 @@
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 #include "support/ManualClock.h"
 #include "support/ScopedDefaultTimeZone.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +291,8 @@ TEST_F(PublishedOrderViews, TheDetailShowsTheOrderInTheDevicesTimeAndColoursTheP
     bool rise;
   } cases[] = {{"0", false, "", "$0.00", false},
                {"12.5", false, "", "$12.50", true},
-               {"-1", true, "30", "$30.00", false},  // the total takes the colour of `profit`
+               {"-1", true, "30", "$30.00", true},  // the closed total's own sign
+               {"4", true, "-7.5", "-$7.50", false},
                {"", false, "", "--", false}};
   for (const auto& c : cases) {
     auto o = order();
@@ -326,12 +328,19 @@ TEST_F(PublishedOrderViews, TheDetailFollowsItsOwnSymbolAndCurrencyAndAClosedOrd
   OVMasterOrderPushes::rate(R"({"c":"USD","a":"3","b":"3"})");
   EXPECT_EQ(header->amountL->text(), "$30.00");
 
+  EXPECT_EQ(header->currentPriceTitleL->text(), OVLocalizedString("Position_CurrentPrice"));
+
+  // Closed in full: when it closed instead of a price of the moment, and figures that stay.
+  testsupport::ScopedDefaultTimeZone utc("UTC");
   auto closed = order();
   closed->alreadyCloseAll = true;
   closed->totalCloseProfit = "5";
+  closed->lastCloseTime = "172800000";
   header->setModel(closed);
+  EXPECT_EQ(header->currentPriceTitleL->text(), OVLocalizedString("Position_CloseTime"));
+  EXPECT_EQ(header->currentPriceL->text(), "01/03 00:00");
   OVMasterOrderPushes::quote(R"({"s":"EURUSD","a":"1.07002","b":"1.07000"})");
-  EXPECT_EQ(header->currentPriceL->text(), "1.07000");
+  EXPECT_EQ(header->currentPriceL->text(), "01/03 00:00");
   EXPECT_EQ(header->amountL->text(), "$5.00") << "the closed total stays";
 }
 

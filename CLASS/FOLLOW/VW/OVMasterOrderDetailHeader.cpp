@@ -156,8 +156,10 @@ void OVMasterOrderDetailHeader::p_setupFigureBox(const ui::ViewPtr& above) {
   });
   const double column = (OVBasePopup::shorterScreenSide() - 30) / 2 - 15;
   // Row r's title stands 22 below the box, then 20 below the values above: 57 points a row.
+  std::shared_ptr<ui::Label> lastTitle;
   auto figure = [&](const char* key, int row, int col) {
     auto title = detailLabel(detailMedium(13), theme.subTitleColor);
+    lastTitle = title;
     title->setText(OVLocalizedString(key));
     auto value = detailLabel(ui::Font::boldSystemFont(16), theme.titleColor);
     value->setAdjustsFontSizeToFitWidth(true);
@@ -180,6 +182,7 @@ void OVMasterOrderDetailHeader::p_setupFigureBox(const ui::ViewPtr& above) {
   };
   openPriceL = figure("Position_OpenPrice", 0, 0);
   currentPriceL = figure("Position_CurrentPrice", 0, 1);
+  currentPriceTitleL = lastTitle;
   openTimeL = figure("Position_OpenTime", 1, 0);
   marginL = figure("Capital_Margin", 1, 1);
   slL = figure("Position_SL", 2, 0);
@@ -210,7 +213,10 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
     copiers.replace(at, 2, std::to_string(model->followPeopleCount));
   followersL->setText(copiers);
   openPriceL->setText(model->openPrice);
-  currentPriceL->setText(model->currentPrice);
+  // A closed order has no price of the moment: it says when it closed.
+  currentPriceTitleL->setText(OVLocalizedString(model->alreadyCloseAll ? "Position_CloseTime" : "Position_CurrentPrice"));
+  currentPriceL->setText(model->alreadyCloseAll ? OVMasterOrderTexts::openTimeText(model->lastCloseTime)
+                                                : model->currentPrice);
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
   marginL->setText(ov_moneyText(model->openMargin));
   slL->setText(model->sl.empty() ? "--" : model->sl);
@@ -219,20 +225,21 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
 
 void OVMasterOrderDetailHeader::p_showAmount() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  amountL->setText(OVMarketsUtil::currencyString(model->alreadyCloseAll ? model->totalCloseProfit : model->profit));
-  // Zero falls; the closed total too takes the sign of the floating profit.
-  amountL->setTextColor(std::strtod(model->profit.c_str(), nullptr) > 0 ? theme.increasePriceColor
-                                                                         : theme.decreasePriceColor);
+  const std::string& shown = model->alreadyCloseAll ? model->totalCloseProfit : model->profit;
+  amountL->setText(OVMarketsUtil::currencyString(shown));
+  // Zero falls; the colour is that of the figure shown.
+  amountL->setTextColor(std::strtod(shown.c_str(), nullptr) > 0 ? theme.increasePriceColor
+                                                                : theme.decreasePriceColor);
 }
 
 void OVMasterOrderDetailHeader::p_handle() {
-  if (!model) return;
+  // A closed order's figures are final.
+  if (!model || model->alreadyCloseAll) return;
   currentPriceL->setText(model->currentPrice);
-  if (!model->alreadyCloseAll) p_showAmount();
+  p_showAmount();
 }
 
 void OVMasterOrderDetailHeader::socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) {
-  // The current price moves on a closed order too.
   if (OVMasterOrderTexts::takeQuote(model.get(), quote, false)) p_handle();
 }
 

@@ -38,6 +38,8 @@ class OVMasterOrderDetailHeader : public ui::View, public OVMarketsWebSocketDele
   std::shared_ptr<ui::ImageView> avatar;
   std::shared_ptr<ui::Label> nickNameL, recentProfitRateL, symbol, amountL, lotsL, followersL;
   std::shared_ptr<ui::Label> openPriceL, openTimeL, slL, tpL, marginL, currentPriceL;
+  // "Current price" over an open order, "Close time" over one closed in full.
+  std::shared_ptr<ui::Label> currentPriceTitleL;
   std::shared_ptr<ui::Button> marketB;
 
  private:

@@ -11,6 +11,7 @@
 #include "COMMON/OVCommon.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -54,12 +55,15 @@ void OVTradeAccountManager::p_openLogIn(const std::shared_ptr<ui::ViewController
 
 void OVTradeAccountManager::doOpenDemoAccountOnController(ui::NavigationController* controller) {
   if (!OVCustomerManager::sharedManager().isLogin()) return;
-  const auto* live = liveAccount();
-  if (live && !live->accountId.empty() && !live->underReview) return;
-  // Only a missing demo account, or an expired one that may be reset, is opened anew.
-  if (const auto* demo = demoAccout(); demo && (!demo->expired || !demo->canReset)) return;
-
   const WeakNavigation weak = weakNavigation(controller);
+  // A holder who has no use for the opening is told why rather than left with nothing.
+  const auto* live = liveAccount();
+  if (live && !live->accountId.empty() && !live->underReview)
+    return showMessage(weak, OVLocalizedString("Account_Live_Exists"));
+  // Only a missing demo account, or an expired one that may be reset, is opened anew.
+  if (const auto* demo = demoAccout(); demo && (!demo->expired || !demo->canReset))
+    return showMessage(weak, OVLocalizedString("Account_Demo_Exists"));
+
   showLoading(weak);
   std::weak_ptr<OVTradeAccountManager> manager = weak_from_this();
   openMTAccountWithLiveStatus(false, "", [weak, manager](const OVResponse& r) {
@@ -78,8 +82,8 @@ void OVTradeAccountManager::doOpenDemoAccountOnController(ui::NavigationControll
 
 void OVTradeAccountManager::doOpenLiveAccoutOnController(ui::NavigationController* controller) {
   if (!OVCustomerManager::sharedManager().isLogin()) return p_openLogIn(OVRouter::currentViewController());
-  if (status() == 2) return;
   const WeakNavigation weak = weakNavigation(controller);
+  if (status() == 2) return showMessage(weak, OVLocalizedString("Account_Live_Exists"));
   showLoading(weak);
   getMTOpenUserInfoOnCompletionBlock([weak](bool success, const std::optional<std::string>& message) {
     hideLoading(weak);
@@ -102,7 +106,7 @@ void OVTradeAccountManager::kycOnController(ui::NavigationController* controller
       case 1:
         return showOpenLiveReviewSheet(nullptr);
       case 3:
-        return;
+        return showMessage(weak, OVLocalizedString("Kyc_Already_Approved"));
       default:
         return pushHidingBottomBar(weak, std::make_shared<OVTradeActiveRealNameFillViewController>());
     }

@@ -140,7 +140,14 @@ void OVTradeAccountManager::p_handleSubmitAnswer(const OVResponse& r, const OVMa
                                                  const GotoRecorderBlock& onGotoRecorderBlock) {
   if (controller) ov_dismissHUDLoading(controller->view());
   if (r.responseCode == 200) {
-    p_showSuccess(model, controller, onGotoRecorderBlock);
+    // A market order fills at the price of the moment it arrives: the toast names that one, as
+    // the position will, not the one the button showed.
+    OVMarketsSubmitModel filled = model;
+    const auto* data = r.responseData.if_object();
+    const auto* price = data ? data->if_contains("price") : nullptr;
+    if (!model.isPending && price && price->is_string() && !price->as_string().empty())
+      filled.price = std::string(price->as_string());
+    p_showSuccess(filled, controller, onGotoRecorderBlock);
     asyncPositionAndCaipital();
     foundation::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification, {},
                                                          boost::json::object{{"symbolCode", model.symbolCode}});

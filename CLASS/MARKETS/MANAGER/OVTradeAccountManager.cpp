@@ -129,6 +129,7 @@ void OVTradeAccountManager::reset() {
   ++accountGeneration_;
   p_detachRequests();
   accountList.clear();
+  accountListAnswered = false;
   capitalModel.reset();
   // The identity and opening records hold the user's document and contacts: the next user to
   // sign in on this device must not see them before their own have come.
@@ -179,6 +180,7 @@ void OVTradeAccountManager::getMTAccountListWithSendDelegate(bool send, ResultBl
           self->accountList.clear();
           for (const auto& account : r.models<OVTradeAccountModel>())
             if (account) self->accountList.push_back(*account);
+          self->accountListAnswered = true;
           self->p_handleAccountListAnswered();
           self->getMTAccountCapitalOnCompletionBlock(nullptr);
           if (completion) completion(true, std::nullopt);

@@ -74,6 +74,8 @@ class OVTradeAccountManager : public OVMarketsWebSocketDelegate,
 
   // State ---
   std::vector<OVTradeAccountModel> accountList;
+  // The back end has answered the list in this session (an empty list then means no account).
+  bool accountListAnswered = false;
   std::optional<OVApplicationKycInfoModel> kycInfo;
   std::optional<OVTradeOpenAccountInfoModel> openInfo;
   // The current account's capital; none until it has loaded.

@@ -10,7 +10,9 @@ OVMarketsDayChange ov_dayChangeOfBid(std::string_view bid, std::string_view prev
   out.change = mx_decimalWithType(1, bid, previousClose).value_or("0");
   // Never divides by a zero close: the ratio stays "0".
   if (OVMarketsUtil::compare(previousClose, "0") != 0) {
-    const auto ratio = mx_decimalWithType(3, out.change, previousClose, 4, 2, std::nullopt);
+    // Rounded to the nearest, as the chart's change axis is: rounding up would print 0.73 on
+    // 2318.79 as 0.04 % beside the axis's 0.03 %.
+    const auto ratio = mx_decimalWithType(3, out.change, previousClose, 4, 0, std::nullopt);
     if (ratio) out.percent = mx_decimalWithType(2, *ratio, "100").value_or("0");
   }
   return out;

@@ -1,6 +1,6 @@
 #pragma once
 // The change of a bid against the previous close, as the symbol blocks show it: the exact
-// difference, the ratio rounded up to four places times 100, and the direction (1 rising,
+// difference, the ratio rounded to the nearest four places times 100, and the direction (1 rising,
 // 2 falling, 0 equal). A missing or zero close gives a ratio of "0". No state.
 
 #include "UIKit/Text/AttributedString.h"

@@ -71,7 +71,8 @@ TEST_F(SymbolBlocks, TheDayLineComparesTheBidWithThePreviousClose) {
   } cases[] = {
       {"1.1000", "1.0950", "1.1000  \n+0.005  +0.46%", 1},
       {"1.0950", "1.0950", "1.0950  \n0  0%", 0},
-      {"1.0900", "1.0950", "1.0900  \n-0.005  -0.45%", 2},  // rounding up is towards plus
+      {"1.0900", "1.0950", "1.0900  \n-0.005  -0.46%", 2},  // -0.004566: to the nearest
+      {"2319.52", "2318.79", "2319.52  \n+0.73  +0.03%", 1},  // 0.000315, as the change axis says
       {"1.1000", "0", "1.1000  \n+1.1  0%", 1},
   };
   for (const auto& c : cases) {
@@ -226,9 +227,9 @@ TEST_F(SymbolBlocks, ThePriceChangeShowsTheWindowsAndTodayFollowsTheBid) {
   EXPECT_EQ(block->five_minutes->titleLabel()->text(), "+1.23%") << "two windows change nothing";
 
   block->socket_onReceivedLatestQuotation(quote("EURUSD", "3.002", "3.001"));
-  EXPECT_EQ(block->today->titleLabel()->text(), "+0.04%") << "0.000333 rounded up to 0.0004";
+  EXPECT_EQ(block->today->titleLabel()->text(), "+0.03%") << "0.000333 to the nearest 0.0003";
   block->socket_onReceivedLatestQuotation(quote("GBPUSD", "1", "1"));
-  EXPECT_EQ(block->today->titleLabel()->text(), "+0.04%") << "another symbol";
+  EXPECT_EQ(block->today->titleLabel()->text(), "+0.03%") << "another symbol";
   m->symbolTradeDetailsDTO->c = "";
   block->socket_onReceivedLatestQuotation(quote("EURUSD", "3.002", "3.001"));
   EXPECT_EQ(block->today->titleLabel()->text(), "0.00%") << "no close, no division";

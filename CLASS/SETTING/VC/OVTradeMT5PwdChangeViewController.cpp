@@ -154,8 +154,11 @@ void OVTradeMT5PwdChangeViewController::p_handleChangeResponse(const OVResponse&
     nextButton()->stopSuccessActionAnimationWithCompletion([weak] {
       auto self = weak.lock();
       if (!self) return;
-      ov_showHUDMessage(self->view(), OVLocalizedString("Msg_Success"));
-      if (auto* navigation = self->navigationController()) navigation->popViewController(true);
+      auto* navigation = self->navigationController();
+      if (!navigation) return ov_showHUDMessage(self->view(), OVLocalizedString("Msg_Success"));
+      // The word stays on the screen the user is taken back to, not on the one that leaves.
+      ov_showHUDMessage(navigation->view(), OVLocalizedString("Msg_Success"));
+      navigation->popViewController(true);
     });
     return;
   }

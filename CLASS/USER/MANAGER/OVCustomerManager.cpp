@@ -350,7 +350,11 @@ void OVCustomerManager::checkHasUnReadMessageAndNotice() {
          return n > 0 ? static_cast<std::uint64_t>(n) : 0;
        }},
   };
+  // Until the user's chat identity is known there is nobody to count for: the back end would
+  // refuse "0"; the count follows once the user info has it.
+  const bool knowsChatIdentity = chatId != "0";
   for (const CounterRequest& step : steps) {
+    if (loggedIn && !knowsChatIdentity && step.task == &imTask_) continue;
     if (!loggedIn) {
       if (*step.task) (*step.task)->cancel();
       step.task->reset();

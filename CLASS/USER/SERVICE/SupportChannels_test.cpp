@@ -262,6 +262,27 @@ TEST_F(SupportChannels, TheMailComposerWritesToTheChannelAndTellsHowItEnded) {
   }
 }
 
+// In the window the desktop's mail program writes the mail: it gets a mailto: link (where a "?" or
+// "&" from the channel cannot add a body or a recipient) and no blank composer is shown.
+TEST_F(SupportChannels, WithAMailProgramTheAddressGoesToItAsAMailtoLink) {
+  for (const bool takes : {true, false}) {
+    SCOPED_TRACE(takes);
+    std::vector<std::string> handed;
+    ui::MailComposeViewController::setOutsideComposer([&](const std::string& link) {
+      handed.push_back(link);
+      return takes;
+    });
+    perform(*channel("EMAIL", "help@demo.invalid?cc=x&body=y z"));
+    ui::MailComposeViewController::setOutsideComposer({});
+    EXPECT_EQ(handed, std::vector<std::string>{"mailto:help@demo.invalid%3Fcc%3Dx%26body%3Dy%20z"});
+    EXPECT_FALSE(std::dynamic_pointer_cast<ui::MailComposeViewController>(navigation->presentedViewController()));
+    EXPECT_EQ(alerts(), takes ? std::vector<std::string>{} : std::vector<std::string>{"Service_UnEmailDisable"});
+    if (navigation->presentedViewController()) navigation->dismissViewController(false);
+    settle();
+    testsupport::clearListedPopups();
+  }
+}
+
 TEST_F(SupportChannels, TheLiveChatOpensTheWidgetWithItsGroupOrTheLanguagesAndOnlyAllowedDetails) {
   auto user = std::make_shared<OVCustomerModel>();
   user->userId = "10001";

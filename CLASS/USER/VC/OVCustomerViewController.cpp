@@ -452,6 +452,8 @@ void OVCustomerViewController::onMTAccountManagerCurrentAccountChanged() {
   p_setupDataSource();
   handleCashBonusExpired();
   if (!OVCustomerManager::sharedManager().isLogin()) return;
+  // After a sign-in or a start the tab often shows before the account list: the bonus follows it.
+  if (OVTradeAccountManager::shardManager().status() == 2) requestBonusInfo();
   auto weak = foundation::weakSelf(this);
   requestUserAgentInfo([weak] {
     if (auto self = weak.lock()) self->userView()->setUserAgentInfo(self->userAgentInfo);

@@ -1,5 +1,6 @@
 #include "UTIL/ROUTER/OVIMChatDetailRouterHandler.h"
 
+#include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/OVCommon.h"
@@ -7,6 +8,7 @@
 #include "Foundation/PercentEncoding.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 namespace {
@@ -41,7 +43,8 @@ void OVIMChatDetailRouterHandler::openChatWithId(std::int64_t chatId) {
   OVIMNetService::getChatListWithModelClass(
       OVModelClass::of<OVIMListModel>(), "0", OVCustomerManager::sharedManager().imUserId(),
       [chatId](const OVResponse& r) {
-        if (r.responseCode != 200) return;
+        // Without the list the link cannot be checked; the user is told it did not get through.
+        if (r.responseCode != 200) return ov_showHUDMessage(OVLocalizedString("Net_Error"));
         std::shared_ptr<OVIMListModel> found;
         for (auto& chat : r.models<OVIMListModel>())
           if (chat->chatId == chatId) found = chat;

@@ -253,9 +253,15 @@ void OVBrowerController::didStartProvisionalNavigation(webkit::WebView&) {}
 
 void OVBrowerController::didFinishNavigation(webkit::WebView&) { hideProgress(); }
 
-void OVBrowerController::didFailNavigation(webkit::WebView&, const webkit::WebError&) {
+void OVBrowerController::didFailProvisionalNavigation(webkit::WebView&, const webkit::WebError& error) {
+  hideProgress();
+  showLoadFailure(error);
+}
+
+void OVBrowerController::didFailNavigation(webkit::WebView&, const webkit::WebError& error) {
   hideProgress();
   ov_dismissPageLoadingView(view());
+  showLoadFailure(error);
 }
 
 // Back and close ---

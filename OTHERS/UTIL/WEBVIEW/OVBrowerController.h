@@ -84,6 +84,7 @@ class OVBrowerController : public OVApplicationBaseViewController,
                                        std::function<void(webkit::NavigationActionPolicy)> decisionHandler) override;
   void didStartProvisionalNavigation(webkit::WebView&) override;
   void didFinishNavigation(webkit::WebView&) override;
+  void didFailProvisionalNavigation(webkit::WebView&, const webkit::WebError& error) override;
   void didFailNavigation(webkit::WebView&, const webkit::WebError&) override;
   void webViewWebContentProcessDidTerminate(webkit::WebView& webView) override { webView.reload(); }
 
@@ -109,6 +110,10 @@ class OVBrowerController : public OVApplicationBaseViewController,
   void onWebViewChanged(webkit::WebViewProperty property);
   void hideProgress();
   void closeSelf();
+  // A page that did not load: the app's network-error state over the page, whose retry loads
+  // the address again. A load the browser itself stopped (a new load, a refused link) shows none.
+  void showLoadFailure(const webkit::WebError& error);
+  void retryLoad();
 
   std::optional<std::string> url_;
   std::optional<std::string> htmlString_;

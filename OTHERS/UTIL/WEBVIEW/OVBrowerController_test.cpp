@@ -3,6 +3,7 @@
 #include "support/TouchDriver.h"
 
 #include "CATEGORY/NSString+Base64.h"
+#include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/Bundle.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -287,6 +288,43 @@ TEST_F(BrowserTest, ClosingRemovesTheBrowserAndRunsItsHook) {
   browser.reset();
   settle();
   EXPECT_EQ(closed, 1);
+}
+
+// A page that does not load (before or after anything showed) says so with a retry that loads the
+// address again; a load the browser itself replaced says nothing.
+TEST_F(BrowserTest, APageThatDoesNotLoadShowsTheNetworkErrorWithARetry) {
+  const struct {
+    const char* name;
+    bool provisional;
+    webkit::WebError error;
+    bool shown;
+  } cases[] = {
+      {"no such host", true, {"NSURLErrorDomain", -1003, "not found"}, true},
+      {"lost after the page began", false, {"NSURLErrorDomain", -1005, "connection lost"}, true},
+      {"replaced by another load", true, {"NSURLErrorDomain", -999, "cancelled"}, false},
+      {"a link handed elsewhere", true, {"WebKitErrorDomain", 102, "interrupted"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    present(OVBrowerController::initWithURL("https://news.example.com/article/1", "Article"));
+    if (c.provisional) engine().failProvisionalLoading(c.error);
+    else engine().failLoading(c.error);
+    settle();
+    const auto cover = ov_existingPageLoadView(*browser->view());
+    EXPECT_EQ(cover != nullptr && !cover->isHidden(), c.shown);
+    EXPECT_EQ(browser->webView()->isHidden(), c.shown);
+    if (!c.shown) continue;
+    ASSERT_TRUE(cover->textLable());
+    EXPECT_EQ(cover->textLable()->text(), OVLocalizedString("Load_Tip_NetError"));
+    ASSERT_TRUE(cover->retryButton());
+    const auto loads = engine().loadedRequests().size();
+    cover->retryButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+    settle();
+    EXPECT_EQ(ov_existingPageLoadView(*browser->view()), nullptr);
+    EXPECT_FALSE(browser->webView()->isHidden());
+    ASSERT_EQ(engine().loadedRequests().size(), loads + 1);
+    EXPECT_EQ(engine().loadedRequests().back().url, "https://news.example.com/article/1");
+  }
 }
 
 TEST_F(BrowserTest, NoAddressShowsTheFailurePopup) {

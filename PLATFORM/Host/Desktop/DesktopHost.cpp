@@ -8,6 +8,8 @@
 #include "Host/Desktop/DesktopDialogs.h"
 #include "Host/Desktop/GLibRunLoopWaiter.h"
 #include "Media/MediaDevices.h"
+#include "MessageUI/Desktop/DesktopMailHandler.h"
+#include "MessageUI/MailComposeViewController.h"
 #include "Notifications/Desktop/DesktopNotificationCenter.h"
 #include "Photos/Desktop/FileChooserPhotoPicker.h"
 #include "UIKit/Application/Application.h"
@@ -351,6 +353,7 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const DesktopOptions& options) {
   GtkWindow* parent = impl->gtkWindow();
   photos::PhotoPicker::setFactory([parent] { return std::make_shared<photos::FileChooserPhotoPicker>(parent); });
   media::setMediaDevices(media::MediaDevices::Desktop);
+  ui::MailComposeViewController::setOutsideComposer(&ui::openInDesktopMailHandler);
 
   foundation::setRunLoopWaiter(impl->waiter);
   impl->frameTimer = g_timeout_add(kFrameMilliseconds, [](gpointer d) -> gboolean {
@@ -375,6 +378,7 @@ DesktopHost::~DesktopHost() {
   webkit::GtkWebEngine::setContainer(nullptr);
   photos::PhotoPicker::setFactory({});
   media::setMediaDevices(media::MediaDevices::Headless);
+  ui::MailComposeViewController::setOutsideComposer({});
   notifications::UserNotificationCenter::setFactory({});
   gtk_widget_destroy(impl_->window);
   // Lets GTK finish what the destruction queued.

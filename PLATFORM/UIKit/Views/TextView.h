@@ -61,6 +61,8 @@ class TextView : public ScrollView, public TextInput {
   // from the text is not used.
   using TextDecorator = std::function<AttributedString(const std::string& text)>;
   void setTextDecorator(TextDecorator decorator);
+  // The text as drawn.
+  AttributedString displayedText() const { return shown(text_); }
 
   // Placeholder -------------------------------------------------------------------------------
   const std::string& placeholder() const { return placeholder_; }
@@ -139,7 +141,6 @@ class TextView : public ScrollView, public TextInput {
   KeyboardType keyboard_ = KeyboardType::Default;
   std::weak_ptr<TextViewDelegate> textDelegate_;
   TextDecorator decorator_;
-
   mutable std::unique_ptr<TextLayout> layout_;  // of the text at the current width
 };
 

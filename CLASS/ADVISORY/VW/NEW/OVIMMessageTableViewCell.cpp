@@ -1,5 +1,7 @@
 #include "ADVISORY/VW/NEW/OVIMMessageTableViewCell.h"
 
+#include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
+
 #include "BASE/OVClassRegistry.h"
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
@@ -66,10 +68,10 @@ void OVIMMessageTableViewCell::setModel(std::shared_ptr<OVIMListModel> conversat
   const auto& m = *model;
   ov_setImageWithURL(iconImageView, m.profilePhoto, ui::Image::named("icon_avatar_default"));
   titleLabel->setText(m.name);
-  // A custom expression in the last message shows as its picture, as in the chat itself.
-  const ui::Font font = subtitleLabel->font();
-  subtitleLabel->setAttributedText(
-      OVApplicationFaceManager::transferMessageString(m.latestMessageContent, font, font.lineHeight()));
+  // The last message as a bubble shows it: expressions as their pictures, not their codes.
+  auto preview = chatRenderedText(m.latestMessageContent, *subtitleLabel);
+  if (preview.string() == m.latestMessageContent) subtitleLabel->setText(m.latestMessageContent);
+  else subtitleLabel->setAttributedText(std::move(preview));
   muteImageView->setHidden(!m.mute);
   timeLabel->setText(ov_dateText(foundation::Date(m.sendTime / 1000), OVDateShown::dayAndTime));
   badgeLabel->setHidden(m.unreadCount <= 0);

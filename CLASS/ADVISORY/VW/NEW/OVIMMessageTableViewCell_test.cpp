@@ -63,16 +63,31 @@ TEST_F(ConversationRow, BadgeMuteAndTime) {
   EXPECT_TRUE(testsupport::showsNamedPicture(row->selectImageView->image(), "icon_chat_checkmark"));
 }
 
-TEST_F(ConversationRow, AnExpressionInTheLastMessageShowsAsItsPicture) {
+// The last message's custom expressions show as their pictures, as in the bubble; a code that
+// names no expression stays text.
+TEST_F(ConversationRow, ThePreviewDrawsExpressionsNotTheirCodes) {
+  struct Case {
+    const char* content;
+    std::size_t pictures;
+  } cases[] = {{"Gold is moving [emo&0;]", 1}, {"[emo&3;][emo&26;]", 2}, {"[emo&27;] stays", 0}};
   auto row = makeConversationRow();
-  auto c = listedConversation(9, 0, false);
-  c->latestMessageContent = "Gold is moving [emo&0;]";
-  row->setModel(c);
-  const auto& shown = row->subtitleLabel->attributedText();
-  ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->string().find("[emo&"), std::string::npos) << "no markup";
-  EXPECT_TRUE(shown->hasAttachments());
-  EXPECT_EQ(shown->string().rfind("Gold is moving ", 0), 0u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    auto conversation = listedConversation(7, 0, false);
+    conversation->latestMessageContent = c.content;
+    row->setModel(conversation);
+    const auto& shown = row->subtitleLabel->attributedText();
+    if (c.pictures == 0) {
+      EXPECT_FALSE(shown);
+      EXPECT_EQ(row->subtitleLabel->text(), c.content);
+      continue;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->string().find("[emo&"), std::string::npos) << shown->string();
+    std::size_t pictures = 0;
+    for (const auto& run : shown->runs()) pictures += run.attributes.attachment ? 1 : 0;
+    EXPECT_EQ(pictures, c.pictures);
+  }
 }
 
 TEST_F(ConversationRow, AConversationWithoutAPhotoShowsTheDefaultAvatar) {

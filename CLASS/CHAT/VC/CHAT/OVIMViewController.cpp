@@ -33,6 +33,7 @@
 
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -93,6 +94,10 @@ void OVIMViewController::viewDidLoad() {
   keepObservation(foundation::NotificationCenter::defaultCenter().addObserver(
       kMessageChatInfoChangedNotification, [weak](const foundation::Notification& note) {
         if (auto me = weak.lock()) me->p_chatInfoChanged(note);
+      }));
+  keepObservation(foundation::NotificationCenter::defaultCenter().addObserver(
+      kMessageChatForwardedNotification, [weak](const foundation::Notification& note) {
+        if (auto me = weak.lock()) me->p_messageForwarded(note);
       }));
 }
 
@@ -257,13 +262,30 @@ void OVIMViewController::p_refreshGroupTitle() {
       });
 }
 
+namespace {
+
+// The note's "chatId" (decimal text or a number), 0 when it has none.
+std::int64_t notedChatId(const foundation::Notification& note) {
+  const auto* id = note.userInfo.if_contains("chatId");
+  if (!id) return 0;
+  if (id->is_string()) return std::strtoll(std::string(id->as_string()).c_str(), nullptr, 10);
+  return id->is_int64() ? id->as_int64() : 0;
+}
+
+}  // namespace
+
+// A copy forwarded into this chat reaches it as the partner's messages do not: from the server.
+void OVIMViewController::p_messageForwarded(const foundation::Notification& note) {
+  const std::int64_t chatId = notedChatId(note);
+  if (!chatListModel || chatId == 0 || chatId != chatListModel->chatId) return;
+  double newest = 0;
+  for (const auto& row : dataSource) newest = std::max(newest, row->sendTime);
+  p_catchUp(newest);
+}
+
 void OVIMViewController::p_chatInfoChanged(const foundation::Notification& note) {
   if (!chatListModel) return;
-  const auto* id = note.userInfo.if_contains("chatId");
-  if (!id) return;
-  std::int64_t chatId = 0;
-  if (id->is_string()) chatId = std::strtoll(std::string(id->as_string()).c_str(), nullptr, 10);
-  else if (id->is_int64()) chatId = id->as_int64();
+  const std::int64_t chatId = notedChatId(note);
   if (chatId == 0 || chatId != chatListModel->chatId) return;
   const auto text = [&](const char* key) -> std::string {
     const auto* v = note.userInfo.if_contains(key);

@@ -154,6 +154,7 @@ class OVIMViewController : public OVApplicationBaseViewController,
   void setupTitleView();
   void p_refreshGroupTitle();
   void p_chatInfoChanged(const foundation::Notification& note);
+  void p_messageForwarded(const foundation::Notification& note);
   // The message held for the next edit (the last long-pressed one).
   const Row& editingMessage() const { return editingMessage_; }
 

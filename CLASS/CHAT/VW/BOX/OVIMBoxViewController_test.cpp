@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -169,6 +171,10 @@ TEST_F(InputBarTest, TheEmojiPanelInsertsDeletesAndOnlyReachesItsOwnBar) {
   tapEmotion(*input->chatBoxFaceView(), custom[5]);
   tapEmotion(*input->chatBoxFaceView(), smile);
   EXPECT_EQ(bar().textView()->text(), custom[5].face_id + "\xF0\x9F\x98\x83");
+  // The code goes out in the text; the field draws the expression's picture in its place.
+  const auto shown = bar().textView()->displayedText();
+  EXPECT_TRUE(std::any_of(shown.runs().begin(), shown.runs().end(),
+                          [](const auto& run) { return run.attributes.attachment.has_value(); }));
   foundation::NotificationCenter::defaultCenter().post(NQEmotionDidDeleteNotification, input->chatBoxFaceView());
   EXPECT_EQ(bar().textView()->text(), custom[5].face_id);
   EXPECT_TRUE(other->chatBox()->textView()->text().empty());

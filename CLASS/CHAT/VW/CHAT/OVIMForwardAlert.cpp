@@ -4,8 +4,10 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/API/OVIMNetService.h"
+#include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Log.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
@@ -241,8 +243,12 @@ void OVIMForwardAlert::p_failed(const std::string& message) {
 
 void OVIMForwardAlert::p_forwardCompleted() {
   ov_dismissHUDLoading(topView());
-  ov_dismissPopup([] {
+  const std::string chatId = chatListModel ? std::to_string(chatListModel->chatId) : std::string();
+  ov_dismissPopup([chatId] {
     const auto top = OVCommon::currentViewController();
     if (auto* nav = top ? top->navigationController() : nullptr) nav->popViewController(true);
+    // The user sees that it went, and that chat, if it is the one beneath, shows the copy.
+    ov_showHUDSuccess(OVLocalizedString("Chat_Forwarded"));
+    foundation::NotificationCenter::defaultCenter().post(kMessageChatForwardedNotification, {}, {{"chatId", chatId}});
   });
 }

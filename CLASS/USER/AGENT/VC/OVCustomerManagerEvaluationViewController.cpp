@@ -294,7 +294,9 @@ void OVCustomerManagerEvaluationViewController::p_handleSubmitResponse(const OVR
     if (!response.responseMessage.empty()) ov_showHUDMessage(host->view(), response.responseMessage);
     return;
   }
-  ov_showHUDSuccess(host->view(), OVLocalizedString("Msg_Successful"));
+  // Shown over the navigation, the word stays when the screens above the manager go.
+  auto* navigation = host->navigationController();
+  ov_showHUDSuccess(navigation ? navigation->view() : host->view(), OVLocalizedString("Msg_Successful"));
   foundation::NotificationCenter::defaultCenter().post(kUserAgentInfoChangedNotification);
   dispatch::main().after(kReturnDelay, [] { OVCommon::popToType<OVCustomerManagerViewController>(); });
 }

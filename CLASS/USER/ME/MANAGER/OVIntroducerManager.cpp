@@ -103,7 +103,14 @@ void OVIntroducerManager::p_decide() {
     setModel(OVIntroducerModel::loginModelWithDemoAmount(OVMarketsUtil::currencyString(summary->demoBonus)));
     return;
   }
-  const auto* account = OVTradeAccountManager::shardManager().currentAccount();
+  const auto& accounts = OVTradeAccountManager::shardManager();
+  const auto* account = accounts.currentAccount();
+  // Right after a start the session is back before its accounts: no offer to open an account
+  // the user may already hold; the list's answer decides again.
+  if (!account && !accounts.accountListAnswered) {
+    setModel(nullptr);
+    return;
+  }
   if (!account || account->accountType == "DEMO") {
     setModel(OVIntroducerModel::openLiveModelWithBonusAmount(
         OVMarketsUtil::currencyString(summary->openAccountCashBonus)));

@@ -53,6 +53,7 @@ class Introducer : public testsupport::ManualClockTest {
     settle();
     testsupport::forgetWelcomeBonus();
     accounts().accountList.clear();
+    accounts().accountListAnswered = false;
     accounts().capitalModel.reset();
     OVCustomerManager::sharedManager().reloadForTesting();
     OVSetLocalizedStringsStandIn({});
@@ -109,11 +110,13 @@ TEST_F(Introducer, TheCardFollowsLogInAccountAndSummaryInTheirOrder) {
     const char* limitedLeft;
     int type;  // -1: no card
     const char* content;
+    bool listAnswered = true;
   } cases[] = {
       {"logged out, accounts known before", Out, {account("L1", "LIVE")}, true, true, "", "", "", Card::kRegister,
        "Demo $100,000.00"},
       {"demo account only", In, {account("D1", "DEMO")}, false, false, "", "", "", Card::kOpenLive, "Open $100.00"},
       {"no usable account", In, {}, false, false, "", "", "", Card::kOpenLive, "Open $100.00"},
+      {"signed in, the account list not answered yet", In, {}, false, false, "", "", "", -1, "", false},
       {"live without a position: trade before deposit", In, {account("L1", "LIVE")}, false, false, "1000.00", "", "",
        Card::kFirstTrade, "Trade --"},
       {"first deposit 1000.00", In, {account("L1", "LIVE")}, true, false, "1000.00", "", "", Card::kFirstDeposit,
@@ -131,6 +134,7 @@ TEST_F(Introducer, TheCardFollowsLogInAccountAndSummaryInTheirOrder) {
     else OVCustomerManager::sharedManager().logout();
     settle();
     accounts().accountList = c.accounts;
+    accounts().accountListAnswered = c.listAnswered;
     auto& summary = testsupport::knownWelcomeBonus();
     summary.demoBonus = "100000.00";
     summary.openAccountCashBonus = "100.00";
@@ -245,6 +249,7 @@ TEST_F(Introducer, ANewCardReplacesTheButtonsAction) {
 
 TEST_F(Introducer, AClosedBannerHidesEveryBannerOfThatUserFor24Hours) {
   logIn("10001");
+  accounts().accountListAnswered = true;  // no account at all
   auto& summary = testsupport::knownWelcomeBonus();
   summary.openAccountCashBonus = "100";
   decide();

@@ -50,6 +50,11 @@ void OVSupportChannelAction::p_alert(const std::string& key, const ui::ViewContr
 void OVSupportChannelAction::p_mail(const std::string& address, const ui::ViewControllerPtr& presenter,
                                     const std::shared_ptr<ui::MailComposeViewControllerDelegate>& mailDelegate) {
   if (!ui::MailComposeViewController::canSendMail()) return p_alert("Service_UnEmailDisable", presenter);
+  // The desktop's own mail program writes it where there is one.
+  if (const auto taken = ui::MailComposeViewController::composeOutside({address})) {
+    if (!*taken) p_alert("Service_UnEmailDisable", presenter);
+    return;
+  }
   if (!presenter) return;
   auto composer = std::make_shared<ui::MailComposeViewController>();
   composer->setToRecipients({address});

@@ -103,6 +103,14 @@ void MinuteChart::setFrame(const ui::Rect& frame) {
   queryPriceView_->setFrame({0, 15, frame.width(), frame.height() - 30});
 }
 
+void MinuteChart::setPreClosePrice(const std::string& price) {
+  if (price == preClosePrice_) return;
+  preClosePrice_ = price;
+  if (objTimeAry_.empty()) return;
+  setMinuteTimeArray(objTimeAry_, totalCount_);
+  drawChart();
+}
+
 double MinuteChart::p_getPreClosePrice() const {
   if (!preClosePrice_.empty()) return kzDoubleValue(preClosePrice_);
   if (!objTimeAry_.empty()) return objTimeAry_.front()->kzTimePrice();

@@ -60,7 +60,9 @@ class MinuteChart : public BaseChart {
   void setMinuteTimeArray(const Points& points, std::int64_t totalCount);
   const Points& objTimeAry() const { return objTimeAry_; }
   const std::vector<std::shared_ptr<MATimeModel>>& objMATimeAry() const { return objMATimeAry_; }
-  void setPreClosePrice(const std::string& price) { preClosePrice_ = price; }
+  // The change axis and the range count from it: a close that arrives after the points redraws
+  // them (a closed market sends no tick that would).
+  void setPreClosePrice(const std::string& price);
   const std::string& preClosePrice() const { return preClosePrice_; }
   // -1 while unknown.
   std::int64_t quotationDecimalPlaces = -1;

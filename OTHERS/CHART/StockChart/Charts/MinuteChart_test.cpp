@@ -4,6 +4,7 @@
 
 #include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
+#include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/Model/MATimeModel.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
 #include "UIKit/Views/Label.h"
@@ -81,6 +82,19 @@ TEST_F(MinuteChartTest, AxisTextsFollowTheDigitsAndThePreviousClose) {
   EXPECT_TRUE(chart->rightRenderer()->aryString.empty()) << "no changes on an empty day";
   EXPECT_EQ(chart->bottomTitleArray(), (std::vector<std::string>{"08:00", ""}));
   EXPECT_TRUE(chart->latestPriceLabel()->isHidden());
+}
+
+// The previous close often arrives after the day's points: the change axis then counts from it,
+// not from the first point, without waiting for a tick.
+TEST_F(MinuteChartTest, APreviousCloseArrivingLateRedrawsTheChangeAxis) {
+  chart->quotationDecimalPlaces = 0;
+  chart->setMinuteTimeArray(chartbars::points(10, [](std::size_t i) { return 39137.0 - 2.0 * double(i); }), 240);
+  chart->drawChart();
+  const auto before = chart->rightRenderer()->aryString;
+  chart->setPreClosePrice("39118");
+  const auto& left = chart->leftRenderer()->aryString;
+  EXPECT_EQ(chart->rightRenderer()->aryString, percentageStringWithBase(left, 39118));
+  EXPECT_NE(chart->rightRenderer()->aryString, before);
 }
 
 TEST_F(MinuteChartTest, CrossHairShowsThePointAndHidesTwoSecondsAfterRelease) {
