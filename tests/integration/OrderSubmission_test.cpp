@@ -292,7 +292,7 @@ TEST_F(OrderSubmission, AnAnswerWithoutAFillPriceKeepsTheAskedOneInTheToast) {
   control().fault({{"path", "/trade/order/open"}, {"code", 200}, {"data", {{"orderId", 902}}}});
   submit(market("1"));
   ASSERT_EQ(toasts().size(), 1u);
-  EXPECT_EQ(toasts()[0]->subtitle(), "EURUSD\nSell 0.01 lots,Price 1.1");
+  EXPECT_EQ(toasts()[0]->subtitle(), "EURUSD\nSell 0.01 lots, Price 1.1");
 }
 
 TEST_F(OrderSubmission, APendingOrderToastNamesThePendingPrice) {

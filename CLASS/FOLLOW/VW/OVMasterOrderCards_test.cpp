@@ -4,6 +4,7 @@
 #include "FOLLOW/VW/OVMasterHistoryCell.h"
 #include "FOLLOW/VW/OVMasterHomeFollowCell.h"
 #include "FOLLOW/VW/OVMasterOrderDetailHeader.h"
+#include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "FOLLOW/VW/OVMasterTranscationCell.h"
 
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
@@ -338,9 +339,12 @@ TEST_F(PublishedOrderViews, TheDetailFollowsItsOwnSymbolAndCurrencyAndAClosedOrd
   closed->lastCloseTime = "172800000";
   header->setModel(closed);
   EXPECT_EQ(header->currentPriceTitleL->text(), OVLocalizedString("Position_CloseTime"));
-  EXPECT_EQ(header->currentPriceL->text(), "01/03 00:00");
+  // Written as the open time is: a date of another year carries its year.
+  const std::string closedAt = OVMasterOrderTexts::openTimeText("172800000");
+  EXPECT_EQ(closedAt, "1/3/1970, 12:00\u202fAM");
+  EXPECT_EQ(header->currentPriceL->text(), closedAt);
   OVMasterOrderPushes::quote(R"({"s":"EURUSD","a":"1.07002","b":"1.07000"})");
-  EXPECT_EQ(header->currentPriceL->text(), "01/03 00:00");
+  EXPECT_EQ(header->currentPriceL->text(), closedAt);
   EXPECT_EQ(header->amountL->text(), "$5.00") << "the closed total stays";
 }
 
