@@ -4,6 +4,9 @@
 //   runs, the visible window redrawn) with the frame painted, beside the paint of the same frame
 //   alone (x_redraw), and as a share of a 60 Hz frame (of_16_7ms);
 // - the same tick at 10,000 bars beside one at 1,000 (x_1000);
+// - the tick alone, without the paint, at 10,000 and at 100,000 bars beside one at 1,000: the
+//   paint above costs the same at any length (only the visible window is drawn), so it hides what
+//   a tick spends on the bars off screen, which is what grows with a long history;
 // - one scroll step of one bar width with the frame painted, beside that tick (x_tick).
 
 #include "Interleaved.h"
@@ -53,6 +56,14 @@ struct Chart {
     chart->setKLineArray(bars, 1);
     chart->updateChart(up);
   }
+  // The tick as a quote reaches the chart on screen: the newest bar moves in place and the chart
+  // is told so (the chart container's path).
+  void tickInPlace() {
+    up = !up;
+    bars.back()->closePrice = chartbars::price(1.1 + (up ? 0.0002 : -0.0002));
+    chart->lastKLineChanged();
+    chart->updateChart(up);
+  }
   std::vector<std::shared_ptr<KLineData>> bars;
   std::shared_ptr<KLineChart> chart;
   bool up = false;
@@ -86,6 +97,19 @@ void BM_KLineTickAt10000Against1000(benchmark::State& state) {
   bench::runInterleaved(state, tickMany, tickFew, {"tick_10000_ns", "tick_1000_ns", "x_1000"}, 2);
 }
 
+// The tick without the paint, as a quote reaches the chart (tickInPlace), and beside it the same
+// through a whole new list of bars (setKLineArray, which compares every bar to find what moved).
+// Each chart is painted once first, so that it holds what a shown chart holds.
+void BM_KLineTickAloneAgainst1000(benchmark::State& state, bool wholeList) {
+  Chart many(int(state.range(0))), few(1000);
+  Bitmap bitmap;
+  bitmap.paint(*many.chart);
+  bitmap.paint(*few.chart);
+  auto tick = [wholeList](Chart& c) { wholeList ? c.tick() : c.tickInPlace(); };
+  bench::runInterleaved(state, [&] { tick(many); }, [&] { tick(few); },
+                        {"tick_alone_ns", "tick_alone_1000_ns", "x_1000"}, 8);
+}
+
 void BM_KLineScrollStep(benchmark::State& state) {
   Chart c;
   Bitmap bitmap;
@@ -107,6 +131,8 @@ void BM_KLineScrollStep(benchmark::State& state) {
 
 BENCHMARK(BM_KLineLiveTick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KLineTickAt10000Against1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KLineTickAloneAgainst1000, in_place, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KLineTickAloneAgainst1000, whole_list, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KLineScrollStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

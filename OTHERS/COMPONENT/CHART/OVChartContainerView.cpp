@@ -280,13 +280,16 @@ void OVChartContainerView::onReceivedLatestQuotation(const std::string& price, d
   const int64_t seconds = selected ? selected->seconds : 0;
   const std::string code = selected ? selected->code : std::string();
   const bool timeShare = selected && selected->isTLine;
-  Bars bars = lineChart_->kLineArray();
   Points points = minuteChart_->objTimeAry();
-  const std::shared_ptr<KLineData> last = bars.empty() ? nullptr : bars.back();
+  const Bars& shown = lineChart_->kLineArray();
+  const std::shared_ptr<KLineData> last = shown.empty() ? nullptr : shown.back();
   const std::shared_ptr<TimeModel> point = points.empty() ? nullptr : points.back();
   const double lastStart = last ? last->time : std::numeric_limits<double>::quiet_NaN();
 
+  // Most ticks move the newest bar in place: the chart then works out that bar alone, and the
+  // bars are copied only when one opens.
   bool opened = false;
+  Bars bars;
   if (last && belongsToBar(time, lastStart, seconds, code)) {
     last->closePrice = price;
     if (OVMarketsUtil::compare(last->highestPrice, price) < 0) last->highestPrice = price;
@@ -295,6 +298,7 @@ void OVChartContainerView::onReceivedLatestQuotation(const std::string& price, d
     auto bar = std::make_shared<KLineData>();
     bar->setTime(newBarStart(time, lastStart, seconds, code));
     bar->openPrice = bar->closePrice = bar->highestPrice = bar->lowestPrice = price;
+    bars = shown;
     bars.push_back(bar);
     opened = true;
   }
@@ -311,8 +315,14 @@ void OVChartContainerView::onReceivedLatestQuotation(const std::string& price, d
     point->price = price;
   }
 
+  if (!opened) {
+    lineChart_->lastKLineChanged();
+    lineChart_->updateChart(rise == 1);
+    if (style_ == 0 && !lineChart_->isLongPressing) p_updateOpenCloseHighLow(last);
+    updateQrnMinuteLineInChartViewUsingData(points);
+    return;
+  }
   handOn(bars, points, rise == 1);
-  if (!opened) return;
   if (static_cast<int64_t>(bars.size()) <= lineChart_->kLineCountVisibale)
     lineChart_->scrollChartToPrecentPosition(0, false);
   else

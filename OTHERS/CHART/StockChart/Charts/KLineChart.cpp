@@ -202,6 +202,15 @@ void KLineChart::setKLineArray(const KLineBars& bars) {
   updateKLineTitles(bars);
 }
 
+void KLineChart::lastKLineChanged() {
+  if (kLineArray_.empty()) return;
+  // The scalers read the bars' prices as they scale them, so they see the moved prices already.
+  const std::size_t last = kLineArray_.size() - 1;
+  if (kLineIndexLayer_) kLineIndexLayer_->setKLineArrayChangedFrom(kLineArray_, last);
+  if (volumIndexLayer_) volumIndexLayer_->setKLineArrayChangedFrom(kLineArray_, last);
+  updateKLineTitles(kLineArray_, last);
+}
+
 namespace {
 
 // Whether `layer` already draws the indicator at `index` of `names`.

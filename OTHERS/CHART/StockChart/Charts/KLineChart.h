@@ -55,6 +55,10 @@ class KLineChart : public BaseStockChart {
   const KLineBars& kLineArray() const { return kLineArray_; }
   void clear() { setKLineArray(KLineBars{}); }
   void updateChart(bool lastPriceUp);
+  // A tick on the newest bar: it changed in place (the same object as the last of kLineArray, its
+  // prices moved) and no other bar changed. Works out that bar alone, so a tick costs the same
+  // however long the history is; then updateChart as after setKLineArray.
+  void lastKLineChanged();
   void setOpenPrice(const std::string& price);
   const std::optional<std::string>& openPrice() const { return openPrice_; }
   // Installs a named indicator in the pane whose list holds it; other names change nothing.
@@ -153,7 +157,8 @@ class KLineChart : public BaseStockChart {
   void updateLatestPriceRender(bool up);
   void updateKLineIndexLayer(std::int64_t k);
   void updateVolumIndexLayer(std::int64_t k);
-  void updateKLineTitles(const KLineBars& bars);
+  // `unchangedBefore`: bars before it are vouched the same as at the last call.
+  void updateKLineTitles(const KLineBars& bars, std::size_t unchangedBefore = 0);
   // The date title of a bar of the list (empty: no grid line, no date text).
   const std::string& kLineTitle(const KLineData& bar) const;
 

@@ -156,12 +156,13 @@ const std::string& KLineChart::kLineTitle(const KLineData& bar) const {
   return found == kLineTitles_.end() ? none : found->second;
 }
 
-void KLineChart::updateKLineTitles(const KLineBars& bars) {
+void KLineChart::updateKLineTitles(const KLineBars& bars, std::size_t unchangedBefore) {
   // A title depends only on the dates before it: a tick keeps every title up to the first bar
   // that is another bar or has another date, and works out the rest from the steps kept there.
   std::size_t from = 0;
   if (titlesStyle_ == kStyle_) {
     const std::size_t n = std::min(titleSteps_.size(), bars.size());
+    from = std::min(unchangedBefore, n);
     while (from < n && titleSteps_[from].bar == bars[from].get() && titleSteps_[from].date == bars[from]->kzKLineDate()) ++from;
   }
   if (from == 0) kLineTitles_.clear();

@@ -301,6 +301,58 @@ TEST_F(KLineChartTest, DateTitlesFollowTheStyle) {
   EXPECT_EQ(y[2].second, "2023-01");
 }
 
+TEST_F(KLineChartTest, TicksOnTheNewestBarInPlaceDrawWhatAFreshChartDraws) {
+  // A tick tells the chart only that the newest bar moved; the indicators, candles, volumes and
+  // the latest price must come out as a chart given the whole list computes them.
+  struct Pair {
+    const char* main;
+    const char* lower;
+  };
+  for (const Pair& k : {Pair{"MA", "MACD"}, Pair{"BOLL", "KDJ"}, Pair{"EMA", "RSI"}}) {
+    SCOPED_TRACE(std::string(k.main) + " over " + k.lower);
+    auto bars = chartbars::wave(120);
+    auto c = KLineChart::create({0, 0, 375, 300});
+    c->setIndex(k.main);
+    c->setIndex(k.lower);
+    c->setKLineArray(bars, 1);
+    c->updateChart(true);
+    c->scrollChartToRightAnimated(false);
+    auto& last = *bars.back();
+    const double moves[] = {0.0031, -0.0054, 0.0002, 0.0120, -0.0200, 0.0007};
+    for (double move : moves) {
+      const double close = std::stod(last.closePrice) + move;
+      last.closePrice = chartbars::price(close);
+      last.highestPrice = chartbars::price(std::max(std::stod(last.highestPrice), close));
+      last.lowestPrice = chartbars::price(std::min(std::stod(last.lowestPrice), close));
+      last.newvol += 5;
+      c->lastKLineChanged();
+      c->updateChart(move > 0);
+    }
+    auto fresh = KLineChart::create({0, 0, 375, 300});
+    fresh->setIndex(k.main);
+    fresh->setIndex(k.lower);
+    fresh->setKLineArray(bars, 1);
+    fresh->updateChart(moves[std::size(moves) - 1] > 0);
+    fresh->scrollChartToRightAnimated(false);
+    for (auto pane : {&KLineChart::kLineIndexLayer, &KLineChart::volumIndexLayer}) {
+      const auto& ticked = *((*c).*pane)();
+      const auto& whole = *((*fresh).*pane)();
+      ASSERT_TRUE(ticked.datas() && whole.datas());
+      EXPECT_EQ(*ticked.datas(), *whole.datas()) << ticked.className();
+      ASSERT_EQ(ticked.aryLineScalar().size(), whole.aryLineScalar().size());
+      for (std::size_t i = 0; i < whole.aryLineScalar().size(); ++i)
+        EXPECT_EQ(ticked.aryLineScalar()[i]->linePoints().back(), whole.aryLineScalar()[i]->linePoints().back())
+            << ticked.className() << " line " << i;
+    }
+    EXPECT_EQ(c->visibleRange().location, fresh->visibleRange().location);
+    EXPECT_EQ(c->kLineScaler().kShapes().back(), fresh->kLineScaler().kShapes().back());
+    EXPECT_EQ(c->kLineScaler().max(), fresh->kLineScaler().max());
+    EXPECT_EQ(c->volumScaler().barRects().back(), fresh->volumScaler().barRects().back());
+    EXPECT_EQ(c->latestPriceStringRender()->string, last.closePrice);
+    EXPECT_EQ(c->latestPriceLineRender()->line, fresh->latestPriceLineRender()->line);
+  }
+}
+
 TEST_F(KLineChartTest, DateTitlesAfterAnyChangeOfTheListEqualAFreshChartsTitles) {
   // The chart keeps its titles up to the first changed bar; a fresh chart works out every one.
   const auto titles = [](const KLineChart& c, const std::vector<std::shared_ptr<KLineData>>& bars) {

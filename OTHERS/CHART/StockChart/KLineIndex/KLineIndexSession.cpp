@@ -42,10 +42,10 @@ void pushVolume(lua_State* L, const KLineData& bar) {
 KLineIndexSession::KLineIndexSession(Spec spec) : spec_(std::move(spec)) {}
 KLineIndexSession::~KLineIndexSession() = default;
 
-std::size_t KLineIndexSession::firstDifference(const Bars& bars) const {
+std::size_t KLineIndexSession::firstDifference(const Bars& bars, std::size_t from) const {
   const std::size_t kept = spec_.volumes ? volumes_.size() : prices_.size();
   const std::size_t n = std::min(kept, bars.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = std::min(from, n); i < n; ++i) {
     const KLineData& bar = *bars[i];
     if (spec_.volumes ? volumes_[i] != bar.kzVolume() : !samePrices(prices_[i], bar)) return i;
   }
@@ -65,12 +65,12 @@ void KLineIndexSession::remember(const Bars& bars, std::size_t from) {
   }
 }
 
-void KLineIndexSession::update(const Bars& bars, std::optional<boost::json::array>& records) {
+void KLineIndexSession::update(const Bars& bars, std::optional<boost::json::array>& records, std::size_t unchangedBefore) {
   const std::size_t kept = spec_.volumes ? volumes_.size() : prices_.size();
   // The scripts kept their state before the previous run's last bar: they can resume there.
   const std::size_t resume = kept > 1 ? kept - 1 : 0;
   const bool resumable = state_ && records && records->size() == kept && resume > 0 && bars.size() >= kept &&
-                         firstDifference(bars) >= resume;
+                         firstDifference(bars, unchangedBefore) >= resume;
   resumedFrom_.reset();
   if (run(bars, resumable ? resume : 0, records)) {
     if (resumable) resumedFrom_ = resume;

@@ -38,15 +38,17 @@ class KLineIndexSession {
 
   const Spec& spec() const { return spec_; }
   // Brings `records` (what the last update left there) to one record per bar of `bars`; none
-  // when the script fails, and the next update then runs over every bar.
-  void update(const Bars& bars, std::optional<boost::json::array>& records);
+  // when the script fails, and the next update then runs over every bar. The caller vouches that
+  // the bars before `unchangedBefore` are those of the last update as they were, so they are not
+  // compared again (a tick on the newest bar passes its index).
+  void update(const Bars& bars, std::optional<boost::json::array>& records, std::size_t unchangedBefore = 0);
   // How many bars the last update ran the script over (tests and benchmarks).
   std::size_t barsRun() const { return barsRun_; }
   // The first record the last update wrote again, when it carried on from the bars before.
   std::optional<std::size_t> resumedFrom() const { return resumedFrom_; }
 
  private:
-  std::size_t firstDifference(const Bars& bars) const;
+  std::size_t firstDifference(const Bars& bars, std::size_t from) const;
   void remember(const Bars& bars, std::size_t from);
   bool run(const Bars& bars, std::size_t from, std::optional<boost::json::array>& records);
 

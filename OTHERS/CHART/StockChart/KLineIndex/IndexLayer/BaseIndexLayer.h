@@ -65,6 +65,8 @@ class BaseIndexLayer : public KZCanvas {
   virtual std::optional<std::vector<std::string>> titles() const { return std::nullopt; }
   virtual std::optional<ui::AttributedString> attrStringWithIndex(std::int64_t) const { return std::nullopt; }
   virtual void setKLineArray(const KLineBars&) {}
+  // The same bars as the last ones, of which only those from `from` on may have changed (a tick).
+  virtual void setKLineArrayChangedFrom(const KLineBars& bars, std::size_t) { setKLineArray(bars); }
   virtual void updateLayerWithRange(KZRange, double, double) {}
   // Also gives every line and bar layer the new size at (0, 0).
   virtual void setFrame(const ui::Rect& frame);

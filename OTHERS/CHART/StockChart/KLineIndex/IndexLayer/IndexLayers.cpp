@@ -102,7 +102,7 @@ KLineIndexSession::Spec ScriptIndexLayer::sessionSpec() const {
 
 void ScriptIndexLayer::registerSeries() { registerLinesForDictionary(paramTitles, colorKeys); }
 
-void ScriptIndexLayer::setKLineArray(const KLineBars& bars) {
+void ScriptIndexLayer::setKLineArrayChangedFrom(const KLineBars& bars, std::size_t from) {
   settleParameter();
   auto wanted = sessionSpec();
   if (wanted.source.empty()) {
@@ -112,7 +112,7 @@ void ScriptIndexLayer::setKLineArray(const KLineBars& bars) {
     // A new parameter (or script) starts over; the same one carries on from the last bars.
     if (!session_ || session_->spec().param != wanted.param || session_->spec().source != wanted.source)
       session_ = std::make_unique<KLineIndexSession>(std::move(wanted));
-    session_->update(bars, mutableDatas());
+    session_->update(bars, mutableDatas(), from);
   }
   setChangedFrom(session_ ? session_->resumedFrom() : std::nullopt);
   registerSeries();

@@ -32,7 +32,8 @@ class ScriptIndexLayer : public BaseIndexLayer {
   std::map<std::string, ui::Color> colorKeys;
 
   std::string className() const override { return std::string(spec_.code) + "Layer"; }
-  void setKLineArray(const KLineBars& bars) override;
+  void setKLineArray(const KLineBars& bars) override { setKLineArrayChangedFrom(bars, 0); }
+  void setKLineArrayChangedFrom(const KLineBars& bars, std::size_t from) override;
   void updateLayerWithRange(KZRange range, double max, double min) override;
   std::optional<ui::AttributedString> attrStringWithIndex(std::int64_t index) const override;
 
