@@ -135,7 +135,11 @@ void OVHomeController::p_keepListsClearOfIntroducer() {
   if (pagerBottom) {
     const double bottom = view()->bounds().height();
     const double offset = introducerView->isHidden() ? 0 : std::min(0.0, introducerView->frame().minY() - 10 - bottom);
-    if (pagerBottom->constraints().front()->constant() != offset) pagerBottom->setOffset(offset);
+    // Changed after this pass solved the layout: the pages take their new end at the next one.
+    if (pagerBottom->constraints().front()->constant() != offset) {
+      pagerBottom->setOffset(offset);
+      view()->setNeedsLayout();
+    }
   }
   for (const auto& [index, list] : pager->validListDict()) {
     (void)index;
