@@ -135,11 +135,7 @@ void OVHomeController::p_keepListsClearOfIntroducer() {
   if (pagerBottom) {
     const double bottom = view()->bounds().height();
     const double offset = introducerView->isHidden() ? 0 : std::min(0.0, introducerView->frame().minY() - 10 - bottom);
-    // Changed after this pass solved the layout: the pages take their new end at the next one.
-    if (pagerBottom->constraints().front()->constant() != offset) {
-      pagerBottom->setOffset(offset);
-      view()->setNeedsLayout();
-    }
+    if (pagerBottom->constraints().front()->constant() != offset) pagerBottom->setOffset(offset);
   }
   for (const auto& [index, list] : pager->validListDict()) {
     (void)index;
