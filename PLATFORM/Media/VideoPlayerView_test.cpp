@@ -107,6 +107,8 @@ class StreamPictureTest : public ::testing::Test {
 TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEndLeavesNoFrozenPicture) {
   player->play();
   EXPECT_FALSE(shown()) << "nothing before the first picture is decoded";
+  // The clock moves only once a picture is there, however slowly this machine decodes.
+  tickWith(1);
   ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
   EXPECT_EQ(shown(), 0u) << "the first frame first";
   EXPECT_LT(player->stateLabel()->frame().origin.y, 20) << "the live dot moves out of the picture's way";

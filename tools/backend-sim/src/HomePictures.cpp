@@ -431,10 +431,10 @@ std::string homePicturePng(std::string_view name) {
     const std::string_view tail = rest.substr(cut + 1);
     if (kind == "NEWS") {
       w = 600, h = 300;
-      draw = [&, s](cairo_t* cr) { newsPicture(cr, w, h, *s, numberAfter(tail)); };
+      draw = [&, s, tail](cairo_t* cr) { newsPicture(cr, w, h, *s, numberAfter(tail)); };
     } else {
       w = 640, h = 360;
-      draw = [&, s](cairo_t* cr) { coverPicture(cr, w, h, *s, pictureSeed(tail)); };
+      draw = [&, s, tail](cairo_t* cr) { coverPicture(cr, w, h, *s, pictureSeed(tail)); };
     }
   } else if (kind == "ICON" || kind == "PAY") {
     draw = [&](cairo_t* cr) { drawn = drawIconPicture(cr, kind, rest); };
