@@ -66,6 +66,28 @@ ProgramRun finishProgram(const std::filesystem::path& folder, pid_t pid) {
   return run;
 }
 
+// Waits, up to 30 s, for a program started in `folder` to say it has started.
+bool waitForStart(const std::filesystem::path& folder) {
+  for (int i = 0; i < 600; ++i) {
+    if (foundation::Bundle::readFile(folder / "stderr.txt").value_or("").find("started (headless)") !=
+        std::string::npos)
+      return true;
+    ::usleep(50 * 1000);
+  }
+  return false;
+}
+
+// Waits, up to 20 s, for `pid` to end, leaving it to be reaped; one that goes on is killed.
+bool endsOnItsOwn(pid_t pid) {
+  for (int i = 0; i < 400; ++i) {
+    siginfo_t info{};
+    if (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return true;
+    ::usleep(50 * 1000);
+  }
+  ::kill(pid, SIGKILL);
+  return false;
+}
+
 ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment = {}) {
   return finishProgram(folder, startProgram(folder, arguments, environment));
@@ -200,22 +222,11 @@ TEST_F(Startup, AnInterruptOrATerminateEndsTheHeadlessRunThroughItsShutdown) {
                                    {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()},
                                    signal == SIGINT);
     // Until it has started: a signal before it would be the default action's, not ours.
-    bool started = false;
-    for (int i = 0; i < 600 && !started; ++i) {
-      started = foundation::Bundle::readFile(folder.path() / "stderr.txt").value_or("").find("started (headless)") !=
-                std::string::npos;
-      if (!started) ::usleep(50 * 1000);
-    }
+    const bool started = waitForStart(folder.path());
     EXPECT_TRUE(started);
     ::kill(pid, signal);
     // A program that goes on regardless is killed after a generous while, so the test ends.
-    bool ended = false;
-    for (int i = 0; i < 400 && !ended; ++i) {
-      siginfo_t info{};
-      ended = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
-      if (!ended) ::usleep(50 * 1000);
-    }
-    if (!ended) ::kill(pid, SIGKILL);
+    const bool ended = endsOnItsOwn(pid);
     EXPECT_TRUE(ended) << "the signal ended the program";
     const ProgramRun run = finishProgram(folder.path(), pid);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -234,21 +245,10 @@ TEST_F(Startup, ATerminateEndsAScriptedRunBetweenItsSteps) {
                                  {"--data-root", data.string(), "--screenshots", inFolder("shots"), "--script",
                                   inFolder("tour.txt")},
                                  {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()}, false);
-  bool started = false;
-  for (int i = 0; i < 600 && !started; ++i) {
-    started = foundation::Bundle::readFile(folder.path() / "stderr.txt").value_or("").find("started (headless)") !=
-              std::string::npos;
-    if (!started) ::usleep(50 * 1000);
-  }
+  const bool started = waitForStart(folder.path());
   EXPECT_TRUE(started);
   ::kill(pid, SIGTERM);
-  bool ended = false;
-  for (int i = 0; i < 400 && !ended; ++i) {
-    siginfo_t info{};
-    ended = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
-    if (!ended) ::usleep(50 * 1000);
-  }
-  if (!ended) ::kill(pid, SIGKILL);
+  const bool ended = endsOnItsOwn(pid);
   EXPECT_TRUE(ended) << "the script did not play on";
   const ProgramRun run = finishProgram(folder.path(), pid);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -264,12 +264,7 @@ TEST_F(Startup, ASecondProgramOnTheSameDataFolderIsRefusedUntilTheFirstHasGone) 
   const auto first = folder.path() / "first";
   std::filesystem::create_directories(first);
   const pid_t pid = startProgram(first, {"--headless", "--data-root=" + data.string()});
-  bool started = false;
-  for (int i = 0; i < 600 && !started; ++i) {
-    started = foundation::Bundle::readFile(first / "stderr.txt").value_or("").find("started (headless)") !=
-              std::string::npos;
-    if (!started) ::usleep(50 * 1000);
-  }
+  const bool started = waitForStart(first);
   ASSERT_TRUE(started) << foundation::Bundle::readFile(first / "stderr.txt").value_or("");
   const ProgramRun second = runProgram(folder.path(), {"--headless", "--data-root", data.string()});
   EXPECT_EQ(second.status, 2) << second.err;
