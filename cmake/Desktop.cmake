@@ -20,6 +20,12 @@ add_executable(vuvuz-desktop ${CMAKE_SOURCE_DIR}/main.cpp)
 target_link_libraries(vuvuz-desktop PRIVATE vuvuz_core vuvuz_desktop)
 vuvuz_warnings(vuvuz-desktop)
 vuvuz_leak_suppressions(vuvuz-desktop)
+if(VUVUZ_SANITIZE)
+  # The web engine's JavaScript machine, on its way out, calls this program's own copy of a standard
+  # shared-pointer routine on objects it made without type information; the undefined-behaviour
+  # check's dynamic type test cannot tell those from a bad cast, so this one program goes without it.
+  target_compile_options(vuvuz-desktop PRIVATE -fno-sanitize=vptr)
+endif()
 target_compile_definitions(vuvuz PRIVATE VUVUZ_DESKTOP_PROGRAM="vuvuz-desktop")
 add_dependencies(vuvuz vuvuz-desktop)
 
@@ -28,7 +34,7 @@ if(VUVUZ_TESTS)
   # simulated back end at hand.
   function(vuvuz_desktop_test_executable name glob)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${glob})
-    vuvuz_unity_sources(sources ${name} ${sources})
+    vuvuz_unity_test_sources(sources ${name} ${sources})
     vuvuz_test_support()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE vuvuz_test_support ${ARGN} vuvuz_desktop GTest::gtest GTest::gmock GTest::gtest_main)

@@ -1,17 +1,25 @@
 # Unity (jumbo) builds: sources compile in batches, one translation unit per batch, so the heavy
 # headers (Boost.JSON, Asio, gtest, the view layer) are parsed once per batch, not once per file.
 # A batch holds up to VUVUZ_UNITY_BATCH files of one folder, so adding a file reshuffles only its
-# folder's batches. The batch files include their sources by relative path: another clone of the
-# same commit compiles the same text and hits the compiler cache (CMake's own unity files name
-# sources by absolute path). Off for a plain configure, where editing one file recompiles only that
+# folder's batches; a test program's batch holds up to VUVUZ_UNITY_TEST_BATCH test files of one area
+# (CLASS/CHAT and the folders below it), so a test file's file-level names must differ from those of
+# every test file of its area. The batch files include their sources by relative path: another
+# clone of the same commit compiles the same text and hits the compiler cache (CMake's own unity
+# files name sources by absolute path). Off for a plain configure, where editing one file recompiles only that
 # file; tools/build.sh turns it on (VUVUZ_UNITY=OFF there builds file by file).
 option(VUVUZ_UNITY "Compile the libraries and tests in unity batches" OFF)
 set(VUVUZ_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+# A test file is short and most of its compile went to the headers it shares with its neighbours:
+# batches of 24 per area took about half the processor time of batches of 8 per folder.
+set(VUVUZ_UNITY_TEST_BATCH 24 CACHE STRING "Test source files per unity batch")
+set(VUVUZ_UNITY_TEST_DEPTH 2 CACHE STRING "Folder depth below the source root that test batches group by")
 # Sources that cannot share a translation unit (macros or file-level names that clash), by path regex.
 set(VUVUZ_UNITY_ALONE "" CACHE STRING "Regex of sources compiled alone")
 
 # vuvuz_unity_sources(OUT NAME SOURCES...): OUT gets the batch files for NAME's C++ sources, plus
 # the sources that stay alone (C files, VUVUZ_UNITY_ALONE, single files of a folder).
+# VUVUZ_UNITY_DEPTH (a variable of the caller), when set, groups by the folder that many levels below
+# the source root instead of each file's own folder.
 function(vuvuz_unity_sources out name)
   if(NOT VUVUZ_UNITY)
     set(${out} ${ARGN} PARENT_SCOPE)
@@ -22,6 +30,16 @@ function(vuvuz_unity_sources out name)
   set(folders)
   foreach(src ${ARGN})
     get_filename_component(folder ${src} DIRECTORY)
+    if(VUVUZ_UNITY_DEPTH)
+      file(RELATIVE_PATH rel_folder ${CMAKE_SOURCE_DIR} ${folder})
+      string(REPLACE "/" ";" parts "${rel_folder}")
+      list(LENGTH parts depth)
+      if(depth GREATER VUVUZ_UNITY_DEPTH)
+        list(SUBLIST parts 0 ${VUVUZ_UNITY_DEPTH} parts)
+        list(JOIN parts "/" rel_folder)
+        set(folder ${CMAKE_SOURCE_DIR}/${rel_folder})
+      endif()
+    endif()
     if(NOT src MATCHES "\\.cpp$" OR (VUVUZ_UNITY_ALONE AND src MATCHES "${VUVUZ_UNITY_ALONE}"))
       list(APPEND result ${src})
       continue()
@@ -61,5 +79,14 @@ function(vuvuz_unity_sources out name)
       list(APPEND result ${batch_dir}/${label}_${index}.cpp)
     endif()
   endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# vuvuz_unity_test_sources(OUT NAME SOURCES...): the same for a test program's sources, in the test
+# batches.
+function(vuvuz_unity_test_sources out name)
+  set(VUVUZ_UNITY_BATCH ${VUVUZ_UNITY_TEST_BATCH})
+  set(VUVUZ_UNITY_DEPTH ${VUVUZ_UNITY_TEST_DEPTH})
+  vuvuz_unity_sources(result ${name} ${ARGN})
   set(${out} ${result} PARENT_SCOPE)
 endfunction()

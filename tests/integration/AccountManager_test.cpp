@@ -38,7 +38,7 @@ namespace {
 
 using resttest::ScreenFlowTest;
 
-constexpr const char* kInfo = "/crm/agent/info";
+constexpr const char* kAgentInfo = "/crm/agent/info";
 constexpr const char* kUpdate = "/crm/agent/evaluation/update";
 constexpr const char* kFeedback = "/crm/agent/feedback";
 
@@ -166,7 +166,7 @@ TEST_F(AccountManager, TheRecordReloadsOnTheNotificationOnlyOnceTheScreenIsLoade
   control().clearRequests();
   foundation::NotificationCenter::defaultCenter().post(kUserAgentInfoChangedNotification);
   foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
-  EXPECT_TRUE(control().requests(kInfo).empty()) << "a screen never shown asks nothing";
+  EXPECT_TRUE(control().requests(kAgentInfo).empty()) << "a screen never shown asks nothing";
 
   auto screen = openManager(record());
   ASSERT_EQ(answer([](OVCompletionClosure done) {
@@ -198,7 +198,7 @@ TEST_F(AccountManager, AnUntouchedEvaluationSendsFiveStarsAndReturnsToTheManager
   EXPECT_EQ(param(sent, "responseTimelyRating"), "5.0");
   EXPECT_EQ(param(sent, "agentId"), "A-7001");
   EXPECT_EQ(param(sent, "image"), "<none>");
-  EXPECT_TRUE(waitFor([&] { return manager->ratingView->attitudeScoreLabel->text() == "5.0" && !control().requests(kInfo).empty(); }));
+  EXPECT_TRUE(waitFor([&] { return manager->ratingView->attitudeScoreLabel->text() == "5.0" && !control().requests(kAgentInfo).empty(); }));
 }
 
 TEST_F(AccountManager, ALoadedEvaluationIsChangedAndItsPhotosGoBackInGridOrderWithTheNewOne) {

@@ -26,7 +26,7 @@ namespace {
 using resttest::RestTest;
 namespace json = boost::json;
 
-constexpr const char* kList = "/news/analysis/list";
+constexpr const char* kAnalysisList = "/news/analysis/list";
 constexpr const char* kBySymbol = "/news/analysis/listBySymbolCode";
 constexpr const char* kSupport = "/social/support";
 
@@ -68,7 +68,7 @@ class AnalysisList : public RestTest {
     return std::dynamic_pointer_cast<OVAnalyzeCell>(
         list.cellForRowAtIndexPath(*list.tableView(), ui::IndexPath::forRow(row, 0)));
   }
-  static json::array listRequests() { return control().requests(kList); }
+  static json::array listRequests() { return control().requests(kAnalysisList); }
   static bool sentCategory(const json::value& request) {
     return request.as_object().at("params").as_object().contains("categoryCode");
   }
@@ -88,14 +88,14 @@ TEST_F(AnalysisList, TheAllChipSendsNoCategoryAtStartAndWhenChosenAgain) {
   EXPECT_EQ(list->header->datas().front()->categoryCode, "");
   const std::string other = list->header->datas()[1]->categoryCode;
 
-  control().fault({{"path", kList}, {"hold", true}});
+  control().fault({{"path", kAnalysisList}, {"hold", true}});
   chooseChip(*list, other);
   EXPECT_TRUE(list->dataSourceArray.empty()) << "a chip empties the list at once";
   EXPECT_TRUE(ui::isSkeletonActive(*list->tableView())) << "and shows the skeleton until its page";
-  releaseWhenHeld(kList);
+  releaseWhenHeld(kAnalysisList);
   ASSERT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); }));
   EXPECT_FALSE(ui::isSkeletonActive(*list->tableView()));
-  EXPECT_EQ(lastRequest(kList).at("params").at("categoryCode"), json::value(other));
+  EXPECT_EQ(lastRequest(kAnalysisList).at("params").at("categoryCode"), json::value(other));
   control().clearFaults();
 
   chooseChip(*list, "");
@@ -104,7 +104,7 @@ TEST_F(AnalysisList, TheAllChipSendsNoCategoryAtStartAndWhenChosenAgain) {
   ASSERT_GE(requests.size(), 3u);
   EXPECT_FALSE(sentCategory(requests.front()));
   EXPECT_FALSE(sentCategory(requests.back()));
-  EXPECT_EQ(lastRequest(kList).at("params").at("pageNo"), json::value("1"));
+  EXPECT_EQ(lastRequest(kAnalysisList).at("params").at("pageNo"), json::value("1"));
 }
 
 TEST_F(AnalysisList, ChipBChosenWhileChipAsPageRunsShowsBsPostsInEitherOrder) {
@@ -114,11 +114,11 @@ TEST_F(AnalysisList, ChipBChosenWhileChipAsPageRunsShowsBsPostsInEitherOrder) {
     auto list = open();
     ASSERT_TRUE(waitFor([&] { return list->header->datas().size() > 2; }));
     const std::string a = list->header->datas()[1]->categoryCode, b = list->header->datas()[2]->categoryCode;
-    control().fault({{"path", kList}, {"hold", true}});
+    control().fault({{"path", kAnalysisList}, {"hold", true}});
     chooseChip(*list, a);
     chooseChip(*list, b);
-    ASSERT_TRUE(waitFor([&] { return control().releaseOne(kList, newerFirst ? 1 : 0) > 0; }));
-    releaseWhenHeld(kList);
+    ASSERT_TRUE(waitFor([&] { return control().releaseOne(kAnalysisList, newerFirst ? 1 : 0) > 0; }));
+    releaseWhenHeld(kAnalysisList);
     ASSERT_TRUE(waitFor([&] { return !list->dataSourceArray.empty(); }));
     foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
     for (auto* post : rows(*list)) EXPECT_EQ(post->catalog, b) << post->name;
@@ -217,7 +217,7 @@ TEST_F(AnalysisList, ASubscriptionShowsThePopupAndEveryOpenListFollows) {
 TEST_F(AnalysisList, AFailedLoadMoreAsksForTheSamePageAgainAndRetryReloadsAFailedFirstPage) {
   auto list = open();
   ASSERT_EQ(list->dataSourceArray.size(), 20u);
-  control().fault({{"path", kList}, {"code", 500}});
+  control().fault({{"path", kAnalysisList}, {"code", 500}});
   ov_startInfinite(*list->tableView());
   ASSERT_TRUE(waitFor([&] { return listRequests().size() >= 2; }));
   foundation::RunLoop::main().runUntil([] { return false; }, 0.3);
@@ -225,7 +225,7 @@ TEST_F(AnalysisList, AFailedLoadMoreAsksForTheSamePageAgainAndRetryReloadsAFaile
   control().clearFaults();
   ov_startInfinite(*list->tableView());
   ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() > 20; }));
-  EXPECT_EQ(lastRequest(kList).at("params").at("pageNo"), json::value("2"));
+  EXPECT_EQ(lastRequest(kAnalysisList).at("params").at("pageNo"), json::value("2"));
   EXPECT_EQ(list->pageNo, 2u);
 }
 

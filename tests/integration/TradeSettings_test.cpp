@@ -49,7 +49,7 @@ std::string queryOf(const json::object& request) {
   return q && q->is_string() ? std::string(q->get_string()) : "";
 }
 
-std::string paramIn(const json::object& request, const char* key) {
+std::string requestParam(const json::object& request, const char* key) {
   const auto* params = request.if_contains("params");
   const auto* v = params && params->is_object() ? params->get_object().if_contains(key) : nullptr;
   return v && v->is_string() ? std::string(v->get_string()) : "";
@@ -189,7 +189,7 @@ TEST_F(TradeSettingsFlow, PasswordChangeMarksTheRowTheServerBlamesAndLeavesOnSuc
     control().clearFaults();
   }
   const auto request = lastRequest("/trade/account/password/change");
-  EXPECT_EQ(paramIn(request, "accountId"), "L10001");
+  EXPECT_EQ(requestParam(request, "accountId"), "L10001");
   EXPECT_TRUE(queryOf(request).empty()) << "the passwords travel only in the encrypted body";
   screen->pwdNewInputView->textField()->setText("short");
   screen->p_onNextAction();
@@ -283,8 +283,8 @@ TEST_F(TradeSettingsLeverage, LoweringWaitsForTheOpenPositionToCloseAndTheGridFo
             200);
   tap(*screen, "100");
   ASSERT_TRUE(waitFor([&] { return current(*screen) == "100"; }));
-  EXPECT_EQ(paramIn(lastRequest("/trade/account/leverage"), "leverage"), "100");
-  EXPECT_EQ(paramIn(lastRequest("/trade/account/leverage"), "accountId"), "L10001");
+  EXPECT_EQ(requestParam(lastRequest("/trade/account/leverage"), "leverage"), "100");
+  EXPECT_EQ(requestParam(lastRequest("/trade/account/leverage"), "accountId"), "L10001");
   EXPECT_EQ(screen->oldPropertion(), std::optional<std::string>("100"));
 
   // Higher is sent at once, without asking for the positions.
@@ -294,7 +294,7 @@ TEST_F(TradeSettingsLeverage, LoweringWaitsForTheOpenPositionToCloseAndTheGridFo
   EXPECT_EQ(sent("/trade/query/holdPositionRealtime/list"), checks);
   tap(*screen, "400");
   foundation::RunLoop::main().runUntil([] { return false; }, 0.2);
-  EXPECT_EQ(paramIn(lastRequest("/trade/account/leverage"), "leverage"), "400") << "the current option does nothing";
+  EXPECT_EQ(requestParam(lastRequest("/trade/account/leverage"), "leverage"), "400") << "the current option does nothing";
   shot("trade-settings-after-change");
 }
 
@@ -342,8 +342,8 @@ TEST_F(TradeSettingsLeverage, OneTapCloseGoesToTheServerAndARefusalSpringsBack) 
   };
   flip(false);
   ASSERT_TRUE(waitFor([] { return !OVSwitchManager::switchForType(102); }));
-  EXPECT_EQ(paramIn(lastRequest("/common/switch/updateSwitch"), "type"), "OPEN_QUICK_CLOSE");
-  EXPECT_EQ(paramIn(lastRequest("/common/switch/updateSwitch"), "status"), "DISABLE");
+  EXPECT_EQ(requestParam(lastRequest("/common/switch/updateSwitch"), "type"), "OPEN_QUICK_CLOSE");
+  EXPECT_EQ(requestParam(lastRequest("/common/switch/updateSwitch"), "status"), "DISABLE");
   flip(true);
   ASSERT_TRUE(waitFor([] { return OVSwitchManager::switchForType(102); }));
 

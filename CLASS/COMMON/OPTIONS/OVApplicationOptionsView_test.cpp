@@ -24,7 +24,7 @@
 namespace {
 
 // Where a test leaves the pictures it renders for a person to look at.
-std::string renderedPicture(const std::string& name) {
+std::string renderedOptionsPicture(const std::string& name) {
   const char* dir = std::getenv("VUVUZ_RENDER_DIR");
   return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / name).string();
 }
@@ -164,7 +164,7 @@ TEST_F(OptionsListTest, DarkStyleIsWhiteOn414969WithLighterSeparatorsAndLightSty
     EXPECT_EQ(list->table->backgroundColor(), c.background);
     EXPECT_EQ(list->table->separatorColor(), c.separator);
     window->layoutIfNeeded();
-    EXPECT_TRUE(ui::renderViewToPng(*window, renderedPicture(c.dark ? "options-dark.png" : "options-light.png"), 1));
+    EXPECT_TRUE(ui::renderViewToPng(*window, renderedOptionsPicture(c.dark ? "options-dark.png" : "options-light.png"), 1));
   }
 }
 

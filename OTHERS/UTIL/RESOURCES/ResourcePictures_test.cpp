@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSources = testsupport::sourceDir();
+const fs::path kSourceRoot = testsupport::sourceDir();
 
 // Names passed as literals to the image lookup and to the screens' own helpers around it.
 std::set<std::string> namedPictures(const std::string& source) {
@@ -30,7 +30,7 @@ std::set<std::string> namedPictures(const std::string& source) {
 
 bool isPicture(const std::string& name) {
   for (const char* suffix : {"@3x.png", "@2x.png", ".png", ".gif", ".jpg"})
-    if (fs::exists(kSources / "RESOURCES" / (name + suffix))) return true;
+    if (fs::exists(kSourceRoot / "RESOURCES" / (name + suffix))) return true;
   return false;
 }
 
@@ -45,7 +45,7 @@ TEST(ResourcePictures, EveryPictureTheCodeNamesIsInTheResources) {
   std::set<std::string> missing;
   size_t seen = 0;
   for (const char* folder : {"CLASS", "OTHERS"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(kSources / folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / folder)) {
       const std::string file = entry.path().filename().string();
       if (!entry.is_regular_file() || entry.path().extension() != ".cpp" || file.ends_with("_test.cpp")) continue;
       std::ifstream in(entry.path());
@@ -53,7 +53,7 @@ TEST(ResourcePictures, EveryPictureTheCodeNamesIsInTheResources) {
       text << in.rdbuf();
       for (const std::string& name : namedPictures(text.str())) {
         ++seen;
-        if (!isPicture(name)) missing.insert(name + " (" + fs::relative(entry.path(), kSources).string() + ")");
+        if (!isPicture(name)) missing.insert(name + " (" + fs::relative(entry.path(), kSourceRoot).string() + ")");
       }
     }
   }

@@ -9,10 +9,10 @@ using namespace ui;
 
 namespace {
 
-const char* kEnglish =
+const char* kEnglishText =
     "Quotes arrive many times a second for dozens of symbols, and every tick may touch the models, the trading "
     "account and the screen, so the work must follow what changed and never what merely exists.";
-const char* kChinese = "行情每秒多次到达，涉及数十个品种，每一次跳动都可能影响模型、交易账户和屏幕，因此工作必须只跟随变化的部分，而不是所有存在的部分。";
+const char* kChineseText = "行情每秒多次到达，涉及数十个品种，每一次跳动都可能影响模型、交易账户和屏幕，因此工作必须只跟随变化的部分，而不是所有存在的部分。";
 
 // Bottom-most and right-most inked point of a rendered view, in points.
 struct Ink {
@@ -46,7 +46,7 @@ class InsetLabel : public Label {
 }  // namespace
 
 TEST(Label, WrappedTextMeasuresTheHeightItRenders) {
-  for (const char* text : {kEnglish, kChinese}) {
+  for (const char* text : {kEnglishText, kChineseText}) {
     SCOPED_TRACE(text);
     auto label = std::make_shared<Label>();
     label->setNumberOfLines(0);
@@ -162,9 +162,9 @@ TEST(Label, ATruncationTokenEndsTheLastLineShownOnlyWhenTheTextIsCut) {
     bool cut;
   } cases[] = {
       {"a short text stays whole", "Ann,Ben,Chen", 3, false},
-      {"a long text ends in the token", kEnglish, 2, true},
-      {"CJK text is cut at a character", kChinese, 1, true},
-      {"no line limit never cuts", kEnglish, 0, false},
+      {"a long text ends in the token", kEnglishText, 2, true},
+      {"CJK text is cut at a character", kChineseText, 1, true},
+      {"no line limit never cuts", kEnglishText, 0, false},
   };
   for (const auto& c : cases) {
     Label label;

@@ -7,11 +7,11 @@
 
 namespace {
 
-struct Bar {
+struct Candle {
   std::string open, close, high, low;
 };
 
-std::unique_ptr<DKLineScaler> candleScaler(std::string max, std::string min, std::vector<Bar> bars) {
+std::unique_ptr<DKLineScaler> candleScaler(std::string max, std::string min, std::vector<Candle> bars) {
   auto scaler = std::make_unique<DKLineScaler>();
   DKLineScaler& s = *scaler;
   s.rect = {0, 15, 300, 200};
@@ -19,7 +19,7 @@ std::unique_ptr<DKLineScaler> candleScaler(std::string max, std::string min, std
   s.setMin(std::move(min));
   s.shapeWidth = 4;
   s.shapeInterval = 1;
-  s.setObjArray(std::move(bars), &Bar::open, &Bar::close, &Bar::high, &Bar::low);
+  s.setObjArray(std::move(bars), &Candle::open, &Candle::close, &Candle::high, &Candle::low);
   return scaler;
 }
 
@@ -99,7 +99,7 @@ TEST(DKLineScalerTest, EmptyBarsAndLowsBelowTheScaleAreOnlyLogged) {
   s.updateScaler();
   EXPECT_TRUE(log.contains("LowPoint")) << "3 + 1 is below 5";
   EXPECT_NEAR(s.kShapes()[0].low.y, 280, 1e-3) << "drawn below the area all the same";
-  s.setObjArray(std::vector<Bar>{}, &Bar::open, &Bar::close, &Bar::high, &Bar::low);
+  s.setObjArray(std::vector<Candle>{}, &Candle::open, &Candle::close, &Candle::high, &Candle::low);
   EXPECT_TRUE(log.contains("array is empty"));
   EXPECT_EQ(s.kShapes().size(), 1u);
   EXPECT_EQ(s.xMaxCount, 1);

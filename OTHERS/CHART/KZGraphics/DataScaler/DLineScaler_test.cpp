@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double E = kKZEmptyValue;
+constexpr double kNoValue = kKZEmptyValue;
 
 struct Fixture {
   ui::Rect rect;
@@ -58,7 +58,7 @@ TEST(DLineScalerTest, PointsOfTheFixtures) {
 
 TEST(DLineScalerTest, EmptyMarkerGivesTheEmptyPoint) {
   DLineScaler s;
-  Fixture{{0, 0, 100, 100}, 10, 0, 3}.apply(s, {1, E, 2});
+  Fixture{{0, 0, 100, 100}, 10, 0, 3}.apply(s, {1, kNoValue, 2});
   EXPECT_EQ(s.linePoints()[1], kKZEmptyPoint);
   EXPECT_NE(s.linePoints()[0], kKZEmptyPoint);
   // A record whose getter gives the marker, compared in the double it was read in.
@@ -68,7 +68,7 @@ TEST(DLineScalerTest, EmptyMarkerGivesTheEmptyPoint) {
   DLineScaler records;
   records.rect = {0, 0, 100, 100};
   records.max = 10;
-  records.setObjAry(std::vector<P>{{E}, {5}}, &P::v);
+  records.setObjAry(std::vector<P>{{kNoValue}, {5}}, &P::v);
   records.updateScaler();
   EXPECT_EQ(records.linePoints()[0], kKZEmptyPoint);
   EXPECT_EQ(records.linePoints()[1], (ui::Point{75, 50}));
@@ -129,12 +129,12 @@ TEST(DBarScalerTest, BarsStandOnTheBaseLine) {
   DBarScaler s;
   s.barWidth = 4;
   s.setAroundNumber(0.0);
-  Fixture{{0, 0, 100, 100}, 5, -5, 4}.apply(s, {5, -5, 0, E});
+  Fixture{{0, 0, 100, 100}, 5, -5, 4}.apply(s, {5, -5, 0, kNoValue});
   EXPECT_DOUBLE_EQ(s.aroundY(), 50);
   EXPECT_EQ(s.barRects()[0], (ui::Rect{10.5, 0, 4, 50})) << "up from the zero line";
   EXPECT_EQ(s.barRects()[1], (ui::Rect{35.5, 50, 4, 50})) << "down from it";
   EXPECT_EQ(s.barRects()[2], (ui::Rect{60.5, 50, 4, 0}));
-  EXPECT_EQ(s.barRects()[3].origin.y, E) << "an empty value still gives a bar to the base line";
+  EXPECT_EQ(s.barRects()[3].origin.y, kNoValue) << "an empty value still gives a bar to the base line";
 
   std::vector<ui::Rect> up, down;
   s.getPositiveData([&](const ui::Rect* r, size_t n) { up.assign(r, r + n); }, {0, 4});

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double E = kKZEmptyValue;
+constexpr double kEmpty = kKZEmptyValue;
 
 struct Bar {
   std::string open, close, high, low;
@@ -31,7 +31,7 @@ TEST(KZGraphicsRangeTest, WholeListWithMargin) {
     std::vector<double> values;
     double base, max, min;
   };
-  const Case cases[] = {{{100, 300}, 0.1, 320, 80}, {{-3, -1}, 0, E, -3}, {{2}, 0.5, 2, 2}};
+  const Case cases[] = {{{100, 300}, 0.1, 320, 80}, {{-3, -1}, 0, kEmpty, -3}, {{2}, 0.5, 2, 2}};
   for (const auto& c : cases) {
     std::vector<std::shared_ptr<Bar>> list;
     for (double v : c.values) list.push_back(std::make_shared<Bar>(Bar{"", "", "", "", v}));
@@ -61,8 +61,8 @@ TEST(KZGraphicsRangeTest, IndexWindowIsClampedAndAnEmptyWindowGivesTheStartValue
     KZRange range;
     double max, min;
   };
-  const Case cases[] = {{{1, 2}, 9, 1}, {{0, 4}, 9, 1}, {{3, 10}, 4, 4}, {{2, 0}, E, 3.4028234663852886e38},
-                        {{-5, 7}, 5, 1}, {{10, 2}, E, 3.4028234663852886e38}};
+  const Case cases[] = {{{1, 2}, 9, 1}, {{0, 4}, 9, 1}, {{3, 10}, 4, 4}, {{2, 0}, kEmpty, 3.4028234663852886e38},
+                        {{-5, 7}, 5, 1}, {{10, 2}, kEmpty, 3.4028234663852886e38}};
   for (const auto& c : cases) {
     double max = 0, min = 0;
     getMax(values, max, min, self, c.range, 0);
@@ -88,7 +88,7 @@ TEST(KZGraphicsRangeTest, CandleExtremesTakeTheEarliestOfEqualValues) {
   EXPECT_EQ(maxIndex, 1);
 
   getKLineMax(list, max, min, maxIndex, minIndex, {1, 0});
-  EXPECT_EQ(max, E);
+  EXPECT_EQ(max, kEmpty);
   EXPECT_EQ(min, 3.4028234663852886e38);
   EXPECT_EQ(maxIndex, 0);
   EXPECT_EQ(minIndex, 0);
@@ -113,8 +113,8 @@ TEST(KZGraphicsSeriesTest, SeriesRangeSkipsTheEmptyMarker) {
   };
   const Case cases[] = {
       {R"([{"MA5": 1.1754943508222875e-38, "MA10": 2.0}, {"MA5": 3.0, "MA10": 2.5}])", 3, 2},
-      {"[]", E, 3.4028234663852886e38},
-      {R"([{"MA5": 1.1754943508222875e-38}])", E, 3.4028234663852886e38},
+      {"[]", kEmpty, 3.4028234663852886e38},
+      {R"([{"MA5": 1.1754943508222875e-38}])", kEmpty, 3.4028234663852886e38},
       {R"([{"DIFF": -0.5, "DEA": 0.25}])", static_cast<double>(0.25f), -0.5},
   };
   for (const auto& c : cases) {

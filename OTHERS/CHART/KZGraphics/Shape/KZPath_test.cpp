@@ -14,10 +14,10 @@ using testsupport::pathElements;
 using testsupport::Z;
 using Elements = std::vector<testsupport::PathElement>;
 
-constexpr ui::Point E = kKZEmptyPoint;
+constexpr ui::Point kGap = kKZEmptyPoint;
 
 TEST(KZPathTest, RangePointsBreakAtEmptyPoints) {
-  const ui::Point pts[] = {E, {1, 1}, {2, 2}, E, E, {3, 3}};
+  const ui::Point pts[] = {kGap, {1, 1}, {2, 2}, kGap, kGap, {3, 3}};
   struct Case {
     const char* name;
     KZRange range;
@@ -36,7 +36,7 @@ TEST(KZPathTest, RangePointsBreakAtEmptyPoints) {
 }
 
 TEST(KZPathTest, EmptyRangesLeaveThePathUnchanged) {
-  const ui::Point pts[] = {E, {1, 1}, E, E};
+  const ui::Point pts[] = {kGap, {1, 1}, kGap, kGap};
   for (KZRange range : {KZRange{1, 0}, KZRange{2, 2}, KZRange{-3, 1}}) {
     ui::Path path;
     path.moveTo({9, 9}).lineTo({8, 8});
