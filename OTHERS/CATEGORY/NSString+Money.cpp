@@ -71,6 +71,10 @@ std::string ov_moneyUnitText(std::string_view currency) { return moneyUnitPrefix
 
 std::string ov_moneyRangeText(std::optional<std::string_view> low, std::optional<std::string_view> high,
                               std::string_view currency) {
+  // A channel's "0" (or no) maximum means it takes any amount from the minimum up.
+  const auto top = moneyAmountRead(high);
+  if (!top || top->isZero() || top->isNegative())
+    return moneyAmountRead(low) ? "≥ " + ov_moneyText(low, currency) : ov_moneyText(low, currency);
   return ov_moneyText(low, currency) + " – " + ov_moneyText(high, currency);
 }
 

@@ -24,7 +24,8 @@ std::string ov_moneyNumberText(std::optional<std::string_view> amount, std::stri
                                std::string_view emptyReplace = kOVMoneyEmpty);
 // The unit as it stands before an amount: "$", "¥", "IDR " (a code with its space).
 std::string ov_moneyUnitText(std::string_view currency);
-// A span of two amounts: "$10.00 – $5,000.00".
+// A span of two amounts: "$10.00 – $5,000.00"; "≥ $100.00" where the top is 0, below 0 or absent
+// (no maximum).
 std::string ov_moneyRangeText(std::optional<std::string_view> low, std::optional<std::string_view> high,
                               std::string_view currency = "USD");
 // "$295.00 = ¥44,250"; empty text when both sides are one currency, where a conversion says nothing.

@@ -59,3 +59,18 @@ TEST(MoneyText, AConversionNamesBothSidesAndNoneBetweenOneCurrency) {
   EXPECT_EQ(ov_conversionText("95", "USD", "95", "USD"), "");
   EXPECT_EQ(ov_conversionText("95", "usd", "95", " USD"), "");
 }
+
+TEST(MoneyText, ARangeWithoutATopReadsFromItsBottomUp) {
+  struct Case {
+    std::optional<std::string_view> low, high;
+    const char* text;
+  };
+  const Case cases[] = {{"10", "5000", "$10.00 – $5,000.00"},
+                        {"100", "0", "≥ $100.00"},
+                        {"100", "0.00", "≥ $100.00"},
+                        {"100", "-1", "≥ $100.00"},
+                        {"100", std::nullopt, "≥ $100.00"},
+                        {"100", "none", "≥ $100.00"},
+                        {std::nullopt, std::nullopt, "--"}};
+  for (const auto& c : cases) EXPECT_EQ(ov_moneyRangeText(c.low, c.high), c.text) << c.high.value_or("(none)");
+}

@@ -21,12 +21,20 @@ namespace json = boost::json;
 
 class CalendarDetailTest : public resttest::CalendarFixture<resttest::ScreenFlowTest> {
  protected:
-  // A past release of the country, its history with values or without.
-  std::shared_ptr<OVApplicationFCListModel> pastRelease(const char* country) {
+  // The newest past release of the country: an important one with its value, or one without values.
+  std::shared_ptr<OVApplicationFCListModel> pastRelease(const char* country, bool withValues = true) {
+    constexpr std::int64_t kSpan = 3 * 86400000LL;
     const auto now = simNowMs();
-    auto list = releases(now - 86400000, now - 3600000, std::string(country));
-    EXPECT_FALSE(list.empty()) << country;
-    return list.empty() ? std::make_shared<OVApplicationFCListModel>() : list.back();
+    for (std::int64_t to = now - 3600000; to > now - 40 * 86400000LL; to -= kSpan) {
+      const auto list = releases(to - kSpan + 1, to, std::string(country));
+      for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const auto& actual = (*it)->u_actual();
+        const bool valued = actual && !actual->empty() && *actual != "null";
+        if (withValues ? valued && (*it)->level >= 2 : !actual) return *it;
+      }
+    }
+    ADD_FAILURE() << country;
+    return std::make_shared<OVApplicationFCListModel>();
   }
   std::shared_ptr<OVApplicationFCDetailViewController> open(const OVApplicationFCListModel& release) {
     OVRouter::openURLString(detailLink(release));
@@ -110,7 +118,7 @@ TEST_F(CalendarDetailTest, APastReleaseShowsItsValuesChartAndHistory) {
 
 TEST_F(CalendarDetailTest, AHistoryWithoutValuesHasNoChartAndNoList) {
   logIn();
-  auto page = open(*pastRelease("AU"));
+  auto page = open(*pastRelease("AU", false));
   ASSERT_TRUE(page);
   ASSERT_TRUE(page->header);
   EXPECT_FALSE(page->header->lineView);

@@ -36,11 +36,34 @@ class CalendarFixture : public Base {
     EXPECT_EQ(r.responseCode, 200) << r.responseMessage;
     return r.models<OVApplicationFCListModel>();
   }
-  // The releases of the day ahead.
+  // The releases of the first three days ahead (from `leadMs` on) that hold any: a weekend or a
+  // quiet Monday may hold none of a filter's.
   static std::vector<std::shared_ptr<OVApplicationFCListModel>> nextDay(
-      const std::optional<std::string>& countries = std::nullopt, const std::optional<std::string>& levels = std::nullopt) {
+      const std::optional<std::string>& countries = std::nullopt, const std::optional<std::string>& levels = std::nullopt,
+      std::int64_t leadMs = 0) {
+    constexpr std::int64_t kSpan = 3 * 86400000LL;
+    const auto from = simNowMs() + leadMs;
+    for (int k = 0; k < 5; ++k) {
+      auto list = releases(from + k * kSpan, from + (k + 1) * kSpan - 1, countries, levels);
+      if (!list.empty()) return list;
+    }
+    return {};
+  }
+  // A moment between two important releases less than a day apart, the later one an hour or
+  // more ahead on the back end's clock: a day around it holds a past and a coming one.
+  static std::int64_t betweenImportantReleasesMs() {
+    constexpr std::int64_t kSpan = 3 * 86400000LL, kHour = 3600000;
     const auto now = simNowMs();
-    return releases(now, now + 86400000, countries, levels);
+    std::optional<std::int64_t> earlier;
+    for (std::int64_t from = now - 12 * kHour; from < now + 12 * kSpan; from += kSpan)
+      for (const auto& r : releases(from, from + kSpan - 1, std::nullopt, std::string("3"))) {
+        const auto t = std::int64_t(r->eventTime);
+        if (earlier && t - *earlier >= kHour && t - *earlier <= 21 * kHour && (t + *earlier) / 2 >= now + 60000)
+          return (t + *earlier) / 2;
+        earlier = t;
+      }
+    ADD_FAILURE() << "no two important releases within a day";
+    return now;
   }
   // The calendar-detail link of a release: its JSON as the list sends it, in "jsonParam".
   static std::string detailLink(const OVApplicationFCListModel& release) {

@@ -295,6 +295,10 @@ TEST_F(CalendarPageTest, ASecondDayChosenWhileTheFirstDaysAnswerIsHeldShowsTheSe
 }
 
 TEST_F(CalendarPageTest, SwipesOnTheListUnfoldAndFoldTheMonthOnlyFromItsTop) {
+  // A busy day, so the list scrolls well past a screen.
+  std::vector<double> hours;
+  for (int i = 0; i < 30; ++i) hours.push_back(0.5 + i * 0.75);
+  answerReleases(hours);
   openAt(1);
   auto table = page->tableView();
   const ui::Point mid = centre(*table);
@@ -473,8 +477,9 @@ TEST_F(CalendarPageTest, TheFilterButtonOpensNothingBeforeTheCategoriesAndReflec
 TEST_F(CalendarPageTest, FromAnImportanceFilterToAReminderAndADetailPage) {
   logIn();
   // The back end takes reminders only for what is still ahead on its own clock: the device clock
-  // stands at the back end's now, in a zone where that is about noon, so the day has both kinds.
-  const double now = double(simNowMs()) / 1000;
+  // stands between two important releases, in a zone where that is about noon, so the day has both
+  // kinds and the coming one is ahead on both clocks.
+  const double now = double(betweenImportantReleasesMs()) / 1000;
   const int offset = 12 - int(std::fmod(now / 3600, 24));
   const std::string noonZone = offset == 0 ? "UTC"
                                : offset > 0 ? "Etc/GMT-" + std::to_string(offset)

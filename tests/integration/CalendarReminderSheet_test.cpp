@@ -36,7 +36,7 @@ class CalendarReminderSheetTest : public resttest::CalendarFixture<resttest::Scr
 
   // A release three hours or more ahead on the back end's clock, without a reminder.
   static std::shared_ptr<OVApplicationFCListModel> comingRelease() {
-    for (const auto& m : nextDay())
+    for (const auto& m : nextDay(std::nullopt, std::nullopt, 3 * 3600 * 1000))
       if (m->eventTime > double(simNowMs()) + 3 * 3600 * 1000 && !m->u_remindStatus()) return m;
     return nullptr;
   }

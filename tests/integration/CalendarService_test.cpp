@@ -54,7 +54,7 @@ TEST_F(CalendarServiceTest, DetailOfAReleaseCarriesItsHistory) {
 TEST_F(CalendarServiceTest, ReminderTravelsEncryptedAndComesBackInTheList) {
   logIn();
   std::shared_ptr<OVApplicationFCListModel> coming;
-  for (const auto& r : nextDay())
+  for (const auto& r : nextDay(std::nullopt, std::nullopt, 2 * 3600000))
     if (!r->u_remindStatus() && r->pickerDataModels().size() == 6) coming = r;
   ASSERT_TRUE(coming);
   const auto set = [&](const char* status) {
@@ -69,7 +69,7 @@ TEST_F(CalendarServiceTest, ReminderTravelsEncryptedAndComesBackInTheList) {
                                              {"remindType", "FIFTEEN_MINUTES_AGO"},
                                              {"status", "ENABLE"}}));
   bool found = false;
-  for (const auto& r : nextDay())
+  for (const auto& r : nextDay(std::nullopt, std::nullopt, 2 * 3600000))
     if (r->id == coming->id) {
       found = true;
       EXPECT_TRUE(r->u_remindStatus());
@@ -88,7 +88,7 @@ TEST_F(CalendarServiceTest, FilterCategoriesBecomeTwoSections) {
   const auto data = r.model<OVApplicationFCFilterDataModel>();
   ASSERT_TRUE(data);
   ASSERT_EQ(data->u_sectionDatas.size(), 2u);
-  EXPECT_EQ(data->u_sectionDatas[0].datas.size(), 9u);
+  EXPECT_EQ(data->u_sectionDatas[0].datas.size(), 11u) << "all, then the ten countries";
   EXPECT_EQ(data->u_sectionDatas[1].datas.size(), 5u);
 }
 

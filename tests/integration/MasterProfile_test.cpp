@@ -78,7 +78,7 @@ TEST_F(MasterProfile, TheProfileAndItsTwoTabsAskForTheMastersOrders) {
   EXPECT_EQ(navigation->topViewController(), screen);
 }
 
-TEST_F(MasterProfile, TheWatchToggleSwapsTheButtonsOnlyWhenTheServerAgrees) {
+TEST_F(MasterProfile, TheWatchToggleSwapsTheButtonsOnlyWhenTheServerAgreesAndTheCountFollowsTheServer) {
   logIn();
   auto screen = profile("20003");
   auto header = screen->headerView;
@@ -94,14 +94,40 @@ TEST_F(MasterProfile, TheWatchToggleSwapsTheButtonsOnlyWhenTheServerAgrees) {
   EXPECT_FALSE(first.isHidden()) << "a refusal keeps the buttons";
   control().clearFaults();
 
+  const long before = std::stol(fans);
   for (const bool want : {!watching, watching}) {
     control().clearRequests();
+    const auto old = screen->model;
     press(want ? *header->watchB : *header->watchedB);
     ASSERT_TRUE(waitFor([&] { return sent(kWatch) == 1 && header->watchB->isHidden() == want; }));
     EXPECT_EQ(params(kWatch), (json::object{{"followFlag", want ? "1" : "0"}, {"masterUserId", "20003"}}));
     EXPECT_EQ(header->watchedB->isHidden(), !want);
-    EXPECT_EQ(header->fansCountL->text(), fans) << "the count waits for the next load";
+    // The profile loads again behind the shown one, with the server's new count.
+    ASSERT_TRUE(waitFor([&] { return sent(kInfo) == 1 && screen->model != old; }));
+    window->layoutIfNeeded();
+    EXPECT_EQ(header->fansCountL->text(), std::to_string(before + (want == watching ? 0 : want ? 1 : -1)));
+    EXPECT_EQ(screen->model->followFlag, want);
+    EXPECT_FALSE(ov_existingPageLoadView(*screen->view()) && ov_existingPageLoadView(*screen->view())->config() &&
+                 ov_existingPageLoadView(*screen->view())->config()->isLoading)
+        << "no loading cover over the shown profile";
   }
+}
+
+TEST_F(MasterProfile, APlacedOrderLoadsTheProfileAgainAndAFailedReloadKeepsTheShownOne) {
+  logIn();
+  auto screen = profile("20002");
+  const auto shown = screen->model;
+  control().clearRequests();
+  control().fault({{"path", kInfo}, {"code", 500}});
+  foundation::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification);
+  ASSERT_TRUE(waitFor([&] { return sent(kInfo) == 1; }));
+  foundation::RunLoop::main().runFor(0.3);
+  EXPECT_EQ(screen->model, shown) << "a failed reload keeps the profile on screen";
+  EXPECT_EQ(ov_existingPageLoadView(*screen->view()), nullptr) << "and shows no error over it";
+  control().clearFaults();
+  foundation::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification);
+  EXPECT_TRUE(waitFor([&] { return sent(kInfo) == 2 && screen->model != shown; }));
+  EXPECT_EQ(screen->model->userId, "20002");
 }
 
 TEST_F(MasterProfile, SignedOutTheToggleOnlyOpensTheLogIn) {

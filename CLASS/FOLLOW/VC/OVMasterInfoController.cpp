@@ -6,6 +6,7 @@
 #include "FOLLOW/ML/OVMasterInfoModel.h"
 #include "FOLLOW/VC/OVMasterTranscationController.h"
 #include "FOLLOW/VW/OVMasterInfoHeaderView.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
@@ -29,6 +30,10 @@ void OVMasterInfoController::viewDidLoad() {
       "kUserLoginStateChangeNotification", [weak](const foundation::Notification&) {
         if (auto self = weak.lock()) self->p_request();
       });
+  orderObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
+      kSubmitOrderSuccessNotification, [weak](const foundation::Notification&) {
+        if (auto self = weak.lock()) self->p_reloadQuietly();
+      });
 }
 
 void OVMasterInfoController::handlePagerDatas() {
@@ -47,6 +52,10 @@ void OVMasterInfoController::handlePagerDatas() {
 void OVMasterInfoController::setupHeader() {
   headerView = OVMasterInfoHeaderView::init();
   headerView->setWeakSuperVC(foundation::weakSelf(this).lock());
+  auto weak = foundation::weakSelf(this);
+  headerView->onWatchChanged = [weak] {
+    if (auto self = weak.lock()) self->p_reloadQuietly();
+  };
   header = headerView;
 }
 
@@ -63,7 +72,7 @@ void OVMasterInfoController::p_request() {
                                     [weak](const OVResponse& r) {
                                       auto self = weak.lock();
                                       if (!self) return;
-                                      auto profile = r.responseCode == 200 ? r.model<OVMasterInfoModel>() : nullptr;
+                                      auto profile = self->p_profileOf(r);
                                       if (!profile) {
                                         ov_displayPageLoading(self->view(), PageLoadConfig::netErrorConfig([weak] {
                                                                 if (auto me = weak.lock()) me->p_request();
@@ -71,9 +80,25 @@ void OVMasterInfoController::p_request() {
                                         return;
                                       }
                                       ov_dismissPageLoadingView(self->view());
-                                      auto copy = std::make_shared<OVMasterInfoModel>(*profile);
-                                      copy->userId = self->geniusId;
-                                      self->setModel(copy);
+                                      self->setModel(profile);
+                                    });
+}
+
+std::shared_ptr<OVMasterInfoModel> OVMasterInfoController::p_profileOf(const OVResponse& r) const {
+  auto profile = r.responseCode == 200 ? r.model<OVMasterInfoModel>() : nullptr;
+  if (!profile) return nullptr;
+  auto copy = std::make_shared<OVMasterInfoModel>(*profile);
+  copy->userId = geniusId;
+  return copy;
+}
+
+void OVMasterInfoController::p_reloadQuietly() {
+  if (geniusId.empty()) return;
+  auto weak = foundation::weakSelf(this);
+  OVMasterNetwork::geniusGeniusInfo(OVModelClass::of<OVMasterInfoModel>(), geniusId, masterType,
+                                    [weak](const OVResponse& r) {
+                                      auto self = weak.lock();
+                                      if (auto profile = self ? self->p_profileOf(r) : nullptr) self->setModel(profile);
                                     });
 }
 

@@ -2,7 +2,8 @@
 // A master's profile: the profile header over a bar of two tabs that pins under the screen's own
 // fading navigation bar, the master's open and closed published orders, each a list that scrolls
 // on its own. It loads the profile when its view loads, on a retry, and whenever the log-in state
-// changes. Pushed by whoever opens a master; it owns its header, bar and lists. Main thread only.
+// changes; after a watch, an unwatch or a placed order (a copy) it loads it again without the
+// loading cover, so the counts follow the server's. Pushed by whoever opens a master; it owns its header, bar and lists. Main thread only.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "Foundation/NotificationCenter.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class OVResponse;
 struct OVMasterInfoModel;
 class OVMasterInfoHeaderView;
 class OVCustomerRewardNavigationView;
@@ -36,10 +38,14 @@ class OVMasterInfoController : public OVApplicationCommonPagerListRefreshViewCon
   std::shared_ptr<OVCustomerRewardNavigationView> navigationView;
 
   void p_request();
+  // Loads the profile again behind the shown one; a failure keeps the shown one.
+  void p_reloadQuietly();
 
  private:
+  // The answer's profile, under the id this screen shows; none for a failed answer.
+  std::shared_ptr<OVMasterInfoModel> p_profileOf(const OVResponse& r) const;
   void p_setupCategoryView();
   void p_setupNavigationView();
 
-  foundation::NotificationCenter::Token loginObservation_;
+  foundation::NotificationCenter::Token loginObservation_, orderObservation_;
 };

@@ -255,5 +255,6 @@ void OVMasterInfoHeaderView::p_request(bool follow) {
     }
     self->watchB->setHidden(follow);
     self->watchedB->setHidden(!follow);
+    if (self->onWatchChanged) self->onWatchChanged();
   });
 }

@@ -10,6 +10,7 @@
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/View.h"
 
+#include <functional>
 #include <memory>
 
 struct OVMasterInfoModel;
@@ -33,6 +34,9 @@ class OVMasterInfoHeaderView : public ui::View {
 
   // YES watches the shown master, NO stops watching.
   void p_request(bool follow);
+  // Run after a watch or unwatch the server took: the host loads the profile again, so the fans
+  // count shows the server's.
+  std::function<void()> onWatchChanged;
 
   // Views ---
   std::shared_ptr<ui::ImageView> avatar, statusImageV;

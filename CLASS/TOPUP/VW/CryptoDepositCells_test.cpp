@@ -55,7 +55,7 @@ TEST_F(CryptoCells, NetworkRowReadsLimitsAndFee) {
   struct Case { const char* min; const char* max; const char* commission; const char* limits; const char* fee; };
   const Case cases[] = {
       {"10", "5000", "1.5", "WithDraw_Limit $10.00 – $5,000.00", "1.50%"},
-      {"", "", "", "WithDraw_Limit -- – --", "0.00%"},
+      {"", "", "", "WithDraw_Limit --", "0.00%"},
       {"20", "100000", "0", "WithDraw_Limit $20.00 – $100,000.00", "0.00%"},
   };
   for (const Case& c : cases) {

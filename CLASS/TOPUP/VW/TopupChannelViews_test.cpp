@@ -173,7 +173,7 @@ TEST_F(ChannelViews, RowTextsForDepositAndWithdrawalChannels) {
   auto cell = row();
   cell->setDrawChannelModel(draw);
   EXPECT_EQ(cell->feeLabel->text(), "Fee 1.5") << "a withdrawal fee is shown as the server writes it";
-  EXPECT_EQ(cell->limitLabel->text(), "Limit $50.00 – $0.00");
+  EXPECT_EQ(cell->limitLabel->text(), "Limit ≥ $50.00") << "a top of 0 is no maximum";
   EXPECT_FALSE(cell->tagImageView->isHidden());
 }
 

@@ -1,8 +1,9 @@
-// The economic calendar: a release every 40 minutes on a fixed grid since 1970, the indicators
-// taking turns, so that every day holds past and coming releases and a release's id (a 17-digit
-// number, beyond a double's exact range) names its time and indicator. An indicator's history is
-// its releases 30 days apart. Values follow from the grid index alone; reminders are kept per
-// user. Stateless apart from the reminders.
+// The economic calendar: each indicator comes out on its weekday at its hour, every week or one
+// week in four, so a Thursday looks like a Thursday and a weekend is nearly empty. A release's id
+// (a 17-digit number, beyond a double's exact range) names its day and indicator; an indicator's
+// history is its releases before, and values follow from a release's place in that run alone.
+// Stateless apart from the reminders.
+#include "CalendarIndicators.h"
 #include "Envelope.h"
 #include "RestApi.h"
 
@@ -17,54 +18,37 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int64_t kSlotMs = 40 * 60 * 1000;
-constexpr std::int64_t kIdBase = 10000000000000000;  // ids are kIdBase + the grid index
-constexpr std::int64_t kHistoryStep = 30 * 24 * 60 / 40;  // slots in 30 days, a multiple of the indicators
+constexpr std::int64_t kDayMs = 86400000;
+constexpr std::int64_t kIdBase = 10000000000000000;  // ids are kIdBase + day * 100 + the indicator's place
 constexpr int kHistoryLength = 12;
 
-struct Indicator {
-  const char* title;
-  const char* content;
-  const char* country;
-  const char* countryName;
-  const char* currency;
-  const char* unit;
-  double base, step;
-  int decimals;
-  std::int64_t level;
-  // How much of the history carries values: 0 all, 1 some empty and "null", 2 none (not even the keys).
-  int gaps;
+// A release: an indicator on a day (days since 1970-01-01, UTC).
+struct Slot {
+  std::int64_t day;
+  std::size_t index;
+  const Indicator& indicator() const { return calendarIndicators()[index]; }
+  std::int64_t time() const { return day * kDayMs + std::int64_t(indicator().minuteOfDay) * 60000; }
+  std::int64_t id() const { return kIdBase + day * 100 + std::int64_t(index); }
+  std::int64_t economicId() const { return 101 + std::int64_t(index); }
+  // The weeks since the Monday before 1970-01-01 (a Thursday).
+  std::int64_t week() const { return floorDiv(day + 3, 7); }
+  // The release's place in its indicator's own run: what its values follow from.
+  std::int64_t number() const { return floorDiv(week(), indicator().everyWeeks); }
+  Slot before() const { return {day - 7 * indicator().everyWeeks, index}; }
+  bool released() const {
+    const Indicator& ind = indicator();
+    return floorMod(day + 3, 7) == ind.weekday && (ind.everyWeeks == 1 || floorMod(week(), 4) == ind.phase);
+  }
+  static std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+  static std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; }
 };
-
-const Indicator kIndicators[] = {
-    {"Nonfarm Payrolls", "The monthly change in the number of people employed, excluding the farming industry.", "US",
-     "United States", "USD", "K", 180, 12, 0, 3, 0},
-    {"CPI YoY", "The change in consumer prices against the same month a year earlier.", "CN", "China", "CNY", "%",
-     1.2, 0.1, 1, 2, 0},
-    {"Unemployment Rate", "The share of the labour force without a job and looking for one.", "JP", "Japan", "JPY",
-     "%", 2.5, 0.1, 1, 1, 0},
-    {"ECB Interest Rate Decision", "The rate the central bank lends to commercial banks at.", "EU", "Euro area",
-     "EUR", "%", 4.0, 0.25, 2, 3, 0},
-    {"Retail Sales MoM", "The monthly change in the value of retail sales.", "GB", "United Kingdom", "GBP", "%", 0.2,
-     0.3, 1, 2, 1},
-    {"ZEW Economic Sentiment", "", "DE", "Germany", "EUR", "", 12, 4, 1, 1, 1},
-    {"Trade Balance Preliminary", "The difference between exports and imports of goods, before revisions.", "AU",
-     "Australia", "AUD", "B", 8, 0.6, 2, 0, 2},
-    {"GDP MoM", "The monthly change in the inflation-adjusted value of all goods and services produced.", "CA",
-     "Canada", "CAD", "%", 0.1, 0.1, 1, 2, 0},
-};
-constexpr std::int64_t kIndicatorCount = std::size(kIndicators);
 
 const char* const kRemindTypes[] = {"PUBLISHED",     "FIVE_MINUTES_AGO", "TEN_MINUTES_AGO", "FIFTEEN_MINUTES_AGO",
                                     "HALF_HOUR_AGO", "ONE_HOUR_AGO"};
 
-const Indicator& indicatorOf(std::int64_t slot) { return kIndicators[((slot % kIndicatorCount) + kIndicatorCount) % kIndicatorCount]; }
-std::int64_t economicIdOf(std::int64_t slot) { return 101 + ((slot % kIndicatorCount) + kIndicatorCount) % kIndicatorCount; }
-
-double valueOf(std::int64_t slot) {
-  const Indicator& ind = indicatorOf(slot);
-  const std::int64_t month = slot / kHistoryStep;
-  const std::int64_t wobble = ((month * 7919 + economicIdOf(slot) * 31) % 21 + 21) % 21 - 10;
+double valueOf(const Slot& s) {
+  const Indicator& ind = s.indicator();
+  const std::int64_t wobble = Slot::floorMod(s.number() * 7919 + std::int64_t(s.index) * 31, 7) - 3;
   return ind.base + double(wobble) * ind.step;
 }
 
@@ -96,32 +80,33 @@ void putValue(json::object& r, const char* key, const Indicator& ind, std::optio
   r[k + "Unit"] = ind.unit;
 }
 
-json::object release(const Call& c, std::int64_t slot) {
-  const Indicator& ind = indicatorOf(slot);
-  const std::int64_t time = slot * kSlotMs;
-  const std::int64_t id = kIdBase + slot;
+json::object release(const Call& c, const Slot& s) {
+  const Indicator& ind = s.indicator();
+  const std::int64_t time = s.time();
   const bool published = time <= c.world.now();
-  json::object r{{"id", id},
-                 {"calendarEconomicId", economicIdOf(slot)},
-                 {"eventTitle", ind.title},
+  json::object r{{"id", s.id()},
+                 {"calendarEconomicId", s.economicId()},
+                 {"eventTitle", indicatorTitle(c.http, ind)},
                  {"eventTime", time},
                  {"currency", ind.currency},
                  {"countryCode", ind.country},
-                 {"countryName", ind.countryName},
+                 {"countryName", countryName(c.http, ind)},
                  {"level", ind.level}};
   // Gaps: the indicator without values has none anywhere; the patchy ones lose a value now and then.
-  const std::int64_t month = slot / kHistoryStep;
+  const std::int64_t n = s.number();
   auto gap = [&](int which) {
     if (ind.gaps == 2) return 3;
-    if (ind.gaps == 1 && (month + which) % 4 == 0) return which == 1 ? 2 : 1;
+    if (ind.gaps == 1 && Slot::floorMod(n + which, 4) == 0) return which == 1 ? 2 : 1;
     return 0;
   };
-  putValue(r, "actual", ind, published ? std::optional<double>(valueOf(slot)) : std::nullopt,
+  // The forecast lies a step either side of the outcome or on it; the previous is the release before.
+  const double forecast = valueOf(s) + ind.step * double(Slot::floorMod(n + std::int64_t(s.index), 3) - 1);
+  putValue(r, "actual", ind, published ? std::optional<double>(valueOf(s)) : std::nullopt,
            published || ind.gaps == 2 ? gap(0) : 0);
-  putValue(r, "forecast", ind, valueOf(slot) + ind.step, gap(1));
-  putValue(r, "previous", ind, valueOf(slot - kHistoryStep), gap(2));
+  putValue(r, "forecast", ind, forecast, gap(1));
+  putValue(r, "previous", ind, valueOf(s.before()), gap(2));
   if (c.user) {
-    auto it = c.user->switches.find(remindKey(id));
+    auto it = c.user->switches.find(remindKey(s.id()));
     if (it != c.user->switches.end()) {
       r["remindStatus"] = "ENABLE";
       r["remindType"] = it->second;
@@ -150,10 +135,15 @@ bool listed(const std::vector<std::string>& codes, const std::string& code) {
   return codes.empty() || std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-std::optional<std::int64_t> slotOfId(const json::object& params, const char* key) {
+// The release an id names; none for an id of no release.
+std::optional<Slot> slotOfId(const json::object& params, const char* key) {
   const auto id = integerText(params, key);
   if (!id || *id < kIdBase) return std::nullopt;
-  return *id - kIdBase;
+  const std::int64_t index = (*id - kIdBase) % 100;
+  if (index >= std::int64_t(calendarIndicators().size())) return std::nullopt;
+  const Slot s{(*id - kIdBase) / 100, std::size_t(index)};
+  if (!s.released()) return std::nullopt;
+  return s;
 }
 
 }  // namespace
@@ -165,29 +155,37 @@ void addCalendarEndpoints(Router& r) {
       return envelope(kCodeBadRequest, "from and to required");
     const auto countries = splitCodes(textParam(c.params, "countryCategoryCodeList"));
     const auto levels = splitCodes(textParam(c.params, "levelCategoryCodeList"));
+    std::vector<Slot> slots;
+    for (std::int64_t day = Slot::floorDiv(*from, kDayMs); day <= Slot::floorDiv(*to, kDayMs); ++day)
+      for (std::size_t i = 0; i < calendarIndicators().size(); ++i) {
+        const Slot s{day, i};
+        const Indicator& ind = s.indicator();
+        if (s.released() && s.time() >= *from && s.time() <= *to && listed(countries, ind.country) &&
+            listed(levels, std::to_string(ind.level)))
+          slots.push_back(s);
+      }
+    std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.time() < b.time(); });
     json::array all;
-    for (std::int64_t slot = (*from + kSlotMs - 1) / kSlotMs; slot * kSlotMs <= *to; ++slot) {
-      const Indicator& ind = indicatorOf(slot);
-      if (listed(countries, ind.country) && listed(levels, std::to_string(ind.level))) all.push_back(release(c, slot));
-    }
+    for (const auto& s : slots) all.push_back(release(c, s));
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("GET", "/calendar/economic/detail", false, [](Call& c) {
     const auto slot = slotOfId(c.params, "id");
     const auto economicId = integerText(c.params, "calendarEconomicId");
-    if (!slot || !economicId || *economicId != economicIdOf(*slot)) return envelope(kCodeNotFound, "No such release");
-    const Indicator& ind = indicatorOf(*slot);
+    if (!slot || !economicId || *economicId != slot->economicId()) return envelope(kCodeNotFound, "No such release");
+    const Indicator& ind = slot->indicator();
     json::array history;
-    for (int k = 0; k < kHistoryLength; ++k) history.push_back(release(c, *slot - k * kHistoryStep));
-    return ok(json::object{{"id", kIdBase + *slot},
-                           {"eventTitle", ind.title},
+    for (Slot s = *slot; history.size() < std::size_t(kHistoryLength); s = s.before()) history.push_back(release(c, s));
+    return ok(json::object{{"id", slot->id()},
+                           {"eventTitle", indicatorTitle(c.http, ind)},
                            {"eventContent", ind.content},
                            {"calendarEconomicRecordList", history}});
   });
-  r.add("GET", "/calendar/filter/category", false, [](Call&) {
+  r.add("GET", "/calendar/filter/category", false, [](Call& c) {
     json::array countries, levels;
-    for (const auto& ind : kIndicators)
-      countries.push_back(json::object{{"countryCategoryCode", ind.country}, {"countryCategoryName", ind.countryName}});
+    for (const Indicator* ind : calendarCountries())
+      countries.push_back(
+          json::object{{"countryCategoryCode", ind->country}, {"countryCategoryName", countryName(c.http, *ind)}});
     for (int level = 0; level <= 3; ++level)
       levels.push_back(json::object{{"levelCategoryCode", std::to_string(level)},
                                     {"levelCategoryName", std::string(std::size_t(level), '*')}});
@@ -200,12 +198,12 @@ void addCalendarEndpoints(Router& r) {
     if (std::find(std::begin(kRemindTypes), std::end(kRemindTypes), type) == std::end(kRemindTypes) ||
         (status != "ENABLE" && status != "DISABLE"))
       return envelope(kCodeBadRequest, "Invalid reminder");
-    const std::string key = remindKey(kIdBase + *slot);
+    const std::string key = remindKey(slot->id());
     if (status == "DISABLE") {
       c.user->switches.erase(key);
       return ok();
     }
-    if (*slot * kSlotMs <= c.world.now()) return envelope(kCodeBadRequest, "The data has already been published");
+    if (slot->time() <= c.world.now()) return envelope(kCodeBadRequest, "The data has already been published");
     c.user->switches[key] = type;
     return ok();
   });

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<const char*, 12> kLanguages = {"de", "es", "hi", "it", "ja", "ko",
                                                     "ms", "pt", "th", "vi", "zh", "zh-Hant-TW"};
 
-using Row = std::array<const char*, 12>;
+using Row = TranslationRow;
 
 const std::map<std::string, Row>& table() {
   static const std::map<std::string, Row> rows = {
@@ -109,11 +109,14 @@ std::string requestLanguage(const HttpIn& in) {
   return column < 0 ? "en" : kLanguages[std::size_t(column)];
 }
 
-std::string serverText(const HttpIn& in, const std::string& english) {
+std::string serverText(const HttpIn& in, const std::string& english) { return translatedText(in, english, table()); }
+
+std::string translatedText(const HttpIn& in, const std::string& english,
+                           const std::map<std::string, TranslationRow>& rows) {
   const int column = columnOf(requestLanguage(in));
   if (column < 0) return english;
-  const auto it = table().find(english);
-  return it == table().end() ? english : it->second[std::size_t(column)];
+  const auto it = rows.find(english);
+  return it == rows.end() ? english : it->second[std::size_t(column)];
 }
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 // in the language a request asks for: the "locale" of its "GeneralParam" header, one of the
 // thirteen languages the client offers; English for any other or none.
 
+#include <array>
+#include <map>
 #include <string>
 
 namespace sim {
@@ -14,5 +16,12 @@ struct HttpIn;
 std::string requestLanguage(const HttpIn& in);
 // `english` in the request's language where the table holds it, else `english` itself.
 std::string serverText(const HttpIn& in, const std::string& english);
+
+// A text's translations into the twelve languages after English: de, es, hi, it, ja, ko, ms, pt,
+// th, vi, zh, zh-Hant-TW.
+using TranslationRow = std::array<const char*, 12>;
+// `english` in the request's language from `rows` (keyed by the English text), else `english`.
+std::string translatedText(const HttpIn& in, const std::string& english,
+                           const std::map<std::string, TranslationRow>& rows);
 
 }  // namespace sim
