@@ -1,5 +1,6 @@
 #include "HOME/VW/OVTranscationCell.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -155,8 +156,8 @@ void OVTranscationCell::setModel(std::shared_ptr<const OVHomeProfitPost> model) 
   const auto& p = *model_;
   ov_setImageWithURL(avatar, p.profilePhoto, ui::Image::named("icon_avatar_default"));
   phoneLabel->setText(p.nickname);
-  contentLabel->setText(OVLocalizedString(p.u_isBuy() ? "Deal_Buy" : "Deal_Sell") + " " + p.symbol + " " + p.volume +
-                        " " + OVLocalizedString("Transcation_Message_Lots"));
+  contentLabel->setText(OVLocalizedString(p.u_isBuy() ? "Deal_Buy" : "Deal_Sell") + " " + p.symbol + " " +
+                        ov_lotsWithUnitText(p.volume));
   const std::string open = OVLocalizedString("Position_OpenPrice");
   const std::string close = OVLocalizedString("Position_ClosePrice");
   ui::AttributedString prices(open + ": " + p.openPrice + "  " + close + ": " + p.closePrice);

@@ -2,6 +2,7 @@
 // send, and what the user sees of the answer.
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
@@ -185,8 +186,7 @@ void OVTradeAccountManager::p_showSuccess(const OVMarketsSubmitModel& model,
   }
   // A pending order is placed, not opened: its toast says so and names the price it waits for.
   const std::string title = OVLocalizedString(model.isPending ? "Pending_Order_Success_Title" : "Open_Position_Success_Title");
-  const std::string subtitle = model.symbolCode + "\n" + sideText(model.side) + " " + model.lots + " " +
-                               OVLocalizedString("Deal_Lot") + ", " +
+  const std::string subtitle = model.symbolCode + "\n" + sideText(model.side) + " " + ov_lotsWithUnitText(model.lots) + ", " +
                                OVLocalizedString(model.isPending ? "Pending_PendingPrice" : "Deal_Price") + " " +
                                (model.isPending ? model.pendingPrice.value_or("") : model.price);
   OVApplicationCommonToastView::viewWithTitle(title, subtitle, [onGotoRecorderBlock] {

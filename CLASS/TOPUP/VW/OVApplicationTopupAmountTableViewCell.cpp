@@ -192,7 +192,7 @@ ui::CollectionViewCellPtr OVApplicationTopupAmountTableViewCell::cellForItemAtIn
   tile->setDisabled(!presetInUSD(size_t(path.item())));
 
   const std::string& local = presets.amount[size_t(path.item())];
-  const std::string first = presets.currencySymbol + local;
+  const std::string first = presets.presetText(size_t(path.item()));
   const bool plain = presets.currencySymbol == "$" || !rateModel_ ||
                      OVMarketsUtil::compare(rateModel_->rate, "0") == 0;
   if (plain) {
