@@ -1,9 +1,9 @@
 #include "ACCOUNT/VW/OVApplicationTradingProfitPopup.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"

@@ -1,7 +1,7 @@
 #include "FOLLOW/VW/OVMasterOrderDetailHeader.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"

@@ -1,8 +1,8 @@
 #include "FOLLOW/VW/OVMasterTranscationDataNewCell.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Percent.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"

@@ -1,7 +1,7 @@
 #include "HOME/VW/OVHomeTranscationCollectionCell.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "COMMON/OVCommon.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,8 +1,8 @@
 #include "HOME/VW/OVTranscationCell.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"

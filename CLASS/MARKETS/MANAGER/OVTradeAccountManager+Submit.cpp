@@ -2,8 +2,8 @@
 // send, and what the user sees of the answer.
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
@@ -13,11 +13,11 @@
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
+#include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
-#include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
 

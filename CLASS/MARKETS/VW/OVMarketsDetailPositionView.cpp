@@ -1,7 +1,7 @@
 #include "MARKETS/VW/OVMarketsDetailPositionView.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"

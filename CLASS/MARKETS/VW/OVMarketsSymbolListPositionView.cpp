@@ -1,8 +1,8 @@
 #include "MARKETS/VW/OVMarketsSymbolListPositionCells.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"

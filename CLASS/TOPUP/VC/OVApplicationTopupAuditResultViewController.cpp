@@ -1,10 +1,10 @@
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 
+#include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
-#include "CATEGORY/NSString+Format.h"
-#include "COMMON/POPUP/OVPopupParts.h"
 #include "CATEGORY/UIView+PageLoad.h"
+#include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"

@@ -221,9 +221,7 @@ std::optional<double> OVTransferInfoViewController::heightForHeaderInSection(ui:
 
 ui::ViewPtr OVTransferInfoViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
   if (section != 0) return ov_transferSectionHeader(OVLocalizedString("Receiver_AccountSetionTitle"));
-  // Only an unpaid order asks to be paid; a paid, credited or closed one shows its details.
-  const bool unpaid = infoModel && infoModel->u_remitStatus == kOrderUnpaid;
-  return ov_transferSectionHeader(OVLocalizedString(unpaid ? "Remit_PleasePaySectionTitle" : "Remit_OrderSectionTitle"));
+  return ov_transferOrderSectionHeader(infoModel && infoModel->u_remitStatus == kOrderUnpaid);
 }
 
 std::optional<double> OVTransferInfoViewController::heightForFooterInSection(ui::TableView&, int64_t section) {
