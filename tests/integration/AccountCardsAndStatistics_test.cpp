@@ -120,7 +120,7 @@ TEST_F(AccountCardsSim, StatisticsAskForTheCurrentAccountOnlyAndShowBothAnswers)
   EXPECT_EQ(value(page, 0), "+$1,234.50");
   EXPECT_EQ(value(page, 1), "3 (42.86%)");
   EXPECT_EQ(value(page, 2), "1:200");
-  EXPECT_EQ(value(page, 3), "12.50 " + OVLocalizedString("Deal_Lot"));
+  EXPECT_EQ(value(page, 3), "12.50 " + OVLocalizedString("Transcation_Message_Lots"));
   EXPECT_EQ(value(page, 4), "1 hr, 30 min");
   EXPECT_EQ(page.records().size(), 2u);
   EXPECT_EQ(page.cellViews[0]->descL1->text(), ov_stringWithFormat(OVLocalizedString("Genius_Close_Number_Remain_Text"), {"10"}));

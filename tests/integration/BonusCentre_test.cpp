@@ -195,6 +195,7 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   centre->navigationView->p_historyAction();
   auto history = waitForTop<OVCustomerRewardHistoryViewController>();
   ASSERT_TRUE(history);
+  EXPECT_EQ(history->titleArray, (std::vector<std::string>{"History", "Exchanges"})) << "a bonus is exchanged, never withdrawn";
   auto bonusList = std::dynamic_pointer_cast<OVCustomerRewardHistroyListViewController>(history->chidleArray[0]);
   ASSERT_TRUE(waitFor([&] { return bonusList->dataSourceArray.size() == 4; }));
   const auto page1 = lastRequest("/activity/bonus/bonusRecord");

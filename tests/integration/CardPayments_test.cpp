@@ -206,6 +206,9 @@ TEST_F(CardPayments, ANewCardIsCheckedPaidSavedAndThenListedMaskedAndDeletable) 
   EXPECT_EQ(detail->type, 1);
   EXPECT_TRUE(detail->cell()->cvv2View->isHidden());
   EXPECT_EQ(detail->cell()->expireTimeView->textField()->text(), "2027-5");
+  const auto header = detail->viewForHeaderInSection(*detail->tableView(), 0);
+  ASSERT_TRUE(header);
+  EXPECT_TRUE(header->subviews().empty()) << "no add-a-card heading or hint over a saved card";
   shot("card-form-detail.png");
   detail->p_onDeleteCardAction();
   waitFor([&] { return nav_->topViewController() == cards; });

@@ -19,6 +19,7 @@
 #include "TOPUP/VW/OVApplicationUSDTUserInfoTableViewCell.h"
 #include "TOPUP/VW/OVTransferOrderInfoCell.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
+#include "UIKit/Views/Label.h"
 #include "UIKit/Views/PopupAlertView.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UIKit/Views/TextField.h"
@@ -146,21 +147,29 @@ class CryptoOrderScreens : public deposittest::DepositRoadFixture {
 };
 
 TEST_F(CryptoOrderScreens, DetailsButtonsFollowTheStatus) {
-  struct Case { const char* status; bool fromRecord; std::vector<std::string> buttons; };
+  struct Case { const char* status; bool fromRecord; std::vector<std::string> buttons; const char* heading; };
   const std::string record = OVLocalizedString("Deposit_Btn_Record");
   const Case cases[] = {
-      {"ORDER", false, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm"), record}},
-      {"ORDER", true, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm")}},
-      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}},
-      {"SUCCESS", false, {OVLocalizedString("Remit_CheckUserInfo")}},
-      {"PROCESSING", true, {OVLocalizedString("Remit_CheckUserInfo")}},
-      {"TIMEOUT", false, {}},
-      {"CANCEL", false, {}},
+      {"ORDER", false, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm"), record}, "Please pay"},
+      {"ORDER", true, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm")}, "Please pay"},
+      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}, "Order details"},
+      {"SUCCESS", false, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details"},
+      {"PROCESSING", true, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details"},
+      {"TIMEOUT", false, {}, "Order details"},
+      {"CANCEL", false, {}, "Order details"},
+  };
+  // The order section's heading: only an order still to be paid asks for the payment.
+  const auto heading = [](OVApplicationUSDTRechargeInfoViewController& screen) {
+    const auto header = screen.viewForHeaderInSection(*screen.tableView(), 0);
+    for (const auto& view : header ? header->subviews() : std::vector<ui::ViewPtr>{})
+      if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) return label->text();
+    return std::string("(no heading)");
   };
   for (const Case& c : cases) {
     auto screen = detailsAnswering({{"remittanceStatus", c.status}, {"remainingTime", 0}}, c.fromRecord);
     ASSERT_TRUE(screen->infoModel) << c.status;
     EXPECT_EQ(titles(*screen), c.buttons) << c.status << (c.fromRecord ? " from records" : "");
+    EXPECT_EQ(heading(*screen), c.heading) << c.status;
     EXPECT_EQ(screen->numberOfSectionsInTableView(*screen->tableView()), 2);
     nav_->popToRootViewController(false);
     settle();

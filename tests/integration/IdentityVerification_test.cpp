@@ -164,6 +164,7 @@ TEST_F(IdentityVerification, TheRegionDecidesWhichPhotosTheFormAsksFor) {
     SCOPED_TRACE(c.name);
     pageInfoAnswers(c.info);
     choose(*form, "GB");
+    EXPECT_EQ(form->countryInputView->textField()->text(), "United Kingdom") << "the name alone, no suffix";
     EXPECT_TRUE(waitFor([&] {
       window_->layoutIfNeeded();
       return slots(*form) == c.slots;

@@ -59,7 +59,7 @@ class OrderSubmission : public RestTest {
   void SetUp() override {
     RestTest::SetUp();
     OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"},
-                                  {"Deal_Lot", "lots"}, {"Deal_Price", "Price"}, {"Pending_PendingPrice", "Pending price"},
+                                  {"Transcation_Message_Lots", "lots"}, {"Deal_Price", "Price"}, {"Pending_PendingPrice", "Pending price"},
                                   {"Open_Position_Success_Title", "Position opened"},
                                   {"Pending_Order_Success_Title", "Order placed"},
                                   {"Deal_Live_InsufficientAmount", "Insufficient funds"}, {"Btn_Cancel", "Cancel"},

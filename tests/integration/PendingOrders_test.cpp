@@ -18,6 +18,7 @@
 #include "TRADE/VC/OVTradePendingDetailController.h"
 #include "TRADE/VW/OVTradePendingCancelView.h"
 #include "TRADE/VW/OVTradePendingDetailPriceView.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "TRADE/VW/OVTradePendingEditView.h"
 #include "TRADE/VW/OVTradePendingHungEditCell.h"
 #include "TRADE/VW/OVTradePendingListCell.h"
@@ -505,6 +506,8 @@ TEST_F(PendingOrders, TheDetailReportsAnEditOnceAndStaysAndACancelBeforeItLeaves
   EXPECT_EQ(edits, 1);
   EXPECT_EQ(nav_->topViewController(), detail) << "the screen stays after an edit";
   EXPECT_EQ(detail->detailPriceView->openPriceView->valueLabel()->text(), "1.00200");
+  EXPECT_EQ(detail->detailPriceView->openPriceView->titleLabel()->text(), OVLocalizedString("Pending_PendingPrice"))
+      << "an order that has not opened shows the price it waits for, not an open price";
 
   const auto listClose = detail->onClosePendingBlock;
   detail->onClosePendingBlock = [&] {

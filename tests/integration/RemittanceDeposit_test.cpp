@@ -20,6 +20,7 @@
 #include "TOPUP/VW/OVTransferReveiverInfoCell.h"
 #include "TOPUP/VW/OVTransferUserSubmitCells.h"
 #include "UIKit/Animation/Animation.h"
+#include "UIKit/Views/Label.h"
 #include "UIKit/Views/TextField.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
@@ -139,6 +140,14 @@ TEST_F(RemittanceDeposit, TheOrderShowsWhatToPayWhereAndTheActionsOfItsStatus) {
   auto summary = std::dynamic_pointer_cast<OVTransferOrderInfoCell>(order->tableView()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(summary);
   EXPECT_FALSE(summary->symbolTimeButton->isHidden()) << "an unpaid order counts down";
+  // The order section asks for the payment only while the order waits for it.
+  const auto heading = [](OVTransferInfoViewController& screen) {
+    const auto header = screen.viewForHeaderInSection(*screen.tableView(), 0);
+    for (const auto& view : header ? header->subviews() : std::vector<ui::ViewPtr>{})
+      if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) return label->text();
+    return std::string("(no heading)");
+  };
+  EXPECT_EQ(heading(*order), "Please pay");
   shot("remittance-order-unpaid.png");
 
   // The countdown's end hides the countdown once and leaves the buttons as they are.
@@ -159,10 +168,12 @@ TEST_F(RemittanceDeposit, TheOrderShowsWhatToPayWhereAndTheActionsOfItsStatus) {
   reportDirectly(*order->infoModel);
   auto waiting = openOrder(order->remitId, true);
   EXPECT_EQ(titles(*waiting), (std::vector<std::string>{OVLocalizedString("Remit_UserAccountInfo")}));
+  EXPECT_EQ(heading(*waiting), "Order details") << "reported paid: nothing more to pay";
   shot("remittance-order-waiting.png");
   auto credited = openOrder(6001, true);
   EXPECT_EQ(credited->infoModel->u_remitStatus, 4);
   EXPECT_EQ(titles(*credited), (std::vector<std::string>{OVLocalizedString("Remit_CheckUserInfo")}));
+  EXPECT_EQ(heading(*credited), "Order details");
   shot("remittance-order-done.png");
   auto cancelled = openOrder(6002, true);
   EXPECT_EQ(cancelled->infoModel->u_remitStatus, 7);

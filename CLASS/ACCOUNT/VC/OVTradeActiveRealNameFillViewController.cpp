@@ -440,8 +440,8 @@ void OVTradeActiveRealNameFillViewController::p_handleRegion(const OVApplication
 
 void OVTradeActiveRealNameFillViewController::p_applyRegionText() {
   if (!countryInputView) return;
-  // The field shows plain text; the hint names the row.
-  countryInputView->textField()->setText(countryString + " (" + OVLocalizedString("Open_Real_Country") + ") ");
+  // The row's own title already says "Region": the field holds the region's name alone.
+  countryInputView->textField()->setText(countryString);
 }
 
 void OVTradeActiveRealNameFillViewController::p_requestPageInfo() {

@@ -3,6 +3,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/OVCommon.h"
@@ -58,7 +59,7 @@ void OVApplicationTradingProfitPopup::p_setupViews() {
 
   topLabel = std::make_shared<ui::Label>();
   const std::string side = OVLocalizedString(p.direction == "BUY" ? "Deal_Buy" : "Deal_Sell");
-  topLabel->setText(side + " " + p.volume + " " + OVLocalizedString("Transcation_Message_Lots") + " " + p.symbol);
+  topLabel->setText(side + " " + ov_lotsWithUnitText(p.volume) + " " + p.symbol);
   topLabel->setFont(ui::Font::systemFont(13));
   topLabel->setTextColor(ui::Color::whiteColor());
   topLabel->setTextAlignment(ui::TextAlignment::Center);

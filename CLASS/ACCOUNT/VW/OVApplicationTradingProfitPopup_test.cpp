@@ -52,9 +52,9 @@ TEST_F(ProfitPopup, TextsNameTheTradeItsProfitAndTheEquity) {
     const char* sentence;
   };
   const Case cases[] = {
-      {"BUY", "12.5", "1234.567", "Buy 0.3 Lots EURUSD", "+$12.50", "Your equity is $1,234.57 now"},
-      {"SELL", "1234.5", "10", "Sell 0.3 Lots EURUSD", "+$1,234.50", "Your equity is $10.00 now"},
-      {"", "", std::nullopt, "Sell 0.3 Lots EURUSD", "+--", "Your equity is $0.00 now"},
+      {"BUY", "12.5", "1234.567", "Buy 0.30 Lots EURUSD", "+$12.50", "Your equity is $1,234.57 now"},
+      {"SELL", "1234.5", "10", "Sell 0.30 Lots EURUSD", "+$1,234.50", "Your equity is $10.00 now"},
+      {"", "", std::nullopt, "Sell 0.30 Lots EURUSD", "+--", "Your equity is $0.00 now"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.profitText);

@@ -3,6 +3,7 @@
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Count.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -231,7 +232,7 @@ void OVMasterHomeFollowCell::setModel(const std::shared_ptr<OVMasterFollowListMo
   typeL->setBorderColor(side);
   typeL->setBackgroundColor(side.withAlpha(0.1));
   openPriceL->setText(model->openPrice);
-  lotsL->setText(model->volume());
+  lotsL->setText(ov_lotsText(model->volume()));
   p_showProfit();
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
   sltpL->setText(OVMasterOrderTexts::sltpText(*model));

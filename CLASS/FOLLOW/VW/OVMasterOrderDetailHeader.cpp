@@ -1,6 +1,7 @@
 #include "FOLLOW/VW/OVMasterOrderDetailHeader.h"
 
 #include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
@@ -203,7 +204,7 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
   ui::TextAttributes plain;
   plain.font = lotsL->font();
   plain.foregroundColor = theme.titleColor;
-  auto lots = toAttrMWith(side + " " + model->volume() + " " + OVLocalizedString("Transcation_Message_Lots"), plain);
+  auto lots = toAttrMWith(side + " " + ov_lotsWithUnitText(model->volume()), plain);
   ui::TextAttributes sideColour = plain;
   sideColour.foregroundColor = OVMasterOrderTexts::sideColor(*model);
   changeWithText(lots, side, sideColour);

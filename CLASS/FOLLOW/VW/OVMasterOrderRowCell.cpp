@@ -1,5 +1,6 @@
 #include "FOLLOW/VW/OVMasterOrderRowCell.h"
 #include "CATEGORY/NSString+Count.h"
+#include "CATEGORY/NSString+Lots.h"
 
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
@@ -89,7 +90,7 @@ void OVMasterOrderRowCell::p_fillShared(const OVMasterFollowListModel& order) {
   typeL->setTextColor(side);
   typeL->setBackgroundColor(side.withAlpha(0.1));
   openPriceL->setText(order.openPrice);
-  lotsL->setText(order.volume());
+  lotsL->setText(ov_lotsText(order.volume()));
   sltpL->setText(OVMasterOrderTexts::sltpText(order));
   followsL->setText(ov_countText(order.followPeopleCount));
 }

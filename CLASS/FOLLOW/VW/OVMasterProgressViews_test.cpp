@@ -84,7 +84,7 @@ TEST_F(MasterProgressViews, EveryMetOrMissingAmountShowsDoneAndAnAmountAboveZero
     EXPECT_EQ(box->descL1->text(), OVLocalizedString("Deposit_H5_Complete"));
     EXPECT_EQ(box->descL1->textColor(), kDone);
   }
-  EXPECT_EQ(cell->lotsView->descL0->text(), "1.5 " + OVLocalizedString("Transcation_Message_Lots"));
+  EXPECT_EQ(cell->lotsView->descL0->text(), "1.50 " + OVLocalizedString("Transcation_Message_Lots"));
   EXPECT_EQ(cell->profitView->descL0->text(), "-$20.50");
   EXPECT_EQ(cell->rateView->descL0->text(), "12.35%");
   EXPECT_TRUE(cell->rateView->isDashHidden());
@@ -94,7 +94,7 @@ TEST_F(MasterProgressViews, EveryMetOrMissingAmountShowsDoneAndAnAmountAboveZero
   cell->handleModel(record(R"({"surplusVolume":"0.01","surplusCloseCount":10,"surplusProfitLoss":"250",
       "surplusProfitRate":"3"})"),
                     true);
-  EXPECT_EQ(cell->lotsView->descL0->text(), "0 " + OVLocalizedString("Transcation_Message_Lots"));
+  EXPECT_EQ(cell->lotsView->descL0->text(), "0.00 " + OVLocalizedString("Transcation_Message_Lots"));
   EXPECT_NE(cell->lotsView->descL1->text().find("0.01"), std::string::npos);
   EXPECT_NE(cell->closeCountView->descL1->text().find("10"), std::string::npos);
   EXPECT_NE(cell->profitView->descL1->text().find("$250.00"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Percent.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
@@ -63,8 +64,8 @@ void OVMasterTranscationDataNewCell::handleModel(std::shared_ptr<OVMasterRecordM
   const auto& r = *model;
   fill(*closeCountView, "Genius_Close_Number", OVLocalizedPlural("Statistics_Count", static_cast<int64_t>(r.closeCount)),
        r.surplusCloseCount > 0, fmt("Genius_Close_Number_Remain_Text", std::to_string(r.surplusCloseCount)));
-  fill(*lotsView, "Genius_Lots_Number", r.volume + " " + OVLocalizedString("Transcation_Message_Lots"),
-       isAboveZero(r.surplusVolume), fmt("Genius_Lots_Number_Remain_Text", r.surplusVolume));
+  fill(*lotsView, "Genius_Lots_Number", ov_lotsWithUnitText(r.volume),
+       isAboveZero(r.surplusVolume), fmt("Genius_Lots_Number_Remain_Text", ov_lotsText(r.surplusVolume)));
   fill(*rateView, "Genius_Profit_Rate", ov_percentText(r.profitRate), isAboveZero(r.surplusProfitRate),
        fmt("Genius_Profit_Rate_Remain_Text", ov_percentText(r.surplusProfitRate)));
   fill(*profitView, "Position_Profit", OVMarketsUtil::currencyString(r.profitLoss), isAboveZero(r.surplusProfitLoss),

@@ -137,7 +137,7 @@ TEST_F(HomeCells, TickerItemTextsAndColours) {
     EXPECT_EQ(item->typeImageLabel->textColor(), c.tagColour) << c.name;
     EXPECT_EQ(item->typeImageLabel->backgroundColor(), c.tagColour.withAlpha(0.2)) << c.name;
     EXPECT_EQ(item->phoneLabel->text(), c.post->nickname) << c.name;
-    EXPECT_EQ(item->contentLabel->attributedText()->string(), std::string(c.tag) + " XAUUSD 0.5 lots") << c.name;
+    EXPECT_EQ(item->contentLabel->attributedText()->string(), std::string(c.tag) + " XAUUSD 0.50 lots") << c.name;
     item->setModel(nullptr);
     EXPECT_EQ(item->amountL->text(), c.amount) << c.name << ": no post changes nothing";
   }

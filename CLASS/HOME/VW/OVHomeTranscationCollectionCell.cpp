@@ -1,6 +1,7 @@
 #include "HOME/VW/OVHomeTranscationCollectionCell.h"
 
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "COMMON/OVCommon.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -92,6 +93,6 @@ void OVHomeTranscationCollectionCell::setModel(std::shared_ptr<const OVHomeProfi
   typeImageLabel->setBackgroundColor(side.withAlpha(0.2));
   typeImageLabel->setText(sideText);
   amountL->setText(addSymbol(OVMarketsUtil::currencyString(model_->profit)));
-  contentLabel->setAttributedText(ui::AttributedString(sideText + " " + model_->symbol + " " + model_->volume + " " +
-                                                       OVLocalizedString("Transcation_Message_Lots")));
+  contentLabel->setAttributedText(ui::AttributedString(sideText + " " + model_->symbol + " " +
+                                                       ov_lotsWithUnitText(model_->volume)));
 }

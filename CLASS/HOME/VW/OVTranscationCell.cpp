@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
@@ -155,8 +156,8 @@ void OVTranscationCell::setModel(std::shared_ptr<const OVHomeProfitPost> model) 
   const auto& p = *model_;
   ov_setImageWithURL(avatar, p.profilePhoto, ui::Image::named("icon_avatar_default"));
   phoneLabel->setText(p.nickname);
-  contentLabel->setText(OVLocalizedString(p.u_isBuy() ? "Deal_Buy" : "Deal_Sell") + " " + p.symbol + " " + p.volume +
-                        " " + OVLocalizedString("Transcation_Message_Lots"));
+  contentLabel->setText(OVLocalizedString(p.u_isBuy() ? "Deal_Buy" : "Deal_Sell") + " " + p.symbol + " " +
+                        ov_lotsWithUnitText(p.volume));
   const std::string open = OVLocalizedString("Position_OpenPrice");
   const std::string close = OVLocalizedString("Position_ClosePrice");
   ui::AttributedString prices(open + ": " + p.openPrice + "  " + close + ": " + p.closePrice);

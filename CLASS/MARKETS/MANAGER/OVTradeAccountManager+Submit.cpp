@@ -3,6 +3,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 
 #include "ACCOUNT/VC/OVApplicationAccountListController.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
@@ -12,11 +13,11 @@
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
+#include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
-#include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -185,8 +186,7 @@ void OVTradeAccountManager::p_showSuccess(const OVMarketsSubmitModel& model,
   }
   // A pending order is placed, not opened: its toast says so and names the price it waits for.
   const std::string title = OVLocalizedString(model.isPending ? "Pending_Order_Success_Title" : "Open_Position_Success_Title");
-  const std::string subtitle = model.symbolCode + "\n" + sideText(model.side) + " " + model.lots + " " +
-                               OVLocalizedString("Deal_Lot") + ", " +
+  const std::string subtitle = model.symbolCode + "\n" + sideText(model.side) + " " + ov_lotsWithUnitText(model.lots) + ", " +
                                OVLocalizedString(model.isPending ? "Pending_PendingPrice" : "Deal_Price") + " " +
                                (model.isPending ? model.pendingPrice.value_or("") : model.price);
   OVApplicationCommonToastView::viewWithTitle(title, subtitle, [onGotoRecorderBlock] {

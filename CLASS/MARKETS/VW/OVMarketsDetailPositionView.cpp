@@ -1,6 +1,7 @@
 #include "MARKETS/VW/OVMarketsDetailPositionView.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -75,7 +76,7 @@ void placeCommonParts(Cell& cell, const ui::ViewPtr& content) {
 
 template <class Order>
 void fillCommonParts(ui::Label& title, OVEdgeLabel& side, const Order& order) {
-  title.setText(order.symbol + " " + order.volume + " " + OVLocalizedString("Deal_Lot"));
+  title.setText(order.symbol + " " + ov_lotsWithUnitText(order.volume));
   const ui::Color colour = OVMarketsUtil::colorWithDirection(order.direction);
   side.setText(OVMarketsUtil::sideStringWithDirection(order.direction));
   side.setTextColor(colour);

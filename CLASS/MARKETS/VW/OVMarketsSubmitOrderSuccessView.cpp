@@ -1,5 +1,6 @@
 #include "MARKETS/VW/OVMarketsSubmitOrderSuccessView.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/WeakSelf.h"
@@ -126,7 +127,7 @@ std::pair<std::string, std::string> OVMarketsSubmitOrderSuccessView::rowTexts(in
     case 2:
       return m.isPending ? std::pair{OVLocalizedString("Pending_PendingPrice"), m.pendingPrice.value_or("")}
                          : std::pair{OVLocalizedString("Deal_Success_OpenPrice"), m.price};
-    case 3: return {OVLocalizedString("Deal_Lot"), m.lots};
+    case 3: return {OVLocalizedString("Deal_Lot"), ov_lotsText(m.lots)};
     case 4: return {OVLocalizedString("Deal_StopLoss"), m.enableStopLoss ? m.stopLoss.value_or("") : notSet};
     default: return {OVLocalizedString("Deal_TakeProfit"), m.enableTakeProfit ? m.takeProfit.value_or("") : notSet};
   }

@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
@@ -96,7 +97,7 @@ void OVMarketsSymbolListPositionViewCell::setModel(std::shared_ptr<OVTradePositi
   model = std::move(position);
   if (!model) return;
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  titleLabel->setText(model->symbol + " " + model->volume + " " + OVLocalizedString("Deal_Lot"));
+  titleLabel->setText(model->symbol + " " + ov_lotsWithUnitText(model->volume));
   const ui::Color side = OVMarketsUtil::colorWithDirection(model->direction);
   sideLabel->setText(OVMarketsUtil::sideStringWithDirection(model->direction));
   sideLabel->setTextColor(side);

@@ -54,10 +54,10 @@ TEST_F(PositionFoldOut, ALineShowsItsSideLotsAndProfit) {
   auto line = ui::ReusableView::create<OVMarketsSymbolListPositionViewCell>(ui::TableViewCellStyle::Default,
                                                                            OVMarketsSymbolListPositionViewCell::cellID());
   line->setModel(position(true));
-  EXPECT_EQ(line->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot"));
+  EXPECT_EQ(line->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots"));
   EXPECT_EQ(line->sideLabel->text(), OVLocalizedString("Deal_Buy"));
   line->setModel(nullptr);
-  EXPECT_EQ(line->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot")) << "none changes nothing else";
+  EXPECT_EQ(line->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots")) << "none changes nothing else";
 }
 
 }  // namespace

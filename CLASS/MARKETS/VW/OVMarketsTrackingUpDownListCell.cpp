@@ -10,6 +10,7 @@
 #include "MARKETS/VW/OVMarketsLineView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
@@ -182,7 +183,7 @@ void OVMarketsTrackingContinueListCell::p_handleChg(const OVMarketsTrackingListM
   OVMarketsTrackingUpDownListCell::p_handleChg(model);
   auto& theme = OVApplicationThemeManager::sharedManager();
   const ui::Color colour = rankingColour(model);
-  daysLabel->setText(std::to_string(model.continueDays) + " " + OVLocalizedString("Days"));
+  daysLabel->setText(OVLocalizedPlural("Days_Count", model.continueDays));
   daysLabel->setTextColor(colour);
   daysLabel->setBackgroundColor(colour.withAlpha(0.1));
   auto arrow = ui::Image::named(model.u_direction ? "icon_tracking_up" : "icon_tracking_down");

@@ -37,7 +37,7 @@ class MoversTest : public RowTest {
     ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
     OVCustomerManager::sharedManager().reloadForTesting();
     OVSetLocalizedStringsStandIn({{"Symbol_Rapid_Rise", "Rapid rise"}, {"Symbol_Rapid_Fall", "Rapid fall"},
-                                  {"Market_Bid", "Bid"}, {"Market_Ask", "Ask"}, {"Days", "Days"},
+                                  {"Market_Bid", "Bid"}, {"Market_Ask", "Ask"}, {"Days_Count", "%@ {one:day|other:days}"},
                                   {"Symbol_Update_At", "Updated %@"}});
   }
   void TearDown() override {
@@ -201,7 +201,7 @@ TEST_F(MoversTest, RankingRowsShowTheirRightColumnAndTickOnlyForTheirSymbol) {
 
   auto days = makeRow<OVMarketsTrackingContinueListCell>();
   days->setModel(row(R"({"symbol":"EURUSD","direction":"DOWN","volatilityPercent":"0.02","continueDays":0})"));
-  EXPECT_EQ(days->daysLabel->text(), "0 Days");
+  EXPECT_EQ(days->daysLabel->text(), "0 days");
   EXPECT_EQ(days->daysLabel->textColor(), theme().decreasePriceColor);
   EXPECT_EQ(days->chgLabel->text(), "2.00%");
 

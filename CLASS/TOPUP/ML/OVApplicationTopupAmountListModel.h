@@ -14,6 +14,10 @@ struct OVApplicationTopupAmountListModel : OVApplicationBaseModel {
   std::string currency;
   std::string currencySymbol;  // "$" makes the preset tiles single-line
   bool customAmountDisable = false;  // only presets may be chosen
+
+  // The preset at index as money in the channel's currency ("HK$39,000.00", "IDR 1,500,000");
+  // without a currency code, the server's symbol before the grouped amount. Empty past the end.
+  std::string presetText(size_t index) const;
 };
 
 BOOST_DESCRIBE_STRUCT(OVApplicationTopupAmountListModel, (OVApplicationBaseModel),

@@ -75,6 +75,20 @@ TEST(OVApplicationPathwayModel, PresetsKeepTheirWrittenTextsAndMayBeAbsent) {
   EXPECT_EQ(rate->digits, 0);
 }
 
+TEST(OVApplicationTopupAmountListModel, PresetsReadAsMoneyOfTheChannelsCurrency) {
+  struct Case { const char* currency; const char* symbol; const char* amount; const char* text; };
+  for (const Case& c : {Case{"HKD", "HK$", "39000", "HK$39,000.00"}, Case{"IDR", "Rp", "1500000", "IDR 1,500,000.00"},
+                        Case{"JPY", "¥", "44250.4", "¥44,250"}, Case{"USD", "$", "50", "$50.00"},
+                        Case{"", "HK$", "7800.5", "HK$7,800.50"}, Case{"HKD", "HK$", "many", "many"}}) {
+    OVApplicationTopupAmountListModel presets;
+    presets.currency = c.currency;
+    presets.currencySymbol = c.symbol;
+    presets.amount = {c.amount};
+    EXPECT_EQ(presets.presetText(0), c.text) << c.currency << " " << c.amount;
+    EXPECT_EQ(presets.presetText(1), "") << "past the last preset";
+  }
+}
+
 TEST(OVBankCardModel, ListedCardsNeverCarryASecurityCodeAndNeedAnId) {
   const char* list = R"([
       {"id":31,"cardNo":"4111 **** **** 1111","issuingAuthority":"VISA",

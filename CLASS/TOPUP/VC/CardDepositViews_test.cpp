@@ -25,8 +25,8 @@ namespace {
 class CardDepositViews : public ::testing::Test {
  protected:
   void SetUp() override {
-    OVSetLocalizedStringsStandIn({{"Hours", "h"},
-                                  {"WorkingDays", "wd"},
+    OVSetLocalizedStringsStandIn({{"Hours_Count", "%@ {one:hour|other:hours}"},
+                                  {"WorkingDays_Count", "%@ {one:working day|other:working days}"},
                                   {"Audit_Step_DealingTips", "within %@"},
                                   {"Audit_Tip_Reviewing", "arrives within %@"},
                                   {"Remit_Fee", "Fee"}});
@@ -40,8 +40,9 @@ TEST_F(CardDepositViews, ExpectedTimeIsTwoHoursUnderTwoHoursElseWholeWorkingDays
     int64_t minutes;
     const char* text;
   };
-  for (const Case& c : {Case{1, "2h"}, Case{119, "2h"}, Case{120, "1wd"}, Case{1440, "1wd"}, Case{1441, "2wd"},
-                        Case{2880, "2wd"}, Case{2881, "3wd"}, Case{0, "1wd"}, Case{-60, "1wd"}, Case{-1440, "1wd"}}) {
+  for (const Case& c : {Case{1, "2 hours"}, Case{119, "2 hours"}, Case{120, "1 working day"}, Case{1440, "1 working day"},
+                        Case{1441, "2 working days"}, Case{2880, "2 working days"}, Case{2881, "3 working days"},
+                        Case{0, "1 working day"}, Case{-60, "1 working day"}, Case{-1440, "1 working day"}}) {
     SCOPED_TRACE(c.minutes);
     EXPECT_EQ(OVApplicationTopupAuditResultViewController::calcuteRemainTimeWithMinutes(c.minutes), c.text);
   }
@@ -58,11 +59,11 @@ TEST_F(CardDepositViews, TheOrderStatusPicksStepsAndNote) {
     bool red;
   };
   const Case cases[] = {
-      {"", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2h", false},
-      {"WAIT", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2h", false},
-      {"VERIFY_PASS", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2h", false},
-      {"PROCESSING", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2h", false},
-      {"SOMETHING_NEW", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2h", false},
+      {"", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      {"WAIT", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      {"VERIFY_PASS", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      {"PROCESSING", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      {"SOMETHING_NEW", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
       {"SUCCESS", "Audit_Step_Review", 1, "Audit_Step_TopupSuccess", 2, "", false},
       {"TIMEOUT", "Audit_Step_Overdure", 3, "Audit_Step_TopupResult", 0, "declined", true},
       {"CANCEL", "Audit_Step_Cancel", 3, "Audit_Step_TopupResult", 0, "declined", true},
@@ -90,7 +91,7 @@ TEST_F(CardDepositViews, TheOrderStatusPicksStepsAndNote) {
   auto inProgress = OVApplicationTopupAuditResultViewController::initWithOrderNO("CD1", false);
   inProgress->infoModel = std::make_shared<OVApplicationTopupOrderDetailModel>();
   inProgress->p_onUpdateSteper();
-  EXPECT_EQ(inProgress->stepArray[1]->content, "within 1wd") << "0 minutes still promise a day";
+  EXPECT_EQ(inProgress->stepArray[1]->content, "within 1 working day") << "0 minutes still promise a day";
   EXPECT_EQ(inProgress->stepArray[1]->imageName, "audit_step_progress");
 }
 

@@ -1,10 +1,10 @@
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 
+#include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
-#include "CATEGORY/NSString+Format.h"
-#include "COMMON/POPUP/OVPopupParts.h"
 #include "CATEGORY/UIView+PageLoad.h"
+#include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"
@@ -18,6 +18,7 @@
 #include "UIKit/Lists/TableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
@@ -145,10 +146,10 @@ int64_t OVApplicationTopupAuditResultViewController::p_layoutStatus() const {
 }
 
 std::string OVApplicationTopupAuditResultViewController::calcuteRemainTimeWithMinutes(int64_t minutes) {
-  if (minutes > 0 && minutes < 120) return ov_stringWithFormat("2%@", {OVLocalizedString("Hours")});
+  if (minutes > 0 && minutes < 120) return OVLocalizedPlural("Hours_Count", 2);
   // Never less than one working day, whatever the server sent.
   const int64_t days = minutes <= 0 ? 1 : int64_t(std::ceil(double(minutes) / 1440.0));
-  return std::to_string(days) + OVLocalizedString("WorkingDays");
+  return OVLocalizedPlural("WorkingDays_Count", days);
 }
 
 void OVApplicationTopupAuditResultViewController::p_onUpdateSteper() {

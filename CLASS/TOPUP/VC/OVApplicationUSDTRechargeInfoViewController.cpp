@@ -218,7 +218,8 @@ std::optional<double> OVApplicationUSDTRechargeInfoViewController::heightForRowA
 }
 
 ui::ViewPtr OVApplicationUSDTRechargeInfoViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
-  if (section == kDetailsOrderSection) return ov_transferSectionHeader(OVLocalizedString("Remit_PleasePaySectionTitle"));
+  if (section == kDetailsOrderSection)
+    return ov_transferOrderSectionHeader(infoModel && infoModel->u_remitStatus == OVApplicationUSDTRemitModel::kStatusOrder);
   return ov_transferSectionHeader(ov_stringWithFormat(OVLocalizedString("USDT_PayAddress"), {infoModel->payChannel}));
 }
 

@@ -189,6 +189,11 @@ ui::ViewPtr OVBankCardAddViewController::viewForHeaderInSection(ui::TableView& t
   const double width = table.bounds().width() - 40;
   auto header = std::make_shared<ui::View>();
   header->setBackgroundColor(theme.backgroundColor);
+  // A saved card's details are not a form to fill: no "add a card" heading or hint over them.
+  if (type == 1) {
+    header->setFrame({{0, 0}, {table.bounds().width(), 10}});
+    return header;
+  }
   auto title = std::make_shared<ui::Label>();
   title->setText(OVLocalizedString("Card_AddTitle"));
   title->setFont(ui::Font::systemFont(20));

@@ -220,8 +220,8 @@ std::optional<double> OVTransferInfoViewController::heightForHeaderInSection(ui:
 }
 
 ui::ViewPtr OVTransferInfoViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
-  return ov_transferSectionHeader(
-      OVLocalizedString(section == 0 ? "Remit_PleasePaySectionTitle" : "Receiver_AccountSetionTitle"));
+  if (section != 0) return ov_transferSectionHeader(OVLocalizedString("Receiver_AccountSetionTitle"));
+  return ov_transferOrderSectionHeader(infoModel && infoModel->u_remitStatus == kOrderUnpaid);
 }
 
 std::optional<double> OVTransferInfoViewController::heightForFooterInSection(ui::TableView&, int64_t section) {

@@ -185,7 +185,7 @@ TEST_F(PromotionPage, AmountTiles) {
   EXPECT_DOUBLE_EQ(cell->amountContainer->frame().height(), 115);
   EXPECT_EQ(cell->descL->text(), "€100.00 = $110.00");
   auto tile = [&](int64_t i) { return std::dynamic_pointer_cast<OVQuickTopupGirdCell>(cell->amountContainer->viewWithTag(1000 + i)); };
-  EXPECT_EQ(tile(0)->amount(), "€100");
+  EXPECT_EQ(tile(0)->amount(), "€100.00");
   EXPECT_TRUE(tile(3)->disabled()) << "no dollar value";
   tile(3)->selectBlock();
   EXPECT_EQ(page->selectModel()->money, "100") << "a disabled tile reports nothing";

@@ -192,16 +192,19 @@ ui::CollectionViewCellPtr OVApplicationTopupAmountTableViewCell::cellForItemAtIn
   tile->setDisabled(!presetInUSD(size_t(path.item())));
 
   const std::string& local = presets.amount[size_t(path.item())];
-  const std::string first = presets.currencySymbol + local;
+  const std::string first = presets.presetText(size_t(path.item()));
   const bool plain = presets.currencySymbol == "$" || !rateModel_ ||
                      OVMarketsUtil::compare(rateModel_->rate, "0") == 0;
+  ui::TextAttributes amountStyle;
+  amountStyle.font = OVApplicationTopupGridCell::amountFont(first);
   if (plain) {
-    tile->setAttr(ui::AttributedString(first));
+    tile->setAttr(ui::AttributedString(first, amountStyle));
     return tile;
   }
   const std::string second = "= " + ov_moneyText(mx_decimalWithType(3, local, rateModel_->rate, 2).value_or(""), "USD", "");
   ui::TextAttributes whole;
   whole.foregroundColor = chosen ? theme.mainColor : theme.titleColor_new;
+  whole.font = amountStyle.font;
   ui::AttributedString text = toAttrMWith(first + "\n" + second, whole);
   ui::TextAttributes dollars;
   dollars.foregroundColor = chosen ? theme.mainColor : theme.subTitleColor_new_lighter;

@@ -1,9 +1,27 @@
 #include "TOPUP/VW/OVApplicationTopupGridCell.h"
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "CATEGORY/NSString+TextSize.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kAmountPoints = 16, kSmallestAmountPoints = 10, kAmountInset = 8;
+}  // namespace
+
 ui::Size OVApplicationTopupGridCell::itemSize() { return {(OVScreenShortSide() - 90) / 3, 56}; }
+
+ui::Font OVApplicationTopupGridCell::amountFont(const std::string& amount) {
+  ui::TextAttributes attributes;
+  attributes.font = ui::Font::boldSystemFont(kAmountPoints);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double wide = boundingSizeWithAttributes(amount, attributes, {inf, inf}, 0).width;
+  const double room = itemSize().width - kAmountInset;
+  if (!(wide > room)) return *attributes.font;
+  return ui::Font::boldSystemFont(std::max(kSmallestAmountPoints, std::floor(kAmountPoints * room / wide)));
+}
 
 void OVApplicationTopupGridCell::qrn_onInitViews() {
   OVApplicationBaseCollectionViewCell::qrn_onInitViews();

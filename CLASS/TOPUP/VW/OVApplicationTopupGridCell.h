@@ -14,6 +14,9 @@ class OVApplicationTopupGridCell : public OVApplicationBaseCollectionViewCell {
   static std::string cellID() { return "OVApplicationTopupGridCell"; }
   // Three to a line: (short side − 90) / 3 by 56.
   static ui::Size itemSize();
+  // The bold amount font, smaller where a long amount ("HK$39,000.00") would not fit the tile's
+  // width on one line.
+  static ui::Font amountFont(const std::string& amount);
 
   void qrn_onInitViews() override;
   void layoutSubviews() override;

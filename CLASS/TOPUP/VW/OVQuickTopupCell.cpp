@@ -110,7 +110,7 @@ void OVQuickTopupCell::p_reloadViews() {
   const double w = (OVBasePopup::shorterScreenSide() - 90) / 3;
   std::weak_ptr<OVQuickTopupCell> weakCell = std::static_pointer_cast<OVQuickTopupCell>(shared_from_this());
   for (size_t i = 0; i < presetCount_; ++i) {
-    auto tile = OVQuickTopupGirdCell::viewWithAmount(list->currencySymbol + list->amount[i]);
+    auto tile = OVQuickTopupGirdCell::viewWithAmount(list->presetText(i));
     tile->setTag(kPresetTag + int64_t(i));
     tile->setFrame({{15 + double(i % 3) * (w + 15), 10 + double(i / 3) * 55}, {w, 40}});
     // A preset the server gave no dollar value for cannot be chosen.

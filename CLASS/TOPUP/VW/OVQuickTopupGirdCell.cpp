@@ -23,10 +23,14 @@ void OVQuickTopupGirdCell::initWithAmount(const std::string& amount) {
   setClipsToBounds(true);
   amountL = labelWithText(amount, ui::Font::systemFont(15, ui::FontWeight::Bold), colorWithHexStringOrClear("434061"),
                           ui::TextAlignment::Center);
+  // A long amount ("IDR 15,000,000.00") shrinks to the tile rather than being cut.
+  amountL->setAdjustsFontSizeToFitWidth(true);
+  amountL->setMinimumScaleFactor(0.6);
   addSubview(amountL);
   ui::makeConstraints(*amountL, [&](ui::ConstraintMaker& m) {
     m.center().equalTo(self);
     m.left().greaterThanOrEqualTo(self).offset(10);
+    m.right().lessThanOrEqualTo(self).offset(-10);
   });
   auto weak = foundation::weakSelf(this);
   addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {

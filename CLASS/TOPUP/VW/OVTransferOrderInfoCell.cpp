@@ -166,7 +166,8 @@ void OVTransferOrderInfoCell::setInfoModel(std::shared_ptr<OVApplicationBaseTran
   ui::TextAttributes code, money;
   code.font = money.font = font;
   code.foregroundColor = theme.titleColor;
-  money.foregroundColor = kSystemRed;
+  // Red asks for a payment: once the order is paid or closed the amount is only a record.
+  money.foregroundColor = m.u_remitStatus == kUnpaidStatus ? kSystemRed : theme.titleColor;
   payable.append(ov_moneyUnitText(m.currencyType), code);
   payable.append(ov_moneyNumberText(m.orderMoney, m.currencyType), money);
   symbolLabel->setAttributedText(payable);

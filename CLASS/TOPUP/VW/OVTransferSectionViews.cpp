@@ -8,6 +8,7 @@
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
@@ -44,6 +45,11 @@ std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title) {
     make.centerY().equalTo(0);
   });
   return header;
+}
+
+std::shared_ptr<ui::View> ov_transferOrderSectionHeader(bool awaitingPayment) {
+  return ov_transferSectionHeader(
+      OVLocalizedString(awaitingPayment ? "Remit_PleasePaySectionTitle" : "Remit_OrderSectionTitle"));
 }
 
 void ov_registerTransferTipsCell(ui::TableView& table) { table.registerClass<ui::TableViewCell>(kTransferTipsCellID); }

@@ -19,6 +19,9 @@ class View;
 
 std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title);
 constexpr double kTransferSectionHeaderHeight = 40;
+// The order section's header: "Please pay" only while the order waits for its payment, else the
+// order's details (a paid, credited or closed order asks for nothing).
+std::shared_ptr<ui::View> ov_transferOrderSectionHeader(bool awaitingPayment);
 
 // The tips row in its own registered cell, with the height its text needs.
 void ov_registerTransferTipsCell(ui::TableView& table);

@@ -26,7 +26,8 @@ namespace {
 
 std::shared_ptr<OVApplicationPathwayModel> channel(const char* min, const char* max, const char* commission,
                                                    std::vector<std::string> amounts = {},
-                                                   std::vector<std::string> inUsd = {}, const char* symbol = "HK$") {
+                                                   std::vector<std::string> inUsd = {}, const char* symbol = "HK$",
+                                                   const char* currency = "HKD") {
   auto c = std::make_shared<OVApplicationPathwayModel>();
   c->channelId = 101;
   c->type = "CREDITCARD";
@@ -39,6 +40,7 @@ std::shared_ptr<OVApplicationPathwayModel> channel(const char* min, const char* 
     c->amountList->amount = std::move(amounts);
     c->amountList->amountInUSD = std::move(inUsd);
     c->amountList->currencySymbol = symbol;
+    c->amountList->currency = currency;
   }
   return c;
 }
@@ -211,8 +213,8 @@ TEST_F(AmountCells, ChoosingAPresetReportsItsDollarValueOnce) {
     auto tile = std::static_pointer_cast<OVApplicationTopupGridCell>(cell->collection->cellForItemAtIndexPath({0, i}));
     return tile ? tile->textL->attributedText().value_or(ui::AttributedString()).string() : std::string("(none)");
   };
-  EXPECT_EQ(tileText(0), "HK$780\n= $100.00");
-  EXPECT_EQ(tileText(2), "HK$7800\n= $1,000.00");
+  EXPECT_EQ(tileText(0), "HK$780.00\n= $100.00");
+  EXPECT_EQ(tileText(2), "HK$7,800.00\n= $1,000.00");
   ui::CollectionView& grid = *cell->collection;
   cell->didSelectItemAtIndexPath(grid, {0, 1});
   EXPECT_EQ(reports, (std::vector<std::string>{"500"}));
@@ -238,11 +240,28 @@ TEST_F(AmountCells, ChoosingAPresetReportsItsDollarValueOnce) {
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.back(), "");
 
-  auto dollars = depositRow(channel("10", "5000", "0", {"100", "500"}, {"100", "500"}, "$"), rate("USD", "1", 2));
+  auto dollars = depositRow(channel("10", "5000", "0", {"100", "500"}, {"100", "500"}, "$", "USD"), rate("USD", "1", 2));
   table->layoutIfNeeded();
   auto tile = std::static_pointer_cast<OVApplicationTopupGridCell>(dollars->collection->cellForItemAtIndexPath({0, 0}));
   ASSERT_TRUE(tile);
-  EXPECT_EQ(tile->textL->attributedText()->string(), "$100") << "one line for dollar presets";
+  EXPECT_EQ(tile->textL->attributedText()->string(), "$100.00") << "one line for dollar presets";
+}
+
+TEST_F(AmountCells, ALongPresetShrinksToKeepEachLineWhole) {
+  auto cell = depositRow(channel("10", "5000", "0", {"780", "39000"}, {"100", "5000"}), rate("HKD", "7.8", 2));
+  table->layoutIfNeeded();
+  auto tile = [&](int64_t i) {
+    auto t = std::static_pointer_cast<OVApplicationTopupGridCell>(cell->collection->cellForItemAtIndexPath({0, i}));
+    t->setFrame({{0, 0}, OVApplicationTopupGridCell::itemSize()});
+    t->layoutIfNeeded();
+    return t;
+  };
+  const auto shortOne = tile(0), longOne = tile(1);
+  ASSERT_TRUE(shortOne && longOne);
+  EXPECT_EQ(longOne->textL->attributedText()->string(), "HK$39,000.00\n= $5,000.00");
+  EXPECT_DOUBLE_EQ(shortOne->textL->attributedText()->attributesAt(0).font->pointSize, 16);
+  EXPECT_LT(longOne->textL->attributedText()->attributesAt(0).font->pointSize, 16);
+  EXPECT_EQ(longOne->textL->lineCount(), 2) << "the amount is not broken over two lines";
 }
 
 TEST_F(AmountCells, CryptoChannelsCaptionThePaidAmountInUsdt) {

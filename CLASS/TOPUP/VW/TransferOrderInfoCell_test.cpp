@@ -114,6 +114,18 @@ TEST_F(TransferOrderInfoCellTest, TextsShowTheDepositThePaidTotalsRateAndTheFee)
   EXPECT_EQ(cell->orderNumberView->valueLabel()->text(), "R77");
   EXPECT_EQ(cell->symbolLabel->text(), "CN¥715.05");
 
+  // Red asks for the payment only while the order waits for it.
+  const auto amountColour = [&](int64_t status) {
+    model->u_remitStatus = status;
+    cell->setInfoModel(model);
+    const auto attributed = cell->symbolLabel->attributedText().value_or(ui::AttributedString());
+    return attributed.attributesAt(attributed.length() - 1).foregroundColor;
+  };
+  const auto unpaid = amountColour(1);
+  EXPECT_EQ(unpaid, ui::Color::rgb255(255, 59, 48));
+  for (int64_t settled : {2, 4, 5, 7}) EXPECT_NE(amountColour(settled), unpaid) << "status " << settled;
+  model->u_remitStatus = 1;
+
   // With VUVUZ_RENDER_DIR set, the unpaid row is drawn there to be looked at.
   if (const char* dir = std::getenv("VUVUZ_RENDER_DIR")) {
     model->remainingTime = 1800000;

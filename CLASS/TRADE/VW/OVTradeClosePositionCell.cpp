@@ -1,5 +1,6 @@
 #include "TRADE/VW/OVTradeClosePositionCell.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
 #include "COMMON/OVCommon.h"
@@ -76,7 +77,7 @@ void OVTradeClosePositionCell::setClosePositionModel(const std::shared_ptr<OVTra
   closePositionModel = model;
   const auto& deal = *model;
   auto& theme = OVApplicationThemeManager::sharedManager();
-  titleLabel->setText(deal.symbol + " " + deal.volume + " " + OVLocalizedString("Deal_Lot"));
+  titleLabel->setText(deal.symbol + " " + ov_lotsWithUnitText(deal.volume));
 
   ui::AttributedString price(deal.openPrice + " ");
   ui::TextAttachment arrow;

@@ -23,7 +23,7 @@ std::shared_ptr<T> row() {
 
 class HistoryRowTest : public testsupport::ManualClockTest {
  protected:
-  HistoryRowTest() { OVSetLocalizedStringsStandIn({{"Deal_Lot", "Lot"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"}}); }
+  HistoryRowTest() { OVSetLocalizedStringsStandIn({{"Transcation_Message_Lots", "lots"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"}}); }
   ~HistoryRowTest() override { OVSetLocalizedStringsStandIn({}); }
 };
 
@@ -56,7 +56,7 @@ TEST_F(HistoryRowTest, ClosedDealShowsItsResultColouredByProfit) {
     deal->storage = c.storage;
     auto cell = row<OVTradeClosePositionCell>();
     cell->setClosePositionModel(deal);
-    EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 Lot");
+    EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 lots");
     EXPECT_EQ(cell->profitLabel->text(), c.shown);
     EXPECT_EQ(cell->profitLabel->textColor(), c.profitColour);
     EXPECT_EQ(cell->sideLabel->text(), c.side);
@@ -101,7 +101,7 @@ TEST_F(HistoryRowTest, ARowKeepsItsRecordWhenGivenNone) {
   closed->setClosePositionModel(deal);
   closed->setClosePositionModel(nullptr);
   EXPECT_EQ(closed->closePositionModel, deal);
-  EXPECT_EQ(closed->titleLabel->text(), "XAUUSD 1 Lot");
+  EXPECT_EQ(closed->titleLabel->text(), "XAUUSD 1.00 lots");
   auto funds = row<OVTradeCapitalListCell>();
   funds->setCapitalFlowModel(nullptr);
   EXPECT_FALSE(funds->capitalFlowModel);

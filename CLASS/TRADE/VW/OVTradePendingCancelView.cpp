@@ -1,5 +1,6 @@
 #include "TRADE/VW/OVTradePendingCancelView.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/WeakSelf.h"
@@ -118,7 +119,7 @@ void OVTradePendingCancelView::setPendingModel(const std::shared_ptr<OVTradePend
   symbolLabel->setText(pending->symbol);
   sideLabel->setText(OVMarketsUtil::sideStringWithDirection(pending->direction));
   sideLabel->setBackgroundColor(OVMarketsUtil::colorWithDirection(pending->direction));
-  lotsLabel->setText(OVLocalizedString("Deal_Lot") + " " + pending->volume);
+  lotsLabel->setText(OVLocalizedString("Deal_Lot") + " " + ov_lotsText(pending->volume));
   priceLabel->setText(OVLocalizedString("Common_Price") + " " + pending->pendingPrice);
 }
 

@@ -16,7 +16,8 @@ std::shared_ptr<OVTradePendingDetailPriceView> OVTradePendingDetailPriceView::in
 
 void OVTradePendingDetailPriceView::setupView() {
   currentPriceView = tradeDetailPricePair("Position_CurrentPrice");
-  openPriceView = tradeDetailPricePair("Position_OpenPrice");
+  // A pending order has not opened: its price is the one it waits for.
+  openPriceView = tradeDetailPricePair("Pending_PendingPrice");
   addSubview(currentPriceView);
   addSubview(openPriceView);
   auto self = shared_from_this();

@@ -1,5 +1,6 @@
 #include "TRADE/VW/OVTradePendingEditView.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -88,7 +89,7 @@ ui::TableViewCellPtr OVTradePendingEditView::cellForRowAtIndexPath(ui::TableView
       break;
     case kVolumeRow:
       if (auto row = std::dynamic_pointer_cast<OVTradePositionSettingVolumeCell>(cell))
-        row->lotsLabel->setText(positionModel ? positionModel->volume : "");
+        row->lotsLabel->setText(positionModel ? ov_lotsText(positionModel->volume) : "");
       break;
     case kPendingPriceRow:
       if (auto row = std::dynamic_pointer_cast<OVTradePendingHungEditCell>(cell)) {

@@ -1,5 +1,6 @@
 #include "TRADE/VW/OVTradePendingListCell.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
@@ -99,7 +100,7 @@ void OVTradePendingListCell::setPendingModel(const std::shared_ptr<OVTradePendin
   const OVTradePendingModel& p = *pending;
   auto& theme = OVApplicationThemeManager::sharedManager();
 
-  titleLabel->setText(p.symbol + " " + p.volume + " " + OVLocalizedString("Deal_Lot"));
+  titleLabel->setText(p.symbol + " " + ov_lotsWithUnitText(p.volume));
   tradeCardSetSide(*sideLabel, p.direction);
 
   pendingPriceView->titleLabel()->setText(p.pendingPrice);

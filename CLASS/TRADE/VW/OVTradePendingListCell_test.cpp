@@ -47,7 +47,7 @@ TEST_F(PendingRowTest, TheCardShowsTheOrderAsItCame) {
     auto cell = ui::ReusableView::create<OVTradePendingListCell>(ui::TableViewCellStyle::Default,
                                                                  OVTradePendingListCell::cellID());
     cell->setPendingModel(p);
-    EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot"));
+    EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots"));
     EXPECT_EQ(cell->sideLabel->text(), c.side);
     EXPECT_EQ(cell->sideLabel->textColor(), c.sideColour);
     EXPECT_EQ(cell->sideLabel->backgroundColor(), c.sideColour.withAlpha(0.1));
@@ -57,7 +57,7 @@ TEST_F(PendingRowTest, TheCardShowsTheOrderAsItCame) {
     EXPECT_EQ(cell->slLabel->attributedText()->string(), OVLocalizedString("Position_SL") + c.slText);
     EXPECT_EQ(cell->tpLabel->attributedText()->string(), OVLocalizedString("Position_TP") + c.tpText);
     cell->setPendingModel(nullptr);
-    EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot")) << "none keeps the labels";
+    EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots")) << "none keeps the labels";
   }
 }
 

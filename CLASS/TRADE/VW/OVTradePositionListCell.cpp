@@ -1,4 +1,5 @@
 #include "TRADE/VW/OVTradePositionListCell.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+Price.h"
 
@@ -109,7 +110,7 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   const OVTradePositionModel& p = *position;
   auto& theme = OVApplicationThemeManager::sharedManager();
 
-  titleLabel->setText(p.symbol + " " + p.volume + " " + OVLocalizedString("Deal_Lot"));
+  titleLabel->setText(p.symbol + " " + ov_lotsWithUnitText(p.volume));
 
   ui::Color riseColor = theme.subTitleColor;
   ui::ImagePtr arrow;

@@ -84,7 +84,7 @@ TEST_F(PositionRowTest, TitleStopsAndSideBadge) {
   auto cell = row<OVTradePositionListCell>();
   auto p = position("SELL", "0.0005", 1, "12");
   cell->setPositionModel(p);
-  EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Deal_Lot"));
+  EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots"));
   EXPECT_EQ(cell->slLabel->attributedText()->string(), OVLocalizedString("Position_SL") + ": 1.09000");
   EXPECT_EQ(cell->tpLabel->attributedText()->string(), OVLocalizedString("Position_TP") + ": --");
   EXPECT_EQ(cell->sideLabel->text(), OVLocalizedString("Deal_Sell"));

@@ -1,5 +1,6 @@
 #include "TRADE/VW/OVTradePositionSettingView.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -74,7 +75,7 @@ ui::TableViewCellPtr OVTradePositionSettingView::cellForRowAtIndexPath(ui::Table
       break;
     case kVolumeRow:
       if (auto row = std::dynamic_pointer_cast<OVTradePositionSettingVolumeCell>(cell))
-        row->lotsLabel->setText(positionModel ? positionModel->volume : "");
+        row->lotsLabel->setText(positionModel ? ov_lotsText(positionModel->volume) : "");
       break;
     case kStopLossRow:
     case kTakeProfitRow:

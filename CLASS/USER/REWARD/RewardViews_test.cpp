@@ -150,15 +150,15 @@ TEST_F(RewardViews, TheExplanationSetsTheFiguresLargeAtTheirFirstOccurrence) {
   m.cumulativeHandMonth = "3";
   m.stageMoney = "50";
   const auto text = OVCustomerRewardTypeCardView::myBonusExplanation(&m);
-  EXPECT_EQ(text.string(), "My bonus: $12.50\nThis month: 3 lots\nStage $50.00.");
+  EXPECT_EQ(text.string(), "My bonus: $12.50\nThis month: 3.00 lots\nStage $50.00.");
   EXPECT_EQ(fontAt(text, "12.50").pointSize, 18);
-  EXPECT_EQ(fontAt(text, "3 lots").pointSize, 18);
+  EXPECT_EQ(fontAt(text, "3.00 lots").pointSize, 18);
   // Equal figures: only the first occurrence grows.
   m.myBonus = "3";
   const auto same = OVCustomerRewardTypeCardView::myBonusExplanation(&m);
-  EXPECT_EQ(same.string(), "My bonus: $3.00\nThis month: 3 lots\nStage $50.00.");
+  EXPECT_EQ(same.string(), "My bonus: $3.00\nThis month: 3.00 lots\nStage $50.00.");
   EXPECT_EQ(fontAt(same, "3.00").pointSize, 18);
-  EXPECT_NE(fontAt(same, "3 lots").pointSize, 18);
+  EXPECT_NE(fontAt(same, "3.00 lots").pointSize, 18);
 }
 
 TEST_F(RewardViews, EachViewHasItsOwnZeroTexts) {

@@ -189,6 +189,7 @@ TEST_F(SupportChannels, TheManagersListKeepsTheServersOrderWithTheHelpDesk) {
   navigation->pushViewController(screen, false);
   settle();
   EXPECT_EQ(kinds(*screen), (std::vector<std::vector<std::string>>{{"EMAIL", "UDESK", "PHONE"}}));
+  EXPECT_EQ(screen->title(), "User_Agent_Chat") << "named for the manager, not the help desk";
 
   screen->didSelectRowAtIndexPath(*screen->tableView(), {0, 1});
   settle();

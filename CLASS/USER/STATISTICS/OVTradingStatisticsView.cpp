@@ -3,9 +3,11 @@
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Duration.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -14,11 +16,11 @@
 #include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "FOLLOW/ML/OVMasterRecordModel.h"
+#include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 #include "Foundation/Date.h"
 #include "Foundation/Decimal.h"
 #include "Foundation/WeakSelf.h"
-#include "FOLLOW/ML/OVMasterRecordModel.h"
-#include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
@@ -113,13 +115,20 @@ std::string OVTradingStatisticsView::cycleText(double seconds) {
   return ov_durationText(std::llround(seconds));
 }
 
-void OVTradingStatisticsView::p_handleDays(const std::string& count) {
-  const std::string unit = OVLocalizedString("Days");
-  ui::AttributedString text(count + " " + unit);
+void OVTradingStatisticsView::p_handleDays(int64_t count) {
+  const std::string digits = ov_countText(count);
+  ui::AttributedString text(OVLocalizedPlural("Days_Count", count));
   ui::TextAttributes small;
   small.font = ui::Font::systemFont(13, ui::FontWeight::Medium);
-  // The unit follows the count, so look for it after the count's own digits.
-  if (auto at = text.string().find(unit, count.size()); at != std::string::npos) text.setAttributes({at, unit.size()}, small);
+  // The words around the count are the unit, before it or after it as the language puts them.
+  const std::string& whole = text.string();
+  const size_t at = whole.find(digits);
+  if (at == std::string::npos) {
+    text.setAttributes({0, whole.size()}, small);
+  } else {
+    if (at > 0) text.setAttributes({0, at}, small);
+    if (at + digits.size() < whole.size()) text.setAttributes({at + digits.size(), whole.size() - at - digits.size()}, small);
+  }
   dayLabel->setAttributedText(text);
 }
 
@@ -166,7 +175,7 @@ void OVTradingStatisticsView::p_setupViews() {
   });
   dayLabel = labelWithText("", ui::Font::systemFont(32, ui::FontWeight::Medium), theme().titleColor_new,
                            ui::TextAlignment::Left);
-  p_handleDays("0");
+  p_handleDays(0);
   topBackgroudImageView->addSubview(dayLabel);
   ui::makeConstraints(*dayLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(25);
@@ -219,7 +228,7 @@ void OVTradingStatisticsView::p_setupShapeView() {
       {"Statistics_Profit_Transcations", OVLocalizedPlural("Statistics_Count", 0) + " (" + ov_percentText("0") + ")"},
       // No figure is known before the answer: a made-up leverage would read as the account's.
       {"Statistics_Current_Leverage", kPlaceholder},
-      {"Genius_Lots_Number", "0 " + OVLocalizedString("Deal_Lot")},
+      {"Genius_Lots_Number", ov_lotsWithUnitText("0")},
       {"Statistics_Transcation_Cycles", std::string(kPlaceholder)},
   };
   auto config = std::make_shared<OVApplicationTitleValueViewConfig>();
@@ -478,7 +487,7 @@ void OVTradingStatisticsView::handle(std::shared_ptr<OVTradingStatisticsModel> m
   model_ = std::move(model);
   records_ = std::move(records);
   if (const auto& m = model_) {
-    p_handleDays(std::to_string(m->registerDay));
+    p_handleDays(m->registerDay);
     registerTimeView->valueLabel()->setText(ov_dateTextFromMilliseconds(m->registerTime, OVDateShown::day));
     firstProfitView->valueLabel()->setText(m->firstProfitTime != 0 ? ov_dateTextFromMilliseconds(m->firstProfitTime, OVDateShown::day)
                                                                    : std::string(kPlaceholder));
@@ -487,16 +496,14 @@ void OVTradingStatisticsView::handle(std::shared_ptr<OVTradingStatisticsModel> m
         ov_profitText(m->closeProfitLoss),
         (m->profitTradeCount.empty() ? std::string("0") : m->profitTradeCount) + " (" + ov_percentText(share) + ")",
         "1:" + std::to_string(m->leverage),
-        m->openVolume ? *m->openVolume + " " + OVLocalizedString("Deal_Lot") : std::string(kPlaceholder),
+        m->openVolume ? ov_lotsWithUnitText(*m->openVolume) : std::string(kPlaceholder),
         cycleText(m->tradeCycle),
     };
     for (size_t i = 0; i < views.size(); ++i) views[i]->valueLabel()->setText(values[i]);
 
     const auto& entry = m->u_profitRankingInfo();
     closeCountView->titleLabel()->setText(std::to_string(entry ? entry->closeCount : 0));
-    char lots[32];
-    std::snprintf(lots, sizeof lots, "%g", double(entry ? entry->tradeVolume : 0.0f));
-    lotsView->titleLabel()->setText(lots);
+    lotsView->titleLabel()->setText(ov_lotsText(double(entry ? entry->tradeVolume : 0.0f)));
     profitView->titleLabel()->setText(ov_profitText(entry ? std::optional<std::string_view>(entry->profit) : std::nullopt));
     p_setRankText(std::to_string(entry ? entry->ranking : 0), theme().mainColor);
   }
@@ -523,9 +530,9 @@ void OVTradingStatisticsView::p_handleMaster() {
        record->surplusCloseCount > 0,
        ov_stringWithFormat(OVLocalizedString("Genius_Close_Number_Remain_Text"),
                            {std::to_string(record->surplusCloseCount)})},
-      {"Genius_Lots_Number", record->volume + " " + OVLocalizedString("Transcation_Message_Lots"),
+      {"Genius_Lots_Number", ov_lotsWithUnitText(record->volume),
        isAboveZero(record->surplusVolume),
-       ov_stringWithFormat(OVLocalizedString("Genius_Lots_Number_Remain_Text"), {record->surplusVolume})},
+       ov_stringWithFormat(OVLocalizedString("Genius_Lots_Number_Remain_Text"), {ov_lotsText(record->surplusVolume)})},
       {"Position_Profit", OVMarketsUtil::currencyString(record->profitLoss), isAboveZero(record->surplusProfitLoss),
        ov_stringWithFormat(OVLocalizedString("Genius_Profit_Rate_Remain_Text"),
                            {OVMarketsUtil::currencyString(record->surplusProfitLoss)})},

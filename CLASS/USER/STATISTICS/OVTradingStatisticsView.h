@@ -26,7 +26,7 @@ class OVTradingStatisticsView : public ui::View {
 
   // Stores both and fills what they give; either may be none.
   void handle(std::shared_ptr<OVTradingStatisticsModel> model, std::vector<std::shared_ptr<OVMasterRecordModel>> records);
-  void p_handleDays(const std::string& count);
+  void p_handleDays(int64_t count);
 
   // Text helpers of the statistics card ---
   // The rounded percentage of profitable trades ("0" without trades).

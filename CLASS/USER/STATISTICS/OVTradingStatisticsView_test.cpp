@@ -38,7 +38,9 @@ class TradingStatisticsViewTest : public testsupport::ManualClockTest {
  protected:
   TradingStatisticsViewTest() {
     OVSetLocalizedStringsStandIn({{"Hours", "hours"},
+                                  {"Days_Count", "%@ {one:day|other:days}"},
                                   {"Deal_Lot", "Lots"},
+                                  {"Transcation_Message_Lots", "lots"},
                                   {"Deposit_H5_Complete", "Done"},
                                   {"Genius_Lots_Number_Remain_Text", "%@ lots to go"},
                                   {"Ranking_Now", "Rank %@"},
@@ -80,9 +82,9 @@ TEST_F(TradingStatisticsViewTest, AnAnswerFillsTheCardAndMissingValuesReadAsDash
   EXPECT_EQ(value(*page, 3), "--") << "no open volume";
   EXPECT_EQ(value(*page, 4), "1 min, 31 sec");
   EXPECT_EQ(page->firstProfitView->valueLabel()->text(), "--");
-  EXPECT_EQ(page->dayLabel->attributedText()->string(), "42 " + OVLocalizedString("Days"));
+  EXPECT_EQ(page->dayLabel->attributedText()->string(), "42 days");
   EXPECT_EQ(page->closeCountView->titleLabel()->text(), "4");
-  EXPECT_EQ(page->lotsView->titleLabel()->text(), "1.5");
+  EXPECT_EQ(page->lotsView->titleLabel()->text(), "1.50");
   EXPECT_EQ(page->profitView->titleLabel()->text(), "+$88.00");
   EXPECT_NE(page->profitCurrentRankLabel->attributedText()->string().find("12"), std::string::npos);
 
@@ -94,6 +96,27 @@ TEST_F(TradingStatisticsViewTest, AnAnswerFillsTheCardAndMissingValuesReadAsDash
   page->handle(bare, {});
   EXPECT_EQ(page->profitView->titleLabel()->text(), "--");
   EXPECT_EQ(value(*page, 1), "0 (0.00%)");
+}
+
+TEST_F(TradingStatisticsViewTest, TheDayCountChoosesItsWordAndSetsOnlyTheWordSmall) {
+  struct Case { const char* table; int64_t days; const char* text; size_t countAt; size_t wordAt; };
+  const Case cases[] = {
+      {"%@ {one:day|other:days}", 1, "1 day", 0, 2},
+      {"%@ {one:day|other:days}", 42, "42 days", 0, 3},
+      {"%@日", 1204, "1,204日", 0, 5},
+      {"Day %@", 3, "Day 3", 4, 0},
+  };
+  for (const Case& c : cases) {
+    OVSetLocalizedStringsStandIn({{"Days_Count", c.table}});
+    page->handle(statistics((R"({"registerDay":)" + std::to_string(c.days) + "}").c_str()), {});
+    const auto text = *page->dayLabel->attributedText();
+    EXPECT_EQ(text.string(), c.text);
+    const auto word = text.attributesAt(c.wordAt).font;
+    ASSERT_TRUE(word) << c.text;
+    EXPECT_EQ(word->pointSize, 13) << c.text;
+    const auto count = text.attributesAt(c.countAt).font;
+    EXPECT_TRUE(!count || count->pointSize != 13) << c.text << ": the count keeps the label's font";
+  }
 }
 
 TEST_F(TradingStatisticsViewTest, SettingTheRankingTwiceReplacesBoth) {

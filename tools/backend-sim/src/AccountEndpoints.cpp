@@ -2,6 +2,7 @@
 // answers over the demo world; deletion keeps its state per user.
 #include "Envelope.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 #include "VerificationCodes.h"
 
 namespace sim {
@@ -24,7 +25,7 @@ void addAccountEndpoints(Router& r) {
   r.add("PUT", "/user/auth/password/reset", false, [](Call& c) {
     if (textParam(c.params, "verificationCode") != "888888") return envelope(630, "wrong verification code");
     User* u = c.world.userByMobile(textParam(c.params, "mobile"));
-    if (!u) return envelope(604, "no account with this phone number");
+    if (!u) return envelope(604, serverText(c.http, "No account uses this phone number."));
     const std::string fresh = textParam(c.params, "password");
     if (fresh.size() < 8) return envelope(kCodeBadRequest, "password too short");
     u->password = fresh;

@@ -6,6 +6,7 @@
 #include "HomePictures.h"
 #include "FollowMasters.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 #include "WorldPeriods.h"
 
 #include <string>
@@ -107,7 +108,9 @@ void addMasterProfileEndpoints(Router& r) {
       c.user->watchedMasters.erase(id);
     else
       return envelope(kCodeBadRequest, "followFlag must be 1 or 0");
-    return ok();
+    // The client shows this answer's message as it is.
+    return envelope(kCodeOk, serverText(c.http, flag == "1" ? "You are now watching this master."
+                                                            : "You no longer watch this master."));
   });
   r.add("GET", "/follow/master/beMasterHistory", true, [](Call& c) {
     const std::string type = textParam(c.params, "masterType");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -54,6 +55,31 @@ TEST_F(ServerTexts, CategoriesMenusAndChannelsAnswerInTheRequestedLanguage) {
   EXPECT_EQ(channels.at(0).at("name"), "전자지갑 출금");
   EXPECT_EQ(data("vi", "/pay/channel/list", token).at(1).at("name"), "Chuyển khoản ngân hàng");
   EXPECT_EQ(data("hi", "/front/message/type", token).at(0).at("typeDesc"), "सिस्टम संदेश");
+}
+
+TEST_F(ServerTexts, MessagesTheClientShowsAsTheyAreAreSentencesInTheRequestedLanguage) {
+  const std::string token = login();
+  auto message = [&](const std::string& locale, const char* method, const std::string& target,
+                     std::map<std::string, std::string> params, const std::string& with = "") {
+    sim::HttpIn in = request(method, target, std::move(params), with);
+    in.generalParam = headerFor(locale);
+    const json::object answer = send(in);
+    return std::make_pair(answer.at("code").as_int64(), std::string(answer.at("msg").as_string()));
+  };
+  using Answer = std::pair<std::int64_t, std::string>;
+  const auto watch = [&](const char* locale, const char* flag) {
+    return message(locale, "GET", "/follow/likeMaster/follow", {{"followFlag", flag}, {"masterUserId", "20002"}}, token);
+  };
+  EXPECT_EQ(watch("en", "1"), Answer(200, "You are now watching this master."));
+  EXPECT_EQ(watch("de", "0"), Answer(200, "Du beobachtest diesen Master nicht mehr."));
+  EXPECT_EQ(watch("fr", "0"), Answer(200, "You no longer watch this master."));
+
+  const auto signIn = [&](const char* locale, const char* mobile) {
+    return message(locale, "PUT", "/user/auth/login", {{"mobile", mobile}, {"password", "not it"}});
+  };
+  EXPECT_EQ(signIn("en", "81-13800000001"), Answer(603, "The password is wrong. Please try again."));
+  EXPECT_EQ(signIn("ja", "81-13800000001"), Answer(603, "パスワードが正しくありません。もう一度お試しください。"));
+  EXPECT_EQ(signIn("th", "81-19999999999"), Answer(604, "ไม่มีบัญชีที่ใช้หมายเลขโทรศัพท์นี้"));
 }
 
 TEST(ServerTextsOfAHeader, TheClientsLongerLanguageFormsAndABrokenHeaderAreUnderstood) {

@@ -3,6 +3,7 @@
 #include "ChatIdentity.h"
 #include "Envelope.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 #include "VerificationCodes.h"
 
 namespace sim {
@@ -41,8 +42,8 @@ json::object signedIn(Call& c, const User& u) { return ok(json::object{{"token",
 void addUserEndpoints(Router& r) {
   r.add("PUT", "/user/auth/login", false, [](Call& c) {
     User* u = c.world.userByMobile(textParam(c.params, "mobile"));
-    if (!u || u->destroyed) return envelope(604, "no account with this phone number");
-    if (u->password != textParam(c.params, "password")) return envelope(603, "wrong password");
+    if (!u || u->destroyed) return envelope(604, serverText(c.http, "No account uses this phone number."));
+    if (u->password != textParam(c.params, "password")) return envelope(603, serverText(c.http, "The password is wrong. Please try again."));
     return signedIn(c, *u);
   });
   r.add("POST", "/user/auth/register", false, [](Call& c) {

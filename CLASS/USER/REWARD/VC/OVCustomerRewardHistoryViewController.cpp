@@ -11,7 +11,8 @@ void OVCustomerRewardHistoryViewController::viewDidLoad() {
 
 void OVCustomerRewardHistoryViewController::p_setupView() {
   setTitle(OVLocalizedString("Bonus_History_Title"));
-  titleArray = {OVLocalizedString("Bonus_History"), OVLocalizedString("Capital_Withdrawal")};
+  // A bonus is never withdrawn, only exchanged into cash: the second page lists those exchanges.
+  titleArray = {OVLocalizedString("Bonus_History"), OVLocalizedString("Bonus_History_Exchanges")};
   chidleArray = {std::make_shared<OVCustomerRewardHistroyListViewController>(),
                  std::make_shared<OVCustomerRewardWithdrawalViewController>()};
   p_setupPager();

@@ -1,6 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardFriendsHelpTableViewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIView+Common.h"
 #include "COMMON/POPUP/OVBasePopup.h"
@@ -100,6 +101,6 @@ void OVCustomerRewardFriendsHelpTableViewCell::setModel(const OVCustomerRewardFr
   rankImageView->setHidden(rank > 2);
   if (rank <= 2) rankImageView->setImage(ui::Image::named("bonus_rank_" + std::to_string(rank + 1)));
   nameL->setText(model.friendName);
-  lotsL->setAttributedText(figureText(OVLocalizedString("Bonus_Friends_Lots_Traded"), ovRewardFigure(model.transactionHands)));
+  lotsL->setAttributedText(figureText(OVLocalizedString("Bonus_Friends_Lots_Traded"), ov_lotsText(ovRewardFigure(model.transactionHands))));
   bonusL->setAttributedText(figureText(OVLocalizedString("Bonus_Help_Redeem"), ov_moneyText(model.helpExchange, "USD", "$0.00")));
 }

@@ -1,6 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardTypeCardView.h"
 
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Common.h"
@@ -127,7 +128,7 @@ void OVCustomerRewardTypeCardView::fill(const std::string& amount, const std::st
 
 ui::AttributedString OVCustomerRewardTypeCardView::myBonusExplanation(const OVCustomerRewardModel* summary) {
   const std::string bonus = ov_moneyText(summary ? summary->myBonus : "", "USD", "$0.00");
-  const std::string lots = ovRewardFigure(summary ? summary->cumulativeHandMonth : "");
+  const std::string lots = ov_lotsText(ovRewardFigure(summary ? summary->cumulativeHandMonth : ""));
   const std::string stage = ov_moneyText(summary ? summary->stageMoney : "", "USD", "$0.00");
   const std::string text = ov_stringWithFormat(
       "%@: %@\n%@: %@ %@\n%@",

@@ -19,7 +19,8 @@ constexpr std::int64_t kSecondSection[] = {4, 5, 3, 7, 6};
 
 void OVSupportListViewController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
-  setTitle(OVLocalizedString("Setting_Service_Title"));
+  // The manager's own contacts are not the help desk: the title says whom the user reaches.
+  setTitle(OVLocalizedString(userAgentInfo ? "User_Agent_Chat" : "Setting_Service_Title"));
   auto table = tableView();
   table->registerClass<OVSupportListTableViewCell>(OVSupportListTableViewCell::cellID());
   table->setRowHeight(ui::kTableViewAutomaticDimension);

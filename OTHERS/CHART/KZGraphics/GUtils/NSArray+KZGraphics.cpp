@@ -1,5 +1,6 @@
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 
+#include "CATEGORY/NSString+Percent.h"
 #include "Foundation/Log.h"
 
 #include <boost/json.hpp>
@@ -25,16 +26,14 @@ std::vector<std::string> percentageStringWithBase(const std::vector<std::string>
   out.reserve(array.size());
   for (const auto& text : array) {
     if (base == 0) {
-      out.emplace_back("0%");
+      out.push_back(ov_percentChangeText(0.0));
       continue;
     }
     const double diff = static_cast<double>(kzFloatValue(text)) - base;
     // Cut toward zero to four decimals, in single precision like the axis it labels.
     const double scaled = std::clamp(diff * 10000, -2147483648.0, 2147483647.0);
     const float cut = static_cast<float>(static_cast<std::int32_t>(scaled)) / 10000.0f;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f%%", static_cast<double>(cut) / base * 100);
-    out.emplace_back(buffer);
+    out.push_back(ov_percentChangeText(static_cast<double>(cut) / base * 100));
   }
   return out;
 }

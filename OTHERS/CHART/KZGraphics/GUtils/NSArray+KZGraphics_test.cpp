@@ -101,8 +101,10 @@ TEST(KZGraphicsLabelTest, AxisAndPercentageLabels) {
   EXPECT_EQ(splitWithMax(5, 1, 0, "%.f", ""), (std::vector<std::string>{"1"})) << "no intervals: only the minimum";
 
   EXPECT_EQ(percentageStringWithBase({"1.2000", "1.2120", "1.1880", "1.23456", "0.9"}, 1.2),
-            (std::vector<std::string>{"0.00%", "1.00%", "-1.00%", "2.87%", "-25.00%"}));
-  EXPECT_EQ(percentageStringWithBase({"1.2", "x"}, 0), (std::vector<std::string>{"0%", "0%"}));
+            (std::vector<std::string>{"0.00%", "+1.00%", "-1.00%", "+2.88%", "-25.00%"}));
+  EXPECT_EQ(percentageStringWithBase({"999.99", "1000.01"}, 1000), (std::vector<std::string>{"0.00%", "0.00%"}))
+      << "a move too small to show is no change, never \"-0.00%\"";
+  EXPECT_EQ(percentageStringWithBase({"1.2", "x"}, 0), (std::vector<std::string>{"0.00%", "0.00%"}));
   EXPECT_EQ(percentageStringWithBase({"1e30"}, 1).size(), 1u) << "a huge text does not overflow the cut";
 }
 
