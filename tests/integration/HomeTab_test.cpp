@@ -272,7 +272,7 @@ TEST_F(HomeTab, TheGuideCardNeverCoversTheCopyTradingSection) {
 }
 
 // Closed by its own button, with the tab bar under it as the application shows it, the card
-// leaves no blank band: the pages reach the foot again.
+// leaves no blank band: the pages end above it while it shows and reach the foot again after.
 TEST_F(HomeTab, ClosingTheGuideCardLetsThePagesReachTheFootAgain) {
   home = std::make_shared<OVHomeController>();
   navigation = std::make_shared<ui::NavigationController>(home);
@@ -291,12 +291,18 @@ TEST_F(HomeTab, ClosingTheGuideCardLetsThePagesReachTheFootAgain) {
   window->layoutIfNeeded();
   ASSERT_FALSE(home->introducerView->isHidden());
   ASSERT_LT(home->pager->frame().maxY(), home->view()->bounds().maxY());
+  const auto pagesFill = [this] {
+    return home->pager->listContainerView()->frame().height() ==
+           home->pager->bounds().height() - home->heightForPinSectionHeaderInPagerView(*home->pager);
+  };
+  EXPECT_TRUE(pagesFill()) << "the pages keep the height from before the card";
 
   home->introducerView->closeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([this] { return home->introducerView->isHidden(); })) << "the card never closed";
   foundation::RunLoop::main().runFor(0.3);
   window->layoutIfNeeded();
   EXPECT_EQ(home->pager->frame().maxY(), home->view()->bounds().maxY()) << "a blank band where the card was";
+  EXPECT_TRUE(pagesFill()) << "a blank band where the card was";
   OVIntroducerManager::reset();
 }
 
