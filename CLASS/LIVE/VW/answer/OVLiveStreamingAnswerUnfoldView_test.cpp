@@ -8,6 +8,7 @@
 #include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/CutLabels.h"
 #include "support/ManualClock.h"
 #include "support/RenderPath.h"
 
@@ -140,7 +141,7 @@ TEST_F(RewardPanel, AmountsShowWholeFromTheNarrowestToTheWidestScreen) {
       window->layoutIfNeeded();
       for (const auto& item : {panel->item1, panel->item2, panel->item3}) {
         const auto& amount = *item->amountLabel;
-        EXPECT_EQ(amount.shownText(), amount.text()) << where;
+        EXPECT_TRUE(testsupport::showsWholeText(amount)) << amount.text() << ", " << where;
         if (width > 320) EXPECT_EQ(amount.actualScaleFactor(), 1) << amount.text() << ", " << where;
       }
       // Nothing lies over its neighbour: each segment keeps some length between its steps.
