@@ -209,9 +209,17 @@ TEST_F(CalendarPageTest, TodaysListMarksTheLastPastReleaseBeforeTheFirstComingOn
     for (std::size_t i = 0; i < c.hours.size(); ++i) EXPECT_EQ(at(i)->u_showTimeSeperate, int(i) == c.marked) << i;
     auto table = page->tableView();
     if (c.scrolls) {
+      // The present in view, and the list's top on a row's top: no release cut under the date row.
+      const double top = table->contentOffset().y + table->adjustedContentInset().top;
+      const double foot = table->contentOffset().y + table->bounds().height() - table->adjustedContentInset().bottom;
       const ui::Rect row = table->rectForRowAtIndexPath({0, c.marked});
-      EXPECT_NEAR(row.maxY(), table->contentOffset().y + table->bounds().height() - table->adjustedContentInset().bottom,
-                1);
+      EXPECT_GE(row.minY(), top - 0.5);
+      EXPECT_LE(row.maxY(), foot + 0.5);
+      bool onARowsTop = false;
+      for (std::size_t i = 0; i < c.hours.size(); ++i)
+        onARowsTop |= std::abs(table->rectForRowAtIndexPath({0, int64_t(i)}).minY() - top) < 0.5;
+      EXPECT_TRUE(onARowsTop) << "the first row shown is cut at " << top;
+      EXPECT_GT(top, 0) << "the list still scrolls towards the present";
     } else {
       EXPECT_NEAR(table->contentOffset().y, -table->contentInset().top, 0.5);
     }

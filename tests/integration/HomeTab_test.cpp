@@ -26,6 +26,7 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Controllers/TabBarController.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
 #include "USER/ME/MANAGER/OVIntroducerModel.h"
@@ -267,6 +268,41 @@ TEST_F(HomeTab, TheGuideCardNeverCoversTheCopyTradingSection) {
   window->layoutIfNeeded();
   EXPECT_EQ(home->pager->frame().maxY(), home->view()->bounds().maxY()) << "without the card the pages reach the foot";
   EXPECT_EQ(list->contentInset().bottom, 0);
+  OVIntroducerManager::reset();
+}
+
+// Closed by its own button, with the tab bar under it as the application shows it, the card
+// leaves no blank band: the pages end above it while it shows and reach the foot again after.
+TEST_F(HomeTab, ClosingTheGuideCardLetsThePagesReachTheFootAgain) {
+  home = std::make_shared<OVHomeController>();
+  navigation = std::make_shared<ui::NavigationController>(home);
+  auto tabs = std::make_shared<ui::TabBarController>();
+  tabs->setViewControllers({navigation});
+  window->setRootViewController(tabs);
+  window->makeKeyAndVisible();
+  ASSERT_TRUE(waitFor([this] { return loaded(); })) << "the first load never ended";
+  window->layoutIfNeeded();
+  ASSERT_TRUE(home->introducerView && home->pager);
+  auto model = std::make_shared<OVIntroducerModel>();
+  model->type = OVIntroducerModel::kRegister;
+  model->title = "Sign up";
+  model->content = "Open an account in a minute";
+  home->introducerView->setModel(model);
+  window->layoutIfNeeded();
+  ASSERT_FALSE(home->introducerView->isHidden());
+  ASSERT_LT(home->pager->frame().maxY(), home->view()->bounds().maxY());
+  const auto pagesFill = [this] {
+    return home->pager->listContainerView()->frame().height() ==
+           home->pager->bounds().height() - home->heightForPinSectionHeaderInPagerView(*home->pager);
+  };
+  EXPECT_TRUE(pagesFill()) << "the pages keep the height from before the card";
+
+  home->introducerView->closeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  ASSERT_TRUE(waitFor([this] { return home->introducerView->isHidden(); })) << "the card never closed";
+  foundation::RunLoop::main().runFor(0.3);
+  window->layoutIfNeeded();
+  EXPECT_EQ(home->pager->frame().maxY(), home->view()->bounds().maxY()) << "a blank band where the card was";
+  EXPECT_TRUE(pagesFill()) << "a blank band where the card was";
   OVIntroducerManager::reset();
 }
 

@@ -4,6 +4,8 @@
 // neither ends in "…" nor shrinks (a single line's own leading may overhang its label). A screen test asserts the list is empty at a narrow width and
 // in a long language. Main thread.
 
+#include "UIKit/Text/AttributedString.h"
+#include "UIKit/Text/TextLayout.h"
 #include "UIKit/Views/Label.h"
 
 #include <string>
@@ -40,6 +42,16 @@ inline void collectCutLabels(const ui::View& view, std::vector<std::string>& cut
 }
 
 }  // namespace detail
+
+// Whether a one-line label shows its whole text at the scale it is drawn at: neither ended in
+// "…" nor clipped (a label that ends in "…" passes cutLabels, since it says so).
+inline bool showsWholeText(const ui::Label& label) {
+  ui::TextStyle style;
+  style.font = label.font().withSize(label.font().pointSize * label.actualScaleFactor());
+  style.lineBreakMode = ui::LineBreakMode::Clip;
+  const double natural = ui::TextLayout::measure(ui::AttributedString(label.text()), style, -1).width;
+  return natural <= label.textRectForBounds(label.bounds()).size.width + 0.5;
+}
 
 inline std::vector<std::string> cutLabels(const ui::View& root) {
   std::vector<std::string> cut;

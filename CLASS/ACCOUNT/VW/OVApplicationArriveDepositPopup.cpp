@@ -28,6 +28,7 @@ std::string OVApplicationArriveDepositPopup::tradeRoute() {
 
 void OVApplicationArriveDepositPopup::p_setupViews() {
   constexpr double kWidth = 315;
+  constexpr double kCoinsWidth = 52;
   using A = ui::LayoutAttribute;
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = shared_from_this();
@@ -80,9 +81,11 @@ void OVApplicationArriveDepositPopup::p_setupViews() {
     m.top().equalTo(container).offset(10);
     m.right().equalTo(container).offset(-10);
   });
+  // The picture's coins take its top-right corner: the title keeps as far from both edges and
+  // wraps, so it stays centred and never runs under them.
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(container).offset(20);
-    m.right().equalTo(container).offset(-20);
+    m.left().equalTo(container).offset(kCoinsWidth);
+    m.right().equalTo(container).offset(-kCoinsWidth);
     m.top().equalTo(container).offset(47);
   });
   ui::makeConstraints(*subtitleLabel, [&](ui::ConstraintMaker& m) {

@@ -90,6 +90,22 @@ TEST_F(ArriveDeposit, TheTradeButtonOpensTheQuotationTabAfterTheDismissal) {
   EXPECT_EQ(routes.opened, (std::vector<std::string>{"vuvuz://orv/app/main?tab=quotation"}));
 }
 
+// The title wraps clear of the coins in the picture's top-right corner, in a long language too,
+// and the reward lines start below it.
+TEST_F(ArriveDeposit, TheTitleWrapsClearOfTheCoins) {
+  for (const char* title : {"Your deposit has arrived", "Ihre Einzahlung ist auf Ihrem Konto eingegangen"}) {
+    OVSetLocalizedStringsStandIn({{"Received_Deposit_Title", title}, {"Bonus_Cash_Bonus", "Cash bonus"}});
+    auto model = std::make_shared<OVApplicationArriveDepositInfoModel>(OVApplicationArriveDepositInfoModel::test());
+    auto popup = OVApplicationArriveDepositPopup::viewWithModel(model);
+    popup->layoutIfNeeded();
+    const auto& label = *popup->titleLabel;
+    EXPECT_LE(label.frame().maxX(), 315 - 52) << title;
+    EXPECT_DOUBLE_EQ(label.frame().midX(), 315 / 2.0) << title;
+    EXPECT_LE(label.sizeThatFits({label.bounds().width(), 0}).height, label.bounds().height() + 0.5) << title;
+    EXPECT_GE(popup->subtitleLabel->frame().minY(), label.frame().maxY()) << title;
+  }
+}
+
 // The signed-in notification that shows it crosses the simulated back end (DepositPromotion_test).
 TEST_F(ArriveDeposit, NoOtherLinkShowsThePopup) {
   foundation::URLPatternRegistry::shared().removeAllForTesting();

@@ -8,6 +8,7 @@
 #include "TOPUP/VC/OVApplicationTopupViewController.h"
 #include "TOPUP/VC/OVInitialTopupQuitAlert.h"
 #include "TOPUP/VW/OVApplicationPaymentMethodCell.h"
+#include "support/CutLabels.h"
 #include "TOPUP/VW/OVInitialTopupBottomView.h"
 #include "TOPUP/VW/OVInitialTopupHeaderView.h"
 #include "TOPUP/VW/OVInitialTopupStarterCreditView.h"
@@ -215,6 +216,21 @@ TEST_F(PromotionPage, PayMethodRowTags) {
     }
     EXPECT_EQ(row->limitL->text(), "Limit $10.00 – $5,000.00");
   }
+}
+
+// A wide limit beside a long method name shows whole at 375 points (it shrinks a little).
+TEST_F(PromotionPage, AWideLimitShowsWholeBesideALongName) {
+  auto row = ui::ReusableView::create<OVApplicationPaymentMethodCell>(ui::TableViewCellStyle::Default,
+                                                                      OVApplicationPaymentMethodCell::cellID());
+  row->setFrame({{0, 0}, {375, 60}});
+  auto m = std::make_shared<OVApplicationPathwayModel>();
+  m->name = "Online banking (IDR)";
+  m->limitMinMoney = "10";
+  m->limitMaxMoney = "10000";
+  row->setModel(m);
+  row->layoutIfNeeded();
+  EXPECT_EQ(row->limitL->text(), "Limit $10.00 – $10,000.00");
+  EXPECT_TRUE(testsupport::showsWholeText(*row->limitL)) << "at " << row->limitL->actualScaleFactor();
 }
 
 TEST_F(PromotionPage, TheBarBeforeAnyTierAndItsBonusLines) {

@@ -86,6 +86,10 @@ void OVApplicationDepositChannelListCell::qrn_onInitViews() {
   titleLabel->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
   titleLabel->setTextColor(theme.titleColor_new);
   titleLabel->setContentCompressionResistancePriority(250, ui::LayoutAxis::Horizontal);
+  // Beside the fee a long channel name ("Visa / Mastercard (HKD)" at 320 points) shrinks before it
+  // is cut.
+  titleLabel->setAdjustsFontSizeToFitWidth(true);
+  titleLabel->setMinimumScaleFactor(0.65);
   container->addSubview(titleLabel);
 
   tagImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_hot"));

@@ -48,6 +48,9 @@ void OVApplicationPaymentMethodCell::qrn_onInitViews() {
   hairline->setBackgroundColor(ui::Color::black().withAlpha(0.1));
   titleL = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Medium), theme.titleColor, ui::TextAlignment::Left);
   limitL = labelWithText("", ui::Font::systemFont(11), methodHex("8E9DBC"), ui::TextAlignment::Left);
+  // Beside a long method name a wide range ("$10.00 – $10,000.00") shrinks before it is cut.
+  limitL->setAdjustsFontSizeToFitWidth(true);
+  limitL->setMinimumScaleFactor(0.75);
   cashBonusLabelBgView = std::make_shared<ui::View>();
   cashBonusL = OVEdgeLabel::ov_createEdgeLabelWith({2, 5, 2, 5}, "", theme.themeTextColor, ui::Font::systemFont(10),
                                                    ui::TextAlignment::Center);

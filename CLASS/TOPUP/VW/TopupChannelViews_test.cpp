@@ -26,6 +26,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawChannelModel.h"
+#include "support/CutLabels.h"
 #include "support/ListedPopups.h"
 #include "support/PopupTesting.h"
 
@@ -175,6 +176,26 @@ TEST_F(ChannelViews, RowTextsForDepositAndWithdrawalChannels) {
   EXPECT_EQ(cell->feeLabel->text(), "Fee 1.5") << "a withdrawal fee is shown as the server writes it";
   EXPECT_EQ(cell->limitLabel->text(), "Limit ≥ $50.00") << "a top of 0 is no maximum";
   EXPECT_FALSE(cell->tagImageView->isHidden());
+}
+
+// A long channel name beside a long (German) fee shrinks to fit the narrowest screen instead of
+// losing its currency ("Visa / Mastercard (H…"); at 375 points it keeps its size.
+TEST_F(ChannelViews, ALongChannelNameShrinksBeforeItIsCut) {
+  OVSetLocalizedStringsStandIn({{"WithDraw_Limit", "Limit"}, {"Remit_Fee", "Gebühr"}});
+  for (const double width : {320.0, 375.0}) {
+    auto channel = depositChannel("0", "5", in(3600));
+    channel->name = "Visa / Mastercard (HKD)";
+    channel->commission = "2.5";
+    channel->tag = "HOT";
+    auto cell = row();
+    cell->setFrame({{0, 0}, {width, 130}});
+    cell->setChannelModel(channel);
+    cell->layoutIfNeeded();
+    const auto& title = *cell->titleLabel;
+    EXPECT_TRUE(testsupport::showsWholeText(title)) << width << " points wide, at " << title.actualScaleFactor();
+    EXPECT_LE(title.frame().maxX(), cell->feeLabel->frame().minX()) << width;
+    if (width == 375) EXPECT_GT(title.actualScaleFactor(), 0.9);
+  }
 }
 
 TEST_F(ChannelViews, TheSelectedChannelRowShowsLimitsOnlyForDepositChannels) {

@@ -6,6 +6,9 @@
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Animation/Shake.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::shared_ptr<InputAnimationView> InputAnimationView::create(const ui::Rect& frame) {
   auto view = std::make_shared<InputAnimationView>();
   view->setFrame(frame);
@@ -56,7 +59,11 @@ void InputAnimationView::layoutSubviews() {
   textField_->setFrame({{0, fieldTop}, {b.width(), std::max(0.0, b.height() - kOffYPadding - fieldTop)}});
   const ui::AffineTransform t = titleLabel_->transform();
   titleLabel_->setTransform(ui::AffineTransform::identity());
-  titleLabel_->setFrame({{0, b.height() - kOffYPadding - kLableHeight}, {b.width(), kLableHeight}});
+  // The title's own line height, centred where the 15-point band is: a shorter box slices the
+  // descenders ("g" of "Sending").
+  const double line = std::max(kLableHeight, std::ceil(titleLabel_->sizeThatFits({0, 0}).height));
+  const double middle = b.height() - kOffYPadding - kLableHeight / 2;
+  titleLabel_->setFrame({{0, middle - line / 2}, {b.width(), line}});
   if (isTitleSmallState && originCenter != titleLabel_->center()) {
     // Raised before the first layout (a prefilled field) or resized since: lift it again from here.
     originCenter = titleLabel_->center();

@@ -91,6 +91,23 @@ TEST_F(InputAnimationViewTest, AFieldFilledOffScreenShowsItsLabelRaisedWithoutMo
   EXPECT_TRUE(input->titleLabel()->hasAnimations()) << "a field on screen still rises visibly";
 }
 
+// The label's box is as tall as its line, resting and raised, so no descender is sliced off
+// ("Sending" read "Sendinq"), and it stays centred where the field's label band is.
+TEST_F(InputAnimationViewTest, TheLabelKeepsItsDescendersRestingAndRaised) {
+  input->setPlaceHolder("Sending address");
+  input->layoutIfNeeded();
+  const auto& label = *input->titleLabel();
+  const double centre = label.center().y;
+  EXPECT_GE(label.bounds().height(), label.sizeThatFits({0, 0}).height);
+  EXPECT_DOUBLE_EQ(centre, 43 - InputAnimationView::kOffYPadding - InputAnimationView::kLableHeight / 2);
+  input->updateTextFildText("TX9a");
+  advance(0.25);
+  input->layoutIfNeeded();
+  EXPECT_TRUE(raised());
+  EXPECT_GE(label.bounds().height(), label.sizeThatFits({0, 0}).height);
+  EXPECT_DOUBLE_EQ(label.center().y, centre);
+}
+
 TEST_F(InputAnimationViewTest, RedLineClearsWithTheNextKeystroke) {
   std::vector<std::string> edits;
   input->valueChangedBlock = [&](const std::string& t) { edits.push_back(t); };

@@ -67,6 +67,7 @@ void PagerView::reloadData() {
     }
     main_->setTableHeaderView(header);
   }
+  pagesHeight_ = heightForRowAtIndexPath(*main_, IndexPath::forRow(0, 0)).value_or(0);
   main_->reloadData();
   container_->reloadData();
 }
@@ -74,6 +75,13 @@ void PagerView::reloadData() {
 void PagerView::layoutSubviews() {
   View::layoutSubviews();
   main_->setFrame(bounds());
+  // The pages' row takes its height from the pager's: a pager that grows or shrinks asks for it
+  // again, or the pages keep the old end and leave a blank band (or reach under what lies below).
+  const double pages = heightForRowAtIndexPath(*main_, IndexPath::forRow(0, 0)).value_or(0);
+  if (pages != pagesHeight_) {
+    pagesHeight_ = pages;
+    main_->reloadRowsAtIndexPaths({IndexPath::forRow(0, 0)});
+  }
 }
 
 TableViewCellPtr PagerView::cellForRowAtIndexPath(TableView& table, const IndexPath& path) {

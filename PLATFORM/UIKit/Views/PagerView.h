@@ -78,6 +78,7 @@ class PagerView : public View, public TableViewDataSource, public TableViewDeleg
   std::weak_ptr<PagerViewDataSource> dataSource_;
   std::shared_ptr<PagerMainTableView> main_;
   std::shared_ptr<PagingListContainerView> container_;
+  double pagesHeight_ = 0;  // the pages' row height the outer table was last given
   bool listRefresh_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "UIKit/Gestures/Touch.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -235,14 +236,51 @@ void TextField::layoutSubviews() {
   }
 }
 
+std::unique_ptr<TextLayout> TextField::placeholderLayout(double width, double* scale) const {
+  TextStyle style = style_;
+  style.numberOfLines = 1;
+  style.color = placeholderColor_;
+  *scale = 1;
+  const AttributedString hint(placeholder_);
+  auto natural = [&](double at) {
+    TextStyle measured = style;
+    measured.font = style_.font.withSize(style_.font.pointSize * at);
+    measured.lineBreakMode = LineBreakMode::Clip;
+    return TextLayout(hint, measured, -1).size().width;
+  };
+  const double full = natural(1);
+  if (full <= width || full <= 0) return std::make_unique<TextLayout>(hint, style, -1);
+  // A hint wider than the field shrinks; fonts scale about linearly, a few steps absorb rounding.
+  constexpr double kFloor = 0.75;
+  double at = std::max(kFloor, width / full);
+  for (int i = 0; i < 4; ++i) {
+    const double w = natural(at);
+    if (w <= width + 1e-6 || at <= kFloor) break;
+    at = std::max(kFloor, at * width / w * 0.999);
+  }
+  *scale = at;
+  style.font = style_.font.withSize(style_.font.pointSize * at);
+  style.lineBreakMode = LineBreakMode::TruncateTail;
+  return std::make_unique<TextLayout>(hint, style, width);
+}
+
+double TextField::placeholderScale() const {
+  double scale = 1;
+  placeholderLayout(textRectForBounds(bounds()).size.width, &scale);
+  return scale;
+}
+
 void TextField::draw(Canvas& canvas, const Rect&) {
   Rect r = textRectForBounds(bounds());
   if (r.size.width <= 0) return;
   bool placeholder = text_.empty();
   TextStyle style = style_;
   style.numberOfLines = 1;
-  if (placeholder) style.color = placeholderColor_;
-  TextLayout layout(AttributedString(placeholder ? placeholder_ : displayedText()), style, -1);
+  double scale = 1;
+  std::unique_ptr<TextLayout> owned =
+      placeholder ? placeholderLayout(r.size.width, &scale)
+                  : std::make_unique<TextLayout>(AttributedString(displayedText()), style, -1);
+  const TextLayout& layout = *owned;
   Size s = layout.size();
   double x = r.origin.x;
   if (style_.alignment == TextAlignment::Center) x += (r.size.width - s.width) / 2;

@@ -49,6 +49,9 @@ class TextField : public Control, public TextInput {
   const std::string& placeholder() const { return placeholder_; }
   void setPlaceholder(const std::string& p);
   void setPlaceholderColor(const Color& c);
+  // The font scale the placeholder is drawn at: below 1 where the hint is wider than the field,
+  // down to 0.75, past which it ends in "…" instead of being clipped.
+  double placeholderScale() const;
   const Font& font() const { return style_.font; }
   void setFont(const Font& f);
   const Color& textColor() const { return style_.color; }
@@ -131,6 +134,8 @@ class TextField : public Control, public TextInput {
   // Applies an edit of UTF-16 range `range` when the delegate allows it.
   void edit(TextRange range, const std::string& replacement);
   void contentChanged();
+  // The placeholder laid out for a text rect `width` wide, at the scale it goes in at.
+  std::unique_ptr<TextLayout> placeholderLayout(double width, double* scale) const;
 
   std::string text_, placeholder_;
   Color placeholderColor_ = Color::white(0.7);

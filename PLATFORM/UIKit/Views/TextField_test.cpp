@@ -125,3 +125,30 @@ TEST(TextField, ClearButtonAndSideViewsFollowTheirModes) {
   EXPECT_EQ(began, 1);
   EXPECT_EQ(ended, 1);
 }
+
+// A hint wider than its field is never clipped mid-letter: it shrinks to fit, and only past
+// three quarters of its size does it end in "…"; a hint that fits keeps its size.
+TEST(TextField, AHintWiderThanTheFieldShrinksBeforeItIsCut) {
+  struct Case {
+    const char* hint;
+    double least, most;
+  };
+  const Case cases[] = {
+      {"Password", 1, 1},
+      {"Enter the password again (8-24 characters)", 0.75, 0.99},
+      {"Geben Sie das Passwort zur Bestätigung noch einmal ein (8-24 Zeichen)", 0.75, 0.75},
+  };
+  for (const auto& c : cases) {
+    TextField field(Rect{0, 0, 260, 40});
+    field.setFont(Font::systemFont(15));
+    field.setPlaceholder(c.hint);
+    const double scale = field.placeholderScale();
+    EXPECT_GE(scale, c.least) << c.hint;
+    EXPECT_LE(scale, c.most) << c.hint;
+    if (scale > 0.75) {
+      TextStyle style;
+      style.font = Font::systemFont(15 * scale);
+      EXPECT_LE(TextLayout::measure(AttributedString(c.hint), style, -1).width, 260 + 1e-6) << c.hint;
+    }
+  }
+}

@@ -334,7 +334,27 @@ void OVApplicationFCViewController::p_markPresentTime() {
   table->reloadData();
   view()->layoutIfNeeded();
   p_keepClearOfTabBar();
-  if (mark > 0) table->scrollToRowAtIndexPath({0, mark}, ui::TableViewScrollPosition::Bottom, false);
+  if (mark > 0) {
+    table->scrollToRowAtIndexPath({0, mark}, ui::TableViewScrollPosition::Bottom, false);
+    p_startAtAWholeRow();
+  }
+}
+
+// With the present at the foot, the list's top would cut a release under the date row: it moves
+// on to the next row's top (the present stays in view, higher up), or back where it cannot.
+void OVApplicationFCViewController::p_startAtAWholeRow() {
+  auto table = tableView();
+  const ui::EdgeInsets insets = table->adjustedContentInset();
+  const double top = table->contentOffset().y + insets.top;
+  const double most = std::max(-insets.top, table->contentSize().height + insets.bottom - table->bounds().height());
+  for (std::size_t i = 0; i < dataSourceArray.size(); ++i) {
+    const ui::Rect row = table->rectForRowAtIndexPath({0, int64_t(i)});
+    if (row.maxY() <= top) continue;
+    if (row.minY() >= top) return;
+    const double next = row.maxY() - insets.top;
+    table->setContentOffset({0, next <= most ? next : row.minY() - insets.top});
+    return;
+  }
 }
 
 std::shared_ptr<OVApplicationFCListModel> OVApplicationFCViewController::p_releaseAt(int64_t row) const {

@@ -84,6 +84,7 @@ class OVApplicationFCViewController : public OVApplicationCommonPagerChildViewCo
   void p_setupGesture();
   // Marks the last past release before the first coming one on today's list.
   void p_markPresentTime();
+  void p_startAtAWholeRow();
   void p_keepClearOfTabBar();
   std::uint64_t generation_ = 0;
   std::uint64_t scopeObserver_ = 0;

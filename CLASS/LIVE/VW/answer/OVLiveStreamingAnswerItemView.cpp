@@ -31,6 +31,9 @@ void OVLiveStreamingAnswerItemView::p_setupViews() {
                                                     ui::TextAlignment::Left);
   amountLabel->setCornerRadius(8);
   amountLabel->setClipsToBounds(true);
+  // On the narrowest screens the ladder cannot widen its steps for every amount.
+  amountLabel->setAdjustsFontSizeToFitWidth(true);
+  amountLabel->setMinimumScaleFactor(0.6);
   imageView = std::make_shared<ui::ImageView>(ui::Image::named(isAnswer ? "icon_answer_gift" : "icon_answer_coin"));
   auto weak = foundation::weakSelf(this);
   button = ov_buttonInitWithTitle("", theme.titleColor_new, ui::Font::systemFont(13, ui::FontWeight::Medium),

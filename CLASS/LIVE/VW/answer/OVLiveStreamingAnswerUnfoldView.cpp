@@ -9,9 +9,16 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kItemWidth = 64;
+// The ladder's fixed parts: its left margin, the two end segments, the six gaps beside the
+// steps, and the least the two middle segments keep so the ladder still reads as one.
+constexpr double kLeastSegment = 3;
+constexpr double kLadderFixed = 15 + 15 * 2 + 4 * 6 + kLeastSegment * 2;
 
 }  // namespace
 
@@ -94,20 +101,24 @@ void OVLiveStreamingAnswerUnfoldView::p_setupViews() {
   auto step = [&](const std::shared_ptr<OVLiveStreamingAnswerItemView>& v) {
     ui::makeConstraints(*v, [&](ui::ConstraintMaker& m) {
       m.top().bottom().equalTo(ladder);
-      m.width().equalTo(kItemWidth);
+      itemWidths_.push_back(m.width().equalTo(kItemWidth).group());
     });
   };
   for (const auto& v : {item1, item2, item3}) step(v);
   ui::makeConstraints(*item1, [&](ui::ConstraintMaker& m) { m.left().equalTo(ui::anchor(p1, A::Right)).offset(4); });
-  ui::makeConstraints(*item2, [&](ui::ConstraintMaker& m) { m.centerX().equalTo(ladder); });
+  // The middle step is centred where the steps fit so; on the narrowest screens it gives way
+  // before it would lie over its neighbours.
+  ui::makeConstraints(*item2, [&](ui::ConstraintMaker& m) { m.centerX().equalTo(ladder).priority(750); });
   ui::makeConstraints(*item3, [&](ui::ConstraintMaker& m) { m.right().equalTo(ui::anchor(p4, A::Left)).offset(-4); });
   ui::makeConstraints(*progress2, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(i1, A::Right)).offset(4);
     m.right().equalTo(ui::anchor(i2, A::Left)).offset(-4);
+    m.width().greaterThanOrEqualTo(kLeastSegment);
   });
   ui::makeConstraints(*progress3, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(i2, A::Right)).offset(4);
     m.right().equalTo(ui::anchor(i3, A::Left)).offset(-4);
+    m.width().greaterThanOrEqualTo(kLeastSegment);
   });
 
   bubbleLabel = std::make_shared<ui::Label>();
@@ -155,6 +166,26 @@ void OVLiveStreamingAnswerUnfoldView::update(const std::shared_ptr<OVLiveStreami
   const bool quiz = !progress->questionReward.empty();
   bubbleLabel->setHidden(!quiz);
   bubbleImageView->setHidden(!quiz);
+}
+
+void OVLiveStreamingAnswerUnfoldView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  p_fitSteps();
+}
+
+// The steps take the width of their widest amount ("+$15.00") as far as the ladder has room, and
+// no more than the room (at 320 points not even their usual 64); where that is short, the
+// amounts shrink (see the step's tag) instead of losing their cents.
+void OVLiveStreamingAnswerUnfoldView::p_fitSteps() {
+  const double room = (leftContainer->bounds().width() - kLadderFixed) / 3;
+  if (room <= 0) return;
+  double widest = 0;
+  for (const auto& item : {item1, item2, item3})
+    widest = std::max(widest, std::ceil(item->amountLabel->sizeThatFits({0, 0}).width));
+  const double width = std::min(std::max(kItemWidth, widest), room);
+  if (width == itemWidth_) return;
+  itemWidth_ = width;
+  for (const auto& group : itemWidths_) group->setOffset(width);
 }
 
 std::shared_ptr<OVLiveStreamingAnswerFoldView> OVLiveStreamingAnswerFoldView::init() {

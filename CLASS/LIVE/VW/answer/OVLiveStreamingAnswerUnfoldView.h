@@ -9,10 +9,12 @@
 #include "LIVE/VW/answer/OVLiveStreamingAnswerProgressView.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
+#include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class OVLiveStreamingAnswerUnfoldView : public ui::View {
  public:
@@ -30,8 +32,13 @@ class OVLiveStreamingAnswerUnfoldView : public ui::View {
   std::shared_ptr<OVLiveStreamingAnswerItemView> item1, item2, item3;
   std::shared_ptr<ui::Button> arrowImageView;
 
+ void layoutSubviews() override;
+
  private:
   void p_setupViews();
+  void p_fitSteps();
+  std::vector<std::shared_ptr<ui::ConstraintGroup>> itemWidths_;
+  double itemWidth_ = 0;
 };
 
 // The folded badge: a gift and an arrow, 65 x 46; a tap unfolds the panel.

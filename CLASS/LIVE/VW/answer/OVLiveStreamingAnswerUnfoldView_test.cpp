@@ -8,6 +8,7 @@
 #include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/CutLabels.h"
 #include "support/ManualClock.h"
 #include "support/RenderPath.h"
 
@@ -128,6 +129,34 @@ TEST_F(RewardPanel, AnyOtherLadderLengthHidesThePanel) {
   panel->setHidden(false);
   panel->update(ladder(10, {{5, "UN_RECEIVE"}, {10, "UN_RECEIVE"}, {15, "UN_RECEIVE"}, {20, "UN_RECEIVE"}}), 0);
   EXPECT_TRUE(panel->isHidden());
+}
+
+// The amounts keep their cents on every screen width: the steps widen where the ladder has
+// room, and only on the narrowest screen does the widest amount shrink a little.
+TEST_F(RewardPanel, AmountsShowWholeFromTheNarrowestToTheWidestScreen) {
+  const auto check = [&](const std::string& what) {
+    for (const double width : {320.0, 375.0, 430.0}) {
+      const std::string where = what + ", " + std::to_string(int(width)) + " points wide";
+      panel->setFrame(ui::Rect{0, 200, width, 80});
+      window->layoutIfNeeded();
+      for (const auto& item : {panel->item1, panel->item2, panel->item3}) {
+        const auto& amount = *item->amountLabel;
+        EXPECT_TRUE(testsupport::showsWholeText(amount)) << amount.text() << ", " << where;
+        if (width > 320) EXPECT_EQ(amount.actualScaleFactor(), 1) << amount.text() << ", " << where;
+      }
+      // Nothing lies over its neighbour: each segment keeps some length between its steps.
+      const std::vector<ui::ViewPtr> order{panel->progress1, panel->item1, panel->progress2, panel->item2,
+                                           panel->progress3, panel->item3, panel->progress4};
+      for (size_t i = 1; i < order.size(); ++i)
+        EXPECT_LE(order[i - 1]->frame().maxX(), order[i]->frame().minX()) << "part " << i << ", " << where;
+      EXPECT_GT(panel->progress2->frame().width(), 0) << where;
+      EXPECT_GT(panel->progress3->frame().width(), 0) << where;
+    }
+  };
+  check("placeholders");
+  panel->update(ladder(700, {{5, "RECEIVED"}, {10, "CAN_RECEIVE"}, {20, "UN_RECEIVE"}}, "10"), (wallNow() + 600) * 1000);
+  check("a quiz of $10");
+  EXPECT_EQ(panel->item3->amountLabel->text(), "+$10.00");
 }
 
 TEST_F(RewardPanel, RendersAsAViewerSeesIt) {

@@ -230,6 +230,17 @@ TEST_F(RegistrationScreen, PopupsShowTheCachedBonusAsMoneyAndAre315Wide) {
   }
 }
 
+// The welcome card is as tall as its texts: the steps' label keeps its own height, so no wide
+// empty bands open above and below the steps (the picture behind does not set the height).
+TEST_F(RegistrationScreen, TheWelcomeCardIsAsTallAsItsTexts) {
+  auto success = OVApplicationRegisterSuccessPopup::popup();
+  success->layoutIfNeeded();
+  const auto& steps = *success->flowLabel;
+  EXPECT_NEAR(steps.frame().height(), steps.sizeThatFits({steps.bounds().width(), 0}).height, 1);
+  EXPECT_NEAR(steps.frame().minY(), success->cashBonusLabel->frame().maxY() + 24, 1);
+  EXPECT_NEAR(success->button->frame().minY(), steps.frame().maxY() + 48, 1);
+}
+
 // Forgotten password -------------------------------------------------------------------------------
 
 TEST_F(RegistrationScreen, ForgottenPasswordNextNeedsAPhoneOfThePhoneLengthAndACode) {

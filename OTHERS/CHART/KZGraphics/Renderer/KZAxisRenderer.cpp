@@ -54,6 +54,8 @@ std::vector<KZAxisRenderer::PlacedText> KZAxisRenderer::placedTexts(const Measur
         if (i == 0) p = tickEnd(0);
         if (i + 1 == texts) p = vertical ? ui::Point{end.x, end.y - size.height} : ui::Point{end.x - size.width, end.y};
       }
+      const ui::Rect box{p, size};
+      if (std::any_of(clearOf.begin(), clearOf.end(), [&](const ui::Rect& r) { return r.intersects(box); })) continue;
       out.push_back({s, p, textColor});
     }
     for (std::size_t k = 0; k < stringArray_.size(); ++k) {

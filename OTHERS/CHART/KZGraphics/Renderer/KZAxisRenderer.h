@@ -52,6 +52,9 @@ class KZAxisRenderer : public KZRenderProtocol {
   std::function<std::string(std::int64_t index, std::int64_t count, ui::Point tickEnd)> stringBlock;
   // Places every text around its anchor point.
   ui::Point offSetRatio = KZRatioBottomRight;
+  // Per-tick texts whose box meets one of these are left out: what the chart draws over them
+  // there (a price tag) would hide them or let them peek out.
+  std::vector<ui::Rect> clearOf;
 
   void addString(const std::optional<std::string>& string, ui::Point point);
   void removeAllPointString();

@@ -9,6 +9,7 @@
 #include "CHART/KZGraphics/Renderer/KZCircleRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZGridRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
+#include "CHART/KZGraphics/Renderer/KZTextDrawing.h"
 #include "CHART/Model/MATimeModel.h"
 #include "CHART/Model/TimeModel.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
@@ -20,6 +21,7 @@
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -297,8 +299,20 @@ void MinuteChart::updateLatestPriceDashLine() {
     addSubview(latestPriceLabel_);
   }
   const ui::Point last = pricePoints_.empty() ? ui::Point{0, 0} : pricePoints_.back();
-  latestPriceDashLine_->setFrame({0, last.y, bounds().width(), 1});
   latestPriceLabel_->setFrame({0, last.y + 0.5 - 9, 55, 18});
+  // The tag stands for the price at its level: the left text it would lie over goes, and the
+  // dashed line stops short of the right text on its level instead of running through it.
+  double lineEnd = bounds().width();
+  leftRenderer_->clearOf.clear();
+  if (!objTimeAry_.empty()) {
+    leftRenderer_->clearOf = {latestPriceLabel_->frame()};
+    const auto font = rightRenderer_->strFont();
+    for (const auto& text : rightRenderer_->placedTexts()) {
+      const ui::Rect box{text.origin, kzTextLayout(text.text, font)->size()};
+      if (last.y + 1 >= box.minY() && last.y <= box.maxY()) lineEnd = std::min(lineEnd, box.minX() - 4);
+    }
+  }
+  latestPriceDashLine_->setFrame({0, last.y, std::max(0.0, lineEnd), 1});
   bringSubviewToFront(*latestPriceLabel_);
   latestPriceLabel_->setText(objTimeAry_.empty() ? "" : objTimeAry_.back()->kzTimePriceString());
   latestPriceDashLine_->setHidden(objTimeAry_.empty());

@@ -4,9 +4,11 @@
 
 #include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
+#include "CHART/KZGraphics/Renderer/KZTextDrawing.h"
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/Model/MATimeModel.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
+#include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 #include "UIKit/Views/Label.h"
 #include "support/ChartBars.h"
 #include "support/ManualClock.h"
@@ -95,6 +97,38 @@ TEST_F(MinuteChartTest, APreviousCloseArrivingLateRedrawsTheChangeAxis) {
   const auto& left = chart->leftRenderer()->aryString;
   EXPECT_EQ(chart->rightRenderer()->aryString, percentageStringWithBase(left, 39118));
   EXPECT_NE(chart->rightRenderer()->aryString, before);
+}
+
+// The latest price's tag and dashed line leave the axis texts readable: no left text lies under
+// the tag (its digits peeked out above it), and the line ends before the right text on its level.
+// A price between two levels keeps every text.
+TEST_F(MinuteChartTest, TheLatestPriceTagAndLineLeaveTheAxisTextsReadable) {
+  chart->quotationDecimalPlaces = 5;
+  chart->setPreClosePrice("1.10100");
+  const auto textBox = [](const KZAxisRenderer& axis, const KZAxisRenderer::PlacedText& t) {
+    return ui::Rect{t.origin, kzTextLayout(t.text, axis.strFont())->size()};
+  };
+  struct Case {
+    const char* name;
+    double last;
+    bool leftTextGoes;
+  };
+  for (const Case& c : {Case{"at the top level", 1.103, true}, Case{"at the bottom level", 1.100, true},
+                        Case{"between two levels", 1.1015, false}}) {
+    SCOPED_TRACE(c.name);
+    chart->setMinuteTimeArray(chartbars::points(10, [&](std::size_t i) { return i == 9 ? c.last : i % 2 ? 1.103 : 1.100; }), 240);
+    chart->drawChart();
+    const auto& left = *chart->leftRenderer();
+    const auto placed = left.placedTexts();
+    EXPECT_EQ(placed.size() + (c.leftTextGoes ? 1 : 0), left.aryString.size());
+    const ui::Rect tag = chart->latestPriceLabel()->frame();
+    for (const auto& t : placed) EXPECT_FALSE(textBox(left, t).intersects(tag)) << t.text;
+    const auto& right = *chart->rightRenderer();
+    const ui::Rect line = chart->latestPriceDashLine()->frame();
+    EXPECT_GT(line.width(), 375 / 2.0);
+    for (const auto& t : right.placedTexts()) EXPECT_FALSE(textBox(right, t).intersects(line)) << t.text;
+    EXPECT_EQ(right.placedTexts().size(), right.aryString.size()) << "every change text stays";
+  }
 }
 
 TEST_F(MinuteChartTest, CrossHairShowsThePointAndHidesTwoSecondsAfterRelease) {

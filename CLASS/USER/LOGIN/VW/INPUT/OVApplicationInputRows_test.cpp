@@ -144,7 +144,9 @@ TEST_F(InputRowTest, TheClearIconCountsAsAnEdit) {
   EXPECT_EQ(edits, (std::vector<std::string>{"abc", ""}));
 }
 
-TEST_F(InputRowTest, TheTitleFollowsEditingUnlessAlwaysShown) {
+// An empty row shows its title only while editing; a filled one keeps it, or two rows of dots
+// would not say which password is which.
+TEST_F(InputRowTest, TheTitleFollowsEditingUnlessAlwaysShownOrFilled) {
   auto row = plainRow();
   auto delegate = std::make_shared<ScriptedDelegate>();
   row->delegate = delegate;
@@ -156,6 +158,16 @@ TEST_F(InputRowTest, TheTitleFollowsEditingUnlessAlwaysShown) {
   EXPECT_TRUE(row->nameLabel()->isHidden()) << "but the title has gone already";
   delegate->allowEnd = true;
   row->textField()->endEditing();
+
+  row->textField()->beginEditing();
+  row->textField()->insertText("secret12");
+  row->textField()->endEditing();
+  EXPECT_FALSE(row->nameLabel()->isHidden()) << "a filled field keeps its title";
+  row->reset();
+  EXPECT_FALSE(row->nameLabel()->isHidden()) << "also after a reset of its warning";
+  row->textField()->setText("");
+  row->reset();
+  EXPECT_TRUE(row->nameLabel()->isHidden());
 
   row->setNameLabelAlwaysShow(true);
   EXPECT_FALSE(row->nameLabel()->isHidden());

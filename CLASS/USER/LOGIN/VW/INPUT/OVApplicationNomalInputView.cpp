@@ -149,7 +149,7 @@ void OVApplicationNomalInputView::dismissRedErrorLine() {
 }
 
 void OVApplicationNomalInputView::reset() {
-  nameLabel()->setHidden(!nameLabelAlwaysShow_);
+  nameLabel()->setHidden(!nameLabelAlwaysShow_ && textField()->text().empty());
   dismissRedErrorLine();
   dismissWarnMessage();
 }
@@ -166,8 +166,9 @@ void OVApplicationNomalInputView::onTextFieldBecomeFirstResponder() {
   dismissWarnMessage();
 }
 
+// A filled field keeps its title: rows of dots alone do not say which password is which.
 void OVApplicationNomalInputView::onTextFieldResignFirstResponder() {
-  if (!nameLabelAlwaysShow_) nameLabel()->setHidden(true);
+  if (!nameLabelAlwaysShow_ && textField()->text().empty()) nameLabel()->setHidden(true);
 }
 
 void OVApplicationNomalInputView::textFieldDidTextValueChanged(ui::TextField& field) {

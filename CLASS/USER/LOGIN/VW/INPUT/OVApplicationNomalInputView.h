@@ -45,7 +45,7 @@ class OVApplicationNomalInputView : public ui::View, public ui::TextFieldDelegat
 
   // Settings ---
   bool nameLabelAlwaysShow() const { return nameLabelAlwaysShow_; }
-  // Yes shows the title at once; no leaves it until editing next begins or ends.
+  // Yes shows the title at once; no shows it while editing and while the field holds text.
   void setNameLabelAlwaysShow(bool always);
   // Maximum length in UTF-16 units; 0 or less: none.
   int64_t textLengthLimit = 0;
@@ -61,7 +61,7 @@ class OVApplicationNomalInputView : public ui::View, public ui::TextFieldDelegat
   void showRedErrorLineAndShake();
   void dismissRedErrorLine();
   bool showsRedErrorLine() const { return redLine_; }
-  // Title hidden (unless always shown), normal underline, no warning.
+  // Title hidden (unless always shown or the field holds text), normal underline, no warning.
   void reset();
   // Title 5 + `nameOffsetY` below the row's top, the field `fieldOffsetY` below the title.
   void handleNameLabelOffsetY(double nameOffsetY, double fieldOffsetY);

@@ -108,6 +108,10 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
     m.edges().equalTo(self);
     m.width().equalTo(kPopupWidth);
   });
+  // The picture fills whatever the texts need; its own height would stretch the steps' label and
+  // open wide empty bands, making the card tall enough to cut the page's figures behind it.
+  backgroundImageView->setContentHuggingPriority(1, ui::LayoutAxis::Vertical);
+  backgroundImageView->setContentCompressionResistancePriority(1, ui::LayoutAxis::Vertical);
   ui::makeConstraints(*backgroundImageView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(container); });
   ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{24, 24});
