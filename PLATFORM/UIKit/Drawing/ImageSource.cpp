@@ -119,7 +119,12 @@ DecodedImageCache& DecodedImageCache::shared() {
 std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::lookup(const std::string& key) {
   std::lock_guard lock(mutex_);
   const auto found = entries_.find(key);
-  if (found == entries_.end()) return nullptr;
+  if (found == entries_.end()) {
+    // A decode is about to be made: the ones let go since the last trim go first, so a page turn
+    // never holds the page left behind beside the one coming in.
+    trimLocked(nullptr);
+    return nullptr;
+  }
   touch(*found->second);
   return found->second;
 }
