@@ -18,6 +18,8 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pangoft2)
 pkg_check_modules(GDKPIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 # Bundle PNGs are decoded a strip of rows at a time.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# Bundle JPEGs are decoded straight into their surfaces.
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 # Media: every video, voice and stream goes through GStreamer, in the window and headless alike.
 pkg_check_modules(GSTREAMER REQUIRED IMPORTED_TARGET gstreamer-1.0 gstreamer-app-1.0 gstreamer-video-1.0
@@ -51,4 +53,4 @@ target_link_libraries(vuvuz_deps INTERFACE
   Boost::headers Boost::json CURL::libcurl OpenSSL::SSL OpenSSL::Crypto SQLite::SQLite3
   ICU::uc ICU::i18n spdlog::spdlog fmt::fmt Threads::Threads
   PkgConfig::LUA PkgConfig::AMRNB PkgConfig::QRENCODE PkgConfig::CAIRO PkgConfig::PANGO
-  PkgConfig::GDKPIXBUF PkgConfig::PNG PkgConfig::LIBSECRET)
+  PkgConfig::GDKPIXBUF PkgConfig::PNG PkgConfig::JPEG PkgConfig::LIBSECRET)

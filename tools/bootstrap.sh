@@ -10,7 +10,7 @@ packages=(
   libboost1.81-dev libboost-json1.81-dev
   libcurl4-openssl-dev libssl-dev
   libsqlite3-dev liblua5.3-dev libopencore-amrnb-dev libqrencode-dev
-  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libpng-dev libicu-dev
+  libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libpng-dev libjpeg-dev libicu-dev
   libspdlog-dev libfmt-dev libsecret-1-dev
   # media: GStreamer and the plugins for MP4 (H.264/AAC), HLS and AMR, the sound servers' sinks
   # and sources, and gst-discoverer-1.0 for checking what the simulated back end serves

@@ -26,6 +26,21 @@ GstElement* make(const char* factory, const char* name) {
   return gst_element_factory_make(factory, name);
 }
 
+namespace {
+
+void capThreadsOfNewElement(GstBin*, GstBin*, GstElement* element, gpointer) {
+  GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads");
+  if (spec && G_PARAM_SPEC_VALUE_TYPE(spec) == G_TYPE_INT && (spec->flags & G_PARAM_WRITABLE))
+    g_object_set(element, "max-threads", kDecoderThreads, nullptr);
+}
+
+}  // namespace
+
+void limitDecoderThreads(GstElement* decodeBin) {
+  if (decodeBin && GST_IS_BIN(decodeBin))
+    g_signal_connect(decodeBin, "deep-element-added", G_CALLBACK(capThreadsOfNewElement), nullptr);
+}
+
 bool addAndLink(GstBin* bin, std::initializer_list<GstElement*> chain) {
   for (GstElement* e : chain)
     if (!e) {

@@ -41,6 +41,13 @@ std::optional<std::string> waitFor(GstElement* pipeline, GstMessageType until, d
 // The first error the pipeline posted so far, without waiting.
 std::optional<std::string> pendingError(GstElement* pipeline);
 
+// The video decoders that `decodeBin` (a decodebin or uridecodebin, before it starts) picks decode
+// on at most two threads. By default they start one per processor, each with its own copy of the
+// decoder's state (about 1 MB apiece), for pictures that two threads decode in real time.
+void limitDecoderThreads(GstElement* decodeBin);
+// The most threads a video decoder of such a bin uses.
+constexpr int kDecoderThreads = 2;
+
 // For a decoder's new pad: its media kind ("video/x-raw", "audio/x-raw", ...).
 std::string padKind(GstPad* pad);
 // Links a decoder's pad to `first`'s sink pad.

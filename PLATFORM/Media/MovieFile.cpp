@@ -105,6 +105,7 @@ std::optional<MovieReader> MovieReader::open(const std::string& path) {
   g_object_set(p->sink, "caps", bgra, "sync", FALSE, "max-buffers", 2u, "drop", FALSE, nullptr);
   gst_caps_unref(bgra);
   if (!gst::addAndLink(GST_BIN(p->pipeline.get()), {source, decoder})) return std::nullopt;
+  gst::limitDecoderThreads(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkDecodedPad), p.get());
 
   MovieReader reader;

@@ -1,5 +1,6 @@
 #include "Media/MovieFile.h"
 
+#include "Media/Gst.h"
 #include "Media/MovieFrameImage.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,47 @@ TEST_F(MovieFileTest, FramesComeBackInOrderFromARealMp4AndTheExportIsHalfTheSize
   EXPECT_EQ(exported->info().height, 16);
   EXPECT_TRUE(blueNear(*exported->copyNextFrame(), 40));
   EXPECT_EQ(media::exportMovieMediumQuality(path, half), media::MovieExportStatus::Failed) << "never overwrites";
+}
+
+TEST_F(MovieFileTest, TheVideoDecoderADecodeBinPicksRunsOnTwoThreadsAtMost) {
+  const auto path = (dir / "threads.mp4").string();
+  ASSERT_TRUE(media::writeMovie(path, {64, 32, 25, {}}, {halves(64, 32, 40), halves(64, 32, 120)}));
+  namespace gst = media::gst;
+  gst::PipelinePtr pipeline(gst_pipeline_new(nullptr));
+  GstElement* source = gst::make("filesrc");
+  GstElement* decoder = gst::make("decodebin");
+  ASSERT_TRUE(source && decoder);
+  g_object_set(source, "location", path.c_str(), nullptr);
+  ASSERT_TRUE(gst::addAndLink(GST_BIN(pipeline.get()), {source, decoder}));
+  gst::limitDecoderThreads(decoder);
+  g_signal_connect(decoder, "pad-added", G_CALLBACK(+[](GstElement* bin, GstPad* pad, gpointer) {
+                     gst::drainPad(GST_BIN(GST_OBJECT_PARENT(bin)), pad);
+                   }), nullptr);
+  ASSERT_NE(gst_element_set_state(pipeline.get(), GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
+  ASSERT_FALSE(gst::waitFor(pipeline.get(), GST_MESSAGE_ASYNC_DONE, 10));
+
+  int decoders = 0;
+  GstIterator* it = gst_bin_iterate_recurse(GST_BIN(decoder));
+  GValue item = G_VALUE_INIT;
+  while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+    auto* element = GST_ELEMENT(g_value_get_object(&item));
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
+      int threads = 0;
+      g_object_get(element, "max-threads", &threads, nullptr);
+      EXPECT_EQ(threads, gst::kDecoderThreads) << GST_OBJECT_NAME(element);
+      ++decoders;
+    }
+    g_value_reset(&item);
+  }
+  g_value_unset(&item);
+  gst_iterator_free(it);
+  EXPECT_GE(decoders, 1) << "the H.264 decoder was found";
+  // And the movie reads as before, through the same decode bin.
+  auto reader = media::MovieReader::open(path);
+  ASSERT_TRUE(reader);
+  const auto frame = reader->copyNextFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(blueNear(*frame, 40));
 }
 
 TEST_F(MovieFileTest, AQuarterTurnIsWrittenIntoThePicturesOddSidesLoseTheirLastRowAndTinyOnesGrow) {

@@ -1,5 +1,6 @@
 #include "UIKit/Drawing/ImageSource.h"
 
+#include "UIKit/Drawing/JpegDecode.h"
 #include "UIKit/Drawing/PixbufSurface.h"
 #include "UIKit/Drawing/PngStripDecode.h"
 
@@ -119,7 +120,12 @@ DecodedImageCache& DecodedImageCache::shared() {
 std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::lookup(const std::string& key) {
   std::lock_guard lock(mutex_);
   const auto found = entries_.find(key);
-  if (found == entries_.end()) return nullptr;
+  if (found == entries_.end()) {
+    // A decode is about to be made: the ones let go since the last trim go first, so a page turn
+    // never holds the page left behind beside the one coming in.
+    trimLocked(nullptr);
+    return nullptr;
+  }
   touch(*found->second);
   return found->second;
 }
@@ -145,6 +151,7 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::
   // Decoded outside the lock; should another thread decode the same picture meanwhile, the
   // first one kept wins.
   if (auto surface = decodePngInStrips(path, width, height)) return keep(key, std::move(surface));
+  if (auto surface = decodeJpegWhole(path, width, height)) return keep(key, std::move(surface));
   GError* error = nullptr;
   GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
   if (error) g_error_free(error);

@@ -56,6 +56,7 @@ class DecodedImageCache {
 
  private:
   void trimLocked(const Decode* keep);
+  // The decode under `key`; on a miss, the loose decodes past the budget go first.
   std::shared_ptr<Decode> lookup(const std::string& key);
   // Keeps `surface` as the decode under `key`; the one kept first wins.
   std::shared_ptr<Decode> keep(const std::string& key, std::shared_ptr<cairo_surface_t> surface);

@@ -16,6 +16,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace ui;
 
@@ -165,6 +166,35 @@ TEST_F(BundlePictures, APictureInAHiddenViewOrHiddenParentLetsItsDecodeGoUntilSh
     EXPECT_EQ(renderView(*window, 2)->pixel(50, 50), 0xFF0000FFu);
     EXPECT_EQ(cache.bytesHeld(), onePicture);
   }
+}
+
+TEST_F(BundlePictures, APictureLetGoIsDroppedBeforeTheNextDecodeIsMade) {
+  // A pager's turn: the page left behind is let go, then the next page decodes. Were the old one
+  // dropped only once the new one is kept, both would be in memory at once. The next page's file
+  // no longer decodes here, so the only way the old decode can be gone is before decoding.
+  write("page-1@2x.png", 50, 2, Color::rgb255(0, 0, 255));
+  write("page-2@2x.png", 50, 2, Color::rgb255(0, 255, 0));
+  auto& cache = DecodedImageCache::shared();
+  cache.setByteBudget(0);
+  auto window = std::make_shared<Window>(Rect{0, 0, 100, 100});
+  auto page = std::make_shared<ImageView>(Image::named("page-1"));
+  page->setFrame({0, 0, 50, 50});
+  window->addSubview(page);
+  ASSERT_TRUE(renderView(*window, 2));
+  ASSERT_EQ(cache.bytesHeld(), 100u * 100u * 4u);
+
+  const auto next = Image::named("page-2");
+  ASSERT_TRUE(next);
+  {
+    std::ofstream broken(dir_ / "page-2@2x.png", std::ios::trunc);
+    broken << "not a picture any more";
+  }
+  page->setHidden(true);
+  EXPECT_FALSE(next->pixelsForScale(2).surface);
+  EXPECT_EQ(cache.bytesHeld(), 0u);
+  // The page shown again decodes again, the same pixels.
+  page->setHidden(false);
+  EXPECT_EQ(renderView(*window, 2)->pixel(50, 50), 0xFF0000FFu);
 }
 
 TEST_F(BundlePictures, ScalingAnimationsShareWholeScaleDecodes) {
