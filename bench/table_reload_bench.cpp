@@ -19,6 +19,10 @@ enum class Heights {
   Fixed,           // a fixed row height, a delegate that answers no height, no estimate
   RowEstimates,    // the delegate answers each row's estimate and height
   SelfSizing,      // the cell's fitting height, from an estimate
+  // Delegate heights whose first rows are short and the rest taller: what a long history list
+  // gives, and where an estimate from the first rows is far off. The 50/70 rows of `Delegate`
+  // average exactly what the first rows give, so they hide that error.
+  Uneven,
 };
 
 struct Numbers : ui::TableViewDataSource, ui::TableViewDelegate {
@@ -32,6 +36,7 @@ struct Numbers : ui::TableViewDataSource, ui::TableViewDelegate {
     return cell;
   }
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& p) override {
+    if (heights == Heights::Uneven) return p.row < 400 ? 44 : p.row % 4 == 0 ? 160 : 90;
     if (heights != Heights::Delegate && heights != Heights::RowEstimates) return std::nullopt;
     return p.row % 5 == 0 ? 70 : 50;  // rows of two kinds, as lists with group rows have
   }
@@ -57,6 +62,7 @@ struct Table {
         view->setEstimatedRowHeight(54);
         break;
       case Heights::Delegate:
+      case Heights::Uneven:
       case Heights::RowEstimates: break;
     }
     view->setDataSource(numbers);
@@ -79,6 +85,8 @@ void BM_FullReloadHundredThousandAgainstHundredRows(benchmark::State& state, Hei
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, estimated, Heights::Estimated)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, delegate_heights, Heights::Delegate)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, uneven_delegate_heights, Heights::Uneven)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, fixed_height, Heights::Fixed)
     ->Unit(benchmark::kMicrosecond);

@@ -241,6 +241,30 @@ void TableView::rebuildIndex(std::vector<double> extents, std::vector<uint8_t> m
   measured_ = std::move(measured);
 }
 
+bool TableView::measureRowsBefore(size_t end) {
+  if (estimating() || measured_.empty()) return false;
+  end = std::min(end, measured_.size());
+  const auto first = std::find(measured_.begin(), measured_.begin() + ptrdiff_t(end), uint8_t(0));
+  if (first == measured_.begin() + ptrdiff_t(end)) return false;
+  // One rebuild of the index rather than a tree update per row.
+  std::vector<double> extents(index_.size());
+  for (size_t e = 0; e < extents.size(); ++e) extents[e] = index_.at(e);
+  auto d = delegate();
+  for (int64_t s = sectionOfEntry(size_t(first - measured_.begin())); s < numberOfSections(); ++s) {
+    const Section& sec = sections_[size_t(s)];
+    for (int64_t r = 0; r < sec.rows; ++r) {
+      const size_t e = sec.base + 1 + size_t(r);
+      if (e >= end) break;
+      if (measured_[e]) continue;
+      const std::optional<double> h = d ? d->heightForRowAtIndexPath(*this, {s, r}) : std::nullopt;
+      extents[e] = std::max(0.0, h ? *h : rowHeight_);
+      measured_[e] = 1;
+    }
+  }
+  index_.assign(extents);
+  return true;
+}
+
 int64_t TableView::sectionOfEntry(size_t entry) const {
   auto it = std::upper_bound(sections_.begin(), sections_.end(), entry,
                              [](size_t e, const Section& s) { return e < s.base; });
@@ -315,6 +339,7 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPositi
     return;
   }
   // Rows measured on the way may move the target, so aim again until it holds.
+  measureRowsBefore(entryOf(p) + 1);
   for (int pass = 0; pass < 4; ++pass) {
     const Rect r = rectForRowAtIndexPath(p);
     const Rect view = bounds();

@@ -45,10 +45,21 @@ void TableView::layoutVisible(bool scrolled) {
     }
     loadModel();
   }
+  double y0 = bounds().minY(), y1 = bounds().maxY();
+  const double top = contentTop();
+  if (y1 >= top + index_.total()) {
+    // The end shows: its rows' place needs every row above them, and the view stays at the end.
+    const double fromEnd = top + index_.total() - y0;
+    if (measureRowsBefore(index_.size()) && y0 > minContentOffset().y) {
+      const double shift = std::max(minContentOffset().y, top + index_.total() - fromEnd) - y0;
+      setBounds(Rect(bounds().origin.x, y0 + shift, bounds().size.width, bounds().size.height));
+      y0 += shift;
+      y1 += shift;
+    }
+  }
   updateContentSize();
   placeTableHeaderFooter();
 
-  double y0 = bounds().minY(), y1 = bounds().maxY();
   // Rows that left first, so that the rows entering can take their cells.
   for (auto it = visible_.begin(); it != visible_.end();) {
     const Rect r = rectForRowAtIndexPath(it->first);
@@ -64,7 +75,6 @@ void TableView::layoutVisible(bool scrolled) {
   // Rows measured on the way up, above the rows that stay on screen, would push them down: the
   // view follows them. (After an update the rows below move as the update says.)
   const size_t firstStaying = !scrolled || visible_.empty() ? 0 : entryOf(visible_.begin()->first);
-  const double top = contentTop();
   const double inset = style_ == TableViewStyle::InsetGrouped ? kInsetGroupedMargin : 0;
   const double width = std::max(0.0, bounds().size.width - 2 * inset);
   size_t e = index_.indexAt(std::max(0.0, y0 - top));
@@ -109,6 +119,10 @@ void TableView::layoutVisible(bool scrolled) {
   else retireAllSlots();
   updateContentSize();
   placing_ = false;
+  // Rows measured on screen came out shorter than their estimates and brought the end into view.
+  if (e >= index_.size() && y < y1 && !estimating() &&
+      std::find(measured_.begin(), measured_.end(), uint8_t(0)) != measured_.end())
+    layoutVisible(scrolled);
 }
 
 TableViewCellPtr TableView::makeCell(const IndexPath& p) {
