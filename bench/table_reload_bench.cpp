@@ -49,7 +49,7 @@ struct Numbers : ui::TableViewDataSource, ui::TableViewDelegate {
 struct Table {
   std::shared_ptr<Numbers> numbers;
   std::shared_ptr<ui::TableView> view = std::make_shared<ui::TableView>(ui::Rect(0, 0, 375, 812));
-  Table(int64_t rows, Heights heights) : numbers(std::make_shared<Numbers>(rows, heights)) {
+  Table(int64_t rows, Heights heights, bool atEnd = false) : numbers(std::make_shared<Numbers>(rows, heights)) {
     view->registerClass<ui::TableViewCell>("row");
     switch (heights) {
       case Heights::Estimated:
@@ -68,6 +68,10 @@ struct Table {
     view->setDataSource(numbers);
     view->setDelegate(numbers);
     view->layoutIfNeeded();
+    if (atEnd) {
+      view->setContentOffset({0, view->maxContentOffset().y});
+      view->layoutIfNeeded();
+    }
   }
   void reload() {
     view->reloadData();
@@ -82,6 +86,15 @@ void BM_FullReloadHundredThousandAgainstHundredRows(benchmark::State& state, Hei
       state, [&] { large.reload(); }, [&] { small.reload(); },
       {.subjectNs = "rows_100000_ns", .baselineNs = "rows_100_ns", .ratio = "ratio"}, 4);
 }
+// The same reload with the view at the end of the list (a history read to its newest row): the
+// end's place needs every row's height, so this one asks all 100,000.
+void BM_FullReloadAtTheEndHundredThousandAgainstHundredRows(benchmark::State& state) {
+  Table small(100, Heights::Uneven, true), large(100000, Heights::Uneven, true);
+  bench::runInterleaved(
+      state, [&] { large.reload(); }, [&] { small.reload(); },
+      {.subjectNs = "rows_100000_ns", .baselineNs = "rows_100_ns", .ratio = "ratio"}, 4);
+}
+BENCHMARK(BM_FullReloadAtTheEndHundredThousandAgainstHundredRows)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, estimated, Heights::Estimated)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, delegate_heights, Heights::Delegate)
