@@ -217,7 +217,8 @@ void TableView::loadModel() {
       }
       askNow = std::max<int64_t>(0, askNow - asked);
       // (A whole point, so that whole heights measured later keep the offsets exact.)
-      if (asked < sec.rows) push(size_t(sec.rows - asked), std::round(sum / double(asked)), 0);
+      if (asked < sec.rows)
+        push(size_t(sec.rows - asked), std::round(sum / double(asked)), measured.back() == kMeasured ? kSpared : kAtEstimate);
     }
     push(1, slotHeight(Slot::Footer, s, &has), 1);
     sections_.back().hasFooter = has;
@@ -242,9 +243,8 @@ void TableView::rebuildIndex(std::vector<double> extents, std::vector<uint8_t> m
 }
 
 bool TableView::measureRowsBefore(size_t end) {
-  if (estimating() || measured_.empty()) return false;
   end = std::min(end, measured_.size());
-  const auto first = std::find(measured_.begin(), measured_.begin() + ptrdiff_t(end), uint8_t(0));
+  const auto first = std::find(measured_.begin(), measured_.begin() + ptrdiff_t(end), uint8_t(kSpared));
   if (first == measured_.begin() + ptrdiff_t(end)) return false;
   // One rebuild of the index rather than a tree update per row.
   std::vector<double> extents(index_.size());
@@ -255,10 +255,10 @@ bool TableView::measureRowsBefore(size_t end) {
     for (int64_t r = 0; r < sec.rows; ++r) {
       const size_t e = sec.base + 1 + size_t(r);
       if (e >= end) break;
-      if (measured_[e]) continue;
+      if (measured_[e] != kSpared) continue;
       const std::optional<double> h = d ? d->heightForRowAtIndexPath(*this, {s, r}) : std::nullopt;
       extents[e] = std::max(0.0, h ? *h : rowHeight_);
-      measured_[e] = 1;
+      measured_[e] = kMeasured;
     }
   }
   index_.assign(extents);
@@ -424,7 +424,7 @@ void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, Tabl
     const double before = index_.at(e);
     // An estimated row keeps its old height until it is measured again.
     if (const RowHeight h = initialRowHeight(delegate().get(), p); h.measured) index_.set(e, h.height);
-    else measured_[e] = 0;
+    else measured_[e] = kAtEstimate;
     if (auto it = visible_.find(p); it != visible_.end()) {
       auto old = it->second;
       visible_.erase(it);

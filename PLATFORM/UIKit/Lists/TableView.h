@@ -212,9 +212,8 @@ class TableView : public ScrollView {
   // Model.
   void loadModel();
   void rebuildIndex(std::vector<double> extents, std::vector<uint8_t> measured);
-  // Asks the delegate the heights of the rows of entries before `end` left at an estimate at the
-  // load, all in one pass (a row's true place needs every row above it). False when none was left
-  // or rows take their heights only when they show.
+  // Asks the delegate the heights of the rows of entries before `end` that the load spared, all in
+  // one pass (a row's true place needs every row above it). False when it spared none there.
   bool measureRowsBefore(size_t end);
   struct RowHeight {
     double height;
@@ -288,7 +287,11 @@ class TableView : public ScrollView {
   bool loaded_ = false;
   std::vector<Section> sections_;
   ExtentIndex index_;
-  std::vector<uint8_t> measured_;  // per entry: rows whose real height is known
+  // Per entry: whether the real height is known. A row the load left at its section's mean only
+  // to spare asking is the table's own guess, made true before the end is placed; a row at an
+  // estimate (the table's or the delegate's) stays at it until it shows.
+  enum Measure : uint8_t { kAtEstimate = 0, kMeasured = 1, kSpared = 2 };
+  std::vector<uint8_t> measured_;
 
   std::map<IndexPath, TableViewCellPtr> visible_;
   std::map<int64_t, SlotView> headers_, footers_;

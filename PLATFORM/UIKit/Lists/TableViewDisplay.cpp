@@ -30,7 +30,7 @@ void TableView::boundsSizeChanged() {
     for (size_t e = 0; e < measured_.size(); ++e) {
       const int64_t s = sectionOfEntry(e);
       const Section& sec = sections_[size_t(s)];
-      if (e != sec.base && e <= sec.base + size_t(sec.rows)) measured_[e] = 0;
+      if (e != sec.base && e <= sec.base + size_t(sec.rows)) measured_[e] = kAtEstimate;
     }
 }
 
@@ -91,9 +91,9 @@ void TableView::layoutVisible(bool scrolled) {
     const double before = index_.at(e);
     // A row left at an estimate only to spare asking at the load: its height comes before its
     // cell, as it does for the rows asked at the load.
-    if (!measured_[e] && !estimating()) measure(p, nullptr);
+    if (measured_[e] != kMeasured && !estimating()) measure(p, nullptr);
     TableViewCellPtr cell;
-    if (index_.at(e) > 0 || !measured_[e]) {
+    if (index_.at(e) > 0 || measured_[e] != kMeasured) {
       cell = cellForRowAtIndexPath(p);
       if (!cell) cell = makeCell(p);
     }
@@ -120,8 +120,7 @@ void TableView::layoutVisible(bool scrolled) {
   updateContentSize();
   placing_ = false;
   // Rows measured on screen came out shorter than their estimates and brought the end into view.
-  if (e >= index_.size() && y < y1 && !estimating() &&
-      std::find(measured_.begin(), measured_.end(), uint8_t(0)) != measured_.end())
+  if (e >= index_.size() && y < y1 && std::find(measured_.begin(), measured_.end(), uint8_t(kSpared)) != measured_.end())
     layoutVisible(scrolled);
 }
 
@@ -130,7 +129,7 @@ TableViewCellPtr TableView::makeCell(const IndexPath& p) {
   OV_ASSERT(ds, "a table view with rows needs a data source");
   TableViewCellPtr cell = ds->cellForRowAtIndexPath(*this, p);
   OV_ASSERT(cell, "the table view's data source returned no cell");
-  if (!measured_[entryOf(p)]) measure(p, cell.get());
+  if (measured_[entryOf(p)] != kMeasured) measure(p, cell.get());
   return cell;
 }
 
@@ -147,7 +146,7 @@ void TableView::measure(const IndexPath& p, TableViewCell* cell) {
     h = cell->heightThatFits(std::max(0.0, bounds().size.width - 2 * inset));
   }
   index_.set(e, std::max(0.0, h));
-  measured_[e] = 1;
+  measured_[e] = kMeasured;
 }
 
 void TableView::configure(const IndexPath& p, TableViewCell& cell) {

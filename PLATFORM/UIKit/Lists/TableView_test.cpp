@@ -67,6 +67,8 @@ struct Rows : TableViewDataSource, TableViewDelegate {
   }
 
   std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath& p) override { return height(p); }
+  std::function<std::optional<double>(const IndexPath&)> estimate = [](const IndexPath&) { return std::nullopt; };
+  std::optional<double> estimatedHeightForRowAtIndexPath(TableView&, const IndexPath& p) override { return estimate(p); }
   void willDisplayCell(TableView&, TableViewCell&, const IndexPath& p) override { calls.push_back("show " + name(p)); }
   void didEndDisplayingCell(TableView&, TableViewCell&, const IndexPath& p) override {
     calls.push_back("hide " + name(p));
@@ -416,6 +418,19 @@ TEST_F(TableViewTest, UnevenDelegateHeightsPutTheLastRowAtItsTruePlace) {
     EXPECT_EQ(table->contentSize().height, exact + heightOf(c.rows - 1));
     EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height) << "the view stays at the end";
   }
+
+  // Rows the delegate estimates keep their estimates until they show: the end is placed by them.
+  make(TableViewStyle::Plain);
+  rows->sections = {Rows::numbered(100000)};
+  int heightsAsked = 0;
+  rows->height = [&](const IndexPath& p) { return ++heightsAsked, std::optional(heightOf(p.row)); };
+  rows->estimate = [](const IndexPath&) { return std::optional(60.0); };
+  table->layoutIfNeeded();
+  table->scrollToRowAtIndexPath({0, 99999}, TableViewScrollPosition::Bottom);
+  table->layoutIfNeeded();
+  EXPECT_LT(heightsAsked, 100);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), table->contentSize().height);
+  EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height);
 }
 
 TEST_F(LazyHeightsTest, HiddenRowsReachedLaterGetNoCell) {
