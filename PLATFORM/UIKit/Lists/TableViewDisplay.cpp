@@ -59,6 +59,10 @@ void TableView::layoutVisible(bool scrolled) {
   }
   updateContentSize();
   placeTableHeaderFooter();
+  // A view at the end of a list longer than itself stays at the end as the rows that show there
+  // are measured (after a reload, or a fling onto rows that were estimates).
+  const bool atEnd = maxContentOffset().y > minContentOffset().y && y0 >= maxContentOffset().y;
+  const double totalBefore = index_.total();
 
   // Rows that left first, so that the rows entering can take their cells.
   for (auto it = visible_.begin(); it != visible_.end();) {
@@ -119,6 +123,10 @@ void TableView::layoutVisible(bool scrolled) {
   else retireAllSlots();
   updateContentSize();
   placing_ = false;
+  if (atEnd && index_.total() != totalBefore && bounds().minY() != maxContentOffset().y) {
+    setBounds(Rect(bounds().origin.x, maxContentOffset().y, bounds().size.width, bounds().size.height));
+    return layoutVisible(scrolled);
+  }
   // Rows measured on screen came out shorter than their estimates and brought the end into view.
   if (e >= index_.size() && y < y1 && std::find(measured_.begin(), measured_.end(), uint8_t(kSpared)) != measured_.end())
     layoutVisible(scrolled);

@@ -431,6 +431,14 @@ TEST_F(TableViewTest, UnevenDelegateHeightsPutTheLastRowAtItsTruePlace) {
   EXPECT_LT(heightsAsked, 100);
   EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), table->contentSize().height);
   EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height);
+  // A reload puts the rows back at their estimates; the view at the end stays there as the rows
+  // that show come out taller again.
+  table->reloadData();
+  table->layoutIfNeeded();
+  EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height) << "the view stays at the end";
+  ASSERT_TRUE(table->cellForRowAtIndexPath({0, 99999}));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), table->contentSize().height);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).size.height, heightOf(99999));
 }
 
 TEST_F(LazyHeightsTest, HiddenRowsReachedLaterGetNoCell) {
