@@ -19,6 +19,10 @@ enum class Heights {
   Fixed,           // a fixed row height, a delegate that answers no height, no estimate
   RowEstimates,    // the delegate answers each row's estimate and height
   SelfSizing,      // the cell's fitting height, from an estimate
+  // Delegate heights whose first rows are short and the rest taller: what a long history list
+  // gives, and where an estimate from the first rows is far off. The 50/70 rows of `Delegate`
+  // average exactly what the first rows give, so they hide that error.
+  Uneven,
 };
 
 struct Numbers : ui::TableViewDataSource, ui::TableViewDelegate {
@@ -32,6 +36,7 @@ struct Numbers : ui::TableViewDataSource, ui::TableViewDelegate {
     return cell;
   }
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& p) override {
+    if (heights == Heights::Uneven) return p.row < 400 ? 44 : p.row % 4 == 0 ? 160 : 90;
     if (heights != Heights::Delegate && heights != Heights::RowEstimates) return std::nullopt;
     return p.row % 5 == 0 ? 70 : 50;  // rows of two kinds, as lists with group rows have
   }
@@ -44,7 +49,7 @@ struct Numbers : ui::TableViewDataSource, ui::TableViewDelegate {
 struct Table {
   std::shared_ptr<Numbers> numbers;
   std::shared_ptr<ui::TableView> view = std::make_shared<ui::TableView>(ui::Rect(0, 0, 375, 812));
-  Table(int64_t rows, Heights heights) : numbers(std::make_shared<Numbers>(rows, heights)) {
+  Table(int64_t rows, Heights heights, bool atEnd = false) : numbers(std::make_shared<Numbers>(rows, heights)) {
     view->registerClass<ui::TableViewCell>("row");
     switch (heights) {
       case Heights::Estimated:
@@ -57,11 +62,16 @@ struct Table {
         view->setEstimatedRowHeight(54);
         break;
       case Heights::Delegate:
+      case Heights::Uneven:
       case Heights::RowEstimates: break;
     }
     view->setDataSource(numbers);
     view->setDelegate(numbers);
     view->layoutIfNeeded();
+    if (atEnd) {
+      view->setContentOffset({0, view->maxContentOffset().y});
+      view->layoutIfNeeded();
+    }
   }
   void reload() {
     view->reloadData();
@@ -76,9 +86,20 @@ void BM_FullReloadHundredThousandAgainstHundredRows(benchmark::State& state, Hei
       state, [&] { large.reload(); }, [&] { small.reload(); },
       {.subjectNs = "rows_100000_ns", .baselineNs = "rows_100_ns", .ratio = "ratio"}, 4);
 }
+// The same reload with the view at the end of the list (a history read to its newest row): the
+// end's place needs every row's height, so this one asks all 100,000.
+void BM_FullReloadAtTheEndHundredThousandAgainstHundredRows(benchmark::State& state) {
+  Table small(100, Heights::Uneven, true), large(100000, Heights::Uneven, true);
+  bench::runInterleaved(
+      state, [&] { large.reload(); }, [&] { small.reload(); },
+      {.subjectNs = "rows_100000_ns", .baselineNs = "rows_100_ns", .ratio = "ratio"}, 4);
+}
+BENCHMARK(BM_FullReloadAtTheEndHundredThousandAgainstHundredRows)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, estimated, Heights::Estimated)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, delegate_heights, Heights::Delegate)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, uneven_delegate_heights, Heights::Uneven)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, fixed_height, Heights::Fixed)
     ->Unit(benchmark::kMicrosecond);

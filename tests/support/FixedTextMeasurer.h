@@ -24,6 +24,7 @@ class FixedTextMeasurer : public OVAdvisoryTextMeasurer {
   ui::Size measurePlain(std::string_view text, double maxWidth, const ui::Font&) const override {
     return wrap(kByte * drawnBytes(text), maxWidth);
   }
+  double lineHeight(const ui::Font&) const override { return kLine; }
 
  private:
   // The direction isolates (U+2066 to U+2069) take no room, as in real text.

@@ -217,7 +217,8 @@ void TableView::loadModel() {
       }
       askNow = std::max<int64_t>(0, askNow - asked);
       // (A whole point, so that whole heights measured later keep the offsets exact.)
-      if (asked < sec.rows) push(size_t(sec.rows - asked), std::round(sum / double(asked)), 0);
+      if (asked < sec.rows)
+        push(size_t(sec.rows - asked), std::round(sum / double(asked)), measured.back() == kMeasured ? kSpared : kAtEstimate);
     }
     push(1, slotHeight(Slot::Footer, s, &has), 1);
     sections_.back().hasFooter = has;
@@ -239,6 +240,29 @@ std::optional<double> TableView::uniformRowHeight(int64_t section) const {
 void TableView::rebuildIndex(std::vector<double> extents, std::vector<uint8_t> measured) {
   index_.assign(std::move(extents));
   measured_ = std::move(measured);
+}
+
+bool TableView::measureRowsBefore(size_t end) {
+  end = std::min(end, measured_.size());
+  const auto first = std::find(measured_.begin(), measured_.begin() + ptrdiff_t(end), uint8_t(kSpared));
+  if (first == measured_.begin() + ptrdiff_t(end)) return false;
+  // One rebuild of the index rather than a tree update per row.
+  std::vector<double> extents(index_.size());
+  for (size_t e = 0; e < extents.size(); ++e) extents[e] = index_.at(e);
+  auto d = delegate();
+  for (int64_t s = sectionOfEntry(size_t(first - measured_.begin())); s < numberOfSections(); ++s) {
+    const Section& sec = sections_[size_t(s)];
+    for (int64_t r = 0; r < sec.rows; ++r) {
+      const size_t e = sec.base + 1 + size_t(r);
+      if (e >= end) break;
+      if (measured_[e] != kSpared) continue;
+      const std::optional<double> h = d ? d->heightForRowAtIndexPath(*this, {s, r}) : std::nullopt;
+      extents[e] = std::max(0.0, h ? *h : rowHeight_);
+      measured_[e] = kMeasured;
+    }
+  }
+  index_.assign(extents);
+  return true;
 }
 
 int64_t TableView::sectionOfEntry(size_t entry) const {
@@ -315,6 +339,7 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPositi
     return;
   }
   // Rows measured on the way may move the target, so aim again until it holds.
+  measureRowsBefore(entryOf(p) + 1);
   for (int pass = 0; pass < 4; ++pass) {
     const Rect r = rectForRowAtIndexPath(p);
     const Rect view = bounds();
@@ -399,7 +424,7 @@ void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, Tabl
     const double before = index_.at(e);
     // An estimated row keeps its old height until it is measured again.
     if (const RowHeight h = initialRowHeight(delegate().get(), p); h.measured) index_.set(e, h.height);
-    else measured_[e] = 0;
+    else measured_[e] = kAtEstimate;
     if (auto it = visible_.find(p); it != visible_.end()) {
       auto old = it->second;
       visible_.erase(it);

@@ -4,7 +4,8 @@
 // viewport and parks the others for reuse, and keeps the content size from the rows' heights.
 // Heights are asked lazily: a load asks the first few hundred rows (all of a short table, so it
 // is exact from the start) and starts the rest at an estimate, refined as rows are reached, so a
-// reload costs the same for 100 rows or 100,000. Layout follows what changed: scrolling
+// reload costs the same for 100 rows or 100,000; a scroll to a row or to the end asks every row
+// above it first, so what shows there sits at its true place. Layout follows what changed: scrolling
 // places only rows that enter or leave, reloading a row replaces only that row. Sections float
 // their headers and footers in the plain style. The table owns the cells it shows; data source
 // and delegate are held weakly. Main thread only.
@@ -211,6 +212,9 @@ class TableView : public ScrollView {
   // Model.
   void loadModel();
   void rebuildIndex(std::vector<double> extents, std::vector<uint8_t> measured);
+  // Asks the delegate the heights of the rows of entries before `end` that the load spared, all in
+  // one pass (a row's true place needs every row above it). False when it spared none there.
+  bool measureRowsBefore(size_t end);
   struct RowHeight {
     double height;
     bool measured;  // false: an estimate until the row shows
@@ -283,7 +287,11 @@ class TableView : public ScrollView {
   bool loaded_ = false;
   std::vector<Section> sections_;
   ExtentIndex index_;
-  std::vector<uint8_t> measured_;  // per entry: rows whose real height is known
+  // Per entry: whether the real height is known. A row the load left at its section's mean only
+  // to spare asking is the table's own guess, made true before the end is placed; a row at an
+  // estimate (the table's or the delegate's) stays at it until it shows.
+  enum Measure : uint8_t { kAtEstimate = 0, kMeasured = 1, kSpared = 2 };
+  std::vector<uint8_t> measured_;
 
   std::map<IndexPath, TableViewCellPtr> visible_;
   std::map<int64_t, SlotView> headers_, footers_;

@@ -30,7 +30,7 @@ void TableView::boundsSizeChanged() {
     for (size_t e = 0; e < measured_.size(); ++e) {
       const int64_t s = sectionOfEntry(e);
       const Section& sec = sections_[size_t(s)];
-      if (e != sec.base && e <= sec.base + size_t(sec.rows)) measured_[e] = 0;
+      if (e != sec.base && e <= sec.base + size_t(sec.rows)) measured_[e] = kAtEstimate;
     }
 }
 
@@ -45,10 +45,25 @@ void TableView::layoutVisible(bool scrolled) {
     }
     loadModel();
   }
+  double y0 = bounds().minY(), y1 = bounds().maxY();
+  const double top = contentTop();
+  if (y1 >= top + index_.total()) {
+    // The end shows: its rows' place needs every row above them, and the view stays at the end.
+    const double fromEnd = top + index_.total() - y0;
+    if (measureRowsBefore(index_.size()) && y0 > minContentOffset().y) {
+      const double shift = std::max(minContentOffset().y, top + index_.total() - fromEnd) - y0;
+      setBounds(Rect(bounds().origin.x, y0 + shift, bounds().size.width, bounds().size.height));
+      y0 += shift;
+      y1 += shift;
+    }
+  }
   updateContentSize();
   placeTableHeaderFooter();
+  // A view at the end of a list longer than itself stays at the end as the rows that show there
+  // are measured (after a reload, or a fling onto rows that were estimates).
+  const bool atEnd = maxContentOffset().y > minContentOffset().y && y0 >= maxContentOffset().y;
+  const double totalBefore = index_.total();
 
-  double y0 = bounds().minY(), y1 = bounds().maxY();
   // Rows that left first, so that the rows entering can take their cells.
   for (auto it = visible_.begin(); it != visible_.end();) {
     const Rect r = rectForRowAtIndexPath(it->first);
@@ -64,7 +79,6 @@ void TableView::layoutVisible(bool scrolled) {
   // Rows measured on the way up, above the rows that stay on screen, would push them down: the
   // view follows them. (After an update the rows below move as the update says.)
   const size_t firstStaying = !scrolled || visible_.empty() ? 0 : entryOf(visible_.begin()->first);
-  const double top = contentTop();
   const double inset = style_ == TableViewStyle::InsetGrouped ? kInsetGroupedMargin : 0;
   const double width = std::max(0.0, bounds().size.width - 2 * inset);
   size_t e = index_.indexAt(std::max(0.0, y0 - top));
@@ -81,9 +95,9 @@ void TableView::layoutVisible(bool scrolled) {
     const double before = index_.at(e);
     // A row left at an estimate only to spare asking at the load: its height comes before its
     // cell, as it does for the rows asked at the load.
-    if (!measured_[e] && !estimating()) measure(p, nullptr);
+    if (measured_[e] != kMeasured && !estimating()) measure(p, nullptr);
     TableViewCellPtr cell;
-    if (index_.at(e) > 0 || !measured_[e]) {
+    if (index_.at(e) > 0 || measured_[e] != kMeasured) {
       cell = cellForRowAtIndexPath(p);
       if (!cell) cell = makeCell(p);
     }
@@ -109,6 +123,13 @@ void TableView::layoutVisible(bool scrolled) {
   else retireAllSlots();
   updateContentSize();
   placing_ = false;
+  if (atEnd && index_.total() != totalBefore && bounds().minY() != maxContentOffset().y) {
+    setBounds(Rect(bounds().origin.x, maxContentOffset().y, bounds().size.width, bounds().size.height));
+    return layoutVisible(scrolled);
+  }
+  // Rows measured on screen came out shorter than their estimates and brought the end into view.
+  if (e >= index_.size() && y < y1 && std::find(measured_.begin(), measured_.end(), uint8_t(kSpared)) != measured_.end())
+    layoutVisible(scrolled);
 }
 
 TableViewCellPtr TableView::makeCell(const IndexPath& p) {
@@ -116,7 +137,7 @@ TableViewCellPtr TableView::makeCell(const IndexPath& p) {
   OV_ASSERT(ds, "a table view with rows needs a data source");
   TableViewCellPtr cell = ds->cellForRowAtIndexPath(*this, p);
   OV_ASSERT(cell, "the table view's data source returned no cell");
-  if (!measured_[entryOf(p)]) measure(p, cell.get());
+  if (measured_[entryOf(p)] != kMeasured) measure(p, cell.get());
   return cell;
 }
 
@@ -133,7 +154,7 @@ void TableView::measure(const IndexPath& p, TableViewCell* cell) {
     h = cell->heightThatFits(std::max(0.0, bounds().size.width - 2 * inset));
   }
   index_.set(e, std::max(0.0, h));
-  measured_[e] = 1;
+  measured_[e] = kMeasured;
 }
 
 void TableView::configure(const IndexPath& p, TableViewCell& cell) {

@@ -67,6 +67,8 @@ struct Rows : TableViewDataSource, TableViewDelegate {
   }
 
   std::optional<double> heightForRowAtIndexPath(TableView&, const IndexPath& p) override { return height(p); }
+  std::function<std::optional<double>(const IndexPath&)> estimate = [](const IndexPath&) { return std::nullopt; };
+  std::optional<double> estimatedHeightForRowAtIndexPath(TableView&, const IndexPath& p) override { return estimate(p); }
   void willDisplayCell(TableView&, TableViewCell&, const IndexPath& p) override { calls.push_back("show " + name(p)); }
   void didEndDisplayingCell(TableView&, TableViewCell&, const IndexPath& p) override {
     calls.push_back("hide " + name(p));
@@ -362,6 +364,81 @@ TEST_F(LazyHeightsTest, ScrollingBackUpFromAFarRowKeepsWhatShowsInPlaceAndEndsAt
   EXPECT_EQ(table->indexPathsForVisibleRows().front(), (IndexPath{0, 0}));
   EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).minY(), 0);
   for (int64_t r = 0; r <= 2000; r += 37) ASSERT_EQ(table->rectForRowAtIndexPath({0, r}).minY(), exactTop({0, r})) << r;
+}
+
+// The rows a load asks for are short and the rest much taller, as in a list that starts with
+// one-line rows: the estimate from the first rows is far off.
+TEST_F(TableViewTest, UnevenDelegateHeightsPutTheLastRowAtItsTruePlace) {
+  auto heightOf = [](int64_t r) { return r < 400 ? 44.0 : r % 4 == 0 ? 160.0 : 90.0; };
+  struct Case {
+    const char* name;
+    int rows;
+    std::function<void(TouchTable&)> scroll;
+  };
+  auto toEnd = [](TouchTable& t) {
+    t.setContentOffset({0, t.maxContentOffset().y});
+    t.layoutIfNeeded();
+  };
+  auto through = [](TouchTable& t) {
+    for (double y = 0; y < t.maxContentOffset().y; y += 400) {
+      t.setContentOffset({0, y});
+      t.layoutIfNeeded();
+    }
+    t.setContentOffset({0, t.maxContentOffset().y});
+    t.layoutIfNeeded();
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"scroll to the last row", 100000,
+            [](TouchTable& t) {
+              t.scrollToRowAtIndexPath({0, 99999}, TableViewScrollPosition::Bottom);
+              t.layoutIfNeeded();
+            }},
+           {"offset at the end", 100000, toEnd},
+           {"offset at the end after a reload", 2000,
+            [&](TouchTable& t) {
+              toEnd(t);
+              t.reloadData();
+              t.layoutIfNeeded();
+              toEnd(t);
+            }},
+           {"scroll through", 20000, through},
+       }) {
+    SCOPED_TRACE(c.name);
+    make(TableViewStyle::Plain);
+    rows->sections = {Rows::numbered(c.rows)};
+    rows->height = [&](const IndexPath& p) { return std::optional(heightOf(p.row)); };
+    table->layoutIfNeeded();
+    c.scroll(*table);
+    double exact = 0;
+    for (int64_t r = 0; r + 1 < c.rows; ++r) exact += heightOf(r);
+    const IndexPath last{0, c.rows - 1};
+    ASSERT_TRUE(table->cellForRowAtIndexPath(last));
+    EXPECT_EQ(table->rectForRowAtIndexPath(last).minY(), exact);
+    EXPECT_EQ(table->cellForRowAtIndexPath(last)->frame(), table->rectForRowAtIndexPath(last));
+    EXPECT_EQ(table->contentSize().height, exact + heightOf(c.rows - 1));
+    EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height) << "the view stays at the end";
+  }
+
+  // Rows the delegate estimates keep their estimates until they show: the end is placed by them.
+  make(TableViewStyle::Plain);
+  rows->sections = {Rows::numbered(100000)};
+  int heightsAsked = 0;
+  rows->height = [&](const IndexPath& p) { return ++heightsAsked, std::optional(heightOf(p.row)); };
+  rows->estimate = [](const IndexPath&) { return std::optional(60.0); };
+  table->layoutIfNeeded();
+  table->scrollToRowAtIndexPath({0, 99999}, TableViewScrollPosition::Bottom);
+  table->layoutIfNeeded();
+  EXPECT_LT(heightsAsked, 100);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), table->contentSize().height);
+  EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height);
+  // A reload puts the rows back at their estimates; the view at the end stays there as the rows
+  // that show come out taller again.
+  table->reloadData();
+  table->layoutIfNeeded();
+  EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height) << "the view stays at the end";
+  ASSERT_TRUE(table->cellForRowAtIndexPath({0, 99999}));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), table->contentSize().height);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).size.height, heightOf(99999));
 }
 
 TEST_F(LazyHeightsTest, HiddenRowsReachedLaterGetNoCell) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <unordered_map>
 
 namespace ui {
 namespace {
@@ -112,12 +113,39 @@ PangoFontMetrics* metricsFor(const Font& f) {
 }
 }  // namespace
 
-double Font::lineHeight() const {
-  PangoFontMetrics* m = metricsFor(*this);
+namespace {
+double measuredLineHeight(const Font& f) {
+  PangoFontMetrics* m = metricsFor(f);
   int h = pango_font_metrics_get_height(m);
   if (h <= 0) h = pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m);
   pango_font_metrics_unref(m);
   return double(h) / PANGO_SCALE;
+}
+
+struct FontHash {
+  size_t operator()(const Font& f) const {
+    return std::hash<std::string>()(f.family) ^ (std::hash<double>()(f.pointSize) * 31) ^
+           (size_t(f.weight) << 1) ^ size_t(f.italic);
+  }
+};
+}  // namespace
+
+double Font::lineHeight() const {
+  // Asking Pango for metrics costs microseconds, and every text layout and row estimate asks:
+  // kept per thread (the text context is per thread) until fonts are registered again.
+  struct Heights {
+    unsigned generation = 0;
+    std::unordered_map<Font, double, FontHash> byFont;
+  };
+  static thread_local Heights heights;
+  constexpr size_t kKept = 256;  // labels shrunk to fit make a size for almost every text
+  if (heights.generation != textContext::fontsGeneration() || heights.byFont.size() >= kKept) {
+    heights.byFont.clear();
+    heights.generation = textContext::fontsGeneration();
+  }
+  auto it = heights.byFont.find(*this);
+  if (it == heights.byFont.end()) it = heights.byFont.emplace(*this, measuredLineHeight(*this)).first;
+  return it->second;
 }
 
 double Font::ascender() const {

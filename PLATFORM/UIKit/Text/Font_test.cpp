@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace ui;
 
 TEST(Font, SystemFontsCoverEveryScriptTheAppShows) {
@@ -31,6 +34,22 @@ TEST(Font, WeightsAndSizesChangeTheMeasure) {
   EXPECT_GT(bold, regular);
   EXPECT_NEAR(big, 2 * regular, 1);
   EXPECT_NEAR(Font::systemFont(20).lineHeight(), 2 * Font::systemFont(10).lineHeight(), 0.5);
+}
+
+// Line heights are kept per font and thread: each answer kept is what a fresh ask gives.
+TEST(Font, AKeptLineHeightIsTheFontsOwn) {
+  Font italic = Font::systemFont(16);
+  italic.italic = true;
+  const std::vector<Font> fonts = {Font::systemFont(12), Font::systemFont(16), Font::systemFont(16.5),
+                                   Font::systemFont(16, FontWeight::Bold), Font::numberFont(16), italic};
+  for (const auto& f : fonts) f.lineHeight();
+  for (std::size_t i = fonts.size(); i-- > 0;) {
+    const double kept = fonts[i].lineHeight();
+    double fresh = 0;
+    std::thread([&] { fresh = fonts[i].lineHeight(); }).join();  // a new thread has kept nothing
+    EXPECT_EQ(kept, fresh) << i;
+  }
+  EXPECT_LT(fonts[0].lineHeight(), fonts[1].lineHeight());
 }
 
 TEST(Font, NamedFontsOnlyWhenInstalled) {

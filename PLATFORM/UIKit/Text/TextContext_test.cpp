@@ -27,8 +27,9 @@ ImagePtr drawnAtScale3(const TextLayout& layout) {
 
 TEST(FontBudget, FontsUsedAgainCostNothingAndLayoutsKeptOverAnEmptyingDrawTheSame) {
   const AttributedString text("Price 1.08512 价格");
-  // Starts from an emptying, whatever the tests before described.
-  for (unsigned i = 0; i <= textContext::kDistinctFontBudget; ++i) TextLayout(text, styleOfSize(50 + i * 0.001), -1);
+  // Starts right after an emptying, whatever the tests before described.
+  const unsigned before0 = textContext::fontCachesEmptied();
+  for (unsigned i = 0; textContext::fontCachesEmptied() == before0; ++i) TextLayout(text, styleOfSize(50 + i * 0.001), -1);
   const TextLayout kept(text, styleOfSize(15), -1);
   const Size size = kept.size();
   const ImagePtr before = drawnAtScale3(kept);

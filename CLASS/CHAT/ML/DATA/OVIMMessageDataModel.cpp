@@ -120,6 +120,11 @@ std::shared_ptr<OVAdvisoryFrame> OVIMMessageDataModel::messageFrame() const {
   return messageFrame_;
 }
 
+double OVIMMessageDataModel::estimatedCellHight() const {
+  if (messageFrame_) return messageFrame_->cellHight;
+  return OVAdvisoryFrame::estimatedCellHight(quoteMessage.empty() ? fileType : "QUOTE", {imageWidth, imageHeight});
+}
+
 std::string OVIMMessageDataModel::toJsonString() const {
   return foundation::jsonText(foundation::modelToJson(*this));
 }

@@ -72,6 +72,9 @@ struct OVIMMessageDataModel : OVApplicationBaseModel {
   // The cached layout, made on first read; setMessageFrame(nullptr) lays the message out again.
   std::shared_ptr<OVAdvisoryFrame> messageFrame() const;
   void setMessageFrame(std::shared_ptr<OVAdvisoryFrame> frame) { messageFrame_ = std::move(frame); }
+  // The cached layout's row height, or an estimate from the message's kind while it has none
+  // (laying out is left to when the row shows).
+  double estimatedCellHight() const;
 
   // The nineteen wire fields as JSON text, identifiers as numbers.
   std::string toJsonString() const;

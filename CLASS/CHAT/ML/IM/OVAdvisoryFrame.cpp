@@ -9,6 +9,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,16 @@ constexpr double kQuoteMinWidth = 118;
 std::shared_ptr<const OVAdvisoryTextMeasurer>& measurerSlot() {
   static std::shared_ptr<const OVAdvisoryTextMeasurer> measurer;
   return measurer;
+}
+
+// One line's height per font the estimates use, asked of the measurer in place (the text system
+// is slow to answer, and every row of a load asks); none until asked.
+struct EstimateLines {
+  double text = 0, time = 0, system = 0;
+};
+std::optional<EstimateLines>& estimateLines() {
+  static std::optional<EstimateLines> lines;
+  return lines;
 }
 
 bool isSystemType(const std::string& type) {
@@ -47,6 +58,7 @@ ui::Size OVAdvisoryTextMeasurer::measurePlain(std::string_view text, double maxW
 
 void OVAdvisoryFrame::setTextMeasurer(std::shared_ptr<const OVAdvisoryTextMeasurer> measurer) {
   measurerSlot() = std::move(measurer);
+  estimateLines().reset();
 }
 
 const OVAdvisoryTextMeasurer& OVAdvisoryFrame::textMeasurer() {
@@ -88,6 +100,28 @@ ui::Size OVAdvisoryFrame::handleImage(ui::Size size) {
     w = kPictureLimit * r;
   }
   return {w, h};
+}
+
+double OVAdvisoryFrame::estimatedCellHight(const std::string& type, ui::Size pictureSize) {
+  auto& cached = estimateLines();
+  if (!cached) {
+    const OVAdvisoryTextMeasurer& measurer = textMeasurer();
+    cached = EstimateLines{measurer.lineHeight(ui::Font::systemFont(kTextFontSize)),
+                           measurer.lineHeight(ui::Font::systemFont(kTimeFontSize)),
+                           measurer.lineHeight(ui::Font::systemFont(kSystemFontSize))};
+  }
+  const EstimateLines& lines = *cached;
+  if (isSystemType(type)) return lines.system + kTopMargin;
+  double bubble = 0;
+  if (type == TypeText) bubble = lines.text + 2 * kTextInset;
+  else if (type == TypeQuote) bubble = lines.text + 2 * kTextInset + kQuoteBlockHeight;
+  else if (type == TypePic) bubble = handleImage(pictureSize).height;
+  else if (type == TypeVideo) {
+    const bool sized = pictureSize.width > 0 && pictureSize.height > 0;
+    bubble = handleImage(sized ? pictureSize : ui::Size{kPictureLimit, kPictureLimit * 9 / 16}).height;
+  } else if (type == TypeVoice) bubble = 42;
+  const double timeBottom = kBubbleTop + bubble + 5 + lines.time;
+  return std::max(timeBottom, kTopMargin + kHeadWidth) + kTopMargin;
 }
 
 ui::Rect OVAdvisoryFrame::bubbleAt(ui::Size size, bool isSender) const {

@@ -21,6 +21,8 @@ class OVAdvisoryTextMeasurer {
   // Wrapped lines no wider than `maxWidth`, unbounded height; not rounded.
   virtual ui::Size measureAttributed(const ui::AttributedString& text, double maxWidth) const;
   virtual ui::Size measurePlain(std::string_view text, double maxWidth, const ui::Font& font) const;
+  // The height of one line in `font`, for estimates that measure nothing.
+  virtual double lineHeight(const ui::Font& font) const { return font.lineHeight(); }
 };
 
 class OVAdvisoryFrame {
@@ -45,6 +47,9 @@ class OVAdvisoryFrame {
   ui::Size handleText(const std::string& text, double minWidth) const;
   // A picture's display size: its longer side at most 200, never enlarged.
   static ui::Size handleImage(ui::Size size);
+  // A row's height before it is laid out, from its kind alone (`type` as the layout reads it): one
+  // line of text, a picture at its display size. Measures no text, so a long chat is placed cheaply.
+  static double estimatedCellHight(const std::string& type, ui::Size pictureSize);
 
   // Layout ---
   const ui::Rect& bubbleViewF() const { return bubbleViewF_; }
@@ -71,6 +76,7 @@ class OVAdvisoryFrame {
 
   std::shared_ptr<OVIMMessageModel> model_;
   double chatLabelMax_ = 0;
-  double headWidth_ = 32;
+  static constexpr double kHeadWidth = 32;
+  double headWidth_ = kHeadWidth;
   ui::Rect bubbleViewF_, chatLabelF_, activityF_, retryButtonF_, headImageViewF_, topViewF_, picViewF_, gifViewF_;
 };

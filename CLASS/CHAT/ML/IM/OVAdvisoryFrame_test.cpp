@@ -160,6 +160,21 @@ TEST_F(AdvisoryFrameTest, AnUnknownTypeHasNoBubbleAndStillAHeight) {
   EXPECT_EQ(empty.cellHight, 0);
 }
 
+// The estimate a long chat is placed by is the true height of a one-line message of each kind.
+TEST_F(AdvisoryFrameTest, AnEstimateIsTheHeightOfAOneLineMessageOfItsKind) {
+  const struct {
+    const char* type;
+    ui::Size picture;
+  } cases[] = {{"TEXT", {}},           {"QUOTE", {}},         {"IMAGE", {400, 100}}, {"IMAGE", {100, 400}},
+               {"IMAGE", {}},          {"VIDEO", {}},         {"VIDEO", {90, 160}},  {"AUDIO", {}},
+               {"Date", {}},           {"NQFile", {}}};
+  for (const auto& c : cases) {
+    const double estimate = OVAdvisoryFrame::estimatedCellHight(c.type, c.picture);
+    EXPECT_EQ(estimate, layout(c.type, false, "03-15", c.picture)->cellHight) << c.type << " " << c.picture.height;
+    EXPECT_EQ(estimate, layout(c.type, true, "03-15", c.picture)->cellHight) << c.type << " " << c.picture.height;
+  }
+}
+
 TEST_F(AdvisoryFrameTest, TheTimeReadsMonthDayAnd12HourClockBeforeTheMarker) {
   OVAdvisory m;
   const struct {
@@ -185,6 +200,21 @@ TEST(OVIMMessageDataModelLayout, TheLocalStateAndAnEditReachTheLayout) {
   EXPECT_EQ(m.messageFrame()->chatLabelF().size.width, 16) << "kept until the owner discards it";
   m.setMessageFrame(nullptr);
   EXPECT_EQ(m.messageFrame()->chatLabelF().size.width, 88) << "an edit is measured again";
+}
+
+TEST(OVIMMessageDataModelLayout, TheEstimateIsTheKindsUntilLaidOutAndThenTheRowsOwnHeight) {
+  ui::ScopedMainScreen screen{{{375, 812}, 3, {}}};
+  ScopedFixedTextMeasurer measurer;
+  OVIMMessageDataModel m;
+  m.content = std::string(200, 'w');  // several lines
+  m.setFileType("TEXT");
+  EXPECT_EQ(m.estimatedCellHight(), OVAdvisoryFrame::estimatedCellHight("TEXT", {}));
+  const double laidOut = m.messageFrame()->cellHight;
+  EXPECT_GT(laidOut, OVAdvisoryFrame::estimatedCellHight("TEXT", {}));
+  EXPECT_EQ(m.estimatedCellHight(), laidOut);
+  m.quoteMessage = "{}";
+  m.setMessageFrame(nullptr);
+  EXPECT_EQ(m.estimatedCellHight(), OVAdvisoryFrame::estimatedCellHight("QUOTE", {})) << "a quote's own kind";
 }
 
 }  // namespace

@@ -144,6 +144,13 @@ void OVIMViewController::scrollToBottom() {
   tableView()->scrollToRowAtIndexPath({0, int64_t(dataSource.size()) - 1}, ui::TableViewScrollPosition::Bottom, false);
 }
 
+void OVIMViewController::p_reloadKeepingTheEnd() {
+  // A reload puts the rows off screen back at their estimates, so where the end lies may move.
+  const bool atEnd = shouldScrollToBottom();
+  tableView()->reloadData();
+  if (atEnd) scrollToBottom();
+}
+
 void OVIMViewController::p_showRows(Rows rows, bool scroll) {
   dataSource = std::move(rows);
   tableView()->reloadData();

@@ -71,7 +71,7 @@ void OVIMViewController::chatBoxViewControllerDidChangeChatBoxHeight(OVIMBoxView
   if (height != OVIMBox::boxHeight())
     scrollToBottom();
   else
-    tableView()->reloadData();
+    p_reloadKeepingTheEnd();
 }
 
 // Sending ---
@@ -144,7 +144,7 @@ void OVIMViewController::reSendMessage(OVIMAdvisoryBaseCell& cell) {
   if (!message || message->u_deliveryState != kFailed || !indexOfRow(message)) return;
   message->u_deliveryState = kSending;
   message->setMessageFrame(nullptr);
-  tableView()->reloadData();
+  p_reloadKeepingTheEnd();
   const auto extra = pendingExtras_.find(message.get());
   p_send(message, extra == pendingExtras_.end() ? QDLParams{} : extra->second);
 }
@@ -227,7 +227,7 @@ void OVIMViewController::socket_onReceiveReadAck(const OVIMReadAckModel& receipt
     row->messageAckStatus = "READ";
     row->setMessageFrame(nullptr);
   }
-  tableView()->reloadData();
+  p_reloadKeepingTheEnd();
 }
 
 // Requests ---

@@ -185,6 +185,13 @@ std::optional<double> OVIMViewController::heightForRowAtIndexPath(ui::TableView&
   return frame ? frame->cellHight : 0;
 }
 
+// A long chat is placed from estimates, so that opening it or catching up lays out only the rows
+// that show.
+std::optional<double> OVIMViewController::estimatedHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {
+  if (size_t(path.row) >= dataSource.size()) return 0;
+  return dataSource[size_t(path.row)]->estimatedCellHight();
+}
+
 void OVIMViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) {
   chatBoxVC()->resignFirstResponder();
 }

@@ -147,6 +147,7 @@ class OVIMViewController : public OVApplicationBaseViewController,
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSource.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
+  std::optional<double> estimatedHeightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void scrollViewWillBeginDragging(ui::ScrollView&) override;
 
@@ -163,6 +164,8 @@ class OVIMViewController : public OVApplicationBaseViewController,
   void setupQuoteView();
   void registerCell();
   void p_showRows(Rows rows, bool scroll);
+  // Reloads the rows; a chat read at its end stays at its end.
+  void p_reloadKeepingTheEnd();
   void p_catchUp(double after);
   void p_requestPage(double time, std::int64_t count, bool after, bool keep);
   void p_removeListeners();

@@ -9,7 +9,9 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UIKit/Application/Screen.h"
 #include "support/DeviceTimeZone.h"
+#include "support/FixedTextMeasurer.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +272,72 @@ TEST_F(ChatScreenRows, AReceiptLaysOutAgainOnlyTheRowsItMarksRead) {
   EXPECT_EQ(read->messageFrame(), readFrame) << "a row the receipt did not change keeps its layout";
   EXPECT_NE(unread->messageFrame(), unreadFrame);
   EXPECT_EQ(unread->messageAckStatus, "READ");
+}
+
+// A long chat is placed from estimates: it opens at its last row, laid out and at its true place,
+// without laying out the rows far above, and once scrolled through it is as long as its rows are.
+TEST_F(ChatScreenRows, ALongChatOpensAtItsLastRowLayingOutOnlyTheRowsThatShow) {
+  ui::ScopedMainScreen screen{{{375, 812}, 3, {}}};
+  ScopedFixedTextMeasurer measurer;
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->type = "GROUP";  // no read receipt to send
+  chat->loadViewIfNeeded();
+  chat->chatListModel->chatId = 7001;
+  Rows rows;
+  for (int i = 0; i < 3000; ++i) {
+    auto m = msg(at(1, 5 + i / 1000, 9) + i * 1000.0, std::to_string(i), i % 2 == 0);
+    m->content = std::string(10 + size_t(i * 37 % 400), 'w');  // one line to several
+    rows.push_back(m);
+  }
+  chat->dataSource = OVIMViewController::handleToInsertTimeData(rows);
+  const Rows& shown = chat->dataSource;
+  auto table = chat->tableView();
+  table->reloadData();
+  chat->scrollToBottom();
+  table->layoutIfNeeded();
+
+  auto trueHeight = [](const OVIMViewController::Row& r) {
+    OVAdvisoryFrame fresh;
+    fresh.setModel(r->messageModel());
+    return fresh.cellHight;
+  };
+  const ui::IndexPath first{0, 0}, last{0, int64_t(shown.size()) - 1};
+  ASSERT_TRUE(table->cellForRowAtIndexPath(last));
+  EXPECT_EQ(table->rectForRowAtIndexPath(last).size.height, trueHeight(shown.back()));
+  EXPECT_EQ(table->contentOffset().y, table->maxContentOffset().y) << "the view is at the end";
+  const auto& middle = shown[shown.size() / 2];
+  ASSERT_NE(trueHeight(middle), OVAdvisoryFrame::estimatedCellHight(TypeText, {}));
+  EXPECT_EQ(middle->estimatedCellHight(), OVAdvisoryFrame::estimatedCellHight(TypeText, {}))
+      << "a row far above is not laid out";
+
+  // A read receipt lays the rows out again and reloads them: the view stays at the end, so the
+  // next message is followed.
+  OVIMReadAckModel receipt;
+  receipt.chatId = 7001;
+  chat->socket_onReceiveReadAck(receipt);
+  table->layoutIfNeeded();
+  EXPECT_EQ(table->contentOffset().y, table->maxContentOffset().y) << "still at the end after a reload";
+  auto pushed = msg(at(1, 8, 9), "pushed");
+  pushed->chatId = 7001;
+  pushed->content = std::string(300, 'p');
+  chat->socket_onReceiveNewMessage(*pushed);
+  table->layoutIfNeeded();
+  const ui::IndexPath newest{0, int64_t(shown.size()) - 1};
+  ASSERT_EQ(shown.back()->id, "pushed");
+  ASSERT_TRUE(table->cellForRowAtIndexPath(newest));
+  EXPECT_EQ(table->rectForRowAtIndexPath(newest).size.height, trueHeight(shown.back()));
+  EXPECT_EQ(table->contentOffset().y, table->maxContentOffset().y) << "the pushed message is followed";
+
+  for (double y = table->minContentOffset().y; y < table->maxContentOffset().y; y += 400) {
+    table->setContentOffset({0, y});
+    table->layoutIfNeeded();
+  }
+  table->setContentOffset(table->maxContentOffset());
+  table->layoutIfNeeded();
+  double exact = 0;
+  for (const auto& r : shown) exact += trueHeight(r);
+  EXPECT_EQ(table->rectForRowAtIndexPath(newest).maxY() - table->rectForRowAtIndexPath(first).minY(), exact);
 }
 
 }  // namespace
