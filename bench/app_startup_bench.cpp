@@ -6,7 +6,7 @@
 // loopback port, so requests fail at once and stay off the main thread as they do in the
 // application. The children are this program, run again with --startup-child.
 
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
 #include "Foundation/Folders.h"
 #include "Foundation/Log.h"

@@ -16,7 +16,7 @@ vuvuz_warnings(vuvuz_desktop)
 
 # The same program with the window; the headless one links none of it and hands a run that
 # wants a window over to this one.
-add_executable(vuvuz-desktop ${CMAKE_SOURCE_DIR}/main.cpp)
+add_executable(vuvuz-desktop ${CMAKE_SOURCE_DIR}/APP/main.cpp)
 target_link_libraries(vuvuz-desktop PRIVATE vuvuz_core vuvuz_desktop)
 vuvuz_warnings(vuvuz-desktop)
 vuvuz_leak_suppressions(vuvuz-desktop)

@@ -7,9 +7,9 @@
 #include "Foundation/Date.h"
 #include "Foundation/ICUText.h"
 #include "Foundation/UTF8.h"
+#include "RUNINFO/OVSessionState.h"
 #include "UIKit/Text/TextUnits.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 
 #include <unicode/brkiter.h>
@@ -84,8 +84,7 @@ std::string joinLines(const std::vector<std::string>& parts) {
 }  // namespace
 
 std::string appendUserID(std::string_view key) {
-  const auto user = OVCustomerManager::sharedManager().user();
-  return std::string(key) + "_" + (user ? user->userId : std::string("UNLOGIN"));
+  return std::string(key) + "_" + OVSessionState::userId().value_or("UNLOGIN");
 }
 
 bool isEffective(const std::optional<std::string>& text) {

@@ -6,11 +6,11 @@
 #include "Foundation/TimeZone.h"
 #include "Foundation/UserDefaults.h"
 #include "CATEGORY/NSString+Common.h"
-#include "HOME/OTHER/OVSwitchManager.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "RUNINFO/OVApplicationScreenBrightManager.h"
+#include "RUNINFO/OVSessionState.h"
+#include "RUNINFO/OVSwitchTable.h"
 #include "UIKit/Application/Application.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -150,22 +150,21 @@ void OVApplicationConfigSetting::old_updateLocalSelectBank(const std::string& te
   defaults().setString(text, appendUserID("kOldBankCommonSelectIdCache"));
 }
 
-bool OVApplicationConfigSetting::enableQuickOpen() { return OVSwitchManager::switchForType(101); }
+bool OVApplicationConfigSetting::enableQuickOpen() { return OVSwitchTable::switchForType(101); }
 void OVApplicationConfigSetting::updateQuickOpen(bool on, std::function<void(bool)> completion) {
-  OVSwitchManager::updateSwitchForType(101, on, std::move(completion));
+  OVSwitchTable::updateSwitchForType(101, on, std::move(completion));
 }
-bool OVApplicationConfigSetting::enableQuickClose() { return OVSwitchManager::switchForType(102); }
+bool OVApplicationConfigSetting::enableQuickClose() { return OVSwitchTable::switchForType(102); }
 void OVApplicationConfigSetting::updateQuickClose(bool on, std::function<void(bool)> completion) {
-  OVSwitchManager::updateSwitchForType(102, on, std::move(completion));
+  OVSwitchTable::updateSwitchForType(102, on, std::move(completion));
 }
 
 void OVApplicationConfigSetting::enableQuickFollow(const std::function<void(bool)>& block) {
-  const auto user = OVCustomerManager::sharedManager().user();
-  if (block) block(user ? user->autoFollowFlag() : false);
+  if (block) block(OVSessionState::autoFollow());
 }
 
 void OVApplicationConfigSetting::updateQuickFollow(bool on, std::function<void()> completionClosure) {
-  OVSwitchManager::updateSwitchForType(100, on, [completionClosure = std::move(completionClosure)](bool) {
+  OVSwitchTable::updateSwitchForType(100, on, [completionClosure = std::move(completionClosure)](bool) {
     if (completionClosure) completionClosure();
   });
 }

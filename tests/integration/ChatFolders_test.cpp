@@ -2,6 +2,7 @@
 // folder from its picker, multi-select over a folder, the composer's batch, the history, and one
 // run end to end. Rendered to $VUVUZ_RENDER_DIR.
 #include "ChatScreenFixture.h"
+#include "AmrFrames.h"
 
 #include "ADVISORY/VC/NEW/OVAdvisoryAddGroupController.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryEditGroupController.h"
@@ -263,13 +264,6 @@ TEST_F(ChatFoldersTest, AFailedBatchMarksTheMessageFailed) {
   ASSERT_TRUE(waitFor([&] { return !chat->dataSource.empty() && chat->dataSource.back()->u_deliveryState == 3; }))
       << "failed, with the chat's resend";
   control().clearFaults();
-}
-
-// `frames` of 12.2 kbit/s AMR-NB (20 ms each).
-std::string amrFrames(int frames) {
-  std::string amr = "#!AMR\n";
-  for (int f = 0; f < frames; ++f) amr += static_cast<char>(0x3C) + std::string(31, static_cast<char>(f * 7));
-  return amr;
 }
 
 TEST_F(ChatFoldersTest, EndToEndAFolderOfThreeDraggedFirstGetsATextAndAVoice) {

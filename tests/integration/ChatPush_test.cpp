@@ -3,7 +3,7 @@
 // and a conversation between two demo users end to end.
 #include "RestFixture.h"
 
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
 #include "Foundation/Dispatch.h"

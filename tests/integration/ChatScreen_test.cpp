@@ -2,6 +2,7 @@
 // copy, a reply and a read mark pushed, an edit, a delete, a failed send retried as the same copy,
 // a group's member count, and the forward popup's sends.
 #include "ChatScreenFixture.h"
+#include "AmrFrames.h"
 
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "CHAT/API/OVIMNetService.h"
@@ -364,16 +365,6 @@ TEST_F(ChatScreenFlow, AFailedForwardShowsTheServersMessageAndARetryAfterAFailed
   const auto sent = control().requests("/chat/sendMsg");
   ASSERT_EQ(sent.size(), 2u);
   for (const auto& r : sent) EXPECT_EQ(r.at("params").at("content"), "look") << "only the note goes again";
-}
-
-// `frames` of 12.2 kbit/s AMR-NB (20 ms each).
-std::string amrFrames(int frames) {
-  std::string amr = "#!AMR\n";
-  for (int f = 0; f < frames; ++f) {
-    amr += static_cast<char>(0x3C);
-    amr += std::string(31, static_cast<char>(f * 7));
-  }
-  return amr;
 }
 
 TEST_F(ChatScreenFlow, AVoiceOf39SecondsGoesAs3AndAFailedUploadSendsNothing) {

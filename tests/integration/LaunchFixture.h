@@ -4,7 +4,7 @@
 // end, the notification centre replaced by a fresh headless one, and start() for a new process
 // start on the same data. Main thread.
 
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"

@@ -25,9 +25,9 @@ void card(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
   cairo_clip(cr);
   cairo_set_line_width(cr, 18);
   setHex(cr, 0xFFFFFF, 0.07);
-  cairo_arc(cr, w - 30, h * 0.2, h * 0.55, 0, 2 * kPi);
+  circle(cr, w - 30, h * 0.2, h * 0.55);
   cairo_stroke(cr);
-  cairo_arc(cr, w + 10, h, h * 0.5, 0, 2 * kPi);
+  circle(cr, w + 10, h, h * 0.5);
   cairo_stroke(cr);
   cairo_reset_clip(cr);
 }
@@ -50,16 +50,14 @@ void eye(cairo_t* cr, bool closed) {
   }
   cairo_curve_to(cr, 11, 12.5, 4, 12.5, 1, 7.5);
   cairo_stroke(cr);
-  cairo_arc(cr, 7.5, 7.5, 2.2, 0, 2 * kPi);
+  circle(cr, 7.5, 7.5, 2.2);
   cairo_fill(cr);
 }
 
 void chevron(cairo_t* cr, double w, double h, unsigned colour) {
   cairo_set_line_width(cr, 1.4);
   setHex(cr, colour);
-  cairo_move_to(cr, w * 0.35, h * 0.2);
-  cairo_line_to(cr, w * 0.7, h * 0.5);
-  cairo_line_to(cr, w * 0.35, h * 0.8);
+  polyline(cr, {{w * 0.35, h * 0.2}, {w * 0.7, h * 0.5}, {w * 0.35, h * 0.8}});
   cairo_stroke(cr);
 }
 
@@ -87,26 +85,24 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_account_cash_bonus_info", 11, 11, [](cairo_t* cr) {
     cairo_set_line_width(cr, 1);
     setHex(cr, 0xFFFFFF);
-    cairo_arc(cr, 5.5, 5.5, 4.8, 0, 2 * kPi);
+    circle(cr, 5.5, 5.5, 4.8);
     cairo_stroke(cr);
     cairo_rectangle(cr, 5, 4.5, 1, 3.8);
     cairo_fill(cr);
-    cairo_arc(cr, 5.5, 3, 0.7, 0, 2 * kPi);
+    circle(cr, 5.5, 3, 0.7);
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_statistics_time", 16, 16, [](cairo_t* cr) {
     cairo_set_line_width(cr, 1.4);
     setHex(cr, 0x6B7280);
-    cairo_arc(cr, 8, 8, 6.5, 0, 2 * kPi);
+    circle(cr, 8, 8, 6.5);
     cairo_stroke(cr);
-    cairo_move_to(cr, 8, 4);
-    cairo_line_to(cr, 8, 8);
-    cairo_line_to(cr, 11, 9.5);
+    polyline(cr, {{8, 4}, {8, 8}, {11, 9.5}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_statistics_logo", 96, 90, [](cairo_t* cr) {
     setHex(cr, 0xFFE05D);
-    cairo_arc(cr, 52, 46, 38, 0, 2 * kPi);
+    circle(cr, 52, 46, 38);
     cairo_fill(cr);
     const double bars[] = {22, 36, 28, 50};
     for (int i = 0; i < 4; ++i) {
@@ -116,10 +112,7 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
     }
     cairo_set_line_width(cr, 2.5);
     setHex(cr, 0x0F171B);
-    cairo_move_to(cr, 24, 40);
-    cairo_line_to(cr, 44, 30);
-    cairo_line_to(cr, 58, 38);
-    cairo_line_to(cr, 80, 16);
+    polyline(cr, {{24, 40}, {44, 30}, {58, 38}, {80, 16}});
     cairo_stroke(cr);
   });
   return ok;

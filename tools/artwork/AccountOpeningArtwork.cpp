@@ -43,10 +43,7 @@ void emailBubble(cairo_t* cr, double w, double h) {
   setHex(cr, 0x1F2233, 0.86);
   roundedRect(cr, 0, 6, w, h - 6, 6);
   cairo_fill(cr);
-  cairo_move_to(cr, 24, 0);
-  cairo_line_to(cr, 31, 7);
-  cairo_line_to(cr, 17, 7);
-  cairo_close_path(cr);
+  polygon(cr, {{24, 0}, {31, 7}, {17, 7}});
   cairo_fill(cr);
 }
 
@@ -57,9 +54,9 @@ void quitBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_add_color_stop_rgba(g, 1, 0x0B / 255.0, 0xB8 / 255.0, 0xE0 / 255.0, 0);
   cairo_set_source(cr, g);
   cairo_set_line_width(cr, 16);
-  cairo_arc(cr, w - 20, 30, 70, 0, 2 * kShapePi);
+  circle(cr, w - 20, 30, 70);
   cairo_stroke(cr);
-  cairo_arc(cr, w + 10, 40, 110, 0, 2 * kShapePi);
+  circle(cr, w + 10, 40, 110);
   cairo_stroke(cr);
   cairo_pattern_destroy(g);
 }

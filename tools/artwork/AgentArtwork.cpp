@@ -11,22 +11,19 @@ bool drawAgentArtwork(const std::string& dir, const PngWriter& png) {
   // The manager screen's chat icon: a white speech bubble on a blue disc with a soft ring.
   ok &= png(dir, "icon_chat_in_agent", 50, 50, [](cairo_t* cr) {
     setHex(cr, 0x4B6BFF, 0.18);
-    cairo_arc(cr, 25, 25, 25, 0, 2 * kShapePi);
+    circle(cr, 25, 25, 25);
     cairo_fill(cr);
     setHex(cr, 0x4B6BFF);
-    cairo_arc(cr, 25, 25, 20, 0, 2 * kShapePi);
+    circle(cr, 25, 25, 20);
     cairo_fill(cr);
     setHex(cr, 0xFFFFFF);
     roundedRect(cr, 14, 15, 22, 15, 5);
     cairo_fill(cr);
-    cairo_move_to(cr, 18, 29);
-    cairo_line_to(cr, 17, 35);
-    cairo_line_to(cr, 24, 29);
-    cairo_close_path(cr);
+    polygon(cr, {{18, 29}, {17, 35}, {24, 29}});
     cairo_fill(cr);
     setHex(cr, 0x4B6BFF);
     for (double x : {19.5, 25.0, 30.5}) {
-      cairo_arc(cr, x, 22.5, 1.6, 0, 2 * kShapePi);
+      circle(cr, x, 22.5, 1.6);
       cairo_fill(cr);
     }
   });

@@ -18,12 +18,10 @@ constexpr unsigned kStarGold = 0xFFB800, kStarEmpty = 0xDCDFE4, kInk = 0x0F171B,
 void share(cairo_t* cr) {
   setHex(cr, kInk);
   cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 17, 6);
-  cairo_line_to(cr, 7, 12);
-  cairo_line_to(cr, 17, 18);
+  polyline(cr, {{17, 6}, {7, 12}, {17, 18}});
   cairo_stroke(cr);
   for (auto [x, y] : {std::pair{17.0, 6.0}, {7.0, 12.0}, {17.0, 18.0}}) {
-    cairo_arc(cr, x, y, 2.8, 0, 2 * kShapePi);
+    circle(cr, x, y, 2.8);
     cairo_fill(cr);
   }
 }
@@ -35,7 +33,7 @@ void legend(cairo_t* cr) {
   cairo_move_to(cr, 0, 4);
   cairo_line_to(cr, 12, 4);
   cairo_stroke(cr);
-  cairo_arc(cr, 6, 4, 3, 0, 2 * kShapePi);
+  circle(cr, 6, 4, 3);
   cairo_fill(cr);
 }
 
@@ -112,11 +110,11 @@ void mapleLeaf(cairo_t* cr, double cx, double cy, double s, unsigned colour) {
 // a white field still shows its edge on a white list.
 void flag(cairo_t* cr, const std::string& code) {
   cairo_save(cr);
-  cairo_arc(cr, 6.5, 6.5, 6.5, 0, 2 * kShapePi);
+  circle(cr, 6.5, 6.5, 6.5);
   cairo_clip(cr);
   const auto disc = [&](double x, double y, double r, unsigned c) {
     setHex(cr, c);
-    cairo_arc(cr, x, y, r, 0, 2 * kShapePi);
+    circle(cr, x, y, r);
     cairo_fill(cr);
   };
   if (code == "US") {
@@ -152,7 +150,7 @@ void flag(cairo_t* cr, const std::string& code) {
     mapleLeaf(cr, 6.5, 6.3, 3, 0xD80621);
   }
   cairo_restore(cr);
-  cairo_arc(cr, 6.5, 6.5, 6.25, 0, 2 * kShapePi);
+  circle(cr, 6.5, 6.5, 6.25);
   setHex(cr, 0x000000, 0.18);
   cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
@@ -178,9 +176,7 @@ bool drawCalendarArtwork(const std::string& dir, const PngWriter& png) {
       cairo_set_line_width(cr, 1.8);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_move_to(cr, 3, down ? 6 : 10);
-      cairo_line_to(cr, 8, down ? 11 : 5);
-      cairo_line_to(cr, 13, down ? 6 : 10);
+      polyline(cr, {{3, down ? 6.0 : 10.0}, {8, down ? 11.0 : 5.0}, {13, down ? 6.0 : 10.0}});
       cairo_stroke(cr);
     });
   // Back to today: a curved arrow, drawn black and tinted by the page.
@@ -189,10 +185,7 @@ bool drawCalendarArtwork(const std::string& dir, const PngWriter& png) {
     cairo_set_line_width(cr, 1.6);
     cairo_arc(cr, 7.5, 7.5, 4.5, -kShapePi * 0.9, kShapePi * 0.6);
     cairo_stroke(cr);
-    cairo_move_to(cr, 0.8, 3.2);
-    cairo_line_to(cr, 4.6, 2.2);
-    cairo_line_to(cr, 3.6, 6.2);
-    cairo_close_path(cr);
+    polygon(cr, {{0.8, 3.2}, {4.6, 2.2}, {3.6, 6.2}});
     cairo_fill(cr);
   });
   // The pill behind the present time on the list.

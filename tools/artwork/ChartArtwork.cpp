@@ -24,7 +24,7 @@ void chartSettingGear(cairo_t* cr) {
     cairo_restore(cr);
   }
   cairo_set_line_width(cr, 2.2);
-  cairo_arc(cr, cx, cy, 4.6, 0, 2 * kShapePi);
+  circle(cr, cx, cy, 4.6);
   cairo_stroke(cr);
 }
 
@@ -38,10 +38,7 @@ void floatDeleteBin(cairo_t* cr) {
   cairo_stroke(cr);
   roundedRect(cr, 8, 1.5, 6, 3.5, 1);
   cairo_stroke(cr);
-  cairo_move_to(cr, 5, 7);
-  cairo_line_to(cr, 6, 20);
-  cairo_line_to(cr, 16, 20);
-  cairo_line_to(cr, 17, 7);
+  polyline(cr, {{5, 7}, {6, 20}, {16, 20}, {17, 7}});
   cairo_stroke(cr);
   for (double x : {9.0, 13.0}) {
     cairo_move_to(cr, x, 9.5);

@@ -10,14 +10,8 @@ namespace artwork {
 void chatBinPath(cairo_t* cr) {
   cairo_move_to(cr, 4, 6.5);
   cairo_line_to(cr, 20, 6.5);
-  cairo_move_to(cr, 9.5, 6.5);
-  cairo_line_to(cr, 10, 4);
-  cairo_line_to(cr, 14, 4);
-  cairo_line_to(cr, 14.5, 6.5);
-  cairo_move_to(cr, 6, 6.5);
-  cairo_line_to(cr, 7, 20);
-  cairo_line_to(cr, 17, 20);
-  cairo_line_to(cr, 18, 6.5);
+  polyline(cr, {{9.5, 6.5}, {10, 4}, {14, 4}, {14.5, 6.5}});
+  polyline(cr, {{6, 6.5}, {7, 20}, {17, 20}, {18, 6.5}});
   cairo_move_to(cr, 10, 10);
   cairo_line_to(cr, 10, 16.5);
   cairo_move_to(cr, 14, 10);
@@ -33,7 +27,7 @@ constexpr unsigned kTeal = 0x0D6787;
 
 void disc(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * kShapePi);
+  circle(cr, cx, cy, r);
 }
 
 // A bin: lid, handle and a body with two ribs.
@@ -60,11 +54,7 @@ void sendIcon(cairo_t* cr) {
   disc(cr, 16, 16, 16);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_move_to(cr, 9, 15.5);
-  cairo_line_to(cr, 23.5, 9);
-  cairo_line_to(cr, 18, 23.5);
-  cairo_line_to(cr, 15.5, 17.5);
-  cairo_close_path(cr);
+  polygon(cr, {{9, 15.5}, {23.5, 9}, {18, 23.5}, {15.5, 17.5}});
   cairo_fill(cr);
 }
 
@@ -89,10 +79,7 @@ void playButton(cairo_t* cr) {
   disc(cr, 25, 25, 25);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_move_to(cr, 20, 15);
-  cairo_line_to(cr, 36, 25);
-  cairo_line_to(cr, 20, 35);
-  cairo_close_path(cr);
+  polygon(cr, {{20, 15}, {36, 25}, {20, 35}});
   cairo_fill(cr);
 }
 
@@ -115,20 +102,13 @@ void failedPicture(cairo_t* cr) {
   cairo_set_line_width(cr, 3);
   roundedRect(cr, 28, 34, 64, 52, 6);
   cairo_stroke(cr);
-  cairo_move_to(cr, 34, 80);
-  cairo_line_to(cr, 52, 58);
-  cairo_line_to(cr, 62, 70);
-  cairo_line_to(cr, 70, 62);
-  cairo_line_to(cr, 86, 80);
+  polyline(cr, {{34, 80}, {52, 58}, {62, 70}, {70, 62}, {86, 80}});
   cairo_stroke(cr);
   disc(cr, 74, 48, 5);
   cairo_fill(cr);
   setHex(cr, 0xF1F3F5);
   cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, 62, 30);
-  cairo_line_to(cr, 56, 48);
-  cairo_line_to(cr, 64, 58);
-  cairo_line_to(cr, 58, 90);
+  polyline(cr, {{62, 30}, {56, 48}, {64, 58}, {58, 90}});
   cairo_stroke(cr);
 }
 
@@ -141,10 +121,7 @@ void videoPlayBadge(cairo_t* cr) {
   cairo_set_line_width(cr, 2.5);
   disc(cr, 30, 30, 27);
   cairo_stroke(cr);
-  cairo_move_to(cr, 24, 18);
-  cairo_line_to(cr, 43, 30);
-  cairo_line_to(cr, 24, 42);
-  cairo_close_path(cr);
+  polygon(cr, {{24, 18}, {43, 30}, {24, 42}});
   cairo_fill(cr);
 }
 

@@ -34,13 +34,13 @@ void microphoneIcon(cairo_t* cr) {
 // A smiling face.
 void emojiIcon(cairo_t* cr) {
   barInk(cr);
-  cairo_arc(cr, 16, 16, 10, 0, 2 * kShapePi);
+  circle(cr, 16, 16, 10);
   cairo_stroke(cr);
   cairo_arc(cr, 16, 17, 5.5, 0.15 * kShapePi, 0.85 * kShapePi);
   cairo_stroke(cr);
   for (double x : {12.5, 19.5}) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x, 13, 1.4, 0, 2 * kShapePi);
+    circle(cr, x, 13, 1.4);
   }
   cairo_fill(cr);
 }
@@ -50,25 +50,16 @@ void pictureIcon(cairo_t* cr) {
   barInk(cr);
   roundedRect(cr, 6, 8, 20, 16, 2.5);
   cairo_stroke(cr);
-  cairo_move_to(cr, 8, 22);
-  cairo_line_to(cr, 14, 15.5);
-  cairo_line_to(cr, 18, 19.5);
-  cairo_line_to(cr, 20.5, 17);
-  cairo_line_to(cr, 24, 21);
+  polyline(cr, {{8, 22}, {14, 15.5}, {18, 19.5}, {20.5, 17}, {24, 21}});
   cairo_stroke(cr);
-  cairo_arc(cr, 20.5, 12.5, 1.8, 0, 2 * kShapePi);
+  circle(cr, 20.5, 12.5, 1.8);
   cairo_fill(cr);
 }
 
 // A backspace key with a cross.
 void deleteKeyIcon(cairo_t* cr) {
   barInk(cr, 1.6);
-  cairo_move_to(cr, 9, 4);
-  cairo_line_to(cr, 26, 4);
-  cairo_line_to(cr, 26, 20);
-  cairo_line_to(cr, 9, 20);
-  cairo_line_to(cr, 2, 12);
-  cairo_close_path(cr);
+  polygon(cr, {{9, 4}, {26, 4}, {26, 20}, {9, 20}, {2, 12}});
   cairo_stroke(cr);
   cairo_move_to(cr, 13, 8.5);
   cairo_line_to(cr, 20, 15.5);
@@ -90,12 +81,9 @@ void moreCameraIcon(cairo_t* cr) {
   tileInk(cr);
   roundedRect(cr, 16, 22, 28, 20, 3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 24, 22);
-  cairo_line_to(cr, 26.5, 18);
-  cairo_line_to(cr, 33.5, 18);
-  cairo_line_to(cr, 36, 22);
+  polyline(cr, {{24, 22}, {26.5, 18}, {33.5, 18}, {36, 22}});
   cairo_stroke(cr);
-  cairo_arc(cr, 30, 32, 5.5, 0, 2 * kShapePi);
+  circle(cr, 30, 32, 5.5);
   cairo_stroke(cr);
 }
 
@@ -103,24 +91,14 @@ void moreVideoIcon(cairo_t* cr) {
   tileInk(cr);
   roundedRect(cr, 13, 21, 23, 18, 3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 36, 27);
-  cairo_line_to(cr, 45, 22);
-  cairo_line_to(cr, 45, 38);
-  cairo_line_to(cr, 36, 33);
+  polyline(cr, {{36, 27}, {45, 22}, {45, 38}, {36, 33}});
   cairo_stroke(cr);
 }
 
 void moreFileIcon(cairo_t* cr) {
   tileInk(cr);
-  cairo_move_to(cr, 20, 14);
-  cairo_line_to(cr, 33, 14);
-  cairo_line_to(cr, 40, 21);
-  cairo_line_to(cr, 40, 45);
-  cairo_line_to(cr, 20, 45);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 33, 14);
-  cairo_line_to(cr, 33, 21);
-  cairo_line_to(cr, 40, 21);
+  polygon(cr, {{20, 14}, {33, 14}, {40, 21}, {40, 45}, {20, 45}});
+  polyline(cr, {{33, 14}, {33, 21}, {40, 21}});
   cairo_move_to(cr, 25, 30);
   cairo_line_to(cr, 35, 30);
   cairo_move_to(cr, 25, 37);

@@ -35,19 +35,16 @@ void bubble(cairo_t* cr, unsigned fill, bool border) {
 void playMark(cairo_t* cr, unsigned colour) {
   setHex(cr, colour);
   cairo_set_line_width(cr, 1.6);
-  cairo_arc(cr, 13, 13, 11.5, 0, 2 * kShapePi);
+  circle(cr, 13, 13, 11.5);
   cairo_stroke(cr);
-  cairo_move_to(cr, 10.5, 8);
-  cairo_line_to(cr, 18, 13);
-  cairo_line_to(cr, 10.5, 18);
-  cairo_close_path(cr);
+  polygon(cr, {{10.5, 8}, {18, 13}, {10.5, 18}});
   cairo_fill(cr);
 }
 
 void pauseMark(cairo_t* cr, unsigned colour) {
   setHex(cr, colour);
   cairo_set_line_width(cr, 1.6);
-  cairo_arc(cr, 13, 13, 11.5, 0, 2 * kShapePi);
+  circle(cr, 13, 13, 11.5);
   cairo_stroke(cr);
   roundedRect(cr, 9, 8, 2.8, 10, 1);
   roundedRect(cr, 14.2, 8, 2.8, 10, 1);
@@ -71,9 +68,7 @@ void readMark(cairo_t* cr) {
   setHex(cr, 0x3DBE8B);
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 3, 7.5);
-  cairo_line_to(cr, 6, 10.5);
-  cairo_line_to(cr, 11.5, 4);
+  polyline(cr, {{3, 7.5}, {6, 10.5}, {11.5, 4}});
   cairo_move_to(cr, 8.5, 10.5);
   cairo_line_to(cr, 15.5, 4);
   cairo_stroke(cr);
@@ -81,12 +76,12 @@ void readMark(cairo_t* cr) {
 
 void retryMark(cairo_t* cr) {
   setHex(cr, kRed);
-  cairo_arc(cr, 11, 11, 10, 0, 2 * kShapePi);
+  circle(cr, 11, 11, 10);
   cairo_fill(cr);
   setHex(cr, kWhite);
   roundedRect(cr, 9.8, 5, 2.4, 8, 1.2);
   cairo_fill(cr);
-  cairo_arc(cr, 11, 16, 1.4, 0, 2 * kShapePi);
+  circle(cr, 11, 16, 1.4);
   cairo_fill(cr);
 }
 
@@ -108,13 +103,8 @@ void downloadMark(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr, 12, 3.5);
   cairo_line_to(cr, 12, 15);
-  cairo_move_to(cr, 7, 10.5);
-  cairo_line_to(cr, 12, 15.5);
-  cairo_line_to(cr, 17, 10.5);
-  cairo_move_to(cr, 4, 15.5);
-  cairo_line_to(cr, 4, 20);
-  cairo_line_to(cr, 20, 20);
-  cairo_line_to(cr, 20, 15.5);
+  polyline(cr, {{7, 10.5}, {12, 15.5}, {17, 10.5}});
+  polyline(cr, {{4, 15.5}, {4, 20}, {20, 20}, {20, 15.5}});
   cairo_stroke(cr);
 }
 
@@ -127,7 +117,7 @@ void shareMark(cairo_t* cr) {
   cairo_line_to(cr, 17, 18);
   cairo_stroke(cr);
   for (const auto& [x, y] : {std::pair{6.0, 12.0}, {18.0, 5.5}, {18.0, 18.5}}) {
-    cairo_arc(cr, x, y, 3, 0, 2 * kShapePi);
+    circle(cr, x, y, 3);
     cairo_fill(cr);
   }
 }
@@ -135,7 +125,7 @@ void shareMark(cairo_t* cr) {
 void quoteMark(cairo_t* cr) {
   setHex(cr, kBlue);
   for (const double x : {8.0, 17.0}) {
-    cairo_arc(cr, x + 2.5, 14, 3.5, 0, 2 * kShapePi);
+    circle(cr, x + 2.5, 14, 3.5);
     cairo_fill(cr);
     cairo_move_to(cr, x + 6, 14);
     cairo_curve_to(cr, x + 6, 19, x + 3, 22, x - 0.5, 23);
@@ -148,20 +138,13 @@ void quoteMark(cairo_t* cr) {
 
 // A page with a folded corner, a coloured band and its kind's letters.
 void fileIcon(cairo_t* cr, unsigned colour, const char* letters) {
-  cairo_move_to(cr, 12, 4);
-  cairo_line_to(cr, 44, 4);
-  cairo_line_to(cr, 56, 16);
-  cairo_line_to(cr, 56, 64);
-  cairo_line_to(cr, 12, 64);
-  cairo_close_path(cr);
+  polygon(cr, {{12, 4}, {44, 4}, {56, 16}, {56, 64}, {12, 64}});
   setHex(cr, 0xF4F6FA);
   cairo_fill_preserve(cr);
   setHex(cr, colour);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  cairo_move_to(cr, 44, 4);
-  cairo_line_to(cr, 44, 16);
-  cairo_line_to(cr, 56, 16);
+  polyline(cr, {{44, 4}, {44, 16}, {56, 16}});
   cairo_stroke(cr);
   roundedRect(cr, 16, 38, 36, 16, 3);
   cairo_fill(cr);

@@ -22,7 +22,7 @@ void moreIcon(cairo_t* cr) {
   setHex(cr, kInk);
   for (double x : {4.0, 10.0, 16.0}) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x, 10, 1.8, 0, 2 * kShapePi);
+    circle(cr, x, 10, 1.8);
   }
   cairo_fill(cr);
 }
@@ -30,10 +30,7 @@ void moreIcon(cairo_t* cr) {
 // A handset.
 void phoneIcon(cairo_t* cr) {
   ink(cr);
-  cairo_move_to(cr, 5, 3.5);
-  cairo_line_to(cr, 8, 3.5);
-  cairo_line_to(cr, 9, 7.5);
-  cairo_line_to(cr, 7, 9);
+  polyline(cr, {{5, 3.5}, {8, 3.5}, {9, 7.5}, {7, 9}});
   cairo_curve_to(cr, 8, 12, 9, 13, 11, 14);
   cairo_line_to(cr, 12.5, 12);
   cairo_line_to(cr, 16.5, 13);
@@ -47,7 +44,7 @@ void quoteIcon(cairo_t* cr) {
   setHex(cr, kInk);
   for (double x : {5.0, 13.0}) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + 3, 14, 3, 0, 2 * kShapePi);
+    circle(cr, x + 3, 14, 3);
     cairo_fill(cr);
     ink(cr, 2);
     cairo_move_to(cr, x + 0.2, 14);
@@ -59,9 +56,7 @@ void quoteIcon(cairo_t* cr) {
 // An arrow leaving to the right.
 void forwardIcon(cairo_t* cr) {
   ink(cr);
-  cairo_move_to(cr, 14, 5);
-  cairo_line_to(cr, 20, 11);
-  cairo_line_to(cr, 14, 17);
+  polyline(cr, {{14, 5}, {20, 11}, {14, 17}});
   cairo_move_to(cr, 20, 11);
   cairo_line_to(cr, 11, 11);
   cairo_curve_to(cr, 7, 11, 4, 14, 4, 19);
@@ -72,21 +67,14 @@ void forwardIcon(cairo_t* cr) {
 void copyIcon(cairo_t* cr) {
   ink(cr);
   cairo_rectangle(cr, 8.5, 8.5, 11, 12);
-  cairo_move_to(cr, 5, 16);
-  cairo_line_to(cr, 5, 4);
-  cairo_line_to(cr, 15, 4);
+  polyline(cr, {{5, 16}, {5, 4}, {15, 4}});
   cairo_stroke(cr);
 }
 
 // A pencil over a line.
 void editIcon(cairo_t* cr) {
   ink(cr);
-  cairo_move_to(cr, 6, 18);
-  cairo_line_to(cr, 6.5, 14.5);
-  cairo_line_to(cr, 15.5, 5.5);
-  cairo_line_to(cr, 18.5, 8.5);
-  cairo_line_to(cr, 9.5, 17.5);
-  cairo_close_path(cr);
+  polygon(cr, {{6, 18}, {6.5, 14.5}, {15.5, 5.5}, {18.5, 8.5}, {9.5, 17.5}});
   cairo_move_to(cr, 13.5, 7.5);
   cairo_line_to(cr, 16.5, 10.5);
   cairo_move_to(cr, 4, 21);

@@ -264,10 +264,7 @@ void faceSleepy(cairo_t* cr) {
   setHex(cr, 0x3D7BF0);
   cairo_set_line_width(cr, 1.4);
   for (auto [x, y, s] : {std::tuple{24.5, 8.0, 4.0}, std::tuple{29.0, 3.5, 3.0}}) {
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + s, y);
-    cairo_line_to(cr, x, y + s);
-    cairo_line_to(cr, x + s, y + s);
+    polyline(cr, {{x, y}, {x + s, y}, {x, y + s}, {x + s, y + s}});
     cairo_stroke(cr);
   }
 }
@@ -361,10 +358,7 @@ void marketBadge(cairo_t* cr, bool up) {
     cairo_scale(cr, 1, -1);
   }
   setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 28, 23.8);
-  cairo_line_to(cr, 31, 27.5);
-  cairo_line_to(cr, 25, 27.5);
-  cairo_close_path(cr);
+  polygon(cr, {{28, 23.8}, {31, 27.5}, {25, 27.5}});
   cairo_fill(cr);
   cairo_rectangle(cr, 27, 27, 2, 2.8);
   cairo_fill(cr);
@@ -463,14 +457,8 @@ void rocket(cairo_t* cr) {
   cairo_close_path(cr);
   setHex(cr, kRed);
   cairo_fill(cr);
-  cairo_move_to(cr, -4.5, 0);
-  cairo_line_to(cr, -9, 8);
-  cairo_line_to(cr, -4, 7);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 4.5, 0);
-  cairo_line_to(cr, 9, 8);
-  cairo_line_to(cr, 4, 7);
-  cairo_close_path(cr);
+  polygon(cr, {{-4.5, 0}, {-9, 8}, {-4, 7}});
+  polygon(cr, {{4.5, 0}, {9, 8}, {4, 7}});
   cairo_fill(cr);
   fillCircle(cr, 0, -2.5, 2.6, 0x3D7BF0);
   circle(cr, 0, -2.5, 2.6);
@@ -502,16 +490,12 @@ void chart(cairo_t* cr, bool up) {
     cairo_move_to(cr, 7, 25);
     cairo_line_to(cr, 27, 8);
     cairo_stroke(cr);
-    cairo_move_to(cr, 29.5, 6);
-    cairo_line_to(cr, 22.5, 7.5);
-    cairo_line_to(cr, 28, 13);
+    polyline(cr, {{29.5, 6}, {22.5, 7.5}, {28, 13}});
   } else {
     cairo_move_to(cr, 7, 9);
     cairo_line_to(cr, 27, 26);
     cairo_stroke(cr);
-    cairo_move_to(cr, 29.5, 28);
-    cairo_line_to(cr, 22.5, 26.5);
-    cairo_line_to(cr, 28, 21);
+    polyline(cr, {{29.5, 28}, {22.5, 26.5}, {28, 21}});
   }
   cairo_close_path(cr);
   cairo_fill(cr);
@@ -563,11 +547,7 @@ void goldBars(cairo_t* cr) {
   };
   rimmed(cr, bars, 0xF2B705);
   auto shine = [cr](double x, double y) {
-    cairo_move_to(cr, x + 2.5, y);
-    cairo_line_to(cr, x + 11.5, y);
-    cairo_line_to(cr, x + 12.3, y + 2.3);
-    cairo_line_to(cr, x + 1.7, y + 2.3);
-    cairo_close_path(cr);
+    polygon(cr, {{x + 2.5, y}, {x + 11.5, y}, {x + 12.3, y + 2.3}, {x + 1.7, y + 2.3}});
     setHex(cr, 0xFFE082);
     cairo_fill(cr);
   };
@@ -576,15 +556,7 @@ void goldBars(cairo_t* cr) {
   shine(10, 14);
   // A sparkle over the stack.
   setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 27, 5);
-  cairo_line_to(cr, 28, 9);
-  cairo_line_to(cr, 32, 10);
-  cairo_line_to(cr, 28, 11);
-  cairo_line_to(cr, 27, 15);
-  cairo_line_to(cr, 26, 11);
-  cairo_line_to(cr, 22, 10);
-  cairo_line_to(cr, 26, 9);
-  cairo_close_path(cr);
+  polygon(cr, {{27, 5}, {28, 9}, {32, 10}, {28, 11}, {27, 15}, {26, 11}, {22, 10}, {26, 9}});
   cairo_fill_preserve(cr);
   setHex(cr, 0xF2B705);
   cairo_set_line_width(cr, 0.8);
@@ -638,22 +610,12 @@ void diamond(cairo_t* cr) {
   rimmed(cr, gem, 0x4FC3F7);
   cairo_move_to(cr, 3, 14);
   cairo_line_to(cr, 31, 14);
-  cairo_move_to(cr, 9, 7);
-  cairo_line_to(cr, 12.5, 14);
-  cairo_line_to(cr, 17, 7);
-  cairo_line_to(cr, 21.5, 14);
-  cairo_line_to(cr, 25, 7);
-  cairo_move_to(cr, 12.5, 14);
-  cairo_line_to(cr, 17, 30);
-  cairo_line_to(cr, 21.5, 14);
+  polyline(cr, {{9, 7}, {12.5, 14}, {17, 7}, {21.5, 14}, {25, 7}});
+  polyline(cr, {{12.5, 14}, {17, 30}, {21.5, 14}});
   setHex(cr, 0x0288D1);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  cairo_move_to(cr, 9, 7);
-  cairo_line_to(cr, 17, 7);
-  cairo_line_to(cr, 12.5, 14);
-  cairo_line_to(cr, 3, 14);
-  cairo_close_path(cr);
+  polygon(cr, {{9, 7}, {17, 7}, {12.5, 14}, {3, 14}});
   setHex(cr, 0xFFFFFF, 0.55);
   cairo_fill(cr);
 }
@@ -667,12 +629,7 @@ void target(cairo_t* cr) {
   // The dart in the centre.
   line(cr, 16.5, 17.5, 28, 6, 1.8, 0x37474F);
   setHex(cr, 0x3D7BF0);
-  cairo_move_to(cr, 28, 6);
-  cairo_line_to(cr, 27, 1.5);
-  cairo_line_to(cr, 29.5, 4);
-  cairo_line_to(cr, 32.5, 5);
-  cairo_line_to(cr, 30, 7.5);
-  cairo_close_path(cr);
+  polygon(cr, {{28, 6}, {27, 1.5}, {29.5, 4}, {32.5, 5}, {30, 7.5}});
   cairo_fill(cr);
 }
 

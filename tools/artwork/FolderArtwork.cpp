@@ -20,7 +20,7 @@ bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_more_gray", 16, 16, [](cairo_t* cr) {
     setHex(cr, 0x8A8F99);
     for (double x : {3.0, 8.0, 13.0}) {
-      cairo_arc(cr, x, 8, 1.5, 0, 2 * kShapePi);
+      circle(cr, x, 8, 1.5);
       cairo_fill(cr);
     }
   });

@@ -16,9 +16,9 @@ void profitAlertBackground(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   cairo_pattern_destroy(fill);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
-  cairo_arc(cr, w - 30, 30, 70, 0, 2 * kShapePi);
+  circle(cr, w - 30, 30, 70);
   cairo_fill(cr);
-  cairo_arc(cr, w - 10, h - 10, 45, 0, 2 * kShapePi);
+  circle(cr, w - 10, h - 10, 45);
   cairo_fill(cr);
 }
 
@@ -48,7 +48,7 @@ void statusPlate(cairo_t* cr) {
 // A round badge in the brand blue behind a white line drawing.
 void shortcutDisc(cairo_t* cr) {
   setHex(cr, 0xEAF0FF);
-  cairo_arc(cr, 18, 18, 18, 0, 2 * kShapePi);
+  circle(cr, 18, 18, 18);
   cairo_fill(cr);
   setHex(cr, 0x4D6BFE);
   cairo_set_line_width(cr, 2);
@@ -59,7 +59,7 @@ void shortcutDisc(cairo_t* cr) {
 // The watched masters: a person with a heart.
 void focusedIcon(cairo_t* cr) {
   shortcutDisc(cr);
-  cairo_arc(cr, 16, 14, 4.5, 0, 2 * kShapePi);
+  circle(cr, 16, 14, 4.5);
   cairo_stroke(cr);
   cairo_move_to(cr, 8, 27);
   cairo_curve_to(cr, 8, 20, 24, 20, 24, 27);
@@ -90,11 +90,9 @@ void followedIcon(cairo_t* cr) {
 // The past periods: a clock face.
 void historyIcon(cairo_t* cr) {
   shortcutDisc(cr);
-  cairo_arc(cr, 18, 18, 9, 0, 2 * kShapePi);
+  circle(cr, 18, 18, 9);
   cairo_stroke(cr);
-  cairo_move_to(cr, 18, 12.5);
-  cairo_line_to(cr, 18, 18);
-  cairo_line_to(cr, 22, 20.5);
+  polyline(cr, {{18, 12.5}, {18, 18}, {22, 20.5}});
   cairo_stroke(cr);
 }
 

@@ -18,15 +18,13 @@ constexpr unsigned kGrey = 0xC4C7CE;
 void tick(cairo_t* cr, unsigned colour, double s) {
   setHex(cr, colour);
   cairo_set_line_width(cr, 1.7 * s / 18);
-  cairo_move_to(cr, 5 * s / 18, 9.3 * s / 18);
-  cairo_line_to(cr, 8 * s / 18, 12.2 * s / 18);
-  cairo_line_to(cr, 13.2 * s / 18, 6.2 * s / 18);
+  polyline(cr, {{5 * s / 18, 9.3 * s / 18}, {8 * s / 18, 12.2 * s / 18}, {13.2 * s / 18, 6.2 * s / 18}});
   cairo_stroke(cr);
 }
 
 // 0 not chosen (a ring), 1 chosen (the main colour with a tick), 2 fixed (grey with a tick).
 void mark(cairo_t* cr, int kind) {
-  cairo_arc(cr, 9, 9, kind == 0 ? 8.25 : 9, 0, 2 * kShapePi);
+  circle(cr, 9, 9, kind == 0 ? 8.25 : 9);
   if (kind == 0) {
     setHex(cr, kGrey);
     cairo_set_line_width(cr, 1.2);
@@ -44,7 +42,7 @@ void memberTile(cairo_t* cr, bool add) {
   cairo_set_dash(cr, dash, 2, 0);
   setHex(cr, 0xB5B9C2);
   cairo_set_line_width(cr, 1);
-  cairo_arc(cr, 19, 19, 18, 0, 2 * kShapePi);
+  circle(cr, 19, 19, 18);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_set_line_width(cr, 1.6);
@@ -63,12 +61,9 @@ void camera(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
   roundedRect(cr, 1.5, 5, 21, 15, 3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 7.5, 5);
-  cairo_line_to(cr, 9, 2.5);
-  cairo_line_to(cr, 15, 2.5);
-  cairo_line_to(cr, 16.5, 5);
+  polyline(cr, {{7.5, 5}, {9, 2.5}, {15, 2.5}, {16.5, 5}});
   cairo_stroke(cr);
-  cairo_arc(cr, 12, 12.5, 4, 0, 2 * kShapePi);
+  circle(cr, 12, 12.5, 4);
   cairo_stroke(cr);
 }
 
@@ -88,7 +83,7 @@ void cameraBadge(cairo_t* cr) {
 void person(cairo_t* cr, double x, double y) {
   setHex(cr, kInk);
   cairo_set_line_width(cr, 1.4);
-  cairo_arc(cr, x, y, 3.2, 0, 2 * kShapePi);
+  circle(cr, x, y, 3.2);
   cairo_stroke(cr);
   cairo_arc(cr, x, y + 10.5, 6, kShapePi, 2 * kShapePi);
   cairo_stroke(cr);
@@ -107,12 +102,8 @@ void startGroup(cairo_t* cr) {
 // Two arrows round a person: switch the chat identity.
 void switchAccount(cairo_t* cr) {
   person(cr, 11, 8);
-  cairo_move_to(cr, 2, 6);
-  cairo_line_to(cr, 4, 3);
-  cairo_line_to(cr, 6, 6);
-  cairo_move_to(cr, 16, 16);
-  cairo_line_to(cr, 18, 19);
-  cairo_line_to(cr, 20, 16);
+  polyline(cr, {{2, 6}, {4, 3}, {6, 6}});
+  polyline(cr, {{16, 16}, {18, 19}, {20, 16}});
   cairo_stroke(cr);
 }
 
@@ -120,7 +111,7 @@ void switchAccount(cairo_t* cr) {
 void moreDots(cairo_t* cr) {
   setHex(cr, kInk);
   for (double x : {3.5, 10.0, 16.5}) {
-    cairo_arc(cr, x, 10, 1.8, 0, 2 * kShapePi);
+    circle(cr, x, 10, 1.8);
     cairo_fill(cr);
   }
 }
@@ -145,22 +136,14 @@ void muteBell(cairo_t* cr) {
 void chevron(cairo_t* cr, bool up) {
   setHex(cr, kInk);
   cairo_set_line_width(cr, 1.4);
-  cairo_move_to(cr, 3, up ? 8 : 4);
-  cairo_line_to(cr, 6, up ? 5 : 7);
-  cairo_line_to(cr, 9, up ? 8 : 4);
+  polyline(cr, {{3, up ? 8.0 : 4.0}, {6, up ? 5.0 : 7.0}, {9, up ? 8.0 : 4.0}});
   cairo_stroke(cr);
 }
 
 // A horn in the accent blue: the message banner's icon.
 void horn(cairo_t* cr) {
   setHex(cr, 0x3F57B6);
-  cairo_move_to(cr, 2, 5.5);
-  cairo_line_to(cr, 5, 5.5);
-  cairo_line_to(cr, 11, 2);
-  cairo_line_to(cr, 11, 13);
-  cairo_line_to(cr, 5, 9.5);
-  cairo_line_to(cr, 2, 9.5);
-  cairo_close_path(cr);
+  polygon(cr, {{2, 5.5}, {5, 5.5}, {11, 2}, {11, 13}, {5, 9.5}, {2, 9.5}});
   cairo_fill(cr);
   cairo_rectangle(cr, 5, 9.5, 2, 3.5);
   cairo_fill(cr);
@@ -189,13 +172,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_message_group", 20, 20, [](cairo_t* cr) {
     setHex(cr, kInk);
     cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, 3, 6);
-    cairo_line_to(cr, 8, 6);
-    cairo_line_to(cr, 9.5, 7.5);
-    cairo_line_to(cr, 17, 7.5);
-    cairo_line_to(cr, 17, 16);
-    cairo_line_to(cr, 3, 16);
-    cairo_close_path(cr);
+    polygon(cr, {{3, 6}, {8, 6}, {9.5, 7.5}, {17, 7.5}, {17, 16}, {3, 16}});
     cairo_stroke(cr);
     cairo_move_to(cr, 5, 4);
     cairo_line_to(cr, 15, 4);
@@ -205,15 +182,11 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_message_setting", 20, 20, [](cairo_t* cr) {
     setHex(cr, kInk);
     cairo_set_line_width(cr, 1.4);
-    for (int i = 0; i < 8; ++i) {
-      const double a = i * kShapePi / 4;
-      cairo_move_to(cr, 10 + 5.5 * std::cos(a), 10 + 5.5 * std::sin(a));
-      cairo_line_to(cr, 10 + 8 * std::cos(a), 10 + 8 * std::sin(a));
-    }
+    gearTeeth(cr, 10, 10, 5.5, 8);
     cairo_stroke(cr);
-    cairo_arc(cr, 10, 10, 5.5, 0, 2 * kShapePi);
+    circle(cr, 10, 10, 5.5);
     cairo_stroke(cr);
-    cairo_arc(cr, 10, 10, 2.2, 0, 2 * kShapePi);
+    circle(cr, 10, 10, 2.2);
     cairo_stroke(cr);
   });
   // Read all: a double tick.
@@ -221,9 +194,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
     setHex(cr, kInk);
     cairo_set_line_width(cr, 1.5);
     for (double dx : {0.0, 5.0}) {
-      cairo_move_to(cr, 2 + dx, 10);
-      cairo_line_to(cr, 6 + dx, 14);
-      cairo_line_to(cr, 13 + dx, 6);
+      polyline(cr, {{2 + dx, 10}, {6 + dx, 14}, {13 + dx, 6}});
     }
     cairo_stroke(cr);
   });
@@ -231,21 +202,15 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_group_send", 20, 20, [](cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, 3, 9);
-    cairo_line_to(cr, 17, 3);
-    cairo_line_to(cr, 12, 17);
-    cairo_line_to(cr, 9.5, 11);
-    cairo_close_path(cr);
+    polygon(cr, {{3, 9}, {17, 3}, {12, 17}, {9.5, 11}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_allread", 20, 20, [](cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, 1.5);
-    cairo_arc(cr, 10, 10, 7.5, 0, 2 * kShapePi);
+    circle(cr, 10, 10, 7.5);
     cairo_stroke(cr);
-    cairo_move_to(cr, 6.5, 10);
-    cairo_line_to(cr, 9, 12.5);
-    cairo_line_to(cr, 13.5, 7.5);
+    polyline(cr, {{6.5, 10}, {9, 12.5}, {13.5, 7.5}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_edit_white", 20, 20, [](cairo_t* cr) {
@@ -258,16 +223,14 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   for (auto [name, colour] : {std::pair{"icon_chat_badge_gray", 0xC4C7CEu}, std::pair{"icon_chat_badge_blue", 0x3D7BF7u}})
     ok &= png(dir, name, 5, 5, [colour = colour](cairo_t* cr) {
       setHex(cr, colour);
-      cairo_arc(cr, 2.5, 2.5, 2.5, 0, 2 * kShapePi);
+      circle(cr, 2.5, 2.5, 2.5);
       cairo_fill(cr);
     });
   // The group settings: the rows' disclosure arrow, the owner's rename pencil, the role badges.
   ok &= png(dir, "icon_chat_arrow", 14, 14, [](cairo_t* cr) {
     setHex(cr, 0xA4A8B0);
     cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, 5, 3);
-    cairo_line_to(cr, 9.5, 7);
-    cairo_line_to(cr, 5, 11);
+    polyline(cr, {{5, 3}, {9.5, 7}, {5, 11}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_edit_gray", 16, 16, [](cairo_t* cr) {
@@ -280,10 +243,10 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   for (auto [name, colour] : {std::pair{"icon_chat_owner", 0xF5A623u}, std::pair{"icon_chat_admin", 0x3D7BF7u}})
     ok &= png(dir, name, 18, 18, [colour = colour](cairo_t* cr) {
       setHex(cr, 0xFFFFFF);
-      cairo_arc(cr, 9, 9, 9, 0, 2 * kShapePi);
+      circle(cr, 9, 9, 9);
       cairo_fill(cr);
       setHex(cr, colour);
-      cairo_arc(cr, 9, 9, 7.5, 0, 2 * kShapePi);
+      circle(cr, 9, 9, 7.5);
       cairo_fill(cr);
       // A five-pointed star.
       setHex(cr, 0xFFFFFF);
@@ -326,9 +289,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
     cairo_set_line_width(cr, 1.4);
     roundedRect(cr, 2, 3, 16, 11, 3);
     cairo_stroke(cr);
-    cairo_move_to(cr, 6, 14);
-    cairo_line_to(cr, 5, 17.5);
-    cairo_line_to(cr, 10, 14);
+    polyline(cr, {{6, 14}, {5, 17.5}, {10, 14}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_arrow_up", 12, 12, [](cairo_t* cr) { chevron(cr, true); });

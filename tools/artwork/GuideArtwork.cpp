@@ -30,7 +30,7 @@ void plusSign(cairo_t* cr, double s) {
 
 void deleteSign(cairo_t* cr, double s) {
   setHex(cr, 0x000000, 0.55);
-  cairo_arc(cr, s / 2, s / 2, s * 0.36, 0, 2 * kPi);
+  circle(cr, s / 2, s / 2, s * 0.36);
   cairo_fill(cr);
   cairo_set_line_width(cr, s * 0.07);
   setHex(cr, 0xFFFFFF);
@@ -43,10 +43,10 @@ void deleteSign(cairo_t* cr, double s) {
 
 void defaultAvatar(cairo_t* cr, double s) {
   setHex(cr, 0xD5DAE3);
-  cairo_arc(cr, s / 2, s / 2, s / 2, 0, 2 * kPi);
+  circle(cr, s / 2, s / 2, s / 2);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
-  cairo_arc(cr, s / 2, s * 0.4, s * 0.17, 0, 2 * kPi);
+  circle(cr, s / 2, s * 0.4, s * 0.17);
   cairo_fill(cr);
   cairo_arc(cr, s / 2, s * 0.95, s * 0.32, kPi, 2 * kPi);
   cairo_fill(cr);
@@ -55,7 +55,7 @@ void defaultAvatar(cairo_t* cr, double s) {
 void moreDots(cairo_t* cr, double s) {
   setHex(cr, 0x000000);
   for (int i = 0; i < 3; ++i) {
-    cairo_arc(cr, s * (0.25 + 0.25 * i), s / 2, s * 0.08, 0, 2 * kPi);
+    circle(cr, s * (0.25 + 0.25 * i), s / 2, s * 0.08);
     cairo_fill(cr);
   }
 }
@@ -66,9 +66,7 @@ void downArrow(cairo_t* cr, double w, double h) {
   cairo_move_to(cr, w / 2, 1);
   cairo_line_to(cr, w / 2, h - 2);
   cairo_stroke(cr);
-  cairo_move_to(cr, w * 0.15, h - 8);
-  cairo_line_to(cr, w / 2, h - 1.5);
-  cairo_line_to(cr, w * 0.85, h - 8);
+  polyline(cr, {{w * 0.15, h - 8}, {w / 2, h - 1.5}, {w * 0.85, h - 8}});
   cairo_stroke(cr);
 }
 

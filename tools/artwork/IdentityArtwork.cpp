@@ -35,14 +35,12 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     identityCard(cr, 83, 40, 120, 78);
-    cairo_arc(cr, 196, 112, 22, 0, 2 * kShapePi);
+    circle(cr, 196, 112, 22);
     setHex(cr, 0x22C55E);
     cairo_fill(cr);
     cairo_set_line_width(cr, 4);
     setHex(cr, 0xFFFFFF);
-    cairo_move_to(cr, 185, 112);
-    cairo_line_to(cr, 193, 120);
-    cairo_line_to(cr, 207, 104);
+    polyline(cr, {{185, 112}, {193, 120}, {207, 104}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_open_account_flow_close", 24, 24, [](cairo_t* cr) {
@@ -60,30 +58,21 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
     roundedRect(cr, 12, 3, 12, 6, 2);
     cairo_fill(cr);
-    cairo_arc(cr, 18, 17.5, 6.5, 0, 2 * kShapePi);
+    circle(cr, 18, 17.5, 6.5);
     setHex(cr, 0xF5F5F5);
     cairo_fill(cr);
-    cairo_arc(cr, 18, 17.5, 4, 0, 2 * kShapePi);
+    circle(cr, 18, 17.5, 4);
     setHex(cr, 0x9CA3AF);
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_realname_triangle_down", 12, 12, [](cairo_t* cr) {
     setHex(cr, 0x6B7280);
-    cairo_move_to(cr, 2.5, 4);
-    cairo_line_to(cr, 9.5, 4);
-    cairo_line_to(cr, 6, 8.5);
-    cairo_close_path(cr);
+    polygon(cr, {{2.5, 4}, {9.5, 4}, {6, 8.5}});
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_realname_notice", 15, 12, [](cairo_t* cr) {
     setHex(cr, 0x507DAE);
-    cairo_move_to(cr, 1, 4);
-    cairo_line_to(cr, 5, 4);
-    cairo_line_to(cr, 10, 1);
-    cairo_line_to(cr, 10, 11);
-    cairo_line_to(cr, 5, 8);
-    cairo_line_to(cr, 1, 8);
-    cairo_close_path(cr);
+    polygon(cr, {{1, 4}, {5, 4}, {10, 1}, {10, 11}, {5, 8}, {1, 8}});
     cairo_fill(cr);
     cairo_set_line_width(cr, 1.2);
     cairo_arc(cr, 10.5, 6, 3.5, -0.9, 0.9);

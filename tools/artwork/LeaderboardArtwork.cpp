@@ -26,36 +26,22 @@ void centredText(cairo_t* cr, const char* text, double cx, double cy, double siz
 // A medal of the profit ranking: a ribbon behind a metal disc with its place.
 void medal(cairo_t* cr, const Metal& m, const char* place) {
   setHex(cr, 0x4D6BFE);
-  cairo_move_to(cr, 6, 0);
-  cairo_line_to(cr, 10, 0);
-  cairo_line_to(cr, 12, 8);
-  cairo_line_to(cr, 8, 8);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 13, 0);
-  cairo_line_to(cr, 17, 0);
-  cairo_line_to(cr, 15, 8);
-  cairo_line_to(cr, 11, 8);
-  cairo_close_path(cr);
+  polygon(cr, {{6, 0}, {10, 0}, {12, 8}, {8, 8}});
+  polygon(cr, {{13, 0}, {17, 0}, {15, 8}, {11, 8}});
   cairo_fill(cr);
   setHex(cr, m.dark);
-  cairo_arc(cr, 11.5, 14.5, 8.5, 0, 2 * kShapePi);
+  circle(cr, 11.5, 14.5, 8.5);
   cairo_fill(cr);
   setHex(cr, m.light);
-  cairo_arc(cr, 11.5, 14.5, 6.8, 0, 2 * kShapePi);
+  circle(cr, 11.5, 14.5, 6.8);
   cairo_fill(cr);
   centredText(cr, place, 11.5, 14.5, 8, 0x7A4A00);
 }
 
 // A three-pointed crown filling the picture.
 void crown(cairo_t* cr, double w, double h, const Metal& m) {
-  cairo_move_to(cr, 0.5, h * 0.25);
-  cairo_line_to(cr, w * 0.28, h * 0.55);
-  cairo_line_to(cr, w * 0.5, 0.5);
-  cairo_line_to(cr, w * 0.72, h * 0.55);
-  cairo_line_to(cr, w - 0.5, h * 0.25);
-  cairo_line_to(cr, w - 1.5, h - 0.5);
-  cairo_line_to(cr, 1.5, h - 0.5);
-  cairo_close_path(cr);
+  polygon(cr, {{0.5, h * 0.25}, {w * 0.28, h * 0.55}, {w * 0.5, 0.5}, {w * 0.72, h * 0.55}, {w - 0.5, h * 0.25},
+               {w - 1.5, h - 0.5}, {1.5, h - 0.5}});
   setHex(cr, m.light);
   cairo_fill_preserve(cr);
   setHex(cr, m.dark);
@@ -66,7 +52,7 @@ void crown(cairo_t* cr, double w, double h, const Metal& m) {
 // A place badge: a disc in the podium colour with the number in white.
 void badge(cairo_t* cr, double side, unsigned colour, const char* number) {
   setHex(cr, colour);
-  cairo_arc(cr, side / 2, side / 2, side / 2, 0, 2 * kShapePi);
+  circle(cr, side / 2, side / 2, side / 2);
   cairo_fill(cr);
   centredText(cr, number, side / 2, side / 2, side * 0.62, 0xFFFFFF);
 }
@@ -81,9 +67,9 @@ void rankBackground(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   cairo_pattern_destroy(fill);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.10);
-  cairo_arc(cr, w - 40, 20, 80, 0, 2 * kShapePi);
+  circle(cr, w - 40, 20, 80);
   cairo_fill(cr);
-  cairo_arc(cr, 30, h + 10, 60, 0, 2 * kShapePi);
+  circle(cr, 30, h + 10, 60);
   cairo_fill(cr);
 }
 

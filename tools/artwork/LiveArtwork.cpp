@@ -63,11 +63,11 @@ void gift(cairo_t* cr, double s) {
 void coin(cairo_t* cr, double s) {
   cairo_scale(cr, s / 24, s / 24);
   setHex(cr, kGold);
-  cairo_arc(cr, 12, 12, 11, 0, 2 * kShapePi);
+  circle(cr, 12, 12, 11);
   cairo_fill(cr);
   setHex(cr, 0xE08E00);
   cairo_set_line_width(cr, 1.5);
-  cairo_arc(cr, 12, 12, 8.5, 0, 2 * kShapePi);
+  circle(cr, 12, 12, 8.5);
   cairo_stroke(cr);
   centredText(cr, "$", 12, 12, 11, 0xFFFFFF);
 }
@@ -75,14 +75,12 @@ void coin(cairo_t* cr, double s) {
 // A filled circle with a white check or cross.
 void mark(cairo_t* cr, double s, unsigned colour, bool check) {
   setHex(cr, colour);
-  cairo_arc(cr, s / 2, s / 2, s / 2, 0, 2 * kShapePi);
+  circle(cr, s / 2, s / 2, s / 2);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, s / 9);
   if (check) {
-    cairo_move_to(cr, s * 0.28, s * 0.52);
-    cairo_line_to(cr, s * 0.44, s * 0.68);
-    cairo_line_to(cr, s * 0.73, s * 0.36);
+    polyline(cr, {{s * 0.28, s * 0.52}, {s * 0.44, s * 0.68}, {s * 0.73, s * 0.36}});
   } else {
     cairo_move_to(cr, s * 0.33, s * 0.33);
     cairo_line_to(cr, s * 0.67, s * 0.67);
@@ -96,13 +94,9 @@ void chevron(cairo_t* cr, double s, bool up, unsigned colour) {
   setHex(cr, colour);
   cairo_set_line_width(cr, s / 10);
   if (up) {
-    cairo_move_to(cr, s * 0.25, s * 0.6);
-    cairo_line_to(cr, s * 0.5, s * 0.35);
-    cairo_line_to(cr, s * 0.75, s * 0.6);
+    polyline(cr, {{s * 0.25, s * 0.6}, {s * 0.5, s * 0.35}, {s * 0.75, s * 0.6}});
   } else {
-    cairo_move_to(cr, s * 0.25, s * 0.4);
-    cairo_line_to(cr, s * 0.5, s * 0.65);
-    cairo_line_to(cr, s * 0.75, s * 0.4);
+    polyline(cr, {{s * 0.25, s * 0.4}, {s * 0.5, s * 0.65}, {s * 0.75, s * 0.4}});
   }
   cairo_stroke(cr);
 }
@@ -148,11 +142,11 @@ void smiley(cairo_t* cr, double s, unsigned colour) {
   const double c = s / 2, r = s * 0.4;
   setHex(cr, colour);
   cairo_set_line_width(cr, s / 14);
-  cairo_arc(cr, c, c, r, 0, 2 * kShapePi);
+  circle(cr, c, c, r);
   cairo_stroke(cr);
-  cairo_arc(cr, c - r * 0.38, c - r * 0.25, s / 22, 0, 2 * kShapePi);
+  circle(cr, c - r * 0.38, c - r * 0.25, s / 22);
   cairo_fill(cr);
-  cairo_arc(cr, c + r * 0.38, c - r * 0.25, s / 22, 0, 2 * kShapePi);
+  circle(cr, c + r * 0.38, c - r * 0.25, s / 22);
   cairo_fill(cr);
   cairo_arc(cr, c, c + r * 0.05, r * 0.5, 0.15 * kShapePi, 0.85 * kShapePi);
   cairo_stroke(cr);
@@ -205,24 +199,21 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_answer_bg", 315, 144, banner);
   ok &= png(dir, "icon_answer_result", 80, 80, [](cairo_t* cr) {
     setHex(cr, 0xEEF2FF);
-    cairo_arc(cr, 40, 40, 38, 0, 2 * kShapePi);
+    circle(cr, 40, 40, 38);
     cairo_fill(cr);
     cairo_translate(cr, 20, 20);
     mark(cr, 40, kBrand, true);
   });
   ok &= png(dir, "icon_answer_bubble", 9, 5, [](cairo_t* cr) {
     setHex(cr, 0xFF8A00);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 9, 0);
-    cairo_line_to(cr, 4.5, 5);
-    cairo_close_path(cr);
+    polygon(cr, {{0, 0}, {9, 0}, {4.5, 5}});
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_answer_fold", 20, 20, [](cairo_t* cr) { chevron(cr, 20, true, 0x8A94A6); });
   ok &= png(dir, "icon_answer_unfold", 16, 16, [](cairo_t* cr) { chevron(cr, 16, false, 0x8A94A6); });
   ok &= png(dir, "icon_living_answer", 32, 32, [](cairo_t* cr) {
     setHex(cr, kBrand);
-    cairo_arc(cr, 16, 16, 15, 0, 2 * kShapePi);
+    circle(cr, 16, 16, 15);
     cairo_fill(cr);
     centredText(cr, "?", 16, 16, 18, 0xFFFFFF);
   });
@@ -230,12 +221,9 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_living_play", 16, 16, [](cairo_t* cr) {
     setHex(cr, 0x8A94A6);
     cairo_set_line_width(cr, 1.3);
-    cairo_arc(cr, 8, 8, 6.6, 0, 2 * kShapePi);
+    circle(cr, 8, 8, 6.6);
     cairo_stroke(cr);
-    cairo_move_to(cr, 6.5, 5.2);
-    cairo_line_to(cr, 11, 8);
-    cairo_line_to(cr, 6.5, 10.8);
-    cairo_close_path(cr);
+    polygon(cr, {{6.5, 5.2}, {11, 8}, {6.5, 10.8}});
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_living_comment", 16, 16, [](cairo_t* cr) {
@@ -243,14 +231,12 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
     cairo_set_line_width(cr, 1.3);
     roundedRect(cr, 1.5, 2, 13, 9.5, 3);
     cairo_stroke(cr);
-    cairo_move_to(cr, 4.5, 11.5);
-    cairo_line_to(cr, 4.5, 14.5);
-    cairo_line_to(cr, 8, 11.5);
+    polyline(cr, {{4.5, 11.5}, {4.5, 14.5}, {8, 11.5}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_living_like", 32, 32, [](cairo_t* cr) {
     setHex(cr, 0xFFEEF0);
-    cairo_arc(cr, 16, 16, 15, 0, 2 * kShapePi);
+    circle(cr, 16, 16, 15);
     cairo_fill(cr);
     cairo_translate(cr, 6, 7);
     heart(cr, 20, 0xFF4D6A);
@@ -264,12 +250,7 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
     setHex(cr, 0x4A5468);
     cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, 13, 12.5);
-    cairo_line_to(cr, 18, 7);
-    cairo_line_to(cr, 31, 7);
-    cairo_line_to(cr, 31, 18);
-    cairo_line_to(cr, 18, 18);
-    cairo_close_path(cr);
+    polygon(cr, {{13, 12.5}, {18, 7}, {31, 7}, {31, 18}, {18, 18}});
     cairo_stroke(cr);
     cairo_move_to(cr, 21, 9.5);
     cairo_line_to(cr, 27, 15.5);

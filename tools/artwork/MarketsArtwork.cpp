@@ -27,7 +27,7 @@ void magnifier(cairo_t* cr, unsigned colour, double w) {
   const double s = w / 20;
   cairo_set_line_width(cr, 1.7 * s);
   setHex(cr, colour);
-  cairo_arc(cr, 9 * s, 9 * s, 5.5 * s, 0, 2 * kPi);
+  circle(cr, 9 * s, 9 * s, 5.5 * s);
   cairo_stroke(cr);
   cairo_move_to(cr, 13 * s, 13 * s);
   cairo_line_to(cr, 17 * s, 17 * s);
@@ -42,7 +42,7 @@ void sliders(cairo_t* cr) {
     cairo_move_to(cr, 3, y);
     cairo_line_to(cr, 17, y);
     cairo_stroke(cr);
-    cairo_arc(cr, i == 1 ? 13 : 7, y, 2, 0, 2 * kPi);
+    circle(cr, i == 1 ? 13 : 7, y, 2);
     setHex(cr, 0xFFFFFF);
     cairo_fill_preserve(cr);
     setHex(cr, kInk);
@@ -54,9 +54,7 @@ void arrow(cairo_t* cr, bool right) {
   cairo_set_line_width(cr, 1.6);
   setHex(cr, kInk);
   const double x0 = right ? 6 : 12, x1 = right ? 12 : 6;
-  cairo_move_to(cr, x0, 14);
-  cairo_line_to(cr, x1, 20);
-  cairo_line_to(cr, x0, 26);
+  polyline(cr, {{x0, 14}, {x1, 20}, {x0, 26}});
   cairo_stroke(cr);
 }
 
@@ -91,15 +89,12 @@ void handle(cairo_t* cr) {
 
 void triangle(cairo_t* cr, bool up) {
   setHex(cr, 0x0273E5);
-  cairo_move_to(cr, 3, up ? 10 : 5);
-  cairo_line_to(cr, 12, up ? 10 : 5);
-  cairo_line_to(cr, 7.5, up ? 5 : 10);
-  cairo_close_path(cr);
+  polygon(cr, {{3, up ? 10.0 : 5.0}, {12, up ? 10.0 : 5.0}, {7.5, up ? 5.0 : 10.0}});
   cairo_fill(cr);
 }
 
 void closeDisc(cairo_t* cr, double w, unsigned disc) {
-  cairo_arc(cr, w / 2, w / 2, w / 2 - 0.5, 0, 2 * kPi);
+  circle(cr, w / 2, w / 2, w / 2 - 0.5);
   setHex(cr, disc);
   cairo_fill(cr);
   cairo_set_line_width(cr, w / 12);
@@ -113,26 +108,18 @@ void closeDisc(cairo_t* cr, double w, unsigned disc) {
 }
 
 void cornerTick(cairo_t* cr) {
-  cairo_move_to(cr, 19, 0);
-  cairo_line_to(cr, 19, 13);
-  cairo_line_to(cr, 0, 13);
-  cairo_close_path(cr);
+  polygon(cr, {{19, 0}, {19, 13}, {0, 13}});
   setHex(cr, kBrand);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.3);
   setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 10, 9);
-  cairo_line_to(cr, 12.5, 11.5);
-  cairo_line_to(cr, 17, 6);
+  polyline(cr, {{10, 9}, {12.5, 11.5}, {17, 6}});
   cairo_stroke(cr);
 }
 
 void priceArrow(cairo_t* cr, bool up) {
   setHex(cr, 0x000000);
-  cairo_move_to(cr, 1, up ? 8 : 1);
-  cairo_line_to(cr, 13, up ? 8 : 1);
-  cairo_line_to(cr, 7, up ? 1 : 8);
-  cairo_close_path(cr);
+  polygon(cr, {{1, up ? 8.0 : 1.0}, {13, up ? 8.0 : 1.0}, {7, up ? 1.0 : 8.0}});
   cairo_fill(cr);
 }
 
@@ -177,10 +164,7 @@ void stylePicture(cairo_t* cr, double w, double h, int style) {
 void guidePopup(cairo_t* cr, double w, double h) {
   // The pointer under the settings circle, then the card.
   setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, w - 30, 0);
-  cairo_line_to(cr, w - 22, 8);
-  cairo_line_to(cr, w - 38, 8);
-  cairo_close_path(cr);
+  polygon(cr, {{w - 30, 0}, {w - 22, 8}, {w - 38, 8}});
   cairo_fill(cr);
   roundedRect(cr, 0, 8, w, h - 8, 10);
   cairo_fill(cr);

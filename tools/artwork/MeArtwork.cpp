@@ -16,15 +16,11 @@ constexpr unsigned kGold = 0xECC7A0;
 void gear(cairo_t* cr) {
   setHex(cr, kInk);
   cairo_set_line_width(cr, 1.8);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kShapePi / 4;
-    cairo_move_to(cr, 10 + 6 * std::cos(a), 10 + 6 * std::sin(a));
-    cairo_line_to(cr, 10 + 8.6 * std::cos(a), 10 + 8.6 * std::sin(a));
-  }
+  gearTeeth(cr, 10, 10, 6, 8.6);
   cairo_stroke(cr);
-  cairo_arc(cr, 10, 10, 5.6, 0, 2 * kShapePi);
+  circle(cr, 10, 10, 5.6);
   cairo_stroke(cr);
-  cairo_arc(cr, 10, 10, 2.2, 0, 2 * kShapePi);
+  circle(cr, 10, 10, 2.2);
   cairo_stroke(cr);
 }
 
@@ -43,14 +39,7 @@ void headset(cairo_t* cr) {
 
 void crown(cairo_t* cr, unsigned colour) {
   setHex(cr, colour);
-  cairo_move_to(cr, 1, 3.5);
-  cairo_line_to(cr, 3.8, 6.5);
-  cairo_line_to(cr, 6, 1.5);
-  cairo_line_to(cr, 8.2, 6.5);
-  cairo_line_to(cr, 11, 3.5);
-  cairo_line_to(cr, 10, 10);
-  cairo_line_to(cr, 2, 10);
-  cairo_close_path(cr);
+  polygon(cr, {{1, 3.5}, {3.8, 6.5}, {6, 1.5}, {8.2, 6.5}, {11, 3.5}, {10, 10}, {2, 10}});
   cairo_fill(cr);
 }
 
@@ -58,9 +47,7 @@ void chevron(cairo_t* cr, unsigned colour, double size, double width) {
   setHex(cr, colour);
   cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, size * 0.35, size * 0.2);
-  cairo_line_to(cr, size * 0.65, size * 0.5);
-  cairo_line_to(cr, size * 0.35, size * 0.8);
+  polyline(cr, {{size * 0.35, size * 0.2}, {size * 0.65, size * 0.5}, {size * 0.35, size * 0.8}});
   cairo_stroke(cr);
 }
 
@@ -70,7 +57,7 @@ void wallet(cairo_t* cr, bool in) {
   setHex(cr, in ? 0x22C55E : 0x3B82F6);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
-  cairo_arc(cr, 19, 17, 1.8, 0, 2 * kShapePi);
+  circle(cr, 19, 17, 1.8);
   cairo_fill(cr);
   setHex(cr, kInk);
   cairo_set_line_width(cr, 2);
@@ -79,19 +66,17 @@ void wallet(cairo_t* cr, bool in) {
   cairo_move_to(cr, 13, 1.5);
   cairo_line_to(cr, 13, 11);
   const double tip = in ? 11 : 1.5, back = in ? 7.5 : 5;
-  cairo_move_to(cr, 9.5, back);
-  cairo_line_to(cr, 13, tip);
-  cairo_line_to(cr, 16.5, back);
+  polyline(cr, {{9.5, back}, {13, tip}, {16.5, back}});
   cairo_stroke(cr);
 }
 
 void coin(cairo_t* cr) {
   setHex(cr, 0xFFE05D);
-  cairo_arc(cr, 36, 36, 30, 0, 2 * kShapePi);
+  circle(cr, 36, 36, 30);
   cairo_fill(cr);
   setHex(cr, 0xE0B100);
   cairo_set_line_width(cr, 4);
-  cairo_arc(cr, 36, 36, 24, 0, 2 * kShapePi);
+  circle(cr, 36, 36, 24);
   cairo_stroke(cr);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 30);

@@ -23,16 +23,16 @@ void moversBell(cairo_t* cr, bool rung) {
   cairo_close_path(cr);
   if (rung) cairo_fill_preserve(cr);
   cairo_stroke(cr);
-  cairo_arc(cr, 8, 13.5, 1.5, 0, 2 * kShapePi);
+  circle(cr, 8, 13.5, 1.5);
   cairo_fill(cr);
 }
 
 void moversInfo(cairo_t* cr) {
   setHex(cr, kMoversGrey);
   cairo_set_line_width(cr, 1.1);
-  cairo_arc(cr, 6, 6, 5, 0, 2 * kShapePi);
+  circle(cr, 6, 6, 5);
   cairo_stroke(cr);
-  cairo_arc(cr, 6, 3.6, 0.75, 0, 2 * kShapePi);
+  circle(cr, 6, 3.6, 0.75);
   cairo_fill(cr);
   cairo_rectangle(cr, 5.4, 5, 1.2, 4);
   cairo_fill(cr);
@@ -45,15 +45,11 @@ void moversArrow(cairo_t* cr, bool up) {
   if (up) {
     cairo_move_to(cr, 1.5, 8.5);
     cairo_line_to(cr, 8.5, 1.5);
-    cairo_move_to(cr, 3.5, 1.5);
-    cairo_line_to(cr, 8.5, 1.5);
-    cairo_line_to(cr, 8.5, 6.5);
+    polyline(cr, {{3.5, 1.5}, {8.5, 1.5}, {8.5, 6.5}});
   } else {
     cairo_move_to(cr, 1.5, 1.5);
     cairo_line_to(cr, 8.5, 8.5);
-    cairo_move_to(cr, 3.5, 8.5);
-    cairo_line_to(cr, 8.5, 8.5);
-    cairo_line_to(cr, 8.5, 3.5);
+    polyline(cr, {{3.5, 8.5}, {8.5, 8.5}, {8.5, 3.5}});
   }
   cairo_stroke(cr);
 }
@@ -61,7 +57,7 @@ void moversArrow(cairo_t* cr, bool up) {
 void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
   setHex(cr, colour);
   cairo_set_line_width(cr, 1.3);
-  cairo_arc(cr, 6, 6, 4.8, 0, 2 * kShapePi);
+  circle(cr, 6, 6, 4.8);
   cairo_stroke(cr);
   if (plus) {
     cairo_move_to(cr, 6, 3.5);
@@ -69,9 +65,7 @@ void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
     cairo_move_to(cr, 3.5, 6);
     cairo_line_to(cr, 8.5, 6);
   } else {
-    cairo_move_to(cr, 3.6, 6.1);
-    cairo_line_to(cr, 5.3, 7.8);
-    cairo_line_to(cr, 8.5, 4.4);
+    polyline(cr, {{3.6, 6.1}, {5.3, 7.8}, {8.5, 4.4}});
   }
   cairo_stroke(cr);
 }
@@ -80,14 +74,7 @@ void moversThumb(cairo_t* cr, bool liked) {
   setHex(cr, liked ? kMoversBlue : kMoversGrey);
   cairo_set_line_width(cr, 1.2);
   cairo_rectangle(cr, 1.5, 6, 2.5, 6);
-  cairo_move_to(cr, 5, 12);
-  cairo_line_to(cr, 11, 12);
-  cairo_line_to(cr, 12.5, 7);
-  cairo_line_to(cr, 8.5, 7);
-  cairo_line_to(cr, 9, 3);
-  cairo_line_to(cr, 7.5, 2.5);
-  cairo_line_to(cr, 5, 6.5);
-  cairo_close_path(cr);
+  polygon(cr, {{5, 12}, {11, 12}, {12.5, 7}, {8.5, 7}, {9, 3}, {7.5, 2.5}, {5, 6.5}});
   if (liked) cairo_fill_preserve(cr);
   cairo_stroke(cr);
 }
@@ -99,7 +86,7 @@ void moversEye(cairo_t* cr) {
   cairo_curve_to(cr, 4, 2.5, 10, 2.5, 13, 7);
   cairo_curve_to(cr, 10, 11.5, 4, 11.5, 1, 7);
   cairo_stroke(cr);
-  cairo_arc(cr, 7, 7, 2, 0, 2 * kShapePi);
+  circle(cr, 7, 7, 2);
   cairo_fill(cr);
 }
 

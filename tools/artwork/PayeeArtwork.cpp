@@ -20,9 +20,9 @@ void headerBand(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
-  cairo_arc(cr, 330, 40, 70, 0, 2 * kShapePi);
+  circle(cr, 330, 40, 70);
   cairo_fill(cr);
-  cairo_arc(cr, 370, 110, 45, 0, 2 * kShapePi);
+  circle(cr, 370, 110, 45);
   cairo_fill(cr);
 }
 
@@ -31,12 +31,7 @@ void clearIcon(cairo_t* cr) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 11.5, 3);
-  cairo_line_to(cr, 17, 8.5);
-  cairo_line_to(cr, 9.5, 16);
-  cairo_line_to(cr, 5.5, 16);
-  cairo_line_to(cr, 3, 13.5);
-  cairo_close_path(cr);
+  polygon(cr, {{11.5, 3}, {17, 8.5}, {9.5, 16}, {5.5, 16}, {3, 13.5}});
   cairo_stroke(cr);
   cairo_move_to(cr, 7.5, 7);
   cairo_line_to(cr, 13, 12.5);
@@ -51,12 +46,7 @@ void editIcon(cairo_t* cr) {
   setHex(cr, 0x0F171B);
   cairo_set_line_width(cr, 1.2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 8.5, 1.5);
-  cairo_line_to(cr, 10.5, 3.5);
-  cairo_line_to(cr, 4, 10);
-  cairo_line_to(cr, 1.5, 10.5);
-  cairo_line_to(cr, 2, 8);
-  cairo_close_path(cr);
+  polygon(cr, {{8.5, 1.5}, {10.5, 3.5}, {4, 10}, {1.5, 10.5}, {2, 8}});
   cairo_stroke(cr);
   cairo_move_to(cr, 7, 3);
   cairo_line_to(cr, 9, 5);

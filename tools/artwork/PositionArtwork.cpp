@@ -19,11 +19,7 @@ void profitRibbon(cairo_t* cr, double w, double h) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0x0B / 255.0, 0xB8 / 255.0, 0xE0 / 255.0);
   cairo_pattern_add_color_stop_rgb(g, 1, 0x1F / 255.0, 0x7B / 255.0, 0xF0 / 255.0);
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, w, 0);
-  cairo_line_to(cr, w - 10, h);
-  cairo_line_to(cr, 10, h);
-  cairo_close_path(cr);
+  polygon(cr, {{0, 0}, {w, 0}, {w - 10, h}, {10, h}});
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
@@ -32,7 +28,7 @@ void profitRibbon(cairo_t* cr, double w, double h) {
 void profitClose(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
   setHex(cr, 0xFFFFFF);
-  cairo_arc(cr, 12, 12, 11, 0, 2 * kPositionPi);
+  circle(cr, 12, 12, 11);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 2);
   cairo_move_to(cr, 8, 8);
@@ -43,16 +39,14 @@ void profitClose(cairo_t* cr) {
 }
 
 void fullScreen(cairo_t* cr, double s) {
-  cairo_arc(cr, s / 2, s / 2, s / 2, 0, 2 * kPositionPi);
+  circle(cr, s / 2, s / 2, s / 2);
   setHex(cr, 0x000000, 0.25);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.6);
   setHex(cr, 0xFFFFFF);
   const double a = s * 0.28, b = s * 0.72, l = s * 0.16;
   for (const auto& [x, y, dx, dy] : {std::array<double, 4>{a, a, 1, 1}, {b, a, -1, 1}, {a, b, 1, -1}, {b, b, -1, -1}}) {
-    cairo_move_to(cr, x, y + dy * l);
-    cairo_line_to(cr, x, y);
-    cairo_line_to(cr, x + dx * l, y);
+    polyline(cr, {{x, y + dy * l}, {x, y}, {x + dx * l, y}});
   }
   cairo_stroke(cr);
 }

@@ -24,15 +24,13 @@ void plus(cairo_t* cr) {
 }
 
 void checkMark(cairo_t* cr, bool selected) {
-  cairo_arc(cr, 6, 6, 5.4, 0, 2 * kPi);
+  circle(cr, 6, 6, 5.4);
   if (selected) {
     setHex(cr, kBrand);
     cairo_fill(cr);
     setHex(cr, kInk);
     cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 3.3, 6.2);
-    cairo_line_to(cr, 5.2, 8);
-    cairo_line_to(cr, 8.8, 4.3);
+    polyline(cr, {{3.3, 6.2}, {5.2, 8}, {8.8, 4.3}});
     cairo_stroke(cr);
     return;
   }
@@ -47,14 +45,8 @@ void bin(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr, 2, 3.5);
   cairo_line_to(cr, 12, 3.5);
-  cairo_move_to(cr, 5, 3.5);
-  cairo_line_to(cr, 5.5, 1.8);
-  cairo_line_to(cr, 8.5, 1.8);
-  cairo_line_to(cr, 9, 3.5);
-  cairo_move_to(cr, 3.2, 3.5);
-  cairo_line_to(cr, 4, 12.5);
-  cairo_line_to(cr, 10, 12.5);
-  cairo_line_to(cr, 10.8, 3.5);
+  polyline(cr, {{5, 3.5}, {5.5, 1.8}, {8.5, 1.8}, {9, 3.5}});
+  polyline(cr, {{3.2, 3.5}, {4, 12.5}, {10, 12.5}, {10.8, 3.5}});
   cairo_move_to(cr, 6, 6);
   cairo_line_to(cr, 6, 10);
   cairo_move_to(cr, 8, 6);
@@ -80,7 +72,7 @@ void alertBanner(cairo_t* cr) {
     cairo_fill(cr);
   }
   // The bell.
-  cairo_arc(cr, 124, 62, 36, 0, 2 * kPi);
+  circle(cr, 124, 62, 36);
   setHex(cr, kBrand);
   cairo_fill(cr);
   setHex(cr, kInk);
@@ -94,7 +86,7 @@ void alertBanner(cairo_t* cr) {
   cairo_move_to(cr, 103, 76);
   cairo_line_to(cr, 145, 76);
   cairo_stroke(cr);
-  cairo_arc(cr, 124, 82, 4, 0, 2 * kPi);
+  circle(cr, 124, 82, 4);
   cairo_fill(cr);
   // Rings.
   cairo_set_line_width(cr, 2.5);

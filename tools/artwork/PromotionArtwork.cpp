@@ -20,13 +20,13 @@ void topBackground(cairo_t* cr, unsigned from, unsigned to) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   for (const auto& [x, y, r] : {std::tuple{320.0, 60.0, 34.0}, std::tuple{290.0, 100.0, 22.0}, std::tuple{345.0, 115.0, 16.0}}) {
-    cairo_arc(cr, x, y, r, 0, 2 * kShapePi);
+    circle(cr, x, y, r);
     setHex(cr, 0xFFC83D);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 3);
     setHex(cr, 0xFF9F1C);
     cairo_stroke(cr);
-    cairo_arc(cr, x, y, r * 0.6, 0, 2 * kShapePi);
+    circle(cr, x, y, r * 0.6);
     cairo_set_line_width(cr, 1.5);
     setHex(cr, 0xFFE08A);
     cairo_stroke(cr);
@@ -46,9 +46,9 @@ void smallShield(cairo_t* cr) {
 void infoIcon(cairo_t* cr, double s, unsigned colour) {
   cairo_set_line_width(cr, 1.2);
   setHex(cr, colour);
-  cairo_arc(cr, s / 2, s / 2, s / 2 - 1, 0, 2 * kShapePi);
+  circle(cr, s / 2, s / 2, s / 2 - 1);
   cairo_stroke(cr);
-  cairo_arc(cr, s / 2, s * 0.3, 0.9, 0, 2 * kShapePi);
+  circle(cr, s / 2, s * 0.3, 0.9);
   cairo_fill(cr);
   cairo_move_to(cr, s / 2, s * 0.45);
   cairo_line_to(cr, s / 2, s * 0.75);
@@ -77,9 +77,9 @@ void alertBanner(cairo_t* cr) {
   cairo_rectangle(cr, cx - 5, 14, 10, 48);
   cairo_fill(cr);
   cairo_set_line_width(cr, 3);
-  cairo_arc(cr, cx - 9, 9, 6, 0, 2 * kShapePi);
+  circle(cr, cx - 9, 9, 6);
   cairo_stroke(cr);
-  cairo_arc(cr, cx + 9, 9, 6, 0, 2 * kShapePi);
+  circle(cr, cx + 9, 9, 6);
   cairo_stroke(cr);
 }
 
@@ -88,44 +88,34 @@ void brandMark(cairo_t* cr) {
   setHex(cr, 0xA6AAC0, 0.25);
   cairo_fill(cr);
   setHex(cr, 0x3F56FE);
-  cairo_move_to(cr, 70, 6);
-  cairo_line_to(cr, 88, 20);
-  cairo_line_to(cr, 106, 6);
+  polyline(cr, {{70, 6}, {88, 20}, {106, 6}});
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
 }
 
 void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
-  cairo_arc(cr, 12.5, 12.5, 12, 0, 2 * kShapePi);
+  circle(cr, 12.5, 12.5, 12);
   setHex(cr, colour);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 2);
   if (kind == 0) {  // a dollar coin
-    cairo_arc(cr, 12.5, 12.5, 6, 0, 2 * kShapePi);
+    circle(cr, 12.5, 12.5, 6);
     cairo_stroke(cr);
   } else if (kind == 1) {  // an arrow back
     cairo_arc(cr, 12.5, 12.5, 6, 0.3, 1.7 * kShapePi);
     cairo_stroke(cr);
   } else if (kind == 2) {  // a rising line
-    cairo_move_to(cr, 6, 17);
-    cairo_line_to(cr, 11, 12);
-    cairo_line_to(cr, 14, 15);
-    cairo_line_to(cr, 19, 8);
+    polyline(cr, {{6, 17}, {11, 12}, {14, 15}, {19, 8}});
     cairo_stroke(cr);
   } else {  // a crown
-    cairo_move_to(cr, 6, 17);
-    cairo_line_to(cr, 7, 8);
-    cairo_line_to(cr, 12.5, 13);
-    cairo_line_to(cr, 18, 8);
-    cairo_line_to(cr, 19, 17);
-    cairo_close_path(cr);
+    polygon(cr, {{6, 17}, {7, 8}, {12.5, 13}, {18, 8}, {19, 17}});
     cairo_fill(cr);
   }
 }
 
 void closeCross(cairo_t* cr) {
-  cairo_arc(cr, 12, 12, 11, 0, 2 * kShapePi);
+  circle(cr, 12, 12, 11);
   setHex(cr, 0x000000, 0.25);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.8);

@@ -31,10 +31,10 @@ void rulesBanner(cairo_t* cr) {
 
 void taskIcon(cairo_t* cr) {
   setHex(cr, 0x4251FF);
-  cairo_arc(cr, 17.5, 17.5, 17.5, 0, 2 * kShapePi);
+  circle(cr, 17.5, 17.5, 17.5);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
-  cairo_arc(cr, 17.5, 13, 5.5, 0, 2 * kShapePi);
+  circle(cr, 17.5, 13, 5.5);
   cairo_fill(cr);
   cairo_arc(cr, 17.5, 29, 10, kShapePi, 2 * kShapePi);
   cairo_fill(cr);
@@ -43,12 +43,7 @@ void taskIcon(cairo_t* cr) {
 void rankBadge(cairo_t* cr, unsigned colour, int rank) {
   // A ribbon hanging from the row's top edge with its number.
   setHex(cr, colour);
-  cairo_move_to(cr, 20, 0);
-  cairo_line_to(cr, 50, 0);
-  cairo_line_to(cr, 50, 52);
-  cairo_line_to(cr, 35, 44);
-  cairo_line_to(cr, 20, 52);
-  cairo_close_path(cr);
+  polygon(cr, {{20, 0}, {50, 0}, {50, 52}, {35, 44}, {20, 52}});
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

@@ -19,12 +19,9 @@ void mt5Logo(cairo_t* cr) {
   cairo_pattern_destroy(g);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 3.5);
-  cairo_move_to(cr, 13, 42);
-  cairo_line_to(cr, 24, 30);
-  cairo_line_to(cr, 33, 36);
-  cairo_line_to(cr, 47, 18);
+  polyline(cr, {{13, 42}, {24, 30}, {33, 36}, {47, 18}});
   cairo_stroke(cr);
-  cairo_arc(cr, 47, 18, 3.5, 0, 2 * kShapePi);
+  circle(cr, 47, 18, 3.5);
   cairo_fill(cr);
 }
 
@@ -46,9 +43,7 @@ void appIcon(cairo_t* cr) {
   cairo_set_line_width(cr, 6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 19, 18);
-  cairo_line_to(cr, 30, 43);
-  cairo_line_to(cr, 41, 18);
+  polyline(cr, {{19, 18}, {30, 43}, {41, 18}});
   cairo_stroke(cr);
 }
 
@@ -62,11 +57,7 @@ bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
   // The rows that send something (a password, a download link): a paper plane.
   ok &= png(dir, "mt5_dot", 12, 12, [](cairo_t* cr) {
     setHex(cr, 0x3B82F6);
-    cairo_move_to(cr, 11, 1);
-    cairo_line_to(cr, 1, 5.2);
-    cairo_line_to(cr, 4.6, 6.6);
-    cairo_line_to(cr, 6, 11);
-    cairo_close_path(cr);
+    polygon(cr, {{11, 1}, {1, 5.2}, {4.6, 6.6}, {6, 11}});
     cairo_fill(cr);
     setHex(cr, 0xFFFFFF);
     cairo_set_line_width(cr, 0.8);

@@ -1,9 +1,11 @@
 #pragma once
-// Path helpers the artwork generator's pictures share.
+// Path helpers and small shapes that the artwork generator's pictures and the simulated back end's
+// drawn pictures share (cairo only, no state).
 
 #include <cairo.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace artwork {
 
@@ -12,6 +14,38 @@ inline constexpr double kShapePi = 3.14159265358979323846;
 // Sets the source to a 0xRRGGBB colour.
 inline void setHex(cairo_t* cr, unsigned v, double alpha = 1) {
   cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
+}
+
+struct Point {
+  double x, y;
+};
+
+// Straight lines through `points` as the current path's next sub-path (the caller strokes it).
+inline void polyline(cairo_t* cr, std::initializer_list<Point> points) {
+  bool first = true;
+  for (const Point& p : points) {
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+}
+
+// The same lines closed into a shape.
+inline void polygon(cairo_t* cr, std::initializer_list<Point> points) {
+  polyline(cr, points);
+  cairo_close_path(cr);
+}
+
+// A full circle as a new sub-path.
+inline void circle(cairo_t* cr, double cx, double cy, double r) { cairo_arc(cr, cx, cy, r, 0, 2 * kShapePi); }
+
+// A gear's eight teeth: spokes from radius `from` out to `to` around (cx, cy), the path only.
+inline void gearTeeth(cairo_t* cr, double cx, double cy, double from, double to) {
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kShapePi / 4;
+    cairo_move_to(cr, cx + from * std::cos(a), cy + from * std::sin(a));
+    cairo_line_to(cr, cx + to * std::cos(a), cy + to * std::sin(a));
+  }
 }
 
 // A closed rounded rectangle as a new sub-path.

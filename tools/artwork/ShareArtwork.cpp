@@ -17,13 +17,8 @@ void save(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr, 12, 4);
   cairo_line_to(cr, 12, 15);
-  cairo_move_to(cr, 7.5, 10.5);
-  cairo_line_to(cr, 12, 15);
-  cairo_line_to(cr, 16.5, 10.5);
-  cairo_move_to(cr, 5, 15);
-  cairo_line_to(cr, 5, 19.5);
-  cairo_line_to(cr, 19, 19.5);
-  cairo_line_to(cr, 19, 15);
+  polyline(cr, {{7.5, 10.5}, {12, 15}, {16.5, 10.5}});
+  polyline(cr, {{5, 15}, {5, 19.5}, {19, 19.5}, {19, 15}});
   cairo_stroke(cr);
 }
 

@@ -29,21 +29,14 @@ void refresh(cairo_t* cr, double s, unsigned colour) {
   cairo_stroke(cr);
   const double x = c + r * std::cos(a1), y = c + r * std::sin(a1);
   const double tx = -std::sin(a1), ty = std::cos(a1), nx = std::cos(a1), ny = std::sin(a1);
-  cairo_move_to(cr, x + tx * s * 0.2, y + ty * s * 0.2);
-  cairo_line_to(cr, x + nx * s * 0.15, y + ny * s * 0.15);
-  cairo_line_to(cr, x - nx * s * 0.15, y - ny * s * 0.15);
-  cairo_close_path(cr);
+  polygon(cr, {{x + tx * s * 0.2, y + ty * s * 0.2}, {x + nx * s * 0.15, y + ny * s * 0.15},
+               {x - nx * s * 0.15, y - ny * s * 0.15}});
   cairo_fill(cr);
 }
 
 void pencil(cairo_t* cr) {
   pen(cr, 0xA9B6D8, 1.4);
-  cairo_move_to(cr, 3, 11);
-  cairo_line_to(cr, 3.5, 8.5);
-  cairo_line_to(cr, 9.5, 2.5);
-  cairo_line_to(cr, 11.5, 4.5);
-  cairo_line_to(cr, 5.5, 10.5);
-  cairo_close_path(cr);
+  polygon(cr, {{3, 11}, {3.5, 8.5}, {9.5, 2.5}, {11.5, 4.5}, {5.5, 10.5}});
   cairo_stroke(cr);
   cairo_move_to(cr, 2, 12.5);
   cairo_line_to(cr, 12, 12.5);
@@ -52,39 +45,30 @@ void pencil(cairo_t* cr) {
 
 void share(cairo_t* cr) {
   pen(cr, kInk, 1.8);
-  cairo_move_to(cr, 8, 10);
-  cairo_line_to(cr, 5, 10);
-  cairo_line_to(cr, 5, 20);
-  cairo_line_to(cr, 19, 20);
-  cairo_line_to(cr, 19, 10);
-  cairo_line_to(cr, 16, 10);
+  polyline(cr, {{8, 10}, {5, 10}, {5, 20}, {19, 20}, {19, 10}, {16, 10}});
   cairo_move_to(cr, 12, 15);
   cairo_line_to(cr, 12, 3);
-  cairo_move_to(cr, 8, 7);
-  cairo_line_to(cr, 12, 3);
-  cairo_line_to(cr, 16, 7);
+  polyline(cr, {{8, 7}, {12, 3}, {16, 7}});
   cairo_stroke(cr);
 }
 
 void thumb(cairo_t* cr) {
   setHex(cr, 0x000000, 0.12);
-  cairo_arc(cr, 11, 11.6, 9.5, 0, 2 * kShapePi);
+  circle(cr, 11, 11.6, 9.5);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
-  cairo_arc(cr, 11, 11, 9, 0, 2 * kShapePi);
+  circle(cr, 11, 11, 9);
   cairo_fill(cr);
   pen(cr, kBrand, 2);
-  cairo_arc(cr, 11, 11, 8, 0, 2 * kShapePi);
+  circle(cr, 11, 11, 8);
   cairo_stroke(cr);
 }
 
 void clock(cairo_t* cr) {
   pen(cr, kGreen, 1.5);
-  cairo_arc(cr, 8, 8, 6.3, 0, 2 * kShapePi);
+  circle(cr, 8, 8, 6.3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 8, 4.5);
-  cairo_line_to(cr, 8, 8);
-  cairo_line_to(cr, 10.5, 9.5);
+  polyline(cr, {{8, 4.5}, {8, 8}, {10.5, 9.5}});
   cairo_stroke(cr);
 }
 
@@ -126,7 +110,7 @@ void versionTop(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   setHex(cr, 0xFFFFFF, 0.6);
-  cairo_arc(cr, 230, 30, 18, 0, 2 * kShapePi);
+  circle(cr, 230, 30, 18);
   cairo_fill(cr);
   pen(cr, 0xFFFFFF, 3);
   cairo_move_to(cr, 170, 90);

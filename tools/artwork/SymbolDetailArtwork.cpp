@@ -14,25 +14,16 @@ constexpr double kPi = kShapePi;
 constexpr unsigned kInk = 0x0F171B, kGold = 0xB8864B, kMain = 0x4479FC;
 
 void vipBadge(cairo_t* cr) {
-  cairo_arc(cr, 10, 10, 9.5, 0, 2 * kPi);
+  circle(cr, 10, 10, 9.5);
   setHex(cr, 0x1C1C1C);
   cairo_fill(cr);
   setHex(cr, 0xECD3BA);
-  cairo_move_to(cr, 5, 7);
-  cairo_line_to(cr, 7.5, 13.5);
-  cairo_line_to(cr, 12.5, 13.5);
-  cairo_line_to(cr, 15, 7);
-  cairo_line_to(cr, 12, 9.5);
-  cairo_line_to(cr, 10, 5.5);
-  cairo_line_to(cr, 8, 9.5);
-  cairo_close_path(cr);
+  polygon(cr, {{5, 7}, {7.5, 13.5}, {12.5, 13.5}, {15, 7}, {12, 9.5}, {10, 5.5}, {8, 9.5}});
   cairo_fill(cr);
 }
 
 void cornerClose(cairo_t* cr) {
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, 17, 0);
-  cairo_line_to(cr, 17, 17);
+  polyline(cr, {{0, 0}, {17, 0}, {17, 17}});
   cairo_arc_negative(cr, 17, 0, 17, kPi / 2, kPi);
   setHex(cr, kGold, 0.35);
   cairo_fill(cr);
@@ -50,28 +41,19 @@ void chevron(cairo_t* cr, bool up) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   setHex(cr, kInk);
   const double tip = up ? 7 : 13, base = up ? 13 : 7;
-  cairo_move_to(cr, 5, base);
-  cairo_line_to(cr, 10, tip);
-  cairo_line_to(cr, 15, base);
+  polyline(cr, {{5, base}, {10, tip}, {15, base}});
   cairo_stroke(cr);
 }
 
 void seperator(cairo_t* cr) {
   setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 8, 0);
-  cairo_line_to(cr, 13, 0);
-  cairo_line_to(cr, 11, 8);
-  cairo_line_to(cr, 6, 8);
-  cairo_close_path(cr);
+  polygon(cr, {{8, 0}, {13, 0}, {11, 8}, {6, 8}});
   cairo_fill(cr);
 }
 
 void marker(cairo_t* cr, double alpha) {
   setHex(cr, kMain, alpha);
-  cairo_move_to(cr, 0.5, 0.5);
-  cairo_line_to(cr, 11.5, 0.5);
-  cairo_line_to(cr, 6, 8.5);
-  cairo_close_path(cr);
+  polygon(cr, {{0.5, 0.5}, {11.5, 0.5}, {6, 8.5}});
   cairo_fill(cr);
 }
 
@@ -88,19 +70,16 @@ void bell(cairo_t* cr) {
   cairo_move_to(cr, 4, 16);
   cairo_line_to(cr, 18, 16);
   cairo_stroke(cr);
-  cairo_arc(cr, 11, 18.5, 1.6, 0, 2 * kPi);
+  circle(cr, 11, 18.5, 1.6);
   cairo_fill(cr);
-  cairo_arc(cr, 11, 3.8, 1.1, 0, 2 * kPi);
+  circle(cr, 11, 3.8, 1.1);
   cairo_fill(cr);
 }
 
 // The switch-symbol mark beside the code: a small filled triangle pointing down.
 void changeMark(cairo_t* cr) {
   setHex(cr, kInk, 0.7);
-  cairo_move_to(cr, 3, 5);
-  cairo_line_to(cr, 11, 5);
-  cairo_line_to(cr, 7, 10);
-  cairo_close_path(cr);
+  polygon(cr, {{3, 5}, {11, 5}, {7, 10}});
   cairo_fill(cr);
 }
 

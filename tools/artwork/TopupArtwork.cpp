@@ -26,11 +26,9 @@ void clockFace(cairo_t* cr, double size, unsigned colour, double width) {
   const double c = size / 2;
   cairo_set_line_width(cr, width);
   setHex(cr, colour);
-  cairo_arc(cr, c, c, c - width, 0, 2 * kShapePi);
+  circle(cr, c, c, c - width);
   cairo_stroke(cr);
-  cairo_move_to(cr, c, c * 0.45);
-  cairo_line_to(cr, c, c);
-  cairo_line_to(cr, c * 1.45, c * 1.2);
+  polyline(cr, {{c, c * 0.45}, {c, c}, {c * 1.45, c * 1.2}});
   cairo_stroke(cr);
 }
 
@@ -38,12 +36,8 @@ void clockFace(cairo_t* cr, double size, unsigned colour, double width) {
 void exchange(cairo_t* cr) {
   cairo_set_line_width(cr, 1.4);
   setHex(cr, 0x4673FB);
-  cairo_move_to(cr, 2, 6);
-  cairo_line_to(cr, 14, 6);
-  cairo_line_to(cr, 11, 3);
-  cairo_move_to(cr, 14, 10);
-  cairo_line_to(cr, 2, 10);
-  cairo_line_to(cr, 5, 13);
+  polyline(cr, {{2, 6}, {14, 6}, {11, 3}});
+  polyline(cr, {{14, 10}, {2, 10}, {5, 13}});
   cairo_stroke(cr);
 }
 
@@ -59,7 +53,7 @@ void records(cairo_t* cr) {
   }
   cairo_stroke(cr);
   setHex(cr, 0xFFFFFF);
-  cairo_arc(cr, 16, 16, 5, 0, 2 * kShapePi);
+  circle(cr, 16, 16, 5);
   cairo_fill(cr);
   cairo_translate(cr, 11, 11);
   clockFace(cr, 10, 0x0F171B, 1.3);
@@ -79,9 +73,7 @@ void shield(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_set_line_width(cr, 5);
   setHex(cr, 0x2FB36B);
-  cairo_move_to(cr, 19, 40);
-  cairo_line_to(cr, 29, 51);
-  cairo_line_to(cr, 47, 30);
+  polyline(cr, {{19, 40}, {29, 51}, {47, 30}});
   cairo_stroke(cr);
 }
 
@@ -92,11 +84,7 @@ void exchangeLogo(cairo_t* cr) {
   cairo_fill(cr);
   setHex(cr, 0xF3BA2F);
   auto diamond = [cr](double x, double y, double r) {
-    cairo_move_to(cr, x, y - r);
-    cairo_line_to(cr, x + r, y);
-    cairo_line_to(cr, x, y + r);
-    cairo_line_to(cr, x - r, y);
-    cairo_close_path(cr);
+    polygon(cr, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}});
     cairo_fill(cr);
   };
   diamond(20, 20, 4);
@@ -109,12 +97,9 @@ void exchangeLogo(cairo_t* cr) {
 void playIcon(cairo_t* cr) {
   setHex(cr, 0x0F171B);
   cairo_set_line_width(cr, 1.4);
-  cairo_arc(cr, 8, 8, 7, 0, 2 * kShapePi);
+  circle(cr, 8, 8, 7);
   cairo_stroke(cr);
-  cairo_move_to(cr, 6.5, 5);
-  cairo_line_to(cr, 11, 8);
-  cairo_line_to(cr, 6.5, 11);
-  cairo_close_path(cr);
+  polygon(cr, {{6.5, 5}, {11, 8}, {6.5, 11}});
   cairo_fill(cr);
 }
 
@@ -122,7 +107,7 @@ void playIcon(cairo_t* cr) {
 // A round badge of the card and timeline pictures, with a mark drawn inside in white.
 void badge(cairo_t* cr, double size, unsigned colour) {
   setHex(cr, colour);
-  cairo_arc(cr, size / 2, size / 2, size / 2, 0, 2 * kShapePi);
+  circle(cr, size / 2, size / 2, size / 2);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, size / 10);
@@ -130,9 +115,7 @@ void badge(cairo_t* cr, double size, unsigned colour) {
 }
 
 void tick(cairo_t* cr, double size) {
-  cairo_move_to(cr, size * 0.28, size * 0.52);
-  cairo_line_to(cr, size * 0.44, size * 0.68);
-  cairo_line_to(cr, size * 0.74, size * 0.36);
+  polyline(cr, {{size * 0.28, size * 0.52}, {size * 0.44, size * 0.68}, {size * 0.74, size * 0.36}});
   cairo_stroke(cr);
 }
 
@@ -151,10 +134,7 @@ void bin(cairo_t* cr) {
   cairo_set_line_width(cr, 1.3);
   cairo_move_to(cr, 2, 3.5);
   cairo_line_to(cr, 12, 3.5);
-  cairo_move_to(cr, 5.5, 3.5);
-  cairo_line_to(cr, 5.5, 1.5);
-  cairo_line_to(cr, 8.5, 1.5);
-  cairo_line_to(cr, 8.5, 3.5);
+  polyline(cr, {{5.5, 3.5}, {5.5, 1.5}, {8.5, 1.5}, {8.5, 3.5}});
   cairo_stroke(cr);
   roundedRect(cr, 3.5, 5, 7, 8, 1);
   cairo_stroke(cr);
@@ -176,7 +156,7 @@ bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_checkbox_normal", 14, 14, [](cairo_t* cr) {
     setHex(cr, 0xB3B3B3);
     cairo_set_line_width(cr, 1.2);
-    cairo_arc(cr, 7, 7, 6, 0, 2 * kShapePi);
+    circle(cr, 7, 7, 6);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_checkbox_select", 14, 14, [](cairo_t* cr) {
@@ -189,9 +169,7 @@ bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
   });
   ok &= png(dir, "audit_step_progress", 20, 20, [](cairo_t* cr) {
     badge(cr, 20, 0x4673FB);
-    cairo_move_to(cr, 10, 5);
-    cairo_line_to(cr, 10, 10);
-    cairo_line_to(cr, 13.5, 12);
+    polyline(cr, {{10, 5}, {10, 10}, {13.5, 12}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "audit_step_error", 20, 20, [](cairo_t* cr) {

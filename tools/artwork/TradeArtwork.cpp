@@ -29,43 +29,40 @@ void cardBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(g);
   cairo_set_line_width(cr, 26);
   setHex(cr, 0xFFFFFF, 0.06);
-  cairo_arc(cr, w - 40, h * 0.3, h * 0.55, 0, 2 * kPi);
+  circle(cr, w - 40, h * 0.3, h * 0.55);
   cairo_stroke(cr);
-  cairo_arc(cr, w + 20, h * 0.95, h * 0.45, 0, 2 * kPi);
+  circle(cr, w + 20, h * 0.95, h * 0.45);
   cairo_stroke(cr);
 }
 
 void question(cairo_t* cr, double s, unsigned colour = 0xFFFFFF, double alpha = 0.8) {
   cairo_set_line_width(cr, s * 0.09);
   setHex(cr, colour, alpha);
-  cairo_arc(cr, s / 2, s / 2, s * 0.42, 0, 2 * kPi);
+  circle(cr, s / 2, s / 2, s * 0.42);
   cairo_stroke(cr);
   cairo_arc(cr, s / 2, s * 0.4, s * 0.14, kPi, 2.2 * kPi);
   cairo_line_to(cr, s / 2, s * 0.62);
   cairo_stroke(cr);
-  cairo_arc(cr, s / 2, s * 0.76, s * 0.05, 0, 2 * kPi);
+  circle(cr, s / 2, s * 0.76, s * 0.05);
   cairo_fill(cr);
 }
 
 void warning(cairo_t* cr, double s) {
   setHex(cr, 0xFF9F0A);
-  cairo_move_to(cr, s / 2, s * 0.06);
-  cairo_line_to(cr, s * 0.96, s * 0.9);
-  cairo_line_to(cr, s * 0.04, s * 0.9);
-  cairo_close_path(cr);
+  polygon(cr, {{s / 2, s * 0.06}, {s * 0.96, s * 0.9}, {s * 0.04, s * 0.9}});
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, s * 0.1);
   cairo_move_to(cr, s / 2, s * 0.38);
   cairo_line_to(cr, s / 2, s * 0.6);
   cairo_stroke(cr);
-  cairo_arc(cr, s / 2, s * 0.74, s * 0.05, 0, 2 * kPi);
+  circle(cr, s / 2, s * 0.74, s * 0.05);
   cairo_fill(cr);
 }
 
 void demoBadge(cairo_t* cr) {
   setHex(cr, 0x0F171B);
-  cairo_arc(cr, 6.5, 6.5, 6, 0, 2 * kPi);
+  circle(cr, 6.5, 6.5, 6);
   cairo_fill(cr);
   setHex(cr, 0xFFE05D);
   cairo_set_line_width(cr, 1.3);
@@ -77,15 +74,13 @@ void demoBadge(cairo_t* cr) {
 
 void deposit(cairo_t* cr) {
   setHex(cr, 0x1F4FD1);
-  cairo_arc(cr, 10, 10, 9, 0, 2 * kPi);
+  circle(cr, 10, 10, 9);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 1.6);
   cairo_move_to(cr, 10, 5);
   cairo_line_to(cr, 10, 15);
-  cairo_move_to(cr, 6.5, 11.5);
-  cairo_line_to(cr, 10, 15);
-  cairo_line_to(cr, 13.5, 11.5);
+  polyline(cr, {{6.5, 11.5}, {10, 15}, {13.5, 11.5}});
   cairo_stroke(cr);
 }
 
@@ -93,9 +88,7 @@ void deposit(cairo_t* cr) {
 void chevron(cairo_t* cr, double s) {
   setHex(cr, 0x000000);
   cairo_set_line_width(cr, s * 0.12);
-  cairo_move_to(cr, s * 0.38, s * 0.22);
-  cairo_line_to(cr, s * 0.66, s * 0.5);
-  cairo_line_to(cr, s * 0.38, s * 0.78);
+  polyline(cr, {{s * 0.38, s * 0.22}, {s * 0.66, s * 0.5}, {s * 0.38, s * 0.78}});
   cairo_stroke(cr);
 }
 
@@ -103,20 +96,14 @@ void chevron(cairo_t* cr, double s) {
 void triangle(cairo_t* cr, double s, int direction) {
   setHex(cr, 0x000000);
   if (direction == 0) {
-    cairo_move_to(cr, s / 2, s * 0.25);
-    cairo_line_to(cr, s * 0.82, s * 0.72);
-    cairo_line_to(cr, s * 0.18, s * 0.72);
+    polyline(cr, {{s / 2, s * 0.25}, {s * 0.82, s * 0.72}, {s * 0.18, s * 0.72}});
   } else if (direction == 1) {
-    cairo_move_to(cr, s * 0.18, s * 0.28);
-    cairo_line_to(cr, s * 0.82, s * 0.28);
-    cairo_line_to(cr, s / 2, s * 0.75);
+    polyline(cr, {{s * 0.18, s * 0.28}, {s * 0.82, s * 0.28}, {s / 2, s * 0.75}});
   } else {
     cairo_set_line_width(cr, s * 0.09);
     cairo_move_to(cr, s * 0.15, s / 2);
     cairo_line_to(cr, s * 0.8, s / 2);
-    cairo_move_to(cr, s * 0.58, s * 0.3);
-    cairo_line_to(cr, s * 0.82, s / 2);
-    cairo_line_to(cr, s * 0.58, s * 0.7);
+    polyline(cr, {{s * 0.58, s * 0.3}, {s * 0.82, s / 2}, {s * 0.58, s * 0.7}});
     setHex(cr, 0x8A9099);
     cairo_stroke(cr);
     return;

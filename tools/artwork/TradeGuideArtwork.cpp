@@ -33,9 +33,9 @@ void unloginBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(g);
   cairo_set_line_width(cr, 22);
   setHex(cr, 0xFFFFFF, 0.05);
-  cairo_arc(cr, w * 0.85, h * 0.25, h * 0.45, 0, 2 * kPi);
+  circle(cr, w * 0.85, h * 0.25, h * 0.45);
   cairo_stroke(cr);
-  cairo_arc(cr, w * 0.05, h * 0.9, h * 0.35, 0, 2 * kPi);
+  circle(cr, w * 0.05, h * 0.9, h * 0.35);
   cairo_stroke(cr);
   setHex(cr, 0x4FA3FF, 0.35);
   cairo_set_line_width(cr, 2);
@@ -49,12 +49,10 @@ void unloginBackground(cairo_t* cr, double w, double h) {
 
 void logo(cairo_t* cr) {
   setHex(cr, 0xFFFFFF);
-  cairo_arc(cr, 11, 11.5, 9, 0, 2 * kPi);
+  circle(cr, 11, 11.5, 9);
   cairo_fill(cr);
   setHex(cr, 0x1F4FD1);
-  cairo_move_to(cr, 6, 8);
-  cairo_line_to(cr, 11, 17);
-  cairo_line_to(cr, 16, 8);
+  polyline(cr, {{6, 8}, {11, 17}, {16, 8}});
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   setHex(cr, 0xFFFFFF);
@@ -71,13 +69,13 @@ void coins(cairo_t* cr) {
   const double at[][3] = {{118, 58, 22}, {138, 30, 16}, {104, 26, 14}};
   for (const auto& c : at) {
     setHex(cr, 0xC98A0B);
-    cairo_arc(cr, c[0] + 3, c[1] + 4, c[2], 0, 2 * kPi);
+    circle(cr, c[0] + 3, c[1] + 4, c[2]);
     cairo_fill(cr);
     setHex(cr, 0xFFC83D);
-    cairo_arc(cr, c[0], c[1], c[2], 0, 2 * kPi);
+    circle(cr, c[0], c[1], c[2]);
     cairo_fill(cr);
     setHex(cr, 0xFFE08A);
-    cairo_arc(cr, c[0], c[1], c[2] * 0.7, 0, 2 * kPi);
+    circle(cr, c[0], c[1], c[2] * 0.7);
     cairo_fill(cr);
     setHex(cr, 0xC98A0B);
     text(cr, c[0] - c[2] * 0.25, c[1] + c[2] * 0.3, c[2] * 0.9, true, "$");

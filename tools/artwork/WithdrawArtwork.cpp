@@ -11,7 +11,7 @@ bool drawWithdrawArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_add", 25, 25, [](cairo_t* cr) {
     setHex(cr, 0x4673FB);
     cairo_set_line_width(cr, 1.5);
-    cairo_arc(cr, 12.5, 12.5, 11.5, 0, 2 * kShapePi);
+    circle(cr, 12.5, 12.5, 11.5);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, 12.5, 7);
@@ -24,9 +24,7 @@ bool drawWithdrawArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "draw_auth_input_arrow_down", 13, 7, [](cairo_t* cr) {
     setHex(cr, 0x999999);
     cairo_set_line_width(cr, 1.5);
-    cairo_move_to(cr, 1, 1);
-    cairo_line_to(cr, 6.5, 6);
-    cairo_line_to(cr, 12, 1);
+    polyline(cr, {{1, 1}, {6.5, 6}, {12, 1}});
     cairo_stroke(cr);
   });
   return ok;

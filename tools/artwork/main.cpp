@@ -91,14 +91,14 @@ void ground(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  artwork::circle(cr, 0, 0, 1);
   cairo_restore(cr);
   set(cr, kGround);
   cairo_fill(cr);
 }
 
 void backdrop(cairo_t* cr) {
-  cairo_arc(cr, 61.5, 60, 52, 0, 2 * kPi);
+  artwork::circle(cr, 61.5, 60, 52);
   set(cr, kFill);
   cairo_fill(cr);
   ground(cr, 61.5, 118, 44, 6);
@@ -109,10 +109,7 @@ void noData(cairo_t* cr) {
   backdrop(cr);
   cairo_set_line_width(cr, 2.5);
   // The back of the tray and its mouth.
-  cairo_move_to(cr, 30, 72);
-  cairo_line_to(cr, 42, 44);
-  cairo_line_to(cr, 81, 44);
-  cairo_line_to(cr, 93, 72);
+  artwork::polyline(cr, {{30, 72}, {42, 44}, {81, 44}, {93, 72}});
   set(cr, kWhite);
   cairo_fill_preserve(cr);
   set(cr, kLine);
@@ -131,7 +128,7 @@ void noData(cairo_t* cr) {
   cairo_stroke(cr);
   // Sparkles of the brand colour.
   set(cr, kBrand);
-  cairo_arc(cr, 96, 34, 4, 0, 2 * kPi);
+  artwork::circle(cr, 96, 34, 4);
   cairo_fill(cr);
   cairo_set_line_width(cr, 2.5);
   cairo_move_to(cr, 24, 30);
@@ -163,7 +160,7 @@ void noSignal(cairo_t* cr) {
   }
   set(cr, kLine);
   cairo_stroke(cr);
-  cairo_arc(cr, 61, 88, 2.5, 0, 2 * kPi);
+  artwork::circle(cr, 61, 88, 2.5);
   cairo_fill(cr);
   // The stroke through it.
   cairo_set_line_width(cr, 4);
@@ -178,15 +175,13 @@ void noMessage(cairo_t* cr) {
   backdrop(cr);
   cairo_set_line_width(cr, 2.5);
   roundedRect(cr, 28, 42, 67, 46, 10);
-  cairo_move_to(cr, 44, 88);
-  cairo_line_to(cr, 40, 100);
-  cairo_line_to(cr, 56, 88);
+  artwork::polyline(cr, {{44, 88}, {40, 100}, {56, 88}});
   set(cr, kWhite);
   cairo_fill_preserve(cr);
   set(cr, kLine);
   cairo_stroke(cr);
   for (int i = 0; i < 3; ++i) {
-    cairo_arc(cr, 47 + i * 14.5, 65, 4, 0, 2 * kPi);
+    artwork::circle(cr, 47 + i * 14.5, 65, 4);
     if (i == 1) set(cr, kBrand);
     else set(cr, kLine);
     cairo_fill(cr);
@@ -225,27 +220,21 @@ void noTrade(cairo_t* cr) {
 void checkMark(cairo_t* cr) {
   cairo_set_line_width(cr, 3.5);
   set(cr, kWhite);
-  cairo_move_to(cr, 7, 19.5);
-  cairo_line_to(cr, 15, 27.5);
-  cairo_line_to(cr, 30, 10.5);
+  artwork::polyline(cr, {{7, 19.5}, {15, 27.5}, {30, 10.5}});
   cairo_stroke(cr);
 }
 
 void backChevron(cairo_t* cr) {
   cairo_set_line_width(cr, 2.2);
   set(cr, kInk);
-  cairo_move_to(cr, 15, 5);
-  cairo_line_to(cr, 8, 12);
-  cairo_line_to(cr, 15, 19);
+  artwork::polyline(cr, {{15, 5}, {8, 12}, {15, 19}});
   cairo_stroke(cr);
 }
 
 void backArrow(cairo_t* cr) {
   cairo_set_line_width(cr, 1.6);
   set(cr, kInk);
-  cairo_move_to(cr, 11, 6);
-  cairo_line_to(cr, 5, 12);
-  cairo_line_to(cr, 11, 18);
+  artwork::polyline(cr, {{11, 6}, {5, 12}, {11, 18}});
   cairo_move_to(cr, 5, 12);
   cairo_line_to(cr, 20, 12);
   cairo_stroke(cr);
@@ -269,7 +258,7 @@ void closeCross(cairo_t* cr) {
 
 // The clear button inside a text field: a grey disc with a white cross.
 void clearDisc(cairo_t* cr) {
-  cairo_arc(cr, 9, 9, 8, 0, 2 * kPi);
+  artwork::circle(cr, 9, 9, 8);
   set(cr, kLine);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.6);
@@ -279,14 +268,12 @@ void clearDisc(cairo_t* cr) {
 
 // The success toast's mark: an ink tick on a brand-coloured disc.
 void successDisc(cairo_t* cr) {
-  cairo_arc(cr, 11, 11, 11, 0, 2 * kPi);
+  artwork::circle(cr, 11, 11, 11);
   set(cr, kBrand);
   cairo_fill(cr);
   cairo_set_line_width(cr, 2.2);
   set(cr, kInk);
-  cairo_move_to(cr, 6.5, 11.5);
-  cairo_line_to(cr, 9.8, 14.8);
-  cairo_line_to(cr, 15.8, 8);
+  artwork::polyline(cr, {{6.5, 11.5}, {9.8, 14.8}, {15.8, 8}});
   cairo_stroke(cr);
 }
 
@@ -294,19 +281,14 @@ void successDisc(cairo_t* cr) {
 void choiceTick(cairo_t* cr) {
   cairo_set_line_width(cr, 2);
   set(cr, kBrand);
-  cairo_move_to(cr, 2.5, 8.5);
-  cairo_line_to(cr, 6.5, 12.5);
-  cairo_line_to(cr, 13.5, 4);
+  artwork::polyline(cr, {{2.5, 8.5}, {6.5, 12.5}, {13.5, 4}});
   cairo_stroke(cr);
 }
 
 // Sort arrows, one up and one down; `lit` 1 or 2 paints that one in the main colour.
 void sortArrows(cairo_t* cr, int lit) {
   auto triangle = [cr](double tipY, double baseY, bool on) {
-    cairo_move_to(cr, 4, tipY);
-    cairo_line_to(cr, 7.5, baseY);
-    cairo_line_to(cr, 0.5, baseY);
-    cairo_close_path(cr);
+    artwork::polygon(cr, {{4, tipY}, {7.5, baseY}, {0.5, baseY}});
     set(cr, on ? kBrand : kLine);
     cairo_fill(cr);
   };
@@ -317,7 +299,7 @@ void sortArrows(cairo_t* cr, int lit) {
 // The market-closed mark of the quote rows: a grey crescent moon.
 void closedMoon(cairo_t* cr) {
   set(cr, kLine);
-  cairo_arc(cr, 6, 6, 5.5, 0, 2 * kPi);
+  artwork::circle(cr, 6, 6, 5.5);
   cairo_new_sub_path(cr);
   cairo_arc_negative(cr, 8.5, 4, 4.5, 2 * kPi, 0);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -327,13 +309,7 @@ void closedMoon(cairo_t* cr) {
 
 // The industry filter of the shares header: a funnel, outlined grey or filled in the main colour.
 void funnel(cairo_t* cr, bool chosen) {
-  cairo_move_to(cr, 1.5, 2.5);
-  cairo_line_to(cr, 14.5, 2.5);
-  cairo_line_to(cr, 9.5, 8.5);
-  cairo_line_to(cr, 9.5, 13.5);
-  cairo_line_to(cr, 6.5, 12);
-  cairo_line_to(cr, 6.5, 8.5);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{1.5, 2.5}, {14.5, 2.5}, {9.5, 8.5}, {9.5, 13.5}, {6.5, 12}, {6.5, 8.5}});
   set(cr, chosen ? kBrand : kLine);
   if (chosen) {
     cairo_fill(cr);
@@ -388,7 +364,7 @@ void eye(cairo_t* cr, bool open) {
   cairo_curve_to(cr, 6, 4, 14, 4, 18, 10);
   cairo_curve_to(cr, 14, 16, 6, 16, 2, 10);
   cairo_stroke(cr);
-  cairo_arc(cr, 10, 10, 2.6, 0, 2 * kPi);
+  artwork::circle(cr, 10, 10, 2.6);
   cairo_fill(cr);
   if (!open) {
     cairo_move_to(cr, 3.5, 16.5);
@@ -400,10 +376,7 @@ void eye(cairo_t* cr, bool open) {
 // The small triangle after the calling code.
 void downTriangle(cairo_t* cr) {
   set(cr, kInk);
-  cairo_move_to(cr, 0, 0.5);
-  cairo_line_to(cr, 7, 0.5);
-  cairo_line_to(cr, 3.5, 4.5);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{0, 0.5}, {7, 0.5}, {3.5, 4.5}});
   cairo_fill(cr);
 }
 
@@ -415,9 +388,7 @@ void checkBox(cairo_t* cr, bool ticked) {
     cairo_fill(cr);
     set(cr, kInk);
     cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, 3.5, 7.2);
-    cairo_line_to(cr, 6, 9.6);
-    cairo_line_to(cr, 10.5, 4.4);
+    artwork::polyline(cr, {{3.5, 7.2}, {6, 9.6}, {10.5, 4.4}});
     cairo_stroke(cr);
     return;
   }
@@ -430,7 +401,7 @@ void checkBox(cairo_t* cr, bool ticked) {
 void magnifier(cairo_t* cr) {
   set(cr, kInk);
   cairo_set_line_width(cr, 1.6);
-  cairo_arc(cr, 6, 6, 4.5, 0, 2 * kPi);
+  artwork::circle(cr, 6, 6, 4.5);
   cairo_stroke(cr);
   cairo_move_to(cr, 9.4, 9.4);
   cairo_line_to(cr, 13, 13);
@@ -447,9 +418,9 @@ void loginHeader(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   set(cr, kWhite, 0.35);
-  cairo_arc(cr, 320, 30, 70, 0, 2 * kPi);
+  artwork::circle(cr, 320, 30, 70);
   cairo_fill(cr);
-  cairo_arc(cr, 250, 110, 36, 0, 2 * kPi);
+  artwork::circle(cr, 250, 110, 36);
   cairo_fill(cr);
 }
 
@@ -476,22 +447,18 @@ void unloginHeader(cairo_t* cr) {
 void gear(cairo_t* cr) {
   set(cr, kWhite);
   cairo_set_line_width(cr, 2.4);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    cairo_move_to(cr, 9 + 5 * std::cos(a), 9 + 5 * std::sin(a));
-    cairo_line_to(cr, 9 + 8 * std::cos(a), 9 + 8 * std::sin(a));
-  }
+  artwork::gearTeeth(cr, 9, 9, 5, 8);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 1.8);
-  cairo_arc(cr, 9, 9, 5, 0, 2 * kPi);
+  artwork::circle(cr, 9, 9, 5);
   cairo_stroke(cr);
-  cairo_arc(cr, 9, 9, 2, 0, 2 * kPi);
+  artwork::circle(cr, 9, 9, 2);
   cairo_fill(cr);
 }
 
 // The five selling points: a brand disc with a small ink mark each.
 void sellingPoint(cairo_t* cr, int which) {
-  cairo_arc(cr, 11, 11, 11, 0, 2 * kPi);
+  artwork::circle(cr, 11, 11, 11);
   set(cr, kBrand);
   cairo_fill(cr);
   set(cr, kInk);
@@ -502,22 +469,19 @@ void sellingPoint(cairo_t* cr, int which) {
       cairo_fill(cr);
       break;
     case 2:  // demo money: a coin
-      cairo_arc(cr, 11, 11, 5, 0, 2 * kPi);
+      artwork::circle(cr, 11, 11, 5);
       cairo_stroke(cr);
       cairo_move_to(cr, 11, 8);
       cairo_line_to(cr, 11, 14);
       cairo_stroke(cr);
       break;
     case 3:  // live prices: a rising line
-      cairo_move_to(cr, 5.5, 14.5);
-      cairo_line_to(cr, 9, 11);
-      cairo_line_to(cr, 12, 13);
-      cairo_line_to(cr, 16.5, 7.5);
+      artwork::polyline(cr, {{5.5, 14.5}, {9, 11}, {12, 13}, {16.5, 7.5}});
       cairo_stroke(cr);
       break;
     case 4:  // copy trading: two heads
-      cairo_arc(cr, 8.5, 9, 2.2, 0, 2 * kPi);
-      cairo_arc(cr, 14, 9, 2.2, 0, 2 * kPi);
+      artwork::circle(cr, 8.5, 9, 2.2);
+      artwork::circle(cr, 14, 9, 2.2);
       cairo_fill(cr);
       cairo_move_to(cr, 5, 16);
       cairo_curve_to(cr, 6, 12.5, 11, 12.5, 12, 16);
@@ -526,10 +490,8 @@ void sellingPoint(cairo_t* cr, int which) {
       cairo_stroke(cr);
       break;
     default:  // support: a clock
-      cairo_arc(cr, 11, 11, 5.5, 0, 2 * kPi);
-      cairo_move_to(cr, 11, 8);
-      cairo_line_to(cr, 11, 11);
-      cairo_line_to(cr, 13.5, 12.5);
+      artwork::circle(cr, 11, 11, 5.5);
+      artwork::polyline(cr, {{11, 8}, {11, 11}, {13.5, 12.5}});
       cairo_stroke(cr);
   }
 }
@@ -540,11 +502,9 @@ void feedbackBubble(cairo_t* cr) {
   cairo_set_line_width(cr, 1.6);
   roundedRect(cr, 3, 4, 18, 13, 3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 8, 17);
-  cairo_line_to(cr, 7, 21);
-  cairo_line_to(cr, 12, 17);
+  artwork::polyline(cr, {{8, 17}, {7, 21}, {12, 17}});
   cairo_stroke(cr);
-  for (int i = 0; i < 3; ++i) cairo_arc(cr, 8 + i * 4, 10.5, 1, 0, 2 * kPi);
+  for (int i = 0; i < 3; ++i) artwork::circle(cr, 8 + i * 4, 10.5, 1);
   cairo_fill(cr);
 }
 
@@ -597,9 +557,7 @@ void safeShield(cairo_t* cr) {
   cairo_pattern_destroy(fill);
   cairo_set_line_width(cr, 3);
   set(cr, kWhite);
-  cairo_move_to(cr, 18, 24);
-  cairo_line_to(cr, 22.5, 28.5);
-  cairo_line_to(cr, 30.5, 19.5);
+  artwork::polyline(cr, {{18, 24}, {22.5, 28.5}, {30.5, 19.5}});
   cairo_stroke(cr);
 }
 
@@ -607,9 +565,7 @@ void safeShield(cairo_t* cr) {
 void safeArrow(cairo_t* cr) {
   cairo_set_line_width(cr, 1.4);
   set(cr, kInk);
-  cairo_move_to(cr, 1, 1);
-  cairo_line_to(cr, 4.5, 5);
-  cairo_line_to(cr, 1, 9);
+  artwork::polyline(cr, {{1, 1}, {4.5, 5}, {1, 9}});
   cairo_stroke(cr);
 }
 
@@ -656,9 +612,7 @@ const Colour kRise = hex(0x1DB67C);
 const Colour kRed = hex(0xF04B4B);
 
 void chevronRight(cairo_t* cr, double w, double h, Colour c, double lineWidth) {
-  cairo_move_to(cr, w * 0.38, h * 0.22);
-  cairo_line_to(cr, w * 0.64, h * 0.5);
-  cairo_line_to(cr, w * 0.38, h * 0.78);
+  artwork::polyline(cr, {{w * 0.38, h * 0.22}, {w * 0.64, h * 0.5}, {w * 0.38, h * 0.78}});
   cairo_set_line_width(cr, lineWidth);
   set(cr, c);
   cairo_stroke(cr);
@@ -666,12 +620,10 @@ void chevronRight(cairo_t* cr, double w, double h, Colour c, double lineWidth) {
 
 // The word mark: a brand-coloured disc with a "v" and the name beside it.
 void homeLogo(cairo_t* cr) {
-  cairo_arc(cr, 10, 10, 9, 0, 2 * kPi);
+  artwork::circle(cr, 10, 10, 9);
   set(cr, kBrand);
   cairo_fill(cr);
-  cairo_move_to(cr, 6, 6.5);
-  cairo_line_to(cr, 10, 14);
-  cairo_line_to(cr, 14, 6.5);
+  artwork::polyline(cr, {{6, 6.5}, {10, 14}, {14, 6.5}});
   cairo_set_line_width(cr, 2);
   set(cr, kInk);
   cairo_stroke(cr);
@@ -689,23 +641,17 @@ void profitPlaza(cairo_t* cr) {
     set(cr, kWhite, 0.85);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, 8, 36);
-  cairo_line_to(cr, 30, 24);
-  cairo_line_to(cr, 40, 30);
-  cairo_line_to(cr, 60, 12);
+  artwork::polyline(cr, {{8, 36}, {30, 24}, {40, 30}, {60, 12}});
   cairo_set_line_width(cr, 3);
   set(cr, kBrand);
   cairo_stroke(cr);
-  cairo_move_to(cr, 64, 8);
-  cairo_line_to(cr, 53, 10);
-  cairo_line_to(cr, 62, 19);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{64, 8}, {53, 10}, {62, 19}});
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {
     cairo_save(cr);
     cairo_translate(cr, 84, 60 - i * 7);
     cairo_scale(cr, 1, 0.4);
-    cairo_arc(cr, 0, 0, 16, 0, 2 * kPi);
+    artwork::circle(cr, 0, 0, 16);
     cairo_restore(cr);
     set(cr, hex(0xE0B43A));
     cairo_fill_preserve(cr);
@@ -725,7 +671,7 @@ void redPacket(cairo_t* cr) {
   cairo_set_line_width(cr, 1.2);
   set(cr, hex(0xC73636));
   cairo_stroke(cr);
-  cairo_arc(cr, 10, 8.2, 2.2, 0, 2 * kPi);
+  artwork::circle(cr, 10, 8.2, 2.2);
   set(cr, kBrand);
   cairo_fill(cr);
 }
@@ -733,27 +679,19 @@ void redPacket(cairo_t* cr) {
 // A speech bubble with three dots.
 void messageBubble(cairo_t* cr) {
   roundedRect(cr, 2, 3, 16, 12, 4);
-  cairo_move_to(cr, 6, 15);
-  cairo_line_to(cr, 5, 18.5);
-  cairo_line_to(cr, 10, 15);
+  artwork::polyline(cr, {{6, 15}, {5, 18.5}, {10, 15}});
   cairo_set_line_width(cr, 1.6);
   set(cr, kInk);
   cairo_stroke(cr);
   for (double x : {6.5, 10.0, 13.5}) {
-    cairo_arc(cr, x, 9, 1.1, 0, 2 * kPi);
+    artwork::circle(cr, x, 9, 1.1);
     cairo_fill(cr);
   }
 }
 
 // A loudspeaker for the notice line.
 void noticeSpeaker(cairo_t* cr) {
-  cairo_move_to(cr, 2, 5.5);
-  cairo_line_to(cr, 5, 5.5);
-  cairo_line_to(cr, 9, 2.5);
-  cairo_line_to(cr, 9, 12.5);
-  cairo_line_to(cr, 5, 9.5);
-  cairo_line_to(cr, 2, 9.5);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{2, 5.5}, {5, 5.5}, {9, 2.5}, {9, 12.5}, {5, 9.5}, {2, 9.5}});
   set(cr, hex(0xFF9F1C));
   cairo_fill(cr);
   cairo_arc(cr, 9, 7.5, 3.5, -0.9, 0.9);
@@ -763,7 +701,7 @@ void noticeSpeaker(cairo_t* cr) {
 
 // A grey disc with a white cross, under the promotional picture.
 void homeClose(cairo_t* cr) {
-  cairo_arc(cr, 22, 22, 14, 0, 2 * kPi);
+  artwork::circle(cr, 22, 22, 14);
   set(cr, kWhite, 0.25);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);
@@ -815,11 +753,11 @@ bool paletteGif(const std::string& dir, const std::string& name, double side, in
 bool avatarCycleGif(const std::string& dir) {
   return paletteGif(dir, "gif_avatar_cycle", 58, 10, {kRed, hex(0xF59A9A), hex(0xFBD3D3)}, [](cairo_t* cr, int f) {
     const double t = f / 10.0;
-    cairo_arc(cr, 29, 29, 18 + 9 * t, 0, 2 * kPi);
+    artwork::circle(cr, 29, 29, 18 + 9 * t);
     cairo_set_line_width(cr, 2.5 - 1.5 * t);
     set(cr, t < 0.35 ? kRed : t < 0.7 ? hex(0xF59A9A) : hex(0xFBD3D3));
     cairo_stroke(cr);
-    cairo_arc(cr, 29, 29, 17, 0, 2 * kPi);
+    artwork::circle(cr, 29, 29, 17);
     cairo_set_line_width(cr, 2);
     set(cr, kRed);
     cairo_stroke(cr);
@@ -829,7 +767,7 @@ bool avatarCycleGif(const std::string& dir) {
 // Three bars that bounce: the "on air" mark.
 bool avatarLabelGif(const std::string& dir) {
   return paletteGif(dir, "gif_avatar_label", 18, 6, {kRed, kWhite}, [](cairo_t* cr, int f) {
-    cairo_arc(cr, 9, 9, 8.5, 0, 2 * kPi);
+    artwork::circle(cr, 9, 9, 8.5);
     set(cr, kRed);
     cairo_fill(cr);
     for (int i = 0; i < 3; ++i) {
@@ -849,27 +787,20 @@ void keyboardHide(cairo_t* cr) {
   roundedRect(cr, 3, 4, 18, 11, 2);
   cairo_stroke(cr);
   for (double x : {7.0, 10.5, 14.0, 17.5}) {
-    cairo_arc(cr, x, 8, 0.9, 0, 2 * kPi);
+    artwork::circle(cr, x, 8, 0.9);
     cairo_fill(cr);
   }
   cairo_move_to(cr, 8, 11.5);
   cairo_line_to(cr, 16, 11.5);
   cairo_stroke(cr);
-  cairo_move_to(cr, 9, 18);
-  cairo_line_to(cr, 12, 21);
-  cairo_line_to(cr, 15, 18);
+  artwork::polyline(cr, {{9, 18}, {12, 21}, {15, 18}});
   cairo_stroke(cr);
 }
 
 void keyboardDelete(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
   set(cr, kInk);
-  cairo_move_to(cr, 8, 5);
-  cairo_line_to(cr, 21, 5);
-  cairo_line_to(cr, 21, 19);
-  cairo_line_to(cr, 8, 19);
-  cairo_line_to(cr, 2.5, 12);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{8, 5}, {21, 5}, {21, 19}, {8, 19}, {2.5, 12}});
   cairo_stroke(cr);
   cairo_move_to(cr, 11, 9);
   cairo_line_to(cr, 17, 15);
@@ -879,7 +810,7 @@ void keyboardDelete(cairo_t* cr) {
 }
 
 void stepperSign(cairo_t* cr, bool plus) {
-  cairo_arc(cr, 11, 11, 10, 0, 2 * kPi);
+  artwork::circle(cr, 11, 11, 10);
   set(cr, hex(0xEEF1FA));
   cairo_fill(cr);
   cairo_set_line_width(cr, 2);
@@ -903,28 +834,23 @@ void positionSuccess(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   ground(cr, 157.5, 160, 70, 8);
-  cairo_arc(cr, 157.5, 95, 52, 0, 2 * kPi);
+  artwork::circle(cr, 157.5, 95, 52);
   set(cr, kBrand);
   cairo_fill(cr);
-  cairo_arc(cr, 157.5, 95, 40, 0, 2 * kPi);
+  artwork::circle(cr, 157.5, 95, 40);
   set(cr, kWhite, 0.6);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 6);
   set(cr, kInk);
-  cairo_move_to(cr, 132, 112);
-  cairo_line_to(cr, 150, 94);
-  cairo_line_to(cr, 162, 104);
-  cairo_line_to(cr, 184, 78);
+  artwork::polyline(cr, {{132, 112}, {150, 94}, {162, 104}, {184, 78}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 172, 76);
-  cairo_line_to(cr, 186, 76);
-  cairo_line_to(cr, 186, 90);
+  artwork::polyline(cr, {{172, 76}, {186, 76}, {186, 90}});
   cairo_stroke(cr);
 }
 
 void positionSuccessClose(cairo_t* cr) {
-  cairo_arc(cr, 12, 12, 11, 0, 2 * kPi);
+  artwork::circle(cr, 12, 12, 11);
   set(cr, kInk, 0.35);
   cairo_fill(cr);
   cairo_set_line_width(cr, 2);
@@ -947,9 +873,9 @@ void registerSuccessBackground(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   set(cr, kWhite, 0.08);
-  cairo_arc(cr, 290, 40, 90, 0, 2 * kPi);
+  artwork::circle(cr, 290, 40, 90);
   cairo_fill(cr);
-  cairo_arc(cr, 250, 150, 40, 0, 2 * kPi);
+  artwork::circle(cr, 250, 150, 40);
   cairo_fill(cr);
 }
 
@@ -976,14 +902,12 @@ void quitRegisterTicket(cairo_t* cr) {
 
 // A finished step: a brand disc with a dark tick.
 void successBadge(cairo_t* cr) {
-  cairo_arc(cr, 40, 40, 38, 0, 2 * kPi);
+  artwork::circle(cr, 40, 40, 38);
   set(cr, kBrand);
   cairo_fill(cr);
   cairo_set_line_width(cr, 6);
   set(cr, kInk);
-  cairo_move_to(cr, 24, 41);
-  cairo_line_to(cr, 35, 52);
-  cairo_line_to(cr, 57, 29);
+  artwork::polyline(cr, {{24, 41}, {35, 52}, {57, 29}});
   cairo_stroke(cr);
 }
 

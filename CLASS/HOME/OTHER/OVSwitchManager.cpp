@@ -6,6 +6,7 @@
 #include "Foundation/Dispatch.h"
 #include "NETWORK/NETWORK/OVResponse+CommonSwitch.h"
 #include "NETWORK/OVCommonNetwork.h"
+#include "RUNINFO/OVSwitchTable.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -104,3 +105,18 @@ void OVSwitchManager::updateSwitchForType(std::uint64_t type, bool on, std::func
         if (completion) completion(success);
       });
 }
+
+// The infrastructure reads and changes the switches through OVSwitchTable; this manager answers it.
+namespace {
+
+[[maybe_unused]] const bool kSwitchTableAnswered = [] {
+  OVSwitchTable::registerTable({
+      .read = [](std::uint64_t type) { return OVSwitchManager::switchForType(type); },
+      .update = [](std::uint64_t type, bool on, OVSwitchTable::Completion completion) {
+        OVSwitchManager::updateSwitchForType(type, on, std::move(completion));
+      },
+  });
+  return true;
+}();
+
+}  // namespace

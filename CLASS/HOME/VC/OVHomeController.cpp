@@ -1,6 +1,6 @@
 #include "HOME/VC/OVHomeController.h"
 
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 #include "CATEGORY/NSString+Base64.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIScrollView+Refresh.h"

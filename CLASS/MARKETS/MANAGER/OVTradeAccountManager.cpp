@@ -4,6 +4,7 @@
 
 #include "ACCOUNT/API/OVTradeAccountNetService.h"
 #include "BASE/OVDispatchGroup.h"
+#include "RUNINFO/OVSessionState.h"
 #include "TRADE/API/OVTradeQueryNetwork.h"
 #include "UIKit/Application/ApplicationNotifications.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -397,3 +398,39 @@ void OVTradeAccountManager::p_handlerTimer(foundation::Timer*) {
   asyncPositionAndCaipital();
   p_calcuteTotalProfit();
 }
+
+// The infrastructure reads the current account through OVSessionState; this manager answers it.
+namespace {
+
+// Hears the manager for one follower of the current account, while its owner lives.
+class CurrentAccountFollower : public OVTradeAccountManagerProtocol {
+ public:
+  CurrentAccountFollower(std::weak_ptr<void> owner, std::function<void()> onChange)
+      : owner_(std::move(owner)), onChange_(std::move(onChange)) {}
+  void onMTAccountManagerCurrentAccountChanged() override {
+    if (!owner_.expired() && onChange_) onChange_();
+  }
+
+ private:
+  std::weak_ptr<void> owner_;
+  std::function<void()> onChange_;
+};
+
+[[maybe_unused]] const bool kAccountAnswered = [] {
+  OVSessionState::registerAccount({
+      .currentAccountId = [] {
+        const auto* account = OVTradeAccountManager::shardManager().currentAccount();
+        return account ? account->accountId : std::string();
+      },
+      .followCurrentAccount = [](std::weak_ptr<void> owner, std::function<void()> onChange) {
+        // The manager holds its listeners weakly; the followers are kept for the process.
+        static auto* followers = new std::vector<std::shared_ptr<CurrentAccountFollower>>();
+        auto follower = std::make_shared<CurrentAccountFollower>(std::move(owner), std::move(onChange));
+        followers->push_back(follower);
+        OVTradeAccountManager::shardManager().addDelegate(follower);
+      },
+  });
+  return true;
+}();
+
+}  // namespace

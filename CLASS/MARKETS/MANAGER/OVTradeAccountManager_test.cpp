@@ -4,6 +4,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 
 #include "Foundation/RunLoop.h"
+#include "RUNINFO/OVSessionState.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "support/TradeAccountRecorder.h"
 #include "support/TradeAccounts.h"
@@ -100,6 +101,26 @@ TEST_F(TradeAccountManager, TheCurrentAccountIsTheUsableLiveOneElseTheUsableDemo
     EXPECT_EQ(m().capitalTask(), c.fetches);
     m().reset();  // drops the requests' answers
   }
+}
+
+// The infrastructure reads the account through OVSessionState, which this manager answers.
+TEST_F(TradeAccountManager, TheInfrastructureSeesTheCurrentAccountAndHearsOnlyItsChanges) {
+  m().accountList = {account("D1", "DEMO"), account("L1", "LIVE")};
+  EXPECT_EQ(OVSessionState::currentAccountId(), "L1");
+  m().accountList = {};
+  EXPECT_EQ(OVSessionState::currentAccountId(), "");
+
+  auto owner = std::make_shared<int>(0);
+  int changes = 0;
+  OVSessionState::followCurrentAccount(owner, [&changes] { ++changes; });
+  m().tellStandIn(&OVTradeAccountManagerProtocol::onMTAccountManagerCurrentAccountChanged);
+  m().tellStandIn(&OVTradeAccountManagerProtocol::onMTAccountManagerOpenAccountStatusChanged);
+  foundation::RunLoop::main().runPending();
+  EXPECT_EQ(changes, 1);
+  owner.reset();
+  m().tellStandIn(&OVTradeAccountManagerProtocol::onMTAccountManagerCurrentAccountChanged);
+  foundation::RunLoop::main().runPending();
+  EXPECT_EQ(changes, 1) << "a follower whose owner is gone hears nothing";
 }
 
 TEST_F(TradeAccountManager, IdentityStatusMapsToTheOpenInfoStatus) {

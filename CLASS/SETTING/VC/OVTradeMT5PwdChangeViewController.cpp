@@ -5,36 +5,17 @@
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
-#include "SETTING/VW/OVApplicationPwdInputCell.h"
-#include "SETTING/VW/OVPwdEditParts.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Layout/Constraint.h"
-#include "UIKit/Lists/TableView.h"
 #include "UIKit/Text/TextUnits.h"
 #include "USER/LOGIN/VC/OVPasswordRules.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPwdInputView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include <algorithm>
 
 namespace {
-
-struct MT5PwdRow {
-  int64_t limit;
-  const char* placeholder;
-  const char* title;
-  const char* accessibility;
-};
-constexpr MT5PwdRow kMT5PwdRows[] = {
-    {16, "Pwd_Edit_Old_PlaceHolder", "Pwd_Edit_Old_InputTitle", "current password"},
-    {0, "Pwd_Edit_New_PlaceHolder", "Pwd_Edit_New_InputTitle", "new password"},
-    {0, "Pwd_Edit_Confirm_PlaceHolder", "Pwd_Edit_Confirm_InputTitle", "confirm password"},
-};
 
 bool mt5PwdSpecial(UChar32 c) {
   return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || c == 0x5B || (c >= 0x5D && c <= 0x60) ||
@@ -61,61 +42,18 @@ bool OVTradeMT5PwdChangeViewController::p_checkIsVaildPwdFormat(std::string_view
   return int(digit) + int(lower) + int(upper) + int(special) >= 2;
 }
 
-void OVTradeMT5PwdChangeViewController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
-  auto table = tableView();
-  for (int64_t row = 0; row < 3; ++row) table->registerClass<OVApplicationPwdInputCell>(reuseidentiferWithIndex(row));
-  table->setTableHeaderView(headView());
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-  table->setEstimatedRowHeight(60);
-  table->setRowHeight(ui::kTableViewAutomaticDimension);
-  auto& save = nextButton();
-  view()->addSubview(save);
-  ui::makeConstraints(*save, [](ui::ConstraintMaker& m) {
-    m.left().equalTo(24);
-    m.right().equalTo(-24);
-    m.height().equalTo(36);
-    m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(30));
-  });
-  table->reloadData();
-}
-
-const ui::ViewPtr& OVTradeMT5PwdChangeViewController::headView() {
-  if (!headView_) headView_ = OVPwdEditHeadView("MT5_Pwd_Edit_Title", "MT5_Pwd_Edit_RuleTip", view()->bounds().width());
-  return headView_;
-}
-
-const std::shared_ptr<TransitionButton>& OVTradeMT5PwdChangeViewController::nextButton() {
-  if (!nextButton_) {
-    auto weak = foundation::weakSelf(this);
-    nextButton_ = OVPwdEditSaveButton([weak] {
-      if (auto self = weak.lock()) self->p_onNextAction();
-    });
+OVPwdChangeScreen::Row OVTradeMT5PwdChangeViewController::rowAt(int64_t row) const {
+  switch (row) {
+    case 0: return {16, OVLocalizedString("Pwd_Edit_Old_PlaceHolder"), "Pwd_Edit_Old_InputTitle"};
+    case 1: return {0, OVLocalizedString("Pwd_Edit_New_PlaceHolder"), "Pwd_Edit_New_InputTitle"};
+    default: return {0, OVLocalizedString("Pwd_Edit_Confirm_PlaceHolder"), "Pwd_Edit_Confirm_InputTitle"};
   }
-  return nextButton_;
-}
-
-ui::TableViewCellPtr OVTradeMT5PwdChangeViewController::cellForRowAtIndexPath(ui::TableView& table,
-                                                                             const ui::IndexPath& indexPath) {
-  const int64_t row = std::clamp<int64_t>(indexPath.row, 0, 2);
-  auto cell = std::dynamic_pointer_cast<OVApplicationPwdInputCell>(
-      table.dequeueReusableCellWithIdentifier(reuseidentiferWithIndex(row), indexPath));
-  auto input = cell->pwdInputView();
-  const MT5PwdRow& setup = kMT5PwdRows[row];
-  input->textLengthLimit = setup.limit;
-  input->nameLabel()->setText(OVLocalizedString(setup.title));
-  input->textField()->setPlaceholder(OVLocalizedString(setup.placeholder));
-  input->textField()->setPlaceholderColor(OVApplicationThemeManager::sharedManager().subTitleColor);
-  input->textField()->setAccessibilityLabel(setup.accessibility);
-  (row == 0 ? originInputView : row == 1 ? pwdNewInputView : confirmInputView) = input;
-  return cell;
 }
 
 void OVTradeMT5PwdChangeViewController::p_onNextAction() {
   if (!originInputView || !pwdNewInputView || !confirmInputView) return;
   const std::string origin = originInputView->textField()->text();
   const std::string fresh = pwdNewInputView->textField()->text();
-  const std::string again = confirmInputView->textField()->text();
   if (int64_t(ui::utf16Length(origin)) < OVMinPwdLength()) {
     originInputView->showWarnMessage(OVLocalizedString("Login_Msg_PwdLength_Min"));
     return;
@@ -124,14 +62,7 @@ void OVTradeMT5PwdChangeViewController::p_onNextAction() {
     pwdNewInputView->showWarnMessage(OVLocalizedString("MT5_pwd_format_error"));
     return;
   }
-  if (again.empty()) {
-    confirmInputView->showWarnMessage(OVLocalizedString("Login_Msg_Pwd_Null"));
-    return;
-  }
-  if (again != fresh) {
-    confirmInputView->showWarnMessage(OVLocalizedString("Pwd_Msg_NotSame"));
-    return;
-  }
+  if (!p_confirmationMatches(fresh)) return;
   const OVTradeAccountModel* live = OVTradeAccountManager::shardManager().liveAccount();
   if (!live || live->accountId.empty()) {
     // An empty id would leave the back end to pick an account for us.
@@ -165,10 +96,5 @@ void OVTradeMT5PwdChangeViewController::p_handleChangeResponse(const OVResponse&
   auto tell = [weak, message = response.responseMessage] {
     if (auto self = weak.lock()) ov_showHUDMessage(self->view(), message);
   };
-  if (code == 500) {
-    nextButton()->stopFailedActionAnimationWithCompletion(tell);
-    return;
-  }
-  (code == 604 ? originInputView : pwdNewInputView)->showRedErrorLineAndShake();
-  nextButton()->stopSuccessActionAnimationWithCompletion(tell);
+  p_showRefusal(code, tell);
 }

@@ -15,6 +15,7 @@
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/MANAGER/OVBearerToken.h"
 #include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
+#include "RUNINFO/OVSessionState.h"
 #include "Services/ServiceKits.h"
 #include "UTIL/SOCKET/OVChatReadAckSocket.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
@@ -394,3 +395,28 @@ void OVCustomerManager::removeDelegate(const std::shared_ptr<OVCustomerManagerDe
 void OVCustomerManager::tellListeners() {
   if (mDelegate_) mDelegate_->call(&OVCustomerManagerDelegate::userManagerOnUnReadMessageCountChanged);
 }
+
+// The infrastructure reads the session through OVSessionState; this manager answers it.
+namespace {
+
+[[maybe_unused]] const bool kSessionAnswered = [] {
+  OVSessionState::registerCustomer({
+      .token = [] { return OVCustomerManager::sharedManager().token(); },
+      .userId = []() -> std::optional<std::string> {
+        const auto user = OVCustomerManager::sharedManager().user();
+        if (!user) return std::nullopt;
+        return user->userId;
+      },
+      .imUserId = [] { return OVCustomerManager::sharedManager().imUserId(); },
+      .autoFollow = [] {
+        const auto user = OVCustomerManager::sharedManager().user();
+        return user && user->autoFollowFlag();
+      },
+      .sessionEndedForToken = [](const std::string& sentToken) {
+        OVCustomerManager::sharedManager().onSessionEndedForToken(sentToken);
+      },
+  });
+  return true;
+}();
+
+}  // namespace

@@ -6,11 +6,10 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
-#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "NETWORK/NETWORK/OVNetWorkConfig.h"
 #include "NETWORK/NETWORK/OVNetworkJsonManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
-#include "USER/MANAGER/OVCustomerManager.h"
+#include "RUNINFO/OVSessionState.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -58,7 +57,7 @@ std::optional<std::string> OVBaseNetwork::urlwWithDomain(std::string_view domain
 
 QDLHeaders OVBaseNetwork::generateRequestHeader() {
   QDLHeaders headers = OVNetWorkConfig::requestGeneralDeviceInfoHeaderFiled();
-  for (auto& [name, value] : OVNetWorkConfig::requestAppAccountHeaderFiled(OVCustomerManager::sharedManager().token()))
+  for (auto& [name, value] : OVNetWorkConfig::requestAppAccountHeaderFiled(OVSessionState::token()))
     headers[name] = std::move(value);
   return headers;
 }
@@ -126,7 +125,7 @@ void OVBaseNetwork::parseOCResponseObject(std::optional<std::string> responseObj
   if (response->responseCode == 402) {
     // Only an answer to the current session's token ends it: an answer to an old token, or to
     // a request sent while logged out, must not loop through log-out again.
-    OVCustomerManager::sharedManager().onSessionEndedForToken(sentToken);
+    OVSessionState::sessionEndedForToken(sentToken);
   }
   if (response->responseCode == 540) dispatch::main().async(&showAccountRestrictedPopup);
   if (!completion) return;
@@ -149,8 +148,7 @@ void OVBaseNetwork::logFailedRequest(const std::string& url, const OVResponse& r
 
 QDLParams OVBaseNetwork::assembleAccountWithParms(const std::optional<QDLParams>& parms) {
   QDLParams out;
-  const auto& account = OVTradeAccountManager::shardManager().currentAccount();
-  if (account && !account->accountId.empty()) out["accountId"] = account->accountId;
+  if (auto accountId = OVSessionState::currentAccountId(); !accountId.empty()) out["accountId"] = std::move(accountId);
   if (parms) {
     for (const auto& [key, value] : *parms) out[key] = value;
   }

@@ -1,18 +1,14 @@
 #include "UTIL/SOCKET/OVChatPushSubscriber.h"
 
-#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
+#include "RUNINFO/OVSessionState.h"
 #include "RUNINFO/OVSetting.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 
 namespace {
 
 // The signed-in user's id, or empty when nobody (or a record without an id) is signed in.
 std::string signedInUserId() {
-  const auto& session = OVCustomerManager::sharedManager();
-  if (!session.isLogin()) return {};
-  const auto user = session.user();
-  return user ? user->userId : std::string();
+  return OVSessionState::isLogin() ? OVSessionState::userId().value_or("") : std::string();
 }
 
 }  // namespace
@@ -20,7 +16,10 @@ std::string signedInUserId() {
 OVChatPushSubscriber::~OVChatPushSubscriber() { dropConnection(); }
 
 void OVChatPushSubscriber::followAccountChanges(const std::shared_ptr<OVChatPushSubscriber>& subscriber) {
-  OVTradeAccountManager::shardManager().addDelegate(subscriber);
+  std::weak_ptr<OVChatPushSubscriber> weak = subscriber;
+  OVSessionState::followCurrentAccount(weak, [weak] {
+    if (auto live = weak.lock()) live->onMTAccountManagerCurrentAccountChanged();
+  });
 }
 
 std::string OVChatPushSubscriber::topic() const {
@@ -77,7 +76,7 @@ void OVChatPushSubscriber::dropConnection() {
 void OVChatPushSubscriber::p_onSubAction() {
   const std::string userId = signedInUserId();
   if (userId.empty() || !webSocket_) return;
-  const stomp::Headers headers{{"userId", userId}, {"imUserId", OVCustomerManager::sharedManager().imUserId()}};
+  const stomp::Headers headers{{"userId", userId}, {"imUserId", OVSessionState::imUserId()}};
   // Not connected: the connection starts a reconnection and this runs again from its closure.
   identifier_ = webSocket_
                     ->subscribeTo(topicPrefix_ + userId, headers,

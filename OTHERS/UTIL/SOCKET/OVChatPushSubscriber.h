@@ -5,17 +5,16 @@
 // the new-message and read-receipt subscribers, one process-wide instance each, never released.
 // Main thread only; every closure runs there.
 
-#include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 #include "UTIL/SOCKET/OVWebSocket.h"
 
 #include <memory>
 #include <string>
 
-class OVChatPushSubscriber : public OVTradeAccountManagerProtocol {
+class OVChatPushSubscriber {
  public:
   OVChatPushSubscriber(const OVChatPushSubscriber&) = delete;
   OVChatPushSubscriber& operator=(const OVChatPushSubscriber&) = delete;
-  ~OVChatPushSubscriber() override;
+  virtual ~OVChatPushSubscriber();
 
   // Connection ---
   // Signed in with a user id: a new connection replaces (and so closes) the current one; its
@@ -28,7 +27,8 @@ class OVChatPushSubscriber : public OVTradeAccountManagerProtocol {
   // Releases the topic and closes the connection: a leaving user's pushes end with the session.
   void unsubscribeAndDisconnect();
 
-  void onMTAccountManagerCurrentAccountChanged() override { reconnect(); }
+  // The current trading account changed.
+  void onMTAccountManagerCurrentAccountChanged() { reconnect(); }
 
   // State ---
   const std::shared_ptr<OVWebSocket>& webSocket() const { return webSocket_; }
@@ -42,7 +42,7 @@ class OVChatPushSubscriber : public OVTradeAccountManagerProtocol {
 
  protected:
   explicit OVChatPushSubscriber(std::string topicPrefix) : topicPrefix_(std::move(topicPrefix)) {}
-  // Registers the shared instance with the trading-account manager.
+  // Follows the current trading account with the shared instance.
   static void followAccountChanges(const std::shared_ptr<OVChatPushSubscriber>& subscriber);
 
  private:

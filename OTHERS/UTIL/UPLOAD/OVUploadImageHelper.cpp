@@ -3,10 +3,10 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "RUNINFO/OVSessionState.h"
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "WebImage/ImageCache.h"
 
@@ -63,7 +63,7 @@ void uploadForgetIdentityPhotosAtSignOut() {
   // the optimiser keeps the pointer (it is never read) and the leak check still finds the token.
   static foundation::NotificationCenter::Token* volatile token = new foundation::NotificationCenter::Token(foundation::NotificationCenter::defaultCenter().addObserver(
       "kUserLoginStateChangeNotification", [](const foundation::Notification&) {
-        if (OVCustomerManager::sharedManager().isLogin()) return;
+        if (OVSessionState::isLogin()) return;
         for (const auto& key : uploadIdentityKeys()) webimage::ImageCache::sharedImageCache().removeImageFromMemoryForKey(key);
         uploadIdentityKeys().clear();
       }));

@@ -96,30 +96,23 @@ void candles(cairo_t* cr, double x, double y, double w, double h, std::uint32_t 
 }
 
 void goldBar(cairo_t* cr, double x, double y, double s) {
-  cairo_move_to(cr, x + s * 0.18, y);
-  cairo_line_to(cr, x + s * 0.82, y);
-  cairo_line_to(cr, x + s, y + s * 0.45);
-  cairo_line_to(cr, x, y + s * 0.45);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{x + s * 0.18, y}, {x + s * 0.82, y}, {x + s, y + s * 0.45}, {x, y + s * 0.45}});
   rgb(cr, 0xF2B705);
   cairo_fill_preserve(cr);
   rgb(cr, 0xB07C04);
   cairo_set_line_width(cr, s * 0.03);
   cairo_stroke(cr);
-  cairo_move_to(cr, x + s * 0.22, y + s * 0.04);
-  cairo_line_to(cr, x + s * 0.78, y + s * 0.04);
-  cairo_line_to(cr, x + s * 0.84, y + s * 0.14);
-  cairo_line_to(cr, x + s * 0.16, y + s * 0.14);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{x + s * 0.22, y + s * 0.04}, {x + s * 0.78, y + s * 0.04}, {x + s * 0.84, y + s * 0.14},
+                        {x + s * 0.16, y + s * 0.14}});
   rgb(cr, 0xFFE082);
   cairo_fill(cr);
 }
 
 void coin(cairo_t* cr, double cx, double cy, double r) {
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  artwork::circle(cr, cx, cy, r);
   rgb(cr, 0xF5B700);
   cairo_fill(cr);
-  cairo_arc(cr, cx, cy, r * 0.78, 0, 2 * M_PI);
+  artwork::circle(cr, cx, cy, r * 0.78);
   rgb(cr, 0xFFD54F);
   cairo_fill(cr);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -141,19 +134,19 @@ void gift(cairo_t* cr, double x, double y, double s) {
   cairo_fill(cr);
   cairo_set_line_width(cr, s * 0.07);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + s * 0.36, y + s * 0.1, s * 0.12, 0, 2 * M_PI);
+  artwork::circle(cr, x + s * 0.36, y + s * 0.1, s * 0.12);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x + s * 0.64, y + s * 0.1, s * 0.12, 0, 2 * M_PI);
+  artwork::circle(cr, x + s * 0.64, y + s * 0.1, s * 0.12);
   cairo_stroke(cr);
 }
 
 // A round photo with a white ring.
 void framedPerson(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed) {
-  cairo_arc(cr, cx, cy, r + r * 0.08, 0, 2 * M_PI);
+  artwork::circle(cr, cx, cy, r + r * 0.08);
   rgb(cr, 0xFFFFFF);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  artwork::circle(cr, cx, cy, r);
   cairo_clip(cr);
   cairo_translate(cr, cx - r, cy - r);
   drawPerson(cr, 2 * r, 2 * r, seed);
@@ -165,15 +158,10 @@ void risingArrow(cairo_t* cr, double x, double y, double w, double h, unsigned c
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x, y + h);
-  cairo_line_to(cr, x + w * 0.35, y + h * 0.55);
-  cairo_line_to(cr, x + w * 0.55, y + h * 0.7);
-  cairo_line_to(cr, x + w * 0.92, y + h * 0.08);
+  artwork::polyline(cr, {{x, y + h}, {x + w * 0.35, y + h * 0.55}, {x + w * 0.55, y + h * 0.7},
+                         {x + w * 0.92, y + h * 0.08}});
   cairo_stroke(cr);
-  cairo_move_to(cr, x + w, y - h * 0.04);
-  cairo_line_to(cr, x + w * 0.8, y + h * 0.02);
-  cairo_line_to(cr, x + w * 0.95, y + h * 0.22);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{x + w, y - h * 0.04}, {x + w * 0.8, y + h * 0.02}, {x + w * 0.95, y + h * 0.22}});
   cairo_fill(cr);
 }
 
@@ -231,7 +219,7 @@ void offerPicture(cairo_t* cr, double w, double h, int n) {
   const Offer& o = offer(n);
   gradient(cr, w, h, o.from, o.to);
   // A soft glow behind the art.
-  cairo_arc(cr, w * 0.78, h * 0.5, h * 0.6, 0, 2 * M_PI);
+  artwork::circle(cr, w * 0.78, h * 0.5, h * 0.6);
   rgb(cr, 0xFFFFFF, 0.08);
   cairo_fill(cr);
   o.art(cr, w, h);
@@ -294,10 +282,7 @@ void oilBarrel(cairo_t* cr, double x, double y, double s) {
 
 void bank(cairo_t* cr, double x, double y, double s) {
   rgb(cr, 0xF4F6FA);
-  cairo_move_to(cr, x, y + s * 0.3);
-  cairo_line_to(cr, x + s * 0.5, y);
-  cairo_line_to(cr, x + s, y + s * 0.3);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{x, y + s * 0.3}, {x + s * 0.5, y}, {x + s, y + s * 0.3}});
   cairo_fill(cr);
   for (int i = 0; i < 5; ++i) cairo_rectangle(cr, x + s * (0.08 + i * 0.19), y + s * 0.36, s * 0.1, s * 0.48);
   cairo_rectangle(cr, x - s * 0.04, y + s * 0.86, s * 1.08, s * 0.1);

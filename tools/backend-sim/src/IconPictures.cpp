@@ -39,7 +39,7 @@ void text(cairo_t* cr, const char* t, double size, double cx, double cy) {
 
 // A person's head and shoulders, centred on x.
 void person(cairo_t* cr, double x, double y, double s) {
-  cairo_arc(cr, x, y, 7 * s, 0, 2 * M_PI);
+  artwork::circle(cr, x, y, 7 * s);
   cairo_stroke(cr);
   cairo_arc(cr, x, y + 25 * s, 14 * s, M_PI * 1.1, M_PI * 1.9);
   cairo_stroke(cr);
@@ -50,22 +50,18 @@ void wallet(cairo_t* cr, bool in) {
   line(cr, 5);
   roundedRect(cr, 24, 40, 48, 32, 6);
   cairo_stroke(cr);
-  cairo_arc(cr, 62, 56, 3, 0, 2 * M_PI);
+  artwork::circle(cr, 62, 56, 3);
   cairo_fill(cr);
   cairo_move_to(cr, 48, 20);
   cairo_line_to(cr, 48, 44);
   const double tip = in ? 44 : 20, back = in ? 36 : 28;
-  cairo_move_to(cr, 40, back);
-  cairo_line_to(cr, 48, tip);
-  cairo_line_to(cr, 56, back);
+  artwork::polyline(cr, {{40, back}, {48, tip}, {56, back}});
   cairo_stroke(cr);
 }
 
 void ticket(cairo_t* cr) {
   line(cr, 5);
-  cairo_move_to(cr, 22, 30);
-  cairo_line_to(cr, 74, 30);
-  cairo_line_to(cr, 74, 42);
+  artwork::polyline(cr, {{22, 30}, {74, 30}, {74, 42}});
   cairo_arc_negative(cr, 74, 48, 6, -M_PI / 2, M_PI / 2);
   cairo_line_to(cr, 74, 66);
   cairo_line_to(cr, 22, 66);
@@ -106,15 +102,11 @@ void headset(cairo_t* cr) {
 
 void gear(cairo_t* cr) {
   line(cr, 5);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * M_PI / 4;
-    cairo_move_to(cr, 48 + 18 * std::cos(a), 48 + 18 * std::sin(a));
-    cairo_line_to(cr, 48 + 26 * std::cos(a), 48 + 26 * std::sin(a));
-  }
+  artwork::gearTeeth(cr, 48, 48, 18, 26);
   cairo_stroke(cr);
-  cairo_arc(cr, 48, 48, 17, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 48, 17);
   cairo_stroke(cr);
-  cairo_arc(cr, 48, 48, 6, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 48, 6);
   cairo_stroke(cr);
 }
 
@@ -122,9 +114,7 @@ void bubble(cairo_t* cr) {
   line(cr, 5);
   roundedRect(cr, 22, 24, 52, 38, 8);
   cairo_stroke(cr);
-  cairo_move_to(cr, 36, 62);
-  cairo_line_to(cr, 32, 74);
-  cairo_line_to(cr, 46, 62);
+  artwork::polyline(cr, {{36, 62}, {32, 74}, {46, 62}});
   cairo_stroke(cr);
   cairo_move_to(cr, 33, 38);
   cairo_line_to(cr, 63, 38);
@@ -148,9 +138,7 @@ void envelope(cairo_t* cr) {
   line(cr, 5);
   roundedRect(cr, 20, 28, 56, 40, 5);
   cairo_stroke(cr);
-  cairo_move_to(cr, 22, 32);
-  cairo_line_to(cr, 48, 52);
-  cairo_line_to(cr, 74, 32);
+  artwork::polyline(cr, {{22, 32}, {48, 52}, {74, 32}});
   cairo_stroke(cr);
 }
 
@@ -167,10 +155,7 @@ void card(cairo_t* cr) {
 
 void bank(cairo_t* cr) {
   line(cr, 5);
-  cairo_move_to(cr, 18, 38);
-  cairo_line_to(cr, 48, 20);
-  cairo_line_to(cr, 78, 38);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{18, 38}, {48, 20}, {78, 38}});
   cairo_stroke(cr);
   for (double x : {28.0, 43.0, 53.0, 68.0}) {
     cairo_move_to(cr, x, 44);
@@ -183,7 +168,7 @@ void bank(cairo_t* cr) {
 
 void coin(cairo_t* cr, const char* mark) {
   line(cr, 5);
-  cairo_arc(cr, 48, 48, 28, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 48, 28);
   cairo_stroke(cr);
   text(cr, mark, 30, 48, 48);
 }
@@ -192,7 +177,7 @@ void phone(cairo_t* cr) {
   line(cr, 5);
   roundedRect(cr, 32, 16, 32, 64, 6);
   cairo_stroke(cr);
-  cairo_arc(cr, 48, 70, 3, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 70, 3);
   cairo_fill(cr);
   text(cr, "$", 20, 48, 44);
 }
@@ -217,11 +202,7 @@ void handset(cairo_t* cr) {
 // The message types' and the bonus tasks' glyphs.
 void megaphone(cairo_t* cr) {
   line(cr, 5);
-  cairo_move_to(cr, 26, 42);
-  cairo_line_to(cr, 62, 26);
-  cairo_line_to(cr, 62, 70);
-  cairo_line_to(cr, 26, 56);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{26, 42}, {62, 26}, {62, 70}, {26, 56}});
   cairo_stroke(cr);
   roundedRect(cr, 20, 42, 8, 14, 2);
   cairo_fill(cr);
@@ -244,22 +225,19 @@ void bell(cairo_t* cr) {
   cairo_move_to(cr, 42, 72);
   cairo_curve_to(cr, 44, 77, 52, 77, 54, 72);
   cairo_stroke(cr);
-  cairo_arc(cr, 48, 25, 3, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 25, 3);
   cairo_fill(cr);
 }
 
 // A rising line with the alert's mark at its peak.
 void priceAlert(cairo_t* cr) {
   line(cr, 5);
-  cairo_move_to(cr, 22, 68);
-  cairo_line_to(cr, 38, 50);
-  cairo_line_to(cr, 50, 58);
-  cairo_line_to(cr, 66, 34);
+  artwork::polyline(cr, {{22, 68}, {38, 50}, {50, 58}, {66, 34}});
   cairo_stroke(cr);
   cairo_move_to(cr, 22, 76);
   cairo_line_to(cr, 74, 76);
   cairo_stroke(cr);
-  cairo_arc(cr, 68, 30, 8, 0, 2 * M_PI);
+  artwork::circle(cr, 68, 30, 8);
   cairo_fill(cr);
 }
 
@@ -283,7 +261,7 @@ void idCard(cairo_t* cr) {
   line(cr, 5);
   roundedRect(cr, 18, 28, 60, 40, 6);
   cairo_stroke(cr);
-  cairo_arc(cr, 36, 44, 6, 0, 2 * M_PI);
+  artwork::circle(cr, 36, 44, 6);
   cairo_stroke(cr);
   cairo_move_to(cr, 27, 60);
   cairo_curve_to(cr, 29, 52, 43, 52, 45, 60);
@@ -310,22 +288,17 @@ void candleGlyph(cairo_t* cr) {
 // The messaging services' marks, our own drawings: a white bubble and what sets each apart.
 void speechBubble(cairo_t* cr) {
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_arc(cr, 48, 46, 26, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 46, 26);
   cairo_fill(cr);
-  cairo_move_to(cr, 28, 60);
-  cairo_line_to(cr, 22, 76);
-  cairo_line_to(cr, 40, 68);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{28, 60}, {22, 76}, {40, 68}});
   cairo_fill(cr);
 }
 
 void whatsapp(cairo_t* cr) {
   line(cr, 5);
-  cairo_arc(cr, 48, 46, 24, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 46, 24);
   cairo_stroke(cr);
-  cairo_move_to(cr, 30, 62);
-  cairo_line_to(cr, 24, 74);
-  cairo_line_to(cr, 37, 68);
+  artwork::polyline(cr, {{30, 62}, {24, 74}, {37, 68}});
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, 48, 46);
@@ -338,13 +311,7 @@ void whatsapp(cairo_t* cr) {
 void messenger(cairo_t* cr, Rgb brand) {
   speechBubble(cr);
   cairo_set_source_rgb(cr, brand.r, brand.g, brand.b);
-  cairo_move_to(cr, 30, 54);
-  cairo_line_to(cr, 44, 38);
-  cairo_line_to(cr, 51, 46);
-  cairo_line_to(cr, 66, 38);
-  cairo_line_to(cr, 52, 54);
-  cairo_line_to(cr, 45, 46);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{30, 54}, {44, 38}, {51, 46}, {66, 38}, {52, 54}, {45, 46}});
   cairo_fill(cr);
 }
 
@@ -361,10 +328,10 @@ void bubbleWord(cairo_t* cr, Rgb brand, const char* word, double size) {
 
 void skype(cairo_t* cr) {
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_arc(cr, 48, 48, 26, 0, 2 * M_PI);
+  artwork::circle(cr, 48, 48, 26);
   cairo_fill(cr);
-  cairo_arc(cr, 30, 30, 12, 0, 2 * M_PI);
-  cairo_arc(cr, 66, 66, 12, 0, 2 * M_PI);
+  artwork::circle(cr, 30, 30, 12);
+  artwork::circle(cr, 66, 66, 12);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 0.0, 0.65, 0.9);
   cairo_set_line_width(cr, 7);
@@ -431,7 +398,7 @@ bool drawIconPicture(cairo_t* cr, std::string_view kind, std::string_view name) 
   const Rgb c = it->second.first;
   cairo_set_source_rgb(cr, c.r, c.g, c.b);
   if (pay) roundedRect(cr, 0, 0, 96, 96, 20);
-  else cairo_arc(cr, 48, 48, 46, 0, 2 * M_PI);
+  else artwork::circle(cr, 48, 48, 46);
   cairo_fill(cr);
   it->second.second(cr);
   return true;

@@ -3,6 +3,8 @@
 // some, glasses. Each choice takes its own bits of the seed.
 #include "PersonPictures.h"
 
+#include "artwork/Shapes.h"
+
 #include <cmath>
 
 namespace sim {
@@ -22,7 +24,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  artwork::circle(cr, 0, 0, 1);
   cairo_restore(cr);
 }
 
@@ -49,10 +51,7 @@ void shoulders(cairo_t* cr, Colour cloth, Colour skin, bool jacket) {
   set(cr, cloth);
   cairo_fill(cr);
   // The collar's opening.
-  cairo_move_to(cr, 0.42, 0.7);
-  cairo_line_to(cr, 0.5, 0.82);
-  cairo_line_to(cr, 0.58, 0.7);
-  cairo_close_path(cr);
+  artwork::polygon(cr, {{0.42, 0.7}, {0.5, 0.82}, {0.58, 0.7}});
   set(cr, jacket ? hex(0xFFFFFF) : skin, jacket ? 1 : 0.9);
   cairo_fill(cr);
   if (jacket) {
@@ -131,9 +130,7 @@ void face(cairo_t* cr, std::uint32_t seed, Colour skin, Colour hair) {
   cairo_fill(cr);
   set(cr, skin, 0.8);
   cairo_set_line_width(cr, 0.012);
-  cairo_move_to(cr, 0.5, 0.44);
-  cairo_line_to(cr, 0.485, 0.5);
-  cairo_line_to(cr, 0.505, 0.505);
+  artwork::polyline(cr, {{0.5, 0.44}, {0.485, 0.5}, {0.505, 0.505}});
   cairo_stroke(cr);
   set(cr, hex(0xB5474B));
   cairo_set_line_width(cr, 0.016);
@@ -151,9 +148,9 @@ void face(cairo_t* cr, std::uint32_t seed, Colour skin, Colour hair) {
     cairo_set_source_rgb(cr, 0.15, 0.15, 0.18);
     cairo_set_line_width(cr, 0.012);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0.42, 0.42, 0.05, 0, 2 * M_PI);
+    artwork::circle(cr, 0.42, 0.42, 0.05);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0.58, 0.42, 0.05, 0, 2 * M_PI);
+    artwork::circle(cr, 0.58, 0.42, 0.05);
     cairo_move_to(cr, 0.47, 0.415);
     cairo_line_to(cr, 0.53, 0.415);
     cairo_stroke(cr);

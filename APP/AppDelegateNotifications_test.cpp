@@ -1,4 +1,4 @@
-#include "LaunchFixture.h"
+#include "integration/LaunchFixture.h"
 
 #include "CATEGORY/NSString+Base64.h"
 #include "Notifications/HeadlessNotificationCenter.h"

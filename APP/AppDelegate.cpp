@@ -1,10 +1,10 @@
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 
 #include <cstdlib>
 #include <fstream>
 
-#include "AppOptions.h"
-#include "AppScript.h"
+#include "APP/AppOptions.h"
+#include "APP/AppScript.h"
 
 #include "COMMON/LAUNCH/OVApplicationLoadController.h"
 #include "COMMON/LAUNCH/OVApplicationLoadPageView.h"

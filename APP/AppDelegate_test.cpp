@@ -1,11 +1,11 @@
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "RUNINFO/OVApplicationIdentifiers.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
-#include "LaunchFixture.h"
+#include "integration/LaunchFixture.h"
 #include "Services/KitJournal.h"
 #include "UIKit/Application/Application.h"
 

@@ -1,6 +1,6 @@
-#include "AppOptions.h"
+#include "APP/AppOptions.h"
 
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 #include "UIKit/Application/Screen.h"
 #include "support/TemporaryDataRoot.h"
 

@@ -1,5 +1,5 @@
 // The application delegate's notification and link entry points: every one ends as a route.
-#include "AppDelegate.h"
+#include "APP/AppDelegate.h"
 
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/NotificationCenter.h"

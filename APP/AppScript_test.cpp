@@ -1,4 +1,4 @@
-#include "AppScript.h"
+#include "APP/AppScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AppOptions.h"
+#include "APP/AppOptions.h"
 
 #include "Host/DesktopOptions.h"
 

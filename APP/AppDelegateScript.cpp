@@ -1,6 +1,6 @@
 // The headless run's script of steps, played on the running application.
-#include "AppDelegate.h"
-#include "AppScript.h"
+#include "APP/AppDelegate.h"
+#include "APP/AppScript.h"
 
 #include "CATEGORY/NSString+Common.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"

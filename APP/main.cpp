@@ -1,5 +1,5 @@
-#include "AppDelegate.h"
-#include "AppOptions.h"
+#include "APP/AppDelegate.h"
+#include "APP/AppOptions.h"
 #include "Foundation/HeapSettings.h"
 
 #ifdef VUVUZ_HAVE_DESKTOP
