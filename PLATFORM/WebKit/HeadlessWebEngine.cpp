@@ -5,6 +5,10 @@
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebView.h"
 
+#include <cctype>
+#include <string_view>
+#include <utility>
+
 namespace webkit {
 
 namespace {
@@ -20,6 +24,52 @@ bool neverResolves(const std::string& address) {
   return host && host->size() > kInvalid.size() && host->ends_with(kInvalid);
 }
 
+// The text a browser shows of `html`: tags, scripts and styles left out, a few entities read, runs
+// of white space as one space.
+std::string wordsOf(std::string_view html) {
+  std::string out;
+  bool space = false;
+  auto put = [&](char c) {
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      space = !out.empty();
+      return;
+    }
+    if (space) out += ' ';
+    space = false;
+    out += c;
+  };
+  static constexpr std::pair<std::string_view, char> kEntities[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
+  for (std::size_t at = 0; at < html.size();) {
+    if (html[at] == '<') {
+      const std::size_t end = html.find('>', at);
+      if (end == std::string_view::npos) break;
+      std::string tag(html.substr(at + 1, end - at - 1));
+      for (char& c : tag) c = char(std::tolower(static_cast<unsigned char>(c)));
+      at = end + 1;
+      for (const char* hidden : {"script", "style"})
+        if (tag.starts_with(hidden)) {
+          const std::size_t close = html.find(std::string("</") + hidden, at);
+          at = close == std::string_view::npos ? html.size() : close;
+        }
+      if (tag == "br" || tag == "br/" || tag.starts_with("p") || tag.starts_with("/p") || tag.starts_with("div"))
+        put(' ');
+      continue;
+    }
+    bool entity = false;
+    if (html[at] == '&')
+      for (const auto& [name, c] : kEntities)
+        if (html.substr(at).starts_with(name)) {
+          put(c);
+          at += name.size();
+          entity = true;
+          break;
+        }
+    if (!entity) put(html[at++]);
+  }
+  return out;
+}
+
 }  // namespace
 
 HeadlessWebEngine::HeadlessWebEngine(WebEngineClient& client, const WebViewConfiguration& configuration)
@@ -33,11 +83,13 @@ HeadlessWebEngine* HeadlessWebEngine::of(const WebView& view) {
 
 void HeadlessWebEngine::loadRequest(const URLRequest& request) {
   requests_.push_back(request);
+  standInText_.clear();
   navigate(request, NavigationType::Other, mainFrame());
 }
 
 void HeadlessWebEngine::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
   htmlLoads_.push_back({html, baseURL});
+  standInText_ = wordsOf(html);
   navigate({baseURL.value_or("about:blank")}, NavigationType::Other, mainFrame());
 }
 

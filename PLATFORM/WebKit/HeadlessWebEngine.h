@@ -45,6 +45,9 @@ class HeadlessWebEngine : public WebEngine {
   double estimatedProgress() const override { return progress_; }
   void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) override;
   void setCustomUserAgent(const std::optional<std::string>& userAgent) override { customUserAgent_ = userAgent; }
+  // The words of the HTML text it was last given, markup left out, so a headless picture shows
+  // what a window would draw of the app's own pages; none after a load of an address.
+  std::string standInText() const override { return standInText_; }
   // It runs no page at all; a test may say otherwise to see the fallback of an engine that cannot.
   bool enforcesContentSwitches() const override { return enforcesSwitches_; }
   static void setEnforcesContentSwitchesForTesting(bool enforces) { enforcesSwitches_ = enforces; }
@@ -125,6 +128,7 @@ class HeadlessWebEngine : public WebEngine {
   std::vector<HTMLLoad> htmlLoads_;
   std::vector<std::string> scripts_;
   int reloads_ = 0;
+  std::string standInText_;
   static inline bool enforcesSwitches_ = true;
 };
 

@@ -96,6 +96,9 @@ class WebEngine {
 
   // Embedding: the web view's frame or window changed (a windowed engine moves its widget) ---
   virtual void webViewDidLayout(WebView&) {}
+  // The text the web view draws for an engine that renders no page of its own; none for an engine
+  // that draws the page itself.
+  virtual std::string standInText() const { return {}; }
 };
 
 // Factory ---

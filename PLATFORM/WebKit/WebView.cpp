@@ -6,6 +6,10 @@ namespace webkit {
 
 namespace {
 
+// A page's default margin, and its text a little larger than body text.
+constexpr double kStandInMargin = 8;
+constexpr double kStandInFontSize = 24;
+
 WebViewConfiguration completed(WebViewConfiguration configuration) {
   if (!configuration.userContentController)
     configuration.userContentController = std::make_shared<UserContentController>();
@@ -56,8 +60,42 @@ void WebView::removeObserver(uint64_t id) {
   std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
 }
 
+void WebView::loadRequest(const URLRequest& request) {
+  engine_->loadRequest(request);
+  showStandInText();
+}
+
+void WebView::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
+  engine_->loadHTMLString(html, baseURL);
+  showStandInText();
+}
+
+void WebView::showStandInText() {
+  const std::string text = engine_->standInText();
+  if (text.empty()) {
+    if (standInLabel_) standInLabel_->removeFromSuperview();
+    standInLabel_.reset();
+    return;
+  }
+  if (!standInLabel_) {
+    standInLabel_ = std::make_shared<ui::Label>();
+    standInLabel_->setNumberOfLines(0);
+    standInLabel_->setFont(ui::Font::systemFont(kStandInFontSize));
+    standInLabel_->setTextColor(ui::Color::rgba(0, 0, 0));
+    addSubview(standInLabel_);
+  }
+  standInLabel_->setText(text);
+  setNeedsLayout();
+}
+
 void WebView::layoutSubviews() {
   ui::View::layoutSubviews();
+  if (standInLabel_) {
+    const double width = std::max(0.0, bounds().width() - 2 * kStandInMargin);
+    const double height = std::min(standInLabel_->sizeThatFits({width, bounds().height()}).height,
+                                   std::max(0.0, bounds().height() - 2 * kStandInMargin));
+    standInLabel_->setFrame({kStandInMargin, kStandInMargin, width, height});
+  }
   engine_->webViewDidLayout(*this);
 }
 

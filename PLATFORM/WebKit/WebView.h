@@ -5,6 +5,7 @@
 // is done by a WebEngine made when the view is (headless unless the host installed another
 // factory). Owned by the screen that shows it; main thread only.
 
+#include "UIKit/Views/Label.h"
 #include "UIKit/Views/View.h"
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebEngine.h"
@@ -33,10 +34,8 @@ class WebView : public ui::View, private WebEngineClient {
   void setUIDelegate(std::weak_ptr<UIDelegate> delegate) { uiDelegate_ = std::move(delegate); }
 
   // Loading ---
-  void loadRequest(const URLRequest& request) { engine_->loadRequest(request); }
-  void loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL = std::nullopt) {
-    engine_->loadHTMLString(html, baseURL);
-  }
+  void loadRequest(const URLRequest& request);
+  void loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL = std::nullopt);
   void reload() { engine_->reload(); }
   void stopLoading() { engine_->stopLoading(); }
 
@@ -71,6 +70,8 @@ class WebView : public ui::View, private WebEngineClient {
   WebEngine& engine() const { return *engine_; }
 
   void layoutSubviews() override;
+  // The label that draws the engine's stand-in text; none while there is no such text.
+  const std::shared_ptr<ui::Label>& standInLabel() const { return standInLabel_; }
 
  protected:
   void didMoveToWindow() override;
@@ -93,6 +94,8 @@ class WebView : public ui::View, private WebEngineClient {
                           std::function<void(std::optional<std::string>)> done) override;
   void webEngineDidReceiveScriptMessage(const ScriptMessage& message) override;
 
+  void showStandInText();
+  std::shared_ptr<ui::Label> standInLabel_;
   WebViewConfiguration configuration_;
   std::weak_ptr<NavigationDelegate> navigationDelegate_;
   std::weak_ptr<UIDelegate> uiDelegate_;

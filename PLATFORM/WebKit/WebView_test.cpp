@@ -189,6 +189,32 @@ TEST_F(WebViewTest, HTMLTextWithoutABaseLoadsAsABlankPageWithAnEmptyOrigin) {
   EXPECT_EQ(view->mainFrameSecurityOrigin().host, "");
 }
 
+TEST_F(WebViewTest, TheHeadlessEngineDrawsTheWordsOfAnHTMLTextUntilAnAddressLoads) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<font size=\"12\" color=\"black\">sorry missing\xE3\x80\x82</font>", "sorry missing\xE3\x80\x82"},
+      {"<p>Terms &amp; conditions</p>\n\n<p>of   use</p>", "Terms & conditions of use"},
+      {"<style>p{color:red}</style><script>var a = '<b>';</script>shown<br>too", "shown too"},
+      {"<img src=\"a.png\">", ""},
+  };
+  for (const auto& [html, words] : cases) {
+    SCOPED_TRACE(html);
+    view->loadHTMLString(html);
+    view->layoutIfNeeded();
+    if (*words == '\0') {
+      EXPECT_EQ(view->standInLabel(), nullptr);
+      continue;
+    }
+    ASSERT_NE(view->standInLabel(), nullptr);
+    EXPECT_EQ(view->standInLabel()->text(), words);
+    EXPECT_EQ(view->standInLabel()->superview().get(), view.get());
+    EXPECT_GT(view->standInLabel()->frame().height(), 0);
+  }
+  view->loadHTMLString("<p>page</p>");
+  view->loadRequest({"https://a.example.com/"});
+  EXPECT_EQ(view->standInLabel(), nullptr) << "a page from an address is the engine's to draw";
+  EXPECT_TRUE(view->subviews().empty());
+}
+
 TEST_F(WebViewTest, ReloadKeepsTheHistoryAndStopCancels) {
   open("https://a.test/");
   view->reload();

@@ -62,7 +62,7 @@ TEST_F(GroupMemberListsTest, TheMemberListSplitsByRoleAndOnlyTheOwnerGetsTheMenu
   loadGroup();
   mute(kNewcomer);  // unrelated to the list: the row stays plain
   auto list = openList();
-  EXPECT_EQ(list->title(), "Gold desk (3)");
+  EXPECT_EQ(list->title(), "\xE2\x81\xA8Gold desk\xE2\x81\xA9 (3)") << "the group's name in an isolate";
   EXPECT_EQ(ids(list->adminAndOwners), (std::vector<std::int64_t>{900001}));
   EXPECT_EQ(ids(list->normalMembers), (std::vector<std::int64_t>{kTrader, kNewcomer}));
   auto owner = std::static_pointer_cast<OVIMTeamMemberListCell>(list->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0)));
@@ -93,7 +93,7 @@ TEST_F(GroupMemberListsTest, TheMemberListSplitsByRoleAndOnlyTheOwnerGetsTheMenu
   foundation::NotificationCenter::defaultCenter().post(kMessageChatGroupMembersUpdateNotification);
   ASSERT_TRUE(waitFor([&] { return list->members.size() == 2; }));
   EXPECT_EQ(invite->members.size(), 2u);
-  EXPECT_EQ(list->title(), "Gold desk (2)");
+  EXPECT_EQ(list->title(), "\xE2\x81\xA8Gold desk\xE2\x81\xA9 (2)");
   nav_->popViewController(false);
 
   // A failed reload keeps the rows.

@@ -370,6 +370,39 @@ TEST_F(PayeeFlow, TheSummaryAsksForThePreviewAndTheWithdrawalTakesItsPlace) {
   EXPECT_EQ(stack.front(), first);
 }
 
+TEST_F(PayeeFlow, TheSummaryShowsTheOpeningsDocumentWhichTheSavedDetailsNeverHold) {
+  const auto& opening = *OVTradeAccountManager::shardManager().openInfo;
+  ASSERT_FALSE(opening.documentNo.empty());
+  auto row = [](const OVApplicationWithdrawAuthInfoViewController& summary, const char* key) {
+    for (const auto& [title, value] : summary.sections().at(0))
+      if (title == key) return value;
+    return std::string("(no row)");
+  };
+  setRegion("BR");
+  struct Case {
+    const char* name;
+    std::string idType, idNumber;  // what the details hold
+    std::string shownType, shownNumber;
+  } cases[] = {
+      {"details as the server keeps them", "", "", "Passport", opening.documentNo},
+      {"details that carry a document keep it", "Identity card", "X123", "Identity card", "X123"},
+  };
+  ASSERT_EQ(opening.documentType, "PASSPORT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto info = std::make_shared<OVApplicationWithdrawInfoModel>();
+    fillBR(*info);
+    info->idType = c.idType;
+    info->idNumber = c.idNumber;
+    auto summary = push(OVApplicationWithdrawAuthInfoViewController::initDrawModel(info, "100", epay()));
+    ASSERT_TRUE(waitFor([&] { return row(*summary, "WithDraw_Auth_Basic_IDType") == c.shownType; }))
+        << row(*summary, "WithDraw_Auth_Basic_IDType");
+    EXPECT_EQ(row(*summary, "WithDraw_Auth_Basic_IDNumber"), c.shownNumber);
+    EXPECT_TRUE(summary->confirmButton()->isEnabled());
+    navigation->popViewController(false);
+  }
+}
+
 TEST_F(PayeeFlow, APreviewRefusedShowsTheServersWordsAndNoPopup) {
   auto info = std::make_shared<OVApplicationWithdrawInfoModel>();
   fillBR(*info);

@@ -99,8 +99,10 @@ TEST_F(PrivateChatSettingsTest, ThePartnerCardFollowsThePermission) {
   EXPECT_EQ(height(0, 0), 160);
   auto card = std::dynamic_pointer_cast<OVIMTeamMemberInfoCell>(cell(0, 0));
   ASSERT_TRUE(card);
-  EXPECT_EQ(card->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": 81-13800000002");
-  EXPECT_EQ(card->userIdLabel->text(), "User ID: 10002");
+  // The server's values sit in isolates beside their captions.
+  const auto iso = [](const std::string& text) { return "\xE2\x81\xA8" + text + "\xE2\x81\xA9"; };
+  EXPECT_EQ(card->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": " + iso("81-13800000002"));
+  EXPECT_EQ(card->userIdLabel->text(), "User ID: " + iso("10002"));
   EXPECT_EQ(screen->sections[1][1]->content, "") << "in no folder yet";
   shot("private-settings-with-details.png");
 

@@ -3,7 +3,6 @@
 
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
-#include "CATEGORY/NSString+Base64.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -18,11 +17,9 @@ std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::initWithMess
 
 std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::instanceWithParms(
     const std::map<std::string, std::string>& query) {
-  // The router escapes the route text once more, so values sent percent-encoded arrive encoded.
   auto text = [&](const char* key) {
     const auto found = query.find(key);
-    if (found == query.end()) return std::string();
-    return mx_stringByURLDecode(found->second).value_or(found->second);
+    return found == query.end() ? std::string() : found->second;
   };
   return initWithMessageType(text("msgType"), text("typeDesc"));
 }

@@ -1,4 +1,5 @@
 #include "LIVE/VW/OVLiveStreamingChatroomCollectionViewCell.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "CATEGORY/NSString+TextSize.h"
 #include "LIVE/OVLiveStreamingManager.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr double kFontSize = 13;
 constexpr double kUnlimited = std::numeric_limits<double>::max();
 
-std::string nameText(const OVIMModel& model) { return model.displayNickname() + ": "; }
+// The name sits in an isolate: a right-to-left mark in it cannot pull the colon or the message along.
+std::string nameText(const OVIMModel& model) { return advisoryIsolated(model.displayNickname()) + ": "; }
 
 }  // namespace
 

@@ -84,7 +84,7 @@ class ChatroomLines : public testsupport::ManualClockTest {
 TEST_F(ChatroomLines, EachLineShowsItsBadgesBeforeTheNameAndIndentsTheContentByThem) {
   auto host = filled<Tag>(message("Mia", "999", true, "Gold is testing 2040."));
   EXPECT_EQ(lineFor(*host->model()), Tag::cellID());
-  EXPECT_EQ(host->nickNameL->text(), "Host: ");
+  EXPECT_EQ(host->nickNameL->text(), "\xE2\x81\xA8Host\xE2\x81\xA9: ") << "the name in an isolate";
   EXPECT_EQ(host->levelImageV->frame(), (ui::Rect{0, 10, 25, 15}));
   EXPECT_EQ(host->nickNameL->frame().minX(), 30);
   EXPECT_DOUBLE_EQ(host->nickNameL->frame().midY(), host->levelImageV->frame().midY());
@@ -110,7 +110,7 @@ TEST_F(ChatroomLines, ANilMessageLeavesTheLineAsItWas) {
   auto cell = filled<Tag>(message("Ann", "2", false, "first"));
   cell->setModel(nullptr);
   EXPECT_EQ(cell->model(), nullptr);
-  EXPECT_EQ(cell->nickNameL->text(), "Ann: ");
+  EXPECT_EQ(cell->nickNameL->text(), "\xE2\x81\xA8" "Ann\xE2\x81\xA9: ");
   EXPECT_EQ(cell->contentL->attributedText()->string(), "first");
 }
 

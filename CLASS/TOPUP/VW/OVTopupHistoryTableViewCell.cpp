@@ -90,9 +90,14 @@ void OVTopupHistoryTableViewCell::setRechargeHistoryModel(const std::shared_ptr<
   orderNumberLabel->setText(model->orderNo);
   std::string status = model->orderStatusName;
   ui::Color color = theme.subTitleColor;
+  // Every known state is named: an approved, refunded or processing deposit with a blank status
+  // would leave the user guessing. Only a word the app does not know stays blank.
   switch (OVApplicationTopupHelper::fundsOrderStatusWithStatuString(model->orderStatus)) {
     case 1:
-    case 2: break;
+    case 2:
+    case 3:
+    case 8:
+    case 9: break;
     case 4: color = kDepositSuccessColor; break;
     case 5:
     case 6:

@@ -64,9 +64,9 @@ TEST_F(TopupHistoryCell, DepositStatusTextAndColourFollowTheStatusNumber) {
   };
   const Case cases[] = {
       {"ORDER", true, subtitle},      {"", true, subtitle},          {"WAIT", true, subtitle},
-      {"VERIFY_PASS", false, subtitle}, {"SUCCESS", true, success},  {"TIMEOUT", true, red},
-      {"FAIL", true, red},            {"CANCEL", true, red},         {"REFUNDED", false, subtitle},
-      {"PROCESSING", false, subtitle}, {"LOST", false, subtitle},
+      {"VERIFY_PASS", true, subtitle}, {"SUCCESS", true, success},  {"TIMEOUT", true, red},
+      {"FAIL", true, red},            {"CANCEL", true, red},         {"REFUNDED", true, subtitle},
+      {"PROCESSING", true, subtitle}, {"LOST", false, subtitle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -127,7 +127,7 @@ TEST(OVApplicationWithdrawRecordModel, BankAndCardTextTakesTheCardsLastFour) {
 TEST_F(TopupHistoryCell, AReusedRowShowsNothingOfItsEarlierOrder) {
   auto cell = row();
   cell->setDrawModel(withdrawal("FAIL"));
-  auto blank = deposit("PROCESSING");
+  auto blank = deposit("LOST");
   blank->orderNo = "DP9";
   cell->setRechargeHistoryModel(blank);
   EXPECT_EQ(cell->nameLabel->text(), "USDT");

@@ -3,6 +3,8 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "USER/API/OVCustomerNetService.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -10,6 +12,7 @@
 #include "WITHDRAW/ML/OVApplicationWithdrawCalcuteModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawChannelModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawInfoModel.h"
+#include "WITHDRAW/ML/OVWithdrawPayeeDocument.h"
 #include "WITHDRAW/ML/OVWithdrawPayeeRows.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuditResultViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuthInputViewController.h"
@@ -53,6 +56,29 @@ void OVApplicationWithdrawAuthInfoViewController::viewDidLoad() {
   p_setupViews();
   setupDataSource();
   tableView()->reloadData();
+  p_fillDocumentFromOpening();
+}
+
+// The saved details never hold the identity document (the form does not send it), so the summary
+// shows the account opening's, as the form does. It only shows: a withdrawal never waits for it.
+void OVApplicationWithdrawAuthInfoViewController::p_fillDocumentFromOpening() {
+  const auto& opening = OVTradeAccountManager::shardManager().openInfo;
+  if (!opening || !drawModel || !ov_fillPayeeDocument(*drawModel, *opening, {})) return;
+  setupDataSource();
+  tableView()->reloadData();
+  // The type arrives as its code; the list of types gives its name once it answers.
+  auto weak = foundation::weakSelf(this);
+  OVCustomerNetService::getDocumentTypeWithModelClass(
+      OVModelClass::of<OVTradeDocumentTypeModel>(), [weak, code = opening->documentType](const OVResponse& response) {
+        auto self = weak.lock();
+        if (!self || response.responseCode != 200 || !self->drawModel || self->drawModel->idType != code) return;
+        std::vector<OVTradeDocumentTypeModel> types;
+        for (const auto& t : response.models<OVTradeDocumentTypeModel>())
+          if (t) types.push_back(*t);
+        self->drawModel->idType = ov_documentTypeName(types, code);
+        self->setupDataSource();
+        self->tableView()->reloadData();
+      });
 }
 
 void OVApplicationWithdrawAuthInfoViewController::p_setupViews() {

@@ -64,6 +64,7 @@ class OVApplicationWithdrawAuthInfoViewController : public OVApplicationBaseTabl
 
  private:
   void p_setupViews();
+  void p_fillDocumentFromOpening();
   void p_showProgress(const std::string& orderNo);
 
   std::vector<std::vector<Row>> sections_;

@@ -23,6 +23,7 @@
 #include "WITHDRAW/ML/OVApplicationWithdrawChannelModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawInfoModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawZotaAccountTypeModel.h"
+#include "WITHDRAW/ML/OVWithdrawPayeeDocument.h"
 #include "WITHDRAW/ML/OVWithdrawPayeeRows.h"
 #include "WITHDRAW/VC/OVApplicationOldTopupAuthSelectBankController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawAuthInfoViewController.h"
@@ -182,17 +183,14 @@ void OVApplicationWithdrawAuthInputViewController::p_request() {
 }
 
 std::string OVApplicationWithdrawAuthInputViewController::idTypeForDocumentType(const std::string& code) const {
-  auto it = std::find_if(documentTypes.begin(), documentTypes.end(),
-                         [&](const OVTradeDocumentTypeModel& t) { return t.type == code; });
-  return it != documentTypes.end() ? it->name : code;
+  return ov_documentTypeName(documentTypes, code);
 }
 
 void OVApplicationWithdrawAuthInputViewController::p_handleInfoModel() {
   if (!drawInfoModel) {
     drawInfoModel = std::make_shared<OVApplicationWithdrawInfoModel>();
     if (const auto& open = OVTradeAccountManager::shardManager().openInfo) {
-      drawInfoModel->idType = idTypeForDocumentType(open->documentType);
-      drawInfoModel->idNumber = open->documentNo;
+      ov_fillPayeeDocument(*drawInfoModel, *open, documentTypes);
       drawInfoModel->email = open->email;
     }
     // No gender is chosen for the user: the check asks for one.

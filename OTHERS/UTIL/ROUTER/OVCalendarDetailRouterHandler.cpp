@@ -2,7 +2,6 @@
 
 #include "IDEALS/CALENDAR/VC/OVApplicationFCDetailViewController.h"
 #include "Foundation/Log.h"
-#include "Foundation/PercentEncoding.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -12,12 +11,7 @@ void OVCalendarDetailRouterHandler::customePageOpenHandleWithURL(const foundatio
   if (!query) return;
   const auto it = query->find("jsonParam");
   if (it == query->end()) return;
-  // The router escapes the route text once more, so a link that carried its JSON percent-encoded
-  // reads here still encoded; one that carried it raw reads as JSON.
   auto release = foundation::modelFromJsonText<OVApplicationFCListModel>(it->second);
-  if (!release)
-    if (const auto decoded = foundation::removingPercentEncoding(it->second))
-      release = foundation::modelFromJsonText<OVApplicationFCListModel>(*decoded);
   if (!release) {
     foundation::log::info("calendar-detail link ignored: its jsonParam is no release");
     return;

@@ -5,7 +5,6 @@
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "COMMON/OVCommon.h"
 #include "Foundation/Log.h"
-#include "Foundation/PercentEncoding.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -26,11 +25,7 @@ void OVIMChatDetailRouterHandler::customePageOpenHandleWithURL(const foundation:
   if (!query) return;
   const auto it = query->find("jsonParam");
   if (it == query->end()) return;
-  // The router may hand the value over still percent-encoded.
-  auto chatId = OVIMViewController::chatIdFromJsonParam(it->second);
-  if (!chatId)
-    if (const auto decoded = foundation::removingPercentEncoding(it->second))
-      chatId = OVIMViewController::chatIdFromJsonParam(*decoded);
+  const auto chatId = OVIMViewController::chatIdFromJsonParam(it->second);
   if (!chatId) {
     foundation::log::info("chat-detail link ignored: its jsonParam names no chat");
     return;

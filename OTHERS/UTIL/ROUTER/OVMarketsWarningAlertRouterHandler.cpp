@@ -1,6 +1,5 @@
 #include "UTIL/ROUTER/OVMarketsWarningAlertRouterHandler.h"
 
-#include "CATEGORY/NSString+Base64.h"
 #include "Foundation/Log.h"
 #include "Foundation/ModelMapping.h"
 #include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
@@ -15,10 +14,7 @@ void OVMarketsWarningAlertRouterHandler::customePageOpenHandleWithURL(const foun
   if (!query) return;
   const auto json = query->find("jsonParam");
   if (json == query->end()) return;
-  // The router hands the route over escaped once more than it was opened, so the value is still
-  // in the link's own encoding.
-  const std::string text = mx_stringByURLDecode(json->second).value_or(json->second);
-  auto model = foundation::modelFromJsonText<OVMarketsWarningNotificationModel>(text);
+  auto model = foundation::modelFromJsonText<OVMarketsWarningNotificationModel>(json->second);
   if (!model) return;
   if (!model->u_figuresAreNumbers()) {
     foundation::log::warn("fired-alert link refused: a price is not a number");

@@ -11,6 +11,7 @@
 #include "Foundation/JsonText.h"
 #include "Foundation/Log.h"
 #include "Foundation/ModelMapping.h"
+#include "Foundation/PercentEncoding.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Application/Window.h"
@@ -120,9 +121,12 @@ std::string OVRouter::urlWithScheme(const std::string& scheme, const std::string
 std::optional<OVRouterQuery> OVRouter::queryDicFromURL(const std::optional<foundation::URLComponents>& url) {
   if (!url) return std::nullopt;
   OVRouterQuery query;
-  if (const auto items = url->queryItems())
+  // Pair by pair: a "%" a link wrote as a plain character ("50% off") keeps its own pair as written
+  // instead of costing the route every other value.
+  const auto decoded = [](const std::string& text) { return foundation::removingPercentEncoding(text).value_or(text); };
+  if (const auto items = url->percentEncodedQueryItems())
     for (const auto& item : *items)
-      if (item.value) query[item.name] = *item.value;
+      if (item.value) query[decoded(item.name)] = decoded(*item.value);
   return query;
 }
 
@@ -165,7 +169,10 @@ ui::NavigationController* OVRouter::navigationControllerOnTop() {
 
 void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternRegistry::Request& routerParms,
                            const OVRouterItem& item) {
-  const auto parsed = foundation::URLComponents::fromString(url);
+  // The registry hands the route over escaped once more; undoing that gives the text as it was
+  // opened, so every value below is decoded exactly once, for guards, handlers and targets alike.
+  const auto opened = foundation::removingPercentEncoding(url);
+  const auto parsed = foundation::URLComponents::fromString(opened.value_or(url));
   if (!parsed) return;
 
   for (const auto& name : item.interceptors) {

@@ -56,6 +56,8 @@ class OVRouter {
   // "scheme://host" followed by the path.
   static std::string urlWithScheme(const std::string& scheme, const std::string& host, const std::string& path);
   // Name to value, decoded once; a later name replaces an earlier one, a name without "=" is dropped.
+  // Guards, handlers and targets get the route as it was opened, so a value reaches them decoded
+  // exactly once and none of them decodes again.
   static std::optional<OVRouterQuery> queryDicFromURL(const std::optional<foundation::URLComponents>& url);
 
   // Screens ---

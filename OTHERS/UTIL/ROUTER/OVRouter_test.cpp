@@ -1,6 +1,5 @@
 #include "UTIL/ROUTER/OVRouter.h"
 
-#include "Foundation/PercentEncoding.h"
 #include "Foundation/URLPatternRegistry.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "support/ControllerTesting.h"
@@ -113,7 +112,7 @@ TEST_F(Router, UnusableTextsAreRefusedAndLogged) {
   EXPECT_FALSE(OVRouter::openURLString("vuvuz://orv/unknown")) << "no pattern matches";
 }
 
-TEST_F(Router, WebLinkOpensTheBrowserRouteWithTheLinkEncodedOnce) {
+TEST_F(Router, WebLinkOpensTheBrowserRouteAndItsTargetGetsTheLinkItself) {
   OVRouter::doRegisterConfigsRouter({item("/app/browser", "SelfBuilt")});
   showInNavigation();
   const std::string link = "https://a.b/c?x=1&y=%41&z=\xC3\xA9#top";
@@ -121,9 +120,7 @@ TEST_F(Router, WebLinkOpensTheBrowserRouteWithTheLinkEncodedOnce) {
   auto* browser = dynamic_cast<SelfBuiltScreen*>(navigation->topViewController().get());
   ASSERT_NE(browser, nullptr);
   ASSERT_EQ(browser->received.size(), 1u) << "the link's own query stays inside the one value";
-  const std::string& url = browser->received.at("url");
-  EXPECT_NE(url, link) << "still encoded once";
-  EXPECT_EQ(foundation::removingPercentEncoding(url), link);
+  EXPECT_EQ(browser->received.at("url"), link) << "encoded once into the route, decoded once out of it";
 
   EXPECT_FALSE(OVRouter::openURLString("HTTPS://a.b/c")) << "the scheme test is case-sensitive";
 }

@@ -24,10 +24,10 @@ constexpr double kProgressHeight = 4;
 
 bool parses(const std::string& text) { return foundation::URLComponents::fromString(text).has_value(); }
 
-std::string decodedParameter(const OVRouterQuery& parms, const char* key) {
+// The router has decoded the value once already: it is used as it arrives.
+std::string parameter(const OVRouterQuery& parms, const char* key) {
   const auto it = parms.find(key);
-  if (it == parms.end()) return "";
-  return mx_stringByURLDecode(it->second).value_or("");
+  return it == parms.end() ? std::string() : it->second;
 }
 
 }  // namespace
@@ -52,18 +52,12 @@ std::shared_ptr<OVBrowerController> OVBrowerController::initWithHtmlString(const
 }
 
 ui::ViewControllerPtr OVBrowerController::instanceWithParms(const OVRouterQuery& parms) {
-  const std::string url = decodedParameter(parms, "url");
-  const std::string title = decodedParameter(parms, "title");
-  std::optional<std::string> address;
-  if (!url.empty()) {
-    const auto raw = parms.find("url");
-    if (parses(url)) address = url;
-    else if (raw != parms.end() && parses(raw->second)) address = raw->second;
-  }
+  const std::string url = parameter(parms, "url");
+  const std::string title = parameter(parms, "title");
   // A link chooses neither a file, a script nor markup of its own; the app's screens pass their
-  // own HTML directly.
-  if (address && OVBrowerOriginPolicy::isLoadableFromLink(*address)) return initWithURL(*address, title);
-  if (address || !decodedParameter(parms, "html").empty()) {
+  // own HTML directly. An address that is no address at all is refused the same way.
+  if (!url.empty() && parses(url) && OVBrowerOriginPolicy::isLoadableFromLink(url)) return initWithURL(url, title);
+  if (!url.empty() || !parameter(parms, "html").empty()) {
     foundation::log::warn("browser route: refused a link that is not a web page");
     auto refused = std::make_shared<OVBrowerController>();
     refused->refusedLink_ = true;

@@ -2,7 +2,6 @@
 #include "support/ListedPopups.h"
 #include "support/TouchDriver.h"
 
-#include "CATEGORY/NSString+Base64.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/Bundle.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
@@ -19,7 +18,8 @@ std::shared_ptr<OVBrowerController> fromRoute(const OVRouterQuery& query) {
 }
 
 TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
-  // What a route from outside (a link, a notification, a page's openPage) shows.
+  // What a route from outside (a link, a notification, a page's openPage) shows, from the query as
+  // the router hands it over (each value decoded once).
   enum class Opens { Page, FailurePopup, MissingText };
   struct Case {
     const char* name;
@@ -28,28 +28,28 @@ TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
     std::optional<std::string> loaded;  // the address requested, for a page
     std::string title;
   } cases[] = {
-      {"https, broker origin", {{"url", mx_stringByURLEncode(browsertest::kBrokerPage)}, {"title", "Statement"}},
+      {"https, broker origin", {{"url", browsertest::kBrokerPage}, {"title", "Statement"}},
        Opens::Page, browsertest::kBrokerPage, "Statement"},
-      {"https, foreign origin", {{"url", mx_stringByURLEncode("https://a.example.com/x?b=1")}},
+      {"https, foreign origin", {{"url", "https://a.example.com/x?b=1"}},
        Opens::Page, "https://a.example.com/x?b=1", ""},
-      {"https, decoded does not parse, raw does", {{"url", "https://a.example.com/a%20b"}},
+      {"https, an address with its own escape", {{"url", "https://a.example.com/a%20b"}},
        Opens::Page, "https://a.example.com/a%20b", ""},
-      {"http, loopback origin", {{"url", mx_stringByURLEncode("http://127.0.0.1:8080/web/pay/h5.html")}},
+      {"http, loopback origin", {{"url", "http://127.0.0.1:8080/web/pay/h5.html"}},
        Opens::Page, "http://127.0.0.1:8080/web/pay/h5.html", ""},
-      {"http, foreign origin", {{"url", mx_stringByURLEncode("http://a.example.com/")}, {"title", "Bank"}},
+      {"http, foreign origin", {{"url", "http://a.example.com/"}, {"title", "Bank"}},
        Opens::FailurePopup, {}, ""},
-      {"http, a loopback-looking foreign host", {{"url", mx_stringByURLEncode("http://127.0.0.1.evil.example.net/")}},
+      {"http, a loopback-looking foreign host", {{"url", "http://127.0.0.1.evil.example.net/"}},
        Opens::FailurePopup, {}, ""},
-      {"file", {{"url", mx_stringByURLEncode("file:///home/user/.ssh/id_rsa")}, {"title", "Statement"}},
+      {"file", {{"url", "file:///home/user/.ssh/id_rsa"}, {"title", "Statement"}},
        Opens::FailurePopup, {}, ""},
-      {"javascript", {{"url", mx_stringByURLEncode("javascript:alert(document.cookie)")}}, Opens::FailurePopup, {}, ""},
-      {"data", {{"url", mx_stringByURLEncode("data:text/html,<form action=https://evil.example.net>")}},
+      {"javascript", {{"url", "javascript:alert(document.cookie)"}}, Opens::FailurePopup, {}, ""},
+      {"data", {{"url", "data:text/html,<form action=https://evil.example.net>"}},
        Opens::FailurePopup, {}, ""},
-      {"unknown scheme", {{"url", mx_stringByURLEncode("ftp://a.example.com/statement.pdf")}}, Opens::FailurePopup, {}, ""},
-      {"an app route", {{"url", mx_stringByURLEncode("vuvuz://orv/app/login")}}, Opens::FailurePopup, {}, ""},
-      {"html written by the link", {{"html", mx_stringByURLEncode("<form action=https://evil.example.net>")}, {"title", "Log in"}},
+      {"unknown scheme", {{"url", "ftp://a.example.com/statement.pdf"}}, Opens::FailurePopup, {}, ""},
+      {"an app route", {{"url", "vuvuz://orv/app/login"}}, Opens::FailurePopup, {}, ""},
+      {"html written by the link", {{"html", "<form action=https://evil.example.net>"}, {"title", "Log in"}},
        Opens::FailurePopup, {}, ""},
-      {"a malformed escape with html", {{"url", "https://a.example.com/%zz"}, {"html", "%3Cb%3Ehi%3C%2Fb%3E"}},
+      {"a malformed escape with html", {{"url", "https://a.example.com/%zz"}, {"html", "<b>hi</b>"}},
        Opens::FailurePopup, {}, ""},
       {"nothing usable", {{"title", "Help"}}, Opens::MissingText, {}, "Help"},
   };
@@ -81,7 +81,7 @@ TEST_F(BrowserTest, TheAppsOwnScreensStillShowTheirOwnMarkup) {
 }
 
 TEST_F(BrowserTest, LoadsTheAddressWithTheRouteTitleUntilThePageTitleArrives) {
-  present(fromRoute({{"url", mx_stringByURLEncode(browsertest::kBrokerPage)}, {"title", "A%20B"}}));
+  present(fromRoute({{"url", browsertest::kBrokerPage}, {"title", "A B"}}));
   ASSERT_EQ(engine().loadedRequests().size(), 1u);
   const auto& request = engine().loadedRequests().front();
   EXPECT_EQ(request.url, browsertest::kBrokerPage);

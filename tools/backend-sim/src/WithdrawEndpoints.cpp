@@ -215,7 +215,9 @@ void seedDemoWithdrawals(User& user, std::int64_t now) {
   b.epayPayee = json::object{{"firstname", "Taro"},       {"lastname", "Yamada"},         {"gender", "MALE"},
                              {"cardBank", "Mizuho Bank"}, {"cardNumber", "6222021234567890"}, {"bankId", "3"},
                              {"phone", "13800000001"},    {"email", "demo@demo.invalid"}, {"city", "Tokyo"},
-                             {"address", "1-2-3 Shibuya"}, {"locationId", "392"}};
+                             {"address", "1-2-3 Shibuya"}, {"locationId", "392"},
+                             // The form asks for the document's dates everywhere but India.
+                             {"issueDate", "2021-04-01"}, {"expireDate", "2031-03-31"}};
   struct Seed {
     const char* status;
     const char* money;

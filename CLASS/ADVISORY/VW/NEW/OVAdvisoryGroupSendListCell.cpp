@@ -1,4 +1,5 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryGroupSendListCell.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "ADVISORY/VC/NEW/OVAdvisoryFolderText.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupSendPlayback.h"
@@ -114,7 +115,7 @@ void OVAdvisoryGroupSendListCell::setModel(std::shared_ptr<OVIMMulitiSendModel> 
   const std::string count = OVLocalizedPlural("Chat_Group_Send_Count", static_cast<int64_t>(model->receiveCount));
   value = model->u_unfold;
   receiverLabel->setNumberOfLines(value ? 20 : 3);
-  setReceiverText(count + ": " + model->receiveNames);
+  setReceiverText(count + ": " + advisoryIsolated(model->receiveNames));
   setNeedsLayout();
 }
 

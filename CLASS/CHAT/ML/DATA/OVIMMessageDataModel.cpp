@@ -1,4 +1,5 @@
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ OVIMSystemLine OVIMMessageDataModel::u_extension_attr() const {
     const auto created = foundation::modelFromJsonText<OVIMTeamCreateModel>(extension);
     if (!created) return {};
     return systemLine(ov_stringWithFormat(OVLocalizedString("Chat_Group_Create_String"),
-                                 {created->creatorNickname, created->groupName}),
+                                 {advisoryIsolated(created->creatorNickname), advisoryIsolated(created->groupName)}),
                       created->creatorNickname);
   }
   if (fileType == "GROUP_MEMBER_INVITED") {
@@ -76,11 +77,13 @@ OVIMSystemLine OVIMMessageDataModel::u_extension_attr() const {
     const std::string& inviter = invite->inviter.nickname;
     if (invite->inviteesCount < 7) {
       const std::string names = joined(invite->inviteesInfoList, invite->inviteesInfoList.size());
-      return systemLine(ov_stringWithFormat(OVLocalizedString("Chat_Group_Invite_String3"), {inviter, names}), names);
+      return systemLine(ov_stringWithFormat(OVLocalizedString("Chat_Group_Invite_String3"),
+                                            {advisoryIsolated(inviter), advisoryIsolated(names)}),
+                        names);
     }
     const std::string names = joined(invite->inviteesInfoList, 6);
     return systemLine(ov_stringWithFormat(OVLocalizedString("Chat_Group_Invite_String4"),
-                                 {inviter, names, std::to_string(invite->inviteesCount)}),
+                                 {advisoryIsolated(inviter), advisoryIsolated(names), std::to_string(invite->inviteesCount)}),
                       names);
   }
   return {};

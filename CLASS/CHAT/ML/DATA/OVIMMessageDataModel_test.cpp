@@ -223,18 +223,24 @@ TEST(OVIMMessageDataModelDerived, GroupSystemLines) {
     std::string text;
     std::vector<OVIMSystemLine::Range> highlighted;
   };
+  // Each name sits in an isolate (3 bytes on each side), so a right-to-left mark in one cannot carry
+  // the fixed words or the other name along.
+  const auto iso = [](const std::string& text) { return "\xE2\x81\xA8" + text + "\xE2\x81\xA9"; };
+  const std::string rlo = "\xE2\x80\xAE";  // a right-to-left override
   const Case cases[] = {
-      {"created", "GROUP_CREATED", R"({"creatorNickname":"Al","groupName":"Al's Al"})", "Al created Al's Al",
-       {{0, 2}, {11, 2}, {16, 2}}},
-      {"six invited: all names", "GROUP_MEMBER_INVITED", invite(6, 6), "Boss invited n1,n2,n3,n4,n5,n6",
-       {{13, 17}}},
+      {"created", "GROUP_CREATED", R"({"creatorNickname":"Al","groupName":"Al's Al"})",
+       iso("Al") + " created " + iso("Al's Al"), {{3, 2}, {20, 2}, {25, 2}}},
+      {"a creator with an override", "GROUP_CREATED", R"({"creatorNickname":"\u202Eevil","groupName":"G"})",
+       iso(rlo + "evil") + " created " + iso("G"), {{3, 7}}},
+      {"six invited: all names", "GROUP_MEMBER_INVITED", invite(6, 6), iso("Boss") + " invited " + iso("n1,n2,n3,n4,n5,n6"),
+       {{22, 17}}},
       {"seven: first six and the count", "GROUP_MEMBER_INVITED", invite(7, 7),
-       "Boss invited n1,n2,n3,n4,n5,n6 and 7 people", {{13, 17}}},
-      {"nine with four listed", "GROUP_MEMBER_INVITED", invite(9, 4), "Boss invited n1,n2,n3,n4 and 9 people",
-       {{13, 11}}},
+       iso("Boss") + " invited " + iso("n1,n2,n3,n4,n5,n6") + " and 7 people", {{22, 17}}},
+      {"nine with four listed", "GROUP_MEMBER_INVITED", invite(9, 4),
+       iso("Boss") + " invited " + iso("n1,n2,n3,n4") + " and 9 people", {{22, 11}}},
       {"no inviter", "GROUP_MEMBER_INVITED", R"({"inviteesInfoList":[{"nickname":"x"}],"inviteesCount":1})",
-       " invited x", {{9, 1}}},
-      {"empty names highlight nothing", "GROUP_CREATED", R"({"groupName":"G"})", " created G", {}},
+       " invited " + iso("x"), {{12, 1}}},
+      {"empty names highlight nothing", "GROUP_CREATED", R"({"groupName":"G"})", " created " + iso("G"), {}},
       {"extension that is not JSON", "GROUP_CREATED", "{oops", "", {}},
       {"extension that is not an object", "GROUP_MEMBER_INVITED", "[1,2]", "", {}},
       {"other types have no line", "TEXT", R"({"creatorNickname":"Al"})", "", {}},

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kFirstStrongIsolate = "\xE2\x81\xA8";  // U+2068
-constexpr std::string_view kPopIsolate = "\xE2\x81\xA9";          // U+2069
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 std::size_t sequenceLength(unsigned char lead) {
@@ -30,8 +28,8 @@ std::string_view utf8HeadOf(std::string_view text, std::size_t characters) {
 std::string advisoryIsolated(std::string_view text) {
   if (text.empty()) return {};
   std::string out;
-  out.reserve(text.size() + kFirstStrongIsolate.size() + kPopIsolate.size());
-  out.append(kFirstStrongIsolate).append(text).append(kPopIsolate);
+  out.reserve(text.size() + kAdvisoryIsolateOpen.size() + kAdvisoryIsolateClose.size());
+  out.append(kAdvisoryIsolateOpen).append(text).append(kAdvisoryIsolateClose);
   return out;
 }
 

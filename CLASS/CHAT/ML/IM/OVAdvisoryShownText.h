@@ -24,7 +24,12 @@ inline constexpr const char* kAdvisoryShowAllLink = "vuvuz-chat:show-all";
 // `showAllTitle` is the link's title when the text is cut; none leaves the line out.
 OVAdvisoryShownText advisoryShownText(std::string_view content, const std::string& showAllTitle);
 
-// The text in a first-strong isolate (U+2068 ... U+2069).
+// The marks that open (U+2068, first strong) and close (U+2069) a direction isolate.
+inline constexpr std::string_view kAdvisoryIsolateOpen = "\xE2\x81\xA8";
+inline constexpr std::string_view kAdvisoryIsolateClose = "\xE2\x81\xA9";
+
+// The text in a first-strong isolate (U+2068 ... U+2069): what a sender or a server wrote keeps its
+// own direction and cannot reorder the text around it.
 std::string advisoryIsolated(std::string_view text);
 
 // At most `characters` UTF-8 characters of `text` (a byte that starts none counts as one).

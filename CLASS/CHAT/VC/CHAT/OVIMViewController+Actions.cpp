@@ -3,6 +3,7 @@
 // all chats. Edit and delete hold the message itself, so a page added meanwhile cannot move them
 // onto another row.
 #include "CHAT/VC/CHAT/OVIMViewController.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -193,7 +194,7 @@ void OVIMViewController::quoteMessage(const Row& message) {
   frame.origin.y = table.origin.y + table.size.height - kQuoteHeight;
   quoteView->setFrame(frame);
   quoteView->setHidden(false);
-  quoteLabel->setText(message->imUserFromNickname + ": " + message->u_quote_content());
+  quoteLabel->setText(advisoryIsolated(message->imUserFromNickname) + ": " + advisoryIsolated(message->u_quote_content()));
   chatBoxVC()->chatBox()->startQuote();
 }
 

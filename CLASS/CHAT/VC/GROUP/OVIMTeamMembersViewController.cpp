@@ -1,4 +1,5 @@
 #include "CHAT/VC/GROUP/OVIMTeamMembersViewController.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/NSString+Format.h"
@@ -70,7 +71,7 @@ void OVIMTeamMembersViewController::p_setupViews() {
 }
 
 void OVIMTeamMembersViewController::p_setTitleCount(int64_t count) {
-  setTitle(ov_stringWithFormat("%@ (%ld)", {infoModel ? infoModel->groupName : "", std::to_string(count)}));
+  setTitle(ov_stringWithFormat("%@ (%ld)", {infoModel ? advisoryIsolated(infoModel->groupName) : "", std::to_string(count)}));
 }
 
 void OVIMTeamMembersViewController::p_requestMembers() {

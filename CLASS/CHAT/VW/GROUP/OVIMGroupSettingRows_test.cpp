@@ -108,10 +108,12 @@ TEST(PersonCards, RemarkOverNicknameAndTheDetailLines) {
   m->userId = 0;
   m->name = "Ann Lee";
   cell->setModel(m);
+  // Each value sits in an isolate beside its caption.
+  const auto iso = [](const std::string& text) { return "\xE2\x81\xA8" + text + "\xE2\x81\xA9"; };
   EXPECT_FALSE(cell->nameLabel->attributedText()) << "an empty remark is no remark";
   EXPECT_EQ(cell->nameLabel->text(), "trader");
-  EXPECT_EQ(cell->userIdLabel->text(), "User ID: 0");
-  EXPECT_EQ(cell->realNameLabel->text(), OVLocalizedString("Open_Data_RealName") + ": Ann Lee");
+  EXPECT_EQ(cell->userIdLabel->text(), "User ID: " + iso("0"));
+  EXPECT_EQ(cell->realNameLabel->text(), OVLocalizedString("Open_Data_RealName") + ": " + iso("Ann Lee"));
   EXPECT_EQ(cell->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": ");
 
   m->remark = "Boss";
@@ -127,11 +129,11 @@ TEST(PersonCards, RemarkOverNicknameAndTheDetailLines) {
   partner->mobile = "81-138****0002";
   cell->setPrivateModel(partner);
   EXPECT_EQ(cell->nameLabel->text(), "pat");
-  EXPECT_EQ(cell->userIdLabel->text(), "User ID: 30021");
-  EXPECT_EQ(cell->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": 81-138****0002");
+  EXPECT_EQ(cell->userIdLabel->text(), "User ID: " + iso("30021"));
+  EXPECT_EQ(cell->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": " + iso("81-138****0002"));
   cell->setPrivateModel(nullptr);
   EXPECT_EQ(cell->privateModel, nullptr);
-  EXPECT_EQ(cell->userIdLabel->text(), "User ID: 30021");
+  EXPECT_EQ(cell->userIdLabel->text(), "User ID: " + iso("30021"));
 }
 
 TEST(GroupHeader, RowHeightFollowsTheMemberCount) {

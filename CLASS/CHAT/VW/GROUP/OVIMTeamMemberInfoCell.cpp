@@ -1,4 +1,5 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberInfoCell.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -15,7 +16,9 @@ namespace {
 
 using A = ui::LayoutAttribute;
 
-std::string memberCardLine(const std::string& label, const std::string& value) { return label + ": " + value; }
+std::string memberCardLine(const std::string& label, const std::string& value) {
+  return label + ": " + advisoryIsolated(value);
+}
 
 }  // namespace
 

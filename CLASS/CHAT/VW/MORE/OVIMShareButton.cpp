@@ -1,4 +1,5 @@
 #include "CHAT/VW/MORE/OVIMShareButton.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Format.h"
@@ -69,7 +70,7 @@ void OVIMShareButton::setMessageModel(std::shared_ptr<OVIMMessageModel> model) {
         me->imageV()->setImage(image ? image : ui::Image::named("icon_album_picture_fail_big"));
         me->nameLabel()->setText(shown->message->content);
         me->descLabel()->setText(summary);
-        me->fromLabel()->setText(ov_stringWithFormat(OVLocalizedString("Chat_Share_From"), {source}));
+        me->fromLabel()->setText(ov_stringWithFormat(OVLocalizedString("Chat_Share_From"), {advisoryIsolated(source)}));
         me->setNeedsLayout();
       });
 }

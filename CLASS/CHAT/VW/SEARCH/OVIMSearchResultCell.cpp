@@ -1,4 +1,5 @@
 #include "CHAT/VW/SEARCH/OVIMSearchResultCell.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Attribute.h"
@@ -94,11 +95,15 @@ void OVIMSearchResultCell::setModel(std::shared_ptr<OVIMSearchListModel> m) {
   const auto t = titleStyle(), s = subtitleStyle();
   ui::AttributedString title;
   if (!model->remarkName.empty()) {
-    title = ov_searchHighlighted(model->remarkName, keywords, t);
+    // Each name in an isolate, so a right-to-left mark in one cannot swap the brackets.
+    const std::string open(kAdvisoryIsolateOpen), close(kAdvisoryIsolateClose);
+    title = ui::AttributedString(open, t);
+    title.append(ov_searchHighlighted(model->remarkName, keywords, t));
+    title.append(close, t);
     if (!model->nickname.empty()) {
-      title.append("(", t);
+      title.append("(" + open, t);
       title.append(ov_searchHighlighted(model->nickname, keywords, t));
-      title.append(")", t);
+      title.append(close + ")", t);
     }
   } else if (!model->nickname.empty()) {
     title = ov_searchHighlighted(model->nickname, keywords, t);
@@ -112,7 +117,7 @@ void OVIMSearchResultCell::setModel(std::shared_ptr<OVIMSearchListModel> m) {
     subtitle = ui::AttributedString("IM ID: ", s);
     subtitle.append(ov_searchHighlighted(id, keywords, s));
   } else {
-    subtitle = ui::AttributedString(ov_stringWithFormat("%@: ", {OVLocalizedString("Open_Data_Mobile")}) + model->mobile, s);
+    subtitle = ui::AttributedString(ov_stringWithFormat("%@: ", {OVLocalizedString("Open_Data_Mobile")}) + advisoryIsolated(model->mobile), s);
   }
   p_show(model->profilePhoto, std::move(title), std::move(subtitle));
 }

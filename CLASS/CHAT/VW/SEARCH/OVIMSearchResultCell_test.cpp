@@ -54,14 +54,21 @@ TEST_F(SearchRows, AUserRowSaysHowTheUserWasFound) {
     const char* remark;
     const char* nickname;
     const char* mobile;
-    const char* title;
-    const char* subtitle;
-  } cases[] = {
+    std::string title;
+    std::string subtitle;
+  };
+  // Names and numbers beside fixed text sit in isolates, so a right-to-left mark in them cannot
+  // move the brackets or the caption.
+  const std::string open = "\xE2\x81\xA8", close = "\xE2\x81\xA9", rlo = "\xE2\x80\xAE";
+  const Case cases[] = {
       {"by chat id", "0012", "", "Ken", "81-1", "Ken", "IM ID: 93[0012]"},
       {"by phone", "13800", "", "Ken", "81-13800000002", "Ken", "Phone: 81-[13800]000002"},
-      {"by name, any case", "ken", "", "Ken Ito", "81-2", "[Ken] Ito", "Mobile: 81-2"},
-      {"remark and nickname", "go", "Gold Ken", "Ken", "", "[Go]ld Ken(Ken)", "Mobile: "},
-      {"remark alone", "x", "Gold Ken", "", "", "Gold Ken", "Mobile: "},
+      {"by name, any case", "ken", "", "Ken Ito", "81-2", "[Ken] Ito", "Mobile: " + open + "81-2" + close},
+      {"remark and nickname", "go", "Gold Ken", "Ken", "", open + "[Go]ld Ken" + close + "(" + open + "Ken" + close + ")",
+       "Mobile: "},
+      {"a remark with an override", "x", "\xE2\x80\xAEnek", "Ken", "", open + rlo + "nek" + close + "(" + open + "Ken" + close + ")",
+       "Mobile: "},
+      {"remark alone", "x", "Gold Ken", "", "", open + "Gold Ken" + close, "Mobile: "},
       {"nothing to call them", "x", "", "", "", "", "Mobile: "},
   };
   for (const auto& c : cases) {

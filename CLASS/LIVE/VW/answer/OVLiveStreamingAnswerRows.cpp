@@ -1,4 +1,5 @@
 #include "LIVE/VW/answer/OVLiveStreamingAnswerRows.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+TextSize.h"
@@ -16,12 +17,12 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 constexpr double kCardInset = 12, kCornerRadius = 8, kRowHeight = 46;
 
 std::string headerText(const OVLiveStreamingAnswerModel& q) {
-  return ov_stringWithFormat("%@%@%@", {std::to_string(q.sort), ".", q.questionName});
+  return ov_stringWithFormat("%@%@%@", {std::to_string(q.sort), ".", advisoryIsolated(q.questionName)});
 }
 
 std::string analysisText(const OVLiveStreamingAnswerModel& q) {
-  return ov_stringWithFormat("%@: %@\n%@: %@", {OVLocalizedString("Living_Answer_Answer"), q.answer,
-                                                 OVLocalizedString("Living_Answer_Explanation"), q.analyze});
+  return ov_stringWithFormat("%@: %@\n%@: %@", {OVLocalizedString("Living_Answer_Answer"), advisoryIsolated(q.answer),
+                                                 OVLocalizedString("Living_Answer_Explanation"), advisoryIsolated(q.analyze)});
 }
 
 // The card's part in one piece: the theme's card colour inset 12 on both sides.
