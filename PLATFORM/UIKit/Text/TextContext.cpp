@@ -58,6 +58,14 @@ PangoContext* pango() {
   return h.context;
 }
 
+PangoContext* newPangoWithBaseDirection(int direction) {
+  PangoContext* context = pango_font_map_create_context(fontMap());
+  pango_cairo_context_set_resolution(context, 72);
+  configure(context);
+  pango_context_set_base_dir(context, static_cast<PangoDirection>(direction));
+  return context;
+}
+
 void fontsChanged() {
   pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap()));
   pango_context_changed(pango());

@@ -10,6 +10,9 @@ typedef struct _PangoContext PangoContext;
 namespace ui::textContext {
 
 PangoContext* pango();
+// A new context like pango() whose paragraphs run in `direction` (a PangoDirection) instead of
+// each taking its own first letter's; the caller owns the one reference.
+PangoContext* newPangoWithBaseDirection(int direction);
 // Applies our font options to a context that draws (one made for a Cairo target).
 void configure(PangoContext* context);
 // Called after fonts were registered so cached font lookups see them.

@@ -5,7 +5,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace ui {
 namespace {
@@ -27,6 +29,32 @@ PangoUnderline pangoUnderline(UnderlineStyle u) {
 }
 
 guint16 c16(double v) { return guint16(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
+
+// Pango takes a paragraph's direction from its first strong character even when that sits inside
+// a direction isolate or is an override mark itself, so a right-to-left name isolated at the start
+// of a line turned the whole line around. A text with such marks gets its direction as the bidi
+// algorithm gives it: the first letter outside every isolate, marks not counted; none found, none.
+PangoDirection isolatedBaseDirection(const std::string& text) {
+  const auto formatting = [](gunichar c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); };
+  bool marked = false;
+  for (const char* p = text.c_str(); *p && !marked; p = g_utf8_next_char(p))
+    marked = formatting(g_utf8_get_char(p));
+  if (!marked || !g_utf8_validate(text.c_str(), gssize(text.size()), nullptr)) return PANGO_DIRECTION_NEUTRAL;
+  int depth = 0;
+  for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+    const gunichar c = g_utf8_get_char(p);
+    if (c >= 0x2066 && c <= 0x2068) ++depth;
+    else if (c == 0x2069) depth = std::max(0, depth - 1);
+    else if (c == '\n') break;  // the first paragraph decides, as for Pango's own choice
+    else if (depth == 0 && !formatting(c)) {
+      G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+      const PangoDirection d = pango_unichar_direction(c);
+      G_GNUC_END_IGNORE_DEPRECATIONS
+      if (d == PANGO_DIRECTION_LTR || d == PANGO_DIRECTION_RTL) return d;
+    }
+  }
+  return PANGO_DIRECTION_NEUTRAL;
+}
 
 void insert(PangoAttrList* list, PangoAttribute* a, const TextRange& r) {
   a->start_index = guint(r.location);
@@ -147,7 +175,15 @@ TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, dou
     pango_cairo_context_set_shape_renderer(context, drawShape, nullptr, nullptr);
     shapeRendererSet = true;
   }
-  layout_ = pango_layout_new(context);
+  if (const PangoDirection direction = isolatedBaseDirection(text.string()); direction != PANGO_DIRECTION_NEUTRAL) {
+    PangoContext* own = textContext::newPangoWithBaseDirection(direction);
+    pango_cairo_context_set_shape_renderer(own, drawShape, nullptr, nullptr);
+    layout_ = pango_layout_new(own);
+    g_object_unref(own);
+    pango_layout_set_auto_dir(layout_, FALSE);
+  } else {
+    layout_ = pango_layout_new(context);
+  }
 
   PangoFontDescription* d = style.font.newPangoDescription();
   pango_layout_set_font_description(layout_, d);

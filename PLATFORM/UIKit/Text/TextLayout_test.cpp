@@ -213,3 +213,31 @@ TEST(TextLayout, AThreadMayEndRightAfterLayingOutText) {
   EXPECT_GT(onThread.width, 0);
   EXPECT_EQ(TextLayout::measure(AttributedString("Deposit"), style, 200), onThread) << "the same text measures alike";
 }
+
+TEST(TextLayout, AParagraphTakesItsDirectionFromTheFirstLetterOutsideEveryIsolate) {
+  // A name from outside, then the fixed text a line puts after it. Drawn left to right, the name
+  // must come first and the fixed text last.
+  const std::string fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9", rlo = "\xE2\x80\xAE";
+  const std::string hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";
+  struct Case {
+    const char* what;
+    std::string line;
+    bool inOrder;
+  } cases[] = {
+      {"an override in an isolate", fsi + rlo + "evil" + pdi + ": hi", true},
+      {"a right-to-left name in an isolate", fsi + hebrew + pdi + ": hi", true},
+      {"a plain line", "evil: hi", true},
+      {"an override left open runs on over the rest", rlo + "evil: hi", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ui::TextLayout layout(ui::AttributedString(c.line), ui::TextStyle{}, -1);
+    const double y = layout.size().height / 2;
+    const auto rightmost = layout.characterIndexAtPoint({layout.size().width - 1, y});
+    const auto leftmost = layout.characterIndexAtPoint({1, y});
+    ASSERT_TRUE(rightmost && leftmost);
+    const std::size_t fixed = c.line.find(": hi");
+    EXPECT_EQ(*rightmost >= fixed, c.inOrder) << *rightmost;
+    EXPECT_EQ(*leftmost < fixed, c.inOrder) << *leftmost;
+  }
+}
