@@ -388,6 +388,8 @@ TEST_F(PayeeFlow, TheSummaryShowsTheOpeningsDocumentWhichTheSavedDetailsNeverHol
       {"details that carry a document keep it", "Identity card", "X123", "Identity card", "X123"},
   };
   ASSERT_EQ(opening.documentType, "PASSPORT");
+  // The names of the types come late: the summary is drawn with the code first.
+  control().fault({{"path", "/user/auth/documentType"}, {"delayMs", 300}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto info = std::make_shared<OVApplicationWithdrawInfoModel>();
@@ -395,9 +397,17 @@ TEST_F(PayeeFlow, TheSummaryShowsTheOpeningsDocumentWhichTheSavedDetailsNeverHol
     info->idType = c.idType;
     info->idNumber = c.idNumber;
     auto summary = push(OVApplicationWithdrawAuthInfoViewController::initDrawModel(info, "100", epay()));
+    window->layoutIfNeeded();
     ASSERT_TRUE(waitFor([&] { return row(*summary, "WithDraw_Auth_Basic_IDType") == c.shownType; }))
         << row(*summary, "WithDraw_Auth_Basic_IDType");
     EXPECT_EQ(row(*summary, "WithDraw_Auth_Basic_IDNumber"), c.shownNumber);
+    // The row drawn on screen holds the late name whole, not the width of what it showed first.
+    summary->tableView()->layoutIfNeeded();
+    auto shown = summary->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0));
+    ASSERT_TRUE(shown);
+    shown->layoutIfNeeded();
+    EXPECT_EQ(shown->detailTextLabel()->text(), c.shownType);
+    EXPECT_NEAR(shown->detailTextLabel()->frame().width(), shown->detailTextLabel()->intrinsicContentSize().width, 1);
     EXPECT_TRUE(summary->confirmButton()->isEnabled());
     navigation->popViewController(false);
   }

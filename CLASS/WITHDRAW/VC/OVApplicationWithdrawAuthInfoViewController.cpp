@@ -132,6 +132,8 @@ ui::TableViewCellPtr OVApplicationWithdrawAuthInfoViewController::cellForRowAtIn
   cell->detailTextLabel()->setText(value);
   cell->detailTextLabel()->setFont(ui::Font::systemFont(12));
   cell->detailTextLabel()->setTextColor(theme.titleColor);
+  // A reused row, or one given a new value (a document type named late), sizes its labels anew.
+  cell->setNeedsLayout();
   return cell;
 }
 
