@@ -103,7 +103,7 @@ GstBusSyncReply onBusMessage(GstBus*, GstMessage* message, gpointer data) {
   }
   const std::weak_ptr<StreamPlayer> owner = *static_cast<std::weak_ptr<StreamPlayer>*>(data);
   dispatch::main().async([owner, failed = type == GST_MESSAGE_ERROR, reason] {
-    if (auto self = owner.lock()) self->ended(failed, reason);
+    if (auto self = owner.lock()) failed ? self->ended(true, reason) : self->reachedEnd();
   });
   return GST_BUS_DROP;
 }
@@ -140,8 +140,11 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   p->sound = player->sound_;
   p->decoded = player->decoded_;
   p->sink = GST_ELEMENT(gst_object_ref_sink(sink));
-  // The run loop's timer paces the pictures: the sink holds a few and lets the decoder wait.
-  g_object_set(p->sink, "sync", FALSE, "max-buffers", 8u, "drop", FALSE, nullptr);
+  // The run loop's timer paces the pictures: the sink holds a few and lets the decoder wait. The
+  // sink does not hold the end back until they are taken: it would wait holding the lock a state
+  // change needs, and a resume after the end arrived in a pause would never return. The player
+  // ends itself once the sink is empty instead.
+  g_object_set(p->sink, "sync", FALSE, "max-buffers", 8u, "drop", FALSE, "wait-on-eos", FALSE, nullptr);
   p->pipeline.reset(gst_pipeline_new(nullptr));
   g_object_set(decoder, "uri", uri.c_str(), nullptr);
   gst_bin_add(GST_BIN(p->pipeline.get()), decoder);
@@ -204,7 +207,15 @@ void StreamPlayer::tick() {
     due = held;
     held = gst_app_sink_try_pull_sample(sink, 0);
   }
-  if (!due) return;
+  if (!held && endReached_) {
+    if (due) showSample(due);
+    ended(false, "the stream ended");
+    return;
+  }
+  if (due) showSample(due);
+}
+
+void StreamPlayer::showSample(GstSample* due) {
   auto picture = pictureOfSample(due);
   gst_sample_unref(due);
   if (!picture) return;
@@ -215,6 +226,12 @@ void StreamPlayer::tick() {
   }
   if (auto listener = listener_.lock()) listener->streamPlayerShowsPicture(picture);
   workToken_.reset();
+}
+
+void StreamPlayer::reachedEnd() {
+  if (over_) return;
+  endReached_ = true;
+  if (!paused_) tick();
 }
 
 void StreamPlayer::pause() {

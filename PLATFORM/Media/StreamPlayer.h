@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+typedef struct _GstSample GstSample;
+
 namespace media {
 
 class StreamPlayerListener {
@@ -50,10 +52,13 @@ class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
   struct Pipeline;
   // The end or a failure, from the pipeline's bus through the main queue.
   void ended(bool failed, const std::string& reason);
+  // The stream's end reached the sink: it ends once the pictures still waiting there are shown.
+  void reachedEnd();
 
  private:
   StreamPlayer() = default;
   void tick();
+  void showSample(GstSample* sample);  // hands the picture over and lets go of the sample
 
   std::unique_ptr<Pipeline> pipeline_;
   std::weak_ptr<StreamPlayerListener> listener_;
@@ -65,6 +70,7 @@ class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
   bool paused_ = false;
   bool over_ = false;
   bool soundLogged_ = false;
+  bool endReached_ = false;
   double clockStart_ = -1;      // the run loop's clock at the first picture
   double pausedAt_ = 0;
   double startedAt_ = 0;

@@ -12,6 +12,9 @@
 
 namespace resttest {
 
+// The simulated back end's seeded chats: the demo user's private chat and the gold desk's group.
+inline constexpr std::int64_t kPairChat = 7001, kGoldDeskChat = 7002, kGoldDeskGroup = 8001;
+
 class ChatScreenTest : public RestTest {
  protected:
   std::vector<std::string> simArguments() const override { return {"--tick-ms", "0", "--demo-chat"}; }

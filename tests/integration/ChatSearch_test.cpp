@@ -23,7 +23,6 @@ namespace {
 namespace json = boost::json;
 using Search = OVIMSearchViewController;
 using Results = OVIMSearchResultViewController;
-constexpr std::int64_t kPairChat = 7001, kGoldDeskChat = 7002;
 
 class ChatSearchTest : public ChatScreenTest {
  protected:

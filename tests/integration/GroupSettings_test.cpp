@@ -22,7 +22,6 @@ namespace {
 
 namespace json = boost::json;
 using Screen = OVIMTeamSettingViewController;
-constexpr std::int64_t kGoldDeskChat = 7002, kGoldDeskGroup = 8001;
 
 class GroupSettingsTest : public ChatScreenTest {
  protected:

@@ -153,9 +153,7 @@ void OVTransferOrderInfoCell::setInfoModel(std::shared_ptr<OVApplicationBaseTran
       mx_decimalWithType(0, orZero(m.orderRecharge), orZero(m.handingFee), 2, 0, std::nullopt).value_or("0");
 
   orderNumberView->valueLabel()->setText(m.remittanceNo);
-  // The deposit is what reaches the account; the fee is paid on top, so only the rate line, which
-  // converts what the user pays, counts it in.
-  amountView->valueLabel()->setText(ov_moneyText(orZero(m.orderRecharge), usd));
+  amountView->valueLabel()->setText(ov_moneyText(total, usd));
   rateView->valueLabel()->setText(ov_conversionText(total, usd, m.orderMoney, m.currencyType));
   rateView->setHidden(rateView->valueLabel()->text().empty());
   feeView->valueLabel()->setText(ov_moneyText(m.handingFee, usd));

@@ -103,12 +103,12 @@ TEST_F(TransferOrderInfoCellTest, RefillRestartsAndDestructionStops) {
   EXPECT_EQ(ends, 0);
 }
 
-TEST_F(TransferOrderInfoCellTest, TextsShowTheDepositThePaidTotalsRateAndTheFee) {
+TEST_F(TransferOrderInfoCellTest, TextsShowTheTotalRateAndFee) {
   auto cell = makeCell();
   auto model = order(0);
   model->handingFeeRate = "1.5";
   cell->setInfoModel(model);
-  EXPECT_EQ(cell->amountView->valueLabel()->text(), "$100.00") << "the fee is not part of the deposit";
+  EXPECT_EQ(cell->amountView->valueLabel()->text(), "$101.50") << "the deposit amount counts the fee in";
   EXPECT_EQ(cell->rateView->valueLabel()->text(), "$101.50 = CN¥715.05");
   EXPECT_EQ(cell->feeView->valueLabel()->text(), "$1.50");
   EXPECT_EQ(cell->orderNumberView->valueLabel()->text(), "R77");
