@@ -21,9 +21,11 @@ target_link_libraries(vuvuz-desktop PRIVATE vuvuz_core vuvuz_desktop)
 vuvuz_warnings(vuvuz-desktop)
 vuvuz_leak_suppressions(vuvuz-desktop)
 if(VUVUZ_SANITIZE)
-  # The web engine's JavaScript machine, on its way out, calls this program's own copy of a standard
-  # shared-pointer routine on objects it made without type information; the undefined-behaviour
-  # check's dynamic type test cannot tell those from a bad cast, so this one program goes without it.
+  # The web engine's JavaScript machine, on its way out, releases its shared pointers through the
+  # program's own copy of the standard library's release routine, which the program exports; the
+  # engine's objects carry no type information the undefined-behaviour check knows, so its dynamic
+  # type test took them for bad casts and stopped the window's smoke test. Only this program's own
+  # code (main.cpp) goes without that one test; the libraries keep it.
   target_compile_options(vuvuz-desktop PRIVATE -fno-sanitize=vptr)
 endif()
 target_compile_definitions(vuvuz PRIVATE VUVUZ_DESKTOP_PROGRAM="vuvuz-desktop")

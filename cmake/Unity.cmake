@@ -9,8 +9,9 @@
 # file; tools/build.sh turns it on (VUVUZ_UNITY=OFF there builds file by file).
 option(VUVUZ_UNITY "Compile the libraries and tests in unity batches" OFF)
 set(VUVUZ_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
-# A test file is short and most of its compile went to the headers it shares with its neighbours:
-# batches of 24 per area took about half the processor time of batches of 8 per folder.
+# A test file is short and much of its compile went to the headers it shares with its neighbours:
+# batches of 24 per area compile the test programs in about a third less time than batches of 8 per
+# folder did (from an empty cache on 2 cores, 968 s of compile steps instead of 1,451 s).
 set(VUVUZ_UNITY_TEST_BATCH 24 CACHE STRING "Test source files per unity batch")
 set(VUVUZ_UNITY_TEST_DEPTH 2 CACHE STRING "Folder depth below the source root that test batches group by")
 # Sources that cannot share a translation unit (macros or file-level names that clash), by path regex.

@@ -10,9 +10,5 @@ build_dir=${VUVUZ_SANITIZE_DIR:-build-asan}
 VUVUZ_BUILD_DIR=$build_dir ./tools/build.sh -DVUVUZ_SANITIZE=ON
 echo "== sanitizer build: $(du -sh "$build_dir" | cut -f1)"
 # Instrumented tests compute more than the normal build's and hold more memory: one per core.
-# The window's smoke test is left out here: when the web engine's JavaScript machine goes, it
-# calls the program's own instrumented copy of a standard shared-pointer routine on an object the
-# engine made without type information, which the undefined-behaviour check cannot tell from a bad
-# cast, and that check stops the process. It runs in the normal build.
 phase sanitized ctest --test-dir "$build_dir" --output-on-failure --parallel "${VUVUZ_TEST_JOBS:-$(nproc)}" \
-  --timeout 1200 -E '^desktop_smoke$' "$@"
+  --timeout 1200 "$@"

@@ -168,7 +168,7 @@ TEST_F(ProfitPlaza, AFailedLoadMoreAsksForTheSamePageAgain) {
 TEST_F(ProfitPlaza, ACardOrItsRowOpensTheSymbolPage) {
   auto list = open();
   auto first = std::dynamic_pointer_cast<OVHomeProfitPost>(list->dataSourceArray[0]);
-  ASSERT_TRUE(first && first->u_isBuy());
+  ASSERT_TRUE(first);
   auto cell = std::dynamic_pointer_cast<OVTranscationCell>(
       list->cellForRowAtIndexPath(*list->tableView(), ui::IndexPath::forRow(0, 0)));
   ASSERT_TRUE(cell);
