@@ -29,7 +29,7 @@ inline void collectCutLabels(const ui::View& view, std::vector<std::string>& cut
         const bool marked = truncatesTail(label->lineBreakMode()) || label->truncationToken();
         if (natural.width > box.width + kSlack && !marked && !label->adjustsFontSizeToFitWidth())
           cut.push_back(label->text() + " (one line wider than its label)");
-      } else if (label->numberOfLines() == 0) {
+      } else {
         // A line's leading may overhang too: only a cut into the glyphs counts.
         if (label->sizeThatFits({box.width, 0}).height > box.height + 3)
           cut.push_back(label->text() + " (its lines are taller than the label)");

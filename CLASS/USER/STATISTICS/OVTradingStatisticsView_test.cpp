@@ -129,7 +129,8 @@ TEST_F(TradingStatisticsViewTest, MasterBlockNeedsExactlyTwoRecordsAndKeepsTheSw
   EXPECT_TRUE(page->cellViews[3]->isDashHidden());
 }
 
-// In German the master block's title with its period and the ranking's captions show whole.
+// In German the master block's title with its period and the ranking's two-line captions
+// ("Geschlossene / Trades") show whole, and the rank bar starts below them.
 TEST_F(TradingStatisticsViewTest, GermanTitlesAndCaptionsShowWhole) {
   OVSetLocalizedStringsStandIn({{"Home_Genius_Rank", "Weg zum Master"},
                                 {"Weekly", "Woche"},
@@ -145,6 +146,7 @@ TEST_F(TradingStatisticsViewTest, GermanTitlesAndCaptionsShowWhole) {
   german->layoutIfNeeded();
   EXPECT_TRUE(testsupport::showsWholeText(*german->masterLabel)) << german->masterLabel->text();
   EXPECT_EQ(testsupport::cutLabels(*german), std::vector<std::string>{});
+  EXPECT_GE(german->profitCurrentRankLabel->frame().minY(), german->closeCountView->frame().maxY());
 }
 
 TEST_F(TradingStatisticsViewTest, ThePageDraws) {
