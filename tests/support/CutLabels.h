@@ -4,8 +4,6 @@
 // neither ends in "…" nor shrinks (a single line's own leading may overhang its label). A screen test asserts the list is empty at a narrow width and
 // in a long language. Main thread.
 
-#include "UIKit/Text/AttributedString.h"
-#include "UIKit/Text/TextLayout.h"
 #include "UIKit/Views/Label.h"
 
 #include <string>
@@ -31,7 +29,7 @@ inline void collectCutLabels(const ui::View& view, std::vector<std::string>& cut
         const bool marked = truncatesTail(label->lineBreakMode()) || label->truncationToken();
         if (natural.width > box.width + kSlack && !marked && !label->adjustsFontSizeToFitWidth())
           cut.push_back(label->text() + " (one line wider than its label)");
-      } else if (label->numberOfLines() == 0) {
+      } else {
         // A line's leading may overhang too: only a cut into the glyphs counts.
         if (label->sizeThatFits({box.width, 0}).height > box.height + 3)
           cut.push_back(label->text() + " (its lines are taller than the label)");
@@ -44,13 +42,12 @@ inline void collectCutLabels(const ui::View& view, std::vector<std::string>& cut
 }  // namespace detail
 
 // Whether a one-line label shows its whole text at the scale it is drawn at: neither ended in
-// "…" nor clipped (a label that ends in "…" passes cutLabels, since it says so).
+// "…" nor clipped (a label that ends in "…" passes cutLabels, since it says so). Its natural
+// width is rounded up, and fonts scale about linearly: a point of slack.
 inline bool showsWholeText(const ui::Label& label) {
-  ui::TextStyle style;
-  style.font = label.font().withSize(label.font().pointSize * label.actualScaleFactor());
-  style.lineBreakMode = ui::LineBreakMode::Clip;
-  const double natural = ui::TextLayout::measure(ui::AttributedString(label.text()), style, -1).width;
-  return natural <= label.textRectForBounds(label.bounds()).size.width + 0.5;
+  const ui::Rect text = label.textRectForBounds(label.bounds());
+  const double natural = label.sizeThatFits({0, 0}).width - (label.bounds().width() - text.width());
+  return natural * label.actualScaleFactor() <= text.width() + 1;
 }
 
 inline std::vector<std::string> cutLabels(const ui::View& root) {

@@ -21,6 +21,8 @@ OV_REGISTER_TABLE_CELL(OVAdvisoryCenterTableViewCell);
 namespace {
 using A = ui::LayoutAttribute;
 constexpr double kLow = 1, kHigh = 750;
+// The mute mark and its gaps between the title and the time.
+constexpr double kBesideTitle = 5 + 20 + 8;
 }  // namespace
 
 void OVAdvisoryTableViewCell::qrn_onInitViews() {
@@ -55,10 +57,16 @@ void OVAdvisoryTableViewCell::qrn_onInitViews() {
     m.left().equalTo(15);
     m.top().equalTo(20);
   });
+  // The title gives way to the time (and the mute mark beside it): a long name in a long
+  // language shrinks, then ends in "…", instead of running under the time.
+  titleLabel->setContentCompressionResistancePriority(kLow, ui::LayoutAxis::Horizontal);
+  titleLabel->setAdjustsFontSizeToFitWidth(true);
+  titleLabel->setMinimumScaleFactor(0.8);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(iconImageView, A::Right)).offset(12);
     m.top().equalTo(ui::anchor(iconImageView, A::Top)).offset(-1);
     m.height().equalTo(20);
+    m.right().lessThanOrEqualTo(ui::anchor(timeLabel, A::Left)).offset(-kBesideTitle);
   });
   subtitleLabel->setContentHuggingPriority(kLow, ui::LayoutAxis::Horizontal);
   subtitleLabel->setContentCompressionResistancePriority(kLow, ui::LayoutAxis::Horizontal);
@@ -98,6 +106,7 @@ void OVAdvisoryCenterTableViewCell::qrn_onInitViews() {
     m.left().equalTo(ui::anchor(iconImageView, A::Right)).offset(12);
     m.centerY().equalTo(ui::anchor(iconImageView, A::CenterY));
     m.height().equalTo(20);
+    m.right().lessThanOrEqualTo(ui::anchor(timeLabel, A::Left)).offset(-kBesideTitle);
   });
   subtitleLabel->setHidden(true);
 }

@@ -80,6 +80,25 @@ TEST_F(AdvisoryTypeRow, TimeBadgeAndMuteMark) {
   EXPECT_EQ(OVAdvisoryTableViewCell::rowHeight(), 72);
 }
 
+// A long type name beside a long time keeps clear of the time and of the mute mark, on the
+// narrowest screen too, in both row variants.
+TEST_F(AdvisoryTypeRow, ALongNameNeverRunsUnderTheTime) {
+  auto t = type("BONUS", "hello", 1573737180000, 3, "DISABLE");
+  t->typeDesc = "Bonusnachrichten und Aktionen";
+  const std::vector<std::shared_ptr<OVAdvisoryTableViewCell>> rows{
+      makeTypeRow(), ui::ReusableView::create<OVAdvisoryCenterTableViewCell>(ui::TableViewCellStyle::Default,
+                                                                           OVAdvisoryCenterTableViewCell::cellID())};
+  for (const auto& row : rows) {
+    row->setTypeModel(t);
+    row->setFrame({{0, 0}, {320, 72}});
+    row->layoutIfNeeded();
+    ASSERT_FALSE(row->muteImageView->isHidden());
+    EXPECT_LE(row->titleLabel->frame().maxX(), row->muteImageView->frame().minX());
+    EXPECT_LE(row->muteImageView->frame().maxX(), row->timeLabel->frame().minX());
+    EXPECT_GE(row->timeLabel->frame().width(), row->timeLabel->sizeThatFits({0, 0}).width - 0.5) << "the time stays whole";
+  }
+}
+
 TEST_F(AdvisoryTypeRow, TheCentredVariantHasNoSubtitle) {
   auto row = ui::ReusableView::create<OVAdvisoryCenterTableViewCell>(ui::TableViewCellStyle::Default,
                                                                      OVAdvisoryCenterTableViewCell::cellID());

@@ -363,6 +363,10 @@ void OVTradingStatisticsView::p_setupMasterView() {
 
   masterLabel = labelWithText("", ui::Font::systemFont(15, ui::FontWeight::Medium), theme().titleColor_new,
                               ui::TextAlignment::Left);
+  // Beside the week and month switch a long title with its period ("Weg zum Master 11/14 – 11/20")
+  // shrinks before it is cut.
+  masterLabel->setAdjustsFontSizeToFitWidth(true);
+  masterLabel->setMinimumScaleFactor(0.75);
   // No period is known before the records: a made-up one would read as this week's.
   p_setMasterTitle(kPlaceholder);
   masterContainer->addSubview(masterLabel);

@@ -14,6 +14,8 @@
 #include "support/ManualClock.h"
 
 #include <boost/json.hpp>
+#include "support/CutLabels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -148,6 +150,26 @@ TEST_F(TradingStatisticsViewTest, MasterBlockNeedsExactlyTwoRecordsAndKeepsTheSw
   EXPECT_EQ(page->cellViews[1]->descL1->text(), "Done");
   EXPECT_EQ(page->cellViews[1]->descL1->textColor(), ui::Color::fromHex("FF902A"));
   EXPECT_TRUE(page->cellViews[3]->isDashHidden());
+}
+
+// In German the master block's title with its period and the ranking's two-line captions
+// ("Geschlossene / Trades") show whole, and the rank bar starts below them.
+TEST_F(TradingStatisticsViewTest, GermanTitlesAndCaptionsShowWhole) {
+  OVSetLocalizedStringsStandIn({{"Home_Genius_Rank", "Weg zum Master"},
+                                {"Weekly", "Woche"},
+                                {"Monthly", "Monat"},
+                                {"Genius_Close_Number", "Geschlossene Trades"},
+                                {"Genius_Lots_Number", "Gehandelte Lots"},
+                                {"Profit_Value", "Gewinn"},
+                                {"Statistics_Count", "%@ Trades"}});
+  auto german = OVTradingStatisticsView::create();
+  german->handle(statistics(R"({"closeProfitLoss":"1234.5","tradeCount":"7","registerDay":42,
+                              "profitRankingInfo":{"closeCount":2,"profit":"40.5","ranking":12,"tradeVolume":0.3}})"),
+                 {record("3", "4.50"), record("12", "0.00")});
+  german->layoutIfNeeded();
+  EXPECT_TRUE(testsupport::showsWholeText(*german->masterLabel)) << german->masterLabel->text();
+  EXPECT_EQ(testsupport::cutLabels(*german), std::vector<std::string>{});
+  EXPECT_GE(german->profitCurrentRankLabel->frame().minY(), german->closeCountView->frame().maxY());
 }
 
 TEST_F(TradingStatisticsViewTest, ThePageDraws) {

@@ -130,14 +130,27 @@ ui::Size OVTitleValueNewView::intrinsicContentSize() const {
   return {std::max(t.width, v.width), t.height + spacing_ + v.height};
 }
 
+// A stacked pair given its width is as tall as its labels wrapped at that width: a caption
+// allowed two lines ("Geschlossene / Trades") keeps both.
+ui::Size OVTitleValueNewView::intrinsicContentSizeForWidth(double width) const {
+  if (!builtVertical_ || width <= 0) return intrinsicContentSize();
+  auto* self = const_cast<OVTitleValueNewView*>(this);
+  return {width, heightAt(*self->titleLabel(), width) + spacing_ + heightAt(*self->valueLabel(), width)};
+}
+
+double OVTitleValueNewView::heightAt(ui::Label& label, double width) {
+  if (label.numberOfLines() == 1) return natural(label).height;
+  return std::max(natural(label).height, label.sizeThatFits({width, 0}).height);
+}
+
 void OVTitleValueNewView::layoutSubviews() {
   ui::View::layoutSubviews();
   const ui::Rect b = bounds();
   auto& caption = *titleLabel();
   auto& figure = *valueLabel();
   if (builtVertical_) {
-    caption.setFrame({{0, 0}, {b.width(), natural(caption).height}});
-    figure.setFrame({{0, caption.frame().maxY() + spacing_}, {b.width(), natural(figure).height}});
+    caption.setFrame({{0, 0}, {b.width(), heightAt(caption, b.width())}});
+    figure.setFrame({{0, caption.frame().maxY() + spacing_}, {b.width(), heightAt(figure, b.width())}});
     return;
   }
   caption.setFrame(centredRow(*this, caption, captionPadding_, natural(caption).width));

@@ -90,10 +90,13 @@ class OVTitleValueNewView : public OVTitleValueView {
   void setTitleLabelWidthPercent(double percent) override;
   void layoutSubviews() override;
   ui::Size intrinsicContentSize() const override;
+  ui::Size intrinsicContentSizeForWidth(double width) const override;
 
  protected:
   void setupViews() override;
   void didInitWithFrameDirection() override { setSpacing(5); }
+  // A label's height at `width`: its one line, or its wrapped lines when it may take more.
+  static double heightAt(ui::Label& label, double width);
   double spacing_ = 0;
   double builtSpacing_ = 0;
 };
