@@ -4,6 +4,9 @@
 // alternating slices of one run. "x_parse" is the first over the second (the aim with all ten
 // listeners holding the symbol: at most 1.6).
 // Rows: every listener holds the ticked symbol, or only one does and nine return at once. The
+// third row is what a user meets: the screens were opened at different times, so each read its
+// own day high and low, and no two models of a symbol hold the same quote block; every listener
+// then merges each tick itself (the second row lets one shared merge serve all ten). The
 // listeners merge ticks and draw nothing, so a model's styled price texts, built when a row first
 // reads them, are not part of either row.
 
@@ -28,12 +31,17 @@ constexpr int kListeners = 10;
 
 // A quote screen: its own models of the symbols it shows, found by code and merged tick by tick.
 struct QuoteScreen : OVMarketsWebSocketDelegate {
-  explicit QuoteScreen(const std::vector<std::string>& codes) {
+  // `ownRange`: the day's high and low this screen read when it opened, outside the feed's prices.
+  QuoteScreen(const std::vector<std::string>& codes, int ownRange) {
     for (const auto& code : codes) {
       auto model = std::make_shared<OVMarketsSymbolModel>();
       model->symbolCode = code;
       model->tickSize = "0.00001";
       model->priceScale = 5;
+      if (ownRange >= 0) {
+        model->u_max = "1.2" + std::to_string(ownRange);
+        model->u_min = "1.0" + std::to_string(ownRange);
+      }
       symbols.push_back(std::move(model));
     }
     index.rebuild(symbols);
@@ -49,14 +57,15 @@ struct QuoteScreen : OVMarketsWebSocketDelegate {
 // The session that routes each MESSAGE to its subscription, and the quote feed behind it.
 struct Feed : bench::QuoteFeedSession {
   // `holding`: how many of the listeners show every ticked symbol; the others show none of them.
-  explicit Feed(int holding) {
+  // `ownRanges`: each listener's models start with a day range of their own.
+  Feed(int holding, bool ownRanges) {
     std::vector<std::string> all, others;
     for (int i = 0; i < bench::kQuoteSymbols; ++i) {
       all.push_back(bench::quoteSymbolCode(i));
       others.push_back("OTHER" + std::to_string(i));
     }
     for (int i = 0; i < kListeners; ++i) {
-      screens.push_back(std::make_shared<QuoteScreen>(i < holding ? all : others));
+      screens.push_back(std::make_shared<QuoteScreen>(i < holding ? all : others, ownRanges ? i : -1));
       socket.addDelegate(screens.back());
     }
   }
@@ -82,7 +91,7 @@ struct Feed : bench::QuoteFeedSession {
 // The figure means nothing unless the ticks really reached the models, each ending as the first
 // screen's. Out of line, so that the timed code is laid
 // out as it would be without it.
-[[gnu::noinline]] const char* deliveryFault(const Feed& feed, int holding) {
+[[gnu::noinline]] const char* deliveryFault(const Feed& feed, int holding, bool ownRanges) {
   const auto& first = *feed.screens.front();
   if ((holding > 0) != (first.updates > 0) || (holding && first.symbols.front()->bid.empty()) ||
       feed.screens.back()->updates != (holding == kListeners ? first.updates : 0))
@@ -92,16 +101,19 @@ struct Feed : bench::QuoteFeedSession {
       const auto& mine = *feed.screens[s]->symbols[i];
       const auto& theirs = *first.symbols[i];
       if (mine.ask.text() != theirs.ask.text() || mine.bid.text() != theirs.bid.text() ||
-          mine.u_max.text() != theirs.u_max.text() || mine.u_min.text() != theirs.u_min.text() ||
           mine.askRiseType != theirs.askRiseType || mine.bidRiseType != theirs.bidRiseType)
         return "a listener's symbol model differs from the first listener's";
+      const bool rangeAsFirst = mine.u_max.text() == theirs.u_max.text() && mine.u_min.text() == theirs.u_min.text();
+      if (ownRanges ? mine.u_max.text() != "1.2" + std::to_string(s) || mine.u_min.text() != "1.0" + std::to_string(s)
+                    : !rangeAsFirst)
+        return "a listener's day range is not its own";
     }
   }
   return nullptr;
 }
 
-void throughSocket(benchmark::State& state, int holding) {
-  Feed feed(holding);
+void throughSocket(benchmark::State& state, int holding, bool ownRanges = false) {
+  Feed feed(holding, ownRanges);
   const auto& bytes = bench::quoteFrames();
   const auto& texts = bench::quoteBodies();
   std::size_t nextFrame = 0, nextBody = 0;
@@ -116,14 +128,18 @@ void throughSocket(benchmark::State& state, int holding) {
         if (++nextBody == texts.size()) nextBody = 0;
       },
       {"ns_per_tick", "parse_ns", "x_parse"});
-  if (const char* fault = deliveryFault(feed, holding)) state.SkipWithError(fault);
+  if (const char* fault = deliveryFault(feed, holding, ownRanges)) state.SkipWithError(fault);
 }
 
 void BM_FrameToModel_OneOfTenListenersHolds(benchmark::State& state) { throughSocket(state, 1); }
 void BM_FrameToModel_AllTenListenersHold(benchmark::State& state) { throughSocket(state, kListeners); }
+void BM_FrameToModel_AllTenListenersHoldEachWithItsOwnDayRange(benchmark::State& state) {
+  throughSocket(state, kListeners, true);
+}
 
 BENCHMARK(BM_FrameToModel_OneOfTenListenersHolds);
 BENCHMARK(BM_FrameToModel_AllTenListenersHold);
+BENCHMARK(BM_FrameToModel_AllTenListenersHoldEachWithItsOwnDayRange);
 
 }  // namespace
 

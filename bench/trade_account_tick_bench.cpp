@@ -5,6 +5,10 @@
 // how many of them are in the ticked symbol; compare 200/20 with 20/20, and 200/200 with 200/10;
 // 200/1 against 200/20 gives the fixed part and the part per ticked position. Each tick is timed
 // (thread CPU time) in alternating slices with a plain Boost.JSON parse of its body.
+// The "visible_row" rows are what a user meets: one of the ten listeners is the position list,
+// whose row on screen (a position of the ticked symbol) sets its figures again on every change,
+// as the list does, and lays its labels out as the next frame would; the other rows leave every
+// listener's work out.
 
 #include "Interleaved.h"
 #include "TickPositions.h"
@@ -12,6 +16,7 @@
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "TRADE/VW/OVTradePositionListCell.h"
 #include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
@@ -75,10 +80,31 @@ struct AccountScreen : OVTradeAccountManagerProtocol {
   long events = 0;
 };
 
+// The position list with one row on screen: the row of `shown` takes every change of it.
+struct PositionListScreen : OVTradeAccountManagerProtocol {
+  explicit PositionListScreen(std::shared_ptr<OVTradePositionModel> position)
+      : shown(std::move(position)),
+        row(ui::ReusableView::create<OVTradePositionListCell>(ui::TableViewCellStyle::Default,
+                                                              OVTradePositionListCell::cellID())) {
+    row->setFrame({0, 0, 375, OVTradePositionListCell::rowHeight()});
+    row->setPositionModel(shown);
+  }
+  void onMTAccountManagerCapitalChanged(const std::shared_ptr<OVTradeCapitalModel>&) override {}
+  void onMTAccountManagerPositionChanged(const std::shared_ptr<OVTradePositionModel>& p) override {
+    if (p != shown) return;
+    row->setPositionModel(p);
+    row->layoutIfNeeded();
+    ++formatted;
+  }
+  std::shared_ptr<OVTradePositionModel> shown;
+  std::shared_ptr<OVTradePositionListCell> row;
+  long formatted = 0;
+};
+
 
 // range(0): open positions in all; range(1): how many of them are in the ticked symbol (the rest
 // spread evenly over the other symbols).
-void BM_TickThroughManager(benchmark::State& state) {
+void tickThroughManager(benchmark::State& state, bool visibleRow) {
   const int total = static_cast<int>(state.range(0));
   const int inTicked = static_cast<int>(state.range(1));
   auto& manager = OVTradeAccountManager::shardManager();
@@ -88,6 +114,7 @@ void BM_TickThroughManager(benchmark::State& state) {
     const std::string symbol = i < inTicked ? kTicked : symbolCode(1 + (i - inTicked) % (kSymbols - 1));
     positions.push_back(bench::tickPosition(i + 1, symbol));
   }
+  const auto firstTicked = positions.front();
   manager.setPositionArray(std::move(positions));
   auto capital = std::make_shared<OVTradeCapitalModel>();
   capital->balance = "10000";
@@ -100,31 +127,44 @@ void BM_TickThroughManager(benchmark::State& state) {
   socket.addDelegate(screen);
   socket.addDelegate(manager.shared_from_this());
   std::vector<std::shared_ptr<AccountScreen>> listeners;
-  for (int i = 0; i < kListeners; ++i) {
+  std::shared_ptr<PositionListScreen> list;
+  for (int i = visibleRow ? 1 : 0; i < kListeners; ++i) {
     listeners.push_back(std::make_shared<AccountScreen>());
     manager.addDelegate(listeners.back());
   }
+  if (visibleRow) {
+    list = std::make_shared<PositionListScreen>(firstTicked);
+    manager.addDelegate(list);
+  }
 
-  const auto& list = bodies();
+  const auto& ticks = bodies();
   size_t next = 0, nextParsed = 0;
   bench::runInterleaved(
       state,
       [&] {
-        socket.p_onReceivedQuotationBody(list[next++ % list.size()]);
+        socket.p_onReceivedQuotationBody(ticks[next++ % ticks.size()]);
         foundation::RunLoop::main().runPending();
       },
-      [&] { benchmark::DoNotOptimize(boost::json::parse(list[nextParsed++ % list.size()])); },
+      [&] { benchmark::DoNotOptimize(boost::json::parse(ticks[nextParsed++ % ticks.size()])); },
       {"ns_per_tick", "parse_ns", "x_parse"}, 16);
   long events = 0;
   for (const auto& l : listeners) {
     events += l->events;
     manager.removeDelegate(l);
   }
-  const double ticks = static_cast<double>(state.iterations()) * 16;
-  state.counters["events_per_tick"] = static_cast<double>(events) / ticks;
+  const double ticked = static_cast<double>(state.iterations()) * 16;
+  if (list) {
+    manager.removeDelegate(list);
+    // The figure means nothing unless the row on screen took the ticks.
+    if (list->formatted == 0) state.SkipWithError("the row on screen never took a tick");
+  }
+  state.counters["events_per_tick"] = static_cast<double>(events) / ticked;
   state.counters["ns_per_ticked_position"] = state.counters["ns_per_tick"] / inTicked;
   manager.reset();
 }
+
+void BM_TickThroughManager(benchmark::State& state) { tickThroughManager(state, false); }
+void BM_TickThroughManager_visible_row(benchmark::State& state) { tickThroughManager(state, true); }
 
 BENCHMARK(BM_TickThroughManager)
     ->ArgNames({"positions", "in_ticked"})
@@ -133,6 +173,11 @@ BENCHMARK(BM_TickThroughManager)
     ->Args({200, 20})   // 200 positions, 20 in the ticked symbol
     ->Args({200, 200})  // 200 positions, all in the ticked symbol
     ->Args({200, 1})    // 200 positions, one in the ticked symbol: nearly the fixed part
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickThroughManager_visible_row)
+    ->ArgNames({"positions", "in_ticked"})
+    ->Args({200, 20})
+    ->Args({20, 20})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,8 +38,10 @@ bool sameGivenStyled(const OVLazyQuotationText& a, const OVLazyQuotationText& b)
 }  // namespace
 
 bool OVMarketsSymbolQuote::sameAs(const OVMarketsSymbolQuote& other) const {
-  return sameGivenPrice(ask, other.ask) && sameGivenPrice(bid, other.bid) && sameGivenPrice(u_max, other.u_max) &&
-         sameGivenPrice(u_min, other.u_min) && sameGivenStyled(askAttr, other.askAttr) && sameGivenStyled(bidAttr, other.bidAttr);
+  // The day's range first: screens opened at different times differ there, and after a tick
+  // merged into both, seldom anywhere else.
+  return sameGivenPrice(u_max, other.u_max) && sameGivenPrice(u_min, other.u_min) && sameGivenPrice(ask, other.ask) &&
+         sameGivenPrice(bid, other.bid) && sameGivenStyled(askAttr, other.askAttr) && sameGivenStyled(bidAttr, other.bidAttr);
 }
 
 // A tick's price is copied without the text it may have printed, a remembered value only when
