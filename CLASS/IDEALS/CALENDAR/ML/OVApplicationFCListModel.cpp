@@ -1,5 +1,6 @@
 #include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
 
+#include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Format.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -20,6 +21,12 @@ double OVApplicationFCLeadingNumber(const std::optional<std::string>& text) {
 std::optional<foundation::Date> OVApplicationFCListModel::u_eventTime() const {
   if (eventTime == 0) return std::nullopt;
   return foundation::Date(eventTime / 1000);
+}
+
+std::string OVApplicationFCListModel::u_shownValue(const std::optional<std::string>& value) {
+  if (!value) return "--";
+  if (value->empty()) return "";
+  return isEffective(value) ? *value : "--";
 }
 
 ui::Color OVApplicationFCListModel::u_actualColor() const {

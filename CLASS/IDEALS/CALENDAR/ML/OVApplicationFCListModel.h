@@ -43,6 +43,9 @@ struct OVApplicationFCListModel : OVApplicationBaseModel {
   const std::optional<std::string>& u_actual() const { return actual; }
   const std::optional<std::string>& u_forecast() const { return forecast; }
   const std::optional<std::string>& u_previous() const { return previous; }
+  // One of those values as a row shows it: "--" when the server sent none or a placeholder word
+  // such as "null" (never shown to the user as it stands); an empty text stays empty.
+  static std::string u_shownValue(const std::optional<std::string>& value);
   // The theme's rise or fall colour when the actual number is above or below the previous one,
   // its title colour when they are equal or either is missing.
   ui::Color u_actualColor() const;

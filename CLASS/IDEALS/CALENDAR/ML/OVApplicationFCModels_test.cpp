@@ -111,6 +111,16 @@ TEST_F(CalendarModelsTest, ReleaseMapsTheDisplayTextsAndKeepsLongIdsDigitForDigi
   EXPECT_FALSE(releaseFrom("{}").u_eventTime().has_value());
 }
 
+// What a row shows of a value: the server's placeholder words are never shown as they stand.
+TEST_F(CalendarModelsTest, AShownValueIsTheTextOrDashesButNeverAPlaceholderWord) {
+  const struct {
+    std::optional<std::string> sent;
+    const char* shown;
+  } cases[] = {{"2.1%", "2.1%"}, {std::nullopt, "--"}, {"", ""}, {"null", "--"}, {"NULL", "--"}, {"nil", "--"},
+               {"NSNull", "--"}, {"-3.000M", "-3.000M"}};
+  for (const auto& c : cases) EXPECT_EQ(OVApplicationFCListModel::u_shownValue(c.sent), c.shown) << c.sent.value_or("(none)");
+}
+
 TEST_F(CalendarModelsTest, OnlyPlainCodesNameAFlag) {
   struct Case {
     std::optional<std::string> code;

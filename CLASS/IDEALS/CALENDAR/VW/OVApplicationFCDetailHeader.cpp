@@ -71,7 +71,7 @@ void OVApplicationFCDetailHeader::p_setupViews() {
   const ui::Font caption = ui::Font::systemFont(12);
   const auto value = [&](const std::optional<std::string>& text, const ui::Color& colour, const char* key) {
     auto v = OVTitleValueView::initWithDirection<OVTitleValueNewView>(
-        1, text.value_or("--"), figure, colour, ui::TextAlignment::Center, OVLocalizedString(key), caption,
+        1, OVApplicationFCListModel::u_shownValue(text), figure, colour, ui::TextAlignment::Center, OVLocalizedString(key), caption,
         theme.subTitleColor_new_lighter, ui::TextAlignment::Center);
     v->setSpacing(4);
     container->addSubview(v);

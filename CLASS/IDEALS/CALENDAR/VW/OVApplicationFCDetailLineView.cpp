@@ -58,9 +58,9 @@ void OVApplicationFCDetailLinePopupView::p_setupViews() {
   const auto time = model->u_eventTime();
   timeView = row("Home_Genius_Filter_Time", theme.subTitleColor_new,
                  time ? ov_dateText(*time, OVDateShown::day) : "--", theme.subTitleColor_new);
-  actualView = row("Calendar_Current_Value", theme.titleColor_new, model->u_actual().value_or("--"), model->u_actualColor());
-  forecastView = row("Calendar_Forecast_Value", theme.titleColor_new, model->u_forecast().value_or("--"), theme.titleColor_new);
-  previousView = row("Calendar_Preview_Value", theme.titleColor_new, model->u_previous().value_or("--"), theme.titleColor_new);
+  actualView = row("Calendar_Current_Value", theme.titleColor_new, OVApplicationFCListModel::u_shownValue(model->u_actual()), model->u_actualColor());
+  forecastView = row("Calendar_Forecast_Value", theme.titleColor_new, OVApplicationFCListModel::u_shownValue(model->u_forecast()), theme.titleColor_new);
+  previousView = row("Calendar_Preview_Value", theme.titleColor_new, OVApplicationFCListModel::u_shownValue(model->u_previous()), theme.titleColor_new);
 
   double widest = 0;
   for (const auto& v : {timeView, actualView, forecastView, previousView})

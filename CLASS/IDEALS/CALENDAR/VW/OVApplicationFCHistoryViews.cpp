@@ -119,8 +119,8 @@ void OVApplicationFCHistoryCell::setModel(std::shared_ptr<OVApplicationFCListMod
   if (!model_) return;
   const auto time = model_->u_eventTime();
   timeLabel->setText(time ? ov_dateText(*time, OVDateShown::dayAndTime) : "");
-  actualLabel->setText(model_->u_actual().value_or("--"));
+  actualLabel->setText(OVApplicationFCListModel::u_shownValue(model_->u_actual()));
   actualLabel->setTextColor(model_->u_actualColor());
-  forecastLabel->setText(model_->u_forecast().value_or("--"));
-  previousLabel->setText(model_->u_previous().value_or("--"));
+  forecastLabel->setText(OVApplicationFCListModel::u_shownValue(model_->u_forecast()));
+  previousLabel->setText(OVApplicationFCListModel::u_shownValue(model_->u_previous()));
 }

@@ -180,8 +180,8 @@ void OVApplicationFCListCell::setModel(std::shared_ptr<OVApplicationFCListModel>
 
   starView->setScore(double(float(model->level) / 3.0f), false);
   titleLabel->setText(model->eventTitle.value_or(""));
-  forecastView->titleLabel()->setText(model->u_forecast().value_or("--"));
-  previousView->titleLabel()->setText(model->u_previous().value_or("--"));
+  forecastView->titleLabel()->setText(OVApplicationFCListModel::u_shownValue(model->u_forecast()));
+  previousView->titleLabel()->setText(OVApplicationFCListModel::u_shownValue(model->u_previous()));
 
   auto& actual = *actualView->titleLabel();
   const auto when = model->u_eventTime();
@@ -191,7 +191,7 @@ void OVApplicationFCListCell::setModel(std::shared_ptr<OVApplicationFCListModel>
     actual.setAttributedText(bell);
   } else {
     actual.setAttributedText(std::nullopt);
-    actual.setText(model->u_actual().value_or("--"));
+    actual.setText(OVApplicationFCListModel::u_shownValue(model->u_actual()));
     actual.setTextColor(model->u_actualColor());
   }
 
