@@ -24,7 +24,10 @@ constexpr int kLargestSide = 640;
 // A stream that neither shows a picture nor fails (sound only, a stalled server) stops counting
 // as work in flight after this long.
 constexpr double kFirstPictureWait = 10;
+std::atomic<int> pipelinesAliveCount{0};
 }  // namespace
+
+int StreamPlayer::pipelinesAlive() { return pipelinesAliveCount.load(); }
 
 struct StreamPlayer::Pipeline {
   gst::PipelinePtr pipeline;
@@ -92,6 +95,9 @@ void linkStream(GstElement* decoder, GstPad* pad, gpointer data) {
 
 // On a streaming thread: the end or an error goes to the main thread.
 GstBusSyncReply onBusMessage(GstBus*, GstMessage* message, gpointer data) {
+  // A message the handler drops is the handler's to free. Each holds its sender, so one left
+  // behind keeps the whole pipeline (decoders, picture buffers) after the player has stopped.
+  std::unique_ptr<GstMessage, decltype(&gst_message_unref)> dropped(message, gst_message_unref);
   const auto type = GST_MESSAGE_TYPE(message);
   if (type != GST_MESSAGE_EOS && type != GST_MESSAGE_ERROR) return GST_BUS_DROP;
   std::string reason = "the stream ended";
@@ -146,6 +152,8 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   // ends itself once the sink is empty instead.
   g_object_set(p->sink, "sync", FALSE, "max-buffers", 8u, "drop", FALSE, "wait-on-eos", FALSE, nullptr);
   p->pipeline.reset(gst_pipeline_new(nullptr));
+  ++pipelinesAliveCount;
+  g_object_weak_ref(G_OBJECT(p->pipeline.get()), [](gpointer, GObject*) { --pipelinesAliveCount; }, nullptr);
   g_object_set(decoder, "uri", uri.c_str(), nullptr);
   gst_bin_add(GST_BIN(p->pipeline.get()), decoder);
   gst::limitDecoderThreads(decoder);

@@ -134,6 +134,21 @@ TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEnd
   EXPECT_EQ(player->stateLabel()->text(), "\u25B6");
 }
 
+TEST_F(StreamPictureTest, AStoppedOrEndedStreamGivesItsWholePipelineBack) {
+  const int before = media::StreamPlayer::pipelinesAlive();
+  // Stopped while playing, and played to its end.
+  for (const bool toTheEnd : {false, true}) {
+    SCOPED_TRACE(toTheEnd ? "played to its end" : "stopped while playing");
+    player->play();
+    ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
+    EXPECT_EQ(media::StreamPlayer::pipelinesAlive(), before + 1);
+    if (toTheEnd) ASSERT_TRUE(tickUntil([&] { return player->streamEnded(); }));
+    else player->stop();
+    EXPECT_TRUE(testsupport::pollUntil([&] { return media::StreamPlayer::pipelinesAlive() == before; }))
+        << "the pipeline, its decoders and its picture buffers stay after the player stopped";
+  }
+}
+
 TEST_F(StreamPictureTest, AStreamThatCannotBeReadEndsStoppedAndStopDropsThePicture) {
   for (const std::string url : {"file:///no/such/stream.m3u8", "http://127.0.0.1:9/live-7.m3u8"}) {
     player->setUrl(url);

@@ -31,7 +31,9 @@ class ImageSource;
 // dropped once their bytes pass the budget, so the pictures of screens left behind go soon.
 class DecodedImageCache {
  public:
-  static constexpr std::size_t kDefaultByteBudget = 2u << 20;
+  // Pictures no view holds: a few screens' icons and backgrounds to come back to, not more (a
+  // phone counts these pages against the app; a decode again costs a moment on return).
+  static constexpr std::size_t kDefaultByteBudget = 1u << 20;
   static DecodedImageCache& shared();
 
   // One decode: alive while the cache keeps it or anyone draws with it.
