@@ -3,67 +3,23 @@
 
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/URLComponents.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "Services/ServiceKits.h"
+#include "UTIL/NOTIFICATION/OVLocalNotification.h"
 #include "UTIL/ROUTER/OVRouter.h"
-
-#include <atomic>
 
 namespace {
 
 constexpr const char* kPriceAlertPrefix = "vuvuz://orv/market/alarm/detail";
 constexpr const char* kDepositArrivedPrefix = "vuvuz://orv/deposit/arrived";
 constexpr const char* kChatPrefix = "vuvuz://orv/app/im/chat/detail";
-constexpr const char* kLocalIdentifier = "LOCATION_NOTIFICATION";
 constexpr uint32_t kBannerOptions = notifications::PresentationOptionBadge | notifications::PresentationOptionAlert;
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-const boost::json::object* aps(const boost::json::object& userInfo) {
-  const auto* value = userInfo.if_contains("aps");
-  return value ? value->if_object() : nullptr;
-}
-
-// "aps" / "link", or empty text.
-std::string linkOf(const boost::json::object& userInfo) {
-  const auto* dictionary = aps(userInfo);
-  const auto* link = dictionary ? dictionary->if_contains("link") : nullptr;
-  return link && link->is_string() ? std::string(link->as_string()) : std::string();
-}
-
 bool isLocal(const boost::json::object& userInfo) {
   const auto* flag = userInfo.if_contains("isLocal");
   return flag && flag->is_string() && flag->as_string() == "1";
-}
-
-// The conversation a chat link names ("jsonParam" holds the message's JSON), or empty text.
-std::string chatIdOf(const std::string& link) {
-  const auto query = OVRouter::queryDicFromURL(foundation::URLComponents::fromString(link));
-  if (!query) return "";
-  const auto it = query->find("jsonParam");
-  if (it == query->end()) return "";
-  boost::system::error_code error;
-  const auto message = boost::json::parse(it->second, error);
-  if (error || !message.is_object()) return "";
-  const auto* chatId = message.as_object().if_contains("chatId");
-  if (!chatId) return "";
-  if (chatId->is_string()) return std::string(chatId->as_string());
-  if (chatId->is_int64() || chatId->is_uint64()) return boost::json::serialize(*chatId);
-  return "";
-}
-
-std::string localIdentifierFor(const boost::json::object& userInfo) {
-  std::string identifier = kLocalIdentifier;
-  const std::string link = linkOf(userInfo);
-  const std::string chatId = startsWith(link, kChatPrefix) ? chatIdOf(link) : std::string();
-  if (!chatId.empty()) {
-    identifier.append(".chat.").append(chatId);
-    return identifier;
-  }
-  static std::atomic<uint64_t> serial{0};
-  identifier.append(".").append(std::to_string(++serial));
-  return identifier;
 }
 
 // Re-posts a remote notification as a local one that carries "isLocal" "1".
@@ -97,7 +53,7 @@ void AppDelegate::willPresentNotification(notifications::UserNotificationCenter&
                                           const notifications::Notification& notification,
                                           std::function<void(uint32_t)> completion) {
   const auto& userInfo = notification.request.content.userInfo;
-  const std::string link = linkOf(userInfo);
+  const std::string link = OVNotificationLink(userInfo);
   if (startsWith(link, kPriceAlertPrefix)) {
     if (isLocal(userInfo)) return completion(kBannerOptions);
     handleWithURLString(link, OVRouteSource::remoteNotification);
@@ -119,7 +75,7 @@ void AppDelegate::willPresentNotification(notifications::UserNotificationCenter&
 void AppDelegate::didReceiveNotificationResponse(notifications::UserNotificationCenter&,
                                                  const notifications::NotificationResponse& response,
                                                  std::function<void()> completion) {
-  std::string link = linkOf(response.notification.request.content.userInfo);
+  std::string link = OVNotificationLink(response.notification.request.content.userInfo);
   // A tapped price alert opens the symbol's quotation page instead of the popup.
   if (startsWith(link, kPriceAlertPrefix)) link = OVRouter::generateURLWithPattern(link, {{"detailFlag", "1"}});
   if (!link.empty()) handleWithURLString(link, OVRouteSource::remoteNotification);
@@ -128,22 +84,14 @@ void AppDelegate::didReceiveNotificationResponse(notifications::UserNotification
 
 void AppDelegate::didReceiveRemoteNotification(ui::Application&, const boost::json::object& userInfo,
                                                std::function<void(ui::BackgroundFetchResult)> completion) {
-  const std::string link = linkOf(userInfo);
+  const std::string link = OVNotificationLink(userInfo);
   if (startsWith(link, kChatPrefix)) handleWithURLString(link, OVRouteSource::remoteNotification);
   completion(ui::BackgroundFetchResult::NewData);
 }
 
 void AppDelegate::pushLocalNotificationWithName(const std::string& title, const std::string& content,
                                                 const boost::json::object& userInfo) {
-  notifications::NotificationRequest request;
-  request.identifier = localIdentifierFor(userInfo);
-  request.content.title = title;
-  request.content.body = content;
-  request.content.userInfo = userInfo;
-  request.content.defaultSound = true;
-  request.timeInterval = 0.25;
-  request.repeats = false;
-  notifications::UserNotificationCenter::current().addNotificationRequest(std::move(request));
+  OVPushLocalNotification(title, content, userInfo);
 }
 
 void AppDelegate::handleWithURLString(const std::string& url, OVRouteSource source) {

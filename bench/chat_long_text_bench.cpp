@@ -5,6 +5,7 @@
 // the ordinary one.
 
 #include "Interleaved.h"
+#include "ScratchDataRoot.h"
 
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
@@ -17,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -54,15 +54,4 @@ BENCHMARK(BM_LongTextReceivedAndDrawn)->Iterations(20)->Unit(benchmark::kMillise
 
 }  // namespace
 
-// A data folder of the run's own, gone afterwards: the bench never touches the user's.
-int main(int argc, char** argv) {
-  char root[] = "/tmp/vuvuz-bench-XXXXXX";
-  if (!::mkdtemp(root)) return 1;
-  ::setenv("VUVUZ_DATA_ROOT", root, 1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksInScratchDataRoot(argc, argv); }

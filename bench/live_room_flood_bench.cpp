@@ -5,6 +5,8 @@
 // over the quiet room's, and "peak_dirty_mb" the most private dirty memory the process held during
 // the flood ("start_dirty_mb" as it began).
 
+#include "ScratchDataRoot.h"
+
 #include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
 #include "LIVE/ML/OVLiveStreamingPlaybackModel.h"
@@ -20,8 +22,6 @@
 #include <ctime>
 #include <cstdlib>
 #include <fstream>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -110,15 +110,4 @@ BENCHMARK(BM_LiveRoomFlood)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// A data folder of the run's own, gone afterwards: the bench never touches the user's.
-int main(int argc, char** argv) {
-  char root[] = "/tmp/vuvuz-bench-XXXXXX";
-  if (!::mkdtemp(root)) return 1;
-  ::setenv("VUVUZ_DATA_ROOT", root, 1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(root, ec);
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksInScratchDataRoot(argc, argv); }

@@ -45,3 +45,20 @@ remove_folder() {
   echo "warning: could not remove $1" >&2
   return 0
 }
+
+# Makes a temporary folder, `work`, for the calling script: when the script exits, the processes it
+# owns end and then the folder goes, the script keeping its status (130 after an interrupt, 143
+# after a termination).
+make_owned_work_folder() {
+  work=$(mktemp -d)
+  trap end_owned_work EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+end_owned_work() {
+  local status=$?
+  set +e
+  end_owned_processes
+  remove_folder "$work"
+  exit "$status"
+}

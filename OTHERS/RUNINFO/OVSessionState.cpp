@@ -23,6 +23,9 @@ std::optional<std::string> OVSessionState::token() {
 std::optional<std::string> OVSessionState::userId() { return customer().userId ? customer().userId() : std::nullopt; }
 std::string OVSessionState::imUserId() { return customer().imUserId ? customer().imUserId() : std::string(); }
 bool OVSessionState::autoFollow() { return customer().autoFollow && customer().autoFollow(); }
+std::optional<boost::json::object> OVSessionState::record() {
+  return customer().record ? customer().record() : std::nullopt;
+}
 void OVSessionState::sessionEndedForToken(const std::string& sentToken) {
   if (customer().sessionEndedForToken) customer().sessionEndedForToken(sentToken);
 }

@@ -5,6 +5,8 @@
 // headers. Until something registers, it answers as if nobody were signed in and no account were
 // chosen. Registered once, before main; read on the main thread, except token() (any thread).
 
+#include <boost/json/object.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +22,8 @@ class OVSessionState {
     std::function<std::optional<std::string>()> userId;
     std::function<std::string()> imUserId;
     std::function<bool()> autoFollow;
+    // The whole record, field by field as the back end names them (none without a record).
+    std::function<std::optional<boost::json::object>()> record;
     // The back end ended the session that `sentToken` belonged to.
     std::function<void(const std::string& sentToken)> sessionEndedForToken;
   };
@@ -39,6 +43,7 @@ class OVSessionState {
   static std::optional<std::string> userId();
   static std::string imUserId();
   static bool autoFollow();
+  static std::optional<boost::json::object> record();
   static void sessionEndedForToken(const std::string& sentToken);
 
   // The trading account ---

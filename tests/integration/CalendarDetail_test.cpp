@@ -146,7 +146,7 @@ TEST_F(CalendarDetailTest, AFailedLoadOffersARetryOfTheSameRequestAndTheShareSti
   auto share = std::dynamic_pointer_cast<OVApplicationShareLinkViewController>(page->presentedViewController());
   ASSERT_TRUE(share) << "the share needs only the release";
   EXPECT_EQ(share->titleText, release->eventTitle.value_or(""));
-  EXPECT_EQ(share->link, OVH5::calendarShareUrl(*release));
+  EXPECT_EQ(share->link, OVH5::calendarShareUrl(release->calendarEconomicId, release->id));
   page->dismissViewController(false);
 
   control().clearFaults();

@@ -12,17 +12,7 @@ if ! command -v dbus-run-session >/dev/null || ! command -v gnome-keyring-daemon
 fi
 if [ -z "${VUVUZ_KEYRING_INNER:-}" ]; then
   . "$(cd "$(dirname "$0")" && pwd)/../owned-processes.sh"
-  work=$(mktemp -d)
-  cleanup() {
-    local status=$?
-    set +e
-    end_owned_processes
-    remove_folder "$work"
-    exit "$status"
-  }
-  trap cleanup EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
+  make_owned_work_folder
   VUVUZ_KEYRING_INNER="$work" dbus-run-session -- "$0" "$@"
   exit 0
 fi

@@ -9,17 +9,7 @@ if ! command -v Xvfb >/dev/null; then
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../owned-processes.sh"
-work=$(mktemp -d)
-cleanup() {
-  local status=$?
-  set +e
-  end_owned_processes
-  remove_folder "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+make_owned_work_folder
 # -displayfd: the server takes a free display and writes its number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 for _ in $(seq 1 100); do

@@ -2,10 +2,14 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/WeakSelf.h"
+#include "NETWORK/NETWORK/OVAccountRestrictedNotice.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Text/TextLayout.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
 
 #include <algorithm>
 
@@ -184,3 +188,21 @@ std::shared_ptr<ui::Button> OVPopup::buttonForAction(const std::shared_ptr<ZUDAl
   button->setBackgroundColor(primary ? ovpopup::hexColor("ECF0FA") : theme.backgroundColor);
   return button;
 }
+
+// The network tells of a restricted account through OVAccountRestrictedNotice; this popup answers it.
+namespace {
+
+[[maybe_unused]] const bool kAccountRestrictedAnswered = [] {
+  OVAccountRestrictedNotice::registerShow([] {
+    auto service = ZUDAlertAction::actionWithTitle(OVLocalizedString("Setting_Service_Title"), 1, [] {
+      OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/service"), nullptr);
+    });
+    auto cancel = ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Cancel"), 0, nullptr);
+    auto popup = OVPopup::viewWithTitle(OVLocalizedString("Account_Restricted"),
+                                        OVLocalizedString("Account_Restricted_Desc"), {service, cancel});
+    popup->ov_showAlertPopupOn(OVCommon::currentViewController());
+  });
+  return true;
+}();
+
+}  // namespace

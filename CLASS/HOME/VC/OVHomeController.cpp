@@ -1,6 +1,5 @@
 #include "HOME/VC/OVHomeController.h"
 
-#include "APP/AppDelegate.h"
 #include "CATEGORY/NSString+Base64.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
@@ -41,6 +40,7 @@
 #include "UIKit/Views/TabBar.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/NOTIFICATION/OVLocalNotification.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
 
@@ -428,8 +428,8 @@ void OVHomeController::socket_onReceiveNewMessage(const OVIMMessageDataModel& me
   // The link names the conversation only: what another user wrote never comes back as a route's values.
   const std::string jsonParam = boost::json::serialize(boost::json::object{{"chatId", message.chatId}});
   const std::string link = "vuvuz://orv/app/im/chat/detail?jsonParam=" + mx_stringByURLEncode(jsonParam);
-  AppDelegate::pushLocalNotificationWithName(message.imUserFromNickname, message.u_quote_content(),
-                                             {{"aps", {{"link", link}}}, {"isLocal", "1"}});
+  OVPushLocalNotification(message.imUserFromNickname, message.u_quote_content(),
+                          {{"aps", {{"link", link}}}, {"isLocal", "1"}});
   if (messageDot) messageDot->setCount(1);
 }
 

@@ -9,6 +9,7 @@
 #include "Foundation/Folders.h"
 #include "Foundation/JsonCoercion.h"
 #include "Foundation/Log.h"
+#include "Foundation/ModelMapping.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SecureStore.h"
 #include "Foundation/UserDefaults.h"
@@ -411,6 +412,11 @@ namespace {
       .autoFollow = [] {
         const auto user = OVCustomerManager::sharedManager().user();
         return user && user->autoFollowFlag();
+      },
+      .record = []() -> std::optional<boost::json::object> {
+        const auto user = OVCustomerManager::sharedManager().user();
+        if (!user) return std::nullopt;
+        return foundation::modelToJson(*user);
       },
       .sessionEndedForToken = [](const std::string& sentToken) {
         OVCustomerManager::sharedManager().onSessionEndedForToken(sentToken);

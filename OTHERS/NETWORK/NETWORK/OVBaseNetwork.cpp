@@ -1,31 +1,18 @@
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 
-#include "COMMON/OVCommon.h"
-#include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Assert.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
+#include "NETWORK/NETWORK/OVAccountRestrictedNotice.h"
 #include "NETWORK/NETWORK/OVNetWorkConfig.h"
 #include "NETWORK/NETWORK/OVNetworkJsonManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVSessionState.h"
-#include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "UTIL/ROUTER/OVRouter.h"
 
 namespace {
 
 bool knownMethod(const std::string& m) { return m == OVGETMODE || m == OVPOSTMODE || m == OVPUTMODE || m == OVDELETEMODE; }
-
-void showAccountRestrictedPopup() {
-  auto service = ZUDAlertAction::actionWithTitle(OVLocalizedString("Setting_Service_Title"), 1, [] {
-    OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/service"), nullptr);
-  });
-  auto cancel = ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Cancel"), 0, nullptr);
-  auto popup = OVPopup::viewWithTitle(OVLocalizedString("Account_Restricted"), OVLocalizedString("Account_Restricted_Desc"),
-                                      {service, cancel});
-  popup->ov_showAlertPopupOn(OVCommon::currentViewController());
-}
 
 // The token the headers carry, read back so the answer can tell whether it still is the session's.
 std::string tokenOf(const QDLHeaders& headers) {
@@ -127,7 +114,7 @@ void OVBaseNetwork::parseOCResponseObject(std::optional<std::string> responseObj
     // a request sent while logged out, must not loop through log-out again.
     OVSessionState::sessionEndedForToken(sentToken);
   }
-  if (response->responseCode == 540) dispatch::main().async(&showAccountRestrictedPopup);
+  if (response->responseCode == 540) dispatch::main().async(&OVAccountRestrictedNotice::show);
   if (!completion) return;
   if (foundation::isMainThread()) {
     completion(*response);

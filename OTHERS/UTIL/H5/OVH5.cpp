@@ -1,7 +1,5 @@
 #include "UTIL/H5/OVH5.h"
 
-#include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
-
 #include "CATEGORY/NSString+Base64.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
@@ -69,9 +67,9 @@ std::string OVH5::liveTeacherDetailUrl(const std::string& teacher) {
   return under("live-share#/teacherPublicity?teacher=") + encoded(teacher);
 }
 
-std::string OVH5::calendarShareUrl(const OVApplicationFCListModel& model) {
-  return webDomain() + "economic-calendar/#/?calendarEconomicId=" + encoded(model.calendarEconomicId) +
-         "&Id=" + encoded(model.id) + "&locale=" + encoded(languageCode());
+std::string OVH5::calendarShareUrl(const std::string& calendarEconomicId, const std::string& id) {
+  return webDomain() + "economic-calendar/#/?calendarEconomicId=" + encoded(calendarEconomicId) + "&Id=" + encoded(id) +
+         "&locale=" + encoded(languageCode());
 }
 
 std::string OVH5::localizationUdeskUrl(const std::string& url) {

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-struct OVApplicationFCListModel;
-
 class OVH5 {
  public:
   OVH5() = delete;
@@ -38,7 +36,8 @@ class OVH5 {
   static std::string certificateUploadDemoUrl(const std::optional<std::string>& region);
   static std::string liveShareUrl(const std::string& recordId, const std::optional<std::string>& teacher);
   static std::string liveTeacherDetailUrl(const std::string& teacher);
-  static std::string calendarShareUrl(const OVApplicationFCListModel& model);
+  // A calendar release: its indicator ("calendarEconomicId") and its own id.
+  static std::string calendarShareUrl(const std::string& calendarEconomicId, const std::string& id);
 
   // Customer service ---
   // The link with "language=<code>" appended after "&", or after "?" when it has no "?" yet; a

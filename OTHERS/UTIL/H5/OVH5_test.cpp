@@ -1,7 +1,5 @@
 #include "UTIL/H5/OVH5.h"
 
-#include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
-
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "Foundation/UserDefaults.h"
 #include "support/TemporaryDataRoot.h"
@@ -42,10 +40,7 @@ TEST_F(OVH5Test, ValuesInAddressesArePercentEncoded) {
       << "a name cannot add query parameters";
   const std::string sample = OVH5::certificateUploadDemoUrl(std::nullopt);
   EXPECT_EQ(sample.substr(sample.size() - 8), "&region=") << sample;
-  OVApplicationFCListModel release;
-  release.calendarEconomicId = "7";
-  release.id = "9";
-  EXPECT_EQ(OVH5::calendarShareUrl(release).rfind("https://web.example.com/economic-calendar/#/?calendarEconomicId=7&Id=9&locale=", 0), 0u);
+  EXPECT_EQ(OVH5::calendarShareUrl("7", "9").rfind("https://web.example.com/economic-calendar/#/?calendarEconomicId=7&Id=9&locale=", 0), 0u);
 }
 
 TEST_F(OVH5Test, CustomerServiceLinksCarryTheLanguage) {

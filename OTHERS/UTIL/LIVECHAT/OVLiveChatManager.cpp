@@ -1,12 +1,9 @@
 #include "UTIL/LIVECHAT/OVLiveChatManager.h"
 
-#include "Foundation/ModelMapping.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
+#include "RUNINFO/OVSessionState.h"
 #include "Services/ServiceKits.h"
-#include "USER/MANAGER/OVCustomerManager.h"
-#include "USER/ML/OVCustomerModel.h"
-#include "USER/SERVICE/ML/OVSupportModel.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 
 #include <boost/json/serialize.hpp>
@@ -33,16 +30,19 @@ const std::vector<std::string>& OVLiveChatManager::deviceVariableKeys() {
 }
 
 void OVLiveChatManager::show(const std::optional<std::string>& groupId) {
-  const auto user = OVCustomerManager::sharedManager().user();
-  SupportChatKit::setVisitorName(user ? user->nickname : "");
-  SupportChatKit::setVisitorEmail(user ? user->email : "");
+  auto record = OVSessionState::record();
+  const auto field = [&](const char* key) {
+    const auto* value = record ? record->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+  };
+  SupportChatKit::setVisitorName(field("nickname"));
+  SupportChatKit::setVisitorEmail(field("email"));
   SupportChatKit::setGroup(groupId && !groupId->empty() ? *groupId
                                                         : OVLocalized::sharedInstance().currentLiveChatGroupId());
-  if (user) {
-    boost::json::object record = foundation::modelToJson(*user);
-    if (const auto* id = record.if_contains("userId")) record["id"] = *id;
+  if (record) {
+    if (const auto* id = record->if_contains("userId")) (*record)["id"] = *id;
     for (const auto& key : userVariableKeys()) {
-      const auto* value = record.if_contains(key);
+      const auto* value = record->if_contains(key);
       if (value && value->is_string() && !value->as_string().empty()) SupportChatKit::setCustomVariable(key, textOf(*value));
     }
   }

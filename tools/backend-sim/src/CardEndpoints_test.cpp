@@ -12,11 +12,6 @@ class CardEndpointsTest : public testing_sim::RestApiFixture {
  protected:
   std::string demo = login();
   std::string other = login("81-13800000002");
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params = {}) {
-    return send(request(method, path, params, token));
-  }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   static std::map<std::string, std::string> typed(std::string cardNo, std::string cvv2 = "123") {
     return {{"cardNo", std::move(cardNo)}, {"firstName", "Hanako"}, {"lastName", "Sato"}, {"expiryYear", "2027"},
             {"expiryMonth", "5"},         {"cvv2", std::move(cvv2)}, {"cardIssuer", "MASTER"}};

@@ -29,11 +29,6 @@ class ChatEndpointsTest : public testing_sim::RestApiFixture {
   };
   std::vector<Push> pushes;
 
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params = {}) {
-    return send(request(method, path, params, token));
-  }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   // The trader writes to the demo user.
   json::object traderSays(const std::string& text) {
     nowMs += 1000;

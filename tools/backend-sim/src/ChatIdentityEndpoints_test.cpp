@@ -15,11 +15,6 @@ class ChatIdentityEndpointsTest : public testing_sim::RestApiFixture {
   ChatIdentityEndpointsTest() { world.chat().seedDemoChats(); }
   std::string demo = login();
   std::string trader = login("81-13800000002");
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params = {}) {
-    return send(request(method, path, params, token));
-  }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   static bool holds(const json::value& identity, const char* permission) {
     for (const auto& p : identity.at("imUserPermissionList").as_array())
       if (p.at("code") == permission) return true;

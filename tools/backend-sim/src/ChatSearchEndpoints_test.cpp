@@ -28,7 +28,6 @@ class ChatSearchEndpointsTest : public testing_sim::RestApiFixture {
   json::object call(const std::string& token, const char* path, std::map<std::string, std::string> params) {
     return send(request("GET", path, params, token));
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
 };
 
 TEST_F(ChatSearchEndpointsTest, GroupsMatchByNameInAnyCaseOrByIdAndPage) {

@@ -14,7 +14,6 @@ class DepositFlowEndpointsTest : public testing_sim::RestApiFixture {
   json::object call(const char* method, const char* path, std::map<std::string, std::string> params = {}) {
     return send(request(method, path, params, token));
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
 };
 
 TEST_F(DepositFlowEndpointsTest, PaymentPagesAnswerOnlyForPageChannelsWithAnAmount) {

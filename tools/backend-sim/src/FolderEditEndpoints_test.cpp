@@ -30,7 +30,6 @@ class FolderEditEndpointsTest : public testing_sim::RestApiFixture {
         json::object{{"data", testing_sim::independentEncrypt(json::serialize(params), stamp)}, {"stamp", stamp}});
     return send(in);
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   std::string folderNames() {
     std::string names;
     for (const auto* f : world.chat().foldersOf("10001")) names += (names.empty() ? "" : ",") + f->name;

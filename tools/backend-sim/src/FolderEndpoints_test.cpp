@@ -19,7 +19,6 @@ class FolderEndpointsTest : public testing_sim::RestApiFixture {
                     std::map<std::string, std::string> params) {
     return send(request(method, path, params, token));
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
 };
 
 TEST_F(FolderEndpointsTest, FoldersSayWhetherTheyCanTakeTheChatsAndAddingPutsThemInEveryOneNamed) {

@@ -20,7 +20,6 @@ class FollowEndpoints : public testing_sim::RestApiFixture {
                     bool signedIn = true) {
     return send(request(method, target, params, signedIn ? token : ""));
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   static const json::array& list(const json::object& env) { return env.at("data").at("list").as_array(); }
 };
 

@@ -27,7 +27,6 @@ class GroupEndpointsTest : public testing_sim::RestApiFixture {
     in.body = json::serialize(json::object{{"data", testing_sim::independentEncrypt(json::serialize(params), stamp)}, {"stamp", stamp}});
     return send(in);
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   static json::array people(std::initializer_list<std::pair<std::int64_t, std::int64_t>> list) {
     json::array out;
     for (auto [im, user] : list) out.push_back(json::object{{"imUserId", im}, {"userId", user}});

@@ -34,7 +34,6 @@ class GroupMemberEndpointsTest : public testing_sim::RestApiFixture {
     EXPECT_EQ(code(env), 200) << json::serialize(env);
     return env.contains("data") && env.at("data").is_object() ? env.at("data").at("list").as_array() : json::array{};
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
 };
 
 TEST_F(GroupMemberEndpointsTest, RanksDecideWhoMayChangeWhom) {

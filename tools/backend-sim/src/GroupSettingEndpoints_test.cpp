@@ -34,7 +34,6 @@ class GroupSettingEndpointsTest : public testing_sim::RestApiFixture {
   json::object setInfo(const std::string& token, const char* im) {
     return call(token, "GET", "/chat/group/setInfo", {{"groupId", "8001"}, {"imUserId", im}});
   }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
 };
 
 TEST_F(GroupSettingEndpointsTest, MemberListNamesTheOwnerFirstWithRecordIds) {

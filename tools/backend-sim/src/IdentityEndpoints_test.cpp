@@ -11,11 +11,6 @@ namespace json = boost::json;
 
 class IdentityEndpointsTest : public testing_sim::RestApiFixture {
  protected:
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params = {}) {
-    return send(request(method, path, params, token));
-  }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   std::string registered(const char* mobile) {
     send(request("POST", "/user/auth/register", {{"mobile", mobile}, {"password", "demo1234"}, {"verificationCode", "888888"}}));
     return login(mobile);

@@ -13,10 +13,6 @@ class StatisticsEndpointsTest : public testing_sim::RestApiFixture {
  protected:
   StatisticsEndpointsTest() : RestApiFixture(24 * 3600 * 1000) {}
 
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params = {}) {
-    return send(request(method, path, params, token));
-  }
   static std::int64_t code(const json::object& env) { return env.contains("code") ? env.at("code").as_int64() : -1; }
   static std::string text(const json::value& v, const char* key) { return std::string(v.at(key).as_string()); }
 };

@@ -15,11 +15,6 @@ namespace json = boost::json;
 class WithdrawEndpointsTest : public testing_sim::RestApiFixture {
  protected:
   std::string demo = login();
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params = {}) {
-    return send(request(method, path, params, token));
-  }
-  static std::int64_t code(const json::object& env) { return env.at("code").as_int64(); }
   std::string balance(const std::string& token) {
     const auto env = call(token, "GET", "/trade/account/capital", {{"accountId", "L10001"}});
     return std::string(env.at("data").at("balance").as_string());

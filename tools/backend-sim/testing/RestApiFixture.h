@@ -50,6 +50,11 @@ class RestApiFixture : public ::testing::Test {
     EXPECT_FALSE(ec) << out.body;
     return ec || !v.is_object() ? boost::json::object{} : v.as_object();
   }
+  boost::json::object call(const std::string& token, const char* method, const char* path,
+                           std::map<std::string, std::string> params = {}) {
+    return send(request(method, path, params, token));
+  }
+  static std::int64_t code(const boost::json::object& env) { return env.at("code").as_int64(); }
   std::int64_t code(const sim::HttpIn& in) {
     auto env = send(in);
     return env.contains("code") ? env.at("code").as_int64() : -1;

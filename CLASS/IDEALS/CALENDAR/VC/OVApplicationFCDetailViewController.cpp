@@ -59,7 +59,7 @@ void OVApplicationFCDetailViewController::p_share() {
   const std::string title = listModel->eventTitle && !listModel->eventTitle->empty()
                                 ? *listModel->eventTitle
                                 : OVLocalizedString("Calendar_Financial_Calendar");
-  ov_shareSocialWithTitle(*this, title, nullptr, OVH5::calendarShareUrl(*listModel));
+  ov_shareSocialWithTitle(*this, title, nullptr, OVH5::calendarShareUrl(listModel->calendarEconomicId, listModel->id));
 }
 
 // Table ---
