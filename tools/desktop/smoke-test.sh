@@ -4,8 +4,9 @@
 # the Home tab shows, clicks the Markets tab item and checks the window changed; opens the in-app
 # browser and goes back with its Back button, opens the log-in screen and leaves it with its Back button;
 # opens a live room, whose player must show the simulated back end's test stream with its sound
-# reaching a sink (the desktop's, or a silent one where no sound server runs), and plays a voice
-# file aloud; then closes the window and expects a clean exit. Usage: smoke-test.sh BUILD_DIR.
+# reaching a sink (the desktop's, or a silent one where no sound server runs); closes the window and
+# expects a clean exit; then starts again with a script that logs in and plays a chat's voice message,
+# whose sound must reach a sink. Usage: smoke-test.sh BUILD_DIR.
 # Screenshots stay in BUILD_DIR/desktop-smoke. Exits 77 when Xvfb or the tools are missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: smoke-test.sh BUILD_DIR}" && pwd)
@@ -36,12 +37,12 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   echo "--- application log" >&2
-  tail -n 40 "$out/vuvuz.log" >&2 || true
+  tail -n 40 "${app_log:-$out/vuvuz.log}" >&2 || true
   exit 1
 }
 
 . "$here/../backend-sim-start.sh"
-start_backend_sim "$build_dir" "$out/backend-sim.log" || fail "the simulated back end did not start"
+start_backend_sim "$build_dir" "$out/backend-sim.log" --demo-chat || fail "the simulated back end did not start"
 port=$sim_port
 
 VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$port" "$build_dir/vuvuz" --data-root "$out/data" >"$out/vuvuz.log" 2>&1 &
@@ -166,15 +167,38 @@ crop_colours=$(convert "$out/live-room.png" -crop "${width}x$((width / 2))+0+100
 [ "$crop_colours" -gt 6 ] || fail "the live player shows no stream picture ($crop_colours colours)"
 echo "live room: $out/live-room.png (player: $crop_colours colours)"
 
+# Waits up to SECONDS for the application to end with status 0; WHAT names the wait in a failure.
+ends_cleanly() {
+  local seconds=$1 what=$2 status=0
+  for _ in $(seq 1 $((seconds * 10))); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "the application did not end within $seconds s of $what"; fi
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the application ended with status $status after $what"
+}
+
 # Closing ends the process cleanly.
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
-for _ in $(seq 1 100); do
+ends_cleanly 10 "closing"
+echo "closed cleanly"
+
+# A voice message plays aloud: a second start, in the window, plays a script that logs in as the
+# demo user and taps a voice row of the seeded chat; the player logs when its sound reached the
+# sink. The script's pictures go to the folder it runs in.
+app_log="$out/vuvuz-voice.log"
+mkdir -p "$out/voice"
+(cd "$out/voice" && VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$port" VUVUZ_SOCKET_URL="ws://127.0.0.1:$port" \
+  exec "$build_dir/vuvuz" --data-root "$out/voice-data" --script "$here/voice-message-script.txt") >"$app_log" 2>&1 &
+app_pid=$!
+heard() { grep -Eq 'sound playback: [0-9]+ sound buffers reached the sink' "$app_log"; }
+for _ in $(seq 1 900); do
+  heard && break
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
 done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the application did not end within 10 s of closing"; fi
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the application ended with status $status"
-echo "closed cleanly"
+heard || fail "the voice message's sound reached no sink within 90 s"
+ends_cleanly 60 "the voice script's sound"
+echo "voice message: $(grep -Eo '[0-9]+ sound buffers reached the sink' "$app_log" | head -n1), chat: $out/voice/screenshots/voice-chat.png"
