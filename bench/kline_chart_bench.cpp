@@ -7,12 +7,15 @@
 // - the tick alone, without the paint, at 10,000 and at 100,000 bars beside one at 1,000: the
 //   paint above costs the same at any length (only the visible window is drawn), so it hides what
 //   a tick spends on the bars off screen, which is what grows with a long history;
-// - one scroll step of one bar width with the frame painted, beside that tick (x_tick).
+// - one scroll step of one bar width with the frame painted, beside that tick (x_tick);
+// - the tick as the window shows it: the window keeps its picture and redraws only what the tick
+//   damaged (FrameRenderer, as the hosts do), beside the same tick with the whole frame painted.
 
 #include "Interleaved.h"
 
 #include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
 #include "CHART/StockChart/Charts/KLineChart.h"
+#include "UIKit/Drawing/FrameRenderer.h"
 #include "UIKit/Drawing/Render.h"
 #include "tests/support/ChartBars.h"
 
@@ -129,10 +132,32 @@ void BM_KLineScrollStep(benchmark::State& state) {
   state.counters["of_16_7ms"] = state.counters["scroll_ns"] / 16.7e6;
 }
 
+// What a user's window spends on a tick: the quote reaches the chart in place and the window's back
+// buffer redraws only the tick's damage. damaged_share is the part of the chart redrawn (1: all of
+// it, so the frame costs what a full paint costs).
+void BM_KLineTickInPlaceFramed(benchmark::State& state) {
+  Chart c(int(state.range(0)));
+  ui::FrameRenderer window(*c.chart, kScale);
+  window.renderFrame();
+  Bitmap bitmap;
+  double damaged = 0;
+  auto subject = [&] {
+    c.tickInPlace();
+    damaged = window.renderFrame().area();
+  };
+  auto baseline = [&] {
+    c.tickInPlace();
+    bitmap.paint(*c.chart);
+  };
+  bench::runInterleaved(state, subject, baseline, {"tick_framed_ns", "tick_full_paint_ns", "x_full_paint"}, 2);
+  state.counters["damaged_share"] = damaged / (375.0 * 300.0);
+}
+
 BENCHMARK(BM_KLineLiveTick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KLineTickAt10000Against1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KLineTickAloneAgainst1000, in_place, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KLineTickAloneAgainst1000, whole_list, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KLineTickInPlaceFramed)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KLineScrollStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
