@@ -97,6 +97,7 @@ void Label::changed() {
   layout_.reset();
   intrinsic_.reset();
   intrinsicForWidth_.reset();
+  naturalSize_.reset();
   layoutWidth_ = -2;
   invalidateIntrinsicContentSize();
   setNeedsDisplay();
@@ -152,7 +153,7 @@ std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) co
     natural.lineBreakMode = LineBreakMode::Clip;
     return TextLayout(t, natural, -1).size().width;
   };
-  double full = naturalWidth(text, style_.font);
+  double full = naturalSize().width;
   if (full <= width || full <= 0) return std::make_unique<TextLayout>(text, style_, width);
   // Fonts scale about linearly; a few corrections absorb kerning and rounding.
   double floor = minimumScale_ > 0 ? minimumScale_ : 0.05;
@@ -166,6 +167,15 @@ std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) co
   s.font = style_.font.withSize(style_.font.pointSize * scale);
   *scaleOut = scale;
   return std::make_unique<TextLayout>(scaledFonts(text, style_.font, scale), s, width);
+}
+
+Size Label::naturalSize() const {
+  if (!naturalSize_) {
+    TextStyle natural = style_;
+    natural.lineBreakMode = LineBreakMode::Clip;
+    naturalSize_ = TextLayout(content(), natural, -1).size();
+  }
+  return *naturalSize_;
 }
 
 const TextLayout& Label::layoutFor(double width) const {
@@ -189,10 +199,7 @@ Size Label::sizeThatFits(Size size) const {
   // Measuring for a width must not replace the layout drawing uses, unless it is the same width.
   Size s;
   if (style_.numberOfLines == 1 || available < 0) {
-    TextStyle natural = style_;
-    natural.lineBreakMode = LineBreakMode::Clip;
-    natural.numberOfLines = style_.numberOfLines;
-    s = TextLayout(content(), natural, style_.numberOfLines == 1 ? -1 : available).size();
+    s = naturalSize();
     if (available >= 0) s.width = std::min(s.width, available);
   } else if (std::abs(available - layoutWidth_) <= 1e-9 && layout_) {
     s = layout_->size();

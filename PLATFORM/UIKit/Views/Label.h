@@ -85,6 +85,7 @@ class Label : public View {
   // The text cut to end in the token within the line limit at `width`, or none when it fits.
   std::optional<AttributedString> tokenTruncated(const AttributedString& text, double width) const;
   void changed();
+  Size naturalSize() const;
 
   std::string text_;
   std::optional<AttributedString> attributed_;
@@ -100,6 +101,8 @@ class Label : public View {
   // Constraint layout asks for these on every pass; they change only with the text.
   mutable std::optional<Size> intrinsic_;
   mutable std::optional<std::pair<double, Size>> intrinsicForWidth_;
+  // The text's size on one unbroken line at its own font, which both measuring and shrinking need.
+  mutable std::optional<Size> naturalSize_;
 };
 
 }  // namespace ui

@@ -95,6 +95,32 @@ TEST(Label, ShrinksToFitTheWidthDownToTheMinimumScale) {
   EXPECT_EQ(label->actualScaleFactor(), 1);  // short text keeps its size
 }
 
+// A price label is measured by constraint layout and then drawn shrunk; after each change its size and
+// its scale are those of a label made afresh with the same settings, never of the text it had.
+TEST(Label, AShrinkingLabelMeasuredOnceFollowsEachLaterChange) {
+  const auto configure = [](Label& l, const std::string& text, double size) {
+    l.setFont(Font::systemFont(size, FontWeight::Medium));
+    l.setText(text);
+    l.setAdjustsFontSizeToFitWidth(true);
+    l.setMinimumScaleFactor(0.5);
+  };
+  auto label = std::make_shared<Label>(Rect{0, 0, 75, 30});
+  configure(*label, "1.2", 20);
+  EXPECT_EQ(label->actualScaleFactor(), 1);
+  label->intrinsicContentSize();
+  struct Step {
+    const char* text;
+    double size;
+  } steps[] = {{"1.234567", 20}, {"1.23456789", 20}, {"1.2", 20}, {"1.234567", 14}, {"1.234567", 26}};
+  for (const auto& s : steps) {
+    configure(*label, s.text, s.size);
+    auto fresh = std::make_shared<Label>(Rect{0, 0, 75, 30});
+    configure(*fresh, s.text, s.size);
+    EXPECT_EQ(label->intrinsicContentSize(), fresh->intrinsicContentSize()) << s.text << " at " << s.size;
+    EXPECT_EQ(label->actualScaleFactor(), fresh->actualScaleFactor()) << s.text << " at " << s.size;
+  }
+}
+
 TEST(Label, KeepsItsLayoutUntilTextFontOrWidthChanges) {
   auto label = std::make_shared<Label>(Rect{0, 0, 100, 20});
   label->setText("EURUSD");

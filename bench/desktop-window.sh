@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# What a user of the desktop window meets, on a private X server (tools/desktop/with-xvfb.sh) against
+# the simulated back end ticking every 20 ms (50 quotes a second for each symbol it trades):
+# - first frame: from the moment the program is started to its first painted frame, exec and the
+#   loading of its libraries included, on a fresh data folder (the first start a user has). The
+#   program's own "first frame after" figure, which counts from its static set-up, is printed beside it.
+# - ticks: the processor time the program takes per second of wall time while its window shows the
+#   Markets tab's watchlist with its quotes moving (the list-style tip the tab shows at first closed),
+#   measured over TICK_SECONDS once the screen has settled. The baseline in the same run is the same
+#   program on the same tab against the same back end without a window (--headless): the quotes, the
+#   socket and the models cost the same in both, so the ratio is what drawing the window adds.
+# Usage: bench/desktop-window.sh BUILD_DIR (a Release build for figures). DESKTOP_RUNS=N (default 5)
+# runs each N times and prints min..max. Exits 77 when Xvfb or xdotool is missing.
+set -euo pipefail
+build_dir=$(cd "${1:?usage: desktop-window.sh BUILD_DIR}" && pwd)
+here=$(cd "$(dirname "$0")/.." && pwd)
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is not installed (tools/bootstrap.sh): skipped"
+    exit 77
+  fi
+done
+if [ -z "${DESKTOP_WINDOW_INNER:-}" ]; then
+  DESKTOP_WINDOW_INNER=1 exec "$here/tools/desktop/with-xvfb.sh" "$0" "$build_dir"
+fi
+runs=${DESKTOP_RUNS:-5}
+tick_seconds=${TICK_SECONDS:-10}
+
+work=$(mktemp -d)
+. "$here/tools/owned-processes.sh"
+trap 'end_owned_processes; rm -rf "$work"' EXIT
+. "$here/tools/backend-sim-start.sh"
+export VUVUZ_RESOURCES="$here/RESOURCES"
+
+start_backend_sim "$build_dir" "$work/backend-sim.log" --tick-ms 20 || exit 1
+export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
+export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
+
+now_ms() { date +%s%3N; }
+# cpu_ticks PID: user plus system time so far, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+clock_ticks=$(getconf CLK_TCK)
+# busy PID: percent of one core the process uses over tick_seconds.
+busy() {
+  local t0 t1 w0 w1
+  t0=$(cpu_ticks "$1")
+  w0=$(now_ms)
+  sleep "$tick_seconds"
+  t1=$(cpu_ticks "$1")
+  w1=$(now_ms)
+  awk -v t="$((t1 - t0))" -v hz="$clock_ticks" -v ms="$((w1 - w0))" 'BEGIN { printf "%.1f", 100 * t / hz / (ms / 1000) }'
+}
+# log_ms LOG PATTERN: the wall time (ms since the epoch) of the first log line with PATTERN.
+log_ms() {
+  local stamp
+  stamp=$(grep -m1 "$2" "$1" | cut -d' ' -f1,2) || return 1
+  echo "$(date -d "${stamp% *} ${stamp#* }" +%s%3N)"
+}
+stop() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+window_run() {
+  local data="$work/data-w$1" log="$work/window-$1.log" pid start window first
+  rm -rf "$data"
+  start=$(now_ms)
+  "$build_dir/vuvuz" --data-root "$data" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 400); do
+    grep -q 'first frame after' "$log" && break
+    sleep 0.05
+  done
+  first=$(log_ms "$log" 'first frame after') || { echo "no first frame" >&2; tail "$log" >&2; exit 1; }
+  own=$(sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' "$log" | head -n1)
+  echo "first $((first - start)) $own" >>"$work/first"
+  window=$(xdotool search --onlyvisible --name '^vuvuz$' | head -n1)
+  sleep 3  # the Home tab's requests and pictures land
+  xdotool mousemove --window "$window" 112 760 click 1  # the Markets tab item
+  sleep 2
+  xdotool mousemove --window "$window" 344 309 click 1  # the list-style tip's close button
+  sleep 2
+  echo "$(busy "$pid")" >>"$work/window-busy"
+  stop "$pid"
+}
+
+headless_run() {
+  local data="$work/data-h$1" shots="$work/shots-h$1" pid
+  rm -rf "$data" "$shots"
+  mkdir -p "$shots"
+  cat >"$work/headless.txt" <<EOF
+tab 1
+wait 2 real
+tap 344 309
+wait 2 real
+shot markets.png
+wait $((tick_seconds + 5)) real
+EOF
+  "$build_dir/vuvuz" --headless --data-root "$data" --screenshots "$shots" --script "$work/headless.txt" \
+    >"$work/headless-$1.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 600); do
+    [ -s "$shots/markets.png" ] && break
+    sleep 0.05
+  done
+  [ -s "$shots/markets.png" ] || { echo "the headless run never showed Markets" >&2; tail "$work/headless-$1.log" >&2; exit 1; }
+  echo "$(busy "$pid")" >>"$work/headless-busy"
+  stop "$pid"
+}
+
+span() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%s..%s", lo, hi }'; }
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+for i in $(seq 1 "$runs"); do
+  window_run "$i"
+  headless_run "$i"
+done
+paste -d' ' "$work/window-busy" "$work/headless-busy" |
+  awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$work/ratio"
+echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
+echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
+echo "50 ticks/s, window (% of a core):     $(span <"$work/window-busy")"
+echo "50 ticks/s, headless (% of a core):   $(span <"$work/headless-busy")"
+echo "window / headless:                    $(span <"$work/ratio")"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
