@@ -38,8 +38,9 @@ void OVApplicationTopupFirstDepositAmountTableViewCell::qrn_onInitViews() {
   textField->setFont(ui::Font::systemFont(18, ui::FontWeight::Medium));
   textField->setTextColor(theme.titleColor);
   textField->setTextAlignment(ui::TextAlignment::Left);
+  // The tiers are dollar amounts; the unit comes from the money formatter like every other amount.
   auto dollar = std::make_shared<ui::Label>(ui::Rect{{0, 0}, {40, 25}});
-  dollar->setText("$ ");
+  dollar->setText(ov_moneyUnitText("USD"));
   dollar->setFont(ui::Font::boldSystemFont(20));
   dollar->setTextColor(theme.titleColor);
   textField->setLeftView(dollar, ui::TextFieldViewMode::Always);
