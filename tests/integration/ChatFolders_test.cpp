@@ -156,8 +156,9 @@ TEST_F(ChatFoldersTest, ANewFolderOfThreeChosenInTwoVisitsIsMadeInOneRequest) {
     picker->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     ASSERT_TRUE(top<OVAdvisoryAddGroupController>());
   };
-  pick({0, 1});
-  pick({2});
+  pick({0});
+  EXPECT_EQ(screen->selectedLabel->text(), "1 chat chosen");
+  pick({1, 2});
   ASSERT_EQ(screen->chatList.size(), 3u);
   EXPECT_EQ(screen->selectedLabel->text(), "3 chats chosen");
   shot("new-folder.png");

@@ -147,16 +147,17 @@ class CryptoOrderScreens : public deposittest::DepositRoadFixture {
 };
 
 TEST_F(CryptoOrderScreens, DetailsButtonsFollowTheStatus) {
-  struct Case { const char* status; bool fromRecord; std::vector<std::string> buttons; const char* heading; };
+  // payTip: the "once paid, tap Confirm" row under the address, only while the payment is awaited.
+  struct Case { const char* status; bool fromRecord; std::vector<std::string> buttons; const char* heading; bool payTip; };
   const std::string record = OVLocalizedString("Deposit_Btn_Record");
   const Case cases[] = {
-      {"ORDER", false, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm"), record}, "Please pay"},
-      {"ORDER", true, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm")}, "Please pay"},
-      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}, "Order details"},
-      {"SUCCESS", false, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details"},
-      {"PROCESSING", true, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details"},
-      {"TIMEOUT", false, {}, "Order details"},
-      {"CANCEL", false, {}, "Order details"},
+      {"ORDER", false, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm"), record}, "Please pay", true},
+      {"ORDER", true, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm")}, "Please pay", true},
+      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}, "Order details", false},
+      {"SUCCESS", false, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details", false},
+      {"PROCESSING", true, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details", false},
+      {"TIMEOUT", false, {}, "Order details", false},
+      {"CANCEL", false, {}, "Order details", false},
   };
   // The order section's heading: only an order still to be paid asks for the payment.
   const auto heading = [](OVApplicationUSDTRechargeInfoViewController& screen) {
@@ -171,6 +172,7 @@ TEST_F(CryptoOrderScreens, DetailsButtonsFollowTheStatus) {
     EXPECT_EQ(titles(*screen), c.buttons) << c.status << (c.fromRecord ? " from records" : "");
     EXPECT_EQ(heading(*screen), c.heading) << c.status;
     EXPECT_EQ(screen->numberOfSectionsInTableView(*screen->tableView()), 2);
+    EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView(), 1), c.payTip ? 2 : 1) << c.status;
     nav_->popToRootViewController(false);
     settle();
   }

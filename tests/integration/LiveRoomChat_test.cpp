@@ -3,6 +3,7 @@
 // stays in the field; and the list follows new messages only for a reader at its end.
 #include "LiveRoomFixture.h"
 
+#include "CATEGORY/NSString+Count.h"
 #include "LIVE/VC/OVLiveStreamingChatViewController.h"
 #include "LIVE/VW/OVLiveStreamingChatroomInputView.h"
 #include "UTIL/EMITTER/OVEmitter.h"
@@ -67,7 +68,7 @@ TEST_F(LiveRoomChat, ASentMessageComesBackIsBlockedAwayAndLikesRaiseTheCount) {
     }
     return false;
   })) << room->detailModel->repeatableSupportCount;
-  EXPECT_EQ(room->inputView->likeNumL->text(), std::to_string(likes + 3));
+  EXPECT_EQ(room->inputView->likeNumL->text(), ov_countText(likes + 3));
 }
 
 TEST_F(LiveRoomChat, ARefusedMessageStaysInTheFieldBesideTheServersMessage) {

@@ -169,14 +169,15 @@ TEST_F(LiveRoomBar, TheRoomsBarShowsTheCountAndEveryRiseSendsHearts) {
   EXPECT_EQ(bar->input->inputView(), OVApplicationExpressionKeyboard::keyboard()) << "a viewer of an open room";
   struct Step {
     std::int64_t report, hearts;
-  } steps[] = {{315, 3}, {314, 3}, {5314, 23}};
+    const char* shown;
+  } steps[] = {{315, 3, "315"}, {314, 3, "314"}, {5314, 23, "5,314"}};
   for (const auto& s : steps) {
     bar->setRepeatableSupportCount(s.report);
     EXPECT_EQ(room->emitterView->zanCount, s.hearts) << s.report;
-    EXPECT_EQ(bar->likeNumL->text(), std::to_string(s.report));
+    EXPECT_EQ(bar->likeNumL->text(), s.shown);
   }
   bar->likeB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
-  EXPECT_EQ(bar->likeNumL->text(), "5315");
+  EXPECT_EQ(bar->likeNumL->text(), "5,315");
   EXPECT_EQ(room->emitterView->zanCount, 24);
   ASSERT_TRUE(waitFor([&] { return !control().requests("/live/repeatSupport").empty(); }));
   EXPECT_EQ(lastRequest("/live/repeatSupport").at("params").at("recordId"), "7");

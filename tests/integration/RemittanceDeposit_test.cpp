@@ -148,6 +148,11 @@ TEST_F(RemittanceDeposit, TheOrderShowsWhatToPayWhereAndTheActionsOfItsStatus) {
     return std::string("(no heading)");
   };
   EXPECT_EQ(heading(*order), "Please pay");
+  // Under the account, the "once paid, tap Confirm" tip, shown only while the payment is awaited.
+  const auto accountRows = [](OVTransferInfoViewController& screen) {
+    return screen.numberOfRowsInSection(*screen.tableView(), 1);
+  };
+  EXPECT_EQ(accountRows(*order), 2);
   shot("remittance-order-unpaid.png");
 
   // The countdown's end hides the countdown once and leaves the buttons as they are.
@@ -169,11 +174,13 @@ TEST_F(RemittanceDeposit, TheOrderShowsWhatToPayWhereAndTheActionsOfItsStatus) {
   auto waiting = openOrder(order->remitId, true);
   EXPECT_EQ(titles(*waiting), (std::vector<std::string>{OVLocalizedString("Remit_UserAccountInfo")}));
   EXPECT_EQ(heading(*waiting), "Order details") << "reported paid: nothing more to pay";
+  EXPECT_EQ(accountRows(*waiting), 1) << "reported paid: no tip to confirm the payment";
   shot("remittance-order-waiting.png");
   auto credited = openOrder(6001, true);
   EXPECT_EQ(credited->infoModel->u_remitStatus, 4);
   EXPECT_EQ(titles(*credited), (std::vector<std::string>{OVLocalizedString("Remit_CheckUserInfo")}));
   EXPECT_EQ(heading(*credited), "Order details");
+  EXPECT_EQ(accountRows(*credited), 1);
   shot("remittance-order-done.png");
   auto cancelled = openOrder(6002, true);
   EXPECT_EQ(cancelled->infoModel->u_remitStatus, 7);

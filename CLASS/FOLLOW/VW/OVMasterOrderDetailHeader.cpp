@@ -1,6 +1,7 @@
 #include "FOLLOW/VW/OVMasterOrderDetailHeader.h"
 
 #include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -211,7 +212,7 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
   lotsL->setAttributedText(lots);
   std::string copiers = OVLocalizedString("Genius_Participate_Follows");
   if (const auto at = copiers.find("%@"); at != std::string::npos)
-    copiers.replace(at, 2, std::to_string(model->followPeopleCount));
+    copiers.replace(at, 2, ov_countText(model->followPeopleCount));
   followersL->setText(copiers);
   openPriceL->setText(model->openPrice);
   // A closed order has no price of the moment: it says when it closed.

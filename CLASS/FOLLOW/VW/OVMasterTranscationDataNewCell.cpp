@@ -1,6 +1,7 @@
 #include "FOLLOW/VW/OVMasterTranscationDataNewCell.h"
 
 #include "BASE/OVClassRegistry.h"
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Percent.h"
@@ -63,7 +64,7 @@ void OVMasterTranscationDataNewCell::handleModel(std::shared_ptr<OVMasterRecordM
   if (!model) return;
   const auto& r = *model;
   fill(*closeCountView, "Genius_Close_Number", OVLocalizedPlural("Statistics_Count", static_cast<int64_t>(r.closeCount)),
-       r.surplusCloseCount > 0, fmt("Genius_Close_Number_Remain_Text", std::to_string(r.surplusCloseCount)));
+       r.surplusCloseCount > 0, fmt("Genius_Close_Number_Remain_Text", ov_countText(r.surplusCloseCount)));
   fill(*lotsView, "Genius_Lots_Number", ov_lotsWithUnitText(r.volume),
        isAboveZero(r.surplusVolume), fmt("Genius_Lots_Number_Remain_Text", ov_lotsText(r.surplusVolume)));
   fill(*rateView, "Genius_Profit_Rate", ov_percentText(r.profitRate), isAboveZero(r.surplusProfitRate),

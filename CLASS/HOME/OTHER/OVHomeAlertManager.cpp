@@ -2,6 +2,7 @@
 
 #include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/NSString+Count.h"
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
@@ -177,7 +178,7 @@ void OVHomeAlertManager::checkGenius(Completion completion) {
       const std::string time = monthDay(month ? model->monthStartTime : model->weekStartTime) + " " +
                                OVSymbolManager::ov_dashes() + " " +
                                monthDay(month ? model->monthEndTime : model->weekEndTime);
-      const std::string rank = std::to_string(month ? model->monthRanking : model->weekRanking);
+      const std::string rank = ov_countText(month ? model->monthRanking : model->weekRanking);
       addPopup([this, model, month, time, rank](OVPreLoadWaitOperation::Completion done) {
         // A result queued twice shows once.
         auto parent = parentViewController();

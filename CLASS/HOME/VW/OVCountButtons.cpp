@@ -1,5 +1,6 @@
 #include "HOME/VW/OVCountButtons.h"
 
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
@@ -35,7 +36,7 @@ std::shared_ptr<ui::Button> ov_countButton(const char* image, const char* select
 }
 
 void ov_setCount(ui::Button& button, std::int64_t count) {
-  const std::string caption = std::to_string(count);
+  const std::string caption = ov_countText(count);
   button.setTitle(caption);
   button.setTitle(caption, ui::ControlStateSelected);
   mx_horizontalCenterImageAndTitle(button, kCountImageSpacing);

@@ -1,6 +1,7 @@
 #include "LIVE/VW/OVLiveStreamingChatroomInputView.h"
 
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/OVCommon.h"
@@ -146,7 +147,7 @@ void OVLiveStreamingChatroomInputView::setRepeatableSupportCount(std::int64_t co
   if (shown != -1 && shown < count)
     for (std::int64_t i = 0, n = std::min(count - shown, kMaxHeartsPerReport); i < n; ++i) p_playLike();
   repeatableSupportCount_ = count;
-  likeNumL->setText(std::to_string(count));
+  likeNumL->setText(ov_countText(count));
 }
 
 void OVLiveStreamingChatroomInputView::p_playLike() {

@@ -103,9 +103,10 @@ TEST_F(ChatroomInputView, TheCountShowsFromTheFirstReport) {
   bar->likeAction();
   EXPECT_EQ(bar->likeNumL->text(), "0");
   EXPECT_EQ(likes, 1);
-  for (std::int64_t n : {13, 12, 5012}) {
+  const std::pair<std::int64_t, const char*> shown[] = {{13, "13"}, {12, "12"}, {5012, "5,012"}};
+  for (const auto& [n, text] : shown) {
     bar->setRepeatableSupportCount(n);
-    EXPECT_EQ(bar->likeNumL->text(), std::to_string(n));
+    EXPECT_EQ(bar->likeNumL->text(), text);
   }
 }
 

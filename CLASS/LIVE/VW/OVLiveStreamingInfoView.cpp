@@ -106,7 +106,7 @@ void OVLiveStreamingInfoView::p_setupViews() {
     addSubview(image);
     return image;
   };
-  commentLabel = rowLabel(model_ ? std::to_string(model_->commentCount) : "");
+  commentLabel = rowLabel(model_ ? ov_countText(model_->commentCount) : "");
   ui::makeConstraints(*commentLabel, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(ui::anchor(cover, ui::LayoutAttribute::Bottom)).offset(kRowGap);
     make.right().equalTo(self).offset(-15);
@@ -120,7 +120,7 @@ void OVLiveStreamingInfoView::p_setupViews() {
     make.right().equalTo(ui::anchor(comments, ui::LayoutAttribute::Left)).offset(-3);
   });
   auto commentIcon = commentImageView;
-  seenLabel = rowLabel(model_ ? std::to_string(model_->pageviews) : "");
+  seenLabel = rowLabel(model_ ? ov_countText(model_->pageviews) : "");
   ui::makeConstraints(*seenLabel, [&](ui::ConstraintMaker& make) {
     make.top().height().equalTo(comments);
     make.right().equalTo(ui::anchor(commentIcon, ui::LayoutAttribute::Left)).offset(-15);

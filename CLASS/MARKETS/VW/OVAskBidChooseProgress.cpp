@@ -1,5 +1,6 @@
 #include "MARKETS/VW/OVAskBidChooseProgress.h"
 
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "COMMON/POPUP/OVBasePopup.h"
@@ -7,15 +8,12 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
-#include <cstdio>
 
 namespace {
 constexpr double kCap = 8, kMargin = 15;
 
 std::string shareText(float rate, const char* key) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0f%% ", double(rate * 100.0f));
-  return buffer + OVLocalizedString(key);
+  return ov_percentText(double(rate) * 100.0) + " " + OVLocalizedString(key);
 }
 }  // namespace
 

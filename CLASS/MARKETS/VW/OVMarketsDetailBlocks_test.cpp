@@ -70,10 +70,10 @@ TEST_F(SymbolBlocks, TheDayLineComparesTheBidWithThePreviousClose) {
     int rise;
   } cases[] = {
       {"1.1000", "1.0950", "1.1000  \n+0.005  +0.46%", 1},
-      {"1.0950", "1.0950", "1.0950  \n0  0%", 0},
+      {"1.0950", "1.0950", "1.0950  \n0  0.00%", 0},
       {"1.0900", "1.0950", "1.0900  \n-0.005  -0.46%", 2},  // -0.004566: to the nearest
       {"2319.52", "2318.79", "2319.52  \n+0.73  +0.03%", 1},  // 0.000315, as the change axis says
-      {"1.1000", "0", "1.1000  \n+1.1  0%", 1},
+      {"1.1000", "0", "1.1000  \n+1.1  0.00%", 1},
   };
   for (const auto& c : cases) {
     auto block = OVMarketsDetailDataView::viewWithModel(payload(c.close));
@@ -93,7 +93,7 @@ TEST_F(SymbolBlocks, TheDayLineWaitsForTheDayStatisticsAndTheHeightFollowsTheVol
   auto symbol = std::make_shared<OVMarketsSymbolModel>();
   symbol->bid = "1.1000";
   block->updateSymbol(symbol);
-  EXPECT_EQ(block->priceL->attributedText()->string(), "1.1000  \n0  0%") << "no previous close yet";
+  EXPECT_EQ(block->priceL->attributedText()->string(), "1.1000  \n0  0.00%") << "no previous close yet";
   auto day = payload("1.0950")->symbolTradeDetailsDTO;
   block->updateDetail(day);
   EXPECT_EQ(block->priceL->attributedText()->string(), "1.1000  \n+0.005  +0.46%") << "the first statistics recompute";
@@ -195,9 +195,9 @@ TEST_F(SymbolBlocks, TheRatioBarRoundsEachShareByItselfAndDrawsThemAsGiven) {
     float sell, buy;
     const char *sellText, *buyText;
     double sellWidth, buyWidth;
-  } cases[] = {{0, 0, "50%", "50%", 0.5, 0.5},      {0.625f, 0.375f, "62%", "38%", 0.625, 0.375},
-               {0.455f, 0.545f, "46%", "54%", 0.455, 0.545}, {0.3f, 0.3f, "30%", "30%", 0.3, 0.3},
-               {1, 0, "100%", "0%", 1, 0}};
+  } cases[] = {{0, 0, "50.00%", "50.00%", 0.5, 0.5},      {0.625f, 0.375f, "62.50%", "37.50%", 0.625, 0.375},
+               {0.455f, 0.545f, "45.50%", "54.50%", 0.455, 0.545}, {0.3f, 0.3f, "30.00%", "30.00%", 0.3, 0.3},
+               {1, 0, "100.00%", "0.00%", 1, 0}, {0.00004f, 0.99996f, "0.00%", "100.00%", 0.00004, 0.99996}};
   for (const auto& c : cases) {
     bar->updateWithBidRate(c.sell, c.buy);
     EXPECT_EQ(bar->bidL->text(), std::string(c.sellText) + " " + OVLocalizedString("Deal_Sell"));

@@ -1,5 +1,6 @@
 #include "MARKETS/VW/OVMarketsDetailDataView.h"
 
+#include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Common.h"
 #include "COMMON/OVCommon.h"
@@ -127,7 +128,7 @@ void OVMarketsDetailDataView::updateSymbol(const std::shared_ptr<OVMarketsSymbol
     ui::AttributedString text(bid + "  ", ov_colouredRun(colour, bidFont));
     if (!breakText.empty()) text.append(breakText);
     text.append(ov_signedDecimal(day.change) + "  ", ov_colouredRun(colour, small));
-    text.append(ov_signedDecimal(day.percent) + "%", ov_colouredRun(colour, small));
+    text.append(ov_percentChangeText(day.percent), ov_colouredRun(colour, small));
     return text;
   };
   priceL->setAttributedText(line("\n", std::nullopt));

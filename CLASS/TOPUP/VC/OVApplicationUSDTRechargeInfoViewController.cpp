@@ -190,7 +190,9 @@ void OVApplicationUSDTRechargeInfoViewController::p_onRecordAction() {
 
 int64_t OVApplicationUSDTRechargeInfoViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
   if (!infoModel) return 0;
-  return section == kDetailsOrderSection ? 1 : 2;
+  if (section == kDetailsOrderSection) return 1;
+  // The "tap Confirm once paid" tip only means something while the order waits for its payment.
+  return infoModel->u_remitStatus == OVApplicationUSDTRemitModel::kStatusOrder ? 2 : 1;
 }
 
 ui::TableViewCellPtr OVApplicationUSDTRechargeInfoViewController::cellForRowAtIndexPath(ui::TableView& table,

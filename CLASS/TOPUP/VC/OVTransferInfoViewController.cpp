@@ -192,6 +192,12 @@ void OVTransferInfoViewController::p_onTimerEnd() {
 
 // Table ---
 
+int64_t OVTransferInfoViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
+  if (section == 0) return 1;
+  // The "tap Confirm once paid" tip only means something while the order waits for its payment.
+  return infoModel && infoModel->u_remitStatus == kOrderUnpaid ? 2 : 1;
+}
+
 ui::TableViewCellPtr OVTransferInfoViewController::cellForRowAtIndexPath(ui::TableView& table,
                                                                         const ui::IndexPath& indexPath) {
   if (indexPath.section == 0) {

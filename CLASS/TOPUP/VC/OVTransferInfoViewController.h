@@ -39,7 +39,7 @@ class OVTransferInfoViewController : public OVApplicationBaseTableViewController
 
   // Table ---
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return infoModel ? 2 : 0; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override { return section == 0 ? 1 : 2; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override;

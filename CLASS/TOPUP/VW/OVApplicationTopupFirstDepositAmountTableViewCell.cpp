@@ -38,9 +38,12 @@ void OVApplicationTopupFirstDepositAmountTableViewCell::qrn_onInitViews() {
   textField->setFont(ui::Font::systemFont(18, ui::FontWeight::Medium));
   textField->setTextColor(theme.titleColor);
   textField->setTextAlignment(ui::TextAlignment::Left);
-  auto dollar = std::make_shared<ui::Label>(ui::Rect{{0, 0}, {40, 25}});
-  dollar->setText("$ ");
+  // The tiers are dollar amounts; the unit comes from the money formatter like every other amount.
+  auto dollar = std::make_shared<ui::Label>();
+  dollar->setText(ov_moneyUnitText("USD"));
   dollar->setFont(ui::Font::boldSystemFont(20));
+  // As wide as the unit and a blank's gap, so the amount stands right after it ("$ 100").
+  dollar->setFrame({{0, 0}, {dollar->intrinsicContentSize().width + 6, 25}});
   dollar->setTextColor(theme.titleColor);
   textField->setLeftView(dollar, ui::TextFieldViewMode::Always);
   textField->setEnabled(false);

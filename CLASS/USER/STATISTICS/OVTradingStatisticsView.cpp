@@ -506,10 +506,10 @@ void OVTradingStatisticsView::handle(std::shared_ptr<OVTradingStatisticsModel> m
     for (size_t i = 0; i < views.size(); ++i) views[i]->valueLabel()->setText(values[i]);
 
     const auto& entry = m->u_profitRankingInfo();
-    closeCountView->titleLabel()->setText(std::to_string(entry ? entry->closeCount : 0));
+    closeCountView->titleLabel()->setText(ov_countText(entry ? entry->closeCount : 0));
     lotsView->titleLabel()->setText(ov_lotsText(double(entry ? entry->tradeVolume : 0.0f)));
     profitView->titleLabel()->setText(ov_profitText(entry ? std::optional<std::string_view>(entry->profit) : std::nullopt));
-    p_setRankText(std::to_string(entry ? entry->ranking : 0), theme().mainColor);
+    p_setRankText(ov_countText(entry ? entry->ranking : 0), theme().mainColor);
   }
   p_handleMaster();
 }
@@ -533,7 +533,7 @@ void OVTradingStatisticsView::p_handleMaster() {
        OVLocalizedPlural("Statistics_Count", static_cast<int64_t>(record->closeCount)),
        record->surplusCloseCount > 0,
        ov_stringWithFormat(OVLocalizedString("Genius_Close_Number_Remain_Text"),
-                           {std::to_string(record->surplusCloseCount)})},
+                           {ov_countText(record->surplusCloseCount)})},
       {"Genius_Lots_Number", ov_lotsWithUnitText(record->volume),
        isAboveZero(record->surplusVolume),
        ov_stringWithFormat(OVLocalizedString("Genius_Lots_Number_Remain_Text"), {ov_lotsText(record->surplusVolume)})},

@@ -3,6 +3,7 @@
 // shape that lets concurrent changes merge (sorted by key, one key a line).
 
 #include "UTIL/LOCALIZED/OVLocalized.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "USER/ME/VW/OVApplicationMineUnloginView.h"
 #include "support/BuildPaths.h"
 #include "support/SourceKeyScan.h"
@@ -270,6 +271,26 @@ TEST(LocalizedTables, PlaceholdersAreReadInTextOrder) {
       {"{name} stays text", {}},
   };
   for (const auto& [text, want] : cases) EXPECT_EQ(placeholdersOf(text), want) << text;
+}
+
+// The shipped tables' count texts read singular for one and plural above, in languages that make
+// the difference (a table text without its forms reads "1 Trades").
+TEST(LocalizedTables, CountTextsTakeTheFormOfTheirCount) {
+  struct Case { const char* code; const char* key; int64_t count; const char* expected; };
+  const Case cases[] = {
+      {"en", "Statistics_Count", 1, "1 trade"},          {"en", "Statistics_Count", 2, "2 trades"},
+      {"de", "Statistics_Count", 1, "1 Trade"},          {"de", "Statistics_Count", 1204, "1,204 Trades"},
+      {"es", "Statistics_Count", 1, "1 operación"},      {"pt-PT", "Statistics_Count", 3, "3 negociações"},
+      {"de", "Chat_Group_Members_Count", 1, "1 Mitglied"}, {"de", "Days_Count", 2, "2 Tage"},
+  };
+  const auto tables = languageTables();
+  for (const Case& c : cases) {
+    const auto table = std::find_if(tables.begin(), tables.end(), [&](const Table& t) { return t.code == c.code; });
+    ASSERT_NE(table, tables.end()) << c.code;
+    const auto text = table->texts.find(c.key);
+    ASSERT_NE(text, table->texts.end()) << c.code << " " << c.key;
+    EXPECT_EQ(ov_pluralText(text->second, c.count, c.code), c.expected) << c.code << " " << c.key << " " << c.count;
+  }
 }
 
 TEST(SourceKeyScan, FindsTheKeysASourceLooksUp) {

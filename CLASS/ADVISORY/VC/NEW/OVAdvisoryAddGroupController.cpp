@@ -18,6 +18,7 @@
 #include "UIKit/Lists/CollectionViewCell.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ void OVAdvisoryAddGroupController::p_setupCollectionView() {
   selectedLabel = std::make_shared<ui::Label>();
   selectedLabel->setFont(ui::Font::systemFont(16));
   selectedLabel->setTextColor(colorWithHexStringOrClear("757B85"));
-  selectedLabel->setText(ovAdvisoryFormat("Message_Group_People", "0"));
+  selectedLabel->setText(OVLocalizedPlural("Message_Group_People", 0));
 }
 
 void OVAdvisoryAddGroupController::viewDidLayoutSubviews() {
@@ -150,7 +151,7 @@ void OVAdvisoryAddGroupController::p_addSessions() {
 
 void OVAdvisoryAddGroupController::p_showChosen() {
   collection->reloadData();
-  selectedLabel->setText(ovAdvisoryFormat("Message_Group_People", std::to_string(chatList.size())));
+  selectedLabel->setText(OVLocalizedPlural("Message_Group_People", static_cast<int64_t>(chatList.size())));
 }
 
 void OVAdvisoryAddGroupController::p_confirm() {
