@@ -4,7 +4,6 @@
 #include "TradeGuideScreens.h"
 #include "Shapes.h"
 
-#include <cmath>
 #include <string>
 
 namespace artwork {
