@@ -1,6 +1,6 @@
 #pragma once
-// The logged-out Trade tab's pictures (background, logo, bonus title, coins) and the trade guide's
-// screenshots of the Trade tab for both screen shapes (JPEG).
+// The logged-out Trade tab's pictures (background, logo, bonus title, coins), then the trade
+// guide's screenshots (TradeGuideScreens.h).
 
 #include "AccountArtwork.h"
 

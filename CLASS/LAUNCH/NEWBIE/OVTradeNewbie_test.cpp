@@ -8,6 +8,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Views/Button.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/PresentingTest.h"
 #include "support/TemporaryDataRoot.h"
@@ -107,6 +108,69 @@ TEST_F(TradeNewbieTest, CaptionsKeepTheirSidesAndWidths) {
   EXPECT_TRUE(four->skipLine->isHidden());
   EXPECT_NEAR(four->iknowButton->frame().maxY(), four->againButton->frame().minY() - 13, 1e-6);
   EXPECT_NEAR(four->againButton->frame().maxY(), 736 - 75, 1e-6);
+}
+
+// The screenshots are drawn around the captions: a pointer leaves each picture from a point its
+// caption must hide, and some pictures light what lies below a caption. Both must hold in every
+// language on both screen shapes.
+TEST_F(TradeNewbieTest, EveryLanguagesCaptionsHideWhereThePicturesPointersStart) {
+  struct Start {
+    int caption;
+    double x, dy;  // in screenshot points; dy below the caption's shape-given top
+  };
+  struct Page {
+    std::vector<Start> starts;
+    struct Above {
+      int caption, of;
+      double dy;  // the caption ends above this far below caption `of`'s top
+    };
+    std::vector<Above> clear;
+  };
+  // Page 2's and 3's buttons line runs sideways 14 below the buttons caption's top, under the
+  // product caption; page 4's list switch starts 74 below the closed caption's top.
+  const Page pages[] = {
+      {{{0, 118, 10}, {1, 369, 10}}, {}},
+      {{{0, 103.5, 10}, {1, 60, 10}, {2, 120, 14}, {3, 380, 10}}, {{1, 2, 12}}},
+      {{{0, 207, 10}, {1, 60, 10}, {2, 120, 14}, {3, 380, 10}}, {{1, 2, 12}}},
+      {{{0, 120, 20}, {1, 310, 20}, {2, 207, 8}}, {{0, 0, 74}, {1, 0, 74}}},
+  };
+  OVSetLocalizedStringsStandIn({});
+  for (const char* language : {"en", "de", "es", "hi", "it", "ja", "ko", "ms", "pt-PT", "th", "vi", "zh-Hans",
+                               "zh-Hant-TW"}) {
+    BundleEx::setLanguage(std::string(language));
+    for (const ui::Size phone : {ui::Size{414, 736}, ui::Size{375, 812}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(phone.width));
+      ui::ScopedMainScreen screen(tradeGuidePhone(phone.width, phone.height));
+      const double s = phone.width / 414;
+      const std::vector<ui::ViewPtr> covers = {cover<OVTradeNewbieCoverView1>(), cover<OVTradeNewbieCoverView2>(),
+                                               cover<OVTradeNewbieCoverView3>(), cover<OVTradeNewbieCoverView4>()};
+      for (size_t n = 0; n < covers.size(); ++n) {
+        SCOPED_TRACE("page " + std::to_string(n + 1));
+        const auto captions = tradeGuideCaptions(*covers[n]);
+        // A caption's own top, as the picture has it (page 4's funds caption sits level with the first).
+        const auto top = [&](int i) { return n == 3 && i == 1 ? captions[0]->frame().minY() : captions[size_t(i)]->frame().minY(); };
+        for (const Start& start : pages[n].starts) {
+          const ui::Rect frame = captions[size_t(start.caption)]->frame();
+          const double x = start.x * s, y = top(start.caption) + start.dy * s;
+          EXPECT_TRUE(x > frame.minX() && x < frame.maxX() && y > frame.minY() && y < frame.maxY())
+              << "caption " << start.caption << " leaves the pointer's start (" << x << ", " << y << ") showing";
+        }
+        for (const auto& c : pages[n].clear)
+          EXPECT_LT(captions[size_t(c.caption)]->frame().maxY(), top(c.of) + c.dy * s)
+              << "caption " << c.caption << " runs over what the picture lights below it";
+        for (size_t a = 0; a < captions.size(); ++a) {
+          EXPECT_GE(captions[a]->frame().minX(), 0) << "caption " << a;
+          EXPECT_LE(captions[a]->frame().maxX(), phone.width) << "caption " << a;
+          for (size_t b = a + 1; b < captions.size(); ++b)
+            EXPECT_FALSE(captions[a]->frame().intersects(captions[b]->frame())) << "captions " << a << " and " << b;
+        }
+      }
+      // The last caption of page 4 ends above its buttons.
+      auto four = std::static_pointer_cast<OVTradeNewbieCoverView4>(covers[3]);
+      EXPECT_LT(tradeGuideCaptions(*four)[2]->frame().maxY(), four->iknowButton->frame().minY());
+    }
+  }
+  BundleEx::setLanguage(std::nullopt);
 }
 
 TEST_F(TradeNewbieTest, ALongProductCaptionWrapsInsideTheScreen) {

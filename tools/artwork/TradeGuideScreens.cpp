@@ -1,0 +1,318 @@
+// The guide's captions sit at fixed places of the screen (scaled with its width, one set of places
+// per screen shape), so each screenshot is laid out around them: what a caption names is lit just
+// beside it, and a pointer runs to it from a point every language's caption covers.
+
+#include "TradeGuideScreens.h"
+#include "GuideArtwork.h"
+#include "Shapes.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace artwork {
+
+namespace {
+
+constexpr double kW = 414;
+constexpr double kCardH = 112;   // a position or order card
+constexpr double kCardGap = 10;
+constexpr double kDealH = 64;    // a closed deal
+
+// Where the guide's captions start on one screen shape (their tops, in screenshot points).
+struct Shape {
+  double h, top;  // picture height, status bar
+  double fund, next1;
+  double tab, product, button, close, next2;  // pages 2 and 3 share their places
+  double closed, deal;
+};
+constexpr Shape k2208{736, 20, 230, 500, 135, 420, 495, 565, 650, 155, 440};
+constexpr Shape k2688{896, 44, 260, 600, 150, 450, 520, 590, 680, 185, 470};
+
+void text(cairo_t* cr, double x, double y, double size, bool bold, const char* s) {
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, s);
+}
+
+double advance(cairo_t* cr, double size, bool bold, const char* s) {
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s, &e);
+  return e.x_advance;
+}
+
+// Figures end on one edge, as the app sets them.
+void textRight(cairo_t* cr, double right, double y, double size, bool bold, const char* s) {
+  text(cr, right - advance(cr, size, bold, s), y, size, bold, s);
+}
+
+void textCentre(cairo_t* cr, double centre, double y, double size, bool bold, const char* s) {
+  text(cr, centre - advance(cr, size, bold, s) / 2, y, size, bold, s);
+}
+
+void blueBand(cairo_t* cr, double height) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, kW, 0);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.06, 0.13, 0.31);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.31, 0.82);
+  cairo_rectangle(cr, 0, 0, kW, height);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// The capital card as the tab opens; the figures agree with the positions below (balance
+// $10,180.23 plus their profit).
+constexpr double kSwitchX = kW - 45, kSwitchDy = 80, kSwitchR = 16;
+double fullCard(cairo_t* cr, double top) {
+  blueBand(cr, top + 190);
+  setHex(cr, 0xFFFFFF);
+  text(cr, 15, top + 30, 17, true, "Live account");
+  setHex(cr, 0xFFFFFF, 0.7);
+  text(cr, 15, top + 60, 12, false, "Equity (USD)");
+  setHex(cr, 0xFFFFFF);
+  text(cr, 15, top + 95, 30, true, "$10,245.80");
+  // The account switch: two opposed arrows in a round button.
+  setHex(cr, 0xFFFFFF, 0.18);
+  circle(cr, kSwitchX, top + kSwitchDy, kSwitchR);
+  cairo_fill(cr);
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 1.8);
+  const double cy = top + kSwitchDy;
+  polyline(cr, {{kSwitchX - 7, cy - 4}, {kSwitchX + 7, cy - 4}, {kSwitchX + 3, cy - 8}});
+  polyline(cr, {{kSwitchX + 7, cy + 4}, {kSwitchX - 7, cy + 4}, {kSwitchX - 3, cy + 8}});
+  cairo_stroke(cr);
+  const char* labels[] = {"Margin", "Free margin", "Profit"};
+  const char* values[] = {"$46.41", "$10,199.39", "+$65.57"};
+  const double xs[] = {15, 125, 250};
+  for (int i = 0; i < 3; ++i) {
+    setHex(cr, 0xFFFFFF, 0.7);
+    text(cr, xs[i], top + 132, 11, false, labels[i]);
+    setHex(cr, i == 2 ? 0x7CF2B0 : 0xFFFFFF);
+    text(cr, xs[i], top + 152, 14, true, values[i]);
+  }
+  return top + 190;
+}
+
+// The card folded to one line, as it is once the list has scrolled; short enough that the page
+// titles end well above the title caption.
+double foldedCard(cairo_t* cr, const Shape& s) {
+  const double bottom = std::min(s.top + 56, s.tab - 62);
+  blueBand(cr, bottom);
+  setHex(cr, 0xFFFFFF);
+  text(cr, 15, bottom - 14, 17, true, "$10,245.80");
+  setHex(cr, 0xFFFFFF, 0.7);
+  text(cr, 120, bottom - 14, 12, false, "Profit  +$65.57");
+  return bottom;
+}
+
+double tabCentre(int i) { return kW / 6 + i * kW / 3; }
+
+// The three page titles on a white band from `y`; returns the band's bottom.
+double tabs(cairo_t* cr, double y, int selected) {
+  setHex(cr, 0xFFFFFF);
+  cairo_rectangle(cr, 0, y, kW, 48);
+  cairo_fill(cr);
+  const char* titles[] = {"Positions", "Pending", "History"};
+  for (int i = 0; i < 3; ++i) {
+    setHex(cr, i == selected ? 0x0F171B : 0x8A9099);
+    textCentre(cr, tabCentre(i), y + 30, 15, i == selected, titles[i]);
+  }
+  setHex(cr, 0x1F4FD1);
+  roundedRect(cr, tabCentre(selected) - 14, y + 38, 28, 3, 1.5);
+  cairo_fill(cr);
+  return y + 48;
+}
+
+// One card of the Trade tab's lists: what it is, its prices, its figure and the buttons it offers.
+struct MockRow {
+  const char* title;
+  const char* prices;
+  const char* figure;  // none on a pending order
+  const char* left;    // outlined button, or none
+  const char* right;   // filled button, or none
+};
+
+constexpr double kLeftButtonX = kW - 168, kRightButtonX = kW - 89, kButtonW = 64;
+
+void card(cairo_t* cr, double y, double h, const MockRow& row) {
+  setHex(cr, 0xFFFFFF);
+  roundedRect(cr, 10, y, kW - 20, h, 8);
+  cairo_fill(cr);
+  setHex(cr, 0x0F171B);
+  text(cr, 25, y + 26, 15, true, row.title);
+  if (row.figure) {
+    setHex(cr, row.figure[0] == '-' ? 0xF0465A : 0x1FB26B);
+    textRight(cr, kW - 25, y + 26, 15, true, row.figure);
+  }
+  setHex(cr, 0x8A9099);
+  text(cr, 25, y + 50, 12, false, row.prices);
+  if (row.right) {
+    setHex(cr, 0x1F4FD1);
+    roundedRect(cr, kRightButtonX, y + h - 34, kButtonW, 26, 4);
+    cairo_fill(cr);
+    setHex(cr, 0xFFFFFF);
+    textCentre(cr, kRightButtonX + kButtonW / 2, y + h - 16, 12, true, row.right);
+  }
+  if (row.left) {
+    setHex(cr, 0x0F171B, 0.6);
+    cairo_set_line_width(cr, 1);
+    roundedRect(cr, kLeftButtonX, y + h - 34, kButtonW, 26, 4);
+    cairo_stroke(cr);
+    textCentre(cr, kLeftButtonX + kButtonW / 2, y + h - 16, 12, false, row.left);
+  }
+}
+
+// Each profit follows from its lots and prices (contract 100,000, gold 100).
+const MockRow kPositions[] = {
+    {"EURUSD 0.50", "1.08450  >  1.08540", "+$45.00", "SL/TP", "Close"},
+    {"XAUUSD 0.10", "2331.20  >  2329.97", "-$12.30", "SL/TP", "Close"},
+    {"GBPUSD 0.20", "1.26310  >  1.26535", "+$45.00", "SL/TP", "Close"},
+    {"USDJPY 0.30", "155.820  >  155.757", "-$12.13", "SL/TP", "Close"},
+    {"EURUSD 0.10", "1.08600  >  1.08540", "-$6.00", "SL/TP", "Close"},
+    {"GBPUSD 0.10", "1.26475  >  1.26535", "+$6.00", "SL/TP", "Close"},
+};
+const MockRow kOrders[] = {
+    {"EURUSD 0.20  Buy limit", "Price 1.08200     Now 1.08634", nullptr, "Modify", "Cancel"},
+    {"XAUUSD 0.05  Sell limit", "Price 2345.00     Now 2328.23", nullptr, "Modify", "Cancel"},
+    {"USDJPY 0.10  Buy stop", "Price 155.900     Now 155.312", nullptr, "Modify", "Cancel"},
+    {"GBPUSD 0.10  Sell stop", "Price 1.25800     Now 1.26535", nullptr, "Modify", "Cancel"},
+    {"EURUSD 0.30  Sell limit", "Price 1.09100     Now 1.08634", nullptr, "Modify", "Cancel"},
+    {"XAUUSD 0.02  Buy limit", "Price 2300.00     Now 2328.23", nullptr, "Modify", "Cancel"},
+};
+const MockRow kDeals[] = {
+    {"EURUSD 0.10", "1.08120  >  1.08460", "+$34.00", nullptr, nullptr},
+    {"XAUUSD 0.05", "2318.40  >  2326.10", "+$38.50", nullptr, nullptr},
+    {"GBPUSD 0.20", "1.26800  >  1.26390", "-$82.00", nullptr, nullptr},
+    {"USDJPY 0.30", "155.210  >  155.640", "+$82.88", nullptr, nullptr},
+};
+
+struct Light {
+  double x, y, w, h, r;
+};
+
+// Dims the page but for `lights`, which get a thin white edge.
+void dim(cairo_t* cr, double h, const std::vector<Light>& lights) {
+  cairo_rectangle(cr, 0, 0, kW, h);
+  for (const Light& l : lights) roundedRect(cr, l.x, l.y, l.w, l.h, l.r);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  setHex(cr, 0x000000, 0.62);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  setHex(cr, 0xFFFFFF, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  const double dash[] = {4, 3};
+  cairo_set_dash(cr, dash, 2, 0);
+  for (const Light& l : lights) {
+    roundedRect(cr, l.x, l.y, l.w, l.h, l.r);
+    cairo_stroke(cr);
+  }
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A line from under a caption to what it names, ending in a dot.
+void pointer(cairo_t* cr, std::initializer_list<Point> points) {
+  setHex(cr, 0xFFFFFF);
+  cairo_set_line_width(cr, 1.5);
+  polyline(cr, points);
+  cairo_stroke(cr);
+  const Point end = *(points.end() - 1);
+  circle(cr, end.x, end.y, 3);
+  cairo_fill(cr);
+}
+
+void page1(cairo_t* cr, const Shape& s) {
+  const double bottom = fullCard(cr, s.top);
+  double y = tabs(cr, bottom, 0) + 10;
+  for (const MockRow& row : kPositions) {
+    if (y > s.h) break;
+    card(cr, y, kCardH, row);
+    y += kCardH + kCardGap;
+  }
+  const double figures = s.top + 164;
+  const double sw = s.top + kSwitchDy;
+  dim(cr, s.h, {{6, s.top + 42, kSwitchX - 30 - 6, figures - s.top - 42, 10},
+                {kSwitchX - kSwitchR - 5, sw - kSwitchR - 5, 2 * kSwitchR + 10, 2 * kSwitchR + 10, kSwitchR + 5}});
+  // The equity caption is centred a quarter across; the switch caption keeps to the right edge.
+  pointer(cr, {{118, s.fund + 10}, {118, figures + 3}});
+  pointer(cr, {{kSwitchX, s.fund + 10}, {kSwitchX, sw + kSwitchR + 8}});
+}
+
+// Pages 2 and 3: the list's second card sits just above the "tap" caption, its buttons above the
+// captions for them; the first card fills the room under the title caption.
+void listPage(cairo_t* cr, const Shape& s, int tab, const MockRow (&rows)[6]) {
+  const double band = foldedCard(cr, s);
+  tabs(cr, band, tab);
+  const double lit = s.product - 12 - kCardH;
+  double y = lit - kCardGap - kCardH;
+  for (const MockRow& row : rows) {
+    if (y > s.h) break;
+    card(cr, y, kCardH, row);
+    y += kCardH + kCardGap;
+  }
+  const double tabX = tabCentre(tab);
+  dim(cr, s.h, {{tabX - 52, band + 4, 104, 40, 10}, {6, lit - 4, kW - 12, kCardH + 8, 10}});
+  const double below = lit + kCardH + 7;
+  // The title caption: a quarter across on page 2, centred on page 3.
+  const double from = tab == 0 ? kW / 4 : kW / 2;
+  pointer(cr, {{from, s.tab + 10}, {tabX, band + 47}});
+  pointer(cr, {{60, s.product + 10}, {60, below}});
+  // The buttons' caption keeps to the left half: the line leaves it sideways, clear of the one above.
+  // The close caption may be two characters wide against the right edge: its line keeps close to it.
+  const double left = kLeftButtonX + kButtonW / 2, right = kRightButtonX + kButtonW - 9;
+  pointer(cr, {{120, s.button + 14}, {left, s.button + 14}, {left, below}});
+  pointer(cr, {{right, s.close + 10}, {right, below}});
+}
+
+void page4(cairo_t* cr, const Shape& s) {
+  const double band = foldedCard(cr, s);
+  tabs(cr, band, 2);
+  // The two history lists' switch sits under their captions, which may run to three lines.
+  const double seg = s.closed + 80;
+  setHex(cr, 0xE6E9EF);
+  roundedRect(cr, 15, seg, kW - 30, 30, 15);
+  cairo_fill(cr);
+  setHex(cr, 0xFFFFFF);
+  roundedRect(cr, 18, seg + 3, kW / 2 - 21, 24, 12);
+  cairo_fill(cr);
+  setHex(cr, 0x0F171B);
+  textCentre(cr, kW / 4 + 8, seg + 20, 13, true, "Closed");
+  setHex(cr, 0x8A9099);
+  textCentre(cr, kW * 3 / 4 - 8, seg + 20, 13, false, "Funds");
+  const double lit = s.deal - 20 - kDealH;
+  card(cr, seg + 40, kDealH, kDeals[0]);
+  card(cr, lit, kDealH, kDeals[1]);
+  // Nothing under the two buttons at the bottom.
+  double y = s.deal + 60;
+  for (int i = 2; i < 4 && y + kDealH < s.h - 180; ++i, y += kDealH + kCardGap) card(cr, y, kDealH, kDeals[i]);
+  dim(cr, s.h, {{11, seg - 4, kW - 22, 38, 19}, {6, lit - 4, kW - 12, kDealH + 8, 10}});
+  pointer(cr, {{120, s.closed + 20}, {120, seg - 6}});
+  pointer(cr, {{310, s.closed + 20}, {310, seg - 6}});
+  pointer(cr, {{kW / 2, s.deal + 8}, {kW / 2, lit + kDealH + 6}});
+}
+
+void tradePage(cairo_t* cr, const Shape& s, int page) {
+  setHex(cr, 0xF3F5F8);
+  cairo_paint(cr);
+  if (page == 1) page1(cr, s);
+  else if (page == 2) listPage(cr, s, 0, kPositions);
+  else if (page == 3) listPage(cr, s, 1, kOrders);
+  else page4(cr, s);
+}
+
+}  // namespace
+
+bool drawTradeGuideScreens(const std::string& dir) {
+  bool ok = true;
+  for (int page = 1; page <= 4; ++page) {
+    const std::string n = std::to_string(page) + ".jpg";
+    ok &= writeJpeg(dir, "trade-2208-" + n, kW, k2208.h, [page](cairo_t* cr) { tradePage(cr, k2208, page); });
+    ok &= writeJpeg(dir, "trade-2688-" + n, kW, k2688.h, [page](cairo_t* cr) { tradePage(cr, k2688, page); });
+  }
+  return ok;
+}
+
+}  // namespace artwork
