@@ -48,6 +48,15 @@ inline void gearTeeth(cairo_t* cr, double cx, double cy, double from, double to)
   }
 }
 
+// Sans-serif text with its baseline starting at (x, y).
+inline void sansText(cairo_t* cr, double x, double y, double size, bool bold, const char* s) {
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, s);
+}
+
 // A closed rounded rectangle as a new sub-path.
 inline void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);

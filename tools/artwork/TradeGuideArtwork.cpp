@@ -10,14 +10,6 @@ namespace artwork {
 
 namespace {
 
-void text(cairo_t* cr, double x, double y, double size, bool bold, const char* s) {
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, s);
-}
-
 // A night-blue field with rings and a rising line behind the slogan.
 void unloginBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
@@ -52,12 +44,12 @@ void logo(cairo_t* cr) {
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   setHex(cr, 0xFFFFFF);
-  text(cr, 28, 18, 19, true, "vuvuz");
+  sansText(cr, 28, 18, 19, true, "vuvuz");
 }
 
 void bonusTitle(cairo_t* cr) {
   setHex(cr, 0xE0720B);
-  text(cr, 0, 16, 16, true, "WELCOME BONUS");
+  sansText(cr, 0, 16, 16, true, "WELCOME BONUS");
 }
 
 void coins(cairo_t* cr) {
@@ -74,7 +66,7 @@ void coins(cairo_t* cr) {
     circle(cr, c[0], c[1], c[2] * 0.7);
     cairo_fill(cr);
     setHex(cr, 0xC98A0B);
-    text(cr, c[0] - c[2] * 0.25, c[1] + c[2] * 0.3, c[2] * 0.9, true, "$");
+    sansText(cr, c[0] - c[2] * 0.25, c[1] + c[2] * 0.3, c[2] * 0.9, true, "$");
   }
 }
 

@@ -28,14 +28,6 @@ struct Shape {
 constexpr Shape k2208{736, 20, 230, 500, 135, 420, 495, 565, 650, 155, 440};
 constexpr Shape k2688{896, 44, 260, 600, 150, 450, 520, 590, 680, 185, 470};
 
-void text(cairo_t* cr, double x, double y, double size, bool bold, const char* s) {
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, s);
-}
-
 double advance(cairo_t* cr, double size, bool bold, const char* s) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -47,11 +39,11 @@ double advance(cairo_t* cr, double size, bool bold, const char* s) {
 
 // Figures end on one edge, as the app sets them.
 void textRight(cairo_t* cr, double right, double y, double size, bool bold, const char* s) {
-  text(cr, right - advance(cr, size, bold, s), y, size, bold, s);
+  sansText(cr, right - advance(cr, size, bold, s), y, size, bold, s);
 }
 
 void textCentre(cairo_t* cr, double centre, double y, double size, bool bold, const char* s) {
-  text(cr, centre - advance(cr, size, bold, s) / 2, y, size, bold, s);
+  sansText(cr, centre - advance(cr, size, bold, s) / 2, y, size, bold, s);
 }
 
 void blueBand(cairo_t* cr, double height) {
@@ -70,11 +62,11 @@ constexpr double kSwitchX = kW - 45, kSwitchDy = 80, kSwitchR = 16;
 double fullCard(cairo_t* cr, double top) {
   blueBand(cr, top + 190);
   setHex(cr, 0xFFFFFF);
-  text(cr, 15, top + 30, 17, true, "Live account");
+  sansText(cr, 15, top + 30, 17, true, "Live account");
   setHex(cr, 0xFFFFFF, 0.7);
-  text(cr, 15, top + 60, 12, false, "Equity (USD)");
+  sansText(cr, 15, top + 60, 12, false, "Equity (USD)");
   setHex(cr, 0xFFFFFF);
-  text(cr, 15, top + 95, 30, true, "$10,245.80");
+  sansText(cr, 15, top + 95, 30, true, "$10,245.80");
   // The account switch: two opposed arrows in a round button.
   setHex(cr, 0xFFFFFF, 0.18);
   circle(cr, kSwitchX, top + kSwitchDy, kSwitchR);
@@ -90,9 +82,9 @@ double fullCard(cairo_t* cr, double top) {
   const double xs[] = {15, 125, 250};
   for (int i = 0; i < 3; ++i) {
     setHex(cr, 0xFFFFFF, 0.7);
-    text(cr, xs[i], top + 132, 11, false, labels[i]);
+    sansText(cr, xs[i], top + 132, 11, false, labels[i]);
     setHex(cr, i == 2 ? 0x7CF2B0 : 0xFFFFFF);
-    text(cr, xs[i], top + 152, 14, true, values[i]);
+    sansText(cr, xs[i], top + 152, 14, true, values[i]);
   }
   return top + 190;
 }
@@ -103,9 +95,9 @@ double foldedCard(cairo_t* cr, const Shape& s) {
   const double bottom = std::min(s.top + 56, s.tab - 62);
   blueBand(cr, bottom);
   setHex(cr, 0xFFFFFF);
-  text(cr, 15, bottom - 14, 17, true, "$10,245.80");
+  sansText(cr, 15, bottom - 14, 17, true, "$10,245.80");
   setHex(cr, 0xFFFFFF, 0.7);
-  text(cr, 120, bottom - 14, 12, false, "Profit  +$65.57");
+  sansText(cr, 120, bottom - 14, 12, false, "Profit  +$65.57");
   return bottom;
 }
 
@@ -143,13 +135,13 @@ void card(cairo_t* cr, double y, double h, const MockRow& row) {
   roundedRect(cr, 10, y, kW - 20, h, 8);
   cairo_fill(cr);
   setHex(cr, 0x0F171B);
-  text(cr, 25, y + 26, 15, true, row.title);
+  sansText(cr, 25, y + 26, 15, true, row.title);
   if (row.figure) {
     setHex(cr, row.figure[0] == '-' ? 0xF0465A : 0x1FB26B);
     textRight(cr, kW - 25, y + 26, 15, true, row.figure);
   }
   setHex(cr, 0x8A9099);
-  text(cr, 25, y + 50, 12, false, row.prices);
+  sansText(cr, 25, y + 50, 12, false, row.prices);
   if (row.right) {
     setHex(cr, 0x1F4FD1);
     roundedRect(cr, kRightButtonX, y + h - 34, kButtonW, 26, 4);
