@@ -13,6 +13,7 @@
 #include "CHART/Model/KLineData.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Gestures/LongPressGestureRecognizer.h"
 #include "UIKit/Gestures/PinchGestureRecognizer.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 using stock_chart::kRightStrip;
@@ -204,6 +206,8 @@ void KLineChart::setKLineArray(const KLineBars& bars) {
 
 void KLineChart::lastKLineChanged() {
   if (kLineArray_.empty()) return;
+  // Changes the window has not drawn yet keep their own damage: the narrow redraw drops the marks.
+  newestBarMovedOnly_ = !subtreeNeedsDisplay();
   // The scalers read the bars' prices as they scale them, so they see the moved prices already.
   const std::size_t last = kLineArray_.size() - 1;
   if (kLineIndexLayer_) kLineIndexLayer_->setKLineArrayChangedFrom(kLineArray_, last);
@@ -223,6 +227,8 @@ bool drawsIndicator(const std::shared_ptr<BaseIndexLayer>& layer, const std::vec
 }  // namespace
 
 void KLineChart::updateChart(bool lastPriceUp) {
+  const bool inPlace = std::exchange(newestBarMovedOnly_, false) && !kLineArray_.empty();
+  const double oldPriceY = latestPriceLineRender_->line.start.y;
   isLastPriceUp = lastPriceUp;
   baseConfigRendererAndLayer();
   kLineSubLayerRespond();
@@ -235,6 +241,39 @@ void KLineChart::updateChart(bool lastPriceUp) {
   if (keepLower) volumIndexLayer_->setIndexTitleAttrDic(kzTextColour(axisStringColor));
   else updateVolumIndexLayer(volumIndexIndex);
   if (keepUpper && keepLower) updateSubLayer();
+  FrameKey now = frameKey();
+  if (inPlace && now == drawnKey_) damageTheNewestBarOnly(oldPriceY);
+  drawnKey_ = std::move(now);
+}
+
+KLineChart::FrameKey KLineChart::frameKey() {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  return {visibleRange_.location, visibleRange_.length, kLineScaler_->max(), kLineScaler_->min(),
+          volumScaler().max, volumScaler().min(), scrollView()->contentOffset(), bounds(), barStep(),
+          kLineProportion, offsetForLineAndVolume, kAxisSplit, kStyle_, kLineIndexLayer_.get(),
+          volumIndexLayer_.get(), maxStingRender_->string, minStringRender_->string, maxStingRender_->point,
+          minStringRender_->point, openPrice_, riseColor, fallColor, gridColor, axisStringColor,
+          theme.backgroundColor, theme.increasePriceColor, axisFont};
+}
+
+// The window redraws from the bar before the newest (its indicator segments end there) to the right
+// edge, price strip included; the rows of the price line's old and new places with its box and tag
+// (marked on the back scroll view, which spans the chart); and the two title rows. Each is marked
+// on a view of its own: a view keeps one dirty rectangle, and one holding them all would be the
+// whole chart.
+void KLineChart::damageTheNewestBarOnly(double oldPriceY) {
+  markSubtreeDisplayed();
+  const double W = bounds().width(), H = bounds().height();
+  const double before = static_cast<double>(kLineArray_.size()) - 2;
+  const ui::Point bar = scrollView()->convertPointTo({kLineScaler_->rect.minX() + before * barStep(), 0}, this);
+  const double x = std::max(0.0, bar.x - 6);
+  if (x < W) setNeedsDisplayInRect({x, 0, W - x, H});
+  const double newPriceY = latestPriceLineRender_->line.start.y;
+  const double from = stringView()->convertPointTo({0, std::min(oldPriceY, newPriceY) + stringLayer()->frame().minY()}, this).y;
+  const double to = from + std::abs(newPriceY - oldPriceY);
+  backScrollView()->setNeedsDisplayInRect(backScrollView()->convertRectFrom({0, from - 12, W, to - from + 24}, this));
+  lableKLineIndex_->setNeedsDisplay();
+  lableVolumIndex_->setNeedsDisplay();
 }
 
 void KLineChart::kLineSubLayerRespond() {

@@ -178,6 +178,29 @@ class KLineChart : public BaseStockChart {
   void cancelHide();
   void scheduleHide();
   void setScrollingEnabled(bool enabled);
+  // What a frame's picture hangs on apart from the newest bar and the price line: the window, both
+  // value ranges, the indicator layers, the high and low marks, the opening price and the looks.
+  // Equal before and after a tick in place: only the newest bar's column, the price line and the
+  // titles changed.
+  struct FrameKey {
+    std::int64_t start, length;
+    std::string max, min;
+    double volumMax, volumMin;
+    ui::Point offset;
+    ui::Rect bounds;
+    double step, proportion, paneGap;
+    std::uint64_t split, style;
+    const BaseIndexLayer *upper, *lower;
+    std::string maxMark, minMark;
+    ui::Point maxMarkAt, minMarkAt;
+    std::optional<std::string> open;
+    ui::Color rise, fall, grid, axisText, themeBackground, themeRise;
+    ui::Font font;
+    friend bool operator==(const FrameKey&, const FrameKey&) = default;
+  };
+  FrameKey frameKey();
+  std::optional<FrameKey> drawnKey_;  // as the last updateChart left the chart
+  void damageTheNewestBarOnly(double oldPriceY);
 
   std::shared_ptr<DKLineScaler> kLineScaler_;
   std::shared_ptr<ui::ShapeLayer> greenLineLayer_, redLineLayer_, gridLayer_;
@@ -190,6 +213,8 @@ class KLineChart : public BaseStockChart {
       openPriceNameRender_, maxStingRender_, minStringRender_;
   std::string kLineIndexIndexName_, volumIndexIndexName_;
   KLineBars kLineArray_;
+  // Set by lastKLineChanged when the window had drawn everything before, taken by the next updateChart.
+  bool newestBarMovedOnly_ = false;
   std::map<const KLineData*, std::string> kLineTitles_;  // of the bars of kLineArray_
   // What the titles were worked out from, bar by bar, so that a tick works out only the changed end.
   struct TitleStep {

@@ -12,6 +12,8 @@
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
+#include "UIKit/Drawing/FrameRenderer.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Label.h"
 #include "support/ChartBars.h"
 #include "support/ManualClock.h"
@@ -19,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -350,6 +355,78 @@ TEST_F(KLineChartTest, TicksOnTheNewestBarInPlaceDrawWhatAFreshChartDraws) {
     EXPECT_EQ(c->volumScaler().barRects().back(), fresh->volumScaler().barRects().back());
     EXPECT_EQ(c->latestPriceStringRender()->string, last.closePrice);
     EXPECT_EQ(c->latestPriceLineRender()->line, fresh->latestPriceLineRender()->line);
+  }
+}
+
+// Pixels of two pictures of one size apart by more than `levels` in some channel (-1: sizes differ).
+// A redraw clipped to part of the window rasterizes antialiased edges apart from a whole-window
+// paint of the same content (Cairo limits the geometry to the clip): up to 31 levels at the
+// cross-hair panel's corner, 12 elsewhere. Anything left stale, even moved a third of a pixel, is
+// off by far more.
+int pixelsApartBeyond(const ui::ImagePtr& a, const ui::ImagePtr& b, int levels) {
+  if (!a || !b || a->pixelWidth() != b->pixelWidth() || a->pixelHeight() != b->pixelHeight()) return -1;
+  int n = 0;
+  for (int y = 0; y < a->pixelHeight(); ++y)
+    for (int x = 0; x < a->pixelWidth(); ++x) {
+      const std::uint32_t p = a->pixel(x, y), q = b->pixel(x, y);
+      int apart = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        apart = std::max(apart, std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)));
+      n += apart > levels;
+    }
+  return n;
+}
+
+// A tick in place redraws only the newest bar's column, the price line's rows and the titles over
+// the window's kept picture; after every tick that picture must be the one a full repaint gives:
+// ticks that keep both price ranges (the narrow redraw), ones that widen them (all of it), with the
+// newest bar on screen and scrolled off it, and a tick after a change the window has not shown yet.
+TEST_F(KLineChartTest, TicksInPlaceRedrawOnlyTheNewestBarAndLeaveTheFullRepaintsPicture) {
+  constexpr int kRounding = 40;
+  struct Case {
+    const char* main;
+    const char* lower;
+    bool scrolledBack;
+  };
+  for (const Case& k : {Case{"MA", "MACD", false}, Case{"BOLL", "KDJ", false}, Case{"EMA", "RSI", false},
+                        Case{"MA", "MACD", true}}) {
+    SCOPED_TRACE(std::string(k.main) + " over " + k.lower + (k.scrolledBack ? ", scrolled back" : ""));
+    auto bars = chartbars::wave(300);
+    auto c = KLineChart::create({0, 0, 375, 300});
+    c->setBackgroundColor(ui::Color::whiteColor());
+    c->setIndex(k.main);
+    c->setIndex(k.lower);
+    c->setKLineArray(bars, 1);
+    c->updateChart(true);
+    c->scrollChartToRightAnimated(false);
+    if (k.scrolledBack) c->scrollView()->setContentOffset({c->scrollView()->contentOffset().x / 2, 0}, false);
+    ui::FrameRenderer window(*c, 2);
+    window.renderFrame();
+    auto& last = *bars.back();
+    struct Move {
+      double by;
+      bool narrow;  // keeps both ranges, so only part of the chart is redrawn
+      std::function<void(KLineChart&)> first = nullptr;  // a change just before the tick
+    };
+    const auto newRise = [](KLineChart& chart) { chart.riseColor = ui::Color::rgb255(200, 40, 160); };
+    const auto crossHair = [](KLineChart& chart) { chart.longPressViewOnGesturer(S::Began, {160, 100}); };
+    // The first tick redraws all: the scroll moved the window after the last updateChart. After a
+    // widening move the newest bar holds an extreme, so the next moves may widen too.
+    for (const Move& m : {Move{0.00001, false}, Move{-0.00002, true}, Move{0.00001, true}, Move{0.00001, false, newRise},
+                          Move{-0.00001, false, crossHair}, Move{0.00002, true}, Move{0.0150, false},
+                          Move{0.00001, false}, Move{-0.0300, false}, Move{0.00002, false}}) {
+      SCOPED_TRACE("a tick of " + std::to_string(m.by));
+      if (m.first) m.first(*c);
+      const double close = std::stod(last.closePrice) + m.by;
+      last.closePrice = chartbars::price(close);
+      last.highestPrice = chartbars::price(std::max(std::stod(last.highestPrice), close));
+      last.lowestPrice = chartbars::price(std::min(std::stod(last.lowestPrice), close));
+      c->lastKLineChanged();
+      c->updateChart(m.by > 0);
+      const double redrawn = window.renderFrame().area();
+      if (m.narrow) EXPECT_LT(redrawn, 375.0 * 300 * 0.5);
+      EXPECT_EQ(pixelsApartBeyond(window.image(), ui::renderView(*c, 2), kRounding), 0);
+    }
   }
 }
 
