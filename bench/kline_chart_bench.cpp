@@ -134,7 +134,8 @@ void BM_KLineScrollStep(benchmark::State& state) {
 
 // What a user's window spends on a tick: the quote reaches the chart in place and the window's back
 // buffer redraws only the tick's damage. damaged_share is the part of the chart redrawn (1: all of
-// it, so the frame costs what a full paint costs).
+// it, so the frame costs what a full paint costs). The tick keeps both value ranges, as most ticks
+// do, so the chart damages only the newest bar's column, the price line's rows and the titles.
 void BM_KLineTickInPlaceFramed(benchmark::State& state) {
   Chart c(int(state.range(0)));
   ui::FrameRenderer window(*c.chart, kScale);

@@ -231,16 +231,16 @@ void KLineChart::updateChart(bool lastPriceUp) {
   const double oldPriceY = latestPriceLineRender_->line.start.y;
   isLastPriceUp = lastPriceUp;
   baseConfigRendererAndLayer();
-  kLineSubLayerRespond();
   // A tick keeps the indicator layers, which setKLineArray has fed the bars (they carry on from
-  // the last ones); another indicator gets a layer of its own.
+  // the last ones); another indicator gets a layer of its own, which redraws the panes once more.
   const bool keepUpper = drawsIndicator(kLineIndexLayer_, kLineIndexLayerClazzName(), kLineIndexIndex);
   const bool keepLower = drawsIndicator(volumIndexLayer_, kVolumIndexLayerClazzName(), volumIndexIndex);
+  // The title colours first, so that the one redraw of the panes writes the titles with them.
   if (keepUpper) kLineIndexLayer_->setIndexTitleAttrDic(kzTextColour(axisStringColor));
-  else updateKLineIndexLayer(kLineIndexIndex);
   if (keepLower) volumIndexLayer_->setIndexTitleAttrDic(kzTextColour(axisStringColor));
-  else updateVolumIndexLayer(volumIndexIndex);
-  if (keepUpper && keepLower) updateSubLayer();
+  kLineSubLayerRespond();
+  if (!keepUpper) updateKLineIndexLayer(kLineIndexIndex);
+  if (!keepLower) updateVolumIndexLayer(volumIndexIndex);
   FrameKey now = frameKey();
   if (inPlace && now == drawnKey_) damageTheNewestBarOnly(oldPriceY);
   drawnKey_ = std::move(now);
