@@ -256,22 +256,24 @@ KLineChart::FrameKey KLineChart::frameKey() {
           theme.backgroundColor, theme.increasePriceColor, axisFont};
 }
 
-// The window redraws from the bar before the newest (its indicator segments end there) to the right
-// edge, price strip included; the rows of the price line's old and new places with its box and tag
-// (marked on the back scroll view, which spans the chart); and the two title rows. Each is marked
-// on a view of its own: a view keeps one dirty rectangle, and one holding them all would be the
-// whole chart.
+// The window redraws from the bar before the newest (its indicator segments end there) to the
+// price strip, whose axis texts stay; the rows of the price line's old and new places with its box
+// and tag, 13 points high (marked on the back scroll view, which spans the chart); and the two
+// title rows. Each is marked on a view of its own: a view keeps one dirty rectangle, and one
+// holding them all would be the whole chart.
 void KLineChart::damageTheNewestBarOnly(double oldPriceY) {
   markSubtreeDisplayed();
-  const double W = bounds().width(), H = bounds().height();
+  const double W = bounds().width(), H = bounds().height(), P = W - kRightStrip;
   const double before = static_cast<double>(kLineArray_.size()) - 2;
   const ui::Point bar = scrollView()->convertPointTo({kLineScaler_->rect.minX() + before * barStep(), 0}, this);
   const double x = std::max(0.0, bar.x - 6);
-  if (x < W) setNeedsDisplayInRect({x, 0, W - x, H});
+  if (x < P) setNeedsDisplayInRect({x, 0, P - x, H});
   const double newPriceY = latestPriceLineRender_->line.start.y;
   const double from = stringView()->convertPointTo({0, std::min(oldPriceY, newPriceY) + stringLayer()->frame().minY()}, this).y;
   const double to = from + std::abs(newPriceY - oldPriceY);
-  backScrollView()->setNeedsDisplayInRect(backScrollView()->convertRectFrom({0, from - 12, W, to - from + 24}, this));
+  constexpr double kHalfRow = 8;
+  backScrollView()->setNeedsDisplayInRect(
+      backScrollView()->convertRectFrom({0, from - kHalfRow, W, to - from + 2 * kHalfRow}, this));
   lableKLineIndex_->setNeedsDisplay();
   lableVolumIndex_->setNeedsDisplay();
 }
