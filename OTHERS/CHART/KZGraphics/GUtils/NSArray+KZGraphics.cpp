@@ -55,9 +55,14 @@ std::vector<std::string> splitWithMax(double max, double min, std::int64_t split
 }
 
 void getDictionaryArray(const boost::json::array& array, double& max, double& min) {
+  getDictionaryArray(array.data(), array.data() + array.size(), max, min);
+}
+
+void getDictionaryArray(const boost::json::value* first, const boost::json::value* last, double& max, double& min) {
   const float empty = static_cast<float>(kKZEmptyValue);
   double high = kKZEmptyValue, low = kKZMinSearchStart;
-  for (const auto& record : array) {
+  for (const boost::json::value* at = first; at != last; ++at) {
+    const boost::json::value& record = *at;
     if (!record.is_object()) continue;
     for (const auto& member : record.get_object()) {
       if (!member.value().is_number()) continue;

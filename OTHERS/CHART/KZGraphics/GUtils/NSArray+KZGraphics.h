@@ -46,6 +46,8 @@ std::vector<std::string> splitWithMax(double max, double min, std::int64_t split
 
 // Range of every number of every record of an indicator series, skipping the empty marker.
 void getDictionaryArray(const boost::json::array& array, double& max, double& min);
+// The same over the records [first, last) of a series, without a copy of them.
+void getDictionaryArray(const boost::json::value* first, const boost::json::value* last, double& max, double& min);
 
 // The script records of a bar list (anything whose elements answer kzOpen() ... kzVolume()).
 template <class Bar>

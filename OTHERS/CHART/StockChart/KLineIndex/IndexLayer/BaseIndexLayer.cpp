@@ -141,8 +141,7 @@ void BaseIndexLayer::getIndexWithRange(KZRange range, double& max, double& min) 
   double high = kKZEmptyValue, low = kKZMinSearchStart;
   if (datas_) {
     const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(datas_->size()));
-    boost::json::array window(datas_->begin() + from, datas_->begin() + to);
-    getDictionaryArray(window, high, low);
+    getDictionaryArray(datas_->data() + from, datas_->data() + to, high, low);
   }
   max = std::max(max, high);
   min = std::min(min, low);
