@@ -258,8 +258,8 @@ KLineChart::FrameKey KLineChart::frameKey() {
 
 // The window redraws from the bar before the newest (its indicator segments end there) to the
 // price strip, whose axis texts stay; the rows of the price line's old and new places with its box
-// and tag, 13 points high (marked on the back scroll view, which spans the chart); and the two
-// title rows. Each is marked on a view of its own: a view keeps one dirty rectangle, and one
+// and tag (13 points tall, so 8 either side of the line; marked on the back scroll view, which
+// spans the chart); and the two title rows. Each is marked on a view of its own: a view keeps one dirty rectangle, and one
 // holding them all would be the whole chart.
 void KLineChart::damageTheNewestBarOnly(double oldPriceY) {
   markSubtreeDisplayed();
