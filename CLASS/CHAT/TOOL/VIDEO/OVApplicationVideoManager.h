@@ -44,6 +44,10 @@ class OVApplicationVideoManager {
   std::optional<std::string> videoPathForMP4(const std::string& path) const;
   // "Chat/Video"/"<key>.mp4", the key cleaned to one file name; none without the folder.
   std::optional<std::string> receiveVideoPathWithFileKey(const std::string& key) const;
+  // The local copy of a received video, `videoPathForMP4` of its address; fetched only when
+  // missing. None, on the main thread, for a refused address, a failed or oversized fetch, or a
+  // body that is no MP4 movie.
+  void getVideoPathWithFileUrl(const std::string& url, std::function<void(std::optional<std::string> path)> completion);
 
  private:
   OVApplicationVideoManager() = default;
