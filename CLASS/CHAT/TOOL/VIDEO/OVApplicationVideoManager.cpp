@@ -164,5 +164,15 @@ std::optional<std::string> OVApplicationVideoManager::videoPathForMP4(const std:
 
 void OVApplicationVideoManager::getVideoPathWithFileUrl(const std::string& url,
                                                        std::function<void(std::optional<std::string> path)> completion) {
-  ovFetchChatMedia(url, videoPathForMP4(url), isMp4, "video", std::move(completion));
+  if (failedFetches_.contains(url)) {
+    dispatch::main().async([completion = std::move(completion)] {
+      if (completion) completion(std::nullopt);
+    });
+    return;
+  }
+  ovFetchChatMedia(url, videoPathForMP4(url), isMp4, "video",
+                   [this, url, completion = std::move(completion)](std::optional<std::string> path) {
+                     if (!path) failedFetches_.insert(url);  // the manager lives as long as the app
+                     if (completion) completion(std::move(path));
+                   });
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class OVApplicationVideoManager {
@@ -46,8 +47,10 @@ class OVApplicationVideoManager {
   std::optional<std::string> receiveVideoPathWithFileKey(const std::string& key) const;
   // The local copy of a received video, `videoPathForMP4` of its address; fetched only when
   // missing. None, on the main thread, for a refused address, a failed or oversized fetch, or a
-  // body that is no MP4 movie.
+  // body that is no MP4 movie; an address that failed is not fetched again until
+  // `forgetFailedFetches` (a chat screen opening).
   void getVideoPathWithFileUrl(const std::string& url, std::function<void(std::optional<std::string> path)> completion);
+  void forgetFailedFetches() { failedFetches_.clear(); }
 
  private:
   OVApplicationVideoManager() = default;
@@ -57,6 +60,7 @@ class OVApplicationVideoManager {
   std::optional<std::string> compressedPath() const;
 
   Finished finished_;
+  std::set<std::string> failedFetches_;
   std::weak_ptr<media::CapturePreviewView> preLayer_;
   std::shared_ptr<media::CaptureSession> session_;
   std::shared_ptr<media::MovieFileOutput> captureMovieOutput_;

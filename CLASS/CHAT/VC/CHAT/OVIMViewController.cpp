@@ -9,6 +9,7 @@
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
+#include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VC/GROUP/OVIMTeamSettingViewController.h"
 #include "CHAT/VC/SETTING/OVIMSettingViewController.h"
@@ -80,8 +81,9 @@ OVIMViewController::~OVIMViewController() {
 
 void OVIMViewController::viewDidLoad() {
   OVApplicationBaseViewController::viewDidLoad();
-  // Pictures that failed on an earlier screen get one more try on this one.
+  // Pictures and videos that failed on an earlier screen get one more try on this one.
   OVApplicationMediaManager::sharedManager().forgetFailedDownloads();
+  OVApplicationVideoManager::shareManager().forgetFailedFetches();
   view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
   setupUI();
   setupTitleView();

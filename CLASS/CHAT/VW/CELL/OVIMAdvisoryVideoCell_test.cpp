@@ -24,7 +24,10 @@ namespace {
 
 class VideoCellTest : public testsupport::ChatRowTest {
  protected:
-  ~VideoCellTest() override { KelvoPlayManager::sharedInstance().cancelAllVideo(); }
+  ~VideoCellTest() override {
+    KelvoPlayManager::sharedInstance().cancelAllVideo();
+    OVApplicationVideoManager::shareManager().forgetFailedFetches();
+  }
   std::shared_ptr<OVIMAdvisoryVideoCell> videoRow() {
     auto m = chatMessage("NQVideo", false);
     m->fileUrl = "http://127.0.0.1:1/v/clip7.mov";  // an address the chat refuses: nothing is fetched
@@ -184,6 +187,17 @@ TEST_F(VideoCellTest, AFailedOrBadFetchShowsThePictureFailureAndKeepsNothing) {
     cell->imageBtnClick();
     EXPECT_FALSE(shownPlayer());
     if (n == 2) EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell-failed.png").string()));
+    if (c.refused) continue;
+
+    // Scrolling back to the row does not fetch a failed video again; a chat screen opening does.
+    const auto targets = server.targets().size();
+    const auto again = wireVideoRow(address);
+    waitFor([&] { return !again->loadingView()->isAnimating(); });
+    EXPECT_EQ(server.targets().size(), targets);
+    OVApplicationVideoManager::shareManager().forgetFailedFetches();
+    const auto retried = wireVideoRow(address);
+    waitFor([&] { return !retried->loadingView()->isAnimating(); });
+    EXPECT_EQ(server.targets().size(), targets + 1);
   }
 }
 
