@@ -159,6 +159,8 @@ std::optional<std::string> OVApplicationVideoManager::receiveVideoPathWithFileKe
 }
 
 std::optional<std::string> OVApplicationVideoManager::videoPathForMP4(const std::string& path) const {
+  if (path.find("://") != std::string::npos)
+    return receiveVideoPathWithFileKey(OVApplicationFileTool::localNameForAddress(path, ""));
   return receiveVideoPathWithFileKey(std::filesystem::path(path).stem().string());
 }
 

@@ -41,7 +41,8 @@ class OVApplicationVideoManager {
   std::optional<std::string> compressVideo(const std::string& source, Finished finished);
   std::optional<std::string> videoPathWithFileName(const std::string& name) const;
   std::optional<std::string> videoPathWithFileName(const std::string& name, const std::string& fileDir) const;
-  // "Chat/Video"/"<name of `path` without extension>.mp4".
+  // "Chat/Video"/"<name of `path` without extension>.mp4"; for a web address, the name is a hash
+  // of the whole address, so two senders' "clip.mp4" stay two files.
   std::optional<std::string> videoPathForMP4(const std::string& path) const;
   // "Chat/Video"/"<key>.mp4", the key cleaned to one file name; none without the folder.
   std::optional<std::string> receiveVideoPathWithFileKey(const std::string& key) const;

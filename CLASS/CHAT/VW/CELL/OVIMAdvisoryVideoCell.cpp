@@ -9,7 +9,6 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
-#include <filesystem>
 
 OVIMAdvisoryVideoCell::~OVIMAdvisoryVideoCell() { KelvoPlayManager::sharedInstance().cancelAllVideo(); }
 
@@ -80,8 +79,7 @@ void OVIMAdvisoryVideoCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
 
 bool OVIMAdvisoryVideoCell::showCover() {
   const OVAdvisoryFrame& L = *modelFrame();
-  const std::string key = std::filesystem::path(L.model()->mediaPath).stem().string();
-  const auto received = OVApplicationVideoManager::shareManager().receiveVideoPathWithFileKey(key);
+  const auto received = playablePath();
   const auto cover = received ? OVApplicationMediaManager::sharedManager().videoConverPhotoWithVideoPath(
                                     *received, L.picViewF().size, L.model()->isSender)
                               : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A short-video row: the video's cover cut to the bubble; the first tap starts a silent preview
 // that loops in the row, the next opens the full-screen player. A received video not yet on the
-// device is fetched first: a spinner on a grey bubble while it comes, the picture-failure image
+// device is fetched first (its copy named by a hash of its address): a spinner on a grey bubble while it comes, the picture-failure image
 // when it cannot be fetched or is no movie. The table owns the cell; releasing it ends every
 // running preview. Main thread only.
 

@@ -30,10 +30,11 @@ class VideoCellTest : public testsupport::ChatRowTest {
   }
   std::shared_ptr<OVIMAdvisoryVideoCell> videoRow() {
     auto m = chatMessage("NQVideo", false);
-    m->fileUrl = "http://127.0.0.1:1/v/clip7.mov";  // an address the chat refuses: nothing is fetched
+    m->fileUrl = kClip;
     return row<OVIMAdvisoryVideoCell>(m);
   }
-  static std::string playable() { return *OVApplicationVideoManager::shareManager().videoPathForMP4("clip7.mov"); }
+  static constexpr const char* kClip = "http://127.0.0.1:1/v/clip7.mov";  // refused: nothing is fetched
+  static std::string playable() { return *OVApplicationVideoManager::shareManager().videoPathForMP4(kClip); }
   // A received video of the wire, 320 x 240, at `address`.
   std::shared_ptr<OVIMAdvisoryVideoCell> wireVideoRow(const std::string& address) {
     auto m = chatMessage("VIDEO", false);
@@ -153,6 +154,14 @@ TEST_F(VideoCellTest, AReceivedVideoIsFetchedOnceAndShowsItsFirstFrameWholeInIts
   const auto again = wireVideoRow(address);
   EXPECT_TRUE(again->imageBtn()->imageForState(ui::ControlStateNormal)) << "a fetched video shows at once";
   EXPECT_EQ(server.targets().size(), 1u);
+
+  // Another sender's video of the same name is another file: it is fetched, not shown as this one.
+  const std::string namesake = server.url("/files/other/VIDEO-9.mp4");
+  EXPECT_NE(OVApplicationVideoManager::shareManager().videoPathForMP4(namesake), local);
+  const auto other = wireVideoRow(namesake);
+  EXPECT_TRUE(other->loadingView()->isAnimating());
+  waitFor([&] { return !other->loadingView()->isAnimating(); });
+  EXPECT_EQ(server.targets().size(), 2u);
 }
 
 TEST_F(VideoCellTest, AFailedOrBadFetchShowsThePictureFailureAndKeepsNothing) {
