@@ -284,11 +284,15 @@ TEST(ChatDetailLink, OnlyAPositiveChatIdNamesAChat) {
   for (const auto& c : cases) EXPECT_EQ(OVIMViewController::chatIdFromJsonParam(c.json), c.chatId) << c.json;
 }
 
-TEST(ForwardExtra, APictureCarriesItsSizeAndAVoiceItsLength) {
-  OVIMMessageDataModel picture, voice, text;
+TEST(ForwardExtra, APictureOrAVideoCarriesItsSizeAndAVoiceItsLength) {
+  OVIMMessageDataModel picture, video, voice, text;
   picture.fileType = TypePic;
   picture.imageWidth = 640;
   picture.imageHeight = 480;
+  video.fileType = "VIDEO";
+  video.imageWidth = 320;
+  video.imageHeight = 240;
+  EXPECT_EQ(OVIMForwardAlert::forwardExtra(video), (QDLParams{{"imageWidth", 320.0}, {"imageHeight", 240.0}}));
   voice.fileType = TypeVoice;
   voice.audioDuration = 3;
   text.content = "hi";
