@@ -121,12 +121,19 @@ void OVApplicationMediaManager::getImageWithMediaPath(const std::string& mediaPa
 
 void OVApplicationMediaManager::forgetFailedDownloads() { failed_.clear(); }
 
+namespace {
+// A shaped picture's cache name: one per side and size, as each is cut differently.
+std::string shapedName(const std::string& stem, ui::Size size, bool isSender) {
+  char shape[64];
+  std::snprintf(shape, sizeof shape, "-%s-%gx%g", isSender ? "me" : "you", size.width, size.height);
+  return stem + shape + ".png";
+}
+}  // namespace
+
 ui::ImagePtr OVApplicationMediaManager::arrowMeImage(const ui::ImagePtr& image, ui::Size size,
                                                      const std::string& mediaPath, bool isSender) {
   if (mediaPath.empty()) return placeholder_;
-  char shape[64];
-  std::snprintf(shape, sizeof shape, "-%s-%gx%g", isSender ? "me" : "you", size.width, size.height);
-  const std::string key = stemOf(localImageName(mediaPath)) + shape + ".png";
+  const std::string key = shapedName(stemOf(localImageName(mediaPath)), size, isSender);
   if (const auto hit = imageChacheMe_.find(key); hit != imageChacheMe_.end()) return hit->second;
   const auto file = folderFile(kArrowMeFolder, key);
   if (auto stored = decodeFile(file, shapedScale())) {
@@ -144,7 +151,8 @@ ui::ImagePtr OVApplicationMediaManager::arrowMeImage(const ui::ImagePtr& image, 
 ui::ImagePtr OVApplicationMediaManager::videoConverPhotoWithVideoPath(const std::string& videoPath, ui::Size size,
                                                                       bool isSender) {
   if (videoPath.empty()) return nullptr;
-  const std::string key = stemOf(lastPathComponent(videoPath)) + ".png";
+  // One cover per side and size: the user's forwarded copy of a video is cut to the user's bubble.
+  const std::string key = shapedName(stemOf(lastPathComponent(videoPath)), size, isSender);
   if (const auto hit = videoImageCache_.find(key); hit != videoImageCache_.end()) return hit->second;
   const auto badge = ui::Image::named(kPlayBadgeName);
   const auto file = folderFile(kVideoPicFolder, key);

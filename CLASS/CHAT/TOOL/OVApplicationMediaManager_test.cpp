@@ -141,7 +141,7 @@ TEST_F(MediaManagerTest, AVideoCoverIsItsFirstFrameInTheBubbleWithThePlayBadgeSt
   EXPECT_FALSE(manager().videoConverPhotoWithVideoPath("", {100, 60}, true));
   const std::string video = (chatFolder("Chat/Video") / "clip.mp4").string();
   EXPECT_FALSE(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true)) << "no video: no empty bubble";
-  EXPECT_FALSE(fs::exists(chatFolder("Chat/VideoPic") / "clip.png"));
+  EXPECT_FALSE(fs::exists(chatFolder("Chat/VideoPic") / "clip-me-100x60.png"));
 
   fs::create_directories(chatFolder("Chat/Video"));
   ASSERT_TRUE(testsupport::writeTestMovie(video, 3, 10, 64, 48));
@@ -155,11 +155,22 @@ TEST_F(MediaManagerTest, AVideoCoverIsItsFirstFrameInTheBubbleWithThePlayBadgeSt
   EXPECT_EQ(framePixel >> 24, 0xFFu) << "the frame fills the bubble";
   EXPECT_EQ(testsupport::frameIndexOfPixel(framePixel), 0u) << "the first frame";
   EXPECT_EQ(at(cover, 99, 1) >> 24, 0u) << "outside the sender's bubble, beside its arrow";
-  const auto plain = ui::Image::fromFile((chatFolder("Chat/VideoPic") / "clip.png").string(), 2);
+  const auto plain = ui::Image::fromFile((chatFolder("Chat/VideoPic") / "clip-me-100x60.png").string(), 2);
   ASSERT_TRUE(plain) << "the cover is stored";
   EXPECT_EQ(at(plain, 50, 30), at(plain, 30, 10)) << "stored without the badge: the frame at the centre too";
   EXPECT_NE(at(cover, 50, 30), at(plain, 50, 30)) << "the badge over the centre";
   EXPECT_EQ(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true), cover) << "the memory cache";
+  // The partner's side, or another size, is another cover: cut to that bubble.
+  const auto theirs = manager().videoConverPhotoWithVideoPath(video, {100, 60}, false);
+  ASSERT_TRUE(theirs);
+  // Halfway down, each bubble reaches the edge on its arrow's far side only.
+  EXPECT_EQ(at(cover, 1, 30) >> 24, 0xFFu);
+  EXPECT_EQ(at(cover, 99, 30) >> 24, 0u);
+  EXPECT_EQ(at(theirs, 1, 30) >> 24, 0u);
+  EXPECT_EQ(at(theirs, 99, 30) >> 24, 0xFFu);
+  const auto wider = manager().videoConverPhotoWithVideoPath(video, {160, 90}, true);
+  ASSERT_TRUE(wider);
+  EXPECT_EQ(wider->size(), (ui::Size{160, 90}));
 
   manager().clearCaches();
   fs::remove(video);

@@ -2,10 +2,9 @@
 
 #include "CHAT/TOOL/CONVERT/VoiceConverter.h"
 #include "CHAT/TOOL/OVApplicationFileTool.h"
+#include "CHAT/TOOL/OVIMMediaFetch.h"
 #include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVApplicationTYPopupView.h"
-#include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
-#include "Foundation/AtomicFile.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Folders.h"
@@ -163,34 +162,8 @@ std::optional<std::string> OVApplicationRecordManager::recorderPathWithFilePath(
 }
 
 void OVApplicationRecordManager::getAuidoPathWithFileUrl(const std::string& url, PathCompletion completion) {
-  if (!completion) return;
-  const auto path = recorderPathWithFilePath(OVApplicationFileTool::localNameForAddress(url, ".amr"));
-  if (!path) {
-    dispatch::main().async([completion] { completion(std::nullopt); });
-    return;
-  }
-  if (OVApplicationFileTool::fileExistsAtPath(*path)) {
-    completion(*path);
-    return;
-  }
-  if (!OVImageDownloader::acceptsMessageURL(url)) {
-    foundation::log::warn("voice address refused");
-    dispatch::main().async([completion] { completion(std::nullopt); });
-    return;
-  }
-  OVImageDownloader::sharedDownloader().downloadDataWithURL(
-      url, [path = *path, completion](std::optional<std::string> data) {
-        if (!data || !data->starts_with(kAmrMagic)) {
-          completion(std::nullopt);
-          return;
-        }
-        dispatch::background().async([path, completion, data = std::move(*data)] {
-          const bool written = foundation::writeFileAtomically(path, data).ok();
-          dispatch::main().async([path, completion, written] {
-            completion(written ? std::optional<std::string>(path) : std::nullopt);
-          });
-        });
-      });
+  ovFetchChatMedia(url, recorderPathWithFilePath(OVApplicationFileTool::localNameForAddress(url, ".amr")),
+                   [](std::string_view body) { return body.starts_with(kAmrMagic); }, "voice", std::move(completion));
 }
 
 void OVApplicationRecordManager::startPlayRecorder(const std::string& path) {

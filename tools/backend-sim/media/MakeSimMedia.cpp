@@ -68,8 +68,13 @@ int main(int argc, char** argv) {
       " ! aacparse ! out.audio_0";
   if (!run(stream.c_str(), (out / "live-segment-%d.ts").string(), "out")) return 1;
   const std::string video =
-      "mp4mux name=mux ! filesink name=file videotestsrc num-buffers=75 pattern=ball ! "
-      "video/x-raw,width=320,height=240,framerate=25/1 ! videoconvert ! video/x-raw,format=I420 ! "
+      // An orange ball on dark blue, starting at the centre and drifting to the lower right; the
+      // picture is the lower right of that, so the first frame (the message's cover) shows the
+      // ball beside the play badge, not under it, and the ball stays in sight to the end.
+      "mp4mux name=mux ! filesink name=file videotestsrc num-buffers=75 pattern=ball "
+      "background-color=0xff20324f foreground-color=0xfff5a623 ! video/x-raw,width=320,height=240,framerate=25/1 ! "
+      "videocrop left=96 top=72 ! videoscale ! "
+      "video/x-raw,width=320,height=240 ! videoconvert ! video/x-raw,format=I420 ! "
       "x264enc speed-preset=ultrafast bitrate=300 bframes=0 ! h264parse ! mux.video_0 "
       "audiotestsrc num-buffers=71 samplesperbuffer=1024 freq=660 volume=0.2 ! audio/x-raw,rate=48000,channels=1 ! "
       "audioconvert ! avenc_aac ! aacparse ! mux.audio_0";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -210,7 +211,7 @@ TEST_F(ChatEndpointsTest, TheSeededChatsShowEveryKindOfRowWithFilesOnTheServerRe
   in.host = "127.0.0.1:4321";
   const auto list = send(in).at("data").as_array();
   std::map<std::string, int> kinds;
-  int quotes = 0;
+  std::multiset<std::string> quotedKinds;
   for (const auto& v : list) {
     const auto& m = v.as_object();
     ++kinds[std::string(m.at("fileType").as_string())];
@@ -218,13 +219,14 @@ TEST_F(ChatEndpointsTest, TheSeededChatsShowEveryKindOfRowWithFilesOnTheServerRe
     if (!url.empty()) EXPECT_TRUE(url.starts_with("http://127.0.0.1:4321/files/chat/")) << url;
     const std::string quoted(m.at("quoteMessage").as_string());
     if (quoted.empty()) continue;
-    ++quotes;
+    quotedKinds.insert(std::string(json::parse(quoted).at("fileType").as_string()));
     const std::string quotedUrl(json::parse(quoted).at("fileUrl").as_string());
     if (!quotedUrl.empty()) EXPECT_TRUE(quotedUrl.starts_with("http://127.0.0.1:4321/files/chat/")) << quotedUrl;
   }
   EXPECT_EQ(kinds["IMAGE"], 3);
   EXPECT_EQ(kinds["AUDIO"], 2);
-  EXPECT_EQ(quotes, 3);
+  EXPECT_EQ(kinds["VIDEO"], 1);
+  EXPECT_EQ(quotedKinds, (std::multiset<std::string>{"AUDIO", "IMAGE", "TEXT"})) << "a text, a picture and a voice";
   EXPECT_EQ(list.at(0).at("content"), "Morning! Are you watching gold today?") << "the greeting stays the newest";
 
   const auto group = call(demo, "GET", "/chat/getHistoryMessageList", {{"chatId", "7002"}}).at("data").as_array();

@@ -1,7 +1,7 @@
 // The demo chats' older messages: one of each kind the chat rows draw, so a demo run shows them
-// all. A day before the greeting: a text with an expression and a link, an own read reply,
-// a wide, a standing and a missing picture, and voices from both sides; earlier today, replies
-// that quote a text, a picture and a voice. The group opens with its two system lines.
+// all. A day before the greeting: a text with an expression and a link, an own read reply, a
+// three-second video, a wide, a standing and a missing picture, and voices from both sides;
+// earlier today, replies that quote a text, a picture and a voice. The group opens with its two system lines.
 #include "ChatWorld.h"
 
 #include "DemoWorld.h"
@@ -40,6 +40,7 @@ void ChatWorld::seedShowcase(Chat& pair, Chat& group, std::int64_t now) {
   const std::int64_t yesterday = now - 26 * kHour;
   add(partner, yesterday, "TEXT", "Good morning [emo&3;] Today's gold outlook: https://vuvuz.example/analysis/gold");
   add(me, yesterday + 60000, "TEXT", "Thanks, reading it now [emo&12;]");
+  add(partner, yesterday + 90000, "VIDEO", "", "/files/chat/VIDEO-1.mp4", 320, 240, 3);
   add(partner, yesterday + 120000, "IMAGE", "", "/files/chat/PICTURE-1.png", 600, 300);
   add(partner, yesterday + 180000, "IMAGE", "", "/files/chat/PORTRAIT-2.png", 300, 600);
   add(me, yesterday + 240000, "IMAGE", "", "/files/chat/MISSING-1.png", 400, 300);
@@ -52,9 +53,9 @@ void ChatWorld::seedShowcase(Chat& pair, Chat& group, std::int64_t now) {
   const auto quote = [&](std::size_t index) { return json::serialize(messageJson(older[index])); };
   const auto today = [&](std::int64_t ago) { return earlierToday(now, ago); };
   add(me, today(2 * kHour), "TEXT", "Looks good", "").quoteMessage = quote(0);
-  add(partner, today(2 * kHour - 60000), "TEXT", "Nice chart", "").quoteMessage = quote(2);
+  add(partner, today(2 * kHour - 60000), "TEXT", "Nice chart", "").quoteMessage = quote(3);
   ChatMessage& unread = add(me, today(2 * kHour - 120000), "TEXT", "Listening now", "");
-  unread.quoteMessage = quote(5);
+  unread.quoteMessage = quote(6);
   unread.ackStatus = "UNREAD";
   for (auto& m : older) {
     if (m.id) continue;

@@ -7,6 +7,7 @@
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
 #include "CHAT/ML/DATA/OVIMWholeIdentifiers.h"
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
+#include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "Foundation/JsonText.h"
 #include "Foundation/ModelMapping.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -59,6 +60,7 @@ bool OVIMMessageDataModel::u_isSender() const {
 std::string OVIMMessageDataModel::u_quote_content() const {
   if (fileType == "IMAGE") return OVLocalizedString("Chat_Image_Description");
   if (fileType == "AUDIO") return OVLocalizedString("Chat_Audio_Description");
+  if (fileType == kIMFileTypeVideo) return OVLocalizedString("Chat_Video_Description");
   return content.empty() ? "..." : content;
 }
 
@@ -89,6 +91,12 @@ OVIMSystemLine OVIMMessageDataModel::u_extension_attr() const {
   return {};
 }
 
+std::string OVIMMessageDataModel::u_displayType() const {
+  if (!quoteMessage.empty()) return TypeQuote;
+  if (fileType == kIMFileTypeVideo) return TypeVideo;
+  return fileType;
+}
+
 std::shared_ptr<OVAdvisory> OVIMMessageDataModel::message() const {
   auto m = std::make_shared<OVAdvisory>();
   m->from = std::to_string(imUserIdFrom);
@@ -96,7 +104,7 @@ std::shared_ptr<OVAdvisory> OVIMMessageDataModel::message() const {
   m->messageId = decimal(sendTime);
   m->date = std::isfinite(sendTime) ? static_cast<std::int64_t>(sendTime / 1000) : 0;
   m->content = content;
-  m->type = quoteMessage.empty() ? fileType : "QUOTE";
+  m->type = u_displayType();
   m->deliveryState = u_deliveryState;
   m->extensionAttr = u_extension_attr();
   return m;
@@ -122,7 +130,7 @@ std::shared_ptr<OVAdvisoryFrame> OVIMMessageDataModel::messageFrame() const {
 
 double OVIMMessageDataModel::estimatedCellHight() const {
   if (messageFrame_) return messageFrame_->cellHight;
-  return OVAdvisoryFrame::estimatedCellHight(quoteMessage.empty() ? fileType : "QUOTE", {imageWidth, imageHeight});
+  return OVAdvisoryFrame::estimatedCellHight(u_displayType(), {imageWidth, imageHeight});
 }
 
 std::string OVIMMessageDataModel::toJsonString() const {

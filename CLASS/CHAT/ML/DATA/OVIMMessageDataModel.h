@@ -22,6 +22,8 @@ struct OVIMMessageModel;
 struct OVAdvisoryFrame;
 
 inline constexpr std::string_view kIMFileTypeText = "TEXT";
+// A video message on the wire; the chat draws it as its video kind ("NQVideo").
+inline constexpr std::string_view kIMFileTypeVideo = "VIDEO";
 
 struct OVIMMessageDataModel : OVApplicationBaseModel {
   // Wire fields, in the server's order ---
@@ -67,6 +69,9 @@ struct OVIMMessageDataModel : OVApplicationBaseModel {
   OVIMSystemLine u_extension_attr() const;
 
   // Display ---
+  // The kind the chat draws: "QUOTE" for a message that quotes another, the video kind for a
+  // wire video, else the wire code.
+  std::string u_displayType() const;
   std::shared_ptr<OVAdvisory> message() const;
   std::shared_ptr<OVIMMessageModel> messageModel() const;
   // The cached layout, made on first read; setMessageFrame(nullptr) lays the message out again.

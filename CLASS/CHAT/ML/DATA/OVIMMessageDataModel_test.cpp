@@ -138,7 +138,9 @@ TEST(OVIMMessageDataModelMapping, IdentifiersStayWholeOnEveryPath) {
 }
 
 TEST(OVIMMessageDataModelDerived, PreviewReadFlagAndSender) {
-  OVSetLocalizedStringsStandIn({{"Chat_Image_Description", "[Image]"}, {"Chat_Audio_Description", "[Voice]"}});
+  OVSetLocalizedStringsStandIn({{"Chat_Image_Description", "[Image]"},
+                                {"Chat_Audio_Description", "[Voice]"},
+                                {"Chat_Video_Description", "[Video]"}});
   struct Case {
     const char* fileType;
     const char* content;
@@ -147,6 +149,7 @@ TEST(OVIMMessageDataModelDerived, PreviewReadFlagAndSender) {
   const Case cases[] = {
       {"TEXT", "hello", "hello"}, {"TEXT", "", "..."},         {"IMAGE", "ignored", "[Image]"},
       {"AUDIO", "", "[Voice]"},   {"GROUP_CREATED", "", "..."}, {"QUOTE", "q", "q"},
+      {"VIDEO", "", "[Video]"},
   };
   for (const auto& c : cases) {
     OVIMMessageDataModel m;
@@ -203,6 +206,43 @@ TEST(OVIMMessageDataModelDerived, DisplayMessageAndCachedLayout) {
   EXPECT_EQ(m.messageFrame(), frame);
   m.setMessageFrame(nullptr);
   EXPECT_NE(m.messageFrame(), frame);
+}
+
+TEST(OVIMMessageDataModelDerived, EachWireTypeIsDrawnAsItsKindAndAVideoAsTheVideoRow) {
+  struct Case {
+    const char* fileType;
+    const char* quote;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"TEXT", "", "TEXT"},
+      {"IMAGE", "", "IMAGE"},
+      {"AUDIO", "", "AUDIO"},
+      {"VIDEO", "", "NQVideo"},
+      {"VIDEO", "{}", "QUOTE"},
+      {"video", "", "video"},  // codes are exact: an unknown one shows as text
+      {"NQVideo", "", "NQVideo"},
+      {"GROUP_CREATED", "", "GROUP_CREATED"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    OVIMMessageDataModel m;
+    m.fileType = c.fileType;
+    m.quoteMessage = c.quote;
+    EXPECT_EQ(m.u_displayType(), c.shown) << c.fileType << " " << c.quote;
+    EXPECT_EQ(m.message()->type, c.shown) << c.fileType << " " << c.quote;
+  }
+
+  // A video row is placed from the video's own estimate, which its layout then keeps.
+  OVIMMessageDataModel video;
+  video.fileType = "VIDEO";
+  video.fileUrl = "https://files/v.mp4";
+  video.imageWidth = 320;
+  video.imageHeight = 240;
+  const double estimate = video.estimatedCellHight();
+  const auto frame = video.messageFrame();
+  EXPECT_GT(frame->picViewF().size.height, 0) << "a cover frame";
+  EXPECT_DOUBLE_EQ(estimate, frame->cellHight);
 }
 
 std::string invite(int count, int listed) {

@@ -1,6 +1,7 @@
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 
 #include "CHAT/TOOL/OVApplicationFileTool.h"
+#include "CHAT/TOOL/OVIMMediaFetch.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/DateFormatter.h"
 #include "Foundation/Date.h"
@@ -13,6 +14,9 @@
 
 namespace {
 constexpr const char* kVideoFolder = "Chat/Video";
+
+// An MP4 (ISO base media) file opens with its file-type box: a 32-bit size, then "ftyp".
+bool isMp4(std::string_view body) { return body.size() >= 12 && body.substr(4, 4) == "ftyp"; }
 
 // "yyyy-MM-ddHH:mm:ss" in the Gregorian calendar with ASCII digits, whatever the device's locale.
 std::string compressionStamp() {
@@ -155,5 +159,22 @@ std::optional<std::string> OVApplicationVideoManager::receiveVideoPathWithFileKe
 }
 
 std::optional<std::string> OVApplicationVideoManager::videoPathForMP4(const std::string& path) const {
+  if (path.find("://") != std::string::npos)
+    return receiveVideoPathWithFileKey(OVApplicationFileTool::localNameForAddress(path, ""));
   return receiveVideoPathWithFileKey(std::filesystem::path(path).stem().string());
+}
+
+void OVApplicationVideoManager::getVideoPathWithFileUrl(const std::string& url,
+                                                       std::function<void(std::optional<std::string> path)> completion) {
+  if (failedFetches_.contains(url)) {
+    dispatch::main().async([completion = std::move(completion)] {
+      if (completion) completion(std::nullopt);
+    });
+    return;
+  }
+  ovFetchChatMedia(url, videoPathForMP4(url), isMp4, "video",
+                   [this, url, completion = std::move(completion)](std::optional<std::string> path) {
+                     if (!path) failedFetches_.insert(url);  // the manager lives as long as the app
+                     if (completion) completion(std::move(path));
+                   });
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class OVApplicationVideoManager {
@@ -40,10 +41,17 @@ class OVApplicationVideoManager {
   std::optional<std::string> compressVideo(const std::string& source, Finished finished);
   std::optional<std::string> videoPathWithFileName(const std::string& name) const;
   std::optional<std::string> videoPathWithFileName(const std::string& name, const std::string& fileDir) const;
-  // "Chat/Video"/"<name of `path` without extension>.mp4".
+  // "Chat/Video"/"<name of `path` without extension>.mp4"; for a web address, the name is a hash
+  // of the whole address, so two senders' "clip.mp4" stay two files.
   std::optional<std::string> videoPathForMP4(const std::string& path) const;
   // "Chat/Video"/"<key>.mp4", the key cleaned to one file name; none without the folder.
   std::optional<std::string> receiveVideoPathWithFileKey(const std::string& key) const;
+  // The local copy of a received video, `videoPathForMP4` of its address; fetched only when
+  // missing. None, on the main thread, for a refused address, a failed or oversized fetch, or a
+  // body that is no MP4 movie; an address that failed is not fetched again until
+  // `forgetFailedFetches` (a chat screen opening).
+  void getVideoPathWithFileUrl(const std::string& url, std::function<void(std::optional<std::string> path)> completion);
+  void forgetFailedFetches() { failedFetches_.clear(); }
 
  private:
   OVApplicationVideoManager() = default;
@@ -53,6 +61,7 @@ class OVApplicationVideoManager {
   std::optional<std::string> compressedPath() const;
 
   Finished finished_;
+  std::set<std::string> failedFetches_;
   std::weak_ptr<media::CapturePreviewView> preLayer_;
   std::shared_ptr<media::CaptureSession> session_;
   std::shared_ptr<media::MovieFileOutput> captureMovieOutput_;

@@ -45,7 +45,8 @@ std::vector<SheetItem> itemsFor(const OVIMMessageDataModel& message) {
   const bool own = message.u_isSender();
   if (message.fileType == TypeVoice) {
     items = {kQuote};
-  } else if (message.fileType == TypePic) {
+  } else if (message.fileType == TypePic || message.fileType == kIMFileTypeVideo) {
+    // A picture or a video has no text to copy or edit.
     items = {kQuote, kForward};
   } else {
     items = {kQuote, kForward, kCopy};

@@ -9,12 +9,14 @@
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
+#include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VC/GROUP/OVIMTeamSettingViewController.h"
 #include "CHAT/VC/SETTING/OVIMSettingViewController.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryQuoteCell.h"
+#include "CHAT/VW/CELL/OVIMAdvisoryVideoCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/ModelMapping.h"
 #include "Foundation/WeakSelf.h"
@@ -79,8 +81,9 @@ OVIMViewController::~OVIMViewController() {
 
 void OVIMViewController::viewDidLoad() {
   OVApplicationBaseViewController::viewDidLoad();
-  // Pictures that failed on an earlier screen get one more try on this one.
+  // Pictures and videos that failed on an earlier screen get one more try on this one.
   OVApplicationMediaManager::sharedManager().forgetFailedDownloads();
+  OVApplicationVideoManager::shareManager().forgetFailedFetches();
   view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
   setupUI();
   setupTitleView();
@@ -151,6 +154,7 @@ void OVIMViewController::registerCell() {
   table.registerClass<OVIMAdvisoryTextCell>(TypeText);
   table.registerClass<OVIMAdvisoryImageCell>(TypePic);
   table.registerClass<OVIMAdvisoryVoiceCell>(TypeVoice);
+  table.registerClass<OVIMAdvisoryVideoCell>(TypeVideo);
   table.registerClass<OVIMAdvisoryQuoteCell>(TypeQuote);
   table.registerClass<OVIMSystemCell>(TypeGroupCreate);
   table.registerClass<OVIMSystemCell>(TypeGroupInvite);
@@ -161,15 +165,15 @@ void OVIMViewController::registerCell() {
 
 ui::TableViewCellPtr OVIMViewController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   const auto& row = dataSource.at(size_t(path.row));
-  const std::string type = row->fileType.empty() ? TypeText : row->fileType;
-  if (type == TypeGroupCreate || type == TypeGroupInvite || type == TypeDate) {
-    auto cell = OVIMSystemCell::cellWithTableView(table, type);
+  if (row->fileType == TypeGroupCreate || row->fileType == TypeGroupInvite || row->fileType == TypeDate) {
+    auto cell = OVIMSystemCell::cellWithTableView(table, row->fileType);
     cell->setMessageF(row->messageFrame());
     return cell;
   }
-  std::string identifier = !row->quoteMessage.empty() ? TypeQuote : type;
-  // A kind this screen has no row for (a file or video from another client) shows as text.
-  if (identifier != TypeQuote && identifier != TypePic && identifier != TypeVoice) identifier = TypeText;
+  std::string identifier = row->u_displayType();
+  // A kind this screen has no row for (a file from another client) shows as text.
+  if (identifier != TypeQuote && identifier != TypePic && identifier != TypeVoice && identifier != TypeVideo)
+    identifier = TypeText;
   auto cell = std::dynamic_pointer_cast<OVIMAdvisoryBaseCell>(table.dequeueReusableCellWithIdentifier(identifier, path));
   if (!cell) return table.dequeueReusableCellWithIdentifier(TypeText, path);
   auto self = std::static_pointer_cast<OVIMViewController>(shared_from_this());

@@ -3,6 +3,9 @@
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
+#include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
+#include "CHAT/VW/CELL/OVIMAdvisoryQuoteCell.h"
+#include "CHAT/VW/CELL/OVIMAdvisoryVideoCell.h"
 #include "CHAT/VW/CHAT/OVIMForwardAlert.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Date.h"
@@ -141,10 +144,53 @@ TEST_F(ChatScreenRows, TheSheetOffersEditAndDeleteOnOwnMessagesOnly) {
       {TypePic, false, {"Btn_Quote", "Btn_Forward"}},
       {TypeVoice, true, {"Btn_Quote", "Btn_Delete"}},
       {TypeVoice, false, {"Btn_Quote"}},
+      {"VIDEO", true, {"Btn_Quote", "Btn_Forward", "Btn_Delete"}},
+      {"VIDEO", false, {"Btn_Quote", "Btn_Forward"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(OVIMViewController::menuItemKeysForMessage(*msg(at(1, 1), "m", c.own, c.type)), c.keys)
         << c.type << (c.own ? " own" : " partner's");
+}
+
+TEST_F(ChatScreenRows, EachKindOfMessageGetsItsRowAndAVideoTheVideoRow) {
+  ui::ScopedMainScreen screen{{{375, 812}, 3, {}}};
+  ScopedFixedTextMeasurer measurer;
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->type = "GROUP";
+  chat->loadViewIfNeeded();
+  const auto kindOf = [](const ui::TableViewCellPtr& c) -> std::string {
+    if (std::dynamic_pointer_cast<OVIMAdvisoryVideoCell>(c)) return "video";
+    if (std::dynamic_pointer_cast<OVIMAdvisoryQuoteCell>(c)) return "quote";
+    if (std::dynamic_pointer_cast<OVIMAdvisoryImageCell>(c)) return "picture";
+    if (std::dynamic_pointer_cast<OVIMAdvisoryVoiceCell>(c)) return "voice";
+    if (std::dynamic_pointer_cast<OVIMAdvisoryTextCell>(c)) return "text";
+    return "other";
+  };
+  struct Case {
+    const char* fileType;
+    bool quotes;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"TEXT", false, "text"},   {"IMAGE", false, "picture"}, {"AUDIO", false, "voice"},
+      {"VIDEO", false, "video"}, {"VIDEO", true, "quote"},
+      {"NQFile", false, "text"},  // no row of its own: shown as text
+  };
+  Rows rows;
+  for (const auto& c : cases) {
+    auto m = msg(at(1, 5, 9) + double(rows.size()) * 1000, std::to_string(rows.size()));
+    m->fileType = c.fileType;
+    if (c.quotes) m->quoteMessage = R"({"fileType":"TEXT","content":"q"})";
+    rows.push_back(m);
+  }
+  chat->dataSource = rows;
+  auto table = chat->tableView();
+  table->reloadData();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto cell = chat->cellForRowAtIndexPath(*table, {0, std::int64_t(i)});
+    EXPECT_EQ(kindOf(cell), cases[i].kind) << cases[i].fileType << (cases[i].quotes ? " quoting" : "");
+  }
 }
 
 TEST_F(ChatScreenRows, ACatchUpRepeatsAfterAFullPageAndDropsWhatTheOverlapBringsAgain) {
@@ -238,11 +284,15 @@ TEST(ChatDetailLink, OnlyAPositiveChatIdNamesAChat) {
   for (const auto& c : cases) EXPECT_EQ(OVIMViewController::chatIdFromJsonParam(c.json), c.chatId) << c.json;
 }
 
-TEST(ForwardExtra, APictureCarriesItsSizeAndAVoiceItsLength) {
-  OVIMMessageDataModel picture, voice, text;
+TEST(ForwardExtra, APictureOrAVideoCarriesItsSizeAndAVoiceItsLength) {
+  OVIMMessageDataModel picture, video, voice, text;
   picture.fileType = TypePic;
   picture.imageWidth = 640;
   picture.imageHeight = 480;
+  video.fileType = "VIDEO";
+  video.imageWidth = 320;
+  video.imageHeight = 240;
+  EXPECT_EQ(OVIMForwardAlert::forwardExtra(video), (QDLParams{{"imageWidth", 320.0}, {"imageHeight", 240.0}}));
   voice.fileType = TypeVoice;
   voice.audioDuration = 3;
   text.content = "hi";

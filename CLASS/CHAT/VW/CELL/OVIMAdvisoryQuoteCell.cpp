@@ -128,8 +128,10 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
     audioImageView->setHidden(true);
     audioTimeLabel->setHidden(true);
     contentLabel->setHidden(false);
-    // One short line: the head of the quoted text is all it can show.
-    contentLabel->setText(advisoryIsolated(utf8HeadOf(q.content, kQuotedHeadCharacters)));
+    // One short line: the head of the quoted text is all it can show. A video has no text: its
+    // one-line name stands in.
+    const std::string& quoted = q.fileType == kIMFileTypeVideo ? q.u_quote_content() : q.content;
+    contentLabel->setText(advisoryIsolated(utf8HeadOf(quoted, kQuotedHeadCharacters)));
     titleLabel->setFrame({bar.maxX() + 8, bar.origin.y, 84, 17});
     contentLabel->setFrame({titleLabel->frame().origin.x, titleLabel->frame().maxY() + 4, 84, 17});
   }

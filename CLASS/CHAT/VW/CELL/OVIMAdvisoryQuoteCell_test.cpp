@@ -3,6 +3,7 @@
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ChatRows.h"
 #include "support/GeometryPrinters.h"
 #include "support/OneShotHttpServer.h"
@@ -64,6 +65,12 @@ TEST_F(QuoteCellTest, TheBlockSitsInTheBubblesTopAndShowsEachQuotedKind) {
 
   auto other = chatMessage("NQFile", false, "report.pdf");
   EXPECT_EQ(replyTo(other)->contentLabel->text(), advisoryIsolated("report.pdf")) << "any other kind quotes its content";
+
+  OVSetLocalizedStringsStandIn({{"Chat_Video_Description", "[Video]"}});
+  const auto video = replyTo(chatMessage("VIDEO", false));
+  EXPECT_EQ(video->contentLabel->text(), advisoryIsolated("[Video]")) << "a video, which has no text, by its name";
+  EXPECT_FALSE(video->contentLabel->isHidden());
+  OVSetLocalizedStringsStandIn({});
 }
 
 TEST_F(QuoteCellTest, ColoursFollowTheRepliesSide) {

@@ -7,8 +7,8 @@
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 
-#include <filesystem>
 
 OVIMAdvisoryVideoCell::~OVIMAdvisoryVideoCell() { KelvoPlayManager::sharedInstance().cancelAllVideo(); }
 
@@ -38,10 +38,20 @@ const std::shared_ptr<ui::Button>& OVIMAdvisoryVideoCell::topBtn() {
   return topBtn_;
 }
 
+const std::shared_ptr<ui::ActivityIndicatorView>& OVIMAdvisoryVideoCell::loadingView() {
+  if (!loadingView_) {
+    loadingView_ = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorViewStyle::Gray);
+    loadingView_->setHidesWhenStopped(true);
+    loadingView_->setUserInteractionEnabled(false);
+  }
+  return loadingView_;
+}
+
 void OVIMAdvisoryVideoCell::buildViews() {
   OVIMAdvisoryBaseCell::buildViews();
   contentView()->addSubview(imageBtn());
   imageBtn()->addSubview(topBtn());
+  imageBtn()->addSubview(loadingView());
 }
 
 std::optional<std::string> OVIMAdvisoryVideoCell::playablePath() const {
@@ -52,18 +62,43 @@ std::optional<std::string> OVIMAdvisoryVideoCell::playablePath() const {
 void OVIMAdvisoryVideoCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> message) {
   OVIMAdvisoryBaseCell::setDataModel(std::move(message));
   if (!modelFrame()) return;
+  imageBtn()->setFrame(modelFrame()->picViewF());
+  bubbleView->setImage(nullptr);  // the cover takes the bubble's place
+  if (showCover()) return;
+  showWithoutCover(true);
+  auto weak = foundation::weakSelf(this);
+  const auto requested = dataModel();
+  OVApplicationVideoManager::shareManager().getVideoPathWithFileUrl(
+      modelFrame()->model()->mediaPath, [weak, requested](std::optional<std::string>) {
+        auto me = weak.lock();
+        // The row may show another message by now, or already play the copy.
+        if (!me || me->dataModel() != requested || me->topBtn()->isHidden()) return;
+        if (!me->showCover()) me->showWithoutCover(false);
+      });
+}
+
+bool OVIMAdvisoryVideoCell::showCover() {
   const OVAdvisoryFrame& L = *modelFrame();
-  const std::string key = std::filesystem::path(L.model()->mediaPath).stem().string();
-  const auto received = OVApplicationVideoManager::shareManager().receiveVideoPathWithFileKey(key);
+  const auto received = playablePath();
   const auto cover = received ? OVApplicationMediaManager::sharedManager().videoConverPhotoWithVideoPath(
                                     *received, L.picViewF().size, L.model()->isSender)
                               : nullptr;
-  imageBtn()->setFrame(L.picViewF());
+  loadingView()->stopAnimating();
+  imageBtn()->setBackgroundColor(ui::Color::clear());
   imageBtn()->setImage(cover);
-  bubbleView->setImage(nullptr);  // the cover takes the bubble's place
   bubbleView->setUserInteractionEnabled(cover != nullptr);
   const ui::Size size = cover ? cover->size() : ui::Size{};
   topBtn()->setFrame({0, 0, size.width, size.height});
+  return cover != nullptr;
+}
+
+void OVIMAdvisoryVideoCell::showWithoutCover(bool loading) {
+  const ui::Size size = modelFrame()->picViewF().size;
+  imageBtn()->setBackgroundColor(OVApplicationThemeManager::sharedManager().darkBackgroundColor);
+  imageBtn()->setImage(loading ? nullptr : OVApplicationMediaManager::sharedManager().placeholderImage());
+  loadingView()->setCenter({size.width / 2, size.height / 2});
+  if (loading) loadingView()->startAnimating();
+  else loadingView()->stopAnimating();
 }
 
 void OVIMAdvisoryVideoCell::firstPlay() {

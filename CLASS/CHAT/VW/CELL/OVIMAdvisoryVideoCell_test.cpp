@@ -6,12 +6,17 @@
 #include "Foundation/RunLoop.h"
 #include "UIKit/Drawing/Snapshot.h"
 #include "support/ChatRows.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "support/OneShotHttpServer.h"
 #include "support/RenderPath.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TestMovies.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using testsupport::chatMessage;
 
@@ -19,13 +24,33 @@ namespace {
 
 class VideoCellTest : public testsupport::ChatRowTest {
  protected:
-  ~VideoCellTest() override { KelvoPlayManager::sharedInstance().cancelAllVideo(); }
+  ~VideoCellTest() override {
+    KelvoPlayManager::sharedInstance().cancelAllVideo();
+    OVApplicationVideoManager::shareManager().forgetFailedFetches();
+  }
   std::shared_ptr<OVIMAdvisoryVideoCell> videoRow() {
     auto m = chatMessage("NQVideo", false);
-    m->fileUrl = "https://cdn.example.com/v/clip7.mov";
+    m->fileUrl = kClip;
     return row<OVIMAdvisoryVideoCell>(m);
   }
-  static std::string playable() { return *OVApplicationVideoManager::shareManager().videoPathForMP4("clip7.mov"); }
+  static constexpr const char* kClip = "http://127.0.0.1:1/v/clip7.mov";  // refused: nothing is fetched
+  static std::string playable() { return *OVApplicationVideoManager::shareManager().videoPathForMP4(kClip); }
+  // A received video of the wire, 320 x 240, at `address`.
+  std::shared_ptr<OVIMAdvisoryVideoCell> wireVideoRow(const std::string& address) {
+    auto m = chatMessage("VIDEO", false);
+    m->fileUrl = address;
+    m->imageWidth = 320;
+    m->imageHeight = 240;
+    return row<OVIMAdvisoryVideoCell>(m);
+  }
+  static std::string movieBytes() {
+    const auto file = std::filesystem::temp_directory_path() / ("video-cell-" + std::to_string(::getpid()) + ".mp4");
+    EXPECT_TRUE(testsupport::writeTestMovie(file.string(), 3, 10, 64, 48));
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    std::filesystem::remove(file);
+    return bytes.str();
+  }
   std::shared_ptr<ICAVPlayer> shownPlayer() const {
     for (const auto& v : root->view()->subviews())
       if (auto p = std::dynamic_pointer_cast<ICAVPlayer>(v)) return p;
@@ -88,6 +113,101 @@ TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBad
   EXPECT_TRUE(cell->bubbleView->isUserInteractionEnabled());
   EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell.png").string()));
   OVApplicationMediaManager::sharedManager().clearCaches();
+}
+
+TEST_F(VideoCellTest, AReceivedVideoIsFetchedOnceAndShowsItsFirstFrameWholeInItsRow) {
+  testsupport::OneShotHttpServer server(200, "video/mp4", movieBytes());
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
+  const std::string address = server.url("/files/chat/VIDEO-9.mp4");
+  const auto cell = wireVideoRow(address);
+  EXPECT_TRUE(cell->loadingView()->isAnimating()) << "a spinner while the video comes";
+  EXPECT_FALSE(cell->imageBtn()->imageForState(ui::ControlStateNormal));
+  EXPECT_EQ(cell->imageBtn()->backgroundColor(), OVApplicationThemeManager::sharedManager().darkBackgroundColor);
+  EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell-loading.png").string()));
+
+  waitFor([&] { return cell->imageBtn()->imageForState(ui::ControlStateNormal) != nullptr; });
+  const auto cover = cell->imageBtn()->imageForState(ui::ControlStateNormal);
+  ASSERT_TRUE(cover);
+  EXPECT_FALSE(cell->loadingView()->isAnimating());
+  EXPECT_NE(cover, OVApplicationMediaManager::sharedManager().placeholderImage());
+  const auto local = OVApplicationVideoManager::shareManager().videoPathForMP4(address);
+  ASSERT_TRUE(local);
+  EXPECT_TRUE(std::filesystem::exists(*local)) << "kept where the row and its player look";
+  EXPECT_TRUE(cell->bubbleView->isUserInteractionEnabled());
+
+  // The cover fills its frame, and the frame, the time under it and the avatar lie inside the row.
+  const ui::Rect pic = cell->imageBtn()->frame();
+  EXPECT_NEAR(cover->size().width, pic.size.width, 1);
+  EXPECT_NEAR(cover->size().height, pic.size.height, 1);
+  EXPECT_EQ(cell->topBtn()->frame().size, cover->size()) << "every tap on the cover reaches the play button";
+  const ui::Rect row = cell->contentView()->bounds();
+  EXPECT_GE(pic.origin.x, 0);
+  EXPECT_LE(pic.maxX(), row.maxX());
+  EXPECT_GE(cell->timeLabel->frame().minY(), pic.maxY()) << "the time is not drawn over the cover";
+  EXPECT_LE(cell->timeLabel->frame().maxY(), row.maxY()) << "nor cut by the row";
+  EXPECT_LE(cell->headImageView->frame().maxY(), row.maxY());
+  EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell-fetched.png").string()));
+
+  cell->firstPlay();
+  EXPECT_TRUE(cell->topBtn()->isHidden()) << "the fetched copy plays";
+  cell->stopVideo();
+  const auto again = wireVideoRow(address);
+  EXPECT_TRUE(again->imageBtn()->imageForState(ui::ControlStateNormal)) << "a fetched video shows at once";
+  EXPECT_EQ(server.targets().size(), 1u);
+
+  // Another sender's video of the same name is another file: it is fetched, not shown as this one.
+  const std::string namesake = server.url("/files/other/VIDEO-9.mp4");
+  EXPECT_NE(OVApplicationVideoManager::shareManager().videoPathForMP4(namesake), local);
+  const auto other = wireVideoRow(namesake);
+  EXPECT_TRUE(other->loadingView()->isAnimating());
+  waitFor([&] { return !other->loadingView()->isAnimating(); });
+  EXPECT_EQ(server.targets().size(), 2u);
+}
+
+TEST_F(VideoCellTest, AFailedOrBadFetchShowsThePictureFailureAndKeepsNothing) {
+  struct Case {
+    const char* name;
+    unsigned status;
+    const char* type;
+    std::string body;
+    bool refused;  // an address another person chose that the chat does not fetch
+  };
+  const Case cases[] = {
+      {"not found", 404, "text/plain", "gone", false},
+      {"a page, not a movie", 200, "text/html", "<html>not a video</html>", false},
+      {"an empty body", 200, "video/mp4", "", false},
+      {"an address outside the back end", 200, "video/mp4", movieBytes(), true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::OneShotHttpServer server(c.status, c.type, c.body);
+    testsupport::ScopedFrontDomain backEnd(server.url(""));
+    const std::string file = "/files/chat/VIDEO-" + std::to_string(++n) + ".mp4";
+    const std::string address = c.refused ? "http://127.0.0.1:1" + file : server.url(file);
+    const auto cell = wireVideoRow(address);
+    waitFor([&] { return !cell->loadingView()->isAnimating(); });
+    EXPECT_FALSE(cell->loadingView()->isAnimating());
+    EXPECT_EQ(cell->imageBtn()->imageForState(ui::ControlStateNormal),
+              OVApplicationMediaManager::sharedManager().placeholderImage());
+    EXPECT_FALSE(cell->bubbleView->isUserInteractionEnabled());
+    EXPECT_EQ(cell->topBtn()->frame().size, ui::Size{}) << "nothing to play";
+    EXPECT_FALSE(std::filesystem::exists(*OVApplicationVideoManager::shareManager().videoPathForMP4(address)));
+    cell->imageBtnClick();
+    EXPECT_FALSE(shownPlayer());
+    if (n == 2) EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell-failed.png").string()));
+    if (c.refused) continue;
+
+    // Scrolling back to the row does not fetch a failed video again; a chat screen opening does.
+    const auto targets = server.targets().size();
+    const auto again = wireVideoRow(address);
+    waitFor([&] { return !again->loadingView()->isAnimating(); });
+    EXPECT_EQ(server.targets().size(), targets);
+    OVApplicationVideoManager::shareManager().forgetFailedFetches();
+    const auto retried = wireVideoRow(address);
+    waitFor([&] { return !retried->loadingView()->isAnimating(); });
+    EXPECT_EQ(server.targets().size(), targets + 1);
+  }
 }
 
 }  // namespace

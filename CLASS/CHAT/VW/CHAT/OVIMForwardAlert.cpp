@@ -44,7 +44,9 @@ double OVIMForwardAlert::widthAdaptePercent() const {
 }
 
 QDLParams OVIMForwardAlert::forwardExtra(const OVIMMessageDataModel& message) {
-  if (message.fileType == kTypePic) return {{"imageWidth", message.imageWidth}, {"imageHeight", message.imageHeight}};
+  // A video's cover takes its picture's size too; without it the copy's cover is squeezed to 16:9.
+  if (message.fileType == kTypePic || message.fileType == kIMFileTypeVideo)
+    return {{"imageWidth", message.imageWidth}, {"imageHeight", message.imageHeight}};
   // A voice without its length would play as 0 seconds in the target chat.
   if (message.fileType == kTypeVoice) return {{"audioDuration", static_cast<std::int64_t>(message.audioDuration)}};
   return {};
