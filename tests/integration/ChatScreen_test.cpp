@@ -10,6 +10,7 @@
 #include "CHAT/VC/GROUP/OVIMTeamSettingViewController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
+#include "CHAT/VW/BOX/OVIMBox.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
 #include "CHAT/VW/CHAT/OVIMForwardAlert.h"
@@ -283,6 +284,35 @@ TEST_F(ChatScreenFlow, AnEmptyCacheOpensOnTheServersFirstPageOldestFirst) {
   send(*chat, "are you there?");
   ASSERT_TRUE(waitFor([&] { return lastOwn(*chat)->u_deliveryState == 3; }));
   render("chat-failed-send.png");
+}
+
+// The quote bar lies on the list's bottom: the list's end moves up above it, so the newest message
+// stays in view, and when the input bar rises (the keyboard) the bar rises with the list's bottom.
+TEST_F(ChatScreenFlow, TheQuoteBarKeepsToTheListsBottomAndHidesNoMessage) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([&] { return !chat->dataSource.empty(); }));
+  auto& table = *chat->tableView();
+  const auto newestBottom = [&] {
+    const ui::Rect row = table.rectForRowAtIndexPath({0, int64_t(chat->dataSource.size()) - 1});
+    return table.ui::View::frame().minY() + row.maxY() - table.contentOffset().y;
+  };
+  const auto listBottom = [&] { return table.ui::View::frame().maxY(); };
+  chat->quoteMessage(lastOwn(*chat));
+  pause(0.3);
+  EXPECT_EQ(chat->quoteView->frame().maxY(), listBottom());
+  EXPECT_LE(newestBottom(), chat->quoteView->frame().minY() + 0.5) << "the newest message is not under the bar";
+
+  chat->chatBoxViewControllerDidChangeChatBoxHeight(*chat->chatBoxVC(), OVIMBox::boxHeight() + 250);
+  pause(0.3);
+  EXPECT_EQ(chat->quoteView->frame().maxY(), listBottom()) << "the bar rises with the input bar";
+  EXPECT_LE(newestBottom(), chat->quoteView->frame().minY() + 0.5);
+
+  chat->closeQuote();
+  chat->chatBoxViewControllerDidChangeChatBoxHeight(*chat->chatBoxVC(), OVIMBox::boxHeight());
+  pause(0.3);
+  EXPECT_EQ(table.contentInset().bottom, 0) << "without the bar the list reaches its bottom again";
+  EXPECT_LE(newestBottom(), listBottom() + 0.5);
 }
 
 TEST_F(ChatScreenFlow, AChatWithoutAnIdAsksNoHistory) {

@@ -21,8 +21,9 @@ OV_REGISTER_TABLE_CELL(OVAdvisoryCenterTableViewCell);
 namespace {
 using A = ui::LayoutAttribute;
 constexpr double kLow = 1, kHigh = 750;
-// The mute mark and its gaps between the title and the time.
+// The mute mark and its gaps between the title and the time; without the mark only the gap.
 constexpr double kBesideTitle = 5 + 20 + 8;
+constexpr double kBesideTitleUnmuted = 8;
 }  // namespace
 
 void OVAdvisoryTableViewCell::qrn_onInitViews() {
@@ -61,12 +62,12 @@ void OVAdvisoryTableViewCell::qrn_onInitViews() {
   // language shrinks, then ends in "…", instead of running under the time.
   titleLabel->setContentCompressionResistancePriority(kLow, ui::LayoutAxis::Horizontal);
   titleLabel->setAdjustsFontSizeToFitWidth(true);
-  titleLabel->setMinimumScaleFactor(0.8);
+  titleLabel->setMinimumScaleFactor(0.75);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(iconImageView, A::Right)).offset(12);
     m.top().equalTo(ui::anchor(iconImageView, A::Top)).offset(-1);
     m.height().equalTo(20);
-    m.right().lessThanOrEqualTo(ui::anchor(timeLabel, A::Left)).offset(-kBesideTitle);
+    titleRight = m.right().lessThanOrEqualTo(ui::anchor(timeLabel, A::Left)).offset(-kBesideTitle).group();
   });
   subtitleLabel->setContentHuggingPriority(kLow, ui::LayoutAxis::Horizontal);
   subtitleLabel->setContentCompressionResistancePriority(kLow, ui::LayoutAxis::Horizontal);
@@ -106,7 +107,7 @@ void OVAdvisoryCenterTableViewCell::qrn_onInitViews() {
     m.left().equalTo(ui::anchor(iconImageView, A::Right)).offset(12);
     m.centerY().equalTo(ui::anchor(iconImageView, A::CenterY));
     m.height().equalTo(20);
-    m.right().lessThanOrEqualTo(ui::anchor(timeLabel, A::Left)).offset(-kBesideTitle);
+    titleRight = m.right().lessThanOrEqualTo(ui::anchor(timeLabel, A::Left)).offset(-kBesideTitle).group();
   });
   subtitleLabel->setHidden(true);
 }
@@ -132,4 +133,6 @@ void OVAdvisoryTableViewCell::setTypeModel(std::shared_ptr<OVAdvisoryTypeModel> 
   badgeLabel->setHidden(m.unreadCount <= 0);
   badgeLabel->setText(m.unreadCount > 0 ? std::to_string(m.unreadCount) : "");
   muteImageView->setHidden(m.switchStatus == "ENABLE");
+  // The title takes the mute mark's room when the mark is hidden.
+  if (titleRight) titleRight->setOffset(muteImageView->isHidden() ? -kBesideTitleUnmuted : -kBesideTitle);
 }

@@ -11,6 +11,9 @@
 #include <memory>
 
 struct OVAdvisoryTypeModel;
+namespace ui {
+class ConstraintGroup;
+}
 
 class OVAdvisoryTableViewCell : public OVApplicationBaseTableViewCell {
  public:
@@ -33,6 +36,10 @@ class OVAdvisoryTableViewCell : public OVApplicationBaseTableViewCell {
 
   // A price alert's subtitle: its prices read out, or empty when the content is no alert.
   static std::string priceAlertSubtitle(const std::string& content);
+
+ protected:
+  // The title's right edge before the time: it leaves room for the mute mark only while it shows.
+  std::shared_ptr<ui::ConstraintGroup> titleRight;
 };
 
 class OVAdvisoryCenterTableViewCell : public OVAdvisoryTableViewCell {

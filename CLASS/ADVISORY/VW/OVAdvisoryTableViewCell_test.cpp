@@ -3,7 +3,9 @@
 #include "ADVISORY/VW/OVAdvisoryTableViewCell.h"
 
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
+#include "UIKit/Application/Screen.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/CutLabels.h"
 #include "support/DeviceTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,31 @@ TEST_F(AdvisoryTypeRow, ALongNameNeverRunsUnderTheTime) {
     EXPECT_LE(row->titleLabel->frame().maxX(), row->muteImageView->frame().minX());
     EXPECT_LE(row->muteImageView->frame().maxX(), row->timeLabel->frame().minX());
     EXPECT_GE(row->timeLabel->frame().width(), row->timeLabel->sizeThatFits({0, 0}).width - 0.5) << "the time stays whole";
+  }
+}
+
+// The shipped type names beside the time at 320 points: unmuted, a name takes the mute mark's room
+// and shows whole; muted, it still stops before the mark.
+TEST_F(AdvisoryTypeRow, AnUnmutedNameTakesTheMuteMarksRoom) {
+  const char* names[] = {"Ankündigungen", "Systemnachrichten", "Bonusnachrichten", "システムメッセージ",
+                         "ボーナスのお知らせ", "การแจ้งเตือนราคา"};
+  for (const char* name : names) {
+    for (const char* status : {"ENABLE", "DISABLE"}) {
+      SCOPED_TRACE(std::string(name) + " " + status);
+      auto t = type("SYSTEM", "hello", 1573737180000, 3, status);
+      t->typeDesc = name;
+      ui::ScopedMainScreen screen({{320, 568}, 2, {20, 0, 0, 0}});
+      auto row = makeTypeRow();
+      row->setTypeModel(t);
+      row->timeLabel->setText("29.12., 15:05");  // this year's time as a German device shows it
+      row->setFrame({{0, 0}, {320, 72}});
+      row->layoutIfNeeded();
+      EXPECT_LE(row->titleLabel->frame().maxX(), row->timeLabel->frame().minX());
+      if (row->muteImageView->isHidden())
+        EXPECT_TRUE(testsupport::showsWholeText(*row->titleLabel)) << "at " << row->titleLabel->actualScaleFactor();
+      else
+        EXPECT_LE(row->titleLabel->frame().maxX(), row->muteImageView->frame().minX());
+    }
   }
 }
 

@@ -34,9 +34,14 @@ void OVApplicationOptionsCell::qrn_onInitViews() {
     m.left().equalTo(15);
     m.centerY().equalTo(0);
   });
+  // The list grows with its longest title only up to the short side less 100: a longer one (German,
+  // Japanese at 320 points) shrinks inside its row instead of running out of the list.
+  titleLabel->setAdjustsFontSizeToFitWidth(true);
+  titleLabel->setMinimumScaleFactor(0.75);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(iconImageView, A::Right)).offset(5);
     m.centerY().equalTo(0);
+    m.right().lessThanOrEqualTo(-15);
   });
   ui::makeConstraints(*avatarImageView, [](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{24, 24});

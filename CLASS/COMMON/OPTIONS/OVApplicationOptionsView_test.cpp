@@ -8,7 +8,9 @@
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "USER/MENU/OVApplicationOptionsDataModel.h"
+#include "UIKit/Application/Screen.h"
 #include "support/ControllerTesting.h"
+#include "support/CutLabels.h"
 #include "support/TouchDriver.h"
 
 #include "UIKit/Drawing/Render.h"
@@ -74,6 +76,31 @@ TEST_F(OptionsListTest, WidthFollowsTheLongestTitleBetween133AndTheShortSideLess
   const double width = middle->table->View::frame().width();
   EXPECT_GT(width, 133);
   EXPECT_LT(width, 275);
+}
+
+// On the narrowest screen the list stops growing before its longest titles do (German, Japanese):
+// each title stays inside its row, shrinking a little, instead of running out of the list.
+TEST_F(OptionsListTest, TitlesWiderThanTheListShrinkInsideTheirRows) {
+  ui::ScopedMainScreen screen({{320, 568}, 2, {20, 0, 0, 0}});
+  const std::vector<std::vector<std::string>> menus = {
+      {"Chat-Identitäten", "Gruppenchat starten", "Ordner verwalten", "Nachrichteneinstellungen"},
+      {"チャットID", "グループチャットを作成", "フォルダ管理", "メッセージ設定"},
+  };
+  for (const auto& titles : menus) {
+    SCOPED_TRACE(titles[1]);
+    auto list = OVApplicationOptionsView::initWithModels(items(titles));
+    list->show();
+    const double width = list->table->View::frame().width();
+    for (int64_t i = 0; i < int64_t(titles.size()); ++i) {
+      auto cell = row(*list, i);
+      ASSERT_TRUE(cell);
+      cell->layoutIfNeeded();
+      const ui::Label& title = *cell->titleLabel;
+      EXPECT_LE(title.convertRectTo(title.bounds(), cell.get()).maxX(), width - 15 + 0.5) << title.text();
+      EXPECT_TRUE(testsupport::showsWholeText(title)) << title.text() << " at " << title.actualScaleFactor();
+    }
+    list->hide();
+  }
 }
 
 TEST_F(OptionsListTest, TapsInsideTheListEdgesIncludedNeverCloseItAndJustOutsideClosesWithoutAction) {

@@ -218,19 +218,38 @@ TEST_F(PromotionPage, PayMethodRowTags) {
   }
 }
 
-// A wide limit beside a long method name shows whole at 375 points (it shrinks a little).
+// A wide limit beside a long method name: on every screen width both show whole, side by side
+// (on the narrowest both shrink a little), clear of the checkbox.
 TEST_F(PromotionPage, AWideLimitShowsWholeBesideALongName) {
-  auto row = ui::ReusableView::create<OVApplicationPaymentMethodCell>(ui::TableViewCellStyle::Default,
-                                                                      OVApplicationPaymentMethodCell::cellID());
-  row->setFrame({{0, 0}, {375, 60}});
-  auto m = std::make_shared<OVApplicationPathwayModel>();
-  m->name = "Online banking (IDR)";
-  m->limitMinMoney = "10";
-  m->limitMaxMoney = "10000";
-  row->setModel(m);
-  row->layoutIfNeeded();
-  EXPECT_EQ(row->limitL->text(), "Limit $10.00 – $10,000.00");
-  EXPECT_TRUE(testsupport::showsWholeText(*row->limitL)) << "at " << row->limitL->actualScaleFactor();
+  struct Case {
+    const char* name;
+    const char* high;
+    const char* limit;
+  };
+  const Case cases[] = {
+      {"Online banking (IDR)", "10000", "Limit $10.00 – $10,000.00"},
+      {"Visa / Mastercard", "800000", "Limit $10.00 – $800,000.00"},
+      {"E-wallet", "5000", "Limit $10.00 – $5,000.00"},
+  };
+  for (const double width : {320.0, 375.0, 430.0}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(int(width)));
+      auto row = ui::ReusableView::create<OVApplicationPaymentMethodCell>(ui::TableViewCellStyle::Default,
+                                                                          OVApplicationPaymentMethodCell::cellID());
+      row->setFrame({{0, 0}, {width, 55}});
+      auto m = std::make_shared<OVApplicationPathwayModel>();
+      m->name = c.name;
+      m->limitMinMoney = "10";
+      m->limitMaxMoney = c.high;
+      row->setModel(m);
+      row->layoutIfNeeded();
+      EXPECT_EQ(row->limitL->text(), c.limit);
+      EXPECT_TRUE(testsupport::showsWholeText(*row->titleL)) << "at " << row->titleL->actualScaleFactor();
+      EXPECT_TRUE(testsupport::showsWholeText(*row->limitL)) << "at " << row->limitL->actualScaleFactor();
+      EXPECT_LE(row->titleL->frame().maxX(), row->limitL->frame().minX());
+      EXPECT_LE(row->limitL->frame().maxX(), row->selectedImageV->frame().minX());
+    }
+  }
 }
 
 TEST_F(PromotionPage, TheBarBeforeAnyTierAndItsBonusLines) {

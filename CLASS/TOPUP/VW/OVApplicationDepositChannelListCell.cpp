@@ -107,11 +107,6 @@ void OVApplicationDepositChannelListCell::qrn_onInitViews() {
   feeLabel->setTextColor(theme.subTitleColor_new_lighter);
   feeLabel->setTextAlignment(ui::TextAlignment::Right);
   container->addSubview(feeLabel);
-  ui::makeConstraints(*feeLabel, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(-15);
-    make.centerY().equalTo(logoImageView);
-    make.left().greaterThanOrEqualTo(ui::anchor(tagImageView, ui::LayoutAttribute::Right)).offset(8);
-  });
 
   cashContainer = std::make_shared<ui::View>();
   cashContainer->setBackgroundColor(channelHex("FFF9F4"));
@@ -125,6 +120,7 @@ void OVApplicationDepositChannelListCell::qrn_onInitViews() {
     make.left().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::Left));
     make.bottom().equalTo(ui::anchor(logoImageView, ui::LayoutAttribute::Bottom)).offset(-2);
     make.height().equalTo(15);
+    make.right().lessThanOrEqualTo(-15);
   });
   countdownLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 4, 0, 4}, "00:00:00", theme.themeTextColor,
                                                        OVCommon::numberFontWithFontName("Roboto-Medium", 10),
@@ -137,7 +133,12 @@ void OVApplicationDepositChannelListCell::qrn_onInitViews() {
                                                    ui::Font::systemFont(10, ui::FontWeight::Medium),
                                                    ui::TextAlignment::Center);
   cashBonusL->setHidden(true);
-  cashBonusL->setContentCompressionResistancePriority(750, ui::LayoutAxis::Horizontal);
+  // On the narrowest screens the bonus words give way first, shrinking before they are cut; the
+  // countdown stays whole.
+  cashBonusL->setContentCompressionResistancePriority(500, ui::LayoutAxis::Horizontal);
+  cashBonusL->setAdjustsFontSizeToFitWidth(true);
+  cashBonusL->setMinimumScaleFactor(0.7);
+  cashBonusL->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   cashContainer->addSubview(cashBonusL);
   ui::makeConstraints(*countdownLabel, [](ui::ConstraintMaker& make) {
     make.left().top().bottom().equalTo(0);
@@ -204,6 +205,16 @@ void OVApplicationDepositChannelListCell::p_placeTitle(bool raised) {
   ui::remakeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(logoImageView, ui::LayoutAttribute::Right)).offset(10);
     make.centerY().equalTo(logoImageView).offset(raised ? -10 : 0);
+  });
+  // With the badge under the name the fee rises to the name's line: centred on the logo it would lie
+  // level with the badge, and a long badge (German at 320 points) would run under it.
+  ui::remakeConstraints(*feeLabel, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(-15);
+    if (raised)
+      make.centerY().equalTo(titleLabel);
+    else
+      make.centerY().equalTo(logoImageView);
+    make.left().greaterThanOrEqualTo(ui::anchor(tagImageView, ui::LayoutAttribute::Right)).offset(8);
   });
 }
 

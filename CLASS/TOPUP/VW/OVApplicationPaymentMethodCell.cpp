@@ -11,6 +11,7 @@
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "UIKit/Application/Screen.h"
@@ -19,6 +20,7 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include <cmath>
 #include <cstdlib>
 
 OV_REGISTER_TABLE_CELL(OVApplicationPaymentMethodCell);
@@ -48,9 +50,13 @@ void OVApplicationPaymentMethodCell::qrn_onInitViews() {
   hairline->setBackgroundColor(ui::Color::black().withAlpha(0.1));
   titleL = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Medium), theme.titleColor, ui::TextAlignment::Left);
   limitL = labelWithText("", ui::Font::systemFont(11), methodHex("8E9DBC"), ui::TextAlignment::Left);
-  // Beside a long method name a wide range ("$10.00 – $10,000.00") shrinks before it is cut.
-  limitL->setAdjustsFontSizeToFitWidth(true);
-  limitL->setMinimumScaleFactor(0.75);
+  // A long method name beside a wide range ("$10.00 – $10,000.00") on a narrow screen: both
+  // shrink by the same factor (placeTitleAndLimit) before either is cut.
+  for (const auto& label : {titleL, limitL}) {
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.7);
+  }
+  ov_compressionLow(*titleL);
   cashBonusLabelBgView = std::make_shared<ui::View>();
   cashBonusL = OVEdgeLabel::ov_createEdgeLabelWith({2, 5, 2, 5}, "", theme.themeTextColor, ui::Font::systemFont(10),
                                                    ui::TextAlignment::Center);
@@ -78,12 +84,14 @@ void OVApplicationPaymentMethodCell::qrn_onInitViews() {
     m.height().equalTo(1.0 / ui::Screen::mainScreen().scale());
   });
   ui::makeConstraints(*titleL, [&](ui::ConstraintMaker& m) {
+    titleWidth_ = m.width().lessThanOrEqualTo(kUnbounded).group();
     m.left().equalTo(ui::anchor(logoImageV, A::Right)).offset(8);
     m.top().equalTo(logoImageV);
     m.height().equalTo(17);
     m.right().lessThanOrEqualTo(ui::anchor(selectedImageV, A::Left)).offset(-15);
   });
   ui::makeConstraints(*limitL, [&](ui::ConstraintMaker& m) {
+    limitWidth_ = m.width().lessThanOrEqualTo(kUnbounded).group();
     m.left().equalTo(ui::anchor(titleL, A::Right)).offset(12);
     m.centerY().equalTo(titleL);
     m.right().lessThanOrEqualTo(ui::anchor(selectedImageV, A::Left)).offset(-12);
@@ -94,6 +102,27 @@ void OVApplicationPaymentMethodCell::qrn_onInitViews() {
   });
   ui::makeConstraints(*cashBonusLabelBgView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(cashBonusL); });
   p_layoutDescription(0);
+  auto weak = foundation::weakSelf(this);
+  card->setLayoutSubviewsCallback([weak](ui::View&) {
+    if (auto self = weak.lock()) self->placeTitleAndLimit();
+  });
+}
+
+void OVApplicationPaymentMethodCell::placeTitleAndLimit() {
+  constexpr double kGap = 12;
+  const double room = selectedImageV->frame().minX() - kGap - titleL->frame().minX() - kGap;
+  const double name = titleL->sizeThatFits({0, 0}).width;
+  const double limit = limitL->sizeThatFits({0, 0}).width;
+  // The constraints alone would keep the range whole and squeeze the name to "…": when both do not
+  // fit, each gets its share of the line.
+  double nameWidth = kUnbounded, limitWidth = kUnbounded;
+  if (!limitL->text().empty() && room > 0 && name + limit > room) {
+    const double scale = room / (name + limit);
+    nameWidth = std::floor(name * scale);
+    limitWidth = std::floor(limit * scale);
+  }
+  if (nameWidth != titleWidthLimit_) titleWidth_->setOffset(titleWidthLimit_ = nameWidth);
+  if (limitWidth != limitWidthLimit_) limitWidth_->setOffset(limitWidthLimit_ = limitWidth);
 }
 
 void OVApplicationPaymentMethodCell::p_layoutDescription(double tagWidth) {

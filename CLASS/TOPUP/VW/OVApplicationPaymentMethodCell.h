@@ -10,6 +10,7 @@
 class OVEdgeLabel;
 struct OVApplicationPathwayModel;
 namespace ui {
+class ConstraintGroup;
 class ImageView;
 class Label;
 }  // namespace ui
@@ -34,5 +35,10 @@ class OVApplicationPaymentMethodCell : public OVApplicationBaseTableViewCell {
 
  private:
   void p_layoutDescription(double tagWidth);
+  // Shares the line between the name and the range when neither fits whole beside the other.
+  void placeTitleAndLimit();
+  static constexpr double kUnbounded = 10000;
+  std::shared_ptr<ui::ConstraintGroup> titleWidth_, limitWidth_;
+  double titleWidthLimit_ = kUnbounded, limitWidthLimit_ = kUnbounded;
   std::shared_ptr<OVApplicationPathwayModel> model_;
 };

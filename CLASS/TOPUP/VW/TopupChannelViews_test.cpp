@@ -198,6 +198,39 @@ TEST_F(ChannelViews, ALongChannelNameShrinksBeforeItIsCut) {
   }
 }
 
+// A long bonus badge under the name (German, a running countdown) keeps clear of the fee, from the
+// narrowest screen to the widest, and shows whole with its countdown.
+TEST_F(ChannelViews, TheBonusBadgeStopsBeforeTheFee) {
+  OVSetLocalizedStringsStandIn(
+      {{"Remit_Fee", "Gebühr"}, {"Bonus_CashBack", "Cashback"}, {"Bonus_Cash_Bonus", "Bargeldbonus"}});
+  struct Case {
+    const char* cashbonus;
+    const char* cashback;
+    const char* badge;
+  };
+  const Case cases[] = {{"10", "0", "+10.00% Bargeldbonus"}, {"0", "5", "+5.00% Cashback"}};
+  for (const double width : {320.0, 375.0, 430.0}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.badge) + " at " + std::to_string(int(width)));
+      auto channel = depositChannel(c.cashbonus, c.cashback, in(86400));
+      channel->name = "USDT";
+      channel->commission = "1";
+      auto cell = row();
+      cell->setFrame({{0, 0}, {width, 130}});
+      cell->setChannelModel(channel);
+      cell->layoutIfNeeded();
+      EXPECT_EQ(cell->cashBonusL->text(), c.badge);
+      ASSERT_FALSE(cell->countdownLabel->isHidden());
+      const ui::Rect badge = cell->cashContainer->frame(), fee = cell->feeLabel->frame();
+      EXPECT_TRUE(badge.maxX() <= fee.minX() || badge.minY() >= fee.maxY())
+          << "badge " << badge.minX() << "…" << badge.maxX() << " fee " << fee.minX() << "…" << fee.maxY();
+      EXPECT_TRUE(testsupport::showsWholeText(*cell->cashBonusL)) << "at " << cell->cashBonusL->actualScaleFactor();
+      EXPECT_TRUE(testsupport::showsWholeText(*cell->countdownLabel));
+      EXPECT_TRUE(testsupport::showsWholeText(*cell->feeLabel));
+    }
+  }
+}
+
 TEST_F(ChannelViews, TheSelectedChannelRowShowsLimitsOnlyForDepositChannels) {
   auto cell = ui::ReusableView::create<OVApplicationTopupPaxyWayTableViewCell>(
       ui::TableViewCellStyle::Default, OVApplicationTopupPaxyWayTableViewCell::cellID());

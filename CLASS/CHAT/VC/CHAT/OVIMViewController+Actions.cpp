@@ -186,21 +186,36 @@ void OVIMViewController::setupQuoteView() {
 void OVIMViewController::closeQuote() {
   chatBoxVC()->chatBox()->endQuote();
   quoteView->setHidden(true);
+  placeQuoteBar();
 }
 
-void OVIMViewController::quoteMessage(const Row& message) {
-  quoteModel = message;
+// The bar keeps to the list's bottom as the input bar rises and falls with the keyboard, and the
+// list's end moves up above it, so the newest message is not hidden behind it.
+void OVIMViewController::placeQuoteBar() {
+  if (!quoteView) return;
+  const bool atEnd = shouldScrollToBottom();
   const auto table = tableView()->ui::View::frame();
   auto frame = quoteView->frame();
   frame.origin.y = table.origin.y + table.size.height - kQuoteHeight;
   quoteView->setFrame(frame);
+  auto inset = tableView()->contentInset();
+  inset.bottom = quoteView->isHidden() ? 0 : kQuoteHeight;
+  if (inset.bottom == tableView()->contentInset().bottom) return;
+  tableView()->setContentInset(inset);
+  if (atEnd) scrollToBottom();
+}
+
+void OVIMViewController::quoteMessage(const Row& message) {
+  quoteModel = message;
   quoteView->setHidden(false);
+  placeQuoteBar();
   quoteLabel->setText(advisoryIsolated(message->imUserFromNickname) + ": " + advisoryIsolated(message->u_quote_content()));
   chatBoxVC()->chatBox()->startQuote();
 }
 
 void OVIMViewController::quoteMessageRequest(const std::string& text) {
   quoteView->setHidden(true);
+  placeQuoteBar();
   if (!quoteModel) {
     sendTextMessageWithContent(text);
     return;

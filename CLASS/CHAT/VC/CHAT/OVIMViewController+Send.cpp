@@ -68,6 +68,7 @@ void OVIMViewController::chatBoxViewControllerDidChangeChatBoxHeight(OVIMBoxView
   auto tableFrame = tableView()->ui::View::frame();
   tableFrame.size.height = bottom - T - height;
   tableView()->setFrame(tableFrame);
+  placeQuoteBar();
   if (height != OVIMBox::boxHeight())
     scrollToBottom();
   else

@@ -142,6 +142,7 @@ class OVIMViewController : public OVApplicationBaseViewController,
   virtual void quoteMessage(const std::shared_ptr<OVIMMessageDataModel>& message, const std::string& content);
   virtual void forwardMessage(const std::shared_ptr<OVIMMessageDataModel>& message);
   void closeQuote();
+  void placeQuoteBar();
 
   // Table ---
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSource.size()); }

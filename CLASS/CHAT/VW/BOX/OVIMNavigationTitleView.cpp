@@ -3,7 +3,11 @@
 #include "CATEGORY/UILabel+Category.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "Foundation/WeakSelf.h"
 #include "UIKit/Text/Font.h"
+
+#include <algorithm>
+#include <cmath>
 
 using A = ui::LayoutAttribute;
 
@@ -29,20 +33,57 @@ void OVIMNavigationTitleView::p_setupViews() {
     make.top().equalTo(14);
     make.bottom().equalTo(-10);
   });
-  auto mute = muteImageView;
-  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(25);
+  p_placeLabel(false);
+  auto weak = foundation::weakSelf(this);
+  setLayoutSubviewsCallback([weak](ui::View&) {
+    if (auto self = weak.lock()) self->p_fitSubtitle();
+  });
+}
+
+// Beside the mute icon the label keeps 25 points on the left too, so its text stays centred;
+// without the icon it takes the whole width (a long second line on a narrow bar, "Chat-Nutzer-ID:
+// 900002", would otherwise break onto a third line that is not shown).
+void OVIMNavigationTitleView::p_placeLabel(bool mute) {
+  auto icon = muteImageView;
+  ui::remakeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.centerY().equalTo(0);
-    make.right().equalTo(ui::anchor(mute, A::Left)).offset(-5);
+    if (mute) {
+      make.left().equalTo(25);
+      make.right().equalTo(ui::anchor(icon, A::Left)).offset(-5);
+    } else {
+      make.left().right().equalTo(0);
+    }
   });
 }
 
 void OVIMNavigationTitleView::updateWithTitle(const std::string& title, const std::string& subtitle, bool mute) {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  ui::AttributedString text(title, {.font = ui::Font::systemFont(16, ui::FontWeight::Semibold),
-                                    .foregroundColor = theme.titleColor_new});
-  if (!subtitle.empty())
-    text.append("\n" + subtitle, {.font = ui::Font::systemFont(13), .foregroundColor = theme.subTitleColor_new_lighter});
-  titleLabel->setAttributedText(text);
+  title_ = title;
+  subtitle_ = subtitle;
+  p_fillText(kSubtitleSize);
   muteImageView->setHidden(!mute);
+  p_placeLabel(mute);
+}
+
+void OVIMNavigationTitleView::p_fillText(double subtitleSize) {
+  subtitleSize_ = subtitleSize;
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  ui::AttributedString text(title_, {.font = ui::Font::systemFont(16, ui::FontWeight::Semibold),
+                                     .foregroundColor = theme.titleColor_new});
+  if (!subtitle_.empty())
+    text.append("\n" + subtitle_,
+                {.font = ui::Font::systemFont(subtitleSize), .foregroundColor = theme.subTitleColor_new_lighter});
+  titleLabel->setAttributedText(text);
+}
+
+// A second line wider than the label would break onto a third line, which the two-line label
+// drops: it shrinks to fit, down to 10 points.
+void OVIMNavigationTitleView::p_fitSubtitle() {
+  const double width = titleLabel->frame().width();
+  if (subtitle_.empty() || width <= 0) return;
+  ui::Label probe;
+  probe.setFont(ui::Font::systemFont(kSubtitleSize));
+  probe.setText(subtitle_);
+  const double natural = probe.sizeThatFits({0, 0}).width;
+  const double size = natural <= width ? kSubtitleSize : std::max(10.0, std::floor(kSubtitleSize * width / natural * 2) / 2);
+  if (size != subtitleSize_) p_fillText(size);
 }

@@ -20,4 +20,11 @@ class OVIMNavigationTitleView : public ui::View {
 
  private:
   void p_setupViews();
+  void p_placeLabel(bool mute);
+  void p_fillText(double subtitleSize);
+  void p_fitSubtitle();
+
+  static constexpr double kSubtitleSize = 13;
+  std::string title_, subtitle_;
+  double subtitleSize_ = kSubtitleSize;
 };

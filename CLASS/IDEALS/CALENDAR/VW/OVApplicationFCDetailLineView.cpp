@@ -16,6 +16,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -109,7 +110,6 @@ void OVApplicationFCDetailLineView::p_setupViews() {
   }
   chartView = std::make_shared<ui::LineChartView>(ui::Rect{0, 0, chartWidth, kChartHeight});
   scrollView->setContentSize({chartWidth, kChartHeight});
-  if (chartWidth > strip) scrollView->setContentOffset({chartWidth - strip, 0});
 
   ui::LineChartSeries series;
   series.lineWidth = 2;
@@ -134,6 +134,7 @@ void OVApplicationFCDetailLineView::p_setupViews() {
   chartView->delegate = self;
   chartView->drawChart();
   scrollView->addSubview(chartView);
+  if (chartWidth > strip) scrollView->setContentOffset({restingOffset(chartWidth - strip, strip), 0});
   // The scroll view reports offsets only now, so the initial position above closed nothing.
   scrollView->setDelegate(self);
 
@@ -156,6 +157,29 @@ void OVApplicationFCDetailLineView::p_setupViews() {
     m.height().equalTo(16);
     m.bottom().equalTo(self).offset(-12);
   });
+}
+
+// A long history opens at its newest end. There, the label of the slot that straddles the edge of
+// the y-axis picture would show cut ("7-31"): the chart rests a few points short of its end
+// instead, so every label in sight is whole and the newest one still fits on the right.
+double OVApplicationFCDetailLineView::restingOffset(double end, double strip) const {
+  double half = 0;
+  ui::Label probe;
+  probe.setFont(chartView->xLabelFont);
+  for (const auto& text : chartView->xLabels) {
+    probe.setText(text);
+    half = std::max(half, probe.sizeThatFits({0, 0}).width / 2);
+  }
+  const double margin = ui::LineChartView::kMargin, n = double(chartView->xLabels.size());
+  for (double back = 0; back < itemWidth && back <= end; back += 0.5) {
+    const double offset = end - back;
+    if (margin + (n - 0.5) * itemWidth - offset + half > strip) break;
+    // The slot whose label lies nearest the picture's edge.
+    const double slot = std::floor((offset) / itemWidth);
+    const double centre = margin + (slot + 0.5) * itemWidth - offset;
+    if (centre - half >= margin || centre + half <= margin) return offset;
+  }
+  return end;
 }
 
 void OVApplicationFCDetailLineView::lineChartDidTouchPoint(ui::LineChartView& chart, ui::Point location, int,

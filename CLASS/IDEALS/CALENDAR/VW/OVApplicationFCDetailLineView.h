@@ -52,4 +52,6 @@ class OVApplicationFCDetailLineView : public ui::View,
  private:
   void p_setupViews();
   void p_removePopup();
+  // Where a chart wider than its strip rests at first: `end` (its newest end) or a little short of it.
+  double restingOffset(double end, double strip) const;
 };

@@ -4,6 +4,7 @@
 
 #include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/DeviceTimeZone.h"
@@ -51,7 +52,8 @@ TEST_F(CalendarLineViewTest, FewReleasesSpreadOverTheStripAndManyScrollFromTheRi
     std::size_t releases;
     double chartWidth, itemWidth, offset;
   };
-  for (const Case c : {Case{1, 335, 285, 0}, Case{5, 335, 57, 0}, Case{6, 350, 50, 15}, Case{10, 550, 50, 215},
+  // The long ones rest a few points short of their end, where no label is cut (below).
+  for (const Case c : {Case{1, 335, 285, 0}, Case{5, 335, 57, 0}, Case{6, 350, 50, 11.5}, Case{10, 550, 50, 211.5},
                        Case{0, 335, 50, 0}}) {
     auto view = show(detailWith(std::vector<std::string>(c.releases, "1")));
     EXPECT_EQ(view->frame(), (ui::Rect{0, 0, 375, 196}));
@@ -65,6 +67,38 @@ TEST_F(CalendarLineViewTest, FewReleasesSpreadOverTheStripAndManyScrollFromTheRi
   auto one = show(detailWith({"3"}));
   EXPECT_DOUBLE_EQ(one->chartView->pointCenter(0, 0).x, 167.5);
   EXPECT_EQ(one->chartView->xLabels[0], "03-03");
+}
+
+// A long history opens at its newest end with every date label in sight whole: none half under the
+// y-axis picture (")7-07", "7-31") and the newest one inside the strip, on every screen width.
+TEST_F(CalendarLineViewTest, TheDateLabelsInSightAreWholeWhereALongHistoryOpens) {
+  for (const double width : {320.0, 375.0, 430.0}) {
+    for (const std::size_t releases : {6, 7, 8, 10, 13}) {
+      SCOPED_TRACE(std::to_string(releases) + " releases at " + std::to_string(int(width)));
+      ui::ScopedMainScreen screen({{width, 812}, 3, {44, 0, 34, 0}});
+      auto view = show(detailWith(std::vector<std::string>(releases, "1")));
+      const auto& chart = *view->chartView;
+      const double strip = view->scrollView->View::frame().width();
+      const double offset = view->scrollView->contentOffset().x;
+      if (chart.frame().width() <= strip) {  // all in sight, nothing scrolls
+        view->removeFromSuperview();
+        continue;
+      }
+      EXPECT_GE(offset, chart.frame().width() - strip - view->itemWidth) << "it opens near the newest end";
+      ui::Label probe;
+      probe.setFont(chart.xLabelFont);
+      for (std::size_t i = 0; i < releases; ++i) {
+        probe.setText(chart.xLabels[i]);
+        const double half = probe.sizeThatFits({0, 0}).width / 2;
+        const double centre = ui::LineChartView::kMargin + (double(i) + 0.5) * view->itemWidth - offset;
+        const double left = centre - half, right = centre + half;
+        EXPECT_FALSE(left < ui::LineChartView::kMargin && right > ui::LineChartView::kMargin)
+            << chart.xLabels[i] << " half under the y axis";
+        if (i + 1 == releases) EXPECT_LE(right, strip) << "the newest date fits";
+      }
+      view->removeFromSuperview();
+    }
+  }
 }
 
 TEST_F(CalendarLineViewTest, YLabelsRunFromTheLowestValueToATenthAboveTheHighest) {

@@ -141,6 +141,8 @@ const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationRegisterControlle
 const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationRegisterController::pwdConfirmInputView() {
   if (!pwdConfirmInputView_) {
     pwdConfirmInputView_ = makePasswordRow("Pwd_Reset_ConfirmPlaceHoler");
+    // Both rows are password rows; a filled form keeps their titles, so the second says it repeats.
+    pwdConfirmInputView_->nameLabel()->setText(OVLocalizedString("Pwd_Edit_Confirm_InputTitle"));
     pwdConfirmInputView_->textField()->setAccessibilityLabel("confirm password");
   }
   return pwdConfirmInputView_;

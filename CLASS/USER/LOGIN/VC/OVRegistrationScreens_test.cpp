@@ -133,6 +133,16 @@ TEST_F(RegistrationScreen, TheButtonNeedsAllFourFieldsAndARememberedPhoneIsOffer
   EXPECT_EQ(screen->pwdInputView()->textLengthLimit, 24);
 }
 
+// Filled, both password rows keep their titles: the second one says it repeats the password.
+TEST_F(RegistrationScreen, TheConfirmationRowIsTitledApartFromThePasswordRow) {
+  auto screen = pushRegister();
+  type(*screen->pwdInputView()->textField(), "Secret123");
+  type(*screen->pwdConfirmInputView()->textField(), "Secret123");
+  EXPECT_EQ(screen->pwdInputView()->nameLabel()->text(), "Input_Pwd_Title");
+  EXPECT_EQ(screen->pwdConfirmInputView()->nameLabel()->text(), "Pwd_Edit_Confirm_InputTitle");
+  EXPECT_FALSE(screen->pwdConfirmInputView()->nameLabel()->isHidden());
+}
+
 TEST_F(RegistrationScreen, DoneInThePasswordFieldChecksTheFormDoneInTheConfirmationDoesNothing) {
   auto screen = pushRegister();
   screen->phoneInputView()->setPhone("13900000009");
