@@ -4,8 +4,9 @@
 # closed) and switching the language from the language list. Pictures go to OUTDIR/<width>-<lang>/.
 # In SCRIPT, $((...)) is worked out with W and H, the screen's width and height ("tap $((W-60)) $((H-30))").
 # A failed step's line in the log counts 12 lines of that preamble before SCRIPT's first line.
-# Usage: layout-sweep.sh BUILD_DIR SCRIPT OUTDIR. VUVUZ_SWEEP_SCREENS and VUVUZ_SWEEP_LANGS override
-# the lists ("320x640 430x932", "de th ja"). Fails when a run fails, after all have run.
+# Usage: layout-sweep.sh BUILD_DIR SCRIPT OUTDIR (tools/layout-sweep-screens.txt is one SCRIPT).
+# VUVUZ_SWEEP_SCREENS and VUVUZ_SWEEP_LANGS override the lists ("320x640 430x932", "de th ja").
+# Fails when a run fails, after all have run.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: layout-sweep.sh BUILD_DIR SCRIPT OUTDIR}" && pwd)
 script=$(realpath "${2:?usage: layout-sweep.sh BUILD_DIR SCRIPT OUTDIR}")
@@ -28,7 +29,7 @@ sweep_one() {  # sweep_one SCREEN LANG: one run into OUTDIR/<width>-<lang>
     printf 'open vuvuz://orv/app/language\nwait 0.5\ntap "%s"\ntap "Save"\nwait 2\nback\nwait 1\n' "${names[$lang]}"
     local W=${screen%x*} H=${screen#*x} line
     while IFS= read -r line || [ -n "$line" ]; do
-      while [[ $line =~ \$\(\(([^\)]*)\)\) ]]; do line=${line/"${BASH_REMATCH[0]}"/$((${BASH_REMATCH[1]}))}; done
+      while [[ $line =~ \$\(\((([^\)]|\)[^\)])*)\)\) ]]; do line=${line/"${BASH_REMATCH[0]}"/$((${BASH_REMATCH[1]}))}; done
       printf '%s\n' "$line"
     done <"$script"
   } >"$dir/script.txt"

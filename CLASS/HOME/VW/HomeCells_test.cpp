@@ -6,11 +6,13 @@
 #include "HOME/VW/OVHomeTranscationCollectionCell.h"
 #include "HOME/VW/OVNoticeCell.h"
 
+#include "CATEGORY/UILabel+WholeWords.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/CutLabels.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
 
@@ -111,6 +113,38 @@ TEST_F(HomeCells, GridHeightsAndPlacesFollowTheItemCount) {
   EXPECT_EQ(cell->itemViews()[3]->frame(), (ui::Rect{{3 * 375 / 4.0, 0}, {375 / 4.0, 100}}));
   EXPECT_EQ(cell->itemViews()[4]->frame(), (ui::Rect{{0, 100}, {375 / 4.0, 100}})) << "the fifth starts row two";
   EXPECT_EQ(cell->itemViews()[4]->titleL->text(), "item 4");
+}
+
+// The shortcut names of the longest languages break only between words on the narrowest and
+// the widest phone, and their lines fit the item.
+TEST_F(HomeCells, ShortcutNamesBreakOnlyBetweenWords) {
+  const std::vector<std::vector<std::string>> languages = {
+      {"Einzahlen", "Gutscheine", "Community", "Freunde einladen", "Hilfe-Center"},
+      {"ฝากเงิน", "คูปอง", "ชุมชน", "เชิญเพื่อน", "ศูนย์ช่วยเหลือ"},
+      {"入金", "クーポン", "コミュニティ", "友達を招待", "ヘルプセンター"}};
+  for (const double width : {320.0, 430.0}) {
+    ui::Screen::Metrics metrics;
+    metrics.portraitSize = {width, 2 * width};
+    ui::Screen::setMainScreen(metrics);
+    for (const auto& names : languages) {
+      auto cell = inWindow<OVFunctionCell>(200);
+      cell->setFrame(ui::Rect{{0, 100}, {width, 200}});
+      std::vector<std::shared_ptr<OVApplicationOptionsModel>> items;
+      for (const auto& name : names) {
+        items.push_back(std::make_shared<OVApplicationOptionsModel>());
+        items.back()->menuName = name;
+      }
+      cell->setDatas(items);
+      window->layoutIfNeeded();
+      for (const auto& item : cell->itemViews()) {
+        const auto& title = *item->titleL;
+        EXPECT_LE(ov_widestWord(title.text(), title.font()), title.bounds().width()) << title.text() << ", " << width;
+      }
+      EXPECT_EQ(testsupport::cutLabels(*cell), std::vector<std::string>{}) << width;
+      cell->removeFromSuperview();
+    }
+  }
+  ui::Screen::setMainScreen({});
 }
 
 TEST_F(HomeCells, TickerItemTextsAndColours) {
