@@ -6,10 +6,12 @@
 
 namespace {
 
-// Letters and digits of the Latin scripts (Vietnamese included); a line may break anywhere else.
+// Letters and digits of the Latin scripts (Vietnamese included) and runs of katakana, the
+// loanwords ("ヘルプセンター"); a line may break anywhere else.
 bool inWord(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  return (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7) || (c >= 0x1E00 && c < 0x1F00) || (c >= 0x300 && c < 0x370);
+  return (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7) || (c >= 0x1E00 && c < 0x1F00) ||
+         (c >= 0x300 && c < 0x370) || (c >= 0x30A1 && c <= 0x30FE && c != 0x30FB) || (c >= 0xFF66 && c <= 0xFF9F);
 }
 
 // The next code point of UTF-8 `s` at `i` (an unreadable byte reads as itself), moving `i` past it.

@@ -1,5 +1,5 @@
-// Wrapping labels that shrink until their widest Latin-script word fits, to a floor, and keep
-// their font for scripts that break between letters.
+// Wrapping labels that shrink until their widest Latin-script or katakana word fits, to a floor,
+// and keep their font for text that breaks between letters.
 #include "CATEGORY/UILabel+WholeWords.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ TEST(WholeWords, TheWidestLatinWordFitsAndOtherScriptsKeepTheirFont) {
       {"Hilfe-Center", 45, false},      // a line may break after the hyphen
       {"Đóng cửa trước", 20, true},
       {"ศูนย์ช่วยเหลือ", 30, false},
-      {"ヘルプセンター", 30, false},
+      {"ヘルプセンター", 70, true},  // a katakana loanword is one word
+      {"友達を招待", 30, false},
       {"", 10, false},
   };
   for (const auto& c : cases) {

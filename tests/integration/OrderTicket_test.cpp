@@ -460,10 +460,11 @@ TEST_F(OrderTicket, OldVersionAsksFirstAndSendsTheLastPrice) {
   EXPECT_EQ(lastRequest("/trade/order/open").at("params").at("price"), "1.08550");
 }
 
-// The side tag beside the symbol and the margin pair beside the order button show whole on the
-// narrowest and the widest phone in long and non-Latin languages, and run under neither button.
+// The side tag beside the symbol, the margin pair and the order button's title (a five-digit
+// price) show whole on the narrowest and the widest phone in long and non-Latin languages, and
+// nothing runs under a button.
 TEST_F(OrderTicket, TheSideTagAndTheMarginsShowWholeFromTheNarrowestToTheWidestScreen) {
-  quoteIs(kQuote);
+  quoteIs(R"([{"symbolCode":"EURUSD","ask":"67122.74","bid":"67110.24","tradeOpen":true}])");
   struct Language {
     const char *name, *buy, *sell, *margin, *freeMargin;
   } languages[] = {{"de", "Kaufen", "Verkaufen", "Margin", "Freie Margin"},
@@ -485,11 +486,15 @@ TEST_F(OrderTicket, TheSideTagAndTheMarginsShowWholeFromTheNarrowestToTheWidestS
         ticket->p_updateLotsCell();
         window_->layoutIfNeeded();
         const std::string where = std::string(l.name) + (side ? ", sell, " : ", buy, ") + std::to_string(int(screen.width));
-        for (const auto& label : {ticket->typeL, ticket->marginL, ticket->freeMarginL})
+        for (const auto& label : {ticket->typeL, ticket->marginL, ticket->freeMarginL, ticket->actionB->titleLabel()})
           EXPECT_TRUE(testsupport::showsWholeText(*label)) << label->text() << ", " << where;
         const auto frameIn = [&](const ui::View& v) { return v.convertRectTo(v.bounds(), window_.get()); };
         EXPECT_LE(frameIn(*ticket->typeL).maxX(), frameIn(*ticket->closeB).minX()) << where;
         EXPECT_LE(frameIn(*ticket->freeMarginL).maxX(), frameIn(*ticket->actionB).minX()) << where;
+        const auto& title = *ticket->actionB->titleLabel();
+        // clear of the button's rounded corners ("Verkaufen 67110.24" ran from edge to edge)
+        EXPECT_GE(title.frame().minX(), 4) << title.text() << ", " << where;
+        EXPECT_LE(title.frame().maxX(), ticket->actionB->bounds().width() - 4) << title.text() << ", " << where;
         ticket->ov_dismissPopup();
         waitFor([] { return false; }, 0.5);
       }

@@ -177,6 +177,33 @@ TEST_F(HomeCells, TickerItemTextsAndColours) {
   }
 }
 
+// A ticker item's side tag keeps its font and its line shows whole on the narrowest and the
+// widest phone in long and non-Latin languages; nothing runs into the profit. German on the
+// narrowest phone has no room even at three quarters of the size: it shrinks, then ends in "…".
+TEST_F(HomeCells, TickerItemsShowWholeFromTheNarrowestToTheWidestScreen) {
+  struct Language {
+    const char *name, *buy, *sell, *lots;
+  } languages[] = {{"de", "Kaufen", "Verkaufen", "Lots"}, {"th", "ซื้อ", "ขาย", "ล็อต"}, {"ja", "買い", "売り", "ロット"}};
+  for (const auto& l : languages)
+    for (const double screen : {320.0, 430.0})
+      for (const char* side : {"BUY", "SELL"}) {
+        OVSetLocalizedStringsStandIn({{"Deal_Buy", l.buy}, {"Deal_Sell", l.sell}, {"Transcation_Message_Lots", l.lots}});
+        auto item = ui::ReusableView::create<OVHomeTranscationCollectionCell>(ui::Rect{{0, 0}, {screen - 30, 68}});
+        auto p = post("trader2", side, "16.8");
+        p->volume = "0.70";
+        item->setModel(p);
+        item->layoutIfNeeded();
+        const std::string where = std::string(l.name) + ", " + side + ", " + std::to_string(int(screen));
+        EXPECT_TRUE(testsupport::showsWholeText(*item->typeImageLabel)) << where;
+        EXPECT_EQ(item->typeImageLabel->actualScaleFactor(), 1) << where;
+        if (std::string(l.name) != "de" || screen > 320) {
+          EXPECT_TRUE(testsupport::showsWholeText(*item->contentLabel)) << item->contentLabel->text() << ", " << where;
+        }
+        EXPECT_EQ(testsupport::cutLabels(*item), std::vector<std::string>{}) << where;
+        EXPECT_LE(item->contentLabel->frame().maxX(), item->rightContentView->frame().minX()) << where;
+      }
+}
+
 TEST_F(HomeCells, OnePostStandsStillAndTwoAlternateUpwardsEveryFiveSeconds) {
   auto cell = inWindow<OVHomeTranscationCell>(OVHomeTranscationCell::rowHeight());
   EXPECT_EQ(cell->backgroundContentView->frame().height(), 68);

@@ -307,6 +307,10 @@ void OVHomeQuickTranscationView::p_makeSharedViews(const ui::Color& tableBackgro
   actionB->setBackgroundColor(theme.increasePriceColor);
   actionB->setCornerRadius(4);
   actionB->setClipsToBounds(true);
+  // A long side with a five-digit price ("Verkaufen 67110.24") shrinks inside the button.
+  actionB->setContentEdgeInsets({0, 8, 0, 8});
+  actionB->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+  actionB->titleLabel()->setMinimumScaleFactor(0.7);
   actionB->setAlpha(0.5);
   actionB->setEnabled(false);
 }
