@@ -60,14 +60,7 @@ void OVTradePositionListCell::qrn_onInitViews() {
     make.right().equalTo(-15);
     make.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
   });
-  // The side tag stops before the profit; on a narrow phone the title shrinks to make room
-  // ("Verkaufen" ran into "-$7.70" at 320 points).
-  ui::makeConstraints(*sideLabel, [&](ui::ConstraintMaker& make) {
-    make.right().lessThanOrEqualTo(ui::anchor(profitLabel, ui::LayoutAttribute::Left)).offset(-8);
-  });
-  titleLabel->setAdjustsFontSizeToFitWidth(true);
-  titleLabel->setMinimumScaleFactor(0.7);
-  titleLabel->setContentCompressionResistancePriority(ui::kPriorityLow, ui::LayoutAxis::Horizontal);
+  tradeCardKeepSideBefore(*titleLabel, *sideLabel, profitLabel);
 
   const double column = tradeCardSecondColumn();
   changeLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,

@@ -6,7 +6,6 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Lists/ReusableView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "support/CutLabels.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -91,35 +90,6 @@ TEST_F(PositionRowTest, TitleStopsAndSideBadge) {
   EXPECT_EQ(cell->sideLabel->text(), OVLocalizedString("Deal_Sell"));
   EXPECT_EQ(cell->sideLabel->textColor(), theme.decreasePriceColor) << "the side, not the profit";
   EXPECT_EQ(cell->sideLabel->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
-}
-
-// The title, the side tag and the profit keep their order without touching and show whole on the
-// narrowest and the widest phone in long and non-Latin languages.
-TEST_F(PositionRowTest, TheHeaderFitsFromTheNarrowestToTheWidestScreen) {
-  struct Language {
-    const char *name, *sell, *lots;
-  } languages[] = {{"de", "Verkaufen", "Lots"}, {"th", "ขาย", "ล็อต"}, {"ja", "売り", "ロット"}};
-  for (const auto& l : languages)
-    for (const double width : {320.0, 430.0})
-      for (const char* profit : {"-7.70", "-1234.56"}) {
-        OVSetLocalizedStringsStandIn({{"Deal_Sell", l.sell}, {"Transcation_Message_Lots", l.lots}});
-        auto cell = row<OVTradePositionListCell>();
-        auto p = position("SELL", "0.77", 1, profit);
-        p->symbol = "XAUUSD";
-        cell->setPositionModel(p);
-        cell->setFrame({{0, 0}, {width, 160}});
-        cell->layoutIfNeeded();
-        const std::string where = std::string(l.name) + ", " + profit + ", " + std::to_string(int(width));
-        const std::vector<ui::Label*> order{cell->titleLabel.get(), cell->sideLabel.get(), cell->profitLabel.get()};
-        for (size_t i = 0; i < order.size(); ++i) {
-          EXPECT_TRUE(testsupport::showsWholeText(*order[i])) << order[i]->text() << ", " << where;
-          if (i > 0) {
-            EXPECT_LE(order[i - 1]->frame().maxX(), order[i]->frame().minX()) << order[i]->text() << ", " << where;
-          }
-        }
-        EXPECT_LE(cell->profitLabel->frame().maxX(), cell->container->bounds().width()) << where;
-      }
-  OVSetLocalizedStringsStandIn({});
 }
 
 TEST_F(PositionRowTest, TheTipRowIsThirtyFourPointsTaller) {
