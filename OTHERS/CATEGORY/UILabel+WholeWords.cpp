@@ -46,8 +46,12 @@ double ov_widestWord(const std::string& text, const ui::Font& font) {
   return widest;
 }
 
-void ov_fitWholeWords(ui::Label& label, const ui::Font& base, double width, double minimumScale) {
-  const double widest = ov_widestWord(label.text(), base);
+ui::Font ov_wholeWordsFont(const std::string& text, const ui::Font& base, double width, double minimumScale) {
+  const double widest = ov_widestWord(text, base);
   const double scale = widest > width && widest > 0 ? std::max(minimumScale, width / widest) : 1;
-  label.setFont(scale < 1 ? base.withSize(base.pointSize * scale * 0.999) : base);
+  return scale < 1 ? base.withSize(base.pointSize * scale * 0.999) : base;
+}
+
+void ov_fitWholeWords(ui::Label& label, const ui::Font& base, double width, double minimumScale) {
+  label.setFont(ov_wholeWordsFont(label.text(), base, width, minimumScale));
 }

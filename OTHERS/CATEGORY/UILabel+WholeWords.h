@@ -10,5 +10,7 @@
 
 // The widest word of `text` at `font` (0 for none).
 double ov_widestWord(const std::string& text, const ui::Font& font);
-// Sets the label's font to `base`, shrunk so that its widest word fits `width`.
+// `base`, shrunk so that the widest word of `text` fits `width` (for measuring before a label exists).
+ui::Font ov_wholeWordsFont(const std::string& text, const ui::Font& base, double width, double minimumScale);
+// Sets the label's font to ov_wholeWordsFont of its text.
 void ov_fitWholeWords(ui::Label& label, const ui::Font& base, double width, double minimumScale);

@@ -11,6 +11,7 @@
 
 namespace {
 using A = ui::LayoutAttribute;
+constexpr double kTitleFloor = 0.7;
 const ui::Font& titleFont() {
   static const ui::Font font = ui::Font::systemFont(12);
   return font;
@@ -32,7 +33,7 @@ double OVCustomerGirdView::titleWidth() { return width() - 4; }
 
 double OVCustomerGirdView::titleHeight(const std::string& title) {
   ui::TextStyle style;
-  style.font = titleFont();
+  style.font = ov_wholeWordsFont(title, titleFont(), titleWidth(), kTitleFloor);
   style.numberOfLines = 0;
   style.lineBreakMode = ui::LineBreakMode::WordWrap;
   return ui::TextLayout::measure(ui::AttributedString(title), style, titleWidth()).height + 1;
@@ -75,5 +76,5 @@ void OVCustomerGirdView::setTitle(std::string title) {
   title_ = std::move(title);
   titleLabel->setText(title_);
   // Two lines break between words: a long one ("Gutscheine" at 320 points) shrinks instead.
-  ov_fitWholeWords(*titleLabel, titleFont(), titleWidth(), 0.7);
+  ov_fitWholeWords(*titleLabel, titleFont(), titleWidth(), kTitleFloor);
 }

@@ -18,7 +18,7 @@ class OVCustomerGirdView : public ui::View {
   static double width();
   // The name's room: width - 4.
   static double titleWidth();
-  // The name's height in the 12-point font within titleWidth, plus 1.
+  // The name's height within titleWidth at the 12-point font shrunk until each word fits, plus 1.
   static double titleHeight(const std::string& title);
 
   const std::optional<std::string>& imageName() const { return imageName_; }

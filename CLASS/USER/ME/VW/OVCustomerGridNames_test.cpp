@@ -1,5 +1,6 @@
 // The entries of the Me tab's two grids (the menus and the rewards): a name breaks only between
-// words and its lines fit the entry on the narrowest and the widest phone, in long and non-Latin
+// words, its lines fit the entry and the entry is as tall as the lines it shows (a shrunk one-line
+// name sat lower than its row), on the narrowest and the widest phone, in long and non-Latin
 // languages.
 #include "USER/ME/VW/OVCustomerGirdView.h"
 #include "USER/MENU/OVApplicationOptionsModel.h"
@@ -18,7 +19,7 @@ TEST(OVCustomerGridNames, NamesBreakOnlyBetweenWords) {
     ui::Screen::Metrics metrics;
     metrics.portraitSize = {width, 2 * width};
     ui::Screen::setMainScreen(metrics);
-    for (const char* name : {"Gutscheine", "Freunde einladen", "Umsätze", "คูปอง", "เชิญเพื่อน",
+    for (const char* name : {"Gutscheine", "Freunde einladen", "Umsätze", "Einstellungen", "คูปอง", "เชิญเพื่อน",
                              "ประวัติการเงิน", "クーポン", "友達を招待", "資金履歴"}) {
       const std::string where = std::string(name) + ", " + std::to_string(int(width));
       auto menu = OVCustomerGirdView::create();
@@ -33,6 +34,10 @@ TEST(OVCustomerGridNames, NamesBreakOnlyBetweenWords) {
         EXPECT_LE(ov_widestWord(name, title->font()), title->bounds().width()) << where;
         EXPECT_EQ(testsupport::cutLabels(*entry), std::vector<std::string>{}) << where;
       }
+      const auto shown = [](const ui::Label& l) { return l.sizeThatFits({l.bounds().width(), 0}).height; };
+      EXPECT_NEAR(OVCustomerGirdView::titleHeight(name), shown(*menu->titleLabel) + 1, 1) << where;
+      EXPECT_NEAR(OVCustomerRewardGridView::heightForName(name), 48 + std::max(16.0, shown(*reward->titleLabel)), 1)
+          << where;
     }
   }
   ui::Screen::setMainScreen({});

@@ -15,6 +15,7 @@
 
 namespace {
 using A = ui::LayoutAttribute;
+constexpr double kNameFloor = 0.7;
 const ui::Font& nameFont() {
   static const ui::Font font = ui::Font::systemFont(12, ui::FontWeight::Medium);
   return font;
@@ -37,7 +38,7 @@ double OVCustomerRewardGridView::width() {
 
 double OVCustomerRewardGridView::heightForName(const std::string& name) {
   ui::TextStyle style;
-  style.font = nameFont();
+  style.font = ov_wholeWordsFont(name, nameFont(), nameWidth(), kNameFloor);
   style.numberOfLines = 0;
   style.lineBreakMode = ui::LineBreakMode::WordWrap;
   const double text = ui::TextLayout::measure(ui::AttributedString(name), style, nameWidth()).height;
@@ -63,7 +64,7 @@ void OVCustomerRewardGridView::setupViews() {
   titleLabel->setTextAlignment(ui::TextAlignment::Center);
   titleLabel->setNumberOfLines(2);
   // Two lines break between words: a long one ("Gutscheine" at 320 points) shrinks instead.
-  ov_fitWholeWords(*titleLabel, nameFont(), nameWidth(), 0.7);
+  ov_fitWholeWords(*titleLabel, nameFont(), nameWidth(), kNameFloor);
   addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(imageView, A::Bottom)).offset(8);
