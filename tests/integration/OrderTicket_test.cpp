@@ -7,6 +7,7 @@
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "ACCOUNT/ML/OVTradeCapitalModel.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/TOAST/OVApplicationCommonToastView.h"
 #include "HOME/OTHER/OVSwitchManager.h"
@@ -23,6 +24,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
+#include "support/CutLabels.h"
 #include "support/RenderPath.h"
 
 #include <cstdlib>
@@ -456,6 +458,48 @@ TEST_F(OrderTicket, OldVersionAsksFirstAndSendsTheLastPrice) {
   sheet->p_onConfirmAction();
   ASSERT_TRUE(waitFor([&] { return ordersSent() == 1; }));
   EXPECT_EQ(lastRequest("/trade/order/open").at("params").at("price"), "1.08550");
+}
+
+// The side tag beside the symbol, the margin pair and the order button's title (a five-digit
+// price) show whole on the narrowest and the widest phone in long and non-Latin languages, and
+// nothing runs under a button.
+TEST_F(OrderTicket, TheSideTagAndTheMarginsShowWholeFromTheNarrowestToTheWidestScreen) {
+  quoteIs(R"([{"symbolCode":"EURUSD","ask":"67122.74","bid":"67110.24","tradeOpen":true}])");
+  struct Language {
+    const char *name, *buy, *sell, *margin, *freeMargin;
+  } languages[] = {{"de", "Kaufen", "Verkaufen", "Margin", "Freie Margin"},
+                   {"th", "ซื้อ", "ขาย", "มาร์จิ้น", "มาร์จิ้นคงเหลือ"},
+                   {"ja", "買い", "売り", "必要証拠金", "余剰証拠金"}};
+  auto capital = std::make_shared<OVTradeCapitalModel>();
+  capital->freeMargin = "2098.10";
+  for (const auto& l : languages)
+    for (const ui::Size screen : {ui::Size{320, 640}, ui::Size{430, 932}}) {
+      OVSetLocalizedStringsStandIn({{"Deal_Buy", l.buy}, {"Deal_Sell", l.sell}, {"Capital_Margin", l.margin},
+                                    {"Capital_FreeMargin", l.freeMargin}});
+      ui::Screen::Metrics metrics;
+      metrics.portraitSize = screen;
+      ui::Screen::setMainScreen(metrics);
+      window_->setFrame(ui::Screen::mainScreen().bounds());
+      for (const int64_t side : {0, 1}) {
+        m().capitalModel = capital;
+        auto ticket = open(false, side);
+        ticket->p_updateLotsCell();
+        window_->layoutIfNeeded();
+        const std::string where = std::string(l.name) + (side ? ", sell, " : ", buy, ") + std::to_string(int(screen.width));
+        for (const auto& label : {ticket->typeL, ticket->marginL, ticket->freeMarginL, ticket->actionB->titleLabel()})
+          EXPECT_TRUE(testsupport::showsWholeText(*label)) << label->text() << ", " << where;
+        const auto frameIn = [&](const ui::View& v) { return v.convertRectTo(v.bounds(), window_.get()); };
+        EXPECT_LE(frameIn(*ticket->typeL).maxX(), frameIn(*ticket->closeB).minX()) << where;
+        EXPECT_LE(frameIn(*ticket->freeMarginL).maxX(), frameIn(*ticket->actionB).minX()) << where;
+        const auto& title = *ticket->actionB->titleLabel();
+        // clear of the button's rounded corners ("Verkaufen 67110.24" ran from edge to edge)
+        EXPECT_GE(title.frame().minX(), 4) << title.text() << ", " << where;
+        EXPECT_LE(title.frame().maxX(), ticket->actionB->bounds().width() - 4) << title.text() << ", " << where;
+        ticket->ov_dismissPopup();
+        waitFor([] { return false; }, 0.5);
+      }
+    }
+  ui::Screen::setMainScreen({});
 }
 
 TEST_F(OrderTicket, RendersBothModesAndSides) {

@@ -6,11 +6,13 @@
 #include "HOME/VW/OVHomeTranscationCollectionCell.h"
 #include "HOME/VW/OVNoticeCell.h"
 
+#include "CATEGORY/UILabel+WholeWords.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/CutLabels.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
 
@@ -113,6 +115,38 @@ TEST_F(HomeCells, GridHeightsAndPlacesFollowTheItemCount) {
   EXPECT_EQ(cell->itemViews()[4]->titleL->text(), "item 4");
 }
 
+// The shortcut names of the longest languages break only between words on the narrowest and
+// the widest phone, and their lines fit the item.
+TEST_F(HomeCells, ShortcutNamesBreakOnlyBetweenWords) {
+  const std::vector<std::vector<std::string>> languages = {
+      {"Einzahlen", "Gutscheine", "Community", "Freunde einladen", "Hilfe-Center"},
+      {"ฝากเงิน", "คูปอง", "ชุมชน", "เชิญเพื่อน", "ศูนย์ช่วยเหลือ"},
+      {"入金", "クーポン", "コミュニティ", "友達を招待", "ヘルプセンター"}};
+  for (const double width : {320.0, 430.0}) {
+    ui::Screen::Metrics metrics;
+    metrics.portraitSize = {width, 2 * width};
+    ui::Screen::setMainScreen(metrics);
+    for (const auto& names : languages) {
+      auto cell = inWindow<OVFunctionCell>(200);
+      cell->setFrame(ui::Rect{{0, 100}, {width, 200}});
+      std::vector<std::shared_ptr<OVApplicationOptionsModel>> items;
+      for (const auto& name : names) {
+        items.push_back(std::make_shared<OVApplicationOptionsModel>());
+        items.back()->menuName = name;
+      }
+      cell->setDatas(items);
+      window->layoutIfNeeded();
+      for (const auto& item : cell->itemViews()) {
+        const auto& title = *item->titleL;
+        EXPECT_LE(ov_widestWord(title.text(), title.font()), title.bounds().width()) << title.text() << ", " << width;
+      }
+      EXPECT_EQ(testsupport::cutLabels(*cell), std::vector<std::string>{}) << width;
+      cell->removeFromSuperview();
+    }
+  }
+  ui::Screen::setMainScreen({});
+}
+
 TEST_F(HomeCells, TickerItemTextsAndColours) {
   auto& theme = OVApplicationThemeManager::sharedManager();
   struct Case {
@@ -141,6 +175,33 @@ TEST_F(HomeCells, TickerItemTextsAndColours) {
     item->setModel(nullptr);
     EXPECT_EQ(item->amountL->text(), c.amount) << c.name << ": no post changes nothing";
   }
+}
+
+// A ticker item's side tag keeps its font and its line shows whole on the narrowest and the
+// widest phone in long and non-Latin languages; nothing runs into the profit. German on the
+// narrowest phone has no room even at three quarters of the size: it shrinks, then ends in "…".
+TEST_F(HomeCells, TickerItemsShowWholeFromTheNarrowestToTheWidestScreen) {
+  struct Language {
+    const char *name, *buy, *sell, *lots;
+  } languages[] = {{"de", "Kaufen", "Verkaufen", "Lots"}, {"th", "ซื้อ", "ขาย", "ล็อต"}, {"ja", "買い", "売り", "ロット"}};
+  for (const auto& l : languages)
+    for (const double screen : {320.0, 430.0})
+      for (const char* side : {"BUY", "SELL"}) {
+        OVSetLocalizedStringsStandIn({{"Deal_Buy", l.buy}, {"Deal_Sell", l.sell}, {"Transcation_Message_Lots", l.lots}});
+        auto item = ui::ReusableView::create<OVHomeTranscationCollectionCell>(ui::Rect{{0, 0}, {screen - 30, 68}});
+        auto p = post("trader2", side, "16.8");
+        p->volume = "0.70";
+        item->setModel(p);
+        item->layoutIfNeeded();
+        const std::string where = std::string(l.name) + ", " + side + ", " + std::to_string(int(screen));
+        EXPECT_TRUE(testsupport::showsWholeText(*item->typeImageLabel)) << where;
+        EXPECT_EQ(item->typeImageLabel->actualScaleFactor(), 1) << where;
+        if (std::string(l.name) != "de" || screen > 320) {
+          EXPECT_TRUE(testsupport::showsWholeText(*item->contentLabel)) << item->contentLabel->text() << ", " << where;
+        }
+        EXPECT_EQ(testsupport::cutLabels(*item), std::vector<std::string>{}) << where;
+        EXPECT_LE(item->contentLabel->frame().maxX(), item->rightContentView->frame().minX()) << where;
+      }
 }
 
 TEST_F(HomeCells, OnePostStandsStillAndTwoAlternateUpwardsEveryFiveSeconds) {

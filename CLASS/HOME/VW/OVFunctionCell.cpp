@@ -2,6 +2,7 @@
 
 #include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "CATEGORY/UILabel+WholeWords.h"
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -52,6 +53,8 @@ void OVFunctionView::p_setupViews() {
 void OVFunctionView::setImageUrl(const std::string& url, const std::string& text) {
   ov_setImageWithURL(imageV, url);
   titleL->setText(text);
+  // Two lines break between words: a long one ("Community" at 320 points) shrinks instead.
+  ov_fitWholeWords(*titleL, ui::Font::systemFont(13), bounds().width() - 10, 0.7);
 }
 
 void OVFunctionView::tapAction() {

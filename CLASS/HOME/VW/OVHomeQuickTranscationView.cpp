@@ -8,6 +8,7 @@
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -183,6 +184,10 @@ void OVHomeQuickTranscationView::p_setupViews() {
   freeMarginL = std::make_shared<ui::Label>();
   freeMarginL->setFont(ui::Font::systemFont(10, ui::FontWeight::Medium));
   freeMarginL->setTextColor(ui::Color::hexOr("9296B9", theme.subTitleColor));
+  for (const auto& l : {marginL, freeMarginL}) {
+    l->setAdjustsFontSizeToFitWidth(true);
+    l->setMinimumScaleFactor(0.75);
+  }
   addSubview(bottomBar);
   bottomBar->addSubview(hairline);
   bottomBar->addSubview(marginL);
@@ -201,9 +206,12 @@ void OVHomeQuickTranscationView::p_setupViews() {
     make.height().equalTo(24);
     make.centerY().equalTo(closeB);
   });
+  // The side tag is 50 points wide, wider for a longer word ("Verkaufen"), never under the close button.
   ui::makeConstraints(*typeL, [&](ui::ConstraintMaker& make) {
-    make.size().equalTo(ui::Size{50, 20});
+    make.height().equalTo(20);
+    make.width().greaterThanOrEqualTo(50);
     make.left().equalTo(ui::anchor(symbolL, ui::LayoutAttribute::Right)).offset(15);
+    make.right().lessThanOrEqualTo(ui::anchor(closeB, ui::LayoutAttribute::Left)).offset(-5);
     make.centerY().equalTo(closeB);
   });
   ui::makeConstraints(*priceL, [&](ui::ConstraintMaker& make) {
@@ -245,15 +253,16 @@ void OVHomeQuickTranscationView::p_setupViews() {
     make.centerY().equalTo(bottomBar);
     make.width().equalTo(160);
   });
+  // The margin pair may reach close to the button, then shrinks ("Freie Margin $2,0…" at 320 points).
   ui::makeConstraints(*marginL, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(bottomBar).offset(15);
     make.top().equalTo(bottomBar).offset(15);
     make.height().equalTo(18);
-    make.right().lessThanOrEqualTo(ui::anchor(actionB, ui::LayoutAttribute::Left)).offset(-38);
+    make.right().lessThanOrEqualTo(ui::anchor(actionB, ui::LayoutAttribute::Left)).offset(-10);
   });
   ui::makeConstraints(*freeMarginL, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(marginL);
-    make.right().lessThanOrEqualTo(ui::anchor(actionB, ui::LayoutAttribute::Left)).offset(-38);
+    make.right().lessThanOrEqualTo(ui::anchor(actionB, ui::LayoutAttribute::Left)).offset(-10);
     make.height().equalTo(14);
     make.top().equalTo(ui::anchor(marginL, ui::LayoutAttribute::Bottom));
   });
@@ -268,11 +277,8 @@ void OVHomeQuickTranscationView::p_makeSharedViews(const ui::Color& tableBackgro
   symbolL = std::make_shared<ui::Label>();
   symbolL->setFont(ui::Font::boldSystemFont(20));
   symbolL->setTextColor(theme.titleColor);
-  typeL = std::make_shared<ui::Label>();
-  typeL->setText(OVLocalizedString("Deal_Buy"));
-  typeL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
-  typeL->setTextColor(theme.increasePriceColor);
-  typeL->setTextAlignment(ui::TextAlignment::Center);
+  typeL = OVEdgeLabel::ov_createEdgeLabelWith({0, 6, 0, 6}, OVLocalizedString("Deal_Buy"), theme.increasePriceColor,
+                                              ui::Font::systemFont(14, ui::FontWeight::Medium), ui::TextAlignment::Center);
   typeL->setBackgroundColor(theme.increasePriceColor.withAlpha(0.1));
   typeL->setCornerRadius(3);
   typeL->setClipsToBounds(true);
@@ -301,6 +307,10 @@ void OVHomeQuickTranscationView::p_makeSharedViews(const ui::Color& tableBackgro
   actionB->setBackgroundColor(theme.increasePriceColor);
   actionB->setCornerRadius(4);
   actionB->setClipsToBounds(true);
+  // A long side with a five-digit price ("Verkaufen 67110.24") shrinks inside the button.
+  actionB->setContentEdgeInsets({0, 8, 0, 8});
+  actionB->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+  actionB->titleLabel()->setMinimumScaleFactor(0.7);
   actionB->setAlpha(0.5);
   actionB->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "COMMON/OVCommon.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -18,16 +19,16 @@ void OVHomeTranscationCollectionCell::qrn_onInitViews() {
   phoneLabel = std::make_shared<ui::Label>();
   phoneLabel->setFont(ui::Font::systemFont(13));
   phoneLabel->setTextColor(theme.subTitleColor_new_lighter);
-  typeImageLabel = std::make_shared<ui::Label>();
-  typeImageLabel->setFont(ui::Font::systemFont(10));
-  typeImageLabel->setTextAlignment(ui::TextAlignment::Center);
-  typeImageLabel->setAdjustsFontSizeToFitWidth(true);
+  typeImageLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 3, 0, 3}, "", theme.increasePriceColor, ui::Font::systemFont(10),
+                                                       ui::TextAlignment::Center);
   typeImageLabel->setCornerRadius(1);
   typeImageLabel->setBorderWidth(theme.separatorHeight);
   typeImageLabel->setClipsToBounds(true);
   contentLabel = std::make_shared<ui::Label>();
   contentLabel->setFont(ui::Font::systemFont(13, ui::FontWeight::Medium));
   contentLabel->setTextColor(theme.titleColor);
+  contentLabel->setAdjustsFontSizeToFitWidth(true);
+  contentLabel->setMinimumScaleFactor(0.75);
   rightContentView = std::make_shared<ui::View>();
   rightContentView->setBackgroundColor(colorWithHexString("F6F8FA").value_or(theme.backgroundColor_new));
   rightContentView->setCornerRadius(16);
@@ -68,8 +69,10 @@ void OVHomeTranscationCollectionCell::qrn_onInitViews() {
     make.height().equalTo(18);
     make.right().lessThanOrEqualTo(ui::anchor(box, ui::LayoutAttribute::Left)).offset(-8);
   });
+  // The side tag is 28 points wide, wider for a longer word ("Verkaufen" shrank to 6 points).
   ui::makeConstraints(*typeImageLabel, [&](ui::ConstraintMaker& make) {
-    make.size().equalTo(ui::Size{28, 14});
+    make.height().equalTo(14);
+    make.width().greaterThanOrEqualTo(28);
     make.left().equalTo(ui::anchor(name, ui::LayoutAttribute::Left));
     make.top().equalTo(ui::anchor(name, ui::LayoutAttribute::Bottom)).offset(8);
   });

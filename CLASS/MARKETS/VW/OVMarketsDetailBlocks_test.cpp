@@ -20,6 +20,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "support/ControllerTesting.h"
+#include "support/CutLabels.h"
 #include "support/HexColor.h"
 #include "support/RenderPath.h"
 #include "UIKit/Drawing/Render.h"
@@ -106,6 +107,50 @@ TEST_F(SymbolBlocks, TheDayLineWaitsForTheDayStatisticsAndTheHeightFollowsTheVol
   EXPECT_EQ(share->volume->text(), "999");
   EXPECT_FALSE(share->volumeL->isHidden());
   EXPECT_TRUE(block->volumeL->isHidden());
+}
+
+// The day figures and their captions show whole on the narrowest and the widest phone in long
+// and non-Latin languages, wide figures included, and no column runs into the next.
+TEST_F(SymbolBlocks, TheDayCaptionsAndFiguresShowWholeFromTheNarrowestToTheWidestScreen) {
+  struct Language {
+    const char *name, *open, *high, *close, *low;
+  } languages[] = {
+      {"de", "Eröffnung", "Hoch", "Vortag", "Tief"},
+      {"th", "เปิด", "สูงสุด", "ปิดก่อนหน้า", "ต่ำสุด"},
+      {"ja", "始値", "高値", "前日終値", "安値"},
+  };
+  struct Figures {
+    const char *bid, *open, *high, *close, *low;
+  } figures[] = {{"1.08513", "1.08519", "1.08539", "1.08519", "1.08484"},
+                 {"67110.24", "67122.74", "67262.47", "67122.74", "67077.07"}};
+  for (const auto& l : languages)
+    for (const auto& f : figures)
+      for (const double width : {320.0, 430.0}) {
+        OVSetLocalizedStringsStandIn({{"Deal_Today_Open", l.open}, {"Deal_Setting_Max", l.high},
+                                      {"Deal_Yesterday_Close", l.close}, {"Deal_Setting_Min", l.low}});
+        auto block = OVMarketsDetailDataView::viewWithModel(payload(f.close));
+        auto day = payload(f.close)->symbolTradeDetailsDTO;
+        day->o = f.open, day->h = f.high, day->l = f.low;
+        block->updateDetail(day);
+        auto symbol = std::make_shared<OVMarketsSymbolModel>();
+        symbol->bid = f.bid;
+        block->updateSymbol(symbol);
+        block->setFrame({{0, 0}, {width, block->frame().height()}});
+        block->layoutIfNeeded();
+        const std::string where = std::string(l.name) + ", " + f.bid + ", " + std::to_string(int(width)) + " points";
+        EXPECT_EQ(testsupport::cutLabels(*block), std::vector<std::string>{}) << where;
+        for (const auto& row : {std::vector{block->openL, block->open, block->highL, block->high},
+                                std::vector{block->closeL, block->close, block->lowL, block->low}}) {
+          for (size_t i = 0; i < row.size(); ++i) {
+            EXPECT_TRUE(testsupport::showsWholeText(*row[i])) << row[i]->text() << ", " << where;
+            if (i > 0) {
+              EXPECT_LE(row[i - 1]->frame().maxX(), row[i]->frame().minX()) << row[i]->text() << ", " << where;
+            }
+          }
+          EXPECT_LE(row.back()->frame().maxX(), width) << where;
+          EXPECT_GE(row.front()->frame().minX(), block->priceL->frame().maxX()) << where;
+        }
+      }
 }
 
 // Trading bar ---

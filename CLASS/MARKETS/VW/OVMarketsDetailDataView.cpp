@@ -13,6 +13,7 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kRow = 16, kRowGap = 4;
@@ -74,25 +75,48 @@ void OVMarketsDetailDataView::layoutSubviews() {
   ui::View::layoutSubviews();
   const auto& theme = OVApplicationThemeManager::sharedManager();
   const double w = bounds().size.width, h = bounds().size.height, body = h - 8;
-  const ui::Size price = priceL->intrinsicContentSize();
-  priceL->setFrame({{15, (body - price.height) / 2}, {price.width, price.height}});
-  const double sepX = 15 + price.width + 15;
-  separator_->setFrame({{sepX, (body - 44) / 2}, {theme.separatorHeight, 44}});
   // Grid: two columns of caption and value; captions at their own width, values share the rest.
   const int rows = share_ ? 3 : 2;
-  const double gridH = rows * kRow + (rows - 1) * kRowGap, gridX = sepX + theme.separatorHeight + 15;
-  const double gridW = std::max(0.0, w - 15 - gridX), top = (body - gridH) / 2;
   std::vector<std::shared_ptr<ui::Label>> c1 = {openL, closeL}, v1 = {open, close}, c2 = {highL, lowL}, v2 = {high, low};
   if (share_) c1.push_back(amoutL), v1.push_back(amout), c2.push_back(volumeL), v2.push_back(volume);
-  double w1 = 0, w2 = 0;
+  double w1 = 0, w2 = 0, figures = 0;
   for (const auto& l : c1) w1 = std::max(w1, l->intrinsicContentSize().width);
   for (const auto& l : c2) w2 = std::max(w2, l->intrinsicContentSize().width);
-  double valueW = std::max(0.0, (gridW - w1 - w2 - 4 - 8 - 4) / 2);
-  // The figures keep their whole width; long captions (Vietnamese, Malay) shrink instead, down
-  // to a floor, and only then end in "…".
-  double figures = 0;
   for (const auto& values : {v1, v2})
     for (const auto& l : values) figures = std::max(figures, l->intrinsicContentSize().width);
+  // On a narrow phone, before the captions shrink, the separator's margins narrow, then the bid
+  // drops to 20 points, then the figures shrink a little (German, Thai and Japanese captions
+  // were cut beside five-digit figures at 320 points).
+  constexpr double kCaptionFloor = 0.7, kFigureFloor = 0.9;
+  const auto room = [&](double margin, double priceWidth) {
+    return w - 15 - (15 + priceWidth + 2 * margin + theme.separatorHeight);
+  };
+  const auto need = [&](double captionScale, double figureScale) {
+    return (w1 + w2) * captionScale + 2 * figures * figureScale + 16;
+  };
+  const ui::Font bidFont = OVCommon::numberFontWithFontName("Roboto-Medium", 24);
+  double fullWidth = 0;
+  if (const auto& text = priceL->attributedText()) {
+    ui::TextStyle style;
+    style.font = bidFont;
+    style.numberOfLines = 2;
+    fullWidth = std::ceil(ui::TextLayout::measure(*text, style, -1).width);
+  }
+  const double margin = need(1, 1) <= room(15, fullWidth) ? 15 : 8;
+  // Set once per layout: the label lays out again only when the choice changes.
+  priceL->setFont(need(1, 1) > room(margin, fullWidth) ? bidFont.withSize(20) : bidFont);
+  const ui::Size price = priceL->intrinsicContentSize();
+  const double figureScale =
+      std::clamp((room(margin, price.width) - need(kCaptionFloor, 0)) / (2 * std::max(figures, 1.0)), kFigureFloor, 1.0);
+  figures *= figureScale;
+  priceL->setFrame({{15, (body - price.height) / 2}, {price.width, price.height}});
+  const double sepX = 15 + price.width + margin;
+  separator_->setFrame({{sepX, (body - 44) / 2}, {theme.separatorHeight, 44}});
+  const double gridH = rows * kRow + (rows - 1) * kRowGap, gridX = sepX + theme.separatorHeight + margin;
+  const double gridW = std::max(0.0, w - 15 - gridX), top = (body - gridH) / 2;
+  double valueW = std::max(0.0, (gridW - w1 - w2 - 4 - 8 - 4) / 2);
+  // The figures keep their width; long captions (Vietnamese, Malay) shrink instead, down to a
+  // floor, and only then end in "…".
   if (valueW < figures && w1 + w2 > 0) {
     const double scale = std::clamp((gridW - 2 * figures - 16) / (w1 + w2), 0.0, 1.0);
     w1 *= scale;
@@ -102,7 +126,12 @@ void OVMarketsDetailDataView::layoutSubviews() {
   for (const auto& captions : {c1, c2})
     for (const auto& l : captions) {
       l->setAdjustsFontSizeToFitWidth(true);
-      l->setMinimumScaleFactor(0.7);
+      l->setMinimumScaleFactor(kCaptionFloor);
+    }
+  for (const auto& values : {v1, v2})
+    for (const auto& l : values) {
+      l->setAdjustsFontSizeToFitWidth(true);
+      l->setMinimumScaleFactor(kFigureFloor);
     }
   for (int r = 0; r < rows; ++r) {
     const double y = top + r * (kRow + kRowGap);

@@ -147,3 +147,12 @@ OVTradeCardStops tradeCardStopLabels(ui::View& container, const ui::ViewPtr& abo
   });
   return stops;
 }
+
+void tradeCardKeepSideBefore(ui::Label& title, ui::View& side, const ui::ViewPtr& figure) {
+  ui::makeConstraints(side, [&](ui::ConstraintMaker& make) {
+    make.right().lessThanOrEqualTo(ui::anchor(figure, ui::LayoutAttribute::Left)).offset(-8);
+  });
+  title.setAdjustsFontSizeToFitWidth(true);
+  title.setMinimumScaleFactor(0.7);
+  title.setContentCompressionResistancePriority(ui::kPriorityLow, ui::LayoutAxis::Horizontal);
+}

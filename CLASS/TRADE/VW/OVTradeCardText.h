@@ -43,6 +43,9 @@ OVTradeCardFooter tradeCardFooter(ui::View& container, const ui::ViewPtr& above,
 
 // Shows a side as the badge does: the side's text, its colour for text and border, a tint behind.
 void tradeCardSetSide(OVEdgeLabel& badge, const std::string& direction);
+// The side tag stops 8 before `figure` at the header's right; a narrow card shrinks the title
+// beside them ("Verkaufen" ran into the profit at 320 points).
+void tradeCardKeepSideBefore(ui::Label& title, ui::View& side, const ui::ViewPtr& figure);
 
 // The stop line 6 under `above`: the stop-loss at the left, the take-profit in the second column,
 // both in the 12-point number font.

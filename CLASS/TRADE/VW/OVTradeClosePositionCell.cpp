@@ -46,6 +46,7 @@ void OVTradeClosePositionCell::qrn_onInitViews() {
     make.right().equalTo(-15);
     make.centerY().equalTo(ui::anchor(titleLabel, A::CenterY));
   });
+  tradeCardKeepSideBefore(*titleLabel, *sideLabel, profitLabel);
 
   priceLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Regular", 13), theme.subTitleColor_new,
                                    ui::TextAlignment::Left);

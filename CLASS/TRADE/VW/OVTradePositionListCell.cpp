@@ -60,6 +60,7 @@ void OVTradePositionListCell::qrn_onInitViews() {
     make.right().equalTo(-15);
     make.centerY().equalTo(ui::anchor(titleLabel, ui::LayoutAttribute::CenterY));
   });
+  tradeCardKeepSideBefore(*titleLabel, *sideLabel, profitLabel);
 
   const double column = tradeCardSecondColumn();
   changeLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new,

@@ -51,7 +51,7 @@ const std::map<std::string, Row>& table() {
                     "การตั้งค่า", "Cài đặt", "设置", "設定"}},
       {"Feedback", {"Feedback", "Comentarios", "प्रतिक्रिया", "Feedback", "フィードバック", "피드백", "Maklum balas",
                     "Feedback", "ข้อเสนอแนะ", "Góp ý", "意见反馈", "意見回饋"}},
-      {"Funds records", {"Kontobewegungen", "Movimientos", "फ़ंड रिकॉर्ड", "Movimenti", "資金履歴", "자금 내역",
+      {"Funds records", {"Umsätze", "Movimientos", "फ़ंड रिकॉर्ड", "Movimenti", "資金履歴", "자금 내역",
                          "Rekod dana", "Movimentos", "ประวัติการเงิน", "Lịch sử tiền", "资金记录", "資金記錄"}},
       // Message types
       {"System messages", {"Systemnachrichten", "Mensajes del sistema", "सिस्टम संदेश", "Messaggi di sistema",

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "CATEGORY/UILabel+WholeWords.h"
 #include "Foundation/WeakSelf.h"
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -10,6 +11,7 @@
 
 namespace {
 using A = ui::LayoutAttribute;
+constexpr double kTitleFloor = 0.7;
 const ui::Font& titleFont() {
   static const ui::Font font = ui::Font::systemFont(12);
   return font;
@@ -26,12 +28,15 @@ double OVCustomerGirdView::width() {
   return (OVBasePopup::shorterScreenSide() - 2 * OVApplicationThemeManager::sharedManager().xPadding) / 4 - 1;
 }
 
+// The title's room: the entry less a small margin on each side.
+double OVCustomerGirdView::titleWidth() { return width() - 4; }
+
 double OVCustomerGirdView::titleHeight(const std::string& title) {
   ui::TextStyle style;
-  style.font = titleFont();
+  style.font = ov_wholeWordsFont(title, titleFont(), titleWidth(), kTitleFloor);
   style.numberOfLines = 0;
   style.lineBreakMode = ui::LineBreakMode::WordWrap;
-  return ui::TextLayout::measure(ui::AttributedString(title), style, width() - 10).height + 1;
+  return ui::TextLayout::measure(ui::AttributedString(title), style, titleWidth()).height + 1;
 }
 
 void OVCustomerGirdView::setupViews() {
@@ -50,8 +55,8 @@ void OVCustomerGirdView::setupViews() {
   titleLabel->setNumberOfLines(2);
   addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(5);
-    m.right().equalTo(-5);
+    m.left().equalTo(2);
+    m.right().equalTo(-2);
     m.top().equalTo(ui::anchor(imageView, A::Bottom)).offset(8);
     m.bottom().equalTo(0);
   });
@@ -70,4 +75,6 @@ void OVCustomerGirdView::setImageName(std::optional<std::string> imageName) {
 void OVCustomerGirdView::setTitle(std::string title) {
   title_ = std::move(title);
   titleLabel->setText(title_);
+  // Two lines break between words: a long one ("Gutscheine" at 320 points) shrinks instead.
+  ov_fitWholeWords(*titleLabel, titleFont(), titleWidth(), kTitleFloor);
 }

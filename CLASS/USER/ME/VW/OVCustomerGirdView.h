@@ -16,7 +16,9 @@ class OVCustomerGirdView : public ui::View {
   static std::shared_ptr<OVCustomerGirdView> create();
   // (shorter screen side - 2 x xPadding) / 4 - 1.
   static double width();
-  // The name's height in the 12-point font within width - 10, plus 1.
+  // The name's room: width - 4.
+  static double titleWidth();
+  // The name's height within titleWidth at the 12-point font shrunk until each word fits, plus 1.
   static double titleHeight(const std::string& title);
 
   const std::optional<std::string>& imageName() const { return imageName_; }

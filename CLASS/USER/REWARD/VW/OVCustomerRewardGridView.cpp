@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "CATEGORY/UILabel+WholeWords.h"
 #include "Foundation/WeakSelf.h"
 #include "COMMON/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -14,10 +15,13 @@
 
 namespace {
 using A = ui::LayoutAttribute;
+constexpr double kNameFloor = 0.7;
 const ui::Font& nameFont() {
   static const ui::Font font = ui::Font::systemFont(12, ui::FontWeight::Medium);
   return font;
 }
+// The name's room: the entry less a small margin on each side.
+double nameWidth() { return OVCustomerRewardGridView::width() - 4; }
 }  // namespace
 
 std::shared_ptr<OVCustomerRewardGridView> OVCustomerRewardGridView::initWithModel(
@@ -34,10 +38,10 @@ double OVCustomerRewardGridView::width() {
 
 double OVCustomerRewardGridView::heightForName(const std::string& name) {
   ui::TextStyle style;
-  style.font = nameFont();
+  style.font = ov_wholeWordsFont(name, nameFont(), nameWidth(), kNameFloor);
   style.numberOfLines = 0;
   style.lineBreakMode = ui::LineBreakMode::WordWrap;
-  const double text = ui::TextLayout::measure(ui::AttributedString(name), style, width() - 10).height;
+  const double text = ui::TextLayout::measure(ui::AttributedString(name), style, nameWidth()).height;
   return 48 + std::max(16.0, text);
 }
 
@@ -59,11 +63,13 @@ void OVCustomerRewardGridView::setupViews() {
   titleLabel->setTextColor(OVApplicationThemeManager::sharedManager().titleColor_new);
   titleLabel->setTextAlignment(ui::TextAlignment::Center);
   titleLabel->setNumberOfLines(2);
+  // Two lines break between words: a long one ("Gutscheine" at 320 points) shrinks instead.
+  ov_fitWholeWords(*titleLabel, nameFont(), nameWidth(), kNameFloor);
   addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(imageView, A::Bottom)).offset(8);
-    m.left().equalTo(5);
-    m.right().equalTo(-5);
+    m.left().equalTo(2);
+    m.right().equalTo(-2);
   });
   auto weak = foundation::weakSelf(this);
   ov_addActionWithClosure(*this, [weak] {

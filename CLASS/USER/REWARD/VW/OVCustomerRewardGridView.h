@@ -16,7 +16,8 @@ class OVCustomerRewardGridView : public ui::View {
   static std::shared_ptr<OVCustomerRewardGridView> initWithModel(std::shared_ptr<OVApplicationOptionsModel> model);
   // (shorter screen side - 2 x xPadding) / 4 - 1.
   static double width();
-  // 48 and the name's height in 12-point medium within width - 10, at least 16 for the name.
+  // 48 and the name's height within width - 4 in 12-point medium shrunk until each word fits, at
+  // least 16 for the name.
   static double heightForName(const std::string& name);
 
   std::shared_ptr<OVApplicationOptionsModel> model;
