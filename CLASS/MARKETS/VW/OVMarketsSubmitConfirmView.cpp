@@ -35,20 +35,7 @@ void OVMarketsSubmitConfirmView::setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = std::static_pointer_cast<OVMarketsSubmitConfirmView>(shared_from_this());
   auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor);
-
-  titleLable = std::make_shared<ui::Label>();
-  titleLable->setText(OVLocalizedString("Deal_Confirm_ConfrimOpen"));
-  titleLable->setTextAlignment(ui::TextAlignment::Center);
-  titleLable->setFont(ui::Font::boldSystemFont(16));
-  titleLable->setTextColor(theme.titleColor);
-
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_close"));
-  closeButton->setImage(ui::Image::named("icon_close"), ui::ControlStateSelected);
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->p_onCloseButtonAction();
-  });
+  p_makeSheetParts(OVLocalizedString("Deal_Confirm_ConfrimOpen"), true);
 
   confirmButton = std::make_shared<TransitionButton>();
   confirmButton->setBackgroundColor(theme.mainColor);
@@ -60,19 +47,11 @@ void OVMarketsSubmitConfirmView::setupViews() {
     if (auto s = weak.lock()) s->p_onConfirmAction();
   });
 
-  tableView = std::make_shared<ui::TableView>();
-  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
-  tableView->setSeparatorColor(theme.separatorColor);
-  tableView->setBackgroundColor(theme.backgroundColor);
-  tableView->setScrollEnabled(false);
   tableView->setDataSource(self);
   tableView->setDelegate(self);
 
   infoLabel = std::make_shared<ui::Label>();
-  infoLabel->setTextAlignment(ui::TextAlignment::Center);
-  infoLabel->setFont(ui::Font::boldSystemFont(11));
-  infoLabel->setTextColor(theme.titleColor);
-  infoLabel->setBackgroundColor(ui::Color::rgb255(233, 238, 252));
+  p_styleInfoLabel(*infoLabel);
 
   addSubview(titleLable);
   addSubview(closeButton);
@@ -81,18 +60,11 @@ void OVMarketsSubmitConfirmView::setupViews() {
   addSubview(infoLabel);
 
   const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(15);
-  ui::makeConstraints(*titleLable, [&](ui::ConstraintMaker& make) {
-    make.top().left().right().equalTo(self);
-    make.height().equalTo(45);
-  });
+  p_pinSheetHead();
   ui::makeConstraints(*infoLabel, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(self);
     make.top().equalTo(ui::anchor(titleLable, ui::LayoutAttribute::Bottom));
     make.height().equalTo(35);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(self).offset(-theme.xPadding);
-    make.centerY().equalTo(titleLable);
   });
   ui::makeConstraints(*tableView, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(self);
@@ -100,12 +72,7 @@ void OVMarketsSubmitConfirmView::setupViews() {
     make.height().equalTo(rowHeight * rows);
     make.bottom().equalTo(ui::anchor(confirmButton, ui::LayoutAttribute::Top)).offset(-10);
   });
-  ui::makeConstraints(*confirmButton, [&](ui::ConstraintMaker& make) {
-    make.width().equalTo(self).multipliedBy(0.8);
-    make.height().equalTo(40);
-    make.centerX().equalTo(self);
-    make.bottom().equalTo(self).offset(-bottom);
-  });
+  p_pinConfirmButton(*confirmButton, 40, bottom);
   ui::Rect f = frame();
   f.size.height = 45 + 35 + rowHeight * rows + 10 + 40 + bottom;
   setFrame(f);
@@ -133,10 +100,6 @@ void OVMarketsSubmitConfirmView::p_onConfirmAction() {
     auto self = weak.lock();
     if (self && self->confirmBlock) self->confirmBlock();
   });
-}
-
-void OVMarketsSubmitConfirmView::p_onCloseButtonAction() {
-  ov_dismissPopup([] {});
 }
 
 void OVMarketsSubmitConfirmView::onSwitchValueChange(ui::Switch& sender) {

@@ -36,43 +36,12 @@ std::shared_ptr<OVTradePositionCloseView> OVTradePositionCloseView::showPosition
 
 void OVTradePositionCloseView::setupViews() {
   OVBasePopup::setupViews();
-  auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = std::static_pointer_cast<OVTradePositionCloseView>(shared_from_this());
-  auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor);
-
-  titleLable = std::make_shared<ui::Label>();
-  titleLable->setText(OVLocalizedString("Position_Close_Title"));
-  titleLable->setTextAlignment(ui::TextAlignment::Center);
-  titleLable->setFont(ui::Font::boldSystemFont(16));
-  titleLable->setTextColor(theme.titleColor);
-
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_close"));
-  closeButton->setImage(ui::Image::named("icon_close"), ui::ControlStateSelected);
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->p_onCloseButtonAction();
-  });
-
-  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(16),
-                                         [weak](ui::Button&) {
-                                           if (auto s = weak.lock()) s->p_onConfirmAction();
-                                         });
-  confirmButton->setBackgroundColor(theme.mainColor);
-  confirmButton->setCornerRadius(4);
-  confirmButton->setClipsToBounds(true);
+  p_makeSheetParts(OVLocalizedString("Position_Close_Title"), true);
+  confirmButton = p_makeConfirmButton();
 
   infoLabel = std::make_shared<ui::Label>(ui::Rect{0, 0, 0, infoHeight});
-  infoLabel->setTextAlignment(ui::TextAlignment::Center);
-  infoLabel->setFont(ui::Font::boldSystemFont(11));
-  infoLabel->setTextColor(theme.titleColor);
-  infoLabel->setBackgroundColor(ui::Color::rgb255(233, 238, 252));
-
-  tableView = std::make_shared<ui::TableView>();
-  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
-  tableView->setSeparatorColor(theme.separatorColor);
-  tableView->setBackgroundColor(theme.backgroundColor);
-  tableView->setScrollEnabled(false);
+  p_styleInfoLabel(*infoLabel);
   tableView->setTableHeaderView(infoLabel);
   tableView->setDataSource(self);
   tableView->setDelegate(self);
@@ -89,26 +58,14 @@ void OVTradePositionCloseView::setupViews() {
 
   const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(10);
   const double listHeight = infoHeight + rowHeight * rows;
-  ui::makeConstraints(*titleLable, [&](ui::ConstraintMaker& make) {
-    make.top().left().right().equalTo(self);
-    make.height().equalTo(45);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(self).offset(-theme.xPadding);
-    make.centerY().equalTo(titleLable);
-  });
+  p_pinSheetHead();
   ui::makeConstraints(*tableView, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(self);
     make.top().equalTo(ui::anchor(titleLable, ui::LayoutAttribute::Bottom));
     make.height().equalTo(listHeight);
     make.bottom().equalTo(ui::anchor(confirmButton, ui::LayoutAttribute::Top)).offset(-10);
   });
-  ui::makeConstraints(*confirmButton, [&](ui::ConstraintMaker& make) {
-    make.width().equalTo(self).multipliedBy(0.8);
-    make.height().equalTo(36);
-    make.centerX().equalTo(self);
-    make.bottom().equalTo(self).offset(-bottom);
-  });
+  p_pinConfirmButton(*confirmButton, 36, bottom);
   ui::Rect f = frame();
   f.size.height = 45 + listHeight + 10 + 36 + bottom;
   setFrame(f);
@@ -170,8 +127,6 @@ void OVTradePositionCloseView::p_onConfirmAction() {
     });
   });
 }
-
-void OVTradePositionCloseView::p_onCloseButtonAction() { ov_dismissPopup([] {}); }
 
 void OVTradePositionCloseView::onSwitchValueChange(ui::Switch& sender) {
   const bool wanted = sender.isOn();
