@@ -51,6 +51,37 @@ void OVOrderSheet::p_styleInfoLabel(ui::Label& info) {
   info.setBackgroundColor(ui::Color::rgb255(233, 238, 252));
 }
 
+ui::TableViewCellPtr OVOrderSheet::p_makeRow(const std::string& identifier) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  auto row = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, identifier);
+  row->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  row->setBackgroundColor(theme.backgroundColor);
+  row->textLabel()->setFont(ui::Font::systemFont(12));
+  row->textLabel()->setTextColor(theme.subTitleColor);
+  row->detailTextLabel()->setFont(ui::Font::systemFont(12));
+  row->detailTextLabel()->setTextColor(theme.titleColor);
+  return row;
+}
+
+std::shared_ptr<ui::Switch> OVOrderSheet::p_addRowSwitch(ui::TableViewCell& row, bool on,
+                                                        std::function<void(ui::Switch&)> changed) {
+  constexpr double kScale = 0.6;
+  auto toggle = std::make_shared<ui::Switch>();
+  toggle->sizeToFit();
+  toggle->setTransform(ui::AffineTransform::scale(kScale, kScale));
+  toggle->setOn(on);
+  toggle->setOnTintColor(OVApplicationThemeManager::sharedManager().mainColor);
+  toggle->addTarget([changed = std::move(changed)](ui::Control& c, ui::ControlEvent) { changed(static_cast<ui::Switch&>(c)); },
+                    ui::ControlEventValueChanged);
+  const auto& content = row.contentView();
+  content->addSubview(toggle);
+  const double width = toggle->bounds().size.width * kScale;
+  content->setLayoutSubviewsCallback([toggle, width](ui::View& v) {
+    toggle->setCenter({v.bounds().size.width - 13 - width / 2, v.bounds().size.height / 2});
+  });
+  return toggle;
+}
+
 void OVOrderSheet::p_pinSheetHead() {
   auto self = shared_from_this();
   const double padding = OVApplicationThemeManager::sharedManager().xPadding;

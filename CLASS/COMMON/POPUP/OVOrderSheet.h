@@ -9,7 +9,9 @@
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
+#include "UIKit/Views/Switch.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,12 @@ class OVOrderSheet : public OVBasePopup, public ui::TableViewDataSource, public 
   std::shared_ptr<ui::Button> p_makeConfirmButton();
   // The info strip's look: centred bold small text on a pale blue band.
   static void p_styleInfoLabel(ui::Label& info);
+  // A new row of the list: caption at the left, value at the right, both 12 points.
+  static ui::TableViewCellPtr p_makeRow(const std::string& identifier);
+  // A switch at 60 % of its size, 13 points in from the row's right edge, set to `on`; each flip
+  // runs `changed`.
+  static std::shared_ptr<ui::Switch> p_addRowSwitch(ui::TableViewCell& row, bool on,
+                                                    std::function<void(ui::Switch&)> changed);
 
   // The title across the top, 45 tall, and the cross at its right.
   void p_pinSheetHead();

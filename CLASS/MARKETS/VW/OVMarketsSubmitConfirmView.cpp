@@ -14,10 +14,6 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
-namespace {
-constexpr double kToggleScale = 0.6;
-}
-
 std::shared_ptr<OVMarketsSubmitConfirmView> OVMarketsSubmitConfirmView::showSubmitConfirm(
     const std::shared_ptr<OVMarketsSubmitModel>& model, const ui::ViewControllerPtr& controller,
     std::function<void()> onConfirmBlock) {
@@ -113,36 +109,15 @@ void OVMarketsSubmitConfirmView::onSwitchValueChange(ui::Switch& sender) {
 }
 
 ui::TableViewCellPtr OVMarketsSubmitConfirmView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
   const std::string identifier = "identifer-" + std::to_string(path.row);
   auto cell = table.dequeueReusableCellWithIdentifier(identifier);
   if (!cell) {
-    cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, identifier);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    cell->setBackgroundColor(theme.backgroundColor);
-    cell->textLabel()->setFont(ui::Font::systemFont(12));
-    cell->textLabel()->setTextColor(theme.subTitleColor);
-    cell->detailTextLabel()->setFont(ui::Font::systemFont(12));
-    cell->detailTextLabel()->setTextColor(theme.titleColor);
+    cell = p_makeRow(identifier);
     if (path.row == 1) {
-      auto toggle = std::make_shared<ui::Switch>();
-      toggle->sizeToFit();
-      toggle->setTransform(ui::AffineTransform::scale(kToggleScale, kToggleScale));
-      toggle->setOn(OVApplicationConfigSetting::enableQuickOpen());
-      toggle->setOnTintColor(theme.mainColor);
       auto weak = foundation::weakSelf(this);
-      toggle->addTarget(
-          [weak](ui::Control& c, ui::ControlEvent) {
-            if (auto s = weak.lock()) s->onSwitchValueChange(static_cast<ui::Switch&>(c));
-          },
-          ui::ControlEventValueChanged);
-      const auto& content = cell->contentView();
-      content->addSubview(toggle);
-      const double width = toggle->bounds().size.width * kToggleScale;
-      content->setLayoutSubviewsCallback([toggle, width](ui::View& v) {
-        toggle->setCenter({v.bounds().size.width - 13 - width / 2, v.bounds().size.height / 2});
+      quickOpenSwitch = p_addRowSwitch(*cell, OVApplicationConfigSetting::enableQuickOpen(), [weak](ui::Switch& s) {
+        if (auto self = weak.lock()) self->onSwitchValueChange(s);
       });
-      quickOpenSwitch = toggle;
     }
   }
   if (path.row == 0) {

@@ -16,7 +16,6 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 namespace {
-constexpr double kCloseSwitchScale = 0.6;
 constexpr const char* kCloseMinimumLots = "0.01";
 }  // namespace
 
@@ -138,17 +137,10 @@ void OVTradePositionCloseView::onSwitchValueChange(ui::Switch& sender) {
 }
 
 ui::TableViewCellPtr OVTradePositionCloseView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
   const std::string identifier = "identifer-" + std::to_string(path.row);
   auto cell = table.dequeueReusableCellWithIdentifier(identifier);
   if (cell) return cell;
-  cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, identifier);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setBackgroundColor(theme.backgroundColor);
-  cell->textLabel()->setFont(ui::Font::systemFont(12));
-  cell->textLabel()->setTextColor(theme.subTitleColor);
-  cell->detailTextLabel()->setFont(ui::Font::systemFont(12));
-  cell->detailTextLabel()->setTextColor(theme.titleColor);
+  cell = p_makeRow(identifier);
   const auto& content = cell->contentView();
   auto weak = foundation::weakSelf(this);
   if (path.row == 0) {
@@ -175,22 +167,9 @@ ui::TableViewCellPtr OVTradePositionCloseView::cellForRowAtIndexPath(ui::TableVi
   } else {
     cell->textLabel()->setText(OVLocalizedString("Position_Close_QuickClose"));
     cell->detailTextLabel()->setText("");
-    auto toggle = std::make_shared<ui::Switch>();
-    toggle->sizeToFit();
-    toggle->setTransform(ui::AffineTransform::scale(kCloseSwitchScale, kCloseSwitchScale));
-    toggle->setOn(OVApplicationConfigSetting::enableQuickClose());
-    toggle->setOnTintColor(theme.mainColor);
-    toggle->addTarget(
-        [weak](ui::Control& c, ui::ControlEvent) {
-          if (auto s = weak.lock()) s->onSwitchValueChange(static_cast<ui::Switch&>(c));
-        },
-        ui::ControlEventValueChanged);
-    content->addSubview(toggle);
-    const double width = toggle->bounds().size.width * kCloseSwitchScale;
-    content->setLayoutSubviewsCallback([toggle, width](ui::View& v) {
-      toggle->setCenter({v.bounds().size.width - 13 - width / 2, v.bounds().size.height / 2});
+    quickCloseSwitch = p_addRowSwitch(*cell, OVApplicationConfigSetting::enableQuickClose(), [weak](ui::Switch& s) {
+      if (auto self = weak.lock()) self->onSwitchValueChange(s);
     });
-    quickCloseSwitch = toggle;
   }
   return cell;
 }
