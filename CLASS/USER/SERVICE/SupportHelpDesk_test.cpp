@@ -5,7 +5,7 @@
 
 #include "Foundation/ModelMapping.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
-#include "UTIL/WEBVIEW/BrowserTestFixture.h"
+#include "support/BrowserTestFixture.h"
 
 #include <gtest/gtest.h>
 
