@@ -14,12 +14,8 @@
 set -euo pipefail
 build_dir=$(cd "${1:?usage: desktop-window.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is not installed (tools/bootstrap.sh): skipped"
-    exit 77
-  fi
-done
+. "$here/tools/desktop/require-tools.sh"
+require_tools Xvfb xdotool
 if [ -z "${DESKTOP_WINDOW_INNER:-}" ]; then
   DESKTOP_WINDOW_INNER=1 exec "$here/tools/desktop/with-xvfb.sh" "$0" "$build_dir"
 fi

@@ -1,6 +1,6 @@
 #include "CATEGORY/NSString+Attribute.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "UIKit/Drawing/Image.h"
 
 #include <cctype>

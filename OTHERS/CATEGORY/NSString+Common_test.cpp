@@ -1,7 +1,7 @@
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Common.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "Foundation/Date.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

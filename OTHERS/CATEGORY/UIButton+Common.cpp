@@ -6,7 +6,7 @@
 #include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UIView+KZFrame.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Image.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

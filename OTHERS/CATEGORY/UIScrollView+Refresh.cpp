@@ -1,6 +1,6 @@
 #include "CATEGORY/UIScrollView+Refresh.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/Bundle.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // each under its cellID or viewID; names that name no class of the right kind are skipped.
 // Main thread only.
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 
 #include <string>
 #include <vector>

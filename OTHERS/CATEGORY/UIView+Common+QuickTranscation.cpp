@@ -1,7 +1,7 @@
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "HOME/VW/OVHomeQuickTranscationView.h"
 #include "MARKETS/ML/OVSymbolDirectionModel.h"
 #include "UIKit/Gestures/LongPressGestureRecognizer.h"

@@ -6,7 +6,7 @@
 #include "Foundation/UserDefaults.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
-#include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "RUNINFO/OVApplicationRegionNetwork.h"
 
 #include <algorithm>
 #include <array>

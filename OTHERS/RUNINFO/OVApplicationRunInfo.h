@@ -4,7 +4,7 @@
 // customer-service channels. Refetches the user's region after every log-in state change. One
 // instance; main thread, except settingModel(), which the REST pipeline reads from any thread.
 
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 #include "Foundation/NotificationCenter.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
 #include "RUNINFO/OVSetting.h"

@@ -26,7 +26,7 @@
 #include "USER/AGENT/VW/OVCustomerManagerImageView.h"
 #include "USER/AGENT/VW/OVCustomerManagerRatingView.h"
 #include "USER/MANAGER/OVCustomerManager.h"
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 #include "USER/SERVICE/VC/OVSupportListViewController.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/ROUTER/OVRouter.h"

@@ -71,6 +71,18 @@ class HomeTab : public RestTest {
     ASSERT_TRUE(waitFor([this] { return loaded(); })) << "the first load never ended";
   }
   bool loaded() const { return home->topTableView && !home->isSkeletonShowing(); }
+  // Shows the sign-up guide card over the loaded screen and lays the window out.
+  void showGuideCard() {
+    window->layoutIfNeeded();
+    ASSERT_TRUE(home->introducerView && home->pager);
+    auto model = std::make_shared<OVIntroducerModel>();
+    model->type = OVIntroducerModel::kRegister;
+    model->title = "Sign up";
+    model->content = "Open an account in a minute";
+    home->introducerView->setModel(model);
+    window->layoutIfNeeded();
+    ASSERT_FALSE(home->introducerView->isHidden());
+  }
   // Pulls again and waits for the answers.
   void reload() {
     home->p_request();
@@ -243,21 +255,12 @@ TEST_F(HomeTab, AChatMessageNotifiesUnlessItsChatIsOpenOnTop) {
   EXPECT_EQ(probe->dotThen, 1) << "and the message dot shows";
 }
 
-// The guide card floats over the copy-trading list; scrolled to its end, the list's last row
-// lies above the card, and with the card gone the list ends at its own bottom again.
 // The guide card floats at the foot of the screen: the pages end above it, so neither the
-// copy-trading heading, its chips nor a list's end ever lie under it.
+// copy-trading heading, its chips nor a list's end ever lie under it; with the card gone the
+// pages reach the foot again.
 TEST_F(HomeTab, TheGuideCardNeverCoversTheCopyTradingSection) {
   open();
-  window->layoutIfNeeded();
-  ASSERT_TRUE(home->introducerView && home->pager);
-  auto model = std::make_shared<OVIntroducerModel>();
-  model->type = OVIntroducerModel::kRegister;
-  model->title = "Sign up";
-  model->content = "Open an account in a minute";
-  home->introducerView->setModel(model);
-  window->layoutIfNeeded();
-  ASSERT_FALSE(home->introducerView->isHidden());
+  ASSERT_NO_FATAL_FAILURE(showGuideCard());
   auto list = home->follow()->listScrollView();
   ASSERT_TRUE(list);
   const double cardTop = home->introducerView->convertRectTo(home->introducerView->bounds(), home->view().get()).origin.y;
@@ -281,15 +284,7 @@ TEST_F(HomeTab, ClosingTheGuideCardLetsThePagesReachTheFootAgain) {
   window->setRootViewController(tabs);
   window->makeKeyAndVisible();
   ASSERT_TRUE(waitFor([this] { return loaded(); })) << "the first load never ended";
-  window->layoutIfNeeded();
-  ASSERT_TRUE(home->introducerView && home->pager);
-  auto model = std::make_shared<OVIntroducerModel>();
-  model->type = OVIntroducerModel::kRegister;
-  model->title = "Sign up";
-  model->content = "Open an account in a minute";
-  home->introducerView->setModel(model);
-  window->layoutIfNeeded();
-  ASSERT_FALSE(home->introducerView->isHidden());
+  ASSERT_NO_FATAL_FAILURE(showGuideCard());
   ASSERT_LT(home->pager->frame().maxY(), home->view()->bounds().maxY());
   const auto pagesFill = [this] {
     return home->pager->listContainerView()->frame().height() ==

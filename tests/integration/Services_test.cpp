@@ -4,7 +4,7 @@
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "NETWORK/OVCommonNetwork.h"
-#include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "RUNINFO/OVApplicationRegionNetwork.h"
 #include "INVITE/API/OVApplicationInviteNetService.h"
 #include "USER/AGENT/API/OVCustomerManagerNetService.h"
 #include "INVITE/ML/OVApplicationInviterDataModel.h"

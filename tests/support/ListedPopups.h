@@ -2,7 +2,7 @@
 // Test support: the popups of one kind that the popup list holds now (shown, or waiting for a
 // screen), in the order they were added, and a way to empty the list between tests. Main thread.
 
-#include "COMMON/POPUP/OVApplicationBaseAlertGroup.h"
+#include "COMPONENT/POPUP/OVApplicationBaseAlertGroup.h"
 #include "COMMON/POPUP/OVBasePopup.h"
 
 #include <memory>

@@ -11,12 +11,8 @@
 set -euo pipefail
 build_dir=$(cd "${1:?usage: smoke-test.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool import identify; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is not installed (tools/bootstrap.sh): skipped"
-    exit 77
-  fi
-done
+. "$here/require-tools.sh"
+require_tools Xvfb xdotool import identify
 if [ -z "${VUVUZ_SMOKE_INNER:-}" ]; then
   VUVUZ_SMOKE_INNER=1 exec "$here/with-xvfb.sh" "$0" "$build_dir"
 fi

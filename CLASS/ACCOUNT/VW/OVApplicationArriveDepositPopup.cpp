@@ -3,11 +3,9 @@
 #include "ACCOUNT/ML/OVApplicationArriveDepositInfoModel.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "CATEGORY/UIView+Style.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -31,21 +29,12 @@ void OVApplicationArriveDepositPopup::p_setupViews() {
   constexpr double kCoinsWidth = 52;
   using A = ui::LayoutAttribute;
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
 
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  setCorner(*container, 13);
-  addSubview(container);
+  p_addCard(true, 13);
 
   imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_open_account_success_bg"));
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_arrive_deposit_close"));
-  closeButton->setAccessibilityLabel("close");
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
+  closeButton = p_closeCross("icon_arrive_deposit_close", "close");
   titleLabel = labelWithText(OVLocalizedString("Received_Deposit_Title"),
                              ui::Font::systemFont(21, ui::FontWeight::Semibold), theme.titleColor_new,
                              ui::TextAlignment::Center);
@@ -68,19 +57,9 @@ void OVApplicationArriveDepositPopup::p_setupViews() {
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{imageView, titleLabel, closeButton, subtitleLabel, tradeButton})
     container->addSubview(v);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(self);
-    m.width().equalTo(kWidth);
-  });
-  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& m) {
-    m.left().right().top().equalTo(container);
-    m.height().equalTo(144);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
-    m.width().height().equalTo(24);
-    m.top().equalTo(container).offset(10);
-    m.right().equalTo(container).offset(-10);
-  });
+  p_pinCard(kWidth);
+  p_pinTopPicture(*imageView, 144);
+  p_pinCloseCrossTopRight(*closeButton);
   // The picture's coins take its top-right corner: the title keeps as far from both edges and
   // wraps, so it stays centred and never runs under them.
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
@@ -100,5 +79,5 @@ void OVApplicationArriveDepositPopup::p_setupViews() {
     m.top().equalTo(ui::anchor(subtitleLabel, A::Bottom)).offset(36);
     m.bottom().equalTo(container).offset(-24);
   });
-  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+  p_fitToCard(kWidth);
 }

@@ -4,7 +4,7 @@
 // cross and a background tap only close it. 315 points wide. Held by the popup list while shown;
 // main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVCardPopup.h"
 
 #include <memory>
 
@@ -16,12 +16,11 @@ class ImageView;
 class Label;
 }  // namespace ui
 
-class OVApplicationArriveDepositPopup : public OVBasePopup {
+class OVApplicationArriveDepositPopup : public OVCardPopup {
  public:
   static std::shared_ptr<OVApplicationArriveDepositPopup> viewWithModel(
       std::shared_ptr<OVApplicationArriveDepositInfoModel> model);
 
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::ImageView> imageView;
   std::shared_ptr<ui::Button> closeButton;
   std::shared_ptr<ui::Label> titleLabel;

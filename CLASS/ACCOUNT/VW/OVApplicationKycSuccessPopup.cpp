@@ -2,11 +2,9 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "CATEGORY/UIView+Style.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -18,13 +16,9 @@ void OVApplicationKycSuccessPopup::setupViews() {
   constexpr double kWidth = 286;
   using A = ui::LayoutAttribute;
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
 
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  setCorner(*container, 13);
-  addSubview(container);
+  p_addCard(true, 13);
 
   imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_kyc_success"));
   titleLabel = labelWithText(OVLocalizedString("Kyc_Success_Title"), ui::Font::systemFont(17, ui::FontWeight::Semibold),
@@ -46,14 +40,8 @@ void OVApplicationKycSuccessPopup::setupViews() {
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{imageView, titleLabel, subtitleLabel, button})
     container->addSubview(v);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(self);
-    m.width().equalTo(kWidth);
-  });
-  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& m) {
-    m.left().right().top().equalTo(container);
-    m.height().equalTo(159);
-  });
+  p_pinCard(kWidth);
+  p_pinTopPicture(*imageView, 159);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(container).offset(20);
     m.right().equalTo(container).offset(-20);
@@ -70,5 +58,5 @@ void OVApplicationKycSuccessPopup::setupViews() {
     m.centerX().equalTo(container);
     m.bottom().equalTo(container).offset(-20);
   });
-  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+  p_fitToCard(kWidth);
 }

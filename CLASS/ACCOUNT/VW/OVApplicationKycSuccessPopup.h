@@ -3,7 +3,7 @@
 // explanation and a confirm button, the only way to close it (a background tap does nothing).
 // 286 points wide. Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVCardPopup.h"
 
 #include <memory>
 
@@ -13,9 +13,8 @@ class ImageView;
 class Label;
 }  // namespace ui
 
-class OVApplicationKycSuccessPopup : public OVBasePopup {
+class OVApplicationKycSuccessPopup : public OVCardPopup {
  public:
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::ImageView> imageView;
   std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::Label> subtitleLabel;

@@ -12,7 +12,6 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -42,12 +41,10 @@ std::string OVApplicationTradingProfitPopup::equityText() {
 
 void OVApplicationTradingProfitPopup::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
   const auto& p = *position;
 
-  container = std::make_shared<ui::View>();
-  addSubview(container);
+  p_addCard(false);
 
   backgroundImageView = std::make_shared<ui::ImageView>();
   backgroundImageView->setBackgroundColor(theme.backgroundColor);
@@ -92,47 +89,21 @@ void OVApplicationTradingProfitPopup::p_setupViews() {
   subtitleLabel->setTextColor(theme.titleColor_new);
   subtitleLabel->setTextAlignment(ui::TextAlignment::Center);
   subtitleLabel->setNumberOfLines(0);
-  const std::string equity = equityText();
-  std::string sentence = OVLocalizedString("Trade_Profit_SubTitle");
-  const auto placeholder = sentence.find("%@");
-  if (placeholder != std::string::npos) sentence.replace(placeholder, 2, equity);
-  ui::AttributedString subtitle = toAttrMWith(sentence, std::nullopt);
-  if (placeholder != std::string::npos) {
-    ui::TextAttributes highlight;
-    highlight.foregroundColor = ui::Color::hexOr(kProfitPopupHighlight, theme.mainColor);
-    highlight.underline = ui::UnderlineStyle::Single;
-    highlight.underlineColor = highlight.foregroundColor;
-    highlight.font = subtitleLabel->font();
-    changeWithText(subtitle, equity, highlight);
-  }
-  subtitleLabel->setAttributedText(subtitle);
+  subtitleLabel->setAttributedText(p_sentenceWithAmount("Trade_Profit_SubTitle", equityText(), subtitleLabel->font()));
 
-  depositButton = ov_buttonInitWithTitle(OVLocalizedString("Capital_Deposit"), theme.themeTextColor,
-                                         ui::Font::systemFont(16, ui::FontWeight::Semibold), [weak](ui::Button&) {
-                                           if (auto s = weak.lock()) s->p_onDepositAction();
-                                         });
-  depositButton->setBackgroundColor(theme.mainColor);
-  depositButton->setCornerRadius(22);
-  depositButton->setClipsToBounds(true);
+  depositButton = p_depositButton();
 
   noTipButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_No_Nore_Tip"), theme.subTitleColor_new,
                                        ui::Font::systemFont(14, ui::FontWeight::Semibold), [weak](ui::Button&) {
                                          if (auto s = weak.lock()) s->p_onNoTipAction();
                                        });
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_trade_profit_close"));
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
+  closeButton = p_closeCross("icon_trade_profit_close");
 
   for (const auto& v : std::vector<ui::ViewPtr>{topLabel, titleLabel, profitLabel, subtitleLabel, depositButton,
                                                 noTipButton, closeButton})
     container->addSubview(v);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& make) {
-    make.edges().equalTo(self);
-    make.width().equalTo(kProfitPopupWidth);
-  });
+  p_pinCard(kProfitPopupWidth);
   ui::makeConstraints(*backgroundImageView, [&](ui::ConstraintMaker& make) {
     make.left().right().top().equalTo(container);
     make.bottom().equalTo(container).offset(-60);
@@ -177,11 +148,7 @@ void OVApplicationTradingProfitPopup::p_setupViews() {
     make.top().equalTo(ui::anchor(noTipButton, ui::LayoutAttribute::Bottom)).offset(56);
     make.bottom().equalTo(container).offset(-15);
   });
-  setFrame({frame().origin, {kProfitPopupWidth, ui::fittingHeight(*this, kProfitPopupWidth).value_or(0)}});
-}
-
-void OVApplicationTradingProfitPopup::p_onDepositAction() {
-  ov_dismissPopup([] { OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/recharge"), nullptr); });
+  p_fitToCard(kProfitPopupWidth);
 }
 
 void OVApplicationTradingProfitPopup::p_onNoTipAction() {

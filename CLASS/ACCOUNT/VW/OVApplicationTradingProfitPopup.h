@@ -5,7 +5,7 @@
 // Its texts are fixed when built from the position it is handed and the equity of that moment.
 // Held by the popup list while shown; its buttons hold it weakly. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVCardPopup.h"
 #include "TRADE/ML/OVTradePositionModel.h"
 
 #include "UIKit/Views/Button.h"
@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-class OVApplicationTradingProfitPopup : public OVBasePopup {
+class OVApplicationTradingProfitPopup : public OVCardPopup {
  public:
   // Per-user defaults flag (with "_" and the user id appended): set once the user declined.
   static constexpr const char* kNotShowProfitAlertKey = "kNotShowProfitAlertKey";
@@ -23,7 +23,6 @@ class OVApplicationTradingProfitPopup : public OVBasePopup {
   static std::shared_ptr<OVApplicationTradingProfitPopup> viewWithModel(const OVTradePositionModel& model);
 
   std::shared_ptr<OVTradePositionModel> position;
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::ImageView> backgroundImageView;
   std::shared_ptr<ui::Label> topLabel, titleLabel, profitLabel, subtitleLabel;
   std::shared_ptr<ui::Button> depositButton, noTipButton, closeButton;
@@ -35,7 +34,6 @@ class OVApplicationTradingProfitPopup : public OVBasePopup {
   static std::string profitText(const OVTradePositionModel& position);
   static std::string equityText();
 
-  void p_onDepositAction();
   void p_onNoTipAction();
 
  private:

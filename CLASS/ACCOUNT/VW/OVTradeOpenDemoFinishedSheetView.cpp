@@ -4,15 +4,12 @@
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
-#include "CATEGORY/UIView+LSCore.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
-#include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -27,29 +24,12 @@ using A = ui::LayoutAttribute;
 void OVTradeOpenDemoFinishedSheetView::setupViews() {
   OVBasePopup::setupViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
-  const double width = shorterScreenSide() * widthAdaptePercent();
-  setBackgroundColor(theme.backgroundColor);
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  addSubview(container);
+  const double width = p_addSheetCard();
 
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_close"));
-  closeButton->setAccessibilityLabel("close");
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
+  closeButton = p_closeCross("icon_close", "close");
   container->addSubview(closeButton);
-
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setText(OVLocalizedString("Open_DemoOpened_Title"));
-  titleLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
-  titleLabel->setTextColor(theme.titleColor_new);
-  titleLabel->setTextAlignment(ui::TextAlignment::Left);
-  titleLabel->setNumberOfLines(0);
-  container->addSubview(titleLabel);
+  titleLabel = p_addSheetTitle(OVLocalizedString("Open_DemoOpened_Title"));
 
   liveBackgroundImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_account_open_live_bg"));
   liveBackgroundImageView->setAccessibilityLabel("open live account");
@@ -87,20 +67,13 @@ void OVTradeOpenDemoFinishedSheetView::setupViews() {
   contentLabel->setClipsToBounds(true);
   container->addSubview(contentLabel);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(self);
-    m.width().equalTo(width);
-  });
+  p_pinCard(width);
   ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{20, 20});
     m.top().equalTo(container).offset(20);
     m.right().equalTo(container).offset(-20);
   });
-  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(container).offset(20);
-    m.right().equalTo(container).offset(-20);
-    m.top().equalTo(container).offset(30);
-  });
+  p_pinSheetTitle(*titleLabel);
   ui::makeConstraints(*liveBackgroundImageView, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(container).offset(20);
     m.right().equalTo(container).offset(-20);
@@ -114,11 +87,7 @@ void OVTradeOpenDemoFinishedSheetView::setupViews() {
     m.top().equalTo(ui::anchor(liveBackgroundImageView, A::Bottom)).offset(15);
     m.bottom().equalTo(container).offset(-QDLDeviceInfo::safeAreaBottomAdapter(20));
   });
-  setFrame({frame().origin, {width, ui::fittingHeight(*this, width).value_or(0)}});
-  layoutIfNeeded();
-  dispatch::main().async([weak] {
-    if (auto s = weak.lock()) mx_addRoundedCorners(*s, ui::CornerTopLeft | ui::CornerTopRight, {16, 16});
-  });
+  p_fitAndRoundTop(width);
 }
 
 void OVTradeOpenDemoFinishedSheetView::p_openLiveAction() {

@@ -5,7 +5,7 @@
 // live-account operation, run once the sheet has gone. As wide as the screen's shorter side.
 // Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVRoundedSheetPopup.h"
 
 #include <memory>
 
@@ -17,9 +17,8 @@ class ImageView;
 class Label;
 }  // namespace ui
 
-class OVTradeOpenDemoFinishedSheetView : public OVBasePopup {
+class OVTradeOpenDemoFinishedSheetView : public OVRoundedSheetPopup {
  public:
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::Button> closeButton;
   std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::ImageView> liveBackgroundImageView;
@@ -27,7 +26,6 @@ class OVTradeOpenDemoFinishedSheetView : public OVBasePopup {
   std::shared_ptr<OVEdgeLabel> contentLabel;
 
   void setupViews() override;
-  double widthAdaptePercent() const override { return 1.0; }
 
   // Closes the sheet, then starts live-account opening from the screen on top.
   void p_openLiveAction();

@@ -1,6 +1,6 @@
 #include "COMMON/POPUP/OVApplicationTYPopupView.h"
 
-#include "COMMON/POPUP/OVPopupAlertController.h"
+#include "COMPONENT/POPUP/OVPopupAlertController.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // and a confirm button that closes the sheet, spanning the screen's shorter side with its top
 // corners rounded. Subclasses give the texts. Held by the popup list while shown; main thread.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVRoundedSheetPopup.h"
 
 #include <memory>
 #include <string>
@@ -13,15 +13,13 @@ class Button;
 class Label;
 }  // namespace ui
 
-class OVReviewSheetView : public OVBasePopup {
+class OVReviewSheetView : public OVRoundedSheetPopup {
  public:
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::Label> contentLabel;
   std::shared_ptr<ui::Button> confirmButton;
 
   void setupViews() override;
-  double widthAdaptePercent() const override { return 1.0; }
 
  protected:
   virtual std::string titleText() const = 0;

@@ -14,10 +14,6 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
-namespace {
-constexpr double kToggleScale = 0.6;
-}
-
 std::shared_ptr<OVMarketsSubmitConfirmView> OVMarketsSubmitConfirmView::showSubmitConfirm(
     const std::shared_ptr<OVMarketsSubmitModel>& model, const ui::ViewControllerPtr& controller,
     std::function<void()> onConfirmBlock) {
@@ -35,20 +31,7 @@ void OVMarketsSubmitConfirmView::setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = std::static_pointer_cast<OVMarketsSubmitConfirmView>(shared_from_this());
   auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor);
-
-  titleLable = std::make_shared<ui::Label>();
-  titleLable->setText(OVLocalizedString("Deal_Confirm_ConfrimOpen"));
-  titleLable->setTextAlignment(ui::TextAlignment::Center);
-  titleLable->setFont(ui::Font::boldSystemFont(16));
-  titleLable->setTextColor(theme.titleColor);
-
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_close"));
-  closeButton->setImage(ui::Image::named("icon_close"), ui::ControlStateSelected);
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->p_onCloseButtonAction();
-  });
+  p_makeSheetParts(OVLocalizedString("Deal_Confirm_ConfrimOpen"), true);
 
   confirmButton = std::make_shared<TransitionButton>();
   confirmButton->setBackgroundColor(theme.mainColor);
@@ -60,19 +43,11 @@ void OVMarketsSubmitConfirmView::setupViews() {
     if (auto s = weak.lock()) s->p_onConfirmAction();
   });
 
-  tableView = std::make_shared<ui::TableView>();
-  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
-  tableView->setSeparatorColor(theme.separatorColor);
-  tableView->setBackgroundColor(theme.backgroundColor);
-  tableView->setScrollEnabled(false);
   tableView->setDataSource(self);
   tableView->setDelegate(self);
 
   infoLabel = std::make_shared<ui::Label>();
-  infoLabel->setTextAlignment(ui::TextAlignment::Center);
-  infoLabel->setFont(ui::Font::boldSystemFont(11));
-  infoLabel->setTextColor(theme.titleColor);
-  infoLabel->setBackgroundColor(ui::Color::rgb255(233, 238, 252));
+  p_styleInfoLabel(*infoLabel);
 
   addSubview(titleLable);
   addSubview(closeButton);
@@ -81,18 +56,11 @@ void OVMarketsSubmitConfirmView::setupViews() {
   addSubview(infoLabel);
 
   const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(15);
-  ui::makeConstraints(*titleLable, [&](ui::ConstraintMaker& make) {
-    make.top().left().right().equalTo(self);
-    make.height().equalTo(45);
-  });
+  p_pinSheetHead();
   ui::makeConstraints(*infoLabel, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(self);
     make.top().equalTo(ui::anchor(titleLable, ui::LayoutAttribute::Bottom));
     make.height().equalTo(35);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(self).offset(-theme.xPadding);
-    make.centerY().equalTo(titleLable);
   });
   ui::makeConstraints(*tableView, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(self);
@@ -100,12 +68,7 @@ void OVMarketsSubmitConfirmView::setupViews() {
     make.height().equalTo(rowHeight * rows);
     make.bottom().equalTo(ui::anchor(confirmButton, ui::LayoutAttribute::Top)).offset(-10);
   });
-  ui::makeConstraints(*confirmButton, [&](ui::ConstraintMaker& make) {
-    make.width().equalTo(self).multipliedBy(0.8);
-    make.height().equalTo(40);
-    make.centerX().equalTo(self);
-    make.bottom().equalTo(self).offset(-bottom);
-  });
+  p_pinConfirmButton(*confirmButton, 40, bottom);
   ui::Rect f = frame();
   f.size.height = 45 + 35 + rowHeight * rows + 10 + 40 + bottom;
   setFrame(f);
@@ -135,10 +98,6 @@ void OVMarketsSubmitConfirmView::p_onConfirmAction() {
   });
 }
 
-void OVMarketsSubmitConfirmView::p_onCloseButtonAction() {
-  ov_dismissPopup([] {});
-}
-
 void OVMarketsSubmitConfirmView::onSwitchValueChange(ui::Switch& sender) {
   const bool wanted = sender.isOn();
   std::weak_ptr<ui::Switch> weakSwitch = std::static_pointer_cast<ui::Switch>(sender.shared_from_this());
@@ -150,36 +109,15 @@ void OVMarketsSubmitConfirmView::onSwitchValueChange(ui::Switch& sender) {
 }
 
 ui::TableViewCellPtr OVMarketsSubmitConfirmView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
   const std::string identifier = "identifer-" + std::to_string(path.row);
   auto cell = table.dequeueReusableCellWithIdentifier(identifier);
   if (!cell) {
-    cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, identifier);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    cell->setBackgroundColor(theme.backgroundColor);
-    cell->textLabel()->setFont(ui::Font::systemFont(12));
-    cell->textLabel()->setTextColor(theme.subTitleColor);
-    cell->detailTextLabel()->setFont(ui::Font::systemFont(12));
-    cell->detailTextLabel()->setTextColor(theme.titleColor);
+    cell = p_makeRow(identifier);
     if (path.row == 1) {
-      auto toggle = std::make_shared<ui::Switch>();
-      toggle->sizeToFit();
-      toggle->setTransform(ui::AffineTransform::scale(kToggleScale, kToggleScale));
-      toggle->setOn(OVApplicationConfigSetting::enableQuickOpen());
-      toggle->setOnTintColor(theme.mainColor);
       auto weak = foundation::weakSelf(this);
-      toggle->addTarget(
-          [weak](ui::Control& c, ui::ControlEvent) {
-            if (auto s = weak.lock()) s->onSwitchValueChange(static_cast<ui::Switch&>(c));
-          },
-          ui::ControlEventValueChanged);
-      const auto& content = cell->contentView();
-      content->addSubview(toggle);
-      const double width = toggle->bounds().size.width * kToggleScale;
-      content->setLayoutSubviewsCallback([toggle, width](ui::View& v) {
-        toggle->setCenter({v.bounds().size.width - 13 - width / 2, v.bounds().size.height / 2});
+      quickOpenSwitch = p_addRowSwitch(*cell, OVApplicationConfigSetting::enableQuickOpen(), [weak](ui::Switch& s) {
+        if (auto self = weak.lock()) self->onSwitchValueChange(s);
       });
-      quickOpenSwitch = toggle;
     }
   }
   if (path.row == 0) {

@@ -5,13 +5,10 @@
 // so a confirmed order goes out at the price shown last; confirming dismisses the sheet and then
 // runs the callback, closing runs nothing. Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVOrderSheet.h"
 #include "MARKETS/ML/OVMarketsSubmitModel.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
-#include "UIKit/Lists/TableView.h"
-#include "UIKit/Views/Button.h"
-#include "UIKit/Views/Label.h"
 #include "UIKit/Views/Switch.h"
 
 #include <functional>
@@ -19,10 +16,7 @@
 
 class TransitionButton;
 
-class OVMarketsSubmitConfirmView : public OVBasePopup,
-                                   public ui::TableViewDataSource,
-                                   public ui::TableViewDelegate,
-                                   public OVMarketsWebSocketDelegate {
+class OVMarketsSubmitConfirmView : public OVOrderSheet, public OVMarketsWebSocketDelegate {
  public:
   static constexpr double rowHeight = 40;
   static constexpr int64_t rows = 2;
@@ -33,10 +27,7 @@ class OVMarketsSubmitConfirmView : public OVBasePopup,
       std::function<void()> onConfirmBlock);
 
   // Parts ---
-  std::shared_ptr<ui::Label> titleLable;
   std::shared_ptr<ui::Label> infoLabel;
-  std::shared_ptr<ui::Button> closeButton;
-  std::shared_ptr<ui::TableView> tableView;
   std::shared_ptr<TransitionButton> confirmButton;
   std::shared_ptr<ui::Switch> quickOpenSwitch;  // row 1's, once built
 
@@ -45,13 +36,11 @@ class OVMarketsSubmitConfirmView : public OVBasePopup,
 
   // Popup ---
   void setupViews() override;
-  double widthAdaptePercent() const override { return 1; }
 
   // Live price and actions ---
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& model) override;
   void p_updateInfoLabel();
-  void p_onConfirmAction();
-  void p_onCloseButtonAction();
+  void p_onConfirmAction() override;
   void onSwitchValueChange(ui::Switch& sender);
 
   // Table ---

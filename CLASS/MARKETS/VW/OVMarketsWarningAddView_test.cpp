@@ -8,7 +8,7 @@
 
 namespace {
 
-std::shared_ptr<OVMarketsSymbolModel> quote(const std::string& bid, const std::string& ask,
+std::shared_ptr<OVMarketsSymbolModel> symbolQuote(const std::string& bid, const std::string& ask,
                                             const std::string& tickSize = "0.00001", int32_t scale = 0) {
   auto model = std::make_shared<OVMarketsSymbolModel>();
   model->symbolCode = "EURUSD";
@@ -23,7 +23,7 @@ std::string fieldText(OVMarketsWarningAddView& form) { return form.priceEditView
 
 TEST(WarningAddView, ANewAlertStartsOnBidAtOrAboveOnceWithTheSnapshotBid) {
   auto form = OVMarketsWarningAddView::create();
-  form->setModel(quote("1.10001", "1.10011"));
+  form->setModel(symbolQuote("1.10001", "1.10011"));
   EXPECT_TRUE(form->benchmarkBid->selectFlag());
   EXPECT_FALSE(form->benchmarkAsk->selectFlag());
   EXPECT_TRUE(form->directionMore->selectFlag());
@@ -46,14 +46,14 @@ TEST(WarningAddView, DecimalsComeFromThePriceScaleElseTheTickSize) {
   for (const auto& c : {Case{"0.00010", 0, 4}, Case{"0.5", 0, 1}, Case{"1.0", 0, 0}, Case{"0.00010", 3, 3},
                         Case{"5", 0, standing}, Case{"", 0, standing}}) {
     auto form = OVMarketsWarningAddView::create();
-    form->setModel(quote("1", "2", c.tickSize, c.scale));
+    form->setModel(symbolQuote("1", "2", c.tickSize, c.scale));
     EXPECT_EQ(form->priceEditView()->decimalPlaces, c.decimals) << c.tickSize << " scale " << c.scale;
   }
 }
 
 TEST(WarningAddView, ChoosingASideTakesThatSidesSnapshotPriceOverATypedOne) {
   auto form = OVMarketsWarningAddView::create();
-  form->setModel(quote("1.1", "1.2"));
+  form->setModel(symbolQuote("1.1", "1.2"));
   form->priceEditView()->textField->setText("1.5");
   form->priceEditView()->textFieldDidTextValueChanged();
   EXPECT_EQ(form->warningModel()->price, "1.5");
@@ -81,7 +81,7 @@ TEST(WarningAddView, ChoosingASideTakesThatSidesSnapshotPriceOverATypedOne) {
 
 TEST(WarningAddView, AnExistingAlertShowsItsOwnChoicesAndPrice) {
   auto form = OVMarketsWarningAddView::create();
-  form->setModel(quote("1.1", "1.2"));
+  form->setModel(symbolQuote("1.1", "1.2"));
   auto alert = std::make_shared<OVMarketsWarningModel>();
   alert->id = "7";
   alert->direction = "SELL";
@@ -104,11 +104,11 @@ TEST(WarningAddView, AnExistingAlertShowsItsOwnChoicesAndPrice) {
 
 TEST(WarningAddView, MinusStopsAtTheMinimumAndASnapshotWithoutBidLeavesNoPrice) {
   auto form = OVMarketsWarningAddView::create();
-  form->setModel(quote("0.01", "0.02", "0.01"));
+  form->setModel(symbolQuote("0.01", "0.02", "0.01"));
   form->priceEditView()->p_onMinusAction();
   EXPECT_EQ(form->warningModel()->price, "0.01");
   auto bare = OVMarketsWarningAddView::create();
-  bare->setModel(quote("", "", "0.01"));
+  bare->setModel(symbolQuote("", "", "0.01"));
   EXPECT_EQ(fieldText(*bare), "");
   EXPECT_EQ(bare->warningModel()->price, "");
 }

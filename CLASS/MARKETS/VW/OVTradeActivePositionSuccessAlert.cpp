@@ -10,7 +10,6 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -28,22 +27,13 @@ std::string OVTradeActivePositionSuccessAlert::bonusAmountText() {
 void OVTradeActivePositionSuccessAlert::setupViews() {
   OVBasePopup::setupViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
 
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  container->setCornerRadius(13);
-  container->setClipsToBounds(true);
-  addSubview(container);
+  p_addCard(true, 13);
 
   imageView = std::make_shared<ui::ImageView>();
   imageView->setImage(ui::Image::named("icon_open_position_success_image"));
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_open_position_success_close"));
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
+  closeButton = p_closeCross("icon_open_position_success_close");
 
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setText(OVLocalizedString("Open_Position_Success_Title"));
@@ -57,25 +47,10 @@ void OVTradeActivePositionSuccessAlert::setupViews() {
   subtitleLabel->setTextColor(ui::Color::hexOr("9B9B9B", theme.subTitleColor));
   subtitleLabel->setTextAlignment(ui::TextAlignment::Center);
   subtitleLabel->setNumberOfLines(0);
-  const std::string amount = bonusAmountText();
-  std::string sentence = OVLocalizedString("Open_Position_Success_SubTitle");
-  if (const auto at = sentence.find("%@"); at != std::string::npos) sentence.replace(at, 2, amount);
-  ui::AttributedString text = toAttrMWith(sentence, std::nullopt);
-  ui::TextAttributes highlight;
-  highlight.foregroundColor = ui::Color::hexOr("0BB8E0", theme.mainColor);
-  highlight.underline = ui::UnderlineStyle::Single;
-  highlight.underlineColor = highlight.foregroundColor;
-  highlight.font = subtitleLabel->font();
-  changeWithText(text, amount, highlight);
-  subtitleLabel->setAttributedText(text);
+  subtitleLabel->setAttributedText(
+      p_sentenceWithAmount("Open_Position_Success_SubTitle", bonusAmountText(), subtitleLabel->font()));
 
-  depositButton = ov_buttonInitWithTitle(OVLocalizedString("Capital_Deposit"), theme.themeTextColor,
-                                         ui::Font::systemFont(16, ui::FontWeight::Semibold), [weak](ui::Button&) {
-                                           if (auto s = weak.lock()) s->p_onDepositAction();
-                                         });
-  depositButton->setBackgroundColor(theme.mainColor);
-  depositButton->setCornerRadius(22);
-  depositButton->setClipsToBounds(true);
+  depositButton = p_depositButton();
 
   orderButton = ov_buttonInitWithTitle(OVLocalizedString("Open_Position_Success_Order") + ">>", theme.titleColor,
                                        ui::Font::systemFont(14, ui::FontWeight::Medium), [weak](ui::Button&) {
@@ -86,19 +61,9 @@ void OVTradeActivePositionSuccessAlert::setupViews() {
                                                 orderButton})
     container->addSubview(v);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& make) {
-    make.edges().equalTo(self);
-    make.width().equalTo(kWidth);
-  });
-  ui::makeConstraints(*imageView, [&](ui::ConstraintMaker& make) {
-    make.top().left().right().equalTo(container);
-    make.height().equalTo(182);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.size().equalTo(ui::Size{24, 24});
-    make.top().equalTo(container).offset(10);
-    make.right().equalTo(container).offset(-10);
-  });
+  p_pinCard(kWidth);
+  p_pinTopPicture(*imageView, 182);
+  p_pinCloseCrossTopRight(*closeButton);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(container).offset(20);
     make.right().equalTo(container).offset(-20);
@@ -120,11 +85,7 @@ void OVTradeActivePositionSuccessAlert::setupViews() {
     make.bottom().equalTo(container).offset(-18);
   });
   // The last gap fixes the card's height; the presenter sizes the alert from its bounds.
-  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
-}
-
-void OVTradeActivePositionSuccessAlert::p_onDepositAction() {
-  ov_dismissPopup([] { OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/recharge"), nullptr); });
+  p_fitToCard(kWidth);
 }
 
 void OVTradeActivePositionSuccessAlert::p_onOrderAction() {

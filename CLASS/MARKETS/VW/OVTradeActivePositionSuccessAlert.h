@@ -4,7 +4,7 @@
 // when the alert is made) and offers to deposit now or to see the order in the Trade tab. Its
 // buttons act on their own and hold it weakly. Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVCardPopup.h"
 
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Button.h"
@@ -12,13 +12,12 @@
 
 #include <memory>
 
-class OVTradeActivePositionSuccessAlert : public OVBasePopup {
+class OVTradeActivePositionSuccessAlert : public OVCardPopup {
  public:
   static std::shared_ptr<OVTradeActivePositionSuccessAlert> alert() {
     return OVBasePopup::create<OVTradeActivePositionSuccessAlert>();
   }
 
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::ImageView> imageView;
   std::shared_ptr<ui::Button> closeButton;
   std::shared_ptr<ui::Label> titleLabel;
@@ -32,6 +31,5 @@ class OVTradeActivePositionSuccessAlert : public OVBasePopup {
 
   // "$" and the cached bonus without trailing zeros ("$0" when none is known).
   static std::string bonusAmountText();
-  void p_onDepositAction();
   void p_onOrderAction();
 };

@@ -3,7 +3,7 @@
 // afterwards) in a fresh data root, models from JSON, rows built and laid out at their height,
 // and the popup list emptied around each test. Main thread.
 
-#include "COMMON/POPUP/OVApplicationBaseAlertGroup.h"
+#include "COMPONENT/POPUP/OVApplicationBaseAlertGroup.h"
 #include "Foundation/ModelMapping.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"

@@ -5,7 +5,7 @@
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
-#include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "RUNINFO/OVApplicationRegionNetwork.h"
 #include "SETTING/VW/OVSettingChoiceCell.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/NavigationItem.h"

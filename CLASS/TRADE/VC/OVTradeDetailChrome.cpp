@@ -58,6 +58,21 @@ std::shared_ptr<OVTitleValueView> tradeDetailPricePair(const char* titleKey) {
                                              ui::Font::boldSystemFont(20), title, ui::TextAlignment::Center);
 }
 
+void tradeDetailLayoutPricePairs(ui::View& header, const ui::ViewPtr& left, const ui::ViewPtr& right) {
+  auto self = header.shared_from_this();
+  ui::makeConstraints(*left, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(self).offset(15);
+    make.top().equalTo(self).offset(5);
+    make.bottom().equalTo(self).offset(-10);
+  });
+  ui::makeConstraints(*right, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(left, ui::LayoutAttribute::Right)).offset(15);
+    make.right().equalTo(self).offset(-10);
+    make.width().equalTo(left);
+    make.top().bottom().equalTo(left);
+  });
+}
+
 std::shared_ptr<ui::Button> tradeDetailBottomButton(const ui::Color& titleColor, const ui::Color& background,
                                                     std::function<void()> action) {
   auto& theme = OVApplicationThemeManager::sharedManager();

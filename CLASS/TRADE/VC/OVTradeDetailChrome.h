@@ -29,6 +29,9 @@ double tradeDetailChartHeight();
 
 // A centred caption over a 20-point bold value, as the detail headers show prices.
 std::shared_ptr<OVTitleValueView> tradeDetailPricePair(const char* titleKey);
+// The header's two pairs side by side in `header`, equally wide: `left` 15 from the left edge,
+// `right` 15 after it and 10 from the right edge, 5 from the top and 10 from the bottom.
+void tradeDetailLayoutPricePairs(ui::View& header, const ui::ViewPtr& left, const ui::ViewPtr& right);
 
 // A 16-point bottom button on a plain background, with the dimmed background when disabled.
 std::shared_ptr<ui::Button> tradeDetailBottomButton(const ui::Color& titleColor, const ui::Color& background,

@@ -20,18 +20,7 @@ void OVTradePendingDetailPriceView::setupView() {
   openPriceView = tradeDetailPricePair("Pending_PendingPrice");
   addSubview(currentPriceView);
   addSubview(openPriceView);
-  auto self = shared_from_this();
-  ui::makeConstraints(*currentPriceView, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(self).offset(15);
-    make.top().equalTo(self).offset(5);
-    make.bottom().equalTo(self).offset(-10);
-  });
-  ui::makeConstraints(*openPriceView, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(ui::anchor(currentPriceView, ui::LayoutAttribute::Right)).offset(15);
-    make.right().equalTo(self).offset(-10);
-    make.width().equalTo(currentPriceView);
-    make.top().bottom().equalTo(currentPriceView);
-  });
+  tradeDetailLayoutPricePairs(*this, currentPriceView, openPriceView);
 }
 
 void OVTradePendingDetailPriceView::setPositionModel(const std::shared_ptr<OVTradePendingModel>& pending) {

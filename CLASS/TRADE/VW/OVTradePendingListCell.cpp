@@ -1,15 +1,9 @@
 #include "TRADE/VW/OVTradePendingListCell.h"
 
 #include "CATEGORY/NSString+Lots.h"
-#include "CATEGORY/NSString+TimeSpan.h"
-#include "CATEGORY/UIButton+Common.h"
-#include "CATEGORY/UIGestureRecognizer+Extension.h"
-#include "CATEGORY/UIView+Common+QuickTranscation.h"
 #include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
-#include "Foundation/WeakSelf.h"
-#include "MARKETS/ML/OVSymbolDirectionModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/VW/OVTradeCardText.h"
 #include "UIKit/Layout/Constraint.h"
@@ -37,21 +31,7 @@ std::shared_ptr<OVTitleValueNewView> pricePair(const char* captionKey) {
 
 void OVTradePendingListCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor_new);
-  contentView()->setBackgroundColor(theme.backgroundColor_new);
-  addLongPressToShowQuickTranscationWithBlock(*contentView(), [weak]() -> std::optional<OVSymbolDirectionModel> {
-    auto self = weak.lock();
-    if (!self || !self->pendingModel_) return std::nullopt;
-    const auto& p = *self->pendingModel_;
-    return OVSymbolDirectionModel::modelWithSymbol(p.symbol, OVMarketsUtil::sideWithDirection(p.direction));
-  });
-
-  auto head = tradeCardHeader(*contentView());
-  container = head.container;
-  titleLabel = head.titleLabel;
-  sideLabel = head.sideLabel;
+  p_addCardHead();
 
   const double column = tradeCardSecondColumn();
   pendingPriceView = pricePair("Pending_PendingPrice");
@@ -69,29 +49,7 @@ void OVTradePendingListCell::qrn_onInitViews() {
     make.right().equalTo(-15);
   });
 
-  auto stops = tradeCardStopLabels(*container, pendingPriceView, 16);
-  slLabel = stops.slLabel;
-  tpLabel = stops.tpLabel;
-
-  auto foot = tradeCardFooter(
-      *container, slLabel, OVLocalizedString("Btn_Update"),
-      [weak](ui::Button& b) {
-        if (auto self = weak.lock()) self->p_onCloseAction(b);
-      },
-      [weak](ui::Button& b) {
-        if (auto self = weak.lock()) self->p_onSettingAction(b);
-      });
-  line = foot.line;
-  closeButton = foot.closeButton;
-  settingButton = foot.settingButton;
-  timeLabel = foot.timeLabel;
-
-  for (ui::View* tappable : {static_cast<ui::View*>(titleLabel.get()), static_cast<ui::View*>(sideLabel.get())}) {
-    tappable->setUserInteractionEnabled(true);
-    ov_addActionWithClosure(*tappable, [weak] {
-      if (auto self = weak.lock()) self->p_openSymbol();
-    });
-  }
+  p_addCardFoot(pendingPriceView, 16, OVLocalizedString("Btn_Update"));
 }
 
 void OVTradePendingListCell::setPendingModel(const std::shared_ptr<OVTradePendingModel>& pending) {
@@ -110,13 +68,8 @@ void OVTradePendingListCell::setPendingModel(const std::shared_ptr<OVTradePendin
   pendingPriceView->setNeedsLayout();
   currentPriceView->setNeedsLayout();
 
-  slLabel->setAttributedText(tradeCardStopLine("Position_SL", p.sl));
-  tpLabel->setAttributedText(tradeCardStopLine("Position_TP", p.tp));
-  // The order time never moves with a tick; formatting it is the costliest step of a redraw.
-  if (!shownTime_ || *shownTime_ != p.time) {
-    shownTime_ = p.time;
-    timeLabel->setText(timeSpane(p.time));
-  }
+  p_showStops(p.sl, p.tp);
+  p_showTime(p.time);
 }
 
 void OVTradePendingListCell::p_onSettingAction(ui::Button&) {
@@ -127,8 +80,7 @@ void OVTradePendingListCell::p_onCloseAction(ui::Button&) {
   if (onClosePendingBlock) onClosePendingBlock();
 }
 
-void OVTradePendingListCell::p_openSymbol() {
-  if (!pendingModel_) return;
-  OVMarketsUtil::pushQuotationDetailWithParams(
-      {{"symbolCode", pendingModel_->symbol}, {"desc", pendingModel_->symbolDesc}});
+std::optional<OVTradeCardCell::CardSymbol> OVTradePendingListCell::p_cardSymbol() const {
+  if (!pendingModel_) return std::nullopt;
+  return CardSymbol{pendingModel_->symbol, pendingModel_->symbolDesc, pendingModel_->direction};
 }

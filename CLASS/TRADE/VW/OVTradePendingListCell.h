@@ -4,21 +4,18 @@
 // The row only draws and forwards the two buttons to the list's blocks; it opens the symbol page
 // and, on a long press, the quick order ticket itself. The table owns its rows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/ML/OVTradePendingModel.h"
-#include "UIKit/Views/Button.h"
-#include "UIKit/Views/Label.h"
+#include "TRADE/VW/OVTradeCardCell.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class OVEdgeLabel;
 class OVTitleValueNewView;
 
-class OVTradePendingListCell : public OVApplicationBaseTableViewCell {
+class OVTradePendingListCell : public OVTradeCardCell {
  public:
-  using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
+  using OVTradeCardCell::OVTradeCardCell;
   OV_CELL_CLASS(OVTradePendingListCell)
   static double rowHeight() { return 163; }
   double classRowHeight() const override { return rowHeight(); }
@@ -33,19 +30,14 @@ class OVTradePendingListCell : public OVApplicationBaseTableViewCell {
   void setOnClosePendingBlock(std::function<void()> block) { onClosePendingBlock = std::move(block); }
   void setOnUpdatePendingBlock(std::function<void()> block) { onUpdatePendingBlock = std::move(block); }
 
-  void p_onSettingAction(ui::Button& button);
-  void p_onCloseAction(ui::Button& button);
+  void p_onSettingAction(ui::Button& button) override;
+  void p_onCloseAction(ui::Button& button) override;
 
-  // Views ---
-  ui::ViewPtr container;
-  std::shared_ptr<ui::Label> titleLabel, slLabel, tpLabel, timeLabel;
-  std::shared_ptr<OVEdgeLabel> sideLabel;
   std::shared_ptr<OVTitleValueNewView> pendingPriceView, currentPriceView;
-  ui::ViewPtr line;
-  std::shared_ptr<ui::Button> settingButton, closeButton;
+
+ protected:
+  std::optional<CardSymbol> p_cardSymbol() const override;
 
  private:
-  void p_openSymbol();
   std::shared_ptr<OVTradePendingModel> pendingModel_;
-  std::optional<double> shownTime_;
 };

@@ -16,7 +16,6 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 namespace {
-constexpr double kCloseSwitchScale = 0.6;
 constexpr const char* kCloseMinimumLots = "0.01";
 }  // namespace
 
@@ -36,43 +35,12 @@ std::shared_ptr<OVTradePositionCloseView> OVTradePositionCloseView::showPosition
 
 void OVTradePositionCloseView::setupViews() {
   OVBasePopup::setupViews();
-  auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = std::static_pointer_cast<OVTradePositionCloseView>(shared_from_this());
-  auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor);
-
-  titleLable = std::make_shared<ui::Label>();
-  titleLable->setText(OVLocalizedString("Position_Close_Title"));
-  titleLable->setTextAlignment(ui::TextAlignment::Center);
-  titleLable->setFont(ui::Font::boldSystemFont(16));
-  titleLable->setTextColor(theme.titleColor);
-
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_close"));
-  closeButton->setImage(ui::Image::named("icon_close"), ui::ControlStateSelected);
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->p_onCloseButtonAction();
-  });
-
-  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(16),
-                                         [weak](ui::Button&) {
-                                           if (auto s = weak.lock()) s->p_onConfirmAction();
-                                         });
-  confirmButton->setBackgroundColor(theme.mainColor);
-  confirmButton->setCornerRadius(4);
-  confirmButton->setClipsToBounds(true);
+  p_makeSheetParts(OVLocalizedString("Position_Close_Title"), true);
+  confirmButton = p_makeConfirmButton();
 
   infoLabel = std::make_shared<ui::Label>(ui::Rect{0, 0, 0, infoHeight});
-  infoLabel->setTextAlignment(ui::TextAlignment::Center);
-  infoLabel->setFont(ui::Font::boldSystemFont(11));
-  infoLabel->setTextColor(theme.titleColor);
-  infoLabel->setBackgroundColor(ui::Color::rgb255(233, 238, 252));
-
-  tableView = std::make_shared<ui::TableView>();
-  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
-  tableView->setSeparatorColor(theme.separatorColor);
-  tableView->setBackgroundColor(theme.backgroundColor);
-  tableView->setScrollEnabled(false);
+  p_styleInfoLabel(*infoLabel);
   tableView->setTableHeaderView(infoLabel);
   tableView->setDataSource(self);
   tableView->setDelegate(self);
@@ -89,26 +57,14 @@ void OVTradePositionCloseView::setupViews() {
 
   const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(10);
   const double listHeight = infoHeight + rowHeight * rows;
-  ui::makeConstraints(*titleLable, [&](ui::ConstraintMaker& make) {
-    make.top().left().right().equalTo(self);
-    make.height().equalTo(45);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(self).offset(-theme.xPadding);
-    make.centerY().equalTo(titleLable);
-  });
+  p_pinSheetHead();
   ui::makeConstraints(*tableView, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(self);
     make.top().equalTo(ui::anchor(titleLable, ui::LayoutAttribute::Bottom));
     make.height().equalTo(listHeight);
     make.bottom().equalTo(ui::anchor(confirmButton, ui::LayoutAttribute::Top)).offset(-10);
   });
-  ui::makeConstraints(*confirmButton, [&](ui::ConstraintMaker& make) {
-    make.width().equalTo(self).multipliedBy(0.8);
-    make.height().equalTo(36);
-    make.centerX().equalTo(self);
-    make.bottom().equalTo(self).offset(-bottom);
-  });
+  p_pinConfirmButton(*confirmButton, 36, bottom);
   ui::Rect f = frame();
   f.size.height = 45 + listHeight + 10 + 36 + bottom;
   setFrame(f);
@@ -171,8 +127,6 @@ void OVTradePositionCloseView::p_onConfirmAction() {
   });
 }
 
-void OVTradePositionCloseView::p_onCloseButtonAction() { ov_dismissPopup([] {}); }
-
 void OVTradePositionCloseView::onSwitchValueChange(ui::Switch& sender) {
   const bool wanted = sender.isOn();
   std::weak_ptr<ui::Switch> weakSwitch = std::static_pointer_cast<ui::Switch>(sender.shared_from_this());
@@ -183,17 +137,10 @@ void OVTradePositionCloseView::onSwitchValueChange(ui::Switch& sender) {
 }
 
 ui::TableViewCellPtr OVTradePositionCloseView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
   const std::string identifier = "identifer-" + std::to_string(path.row);
   auto cell = table.dequeueReusableCellWithIdentifier(identifier);
   if (cell) return cell;
-  cell = ui::ReusableView::create<ui::TableViewCell>(ui::TableViewCellStyle::Value1, identifier);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->setBackgroundColor(theme.backgroundColor);
-  cell->textLabel()->setFont(ui::Font::systemFont(12));
-  cell->textLabel()->setTextColor(theme.subTitleColor);
-  cell->detailTextLabel()->setFont(ui::Font::systemFont(12));
-  cell->detailTextLabel()->setTextColor(theme.titleColor);
+  cell = p_makeRow(identifier);
   const auto& content = cell->contentView();
   auto weak = foundation::weakSelf(this);
   if (path.row == 0) {
@@ -220,22 +167,9 @@ ui::TableViewCellPtr OVTradePositionCloseView::cellForRowAtIndexPath(ui::TableVi
   } else {
     cell->textLabel()->setText(OVLocalizedString("Position_Close_QuickClose"));
     cell->detailTextLabel()->setText("");
-    auto toggle = std::make_shared<ui::Switch>();
-    toggle->sizeToFit();
-    toggle->setTransform(ui::AffineTransform::scale(kCloseSwitchScale, kCloseSwitchScale));
-    toggle->setOn(OVApplicationConfigSetting::enableQuickClose());
-    toggle->setOnTintColor(theme.mainColor);
-    toggle->addTarget(
-        [weak](ui::Control& c, ui::ControlEvent) {
-          if (auto s = weak.lock()) s->onSwitchValueChange(static_cast<ui::Switch&>(c));
-        },
-        ui::ControlEventValueChanged);
-    content->addSubview(toggle);
-    const double width = toggle->bounds().size.width * kCloseSwitchScale;
-    content->setLayoutSubviewsCallback([toggle, width](ui::View& v) {
-      toggle->setCenter({v.bounds().size.width - 13 - width / 2, v.bounds().size.height / 2});
+    quickCloseSwitch = p_addRowSwitch(*cell, OVApplicationConfigSetting::enableQuickClose(), [weak](ui::Switch& s) {
+      if (auto self = weak.lock()) self->onSwitchValueChange(s);
     });
-    quickCloseSwitch = toggle;
   }
   return cell;
 }

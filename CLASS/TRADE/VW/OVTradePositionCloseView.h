@@ -6,12 +6,9 @@
 // it cannot close, shows its loading HUD while the request runs and reports a refusal on itself.
 // Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVOrderSheet.h"
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 
-#include "UIKit/Lists/TableView.h"
-#include "UIKit/Views/Button.h"
-#include "UIKit/Views/Label.h"
 #include "UIKit/Views/Switch.h"
 
 #include <functional>
@@ -20,10 +17,7 @@
 
 class OVNumberEditView;
 
-class OVTradePositionCloseView : public OVBasePopup,
-                                 public ui::TableViewDataSource,
-                                 public ui::TableViewDelegate,
-                                 public OVTradeAccountManagerProtocol {
+class OVTradePositionCloseView : public OVOrderSheet, public OVTradeAccountManagerProtocol {
  public:
   static constexpr double rowHeight = 40;
   static constexpr int64_t rows = 3;
@@ -36,10 +30,7 @@ class OVTradePositionCloseView : public OVBasePopup,
       const std::shared_ptr<ui::ViewController>& controller, std::function<void(const std::string&)> completion);
 
   // Parts ---
-  std::shared_ptr<ui::Label> titleLable;
   std::shared_ptr<ui::Label> infoLabel;
-  std::shared_ptr<ui::Button> closeButton;
-  std::shared_ptr<ui::TableView> tableView;
   std::shared_ptr<ui::Button> confirmButton;
   std::shared_ptr<OVNumberEditView> lotsEditView;
   std::shared_ptr<ui::TableViewCell> profitCell;
@@ -54,13 +45,11 @@ class OVTradePositionCloseView : public OVBasePopup,
 
   // Popup ---
   void setupViews() override;
-  double widthAdaptePercent() const override { return 1; }
 
   // Live figures and actions ---
   void onMTAccountManagerPositionChanged(const std::shared_ptr<OVTradePositionModel>& position) override;
   void p_updateInfoLabel();
-  void p_onConfirmAction();
-  void p_onCloseButtonAction();
+  void p_onConfirmAction() override;
   void onSwitchValueChange(ui::Switch& sender);
 
   // Table ---

@@ -37,18 +37,7 @@ void OVTradePositionDetailPriceView::setupView() {
   currentPriceView->addSubview(openLabel);
   currentPriceView->addSubview(riseLabel);
 
-  auto self = shared_from_this();
-  ui::makeConstraints(*currentPriceView, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(self).offset(15);
-    make.top().equalTo(self).offset(5);
-    make.bottom().equalTo(self).offset(-10);
-  });
-  ui::makeConstraints(*openPriceView, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(ui::anchor(currentPriceView, ui::LayoutAttribute::Right)).offset(15);
-    make.right().equalTo(self).offset(-10);
-    make.width().equalTo(currentPriceView);
-    make.top().bottom().equalTo(currentPriceView);
-  });
+  tradeDetailLayoutPricePairs(*this, currentPriceView, openPriceView);
   const auto& pair = currentPriceView;
   ui::makeConstraints(*openLabel, [&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(pair);

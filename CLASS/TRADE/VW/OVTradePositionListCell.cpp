@@ -3,15 +3,11 @@
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+Price.h"
 
-#include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
-#include "CATEGORY/UIGestureRecognizer+Extension.h"
-#include "CATEGORY/UIView+Common+QuickTranscation.h"
 #include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
-#include "MARKETS/ML/OVSymbolDirectionModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/VW/OVTradeCardText.h"
 #include "TRADE/VW/OVTradeImages.h"
@@ -38,20 +34,7 @@ ui::AttributedString inlineImage(const ui::ImagePtr& image, const ui::Rect& boun
 void OVTradePositionListCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor_new);
-  contentView()->setBackgroundColor(theme.backgroundColor_new);
-  addLongPressToShowQuickTranscationWithBlock(*contentView(), [weak]() -> std::optional<OVSymbolDirectionModel> {
-    auto self = weak.lock();
-    if (!self || !self->positionModel_) return std::nullopt;
-    const auto& p = *self->positionModel_;
-    return OVSymbolDirectionModel::modelWithSymbol(p.symbol, OVMarketsUtil::sideWithDirection(p.direction));
-  });
-
-  auto head = tradeCardHeader(*contentView());
-  container = head.container;
-  titleLabel = head.titleLabel;
-  sideLabel = head.sideLabel;
+  p_addCardHead();
 
   profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceColor,
                       ui::TextAlignment::Right);
@@ -80,29 +63,7 @@ void OVTradePositionListCell::qrn_onInitViews() {
     make.right().equalTo(-15);
   });
 
-  auto stops = tradeCardStopLabels(*container, priceLabel, std::nullopt);
-  slLabel = stops.slLabel;
-  tpLabel = stops.tpLabel;
-
-  auto foot = tradeCardFooter(
-      *container, slLabel, OVLocalizedString("Position_SL") + "/" + OVLocalizedString("Position_TP"),
-      [weak](ui::Button& b) {
-        if (auto self = weak.lock()) self->p_onCloseAction(b);
-      },
-      [weak](ui::Button& b) {
-        if (auto self = weak.lock()) self->p_onSettingAction(b);
-      });
-  line = foot.line;
-  closeButton = foot.closeButton;
-  settingButton = foot.settingButton;
-  timeLabel = foot.timeLabel;
-
-  for (ui::View* tappable : {static_cast<ui::View*>(titleLabel.get()), static_cast<ui::View*>(sideLabel.get())}) {
-    tappable->setUserInteractionEnabled(true);
-    ov_addActionWithClosure(*tappable, [weak] {
-      if (auto self = weak.lock()) self->p_openSymbol();
-    });
-  }
+  p_addCardFoot(priceLabel, std::nullopt, OVLocalizedString("Position_SL") + "/" + OVLocalizedString("Position_TP"));
 }
 
 void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePositionModel>& position) {
@@ -135,13 +96,8 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   if (arrow) change.append(inlineImage(arrow, {{0, -1}, {12, 12}}));
   changeLabel->setAttributedText(change);
 
-  slLabel->setAttributedText(tradeCardStopLine("Position_SL", p.sl));
-  tpLabel->setAttributedText(tradeCardStopLine("Position_TP", p.tp));
-  // The open time never moves with a tick; formatting it is the costliest step of a redraw.
-  if (!shownOpenTime_ || *shownOpenTime_ != p.openTime) {
-    shownOpenTime_ = p.openTime;
-    timeLabel->setText(timeSpane(p.openTime));
-  }
+  p_showStops(p.sl, p.tp);
+  p_showTime(p.openTime);
 
   tradeCardSetSide(*sideLabel, p.direction);
 
@@ -158,10 +114,9 @@ void OVTradePositionListCell::p_onCloseAction(ui::Button&) {
   if (onCloseBlock) onCloseBlock();
 }
 
-void OVTradePositionListCell::p_openSymbol() {
-  if (!positionModel_) return;
-  OVMarketsUtil::pushQuotationDetailWithParams(
-      {{"symbolCode", positionModel_->symbol}, {"desc", positionModel_->symbolDesc}});
+std::optional<OVTradeCardCell::CardSymbol> OVTradePositionListCell::p_cardSymbol() const {
+  if (!positionModel_) return std::nullopt;
+  return CardSymbol{positionModel_->symbol, positionModel_->symbolDesc, positionModel_->direction};
 }
 
 // Row with the publish tip ---

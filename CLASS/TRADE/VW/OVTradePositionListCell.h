@@ -5,20 +5,16 @@
 // draws and forwards taps to the list's blocks; it opens the symbol page and, on a long press, the
 // quick order ticket itself. The table owns its rows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "TRADE/ML/OVTradePositionModel.h"
-#include "UIKit/Views/Button.h"
-#include "UIKit/Views/Label.h"
+#include "TRADE/VW/OVTradeCardCell.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class OVEdgeLabel;
-
-class OVTradePositionListCell : public OVApplicationBaseTableViewCell {
+class OVTradePositionListCell : public OVTradeCardCell {
  public:
-  using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
+  using OVTradeCardCell::OVTradeCardCell;
   OV_CELL_CLASS(OVTradePositionListCell)
   static double rowHeight() { return 140; }
   double classRowHeight() const override { return rowHeight(); }
@@ -28,22 +24,19 @@ class OVTradePositionListCell : public OVApplicationBaseTableViewCell {
   void setPositionModel(const std::shared_ptr<OVTradePositionModel>& position);
   const std::shared_ptr<OVTradePositionModel>& positionModel() const { return positionModel_; }
 
-  void p_onSettingAction(ui::Button& button);
-  void p_onCloseAction(ui::Button& button);
+  void p_onSettingAction(ui::Button& button) override;
+  void p_onCloseAction(ui::Button& button) override;
 
   std::function<void()> onCloseBlock;
   std::function<void()> onSettingBlock;
 
-  ui::ViewPtr container;
-  std::shared_ptr<ui::Label> titleLabel, profitLabel, priceLabel, changeLabel, slLabel, tpLabel, timeLabel;
-  std::shared_ptr<OVEdgeLabel> sideLabel;
-  ui::ViewPtr line;
-  std::shared_ptr<ui::Button> settingButton, closeButton;
+  std::shared_ptr<ui::Label> profitLabel, priceLabel, changeLabel;
+
+ protected:
+  std::optional<CardSymbol> p_cardSymbol() const override;
 
  private:
-  void p_openSymbol();
   std::shared_ptr<OVTradePositionModel> positionModel_;
-  std::optional<double> shownOpenTime_;
 };
 
 // The row with the publish tip under its card; 34 points taller.

@@ -23,35 +23,10 @@ constexpr const char* kStopUnfolded = "OVMarketsStopLossExpandTableViewCell";
 
 void OVTradeStopsSheet::setupViews() {
   OVBasePopup::setupViews();
-  auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = std::static_pointer_cast<OVTradeStopsSheet>(shared_from_this());
-  auto weak = foundation::weakSelf(this);
-  setBackgroundColor(theme.backgroundColor);
+  p_makeSheetParts("", false);
+  confirmButton = p_makeConfirmButton();
 
-  titleLable = std::make_shared<ui::Label>();
-  titleLable->setTextAlignment(ui::TextAlignment::Center);
-  titleLable->setFont(ui::Font::boldSystemFont(16));
-  titleLable->setTextColor(theme.titleColor);
-
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_close"));
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->p_onCloseButtonAction();
-  });
-
-  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.titleColor, ui::Font::systemFont(16),
-                                         [weak](ui::Button&) {
-                                           if (auto s = weak.lock()) s->p_onConfirmAction();
-                                         });
-  confirmButton->setBackgroundColor(theme.mainColor);
-  confirmButton->setCornerRadius(4);
-  confirmButton->setClipsToBounds(true);
-
-  tableView = std::make_shared<ui::TableView>();
-  tableView->setSeparatorStyle(ui::TableViewSeparatorStyle::SingleLine);
-  tableView->setSeparatorColor(theme.separatorColor);
-  tableView->setBackgroundColor(theme.backgroundColor);
-  tableView->setScrollEnabled(false);
   tableView->setEstimatedRowHeight(60);
   tableView->setRowHeight(ui::kTableViewAutomaticDimension);
   tableView->setTableFooterView(std::make_shared<ui::View>());
@@ -64,25 +39,13 @@ void OVTradeStopsSheet::setupViews() {
   addSubview(tableView);
 
   bottom_ = QDLDeviceInfo::safeAreaBottomAdapter(10);
-  ui::makeConstraints(*titleLable, [&](ui::ConstraintMaker& make) {
-    make.top().left().right().equalTo(self);
-    make.height().equalTo(45);
-  });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& make) {
-    make.right().equalTo(self).offset(-theme.xPadding);
-    make.centerY().equalTo(titleLable);
-  });
+  p_pinSheetHead();
   ui::makeConstraints(*tableView, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(self);
     make.top().equalTo(ui::anchor(titleLable, ui::LayoutAttribute::Bottom));
     make.height().equalTo(listHeight_);
   });
-  ui::makeConstraints(*confirmButton, [&](ui::ConstraintMaker& make) {
-    make.width().equalTo(self).multipliedBy(0.8);
-    make.height().equalTo(36);
-    make.centerX().equalTo(self);
-    make.bottom().equalTo(self).offset(-bottom_);
-  });
+  p_pinConfirmButton(*confirmButton, 36, bottom_);
   ui::Rect f = frame();
   f.size.height = 45 + listHeight_ + 10 + 36 + bottom_;
   setFrame(f);
@@ -180,4 +143,3 @@ bool OVTradeStopsSheet::p_checkStops(int64_t takeProfitType, int64_t stopLossTyp
   return true;
 }
 
-void OVTradeStopsSheet::p_onCloseButtonAction() { ov_dismissPopup([] {}); }

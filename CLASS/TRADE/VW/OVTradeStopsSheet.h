@@ -5,10 +5,9 @@
 // the stop checks (take-profit first) before a subclass sends. Held by the popup list while
 // shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVOrderSheet.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
 
-#include "UIKit/Lists/TableView.h"
 
 #include <memory>
 #include <optional>
@@ -16,20 +15,13 @@
 #include <vector>
 
 class OVMarketsSLCell;
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
-class OVTradeStopsSheet : public OVBasePopup, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class OVTradeStopsSheet : public OVOrderSheet {
  public:
   static constexpr double rowHeight = 40;
   static constexpr int64_t rows = 4;
 
   // Parts ---
-  std::shared_ptr<ui::Label> titleLable;
-  std::shared_ptr<ui::Button> closeButton;
-  std::shared_ptr<ui::TableView> tableView;
   std::shared_ptr<ui::Button> confirmButton;
   std::shared_ptr<OVMarketsSLCell> slCell;
   std::shared_ptr<OVMarketsSLCell> tpCell;
@@ -43,7 +35,6 @@ class OVTradeStopsSheet : public OVBasePopup, public ui::TableViewDataSource, pu
 
   // Popup ---
   void setupViews() override;
-  double widthAdaptePercent() const override { return 1; }
   void layoutSubviews() override;
 
   // Rows ---
@@ -58,8 +49,6 @@ class OVTradeStopsSheet : public OVBasePopup, public ui::TableViewDataSource, pu
 
   // Actions ---
   virtual void p_onSwitchChanged(bool takeProfit, bool on) = 0;
-  virtual void p_onConfirmAction() = 0;
-  void p_onCloseButtonAction();
 
  protected:
   bool p_expanded(int64_t type);

@@ -2,7 +2,7 @@
 // sections of the general list and the manager's list, what a tap does by kind (with the URL
 // handler, the mail composer and the support-chat widget recording what they were asked), and
 // what the widget learns of the customer.
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 #include "USER/SERVICE/OTHER/OVSupportChannelAction.h"
 #include "USER/SERVICE/VC/OVSupportListViewController.h"
 

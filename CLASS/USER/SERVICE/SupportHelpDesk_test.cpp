@@ -1,11 +1,11 @@
 // The help desk is an outside provider's page: the channel opens it in the in-app browser, whose
 // bridge gives it no session data, while the broker's own page still gets the token.
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 #include "USER/SERVICE/OTHER/OVSupportChannelAction.h"
 
 #include "Foundation/ModelMapping.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
-#include "UTIL/WEBVIEW/BrowserTestFixture.h"
+#include "support/BrowserTestFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "COMPONENT/CHART/OVChartIndexTable.h"
 #include "COMPONENT/CHART/OVKlineTypeView.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
-#include "MARKETS/VW/OVMarketsSegmentView.h"
+#include "COMPONENT/CHART/OVMarketsSegmentView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"

@@ -4,7 +4,7 @@
 // the rest in the subtitle colour; a tap installs the name in its pane. Rows share the table's
 // height evenly, so the list does not scroll. Holds the chart weakly. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Lists/TableViewProtocols.h"
 

@@ -1,6 +1,6 @@
 #include "COMPONENT/CHART/OVKlineTypeView.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/PagingTitleBar.h"

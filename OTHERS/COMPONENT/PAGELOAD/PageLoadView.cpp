@@ -1,7 +1,7 @@
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/Assert.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"

@@ -1,6 +1,6 @@
 #include "COMPONENT/PICKER/OVDatePicker.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "Foundation/Calendar.h"
 #include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UIKit/Views/DatePicker.h"

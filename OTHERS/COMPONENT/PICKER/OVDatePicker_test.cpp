@@ -1,6 +1,6 @@
 #include "COMPONENT/PICKER/OVDatePicker.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/DatePicker.h"

@@ -2,7 +2,7 @@
 // The row of an empty list: the empty picture and the localised "Load_Tip_Empty" under it,
 // centred in the cell. The table owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

@@ -4,7 +4,7 @@
 // lines drawn underneath. Sized and drawn completely in its initialiser, so it can be rendered to
 // a picture at once. Built once for one set of rows; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
 #include "UIKit/Views/ImageView.h"

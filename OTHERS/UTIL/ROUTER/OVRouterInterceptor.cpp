@@ -3,7 +3,7 @@
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/UserDefaults.h"
 #include "TOPUP/API/OVInitialTopupNetService.h"

@@ -3,7 +3,7 @@
 // the download link; with closing disabled it has no close button and never goes away. Shown as an
 // alert over a screen; a tap outside does not close it. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UTIL/VERSION/OVApplicationVersionModel.h"
 
 #include "UIKit/Views/Button.h"

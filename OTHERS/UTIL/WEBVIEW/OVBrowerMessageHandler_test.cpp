@@ -1,4 +1,4 @@
-#include "UTIL/WEBVIEW/BrowserTestFixture.h"
+#include "support/BrowserTestFixture.h"
 #include "support/ListedPopups.h"
 
 #include "CATEGORY/UIViewController+Common.h"

@@ -1,6 +1,6 @@
 // What a route's values become on the way through the router into the screens it opens: each is
 // decoded exactly once, whatever a link or a hostile server writes in it.
-#include "UTIL/WEBVIEW/BrowserTestFixture.h"
+#include "support/BrowserTestFixture.h"
 
 #include "FOLLOW/VC/OVMasterOrderDetailController.h"
 #include "Foundation/PercentEncoding.h"

@@ -4,12 +4,10 @@
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "CATEGORY/UIView+Style.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/VW/answer/OVLiveStreamingViewAllButton.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -28,13 +26,9 @@ void OVLiveStreamingAnswerPopup::setupViews() {
   constexpr double kWidth = 315;
   using A = ui::LayoutAttribute;
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
 
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  setCorner(*container, 13);
-  addSubview(container);
+  p_addCard(true, 13);
   backgroudImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_answer_bg"));
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setText(OVLocalizedString("Living_Answer_Title"));
@@ -76,14 +70,8 @@ void OVLiveStreamingAnswerPopup::setupViews() {
   auto title = titleLabel;
   auto subtitle = subtitleLabel;
   auto keep = keepButton;
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(self);
-    m.width().equalTo(kWidth);
-  });
-  ui::makeConstraints(*backgroudImageView, [&](ui::ConstraintMaker& m) {
-    m.top().left().right().equalTo(box);
-    m.height().equalTo(144);
-  });
+  p_pinCard(kWidth);
+  p_pinTopPicture(*backgroudImageView, 144);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(box).offset(33);
     m.left().equalTo(box).offset(20);
@@ -103,5 +91,5 @@ void OVLiveStreamingAnswerPopup::setupViews() {
     m.left().right().height().equalTo(keep);
     m.bottom().equalTo(box).offset(-20);
   });
-  setFrame({frame().origin, {kWidth, ui::fittingHeight(*this, kWidth).value_or(0)}});
+  p_fitToCard(kWidth);
 }

@@ -4,7 +4,7 @@
 // (the room opens the quiz in preview). 315 points wide. Held by the popup list while shown;
 // main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVCardPopup.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-class OVLiveStreamingAnswerPopup : public OVBasePopup {
+class OVLiveStreamingAnswerPopup : public OVCardPopup {
  public:
   // The values first, then the views.
   static std::shared_ptr<OVLiveStreamingAnswerPopup> initWithTime(std::string time, std::string cashBack,
@@ -25,7 +25,6 @@ class OVLiveStreamingAnswerPopup : public OVBasePopup {
   std::string cashback;  // the quiz reward
   std::function<void()> viewAnswerBlock;
 
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::ImageView> backgroudImageView;
   std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::Label> subtitleLabel;

@@ -4,7 +4,7 @@
 // model; main thread.
 
 #include "NETWORK/OVApplicationBaseModel.h"
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 
 #include <boost/json/value.hpp>
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "MessageUI/MailComposeViewController.h"
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 
 namespace ui {
 class Button;

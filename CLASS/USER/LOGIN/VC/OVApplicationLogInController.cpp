@@ -88,10 +88,8 @@ const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationLogInController::
 
 const std::shared_ptr<ui::Button>& OVApplicationLogInController::loginButton() {
   if (!loginButton_) {
-    loginButton_ = plainStyle(OVLocalizedString("Login"));
-    loginButton_->setAccessibilityLabel("log in");
     auto weak = foundation::weakSelf(this);
-    ov_addEvent(*loginButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    loginButton_ = OVSignInSubmitButton(OVLocalizedString("Login"), "log in", [weak] {
       if (auto self = weak.lock()) self->p_onLoginAction();
     });
   }
@@ -113,11 +111,9 @@ const std::shared_ptr<ui::Button>& OVApplicationLogInController::forgetPwdButton
 const std::shared_ptr<ui::Button>& OVApplicationLogInController::registerButton() {
   if (!registerButton_) {
     auto weak = foundation::weakSelf(this);
-    registerButton_ = ov_buttonInitWithTitle(OVLocalizedString("Register"),
-                                             OVApplicationThemeManager::sharedManager().titleColor,
-                                             ui::Font::systemFont(15, ui::FontWeight::Medium), [weak](ui::Button&) {
-                                               if (auto self = weak.lock()) self->p_gotoRegister();
-                                             });
+    registerButton_ = OVSignInSwitchButton(OVLocalizedString("Register"), [weak] {
+      if (auto self = weak.lock()) self->p_gotoRegister();
+    });
   }
   return registerButton_;
 }

@@ -150,10 +150,8 @@ const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationRegisterControlle
 
 const std::shared_ptr<ui::Button>& OVApplicationRegisterController::checkButton() {
   if (!checkButton_) {
-    checkButton_ = plainStyle(OVLocalizedString("Register"));
-    checkButton_->setAccessibilityLabel("register");
     auto weak = foundation::weakSelf(this);
-    ov_addEvent(*checkButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
+    checkButton_ = OVSignInSubmitButton(OVLocalizedString("Register"), "register", [weak] {
       if (auto self = weak.lock()) self->p_onCheckAction();
     });
   }
@@ -163,10 +161,9 @@ const std::shared_ptr<ui::Button>& OVApplicationRegisterController::checkButton(
 const std::shared_ptr<ui::Button>& OVApplicationRegisterController::loginButton() {
   if (!loginButton_) {
     auto weak = foundation::weakSelf(this);
-    loginButton_ = ov_buttonInitWithTitle(OVLocalizedString("Login"), OVApplicationThemeManager::sharedManager().titleColor,
-                                          ui::Font::systemFont(15, ui::FontWeight::Medium), [weak](ui::Button&) {
-                                            if (auto self = weak.lock()) self->p_gotoLoginAction();
-                                          });
+    loginButton_ = OVSignInSwitchButton(OVLocalizedString("Login"), [weak] {
+      if (auto self = weak.lock()) self->p_gotoLoginAction();
+    });
   }
   return loginButton_;
 }

@@ -1,5 +1,6 @@
 #include "USER/LOGIN/VC/OVSignInFormParts.h"
 
+#include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -46,6 +47,20 @@ std::shared_ptr<ui::Button> OVSignInBackButton() {
                                          OVApplicationThemeManager::sharedManager().titleColor_new));
   back->setAccessibilityLabel("back");
   return back;
+}
+
+std::shared_ptr<ui::Button> OVSignInSubmitButton(const std::string& title, const std::string& accessibilityLabel,
+                                                 std::function<void()> action) {
+  auto button = plainStyle(title);
+  button->setAccessibilityLabel(accessibilityLabel);
+  ov_addEvent(*button, ui::ControlEventTouchUpInside, [action = std::move(action)](ui::Button&) { action(); });
+  return button;
+}
+
+std::shared_ptr<ui::Button> OVSignInSwitchButton(const std::string& title, std::function<void()> action) {
+  return ov_buttonInitWithTitle(title, OVApplicationThemeManager::sharedManager().titleColor,
+                                ui::Font::systemFont(15, ui::FontWeight::Medium),
+                                [action = std::move(action)](ui::Button&) { action(); });
 }
 
 OVSignInPage OVBuildSignInPage(ui::ViewController& screen, const std::shared_ptr<ui::Button>& back,

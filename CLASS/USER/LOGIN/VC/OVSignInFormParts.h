@@ -2,6 +2,7 @@
 // Pieces the password-reset screens share: the large left-aligned title under the bar, and the
 // left bar button that pops the screen. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,11 @@ OVSignInPage OVBuildSignInPage(ui::ViewController& screen, const std::shared_ptr
                                const std::shared_ptr<ui::Button>& link, const std::string& title);
 // The back button of those pages: "icon_back" tinted in the title colour.
 std::shared_ptr<ui::Button> OVSignInBackButton();
+// The page's filled submit button titled `title`, named `accessibilityLabel`, running `action`.
+std::shared_ptr<ui::Button> OVSignInSubmitButton(const std::string& title, const std::string& accessibilityLabel,
+                                                 std::function<void()> action);
+// The link to the other page ("Register" on the log-in page, "Login" on the registration page).
+std::shared_ptr<ui::Button> OVSignInSwitchButton(const std::string& title, std::function<void()> action);
 
 // 24-point semibold title 24 from the left and 54 from the top of the screen's view, 28 high.
 std::shared_ptr<ui::Label> OVAddFormTitle(ui::ViewController& screen, const std::string& text);

@@ -4,7 +4,7 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 #include "UTIL/H5/OVH5.h"
 #include "UTIL/LIVECHAT/OVLiveChatManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

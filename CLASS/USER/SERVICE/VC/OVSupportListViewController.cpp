@@ -6,7 +6,7 @@
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "USER/AGENT/ML/OVCustomerManagerInfoModel.h"
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 #include "USER/SERVICE/OTHER/OVSupportChannelAction.h"
 #include "USER/SERVICE/VW/OVSupportListTableViewCell.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

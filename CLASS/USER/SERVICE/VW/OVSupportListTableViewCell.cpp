@@ -6,7 +6,7 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 
 void OVSupportListTableViewCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();

@@ -11,7 +11,6 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
@@ -31,23 +30,13 @@ std::string OVApplicationRegisterSuccessPopup::cashBonusAmount() {
 void OVApplicationRegisterSuccessPopup::setupViews() {
   OVBasePopup::setupViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
 
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  container->setCornerRadius(15);
-  container->setClipsToBounds(true);
-  addSubview(container);
+  p_addCard(true, 15);
 
   backgroundImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_register_success_bg"));
   backgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_register_success_close"));
-  closeButton->setAccessibilityLabel("close");
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
+  closeButton = p_closeCross("icon_register_success_close", "close");
 
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setText(OVLocalizedString("Register_Success_Title"));
@@ -104,20 +93,13 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
                                                        cashBonusBackgroundView, cashBonusLabel, flowLabel, button})
     container->addSubview(v);
 
-  ui::makeConstraints(*container, [&](ui::ConstraintMaker& m) {
-    m.edges().equalTo(self);
-    m.width().equalTo(kPopupWidth);
-  });
+  p_pinCard(kPopupWidth);
   // The picture fills whatever the texts need; its own height would stretch the steps' label and
   // open wide empty bands, making the card tall enough to cut the page's figures behind it.
   backgroundImageView->setContentHuggingPriority(1, ui::LayoutAxis::Vertical);
   backgroundImageView->setContentCompressionResistancePriority(1, ui::LayoutAxis::Vertical);
   ui::makeConstraints(*backgroundImageView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(container); });
-  ui::makeConstraints(*closeButton, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{24, 24});
-    m.top().equalTo(container).offset(10);
-    m.right().equalTo(container).offset(-10);
-  });
+  p_pinCloseCrossTopRight(*closeButton);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(container).offset(20);
     m.right().equalTo(container).offset(-20);
@@ -147,7 +129,7 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
     m.bottom().equalTo(container).offset(-24);
   });
   // The last gap fixes the card's height; the presenter sizes the alert from its bounds.
-  setFrame({frame().origin, {kPopupWidth, ui::fittingHeight(*this, kPopupWidth).value_or(0)}});
+  p_fitToCard(kPopupWidth);
 }
 
 void OVApplicationRegisterSuccessPopup::p_onOpenLiveAction() {

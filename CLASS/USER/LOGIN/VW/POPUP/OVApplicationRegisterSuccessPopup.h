@@ -3,7 +3,7 @@
 // made), three next steps and a button that starts the live-account opening on the stack then on
 // top, once the popup has gone. 315 points wide. Held by the popup list while shown; main thread.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMMON/POPUP/OVCardPopup.h"
 
 #include <memory>
 #include <string>
@@ -15,13 +15,12 @@ class ImageView;
 class Label;
 }  // namespace ui
 
-class OVApplicationRegisterSuccessPopup : public OVBasePopup {
+class OVApplicationRegisterSuccessPopup : public OVCardPopup {
  public:
   static std::shared_ptr<OVApplicationRegisterSuccessPopup> popup() {
     return OVBasePopup::create<OVApplicationRegisterSuccessPopup>();
   }
 
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<ui::ImageView> backgroundImageView;
   std::shared_ptr<ui::Button> closeButton;
   std::shared_ptr<ui::Label> titleLabel;

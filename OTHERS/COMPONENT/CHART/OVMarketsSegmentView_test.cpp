@@ -1,6 +1,6 @@
 // The indicator segment row: the first segment selected silently, picks reported by title, the
 // styled text shown over the segments and taken away again, and a row without titles.
-#include "MARKETS/VW/OVMarketsSegmentView.h"
+#include "COMPONENT/CHART/OVMarketsSegmentView.h"
 
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "UIKit/Text/AttributedString.h"

@@ -1,4 +1,4 @@
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 
 #include "CATEGORY/NSString+Common.h"
 

@@ -1,7 +1,7 @@
-#include "MARKETS/VW/OVMarketsSegmentView.h"
+#include "COMPONENT/CHART/OVMarketsSegmentView.h"
 
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,4 +1,4 @@
-#include "USER/SERVICE/ML/OVSupportModel.h"
+#include "RUNINFO/OVSupportModel.h"
 
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 

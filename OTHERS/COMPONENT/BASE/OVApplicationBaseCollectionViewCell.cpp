@@ -1,4 +1,4 @@
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 
 #include "RUNINFO/OVApplicationThemeManager.h"
 

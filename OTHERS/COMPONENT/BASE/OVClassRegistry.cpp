@@ -1,7 +1,7 @@
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 std::map<std::string, OVClassRegistry::Entry>& OVClassRegistry::table() {
   static std::map<std::string, Entry> entries;

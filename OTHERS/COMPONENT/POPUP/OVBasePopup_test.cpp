@@ -1,7 +1,7 @@
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
-#include "COMMON/POPUP/OVApplicationBaseAlertGroup.h"
-#include "COMMON/POPUP/OVPopupAlertController.h"
+#include "COMPONENT/POPUP/OVApplicationBaseAlertGroup.h"
+#include "COMPONENT/POPUP/OVPopupAlertController.h"
 #include "support/PopupTesting.h"
 
 #include <gtest/gtest.h>

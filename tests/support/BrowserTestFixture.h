@@ -7,7 +7,7 @@
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "support/ListedPopups.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"

@@ -1,4 +1,4 @@
-#include "SETTING/API/OVApplicationRegionNetwork.h"
+#include "RUNINFO/OVApplicationRegionNetwork.h"
 
 QDLTask OVApplicationRegionNetwork::getUserRegionWithModelClass(const std::optional<OVModelClass>& modelClass,
                                                                 OVCompletionClosure completion) {

@@ -1,6 +1,6 @@
-#include "COMMON/POPUP/OVApplicationBaseAlertGroup.h"
+#include "COMPONENT/POPUP/OVApplicationBaseAlertGroup.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 
 #include "support/ControllerTesting.h"
 #include "support/TemporaryDataRoot.h"

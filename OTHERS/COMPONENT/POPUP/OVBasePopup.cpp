@@ -1,6 +1,6 @@
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
-#include "COMMON/POPUP/OVApplicationBaseAlertGroup.h"
+#include "COMPONENT/POPUP/OVApplicationBaseAlertGroup.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UIKit/Application/Screen.h"
 
