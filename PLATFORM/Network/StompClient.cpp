@@ -34,14 +34,17 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   // Network thread ---
   std::optional<boost::asio::steady_timer> holdTimer;
   bool holdArmed = false;
+  // The burst being read, outside the lock: a locked operation per message would wait for each
+  // write into storage the main thread read last.
+  std::string filling;
+  std::size_t fillingMessages = 0;
 
-  // Bytes waiting for the main queue. While one drain is queued, later messages join its burst
-  // instead of queueing a block each.
+  // Bytes handed over, waiting for the main queue. While one drain is queued, a later burst joins
+  // it instead of queueing a block of its own.
   std::mutex mutex;
-  std::string pending;              // guarded by mutex
-  std::size_t pendingMessages = 0;  // guarded by mutex
-  bool drainQueued = false;         // guarded by mutex
-  bool heard = false;               // guarded by mutex; heart-beats alone count as hearing from the server
+  std::string pending;       // guarded by mutex
+  bool drainQueued = false;  // guarded by mutex
+  bool heard = false;        // guarded by mutex; heart-beats alone count as hearing from the server
 
   // Main thread ---
   Decoder decoder;
@@ -53,29 +56,31 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   }
 
   void message(std::string_view bytes, const std::function<bool()>& moreWaiting) {
-    std::size_t waiting;
-    bool queued;
-    {
-      std::lock_guard lock(mutex);
-      pending.append(bytes);
-      heard = true;
-      waiting = ++pendingMessages;
-      queued = drainQueued;
-    }
-    // One main-thread wake-up per burst, not per message: a queued drain takes these bytes too, and
-    // while more bytes wait they are held back a little for the rest of the burst.
-    // The end of a burst goes at once, even while the hold timer runs.
-    if (queued) return;
-    if (waiting >= kBatchMessages || !moreWaiting()) return handOver();
+    filling.append(bytes);
+    // One main-thread wake-up per burst, not per message: while more bytes wait the burst is held
+    // back a little for the rest of it. The end of a burst goes at once, even while the hold
+    // timer runs.
+    if (++fillingMessages >= kBatchMessages || !moreWaiting()) return handOver();
     if (!holdArmed) holdBriefly();
   }
 
-  // Queues one drain for what waits, unless one is queued already.
+  // Hands the burst read so far to the main queue: to the drain queued already, or to a new one.
   void handOver() {
+    const bool read = fillingMessages != 0;
+    fillingMessages = 0;
     {
       std::lock_guard lock(mutex);
-      if (!heard || std::exchange(drainQueued, true)) return;
+      if (read) {
+        if (pending.empty()) std::swap(pending, filling);
+        else pending.append(filling);
+        heard = true;
+      }
+      if (!heard || std::exchange(drainQueued, true)) {
+        filling.clear();
+        return;
+      }
     }
+    filling.clear();
     dispatch::main().async([inbound = shared_from_this()] { inbound->drain(); });
   }
 
@@ -94,7 +99,6 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
     {
       std::lock_guard lock(mutex);
       std::swap(burst, pending);
-      pendingMessages = 0;
       drainQueued = false;
       if (!std::exchange(heard, false)) return;
     }
