@@ -10,6 +10,12 @@
 // "pipeline_main_cpu_us" is the calling thread's own CPU time per request on the pipeline side
 // (headers, encryption, form, answer parse, mapping, completion): the part of the pipeline's cost
 // that libcurl alone does not pay, steady enough to show a change the ratios' noise hides.
+// Rows: the back end on a thread of this process (its processor time, about half of each side's,
+// counts on both sides, and its one busy thread caps the wall ratio), or in a process of its own,
+// forked before the client starts: then the process's processor time is the client's alone, what
+// a phone pays for a request, and "x_curl_cpu" compares the pipeline with libcurl on that. Both
+// rows hold fixed the request (one sign-in, its body and headers), the number in flight and the
+// loopback.
 
 #include "Foundation/Folders.h"
 #include "Foundation/RunLoop.h"
@@ -34,6 +40,11 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kInFlight = 32;
@@ -47,9 +58,19 @@ BOOST_DESCRIBE_STRUCT(LoginModel, (OVApplicationBaseModel), (token, userId))
 // Users are keyed by calling code and number.
 const QDLParams kParams{{"mobile", "81-13800000001"}, {"password", "demo1234"}};
 
-sim::Server& server() {
-  static sim::Server* s = [] {
-    // The device identifier and defaults go to a scratch data root, not the user's.
+[[noreturn]] void fail(const std::string& why);
+
+sim::ServerOptions serverOptions() {
+  sim::ServerOptions options;
+  const OVBodyKeyTable table = OVBodyKeyTableSetting::current();
+  std::copy(table.begin(), table.end(), options.keyTable.begin());
+  options.tickMs = 0;
+  return options;
+}
+
+// The device identifier and defaults go to a scratch data root, not the user's.
+void useScratchDataRoot() {
+  static const bool done = [] {
     char pattern[] = "/tmp/vuvuz-bench-XXXXXX";
     const std::filesystem::path root = ::mkdtemp(pattern);
     static const struct Scratch {
@@ -63,18 +84,61 @@ sim::Server& server() {
     foundation::UserDefaults::resetStandardUserDefaults();
     foundation::SecureStore::shared().setBackend(
         std::make_unique<foundation::SecureFileStore>(root / foundation::SecureStore::kFileName));
-    sim::ServerOptions options;
-    const OVBodyKeyTable table = OVBodyKeyTableSetting::current();
-    std::copy(table.begin(), table.end(), options.keyTable.begin());
-    options.tickMs = 0;
-    auto* created = new sim::Server(options);
-    created->startInBackground();
-    const std::string base = "http://127.0.0.1:" + std::to_string(created->port());
-    ::setenv("VUVUZ_FRONT_DOMAIN", base.c_str(), 1);
-    OVApplicationRunInfo::sharedManager().reset();
-    return created;
+    return true;
   }();
-  return *s;
+  (void)done;
+}
+
+// The client's requests go to the back end on `port`.
+void pointClientAt(std::uint16_t port) {
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  ::setenv("VUVUZ_FRONT_DOMAIN", base.c_str(), 1);
+  OVApplicationRunInfo::sharedManager().reset();
+}
+
+// The back end on a thread of this process.
+std::uint16_t serverInProcess() {
+  static const std::uint16_t port = [] {
+    useScratchDataRoot();
+    auto* created = new sim::Server(serverOptions());
+    return created->startInBackground();
+  }();
+  return port;
+}
+
+// The back end in a child process, ended when this one ends (or dies); started from main.
+std::uint16_t serverOutOfProcess() {
+  static const std::uint16_t port = [] {
+    useScratchDataRoot();
+    int fds[2];
+    if (::pipe(fds) != 0) fail("no pipe for the back end's port");
+    const pid_t child = ::fork();
+    if (child < 0) fail("the back end's process did not start");
+    if (child == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      ::close(fds[0]);
+      sim::Server server(serverOptions());
+      const std::uint16_t listening = server.listen();
+      if (::write(fds[1], &listening, sizeof listening) != sizeof listening) ::_exit(1);
+      ::close(fds[1]);
+      server.run();
+      ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::uint16_t listening = 0;
+    const bool read = ::read(fds[0], &listening, sizeof listening) == sizeof listening;
+    ::close(fds[0]);
+    static const struct Child {
+      pid_t pid;
+      ~Child() {
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+      }
+    } owned{child};
+    if (!read) fail("the back end's process gave no port");
+    return listening;
+  }();
+  return port;
 }
 
 [[noreturn]] void fail(const std::string& why) {
@@ -179,8 +243,8 @@ void timeBatch(void (*batch)(void*), void* self, Spent& spent) {
   spent.threadCpuSeconds += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpu;
 }
 
-void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
-  server();
+void signInsAgainstLibcurl(benchmark::State& state, std::uint16_t port) {
+  pointClientAt(port);
   pipelineBatch();  // warm: connections, header cache, device identifier
   CurlBatch curl;
   curl.run();
@@ -208,8 +272,21 @@ void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
   state.counters["pipeline_main_cpu_us"] = piped.threadCpuSeconds * 1e6 / requests;
   state.SetItemsProcessed(static_cast<std::int64_t>(requests));
 }
+void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) { signInsAgainstLibcurl(state, serverInProcess()); }
+void BM_PipelineSignInsAgainstLibcurl_BackEndInItsOwnProcess(benchmark::State& state) {
+  signInsAgainstLibcurl(state, serverOutOfProcess());
+}
 BENCHMARK(BM_PipelineSignInsAgainstLibcurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PipelineSignInsAgainstLibcurl_BackEndInItsOwnProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Forked before any thread of the client starts, so the child holds no lock another thread had.
+  serverOutOfProcess();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

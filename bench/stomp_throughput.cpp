@@ -5,6 +5,12 @@
 // reader's rate runs from its first message to its last (for the client: the last delivered on the
 // main thread), in wall time: the client's work is spread over two threads, which thread CPU time
 // would miss. The two alternate, the order swapping every iteration, so both meet the same load.
+// Beside the wall rate, what each reader costs in processor time per message: the whole process
+// over the same span (every thread of the client: its network thread and the main thread) minus
+// the test server's own thread, which writes the same bytes for both. "cpu_raw_to_stomp" is the
+// raw loop's over the client's (the aim: at least 0.8) and "wall_stomp_over_raw" the client's
+// span over the raw loop's (at most 2 on a loaded machine, where the client's two threads each
+// wait for a processor and the single raw loop waits once).
 
 #include "Foundation/RunLoop.h"
 #include "Network/StompClient.h"
@@ -17,9 +23,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <pthread.h>
 
 namespace {
 
@@ -72,8 +81,20 @@ class PreparedPushServer {
   ~PreparedPushServer() { thread_.join(); }
   std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
   std::string url() const { return "ws://127.0.0.1:" + std::to_string(port()) + "/webSocket/market"; }
+  // Processor seconds the process has spent outside this server's thread.
+  double readerCpuSeconds() {
+    clockid_t serverClock{};
+    if (::pthread_getcpuclockid(thread_.native_handle(), &serverClock) != 0) return 0;
+    return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuSeconds(serverClock);
+  }
 
  private:
+  static double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+
   void serve() {
     tcp::socket socket(io_);
     acceptor_.accept(socket);
@@ -107,8 +128,18 @@ class PreparedPushServer {
   std::thread thread_;
 };
 
-// Seconds from the first raw read of a message to the last: connect, CONNECT, SUBSCRIBE, then count.
-double rawBeastRun() {
+// Wall and processor seconds of one reader, from its first message to its last.
+struct Span {
+  double seconds = 0, cpuSeconds = 0;
+  Span& operator+=(const Span& other) {
+    seconds += other.seconds;
+    cpuSeconds += other.cpuSeconds;
+    return *this;
+  }
+};
+
+// From the first raw read of a message to the last: connect, CONNECT, SUBSCRIBE, then count.
+Span rawBeastRun() {
   PreparedPushServer server;
   asio::io_context io;
   tcp::socket socket(io);
@@ -123,6 +154,7 @@ double rawBeastRun() {
   std::size_t bytes = 0;
   ws.read(in);
   const auto start = Clock::now();
+  const double cpuAtStart = server.readerCpuSeconds();
   bytes += in.size();
   in.consume(in.size());
   for (int i = 1; i < kMessages; ++i) {
@@ -131,14 +163,15 @@ double rawBeastRun() {
     in.consume(in.size());
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double cpu = server.readerCpuSeconds() - cpuAtStart;
   benchmark::DoNotOptimize(bytes);
   ws.close(websocket::close_code::normal);
-  return seconds;
+  return {seconds, cpu};
 }
 
-// Seconds from the first message handed to the subscriber's closure on the main thread to the last;
-// adds the main-thread tasks posted meanwhile (its wake-ups) to `posts`.
-double stompClientRun(benchmark::State& state, double& posts) {
+// From the first message handed to the subscriber's closure on the main thread to the last; adds
+// the main-thread tasks posted meanwhile (its wake-ups) to `posts`.
+Span stompClientRun(benchmark::State& state, double& posts) {
   PreparedPushServer server;
   auto client = stomp::Client::create(server.url(), {}, false);
   bool connected = false;
@@ -147,16 +180,19 @@ double stompClientRun(benchmark::State& state, double& posts) {
   int received = 0;
   std::size_t bytes = 0;
   Clock::time_point start, end;
+  double cpuAtStart = 0, cpuAtEnd = 0;
   std::uint64_t postsAtStart = 0, postsAtEnd = 0;
   auto& loop = foundation::RunLoop::main();
   auto subscription = client->subscribe(kDestination, {}, [&](const stomp::MessageHeaders&, const std::string& body) {
     if (received == 0) {
       start = Clock::now();
+      cpuAtStart = server.readerCpuSeconds();
       postsAtStart = loop.postCount();
     }
     bytes += body.size();
     if (++received == kMessages) {
       end = Clock::now();
+      cpuAtEnd = server.readerCpuSeconds();
       postsAtEnd = loop.postCount();
     }
   });
@@ -165,11 +201,12 @@ double stompClientRun(benchmark::State& state, double& posts) {
   client->disconnect();
   foundation::RunLoop::main().runFor(0.05);
   posts += static_cast<double>(postsAtEnd - postsAtStart);
-  return std::chrono::duration<double>(end - start).count();
+  return {std::chrono::duration<double>(end - start).count(), cpuAtEnd - cpuAtStart};
 }
 
 void BM_StompMessagesToListenerAgainstRawBeastReads(benchmark::State& state) {
-  double raw = 0, stomp = 0, posts = 0;
+  Span raw, stomp;
+  double posts = 0;
   bool rawFirst = true;
   for (auto _ : state) {
     if (rawFirst) {
@@ -182,10 +219,14 @@ void BM_StompMessagesToListenerAgainstRawBeastReads(benchmark::State& state) {
     rawFirst = !rawFirst;
   }
   const double messages = static_cast<double>(kMessages - 1) * static_cast<double>(state.iterations());
-  state.counters["stomp_msgs_per_s"] = messages / stomp;
-  state.counters["raw_beast_msgs_per_s"] = messages / raw;
-  state.counters["stomp_to_raw"] = raw / stomp;
+  state.counters["stomp_msgs_per_s"] = messages / stomp.seconds;
+  state.counters["raw_beast_msgs_per_s"] = messages / raw.seconds;
+  state.counters["stomp_to_raw"] = raw.seconds / stomp.seconds;
   state.counters["main_posts_per_msg"] = posts / messages;
+  state.counters["stomp_cpu_us_per_msg"] = stomp.cpuSeconds * 1e6 / messages;
+  state.counters["raw_cpu_us_per_msg"] = raw.cpuSeconds * 1e6 / messages;
+  state.counters["cpu_raw_to_stomp"] = raw.cpuSeconds / stomp.cpuSeconds;
+  state.counters["wall_stomp_over_raw"] = stomp.seconds / raw.seconds;
 }
 BENCHMARK(BM_StompMessagesToListenerAgainstRawBeastReads)->Iterations(8)->Unit(benchmark::kMillisecond);
 

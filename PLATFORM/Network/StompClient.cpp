@@ -16,91 +16,71 @@
 
 namespace stomp {
 
-// Decoded frames handed from the network thread to the main thread and back: the frames are kept
-// and refilled, so their strings' storage travels with them instead of being allocated on one
-// thread and freed on the other.
-struct FrameBatch {
-  std::vector<Frame> frames;
-  std::size_t count = 0;  // frames in use; those past it wait to be refilled
-
-  Frame& next() {
-    if (count == frames.size()) frames.emplace_back();
-    return frames[count++];
-  }
-};
-
-// The network thread's half: the decoder that cuts the socket's bytes into frames, and the way back
-// to the client on the main queue. Touched by the network thread only, after creation, except for
-// the batches under the mutex.
+// The socket's bytes, handed from the network thread to the main thread in bursts, and cut into
+// frames there. Cutting them on the network thread cost more processor time than it saved: each
+// frame's strings were written on one thread and read on the other, so every header came to the
+// main thread's core as a cache miss, and freed frames went back across threads. One buffer of
+// bytes read in order costs neither; the main thread's one reused frame stays in its cache.
 struct Client::Inbound : std::enable_shared_from_this<Inbound> {
-  // A burst is handed over when the socket has nothing more waiting, when this many frames wait,
+  // A burst is handed over when the socket has nothing more waiting, when this many messages wait,
   // or after kHold at most (bytes waiting may be a partial message or a ping).
-  static constexpr std::size_t kBatchFrames = 256;
+  static constexpr std::size_t kBatchMessages = 256;
   static constexpr auto kHold = std::chrono::milliseconds(1);
 
   std::weak_ptr<Client> client;
-  Decoder decoder;
   std::string connectFrame;
   std::weak_ptr<net::WebSocketClient> socket;
+
+  // Network thread ---
   std::optional<boost::asio::steady_timer> holdTimer;
   bool holdArmed = false;
+  // The burst being read, outside the lock: a locked operation per message would wait for each
+  // write into storage the main thread read last.
+  std::string filling;
+  std::size_t fillingMessages = 0;
 
-  // Frames waiting for the main queue. While one drain is queued, later messages join its batch
-  // instead of queueing a block each.
+  // Bytes handed over, waiting for the main queue. While one drain is queued, a later burst joins
+  // it instead of queueing a block of its own.
   std::mutex mutex;
-  FrameBatch pending;          // guarded by mutex
-  FrameBatch spare;            // guarded by mutex; handled frames, back for refilling
-  bool drainQueued = false;    // guarded by mutex
-  bool heard = false;          // guarded by mutex; heart-beats alone count as hearing from the server
+  std::string pending;       // guarded by mutex
+  bool drainQueued = false;  // guarded by mutex
+  bool heard = false;        // guarded by mutex; heart-beats alone count as hearing from the server
+
+  // Main thread ---
+  Decoder decoder;
+  Frame frame;         // the frame the decoder fills, kept for reuse
+  std::string burst;   // the bytes being cut, swapped with `pending` so both keep their storage
 
   void opened() {
     if (auto s = socket.lock()) s->send(std::move(connectFrame));
   }
 
   void message(std::string_view bytes, const std::function<bool()>& moreWaiting) {
-    // Decoded from the socket's bytes where they lie: the loop below runs until NeedMore or Error.
-    decoder.feedBorrowed(bytes);
-    std::size_t waiting;
-    bool queued;
-    {
-      std::lock_guard lock(mutex);
-      // Decoding into the pending batch directly: a drain takes it whole, so nothing else moves frames.
-      if (pending.count == 0 && pending.frames.empty()) std::swap(pending, spare);
-      for (;;) {
-        const auto event = decoder.next();
-        if (event == Decoder::Event::FrameReady) {
-          decoder.takeInto(pending.next());
-          continue;
-        }
-        if (event == Decoder::Event::HeartBeat) continue;
-        break;
-      }
-      heard = true;
-      waiting = pending.count;
-      queued = drainQueued;
-    }
-    if (decoder.failed()) {
-      handOver();
-      dispatch::main().async([weak = client, reason = decoder.error()] {
-        if (auto self = weak.lock()) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + reason});
-      });
-      if (auto s = socket.lock()) s->close();
-      return;
-    }
-    // One main-thread wake-up per burst, not per frame: a queued drain takes these frames too, and
-    // while more bytes wait the frames are held back a little for the rest of the burst.
-    // The end of a burst goes at once, even while the hold timer runs.
-    if (queued) return;
-    if (waiting >= kBatchFrames || !moreWaiting()) return handOver();
+    filling.append(bytes);
+    // One main-thread wake-up per burst, not per message: while more bytes wait the burst is held
+    // back a little for the rest of it. The end of a burst goes at once, even while the hold
+    // timer runs.
+    if (++fillingMessages >= kBatchMessages || !moreWaiting()) return handOver();
     if (!holdArmed) holdBriefly();
   }
 
-  // Queues one drain for what waits, unless one is queued already.
+  // Hands the burst read so far to the main queue: to the drain queued already, or to a new one.
   void handOver() {
+    const bool read = fillingMessages != 0;
+    fillingMessages = 0;
     {
       std::lock_guard lock(mutex);
-      if (!heard || std::exchange(drainQueued, true)) return;
+      if (read) {
+        if (pending.empty()) std::swap(pending, filling);
+        else pending.append(filling);
+        heard = true;
+      }
+      if (!heard || std::exchange(drainQueued, true)) {
+        filling.clear();
+        return;
+      }
     }
+    filling.clear();
     dispatch::main().async([inbound = shared_from_this()] { inbound->drain(); });
   }
 
@@ -116,17 +96,35 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
 
   // Main thread.
   void drain() {
-    FrameBatch batch;
     {
       std::lock_guard lock(mutex);
-      std::swap(batch, pending);
+      std::swap(burst, pending);
       drainQueued = false;
       if (!std::exchange(heard, false)) return;
     }
-    if (auto self = client.lock()) self->onFrames(batch.frames, batch.count);
-    batch.count = 0;
-    std::lock_guard lock(mutex);
-    if (spare.frames.size() < batch.frames.size()) std::swap(spare, batch);
+    cut(client.lock());
+    burst.clear();
+  }
+
+  // Hands each whole frame of the burst to the client, until it stops reading; a malformed frame
+  // ends the connection after the frames before it.
+  void cut(const std::shared_ptr<Client>& self) {
+    if (decoder.failed()) return;
+    if (self && !self->onHeard()) return;
+    decoder.feedBorrowed(burst);
+    for (;;) {
+      const auto event = decoder.next();
+      if (event == Decoder::Event::FrameReady) {
+        decoder.takeInto(frame);
+        if (self && !self->onFrame(frame)) break;
+        continue;
+      }
+      if (event == Decoder::Event::HeartBeat) continue;
+      break;
+    }
+    if (!decoder.failed()) return;
+    if (self) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + decoder.error()});
+    if (auto s = socket.lock()) s->close();
   }
 
   void closed(const net::NetworkError* error) {
@@ -214,40 +212,42 @@ void Client::write(std::string bytes) {
   if (connected_ && socket_) socket_->send(std::move(bytes));
 }
 
-void Client::onFrames(std::vector<Frame>& frames, std::size_t count) {
-  if (closed_) return;
+bool Client::onHeard() {
+  if (closed_) return false;
   lastHeard_ = foundation::Clock::current().now();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Frame& frame = frames[i];
-    const auto incoming = session_.handle(frame);
-    switch (incoming.kind) {
-      case ClientSession::Incoming::Kind::Nothing:
-        break;
-      case ClientSession::Incoming::Kind::Connected:
-        connected_ = true;
-        startHeartBeats();
-        complete(&frame, nullptr);
-        break;
-      case ClientSession::Incoming::Kind::Message: {
-        auto it = handlers_.find(incoming.subscription);
-        if (it == handlers_.end() || !*it->second) break;
-        const MessageHeaders headers(frame);
-        // The handler may unsubscribe or drop this client; keep both alive through the call.
-        auto self = shared_from_this();
-        const auto handler = it->second;
-        (*handler)(headers, frame.body);
-        if (closed_) return;
-        break;
-      }
-      case ClientSession::Incoming::Kind::Error:
-        fail({net::NetworkError::Kind::Server, incoming.reason});
-        if (completion_) complete(&frame, &*ending_);
-        return;
-      case ClientSession::Incoming::Kind::ProtocolError:
-        fail({net::NetworkError::Kind::Protocol, incoming.reason});
-        return;
+  return true;
+}
+
+bool Client::onFrame(const Frame& frame) {
+  if (closed_) return false;
+  const auto incoming = session_.handle(frame);
+  switch (incoming.kind) {
+    case ClientSession::Incoming::Kind::Nothing:
+      break;
+    case ClientSession::Incoming::Kind::Connected:
+      connected_ = true;
+      startHeartBeats();
+      complete(&frame, nullptr);
+      break;
+    case ClientSession::Incoming::Kind::Message: {
+      auto it = handlers_.find(incoming.subscription);
+      if (it == handlers_.end() || !*it->second) break;
+      const MessageHeaders headers(frame);
+      // The handler may unsubscribe or drop this client; keep both alive through the call.
+      auto self = shared_from_this();
+      const auto handler = it->second;
+      (*handler)(headers, frame.body);
+      return !closed_;
     }
+    case ClientSession::Incoming::Kind::Error:
+      fail({net::NetworkError::Kind::Server, incoming.reason});
+      if (completion_) complete(&frame, &*ending_);
+      return false;
+    case ClientSession::Incoming::Kind::ProtocolError:
+      fail({net::NetworkError::Kind::Protocol, incoming.reason});
+      return false;
   }
+  return true;
 }
 
 void Client::fail(net::NetworkError error) {

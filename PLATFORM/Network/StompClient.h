@@ -1,9 +1,10 @@
 #pragma once
 // A STOMP 1.2 client over one WebSocket connection: CONNECT with heart-beats, SUBSCRIBE with
-// routing of each MESSAGE to its subscription's handler, UNSUBSCRIBE, SEND and DISCONNECT. Frames
-// are cut out of the socket's bytes on the network thread; everything a caller sees (completions,
-// handlers, the listener) arrives on the main thread, and the public operations belong to the main
-// thread. Heart-beat timers run on the main run loop's clock. One client is one connection attempt.
+// routing of each MESSAGE to its subscription's handler, UNSUBSCRIBE, SEND and DISCONNECT. The
+// socket's bytes come from the network thread in bursts and are cut into frames on the main
+// thread; everything a caller sees (completions, handlers, the listener) arrives there, and the
+// public operations belong to the main thread. Heart-beat timers run on the main run loop's clock.
+// One client is one connection attempt.
 
 #include "Network/NetworkError.h"
 #include "Network/StompClientSession.h"
@@ -93,8 +94,10 @@ class Client : public std::enable_shared_from_this<Client> {
   Client(std::string url, Headers httpHeaders, bool heartBeating, Options options);
   void unsubscribe(const std::string& identifier);
   void write(std::string bytes);
-  // The first `count` of `frames`; the frames stay the caller's, for reuse.
-  void onFrames(std::vector<Frame>& frames, std::size_t count);
+  // Bytes came from the server (frames or heart-beats); false once closed.
+  bool onHeard();
+  // One frame, which stays the caller's for reuse; false when no later frame is to be read.
+  bool onFrame(const Frame& frame);
   void onClosed(std::optional<net::NetworkError> error);
   void fail(net::NetworkError error);
   void complete(const Frame* frame, const net::NetworkError* error);

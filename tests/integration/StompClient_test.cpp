@@ -1,7 +1,8 @@
 // The STOMP client against real sockets: the order in which an attempt's outcome and the socket's
 // close are reported, the heart-beats it writes on its own, watched from the server's side, a
-// burst of messages handed to the main thread in order and in shared wake-ups, and the WebSocket
-// framing it reads itself (fragments, pings, the server's close, frames behind the upgrade answer).
+// burst of messages handed to the main thread in order and in shared wake-ups, a malformed frame
+// ending the connection, and the WebSocket framing it reads itself (fragments, pings, the server's
+// close, frames behind the upgrade answer).
 #include "Network/StompClient.h"
 
 #include "Foundation/RunLoop.h"
@@ -23,10 +24,12 @@ namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 
 // Answers CONNECT, then writes `count` MESSAGE frames for the first SUBSCRIBE in one write, as a
-// server pushing a backlog does; then reads until the client goes away.
+// server pushing a backlog does, and after them the frames `after` (each its own WebSocket
+// message, `{}` standing for the subscription); then reads until the client goes away.
 class BurstServer {
  public:
-  explicit BurstServer(int count) : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}), count_(count) {
+  explicit BurstServer(int count, std::vector<std::string> after = {})
+      : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}), count_(count), after_(std::move(after)) {
     thread_ = std::thread([this] { serve(); });
   }
   ~BurstServer() { thread_.join(); }
@@ -53,14 +56,20 @@ class BurstServer {
       }
     }
     std::string burst;
-    for (int i = 0; i < count_ && !ec; ++i) {
-      stomp::Frame m{"MESSAGE", {}, R"({"s":"EURUSD","a":"1.08523"})"};
-      m.add("destination", "/topic/q").add("subscription", subscription).add("message-id", std::to_string(i));
-      const std::string payload = stomp::encode(m);
-      // An unmasked final text frame; the payloads here stay under 126 bytes.
+    // An unmasked final text frame; the payloads here stay under 126 bytes.
+    auto append = [&burst](const std::string& payload) {
       burst.push_back(static_cast<char>(0x81));
       burst.push_back(static_cast<char>(payload.size()));
       burst += payload;
+    };
+    for (int i = 0; i < count_ && !ec; ++i) {
+      stomp::Frame m{"MESSAGE", {}, R"({"s":"EURUSD","a":"1.08523"})"};
+      m.add("destination", "/topic/q").add("subscription", subscription).add("message-id", std::to_string(i));
+      append(stomp::encode(m));
+    }
+    for (std::string frame : after_) {
+      if (const auto at = frame.find("{}"); at != std::string::npos) frame.replace(at, 2, subscription);
+      append(frame);
     }
     if (!ec) asio::write(ws.next_layer(), asio::buffer(burst), ec);
     while (!ec) {
@@ -72,6 +81,7 @@ class BurstServer {
   asio::io_context io_;
   asio::ip::tcp::acceptor acceptor_;
   int count_;
+  std::vector<std::string> after_;
   std::thread thread_;
 };
 
@@ -241,6 +251,38 @@ TEST_F(StompClientTest, ABurstOfMessagesArrivesInOrderInFewerMainThreadWakeUpsTh
   EXPECT_LT(posts, kCount / 2);
   client->disconnect();
   EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+}
+
+// A malformed frame in the middle of a burst: the messages before it reach their handler in
+// order, the connection then ends with a protocol error, and nothing after the bad frame is read.
+TEST_F(StompClientTest, AMalformedFrameEndsTheConnectionAfterTheMessagesBeforeIt) {
+  const std::string later =
+      std::string("MESSAGE\ndestination:/topic/q\nsubscription:{}\nmessage-id:99\n\nlate") + '\0';
+  const struct {
+    const char* label;
+    std::string bad;
+  } cases[] = {
+      {"a header line without a colon", std::string("MESSAGE\nsubscription:{}\nno colon here\n\nx") + '\0'},
+      {"an undefined escape", std::string("MESSAGE\nsubscription:{}\nmessage-id:a\\qb\n\nx") + '\0'},
+  };
+  for (const auto& c : cases) {
+    BurstServer server(3, {c.bad, later});
+    auto recorder = std::make_shared<Recorder>();
+    auto client = stomp::Client::create(server.url(), {}, false);
+    client->setListener(recorder);
+    bool connected = false;
+    client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0)) << c.label;
+    std::vector<std::string> ids;
+    auto subscription = client->subscribe("/topic/q", {}, [&](const stomp::MessageHeaders& headers, const std::string&) {
+      ids.push_back(std::string(headers.at("message-id")));
+    });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return !recorder->events.empty(); }, 10.0)) << c.label;
+    EXPECT_EQ(ids, (std::vector<std::string>{"0", "1", "2"})) << c.label;
+    const std::string expected = "closed:malformed frame from the server";
+    EXPECT_EQ(recorder->events.front().substr(0, expected.size()), expected) << c.label << ": " << recorder->events.front();
+    EXPECT_FALSE(client->connected()) << c.label;
+  }
 }
 
 TEST_F(StompClientTest, TheClientAnswersPingsJoinsFragmentsAndAnswersTheServersClose) {

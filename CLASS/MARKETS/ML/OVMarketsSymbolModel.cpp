@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 using foundation::Decimal;
 
@@ -15,12 +16,54 @@ namespace {
 
 constexpr int64_t kSubtract = 1, kMultiply = 2, kDivide = 3;
 
+// A mantissa under 2^64 times 10^19 stays under 2^128.
+constexpr uint64_t kPowers[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+                                100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
+                                10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+                                100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+
+// `mantissa` times 10^`steps`, when that surely fits.
+inline bool scaled(Decimal::Mantissa& mantissa, int steps) {
+  if (steps >= static_cast<int>(std::size(kPowers)) || (mantissa >> 64) != 0) return false;
+  mantissa *= kPowers[steps];
+  return true;
+}
+
 // Decimal::compare's order. Every tick of a symbol compares prices that share their exponent,
-// which their mantissas order when neither is negative.
+// which their mantissas order when neither is negative; a price read as text may be written with
+// other digits ("1.1" against "1.10010"), and then the mantissa of the larger exponent is scaled
+// to the other's.
 inline int order(const Decimal& a, const Decimal& b) {
-  if (a.exponent() != b.exponent() || a.isNaN() || b.isNaN() || a.isNegative() || b.isNegative())
-    return Decimal::compare(a, b);
-  return a.mantissa() == b.mantissa() ? 0 : (a.mantissa() < b.mantissa() ? -1 : 1);
+  if (a.isNaN() || b.isNaN() || a.isNegative() || b.isNegative()) return Decimal::compare(a, b);
+  Decimal::Mantissa x = a.mantissa(), y = b.mantissa();
+  if (a.exponent() != b.exponent()) {
+    const int shift = a.exponent() - b.exponent();
+    if (!(shift > 0 ? scaled(x, shift) : scaled(y, -shift))) return Decimal::compare(a, b);
+  }
+  return x == y ? 0 : (x < y ? -1 : 1);
+}
+
+// order(end, bid) for an end of the day range. An end read as text with fewer digits than the
+// ticks ("1.1" against "1.10010") is first written again at their exponent, the same value, so
+// that the ticks after this one compare mantissas alone.
+inline int orderBound(OVMarketsDayRange& range, OVMarketsDayRange::End end, const Decimal& bid) {
+  OVMarketsDayRange::Bound& bound = range.bound[end];
+  if (bound.plain && !bid.isNaN() && !bid.isNegative()) {
+    Decimal::Mantissa x = bound.mantissa, y = bid.mantissa();
+    const int shift = bound.exponent - bid.exponent();
+    bool aligned = shift == 0;
+    if (shift > 0 && scaled(x, shift)) {
+      aligned = true;
+      if ((x >> 64) == 0) {
+        bound.mantissa = static_cast<uint64_t>(x);
+        bound.exponent = static_cast<int16_t>(bid.exponent());
+      }
+    } else if (shift < 0) {
+      aligned = scaled(y, -shift);
+    }
+    if (aligned) return x == y ? 0 : (x < y ? -1 : 1);
+  }
+  return Decimal::compare(range.value[end], bid);
 }
 
 // Unchanged when the values are equal.
@@ -49,18 +92,34 @@ void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view new
   syncAsk(newAsk, newBid, tradeOpen);
 }
 
+inline void OVMarketsSymbolModel::widenDayRange(std::string_view newBid, const OVQuotePrice& bidNow) {
+  // Only the bid moves the day's range, and only a bid that is a number: an empty one would
+  // otherwise compare as 0 and become the day's low.
+  if (!bidNow.isNumber()) return;
+  const auto take = [&](OVMarketsDayRange::End end) {
+    if (bidNow.kept() && !newBid.empty()) range_.setSource(end, bidNow);
+    else range_.setText(end, newBid, bidNow.value());
+  };
+  using Range = OVMarketsDayRange;
+  if (!range_.bound[Range::kHigh].known || orderBound(range_, Range::kHigh, bidNow.value()) < 0) take(Range::kHigh);
+  if (!range_.bound[Range::kLow].known || orderBound(range_, Range::kLow, bidNow.value()) > 0) take(Range::kLow);
+}
+
 void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view newBid, bool open) {
-  merge(newAsk, OVQuotePrice(newAsk, OVMarketsUtil::compareValue(newAsk)), newBid,
-        OVQuotePrice(newBid, OVMarketsUtil::compareValue(newBid)), open);
+  const OVQuotePrice bidNow(newBid, OVMarketsUtil::compareValue(newBid));
+  widenDayRange(newBid, bidNow);
+  mergePrices(newAsk, OVQuotePrice(newAsk, OVMarketsUtil::compareValue(newAsk)), newBid, bidNow, open);
 }
 
 void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
+  const OVQuotePrice& bidNow = quote.bidPrice();
+  widenDayRange(quote.b, bidNow);
   OVQuoteTickOutcome* outcome = quote.tickOutcome();
-  if (!outcome) return merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
+  if (!outcome) return mergePrices(quote.a, quote.askPrice(), quote.b, bidNow, tradeOpen);
   if (outcome->made()) {
     // Held what the first model merged from: ends as it did.
     if (followFirstMerge(outcome)) return;
-    merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
+    mergePrices(quote.a, quote.askPrice(), quote.b, bidNow, tradeOpen);
     // Ended as the first did, so the two share from now on.
     if (outcome->toRises(askRiseType, bidRiseType) && quote_->sameAs(*outcome->to()))
       quote_.reset(outcome->to());
@@ -69,7 +128,7 @@ void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
   // The first to merge the tick: a block others hold stays as it was, for them to find.
   OVMarketsSymbolQuote* from = quote_.shared() ? quote_.get() : nullptr;
   const int64_t fromAsk = askRiseType, fromBid = bidRiseType;
-  merge(quote.a, quote.askPrice(), quote.b, quote.bidPrice(), tradeOpen);
+  mergePrices(quote.a, quote.askPrice(), quote.b, bidNow, tradeOpen);
   outcome->record(from, fromAsk, fromBid, quote_.get(), askRiseType, bidRiseType);
 }
 
@@ -80,18 +139,10 @@ inline void OVMarketsSymbolModel::store(OVQuotePriceText& field, ComparedPrice& 
   storeText(field, cache, text, price.value());
 }
 
-void OVMarketsSymbolModel::merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
-                                 const OVQuotePrice& bidNow, bool open) {
+void OVMarketsSymbolModel::mergePrices(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
+                                       const OVQuotePrice& bidNow, bool open) {
   // The tick's prices stay where they are while a shared block is copied.
   OVMarketsSymbolQuote& q = editQuote();
-  // Only the bid moves the day's range, and only a bid that is a number: an empty one would
-  // otherwise compare as 0 and become the day's low.
-  if (bidNow.isNumber()) {
-    if (q.u_max.empty() || order(comparedValue(q.maxValue, q.u_max), bidNow.value()) < 0)
-      store(q.u_max, q.maxValue, newBid, bidNow);
-    if (q.u_min.empty() || order(comparedValue(q.minValue, q.u_min), bidNow.value()) > 0)
-      store(q.u_min, q.minValue, newBid, bidNow);
-  }
   tradeOpen = open;
   // A side without a price on either tick has no direction.
   if (q.ask.empty() || newAsk.empty()) askRiseType = 0;

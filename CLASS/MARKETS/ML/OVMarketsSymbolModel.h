@@ -26,7 +26,7 @@
 struct OVLatestMarketModel;
 
 // From OVMarketsSymbolQuoteFields: ask (buy-side price, empty until known), bid (sell-side price),
-// u_max and u_min (the day's high "h" and low "l", moved by live bids), and askAttr and bidAttr
+// u_max and u_min (the day's high "h" and low "l", moved by live bids, the model's own), and askAttr and bidAttr
 // (display state, not mapped: the prices styled in the colour of their rise type, built when
 // first read after a tick).
 struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields {
@@ -57,18 +57,6 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields
   void syncAsk(std::string_view newAsk, std::string_view newBid, bool open);
   // The same with a quote push's prices, which every listener reads parsed once and stores as they are.
   void syncAsk(const OVLatestMarketModel& quote);
-  // The quick part of that for every screen after the first: a model that held the very block the
-  // tick's first merge started from, with the same rise types, takes what it made. False when
-  // the model must merge itself (syncAsk).
-  bool followFirstMerge(const OVQuoteTickOutcome* outcome) {
-    if (!outcome || quote_.get() != outcome->from() || !outcome->made() ||
-        !outcome->fromRises(askRiseType, bidRiseType))
-      return false;
-    quote_.reset(outcome->to());
-    askRiseType = outcome->toAskRise();
-    bidRiseType = outcome->toBidRise();
-    return true;
-  }
   // Copies the live state of a fresher model; only tradeOpen when it is another symbol's.
   void syncSymbol(const OVMarketsSymbolModel& other);
   // Stores the line and decodes its points; none leaves the decoded points as they were.
@@ -93,9 +81,23 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields
   static void store(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text, const OVQuotePrice& price);
   static void storeText(OVQuotePriceText& field, ComparedPrice& cache, std::string_view text,
                         const foundation::Decimal& value);
-  // Merges into the model's own block.
-  void merge(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid, const OVQuotePrice& bidNow,
-             bool open);
+  // The model's own day range takes a tick's bid beyond it.
+  void widenDayRange(std::string_view newBid, const OVQuotePrice& bidNow);
+  // Merges the prices into the model's own block.
+  void mergePrices(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
+                   const OVQuotePrice& bidNow, bool open);
+  // For every screen after the first: a model that held the very block the tick's first merge
+  // started from, with the same rise types, takes what it made. False when the model must merge
+  // itself.
+  bool followFirstMerge(const OVQuoteTickOutcome* outcome) {
+    if (!outcome || quote_.get() != outcome->from() || !outcome->made() ||
+        !outcome->fromRises(askRiseType, bidRiseType))
+      return false;
+    quote_.reset(outcome->to());
+    askRiseType = outcome->toAskRise();
+    bidRiseType = outcome->toBidRise();
+    return true;
+  }
 };
 
 BOOST_DESCRIBE_STRUCT(OVMarketsSymbolModel, (OVApplicationBaseModel),

@@ -83,6 +83,40 @@ TEST(OVMarketsSymbolModel, PricesSetBetweenTicksAreComparedAsSet) {
   EXPECT_EQ(model.bid.text(), "1.08");
 }
 
+// A day range read as text has its own digits; a tick's bid beyond it by value, and only then,
+// moves it, however far apart the two are written.
+TEST(OVMarketsSymbolModel, ADayRangeReadAsTextMovesOnlyForABidBeyondItByValue) {
+  struct Case {
+    const char* high;
+    const char* low;
+    const char* bid;
+    bool newHigh, newLow;
+  };
+  const Case cases[] = {
+      {"1.1", "1.1", "1.10010", true, false},
+      {"1.1002", "1.1", "1.10010", false, false},
+      {"1.10010", "1.10010", "1.10010", false, false},
+      {"1.1001", "1.1001", "1.10010", false, false},
+      {"2", "1", "1.10010", false, false},
+      {"1.2", "1.10011", "1.10010", false, true},
+      {"1.1000999999999999999999999", "1.1001000000000000000000001", "1.10010", true, true},
+      {"1.1001000000000000000000001", "1.1000999999999999999999999", "1.10010", false, false},
+      {"110000000000000000000", "0.0000000000000000000001", "1.10010", false, false},
+      {"-1", "-1", "1.10010", true, false},
+      {"0", "0", "0.00000", false, false},
+      {"1.2", "1.0", "-0.5", false, true},
+  };
+  for (const auto& c : cases) {
+    OVMarketsSymbolModel model;
+    model.u_max = c.high;
+    model.u_min = c.low;
+    model.syncAsk("1.10020", c.bid);
+    const std::string label = std::string(c.high) + " / " + c.low + " against " + c.bid;
+    EXPECT_EQ(model.u_max.text(), c.newHigh ? c.bid : c.high) << label;
+    EXPECT_EQ(model.u_min.text(), c.newLow ? c.bid : c.low) << label;
+  }
+}
+
 // A tick stores its prices unprinted; longer prices than a tick keeps inline go in as text. Both
 // compare by value, and what screens, JSON and archives read is the text as it came.
 TEST(OVMarketsSymbolModel, TickedPricesOfAnyLengthCompareByValueAndReadAsTheyCame) {

@@ -38,10 +38,8 @@ bool sameGivenStyled(const OVLazyQuotationText& a, const OVLazyQuotationText& b)
 }  // namespace
 
 bool OVMarketsSymbolQuote::sameAs(const OVMarketsSymbolQuote& other) const {
-  // The day's range first: screens opened at different times differ there, and after a tick
-  // merged into both, seldom anywhere else.
-  return sameGivenPrice(u_max, other.u_max) && sameGivenPrice(u_min, other.u_min) && sameGivenPrice(ask, other.ask) &&
-         sameGivenPrice(bid, other.bid) && sameGivenStyled(askAttr, other.askAttr) && sameGivenStyled(bidAttr, other.bidAttr);
+  return sameGivenPrice(ask, other.ask) && sameGivenPrice(bid, other.bid) && sameGivenStyled(askAttr, other.askAttr) &&
+         sameGivenStyled(bidAttr, other.bidAttr);
 }
 
 // A tick's price is copied without the text it may have printed, a remembered value only when
@@ -67,12 +65,8 @@ OVMarketsSymbolQuote* OVMarketsSymbolQuote::copyOf(const OVMarketsSymbolQuote& o
   quote->bidAttr.copyUnbuilt(other.bidAttr);
   copyQuotePrice(quote->ask, other.ask);
   copyQuotePrice(quote->bid, other.bid);
-  copyQuotePrice(quote->u_max, other.u_max);
-  copyQuotePrice(quote->u_min, other.u_min);
   copyComparedPrice(quote->askValue, other.askValue);
   copyComparedPrice(quote->bidValue, other.bidValue);
-  copyComparedPrice(quote->maxValue, other.maxValue);
-  copyComparedPrice(quote->minValue, other.minValue);
   return quote;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
-// The live quote fields of a symbol model (both prices, their styled texts, the day's high and
-// low) in a block that models in the same state share. Ten screens showing one symbol each hold
-// a model of it; the first to merge a tick makes the next block and the others take that block
-// (OVQuoteTickOutcome), so a tick is merged once, not once per screen. The model's fields read
-// the block it holds; changing one first gives the model a block of its own, so a price set by
-// hand on one screen never shows on another. Counted without atomic operations: symbol models
-// live on the main thread.
+// The live prices of a symbol model (both prices, their styled texts) in a block that models in
+// the same state share. Ten screens showing one symbol each hold a model of it; the first to merge
+// a tick makes the next block and the others take that block (OVQuoteTickOutcome), so a tick is
+// merged once, not once per screen. The day's high and low are not in the block: each model keeps
+// its own (OVMarketsDayRange), so screens that read different ranges still share the tick.
+// The model's fields read the block it holds; changing one first gives the model a block of its
+// own, so a price set by hand on one screen never shows on another. Counted without atomic
+// operations: symbol models live on the main thread.
 
 #include "Foundation/Decimal.h"
 #include "MARKETS/ML/OVLazyQuotationText.h"
+#include "MARKETS/ML/OVMarketsDayRangePrice.h"
 #include "UTIL/MARKETS/OVQuotePrice.h"
 
 #include <string>
@@ -29,9 +31,7 @@ struct OVMarketsSymbolQuote {
   OVLazyQuotationText bidAttr;
   OVQuotePriceText ask;
   OVQuotePriceText bid;
-  OVQuotePriceText u_max;
-  OVQuotePriceText u_min;
-  ComparedPrice askValue, bidValue, maxValue, minValue;
+  ComparedPrice askValue, bidValue;
   // Its holders; a copy of a block is held by nobody yet.
   struct Holders {
     int count = 0;
@@ -40,7 +40,7 @@ struct OVMarketsSymbolQuote {
     Holders& operator=(const Holders&) { return *this; }
   } refs;
 
-  // The same prices, range and styled texts, each given the same way (a tick's price or a text):
+  // The same prices and styled texts, each given the same way (a tick's price or a text):
   // a merge of the same tick then ends the same for both.
   bool sameAs(const OVMarketsSymbolQuote& other) const;
 
@@ -142,13 +142,14 @@ class OVMarketsQuoteStyledField {
   OVMarketsSymbolQuoteFields* owner_;
 };
 
-// The live quote fields of a symbol model, over the block it holds. A copy holds the same block
-// until either changes a field.
+// The live quote fields of a symbol model, over the block it holds, and its own day range. A copy
+// holds the same block until either changes a price.
 class OVMarketsSymbolQuoteFields {
  public:
   OVMarketsSymbolQuoteFields() : quote_(new OVMarketsSymbolQuote) {}
-  OVMarketsSymbolQuoteFields(const OVMarketsSymbolQuoteFields& other) : quote_(other.quote_) {}
+  OVMarketsSymbolQuoteFields(const OVMarketsSymbolQuoteFields& other) : range_(other.range_), quote_(other.quote_) {}
   OVMarketsSymbolQuoteFields& operator=(const OVMarketsSymbolQuoteFields& other) {
+    range_ = other.range_;
     quote_ = other.quote_;
     return *this;
   }
@@ -157,8 +158,8 @@ class OVMarketsSymbolQuoteFields {
   OVMarketsQuoteStyledField<&OVMarketsSymbolQuote::bidAttr> bidAttr{this};
   OVMarketsQuotePriceField<&OVMarketsSymbolQuote::ask> ask{this};  // buy-side price; empty until known
   OVMarketsQuotePriceField<&OVMarketsSymbolQuote::bid> bid{this};  // sell-side price
-  OVMarketsQuotePriceField<&OVMarketsSymbolQuote::u_max> u_max{this};  // day high ("h"), raised by live bids
-  OVMarketsQuotePriceField<&OVMarketsSymbolQuote::u_min> u_min{this};  // day low ("l"), lowered by live bids
+  OVMarketsDayRangePrice<OVMarketsDayRange::kHigh> u_max{&range_};  // day high ("h"), raised by live bids
+  OVMarketsDayRangePrice<OVMarketsDayRange::kLow> u_min{&range_};   // day low ("l"), lowered by live bids
 
   const OVMarketsSymbolQuote& quote() const { return *quote_; }
   // The block to change, the model's own: a shared one is copied first.
@@ -168,6 +169,8 @@ class OVMarketsSymbolQuoteFields {
   }
 
  protected:
+  // Last, so that the range's values, the block and the model's rise types lie together.
+  OVMarketsDayRange range_;
   OVMarketsSymbolQuoteRef quote_;
 };
 

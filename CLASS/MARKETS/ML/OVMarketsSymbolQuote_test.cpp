@@ -44,10 +44,11 @@ TEST(OVMarketsSymbolQuote, AChangeStaysInTheModelThatMadeIt) {
   struct Case {
     const char* label;
     std::function<void(OVMarketsSymbolModel&)> change;
+    bool ownBlock = true;  // the day's range is each model's own, outside the shared block
   };
   const Case changes[] = {
       {"a price set as text", [](OVMarketsSymbolModel& m) { m.ask = "1.30000"; }},
-      {"the day's range set", [](OVMarketsSymbolModel& m) { m.u_max = std::string("1.40000"); }},
+      {"the day's range set", [](OVMarketsSymbolModel& m) { m.u_max = std::string("1.40000"); }, false},
       {"a field set from another of the same model", [](OVMarketsSymbolModel& m) { m.bid = m.ask; }},
       {"a styled text cleared", [](OVMarketsSymbolModel& m) { m.askAttr.reset(); }},
       {"a tick merged", [](OVMarketsSymbolModel& m) { m.syncAsk("1.10050", "1.10040"); }},
@@ -88,6 +89,7 @@ TEST(OVMarketsSymbolQuote, AChangeStaysInTheModelThatMadeIt) {
         EXPECT_EQ(liveFieldsOf(untouched), before) << copy.label << ", " << change.label << (changeTheCopy ? ", in the copy" : "");
         EXPECT_NE(liveFieldsOf(changed), before) << copy.label << ", " << change.label;
         // Neither holds the other's block any more, so a tick merges where each model is.
+        if (!change.ownBlock) continue;
         for (OVMarketsSymbolModel* alone : {&original, &copied}) {
           const OVMarketsSymbolQuote* block = &alone->quote();
           alone->syncAsk("1.10060", "1.10050");
@@ -163,4 +165,59 @@ TEST(OVMarketsSymbolQuote, AModelEndingAfterItsThreadsKeptBlocksFreesItsBlock) {
     }
     EXPECT_EQ(first.ask.text(), "1.1");
   }).join();
+}
+
+// Screens opened at different times read different day ranges: they still share each tick's
+// prices, and each range moves only by the ticks beyond it, whichever screen merged first.
+TEST(OVMarketsSymbolQuote, ScreensWithTheirOwnDayRangesShareTheTickButEachWidensItsOwnRange) {
+  struct Range {
+    const char* high;
+    const char* low;
+  };
+  const Range opened[] = {{"1.10100", "1.09900"}, {"1.10030", "1.10000"}, {"", ""}, {"1.1", "1.1"}};
+  struct Tick {
+    const char* ask;
+    const char* bid;
+    Range after[4];
+  };
+  const Tick ticks[] = {
+      {"1.10020", "1.10010",
+       {{"1.10100", "1.09900"}, {"1.10030", "1.10000"}, {"1.10010", "1.10010"}, {"1.10010", "1.1"}}},
+      {"1.10060", "1.10050",
+       {{"1.10100", "1.09900"}, {"1.10050", "1.10000"}, {"1.10050", "1.10010"}, {"1.10050", "1.1"}}},
+      {"1.09960", "1.09950",
+       {{"1.10100", "1.09900"}, {"1.10050", "1.09950"}, {"1.10050", "1.09950"}, {"1.10050", "1.09950"}}},
+      {"1.10210", "1.10200",
+       {{"1.10200", "1.09900"}, {"1.10200", "1.09950"}, {"1.10200", "1.09950"}, {"1.10200", "1.09950"}}},
+  };
+  OVMarketsSocket socket;
+  std::vector<std::shared_ptr<OneSymbolScreen>> screens;
+  for (const auto& range : opened) {
+    screens.push_back(std::make_shared<OneSymbolScreen>("EURUSD"));
+    screens.back()->model().u_max = range.high;
+    screens.back()->model().u_min = range.low;
+    socket.addDelegate(screens.back());
+  }
+  for (const auto& t : ticks) {
+    socket.p_onReceivedQuotationBody(sharedQuoteBody("EURUSD", t.ask, t.bid));
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+      const OVMarketsSymbolModel& m = screens[s]->model();
+      EXPECT_EQ(m.u_max.text(), t.after[s].high) << t.bid << ", screen " << s;
+      EXPECT_EQ(m.u_min.text(), t.after[s].low) << t.bid << ", screen " << s;
+      EXPECT_EQ(m.bid.text(), t.bid) << "screen " << s;
+      EXPECT_EQ(m.askRiseType, screens[0]->model().askRiseType) << t.bid << ", screen " << s;
+      EXPECT_EQ(m.bidRiseType, screens[0]->model().bidRiseType) << t.bid << ", screen " << s;
+    }
+  }
+  // After the first tick they all hold one block: the later ticks were merged once.
+  for (const auto& screen : screens) EXPECT_EQ(&screen->model().quote(), &screens[0]->model().quote());
+
+  // A range set by hand, on the screen that merges first, stays there.
+  screens[0]->model().u_max = "1.30000";
+  socket.p_onReceivedQuotationBody(sharedQuoteBody("EURUSD", "1.10260", "1.10250"));
+  EXPECT_EQ(screens[0]->model().u_max.text(), "1.30000");
+  for (std::size_t s = 1; s < screens.size(); ++s) {
+    EXPECT_EQ(screens[s]->model().u_max.text(), "1.10250") << "screen " << s;
+    EXPECT_EQ(&screens[s]->model().quote(), &screens[0]->model().quote()) << "screen " << s;
+  }
 }

@@ -45,6 +45,6 @@ OVMarketsSymbolModel* OVMarketsSymbolIndex::syncLatestQuotation(const OVLatestMa
   const auto* symbol = find(quote->s, quote->symbolHash());
   if (!symbol) return nullptr;
   OVMarketsSymbolModel* model = symbol->get();
-  if (!model->followFirstMerge(quote->tickOutcome())) model->syncAsk(*quote);
+  model->syncAsk(*quote);
   return model;
 }
