@@ -41,6 +41,38 @@ void limitDecoderThreads(GstElement* decodeBin) {
     g_signal_connect(decodeBin, "deep-element-added", G_CALLBACK(capThreadsOfNewElement), nullptr);
 }
 
+namespace {
+
+bool isLightDecoder(GstElementFactory* factory) {
+  const gchar* name = GST_OBJECT_NAME(factory);
+  for (const char* light : kLightDecoders)
+    if (g_strcmp0(name, light) == 0) return true;
+  return false;
+}
+
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS  // the signal's own type
+GValueArray* lightDecodersFirst(GstElement*, GstPad*, GstCaps*, GValueArray* factories, gpointer) {
+  bool any = false;
+  for (guint i = 0; i < factories->n_values; ++i)
+    any = any || isLightDecoder(GST_ELEMENT_FACTORY(g_value_get_object(g_value_array_get_nth(factories, i))));
+  if (!any) return nullptr;  // the bin's own order
+  GValueArray* sorted = g_value_array_new(factories->n_values);
+  for (const bool light : {true, false})
+    for (guint i = 0; i < factories->n_values; ++i) {
+      GValue* factory = g_value_array_get_nth(factories, i);
+      if (isLightDecoder(GST_ELEMENT_FACTORY(g_value_get_object(factory))) == light) g_value_array_append(sorted, factory);
+    }
+  return sorted;
+}
+G_GNUC_END_IGNORE_DEPRECATIONS
+
+}  // namespace
+
+void preferLightDecoders(GstElement* decodeBin) {
+  if (decodeBin && GST_IS_BIN(decodeBin))
+    g_signal_connect(decodeBin, "autoplug-sort", G_CALLBACK(lightDecodersFirst), nullptr);
+}
+
 bool addAndLink(GstBin* bin, std::initializer_list<GstElement*> chain) {
   for (GstElement* e : chain)
     if (!e) {

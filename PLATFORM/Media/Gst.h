@@ -48,6 +48,15 @@ void limitDecoderThreads(GstElement* decodeBin);
 // The most threads a video decoder of such a bin uses.
 constexpr int kDecoderThreads = 2;
 
+// `decodeBin` (before it starts) takes H.264 and AAC with OpenH264 and faad where they are
+// installed, before libav. A libav decoder brings the whole libav family into the process (its
+// filter library alone links speech synthesis and SVG rendering): about 6 MB of library pages the
+// loader makes private, from the first video on, for good. The two give the same pictures and the
+// same sound (less the first frame of encoder delay); libav still takes what they refuse (other
+// profiles and formats). Not for files of one picture, which this OpenH264 never hands out.
+void preferLightDecoders(GstElement* decodeBin);
+inline constexpr const char* kLightDecoders[] = {"openh264dec", "faad"};
+
 // For a decoder's new pad: its media kind ("video/x-raw", "audio/x-raw", ...).
 std::string padKind(GstPad* pad);
 // Links a decoder's pad to `first`'s sink pad.

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -75,10 +79,12 @@ TEST_F(MovieFileTest, FramesComeBackInOrderFromARealMp4AndTheExportIsHalfTheSize
   EXPECT_EQ(media::exportMovieMediumQuality(path, half), media::MovieExportStatus::Failed) << "never overwrites";
 }
 
-TEST_F(MovieFileTest, TheVideoDecoderADecodeBinPicksRunsOnTwoThreadsAtMost) {
-  const auto path = (dir / "threads.mp4").string();
-  ASSERT_TRUE(media::writeMovie(path, {64, 32, 25, {}}, {halves(64, 32, 40), halves(64, 32, 120)}));
-  namespace gst = media::gst;
+namespace gst = media::gst;
+
+// Plays `path` through a decode bin that limits its decoders' threads (and prefers the light ones
+// when asked) until it is ready, and calls `visit` on every element the bin made.
+void eachElementADecodeBinMakes(const std::string& path, bool lightDecoders,
+                                const std::function<void(GstElement*)>& visit) {
   gst::PipelinePtr pipeline(gst_pipeline_new(nullptr));
   GstElement* source = gst::make("filesrc");
   GstElement* decoder = gst::make("decodebin");
@@ -86,27 +92,40 @@ TEST_F(MovieFileTest, TheVideoDecoderADecodeBinPicksRunsOnTwoThreadsAtMost) {
   g_object_set(source, "location", path.c_str(), nullptr);
   ASSERT_TRUE(gst::addAndLink(GST_BIN(pipeline.get()), {source, decoder}));
   gst::limitDecoderThreads(decoder);
+  if (lightDecoders) gst::preferLightDecoders(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(+[](GstElement* bin, GstPad* pad, gpointer) {
                      gst::drainPad(GST_BIN(GST_OBJECT_PARENT(bin)), pad);
                    }), nullptr);
   ASSERT_NE(gst_element_set_state(pipeline.get(), GST_STATE_PAUSED), GST_STATE_CHANGE_FAILURE);
   ASSERT_FALSE(gst::waitFor(pipeline.get(), GST_MESSAGE_ASYNC_DONE, 10));
-
-  int decoders = 0;
   GstIterator* it = gst_bin_iterate_recurse(GST_BIN(decoder));
   GValue item = G_VALUE_INIT;
   while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
-    auto* element = GST_ELEMENT(g_value_get_object(&item));
+    visit(GST_ELEMENT(g_value_get_object(&item)));
+    g_value_reset(&item);
+  }
+  g_value_unset(&item);
+  gst_iterator_free(it);
+}
+
+std::string pluginOf(GstElement* element) {
+  GstElementFactory* factory = gst_element_get_factory(element);
+  const gchar* plugin = factory ? gst_plugin_feature_get_plugin_name(GST_PLUGIN_FEATURE(factory)) : nullptr;
+  return plugin ? plugin : "";
+}
+
+TEST_F(MovieFileTest, TheVideoDecoderADecodeBinPicksRunsOnTwoThreadsAtMost) {
+  const auto path = (dir / "threads.mp4").string();
+  ASSERT_TRUE(media::writeMovie(path, {64, 32, 25, {}}, {halves(64, 32, 40), halves(64, 32, 120)}));
+  int decoders = 0;
+  eachElementADecodeBinMakes(path, false, [&](GstElement* element) {
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
       int threads = 0;
       g_object_get(element, "max-threads", &threads, nullptr);
       EXPECT_EQ(threads, gst::kDecoderThreads) << GST_OBJECT_NAME(element);
       ++decoders;
     }
-    g_value_reset(&item);
-  }
-  g_value_unset(&item);
-  gst_iterator_free(it);
+  });
   EXPECT_GE(decoders, 1) << "the H.264 decoder was found";
   // And the movie reads as before, through the same decode bin.
   auto reader = media::MovieReader::open(path);
@@ -114,6 +133,36 @@ TEST_F(MovieFileTest, TheVideoDecoderADecodeBinPicksRunsOnTwoThreadsAtMost) {
   const auto frame = reader->copyNextFrame();
   ASSERT_TRUE(frame);
   EXPECT_TRUE(blueNear(*frame, 40));
+}
+
+TEST_F(MovieFileTest, ABinThatPrefersTheLightDecodersTakesH264AndAacWithoutLibav) {
+  ASSERT_TRUE(gst::ensureInitialised());
+  for (const char* name : gst::kLightDecoders)
+    if (GstElementFactory* factory = gst_element_factory_find(name))
+      gst_object_unref(factory);
+    else
+      GTEST_SKIP() << name << " is not installed";
+  const auto path = (dir / "sound.mp4").string();
+  GError* error = nullptr;
+  gst::PipelinePtr writer(gst_parse_launch(
+      ("mp4mux name=mux ! filesink location=\"" + path + "\" videotestsrc num-buffers=10 ! "
+       "video/x-raw,width=64,height=32,format=I420 ! x264enc ! h264parse ! mux.video_0 "
+       "audiotestsrc num-buffers=10 ! audioconvert ! avenc_aac ! aacparse ! mux.audio_0").c_str(), &error));
+  ASSERT_FALSE(error) << error->message;
+  ASSERT_NE(gst_element_set_state(writer.get(), GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+  ASSERT_FALSE(gst::waitFor(writer.get(), GST_MESSAGE_EOS, 20));
+  writer.reset();
+
+  std::vector<std::string> decoders;
+  eachElementADecodeBinMakes(path, true, [&](GstElement* element) {
+    GstElementFactory* factory = gst_element_get_factory(element);
+    const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
+    if (klass && std::string(klass).find("Decoder") != std::string::npos)
+      decoders.push_back(GST_OBJECT_NAME(factory));
+    EXPECT_NE(pluginOf(element), "libav") << GST_OBJECT_NAME(element);
+  });
+  std::sort(decoders.begin(), decoders.end());
+  EXPECT_EQ(decoders, (std::vector<std::string>{"faad", "openh264dec"}));
 }
 
 TEST_F(MovieFileTest, AQuarterTurnIsWrittenIntoThePicturesOddSidesLoseTheirLastRowAndTinyOnesGrow) {

@@ -157,6 +157,7 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   g_object_set(decoder, "uri", uri.c_str(), nullptr);
   gst_bin_add(GST_BIN(p->pipeline.get()), decoder);
   gst::limitDecoderThreads(decoder);
+  gst::preferLightDecoders(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkStream), p.get());
   p->owner = new std::weak_ptr<StreamPlayer>(player);
   std::unique_ptr<GstBus, gst::ObjectUnref> bus(gst_element_get_bus(p->pipeline.get()));
