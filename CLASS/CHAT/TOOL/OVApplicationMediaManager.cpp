@@ -5,6 +5,7 @@
 #include "CHAT/TOOL/UIImage+chat.h"
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "Foundation/AtomicFile.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/Folders.h"
 #include "Foundation/Log.h"
 #include "UIKit/Application/ApplicationNotifications.h"
@@ -148,29 +149,60 @@ ui::ImagePtr OVApplicationMediaManager::arrowMeImage(const ui::ImagePtr& image, 
   return shaped;
 }
 
+namespace {
+// One cover per side and size: the user's forwarded copy of a video is cut to the user's bubble.
+std::string coverName(const std::string& videoPath, ui::Size size, bool isSender) {
+  return shapedName(stemOf(lastPathComponent(videoPath)), size, isSender);
+}
+}  // namespace
+
 ui::ImagePtr OVApplicationMediaManager::videoConverPhotoWithVideoPath(const std::string& videoPath, ui::Size size,
                                                                       bool isSender) {
   if (videoPath.empty()) return nullptr;
-  // One cover per side and size: the user's forwarded copy of a video is cut to the user's bubble.
-  const std::string key = shapedName(stemOf(lastPathComponent(videoPath)), size, isSender);
+  const std::string key = coverName(videoPath, size, isSender);
   if (const auto hit = videoImageCache_.find(key); hit != videoImageCache_.end()) return hit->second;
-  const auto badge = ui::Image::named(kPlayBadgeName);
-  const auto file = folderFile(kVideoPicFolder, key);
   // The file keeps the unbadged cover, so a cover read back gets the badge once.
-  if (auto stored = decodeFile(file, shapedScale())) {
-    auto badged = addImage2(badge, stored);
-    if (badged) videoImageCache_[key] = badged;
-    return badged;
-  }
-  const auto frame = videoFramerateWithPath(videoPath);
-  if (!frame) return nullptr;  // no frame, no cover: never an empty bubble
-  auto cover = makeArrowImageWithSize(size, frame, isSender);
-  if (!cover) return nullptr;
-  auto badged = addImage2(badge, cover);
-  if (!badged) return nullptr;
-  videoImageCache_[key] = badged;
-  if (file) cover->writePng(*file);
+  auto stored = decodeFile(folderFile(kVideoPicFolder, key), shapedScale());
+  if (!stored) return nullptr;
+  auto badged = addImage2(ui::Image::named(kPlayBadgeName), stored);
+  if (badged) videoImageCache_[key] = badged;
   return badged;
+}
+
+void OVApplicationMediaManager::videoCoverWithVideoPath(const std::string& videoPath, ui::Size size, bool isSender,
+                                                       ImageBlock block) {
+  if (!block) return;
+  if (auto cover = videoConverPhotoWithVideoPath(videoPath, size, isSender)) return block(cover);
+  if (videoPath.empty()) return block(nullptr);
+  // Rows redraw while a frame is read: they wait for the one read.
+  const std::string key = coverName(videoPath, size, isSender);
+  auto& waiting = coverWaiting_[key];
+  waiting.push_back(std::move(block));
+  if (waiting.size() > 1) return;
+  FrameReader read = frameReader_ ? frameReader_ : FrameReader(videoFramerateWithPath);
+  // The decoder waits on its pipeline: never on the main thread.
+  dispatch::background().async([this, key, videoPath, size, isSender, read = std::move(read)] {
+    auto frame = read(videoPath);
+    dispatch::main().async([this, key, size, isSender, frame = std::move(frame)] {
+      finishCover(key, frame, size, isSender);
+    });
+  });
+}
+
+void OVApplicationMediaManager::finishCover(const std::string& key, const ui::ImagePtr& frame, ui::Size size,
+                                           bool isSender) {
+  ui::ImagePtr badged;
+  // No frame, no cover: never an empty bubble.
+  if (auto cover = frame ? makeArrowImageWithSize(size, frame, isSender) : nullptr) {
+    badged = addImage2(ui::Image::named(kPlayBadgeName), cover);
+    if (badged) {
+      videoImageCache_[key] = badged;
+      if (const auto file = folderFile(kVideoPicFolder, key)) cover->writePng(*file);
+    }
+  }
+  auto blocks = std::move(coverWaiting_[key]);
+  coverWaiting_.erase(key);
+  for (auto& b : blocks) b(badged);
 }
 
 std::string OVApplicationMediaManager::saveImage(const ui::ImagePtr& image) {

@@ -2,7 +2,8 @@
 // The chat's pictures: images by media path (memory, then "Chat/MyPic", then a download), the
 // bubble-shaped copies image cells show ("Chat/ArrowMe"), badged video covers ("Chat/VideoPic")
 // and pictures the user sends. Memory caches empty on a memory warning; files stay. A received
-// picture's local name is a hash of its address, so no address chooses a path. Main thread.
+// picture's local name is a hash of its address, so no address chooses a path. Main thread; a
+// video's first frame is read on a worker.
 
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Drawing/Geometry.h"
@@ -32,8 +33,16 @@ class OVApplicationMediaManager {
   // `image` cut to a bubble of `size` on the sender's or receiver's side, kept per file, side and
   // size; the failure picture passes unshaped.
   ui::ImagePtr arrowMeImage(const ui::ImagePtr& image, ui::Size size, const std::string& mediaPath, bool isSender);
-  // The bubble-shaped first frame of a local video with the play badge; none without a path.
+  // The bubble-shaped first frame of a local video with the play badge, as far as it is already
+  // made: from memory or its stored file, never read from the video; none without a path.
   ui::ImagePtr videoConverPhotoWithVideoPath(const std::string& videoPath, ui::Size size, bool isSender);
+  // The same cover, made when missing: `block` runs at once when it is already made; else the first
+  // frame is read on a worker and `block` gets the cover on the main thread, none for a file that is
+  // no movie. Requests for one cover while its frame is read wait for that one read.
+  void videoCoverWithVideoPath(const std::string& videoPath, ui::Size size, bool isSender, ImageBlock block);
+  // What reads a video's first frame on the worker; tests watch it. Empty: the movie decoder.
+  using FrameReader = std::function<ui::ImagePtr(const std::string& videoPath)>;
+  void setFrameReader(FrameReader reader) { frameReader_ = std::move(reader); }
   // Writes the image as PNG under "Chat/MyPic", named by the moment (a counter when the name is
   // taken); the path, whether or not the write succeeded.
   std::string saveImage(const ui::ImagePtr& image);
@@ -51,6 +60,8 @@ class OVApplicationMediaManager {
  private:
   OVApplicationMediaManager();
   std::optional<std::string> folderFile(const char* folder, const std::string& name) const;
+  // On the main thread, with the frame read for the cover `key` (none: no movie).
+  void finishCover(const std::string& key, const ui::ImagePtr& frame, ui::Size size, bool isSender);
 
   ui::ImagePtr placeholder_;
   std::map<std::string, ui::ImagePtr> photoCache_;
@@ -58,6 +69,8 @@ class OVApplicationMediaManager {
   std::map<std::string, ui::ImagePtr> imageChacheYou_;  // never filled; emptied with the others
   std::map<std::string, ui::ImagePtr> videoImageCache_;
   std::map<std::string, std::vector<ImageBlock>> waiting_;  // by address, while its fetch runs
+  std::map<std::string, std::vector<ImageBlock>> coverWaiting_;  // by cover name, while its frame is read
+  FrameReader frameReader_;
   std::set<std::string> failed_;
   foundation::NotificationCenter::Token memoryWarning_;
 };

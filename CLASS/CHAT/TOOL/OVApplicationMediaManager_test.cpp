@@ -1,6 +1,7 @@
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
 
 #include "CHAT/TOOL/OVApplicationFileTool.h"
+#include "CHAT/TOOL/UIImage+chat.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/Application/ApplicationNotifications.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +36,13 @@ class MediaManagerTest : public ::testing::Test {
   std::optional<ui::ImagePtr> fetch(const std::string& mediaPath) {
     std::optional<ui::ImagePtr> got;
     manager().getImageWithMediaPath(mediaPath, [&](ui::ImagePtr image) { got = image; });
+    foundation::RunLoop::main().runUntil([&] { return got.has_value(); }, 10);
+    return got;
+  }
+  // The cover the asynchronous form gives, once its block ran (at most 10 s).
+  std::optional<ui::ImagePtr> cover(const std::string& video, ui::Size size, bool isSender) {
+    std::optional<ui::ImagePtr> got;
+    manager().videoCoverWithVideoPath(video, size, isSender, [&](ui::ImagePtr image) { got = image; });
     foundation::RunLoop::main().runUntil([&] { return got.has_value(); }, 10);
     return got;
   }
@@ -138,47 +149,119 @@ TEST_F(MediaManagerTest, TheFailurePictureAndAMissingPathAreNeverShaped) {
 }
 
 TEST_F(MediaManagerTest, AVideoCoverIsItsFirstFrameInTheBubbleWithThePlayBadgeStoredUnbadged) {
-  EXPECT_FALSE(manager().videoConverPhotoWithVideoPath("", {100, 60}, true));
+  EXPECT_EQ(cover("", {100, 60}, true), ui::ImagePtr());
   const std::string video = (chatFolder("Chat/Video") / "clip.mp4").string();
-  EXPECT_FALSE(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true)) << "no video: no empty bubble";
+  EXPECT_EQ(cover(video, {100, 60}, true), ui::ImagePtr()) << "no video: no empty bubble";
   EXPECT_FALSE(fs::exists(chatFolder("Chat/VideoPic") / "clip-me-100x60.png"));
 
   fs::create_directories(chatFolder("Chat/Video"));
   ASSERT_TRUE(testsupport::writeTestMovie(video, 3, 10, 64, 48));
-  const auto cover = manager().videoConverPhotoWithVideoPath(video, {100, 60}, true);
-  ASSERT_TRUE(cover);
-  EXPECT_EQ(cover->size(), (ui::Size{100, 60}));
+  EXPECT_FALSE(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true)) << "the lookup never reads the video";
+  const auto mine = cover(video, {100, 60}, true);
+  ASSERT_TRUE(mine && *mine);
+  const auto& made = *mine;
+  EXPECT_EQ(made->size(), (ui::Size{100, 60}));
   const auto at = [](const ui::ImagePtr& image, double x, double y) {
     return image->pixel(static_cast<int>(x * image->scale()), static_cast<int>(y * image->scale()));
   };
-  const auto framePixel = at(cover, 30, 10);
+  const auto framePixel = at(made, 30, 10);
   EXPECT_EQ(framePixel >> 24, 0xFFu) << "the frame fills the bubble";
   EXPECT_EQ(testsupport::frameIndexOfPixel(framePixel), 0u) << "the first frame";
-  EXPECT_EQ(at(cover, 99, 1) >> 24, 0u) << "outside the sender's bubble, beside its arrow";
+  EXPECT_EQ(at(made, 99, 1) >> 24, 0u) << "outside the sender's bubble, beside its arrow";
   const auto plain = ui::Image::fromFile((chatFolder("Chat/VideoPic") / "clip-me-100x60.png").string(), 2);
   ASSERT_TRUE(plain) << "the cover is stored";
   EXPECT_EQ(at(plain, 50, 30), at(plain, 30, 10)) << "stored without the badge: the frame at the centre too";
-  EXPECT_NE(at(cover, 50, 30), at(plain, 50, 30)) << "the badge over the centre";
-  EXPECT_EQ(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true), cover) << "the memory cache";
+  EXPECT_NE(at(made, 50, 30), at(plain, 50, 30)) << "the badge over the centre";
+  EXPECT_EQ(manager().videoConverPhotoWithVideoPath(video, {100, 60}, true), made) << "the memory cache";
   // The partner's side, or another size, is another cover: cut to that bubble.
-  const auto theirs = manager().videoConverPhotoWithVideoPath(video, {100, 60}, false);
-  ASSERT_TRUE(theirs);
+  const auto theirs = cover(video, {100, 60}, false);
+  ASSERT_TRUE(theirs && *theirs);
   // Halfway down, each bubble reaches the edge on its arrow's far side only.
-  EXPECT_EQ(at(cover, 1, 30) >> 24, 0xFFu);
-  EXPECT_EQ(at(cover, 99, 30) >> 24, 0u);
-  EXPECT_EQ(at(theirs, 1, 30) >> 24, 0u);
-  EXPECT_EQ(at(theirs, 99, 30) >> 24, 0xFFu);
-  const auto wider = manager().videoConverPhotoWithVideoPath(video, {160, 90}, true);
-  ASSERT_TRUE(wider);
-  EXPECT_EQ(wider->size(), (ui::Size{160, 90}));
+  EXPECT_EQ(at(made, 1, 30) >> 24, 0xFFu);
+  EXPECT_EQ(at(made, 99, 30) >> 24, 0u);
+  EXPECT_EQ(at(*theirs, 1, 30) >> 24, 0u);
+  EXPECT_EQ(at(*theirs, 99, 30) >> 24, 0xFFu);
+  const auto wider = cover(video, {160, 90}, true);
+  ASSERT_TRUE(wider && *wider);
+  EXPECT_EQ((*wider)->size(), (ui::Size{160, 90}));
 
   manager().clearCaches();
   fs::remove(video);
   const auto again = manager().videoConverPhotoWithVideoPath(video, {100, 60}, true);
-  ASSERT_TRUE(again) << "read back from the stored file";
-  EXPECT_EQ(again->size(), cover->size());
-  for (int y = 0; y < cover->pixelHeight(); y += 7) {
-    for (int x = 0; x < cover->pixelWidth(); x += 7) ASSERT_EQ(again->pixel(x, y), cover->pixel(x, y)) << x << "," << y;
+  ASSERT_TRUE(again) << "read back from the stored file, at once";
+  EXPECT_EQ(again->size(), made->size());
+  for (int y = 0; y < made->pixelHeight(); y += 7) {
+    for (int x = 0; x < made->pixelWidth(); x += 7) ASSERT_EQ(again->pixel(x, y), made->pixel(x, y)) << x << "," << y;
+  }
+}
+
+namespace {
+// Reads first frames as the app does, recording each read and whether it ran on the main thread;
+// installed while it lives.
+struct WatchedReader {
+  WatchedReader() { OVApplicationMediaManager::sharedManager().setFrameReader(reader()); }
+  ~WatchedReader() { OVApplicationMediaManager::sharedManager().setFrameReader(nullptr); }
+  std::atomic<int> reads{0};
+  std::atomic<bool> onMainThread{false};
+  OVApplicationMediaManager::FrameReader reader() {
+    return [this](const std::string& path) {
+      ++reads;
+      if (foundation::isMainThread()) onMainThread = true;
+      return videoFramerateWithPath(path);
+    };
+  }
+};
+}  // namespace
+
+TEST_F(MediaManagerTest, AMissingCoverIsReadOnAWorkerOnceAndArrivesThroughTheRunLoop) {
+  WatchedReader watched;
+  const std::string video = (chatFolder("Chat/Video") / "clip.mp4").string();
+  fs::create_directories(chatFolder("Chat/Video"));
+  ASSERT_TRUE(testsupport::writeTestMovie(video, 3, 10, 64, 48));
+
+  std::vector<ui::ImagePtr> mine, theirs;  // the two covers' reads end in any order
+  const auto request = [&](bool isSender) {
+    auto& got = isSender ? mine : theirs;
+    manager().videoCoverWithVideoPath(video, {100, 60}, isSender, [&got](ui::ImagePtr image) { got.push_back(image); });
+  };
+  request(true);
+  request(true);  // a row redrawn while the frame is read
+  request(false);
+  EXPECT_TRUE(mine.empty() && theirs.empty()) << "nothing answers before the run loop runs";
+  foundation::RunLoop::main().runUntil([&] { return mine.size() == 2 && theirs.size() == 1; }, 10);
+  ASSERT_EQ(mine.size(), 2u);
+  ASSERT_EQ(theirs.size(), 1u);
+  EXPECT_TRUE(mine[0] && theirs[0]);
+  EXPECT_EQ(mine[0], mine[1]) << "the waiting request gets the same cover";
+  EXPECT_NE(mine[0], theirs[0]) << "the other side is its own cover";
+  EXPECT_EQ(watched.reads, 2) << "one read per cover";
+  EXPECT_FALSE(watched.onMainThread) << "the decoder never runs on the main thread";
+
+  request(true);
+  ASSERT_EQ(mine.size(), 3u) << "a made cover answers at once";
+  EXPECT_EQ(mine[2], mine[0]);
+  EXPECT_EQ(watched.reads, 2);
+}
+
+TEST_F(MediaManagerTest, AFileThatIsNoMovieGivesNoCoverAndStoresNothing) {
+  fs::create_directories(chatFolder("Chat/Video"));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"text", "mp4"},
+      {"an empty file", ""},
+      {"a cut header", std::string("\0\0\0\x18" "ftypmp42\0\0\0\0", 16)},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string stem = "broken" + std::to_string(++n);
+    const std::string video = (chatFolder("Chat/Video") / (stem + ".mp4")).string();
+    std::ofstream(video, std::ios::binary) << c.bytes;
+    EXPECT_EQ(cover(video, {100, 60}, true), ui::ImagePtr());
+    EXPECT_FALSE(fs::exists(chatFolder("Chat/VideoPic") / (stem + "-me-100x60.png")));
+    EXPECT_EQ(manager().videoImageCacheCount(), 0u);
   }
 }
 

@@ -26,6 +26,6 @@ ui::ImagePtr addImage(const ui::ImagePtr& first, const ui::ImagePtr& second);
 ui::ImagePtr addImage2(const ui::ImagePtr& badge, const ui::ImagePtr& picture);
 
 // The first frame of the video at `path` with its extension replaced by "mp4", turned upright by
-// its track's orientation; none when no frame can be read. It waits for the decoder's threads, so
-// a caller keeps broken files short of the main thread's patience (the reader gives up in time).
+// its track's orientation; none when no frame can be read. It waits for the decoder's threads:
+// call it from a worker, never the main thread (the reader gives up in time on a broken file).
 ui::ImagePtr videoFramerateWithPath(const std::string& path);

@@ -62,40 +62,60 @@ std::optional<std::string> OVIMAdvisoryVideoCell::playablePath() const {
 void OVIMAdvisoryVideoCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> message) {
   OVIMAdvisoryBaseCell::setDataModel(std::move(message));
   if (!modelFrame()) return;
-  imageBtn()->setFrame(modelFrame()->picViewF());
+  const OVAdvisoryFrame& L = *modelFrame();
+  imageBtn()->setFrame(L.picViewF());
   bubbleView->setImage(nullptr);  // the cover takes the bubble's place
-  if (showCover()) return;
+  const auto path = playablePath();
+  if (path) {
+    if (auto cover = OVApplicationMediaManager::sharedManager().videoConverPhotoWithVideoPath(
+            *path, L.picViewF().size, L.model()->isSender)) {
+      return showCover(cover);
+    }
+  }
   showWithoutCover(true);
+  if (path && OVApplicationFileTool::fileExistsAtPath(*path)) return requestCover();
   auto weak = foundation::weakSelf(this);
   const auto requested = dataModel();
   OVApplicationVideoManager::shareManager().getVideoPathWithFileUrl(
-      modelFrame()->model()->mediaPath, [weak, requested](std::optional<std::string>) {
+      L.model()->mediaPath, [weak, requested](std::optional<std::string> fetched) {
         auto me = weak.lock();
         // The row may show another message by now, or already play the copy.
         if (!me || me->dataModel() != requested || me->topBtn()->isHidden()) return;
-        if (!me->showCover()) me->showWithoutCover(false);
+        if (fetched) me->requestCover();
+        else me->showWithoutCover(false);
       });
 }
 
-bool OVIMAdvisoryVideoCell::showCover() {
+void OVIMAdvisoryVideoCell::requestCover() {
   const OVAdvisoryFrame& L = *modelFrame();
-  const auto received = playablePath();
-  const auto cover = received ? OVApplicationMediaManager::sharedManager().videoConverPhotoWithVideoPath(
-                                    *received, L.picViewF().size, L.model()->isSender)
-                              : nullptr;
+  const auto path = playablePath();
+  if (!path) return showWithoutCover(false);
+  auto weak = foundation::weakSelf(this);
+  const auto requested = dataModel();
+  OVApplicationMediaManager::sharedManager().videoCoverWithVideoPath(
+      *path, L.picViewF().size, L.model()->isSender, [weak, requested](ui::ImagePtr cover) {
+        auto me = weak.lock();
+        // A reused row must not get another row's cover; a running preview keeps its frames.
+        if (!me || me->dataModel() != requested || me->topBtn()->isHidden()) return;
+        if (cover) me->showCover(cover);
+        else me->showWithoutCover(false);
+      });
+}
+
+void OVIMAdvisoryVideoCell::showCover(const ui::ImagePtr& cover) {
   loadingView()->stopAnimating();
   imageBtn()->setBackgroundColor(ui::Color::clear());
   imageBtn()->setImage(cover);
-  bubbleView->setUserInteractionEnabled(cover != nullptr);
-  const ui::Size size = cover ? cover->size() : ui::Size{};
-  topBtn()->setFrame({0, 0, size.width, size.height});
-  return cover != nullptr;
+  bubbleView->setUserInteractionEnabled(true);
+  topBtn()->setFrame({0, 0, cover->size().width, cover->size().height});
 }
 
 void OVIMAdvisoryVideoCell::showWithoutCover(bool loading) {
   const ui::Size size = modelFrame()->picViewF().size;
   imageBtn()->setBackgroundColor(OVApplicationThemeManager::sharedManager().darkBackgroundColor);
   imageBtn()->setImage(loading ? nullptr : OVApplicationMediaManager::sharedManager().placeholderImage());
+  bubbleView->setUserInteractionEnabled(false);
+  topBtn()->setFrame(ui::Rect{});  // nothing to play yet
   loadingView()->setCenter({size.width / 2, size.height / 2});
   if (loading) loadingView()->startAnimating();
   else loadingView()->stopAnimating();

@@ -1,8 +1,9 @@
 #pragma once
 // A short-video row: the video's cover cut to the bubble; the first tap starts a silent preview
 // that loops in the row, the next opens the full-screen player. A received video not yet on the
-// device is fetched first (its copy named by a hash of its address): a spinner on a grey bubble while it comes, the picture-failure image
-// when it cannot be fetched or is no movie. The table owns the cell; releasing it ends every
+// device is fetched first (its copy named by a hash of its address), and a cover not yet made is
+// read off the main thread: a spinner on a grey bubble meanwhile, the picture-failure image when
+// the video cannot be fetched or is no movie. The table owns the cell; releasing it ends every
 // running preview. Main thread only.
 
 #include "CHAT/VW/CELL/OVIMAdvisoryBaseCell.h"
@@ -32,9 +33,10 @@ class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell {
  private:
   // The playable file of the shown message.
   std::optional<std::string> playablePath() const;
-  // The cover of the local copy, when there is one that is a movie; false otherwise.
-  bool showCover();
-  // While the copy is fetched (`loading`), or after it failed.
+  // Asks for the local copy's cover; it is shown if the row still shows the same message.
+  void requestCover();
+  void showCover(const ui::ImagePtr& cover);
+  // While the copy is fetched or its cover made (`loading`), or after either failed.
   void showWithoutCover(bool loading);
 
   std::shared_ptr<ui::Button> imageBtn_, topBtn_;

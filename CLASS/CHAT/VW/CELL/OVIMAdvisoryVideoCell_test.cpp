@@ -1,5 +1,7 @@
 #include "CHAT/VW/CELL/OVIMAdvisoryVideoCell.h"
 
+#include "CHAT/TOOL/OVApplicationFileTool.h"
+#include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 #include "CHAT/TOOL/VIDEO/KelvoPlayManager.h"
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
@@ -99,8 +101,13 @@ TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBad
   OVApplicationMediaManager::sharedManager().clearCaches();
   ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3, 10, 64, 48));
   const auto cell = videoRow();
+  EXPECT_TRUE(cell->loadingView()->isAnimating()) << "a spinner while the first frame is read";
+  EXPECT_FALSE(cell->imageBtn()->imageForState(ui::ControlStateNormal));
+  EXPECT_FALSE(cell->bubbleView->isUserInteractionEnabled());
+  waitFor([&] { return cell->imageBtn()->imageForState(ui::ControlStateNormal) != nullptr; });
   const auto cover = cell->imageBtn()->imageForState(ui::ControlStateNormal);
   ASSERT_TRUE(cover) << "a cover for the received video";
+  EXPECT_FALSE(cell->loadingView()->isAnimating());
   const ui::Size size = cell->imageBtn()->frame().size;
   EXPECT_NEAR(cover->size().width, size.width, 1) << "the bubble's size, in whole pixels";
   EXPECT_NEAR(cover->size().height, size.height, 1);
@@ -112,7 +119,55 @@ TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBad
   EXPECT_NE(at(size.width / 2, size.height / 2), at(size.width * 0.75, size.height * 0.2)) << "the play badge";
   EXPECT_TRUE(cell->bubbleView->isUserInteractionEnabled());
   EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell.png").string()));
+  EXPECT_EQ(videoRow()->imageBtn()->imageForState(ui::ControlStateNormal), cover) << "a made cover shows at once";
   OVApplicationMediaManager::sharedManager().clearCaches();
+}
+
+TEST_F(VideoCellTest, AKeptFileThatIsNoMovieShowsThePictureFailure) {
+  std::ofstream(playable()) << "mp4";
+  const auto cell = videoRow();
+  waitFor([&] { return !cell->loadingView()->isAnimating(); });
+  EXPECT_FALSE(cell->loadingView()->isAnimating());
+  EXPECT_EQ(cell->imageBtn()->imageForState(ui::ControlStateNormal),
+            OVApplicationMediaManager::sharedManager().placeholderImage());
+  EXPECT_FALSE(cell->bubbleView->isUserInteractionEnabled());
+  EXPECT_EQ(cell->topBtn()->frame().size, ui::Size{});
+}
+
+TEST_F(VideoCellTest, AReusedRowKeepsItsNewMessagesCoverWhenTheOldOnesArrivesLate) {
+  auto& media = OVApplicationMediaManager::sharedManager();
+  const auto made = [&](const std::string& path, ui::Size size) {
+    ui::ImagePtr got;
+    media.videoCoverWithVideoPath(path, size, false, [&](ui::ImagePtr c) { got = c; });
+    waitFor([&] { return got != nullptr; });
+    return got;
+  };
+  ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3, 10, 64, 48));
+  const auto cell = videoRow();
+  const auto oldMessage = cell->dataModel();
+  const ui::Size size = cell->imageBtn()->frame().size;
+  waitFor([&] { return cell->imageBtn()->imageForState(ui::ControlStateNormal) != nullptr; });
+
+  // The video the row is reused for has its cover made; the old one's is made anew.
+  auto next = chatMessage("NQVideo", false);
+  next->fileUrl = "http://127.0.0.1:1/v/clip8.mov";
+  const auto nextPath = *OVApplicationVideoManager::shareManager().videoPathForMP4(next->fileUrl);
+  ASSERT_TRUE(testsupport::writeTestMovie(nextPath, 2, 10, 64, 48));
+  media.clearCaches();
+  std::filesystem::remove_all(std::filesystem::path(OVApplicationFileTool::cacheDirectory()) / "Chat/VideoPic");
+  const auto nextCover = made(nextPath, size);
+  ASSERT_TRUE(nextCover);
+  ASSERT_FALSE(media.videoConverPhotoWithVideoPath(playable(), size, false));
+
+  cell->setDataModel(oldMessage);
+  ASSERT_TRUE(cell->loadingView()->isAnimating()) << "its cover is being read";
+  cell->setDataModel(next);
+  EXPECT_EQ(cell->imageBtn()->imageForState(ui::ControlStateNormal), nextCover);
+  // A request made after the row's is answered after it: by then the old cover has reached the row.
+  ASSERT_TRUE(made(playable(), size));
+  EXPECT_EQ(cell->imageBtn()->imageForState(ui::ControlStateNormal), nextCover) << "not the old message's cover";
+  EXPECT_FALSE(cell->loadingView()->isAnimating());
+  media.clearCaches();
 }
 
 TEST_F(VideoCellTest, AReceivedVideoIsFetchedOnceAndShowsItsFirstFrameWholeInItsRow) {
