@@ -33,15 +33,17 @@ std::int64_t range(const Symbol& s) { return std::max<std::int64_t>(1, s.step * 
 std::uint64_t symbolHash(const Symbol& s) { return std::hash<std::string>{}(s.code); }
 double unit(std::uint64_t bits) { return static_cast<double>(bits >> 11) / 9007199254740992.0 * 2.0 - 1.0; }
 
-// The sizes of the waves of hours (a day's range) and of days (a month's). Their periods are 37,
-// 13 and 7 hours (or days); kWaveRate is the steepest the three of size 1 climb, per hour (or day).
+// The sizes of the waves of hours (a day's range), of days (a month's) and of months (the years').
+// Their periods are 37, 13 and 7 hours, days or months of 30 days; kWaveRate is the steepest the
+// three of size 1 climb, per hour (day, month).
 double hourWaveSize(const Symbol& s) { return static_cast<double>(range(s)) * 16.0; }
 double dayWaveSize(const Symbol& s) { return static_cast<double>(range(s)) * 24.0; }
+double monthWaveSize(const Symbol& s) { return static_cast<double>(range(s)) * 160.0; }
 constexpr double kTau = 6.283185307179586;
 constexpr double kWaveRate = kTau * (1.0 / 37 + 0.4 / 13 + 0.2 / 7);
 double wavesMove(const Symbol& s, std::int64_t ms) {
   const double hours = static_cast<double>(ms) / static_cast<double>(kHistoryHourMs);
-  return kWaveRate * (hourWaveSize(s) + dayWaveSize(s) / 24.0) * hours + 1.0;
+  return kWaveRate * (hourWaveSize(s) + dayWaveSize(s) / 24.0 + monthWaveSize(s) / 720.0) * hours + 1.0;
 }
 // Bars longer than a day read the path at this spacing.
 constexpr std::int64_t kLongBarSampleMs = 5 * 60 * 1000;
@@ -84,15 +86,15 @@ void PriceHistory::record(const Symbol& s, std::int64_t timeMs, std::int64_t bef
 }
 
 double PriceHistory::waves(const Symbol& s, std::int64_t at) const {
-  // Three waves of hours over three of days, phased by the symbol: an hour's bars rise and fall
-  // within a day, a day's within weeks.
+  // Three waves of hours over three of days over three of months, phased by the symbol: an hour's
+  // bars rise and fall within a day, a day's within weeks, a month's within years.
   const double phase = static_cast<double>(symbolHash(s) % 6283) / 1000.0;
   auto three = [&](double x) {
     return std::sin(kTau * x / 37.0 + phase) + 0.4 * std::sin(kTau * x / 13.0 + 2 * phase) +
            0.2 * std::sin(kTau * x / 7.0 + 3 * phase);
   };
   const double hours = static_cast<double>(at) / static_cast<double>(kHistoryHourMs);
-  return hourWaveSize(s) * three(hours) + dayWaveSize(s) * three(hours / 24.0);
+  return hourWaveSize(s) * three(hours) + dayWaveSize(s) * three(hours / 24.0) + monthWaveSize(s) * three(hours / 720.0);
 }
 
 double PriceHistory::ripple(const Symbol& s, std::int64_t at) const {
