@@ -45,8 +45,8 @@ double wavesMove(const Symbol& s, std::int64_t ms) {
   const double hours = static_cast<double>(ms) / static_cast<double>(kHistoryHourMs);
   return kWaveRate * (hourWaveSize(s) + dayWaveSize(s) / 24.0 + monthWaveSize(s) / 720.0) * hours + 1.0;
 }
-// Bars longer than a day read the path at this spacing.
-constexpr std::int64_t kLongBarSampleMs = 5 * 60 * 1000;
+// Bars longer than a day read the path at a 1440th of their length, every five minutes at least.
+std::int64_t longBarSampleMs(std::int64_t periodMs) { return std::max<std::int64_t>(5 * 60 * 1000, periodMs / 1440); }
 // The minutes' ripple: two knot spacings (in minutes) and their sizes in steps.
 constexpr struct {
   int minutes;
@@ -132,12 +132,13 @@ std::int64_t PriceHistory::level(const Symbol& s, std::int64_t at) const {
   return std::max<std::int64_t>(range(s) * 3, liveLevel(s, at) + jitter);
 }
 
-PriceHistory::Units PriceHistory::seededMinute(const Symbol& s, std::int64_t t, std::int64_t endMs) const {
+PriceHistory::Units PriceHistory::seededMinute(const Symbol& s, std::int64_t t, std::int64_t endMs,
+                                               std::int64_t open) const {
   BarRandom g{seed_ ^ symbolHash(s) ^ static_cast<std::uint64_t>(t) * 0x9e3779b97f4a7c15ULL ^
               static_cast<std::uint64_t>(kHistoryMinuteMs)};
   // A minute's wicks reach as far as the live walk moves within a minute.
   std::uniform_int_distribution<std::int64_t> wick(0, liveJitter(s));
-  const std::int64_t open = level(s, t), close = level(s, endMs);
+  const std::int64_t close = level(s, endMs);
   const std::int64_t high = std::max(open, close) + wick(g);
   const std::int64_t low = std::max<std::int64_t>(1, std::min(open, close) - wick(g));
   return {open, high, low, close, 100 + static_cast<std::int64_t>(g() % 900)};
@@ -146,9 +147,9 @@ PriceHistory::Units PriceHistory::seededMinute(const Symbol& s, std::int64_t t, 
 PriceHistory::Units PriceHistory::seededBar(const Symbol& s, std::int64_t periodMs, std::int64_t t, std::int64_t endMs) const {
   if (periodMs <= kWorldDayMs) {
     // Up to a day, a bar is its minutes: its range is theirs, so a day's high is a minute's high.
-    Units b = seededMinute(s, t, std::min(t + kHistoryMinuteMs, endMs));
+    Units b = seededMinute(s, t, std::min(t + kHistoryMinuteMs, endMs), level(s, t));
     for (std::int64_t m = t + kHistoryMinuteMs; m < endMs; m += kHistoryMinuteMs) {
-      const Units u = seededMinute(s, m, std::min(m + kHistoryMinuteMs, endMs));
+      const Units u = seededMinute(s, m, std::min(m + kHistoryMinuteMs, endMs), b.close);
       b.high = std::max(b.high, u.high);
       b.low = std::min(b.low, u.low);
       b.close = u.close;
@@ -161,12 +162,13 @@ PriceHistory::Units PriceHistory::seededBar(const Symbol& s, std::int64_t period
   BarRandom g{seed_ ^ symbolHash(s) ^ static_cast<std::uint64_t>(t) * 0x9e3779b97f4a7c15ULL ^
               static_cast<std::uint64_t>(periodMs)};
   std::int64_t top = level(s, t), bottom = top;
-  for (std::int64_t at = t; at < endMs; at += kLongBarSampleMs) {
+  const std::int64_t spacing = longBarSampleMs(periodMs);
+  for (std::int64_t at = t; at < endMs; at += spacing) {
     const std::int64_t path = liveLevel(s, std::min(at, startMs_));
     top = std::max(top, path);
     bottom = std::min(bottom, path);
   }
-  const std::int64_t slack = std::llround(wavesMove(s, kLongBarSampleMs) + 2 * rippleSize(s)) + 2 * liveJitter(s);
+  const std::int64_t slack = std::llround(wavesMove(s, spacing) + 2 * rippleSize(s)) + 2 * liveJitter(s);
   const std::int64_t volume = (endMs - t) / kHistoryMinuteMs * (300 + static_cast<std::int64_t>(g() % 500));
   return {level(s, t), top + slack, std::max<std::int64_t>(1, bottom - slack), level(s, endMs), volume};
 }
@@ -199,7 +201,14 @@ bool PriceHistory::recordedRange(const Symbol& s, std::int64_t fromMs, std::int6
 
 PriceHistory::Units PriceHistory::barAt(const Symbol& s, std::int64_t periodMs, std::int64_t t, std::int64_t nowMs) const {
   const std::int64_t end = t + periodMs;
-  if (end <= startMs_) return seededBar(s, periodMs, t, end);
+  if (end <= startMs_ && periodMs < kWorldDayMs) return seededBar(s, periodMs, t, end);
+  if (end <= startMs_) {
+    // A day's bar reads 1440 minutes; the seeded ones never change, so each is read once.
+    const auto key = std::make_tuple(s.code, periodMs, t);
+    auto kept = longBars_.find(key);
+    if (kept == longBars_.end()) kept = longBars_.emplace(key, seededBar(s, periodMs, t, end)).first;
+    return kept->second;
+  }
   Units b{};
   if (t < startMs_) {
     // Bars lie on a fixed grid, so one bar of each period holds the start.

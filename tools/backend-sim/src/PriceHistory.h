@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,8 @@ class PriceHistory {
   double ripple(const Symbol& s, std::int64_t at) const;
   // The seeded bar over [t, endMs) of a bar of `periodMs` beginning at t.
   Units seededBar(const Symbol& s, std::int64_t periodMs, std::int64_t t, std::int64_t endMs) const;
-  Units seededMinute(const Symbol& s, std::int64_t t, std::int64_t endMs) const;
+  // The seeded minute over [t, endMs) that opens at `open` (the path at t).
+  Units seededMinute(const Symbol& s, std::int64_t t, std::int64_t endMs, std::int64_t open) const;
   // The bid at moment `at` since the start: the last tick before it, else the opening bid.
   std::int64_t priceAt(const Symbol& s, std::int64_t at) const;
   // The range of the minute records in [fromMs, toMs); false when there are none.
@@ -65,6 +67,8 @@ class PriceHistory {
   std::map<std::string, std::vector<Minute>> minutes_;  // oldest first
   // The seeded part of the bar over the start, per symbol and period (asked for on every quote).
   mutable std::map<std::pair<std::string, std::int64_t>, Units> overStart_;
+  // Seeded bars of a day or longer, by symbol, period and start, as read once.
+  mutable std::map<std::tuple<std::string, std::int64_t, std::int64_t>, Units> longBars_;
 };
 
 }  // namespace sim
