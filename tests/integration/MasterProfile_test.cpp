@@ -4,6 +4,7 @@
 // a failed load-more that asks for the same page again, and Follow on a sell order.
 #include "ScreenFlowFixture.h"
 
+#include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
 #include "COMMON/POPUP/OVBasePopup.h"
@@ -128,6 +129,62 @@ TEST_F(MasterProfile, APlacedOrderLoadsTheProfileAgainAndAFailedReloadKeepsTheSh
   foundation::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification);
   EXPECT_TRUE(waitFor([&] { return sent(kInfo) == 2 && screen->model != shown; }));
   EXPECT_EQ(screen->model->userId, "20002");
+}
+
+// A copy placed from the open orders: the list loads its first page again and shows the copier
+// count the server now holds; a reload that fails keeps the shown rows and the page reached.
+TEST_F(MasterProfile, ACopyLoadsTheOpenOrdersAgainWithTheServersCopierCount) {
+  auto& accounts = OVTradeAccountManager::shardManager();  // listening before the session starts
+  logIn();
+  ASSERT_TRUE(waitFor([&] { return !accounts.accountList.empty(); }));
+  auto screen = profile("20002");
+  auto open = list(*screen, 0);
+  ASSERT_FALSE(open->dataSourceArray.empty());
+  const auto order = open->orderAt(0);
+  const std::int64_t copiers = order->followPeopleCount;
+  auto cell = std::dynamic_pointer_cast<OVMasterTranscationCell>(
+      open->cellForRowAtIndexPath(*open->tableView(), ui::IndexPath::forRow(0, 0)));
+  ASSERT_TRUE(cell && cell->followBlock);
+
+  auto& defaults = foundation::UserDefaults::standardUserDefaults();
+  defaults.setBool(true, kGeniusFollowAlertKey);
+  cell->followBlock();
+  ASSERT_TRUE(waitFor([] {
+    auto sheets = testsupport::listedPopups<OVMasterFollowView>();
+    return sheets.size() == 1 && sheets.front()->symbolInfo && !sheets.front()->symbolModel->ask.empty();
+  }));
+  auto sheet = testsupport::listedPopups<OVMasterFollowView>().front();
+  foundation::RunLoop::main().runFor(0.3);
+  control().clearRequests();
+  press(*sheet->actionB);
+  ASSERT_TRUE(waitFor([] { return sent("/trade/order/open") == 1; }));
+  ASSERT_TRUE(waitFor([&] {
+    return sent(kOrders) == 1 && open->orderAt(0) && open->orderAt(0) != order &&
+           open->orderAt(0)->followOrderId == order->followOrderId;
+  })) << "the open orders load again after the copy";
+  EXPECT_EQ(params(kOrders),
+            (json::object{{"masterUserId", "20002"}, {"pageNum", "1"}, {"pageSize", "20"}, {"type", "NEW"}}));
+  EXPECT_EQ(open->orderAt(0)->followPeopleCount, copiers + 1);
+  auto shownCell = std::dynamic_pointer_cast<OVMasterTranscationCell>(
+      open->cellForRowAtIndexPath(*open->tableView(), ui::IndexPath::forRow(0, 0)));
+  ASSERT_TRUE(shownCell);
+  EXPECT_EQ(shownCell->followsL->text(), ov_countText(copiers + 1)) << "the row shows the new count";
+  EXPECT_EQ(ov_existingPageLoadView(*open->tableView()), nullptr) << "no cover over the list";
+
+  const auto rows = open->dataSourceArray;
+  open->pageNo = 2;  // as after a load-more
+  control().fault({{"path", kOrders}, {"code", 500}, {"msg", "busy"}});
+  foundation::NotificationCenter::defaultCenter().post(kSubmitOrderSuccessNotification);
+  ASSERT_TRUE(waitFor([] { return sent(kOrders) == 2; }));
+  foundation::RunLoop::main().runFor(0.3);
+  EXPECT_EQ(open->dataSourceArray, rows) << "a failed reload keeps the rows";
+  EXPECT_EQ(open->pageNo, 2u) << "and the page reached, so load-more asks for the next one";
+  EXPECT_EQ(ov_existingPageLoadView(*open->tableView()), nullptr);
+  control().clearFaults();
+  for (const auto& popup : testsupport::listedPopups<OVBasePopup>()) popup->ov_dismissPopup();
+  waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); });
+  defaults.removeObjectForKey(kGeniusFollowAlertKey);
+  accounts.reset();
 }
 
 TEST_F(MasterProfile, SignedOutTheToggleOnlyOpensTheLogIn) {

@@ -545,10 +545,11 @@ TEST_F(PendingOrdersLive, AReachedOrderLeavesTheListAndBecomesAPosition) {
     return price;
   }();
   ASSERT_FALSE(ask.empty());
-  // The walk goes either way and may stay away from one price for longer than any wait: a buy
-  // stop above the ask and a buy limit below it, so it soon reaches one of them.
-  const std::vector<int64_t> ids = {place("EURUSD", 0, mx_decimalWithType(0, ask, "0.00040").value_or("").c_str()),
-                                    place("EURUSD", 0, mx_decimalWithType(1, ask, "0.00040").value_or("").c_str())};
+  // The market goes either way and may stay away from one price for longer than any wait: a buy
+  // stop above the ask and a buy limit below it, both within the few ticks' swing the quotes make
+  // around the market's course in seconds, so it soon reaches one of them.
+  const std::vector<int64_t> ids = {place("EURUSD", 0, mx_decimalWithType(0, ask, "0.00005").value_or("").c_str()),
+                                    place("EURUSD", 0, mx_decimalWithType(1, ask, "0.00005").value_or("").c_str())};
   list->loadListData();
   ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 2; }));
   // The book changes at the broker with no word to the list: it asks again every 0.2 s.

@@ -32,7 +32,13 @@ void OVMasterInfoController::viewDidLoad() {
       });
   orderObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
       kSubmitOrderSuccessNotification, [weak](const foundation::Notification&) {
-        if (auto self = weak.lock()) self->p_reloadQuietly();
+        auto self = weak.lock();
+        if (!self) return;
+        self->p_reloadQuietly();
+        // A copy changes the copied order's copier count on the open orders.
+        if (auto open = self->chidleArray.empty() ? nullptr
+                                                  : std::dynamic_pointer_cast<OVMasterOrderListController>(self->chidleArray[0]))
+          open->reloadFirstPage();
       });
 }
 

@@ -3,7 +3,9 @@
 // fading navigation bar, the master's open and closed published orders, each a list that scrolls
 // on its own. It loads the profile when its view loads, on a retry, and whenever the log-in state
 // changes; after a watch, an unwatch or a placed order (a copy) it loads it again without the
-// loading cover, so the counts follow the server's. Pushed by whoever opens a master; it owns its header, bar and lists. Main thread only.
+// loading cover, so the counts follow the server's, and a placed order loads the open orders'
+// first page again too. Pushed by whoever opens a master; it owns its header, bar and lists. Main
+// thread only.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "Foundation/NotificationCenter.h"

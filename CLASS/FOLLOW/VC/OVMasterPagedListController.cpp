@@ -7,6 +7,8 @@
 #include "USER/REWARD/VC/OVCustomerRewardPaging.h"
 #include "UIKit/Views/RefreshControls.h"
 
+#include <utility>
+
 void OVMasterPagedListController::p_setupPaging() {
   auto table = tableView();
   table->setShowsVerticalScrollIndicator(false);
@@ -22,8 +24,20 @@ std::function<void(const OVResponse&)> OVMasterPagedListController::p_completion
   return [self](const OVResponse& r) { self->p_handleResponse(r); };
 }
 
+void OVMasterPagedListController::reloadFirstPage() {
+  if (!isViewLoaded()) return;
+  if (!pageBeforeReload_) pageBeforeReload_ = pageNo;
+  pageNo = 1;
+  p_request();
+}
+
 void OVMasterPagedListController::p_handleResponse(const OVResponse& response) {
   if (!isViewLoaded()) return;
+  if (const auto reached = std::exchange(pageBeforeReload_, std::nullopt);
+      reached && response.responseCode != 200 && !dataSourceArray.empty()) {
+    pageNo = *reached;
+    return;
+  }
   if (response.responseCode != 200 && pageNo > 1) --pageNo;
   handleResponseResult(response, nullptr, PageLoadConfig::emptyConfig(), PageLoadConfig::netErrorConfig([] {}));
 }

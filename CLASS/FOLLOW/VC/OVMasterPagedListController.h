@@ -9,6 +9,7 @@
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 
 #include <cstdint>
+#include <optional>
 
 class OVResponse;
 
@@ -18,6 +19,10 @@ class OVMasterPagedListController : public OVApplicationCommonPagerChildViewCont
 
   // Sends the request of page `pageNo`; its answer goes to p_handleResponse.
   virtual void p_request() = 0;
+  // Loads page 1 again behind the shown rows, without a cover or the pull-down, so the list shows
+  // the server's new state; a failure keeps the rows and the page reached. Nothing before the list
+  // first loaded.
+  void reloadFirstPage();
 
  protected:
   // Hides the scroll indicator and separators and installs pull-down and load-more.
@@ -25,4 +30,8 @@ class OVMasterPagedListController : public OVApplicationCommonPagerChildViewCont
   void p_handleResponse(const OVResponse& response);
   // The completion to hand the request: it keeps the list alive until it has run.
   std::function<void(const OVResponse&)> p_completion();
+
+ private:
+  // The page reached before a quiet reload of page 1, while that reload is under way.
+  std::optional<uint64_t> pageBeforeReload_;
 };

@@ -178,7 +178,7 @@ void addCalendarEndpoints(Router& r) {
     for (Slot s = *slot; history.size() < std::size_t(kHistoryLength); s = s.before()) history.push_back(release(c, s));
     return ok(json::object{{"id", slot->id()},
                            {"eventTitle", indicatorTitle(c.http, ind)},
-                           {"eventContent", ind.content},
+                           {"eventContent", indicatorContent(c.http, ind)},
                            {"calendarEconomicRecordList", history}});
   });
   r.add("GET", "/calendar/filter/category", false, [](Call& c) {

@@ -280,4 +280,39 @@ TEST_F(CalendarEndpointsTest, NamesComeInTheRequestsLanguage) {
   }
 }
 
+// A release's description follows the request's language as its name does: every indicator with a
+// description has it in each of the twelve other languages, translated rather than the English
+// again; one without keeps an empty text; an unknown language gets English.
+TEST_F(CalendarEndpointsTest, DescriptionsComeInTheRequestsLanguage) {
+  std::map<std::string, json::value> firsts;  // one release of each indicator, by name and country
+  for (int d = 0; d < 28; ++d)
+    for (const auto& r : day(d)) firsts.emplace(nameOf(r), r);
+  ASSERT_FALSE(firsts.empty());
+  const json::value& payrolls = firsts.at("Nonfarm Payrolls/US");
+  struct Case {
+    const char* locale;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"en", "The monthly change in the number of people employed, excluding the farming industry."},
+      {"de", "Die monatliche Veränderung der Zahl der Beschäftigten ohne die Landwirtschaft."},
+      {"ja", "農業部門を除く就業者数の前月からの変化。"},
+      {"th", "การเปลี่ยนแปลงรายเดือนของจำนวนผู้มีงานทำ ไม่รวมภาคการเกษตร"},
+      {"zh-Hant-TW", "除農業外就業人數的月度變化。"},
+      {"fr", "The monthly change in the number of people employed, excluding the farming industry."}};
+  for (const auto& c : cases) EXPECT_EQ(text(detail(payrolls, c.locale), "eventContent"), c.content) << c.locale;
+
+  for (const auto& [name, release] : firsts) {
+    SCOPED_TRACE(name);
+    const std::string english = text(detail(release), "eventContent");
+    for (const char* locale : {"de", "es", "hi", "it", "ja", "ko", "ms", "pt", "th", "vi", "zh", "zh-Hant-TW"}) {
+      const std::string shown = text(detail(release, locale), "eventContent");
+      if (english.empty())
+        EXPECT_EQ(shown, "") << locale;
+      else
+        EXPECT_NE(shown, english) << locale;
+    }
+  }
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The indicators the economic calendar releases: what each measures, its country, importance,
 // value range and when it comes out (a weekday and a UTC time, every week or one week in four, as
-// the real calendar's weekly and monthly figures do). Names and countries in the request's
-// language.
+// the real calendar's weekly and monthly figures do). Names, descriptions and countries in the
+// request's language.
 
 #include <cstdint>
 #include <span>
@@ -36,6 +36,8 @@ std::span<const Indicator> calendarIndicators();
 std::span<const Indicator* const> calendarCountries();
 
 std::string indicatorTitle(const HttpIn& in, const Indicator& ind);
+// What the indicator measures, in the request's language (CalendarDescriptions.cpp).
+std::string indicatorContent(const HttpIn& in, const Indicator& ind);
 std::string countryName(const HttpIn& in, const Indicator& ind);
 
 }  // namespace sim

@@ -289,13 +289,12 @@ std::vector<Quote> DemoWorld::tick() {
   out.reserve(symbols_.size());
   for (auto& s : symbols_) {
     if (!s.tradeOpen) continue;
-    // A walk of a third of the symbol's step a tick, kept within eight steps of the swell the seeded
-    // history follows: the market since the start reads as the one before it, and still reaches a
-    // price a few steps away soon.
-    const std::int64_t reach = std::max<std::int64_t>(1, s.step / 3);
+    // The seeded path goes on, and the bid walks around it by a third of the symbol's step a tick,
+    // never further than a minute's wick: the minutes since the start read as the ones before it.
+    const std::int64_t reach = std::max<std::int64_t>(1, s.step / 3), jitter = PriceHistory::liveJitter(s);
     std::uniform_int_distribution<std::int64_t> move(-reach, reach);
     const std::int64_t before = s.bid;
-    s.drift = std::clamp<std::int64_t>(s.drift + move(rng_), -8 * s.step, 8 * s.step);
+    s.drift = std::clamp<std::int64_t>(s.drift + move(rng_), -jitter, jitter);
     s.bid = std::max<std::int64_t>(s.spread + 1, history_->liveLevel(s, lastTickMs_) + s.drift);
     history_->record(s, lastTickMs_, before);
     out.push_back(quoteOf(s, lastTickMs_));

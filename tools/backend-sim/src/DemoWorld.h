@@ -150,7 +150,7 @@ struct Symbol {
   int leverage = 100;
   bool tradeOpen = true;  // a closed market neither moves nor pushes quotes
   std::string industry;   // shares only: the code "/market/symbol/industry" lists
-  std::int64_t drift = 0;  // the live bid's distance from the seeded swell, a bounded walk
+  std::int64_t drift = 0;  // the live bid's distance from the seeded path, a small bounded walk
 };
 
 struct Category {

@@ -75,13 +75,6 @@ void value(json::object& o, const DemoWorld& w) {
   o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr));
 }
 
-// The bid a symbol had when the masters' orders were first asked for: their open prices stay put
-// while the quotes walk on.
-std::int64_t baseBid(const Symbol& s) {
-  static std::map<std::string, std::int64_t> bids;
-  return bids.emplace(s.code, s.bid).first->second;
-}
-
 // Order i of the masters: the first kOpenOrders are open, the rest closed a while ago.
 json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
   const DemoMaster& m = kDemoMasters[i % kFollowMasterCount];
@@ -90,10 +83,14 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
   const Symbol* s = w.symbol(code);
   const int digits = s ? s->digits : 2;
   const std::int64_t step = s ? std::max<std::int64_t>(1, s->step) : 1;
-  const std::int64_t bid = s ? baseBid(*s) : 0;
   const bool buy = i % 2 == 0;
   const bool closed = i >= kOpenOrders;
-  const std::int64_t open = bid + (i % 7 - 3) * 8 * step;
+  // Opened hours before the world started, at the price the history shows then: the open price
+  // stays put while the quotes walk on, and lies on the chart of its time.
+  const std::int64_t openTime = w.startMs() - (2 + i) * kHourMs;
+  const std::int64_t open = s ? std::llround(number(json::value(w.bars(*s, 60, openTime + 1, 1).back().open)) *
+                                             std::pow(10.0, digits))
+                              : 0;
   const std::string lots = "0." + std::to_string(1 + i % 9) + "0";
   json::object o{{"followOrderId", id},
                  {"userId", m.userId},
@@ -104,8 +101,8 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
                  {"symbol", code},
                  {"direction", buy ? "BUY" : "SELL"},
                  {"openPrice", decimalText(open, digits)},
-                 {"openTime", std::to_string(w.now() - (2 + i) * kHourMs)},
-                 {"orderTime", std::to_string(w.now() - (2 + i) * kHourMs)},
+                 {"openTime", std::to_string(openTime)},
+                 {"orderTime", std::to_string(openTime)},
                  {"openVolume", lots},
                  {"surplusVolume", closed ? "0" : lots},
                  {"alreadyCloseAll", closed},

@@ -54,6 +54,33 @@ TEST_F(FollowEndpoints, TheFeedHoldsOpenOrdersPagedByPageNumAndFiltersByCategory
     EXPECT_TRUE(first.contains(key)) << key;
 }
 
+// A published order opened before the world started at a price its symbol's minute chart shows
+// then, and it keeps its open time and price while the world's clock and quotes go on.
+TEST_F(FollowEndpoints, AnOrdersOpenPriceLiesOnTheChartOfItsTimeAndStaysPut) {
+  const auto before = call("GET", "/follow/order/orderList?pageNum=1&pageSize=100", {}, false);
+  ASSERT_FALSE(list(before).empty());
+  for (int i = 0; i < 600; ++i) {
+    nowMs += 1000;
+    world.tick();
+  }
+  const auto after = call("GET", "/follow/order/orderList?pageNum=1&pageSize=100", {}, false);
+  ASSERT_EQ(list(after).size(), list(before).size());
+  for (std::size_t i = 0; i < list(before).size(); ++i) {
+    const auto& order = list(before)[i].as_object();
+    SCOPED_TRACE(std::string(order.at("followOrderId").as_string()));
+    const std::int64_t openTime = std::stoll(std::string(order.at("openTime").as_string()));
+    EXPECT_LT(openTime, world.startMs());
+    const sim::Symbol* s = world.symbol(std::string(order.at("symbol").as_string()));
+    ASSERT_TRUE(s);
+    const sim::Bar minute = world.bars(*s, 60, openTime + 1, 1).back();
+    const double price = std::stod(std::string(order.at("openPrice").as_string()));
+    EXPECT_GE(price, std::stod(minute.low));
+    EXPECT_LE(price, std::stod(minute.high));
+    EXPECT_EQ(list(after)[i].at("openTime"), order.at("openTime"));
+    EXPECT_EQ(list(after)[i].at("openPrice"), order.at("openPrice"));
+  }
+}
+
 TEST_F(FollowEndpoints, TheFeedSortsByTheOrderConditionAndKeepsItsOwnOrderForScore) {
   struct Case {
     const char* condition;

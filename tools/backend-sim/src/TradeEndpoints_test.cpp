@@ -192,7 +192,7 @@ TEST_F(TradeEndpointsTest, StopsCanBeChangedAndCloseThePositionWhenReached) {
   ASSERT_EQ(code(open("BUY", "1")), 200);
   const std::string orderId = std::to_string(positions()[0].at("orderId").as_int64());
   const std::int64_t bidUnits = std::stoll(std::string(quote("EURUSD").bid).erase(1, 1));
-  // A take-profit just above the bid: the walk reaches it soon.
+  // A take-profit just above the bid: the market reaches it within hours.
   const std::string tp = sim::decimalText(bidUnits + 20, 5);
   auto update = [&](const std::string& sl, const std::string& takeProfit) {
     return code(call("PUT", "/trade/order/update",
@@ -203,7 +203,7 @@ TEST_F(TradeEndpointsTest, StopsCanBeChangedAndCloseThePositionWhenReached) {
   EXPECT_EQ(text(positions()[0], "tp"), tp);
   EXPECT_EQ(text(positions()[0], "sl"), "");
 
-  for (int i = 0; i < 2000 && !positions().empty(); ++i) tick();
+  for (int i = 0; i < 6 * 3600 && !positions().empty(); ++i) tick();
   ASSERT_TRUE(positions().empty());
   auto deals = call("GET", "/trade/query/closePosition/list", {{"accountId", "D10001"}});
   const auto& deal = deals["data"].at("list").as_array().at(0);
