@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -248,6 +249,100 @@ TEST_F(PromotionPage, AWideLimitShowsWholeBesideALongName) {
       EXPECT_TRUE(testsupport::showsWholeText(*row->limitL)) << "at " << row->limitL->actualScaleFactor();
       EXPECT_LE(row->titleL->frame().maxX(), row->limitL->frame().minX());
       EXPECT_LE(row->limitL->frame().maxX(), row->selectedImageV->frame().minX());
+    }
+  }
+}
+
+// The three words the bar and the method rows show, as the language tables have them.
+struct PromotionWords {
+  const char* language;
+  const char* cashBonus;
+  const char* cashBack;
+  const char* deposit;
+};
+constexpr PromotionWords kPromotionWords[] = {
+    {"en", "Cash bonus", "Cashback", "Deposit"},
+    {"de", "Bargeldbonus", "Cashback", "Einzahlen"},
+    {"th", "โบนัสเงินสด", "เงินคืน", "ฝากเงิน"},
+    {"ja", "現金ボーナス", "キャッシュバック", "入金"},
+};
+constexpr double kScreenWidths[] = {320, 375, 430};
+
+void useWords(const PromotionWords& words) {
+  OVSetLocalizedStringsStandIn({{"Bonus_Cash_Bonus", words.cashBonus},
+                                {"Bonus_CashBack", words.cashBack},
+                                {"Capital_Deposit", words.deposit},
+                                {"WithDraw_Limit", "Limit"}});
+}
+
+bool overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// Every language at every width: the amount, its cash bonus and the cash back show whole, none
+// runs under the Deposit button or into another, all inside the 54-point bar; the button keeps
+// its whole title.
+TEST_F(PromotionPage, TheBarsFiguresShowWholeBesideTheButton) {
+  struct Tier { const char* money; const char* cash; const char* back; };
+  const Tier tiers[] = {{"100", "10", "2"}, {"1000", "150", "20"}, {"12345.67", "1500", "0"}};
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      for (const Tier& t : tiers) {
+        SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)) + " for $" + t.money);
+        auto bar = OVInitialTopupBottomView::init();
+        bar->setFrame({{0, 0}, {width, 54}});
+        auto tier = std::make_shared<OVInitialTopupNoviceRechargeModel>();
+        tier->money = t.money;
+        tier->cashReward = t.cash;
+        tier->bonus = t.back;
+        bar->setModel(tier);
+        bar->layoutIfNeeded();
+        EXPECT_TRUE(testsupport::cutLabels(*bar).empty());
+        const ui::Rect button = bar->depositB->frame();
+        EXPECT_TRUE(testsupport::showsWholeText(*bar->depositB->titleLabel()));
+        EXPECT_LE(button.maxX(), width - 20);
+        std::vector<std::shared_ptr<ui::Label>> shown{bar->amountL, bar->cashL};
+        if (!bar->cashBackL->isHidden()) shown.push_back(bar->cashBackL);
+        for (const auto& label : shown) {
+          SCOPED_TRACE(label->text());
+          EXPECT_TRUE(testsupport::showsWholeText(*label)) << "at " << label->actualScaleFactor();
+          EXPECT_LE(label->frame().maxX(), button.minX());
+          EXPECT_GE(label->frame().minY(), 0);
+          EXPECT_LE(label->frame().maxY(), 54);
+          for (const auto& other : shown)
+            if (other != label) EXPECT_FALSE(overlap(label->frame(), other->frame())) << other->text();
+        }
+      }
+    }
+  }
+}
+
+// A method's description beside its bonus tag, at every width and in every language: it shows
+// whole, between the tag and the checkbox.
+TEST_F(PromotionPage, AMethodsDescriptionShowsWholeBesideItsTag) {
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      for (const char* remark : {"Arrives in minutes", "Instant, 24/7"}) {
+        SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)) + ": " + remark);
+        auto row = ui::ReusableView::create<OVApplicationPaymentMethodCell>(ui::TableViewCellStyle::Default,
+                                                                            OVApplicationPaymentMethodCell::cellID());
+        row->setFrame({{0, 0}, {width, OVApplicationPaymentMethodCell::rowHeight()}});
+        auto m = std::make_shared<OVApplicationPathwayModel>();
+        m->name = "E-wallet";
+        m->limitMinMoney = "50";
+        m->limitMaxMoney = "5000";
+        m->rewardCashbonus = "2";
+        m->remark = remark;
+        row->setModel(m);
+        row->layoutIfNeeded();
+        EXPECT_TRUE(testsupport::cutLabels(*row).empty());
+        EXPECT_TRUE(testsupport::showsWholeText(*row->descL)) << "at " << row->descL->actualScaleFactor();
+        EXPECT_TRUE(testsupport::showsWholeText(*row->cashBonusL));
+        EXPECT_GE(row->descL->frame().minX(), row->cashBonusL->frame().maxX());
+        EXPECT_LE(row->descL->frame().maxX(), row->selectedImageV->frame().minX());
+      }
     }
   }
 }
