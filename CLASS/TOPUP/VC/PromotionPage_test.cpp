@@ -259,12 +259,14 @@ struct PromotionWords {
   const char* cashBonus;
   const char* cashBack;
   const char* deposit;
+  const char* extra;
+  const char* chose;
 };
 constexpr PromotionWords kPromotionWords[] = {
-    {"en", "Cash bonus", "Cashback", "Deposit"},
-    {"de", "Bargeldbonus", "Cashback", "Einzahlen"},
-    {"th", "โบนัสเงินสด", "เงินคืน", "ฝากเงิน"},
-    {"ja", "現金ボーナス", "キャッシュバック", "入金"},
+    {"en", "Cash bonus", "Cashback", "Deposit", "Extra", "chose this"},
+    {"de", "Bargeldbonus", "Cashback", "Einzahlen", "Extra", "haben dies gewählt"},
+    {"th", "โบนัสเงินสด", "เงินคืน", "ฝากเงิน", "พิเศษ", "เลือกแล้ว"},
+    {"ja", "現金ボーナス", "キャッシュバック", "入金", "追加", "人が選択"},
 };
 constexpr double kScreenWidths[] = {320, 375, 430};
 
@@ -272,6 +274,8 @@ void useWords(const PromotionWords& words) {
   OVSetLocalizedStringsStandIn({{"Bonus_Cash_Bonus", words.cashBonus},
                                 {"Bonus_CashBack", words.cashBack},
                                 {"Capital_Deposit", words.deposit},
+                                {"First_Deposit_Extra", words.extra},
+                                {"First_Deposit_Choose", words.chose},
                                 {"WithDraw_Limit", "Limit"}});
 }
 
@@ -313,6 +317,38 @@ TEST_F(PromotionPage, TheBarsFiguresShowWholeBesideTheButton) {
           for (const auto& other : shown)
             if (other != label) EXPECT_FALSE(overlap(label->frame(), other->frame())) << other->text();
         }
+      }
+    }
+  }
+}
+
+// A tier card (as wide as the screen less 50 points) in every language: the amount beside its
+// cash back clear of the checkbox, the cash bonus beside how many chose it, each whole.
+TEST_F(PromotionPage, ATierCardsLinesShowWholeSideBySide) {
+  struct Tier { const char* money; const char* cash; const char* back; const char* chose; };
+  const Tier tiers[] = {{"100", "10", "2", "1280"}, {"1000", "150", "20", "420"}};
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      for (const Tier& t : tiers) {
+        SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)) + " for $" + t.money);
+        auto card = OVInitialTopupStarterCreditView::init();
+        card->setFrame({{0, 0}, {width - 50, 65}});
+        auto tier = std::make_shared<OVInitialTopupNoviceRechargeModel>();
+        tier->money = t.money;
+        tier->cashReward = t.cash;
+        tier->bonus = t.back;
+        tier->choose = t.chose;
+        card->setModel(tier);
+        card->layoutIfNeeded();
+        EXPECT_TRUE(testsupport::cutLabels(*card).empty());
+        for (const auto& label : {card->amountL, card->cashbackL, card->cashL, card->chooseL}) {
+          EXPECT_TRUE(testsupport::showsWholeText(*label)) << label->text() << " at " << label->actualScaleFactor();
+          EXPECT_LE(label->frame().maxX(), width - 50 - 10) << label->text();
+        }
+        EXPECT_LE(card->cashbackL->frame().maxX(), card->selectedImageV->frame().minX());
+        EXPECT_LE(card->amountL->frame().maxX(), card->cashbackL->frame().minX());
+        EXPECT_LE(card->cashL->frame().maxX(), card->chooseL->frame().minX());
       }
     }
   }
