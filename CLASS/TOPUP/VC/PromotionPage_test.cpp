@@ -15,6 +15,7 @@
 #include "TOPUP/VW/OVQuickTopupCell.h"
 #include "TOPUP/VW/OVQuickTopupGirdCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
@@ -261,12 +262,14 @@ struct PromotionWords {
   const char* deposit;
   const char* extra;
   const char* chose;
+  const char* tip;
 };
 constexpr PromotionWords kPromotionWords[] = {
-    {"en", "Cash bonus", "Cashback", "Deposit", "Extra", "chose this"},
-    {"de", "Bargeldbonus", "Cashback", "Einzahlen", "Extra", "haben dies gewählt"},
-    {"th", "โบนัสเงินสด", "เงินคืน", "ฝากเงิน", "พิเศษ", "เลือกแล้ว"},
-    {"ja", "現金ボーナス", "キャッシュバック", "入金", "追加", "人が選択"},
+    {"en", "Cash bonus", "Cashback", "Deposit", "Extra", "chose this", "The bonus is credited when the deposit arrives"},
+    {"de", "Bargeldbonus", "Cashback", "Einzahlen", "Extra", "haben dies gewählt",
+     "Der Bonus wird gutgeschrieben, sobald die Einzahlung eingeht"},
+    {"th", "โบนัสเงินสด", "เงินคืน", "ฝากเงิน", "พิเศษ", "เลือกแล้ว", "โบนัสจะเข้าเมื่อเงินฝากเข้าบัญชี"},
+    {"ja", "現金ボーナス", "キャッシュバック", "入金", "追加", "人が選択", "ボーナスは入金の着金時に付与されます"},
 };
 constexpr double kScreenWidths[] = {320, 375, 430};
 
@@ -276,6 +279,7 @@ void useWords(const PromotionWords& words) {
                                 {"Capital_Deposit", words.deposit},
                                 {"First_Deposit_Extra", words.extra},
                                 {"First_Deposit_Choose", words.chose},
+                                {"First_Deposit_Tip", words.tip},
                                 {"WithDraw_Limit", "Limit"}});
 }
 
@@ -318,6 +322,30 @@ TEST_F(PromotionPage, TheBarsFiguresShowWholeBesideTheButton) {
             if (other != label) EXPECT_FALSE(overlap(label->frame(), other->frame())) << other->text();
         }
       }
+    }
+  }
+}
+
+// The header on every screen width and in every language: its note above the tiers shows
+// whole (wrapping where it must), and the first tier's badge stays below it.
+TEST_F(PromotionPage, TheHeadersNoteShowsWholeAboveTheTiers) {
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)));
+      ui::ScopedMainScreen screen({{width, 812}, 3, {44, 0, 34, 0}});
+      auto header = OVInitialTopupHeaderView::viewWithInfoModel(info(promotionJson()));
+      header->layoutIfNeeded();
+      std::shared_ptr<ui::Label> note;
+      for (const auto& v : header->contentView->subviews())
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(v); label && label->text() == std::string("* ") + words.tip)
+          note = label;
+      ASSERT_TRUE(note);
+      EXPECT_TRUE(testsupport::cutLabels(*note).empty());
+      EXPECT_LE(note->frame().maxX(), header->contentView->bounds().width());
+      auto first = header->contentView->viewWithTag(1000);
+      ASSERT_TRUE(first);
+      EXPECT_LE(note->frame().maxY(), first->frame().minY() - 10) << "the badge sits on the tier's top edge";
     }
   }
 }
