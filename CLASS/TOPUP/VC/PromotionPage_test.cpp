@@ -292,7 +292,8 @@ bool overlap(const ui::Rect& a, const ui::Rect& b) {
 // its whole title.
 TEST_F(PromotionPage, TheBarsFiguresShowWholeBesideTheButton) {
   struct Tier { const char* money; const char* cash; const char* back; };
-  const Tier tiers[] = {{"100", "10", "2"}, {"1000", "150", "20"}, {"12345.67", "1500", "0"}};
+  // A wide amount: at 320 points in German the cash bonus takes a line of its own under it.
+  const Tier tiers[] = {{"100", "10", "2"}, {"1000", "150", "20"}, {"12345.67", "1500", "0"}, {"12345.67", "1500", "250"}};
   for (const PromotionWords& words : kPromotionWords) {
     useWords(words);
     for (const double width : kScreenWidths) {
