@@ -15,6 +15,7 @@
 #include "TOPUP/VW/OVQuickTopupCell.h"
 #include "TOPUP/VW/OVQuickTopupGirdCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -248,6 +250,164 @@ TEST_F(PromotionPage, AWideLimitShowsWholeBesideALongName) {
       EXPECT_TRUE(testsupport::showsWholeText(*row->limitL)) << "at " << row->limitL->actualScaleFactor();
       EXPECT_LE(row->titleL->frame().maxX(), row->limitL->frame().minX());
       EXPECT_LE(row->limitL->frame().maxX(), row->selectedImageV->frame().minX());
+    }
+  }
+}
+
+// The three words the bar and the method rows show, as the language tables have them.
+struct PromotionWords {
+  const char* language;
+  const char* cashBonus;
+  const char* cashBack;
+  const char* deposit;
+  const char* extra;
+  const char* chose;
+  const char* tip;
+};
+constexpr PromotionWords kPromotionWords[] = {
+    {"en", "Cash bonus", "Cashback", "Deposit", "Extra", "chose this", "The bonus is credited when the deposit arrives"},
+    {"de", "Bargeldbonus", "Cashback", "Einzahlen", "Extra", "haben dies gewählt",
+     "Der Bonus wird gutgeschrieben, sobald die Einzahlung eingeht"},
+    {"th", "โบนัสเงินสด", "เงินคืน", "ฝากเงิน", "พิเศษ", "เลือกแล้ว", "โบนัสจะเข้าเมื่อเงินฝากเข้าบัญชี"},
+    {"ja", "現金ボーナス", "キャッシュバック", "入金", "追加", "人が選択", "ボーナスは入金の着金時に付与されます"},
+};
+constexpr double kScreenWidths[] = {320, 375, 430};
+
+void useWords(const PromotionWords& words) {
+  OVSetLocalizedStringsStandIn({{"Bonus_Cash_Bonus", words.cashBonus},
+                                {"Bonus_CashBack", words.cashBack},
+                                {"Capital_Deposit", words.deposit},
+                                {"First_Deposit_Extra", words.extra},
+                                {"First_Deposit_Choose", words.chose},
+                                {"First_Deposit_Tip", words.tip},
+                                {"WithDraw_Limit", "Limit"}});
+}
+
+bool overlap(const ui::Rect& a, const ui::Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// Every language at every width: the amount, its cash bonus and the cash back show whole, none
+// runs under the Deposit button or into another, all inside the 54-point bar; the button keeps
+// its whole title.
+TEST_F(PromotionPage, TheBarsFiguresShowWholeBesideTheButton) {
+  struct Tier { const char* money; const char* cash; const char* back; };
+  // A wide amount: at 320 points in German the cash bonus takes a line of its own under it.
+  const Tier tiers[] = {{"100", "10", "2"}, {"1000", "150", "20"}, {"12345.67", "1500", "0"}, {"12345.67", "1500", "250"}};
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      for (const Tier& t : tiers) {
+        SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)) + " for $" + t.money);
+        auto bar = OVInitialTopupBottomView::init();
+        bar->setFrame({{0, 0}, {width, 54}});
+        auto tier = std::make_shared<OVInitialTopupNoviceRechargeModel>();
+        tier->money = t.money;
+        tier->cashReward = t.cash;
+        tier->bonus = t.back;
+        bar->setModel(tier);
+        bar->layoutIfNeeded();
+        EXPECT_TRUE(testsupport::cutLabels(*bar).empty());
+        const ui::Rect button = bar->depositB->frame();
+        EXPECT_TRUE(testsupport::showsWholeText(*bar->depositB->titleLabel()));
+        EXPECT_LE(button.maxX(), width - 20);
+        std::vector<std::shared_ptr<ui::Label>> shown{bar->amountL, bar->cashL};
+        if (!bar->cashBackL->isHidden()) shown.push_back(bar->cashBackL);
+        for (const auto& label : shown) {
+          SCOPED_TRACE(label->text());
+          EXPECT_TRUE(testsupport::showsWholeText(*label)) << "at " << label->actualScaleFactor();
+          EXPECT_LE(label->frame().maxX(), button.minX());
+          EXPECT_GE(label->frame().minY(), 0);
+          EXPECT_LE(label->frame().maxY(), 54);
+          for (const auto& other : shown)
+            if (other != label) EXPECT_FALSE(overlap(label->frame(), other->frame())) << other->text();
+        }
+      }
+    }
+  }
+}
+
+// The header on every screen width and in every language: its note above the tiers shows
+// whole (wrapping where it must), and the first tier's badge stays below it.
+TEST_F(PromotionPage, TheHeadersNoteShowsWholeAboveTheTiers) {
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)));
+      ui::ScopedMainScreen screen({{width, 812}, 3, {44, 0, 34, 0}});
+      auto header = OVInitialTopupHeaderView::viewWithInfoModel(info(promotionJson()));
+      header->layoutIfNeeded();
+      std::shared_ptr<ui::Label> note;
+      for (const auto& v : header->contentView->subviews())
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(v); label && label->text() == std::string("* ") + words.tip)
+          note = label;
+      ASSERT_TRUE(note);
+      EXPECT_TRUE(testsupport::cutLabels(*note).empty());
+      EXPECT_LE(note->frame().maxX(), header->contentView->bounds().width());
+      auto first = header->contentView->viewWithTag(1000);
+      ASSERT_TRUE(first);
+      EXPECT_LE(note->frame().maxY(), first->frame().minY() - 10) << "the badge sits on the tier's top edge";
+    }
+  }
+}
+
+// A tier card (as wide as the screen less 50 points) in every language: the amount beside its
+// cash back clear of the checkbox, the cash bonus beside how many chose it, each whole.
+TEST_F(PromotionPage, ATierCardsLinesShowWholeSideBySide) {
+  struct Tier { const char* money; const char* cash; const char* back; const char* chose; };
+  const Tier tiers[] = {{"100", "10", "2", "1280"}, {"1000", "150", "20", "420"}};
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      for (const Tier& t : tiers) {
+        SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)) + " for $" + t.money);
+        auto card = OVInitialTopupStarterCreditView::init();
+        card->setFrame({{0, 0}, {width - 50, 65}});
+        auto tier = std::make_shared<OVInitialTopupNoviceRechargeModel>();
+        tier->money = t.money;
+        tier->cashReward = t.cash;
+        tier->bonus = t.back;
+        tier->choose = t.chose;
+        card->setModel(tier);
+        card->layoutIfNeeded();
+        EXPECT_TRUE(testsupport::cutLabels(*card).empty());
+        for (const auto& label : {card->amountL, card->cashbackL, card->cashL, card->chooseL}) {
+          EXPECT_TRUE(testsupport::showsWholeText(*label)) << label->text() << " at " << label->actualScaleFactor();
+          EXPECT_LE(label->frame().maxX(), width - 50 - 10) << label->text();
+        }
+        EXPECT_LE(card->cashbackL->frame().maxX(), card->selectedImageV->frame().minX());
+        EXPECT_LE(card->amountL->frame().maxX(), card->cashbackL->frame().minX());
+        EXPECT_LE(card->cashL->frame().maxX(), card->chooseL->frame().minX());
+      }
+    }
+  }
+}
+
+// A method's description beside its bonus tag, at every width and in every language: it shows
+// whole, between the tag and the checkbox.
+TEST_F(PromotionPage, AMethodsDescriptionShowsWholeBesideItsTag) {
+  for (const PromotionWords& words : kPromotionWords) {
+    useWords(words);
+    for (const double width : kScreenWidths) {
+      for (const char* remark : {"Arrives in minutes", "Instant, 24/7"}) {
+        SCOPED_TRACE(std::string(words.language) + " at " + std::to_string(int(width)) + ": " + remark);
+        auto row = ui::ReusableView::create<OVApplicationPaymentMethodCell>(ui::TableViewCellStyle::Default,
+                                                                            OVApplicationPaymentMethodCell::cellID());
+        row->setFrame({{0, 0}, {width, OVApplicationPaymentMethodCell::rowHeight()}});
+        auto m = std::make_shared<OVApplicationPathwayModel>();
+        m->name = "E-wallet";
+        m->limitMinMoney = "50";
+        m->limitMaxMoney = "5000";
+        m->rewardCashbonus = "2";
+        m->remark = remark;
+        row->setModel(m);
+        row->layoutIfNeeded();
+        EXPECT_TRUE(testsupport::cutLabels(*row).empty());
+        EXPECT_TRUE(testsupport::showsWholeText(*row->descL)) << "at " << row->descL->actualScaleFactor();
+        EXPECT_TRUE(testsupport::showsWholeText(*row->cashBonusL));
+        EXPECT_GE(row->descL->frame().minX(), row->cashBonusL->frame().maxX());
+        EXPECT_LE(row->descL->frame().maxX(), row->selectedImageV->frame().minX());
+      }
     }
   }
 }

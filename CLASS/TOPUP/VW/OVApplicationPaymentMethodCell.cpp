@@ -61,6 +61,10 @@ void OVApplicationPaymentMethodCell::qrn_onInitViews() {
   cashBonusL = OVEdgeLabel::ov_createEdgeLabelWith({2, 5, 2, 5}, "", theme.themeTextColor, ui::Font::systemFont(10),
                                                    ui::TextAlignment::Center);
   descL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), methodHex("BEBEBE"), ui::TextAlignment::Left);
+  // Beside a long tag on a narrow screen the description shrinks before it ends in "…": the row's
+  // height is fixed, a second line would run into the hairline.
+  descL->setAdjustsFontSizeToFitWidth(true);
+  descL->setMinimumScaleFactor(0.75);
   cashBonusL->setHidden(true);
   cashBonusLabelBgView->setHidden(true);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{logoImageV, selectedImageV, hairline, titleL, limitL,

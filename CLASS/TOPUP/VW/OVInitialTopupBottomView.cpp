@@ -12,12 +12,13 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
-#include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 std::shared_ptr<OVInitialTopupBottomView> OVInitialTopupBottomView::init() {
@@ -27,7 +28,6 @@ std::shared_ptr<OVInitialTopupBottomView> OVInitialTopupBottomView::init() {
 }
 
 void OVInitialTopupBottomView::p_setupViews() {
-  auto self = shared_from_this();
   auto weak = foundation::weakSelf(this);
   setFrame({{0, 0}, {OVBasePopup::shorterScreenSide(), QDLDeviceInfo::safeAreaBottomAdapter(54)}});
   setBackgroundColor(ui::Color::whiteColor());
@@ -50,29 +50,47 @@ void OVInitialTopupBottomView::p_setupViews() {
   cashBackL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), grey, ui::TextAlignment::Left);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{depositB, amountL, cashL, cashBackL}) addSubview(v);
 
-  using A = ui::LayoutAttribute;
-  ui::makeConstraints(*depositB, [&](ui::ConstraintMaker& m) {
-    m.width().equalTo(146.5);
-    m.height().equalTo(36.5);
-    m.right().equalTo(self).offset(-20);
-    m.top().equalTo(self).offset(9);
-  });
-  ui::makeConstraints(*amountL, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(self).offset(15);
-    m.top().equalTo(self).offset(8);
-    m.height().equalTo(20);
-  });
-  ui::makeConstraints(*cashL, [&](ui::ConstraintMaker& m) {
-    m.height().equalTo(15);
-    m.left().equalTo(ui::anchor(amountL, A::Right)).offset(8);
-    m.bottom().equalTo(amountL);
-  });
-  ui::makeConstraints(*cashBackL, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(amountL);
-    m.top().equalTo(ui::anchor(amountL, A::Bottom)).offset(4);
-    m.height().equalTo(15);
-    m.right().lessThanOrEqualTo(ui::anchor(depositB, A::Left)).offset(-5);
-  });
+  // Long languages give the figures more room: see layoutSubviews.
+  for (const auto& label : {amountL, cashL, cashBackL}) {
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(kFloor);
+  }
+}
+
+// The amount and its cash bonus share the first line, the cash back sits under them. Where they
+// do not fit beside the 146.5-point button, the button narrows toward its own title; where they
+// still do not fit at the floor scale, the cash bonus takes a line of its own under the amount.
+void OVInitialTopupBottomView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  constexpr double kLeft = 15, kRight = 20, kGap = 5, kBeside = 8, kButtonTop = 9;
+  constexpr double kButtonWidth = 146.5, kButtonHeight = 36.5, kTitlePadding = 12;
+  constexpr double kBar = 54;
+  const double width = bounds().width();
+  const auto natural = [](const ui::Label& label) { return std::ceil(label.sizeThatFits({0, 0}).width); };
+  const double amount = natural(*amountL), cash = cashL->isHidden() ? 0 : natural(*cashL);
+  const double back = cashBackL->isHidden() ? 0 : natural(*cashBackL);
+  const double need = std::max(amount + kBeside + cash, back);
+  const double titleButton = std::ceil(depositB->titleLabel()->sizeThatFits({0, 0}).width) + 2 * kTitlePadding;
+  const double free = width - kRight - kGap - kLeft;
+  const double button = std::clamp(free - need, std::min(titleButton, kButtonWidth), kButtonWidth);
+  depositB->setFrame({{width - kRight - button, kButtonTop}, {button, kButtonHeight}});
+  const double room = free - button;
+
+  const bool oneLine = amount + kBeside + cash * kFloor <= room;
+  const int lines = (oneLine ? 1 : 2) + (back > 0 ? 1 : 0);
+  constexpr double kAmountHeight = 20, kLineHeight = 15;
+  if (oneLine) {
+    const double top = back > 0 ? 8 : kButtonTop + (kButtonHeight - kAmountHeight) / 2;
+    amountL->setFrame({{kLeft, top}, {std::min(amount, room), kAmountHeight}});
+    const double cashX = kLeft + amount + kBeside;
+    cashL->setFrame({{cashX, top + kAmountHeight - kLineHeight}, {std::max(0.0, std::min(cash, kLeft + room - cashX)), kLineHeight}});
+    cashBackL->setFrame({{kLeft, top + kAmountHeight + 4}, {std::min(back, room), kLineHeight}});
+  } else {
+    const double top = (kBar - kAmountHeight - (lines - 1) * kLineHeight) / 2;
+    amountL->setFrame({{kLeft, top}, {std::min(amount, room), kAmountHeight}});
+    cashL->setFrame({{kLeft, top + kAmountHeight}, {std::min(cash, room), kLineHeight}});
+    cashBackL->setFrame({{kLeft, top + kAmountHeight + kLineHeight}, {std::min(back, room), kLineHeight}});
+  }
 }
 
 void OVInitialTopupBottomView::setModel(std::shared_ptr<OVInitialTopupNoviceRechargeModel> model) {
@@ -83,8 +101,6 @@ void OVInitialTopupBottomView::setModel(std::shared_ptr<OVInitialTopupNoviceRech
 }
 
 void OVInitialTopupBottomView::handle() {
-  using A = ui::LayoutAttribute;
-  auto self = shared_from_this();
   const std::string back = model_->bonus.empty() ? std::string("0.00") : model_->bonus;
   const std::string figure = ov_profitText(back, "USD", "$0.00");
   const std::string label = OVLocalizedString("Bonus_CashBack") + ": ";
@@ -95,18 +111,10 @@ void OVInitialTopupBottomView::handle() {
   cashBackL->setAttributedText(line);
   const bool showBack = std::strtod(model_->bonus.c_str(), nullptr) > 0;
   cashBackL->setHidden(!showBack);
-  ui::remakeConstraints(*amountL, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(self).offset(15);
-    m.height().equalTo(20);
-    if (showBack)
-      m.top().equalTo(self).offset(8);
-    else
-      m.centerY().equalTo(depositB);
-  });
   cashL->setText(OVLocalizedString("Bonus_Cash_Bonus") + ": " + ov_profitText(model_->cashReward, "USD", "$0.00"));
   cashL->setTextColor(OVApplicationThemeManager::sharedManager().increasePriceColor);
   cashL->setHidden(false);
-  (void)A::Top;
+  setNeedsLayout();
 }
 
 void OVInitialTopupBottomView::handleDepositButtonEnabled(bool enabled) { depositB->setEnabled(enabled); }

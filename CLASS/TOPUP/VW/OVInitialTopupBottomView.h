@@ -27,7 +27,12 @@ class OVInitialTopupBottomView : public ui::View {
   std::shared_ptr<ui::Label> amountL, cashL, cashBackL;
   std::shared_ptr<ui::Button> depositB;
 
+ protected:
+  void layoutSubviews() override;
+
  private:
+  // The smallest scale a figure shrinks to before the bar gives it another line.
+  static constexpr double kFloor = 0.8;
   void p_setupViews();
   void handle();
   std::shared_ptr<OVInitialTopupNoviceRechargeModel> model_;

@@ -193,10 +193,13 @@ void OVInitialTopupHeaderView::p_setupViews() {
     m.top().equalTo(contentView).offset(18);
     m.height().equalTo(18);
   });
+  // A long language's note wraps and pushes the tiers down rather than running off the card.
+  tip->setNumberOfLines(0);
   ui::makeConstraints(*tip, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(contentView).offset(10);
+    m.right().equalTo(contentView).offset(-10);
     m.top().equalTo(ui::anchor(title, A::Bottom));
-    m.height().equalTo(15);
+    m.height().greaterThanOrEqualTo(15);
   });
   ui::ViewPtr last = tip;
   for (size_t i = 0; i < models.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include <cmath>
 #include <cstdlib>
 
 std::shared_ptr<OVInitialTopupStarterCreditView> OVInitialTopupStarterCreditView::init() {
@@ -24,7 +25,6 @@ std::shared_ptr<OVInitialTopupStarterCreditView> OVInitialTopupStarterCreditView
 }
 
 void OVInitialTopupStarterCreditView::p_setupViews() {
-  using A = ui::LayoutAttribute;
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto self = shared_from_this();
   setBackgroundColor(theme.backgroundColor);
@@ -41,34 +41,51 @@ void OVInitialTopupStarterCreditView::p_setupViews() {
   amountL = labelWithText("", ui::Font::boldSystemFont(20), colorWithHexStringOrClear("434061"), ui::TextAlignment::Center);
   cashbackL = labelWithText("", ui::Font::systemFont(13), colorWithHexStringOrClear("8E9DBC"), ui::TextAlignment::Center);
   cashL = labelWithText("", ui::Font::boldSystemFont(13), theme.increasePriceColor, ui::TextAlignment::Center);
-  cashL->setAdjustsFontSizeToFitWidth(true);
   chooseL = labelWithText("", ui::Font::systemFont(10, ui::FontWeight::Medium), colorWithHexStringOrClear("A9B6D8"),
                           ui::TextAlignment::Center);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{selectedImageV, amountL, cashbackL, cashL, chooseL}) addSubview(v);
+  for (const auto& label : {amountL, cashbackL, cashL, chooseL}) {
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.7);
+  }
 
   ui::makeConstraints(*selectedImageV, [&](ui::ConstraintMaker& m) {
     m.width().height().equalTo(13.5);
     m.top().equalTo(self).offset(10);
     m.right().equalTo(self).offset(-10);
   });
-  ui::makeConstraints(*amountL, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(self).offset(12);
-    m.top().equalTo(self).offset(10);
-    m.height().equalTo(24);
-  });
-  ui::makeConstraints(*cashbackL, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(ui::anchor(amountL, A::Right)).offset(12);
-    m.centerY().equalTo(amountL);
-  });
-  ui::makeConstraints(*cashL, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(amountL);
-    m.top().equalTo(ui::anchor(amountL, A::Bottom)).offset(2);
-    m.height().equalTo(18);
-  });
-  ui::makeConstraints(*chooseL, [&](ui::ConstraintMaker& m) {
-    m.right().equalTo(self).offset(-10);
-    m.centerY().equalTo(cashL);
-  });
+}
+
+namespace {
+
+// Two labels on one line from `start` to `end`: where both do not fit whole, each gets its share
+// of the line by the same factor (and shrinks to fit it) instead of the second running over the first.
+void shareLine(ui::Label& first, ui::Label& second, double start, double end, double gap, bool secondAtEnd,
+               double top, double height) {
+  const auto natural = [](const ui::Label& label) {
+    return label.isHidden() ? 0.0 : std::ceil(label.sizeThatFits({0, 0}).width);
+  };
+  double a = natural(first), b = natural(second);
+  const double room = end - start - gap;
+  if (a + b > room && room > 0) {
+    const double scale = room / (a + b);
+    a = std::floor(a * scale);
+    b = std::floor(b * scale);
+  }
+  first.setFrame({{start, top}, {a, height}});
+  const double x = secondAtEnd ? end - b : start + a + gap;
+  const double secondHeight = std::ceil(second.sizeThatFits({0, 0}).height);
+  second.setFrame({{x, top + (height - secondHeight) / 2}, {b, secondHeight}});
+}
+
+}  // namespace
+
+void OVInitialTopupStarterCreditView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  constexpr double kLeft = 12, kRight = 10;
+  constexpr double kTop = 10, kAmountHeight = 24, kCashHeight = 18;
+  shareLine(*amountL, *cashbackL, kLeft, selectedImageV->frame().minX() - 8, 12, false, kTop, kAmountHeight);
+  shareLine(*cashL, *chooseL, kLeft, bounds().width() - kRight, 8, true, kTop + kAmountHeight + 2, kCashHeight);
 }
 
 void OVInitialTopupStarterCreditView::setModel(std::shared_ptr<OVInitialTopupNoviceRechargeModel> model) {
@@ -82,6 +99,7 @@ void OVInitialTopupStarterCreditView::setModel(std::shared_ptr<OVInitialTopupNov
   cashbackL->setHidden(std::strtod(model_->bonus.c_str(), nullptr) <= 0);
   chooseL->setText(ov_stringWithFormat(
       "%@ %@", {model_->choose.empty() ? std::string("0") : model_->choose, OVLocalizedString("First_Deposit_Choose")}));
+  setNeedsLayout();
 }
 
 void OVInitialTopupStarterCreditView::setSelected(bool selected) {

@@ -28,6 +28,9 @@ class OVInitialTopupStarterCreditView : public ui::View {
   std::shared_ptr<ui::Label> amountL, cashL, cashbackL, chooseL;
   std::shared_ptr<ui::ImageView> selectedImageV;
 
+ protected:
+  void layoutSubviews() override;
+
  private:
   void p_setupViews();
   std::shared_ptr<OVInitialTopupNoviceRechargeModel> model_;
