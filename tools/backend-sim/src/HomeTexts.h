@@ -1,0 +1,13 @@
+#pragma once
+// The fixed texts of the Home tab's answers (notices, live rooms) in the request's language.
+
+#include <string>
+
+namespace sim {
+
+struct HttpIn;
+
+// `english` in the request's language where the Home table holds it, else `english` itself.
+std::string homeText(const HttpIn& in, const std::string& english);
+
+}  // namespace sim
