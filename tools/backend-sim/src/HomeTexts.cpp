@@ -77,6 +77,48 @@ const std::map<std::string, TranslationRow>& rows() {
         "트레이딩 데스크와 함께하는 라이브 시장", "Pasaran secara langsung bersama meja dagangan",
         "Mercados em direto com a mesa de operações", "ตลาดสดกับทีมเทรดเดอร์", "Thị trường trực tiếp cùng bàn giao dịch",
         "交易台带你看盘", "交易台帶你看盤"}},
+      // Banner pictures
+      {"Copy the masters",
+       {"Master kopieren", "Copia a los másteres", "मास्टरों को कॉपी करें", "Copia i master", "マスターをコピー",
+        "마스터 따라하기", "Salin pakar", "Copie os mestres", "คัดลอกเซียน", "Sao chép cao thủ", "复制达人", "複製達人"}},
+      {"Follow top traders in one tap",
+       {"Top-Tradern mit einem Tipp folgen", "Sigue a los mejores traders con un toque",
+        "एक टैप में शीर्ष ट्रेडरों को फ़ॉलो करें", "Segui i migliori trader con un tocco",
+        "ワンタップでトップトレーダーをフォロー", "한 번의 탭으로 톱 트레이더 팔로우",
+        "Ikuti pedagang terbaik dengan satu ketikan", "Siga os melhores traders com um toque",
+        "ติดตามเทรดเดอร์ชั้นนำในแตะเดียว", "Theo dõi nhà giao dịch hàng đầu chỉ với một chạm", "一键跟随顶尖交易员",
+        "一鍵跟隨頂尖交易員"}},
+      {"Start copying",
+       {"Jetzt kopieren", "Empezar a copiar", "कॉपी करना शुरू करें", "Inizia a copiare", "コピーを始める", "복사 시작",
+        "Mula menyalin", "Começar a copiar", "เริ่มคัดลอก", "Bắt đầu sao chép", "开始跟单", "開始跟單"}},
+      {"Trade gold with tight spreads",
+       {"Gold mit engen Spreads handeln", "Opera oro con spreads ajustados", "कम स्प्रेड पर सोने का ट्रेड करें",
+        "Fai trading sull'oro con spread ridotti", "狭いスプレッドで金を取引", "좁은 스프레드로 금 거래",
+        "Dagangkan emas dengan spread rendah", "Negoceie ouro com spreads reduzidos", "เทรดทองคำด้วยสเปรดแคบ",
+        "Giao dịch vàng với chênh lệch thấp", "低点差交易黄金", "低點差交易黃金"}},
+      {"XAUUSD from 0.2 pips, 24 hours a day",
+       {"XAUUSD ab 0,2 Pips, rund um die Uhr", "XAUUSD desde 0,2 pips, las 24 horas", "XAUUSD 0.2 पिप्स से, दिन के 24 घंटे",
+        "XAUUSD da 0,2 pip, 24 ore su 24", "XAUUSDは0.2 pipsから、24時間取引", "XAUUSD 0.2핍부터, 24시간 거래",
+        "XAUUSD dari 0.2 pip, 24 jam sehari", "XAUUSD desde 0,2 pips, 24 horas por dia",
+        "XAUUSD เริ่มต้น 0.2 pips ตลอด 24 ชั่วโมง", "XAUUSD từ 0,2 pip, 24 giờ mỗi ngày",
+        "XAUUSD 点差低至 0.2 点，全天 24 小时", "XAUUSD 點差低至 0.2 點，全天 24 小時"}},
+      {"Trade now",
+       {"Jetzt handeln", "Operar ahora", "अभी ट्रेड करें", "Fai trading ora", "今すぐ取引", "지금 거래", "Berdagang sekarang",
+        "Negociar agora", "เทรดเลย", "Giao dịch ngay", "立即交易", "立即交易"}},
+      {"First deposit bonus",
+       {"Bonus auf die erste Einzahlung", "Bono de primer depósito", "पहली जमा पर बोनस", "Bonus sul primo deposito",
+        "初回入金ボーナス", "첫 입금 보너스", "Bonus deposit pertama", "Bónus do primeiro depósito",
+        "โบนัสฝากเงินครั้งแรก", "Thưởng nạp tiền lần đầu", "首存奖励", "首存獎勵"}},
+      {"Up to $1,000 cash bonus on your first deposit",
+       {"Bis zu 1.000 $ Bonus auf deine erste Einzahlung", "Hasta 1.000 $ de bono en efectivo en tu primer depósito",
+        "पहली जमा पर $1,000 तक का कैश बोनस", "Fino a 1.000 $ di bonus in contanti sul primo deposito",
+        "初回入金で最大$1,000のキャッシュボーナス", "첫 입금 시 최대 $1,000 현금 보너스",
+        "Bonus tunai sehingga $1,000 untuk deposit pertama anda", "Até 1000 $ de bónus em dinheiro no primeiro depósito",
+        "รับโบนัสเงินสดสูงสุด $1,000 เมื่อฝากเงินครั้งแรก", "Thưởng tiền mặt tới $1.000 cho lần nạp đầu",
+        "首次入金最高可获 $1,000 现金奖励", "首次入金最高可獲 $1,000 現金獎勵"}},
+      {"Claim now",
+       {"Jetzt sichern", "Solicitar ahora", "अभी पाएँ", "Richiedi ora", "今すぐ受け取る", "지금 받기", "Tuntut sekarang",
+        "Obter agora", "รับเลย", "Nhận ngay", "立即领取", "立即領取"}},
   };
   return table;
 }
@@ -84,5 +126,9 @@ const std::map<std::string, TranslationRow>& rows() {
 }  // namespace
 
 std::string homeText(const HttpIn& in, const std::string& english) { return translatedText(in, english, rows()); }
+
+std::string homeText(const std::string& language, const std::string& english) {
+  return translatedText(language, english, rows());
+}
 
 }  // namespace sim

@@ -140,6 +140,12 @@ TEST_F(ServerTexts, HomeNoticesAndLiveRoomsAnswerInTheRequestedLanguage) {
     }
     EXPECT_EQ(seen.size(), 12u) << "each language has words of its own";
   }
+  // The Home carousel's pictures carry the language in their names, English's stay as they were.
+  for (const auto& [locale, suffix] : std::map<std::string, std::string>{
+           {"en", "BANNER-1.png"}, {"fr", "BANNER-1.png"}, {"de", "BANNER-1-de.png"}, {"zh-Hant-TW", "BANNER-1-zh-Hant-TW.png"}}) {
+    const std::string img(data(locale, "/front/common/banner?type=INDEX").at(1).at("img").as_string());
+    EXPECT_EQ(img.substr(img.rfind('/') + 1), suffix) << locale;
+  }
   EXPECT_EQ(served("de", fields[0]).first, "Feiertagshandelszeiten: Metalle schließen am Freitag früher");
   EXPECT_EQ(served("ja", fields[4]).first, "ライブ配信中：雇用統計後の金");
 }
