@@ -176,9 +176,13 @@ void addCommonEndpoints(Router& r) {
     const std::string home = homePicturesBase(c.http.host);
     if (type == "START") list = {json::object{{"img", home + "LAUNCH-0.png"}, {"link", "vuvuz://orv/app/main"}}};
     if (type == "INDEX") {
-      list = {json::object{{"img", home + "BANNER-0.png"}, {"link", "vuvuz://orv/app/main"}},
-              json::object{{"img", home + "BANNER-1.png"}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}},
-              json::object{{"img", home + "BANNER-2.png"}, {"link", ""}}};
+      // Drawn in the request's language; the name carries it, so a cached picture is never another
+      // language's.
+      const std::string language = requestLanguage(c.http);
+      const std::string suffix = (language == "en" ? "" : "-" + language) + ".png";
+      list = {json::object{{"img", home + "BANNER-0" + suffix}, {"link", "vuvuz://orv/app/main"}},
+              json::object{{"img", home + "BANNER-1" + suffix}, {"link", "vuvuz://orv/quotation/detail?symbolCode=XAUUSD"}},
+              json::object{{"img", home + "BANNER-2" + suffix}, {"link", ""}}};
     } else if (type == "INDEX_POPUP") {
       // The promotion is for members: a visitor's start-up shows none.
       list = json::array{};

@@ -56,7 +56,9 @@ std::optional<std::string_view> nameBetween(std::string_view path, std::string_v
 
 std::optional<std::string> homePicturePath(std::string_view path) {
   const auto name = nameBetween(path, "/files/home/", ".png");
-  if (!name || name->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_-0123456789") != std::string_view::npos) {
+  // Lower-case letters for a banner's language ("BANNER-0-zh-Hant-TW"); never a dot or a slash.
+  constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_-0123456789";
+  if (!name || name->find_first_not_of(allowed) != std::string_view::npos) {
     return std::nullopt;
   }
   return std::string(*name);

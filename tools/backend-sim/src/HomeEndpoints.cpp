@@ -5,6 +5,7 @@
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "FollowMasters.h"
+#include "HomeTexts.h"
 #include "ProfitRanking.h"
 #include "RestApi.h"
 #include "WorldPeriods.h"
@@ -20,13 +21,13 @@ void addHomeEndpoints(Router& r) {
     const std::int64_t start = c.world.startMs();
     return ok(json::array{
         json::object{{"id", "N1"},
-                     {"title", "Holiday trading hours: metals close early on Friday"},
-                     {"content", "Gold and silver close at 21:00 GMT on Friday."},
+                     {"title", homeText(c.http, "Holiday trading hours: metals close early on Friday")},
+                     {"content", homeText(c.http, "Gold and silver close at 21:00 GMT on Friday.")},
                      {"link", "vuvuz://orv/app/main?tab=quotation"},
                      {"time", std::to_string(start - 2 * 3600 * 1000)}},
         json::object{{"id", "N2"},
-                     {"title", "New: copy the orders of this week's masters"},
-                     {"content", "Browse the masters' published orders on the Home tab."},
+                     {"title", homeText(c.http, "New: copy the orders of this week's masters")},
+                     {"content", homeText(c.http, "Browse the masters' published orders on the Home tab.")},
                      {"link", ""},
                      {"time", std::to_string(start - 26 * 3600 * 1000)}}});
   });

@@ -1,11 +1,14 @@
 // The demo world's pictures, drawn on request from their names (see HomePictures.h).
 #include "HomePictures.h"
 
+#include "HomeTexts.h"
+
 #include "IconPictures.h"
 #include "PersonPictures.h"
 #include "artwork/Shapes.h"
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,35 +40,48 @@ void gradient(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
   cairo_pattern_destroy(g);
 }
 
+// `t` laid out in `size` pixels: Pango falls back to a font of the script (CJK, Thai, Devanagari)
+// and shapes it, which the plain Cairo text calls do not.
+PangoLayout* layout(cairo_t* cr, const std::string& t, double size, bool bold) {
+  PangoLayout* l = pango_cairo_create_layout(cr);
+  PangoFontDescription* font = pango_font_description_from_string(bold ? "DejaVu Sans Bold" : "DejaVu Sans");
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_layout_set_font_description(l, font);
+  pango_font_description_free(font);
+  pango_layout_set_text(l, t.c_str(), -1);
+  return l;
+}
+
+double textWidth(cairo_t* cr, const std::string& t, double size, bool bold = true) {
+  PangoLayout* l = layout(cr, t, size, bold);
+  PangoRectangle logical;
+  pango_layout_get_extents(l, nullptr, &logical);
+  g_object_unref(l);
+  return double(logical.width) / PANGO_SCALE;
+}
+
 // `text` with its left edge at x and its baseline at y; returns its width.
 double text(cairo_t* cr, const std::string& t, double x, double y, double size, unsigned colour, bool bold = true) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
+  PangoLayout* l = layout(cr, t, size, bold);
+  PangoRectangle logical;
+  pango_layout_get_extents(l, nullptr, &logical);
   rgb(cr, colour);
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, t.c_str());
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, t.c_str(), &e);
-  return e.x_advance;
+  cairo_move_to(cr, x, y - double(pango_layout_get_baseline(l)) / PANGO_SCALE);
+  pango_cairo_show_layout(cr, l);
+  g_object_unref(l);
+  cairo_new_path(cr);
+  return double(logical.width) / PANGO_SCALE;
 }
 
 // The largest size up to `size` at which `t` is at most `width` wide.
 double fitted(cairo_t* cr, const std::string& t, double size, double width) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, t.c_str(), &e);
-  return e.x_advance > width ? size * width / e.x_advance : size;
+  const double wide = textWidth(cr, t, size);
+  return wide > width ? size * width / wide : size;
 }
 
 // A rounded pill holding `label`, its left edge at x and its top at y.
 void pill(cairo_t* cr, const std::string& label, double x, double y, double size, unsigned fill, unsigned ink) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, label.c_str(), &e);
-  const double h = size * 2, w = e.x_advance + size * 2;
+  const double h = size * 2, w = textWidth(cr, label, size) + size * 2;
   roundedRect(cr, x, y, w, h, h / 2);
   rgb(cr, fill);
   cairo_fill(cr);
@@ -215,8 +231,10 @@ const Offer& offer(int n) {
   return offers[std::abs(n) % 5];
 }
 
-void offerPicture(cairo_t* cr, double w, double h, int n) {
+void offerPicture(cairo_t* cr, double w, double h, int n, const std::string& language) {
   const Offer& o = offer(n);
+  const std::string headline = homeText(language, o.headline), subline = homeText(language, o.subline),
+                    action = homeText(language, o.action);
   gradient(cr, w, h, o.from, o.to);
   // A soft glow behind the art.
   artwork::circle(cr, w * 0.78, h * 0.5, h * 0.6);
@@ -225,9 +243,9 @@ void offerPicture(cairo_t* cr, double w, double h, int n) {
   o.art(cr, w, h);
   const double size = h * 0.12;
   const double x = w * 0.06, room = w * 0.5;
-  text(cr, o.headline, x, h * 0.38, fitted(cr, o.headline, size * 1.3, room), 0xFFFFFF);
-  text(cr, o.subline, x, h * 0.38 + size * 1.45, fitted(cr, o.subline, size * 0.7, room), 0xE8EEFF, false);
-  pill(cr, o.action, x, h * 0.64, size * 0.62, 0xFFE05D, 0x1B1B1B);
+  text(cr, headline, x, h * 0.38, fitted(cr, headline, size * 1.3, room), 0xFFFFFF);
+  text(cr, subline, x, h * 0.38 + size * 1.45, fitted(cr, subline, size * 0.7, room), 0xE8EEFF, false);
+  pill(cr, action, x, h * 0.64, size * 0.62, 0xFFE05D, 0x1B1B1B);
 }
 
 // The launch advertisement, standing: the offer's art large in the middle, its text below.
@@ -383,6 +401,12 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 int numberAfter(std::string_view rest) { return std::atoi(std::string(rest).c_str()); }
 
+// The language after the number ("0-de" gives "de"); "en" when the name carries none.
+std::string languageAfter(std::string_view rest) {
+  const auto dash = rest.find('-');
+  return dash == std::string_view::npos ? "en" : std::string(rest.substr(dash + 1));
+}
+
 }  // namespace pictures
 
 std::string homePicturePng(std::string_view name) {
@@ -395,10 +419,10 @@ std::string homePicturePng(std::string_view name) {
   int w = 96, h = 96;
   if (kind == "BANNER") {
     w = 670, h = 200;
-    draw = [&](cairo_t* cr) { offerPicture(cr, w, h, numberAfter(rest)); };
+    draw = [&](cairo_t* cr) { offerPicture(cr, w, h, numberAfter(rest), languageAfter(rest)); };
   } else if (kind == "PROMO") {
     w = 600, h = 300;
-    draw = [&](cairo_t* cr) { offerPicture(cr, w, h, numberAfter(rest)); };
+    draw = [&](cairo_t* cr) { offerPicture(cr, w, h, numberAfter(rest), languageAfter(rest)); };
   } else if (kind == "LAUNCH") {
     w = 600, h = 1040;
     draw = [&](cairo_t* cr) { launchPicture(cr, w, h, numberAfter(rest)); };

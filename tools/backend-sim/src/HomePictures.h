@@ -10,7 +10,7 @@
 namespace sim {
 
 // "<KIND>-<rest>" drawn as PNG bytes; empty for a name of no known kind. Kinds: BANNER-<n> (a
-// wide card), PROMO-<n> (a 2:1 poster), LAUNCH-<n> (the launch advertisement, standing), PICTURE-<n> and PORTRAIT-<n> (a chart, lying or
+// wide card; BANNER-<n>-<language> in that language), PROMO-<n> (a 2:1 poster), LAUNCH-<n> (the launch advertisement, standing), PICTURE-<n> and PORTRAIT-<n> (a chart, lying or
 // standing), AVATAR-<n> and PERSON-<slug> (a face), NEWS-<topic>-<n> (a story's picture) and
 // COVER-<topic>-<slug> (a live room's cover with its host); ICON-<menu> and PAY-<way> are the
 // icons of IconPictures.h.

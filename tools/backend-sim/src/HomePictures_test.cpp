@@ -80,6 +80,26 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
   }
 }
 
+// A banner drawn in a language shows that language's words: another picture than the English one,
+// the same picture again for the same address, and English for a language the world does not speak.
+TEST(HomePictures, ABannerIsDrawnInTheLanguageItsNameCarries) {
+  const auto banner = [](const std::string& name) {
+    const auto file = sim::serveFile("GET", "/files/home/" + name + ".png");
+    return file ? file->body : std::string();
+  };
+  const std::string english = banner("BANNER-0");
+  ASSERT_FALSE(english.empty());
+  for (const char* language : {"de", "ja", "th", "hi", "zh-Hant-TW"}) {
+    SCOPED_TRACE(language);
+    const std::string drawn = banner(std::string("BANNER-0-") + language);
+    EXPECT_EQ(decode(drawn).width, 670);
+    EXPECT_NE(drawn, english);
+    EXPECT_EQ(banner(std::string("BANNER-0-") + language), drawn);
+  }
+  EXPECT_EQ(banner("BANNER-0-fr"), english);
+  EXPECT_TRUE(banner("BANNER-0-../x").empty());
+}
+
 TEST(HomePictures, APersonsPhotoFollowsTheNameAlone) {
   EXPECT_EQ(sim::personPhotoName("Aiko Tanaka"), "PERSON-AIKO_TANAKA.png");
   EXPECT_EQ(sim::personPhotoName("  aiko   tanaka "), "PERSON-AIKO_TANAKA.png");

@@ -6,6 +6,7 @@
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "HomePictures.h"
+#include "HomeTexts.h"
 #include "FormText.h"
 #include "RestApi.h"
 #include "WorldPeriods.h"
@@ -56,7 +57,7 @@ json::object record(std::int64_t id, const Call& c) {
   const std::int64_t onAir = liveStart(c);
   json::object r{{"id", id},
                  {"columnId", kLiveColumn},
-                 {"subheading", "Markets live with the desk"},
+                 {"subheading", homeText(c.http, "Markets live with the desk")},
                  {"coverImage", ""},
                  {"videoUrl", ""},
                  {"supportFlag", false},
@@ -65,14 +66,14 @@ json::object record(std::int64_t id, const Call& c) {
                  {"banStatus", "DISABLE"},
                  {"categoryList", json::array{json::object{{"symbolCode", "XAUUSD"}}, json::object{{"symbolCode", "EURUSD"}}}}};
   if (id == 7) {
-    r["title"] = "Live now: gold after the jobs report";
+    r["title"] = homeText(c.http, "Live now: gold after the jobs report");
     r["status"] = "LIVING";
     r["videoUrl"] = files + "live-7.m3u8";
     r["liveTime"] = std::to_string(onAir);
     // The quiz opens 15 minutes into the broadcast.
     r["answerTime"] = std::to_string(onAir + 15 * 60 * 1000);
   } else if (id == 19) {
-    r["title"] = "Live now: oil before the inventories";
+    r["title"] = homeText(c.http, "Live now: oil before the inventories");
     r["videoUrl"] = files + "live-19.m3u8";
     r["columnId"] = kMorningColumn;
     r["liveTeacher"] = "Leo Park";
@@ -80,7 +81,7 @@ json::object record(std::int64_t id, const Call& c) {
     r["liveTime"] = std::to_string(onAir + 10 * 60 * 1000);
     r["answerTime"] = "";
   } else if (id == 8 || id == 20) {
-    r["title"] = id == 8 ? "Morning markets: the week ahead" : "Gold outlook: the Fed week";
+    r["title"] = homeText(c.http, id == 8 ? "Morning markets: the week ahead" : "Gold outlook: the Fed week");
     r["columnId"] = id == 8 ? kMorningColumn : kLiveColumn;
     r["liveTeacher"] = id == 8 ? "Leo Park" : "Mia Chen";
     r["status"] = "NOT_START";

@@ -138,7 +138,12 @@ std::string serverText(const HttpIn& in, const std::string& english) { return tr
 
 std::string translatedText(const HttpIn& in, const std::string& english,
                            const std::map<std::string, TranslationRow>& rows) {
-  const int column = columnOf(requestLanguage(in));
+  return translatedText(requestLanguage(in), english, rows);
+}
+
+std::string translatedText(const std::string& language, const std::string& english,
+                           const std::map<std::string, TranslationRow>& rows) {
+  const int column = columnOf(language);
   if (column < 0) return english;
   const auto it = rows.find(english);
   return it == rows.end() ? english : it->second[std::size_t(column)];

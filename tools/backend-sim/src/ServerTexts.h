@@ -23,5 +23,8 @@ using TranslationRow = std::array<const char*, 12>;
 // `english` in the request's language from `rows` (keyed by the English text), else `english`.
 std::string translatedText(const HttpIn& in, const std::string& english,
                            const std::map<std::string, TranslationRow>& rows);
+// The same for a language code ("de", "zh-Hant-TW", ...) instead of a request.
+std::string translatedText(const std::string& language, const std::string& english,
+                           const std::map<std::string, TranslationRow>& rows);
 
 }  // namespace sim

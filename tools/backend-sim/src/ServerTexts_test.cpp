@@ -98,4 +98,56 @@ TEST(ServerTextsOfAHeader, TheClientsLongerLanguageFormsAndABrokenHeaderAreUnder
   EXPECT_EQ(sim::requestLanguage(sim::HttpIn{}), "en");
 }
 
+// The Home tab's notices and live rooms: every language but English gets its own words, English and
+// an unknown language keep the English ones, and ids stay whatever the language.
+TEST_F(ServerTexts, HomeNoticesAndLiveRoomsAnswerInTheRequestedLanguage) {
+  struct Field {
+    const char* target;
+    int index;  // -1: the answer is the item itself
+    const char* key;
+    const char* english;
+  };
+  const Field fields[] = {
+      {"/front/message/notice/index", 0, "title", "Holiday trading hours: metals close early on Friday"},
+      {"/front/message/notice/index", 0, "content", "Gold and silver close at 21:00 GMT on Friday."},
+      {"/front/message/notice/index", 1, "title", "New: copy the orders of this week's masters"},
+      {"/front/message/notice/index", 1, "content", "Browse the masters' published orders on the Home tab."},
+      {"/live/livingList", 0, "title", "Live now: gold after the jobs report"},
+      {"/live/recordDetail?recordId=7", -1, "subheading", "Markets live with the desk"},
+      {"/live/livingList", 1, "title", "Live now: oil before the inventories"},
+      {"/live/columnList", 0, "title", "Morning markets: the week ahead"},
+      {"/live/columnList", 1, "title", "Gold outlook: the Fed week"},
+  };
+  const std::string token = login();
+  const auto served = [&](const std::string& locale, const Field& f) {
+    const json::value answer = data(locale, f.target, token);
+    const json::value item = f.index < 0 ? answer : answer.at(std::size_t(f.index));
+    return std::make_pair(std::string(item.at(f.key).as_string()), json::serialize(item.at("id")));
+  };
+  for (const Field& f : fields) {
+    SCOPED_TRACE(std::string(f.target) + " " + f.key);
+    const auto english = served("en", f);
+    EXPECT_EQ(english.first, f.english);
+    EXPECT_EQ(served("fr", f), english);
+    std::set<std::string> seen;
+    for (const char* locale : {"de", "es", "hi", "it", "ja", "ko", "ms", "pt", "th", "vi", "zh", "zh-Hant-TW"}) {
+      SCOPED_TRACE(locale);
+      const auto mine = served(locale, f);
+      EXPECT_FALSE(mine.first.empty());
+      EXPECT_NE(mine.first, f.english);
+      EXPECT_EQ(mine.second, english.second);
+      seen.insert(mine.first);
+    }
+    EXPECT_EQ(seen.size(), 12u) << "each language has words of its own";
+  }
+  // The Home carousel's pictures carry the language in their names, English's stay as they were.
+  for (const auto& [locale, suffix] : std::map<std::string, std::string>{
+           {"en", "BANNER-1.png"}, {"fr", "BANNER-1.png"}, {"de", "BANNER-1-de.png"}, {"zh-Hant-TW", "BANNER-1-zh-Hant-TW.png"}}) {
+    const std::string img(data(locale, "/front/common/banner?type=INDEX").at(1).at("img").as_string());
+    EXPECT_EQ(img.substr(img.rfind('/') + 1), suffix) << locale;
+  }
+  EXPECT_EQ(served("de", fields[0]).first, "Feiertagshandelszeiten: Metalle schließen am Freitag früher");
+  EXPECT_EQ(served("ja", fields[4]).first, "ライブ配信中：雇用統計後の金");
+}
+
 }  // namespace
