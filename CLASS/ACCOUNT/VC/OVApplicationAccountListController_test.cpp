@@ -10,14 +10,17 @@
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ControllerTesting.h"
+#include "support/CutLabels.h"
 #include "support/ListedPopups.h"
 #include "support/RouteRecorder.h"
 #include "support/TemporaryDataRoot.h"
@@ -153,6 +156,34 @@ TEST_F(AccountChooser, TheDemoSheetReturnsToTheRootUnlessItsBannerLeadsOn) {
   finishTransitions();
   EXPECT_EQ(dismissed, 1) << "the banner replaced the return to the root";
   EXPECT_EQ(routes.opened, std::vector<std::string>{"vuvuz://orv/app/login"}) << "signed out: the log-in";
+}
+
+// The banner's two lines stay inside the orange banner on every phone width, wrapping (and in
+// the longest languages shrinking a little) instead of running past its edges.
+TEST_F(AccountChooser, TheDemoSheetBannerTextStaysInsideTheBanner) {
+  for (const char* language : {"en", "de", "th", "ja"}) {
+    BundleEx::setLanguage(std::string(language));
+    for (const double width : {320.0, 375.0, 430.0}) {
+      SCOPED_TRACE(std::string(language) + " at " + std::to_string(int(width)));
+      ui::ScopedMainScreen screen({{width, 800}, 2, {20, 0, 0, 0}});
+      auto sheet = OVBasePopup::create<OVTradeOpenDemoFinishedSheetView>();
+      sheet->ov_showSheetPopupOn(first);
+      finishTransitions();
+      const ui::Rect banner = sheet->liveBackgroundImageView->bounds();
+      const ui::Rect text = sheet->openLiveLabel->frame();
+      EXPECT_EQ(banner.width(), width - 40);
+      EXPECT_GE(text.minX(), banner.minX() + 8);
+      EXPECT_LE(text.maxX(), banner.maxX() - 8);
+      EXPECT_GE(text.minY(), banner.minY());
+      EXPECT_LE(text.maxY(), banner.maxY());
+      EXPECT_EQ(testsupport::cutLabels(*sheet->liveBackgroundImageView), std::vector<std::string>{});
+      EXPECT_EQ(sheet->openLiveLabel->attributedText()->string(),
+                OVLocalizedString("Open_LiveName") + "\n" + OVLocalizedString("Open_LiveTip"));
+      sheet->ov_dismissPopup();
+      finishTransitions();
+    }
+  }
+  BundleEx::setLanguage(std::nullopt);
 }
 
 TEST_F(AccountChooser, TheReviewSheetKeepsTitleAndSubtitleInOneLabelAndRunsItsBlockOnce) {

@@ -19,6 +19,28 @@
 
 namespace {
 using A = ui::LayoutAttribute;
+constexpr double kBannerHeight = 61;
+constexpr double kBannerInset = 12;
+}  // namespace
+
+// The name over the tip, wrapped to the banner's width; a tip that would still run past the
+// banner's height in a long language steps both fonts down a point or two.
+void OVTradeOpenDemoFinishedSheetView::p_setBannerText(double textWidth) {
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  const std::string tip = OVLocalizedString("Open_LiveTip");
+  const std::string text = ov_stringWithFormat("%@%@%@", {OVLocalizedString("Open_LiveName"), "\n", tip});
+  for (double smaller = 0; smaller <= 3; ++smaller) {
+    ui::TextAttributes nameStyle;
+    nameStyle.font = ui::Font::systemFont(16 - smaller, ui::FontWeight::Medium);
+    nameStyle.foregroundColor = theme.titleColor_new;
+    ui::AttributedString banner = toAttrMWith(text, nameStyle);
+    ui::TextAttributes tipStyle;
+    tipStyle.font = ui::Font::systemFont(13 - smaller);
+    tipStyle.foregroundColor = theme.subTitleColor_new;
+    changeWithText(banner, tip, tipStyle);
+    openLiveLabel->setAttributedText(banner);
+    if (openLiveLabel->sizeThatFits({textWidth, 0}).height <= kBannerHeight - 4) return;
+  }
 }
 
 void OVTradeOpenDemoFinishedSheetView::setupViews() {
@@ -40,17 +62,7 @@ void OVTradeOpenDemoFinishedSheetView::setupViews() {
   openLiveLabel->setTextColor(theme.titleColor_new);
   openLiveLabel->setTextAlignment(ui::TextAlignment::Center);
   openLiveLabel->setNumberOfLines(0);
-  const std::string tip = OVLocalizedString("Open_LiveTip");
-  ui::TextAttributes nameStyle;
-  nameStyle.font = openLiveLabel->font();
-  nameStyle.foregroundColor = theme.titleColor_new;
-  ui::AttributedString banner =
-      toAttrMWith(ov_stringWithFormat("%@%@%@", {OVLocalizedString("Open_LiveName"), "\n", tip}), nameStyle);
-  ui::TextAttributes tipStyle;
-  tipStyle.font = ui::Font::systemFont(13);
-  tipStyle.foregroundColor = theme.subTitleColor_new;
-  changeWithText(banner, tip, tipStyle);
-  openLiveLabel->setAttributedText(banner);
+  p_setBannerText(width - 40 - 2 * kBannerInset);
   liveBackgroundImageView->addSubview(openLiveLabel);
   ov_addActionWithClosure(*liveBackgroundImageView, [weak] {
     if (auto s = weak.lock()) s->p_openLiveAction();
@@ -78,10 +90,13 @@ void OVTradeOpenDemoFinishedSheetView::setupViews() {
     m.left().equalTo(container).offset(20);
     m.right().equalTo(container).offset(-20);
     m.width().equalTo(width - 40);
-    m.height().equalTo(61);
+    m.height().equalTo(kBannerHeight);
     m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(15);
   });
-  ui::makeConstraints(*openLiveLabel, [&](ui::ConstraintMaker& m) { m.center().equalTo(liveBackgroundImageView); });
+  ui::makeConstraints(*openLiveLabel, [&](ui::ConstraintMaker& m) {
+    m.center().equalTo(liveBackgroundImageView);
+    m.width().lessThanOrEqualTo(width - 40 - 2 * kBannerInset);
+  });
   ui::makeConstraints(*contentLabel, [&](ui::ConstraintMaker& m) {
     m.left().right().width().equalTo(liveBackgroundImageView);
     m.top().equalTo(ui::anchor(liveBackgroundImageView, A::Bottom)).offset(15);

@@ -29,4 +29,7 @@ class OVTradeOpenDemoFinishedSheetView : public OVRoundedSheetPopup {
 
   // Closes the sheet, then starts live-account opening from the screen on top.
   void p_openLiveAction();
+
+ private:
+  void p_setBannerText(double textWidth);
 };

@@ -1,5 +1,6 @@
 #include "MARKETS/VW/OVMarketsSubmitConfirmView.h"
 
+#include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -85,8 +86,9 @@ void OVMarketsSubmitConfirmView::socket_onReceivedLatestQuotation(const OVLatest
 
 void OVMarketsSubmitConfirmView::p_updateInfoLabel() {
   if (!submitModel) return;
-  infoLabel->setText(OVMarketsUtil::sideStringWithSide(submitModel->side) + " " + submitModel->symbolCode + " at " +
-                     submitModel->price);
+  infoLabel->setText(ov_stringWithFormat(OVLocalizedString("Deal_Confirm_OrderLine"),
+                                         {OVMarketsUtil::sideStringWithSide(submitModel->side), submitModel->symbolCode,
+                                          submitModel->price}));
 }
 
 void OVMarketsSubmitConfirmView::p_onConfirmAction() {

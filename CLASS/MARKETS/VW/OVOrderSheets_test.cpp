@@ -2,6 +2,7 @@
 #include "MARKETS/VW/OVMarketsSubmitOrderSuccessView.h"
 #include "MARKETS/VW/OVTradeActivePositionSuccessAlert.h"
 
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 #include "support/PopupTesting.h"
@@ -12,13 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class OrderSheets : public testsupport::PopupTest {
  protected:
   OrderSheets() {
     OVSetLocalizedStringsStandIn({{"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"}, {"Deal_Lot", "Lots"},
-                                  {"Deal_Confirm_QuickOpen", "One-tap"},
+                                  {"Deal_Confirm_QuickOpen", "One-tap"}, {"Deal_Confirm_OrderLine", "%@ %@ at %@"},
                                   {"Open_Position_Success_SubTitle", "Deposit now and get up to %@ bonus"},
                                   {"Deal_Success_NotSet", "Not set"}});
   }
@@ -60,6 +63,25 @@ TEST_F(OrderSheets, ConfirmationOfASellTakesTheBid) {
   push(R"({"s":"EURUSD","t":1,"a":"1.08512","b":"1.08498"})");
   EXPECT_EQ(sell->price, "1.08498");
   EXPECT_EQ(sheet->infoLabel->text(), "Sell EURUSD at 1.08498");
+}
+
+// The order line is one sentence of the shipped tables, in each language's own words and order.
+TEST_F(OrderSheets, ConfirmationLineReadsInTheChosenLanguage) {
+  OVSetLocalizedStringsStandIn({});
+  const std::pair<const char*, const char*> cases[] = {
+      {"en", "Buy EURUSD at 1.08500"},          {"de", "Kaufen EURUSD zu 1.08500"},
+      {"ja", "EURUSD を 1.08500 で買い"},       {"th", "ซื้อ EURUSD ที่ราคา 1.08500"},
+      {"zh-Hans", "以 1.08500 买入 EURUSD"},    {"ko", "EURUSD 1.08500에 매수"},
+  };
+  for (const auto& [language, line] : cases) {
+    BundleEx::setLanguage(std::string(language));
+    auto sheet = OVMarketsSubmitConfirmView::showSubmitConfirm(order(0), root, nullptr);
+    finish();
+    EXPECT_EQ(sheet->infoLabel->text(), line) << language;
+    sheet->ov_dismissPopup();
+    finish();
+  }
+  BundleEx::setLanguage(std::nullopt);
 }
 
 TEST_F(OrderSheets, ClosingOrTappingOutsideNeverConfirms) {

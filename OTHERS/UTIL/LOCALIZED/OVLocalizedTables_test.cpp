@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,25 @@ std::vector<std::string> placeholdersOf(std::string_view text) {
   return found;
 }
 
+// Placeholders as a translation may reorder them: each format placeholder numbered ("%@" takes
+// the next argument, "%2$@" the second) and sorted; the others ("%%", "{{", "{0}") in text order.
+std::vector<std::string> comparablePlaceholders(const std::vector<std::string>& found) {
+  std::vector<std::string> fixed, numbered;
+  size_t next = 1;
+  for (const std::string& p : found) {
+    if (p.size() < 2 || p[0] != '%' || p[1] == '%') {
+      fixed.push_back(p);
+      continue;
+    }
+    const size_t dollar = p.find('$');
+    if (dollar == std::string::npos) numbered.push_back(std::to_string(next++) + "$" + p.substr(1));
+    else numbered.push_back(p.substr(1));
+  }
+  std::sort(numbered.begin(), numbered.end());
+  fixed.insert(fixed.end(), numbered.begin(), numbered.end());
+  return fixed;
+}
+
 // The keys of `keys` that `table` lacks, as one message naming the table and each key.
 std::vector<std::string> lookupFaults(const std::vector<Table>& tables, const std::set<std::string>& keys) {
   std::vector<std::string> faults;
@@ -109,7 +129,7 @@ std::vector<std::string> englishFaults(const std::vector<Table>& tables) {
         continue;
       }
       const auto want = placeholdersOf(text), have = placeholdersOf(it->second);
-      if (want != have)
+      if (comparablePlaceholders(want) != comparablePlaceholders(have))
         faults.push_back("table " + table.code + ", key \"" + key + "\": placeholders [" + joined(have) +
                          "] differ from English's [" + joined(want) + "]");
     }
@@ -241,6 +261,66 @@ TEST(LocalizedTables, EveryTableHoldsEnglishKeysWithEnglishPlaceholders) {
   const auto tables = languageTables();
   ASSERT_EQ(tables.front().code, "en");
   for (const std::string& fault : englishFaults(tables)) ADD_FAILURE() << fault;
+}
+
+// In a table of a non-Latin script, a text with a Latin word and no letter of that script is an
+// English text left untranslated (a tab title in English among Thai ones). Codes and trading
+// terms kept in Latin letters, and the texts stored encoded, are the exceptions.
+TEST(LocalizedTables, NonLatinTablesLeaveNoTextInEnglish) {
+  struct Script {
+    const char* code;
+    std::vector<std::pair<char32_t, char32_t>> letters;
+  };
+  const std::pair<char32_t, char32_t> han{0x4E00, 0x9FFF};
+  const Script scripts[] = {
+      {"th", {{0x0E00, 0x0E7F}}},  {"ja", {{0x3040, 0x30FF}, han}}, {"ko", {{0xAC00, 0xD7AF}}},
+      {"zh-Hans", {han}},         {"zh-Hant-TW", {han}},          {"hi", {{0x0900, 0x097F}}},
+  };
+  const std::set<std::string> keptInLatin = {"USDT", "CBU", "CPF", "Ask", "Bid"};
+  const std::set<std::string> encodedKeys = {"Deposit_Binance_Buy", "Deposit_Binance_Desc"};
+  auto codePoints = [](const std::string& text) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+      for (size_t k = 1; k < length && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+      out.push_back(c);
+      i += length;
+    }
+    return out;
+  };
+  for (const Table& table : languageTables()) {
+    const Script* script = nullptr;
+    for (const Script& s : scripts)
+      if (table.code == s.code) script = &s;
+    if (!script) continue;
+    for (const auto& [key, text] : table.texts) {
+      if (keptInLatin.contains(text) || encodedKeys.contains(key)) continue;
+      bool latinWord = false, ownLetter = false;
+      int run = 0;
+      for (const char32_t c : codePoints(text)) {
+        const bool latin = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        run = latin ? run + 1 : 0;
+        latinWord = latinWord || run >= 3;
+        for (const auto& [from, to] : script->letters) ownLetter = ownLetter || (c >= from && c <= to);
+      }
+      EXPECT_FALSE(latinWord && !ownLetter) << "table " << table.code << ", key \"" << key << "\": " << text;
+    }
+  }
+}
+
+// A translation may put the arguments in its own order with numbered placeholders, but must use
+// each one English has.
+TEST(LocalizedTables, ATranslationMayReorderNumberedPlaceholders) {
+  const Table english{"en", {{"Line", "%@ %@ at %@"}}};
+  EXPECT_EQ(englishFaults({english, {"ja", {{"Line", "%2$@ を %3$@ で%1$@"}}}}), std::vector<std::string>{});
+  EXPECT_EQ(englishFaults({english, {"de", {{"Line", "%1$@ %2$@ zu %3$@"}}}}), std::vector<std::string>{});
+  EXPECT_EQ(englishFaults({english, {"ko", {{"Line", "%2$@ %2$@에 %1$@"}}}}),
+            std::vector<std::string>{
+                "table ko, key \"Line\": placeholders [%2$@, %2$@, %1$@] differ from English's [%@, %@, %@]"});
+  EXPECT_EQ(englishFaults({english, {"th", {{"Line", "%@ %@"}}}}),
+            std::vector<std::string>{"table th, key \"Line\": placeholders [%@, %@] differ from English's [%@, %@, %@]"});
 }
 
 TEST(LocalizedTables, AKeyRemovedFromOneTableIsNamedWithThatTable) {

@@ -19,6 +19,22 @@ double kzDoubleValue(const std::string& text) {
   return value;
 }
 
+std::string kzWithoutNegativeZero(std::string text) {
+  if (text.empty() || text[0] != '-') return text;
+  std::size_t end = 1;
+  bool digit = false;
+  for (; end < text.size() && (text[end] == '0' || text[end] == '.'); ++end) digit = digit || text[end] == '0';
+  const bool moreDigits = end < text.size() && text[end] >= '1' && text[end] <= '9';
+  if (digit && !moreDigits) text.erase(0, 1);
+  return text;
+}
+
+std::string kzFixedText(double value, int places) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", places, value);
+  return kzWithoutNegativeZero(text);
+}
+
 void kzLogEmptyArray() { foundation::log::info("array is empty"); }
 
 std::vector<std::string> percentageStringWithBase(const std::vector<std::string>& array, double base) {
@@ -44,7 +60,7 @@ std::vector<std::string> splitWithMax(double max, double min, std::int64_t split
   auto label = [&](double value) {
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, format, value);
-    out.push_back(buffer + attached);
+    out.push_back(kzWithoutNegativeZero(buffer) + attached);
   };
   if (split > 0) {
     const double step = std::abs(max - min) / static_cast<double>(split);

@@ -40,7 +40,15 @@ void getKLineMax(const std::vector<Bar>& array, double& max, double& min, std::i
 // "0%" for every text when base is 0.
 std::vector<std::string> percentageStringWithBase(const std::vector<std::string>& array, double base);
 
-// split + 1 axis labels from max down to exactly min, each `format` (one double) + `attached`.
+// A printed number without the sign of a value that rounds to zero at the shown digits:
+// "-0.00" is "0.00", "-0.00万手" is "0.00万手"; any other text is kept as it is.
+std::string kzWithoutNegativeZero(std::string text);
+
+// `value` with `places` decimals, never "-0.00".
+std::string kzFixedText(double value, int places);
+
+// split + 1 axis labels from max down to exactly min, each `format` (one double) + `attached`,
+// none of them a negative zero.
 std::vector<std::string> splitWithMax(double max, double min, std::int64_t split, const char* format,
                                       const std::string& attached);
 

@@ -3,6 +3,8 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 
 namespace {
@@ -106,6 +108,24 @@ TEST(KZGraphicsLabelTest, AxisAndPercentageLabels) {
       << "a move too small to show is no change, never \"-0.00%\"";
   EXPECT_EQ(percentageStringWithBase({"1.2", "x"}, 0), (std::vector<std::string>{"0.00%", "0.00%"}));
   EXPECT_EQ(percentageStringWithBase({"1e30"}, 1).size(), 1u) << "a huge text does not overflow the cut";
+}
+
+// An indicator axis around zero (MACD) must not label a value too small to show as "-0.00".
+TEST(KZGraphicsLabelTest, AValueThatRoundsToZeroHasNoMinus) {
+  EXPECT_EQ(splitWithMax(0.02, -0.02, 4, "%.2f", ""),
+            (std::vector<std::string>{"0.02", "0.01", "0.00", "-0.01", "-0.02"}));
+  EXPECT_EQ(splitWithMax(0.0004, -0.0041, 3, "%.2f", "万手"),
+            (std::vector<std::string>{"0.00万手", "0.00万手", "0.00万手", "0.00万手"}));
+  const std::pair<const char*, const char*> texts[] = {
+      {"-0.00", "0.00"},   {"-0", "0"},         {"-0.000000", "0.000000"}, {"-0.00万手", "0.00万手"},
+      {"-0.01", "-0.01"},  {"-10.00", "-10.00"}, {"-0.001", "-0.001"},     {"-.5", "-.5"},
+      {"0.00", "0.00"},    {"-", "-"},           {"", ""},                 {"-nan", "-nan"},
+      {"-0.00e+00", "0.00e+00"}};
+  for (const auto& [text, shown] : texts) EXPECT_EQ(kzWithoutNegativeZero(text), shown) << text;
+  EXPECT_EQ(kzFixedText(-0.004, 2), "0.00");
+  EXPECT_EQ(kzFixedText(-0.005001, 2), "-0.01") << "a non-zero value keeps its sign";
+  EXPECT_EQ(kzFixedText(-1e-300, 4), "0.0000");
+  EXPECT_EQ(kzFixedText(1.23456, 3), "1.235");
 }
 
 TEST(KZGraphicsSeriesTest, SeriesRangeSkipsTheEmptyMarker) {

@@ -34,11 +34,7 @@ std::int64_t decimalsOf(const std::string& text) {
   return dot == std::string::npos ? 0 : static_cast<std::int64_t>(text.size() - dot - 1);
 }
 
-std::string priceText(double value, std::int64_t digits) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", static_cast<int>(digits), value);
-  return text;
-}
+std::string priceText(double value, std::int64_t digits) { return kzFixedText(value, static_cast<int>(digits)); }
 }  // namespace
 
 const std::vector<std::string>& KLineChart::kLineIndexLayerClazzName() {

@@ -60,9 +60,7 @@ void KLineChart::baseConfigRendererAndLayer() {
     auto self = weak.lock();
     if (!self || index == 0) return "";
     const double value = self->volumScaler().getPriceWithYPixel(tick.y - self->redVolumLayer()->frame().minY());
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f%s", value, self->redVolumLayer()->isHidden() ? "" : "万手");
-    return text;
+    return kzFixedText(value, 2) + (self->redVolumLayer()->isHidden() ? "" : "万手");
   };
   kAxisRenderer_->setStrColor(axisStringColor);
   kAxisRenderer_->showLine = false;

@@ -6,6 +6,7 @@
 
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
 #include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
+#include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/Model/KLineData.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
 #include "Foundation/Timer.h"
@@ -147,9 +148,7 @@ void KLineChart::updateQueryLayerWithPoint(ui::Point p) {
   } else if (redVolumLayer()->frame().contains(p)) {
     const double v = volumScaler().getPriceWithYPixel(p.y - queryPriceView_->lineWidth - redVolumLayer()->frame().minY() +
                                                       lableVolumIndex_->frame().height());
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f%s", v, redVolumLayer()->isHidden() ? "" : "万手");
-    value = text;
+    value = kzFixedText(v, 2) + (redVolumLayer()->isHidden() ? "" : "万手");
   }
   updateIndexStringForIndex(index);
   queryPriceView_->setYString(value, bar->kzKLineDateStr());

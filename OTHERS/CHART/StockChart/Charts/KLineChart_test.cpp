@@ -22,9 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -183,6 +186,31 @@ TEST_F(KLineChartTest, SetIndexChangesOnlyThePaneThatListsTheName) {
     EXPECT_EQ(c->volumIndexIndexName(), k.lower) << k.name;
     EXPECT_EQ(c->kLineIndexLayer()->className(), std::string(k.main) + "Layer");
   }
+}
+
+// The MACD pane's axis runs through zero: every height of the pane labels its value, and one too
+// small to show reads "0.00", never "-0.00"; the values below zero keep their minus.
+TEST_F(KLineChartTest, TheMacdAxisLabelsNoNegativeZero) {
+  // A slow wave of a few tenths: MACD swings a few hundredths either side of zero.
+  std::vector<std::shared_ptr<KLineData>> bars;
+  double last = 2000;
+  for (int i = 0; i < 200; ++i) {
+    const double close = 2000 + 0.4 * std::sin(i / 9.0);
+    bars.push_back(chartbars::bar(last, close, std::max(last, close) + 0.05, std::min(last, close) - 0.05,
+                                  1704067200000.0 + 3600000.0 * i));
+    last = close;
+  }
+  auto c = KLineChart::create({0, 0, 375, 300});
+  c->setKLineArray(bars, 2);
+  c->setIndex("MACD");
+  c->updateChart(true);
+  const ui::Rect pane = c->redVolumLayer()->frame();
+  std::set<std::string> labels;
+  for (double y = pane.minY() + 1; y < pane.maxY(); y += 0.25) labels.insert(c->vAxisRenderer()->stringBlock(1, 5, {325, y}));
+  EXPECT_TRUE(labels.contains("0.00")) << ::testing::PrintToString(labels);
+  EXPECT_FALSE(labels.contains("-0.00")) << ::testing::PrintToString(labels);
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return l.starts_with("-0.0"); }))
+      << "the pane reaches below zero: " << ::testing::PrintToString(labels);
 }
 
 TEST_F(KLineChartTest, ASettingChangeRebuildsBothLayers) {

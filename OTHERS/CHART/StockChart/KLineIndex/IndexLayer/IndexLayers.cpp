@@ -128,10 +128,11 @@ std::optional<ui::AttributedString> ScriptIndexLayer::attrStringWithIndex(std::i
   const auto& record = (*datas())[static_cast<std::size_t>(index)];
   ui::AttributedString line;
   for (const auto& title : paramTitles) {
-    char piece[96];
+    char number[64];
     const float value = static_cast<float>(kzRecordValue(record, title));
     const std::string shown = spec_.upperCaseTitles ? upper(title) : title;
-    std::snprintf(piece, sizeof piece, "   %s:%f", shown.c_str(), static_cast<double>(value == static_cast<float>(kKZEmptyValue) ? 0.0f : value));
+    std::snprintf(number, sizeof number, "%f", static_cast<double>(value == static_cast<float>(kKZEmptyValue) ? 0.0f : value));
+    const std::string piece = "   " + shown + ":" + kzWithoutNegativeZero(number);
     ui::TextAttributes attributes;
     const auto colour = colorKeys.find(title);
     if (colour != colorKeys.end()) attributes.foregroundColor = colour->second;
