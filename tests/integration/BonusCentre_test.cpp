@@ -111,6 +111,9 @@ TEST_F(BonusCentre, TheMeTabStripOpensTheCentreWithTheSummaryItHolds) {
   signIn();
   auto me = push(std::make_shared<OVCustomerViewController>());
   ASSERT_TRUE(waitFor([&] { return me->bonusModel && me->bonusCell && me->bonusCell->bonusContainer; }));
+  // The account list answering late asks for the summary once more: let every such ask land
+  // before counting what the tap sends.
+  foundation::RunLoop::main().runUntilIdle(10);
   window->layoutIfNeeded();
   control().clearRequests();
   auto finger = touch();
