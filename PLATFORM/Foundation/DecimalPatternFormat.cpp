@@ -6,7 +6,9 @@
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace foundation {
 namespace {
@@ -27,20 +29,28 @@ struct CompiledPattern {
   std::unique_ptr<icu::DecimalFormat> format;  // null when `pattern` did not parse
 };
 
+// A screen formats prices, money and lots in turn, each through its own pattern: a few compiled
+// patterns are kept per thread (the most recent first), since compiling one loads the locale's
+// symbols and costs far more than formatting with it.
+constexpr size_t kKeptPatterns = 16;
+
 const icu::DecimalFormat* compiled(std::string_view pattern, RoundingMode mode) {
-  thread_local CompiledPattern last;
-  if (!last.pattern.empty() && last.pattern == pattern && last.mode == mode) return last.format.get();
-  last.pattern.assign(pattern);
-  last.mode = mode;
-  last.format.reset();
+  thread_local std::vector<CompiledPattern> kept;
+  for (size_t i = 0; i < kept.size(); ++i)
+    if (kept[i].mode == mode && kept[i].pattern == pattern) {
+      if (i > 0) std::rotate(kept.begin(), kept.begin() + long(i), kept.begin() + long(i) + 1);
+      return kept.front().format.get();
+    }
+  if (kept.size() == kKeptPatterns) kept.pop_back();
+  kept.insert(kept.begin(), CompiledPattern{std::string(pattern), mode, nullptr});
   UErrorCode status = U_ZERO_ERROR;
   icu::DecimalFormatSymbols symbols(icu::Locale("en_US"), status);
   if (U_FAILURE(status)) return nullptr;
   auto format = std::make_unique<icu::DecimalFormat>(toICUString(pattern), symbols, status);
   if (U_FAILURE(status)) return nullptr;
   format->setRoundingMode(icuMode(mode));
-  last.format = std::move(format);
-  return last.format.get();
+  kept.front().format = std::move(format);
+  return kept.front().format.get();
 }
 
 }  // namespace

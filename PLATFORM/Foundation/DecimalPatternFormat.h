@@ -11,8 +11,8 @@
 namespace foundation {
 
 // `value` written through `pattern`, digits beyond the pattern's places rounded with
-// `mode`; none when the pattern does not parse or the value is not a number. Keeps one
-// compiled pattern per thread, so repeating a pattern costs no rebuild; safe on any thread.
+// `mode`; none when the pattern does not parse or the value is not a number. Keeps the
+// last few compiled patterns per thread, so repeating a pattern costs no rebuild; safe on any thread.
 std::optional<std::string> formatDecimalWithPattern(const Decimal& value, std::string_view pattern,
                                                     RoundingMode mode);
 

@@ -264,6 +264,10 @@ TextLayout::~TextLayout() {
 
 int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(layout_); }
 
+bool TextLayout::showsWholeText() const {
+  return lines_ == totalLineCount() && !pango_layout_is_ellipsized(layout_);
+}
+
 int TextLayout::totalLineCount() const { return pango_layout_get_line_count(layout_); }
 
 std::vector<TextLayout::Line> TextLayout::lines() const {

@@ -48,6 +48,8 @@ class TextLayout {
   double width() const { return width_; }
   // Whether alignment was applied within the width (false for unwrapped, unclipped text).
   bool alignedInWidth() const { return aligned_; }
+  // Every line of the text shown, nothing cut to an ellipsis.
+  bool showsWholeText() const;
   // Glyphs no installed font could show (drawn as boxes); 0 when fallback found them all.
   int unknownGlyphCount() const;
   // Top-left of the text at `origin`; clips lines past the limit. Text without a colour of its

@@ -95,6 +95,7 @@ void Label::setMinimumScaleFactor(double scale) {
 
 void Label::changed() {
   layout_.reset();
+  measured_.reset();
   intrinsic_.reset();
   intrinsicForWidth_.reset();
   naturalSize_.reset();
@@ -140,12 +141,14 @@ std::optional<AttributedString> Label::tokenTruncated(const AttributedString& te
   return cutAt(cuts[lo]);
 }
 
-std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) const {
+std::shared_ptr<const TextLayout> Label::makeLayout(double width, double* scaleOut) const {
   ++layoutCount_;
   *scaleOut = 1;
+  // A shrinking label draws the measured layout only where its text fits unshrunk.
+  if (measured_ && measuredWidth_ == width && (!shrink_ || naturalSize().width <= width)) return measured_;
   AttributedString text = content();
-  if (auto cut = tokenTruncated(text, width)) return std::make_unique<TextLayout>(*cut, style_, width);
-  if (!shrink_ || style_.numberOfLines != 1 || width < 0) return std::make_unique<TextLayout>(text, style_, width);
+  if (auto cut = tokenTruncated(text, width)) return std::make_shared<const TextLayout>(*cut, style_, width);
+  if (!shrink_ || style_.numberOfLines != 1 || width < 0) return std::make_shared<const TextLayout>(text, style_, width);
   // The natural width of the text at a scale of its fonts.
   auto naturalWidth = [&](const AttributedString& t, const Font& font) {
     TextStyle natural = style_;
@@ -154,7 +157,7 @@ std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) co
     return TextLayout(t, natural, -1).size().width;
   };
   double full = naturalSize().width;
-  if (full <= width || full <= 0) return std::make_unique<TextLayout>(text, style_, width);
+  if (full <= width || full <= 0) return std::make_shared<const TextLayout>(text, style_, width);
   // Fonts scale about linearly; a few corrections absorb kerning and rounding.
   double floor = minimumScale_ > 0 ? minimumScale_ : 0.05;
   double scale = std::max(floor, width / full);
@@ -166,10 +169,20 @@ std::unique_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) co
   TextStyle s = style_;
   s.font = style_.font.withSize(style_.font.pointSize * scale);
   *scaleOut = scale;
-  return std::make_unique<TextLayout>(scaledFonts(text, style_.font, scale), s, width);
+  return std::make_shared<const TextLayout>(scaledFonts(text, style_.font, scale), s, width);
 }
 
 Size Label::naturalSize() const {
+  if (!naturalSize_ && style_.numberOfLines == 1 && lastWholeWidth_ >= 0 && !token_) {
+    // One line that fits is shaped alike with or without a width: laid out for the width the
+    // label last drew at, it gives the natural size and, at that width, the drawing too.
+    auto layout = std::make_shared<const TextLayout>(content(), style_, lastWholeWidth_);
+    if (layout->showsWholeText()) {
+      measured_ = layout;
+      measuredWidth_ = lastWholeWidth_;
+      naturalSize_ = layout->size();
+    }
+  }
   if (!naturalSize_) {
     TextStyle natural = style_;
     natural.lineBreakMode = LineBreakMode::Clip;
@@ -182,6 +195,9 @@ const TextLayout& Label::layoutFor(double width) const {
   if (!layout_ || std::abs(layoutWidth_ - width) > 1e-9) {
     layout_ = makeLayout(width, &layoutScale_);
     layoutWidth_ = width;
+    const bool whole = layoutScale_ == 1 && layout_->showsWholeText();
+    lastWholeWidth_ = whole ? width : -1;
+    if (layout_ != measured_) measured_.reset();
   }
   return *layout_;
 }

@@ -81,7 +81,7 @@ class Label : public View {
   Point textOrigin(const TextLayout& layout, const Rect& r) const;
   // The layout for `width` (cached), shrunk when asked.
   const TextLayout& layoutFor(double width) const;
-  std::unique_ptr<TextLayout> makeLayout(double width, double* scaleOut) const;
+  std::shared_ptr<const TextLayout> makeLayout(double width, double* scaleOut) const;
   // The text cut to end in the token within the line limit at `width`, or none when it fits.
   std::optional<AttributedString> tokenTruncated(const AttributedString& text, double width) const;
   void changed();
@@ -94,8 +94,11 @@ class Label : public View {
   bool shrink_ = false;
   double minimumScale_ = 0;
 
-  mutable std::unique_ptr<TextLayout> layout_;
+  mutable std::shared_ptr<const TextLayout> layout_;
   mutable double layoutWidth_ = -2;
+  // The width the last drawn text was laid out for, whole; kept across text changes, since a
+  // changed price usually draws at the width the old one had.
+  mutable double lastWholeWidth_ = -1;
   mutable double layoutScale_ = 1;
   mutable int layoutCount_ = 0;
   // Constraint layout asks for these on every pass; they change only with the text.
@@ -103,6 +106,10 @@ class Label : public View {
   mutable std::optional<std::pair<double, Size>> intrinsicForWidth_;
   // The text's size on one unbroken line at its own font, which both measuring and shrinking need.
   mutable std::optional<Size> naturalSize_;
+  // When the text measured at lastWholeWidth_ fit there whole: that layout, which is the one
+  // drawing at that width needs, so a changed text is shaped once.
+  mutable std::shared_ptr<const TextLayout> measured_;
+  mutable double measuredWidth_ = -1;
 };
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
 
+#include "support/TestImages.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,4 +73,68 @@ TEST(LabelRedraw, AKeptLayoutDrawsInTheNewColour) {
   EXPECT_LT(reddest(renderView(*label, 1), 0, 0, 100, 20), 10);
   label->setTextColor(Color::rgba(1, 0, 0));
   EXPECT_GT(reddest(renderView(*label, 1), 0, 0, 100, 20), 200);
+}
+
+// A label that drew one text measures the next on the width it drew at and, at that width, draws
+// with that layout: its sizes and pixels must be those of a label that only ever held the new
+// text. Cases: prices that grow and shrink, texts that no longer fit (cut, or shrunk), scripts
+// with their own shaping, each alignment, and a line break mode that never cuts.
+TEST(LabelRedraw, ANewTextMeasuredAtTheDrawnWidthSizesAndDrawsAsAFreshLabel) {
+  struct Texts {
+    const char* before;
+    const char* after;
+  };
+  const Texts texts[] = {{"1.23456", "1.23461"},           {"-12,345.67", "+9,345.60"},
+                         {"+$1,204.50", "Gewinn und Verlust des Tages"},
+                         {"損益 0.50 ロット", "損益 0.55 ロット"},  {"กำไร 10", "กำไรขาดทุน 12"},
+                         {"الربح 1", "الربح 12"}};
+  const TextAlignment alignments[] = {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right};
+  const double widths[] = {90, 90.3, 131.5};
+  struct Mode {
+    bool shrink;
+    LineBreakMode lineBreak;
+  };
+  const Mode modes[] = {{false, LineBreakMode::TruncateTail}, {true, LineBreakMode::TruncateTail},
+                        {true, LineBreakMode::Clip}};
+  auto makeLabel = [](const char* text, TextAlignment alignment, double width, Mode mode) {
+    auto label = std::make_shared<Label>(Rect{7.25, 2, width, 20});
+    label->setFont(Font::systemFont(15.5, FontWeight::Medium));
+    label->setTextAlignment(alignment);
+    label->setAdjustsFontSizeToFitWidth(mode.shrink);
+    label->setMinimumScaleFactor(0.5);
+    label->setLineBreakMode(mode.lineBreak);
+    label->setText(text);
+    return label;
+  };
+  auto inParent = [](const std::shared_ptr<Label>& label) {
+    auto parent = std::make_shared<View>(Rect{0, 0, 150, 24});
+    parent->addSubview(label);
+    return parent;
+  };
+  for (const Texts& t : texts)
+    for (TextAlignment alignment : alignments)
+      for (double width : widths)
+        for (const Mode& mode : modes) {
+          SCOPED_TRACE(testing::Message() << t.before << " -> " << t.after << " alignment " << int(alignment)
+                                          << " width " << width << " shrink " << mode.shrink << " break "
+                                          << int(mode.lineBreak));
+          auto changed = makeLabel(t.before, alignment, width, mode);
+          auto changedView = inParent(changed);
+          changed->intrinsicContentSize();
+          renderView(*changedView);
+          changed->setText(t.after);
+          auto fresh = makeLabel(t.after, alignment, width, mode);
+          auto freshView = inParent(fresh);
+          EXPECT_EQ(changed->intrinsicContentSize(), fresh->intrinsicContentSize());
+          EXPECT_EQ(changed->sizeThatFits({width, 20}), fresh->sizeThatFits({width, 20}));
+          for (double scale : {2.0, 3.0})
+            EXPECT_TRUE(testsupport::samePixels(renderView(*changedView, scale), renderView(*freshView, scale)))
+                << "at scale " << scale;
+          EXPECT_EQ(changed->actualScaleFactor(), fresh->actualScaleFactor());
+          EXPECT_EQ(changed->shownText(), fresh->shownText());
+          // A width of its own afterwards lays the text out for that width.
+          changed->setFrame({7.25, 2, width + 11.5, 20});
+          fresh->setFrame({7.25, 2, width + 11.5, 20});
+          EXPECT_TRUE(testsupport::samePixels(renderView(*changedView, 3), renderView(*freshView, 3)));
+        }
 }
