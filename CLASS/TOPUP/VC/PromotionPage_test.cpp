@@ -100,6 +100,7 @@ TEST_F(PromotionPage, TheCountdownEndsOnTheFourthTickAndReloadsThePromotion) {
   auto header = OVInitialTopupHeaderView::viewWithInfoModel(info(promotionJson()));
   int ends = 0;
   header->countDownEndBlock = [&] { ++ends; };
+  EXPECT_EQ(header->countDownL->text(), "00:00:03") << "the time left shows before the first tick";
   settle();
   EXPECT_EQ(header->countDownL->text(), "00:00:02") << "the first tick comes at once";
   advance(1);

@@ -266,7 +266,8 @@ void OVInitialTopupHeaderView::p_setupViews() {
       m.top().bottom().equalTo(doubleTimeL);
     });
     if (first) {
-      countDownL = labelWithText("00:00:00", ui::Font::systemFont(14, ui::FontWeight::Medium), ui::Color::whiteColor(),
+      // The time left shows from the first frame, not only after the first tick.
+      countDownL = labelWithText(timeString(), ui::Font::systemFont(14, ui::FontWeight::Medium), ui::Color::whiteColor(),
                                  ui::TextAlignment::Center);
       countDownL->setBackgroundColor(headerHex("EE3643"));
       countDownL->setCornerRadius(10);
