@@ -13,7 +13,8 @@
 // - GStreamer keeps its plugin registry and its elements' class data for the whole process, and
 //   a 16 kB block taken through GLib at its start, whose stack ends in GLib's g_malloc;
 // - libsoup, under GStreamer's HTTP source for the live streams, keeps a small block past its
-//   last session.
+//   last session;
+// - the SRT library under GStreamer's SRT plugin keeps a block it takes when the plugin loads.
 
 extern "C" const char* __asan_default_options() {
   return "detect_leaks=1:halt_on_error=1:abort_on_error=0:print_summary=1";
@@ -29,5 +30,6 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libjavascriptcoregtk-4.1.so\n"
          "leak:libgstreamer-1.0.so\n"
          "leak:libglib-2.0.so\n"
-         "leak:libsoup-3.0.so\n";
+         "leak:libsoup-3.0.so\n"
+         "leak:libsrt-gnutls.so\n";
 }
