@@ -99,7 +99,9 @@ TEST_F(ShareScreens, TheLinkScreenHandsExactlyItsThreeValuesToThePlatformOnce) {
     EXPECT_EQ(shared.platform, "Facebook");
     EXPECT_EQ(shared.title, "Gold is up");
     EXPECT_EQ(shared.image != nullptr, withImage);
-    if (withImage) EXPECT_TRUE(testsupport::samePixels(shared.image, picture));
+    if (withImage) {
+      EXPECT_TRUE(testsupport::samePixels(shared.image, picture));
+    }
     EXPECT_EQ(shared.link, "https://vuvuz.example/invite?code=VZ1");
     EXPECT_FALSE(root->presentedViewController()) << "a shared link closes the screen";
   }

@@ -321,7 +321,9 @@ TEST_F(PromotionPage, TheBarsFiguresShowWholeBesideTheButton) {
           EXPECT_GE(label->frame().minY(), 0);
           EXPECT_LE(label->frame().maxY(), 54);
           for (const auto& other : shown)
-            if (other != label) EXPECT_FALSE(overlap(label->frame(), other->frame())) << other->text();
+            if (other != label) {
+              EXPECT_FALSE(overlap(label->frame(), other->frame())) << other->text();
+            }
         }
       }
     }

@@ -194,7 +194,9 @@ TEST_F(ChannelViews, ALongChannelNameShrinksBeforeItIsCut) {
     const auto& title = *cell->titleLabel;
     EXPECT_TRUE(testsupport::showsWholeText(title)) << width << " points wide, at " << title.actualScaleFactor();
     EXPECT_LE(title.frame().maxX(), cell->feeLabel->frame().minX()) << width;
-    if (width == 375) EXPECT_GT(title.actualScaleFactor(), 0.9);
+    if (width == 375) {
+      EXPECT_GT(title.actualScaleFactor(), 0.9);
+    }
   }
 }
 
