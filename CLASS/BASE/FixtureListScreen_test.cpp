@@ -2,8 +2,8 @@
 // pull-to-refresh, load-more, the paged-list completion), rendered to a PNG to look at.
 #include "BASE/OVApplicationBaseTableViewController.h"
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+PageLoad.h"

@@ -1,10 +1,10 @@
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "UIKit/Drawing/Render.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // editing for its fields (keyboard avoidance, return to the next field, a tap outside ends).
 // Notification observations kept with keepObservation end with the screen. Main thread only.
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Controllers/ViewController.h"

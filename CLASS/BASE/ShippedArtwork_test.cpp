@@ -5,7 +5,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/Bundle.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/BarButtonItem.h"

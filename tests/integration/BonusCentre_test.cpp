@@ -9,7 +9,7 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusPagerController.h"
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIView+PageLoad.h"

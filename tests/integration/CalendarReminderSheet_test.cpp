@@ -1,7 +1,7 @@
 // The reminder sheet against the simulated back end, on a clock pinned before a coming release:
 // the offsets it offers and preselects, the alert-time line, what each button sends, and what a
 // success, a refusal and a late answer do to the release and the sheet.
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/NSString+Format.h"
 #include "IDEALS/CALENDAR/API/OVApplicationFCNetService.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCNotifications.h"

@@ -19,7 +19,7 @@
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"

@@ -10,7 +10,7 @@
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"

@@ -2,7 +2,7 @@
 // forced update that stops it for good, the reminder's back-off, and the show-once flags.
 #include "RestFixture.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Date.h"
 #include "Foundation/UserDefaults.h"

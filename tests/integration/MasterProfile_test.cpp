@@ -7,7 +7,7 @@
 #include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/OVMasterManager.h"
 #include "FOLLOW/VW/OVMasterFollowView.h"

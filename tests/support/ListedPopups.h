@@ -3,7 +3,7 @@
 // screen), in the order they were added, and a way to empty the list between tests. Main thread.
 
 #include "COMPONENT/POPUP/OVApplicationBaseAlertGroup.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <memory>
 #include <vector>

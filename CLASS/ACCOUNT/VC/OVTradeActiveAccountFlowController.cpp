@@ -11,7 +11,7 @@
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIViewController+Common.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"

@@ -3,7 +3,7 @@
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameInfoViewController.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UIKit/Lists/TableView.h"

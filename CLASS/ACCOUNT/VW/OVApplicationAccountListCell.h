@@ -5,7 +5,7 @@
 // sets; the row opens nothing itself. Owned by its table; main thread only.
 
 #include "ACCOUNT/ML/OVTradeAccountModel.h"
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 

@@ -5,7 +5,7 @@
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

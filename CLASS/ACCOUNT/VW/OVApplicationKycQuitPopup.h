@@ -5,7 +5,7 @@
 // and then returns the navigation stack on top to its root. 315 points wide. Held by the popup
 // list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <memory>
 #include <optional>

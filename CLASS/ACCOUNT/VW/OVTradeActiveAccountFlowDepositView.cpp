@@ -2,8 +2,8 @@
 
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -1,10 +1,10 @@
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowEmailView.h"
 
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/EMAIL/OVApplicationEmailTipView.h"
-#include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

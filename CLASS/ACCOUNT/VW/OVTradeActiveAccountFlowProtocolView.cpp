@@ -1,9 +1,9 @@
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowProtocolView.h"
 
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMMON/OVCommon.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -5,7 +5,7 @@
 // the close cross and a background tap only close it; give up closes it and then pops the flow.
 // 315 points wide. Held by the popup list while shown; its timer holds it weakly. Main thread.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <cstdint>
 #include <memory>

@@ -24,7 +24,7 @@
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VC/GROUP/OVIMStartGroupChatViewController.h"
 #include "COMMON/OPTIONS/OVApplicationOptionsView.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"

@@ -2,8 +2,8 @@
 
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
-#include "BASE/OVApplicationBaseTableViewCell.h"
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/NSArray+Safe.h"
 #include "CATEGORY/NSString+Base64.h"
 #include "CATEGORY/NSString+Format.h"

@@ -1,11 +1,11 @@
 #include "ADVISORY/VW/OVAdvisoryListTableViewCell.h"
 
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

@@ -3,7 +3,7 @@
 // with the title and the text; the link row adds a hairline and a see-detail line (the whole row
 // opens the link). The table owns them; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "UIKit/Views/Label.h"
 

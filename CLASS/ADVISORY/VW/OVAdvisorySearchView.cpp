@@ -1,7 +1,7 @@
 #include "ADVISORY/VW/OVAdvisorySearchView.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/ImageView.h"

@@ -4,7 +4,7 @@
 // conversation row keeps the layout and fills it from a conversation. The centred variant is for a
 // type without any message: icon and title centred, no subtitle. The table owns it; main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

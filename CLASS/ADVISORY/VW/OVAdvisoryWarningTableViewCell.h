@@ -3,7 +3,7 @@
 // hairline, the time ("MM-dd HH:mm:ss") and a link that opens the symbol's page (none when the
 // alert names no symbol). The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 

@@ -1,9 +1,9 @@
 #include "CHAT/TOOL/OVApplicationRecordManager.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CHAT/TOOL/CONVERT/VoiceConverter.h"
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "CHAT/TOOL/OVIMMediaFetch.h"
-#include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVApplicationTYPopupView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"

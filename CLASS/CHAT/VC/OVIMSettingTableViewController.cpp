@@ -1,10 +1,10 @@
 #include "CHAT/VC/OVIMSettingTableViewController.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"

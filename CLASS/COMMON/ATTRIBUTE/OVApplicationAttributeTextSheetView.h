@@ -3,7 +3,7 @@
 // top right; its height is the text's at the screen's short side less 30, plus 100. Built
 // completely when made, shown by the caller as a sheet of its screen. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Text/AttributedString.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "COMMON/CODE/OVApplicationCommonCodeView.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMMON/OVCommon.h"
 #include "COMPONENT/INPUT/OVCodeBoxInputView.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Timer.h"

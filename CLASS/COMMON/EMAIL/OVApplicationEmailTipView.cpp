@@ -4,7 +4,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Lists/TableViewCell.h"
 #include "UIKit/Views/Label.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // an avatar (a picture or an address) a round avatar with a green dot on the right. Light or dark
 // style. The list owns its rows; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "COMMON/OPTIONS/OVApplicationOptionsView.h"
 
 #include "CATEGORY/NSString+TextSize.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIView+Style.h"
 #include "COMMON/OPTIONS/OVApplicationOptionsCell.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

@@ -4,7 +4,7 @@
 // screen's longer side scrolls inside an area of that height. A background close runs nothing.
 // Built completely when made. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Lists/TableView.h"

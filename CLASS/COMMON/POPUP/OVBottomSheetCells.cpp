@@ -1,8 +1,8 @@
 #include "COMMON/POPUP/OVBottomSheetCells.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "COMMON/POPUP/OVPopupParts.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 #include <algorithm>

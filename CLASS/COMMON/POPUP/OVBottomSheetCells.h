@@ -2,8 +2,8 @@
 // The bottom sheet's own rows: a check-mark row for single-choice items and an icon row for image
 // items. Each draws the item it was given; the table owns them. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "COMMON/POPUP/OVBottomSheetPopupModel.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

@@ -5,7 +5,7 @@
 // the item's block; a switch row reports each flip and stays open. Built completely when made;
 // callers make a new sheet each time. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "COMMON/POPUP/OVBottomSheetPopupModel.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"

@@ -5,7 +5,7 @@
 // the trade popups' deposit offer (its button, the sentence with the amount underlined). Each popup
 // builds its own texts and buttons in between. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Text/Font.h"

@@ -4,7 +4,7 @@
 // field's text to confirmBlock; cancel and a background tap never call it. The text is not
 // checked. Built completely when made. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TextField.h"

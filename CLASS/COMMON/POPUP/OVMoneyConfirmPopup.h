@@ -4,7 +4,7 @@
 // Confirm side by side. Subclasses fill the rows and say where the box ends; while their request
 // runs the popup cannot be dismissed. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <memory>
 

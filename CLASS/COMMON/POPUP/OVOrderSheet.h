@@ -5,7 +5,7 @@
 // centred at 80 % of the width above the bottom. Each sheet fills its own rows, places its list
 // and answers the confirm button. Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"

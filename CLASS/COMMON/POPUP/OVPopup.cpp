@@ -1,8 +1,8 @@
 #include "COMMON/POPUP/OVPopup.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/NETWORK/OVAccountRestrictedNotice.h"

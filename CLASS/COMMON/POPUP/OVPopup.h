@@ -4,7 +4,7 @@
 // alert first, then runs that action's block. Built completely when made; later changes to its
 // values show nothing. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Lists/TableView.h"

@@ -2,8 +2,8 @@
 // The two ready cells of row items: a title with a switch (its block hears the user's flips only)
 // and a cell that holds its row item. Their table owns them. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Switch.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "COMMON/ROWITEM/OVRowItem.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/Log.h"
 
 OVRowItem::OVRowItem(int64_t type, std::string cellClassName)

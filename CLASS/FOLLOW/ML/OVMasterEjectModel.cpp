@@ -1,6 +1,6 @@
 #include "FOLLOW/ML/OVMasterEjectModel.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "FOLLOW/ML/OVMasterRankModel.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "NETWORK/OVModelClass.h"
 
 bool OVMasterRankInfoModel::modelCustomTransformFromDictionary(const boost::json::object&) {

@@ -1,6 +1,6 @@
 #include "FOLLOW/VC/OVMasterPagerController.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Views/PagingTitleBar.h"

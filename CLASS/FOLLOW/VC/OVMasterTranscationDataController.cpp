@@ -3,7 +3,7 @@
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"

@@ -1,7 +1,7 @@
 #include "FOLLOW/VW/OVMasterFilterCell.h"
 
 #include "CATEGORY/NSString+TextSize.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFilterModel.h"
 #include "MARKETS/ML/OVMarketsCategorySymbolModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -4,7 +4,7 @@
 // panel entry (a category name, white on the title colour when selected). A cell given no model
 // keeps its drawing. The collection owns them; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

@@ -1,6 +1,6 @@
 #include "FOLLOW/VW/OVMasterFollowFilterView.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFilterModel.h"
 #include "FOLLOW/VW/OVMasterFilterCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,6 +1,6 @@
 #include "FOLLOW/VW/OVMasterFollowTableViewHeader.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFilterModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

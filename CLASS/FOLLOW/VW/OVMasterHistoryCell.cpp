@@ -1,6 +1,6 @@
 #include "FOLLOW/VW/OVMasterHistoryCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -6,7 +6,7 @@
 // listens for its whole life. Taps go to the host through the two blocks. The table owns it;
 // main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
 #include <functional>

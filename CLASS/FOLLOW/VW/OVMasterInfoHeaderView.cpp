@@ -10,7 +10,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Percent.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"
 #include "FOLLOW/VW/OVMasterFigureColumn.h"

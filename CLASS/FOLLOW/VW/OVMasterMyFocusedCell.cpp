@@ -1,8 +1,8 @@
 #include "FOLLOW/VW/OVMasterMyFocusedCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "FOLLOW/VW/OVMasterWatchButtons.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

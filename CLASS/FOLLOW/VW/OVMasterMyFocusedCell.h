@@ -4,7 +4,7 @@
 // the row's state. A tap asks the list through `followBlock` (the wanted state, the master's id);
 // the row's state changes only when the list says the server agreed. 54 high. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "FOLLOW/ML/OVMasterFocusListModel.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

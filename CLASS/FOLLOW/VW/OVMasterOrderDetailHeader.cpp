@@ -6,7 +6,7 @@
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -2,7 +2,7 @@
 #include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/NSString+Lots.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -4,7 +4,7 @@
 // texts both show. Subclasses place the side tag, the right of the symbol line and choose the
 // columns. The table owns its rows; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "FOLLOW/VW/OVMasterFigureColumn.h"
 #include "UIKit/Layout/Constraint.h"
 

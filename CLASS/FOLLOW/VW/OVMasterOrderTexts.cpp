@@ -1,11 +1,11 @@
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+Percent.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "Foundation/Date.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

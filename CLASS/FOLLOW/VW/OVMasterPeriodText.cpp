@@ -1,7 +1,7 @@
 #include "FOLLOW/VW/OVMasterPeriodText.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "UTIL/SYMBOL/OVSymbolManager.h"
 

@@ -1,7 +1,7 @@
 #include "FOLLOW/VW/OVMasterRecordListHeaderView.h"
 #include "CATEGORY/NSString+Format.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "FOLLOW/VW/OVMasterPeriodText.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -2,7 +2,7 @@
 // The section header of one past master period: "became master", the period's dates beside it
 // and the final place in the period's ranking under it. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Views/Label.h"
 
 #include <memory>

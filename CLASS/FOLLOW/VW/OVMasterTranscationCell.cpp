@@ -1,9 +1,9 @@
 #include "FOLLOW/VW/OVMasterTranscationCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/UIButton+Common.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VW/OVMasterOrderTexts.h"

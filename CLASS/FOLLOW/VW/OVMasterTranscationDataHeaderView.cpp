@@ -7,7 +7,7 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"
 #include "FOLLOW/OVMasterManager.h"
 #include "FOLLOW/VC/OVMasterMyFocusedController.h"

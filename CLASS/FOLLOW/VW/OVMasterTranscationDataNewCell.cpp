@@ -1,10 +1,10 @@
 #include "FOLLOW/VW/OVMasterTranscationDataNewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Percent.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -5,7 +5,7 @@
 // the progress screen (this week and this month) and the past periods. The table owns it; main
 // thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

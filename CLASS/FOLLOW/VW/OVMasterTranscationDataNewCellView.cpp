@@ -1,6 +1,6 @@
 #include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -1,8 +1,8 @@
 #include "HOME/OTHER/OVHomeAlertManager.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Count.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"

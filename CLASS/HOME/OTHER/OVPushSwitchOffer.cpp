@@ -1,7 +1,7 @@
 #include "HOME/OTHER/OVPushSwitchOffer.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

@@ -1,9 +1,9 @@
 #include "HOME/VW/OVAnalyzeCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UIImage+PureColor.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/ML/OVHomeAnalyze.h"

@@ -4,8 +4,8 @@
 // nothing itself: its host answers the subscribe and like taps. Rows size themselves to their
 // text. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 

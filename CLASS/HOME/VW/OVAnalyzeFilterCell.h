@@ -3,7 +3,7 @@
 // bold white on the title colour when selected, plain otherwise. Other hosts colour `textL`
 // themselves. The collection owns it; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Views/Label.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "HOME/VW/OVAnalyzeHeader.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "HOME/VW/OVAnalyzeFilterCell.h"
 #include "MARKETS/ML/OVMarketsCategoryModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

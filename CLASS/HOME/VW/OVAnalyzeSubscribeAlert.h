@@ -4,7 +4,7 @@
 // pushes (switch 203) on when they are off. Texts and buttons are fixed at creation. Held by the
 // popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

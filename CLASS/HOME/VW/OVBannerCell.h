@@ -4,8 +4,8 @@
 // router with no source screen. The header table owns it; it keeps only the list it was last
 // given. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "COMMON/LAUNCH/OVApplicationBannerModel.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/BannerCarouselView.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "HOME/VW/OVFunctionCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+WholeWords.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

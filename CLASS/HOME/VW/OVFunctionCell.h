@@ -4,7 +4,7 @@
 // items it shows four placeholder blocks for the skeleton. The header table owns it; each grid
 // item is owned by the cell. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "USER/MENU/OVApplicationOptionsModel.h"

@@ -7,8 +7,8 @@
 // its buttons and rows holds it weakly, so a closed ticket is released. The popup list holds it
 // while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "MARKETS/ML/OVMarketsSubmitModel.h"
 #include "MARKETS/ML/OVMarketsSymbolInfoModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"

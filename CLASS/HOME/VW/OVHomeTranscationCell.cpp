@@ -1,8 +1,8 @@
 #include "HOME/VW/OVHomeTranscationCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/UIImageView+WebCache.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/VW/OVHomeTranscationCollectionCell.h"

@@ -4,7 +4,7 @@
 // adds below it a strip for the first live room on air. Taps are reported through the blocks; the
 // cells open nothing. The header table owns them. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "HOME/ML/OVHomeProfitPost.h"
 #include "LIVE/ML/OVLiveStreamingListModel.h"
 #include "UIKit/Views/BannerCarouselView.h"

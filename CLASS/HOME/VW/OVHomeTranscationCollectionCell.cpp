@@ -2,8 +2,8 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Lots.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
-#include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -3,7 +3,7 @@
 // 0.5 lots") and the profit in a rounded box with an arrow. It shows what its post says and fetches
 // nothing. Made by the ticker's carousel, which owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "HOME/ML/OVHomeProfitPost.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

@@ -4,7 +4,7 @@
 // popup, then runs the dismiss closure and then the tap closure; the close button and a tap
 // outside only close it. Created, shown and closed once by the home popup queue. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 

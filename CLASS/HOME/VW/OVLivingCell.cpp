@@ -1,11 +1,11 @@
 #include "HOME/VW/OVLivingCell.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/OVCommon.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+Common.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"

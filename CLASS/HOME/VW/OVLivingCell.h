@@ -4,7 +4,7 @@
 // subscribe button). The carousel makes and reuses it; a successful subscription from it posts
 // "kLivingSubscribeStatedChangedNotification". Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "LIVE/ML/OVLiveStreamingBroadcastModel.h"
 #include "LIVE/ML/OVLiveStreamingListModel.h"
 #include "UIKit/Views/Button.h"

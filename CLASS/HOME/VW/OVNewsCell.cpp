@@ -1,8 +1,8 @@
 #include "HOME/VW/OVNewsCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/ML/OVHomeNews.h"
 #include "HOME/VW/OVCountButtons.h"

@@ -3,8 +3,8 @@
 // the right, and the large picture row the list uses for a first article with a picture. Rows send
 // nothing themselves: the host answers the like tap. The table owns them; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

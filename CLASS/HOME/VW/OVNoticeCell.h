@@ -3,7 +3,7 @@
 // up from one title to the next every 5 seconds; a tap opens the announcement's link through the
 // router with no source screen. The header table owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "HOME/ML/OVHomeNotice.h"
 #include "UIKit/Views/BannerCarouselView.h"
 #include "UIKit/Views/ImageView.h"

@@ -1,12 +1,12 @@
 #include "HOME/VW/OVTranscationCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/ML/OVHomeProfitPost.h"
 #include "MARKETS/ML/OVSymbolDirectionModel.h"

@@ -2,7 +2,7 @@
 // One page of a guide pager: a full-screen screenshot with its coach-mark cover above it. The
 // cover keeps the frame it was made with. The pager's collection owns its pages; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 
 #include <memory>
 #include <string>

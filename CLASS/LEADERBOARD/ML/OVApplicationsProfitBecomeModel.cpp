@@ -1,6 +1,6 @@
 #include "LEADERBOARD/ML/OVApplicationsProfitBecomeModel.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include <cctype>

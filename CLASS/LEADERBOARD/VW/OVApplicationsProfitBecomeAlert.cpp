@@ -1,8 +1,8 @@
 #include "LEADERBOARD/VW/OVApplicationsProfitBecomeAlert.h"
 
 #include "CATEGORY/NSString+Attribute.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -4,7 +4,7 @@
 // that closes the popup and then opens the Markets tab. 295 points wide on every device, as high
 // as its content. Held by the popup list while shown; its buttons hold it weakly. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "LEADERBOARD/ML/OVApplicationsProfitBecomeModel.h"
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Views/Button.h"

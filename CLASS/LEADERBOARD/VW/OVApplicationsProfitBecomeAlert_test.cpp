@@ -3,7 +3,7 @@
 // Markets a quarter of a second later.
 #include "LEADERBOARD/VW/OVApplicationsProfitBecomeAlert.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/PopupTesting.h"
 #include "support/RouteRecorder.h"

@@ -1,10 +1,10 @@
 #include "LEADERBOARD/VW/OVApplicationsProfitRankCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSArray+Safe.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+Common.h"
-#include "COMMON/OVCommon.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"

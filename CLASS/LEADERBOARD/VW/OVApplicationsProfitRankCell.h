@@ -3,7 +3,7 @@
 // 3, a two-digit number from place 4), the avatar, the name, the day's profit and the reward as
 // money. A reused row drops its gradient before it shows the next entry. 60 high. Main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "LEADERBOARD/ML/OVApplicationsProfitRankModel.h"
 #include "UIKit/Drawing/Layer.h"
 #include "UIKit/Views/ImageView.h"

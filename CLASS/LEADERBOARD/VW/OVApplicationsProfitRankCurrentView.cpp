@@ -1,7 +1,7 @@
 #include "LEADERBOARD/VW/OVApplicationsProfitRankCurrentView.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIImageView+WebCache.h"
-#include "COMMON/OVCommon.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "FOLLOW/VW/OVMasterRankHeaderView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,6 +1,6 @@
 #include "LEADERBOARD/VW/OVApplicationsProfitRankDateView.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "FOLLOW/VW/OVMasterRankHeaderView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 

@@ -6,7 +6,7 @@
 // closes at once without waiting. A background tap closes it without a change. Every closing
 // runs the dismiss closure once. 280 points wide. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

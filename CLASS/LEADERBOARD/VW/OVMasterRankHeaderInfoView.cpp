@@ -1,7 +1,7 @@
 #include "LEADERBOARD/VW/OVMasterRankHeaderInfoView.h"
 #include "CATEGORY/NSString+Percent.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

@@ -1,8 +1,8 @@
 #include "LEADERBOARD/VW/OVMasterRankTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -2,7 +2,7 @@
 // One row of the master ranking below the podium: the place, the avatar, the name over the days
 // as master, and the period's profit rate at the right. 47 high. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "FOLLOW/ML/OVMasterRankModel.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

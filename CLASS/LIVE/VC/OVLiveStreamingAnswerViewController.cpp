@@ -1,10 +1,10 @@
 #include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+TextSize.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"

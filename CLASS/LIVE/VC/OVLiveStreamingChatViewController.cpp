@@ -1,6 +1,6 @@
 #include "LIVE/VC/OVLiveStreamingChatViewController.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/API/OVLiveStreamingNetService.h"

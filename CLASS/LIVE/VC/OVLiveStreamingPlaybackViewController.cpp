@@ -1,6 +1,6 @@
 #include "LIVE/VC/OVLiveStreamingPlaybackViewController.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/API/OVLiveStreamingNetService.h"
 #include "LIVE/VC/OVLiveStreamingTabCollection.h"

@@ -2,12 +2,12 @@
 
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/Date.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"

@@ -3,7 +3,7 @@
 // the custom expressions), the grid cell that shows one expression and the type bar's cell.
 // Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

@@ -2,7 +2,7 @@
 // The carousel at the top of the live list: one card per entry (a room live now or a coming
 // broadcast), turning every 5 seconds; a tap reports the page. Its list owns it; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "LIVE/ML/OVLiveStreamingBroadcastModel.h"
 #include "LIVE/ML/OVLiveStreamingListModel.h"
 #include "UIKit/Views/BannerCarouselView.h"

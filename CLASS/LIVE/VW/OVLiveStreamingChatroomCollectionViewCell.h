@@ -4,7 +4,7 @@
 // the tag line (one badge), the tag-and-master line (level and master badges) and the normal line
 // (name only). The room's chat list owns them; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "LIVE/ML/OVIMModel.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

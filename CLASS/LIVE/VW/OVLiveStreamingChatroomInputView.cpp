@@ -2,9 +2,9 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Count.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/VC/OVLiveStreamingViewController.h"
 #include "LIVE/VW/OVApplicationExpressionKeyboard.h"

@@ -1,8 +1,8 @@
 #include "LIVE/VW/OVLiveStreamingInfoView.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Count.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

@@ -4,7 +4,7 @@
 // when the chosen list is empty. The room's playback tab reuses both. Their lists own them;
 // main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "LIVE/ML/OVLiveStreamingBroadcastModel.h"
 #include "LIVE/ML/OVLiveStreamingPlaybackModel.h"
 #include "UIKit/Views/Button.h"

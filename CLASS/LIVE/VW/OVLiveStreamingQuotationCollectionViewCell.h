@@ -3,7 +3,7 @@
 // them, and the pending, sell and buy buttons. It follows the quote feed for its own symbol only
 // and asks for the latest price whenever it is given a symbol. Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"

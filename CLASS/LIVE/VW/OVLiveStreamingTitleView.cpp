@@ -2,10 +2,10 @@
 
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+TextSize.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+PureColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/OVLiveStreamingManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,9 +1,9 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Percent.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cmath>

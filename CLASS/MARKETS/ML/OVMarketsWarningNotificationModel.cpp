@@ -1,7 +1,7 @@
 #include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
 
 #include "CATEGORY/NSString+WireNumber.h"
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "Foundation/Date.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,7 +1,7 @@
 #include "MARKETS/OTHER/OVMarketsTrackingManager.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "Foundation/Date.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Timer.h"

@@ -2,7 +2,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+PageLoad.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "COMPONENT/CHART/OVChartContainerView.h"
 #include "COMPONENT/CHART/OVKLineTypeModel.h"
 #include "COMPONENT/CHART/OVKlineTypeView.h"

@@ -3,7 +3,7 @@
 
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/VC/OVHomeAnalyzeController.h"

@@ -1,8 +1,8 @@
 #include "MARKETS/VC/OVMarketsSettingController.h"
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "COMMON/ROOT/OVApplicationHandler.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"

@@ -3,7 +3,7 @@
 #include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+LSCore.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Drawing/Path.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"

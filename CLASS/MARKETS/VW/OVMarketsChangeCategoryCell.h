@@ -4,7 +4,7 @@
 // selectFlag before handing it over and sizes the cell with calculateNormalSizeWithModel.
 // Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "MARKETS/VW/OVMarketsChangeCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "COMMON/OVCommon.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

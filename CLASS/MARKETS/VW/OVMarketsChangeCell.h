@@ -3,8 +3,8 @@
 // follows the quote pushes of its own symbol without reloading the list. Owned by its table;
 // main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
 #include <memory>

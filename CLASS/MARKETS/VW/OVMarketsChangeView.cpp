@@ -3,7 +3,7 @@
 #include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "MARKETS/ML/OVMarketsCategorySymbolModel.h"

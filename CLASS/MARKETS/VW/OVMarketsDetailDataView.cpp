@@ -1,10 +1,10 @@
 #include "MARKETS/VW/OVMarketsDetailDataView.h"
 
 #include "CATEGORY/NSString+Percent.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Common.h"
-#include "COMMON/OVCommon.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/VW/OVMarketsDayChange.h"

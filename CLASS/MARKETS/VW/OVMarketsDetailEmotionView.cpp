@@ -1,7 +1,7 @@
 #include "MARKETS/VW/OVMarketsDetailEmotionView.h"
 
 #include "CATEGORY/UILabel+Category.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
 #include "MARKETS/VW/OVMarketsDetailPriceChgView.h"

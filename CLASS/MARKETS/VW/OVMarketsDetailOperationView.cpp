@@ -3,7 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+PureColor.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/VW/OVHomeQuickTranscationView.h"
 #include "MARKETS/ML/OVMarketsSymbolInfoModel.h"

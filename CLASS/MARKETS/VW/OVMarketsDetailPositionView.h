@@ -5,7 +5,7 @@
 // icon and a tap to its detail page. Listens to the symbol's quotes and rates itself and updates
 // the payload's order objects in place. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"

@@ -1,10 +1,10 @@
 #include "MARKETS/VW/OVMarketsDetailPriceRangeView.h"
 
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/OVCommon.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

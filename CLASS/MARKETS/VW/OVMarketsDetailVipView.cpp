@@ -4,7 +4,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/Clock.h"
 #include "MARKETS/VW/OVMarketsDayChange.h"
 #include "Foundation/UserDefaults.h"

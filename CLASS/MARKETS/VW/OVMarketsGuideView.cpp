@@ -1,9 +1,9 @@
 #include "MARKETS/VW/OVMarketsGuideView.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/VC/OVMarketsSettingController.h"

@@ -3,7 +3,7 @@
 // It forwards every price the user enters to its host and lets the host feed the stepper the
 // market price, tick size, limit distance and digits. Owned by its table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/VW/OVPendingNumberEditView.h"
 
 #include "UIKit/Views/Label.h"

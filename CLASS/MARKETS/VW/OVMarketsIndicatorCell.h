@@ -2,7 +2,7 @@
 // One row of the indicator settings screen's left list: the indicator's code, on a tinted
 // background while it is the selected indicator. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // or the slider stores the new whole value as the parameter's pending edit; values beyond a bound
 // store the bound, text that is not digits stores the default. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/TextField.h"
 
 #include <memory>

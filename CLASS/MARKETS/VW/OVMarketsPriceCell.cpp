@@ -1,7 +1,7 @@
 #include "MARKETS/VW/OVMarketsPriceCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

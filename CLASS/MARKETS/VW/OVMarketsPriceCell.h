@@ -4,7 +4,7 @@
 // tab or a button reports the order kind and side to the owner. Owned by its table or host view;
 // main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
 #include "UIKit/Views/Label.h"

@@ -1,8 +1,8 @@
 #include "MARKETS/VW/OVMarketsSLCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Money.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -6,7 +6,7 @@
 // without knowing which shows; the rows keep no order state and report the switch and every new
 // level to the owner. Owned by their table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/VW/OVNumberEditView.h"
 
 #include "UIKit/Views/Label.h"

@@ -4,7 +4,7 @@
 // custom-style panel whose five switches store their setting at once and preview the result.
 // The screen's collection owns them; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Lists/CollectionViewCell.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/ImageView.h"

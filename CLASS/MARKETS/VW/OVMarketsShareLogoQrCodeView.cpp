@@ -2,7 +2,7 @@
 
 #include "CATEGORY/UIImage+NEAQRCode.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Layout/Constraint.h"
 
 std::shared_ptr<OVMarketsShareLogoQrCodeView> OVMarketsShareLogoQrCodeView::initWithInviteUrl(const std::string& inviteUrl) {

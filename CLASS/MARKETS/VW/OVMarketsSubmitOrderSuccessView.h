@@ -4,7 +4,7 @@
 // any screen: after an order the submission shows its toast or the first-position alert. Held by
 // the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "MARKETS/ML/OVMarketsSubmitModel.h"
 
 #include "UIKit/Lists/TableView.h"

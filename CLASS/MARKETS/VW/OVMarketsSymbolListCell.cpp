@@ -1,7 +1,7 @@
 #include "MARKETS/VW/OVMarketsSymbolListCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "MARKETS/VW/OVMarketsLineView.h"
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"

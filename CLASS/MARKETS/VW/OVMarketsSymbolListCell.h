@@ -5,7 +5,7 @@
 // quote display settings, re-applied on every save. A tap on a price cell reports the side; a
 // long press opens the sell ticket. The owning list hands it models; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/NotificationCenter.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"

@@ -4,7 +4,7 @@
 // (side, lots, profit, close). Redrawn from the trading-account manager with every draw of its
 // row; the fold state lives in the symbol model. Owned by its row; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "TRADE/ML/OVTradePositionModel.h"

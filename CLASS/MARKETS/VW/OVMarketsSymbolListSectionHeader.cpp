@@ -1,7 +1,7 @@
 #include "MARKETS/VW/OVMarketsSymbolListSectionHeader.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIView+LSCore.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

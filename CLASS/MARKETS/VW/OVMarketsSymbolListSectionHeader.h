@@ -5,7 +5,7 @@
 // on every save; reports nothing. Base of the shares header. Owned by its list screen; main
 // thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Views/Label.h"
 

@@ -1,10 +1,10 @@
 #include "MARKETS/VW/OVMarketsSymbolListStyleChangeCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/OVCommon.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -5,7 +5,7 @@
 // row and fades out in half a second. A long press opens the sell ticket. The owning list hands
 // it models; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UIKit/Views/ImageView.h"

@@ -1,10 +1,10 @@
 #include "MARKETS/VW/OVMarketsSymbolListStyleGridCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Style.h"
-#include "COMMON/OVCommon.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "MARKETS/VW/OVMarketsLineView.h"
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"

@@ -5,7 +5,7 @@
 // the sell ticket. Every fill refills all three tiles, so only the ticking symbol's tile lights
 // up. The owning list hands it the symbols; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

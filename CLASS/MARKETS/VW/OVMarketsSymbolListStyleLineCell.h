@@ -4,7 +4,7 @@
 // tinted after the last move of their price. A long press opens the sell ticket. The owning list
 // hands it models; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UIKit/Views/ImageView.h"

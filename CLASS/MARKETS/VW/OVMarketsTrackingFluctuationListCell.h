@@ -4,7 +4,7 @@
 // follows "kMarketFluctuationSubscribeStatedChangedNotification" from anywhere in the app; a long
 // press opens the order ticket. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"

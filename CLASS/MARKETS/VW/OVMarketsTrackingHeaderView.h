@@ -4,7 +4,7 @@
 // chosen type's three column titles, with an explanation icon on the fluctuation type. Owned by
 // the page; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"

@@ -1,8 +1,8 @@
 #include "MARKETS/VW/OVMarketsTrackingUpDownListCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/ML/OVMarketsTrackingListModel.h"

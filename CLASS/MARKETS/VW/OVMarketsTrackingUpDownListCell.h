@@ -4,7 +4,7 @@
 // the traded volume instead, the consecutive row the move with a badge of days. Every row hears
 // every quote and compares the symbol before touching anything. The table owns them; main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"

@@ -1,6 +1,6 @@
 #include "MARKETS/VW/OVMarketsVolumeCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "MARKETS/VW/OVPresetLotButtons.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

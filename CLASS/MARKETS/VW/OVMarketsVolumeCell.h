@@ -3,7 +3,7 @@
 // up to four preset lots. It computes nothing: every lot the user produces goes to the owner,
 // which feeds margin and limits back. Owned by its table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/VW/OVNumberEditView.h"
 
 #include "UIKit/Views/Label.h"

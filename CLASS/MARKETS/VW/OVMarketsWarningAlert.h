@@ -4,7 +4,7 @@
 // the popup has gone). 248 x 295 whatever the screen. Built completely when made; held by the
 // popup list while shown. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

@@ -4,7 +4,7 @@
 // reuse included, and redraws only for its own symbol. The edit variant adds the check mark that
 // selects the whole symbol in manage mode. Owned by the table; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"

@@ -3,7 +3,7 @@
 // alert that is switched off, the closed tag. The edit variant moves the texts right of the
 // section's check mark. Owned by the table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "MARKETS/ML/OVMarketsWarningModel.h"
 #include "UIKit/Layout/Constraint.h"

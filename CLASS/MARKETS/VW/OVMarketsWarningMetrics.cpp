@@ -1,6 +1,6 @@
 #include "MARKETS/VW/OVMarketsWarningMetrics.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Application/Screen.h"
 
 double warningScreenWidth() { return OVBasePopup::shorterScreenSide(); }

@@ -3,7 +3,7 @@
 // on/off switch, whose change reports the row's alert. Rows do not hear quotes. Owned by the
 // table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/ML/OVMarketsWarningModel.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/Switch.h"

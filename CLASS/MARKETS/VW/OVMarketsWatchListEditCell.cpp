@@ -1,8 +1,8 @@
 #include "MARKETS/VW/OVMarketsWatchListEditCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

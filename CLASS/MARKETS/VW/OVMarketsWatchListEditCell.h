@@ -3,7 +3,7 @@
 // removal (the mark lives in the model, u_unWatchFlag) and a drag-handle picture; the list's own
 // long press does the reordering. The list hands it models; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

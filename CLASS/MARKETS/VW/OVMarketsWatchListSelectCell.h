@@ -3,7 +3,7 @@
 // code and name (the search text highlighted in each), and a star that asks its owner to change
 // the watched state and spins until the answer. The owning list hands it models; main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Views/Button.h"

@@ -1,10 +1,10 @@
 #include "SETTING/VC/OVApplicationNoticeSwitchListController.h"
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "COMMON/ROWITEM/OVSwitchChange.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "SETTING/VW/OVSettingSectionHeader.h"

@@ -1,9 +1,9 @@
 #include "SETTING/VC/OVApplicationSettingController.h"
 
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
-#include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "COMMON/ROWITEM/OVRowItem.h"

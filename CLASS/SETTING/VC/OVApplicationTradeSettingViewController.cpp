@@ -1,6 +1,6 @@
 #include "SETTING/VC/OVApplicationTradeSettingViewController.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"

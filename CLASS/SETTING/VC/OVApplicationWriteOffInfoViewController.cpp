@@ -2,7 +2,7 @@
 
 #include "SETTING/VW/OVSettingTitleHeader.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+Alpha_Resize_RoundedCorner.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"

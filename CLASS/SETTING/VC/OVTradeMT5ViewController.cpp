@@ -1,10 +1,10 @@
 #include "SETTING/VC/OVTradeMT5ViewController.h"
 
 #include "ACCOUNT/API/OVTradeAccountNetService.h"
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"

@@ -2,7 +2,7 @@
 // What the two form-row cells share: the row as first built (the current-password placeholder)
 // and its place in the cell. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationNomalInputView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

@@ -1,7 +1,7 @@
 #include "SETTING/VW/OVApplicationNoticeSettingTipView.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "Notifications/UserNotificationCenter.h"

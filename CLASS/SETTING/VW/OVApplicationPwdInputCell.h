@@ -3,7 +3,7 @@
 // a selection highlight; the list screen sets the row's title, placeholder, limit and blocks per
 // index path. The table owns the cell, the cell its row. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPwdInputView.h"
 
 #include <memory>

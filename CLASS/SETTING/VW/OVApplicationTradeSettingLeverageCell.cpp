@@ -1,8 +1,8 @@
 #include "SETTING/VW/OVApplicationTradeSettingLeverageCell.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "SETTING/VW/OVApplicationLeverageCollectionViewCell.h"
 #include "UIKit/Layout/Constraint.h"

@@ -4,7 +4,7 @@
 // leverageChangeBlock; the cell itself never marks a choice. The settings table owns it. Main
 // thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "SETTING/ML/OVApplicationLeverageModel.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
 

@@ -4,7 +4,7 @@
 // `giveupBlock`; a background tap only closes it. 282 points wide, as tall as its texts need.
 // Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "CATEGORY/NSString+TextSize.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/OVModelClass.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,7 +1,7 @@
 #include "TOPUP/VC/OVTransferUserInfoSubmitViewController.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+TimeSpan.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"

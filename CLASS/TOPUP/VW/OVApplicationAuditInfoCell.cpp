@@ -1,6 +1,6 @@
 #include "TOPUP/VW/OVApplicationAuditInfoCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+Percent.h"

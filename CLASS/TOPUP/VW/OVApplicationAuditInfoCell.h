@@ -4,7 +4,7 @@
 // currency, that amount converted into the currency paid. The withdrawal summary subclasses it and
 // places the rows again. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // 1-second timer on the main run loop (common modes); every tick recomputes the seconds left from
 // the deadline and the clock, so a suspension causes no drift. Its table owns it. Main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "TOPUP/VW/OVApplicationPaymentMethodCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
@@ -10,6 +9,7 @@
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -3,7 +3,7 @@
 // the method's own cash-bonus (or else cash-back) percentage, and a checkbox for the chosen one.
 // It only displays; the page handles taps. Its table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // the channel's limits and reports each change of the amount to the form. Display states: 0 idle,
 // 1 out of limits, 2 accepted. The form's table owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "TOPUP/VW/OVQuickTopupInputGridSuperViewProtocol.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
 

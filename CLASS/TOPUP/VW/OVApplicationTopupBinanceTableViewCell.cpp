@@ -1,8 +1,8 @@
 #include "TOPUP/VW/OVApplicationTopupBinanceTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/UIButton+Common.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/VW/OVFundsRowCard.h"

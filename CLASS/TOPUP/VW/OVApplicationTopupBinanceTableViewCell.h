@@ -3,7 +3,7 @@
 // tutorial button, each running an action the form sets (none: the tap does nothing). The
 // description and the buy title are stored encoded in the string tables. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "TOPUP/VW/OVApplicationTopupCapitalTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"

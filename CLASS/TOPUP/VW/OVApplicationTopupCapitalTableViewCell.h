@@ -4,7 +4,7 @@
 // changes only the three figures on each capital change. The manager holds it weakly, so a
 // destroyed cell gets no further call. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 
 #include <memory>

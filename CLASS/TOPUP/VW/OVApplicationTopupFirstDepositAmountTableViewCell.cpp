@@ -1,6 +1,6 @@
 #include "TOPUP/VW/OVApplicationTopupFirstDepositAmountTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Money.h"
 #include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

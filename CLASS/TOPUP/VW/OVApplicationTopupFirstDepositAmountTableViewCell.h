@@ -4,7 +4,7 @@
 // with the fee and conversion lines. It reports nothing: the form takes the amount from the tier.
 // The form's table owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 #include <optional>

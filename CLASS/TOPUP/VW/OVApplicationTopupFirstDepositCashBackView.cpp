@@ -1,7 +1,7 @@
 #include "TOPUP/VW/OVApplicationTopupFirstDepositCashBackView.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/NSString+Money.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"

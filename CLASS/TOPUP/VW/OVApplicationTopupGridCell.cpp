@@ -1,7 +1,7 @@
 #include "TOPUP/VW/OVApplicationTopupGridCell.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/NSString+TextSize.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // server gave no dollar value for shows greyed and cannot be chosen. The grid owns its tiles.
 // Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Text/AttributedString.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "TOPUP/VW/OVApplicationTopupPaxyWayTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIImageView+WebCache.h"
-#include "COMMON/OVCommon.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "TOPUP/VW/OVFundsRowCard.h"

@@ -3,7 +3,7 @@
 // limits (deposit channels) and a change arrow the host may hide. It only displays; the host
 // decides what a tap does. Its table owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "TOPUP/VW/OVApplicationTopupRecordListTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+TimeSpan.h"
 #include "CATEGORY/UIButton+Common.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -4,7 +4,7 @@
 // still be acted on, a button that reopens it (the list decides what opening means). The list's
 // table owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "TOPUP/VW/OVApplicationUSDTListTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Money.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
 #include "UIKit/Layout/Constraint.h"

@@ -3,7 +3,7 @@
 // gets a border in the main colour while selected. The unavailable variant shows the range in red
 // with a "!" badge. The table owns the rows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

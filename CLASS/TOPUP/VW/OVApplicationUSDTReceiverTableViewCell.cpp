@@ -1,9 +1,9 @@
 #include "TOPUP/VW/OVApplicationUSDTReceiverTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+NEAQRCode.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "Photos/PhotoLibrary.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -3,7 +3,7 @@
 // that saves the code to the photo library, the address on one line and a button that copies it.
 // Save stays off until the code exists. The table owns the row. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 #include <optional>

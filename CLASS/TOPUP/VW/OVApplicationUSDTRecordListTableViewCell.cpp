@@ -1,6 +1,6 @@
 #include "TOPUP/VW/OVApplicationUSDTRecordListTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "TOPUP/ML/OVApplicationUSDTRemitModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

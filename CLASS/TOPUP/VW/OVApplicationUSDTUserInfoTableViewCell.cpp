@@ -1,7 +1,7 @@
 #include "TOPUP/VW/OVApplicationUSDTUserInfoTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

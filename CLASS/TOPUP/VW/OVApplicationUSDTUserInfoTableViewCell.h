@@ -3,7 +3,7 @@
 // transaction ID, sending address and the voucher button. It reports every change and checks on
 // request; picking, uploading and sending belong to the host. The table owns the row. Main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "TOPUP/VW/OVBankCardAddTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/INPUT/InputAnimationTapCover.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "COMPONENT/PICKER/OVDatePicker.h"

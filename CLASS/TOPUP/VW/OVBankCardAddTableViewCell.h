@@ -5,7 +5,7 @@
 // marks the first empty or short input. The detail variant shows a saved card without any
 // security code and takes no touches. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/Date.h"
 #include "UIKit/Views/TextField.h"
 

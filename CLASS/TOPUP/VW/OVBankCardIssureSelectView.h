@@ -4,7 +4,7 @@
 // issuer of the selected row back and closes; a tap outside closes without an answer.
 // Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/PickerView.h"
 
 #include <functional>

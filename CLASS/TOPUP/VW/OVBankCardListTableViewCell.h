@@ -3,7 +3,7 @@
 // shadowed card that gets a border in the main colour while selected in selection mode.
 // Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImage+PureColor.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/DecimalPatternFormat.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

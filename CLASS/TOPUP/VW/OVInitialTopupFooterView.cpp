@@ -2,7 +2,7 @@
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"

@@ -5,7 +5,7 @@
 // tier holding only `money` (in dollars); the page answers with the figures to show. Its table
 // owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "TOPUP/VW/OVQuickTopupInputGridSuperViewProtocol.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Layout/Constraint.h"

@@ -1,8 +1,8 @@
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/NSString+Money.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "COMPONENT/INPUT/OVActionDisabledInput.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -6,7 +6,7 @@
 // order. The labels are open so that subclasses can move them. The table owns its rows; main
 // thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

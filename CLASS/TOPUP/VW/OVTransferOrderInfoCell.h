@@ -4,7 +4,7 @@
 // rate rows. The row owns its timer and tells its host once when the time is up; the host then
 // refills it. The table owns the row. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Lists/IndexPath.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "TOPUP/VW/OVTransferReveiverInfoCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "TOPUP/ML/OVTransferListModel.h"
 #include "TOPUP/VW/OVTransferReveiverInfoItemCell.h"
 #include "UIKit/Layout/Constraint.h"

@@ -4,7 +4,7 @@
 // transfer, so none may go missing), or, when the server sends no rows, the order's own account
 // fields that hold usable text. The order screen's table owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Lists/TableView.h"
 
 #include <memory>

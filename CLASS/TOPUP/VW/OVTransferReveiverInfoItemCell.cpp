@@ -1,8 +1,8 @@
 #include "TOPUP/VW/OVTransferReveiverInfoItemCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/VW/OVFundsCopyButton.h"

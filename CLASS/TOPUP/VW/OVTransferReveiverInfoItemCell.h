@@ -3,7 +3,7 @@
 // lines at most, shrinking to fit) and a copy button that puts the value on the pasteboard. The
 // receiver card's inner list owns it. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 #include <string>

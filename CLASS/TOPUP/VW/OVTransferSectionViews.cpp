@@ -1,8 +1,8 @@
 #include "TOPUP/VW/OVTransferSectionViews.h"
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/POPUP/OVPopupParts.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableView.h"

@@ -1,6 +1,6 @@
 #include "TOPUP/VW/OVTransferStepTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationAuditStepModel.h"

@@ -4,7 +4,7 @@
 // line below it the colour of the next step, so a segment shows how far the order came. Every
 // attribute is set on every update, so reused rows carry nothing over. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <cstdint>
 #include <memory>

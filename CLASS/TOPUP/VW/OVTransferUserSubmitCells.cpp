@@ -1,7 +1,7 @@
 #include "TOPUP/VW/OVTransferUserSubmitCells.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/INPUT/InputAnimationTapCover.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "COMPONENT/PICKER/OVDatePicker.h"

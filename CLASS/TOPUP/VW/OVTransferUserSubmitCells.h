@@ -4,7 +4,7 @@
 // (time, remark, voucher). They report every change and validate on request; picking, uploading
 // and sending belong to the host. The table owns the rows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "TRADE/VW/OVTradeCapitalCard.h"
 #include "CATEGORY/NSString+Money.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIView+LSCore.h"
-#include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVApplicationCommonTextSheetView.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"

@@ -1,7 +1,7 @@
 #include "TRADE/VW/OVTradeCapitalListCell.h"
 
 #include "CATEGORY/NSString+TimeSpan.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/ML/OVTradeCapitalFLowModel.h"
 #include "TRADE/VW/OVTradeCardRowKit.h"

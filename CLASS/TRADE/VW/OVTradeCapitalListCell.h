@@ -2,7 +2,7 @@
 // The row of one funds movement in the trade history: the server's description, the time and the
 // signed amount, which rises only above 0. The table owns its rows; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

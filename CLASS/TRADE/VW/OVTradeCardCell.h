@@ -5,7 +5,7 @@
 // press the quick order ticket. Each card lays out its own prices between head and stops and says
 // which symbol it shows. The table owns its rows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 

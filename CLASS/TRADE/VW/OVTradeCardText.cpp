@@ -1,7 +1,7 @@
 #include "TRADE/VW/OVTradeCardText.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

@@ -2,8 +2,8 @@
 
 #include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+TimeSpan.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
-#include "COMMON/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/ML/OVSymbolDirectionModel.h"

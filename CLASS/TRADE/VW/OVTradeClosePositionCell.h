@@ -3,7 +3,7 @@
 // coloured by the deal's profit, open and close price, close time. A long press opens the quick
 // order for the symbol and side. The table owns its rows; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

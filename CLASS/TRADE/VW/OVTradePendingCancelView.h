@@ -5,7 +5,7 @@
 // market hours: the opener decides whether to offer it. Held by the popup list while shown; main
 // thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "TRADE/VW/OVTradePendingHungEditCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/VW/OVNumberEditView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

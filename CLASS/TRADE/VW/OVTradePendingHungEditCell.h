@@ -4,7 +4,7 @@
 // price of the order's trigger side and its stop distance; the owner recomputes it on each tick.
 // Owned by its table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <cstdint>
 #include <functional>

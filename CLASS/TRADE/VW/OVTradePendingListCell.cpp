@@ -1,7 +1,7 @@
 #include "TRADE/VW/OVTradePendingListCell.h"
 
 #include "CATEGORY/NSString+Lots.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,7 +1,7 @@
 #include "TRADE/VW/OVTradePositionDetailProfitCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/ML/OVTradeClosePositionModel.h"

@@ -4,7 +4,7 @@
 // position or by a closed position's detail; the headline takes the rise colour above 0 and the
 // fall colour otherwise. A refill sets texts and colours only. Owned by its table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "TRADE/VW/OVTradePositionSettingPriceCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

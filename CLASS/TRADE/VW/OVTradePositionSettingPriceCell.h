@@ -3,7 +3,7 @@
 // price and the current price side by side. It only shows the two texts it is given. Owned by its
 // table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // The lots row of the stop sheets: a caption over the lots, shown only, never edited here.
 // Owned by its table; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

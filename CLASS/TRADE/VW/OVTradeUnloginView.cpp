@@ -5,7 +5,7 @@
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIView+LSCore.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVApplicationDashLineView.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"

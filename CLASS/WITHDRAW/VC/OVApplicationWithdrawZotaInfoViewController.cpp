@@ -1,9 +1,9 @@
 #include "WITHDRAW/VC/OVApplicationWithdrawZotaInfoViewController.h"
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,11 +1,11 @@
 #include "WITHDRAW/VW/OVApplicationSafeServiceView.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Common.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

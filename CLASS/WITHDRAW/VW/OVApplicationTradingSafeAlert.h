@@ -4,7 +4,7 @@
 // buttons. The wording (deposit or withdrawal) is fixed at creation. Customer service closes the
 // popup first and then runs `serviceBlock`. 300 points wide. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <functional>
 #include <memory>

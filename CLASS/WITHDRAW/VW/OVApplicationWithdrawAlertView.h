@@ -4,7 +4,7 @@
 // text once, when made; title and text never change afterwards. Shown as a bottom sheet through
 // the popup list, which holds it while shown. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <memory>
 #include <string>

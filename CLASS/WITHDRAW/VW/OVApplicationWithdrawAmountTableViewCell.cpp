@@ -1,9 +1,9 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawAmountTableViewCell.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Decimal.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"

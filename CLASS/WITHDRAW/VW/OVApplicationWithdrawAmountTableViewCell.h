@@ -7,7 +7,7 @@
 // every capital change without relaying out the table. The form's table owns it; it listens to
 // the trading-account manager, which holds it weakly. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 #include "TOPUP/VW/OVQuickTopupInputGridSuperViewProtocol.h"
 

@@ -1,8 +1,8 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawAuthInputGenderCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+PureColor.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 

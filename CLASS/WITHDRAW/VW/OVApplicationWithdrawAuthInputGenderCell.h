@@ -3,7 +3,7 @@
 // left of it. Nothing is selected until a value is given or a button is tapped; a tap reports
 // "MALE" or "FEMALE". The table owns the row. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawAuthInputNormalCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+TextSize.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/INPUT/InputAnimationTapCover.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -5,7 +5,7 @@
 // whole field. Rows keep no payee data: the form writes each reported value into its models. The
 // table owns the rows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawAuthInputPairCells.h"
 
-#include "BASE/OVClassRegistry.h"
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/INPUT/InputAnimationTapCover.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "COMPONENT/PICKER/OVDatePicker.h"

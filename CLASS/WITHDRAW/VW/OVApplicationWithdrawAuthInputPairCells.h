@@ -4,7 +4,7 @@
 // field reports its own changes; the form feeds both fields from the payee details whenever it
 // shows the row. The table owns the rows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/Date.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawAuthInputPhoneCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPhoneInputView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

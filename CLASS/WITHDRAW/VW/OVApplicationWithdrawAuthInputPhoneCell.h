@@ -3,7 +3,7 @@
 // under it; every change of either part reports the joined value ("55-11987654321"). The table owns
 // the row. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // description, the footer closing the card's bottom. Sections stand 10 points apart. The table
 // owns them. Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 // An action's block runs after the popup has closed; a tap on the dimmed background closes it and
 // runs none. 70 points narrower than the shorter screen side. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
 #include "COMMON/POPUP/OVPopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <memory>
 #include <string>

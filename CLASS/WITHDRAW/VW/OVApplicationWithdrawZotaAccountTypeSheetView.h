@@ -4,7 +4,7 @@
 // it and reports nothing. The host makes a new sheet for each opening; the popup list holds it
 // while shown. Main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Lists/TableView.h"
 
 #include <functional>

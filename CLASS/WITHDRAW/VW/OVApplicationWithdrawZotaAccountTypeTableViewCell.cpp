@@ -1,7 +1,7 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaAccountTypeTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"

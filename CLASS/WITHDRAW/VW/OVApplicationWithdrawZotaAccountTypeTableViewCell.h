@@ -2,7 +2,7 @@
 // One row of the bank account type sheet: the type's display text centred on a grey pill that
 // shows only while the row is the selected one. The table owns its rows; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

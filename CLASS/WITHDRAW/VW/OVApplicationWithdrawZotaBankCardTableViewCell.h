@@ -5,7 +5,7 @@
 // A card row given no card clears both lines, so a reused row never shows another account. The
 // table owns its rows; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 #include <string>

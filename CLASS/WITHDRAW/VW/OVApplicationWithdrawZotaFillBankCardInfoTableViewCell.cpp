@@ -1,6 +1,6 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaFillBankCardInfoTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"

@@ -7,7 +7,7 @@
 // details fill the rows without running their change blocks, and nothing typed is written back.
 // The table owns the row; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 #include <vector>

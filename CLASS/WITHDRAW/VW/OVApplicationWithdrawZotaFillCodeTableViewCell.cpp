@@ -1,9 +1,9 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaFillCodeTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "Foundation/Timer.h"
 #include "Foundation/WeakSelf.h"

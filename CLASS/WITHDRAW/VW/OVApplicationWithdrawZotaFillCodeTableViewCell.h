@@ -6,7 +6,7 @@
 // shakeAndShowBottomRedLine (the line stays red). The countdown's timer and the request's answer
 // hold the row weakly; a released row stops its timer. The table owns the row; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/TextField.h"
 
 #include <cstdint>

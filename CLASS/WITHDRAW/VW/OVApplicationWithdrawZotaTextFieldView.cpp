@@ -1,6 +1,6 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaTextFieldView.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

@@ -2,7 +2,7 @@
 
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusCashbackLists.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusStyle.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Views/PagerView.h"
 #include "USER/REWARD/VW/OVCustomerRewardTexts.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

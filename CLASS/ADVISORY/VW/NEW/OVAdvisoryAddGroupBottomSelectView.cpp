@@ -5,7 +5,7 @@
 #include "CHAT/ML/DATA/OVApplicationCreateGroupOrAddMemberModel.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

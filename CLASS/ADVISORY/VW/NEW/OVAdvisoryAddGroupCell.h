@@ -2,7 +2,7 @@
 // A grid tile: a round photo over a caption, for a chosen conversation or a group member, or the
 // add and remove tiles of a member grid. The collection owns it; main thread.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

@@ -1,6 +1,6 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupSelectCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"

@@ -4,7 +4,7 @@
 // background over 1.5 s); a flash still running is not started again, across reuse too. The
 // table owns it; main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

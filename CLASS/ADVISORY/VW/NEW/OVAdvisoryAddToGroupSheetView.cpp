@@ -1,10 +1,10 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryAddToGroupSheetView.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

@@ -4,8 +4,8 @@
 // ticks live on the folder records the host passed in, which read them when confirm has closed
 // the sheet. The popup list holds it while shown; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

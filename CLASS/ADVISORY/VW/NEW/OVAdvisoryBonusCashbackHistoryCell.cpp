@@ -1,7 +1,7 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryBonusCashbackHistoryCell.h"
 
-#include "BASE/OVClassRegistry.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"

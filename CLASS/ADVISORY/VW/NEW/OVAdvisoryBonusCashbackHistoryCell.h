@@ -2,7 +2,7 @@
 // A bonus record in the message centre's cashback page: the bonus type over what is left and the
 // expiry, the amount on the right in the record's colour. 98 high. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

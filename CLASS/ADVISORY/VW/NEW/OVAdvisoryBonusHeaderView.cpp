@@ -1,6 +1,6 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryBonusHeaderView.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"

@@ -1,5 +1,5 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryBonusWithdrawalTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 
 OV_REGISTER_TABLE_CELL(OVAdvisoryBonusWithdrawalTableViewCell);

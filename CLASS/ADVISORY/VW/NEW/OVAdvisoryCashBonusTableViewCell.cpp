@@ -2,9 +2,9 @@
 
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/VW/OVAdvisoryCard.h"
-#include "BASE/OVClassRegistry.h"
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/OVDateFormatter.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"

@@ -2,7 +2,7 @@
 // A cash-bonus message of the message centre: a card with the title, the text, a hairline and the
 // time ("MM-dd HH:mm:ss" in the device's time zone). The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // voice) and the delete and send-another actions. A row shows what its record says; the history
 // owns the records, their fold flags and which voice plays. The table owns the rows; main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

@@ -2,7 +2,7 @@
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 
 OV_REGISTER_TABLE_CELL(OVAdvisoryManageGroupTableCell);

@@ -2,7 +2,7 @@
 // One folder row of the folder manager: drag handle, name and a more image on the inset card.
 // The whole row takes the tap. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

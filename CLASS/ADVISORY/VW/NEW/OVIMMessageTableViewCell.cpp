@@ -2,15 +2,15 @@
 
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
 
-#include "BASE/OVClassRegistry.h"
-#include "BASE/OVDateFormatter.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Layout/Constraint.h"

@@ -1,7 +1,7 @@
 #include "CHAT/ML/IM/OVAdvisory.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "Foundation/Date.h"
 
 std::string OVAdvisory::dateString() const {

@@ -1,6 +1,5 @@
 #include "CHAT/VC/ACCOUNT/OVIMSwitchAccountViewController.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -9,6 +8,7 @@
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VW/ACCOUNT/OVIMSwitchAccountCell.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -2,10 +2,10 @@
 // cache and then the server, the located mode's pages both ways, and the day rows between days.
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSDate+Helper.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/API/OVIMNetService.h"

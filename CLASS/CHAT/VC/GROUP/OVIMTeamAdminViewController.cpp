@@ -1,7 +1,6 @@
 #include "CHAT/VC/GROUP/OVIMTeamAdminViewController.h"
 
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupCell.h"
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -13,6 +12,7 @@
 #include "CHAT/VC/GROUP/OVIMTeamMemberInfoViewController.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

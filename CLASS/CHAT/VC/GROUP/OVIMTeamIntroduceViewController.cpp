@@ -1,6 +1,6 @@
 #include "CHAT/VC/GROUP/OVIMTeamIntroduceViewController.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImage+PureColor.h"

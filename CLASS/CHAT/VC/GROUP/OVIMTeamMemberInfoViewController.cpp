@@ -1,7 +1,6 @@
 #include "CHAT/VC/GROUP/OVIMTeamMemberInfoViewController.h"
 
 #include "ADVISORY/VW/NEW/OVAdvisoryAddToGroupSheetView.h"
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
@@ -17,6 +16,7 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberInfoCell.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"

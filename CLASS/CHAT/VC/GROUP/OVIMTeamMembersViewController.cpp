@@ -1,7 +1,6 @@
 #include "CHAT/VC/GROUP/OVIMTeamMembersViewController.h"
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIViewController+Common.h"
@@ -15,6 +14,7 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberListCell.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberListSectionHeader.h"
 #include "COMMON/OPTIONS/OVApplicationOptionsView.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,6 +1,5 @@
 #include "CHAT/VC/GROUP/OVIMTeamSettingViewController.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -24,6 +23,7 @@
 #include "CHAT/VW/GROUP/OVIMTeamSettingIntroductionCell.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
 #include "COMMON/POPUP/OVPopup.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"

@@ -1,7 +1,5 @@
 #include "CHAT/VC/SEARCH/OVIMSearchViewController.h"
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -16,6 +14,8 @@
 #include "CHAT/VW/SEARCH/OVIMSearchField.h"
 #include "CHAT/VW/SEARCH/OVIMSearchHistoryHeader.h"
 #include "CHAT/VW/SEARCH/OVIMSearchResultCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "COMPONENT/SMALLVIEW/OVApplicationLeftAlignFlowLayout.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,7 +1,6 @@
 #include "CHAT/VC/SETTING/OVIMSettingViewController.h"
 
 #include "ADVISORY/VC/OVAdvisoryAddToFolderFlow.h"
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
@@ -15,6 +14,7 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberInfoCell.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
 #include "COMMON/POPUP/OVPopup.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "CHAT/VW/ACCOUNT/OVIMSwitchAccountCell.h"
 
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"

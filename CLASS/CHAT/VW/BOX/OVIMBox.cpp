@@ -6,7 +6,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "CHAT/TOOL/NSString+Emoji.h"
 #include "CHAT/VW/BOX/FACE/OVIMEmotionNotifications.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"

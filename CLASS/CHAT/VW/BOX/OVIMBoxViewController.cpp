@@ -6,7 +6,7 @@
 #include "CHAT/TOOL/OVApplicationRecordManager.h"
 #include "CHAT/TOOL/OVIMTools.h"
 #include "CHAT/TOOL/UIImage+chat.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "COMMON/POPUP/OVApplicationTYPopupView.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"

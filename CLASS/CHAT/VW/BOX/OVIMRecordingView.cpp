@@ -1,7 +1,7 @@
 #include "CHAT/VW/BOX/OVIMRecordingView.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CHAT/VW/BOX/OVIMBox.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/Clock.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -10,7 +10,7 @@
 #include "CHAT/VC/OTHER/OVIMMessageTextViewController.h"
 #include "CHAT/VC/OTHER/OVIMPhotoBrowserViewController.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "COMMON/POPUP/OVApplicationTYPopupView.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Log.h"

@@ -1,11 +1,11 @@
 #include "CHAT/VW/CHAT/OVIMForwardAlert.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/Log.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"

@@ -7,7 +7,7 @@
 
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

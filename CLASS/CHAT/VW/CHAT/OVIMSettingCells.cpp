@@ -1,8 +1,8 @@
 #include "CHAT/VW/CHAT/OVIMSettingCells.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Path.h"

@@ -4,7 +4,7 @@
 // screen decides and requests. Also the drawing rules the screens share (heights, corners).
 // Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "CHAT/ML/OVIMSettingCellModel.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

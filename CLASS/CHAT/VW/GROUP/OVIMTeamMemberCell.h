@@ -2,7 +2,7 @@
 // One tile of the group header's member grid: a member's photo, role badge and nickname, or the
 // owner's add or remove tile. Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

@@ -1,12 +1,12 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberInfoCell.h"
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMPrivateSetInfoModel.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Text/AttributedString.h"

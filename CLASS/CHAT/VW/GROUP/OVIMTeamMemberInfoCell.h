@@ -3,7 +3,7 @@
 // the nickname), and the taller card that adds the legal name, phone and user id of a group
 // member or of a private chat's partner. They show exactly what the server sent. Main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

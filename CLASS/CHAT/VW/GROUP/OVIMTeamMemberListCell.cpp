@@ -1,11 +1,11 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberListCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

@@ -2,7 +2,7 @@
 // A row of the member list: round photo, name (or nickname), the owner's or an admin's mark, and
 // the owner label on the owner's row. Draws what its record says; the table owns it; main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

@@ -1,7 +1,7 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberListSectionHeader.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 

@@ -1,7 +1,7 @@
 #include "CHAT/VW/GROUP/OVIMTeamMuteSettingCell.h"
 
 #include "CATEGORY/UIButton+Common.h"
-#include "BASE/OVClassRegistry.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"

@@ -2,7 +2,7 @@
 // A muted member in the mute settings: photo, name (or nickname) and the unmute button. Draws what
 // its record says; the table owns it; main thread.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

@@ -4,7 +4,7 @@
 // remove tile. A member tile opens that member's details; every other tap goes back to the
 // settings screen through a block. No requests of its own. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

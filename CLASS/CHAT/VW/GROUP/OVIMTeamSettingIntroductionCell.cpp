@@ -1,8 +1,8 @@
 #include "CHAT/VW/GROUP/OVIMTeamSettingIntroductionCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

@@ -2,7 +2,7 @@
 // The group settings row that shows the group's introduction on one line under its title, with
 // a disclosure arrow; an empty introduction reads as "no data". Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 

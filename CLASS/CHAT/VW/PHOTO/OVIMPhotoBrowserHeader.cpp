@@ -1,7 +1,7 @@
 #include "CHAT/VW/PHOTO/OVIMPhotoBrowserHeader.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

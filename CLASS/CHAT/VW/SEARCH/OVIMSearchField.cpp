@@ -1,8 +1,8 @@
 #include "CHAT/VW/SEARCH/OVIMSearchField.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"

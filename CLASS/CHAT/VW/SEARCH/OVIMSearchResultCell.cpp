@@ -1,7 +1,6 @@
 #include "CHAT/VW/SEARCH/OVIMSearchResultCell.h"
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -9,6 +8,7 @@
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
 #include "CHAT/ML/DATA/OVIMSearchListModel.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"

@@ -3,7 +3,7 @@
 // with every occurrence of the query marked in the theme's main colour. It shows exactly one of
 // its four records; the screen sets `keywords` before the record. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

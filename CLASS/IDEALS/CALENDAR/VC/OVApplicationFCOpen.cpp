@@ -1,6 +1,6 @@
 #include "IDEALS/CALENDAR/VC/OVApplicationFCOpen.h"
 
-#include "COMMON/OVCommon.h"
+#include "CATEGORY/OVCommon.h"
 #include "IDEALS/CALENDAR/VC/OVApplicationFCDetailViewController.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UIKit/Controllers/NavigationController.h"

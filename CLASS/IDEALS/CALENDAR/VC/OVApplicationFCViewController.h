@@ -7,7 +7,7 @@
 // it as a child page; main thread only.
 
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "Foundation/Date.h"
 #include "Foundation/NotificationCenter.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"

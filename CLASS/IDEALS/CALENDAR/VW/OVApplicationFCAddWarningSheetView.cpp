@@ -1,6 +1,6 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCAddWarningSheetView.h"
 
-#include "BASE/OVDateFormatter.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"

@@ -6,7 +6,7 @@
 // then; only the HUD and the closing need the sheet. Held by the popup list while shown; main
 // thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"

@@ -1,7 +1,7 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCFilterCell.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -2,7 +2,7 @@
 // One chip of the calendar filter sheet: a category's name in a grey rounded box whose text and
 // border darken while the category is chosen. The collection owns its chips; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCFilterModel.h"
 
 #include <memory>

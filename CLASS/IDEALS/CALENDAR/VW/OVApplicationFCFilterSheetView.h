@@ -5,7 +5,7 @@
 // every chip and posts empty texts, Cancel closes without posting. Held by the popup list while
 // shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCFilterModel.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"

@@ -1,10 +1,10 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCHistoryViews.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/OVCommon.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
-#include "COMMON/OVCommon.h"
 #include "IDEALS/CALENDAR/VW/OVApplicationFCScale.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -3,7 +3,7 @@
 // column titles) and one row per past release (time, actual, forecast, previous), the even rows
 // tinted. Both only display; the row holds the release it shows. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

@@ -6,7 +6,7 @@
 // The release the page marks gets the present-time bar at the row's foot. The table owns its
 // rows; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCListModel.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"

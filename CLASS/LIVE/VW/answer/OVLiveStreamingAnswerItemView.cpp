@@ -1,10 +1,10 @@
 #include "LIVE/VW/answer/OVLiveStreamingAnswerItemView.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/OVCommon.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/Date.h"
 #include "Foundation/WeakSelf.h"
 #include "LIVE/VC/OVLiveStreamingViewController.h"

@@ -4,8 +4,8 @@
 // plain footer that closes the card and, on the result page, the footer with the right answer
 // and its explanation. Rows keep no state: every `handle` draws from scratch. Main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "LIVE/ML/OVLiveStreamingAnswerModel.h"
 #include "UIKit/Views/ImageView.h"

@@ -1,12 +1,12 @@
 #include "USER/AGENT/VC/OVCustomerManagerEvaluationViewController.h"
 
 #include "BASE/OVDispatchGroup.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
-#include "COMMON/OVCommon.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"

@@ -1,9 +1,9 @@
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -1,10 +1,10 @@
 #include "USER/LOGIN/VC/OVApplicationRegisterController.h"
 
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/OVCommon.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/UserDefaults.h"

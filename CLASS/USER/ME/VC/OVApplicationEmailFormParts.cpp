@@ -1,6 +1,6 @@
 #include "USER/ME/VC/OVApplicationEmailFormParts.h"
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

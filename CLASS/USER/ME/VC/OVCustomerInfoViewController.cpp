@@ -1,9 +1,9 @@
 #include "USER/ME/VC/OVCustomerInfoViewController.h"
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"

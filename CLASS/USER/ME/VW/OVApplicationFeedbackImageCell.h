@@ -3,7 +3,7 @@
 // delete sign, the add sign in the slot right after the last picture, or a blank slot. The
 // account manager's forms use it the same way. The collection owns its slots; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Drawing/Image.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "USER/ME/VW/OVApplicationMineUnloginView.h"
 
-#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/Image.h"

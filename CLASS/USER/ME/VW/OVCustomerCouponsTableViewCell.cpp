@@ -1,7 +1,7 @@
 #include "USER/ME/VW/OVCustomerCouponsTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIView+Badge.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

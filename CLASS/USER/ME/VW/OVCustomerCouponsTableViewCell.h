@@ -3,7 +3,7 @@
 // Rebuilt from scratch on every menus reload; the quiz entry's dot follows the unfinished-quiz
 // counter, the community entry's dot is set by the Me tab. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include "Foundation/NotificationCenter.h"

@@ -2,7 +2,7 @@
 // The Me tab's funds shortcuts: the deposit tile (code 0) and the withdrawal tile (code 1) side
 // by side in one rounded panel. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "USER/ME/VW/OVCustomerInviteCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"

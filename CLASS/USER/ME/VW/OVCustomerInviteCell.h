@@ -2,7 +2,7 @@
 // The Me tab's invite banner: a dark panel with the invitation title and an "Invite >>" button;
 // a tap on either opens the invite-friends home. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

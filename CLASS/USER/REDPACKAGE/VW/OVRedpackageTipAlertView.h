@@ -4,7 +4,7 @@
 // and a close icon. 0.8 of the shorter screen side wide on every screen; shown centred by the
 // caller with ov_showAlertPopupOn. Held by the popup list while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Text/AttributedString.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "USER/REWARD/VW/OVCustomerRewardNavigationView.h"
 
 void OVCustomerRewardScrollScreen::p_setupScroll(const ui::ViewPtr& content) {

@@ -4,7 +4,7 @@
 // corners rounded; no buttons: a tap outside closes it. Built once from its three values. The
 // popup list holds it while shown; main thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Text/AttributedString.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "USER/REWARD/VW/OVCustomerRewardColumns.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
 

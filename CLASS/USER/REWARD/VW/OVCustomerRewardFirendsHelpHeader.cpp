@@ -1,7 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardFirendsHelpHeader.h"
 #include "CATEGORY/NSString+Money.h"
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"

@@ -1,10 +1,10 @@
 #include "USER/REWARD/VW/OVCustomerRewardFriendsHelpTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIView+Common.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"

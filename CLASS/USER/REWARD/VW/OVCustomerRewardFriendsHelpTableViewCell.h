@@ -3,7 +3,7 @@
 // traded and the bonus they contributed; the first three rows wear rank badges. The table owns
 // it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+WholeWords.h"
 #include "Foundation/WeakSelf.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Text/TextLayout.h"

@@ -1,7 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardHeaderView.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/Label.h"
 #include "USER/REWARD/VW/OVCustomerRewardColumns.h"

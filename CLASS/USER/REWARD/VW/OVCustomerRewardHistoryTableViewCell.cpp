@@ -1,7 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardHistoryTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"

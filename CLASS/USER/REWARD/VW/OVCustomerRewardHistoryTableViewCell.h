@@ -3,7 +3,7 @@
 // the expiry and what is left (or the expired text) on the second. An expired record's amount is
 // grey-blue whatever its sign. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardRulesView.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"

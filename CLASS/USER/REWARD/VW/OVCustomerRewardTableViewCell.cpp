@@ -1,10 +1,10 @@
 #include "USER/REWARD/VW/OVCustomerRewardTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UIView+Badge.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"

@@ -4,7 +4,7 @@
 // reports code 12. Rebuilt on every menus reload; the Me tab hands in each new summary. The
 // table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/NotificationCenter.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 

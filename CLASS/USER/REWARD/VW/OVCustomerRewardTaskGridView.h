@@ -3,7 +3,7 @@
 // reward of an open task, the received mark of a finished one). Three fill the strip's width. The
 // collection owns it; main thread only.
 
-#include "BASE/OVApplicationBaseCollectionViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 
 #include <memory>
 

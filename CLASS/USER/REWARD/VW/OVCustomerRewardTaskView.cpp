@@ -1,7 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardTaskView.h"
 
 #include "CATEGORY/NSArray+Safe.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Layout/Constraint.h"

@@ -1,8 +1,8 @@
 #include "USER/REWARD/VW/OVCustomerRewardTexts.h"
 
-#include "BASE/OVDateFormatter.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/Decimal.h"
 #include "RUNINFO/OVApplicationThemeManager.h"

@@ -3,7 +3,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+Common.h"
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"

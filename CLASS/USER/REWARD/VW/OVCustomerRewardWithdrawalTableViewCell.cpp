@@ -1,7 +1,7 @@
 #include "USER/REWARD/VW/OVCustomerRewardWithdrawalTableViewCell.h"
 
-#include "BASE/OVClassRegistry.h"
 #include "CATEGORY/NSString+Money.h"
+#include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Views/Label.h"
 #include "USER/REWARD/ML/OVCustomerRewardRecordModel.h"

@@ -3,7 +3,7 @@
 // columns of 0.3, 0.3 and 0.4 of the width between the side margins (15 here; the message
 // centre's variant moves them to 24). The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // One customer-service channel in the list: its icon, its title and value (as the channel's kind
 // shows them) and a disclosure sign. The table owns it; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewCell.h"
+#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
 

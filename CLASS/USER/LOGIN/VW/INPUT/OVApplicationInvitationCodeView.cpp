@@ -3,7 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/WeakSelf.h"
-#include "BASE/OVApplicationCommonCustomTitleView.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Application/Screen.h"

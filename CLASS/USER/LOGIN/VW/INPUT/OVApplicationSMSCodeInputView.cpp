@@ -1,8 +1,8 @@
 #include "USER/LOGIN/VW/INPUT/OVApplicationSMSCodeInputView.h"
 
+#include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
-#include "COMMON/OVCommon.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Timer.h"
 #include "Foundation/WeakSelf.h"

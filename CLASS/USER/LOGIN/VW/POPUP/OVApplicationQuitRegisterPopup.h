@@ -4,7 +4,7 @@
 // it and then pops the screen on top. 315 points wide. Held by the popup list while shown; main
 // thread only.
 
-#include "COMMON/POPUP/OVBasePopup.h"
+#include "COMPONENT/POPUP/OVBasePopup.h"
 
 #include <memory>
 #include <string>
