@@ -1,8 +1,11 @@
 #pragma once
 // The mail composer: a screen that writes one e-mail to the recipients it is given and tells its
-// delegate how it ended (cancelled, saved, sent, failed with a reason). This platform has no mail
-// account of its own: whether one exists is a setting the desktop host or a test makes, each
-// composer's recipients go to the kit journal, and the host or a test ends it with `finish`.
+// delegate how it ended (cancelled, saved, sent, failed with a reason). It shows a bar with Cancel,
+// its title and Send, the address rows, a subject field and the message body, in the language it
+// is given. This platform has no mail account of its own: whether one exists is a setting the
+// desktop host or a test makes; each composer's recipients go to the kit journal, Send hands the
+// message on as sent (the recipients journaled, never the words) and Cancel ends it unsent, as
+// does the host or a test with `finish`.
 // A desktop host that has a mail program of its own installs an outside composer instead: the
 // recipients go to it as a "mailto:" link and no screen is shown. Presented by its caller; main
 // thread only.
@@ -16,6 +19,11 @@
 #include <vector>
 
 namespace ui {
+
+class Button;
+class Label;
+class TextField;
+class TextView;
 
 enum class MailComposeResult { Cancelled, Saved, Sent, Failed };
 
@@ -45,6 +53,8 @@ class MailComposeViewController : public ViewController {
   static std::string mailtoLink(const std::vector<std::string>& recipients);
 
   void setToRecipients(std::vector<std::string> recipients);
+  // The words of the bar and rows ("en" until set; see MailComposeTexts).
+  void setLanguage(std::string language) { language_ = std::move(language); }
   const std::vector<std::string>& toRecipients() const { return recipients_; }
   void setMailComposeDelegate(const std::shared_ptr<MailComposeViewControllerDelegate>& delegate) {
     delegate_ = delegate;
@@ -54,9 +64,19 @@ class MailComposeViewController : public ViewController {
   void finish(MailComposeResult result, const std::optional<std::string>& failureReason = std::nullopt);
 
   void viewDidLoad() override;
+  void viewDidLayoutSubviews() override;
 
  private:
+  std::shared_ptr<Label> rowCaption(const std::string& text);
+
   std::vector<std::string> recipients_;
+  std::string language_ = "en";
+  std::shared_ptr<View> bar_;
+  std::shared_ptr<Button> cancelButton_, sendButton_;
+  std::shared_ptr<Label> titleLabel_, toLabel_, recipientsLabel_, ccLabel_, subjectLabel_;
+  std::shared_ptr<TextField> subjectField_;
+  std::shared_ptr<TextView> bodyView_;
+  std::vector<std::shared_ptr<View>> rules_;
   std::weak_ptr<MailComposeViewControllerDelegate> delegate_;
   bool finished_ = false;
 };

@@ -7,6 +7,7 @@
 #include "RUNINFO/OVSupportModel.h"
 #include "UTIL/H5/OVH5.h"
 #include "UTIL/LIVECHAT/OVLiveChatManager.h"
+#include "UTIL/LOCALIZED/OVLocalized.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 
@@ -58,6 +59,8 @@ void OVSupportChannelAction::p_mail(const std::string& address, const ui::ViewCo
   if (!presenter) return;
   auto composer = std::make_shared<ui::MailComposeViewController>();
   composer->setToRecipients({address});
+  // The composer speaks the language the app was switched to, not only the device's.
+  composer->setLanguage(OVLocalized::sharedInstance().currentLanguage().value_or("en"));
   composer->setMailComposeDelegate(mailDelegate);
   presenter->presentViewController(composer, true);
 }
