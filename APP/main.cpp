@@ -1,5 +1,6 @@
 #include "APP/AppDelegate.h"
 #include "APP/AppOptions.h"
+#include "APP/HeadlessPageLoader.h"
 #include "Foundation/HeapSettings.h"
 
 #ifdef VUVUZ_HAVE_DESKTOP
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     std::cerr << "vuvuz: " << *problem << "\n";
     return 2;
   }
+  // The window's own engine fetches its pages; without one the headless engine does.
+  installHeadlessPageLoader();
   bool inWindow = false;
 #ifdef VUVUZ_HAVE_DESKTOP
   // With a display the application shows in a window; it runs the same either way.

@@ -5,6 +5,7 @@
 #include "WebKit/UserContentController.h"
 #include "WebKit/WebView.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,11 @@ namespace {
 
 const WebError kCancelled{"NSURLErrorDomain", -999, "cancelled"};
 const WebError kHostNotFound{"NSURLErrorDomain", -1003, "A server with the specified hostname could not be found."};
+const WebError kCannotConnect{"NSURLErrorDomain", -1004, "Could not connect to the server."};
+
+bool isWebAddress(const std::string& address) {
+  return address.starts_with("http://") || address.starts_with("https://");
+}
 
 // A name under ".invalid" never resolves (RFC 2606), on any network.
 bool neverResolves(const std::string& address) {
@@ -25,19 +31,21 @@ bool neverResolves(const std::string& address) {
 }
 
 // The text a browser shows of `html`: tags, scripts and styles left out, a few entities read, runs
-// of white space as one space.
+// of white space as one space, and a blank line between blocks (paragraphs, headings, list items).
 std::string wordsOf(std::string_view html) {
   std::string out;
-  bool space = false;
+  bool space = false, block = false;
   auto put = [&](char c) {
     if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
       space = !out.empty();
       return;
     }
-    if (space) out += ' ';
-    space = false;
+    if (block) out += "\n\n";
+    else if (space) out += ' ';
+    space = block = false;
     out += c;
   };
+  auto breakBlock = [&] { block = !out.empty(); };
   static constexpr std::pair<std::string_view, char> kEntities[] = {
       {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
   for (std::size_t at = 0; at < html.size();) {
@@ -52,8 +60,16 @@ std::string wordsOf(std::string_view html) {
           const std::size_t close = html.find(std::string("</") + hidden, at);
           at = close == std::string_view::npos ? html.size() : close;
         }
-      if (tag == "br" || tag == "br/" || tag.starts_with("p") || tag.starts_with("/p") || tag.starts_with("div"))
+      if (tag.starts_with("title")) {  // the page's name is its title, not its text
+        const std::size_t close = html.find("</", at);
+        at = close == std::string_view::npos ? html.size() : close;
+        continue;
+      }
+      const std::string name = tag.substr(tag.starts_with("/") ? 1 : 0, tag.find_first_of(" /", 1));
+      if (name == "br")
         put(' ');
+      else if (name == "p" || name == "div" || name == "li" || (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6'))
+        breakBlock();
       continue;
     }
     bool entity = false;
@@ -68,6 +84,17 @@ std::string wordsOf(std::string_view html) {
     if (!entity) put(html[at++]);
   }
   return out;
+}
+
+// What stands between "<title>" and "</title>", read as text; empty without one.
+std::string titleOf(std::string_view html) {
+  std::string lower(html.substr(0, std::min<std::size_t>(html.size(), 64 * 1024)));
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const std::size_t open = lower.find("<title");
+  const std::size_t start = open == std::string::npos ? open : lower.find('>', open);
+  const std::size_t end = start == std::string::npos ? start : lower.find("</title", start);
+  if (end == std::string::npos) return {};
+  return wordsOf(html.substr(start + 1, end - start - 1));
 }
 
 }  // namespace
@@ -120,12 +147,25 @@ void HeadlessWebEngine::start(std::string address, bool reload) {
   client_.webEngineDidChange(WebViewProperty::EstimatedProgress);
   client_.webEngineDidStartProvisionalNavigation();
   // As a real engine would, a moment later: the name lookup fails before anything is shown.
-  if (neverResolves(pending_->url)) {
+  if (!neverResolves(pending_->url) && pageLoader() && isWebAddress(pending_->url)) {
+    loadThroughPageLoader(pending_->url);
+  } else if (neverResolves(pending_->url)) {
     std::weak_ptr<bool> alive = alive_;
     dispatch::main().async([this, alive, address = pending_->url] {
       if (!alive.expired() && pending_ && pending_->url == address) failProvisionalLoading(kHostNotFound);
     });
   }
+}
+
+void HeadlessWebEngine::loadThroughPageLoader(const std::string& address) {
+  std::weak_ptr<bool> alive = alive_;
+  pageLoader()(address, [this, alive, address](std::optional<std::string> html) {
+    if (alive.expired() || !pending_ || pending_->url != address) return;
+    if (!html) return failProvisionalLoading(kCannotConnect);
+    if (std::string title = titleOf(*html); !title.empty()) titles_[address] = std::move(title);
+    standInText_ = wordsOf(*html);
+    finishLoading();
+  });
 }
 
 void HeadlessWebEngine::setProgress(double progress) {

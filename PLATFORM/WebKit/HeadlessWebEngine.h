@@ -1,8 +1,10 @@
 #pragma once
-// The web engine of tests and the headless host: it fetches and renders nothing. A load asks the
-// navigation decision and then waits, loading, until the test finishes or fails it (a host under
+// The web engine of tests and the headless host: it renders nothing but a page's words. A load asks
+// the navigation decision and then waits, loading, until the test finishes or fails it (a host under
 // ".invalid", which never resolves, fails on its own a main-queue turn later); the page's
-// title comes from a table the test fills. The test posts script messages from a chosen frame,
+// title comes from a table the test fills. Where a page loader is installed (the headless
+// application, never the tests), an http or https address is fetched through it instead and the
+// page finishes with its title and words, or fails when nothing came back. The test posts script messages from a chosen frame,
 // clicks links, raises the page's dialogs and ends the content process; every script the
 // application evaluates is recorded and answered by a responder the test may set. Owned by its
 // WebView; main thread only.
@@ -48,6 +50,10 @@ class HeadlessWebEngine : public WebEngine {
   // The words of the HTML text it was last given, markup left out, so a headless picture shows
   // what a window would draw of the app's own pages; none after a load of an address.
   std::string standInText() const override { return standInText_; }
+  // Fetches `url` and calls `done` on the main queue with the page's HTML, or none on a failure.
+  using PageLoader =
+      std::function<void(const std::string& url, std::function<void(std::optional<std::string> html)> done)>;
+  static void setPageLoader(PageLoader loader) { pageLoader() = std::move(loader); }
   // It runs no page at all; a test may say otherwise to see the fallback of an engine that cannot.
   bool enforcesContentSwitches() const override { return enforcesSwitches_; }
   static void setEnforcesContentSwitchesForTesting(bool enforces) { enforcesSwitches_ = enforces; }
@@ -113,6 +119,11 @@ class HeadlessWebEngine : public WebEngine {
   void commit();
   void settle(bool committed, const std::optional<WebError>& error);
   void moveInHistory(int step);
+  void loadThroughPageLoader(const std::string& address);
+  static PageLoader& pageLoader() {
+    static PageLoader loader;
+    return loader;
+  }
 
   WebEngineClient& client_;
   std::shared_ptr<UserContentController> contentController_;

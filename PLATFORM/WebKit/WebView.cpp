@@ -8,7 +8,7 @@ namespace {
 
 // A page's default margin, and its text a little larger than body text.
 constexpr double kStandInMargin = 8;
-constexpr double kStandInFontSize = 24;
+constexpr double kStandInFontSize = 17;  // a phone page's body text
 
 WebViewConfiguration completed(WebViewConfiguration configuration) {
   if (!configuration.userContentController)
@@ -83,6 +83,7 @@ void WebView::showStandInText() {
     standInLabel_->setFont(ui::Font::systemFont(kStandInFontSize));
     standInLabel_->setTextColor(ui::Color::rgba(0, 0, 0));
     addSubview(standInLabel_);
+    setClipsToBounds(true);
   }
   standInLabel_->setText(text);
   setNeedsLayout();
@@ -92,8 +93,8 @@ void WebView::layoutSubviews() {
   ui::View::layoutSubviews();
   if (standInLabel_) {
     const double width = std::max(0.0, bounds().width() - 2 * kStandInMargin);
-    const double height = std::min(standInLabel_->sizeThatFits({width, bounds().height()}).height,
-                                   std::max(0.0, bounds().height() - 2 * kStandInMargin));
+    // The words start at the top and run on past the foot, as a page longer than the screen.
+    const double height = standInLabel_->sizeThatFits({width, 0}).height;
     standInLabel_->setFrame({kStandInMargin, kStandInMargin, width, height});
   }
   engine_->webViewDidLayout(*this);
@@ -127,6 +128,7 @@ void WebView::webEngineDidCommitNavigation() {
 }
 
 void WebView::webEngineDidFinishNavigation() {
+  showStandInText();  // a page fetched after its load began brings its words only now
   if (const auto delegate = navigationDelegate_.lock()) delegate->didFinishNavigation(*this);
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 namespace webkit {
 namespace {
 
@@ -192,7 +195,9 @@ TEST_F(WebViewTest, HTMLTextWithoutABaseLoadsAsABlankPageWithAnEmptyOrigin) {
 TEST_F(WebViewTest, TheHeadlessEngineDrawsTheWordsOfAnHTMLTextUntilAnAddressLoads) {
   const std::pair<const char*, const char*> cases[] = {
       {"<font size=\"12\" color=\"black\">sorry missing\xE3\x80\x82</font>", "sorry missing\xE3\x80\x82"},
-      {"<p>Terms &amp; conditions</p>\n\n<p>of   use</p>", "Terms & conditions of use"},
+      {"<p>Terms &amp; conditions</p>\n\n<p>of   use</p>", "Terms & conditions\n\nof use"},
+      {"<h1>Title</h1><div>one<br>line</div><ul><li>a</li><li>b</li></ul><pre>kept</pre>",
+       "Title\n\none line\n\na\n\nb\n\nkept"},
       {"<style>p{color:red}</style><script>var a = '<b>';</script>shown<br>too", "shown too"},
       {"<img src=\"a.png\">", ""},
   };
@@ -213,6 +218,48 @@ TEST_F(WebViewTest, TheHeadlessEngineDrawsTheWordsOfAnHTMLTextUntilAnAddressLoad
   view->loadRequest({"https://a.example.com/"});
   EXPECT_EQ(view->standInLabel(), nullptr) << "a page from an address is the engine's to draw";
   EXPECT_TRUE(view->subviews().empty());
+}
+
+// The headless application's engine fetches web addresses through its page loader: the page
+// finishes with its title and words, a failed fetch fails it, and a load moved on meanwhile keeps
+// the newer page.
+TEST_F(WebViewTest, APageLoaderFetchesWebAddressesAndFinishesWithTheirTitleAndWords) {
+  std::map<std::string, std::function<void(std::optional<std::string>)>> asked;
+  HeadlessWebEngine::setPageLoader([&](const std::string& url, auto done) { asked[url] = std::move(done); });
+  view->loadRequest({"https://news.example.com/1"});
+  view->loadRequest({"vuvuz://orv/app/none"});  // not a web address: waits for the test as before
+  ASSERT_EQ(asked.size(), 1u);
+  view->loadRequest({"https://news.example.com/2"});
+  asked.at("https://news.example.com/1")("<title>Old</title><p>stale</p>");  // moved on: ignored
+  EXPECT_TRUE(view->isLoading());
+  asked.at("https://news.example.com/2")(
+      "<html><head><title>Gold &amp; silver</title></head><body><h1>Gold</h1><p>rises</p></body></html>");
+  EXPECT_FALSE(view->isLoading());
+  EXPECT_EQ(view->title(), "Gold & silver");
+  ASSERT_NE(view->standInLabel(), nullptr);
+  EXPECT_EQ(view->standInLabel()->text(), "Gold\n\nrises");
+  EXPECT_EQ(navigation->journal.back(), "finish");
+
+  // A page longer than the view starts at its top and runs on past the foot, clipped there.
+  view->setFrame({0, 0, 200, 100});
+  view->loadRequest({"https://news.example.com/long"});
+  asked.at("https://news.example.com/long")("<p>" + std::string(40, 'w') + std::string(400, ' ') + "</p><p>end</p>" +
+                                            [] { std::string p; for (int i = 0; i < 30; ++i) p += "<p>line</p>"; return p; }());
+  view->layoutIfNeeded();
+  ASSERT_NE(view->standInLabel(), nullptr);
+  EXPECT_EQ(view->standInLabel()->frame().origin.y, 8);
+  EXPECT_GT(view->standInLabel()->frame().height(), 100);
+  EXPECT_TRUE(view->clipsToBounds());
+
+  view->loadRequest({"http://news.example.com/3"});
+  asked.at("http://news.example.com/3")(std::nullopt);
+  EXPECT_FALSE(view->isLoading());
+  EXPECT_EQ(navigation->journal.back(), "failProvisional -1004");
+  EXPECT_EQ(view->standInLabel(), nullptr);
+
+  view->loadRequest({"https://news.demo.invalid/4"});  // never resolves: fails on its own, unfetched
+  EXPECT_FALSE(asked.contains("https://news.demo.invalid/4"));
+  HeadlessWebEngine::setPageLoader({});
 }
 
 TEST_F(WebViewTest, ReloadKeepsTheHistoryAndStopCancels) {

@@ -2,6 +2,8 @@
 // request and its retry, the three row styles, likes after the answer and opening an article.
 #include "RestFixture.h"
 
+#include "APP/HeadlessPageLoader.h"
+
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
@@ -16,6 +18,8 @@
 #include "UIKit/Views/SkeletonPlaceholder.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
+#include "WebKit/HeadlessWebEngine.h"
+#include "WebKit/WebView.h"
 #include "support/RenderPath.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +140,24 @@ TEST_F(NewsList, ATapPushesTheBrowserWithAnEmptyTitle) {
   EXPECT_EQ(browser->url(), std::optional<std::string>(at(0)->jumpURL));
   EXPECT_EQ(browser->title().value_or(""), "");
   EXPECT_TRUE(browser->hidesBottomBarWhenPushed());
+}
+
+// The article's link is its page on the server; the headless program's engine fetches it and the
+// browser shows the headline as its title and the report's words.
+TEST_F(NewsList, AnArticleOpensOnItsPageWithTheHeadlineAsTheTitle) {
+  installHeadlessPageLoader();
+  open();
+  list->didSelectRowAtIndexPath(*list->tableView(), ui::IndexPath::forRow(0, 0));
+  auto browser = std::dynamic_pointer_cast<OVBrowerController>(nav->viewControllers().back());
+  ASSERT_TRUE(browser);
+  browser->view()->layoutIfNeeded();
+  auto web = browser->webView();
+  ASSERT_TRUE(web);
+  EXPECT_TRUE(waitFor([&] { return !web->isLoading(); }));
+  EXPECT_EQ(web->title(), at(0)->title);
+  ASSERT_TRUE(web->standInLabel());
+  EXPECT_EQ(web->standInLabel()->text().rfind(at(0)->title + "\n\nDemo wire", 0), 0u) << web->standInLabel()->text();
+  webkit::HeadlessWebEngine::setPageLoader({});
 }
 
 TEST_F(NewsList, WhileEmptyTheListShowsThumbnailRowsUnderTheChips) {

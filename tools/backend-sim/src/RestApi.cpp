@@ -274,6 +274,7 @@ HttpOut RestApi::handle(const HttpIn& in) {
   };
 
   if (auto file = serveFile(in.method, path)) return finish(std::move(*file));
+  if (auto page = serveNewsArticle(in.method, path, world_.startMs())) return finish(std::move(*page));
   if (const auto* stored = in.method == "GET" ? world_.storedFile(path) : nullptr) {
     if (!mayFetchStoredFile(in, path, *stored)) return finish(reply(envelope(kCodeNotFound, "no such file"), 404));
     HttpOut out;

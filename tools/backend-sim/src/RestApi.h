@@ -94,6 +94,8 @@ void addMeTabEndpoints(Router& router);
 void addBonusEndpoints(Router& router);
 void addAnalysisEndpoints(Router& router);
 void addNewsEndpoints(Router& router);
+// The page of a news article, "/news/article/<id>", dated from the world's start; none for another path.
+std::optional<HttpOut> serveNewsArticle(const std::string& method, const std::string& path, std::int64_t startMs);
 void addAlarmEndpoints(Router& router);
 void addCalendarEndpoints(Router& router);
 void addLiveEndpoints(Router& router);
