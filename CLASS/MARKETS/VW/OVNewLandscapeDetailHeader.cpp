@@ -186,6 +186,7 @@ void OVNewLandscapeDetailHeader::updateSymbolModel(const std::shared_ptr<OVMarke
                                                    int64_t priceScale) {
   symbolModel = model;
   if (!model) return;
+  priceScale_ = priceScale;
   titleL->setText(model->symbolCode);
   descL->setText(model->desc);
   currentPriceL->setText(model->bid.text());
@@ -217,4 +218,5 @@ void OVNewLandscapeDetailHeader::updateSymbolDetail(const std::shared_ptr<OVMark
   close->setPrice(detail->c);
   high->setPrice(detail->h);
   low->setPrice(detail->l);
+  if (symbolModel) updateSymbolModel(symbolModel, priceScale_);
 }

@@ -44,7 +44,8 @@ class OVNewLandscapeDetailHeader : public ui::View {
   // Stores the model and rewrites every price text and colour; `priceScale` decimals set the
   // rounding of the change ratio. A null model is only stored.
   void updateSymbolModel(const std::shared_ptr<OVMarketsSymbolModel>& model, int64_t priceScale);
-  // Stores the day figures and shows them; the change line follows at the next price update.
+  // Stores the day figures and shows them; a price already shown gets its change line at once, so
+  // the header never shows "0.00000 0.00%" beside a previous close it disagrees with.
   void updateSymbolDetail(const std::shared_ptr<OVMarketsSymbolDetailModel>& detail);
 
   void layoutSubviews() override;
@@ -69,4 +70,6 @@ class OVNewLandscapeDetailHeader : public ui::View {
   // Width of a column's two figures: the longer title (by characters; the second on a tie)
   // measured in system 15, plus 1, plus the 5 gap and the 60 of the value.
   static double columnWidth(const std::string& first, const std::string& second);
+
+  int64_t priceScale_ = 0;  // of the last price shown
 };

@@ -68,6 +68,16 @@ TEST_F(LandscapeHeader, TheChangeLineComparesTheBidWithThePreviousClose) {
   }
 }
 
+TEST_F(LandscapeHeader, DayFiguresArrivingAfterThePriceRewriteTheChangeLineAtOnce) {
+  auto header = OVNewLandscapeDetailHeader::initWithCanChange(true);
+  header->updateSymbolModel(symbol("1.07500"), 5);
+  EXPECT_EQ(header->offsetL->text(), "0.00000 0.00%");
+  header->updateSymbolDetail(day("1.08000"));
+  EXPECT_EQ(header->offsetL->text(), "-0.00500 -0.46%");
+  EXPECT_EQ(header->offsetL->textColor(), OVMarketsUtil::colorWithRise(2));
+  EXPECT_EQ(header->currentPriceL->textColor(), OVMarketsUtil::colorWithRise(2));
+}
+
 TEST_F(LandscapeHeader, BidAndAskTakeTheColourOfTheirOwnLastMoveAndTheDayFiguresShowAsGiven) {
   auto header = OVNewLandscapeDetailHeader::initWithCanChange(true);
   header->updateSymbolDetail(day("1.08000"));
