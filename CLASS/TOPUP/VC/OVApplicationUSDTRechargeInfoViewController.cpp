@@ -4,6 +4,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -154,17 +155,10 @@ void OVApplicationUSDTRechargeInfoViewController::p_onCancelAction() {
 
 void OVApplicationUSDTRechargeInfoViewController::p_cancelOrder() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
-  OVApplicationUSDTNetService::cancelUSDTWithTransfarId(remitId, std::nullopt, [weak](const OVResponse& r) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    if (r.responseCode != 200) {
-      ov_showHUDMessage(self->view(), r.responseMessage);
-      return;
-    }
-    if (auto* navigation = self->navigationController()) navigation->popViewController(true);
-  });
+  OVApplicationUSDTNetService::cancelUSDTWithTransfarId(
+      remitId, std::nullopt, ov_hudCompletion(this, [](const auto& self, const OVResponse&) {
+        if (auto* navigation = self->navigationController()) navigation->popViewController(true);
+      }));
 }
 
 void OVApplicationUSDTRechargeInfoViewController::p_onPaidAction() {
