@@ -7,6 +7,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/VW/OVTransferSectionViews.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableViewCell.h"
@@ -37,15 +38,10 @@ OVApplicationWithdrawZotaInfoViewController::OVApplicationWithdrawZotaInfoViewCo
 
 const std::shared_ptr<ui::Button>& OVApplicationWithdrawZotaInfoViewController::confirmButton() {
   if (confirmButton_) return confirmButton_;
-  const auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
-  confirmButton_ = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.themeTextColor,
-                                          ui::Font::systemFont(16), [weak](ui::Button&) {
-                                            if (auto self = weak.lock()) self->p_onConfirmAction();
-                                          });
-  confirmButton_->setBackgroundColor(theme.mainColor);
-  confirmButton_->setCornerRadius(18);
-  confirmButton_->setClipsToBounds(true);
+  confirmButton_ = ov_transferRoundButton(OVLocalizedString("Btn_Confirm"), 16, [weak] {
+    if (auto self = weak.lock()) self->p_onConfirmAction();
+  });
   return confirmButton_;
 }
 
