@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
@@ -316,27 +317,23 @@ void OVApplicationTopupViewController::p_onNextButtonAction() {
 
 void OVApplicationTopupViewController::doRemitRecharge(const std::string& money) {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationTopupNetService::addRemitWithChannelId(
-      channelModel_->channelId, money, OVModelClass::of<OVTransferListModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      channelModel_->channelId, money, OVModelClass::of<OVTransferListModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         const auto order = r.model<OVTransferListModel>();
         if (r.responseCode != 200 || !order) return ov_showHUDMessage(self->view(), r.responseMessage);
         self->p_push(OVTransferInfoViewController::initWithRemitId(order->idField, false));
-      });
+      }));
 }
 
 void OVApplicationTopupViewController::doH5Recharge(bool external, const std::string& money) {
   ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
   OVApplicationTopupNetService::getH5PayAddressWithChannelId(
-      channelModel_->channelId, money, std::nullopt, [weak, external, money](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
-        if (r.responseCode != 200 || !r.responseData.is_object()) return ov_showHUDMessage(self->view(), r.responseMessage);
+      channelModel_->channelId, money, std::nullopt,
+      ov_hudAnswer(this, [weak, external, money](const auto& self, const OVResponse& r) {
+        if (r.responseCode != 200 || !r.responseData.is_object())
+          return ov_showHUDMessage(self->view(), r.responseMessage);
         const auto* address = r.responseData.as_object().if_contains("openAddress");
         const std::string openAddress = address && address->is_string() ? address->as_string().c_str() : "";
         if (external) return self->p_openExternal(openAddress, money);
@@ -351,7 +348,7 @@ void OVApplicationTopupViewController::doH5Recharge(bool external, const std::st
         });
         self->p_push(browser);
         self->p_logDeposit(false, money);
-      });
+      }));
 }
 
 void OVApplicationTopupViewController::p_openExternal(const std::string& address, const std::string& money) {

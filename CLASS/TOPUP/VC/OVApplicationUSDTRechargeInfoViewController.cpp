@@ -56,12 +56,9 @@ void OVApplicationUSDTRechargeInfoViewController::viewDidLoad() {
 
 void OVApplicationUSDTRechargeInfoViewController::p_loadOrder() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationUSDTNetService::getUSDTWithUSDTId(
-      std::to_string(remitId), OVModelClass::of<OVApplicationUSDTRemitModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      std::to_string(remitId), OVModelClass::of<OVApplicationUSDTRemitModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         auto order = r.model<OVApplicationUSDTRemitModel>();
         if (r.responseCode != 200 || !order) {
           ov_showHUDMessage(self->view(), r.responseMessage);
@@ -70,7 +67,7 @@ void OVApplicationUSDTRechargeInfoViewController::p_loadOrder() {
         self->infoModel = std::const_pointer_cast<OVApplicationUSDTRemitModel>(order);
         self->p_buildBottomButtons();
         self->tableView()->reloadData();
-      });
+      }));
 }
 
 void OVApplicationUSDTRechargeInfoViewController::p_buildBottomButtons() {

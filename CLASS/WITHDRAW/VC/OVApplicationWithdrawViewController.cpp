@@ -5,6 +5,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/POPUP/OVApplicationCommonTextSheetView.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/WeakSelf.h"
@@ -209,12 +210,8 @@ void OVApplicationWithdrawViewController::p_withdrawalAction() {
   if (!channelModel_) return;
   if (channelModel_->u_type() != 1) return p_checkZota();
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationWithdrawNetService::getDrawAccountInfoWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawInfoModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      OVModelClass::of<OVApplicationWithdrawInfoModel>(), ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         auto details = r.model<OVApplicationWithdrawInfoModel>();
         if (r.responseCode == 200 && details) {
           self->p_push(OVApplicationWithdrawAuthInfoViewController::initDrawModel(details, self->checkedAmount_,
@@ -233,16 +230,13 @@ void OVApplicationWithdrawViewController::p_withdrawalAction() {
           return;
         }
         ov_showHUDMessage(self->view(), r.responseMessage);
-      });
+      }));
 }
 
 void OVApplicationWithdrawViewController::p_checkZota() {
-  auto weak = foundation::weakSelf(this);
   OVApplicationWithdrawNetService::checkZotaWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         auto account = r.model<OVApplicationWithdrawZotaInfoModel>();
         if (r.responseCode == 200 && account) {
           auto summary = std::make_shared<OVApplicationWithdrawZotaInfoViewController>();
@@ -261,7 +255,7 @@ void OVApplicationWithdrawViewController::p_checkZota() {
           return;
         }
         ov_showHUDMessage(self->view(), r.responseMessage);
-      });
+      }));
 }
 
 // Other actions ---

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/WeakSelf.h"
@@ -125,15 +126,12 @@ void OVApplicationWithdrawZotaInfoViewController::p_setupDataSource() {
 
 void OVApplicationWithdrawZotaInfoViewController::p_request() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationWithdrawNetService::checkZotaWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         self->infoModel = r.responseCode == 200 ? r.model<OVApplicationWithdrawZotaInfoModel>() : nullptr;
         self->p_setupDataSource();
-      });
+      }));
 }
 
 void OVApplicationWithdrawZotaInfoViewController::p_gotoAuthInputController() {
@@ -158,17 +156,15 @@ void OVApplicationWithdrawZotaInfoViewController::p_onConfirmAction() {
   auto weak = foundation::weakSelf(this);
   const std::string channelId = channelModel ? channelModel->id : "";
   OVApplicationWithdrawNetService::calcuteDrawOrderWithMoney(
-      amount, channelId, OVModelClass::of<OVApplicationWithdrawCalcuteModel>(), [weak, channelId](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      amount, channelId, OVModelClass::of<OVApplicationWithdrawCalcuteModel>(),
+      ov_hudAnswer(this, [weak, channelId](const auto& self, const OVResponse& r) {
         auto preview = r.model<OVApplicationWithdrawCalcuteModel>();
         if (r.responseCode != 200 || !preview) return ov_showHUDMessage(self->view(), r.responseMessage);
         OVApplicationWithdrawConfirmView::showDrawConfirmView(preview, self->amount, channelId, self->shared_from_this(),
                                                               [weak](const std::string& withdrawNo) {
                                                                 if (auto s = weak.lock()) s->p_showProgress(withdrawNo);
                                                               });
-      });
+      }));
 }
 
 void OVApplicationWithdrawZotaInfoViewController::p_showProgress(const std::string& withdrawNo) {
