@@ -95,22 +95,6 @@ void OVTradeActiveAccountFlowController::viewWillDisappear(bool animated) {
   p_giveUpBackSwipe();
 }
 
-void OVTradeActiveAccountFlowController::p_takeBackSwipe() {
-  auto* navigation = navigationController();
-  if (!navigation) return;
-  auto& swipe = navigation->fullScreenPopGestureRecognizer();
-  if (swipe->delegate().get() == this) return;
-  stackSwipeDelegate_ = swipe->delegate();
-  swipe->setDelegate(foundation::weakSelf(this));
-}
-
-void OVTradeActiveAccountFlowController::p_giveUpBackSwipe() {
-  auto* navigation = navigationController();
-  if (!navigation) return;
-  auto& swipe = navigation->fullScreenPopGestureRecognizer();
-  if (swipe->delegate().get() == this) swipe->setDelegate(stackSwipeDelegate_);
-}
-
 // Building ---------------------------------------------------------------------------------------
 
 void OVTradeActiveAccountFlowController::p_setupNavigation() {
@@ -279,16 +263,4 @@ void OVTradeActiveAccountFlowController::p_nextPage() {
 
 void OVTradeActiveAccountFlowController::p_showQuitAlert() {
   OVBasePopup::create<OVTradeActiveAccountFlowQuitAlert>()->ov_showAlertPopupOn(shared_from_this());
-}
-
-bool OVTradeActiveAccountFlowController::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
-  if (auto* pan = dynamic_cast<ui::PanGestureRecognizer*>(&recognizer)) {
-    const ui::Point velocity = pan->velocityInView(view().get());
-    if (velocity.x > kQuitSwipeVelocity && std::abs(velocity.y) <= kQuitSwipeVelocity) {
-      p_showQuitAlert();
-      return false;
-    }
-  }
-  auto stackRule = stackSwipeDelegate_.lock();
-  return stackRule ? stackRule->gestureRecognizerShouldBegin(recognizer) : true;
 }

@@ -8,8 +8,8 @@
 // reads everything it needs itself. Main thread only.
 
 #include "BASE/OVApplicationBaseViewController.h"
+#include "COMMON/NAVIGATION/OVQuitSwipeScreen.h"
 #include "UIKit/Drawing/Geometry.h"
-#include "UIKit/Gestures/GestureRecognizer.h"
 
 #include <functional>
 #include <memory>
@@ -28,11 +28,8 @@ class Label;
 class ScrollView;
 }  // namespace ui
 
-class OVTradeActiveAccountFlowController : public OVApplicationBaseViewController,
-                                           public ui::GestureRecognizerDelegate {
+class OVTradeActiveAccountFlowController : public OVQuitSwipeScreen<OVApplicationBaseViewController> {
  public:
-  // A pan to the right faster than this, with a vertical speed of at most this, asks to quit.
-  static constexpr double kQuitSwipeVelocity = 100;
   // After the pager is built, the skip waits this long.
   static constexpr double kSkipDelay = 0.25;
 
@@ -59,13 +56,11 @@ class OVTradeActiveAccountFlowController : public OVApplicationBaseViewControlle
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
-  bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
-
   // Steps ---
   // Slides one page on and moves the counter with it.
   void p_nextPage();
   // A new quit alert over the flow, each time.
-  void p_showQuitAlert();
+  void p_showQuitAlert() override;
   // The banner from the cached welcome-bonus summary, or its own amount without one.
   void p_updateBonusLabel();
 
@@ -79,10 +74,4 @@ class OVTradeActiveAccountFlowController : public OVApplicationBaseViewControlle
   void p_setupViews();
   void p_setupScrollView();
   void p_skipDoneSteps();
-  void p_takeBackSwipe();
-  void p_giveUpBackSwipe();
-
-  // The stack's own swipe rule, asked for the swipes this screen does not answer and given back
-  // when the flow leaves the screen.
-  std::weak_ptr<ui::GestureRecognizerDelegate> stackSwipeDelegate_;
 };

@@ -61,7 +61,6 @@
 namespace {
 
 using A = ui::LayoutAttribute;
-constexpr double kRealNameSwipeVelocity = 100;
 constexpr std::uint64_t kIdentityUploadType = 3;  // "USER_IDENTITY"
 
 // Year, month and day of `date` in the Gregorian calendar of the device zone.
@@ -97,7 +96,7 @@ void realNameShake(const ui::ViewPtr& view) {
 }  // namespace
 
 OVTradeActiveRealNameFillViewController::OVTradeActiveRealNameFillViewController()
-    : OVApplicationBaseTableViewController(ui::TableViewStyle::Grouped) {}
+    : OVQuitSwipeScreen(ui::TableViewStyle::Grouped) {}
 
 // Age rule -------------------------------------------------------------------------------------------
 
@@ -315,34 +314,6 @@ void OVTradeActiveRealNameFillViewController::viewDidAppear(bool animated) {
 void OVTradeActiveRealNameFillViewController::viewWillDisappear(bool animated) {
   OVApplicationBaseTableViewController::viewWillDisappear(animated);
   p_giveUpSwipe();
-}
-
-void OVTradeActiveRealNameFillViewController::p_takeSwipe() {
-  auto* navigation = navigationController();
-  if (!navigation) return;
-  auto& swipe = navigation->fullScreenPopGestureRecognizer();
-  if (swipe->delegate().get() == this) return;
-  stackSwipeDelegate_ = swipe->delegate();
-  swipe->setDelegate(foundation::weakSelf(this));
-}
-
-void OVTradeActiveRealNameFillViewController::p_giveUpSwipe() {
-  auto* navigation = navigationController();
-  if (!navigation) return;
-  auto& swipe = navigation->fullScreenPopGestureRecognizer();
-  if (swipe->delegate().get() == this) swipe->setDelegate(stackSwipeDelegate_);
-}
-
-bool OVTradeActiveRealNameFillViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
-  if (auto* pan = dynamic_cast<ui::PanGestureRecognizer*>(&recognizer)) {
-    const ui::Point velocity = pan->velocityInView(view().get());
-    if (velocity.x > kRealNameSwipeVelocity && std::abs(velocity.y) <= kRealNameSwipeVelocity) {
-      p_showQuitAlert();
-      return false;
-    }
-  }
-  auto stackRule = stackSwipeDelegate_.lock();
-  return stackRule ? stackRule->gestureRecognizerShouldBegin(recognizer) : true;
 }
 
 void OVTradeActiveRealNameFillViewController::p_setupViews() {

@@ -9,9 +9,9 @@
 
 #include "ACCOUNT/ML/OVTradeDocumentTypeModel.h"
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "COMMON/NAVIGATION/OVQuitSwipeScreen.h"
 #include "Foundation/Date.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
-#include "UIKit/Gestures/GestureRecognizer.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +27,8 @@ namespace ui {
 class Button;
 }
 
-class OVTradeActiveRealNameFillViewController : public OVApplicationBaseTableViewController,
-                                                public ui::GestureRecognizerDelegate {
+class OVTradeActiveRealNameFillViewController
+    : public OVQuitSwipeScreen<OVApplicationBaseTableViewController> {
  public:
   OVTradeActiveRealNameFillViewController();
 
@@ -85,7 +85,7 @@ class OVTradeActiveRealNameFillViewController : public OVApplicationBaseTableVie
   void p_showBirthdayPickerView();
   void p_showDocumentTypeSheet();
   void p_showRegionSheet();
-  void p_showQuitAlert();
+  void p_showQuitAlert() override;
 
   // Photos ---
   void p_onFrontButtonAction(const std::shared_ptr<ui::Button>& sender);
@@ -106,7 +106,6 @@ class OVTradeActiveRealNameFillViewController : public OVApplicationBaseTableVie
   void viewWillDisappear(bool animated) override;
   bool zud_titleInLeft() const override { return true; }
   bool zud_navigationShadowImageHidden() const override { return false; }
-  bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
 
   // Table ---
   int64_t numberOfSectionsInTableView(ui::TableView&) override;
@@ -125,8 +124,8 @@ class OVTradeActiveRealNameFillViewController : public OVApplicationBaseTableVie
                                          void (OVTradeActiveRealNameFillViewController::*action)(
                                              const std::shared_ptr<ui::Button>&));
   void p_applyRegionText();
-  void p_takeSwipe();
-  void p_giveUpSwipe();
+  void p_takeSwipe() { p_takeBackSwipe(); }
+  void p_giveUpSwipe() { p_giveUpBackSwipe(); }
 
   int32_t ageLimit_ = 18;
   std::vector<std::vector<int64_t>> dataSource_;
@@ -136,5 +135,4 @@ class OVTradeActiveRealNameFillViewController : public OVApplicationBaseTableVie
   // The group of the opening requests while they run: the page information joins it, so the one
   // HUD stays until all three have answered.
   std::shared_ptr<OVDispatchGroup> openingGroup_;
-  std::weak_ptr<ui::GestureRecognizerDelegate> stackSwipeDelegate_;
 };

@@ -1,6 +1,5 @@
 #include "ACCOUNT/VW/OVApplicationKycQuitPopup.h"
 
-#include "ACCOUNT/VW/OVQuitCardLayout.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -23,29 +22,12 @@ std::string OVApplicationKycQuitPopup::amountText(const std::optional<std::strin
 
 void OVApplicationKycQuitPopup::setupViews() {
   OVBasePopup::setupViews();
-  constexpr double kWidth = 315;
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
-  auto weak = foundation::weakSelf(this);
 
   const auto& record = OVTradeAccountManager::shardManager().kycInfo;
   const std::string amount =
       amountText(record && !record->bonus.empty() ? std::optional<std::string>(record->bonus) : std::nullopt);
   const std::string phrase = amount + " " + OVLocalizedString("Bonus_Cash_Bonus");
-
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  setCorner(*container, 13);
-  addSubview(container);
-
-  imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_open_account_flow_bg"));
-
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_open_account_flow_close"), ui::ControlStateNormal);
-  closeButton->setAccessibilityLabel("close");
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
 
   ui::TextAttributes titleStyle;
   titleStyle.font = OVCommon::numberFontWithFontName("HarmonyOS_Sans_Bold", 24);
@@ -56,10 +38,6 @@ void OVApplicationKycQuitPopup::setupViews() {
   ui::TextAttributes titleBonus = titleStyle;
   titleBonus.foregroundColor = theme.mainColor;
   changeWithText(title, phrase, titleBonus);
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setNumberOfLines(0);
-  titleLabel->setTextAlignment(ui::TextAlignment::Left);
-  titleLabel->setAttributedText(title);
 
   ui::TextAttributes subStyle;
   subStyle.font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
@@ -71,35 +49,14 @@ void OVApplicationKycQuitPopup::setupViews() {
   subBonus.foregroundColor = theme.mainColor;
   subBonus.font = OVCommon::numberFontWithFontName("Roboto-Bold", 14);
   changeWithText(sub, phrase, subBonus);
-  subTitleLabel = std::make_shared<ui::Label>();
-  subTitleLabel->setNumberOfLines(0);
-  subTitleLabel->setTextAlignment(ui::TextAlignment::Left);
-  subTitleLabel->setAttributedText(sub);
 
-  continueButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Continue"), theme.themeTextColor,
-                                          ui::Font::systemFont(16, ui::FontWeight::Semibold), [weak](ui::Button&) {
-                                            if (auto s = weak.lock()) s->ov_dismissPopup();
-                                          });
-  continueButton->setBackgroundColor(theme.mainColor);
-  continueButton->setCornerRadius(4);
-  continueButton->setAccessibilityLabel("continue");
-
-  giveupButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Giveup") + " " + amount, theme.subTitleColor_new,
-                                        ui::Font::systemFont(14, ui::FontWeight::Semibold), [weak](ui::Button&) {
-                                          auto s = weak.lock();
-                                          if (!s) return;
-                                          s->ov_dismissPopup([] {
-                                            if (auto* navigation = OVCommon::currentNavigationViewController())
-                                              navigation->popToRootViewController(true);
-                                          });
-                                        });
-  giveupButton->setAccessibilityLabel("give up");
-  const double giveupWidth = giveupButton->sizeThatFits({kWidth, 20}).width;
-
-  for (const ui::ViewPtr& v :
-       std::vector<ui::ViewPtr>{imageView, closeButton, titleLabel, subTitleLabel, continueButton, giveupButton})
-    container->addSubview(v);
-
-  ov_layoutQuitCard({self, container, imageView, closeButton, titleLabel, subTitleLabel, continueButton, giveupButton},
-                    kWidth, giveupWidth);
+  p_buildQuitCard({.closeImage = "icon_open_account_flow_close",
+                   .title = std::move(title),
+                   .bullets = std::move(sub),
+                   .giveupTitle = OVLocalizedString("Btn_Giveup") + " " + amount,
+                   .afterGiveup = [] {
+                     if (auto* navigation = OVCommon::currentNavigationViewController())
+                       navigation->popToRootViewController(true);
+                   }});
+  p_layoutQuitCard();
 }

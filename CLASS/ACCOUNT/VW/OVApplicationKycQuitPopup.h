@@ -5,30 +5,14 @@
 // and then returns the navigation stack on top to its root. 315 points wide. Held by the popup
 // list while shown; main thread only.
 
-#include "COMPONENT/POPUP/OVBasePopup.h"
+#include "ACCOUNT/VW/OVQuitCardPopup.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
-
-class OVApplicationKycQuitPopup : public OVBasePopup {
+class OVApplicationKycQuitPopup : public OVQuitCardPopup {
  public:
-  std::shared_ptr<ui::View> container;
-  std::shared_ptr<ui::Button> closeButton;
-  std::shared_ptr<ui::Label> titleLabel;
-  std::shared_ptr<ui::Label> subTitleLabel;
-  std::shared_ptr<ui::Button> continueButton;
-  std::shared_ptr<ui::Button> giveupButton;
-  std::shared_ptr<ui::ImageView> imageView;
-
   void setupViews() override;
-  double widthAdaptePercent() const override { return 315 / shorterScreenSide(); }
 
   // "$" and the bonus as a plain decimal ("50.10" gives "$50.1"; none gives "$0").
   static std::string amountText(const std::optional<std::string>& bonus);

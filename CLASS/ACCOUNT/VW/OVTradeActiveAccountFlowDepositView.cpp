@@ -1,5 +1,6 @@
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowDepositView.h"
 
+#include "ACCOUNT/VW/OVFlowStepTitle.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/OVCommon.h"
@@ -26,17 +27,7 @@ void OVTradeActiveAccountFlowDepositView::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   setBackgroundColor(theme.backgroundColor);
 
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setText(OVLocalizedString("Capital_Deposit"));
-  titleLabel->setFont(OVCommon::numberFontWithFontName("FZDHTJW--GB1-0", 23));
-  titleLabel->setTextColor(theme.titleColor_new);
-  titleLabel->setTextAlignment(ui::TextAlignment::Left);
-  addSubview(titleLabel);
-  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(20);
-    m.top().equalTo(0);
-    m.height().equalTo(27);
-  });
+  titleLabel = ov_addFlowStepTitle(*this, OVLocalizedString("Capital_Deposit"), theme.titleColor_new);
 
   descLabel = std::make_shared<ui::Label>();
   descLabel->setFont(ui::Font::systemFont(14));

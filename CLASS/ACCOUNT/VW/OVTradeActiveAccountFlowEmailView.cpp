@@ -1,5 +1,6 @@
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowEmailView.h"
 
+#include "ACCOUNT/VW/OVFlowStepTitle.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -46,17 +47,7 @@ void OVTradeActiveAccountFlowEmailView::p_setupViews() {
   auto weak = foundation::weakSelf(this);
   setBackgroundColor(theme.backgroundColor);
 
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setText(OVLocalizedString("Email_Add_Title"));
-  titleLabel->setFont(OVCommon::numberFontWithFontName("FZDHTJW--GB1-0", 23));
-  titleLabel->setTextColor(theme.titleColor);
-  titleLabel->setTextAlignment(ui::TextAlignment::Left);
-  addSubview(titleLabel);
-  ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(20);
-    m.top().equalTo(0);
-    m.height().equalTo(27);
-  });
+  titleLabel = ov_addFlowStepTitle(*this, OVLocalizedString("Email_Add_Title"), theme.titleColor);
 
   emailInputView = OVApplicationNomalInputView::create();
   styleRow(*emailInputView, "Input_Email_Title", "Email_Edit_NewEmailPlaceHolder");

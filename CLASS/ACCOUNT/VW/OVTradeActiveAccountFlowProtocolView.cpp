@@ -1,5 +1,6 @@
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowProtocolView.h"
 
+#include "ACCOUNT/VW/OVFlowStepTitle.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -86,11 +87,7 @@ ui::ViewPtr OVTradeActiveAccountFlowProtocolView::p_makeHeader(double w) {
   auto header = std::make_shared<ui::View>();
   header->setBackgroundColor(theme.backgroundColor);
 
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setText(OVLocalizedString("Open_Agreement_Title"));
-  titleLabel->setFont(OVCommon::numberFontWithFontName("FZDHTJW--GB1-0", 23));
-  titleLabel->setTextColor(theme.titleColor_new);
-  titleLabel->setTextAlignment(ui::TextAlignment::Left);
+  titleLabel = ov_flowStepTitle(OVLocalizedString("Open_Agreement_Title"), theme.titleColor_new);
   titleLabel->setNumberOfLines(1);
   header->addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {

@@ -2,7 +2,6 @@
 
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowProgressView.h"
-#include "ACCOUNT/VW/OVQuitCardLayout.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
@@ -32,7 +31,6 @@
 #include <variant>
 
 namespace {
-constexpr double kQuitAlertWidth = 315;
 
 std::string quitAlertDollars(const std::string* amount) {
   return ov_moneyText(amount && !amount->empty() ? *amount : std::string("0"));
@@ -86,21 +84,9 @@ std::optional<double> OVTradeActiveAccountFlowQuitAlert::registrationTime() {
 void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   OVBasePopup::setupViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto self = shared_from_this();
-  auto weak = foundation::weakSelf(this);
   const std::string opening = openingAmount();
   const std::string total = totalAmount();
   const std::string bonusPhrase = ov_stringWithFormat("%@ %@", {opening, OVLocalizedString("Bonus_Cash_Bonus")});
-
-  container = std::make_shared<ui::View>();
-  container->setBackgroundColor(theme.backgroundColor);
-  container->setCornerRadius(13);
-  container->setClipsToBounds(true);
-  addSubview(container);
-
-  imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_open_account_flow_bg"));
-  imageView->setHidden(true);
-  container->addSubview(imageView);
 
   countDownLabel = OVEdgeLabel::ov_createEdgeLabelWith(
       {0, 12, 0, 17}, ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Time"), {"00:00:00"}),
@@ -108,19 +94,7 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   countDownLabel->setBackgroundColor(ui::Color::hexOr("ACBAC2", theme.subTitleColor));
   countDownLabel->sizeToFit();
   const double badgeWidth = countDownLabel->frame().width();
-  container->addSubview(countDownLabel);
 
-  closeButton = std::make_shared<ui::Button>();
-  closeButton->setImage(ui::Image::named("icon_quotation_guide_close"));
-  closeButton->setAccessibilityLabel("close");
-  ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto s = weak.lock()) s->ov_dismissPopup();
-  });
-  container->addSubview(closeButton);
-
-  titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setNumberOfLines(0);
-  titleLabel->setTextAlignment(ui::TextAlignment::Left);
   ui::TextAttributes headline;
   headline.font = OVCommon::numberFontWithFontName("HarmonyOS_Sans_Bold", 24);
   headline.foregroundColor = theme.titleColor_new;
@@ -133,12 +107,7 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   ui::TextAttributes phraseStyle;
   phraseStyle.foregroundColor = ui::Color::hexOr("0BB8E0", theme.mainColor);
   changeWithText(title, bonusPhrase, phraseStyle);
-  titleLabel->setAttributedText(title);
-  container->addSubview(titleLabel);
 
-  subTitleLabel = std::make_shared<ui::Label>();
-  subTitleLabel->setNumberOfLines(0);
-  subTitleLabel->setTextAlignment(ui::TextAlignment::Left);
   ui::TextAttributes bullet;
   bullet.font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
   bullet.foregroundColor = ui::Color::hexOr("9B9B9B", theme.subTitleColor);
@@ -162,38 +131,24 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   bulletParagraph.lineSpacing = 9;
   spacing.paragraphStyle = bulletParagraph;
   bullets.addAttributes({0, bullets.string().size()}, spacing);
-  subTitleLabel->setAttributedText(bullets);
-  container->addSubview(subTitleLabel);
 
-  continueButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Continue"), theme.themeTextColor,
-                                          ui::Font::systemFont(16, ui::FontWeight::Semibold), [weak](ui::Button&) {
-                                            if (auto s = weak.lock()) s->ov_dismissPopup();
-                                          });
-  continueButton->setBackgroundColor(theme.mainColor);
-  continueButton->setCornerRadius(4);
-  container->addSubview(continueButton);
-
-  giveupButton = ov_buttonInitWithTitle(
-      ov_stringWithFormat("%@%@%@", {OVLocalizedString("Btn_Giveup"), " ", opening}), theme.subTitleColor_new,
-      ui::Font::systemFont(14, ui::FontWeight::Semibold), [weak](ui::Button&) {
-        auto s = weak.lock();
-        if (!s) return;
-        s->ov_dismissPopup([] {
-          if (auto* navigation = OVCommon::currentNavigationViewController()) navigation->popViewController(true);
-        });
-      });
-  giveupButton->setAccessibilityLabel("give up");
-  const ui::Size giveupSize = giveupButton->sizeThatFits({kQuitAlertWidth, 20});
-  container->addSubview(giveupButton);
-
+  p_buildQuitCard({.closeImage = "icon_quotation_guide_close",
+                   .showsPicture = false,
+                   .title = std::move(title),
+                   .bullets = std::move(bullets),
+                   .giveupTitle = ov_stringWithFormat("%@%@%@", {OVLocalizedString("Btn_Giveup"), " ", opening}),
+                   .afterGiveup = [] {
+                     if (auto* navigation = OVCommon::currentNavigationViewController())
+                       navigation->popViewController(true);
+                   }});
+  // The badge sits over the picture, under the close cross.
+  container->insertSubviewAbove(countDownLabel, *imageView);
   ui::makeConstraints(*countDownLabel, [&](ui::ConstraintMaker& m) {
     m.left().top().equalTo(container);
     m.height().equalTo(32);
     m.width().equalTo(badgeWidth);
   });
-  ov_layoutQuitCard({self, container, imageView, closeButton, titleLabel, subTitleLabel, continueButton, giveupButton},
-                    kQuitAlertWidth, giveupSize.width);
-  // The badge's height of 32 caps the radius at 16.
+  p_layoutQuitCard();
   mx_addRoundedCorners(*countDownLabel, ui::CornerBottomRight, {29, 29}, {{0, 0}, {badgeWidth, 32}});
 
   const double now = foundation::Clock::current().secondsSince1970();

@@ -5,7 +5,7 @@
 // the close cross and a background tap only close it; give up closes it and then pops the flow.
 // 315 points wide. Held by the popup list while shown; its timer holds it weakly. Main thread.
 
-#include "COMPONENT/POPUP/OVBasePopup.h"
+#include "ACCOUNT/VW/OVQuitCardPopup.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,30 +17,17 @@ class OVEdgeLabel;
 namespace foundation {
 class Timer;
 }
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
-class OVTradeActiveAccountFlowQuitAlert : public OVBasePopup {
+class OVTradeActiveAccountFlowQuitAlert : public OVQuitCardPopup {
  public:
   static constexpr int64_t kWindowSeconds = 172800;
   static constexpr const char* kRegisterSuccessTimeKey = "kRegisterSuccessTimeKey";
 
   ~OVTradeActiveAccountFlowQuitAlert() override;
 
-  std::shared_ptr<ui::View> container;
   std::shared_ptr<OVEdgeLabel> countDownLabel;
-  std::shared_ptr<ui::Button> closeButton;
-  std::shared_ptr<ui::Label> titleLabel;
-  std::shared_ptr<ui::Label> subTitleLabel;
-  std::shared_ptr<ui::Button> continueButton;
-  std::shared_ptr<ui::Button> giveupButton;
-  std::shared_ptr<ui::ImageView> imageView;
 
   void setupViews() override;
-  double widthAdaptePercent() const override { return 315 / shorterScreenSide(); }
 
   // The one-second tick, made parked on first use.
   const std::shared_ptr<foundation::Timer>& timer();

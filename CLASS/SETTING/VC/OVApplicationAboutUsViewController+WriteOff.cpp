@@ -10,6 +10,7 @@
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
@@ -166,19 +167,17 @@ void OVApplicationAboutUsViewController::p_continueWriteOffAction() {
   const auto user = OVCustomerManager::sharedManager().user();
   const std::string mobile = user ? user->mobile : std::string();
   auto weak = foundation::weakSelf(this);
-  OVCustomerNetService::sendCodeWithdest(mobile, std::string("PHONE"), std::nullopt, [weak](const OVResponse& answer) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    std::string message = answer.responseMessage;
-    if (answer.responseCode == 200) {
-      message = OVLocalizedString("Register_Code_Title");
-      dispatch::main().after(kCodePageDelay, [weak] {
-        if (auto self = weak.lock()) self->p_toCodeController();
-      });
-    }
-    if (!message.empty()) ov_showHUDMessage(self->view(), message);
-  });
+  OVCustomerNetService::sendCodeWithdest(mobile, std::string("PHONE"), std::nullopt,
+                                         ov_hudAnswer(this, [weak](const auto& self, const OVResponse& answer) {
+                                           std::string message = answer.responseMessage;
+                                           if (answer.responseCode == 200) {
+                                             message = OVLocalizedString("Register_Code_Title");
+                                             dispatch::main().after(kCodePageDelay, [weak] {
+                                               if (auto self = weak.lock()) self->p_toCodeController();
+                                             });
+                                           }
+                                           if (!message.empty()) ov_showHUDMessage(self->view(), message);
+                                         }));
 }
 
 // H ---

@@ -1,5 +1,6 @@
 #include "SETTING/VC/OVApplicationTradeSettingViewController.h"
 
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
@@ -122,45 +123,35 @@ void OVApplicationTradeSettingViewController::p_updateLeverages(const OVApplicat
     p_realUpdateLeverages(option);
     return;
   }
-  auto weak = foundation::weakSelf(this);
+  // A failed check shows its message: without it the tap would seem to do nothing at all.
   OVTradeQueryNetwork::getHoldPositionListWithModelClass(
-      OVModelClass::of<OVTradePositionModel>(), [weak, option](const OVResponse& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
-        if (response.responseCode != 200) {
-          // Without the check the tap would seem to do nothing at all.
-          ov_showHUDMessage(self->view(), response.responseMessage);
-          return;
-        }
+      OVModelClass::of<OVTradePositionModel>(),
+      ov_hudCompletion(this, [option](const auto& self, const OVResponse& response) {
         const auto* list = response.responseData.if_array();
         if (list && !list->empty()) {
           self->p_showLoweringAlert();
           return;
         }
         self->p_realUpdateLeverages(option);
-      });
+      }));
 }
 
 void OVApplicationTradeSettingViewController::p_realUpdateLeverages(const OVApplicationLeverageModel& option) {
-  auto weak = foundation::weakSelf(this);
-  OVCustomerNetService::putLeverage(option.proportion, [weak](const OVResponse& response) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    if (response.responseCode == 200) {
-      OVTradeAccountManager::shardManager().getMTAccountCapitalOnCompletionBlock([](bool) {});
-      self->p_requestLeverages(false);
-      return;
-    }
-    if (response.responseCode == 634) {
-      OVPopup::viewWithTitle(std::nullopt, response.responseMessage,
-                             {ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Confirm"), 1, nullptr)})
-          ->ov_showAlertPopupOn(self);
-      return;
-    }
-    ov_showHUDMessage(self->view(), response.responseMessage);
-  });
+  OVCustomerNetService::putLeverage(
+      option.proportion, ov_hudAnswer(this, [](const auto& self, const OVResponse& response) {
+        if (response.responseCode == 200) {
+          OVTradeAccountManager::shardManager().getMTAccountCapitalOnCompletionBlock([](bool) {});
+          self->p_requestLeverages(false);
+          return;
+        }
+        if (response.responseCode == 634) {
+          OVPopup::viewWithTitle(std::nullopt, response.responseMessage,
+                                 {ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Confirm"), 1, nullptr)})
+              ->ov_showAlertPopupOn(self);
+          return;
+        }
+        ov_showHUDMessage(self->view(), response.responseMessage);
+      }));
 }
 
 void OVApplicationTradeSettingViewController::p_showLoweringAlert() {

@@ -8,6 +8,7 @@
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/POPUP/OVBottomSheetPopup.h"
 #include "COMMON/POPUP/OVBottomSheetPopupModel.h"
 #include "COMMON/POPUP/OVPopup.h"
@@ -15,6 +16,7 @@
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/VW/OVTransferSectionViews.h"
 #include "UIKit/Animation/Shake.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -32,12 +34,10 @@
 #include "UTIL/UPLOAD/OVUploadImageHelper.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaFillCodeTableViewCell.h"
 
-
 namespace {
 
 using A = ui::LayoutAttribute;
 constexpr std::uint64_t kIdentityUploadType = 3;  // "USER_IDENTITY"
-constexpr double kSubmitHeight = 36;
 
 const char* placeholderOf(int64_t kind) {
   switch (kind) {
@@ -58,29 +58,13 @@ void OVApplicationWriteOffInfoViewController::viewDidLoad() {
 
 void OVApplicationWriteOffInfoViewController::p_setupViews() {
   rows_ = {kNameRow, kBirthRow, kCertificateRow, kCardRow};
-  auto& theme = OVApplicationThemeManager::sharedManager();
-  auto root = view();
   auto weak = foundation::weakSelf(this);
-  submitButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Submit"), theme.themeTextColor, ui::Font::systemFont(16),
-                                        [weak](ui::Button&) {
-                                          if (auto self = weak.lock()) self->p_onSubmitAction();
-                                        });
-  submitButton->setBackgroundColor(theme.mainColor);
-  submitButton->setCornerRadius(kSubmitHeight / 2);
-  submitButton->setClipsToBounds(true);
+  submitButton = ov_transferRoundButton(OVLocalizedString("Btn_Submit"), 16, [weak] {
+    if (auto self = weak.lock()) self->p_onSubmitAction();
+  });
   submitButton->setAccessibilityLabel("submit deletion");
-  root->addSubview(submitButton);
-  ui::makeConstraints(*submitButton, [](ui::ConstraintMaker& m) {
-    m.left().equalTo(10);
-    m.right().equalTo(-10);
-    m.height().equalTo(kSubmitHeight);
-    m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(10));
-  });
   auto table = tableView();
-  ui::remakeConstraints(*table, [&](ui::ConstraintMaker& m) {
-    m.top().left().right().equalTo(root);
-    m.bottom().equalTo(ui::anchor(submitButton, A::Top));
-  });
+  ov_pinBottomButton(*view(), *table, submitButton, 10, 10, 0);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->setEstimatedRowHeight(60);
   table->setRowHeight(ui::kTableViewAutomaticDimension);
@@ -130,17 +114,14 @@ void OVApplicationWriteOffInfoViewController::p_buildFootView() {
 
 void OVApplicationWriteOffInfoViewController::p_requestDocumentTypes() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
-  OVCustomerNetService::getDocumentTypeWithModelClass(OVModelClass::of<OVTradeDocumentTypeModel>(),
-                                                      [weak](const OVResponse& response) {
-                                                        auto self = weak.lock();
-                                                        if (!self) return;
-                                                        ov_dismissHUDLoading(self->view());
-                                                        if (response.responseCode != 200) return;
-                                                        self->documentTypes.clear();
-                                                        for (const auto& t : response.models<OVTradeDocumentTypeModel>())
-                                                          if (t) self->documentTypes.push_back(*t);
-                                                      });
+  OVCustomerNetService::getDocumentTypeWithModelClass(
+      OVModelClass::of<OVTradeDocumentTypeModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& response) {
+        if (response.responseCode != 200) return;
+        self->documentTypes.clear();
+        for (const auto& t : response.models<OVTradeDocumentTypeModel>())
+          if (t) self->documentTypes.push_back(*t);
+      }));
 }
 
 // Table ---
@@ -309,10 +290,8 @@ void OVApplicationWriteOffInfoViewController::p_writeOff() {
   ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
   OVCustomerNetService::destructionWithServerType(
-      "LIVE", code, certificateType, cardNumber, selfieImageUrl, name, [weak](const OVResponse& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      "LIVE", code, certificateType, cardNumber, selfieImageUrl, name,
+      ov_hudAnswer(this, [weak](const auto& self, const OVResponse& response) {
         if (response.responseCode == 200) {
           OVTradeAccountManager::showOpenLiveReviewSheet([weak] {
             auto self = weak.lock();
@@ -323,5 +302,5 @@ void OVApplicationWriteOffInfoViewController::p_writeOff() {
         // Every other answer leaves the values for another try, with its reason.
         ov_showHUDMessage(self->view(), response.responseCode == 551 ? OVLocalizedString("Setting_Write_Off_In_Review")
                                                                      : response.responseMessage);
-      });
+      }));
 }

@@ -1,6 +1,7 @@
 #include "SETTING/VC/OVLanguageSettingController.h"
 
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/ROOT/OVApplicationHandler.h"
 #include "Foundation/WeakSelf.h"
 #include "SETTING/VW/OVSettingChoiceCell.h"
@@ -58,15 +59,11 @@ void OVLanguageSettingController::didSelectRowAtIndexPath(ui::TableView& table, 
 void OVLanguageSettingController::save() {
   if (!OVCustomerManager::sharedManager().isLogin()) return apply();
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVCustomerNetService::updateUserInfoWithLocal(selectLanguage, std::nullopt, std::nullopt, std::nullopt,
-                                                [weak](const OVResponse& response) {
-                                                  auto self = weak.lock();
-                                                  if (!self) return;
-                                                  ov_dismissHUDLoading(self->view());
+                                                ov_hudAnswer(this, [](const auto& self, const OVResponse& response) {
                                                   if (response.responseCode == 200) return self->apply();
                                                   ov_showHUDMessage(self->view(), response.responseMessage);
-                                                });
+                                                }));
 }
 
 void OVLanguageSettingController::apply() {

@@ -34,6 +34,7 @@
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
+#include "SETTING/VC/SettingScreenFixture.h"
 #include "support/ControllerTesting.h"
 #include "support/ListedPopups.h"
 #include "support/TemporaryDataRoot.h"
@@ -52,18 +53,11 @@ namespace {
 using testsupport::account;
 using Settings = OVApplicationSettingController;
 
-class SettingScreens : public testsupport::ControllerTest {
+class SettingScreens : public testsupport::SettingScreenFixture {
  protected:
-  SettingScreens() {
-    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
-    OVCustomerManager::sharedManager().reloadForTesting();
-    OVSwitchManager::resetForTesting();
-    OVSetLocalizedStringsStandIn({{"Living_About_Teacher", "About %@"}});  // every other key answers itself
-    testsupport::clearListedPopups();
+  SettingScreens() : SettingScreenFixture({{"Living_About_Teacher", "About %@"}}) {
     notifications::UserNotificationCenter::setFactory({});
-    root = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(root);
-    show(navigation);
+    showStack();
   }
   ~SettingScreens() override {
     testsupport::clearListedPopups();
@@ -72,17 +66,6 @@ class SettingScreens : public testsupport::ControllerTest {
     OVTradeAccountManager::shardManager().accountList.clear();
     OVApplicationScreenBrightManager::sharedManager().endNotifing();
     notifications::UserNotificationCenter::setFactory({});
-    OVSetLocalizedStringsStandIn({});
-    OVCustomerManager::sharedManager().reloadForTesting();
-    OVSwitchManager::resetForTesting();
-    ::unsetenv("VUVUZ_FRONT_DOMAIN");
-  }
-  template <class T>
-  std::shared_ptr<T> push(std::shared_ptr<T> screen) {
-    navigation->pushViewController(screen, false);
-    settle();
-    window->layoutIfNeeded();
-    return screen;
   }
   static void signIn(const char* email = "a@b.c") {
     OVCustomerManager::sharedManager().onUpdateToken(boost::json::value("t0ken"));
@@ -108,10 +91,6 @@ class SettingScreens : public testsupport::ControllerTest {
     const auto types = screen.rowTypes();
     return std::find(types.begin(), types.end(), type) - types.begin();
   }
-
-  testsupport::TemporaryDataRoot dataRoot;
-  std::shared_ptr<OVApplicationBaseViewController> root;
-  std::shared_ptr<OVApplicationNavigationController> navigation;
 };
 
 // Settings ----------------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "SETTING/VC/SettingScreenFixture.h"
 #include "support/ControllerTesting.h"
 #include "support/ListedPopups.h"
 #include "support/RouteRecorder.h"
@@ -42,27 +43,14 @@ namespace {
 
 using testsupport::account;
 
-class TradeSettingScreen : public testsupport::ControllerTest {
+class TradeSettingScreen : public testsupport::SettingScreenFixture {
  protected:
-  TradeSettingScreen() {
-    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
-    OVCustomerManager::sharedManager().reloadForTesting();
-    OVSwitchManager::resetForTesting();
-    OVSetLocalizedStringsStandIn({{"_", "_"}});  // every other key answers itself
-    testsupport::clearListedPopups();
-    root = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(root);
-    show(navigation);
-  }
+  TradeSettingScreen() : SettingScreenFixture({{"_", "_"}}) { showStack(); }
   ~TradeSettingScreen() override {
     testsupport::clearListedPopups();
     auto& manager = OVTradeAccountManager::shardManager();
     manager.accountList.clear();
     manager.openInfo.reset();
-    OVSetLocalizedStringsStandIn({});
-    OVCustomerManager::sharedManager().reloadForTesting();
-    OVSwitchManager::resetForTesting();
-    ::unsetenv("VUVUZ_FRONT_DOMAIN");
   }
   // The manager's accounts and opening information, as the back end would have answered them.
   static void accounts(std::vector<OVTradeAccountModel> list, const char* mobile = "", const char* email = "") {
@@ -84,13 +72,6 @@ class TradeSettingScreen : public testsupport::ControllerTest {
     user->geniusInfo->master = master;
     user->geniusInfo->autoFollowFlag = autoFollow;
     OVCustomerManager::sharedManager().updateUserInfo(user);
-  }
-  template <class T>
-  std::shared_ptr<T> push(std::shared_ptr<T> screen) {
-    navigation->pushViewController(screen, false);
-    settle();
-    window->layoutIfNeeded();
-    return screen;
   }
   static std::vector<std::shared_ptr<OVPopup>> popups() { return testsupport::listedPopups<OVPopup>(); }
   static std::vector<std::string> actionTitles(const OVPopup& popup) {
@@ -114,10 +95,6 @@ class TradeSettingScreen : public testsupport::ControllerTest {
     screen.didSelectRowAtIndexPath(table, ui::IndexPath::forRow(row, section));
     settle();
   }
-
-  testsupport::TemporaryDataRoot dataRoot;
-  ui::ViewControllerPtr root;
-  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 // Leverage tile and grid ------------------------------------------------------------------------

@@ -1,26 +1,19 @@
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
 
 #include "CATEGORY/NSString+Format.h"
-#include "CATEGORY/UIButton+Common.h"
-#include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
-#include "COMMON/POPUP/OVPopupParts.h"
-#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"
 #include "TOPUP/ML/OVApplicationAuditStepModel.h"
 #include "TOPUP/ML/OVApplicationTopupHelper.h"
 #include "TOPUP/ML/OVApplicationTopupOrderDetailModel.h"
 #include "TOPUP/VW/OVApplicationAuditInfoCell.h"
-#include "TOPUP/VW/OVTransferStepTableViewCell.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Lists/TableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,34 +65,12 @@ bool OVApplicationTopupAuditResultViewController::isOrderNoToken(const std::stri
 void OVApplicationTopupAuditResultViewController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  setTitle(OVLocalizedString("Audit_Title"));
-  auto table = tableView();
-  ov_registeAllWith(*table, {OVTransferStepTableViewCell::cellID(), OVApplicationAuditInfoCell::cellID()});
-  table->registerClass<ui::TableViewCell>("OVApplicationTopupAuditResultViewController");
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-
-  bottomButton_ = ov_buttonInitWithTitle(OVLocalizedString("Audit_BackToPlatform"), theme.themeTextColor,
-                                         ui::Font::systemFont(16), nullptr);
-  bottomButton_->setBackgroundColor(theme.mainColor);
-  bottomButton_->setCornerRadius(18);
-  bottomButton_->setClipsToBounds(true);
-  auto weak = foundation::weakSelf(this);
-  ov_addEvent(*bottomButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = weak.lock()) self->p_onCheckAction();
-  });
-  view()->addSubview(bottomButton_);
-  ui::makeConstraints(*bottomButton_, [](ui::ConstraintMaker& make) {
-    make.left().equalTo(25);
-    make.right().equalTo(-25);
-    make.height().equalTo(36);
-    make.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(10));
-  });
-  ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
+  p_setupAuditTable(OVApplicationAuditInfoCell::cellID());
+  bottomButton_ = p_addBackButton(theme.themeTextColor, theme.mainColor, 18, std::nullopt);
+  ui::remakeConstraints(*tableView(), [&](ui::ConstraintMaker& make) {
     make.left().right().top().equalTo(0);
     make.bottom().equalTo(ui::anchor(bottomButton_, ui::LayoutAttribute::Top)).offset(-5);
   });
-  table->setRowHeight(ui::kTableViewAutomaticDimension);
-  table->setEstimatedRowHeight(100);
   getDataInfo();
 }
 
@@ -109,10 +80,6 @@ bool OVApplicationTopupAuditResultViewController::navigationShouldPopOnBackButto
   return false;
 }
 
-void OVApplicationTopupAuditResultViewController::p_onCheckAction() {
-  if (auto* navigation = navigationController()) navigation->popToRootViewController(true);
-}
-
 void OVApplicationTopupAuditResultViewController::getDataInfo() {
   if (requested_) return;
   requested_ = true;
@@ -120,17 +87,10 @@ void OVApplicationTopupAuditResultViewController::getDataInfo() {
   auto self = std::static_pointer_cast<OVApplicationTopupAuditResultViewController>(shared_from_this());
   OVApplicationTopupNetService::getOrderDetailWithOrderNo(
       orderNo, OVModelClass::of<OVApplicationTopupOrderDetailModel>(), [self](const OVResponse& r) {
-        ov_dismissPageLoadingView(self->view());
         auto model = r.model<OVApplicationTopupOrderDetailModel>();
-        if (r.responseCode == 200 && model) {
-          self->infoModel = std::move(model);
-          self->p_onUpdateSteper();
-          self->tableView()->reloadData();
-          return;
-        }
-        // No retry: what the screen shows is the state at the moment it opened.
-        ov_displayPageLoading(self->view(),
-                              r.responseCode == 500 ? PageLoadConfig::netErrorConfig() : PageLoadConfig::emptyConfig());
+        const bool loaded = r.responseCode == 200 && model;
+        if (loaded) self->infoModel = std::move(model);
+        self->p_showRecord(r, loaded);
       });
 }
 
@@ -191,51 +151,21 @@ std::pair<std::string, bool> OVApplicationTopupAuditResultViewController::p_note
   return {"", false};
 }
 
-int64_t OVApplicationTopupAuditResultViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  if (section == 0) return int64_t(stepArray.size());
-  return infoModel ? 2 : 0;
-}
-
-ui::TableViewCellPtr OVApplicationTopupAuditResultViewController::cellForRowAtIndexPath(ui::TableView& table,
-                                                                                      const ui::IndexPath& indexPath) {
-  if (indexPath.section == 0) {
-    auto cell = std::dynamic_pointer_cast<OVTransferStepTableViewCell>(
-        table.dequeueReusableCellWithIdentifier(OVTransferStepTableViewCell::cellID(), indexPath));
-    cell->updateStepModelWithindex(indexPath.row, stepArray);
-    return cell;
-  }
-  if (indexPath.row == 0) {
-    auto cell = std::dynamic_pointer_cast<OVApplicationAuditInfoCell>(
-        table.dequeueReusableCellWithIdentifier(OVApplicationAuditInfoCell::cellID(), indexPath));
-    cell->setInfoModel(infoModel);
-    return cell;
-  }
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto cell = table.dequeueReusableCellWithIdentifier("OVApplicationTopupAuditResultViewController", indexPath);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  const auto [text, error] = p_noteText();
-  auto label = cell->textLabel();
-  label->setFont(ui::Font::systemFont(11));
-  label->setNumberOfLines(0);
-  label->setTextColor(error ? kAuditRed : theme.titleColor.withAlpha(0.5));
-  label->setText(text);
+ui::TableViewCellPtr OVApplicationTopupAuditResultViewController::p_infoCell(ui::TableView& table,
+                                                                           const ui::IndexPath& indexPath) {
+  auto cell = std::dynamic_pointer_cast<OVApplicationAuditInfoCell>(
+      table.dequeueReusableCellWithIdentifier(OVApplicationAuditInfoCell::cellID(), indexPath));
+  cell->setInfoModel(infoModel);
   return cell;
 }
 
-std::optional<double> OVApplicationTopupAuditResultViewController::heightForRowAtIndexPath(ui::TableView& table,
-                                                                                         const ui::IndexPath& indexPath) {
-  if (indexPath.section == 0) return 78.0;  // title, content line and the gap to the next step
-  if (indexPath.row == 0) return infoModel && infoModel->currencyType != "USD" ? 235.0 : 200.0;
-  const double width = std::max(0.0, table.bounds().width() - 30);
-  return ovpopup::textHeight(p_noteText().first, ui::Font::systemFont(11), width) + 20;
+std::optional<double> OVApplicationTopupAuditResultViewController::p_infoHeight() const {
+  return infoModel && infoModel->currencyType != "USD" ? 235.0 : 200.0;
 }
 
-std::optional<double> OVApplicationTopupAuditResultViewController::heightForFooterInSection(ui::TableView&,
-                                                                                          int64_t section) {
-  return section == 0 ? 50.0 : 0.0;
-}
-
-ui::ViewPtr OVApplicationTopupAuditResultViewController::viewForFooterInSection(ui::TableView&, int64_t section) {
-  if (section != 0) return nullptr;
-  return ov_transferStepsFooter(13);
+void OVApplicationTopupAuditResultViewController::p_fillRemark(ui::Label& label) const {
+  const auto [text, error] = p_noteText();
+  label.setFont(ui::Font::systemFont(11));
+  label.setTextColor(error ? kAuditRed : OVApplicationThemeManager::sharedManager().titleColor.withAlpha(0.5));
+  label.setText(text);
 }

@@ -5,8 +5,8 @@
 // opened right after a payment, Back does too and the back swipe is off. A route without a
 // plain order number opens nothing. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewController.h"
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
+#include "TOPUP/VC/OVAuditResultScreen.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 
 #include <cstdint>
@@ -17,11 +17,9 @@
 namespace ui {
 class Button;
 }
-struct OVApplicationAuditStepModel;
 struct OVApplicationTopupOrderDetailModel;
 
-class OVApplicationTopupAuditResultViewController : public OVApplicationBaseTableViewController,
-                                                    public BackButtonHandlerProtocol {
+class OVApplicationTopupAuditResultViewController : public OVAuditResultScreen, public BackButtonHandlerProtocol {
  public:
   static std::shared_ptr<OVApplicationTopupAuditResultViewController> initWithOrderNO(std::string orderNo,
                                                                                       bool isFromRecorder);
@@ -33,17 +31,14 @@ class OVApplicationTopupAuditResultViewController : public OVApplicationBaseTabl
   // Whether a text may travel on as an order number: a short plain token.
   static bool isOrderNoToken(const std::string& text);
 
-  std::string orderNo;
   bool isFromRecorder = false;
   std::shared_ptr<OVApplicationTopupOrderDetailModel> infoModel;
-  std::vector<std::shared_ptr<OVApplicationAuditStepModel>> stepArray;
   const std::shared_ptr<ui::Button>& bottomButton() const { return bottomButton_; }
 
   void viewDidLoad() override;
   bool navigationShouldPopOnBackButton() override;
   void getDataInfo();
-  void p_onUpdateSteper();
-  void p_onCheckAction();
+  void p_onUpdateSteper() override;
   // Order status numbers that count as still in processing.
   static std::vector<int64_t> progressStatusArray();
   // The status number that picks the layout: unknown and in-between words count as in progress.
@@ -52,15 +47,12 @@ class OVApplicationTopupAuditResultViewController : public OVApplicationBaseTabl
   // The note under the summary, and whether it is an error.
   std::pair<std::string, bool> p_noteText() const;
 
-  // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 2; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t section) override;
-  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
-  std::optional<double> heightForFooterInSection(ui::TableView&, int64_t section) override;
-  std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
-  ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t section) override;
-
  private:
+  bool p_hasRecord() const override { return infoModel != nullptr; }
+  ui::TableViewCellPtr p_infoCell(ui::TableView& table, const ui::IndexPath& indexPath) override;
+  std::optional<double> p_infoHeight() const override;
+  void p_fillRemark(ui::Label& label) const override;
+  double p_footerInset() const override { return 13; }
   std::shared_ptr<ui::Button> bottomButton_;
   bool requested_ = false;
 };

@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
@@ -25,9 +26,7 @@
 #include "TOPUP/VW/OVApplicationTopupH5ResultConfirmView.h"
 #include "TOPUP/VW/OVApplicationPathwaySheetView.h"
 #include "TOPUP/VW/OVApplicationTopupPaxyWayTableViewCell.h"
-#include "TOPUP/VW/OVFundsRowCard.h"
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
-#include "UIKit/Animation/Animation.h"
 #include "UIKit/Animation/Shake.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -38,8 +37,6 @@
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/UIViewController+Jump.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
-#include "WITHDRAW/VW/OVApplicationSafeServiceView.h"
-#include "WITHDRAW/VW/OVApplicationTradingSafeAlert.h"
 #include "WebKit/WebKitTypes.h"
 
 #include <boost/json.hpp>
@@ -91,17 +88,7 @@ void OVApplicationTopupViewController::viewDidLoad() {
   auto root = view();
   root->setBackgroundColor(theme.backgroundColor);
 
-  nexButton_ = plainStyle(OVLocalizedString("Btn_Next"));
-  ov_addEvent(*nexButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = weak.lock()) self->p_onNextButtonAction();
-  });
-  root->addSubview(nexButton_);
-  ui::makeConstraints(*nexButton_, [](ui::ConstraintMaker& make) {
-    make.left().equalTo(25);
-    make.right().equalTo(-25);
-    make.height().equalTo(44);
-    make.bottom().equalTo(-34);
-  });
+  p_addNextButton();
   recordButton_ = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainColor,
                                          ui::Font::systemFont(13, ui::FontWeight::Medium), [weak](ui::Button&) {
                                            if (auto self = weak.lock()) self->p_onRecordListAction();
@@ -112,23 +99,7 @@ void OVApplicationTopupViewController::viewDidLoad() {
     make.height().equalTo(17);
     make.bottom().equalTo(ui::anchor(nexButton_, ui::LayoutAttribute::Top)).offset(-12);
   });
-
-  auto table = tableView();
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-  table->setBackgroundColor(theme.backgroundColor_new);
-  table->setRowHeight(ui::kTableViewAutomaticDimension);
-  table->setEstimatedRowHeight(120);
-  ov_addFundsTableBottomLine(*root, table);
-
-  safeView = OVApplicationSafeServiceView::create();
-  safeView->setBlock([weak] {
-    if (auto self = weak.lock()) self->p_showSafeAlert();
-  });
-  const ui::Size banner = safeView->frame().size;
-  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {banner.width, banner.height + 15}});
-  safeView->setFrame({{0, 15}, banner});
-  footer->addSubview(safeView);
-  table->setTableFooterView(footer);
+  p_setupFundsTable(std::nullopt);
 
   p_onInitDataSource();
   recordButton_->setHidden(true);
@@ -222,15 +193,6 @@ ui::TableViewCellPtr OVApplicationTopupViewController::cellForRowAtIndexPath(ui:
 void OVApplicationTopupViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
   if (size_t(indexPath.section) < sections_.size() && sections_[size_t(indexPath.section)].front()->type == 0)
     p_showChannelSheet();
-}
-
-void OVApplicationTopupViewController::p_refreshHeights() {
-  auto table = tableView();
-  if (!table) return;
-  ui::animate(0, [table] {
-    table->beginUpdates();
-    table->endUpdates();
-  });
 }
 
 // Channel ---
@@ -353,34 +315,25 @@ void OVApplicationTopupViewController::p_onNextButtonAction() {
   }
 }
 
-void OVApplicationTopupViewController::p_push(const ui::ViewControllerPtr& screen) {
-  screen->setHidesBottomBarWhenPushed(true);
-  if (auto* navigation = navigationController()) navigation->pushViewController(screen, true);
-}
-
 void OVApplicationTopupViewController::doRemitRecharge(const std::string& money) {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationTopupNetService::addRemitWithChannelId(
-      channelModel_->channelId, money, OVModelClass::of<OVTransferListModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      channelModel_->channelId, money, OVModelClass::of<OVTransferListModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         const auto order = r.model<OVTransferListModel>();
         if (r.responseCode != 200 || !order) return ov_showHUDMessage(self->view(), r.responseMessage);
         self->p_push(OVTransferInfoViewController::initWithRemitId(order->idField, false));
-      });
+      }));
 }
 
 void OVApplicationTopupViewController::doH5Recharge(bool external, const std::string& money) {
   ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
   OVApplicationTopupNetService::getH5PayAddressWithChannelId(
-      channelModel_->channelId, money, std::nullopt, [weak, external, money](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
-        if (r.responseCode != 200 || !r.responseData.is_object()) return ov_showHUDMessage(self->view(), r.responseMessage);
+      channelModel_->channelId, money, std::nullopt,
+      ov_hudAnswer(this, [weak, external, money](const auto& self, const OVResponse& r) {
+        if (r.responseCode != 200 || !r.responseData.is_object())
+          return ov_showHUDMessage(self->view(), r.responseMessage);
         const auto* address = r.responseData.as_object().if_contains("openAddress");
         const std::string openAddress = address && address->is_string() ? address->as_string().c_str() : "";
         if (external) return self->p_openExternal(openAddress, money);
@@ -395,7 +348,7 @@ void OVApplicationTopupViewController::doH5Recharge(bool external, const std::st
         });
         self->p_push(browser);
         self->p_logDeposit(false, money);
-      });
+      }));
 }
 
 void OVApplicationTopupViewController::p_openExternal(const std::string& address, const std::string& money) {
@@ -447,13 +400,4 @@ void OVApplicationTopupViewController::p_onPageClosed() {
 
 void OVApplicationTopupViewController::p_onRecordListAction() {
   p_push(OVApplicationTopupRecordListViewController::initWithChannleType(channelModel_ ? channelModel_->u_Type() : 0));
-}
-
-void OVApplicationTopupViewController::p_showSafeAlert() {
-  auto alert = OVApplicationTradingSafeAlert::initWithType(false);
-  auto weak = foundation::weakSelf(this);
-  alert->serviceBlock = [weak] {
-    if (auto self = weak.lock()) gotoDefaultCustomServiceController(*self);
-  };
-  alert->ov_showAlertPopupOn(shared_from_this());
 }

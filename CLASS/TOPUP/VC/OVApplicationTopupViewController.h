@@ -8,8 +8,8 @@
 // frame, and is forgotten when the next page opens and once the prompt is answered. The channel
 // list keeps one instance and pushes it again. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewController.h"
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
+#include "TOPUP/VC/OVFundsFormScreen.h"
 
 #include <memory>
 #include <optional>
@@ -26,16 +26,15 @@ struct ScriptMessage;
 struct OVApplicationPathwayModel;
 struct OVApplicationPathwayRateModel;
 struct OVInitialTopupNoviceRechargeModel;
-class OVApplicationSafeServiceView;
 class OVApplicationTopupAmountTableViewCell;
 class OVApplicationTopupFirstDepositAmountTableViewCell;
 class OVApplicationTopupH5ResultConfirmView;
 class OVApplicationTopupPaxyWayTableViewCell;
 class OVRowItem;
 
-class OVApplicationTopupViewController : public OVApplicationBaseTableViewController, public BackButtonHandlerProtocol {
+class OVApplicationTopupViewController : public OVFundsFormScreen, public BackButtonHandlerProtocol {
  public:
-  OVApplicationTopupViewController() = default;
+  OVApplicationTopupViewController() : OVFundsFormScreen(false) {}
 
   // Set by the opening screens ---
   void setChannels(std::vector<std::shared_ptr<OVApplicationPathwayModel>> channels) { channels_ = std::move(channels); }
@@ -55,26 +54,22 @@ class OVApplicationTopupViewController : public OVApplicationBaseTableViewContro
   bool isLoaded() const { return isLoaded_; }
 
   // Parts ---
-  const std::shared_ptr<ui::Button>& nexButton() const { return nexButton_; }
   const std::shared_ptr<ui::Button>& recordButton() const { return recordButton_; }
   std::shared_ptr<OVApplicationTopupPaxyWayTableViewCell> paxyWayCell;
   std::shared_ptr<OVApplicationTopupAmountTableViewCell> amountCell() const { return amountCell_; }
   void setAmountCell(std::shared_ptr<OVApplicationTopupAmountTableViewCell> cell);
   std::shared_ptr<OVApplicationTopupFirstDepositAmountTableViewCell> firstDepositAmountCell;
-  std::shared_ptr<OVApplicationSafeServiceView> safeView;
   const std::vector<std::vector<std::shared_ptr<OVRowItem>>>& sections() const { return sections_; }
   // The prompt shown after the last payment page, while it is on screen.
   std::shared_ptr<OVApplicationTopupH5ResultConfirmView> resultConfirmView() const { return resultConfirm_.lock(); }
 
   // Life cycle ---
   void viewDidLoad() override;
-  bool zud_navigationShadowImageHidden() const override { return false; }
   bool navigationShouldPopOnBackButton() override;
 
   // Actions ---
-  void p_onNextButtonAction();
+  void p_onNextButtonAction() override;
   void p_onRecordListAction();
-  void p_showSafeAlert();
   void p_showChannelSheet();
   // A script message of the in-app payment page opened at `openAddress`.
   void p_handleScriptMessage(const webkit::ScriptMessage& message, const std::string& openAddress);
@@ -92,12 +87,10 @@ class OVApplicationTopupViewController : public OVApplicationBaseTableViewContro
   void p_updateChannelModel();
   void p_getChannelRate();
   void p_getUSDTTutorial();
-  void p_refreshHeights();
   void doRemitRecharge(const std::string& money);
   void doH5Recharge(bool external, const std::string& money);
   void p_openExternal(const std::string& address, const std::string& money);
   void p_logDeposit(bool external, const std::string& money);
-  void p_push(const ui::ViewControllerPtr& screen);
   // The amount Next would pay, or none with the row to shake.
   std::optional<std::string> p_amountToPay();
 
@@ -106,7 +99,7 @@ class OVApplicationTopupViewController : public OVApplicationBaseTableViewContro
   std::shared_ptr<OVInitialTopupNoviceRechargeModel> model_;
   std::shared_ptr<OVApplicationTopupAmountTableViewCell> amountCell_;
   std::vector<std::vector<std::shared_ptr<OVRowItem>>> sections_;
-  std::shared_ptr<ui::Button> nexButton_, recordButton_;
+  std::shared_ptr<ui::Button> recordButton_;
   std::weak_ptr<OVApplicationTopupH5ResultConfirmView> resultConfirm_;
   bool isLoaded_ = false;
 };

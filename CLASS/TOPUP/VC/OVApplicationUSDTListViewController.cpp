@@ -4,6 +4,7 @@
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "Foundation/Decimal.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -13,6 +14,7 @@
 #include "TOPUP/ML/OVApplicationUSDTRemitModel.h"
 #include "TOPUP/VC/OVApplicationTopupRecordListViewController.h"
 #include "TOPUP/VC/OVApplicationUSDTRechargeInfoViewController.h"
+#include "TOPUP/VW/OVTransferSectionViews.h"
 #include "TOPUP/VW/OVApplicationUSDTListTableViewCell.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
@@ -162,20 +164,9 @@ std::optional<double> OVApplicationUSDTListViewController::heightForHeaderInSect
 
 ui::ViewPtr OVApplicationUSDTListViewController::viewForHeaderInSection(ui::TableView& table, int64_t section) {
   if (numberOfRowsInSection(table, section) == 0) return nullptr;
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto header = std::make_shared<ui::View>();
-  header->setBackgroundColor(theme.darkBackgroundColor);
-  auto label = std::make_shared<ui::Label>();
-  label->setFont(ui::Font::systemFont(15));
-  label->setTextColor(theme.titleColor);
-  label->setText(OVLocalizedString(section == kAvailableSection ? "USDT_Avaiable" : "USDT_UnAvaiable"));
-  header->addSubview(label);
-  ui::makeConstraints(*label, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(theme.xPadding);
-    make.right().equalTo(-theme.xPadding);
-    make.centerY().equalTo(0);
-  });
-  return header;
+  return ov_transferSectionHeader(OVLocalizedString(section == kAvailableSection ? "USDT_Avaiable" : "USDT_UnAvaiable"),
+                                  ui::Font::systemFont(15),
+                                  OVApplicationThemeManager::sharedManager().darkBackgroundColor);
 }
 
 std::optional<ui::IndexPath> OVApplicationUSDTListViewController::willSelectRowAtIndexPath(
@@ -195,12 +186,9 @@ void OVApplicationUSDTListViewController::didSelectRowAtIndexPath(ui::TableView&
 void OVApplicationUSDTListViewController::p_onConfirmAction() {
   if (!selectChannel) return;
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationUSDTNetService::addUSDTWithChannelId(
-      selectChannel->channelId, amount, OVModelClass::of<OVApplicationUSDTRemitModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      selectChannel->channelId, amount, OVModelClass::of<OVApplicationUSDTRemitModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         const auto order = r.model<OVApplicationUSDTRemitModel>();
         if (r.responseCode != 200 || !order) {
           ov_showHUDMessage(self->view(), r.responseMessage);
@@ -209,7 +197,7 @@ void OVApplicationUSDTListViewController::p_onConfirmAction() {
         auto details = OVApplicationUSDTRechargeInfoViewController::initWithRemitId(order->idField, false);
         details->setHidesBottomBarWhenPushed(true);
         if (auto* navigation = self->navigationController()) navigation->pushViewController(details, true);
-      });
+      }));
 }
 
 void OVApplicationUSDTListViewController::p_onRecordAction() {

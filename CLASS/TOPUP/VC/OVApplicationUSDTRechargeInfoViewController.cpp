@@ -4,6 +4,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -55,12 +56,9 @@ void OVApplicationUSDTRechargeInfoViewController::viewDidLoad() {
 
 void OVApplicationUSDTRechargeInfoViewController::p_loadOrder() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationUSDTNetService::getUSDTWithUSDTId(
-      std::to_string(remitId), OVModelClass::of<OVApplicationUSDTRemitModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      std::to_string(remitId), OVModelClass::of<OVApplicationUSDTRemitModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         auto order = r.model<OVApplicationUSDTRemitModel>();
         if (r.responseCode != 200 || !order) {
           ov_showHUDMessage(self->view(), r.responseMessage);
@@ -69,7 +67,7 @@ void OVApplicationUSDTRechargeInfoViewController::p_loadOrder() {
         self->infoModel = std::const_pointer_cast<OVApplicationUSDTRemitModel>(order);
         self->p_buildBottomButtons();
         self->tableView()->reloadData();
-      });
+      }));
 }
 
 void OVApplicationUSDTRechargeInfoViewController::p_buildBottomButtons() {
@@ -154,17 +152,10 @@ void OVApplicationUSDTRechargeInfoViewController::p_onCancelAction() {
 
 void OVApplicationUSDTRechargeInfoViewController::p_cancelOrder() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
-  OVApplicationUSDTNetService::cancelUSDTWithTransfarId(remitId, std::nullopt, [weak](const OVResponse& r) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    if (r.responseCode != 200) {
-      ov_showHUDMessage(self->view(), r.responseMessage);
-      return;
-    }
-    if (auto* navigation = self->navigationController()) navigation->popViewController(true);
-  });
+  OVApplicationUSDTNetService::cancelUSDTWithTransfarId(
+      remitId, std::nullopt, ov_hudCompletion(this, [](const auto& self, const OVResponse&) {
+        if (auto* navigation = self->navigationController()) navigation->popViewController(true);
+      }));
 }
 
 void OVApplicationUSDTRechargeInfoViewController::p_onPaidAction() {

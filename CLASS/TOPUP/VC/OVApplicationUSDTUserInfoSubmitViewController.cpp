@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "Foundation/WeakSelf.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "TOPUP/API/OVApplicationUSDTNetService.h"
@@ -135,18 +136,9 @@ void OVApplicationUSDTUserInfoSubmitViewController::p_onSubmitAction() {
     return;
   }
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationUSDTNetService::submitUSDTInfoWithActualMoney(
-      amount, fromId, txtId, remitModel->remittanceNo, imageUrl, std::nullopt, [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
-        if (r.responseCode != 200) {
-          ov_showHUDMessage(self->view(), r.responseMessage);
-          return;
-        }
-        self->p_onSubmitted();
-      });
+      amount, fromId, txtId, remitModel->remittanceNo, imageUrl, std::nullopt,
+      ov_hudCompletion(this, [](const auto& self, const OVResponse&) { self->p_onSubmitted(); }));
 }
 
 void OVApplicationUSDTUserInfoSubmitViewController::p_onSubmitted() {

@@ -1,6 +1,7 @@
 #include "TOPUP/VC/OVApplicationWithdrawHistroyViewController.h"
 
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/WeakSelf.h"
 #include "TOPUP/VW/OVApplicationWithdrawUndoCell.h"
@@ -89,16 +90,14 @@ void OVApplicationWithdrawHistroyViewController::undoAlert(const std::string& wi
 
 void OVApplicationWithdrawHistroyViewController::undoWithdrawal(const std::string& withdrawNo) {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
-  OVApplicationWithdrawNetService::cancelWithdrawWithNo(withdrawNo, [weak](const OVResponse& r) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    if (r.responseCode == 200) {
-      self->p_getFirstPageData();
-      return;
-    }
-    // A refused or failed cancel says why; the list stays as it is.
-    ov_showHUDMessage(self->view(), r.responseMessage);
-  });
+  OVApplicationWithdrawNetService::cancelWithdrawWithNo(withdrawNo,
+                                                        ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
+                                                          if (r.responseCode == 200) {
+                                                            self->p_getFirstPageData();
+                                                            return;
+                                                          }
+                                                          // A refused or failed cancel says why; the list stays as it
+                                                          // is.
+                                                          ov_showHUDMessage(self->view(), r.responseMessage);
+                                                        }));
 }

@@ -14,6 +14,7 @@
 #include "TOPUP/VC/OVBankCardAddViewController.h"
 #include "TOPUP/VW/OVBankCardListTableViewCell.h"
 #include "TOPUP/VW/OVBankCardRechargeConfirmView.h"
+#include "TOPUP/VW/OVTransferSectionViews.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -35,15 +36,10 @@ std::shared_ptr<OVBankCardListViewController> OVBankCardListViewController::init
 
 const std::shared_ptr<ui::Button>& OVBankCardListViewController::confirmButton() {
   if (!confirmButton_) {
-    const auto& theme = OVApplicationThemeManager::sharedManager();
     auto weak = foundation::weakSelf(this);
-    confirmButton_ = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.themeTextColor,
-                                            ui::Font::systemFont(16), [weak](ui::Button&) {
-                                              if (auto self = weak.lock()) self->p_onConfirmAction();
-                                            });
-    confirmButton_->setBackgroundColor(theme.mainColor);
-    confirmButton_->setCornerRadius(18);
-    confirmButton_->setClipsToBounds(true);
+    confirmButton_ = ov_transferRoundButton(OVLocalizedString("Btn_Confirm"), 16, [weak] {
+      if (auto self = weak.lock()) self->p_onConfirmAction();
+    });
   }
   return confirmButton_;
 }

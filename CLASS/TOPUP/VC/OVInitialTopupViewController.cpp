@@ -7,6 +7,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "CATEGORY/NSString+TextSize.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/OVModelClass.h"
@@ -268,16 +269,9 @@ void OVInitialTopupViewController::p_buildHeader() {
 
 void OVInitialTopupViewController::p_requestInfo() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVInitialTopupNetService::getActivityDepositInfoWithModelClass(
-      OVModelClass::of<OVApplicationTopupActivityInfoModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
-        if (r.responseCode != 200) {
-          ov_showHUDMessage(self->view(), r.responseMessage);
-          return;
-        }
+      OVModelClass::of<OVApplicationTopupActivityInfoModel>(),
+      ov_hudCompletion(this, [](const auto& self, const OVResponse& r) {
         auto info = r.model<OVApplicationTopupActivityInfoModel>();
         if (!info) return;
         if (!info->u_payMethod.empty()) {
@@ -294,7 +288,7 @@ void OVInitialTopupViewController::p_requestInfo() {
         self->headerView->unselectAll();
         self->headerView->selectAmount(self->selectModel_ ? self->selectModel_->money : std::string("0"));
         table->reloadData();
-      });
+      }));
 }
 
 // Hand-over --------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"
@@ -51,30 +52,26 @@ void OVTransferInfoViewController::viewDidLoad() {
 
 void OVTransferInfoViewController::getDataInfo() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
-  OVApplicationTopupNetService::getRemitWithRemitId(
-      remitId, OVModelClass::of<OVTransferListModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
-        auto order = r.model<OVTransferListModel>();
-        if (r.responseCode != 200 || !order) return ov_showHUDMessage(self->view(), r.responseMessage);
-        self->infoModel = std::move(order);
-        self->p_addBottomButtonView();
-        self->tableView()->reloadData();
-      });
+  OVApplicationTopupNetService::getRemitWithRemitId(remitId, OVModelClass::of<OVTransferListModel>(),
+                                                    ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
+                                                      auto order = r.model<OVTransferListModel>();
+                                                      if (r.responseCode != 200 || !order)
+                                                        return ov_showHUDMessage(self->view(), r.responseMessage);
+                                                      self->infoModel = std::move(order);
+                                                      self->p_addBottomButtonView();
+                                                      self->tableView()->reloadData();
+                                                    }));
 }
 
 void OVTransferInfoViewController::cancelRemit() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
-  OVApplicationTopupNetService::cancelRemitWithTransfarId(remitId, std::nullopt, [weak](const OVResponse& r) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    if (r.responseCode != 200) return ov_showHUDMessage(self->view(), r.responseMessage);
-    if (auto* navigation = self->navigationController()) navigation->popViewController(true);
-  });
+  OVApplicationTopupNetService::cancelRemitWithTransfarId(remitId, std::nullopt,
+                                                          ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
+                                                            if (r.responseCode != 200)
+                                                              return ov_showHUDMessage(self->view(), r.responseMessage);
+                                                            if (auto* navigation = self->navigationController())
+                                                              navigation->popViewController(true);
+                                                          }));
 }
 
 // Bottom area ---

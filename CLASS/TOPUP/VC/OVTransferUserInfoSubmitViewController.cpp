@@ -15,11 +15,9 @@
 #include "TOPUP/VW/OVTransferSectionViews.h"
 #include "TOPUP/VW/OVTransferUserSubmitCells.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
-#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/UPLOAD/OVUploadImageHelper.h"
 
 namespace {
@@ -51,27 +49,12 @@ bool OVTransferUserInfoSubmitViewController::p_isEditable() const {
 void OVTransferUserInfoSubmitViewController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
   setTitle(OVLocalizedString("Capital_Deposit"));
-  const auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
-  submitButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Submit"), theme.themeTextColor, ui::Font::systemFont(16),
-                                        [weak](ui::Button&) {
-                                          if (auto self = weak.lock()) self->p_onSubmitAction();
-                                        });
-  submitButton->setBackgroundColor(theme.mainColor);
-  submitButton->setCornerRadius(18);
-  submitButton->setClipsToBounds(true);
-  view()->addSubview(submitButton);
-  ui::makeConstraints(*submitButton, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(25);
-    make.right().equalTo(-25);
-    make.height().equalTo(36);
-    make.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(15));
+  submitButton = ov_transferRoundButton(OVLocalizedString("Btn_Submit"), 16, [weak] {
+    if (auto self = weak.lock()) self->p_onSubmitAction();
   });
   auto table = tableView();
-  ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
-    make.left().right().top().equalTo(0);
-    make.bottom().equalTo(ui::anchor(submitButton, ui::LayoutAttribute::Top)).offset(-5);
-  });
+  ov_pinBottomButton(*view(), *table, submitButton, 25, 15, 5);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->setRowHeight(ui::kTableViewAutomaticDimension);
   table->setEstimatedRowHeight(100);

@@ -31,11 +31,17 @@ ui::TableViewCellPtr p_styleTipsCell(ui::TableViewCellPtr cell, const std::strin
 }  // namespace
 
 std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title) {
+  return ov_transferSectionHeader(title, ui::Font::systemFont(15, ui::FontWeight::Bold),
+                                  OVApplicationThemeManager::sharedManager().backgroundColor);
+}
+
+std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title, const ui::Font& font,
+                                                   const ui::Color& background) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto header = std::make_shared<ui::View>();
-  header->setBackgroundColor(theme.backgroundColor);
+  header->setBackgroundColor(background);
   auto label = std::make_shared<ui::Label>();
-  label->setFont(ui::Font::systemFont(15, ui::FontWeight::Bold));
+  label->setFont(font);
   label->setTextColor(theme.titleColor);
   label->setText(title);
   header->addSubview(label);

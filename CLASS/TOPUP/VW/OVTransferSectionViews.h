@@ -4,8 +4,10 @@
 // title colour, as many lines as the text needs, not selectable), and the rounded bottom button
 // with the table ending above it. The confirmation alert is OVFundsConfirmAlert. Main thread only.
 
+#include "UIKit/Drawing/Color.h"
 #include "UIKit/Lists/IndexPath.h"
 #include "UIKit/Lists/TableViewCell.h"
+#include "UIKit/Text/Font.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +20,9 @@ class View;
 }  // namespace ui
 
 std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title);
+// The same header in `font` on `background`.
+std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title, const ui::Font& font,
+                                                   const ui::Color& background);
 constexpr double kTransferSectionHeaderHeight = 40;
 // The order section's header: "Please pay" only while the order waits for its payment, else the
 // order's details (a paid, credited or closed order asks for nothing).

@@ -2,26 +2,23 @@
 
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
-#include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/POPUP/OVPopup.h"
-#include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationAuditStepModel.h"
 #include "TOPUP/ML/OVApplicationTopupHelper.h"
 #include "TOPUP/VC/OVApplicationTopupAuditResultViewController.h"
-#include "TOPUP/VW/OVTransferStepTableViewCell.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Lists/TableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
-#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
 #include "TOPUP/VW/OVApplicationAuditInfoCell.h"
@@ -33,7 +30,6 @@ namespace {
 // The platform's standard red, not the theme's.
 const ui::Color kWithdrawAuditRed = ui::Color::rgba(1, 0, 0);
 const ui::Color kBackButtonColor = ui::Color::hexOr("ECF0FA", ui::Color::whiteColor());
-constexpr const char* kRemarkCellID = "OVApplicationWithdrawAuditResultRemark";
 
 bool withdrawInProgress(int64_t status) {
   const auto progress = OVApplicationWithdrawAuditResultViewController::progressStatusArray();
@@ -58,14 +54,8 @@ OVApplicationWithdrawAuditResultViewController::instanceWithParms(const OVRouter
 
 void OVApplicationWithdrawAuditResultViewController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
-  setTitle(OVLocalizedString("Audit_Title"));
-  auto table = tableView();
-  ov_registeAllWith(*table, {OVTransferStepTableViewCell::cellID(), OVApplicationWithdrawAuditInfoTableViewCell::cellID()});
-  table->registerClass<ui::TableViewCell>(kRemarkCellID);
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-  table->setRowHeight(ui::kTableViewAutomaticDimension);
-  table->setEstimatedRowHeight(100);
-  ui::remakeConstraints(*table, [](ui::ConstraintMaker& make) {
+  p_setupAuditTable(OVApplicationWithdrawAuditInfoTableViewCell::cellID());
+  ui::remakeConstraints(*tableView(), [](ui::ConstraintMaker& make) {
     make.left().right().top().equalTo(0);
     make.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(51));
   });
@@ -77,17 +67,10 @@ void OVApplicationWithdrawAuditResultViewController::getDataInfo() {
   auto self = std::static_pointer_cast<OVApplicationWithdrawAuditResultViewController>(shared_from_this());
   OVApplicationWithdrawNetService::getDrawRcordDetailWithDrawNo(
       orderNo, OVModelClass::of<OVApplicationWithdrawRecordModel>(), [self](const OVResponse& r) {
-        ov_dismissPageLoadingView(self->view());
         auto model = r.model<OVApplicationWithdrawRecordModel>();
-        if (r.responseCode == 200 && model) {
-          self->infoModel = std::move(model);
-          self->p_onUpdateSteper();
-          self->p_setupBottomButton();
-          self->tableView()->reloadData();
-          return;
-        }
-        ov_displayPageLoading(self->view(),
-                              r.responseCode == 500 ? PageLoadConfig::netErrorConfig() : PageLoadConfig::emptyConfig());
+        const bool loaded = r.responseCode == 200 && model;
+        if (loaded) self->infoModel = std::move(model);
+        self->p_showRecord(r, loaded);
       });
 }
 
@@ -134,20 +117,7 @@ void OVApplicationWithdrawAuditResultViewController::p_setupBottomButton() {
   const double side = std::min(screen.width, screen.height);
   const double width = cancellable ? (side - 50 - 15) / 2 : side - 50;
 
-  backButton_ = ov_buttonInitWithTitle(OVLocalizedString("Audit_BackToPlatform"), theme.mainColor,
-                                       ui::Font::systemFont(16), [weak](ui::Button&) {
-                                         if (auto self = weak.lock()) self->p_onCheckAction();
-                                       });
-  backButton_->setBackgroundColor(kBackButtonColor);
-  backButton_->setCornerRadius(4);
-  backButton_->setClipsToBounds(true);
-  view()->addSubview(backButton_);
-  ui::makeConstraints(*backButton_, [&](ui::ConstraintMaker& make) {
-    make.left().equalTo(25);
-    make.width().equalTo(width);
-    make.height().equalTo(36);
-    make.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(10));
-  });
+  backButton_ = p_addBackButton(theme.mainColor, kBackButtonColor, 4, width);
   if (!cancellable) return;
   revokeButton_ = plainStyle(OVLocalizedString("Withdrawal_History_Undo"));
   // Once undone the button stays, disabled, saying so.
@@ -178,52 +148,21 @@ void OVApplicationWithdrawAuditResultViewController::undoAlert(const std::string
 void OVApplicationWithdrawAuditResultViewController::undoWithdrawal(const std::string& withdrawNo) {
   if (undone_) return;
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
-  OVApplicationWithdrawNetService::cancelWithdrawWithNo(withdrawNo, [weak](const OVResponse& r) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    if (r.responseCode != 200) {
-      ov_showHUDMessage(self->view(), r.responseMessage);
-      return;
-    }
-    self->undone_ = true;
-    if (self->revokeButton_) self->revokeButton_->setEnabled(false);
-    foundation::NotificationCenter::defaultCenter().post(kWithdrawUndoSuccessNotification);
-    // The timeline and remark follow the cancelled record.
-    self->getDataInfo();
-  });
+  OVApplicationWithdrawNetService::cancelWithdrawWithNo(
+      withdrawNo, ov_hudCompletion(this, [](const auto& self, const OVResponse&) {
+        self->undone_ = true;
+        if (self->revokeButton_) self->revokeButton_->setEnabled(false);
+        foundation::NotificationCenter::defaultCenter().post(kWithdrawUndoSuccessNotification);
+        // The timeline and remark follow the cancelled record.
+        self->getDataInfo();
+      }));
 }
 
-void OVApplicationWithdrawAuditResultViewController::p_onCheckAction() {
-  if (auto* navigation = navigationController()) navigation->popToRootViewController(true);
-}
-
-int64_t OVApplicationWithdrawAuditResultViewController::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  if (section == 0) return int64_t(stepArray.size());
-  if (section == 1) return infoModel ? 2 : 0;
-  return 0;
-}
-
-ui::TableViewCellPtr OVApplicationWithdrawAuditResultViewController::cellForRowAtIndexPath(ui::TableView& table,
-                                                                                         const ui::IndexPath& indexPath) {
-  if (indexPath.section == 0) {
-    auto cell = std::dynamic_pointer_cast<OVTransferStepTableViewCell>(
-        table.dequeueReusableCellWithIdentifier(OVTransferStepTableViewCell::cellID(), indexPath));
-    cell->updateStepModelWithindex(indexPath.row, stepArray);
-    return cell;
-  }
-  if (indexPath.row == 0) {
-    auto cell = std::dynamic_pointer_cast<OVApplicationWithdrawAuditInfoTableViewCell>(
-        table.dequeueReusableCellWithIdentifier(OVApplicationWithdrawAuditInfoTableViewCell::cellID(), indexPath));
-    cell->setDrawInfoModel(infoModel);
-    return cell;
-  }
-  auto cell = table.dequeueReusableCellWithIdentifier(kRemarkCellID, indexPath);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  auto label = cell->textLabel();
-  label->setNumberOfLines(0);
-  p_fillRemark(*label);
+ui::TableViewCellPtr OVApplicationWithdrawAuditResultViewController::p_infoCell(ui::TableView& table,
+                                                                              const ui::IndexPath& indexPath) {
+  auto cell = std::dynamic_pointer_cast<OVApplicationWithdrawAuditInfoTableViewCell>(
+      table.dequeueReusableCellWithIdentifier(OVApplicationWithdrawAuditInfoTableViewCell::cellID(), indexPath));
+  cell->setDrawInfoModel(infoModel);
   return cell;
 }
 
@@ -246,27 +185,4 @@ void OVApplicationWithdrawAuditResultViewController::p_fillRemark(ui::Label& lab
   } else {
     label.setText("");
   }
-}
-
-std::optional<double> OVApplicationWithdrawAuditResultViewController::heightForRowAtIndexPath(
-    ui::TableView& table, const ui::IndexPath& indexPath) {
-  if (indexPath.section == 0) return 78.0;  // title, content line and the gap to the next step
-  if (indexPath.row == 0) return std::nullopt;  // the summary card sizes itself
-  ui::Label measure;
-  measure.setNumberOfLines(0);
-  p_fillRemark(measure);
-  const double width = std::max(0.0, table.bounds().width() - 30);
-  const auto& text = measure.attributedText();
-  return (text ? ovpopup::textHeight(*text, ui::Font::systemFont(11), width)
-               : ovpopup::textHeight(measure.text(), ui::Font::systemFont(11), width)) + 20;
-}
-
-std::optional<double> OVApplicationWithdrawAuditResultViewController::heightForFooterInSection(ui::TableView&,
-                                                                                             int64_t section) {
-  return section == 0 ? 50.0 : 0.0;
-}
-
-ui::ViewPtr OVApplicationWithdrawAuditResultViewController::viewForFooterInSection(ui::TableView&, int64_t section) {
-  if (section != 0) return nullptr;
-  return ov_transferStepsFooter(15);
 }

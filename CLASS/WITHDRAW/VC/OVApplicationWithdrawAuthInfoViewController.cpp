@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "USER/API/OVCustomerNetService.h"
@@ -196,10 +197,7 @@ void OVApplicationWithdrawAuthInfoViewController::p_getCalcuteModel(std::functio
 void OVApplicationWithdrawAuthInfoViewController::p_onConfirmAction() {
   ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
-  p_getCalcuteModel([weak](const OVResponse& response) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
+  p_getCalcuteModel(ov_hudAnswer(this, [](const auto& self, const OVResponse& response) {
     auto preview = response.model<OVApplicationWithdrawCalcuteModel>();
     if (response.responseCode != 200 || !preview) {
       ov_showHUDMessage(self->view(), response.responseMessage);
@@ -211,7 +209,7 @@ void OVApplicationWithdrawAuthInfoViewController::p_onConfirmAction() {
         [again](const std::string& orderNo) {
           if (auto screen = again.lock()) screen->p_showProgress(orderNo);
         });
-  });
+  }));
 }
 
 void OVApplicationWithdrawAuthInfoViewController::p_showProgress(const std::string& orderNo) {

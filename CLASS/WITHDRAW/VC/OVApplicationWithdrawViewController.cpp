@@ -5,6 +5,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/POPUP/OVApplicationCommonTextSheetView.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/WeakSelf.h"
@@ -12,9 +13,7 @@
 #include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
 #include "TOPUP/VW/OVApplicationPathwaySheetView.h"
 #include "TOPUP/VW/OVApplicationTopupPaxyWayTableViewCell.h"
-#include "TOPUP/VW/OVFundsRowCard.h"
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
-#include "UIKit/Animation/Animation.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -34,8 +33,6 @@
 #include "WITHDRAW/VC/OVApplicationWithdrawAuthInputViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawZotaBankCardViewController.h"
 #include "WITHDRAW/VC/OVApplicationWithdrawZotaInfoViewController.h"
-#include "WITHDRAW/VW/OVApplicationSafeServiceView.h"
-#include "WITHDRAW/VW/OVApplicationTradingSafeAlert.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawAmountTableViewCell.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawRewardDeductAlert.h"
 
@@ -52,8 +49,7 @@ double withdrawNumber(const std::string& text) { return text.empty() ? 0 : std::
 
 }  // namespace
 
-OVApplicationWithdrawViewController::OVApplicationWithdrawViewController()
-    : OVApplicationBaseTableViewController(ui::TableViewStyle::Plain) {}
+OVApplicationWithdrawViewController::OVApplicationWithdrawViewController() : OVFundsFormScreen(true) {}
 
 void OVApplicationWithdrawViewController::setChannelModel(std::shared_ptr<OVApplicationWithdrawChannelModel> channel) {
   if (channel == channelModel_) return;
@@ -78,18 +74,8 @@ void OVApplicationWithdrawViewController::viewDidLoad() {
   auto root = view();
   root->setBackgroundColor(theme.backgroundColor_new);
 
-  nexButton_ = plainStyle(OVLocalizedString("Btn_Next"));
+  p_addNextButton();
   nexButton_->setEnabled(false);
-  ov_addEvent(*nexButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = weak.lock()) self->p_onNextButtonAction();
-  });
-  root->addSubview(nexButton_);
-  ui::makeConstraints(*nexButton_, [](ui::ConstraintMaker& m) {
-    m.left().equalTo(25);
-    m.right().equalTo(-25);
-    m.height().equalTo(44);
-    m.bottom().equalTo(-34);
-  });
   rulesButton_ = ov_buttonInitWithTitle(OVLocalizedString("Genius_Rules") + ">>", kRulesColor,
                                         ui::Font::systemFont(13, ui::FontWeight::Medium), [weak](ui::Button&) {
                                           if (auto self = weak.lock()) self->p_showRules();
@@ -101,28 +87,13 @@ void OVApplicationWithdrawViewController::viewDidLoad() {
     m.bottom().equalTo(ui::anchor(nexButton_, A::Top)).offset(-10);
   });
 
+  p_setupFundsTable(theme.backgroundColor_new);
   auto table = tableView();
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-  table->setBackgroundColor(theme.backgroundColor_new);
-  table->setRowHeight(ui::kTableViewAutomaticDimension);
-  table->setEstimatedRowHeight(120);
   table->setContentInset({5, 0, 0, 0});
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& m) {
     m.left().right().top().equalTo(0);
     m.bottom().equalTo(ui::anchor(rulesButton_, A::Top)).offset(-10);
   });
-  ov_addFundsTableBottomLine(*root, table);
-
-  safeView = OVApplicationSafeServiceView::create();
-  safeView->setBlock([weak] {
-    if (auto self = weak.lock()) self->p_showSafeAlert();
-  });
-  const ui::Size banner = safeView->frame().size;
-  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {banner.width, banner.height + 15}});
-  footer->setBackgroundColor(theme.backgroundColor_new);
-  safeView->setFrame({{0, 15}, banner});
-  footer->addSubview(safeView);
-  table->setTableFooterView(footer);
 }
 
 void OVApplicationWithdrawViewController::viewWillAppear(bool animated) {
@@ -239,12 +210,8 @@ void OVApplicationWithdrawViewController::p_withdrawalAction() {
   if (!channelModel_) return;
   if (channelModel_->u_type() != 1) return p_checkZota();
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationWithdrawNetService::getDrawAccountInfoWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawInfoModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      OVModelClass::of<OVApplicationWithdrawInfoModel>(), ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         auto details = r.model<OVApplicationWithdrawInfoModel>();
         if (r.responseCode == 200 && details) {
           self->p_push(OVApplicationWithdrawAuthInfoViewController::initDrawModel(details, self->checkedAmount_,
@@ -263,16 +230,13 @@ void OVApplicationWithdrawViewController::p_withdrawalAction() {
           return;
         }
         ov_showHUDMessage(self->view(), r.responseMessage);
-      });
+      }));
 }
 
 void OVApplicationWithdrawViewController::p_checkZota() {
-  auto weak = foundation::weakSelf(this);
   OVApplicationWithdrawNetService::checkZotaWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         auto account = r.model<OVApplicationWithdrawZotaInfoModel>();
         if (r.responseCode == 200 && account) {
           auto summary = std::make_shared<OVApplicationWithdrawZotaInfoViewController>();
@@ -291,12 +255,7 @@ void OVApplicationWithdrawViewController::p_checkZota() {
           return;
         }
         ov_showHUDMessage(self->view(), r.responseMessage);
-      });
-}
-
-void OVApplicationWithdrawViewController::p_push(const ui::ViewControllerPtr& screen) {
-  screen->setHidesBottomBarWhenPushed(true);
-  if (auto* navigation = navigationController()) navigation->pushViewController(screen, true);
+      }));
 }
 
 // Other actions ---
@@ -305,15 +264,6 @@ void OVApplicationWithdrawViewController::p_showRules() {
   auto sheet = OVApplicationCommonTextSheetView::viewWithTitle(OVLocalizedString("Genius_Rules"),
                                                                pageInfoModel ? pageInfoModel->extraPrompt : "");
   sheet->ov_showSheetPopupOn(shared_from_this());
-}
-
-void OVApplicationWithdrawViewController::p_showSafeAlert() {
-  auto alert = OVApplicationTradingSafeAlert::initWithType(true);
-  auto weak = foundation::weakSelf(this);
-  alert->serviceBlock = [weak] {
-    if (auto self = weak.lock()) gotoDefaultCustomServiceController(*self);
-  };
-  alert->ov_showAlertPopupOn(shared_from_this());
 }
 
 void OVApplicationWithdrawViewController::p_showChannelSheet() {
@@ -384,13 +334,4 @@ ui::TableViewCellPtr OVApplicationWithdrawViewController::cellForRowAtIndexPath(
 
 void OVApplicationWithdrawViewController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
   if (indexPath.section == 1) p_showChannelSheet();
-}
-
-void OVApplicationWithdrawViewController::p_reloadHeights() {
-  auto table = tableView();
-  if (!table) return;
-  ui::animate(0, [table] {
-    table->beginUpdates();
-    table->endUpdates();
-  });
 }

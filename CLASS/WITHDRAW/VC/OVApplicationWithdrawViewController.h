@@ -6,7 +6,7 @@
 // amount it validated: after the bonus-loss warning (when a withdrawal costs bonus) it checks the
 // payee account the channel kind needs and opens its payee page. Main thread only.
 
-#include "BASE/OVApplicationBaseTableViewController.h"
+#include "TOPUP/VC/OVFundsFormScreen.h"
 
 #include <memory>
 #include <optional>
@@ -19,11 +19,10 @@ class Button;
 struct OVApplicationWithdrawChannelModel;
 struct OVApplicationWithdrawFeeInfoModel;
 struct OVApplicationWithdrawPageInfoModel;
-class OVApplicationSafeServiceView;
 class OVApplicationTopupPaxyWayTableViewCell;
 class OVApplicationWithdrawAmountTableViewCell;
 
-class OVApplicationWithdrawViewController : public OVApplicationBaseTableViewController {
+class OVApplicationWithdrawViewController : public OVFundsFormScreen {
  public:
   OVApplicationWithdrawViewController();
 
@@ -43,26 +42,22 @@ class OVApplicationWithdrawViewController : public OVApplicationBaseTableViewCon
   bool isAlerted = false;
   std::shared_ptr<OVApplicationWithdrawAmountTableViewCell> amoutCell;
   std::shared_ptr<OVApplicationTopupPaxyWayTableViewCell> channelCell;
-  const std::shared_ptr<ui::Button>& nexButton() const { return nexButton_; }
   const std::shared_ptr<ui::Button>& rulesButton() const { return rulesButton_; }
-  std::shared_ptr<OVApplicationSafeServiceView> safeView;
 
   // Life cycle ---
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
-  bool zud_navigationShadowImageHidden() const override { return false; }
 
   // Steps ---
   void p_request();
   bool p_checkEnableStatus();
   void p_cashBonusAlert();
   static std::string p_calcuteFeeWithMoney(const OVApplicationWithdrawFeeInfoModel* rule, const std::string& money);
-  void p_onNextButtonAction();
+  void p_onNextButtonAction() override;
   // The payee check for the channel kind, with the amount Next validated.
   void p_withdrawalAction();
   void p_checkZota();
   void p_showRules();
-  void p_showSafeAlert();
   void p_showChannelSheet();
   // The amount the tile shows when it passes the row's check; none otherwise.
   std::optional<std::string> p_validatedAmount();
@@ -74,9 +69,8 @@ class OVApplicationWithdrawViewController : public OVApplicationBaseTableViewCon
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
 
  private:
-  void p_push(const ui::ViewControllerPtr& screen);
-  void p_reloadHeights();
+  void p_reloadHeights() { p_refreshHeights(); }
   std::shared_ptr<OVApplicationWithdrawChannelModel> channelModel_;
-  std::shared_ptr<ui::Button> nexButton_, rulesButton_;
+  std::shared_ptr<ui::Button> rulesButton_;
   std::string checkedAmount_;  // what Next validated and the payee pages receive
 };

@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
 #include "COMPONENT/BUTTON/TransitionButton.h"
 #include "Foundation/Dispatch.h"
@@ -127,15 +128,12 @@ void OVApplicationWithdrawZotaBankCardViewController::p_setupViews() {
 
 void OVApplicationWithdrawZotaBankCardViewController::p_requestAccountType() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationWithdrawNetService::getZotaCardAccountTypeWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawZotaAccountTypeModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      OVModelClass::of<OVApplicationWithdrawZotaAccountTypeModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         auto types = r.models<OVApplicationWithdrawZotaAccountTypeModel>();
         if (r.responseCode == 200 && !types.empty()) self->accoutTypes = std::move(types);
-      });
+      }));
 }
 
 bool OVApplicationWithdrawZotaBankCardViewController::p_submitStatus() const {

@@ -2,11 +2,13 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
+#include "COMMON/HUD/OVHUDCompletion.h"
 #include "COMMON/NAVIGATION/OVNavigationBar.h"
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/VW/OVTransferSectionViews.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableViewCell.h"
@@ -37,15 +39,10 @@ OVApplicationWithdrawZotaInfoViewController::OVApplicationWithdrawZotaInfoViewCo
 
 const std::shared_ptr<ui::Button>& OVApplicationWithdrawZotaInfoViewController::confirmButton() {
   if (confirmButton_) return confirmButton_;
-  const auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
-  confirmButton_ = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.themeTextColor,
-                                          ui::Font::systemFont(16), [weak](ui::Button&) {
-                                            if (auto self = weak.lock()) self->p_onConfirmAction();
-                                          });
-  confirmButton_->setBackgroundColor(theme.mainColor);
-  confirmButton_->setCornerRadius(18);
-  confirmButton_->setClipsToBounds(true);
+  confirmButton_ = ov_transferRoundButton(OVLocalizedString("Btn_Confirm"), 16, [weak] {
+    if (auto self = weak.lock()) self->p_onConfirmAction();
+  });
   return confirmButton_;
 }
 
@@ -129,15 +126,12 @@ void OVApplicationWithdrawZotaInfoViewController::p_setupDataSource() {
 
 void OVApplicationWithdrawZotaInfoViewController::p_request() {
   ov_showHUDLoading(view());
-  auto weak = foundation::weakSelf(this);
   OVApplicationWithdrawNetService::checkZotaWithModelClass(
-      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(), [weak](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      OVModelClass::of<OVApplicationWithdrawZotaInfoModel>(),
+      ov_hudAnswer(this, [](const auto& self, const OVResponse& r) {
         self->infoModel = r.responseCode == 200 ? r.model<OVApplicationWithdrawZotaInfoModel>() : nullptr;
         self->p_setupDataSource();
-      });
+      }));
 }
 
 void OVApplicationWithdrawZotaInfoViewController::p_gotoAuthInputController() {
@@ -162,17 +156,15 @@ void OVApplicationWithdrawZotaInfoViewController::p_onConfirmAction() {
   auto weak = foundation::weakSelf(this);
   const std::string channelId = channelModel ? channelModel->id : "";
   OVApplicationWithdrawNetService::calcuteDrawOrderWithMoney(
-      amount, channelId, OVModelClass::of<OVApplicationWithdrawCalcuteModel>(), [weak, channelId](const OVResponse& r) {
-        auto self = weak.lock();
-        if (!self) return;
-        ov_dismissHUDLoading(self->view());
+      amount, channelId, OVModelClass::of<OVApplicationWithdrawCalcuteModel>(),
+      ov_hudAnswer(this, [weak, channelId](const auto& self, const OVResponse& r) {
         auto preview = r.model<OVApplicationWithdrawCalcuteModel>();
         if (r.responseCode != 200 || !preview) return ov_showHUDMessage(self->view(), r.responseMessage);
         OVApplicationWithdrawConfirmView::showDrawConfirmView(preview, self->amount, channelId, self->shared_from_this(),
                                                               [weak](const std::string& withdrawNo) {
                                                                 if (auto s = weak.lock()) s->p_showProgress(withdrawNo);
                                                               });
-      });
+      }));
 }
 
 void OVApplicationWithdrawZotaInfoViewController::p_showProgress(const std::string& withdrawNo) {
