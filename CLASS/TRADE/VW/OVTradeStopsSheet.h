@@ -7,16 +7,13 @@
 
 #include "COMMON/POPUP/OVOrderSheet.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
-
+#include "MARKETS/VW/OVMarketsSLCell.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-class OVMarketsSLCell;
-struct OVMarketsSLUpdate;
 
 class OVTradeStopsSheet : public OVOrderSheet {
  public:
