@@ -12,6 +12,14 @@ QDLTask send(const char* path, std::optional<QDLParams> parms, const std::string
 
 QDLParams paged(std::int64_t pageNum, std::int64_t pageSize) { return {{"pageNum", pageNum}, {"pageSize", pageSize}}; }
 
+// A page of one kind: the kind's entry first, then the page.
+QDLParams pagedKind(const char* key, const char* kind, std::int64_t pageNum, std::int64_t pageSize) {
+  QDLParams parms{{key, kind}};
+  parms["pageNum"] = pageNum;
+  parms["pageSize"] = pageSize;
+  return parms;
+}
+
 QDLTask masterOrders(const char* type, const OVMasterNetwork::ModelClass& modelClass, std::int64_t pageNum,
                      std::int64_t pageSize, const std::string& geniusId, OVCompletionClosure completion) {
   QDLParams parms = paged(pageNum, pageSize);
@@ -66,10 +74,8 @@ QDLTask OVMasterNetwork::geniusOrderDetailWithModelClass(const ModelClass& model
 QDLTask OVMasterNetwork::geniusMyOrderListWithModelClass(const ModelClass& modelClass, bool type,
                                                          std::int64_t pageNum, std::int64_t pageSize,
                                                          OVCompletionClosure completion) {
-  QDLParams parms{{"mineOrderType", type ? "PUBLISH" : "FOLLOW"}};
-  parms["pageNum"] = pageNum;
-  parms["pageSize"] = pageSize;
-  return send("/follow/order/mineOrder", parms, OVPOSTMODE, modelClass, std::move(completion));
+  return send("/follow/order/mineOrder", pagedKind("mineOrderType", type ? "PUBLISH" : "FOLLOW", pageNum, pageSize),
+              OVPOSTMODE, modelClass, std::move(completion));
 }
 
 QDLTask OVMasterNetwork::geniusPushOrderWithId(const std::string& openOrderId, OVCompletionClosure completion) {
@@ -123,10 +129,8 @@ QDLTask OVMasterNetwork::getProfitRankingPopupWithModelClass(const ModelClass& m
 QDLTask OVMasterNetwork::beGeniusHistoryWithModelClass(const ModelClass& modelClass, bool isMonth,
                                                        std::int64_t pageNo, std::int64_t pageSize,
                                                        OVCompletionClosure completion) {
-  QDLParams parms{{"masterType", isMonth ? "MONTH" : "WEEK"}};
-  parms["pageNum"] = pageNo;
-  parms["pageSize"] = pageSize;
-  return send("/follow/master/beMasterHistory", parms, OVGETMODE, modelClass, std::move(completion));
+  return send("/follow/master/beMasterHistory", pagedKind("masterType", isMonth ? "MONTH" : "WEEK", pageNo, pageSize),
+              OVGETMODE, modelClass, std::move(completion));
 }
 
 QDLTask OVMasterNetwork::geniusAlternativeProgressWithModelClass(const ModelClass& modelClass,

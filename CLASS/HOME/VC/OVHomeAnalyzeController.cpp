@@ -1,7 +1,5 @@
 #include "HOME/VC/OVHomeAnalyzeController.h"
-#include "HOME/VC/OVHomeLike.h"
 
-#include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/NotificationCenter.h"
@@ -14,7 +12,6 @@
 #include "MARKETS/MANAGER/OVMarketsManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsCategoryModel.h"
-#include "UIKit/Layout/Constraint.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -38,7 +35,7 @@ std::vector<std::shared_ptr<OVMarketsCategoryModel>> chipsWith(const std::vector
 }  // namespace
 
 void OVHomeAnalyzeController::viewDidLoad() {
-  OVApplicationCommonPagerChildViewController::viewDidLoad();
+  OVHomeFeedListController::viewDidLoad();
   pageNo = 1;
   p_setupViews();
   if (!quotationFlag) {
@@ -55,42 +52,19 @@ void OVHomeAnalyzeController::viewDidLoad() {
 }
 
 void OVHomeAnalyzeController::p_setupViews() {
-  auto root = view();
   auto table = tableView();
   auto weak = foundation::weakSelf(this);
   double top = 0;
   if (!quotationFlag) {
-    header = OVAnalyzeHeader::init();
-    header->setFilterBlock([weak](const std::string& code) {
-      auto self = weak.lock();
-      if (!self) return;
-      self->categoryCode = code.empty() ? std::nullopt : std::optional<std::string>(code);
-      self->pageNo = 1;
-      self->dataSourceArray.clear();
-      self->tableView()->reloadData();
-      self->p_requestMarketAnalyze();
-    });
-    root->addSubview(header);
-    ui::makeConstraints(*header, [&](ui::ConstraintMaker& m) {
-      m.top().left().right().equalTo(root);
-      m.height().equalTo(OVAnalyzeHeader::kHeight);
+    p_addChipHeader([weak](const std::string& code) {
+      if (auto self = weak.lock()) self->categoryCode = code.empty() ? std::nullopt : std::optional<std::string>(code);
     });
     top = OVAnalyzeHeader::kHeight;
   }
-  table->setShowsVerticalScrollIndicator(false);
-  table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   table->setRowHeight(ui::kTableViewAutomaticDimension);
   table->setEstimatedRowHeight(kEstimatedRowHeight);
   ov_registeAllWith(*table, {OVAnalyzeCell::cellID()});
-  table->setContentInset({top, 0, 0, 0});
-  // The first row starts under the chip bar, not behind it.
-  table->setContentOffset({0, -top});
-  ov_addPullInfinite(table, [weak] {
-    if (auto self = weak.lock()) self->p_requestPage(self->pageNo + 1);
-  });
-  ov_addPullDownRefresh(table, [weak] {
-    if (auto self = weak.lock()) self->p_requestPage(1);
-  });
+  p_setupFeedTable(top);
 }
 
 void OVHomeAnalyzeController::p_requestCateries() {
@@ -115,25 +89,8 @@ void OVHomeAnalyzeController::setSymbolCode(const std::string& code) {
 void OVHomeAnalyzeController::p_requestMarketAnalyze() { p_requestPage(pageNo < 1 ? 1 : pageNo); }
 
 void OVHomeAnalyzeController::p_requestPage(std::uint64_t page) {
-  auto table = tableView();
-  if (!table) return;
-  if (dataSourceArray.empty()) showSkeleton();
-  const std::uint64_t tag = ++generation_;
-  auto weak = foundation::weakSelf(this);
-  auto done = [weak, tag, page](const OVResponse& response) {
-    auto self = weak.lock();
-    // A newer request (another chip, symbol or page) owns the list now.
-    if (!self || tag != self->generation_) return;
-    auto table = self->tableView();
-    ov_stopInfinite(*table);
-    const std::uint64_t before = self->pageNo;
-    self->pageNo = page;
-    auto retry = PageLoadConfig::netErrorConfig([weak, page] {
-      if (auto again = weak.lock()) again->p_requestPage(page);
-    });
-    self->handleResponseResult(response, nullptr, PageLoadConfig::emptyConfig(), retry);
-    if (response.responseCode != 200) self->pageNo = before;
-  };
+  if (!tableView()) return;
+  auto done = p_pageCompletion(page);
   const auto model = OVModelClass::of<OVHomeAnalyze>();
   if (quotationFlag)
     OVHomeNetwork::getAnalyzeListWithModelClassSymbolCode(model, symbolCode_, std::int64_t(page), kPageSize, done);
@@ -147,11 +104,6 @@ std::shared_ptr<OVHomeAnalyze> OVHomeAnalyzeController::p_itemAt(int64_t row) co
   return std::dynamic_pointer_cast<OVHomeAnalyze>(dataSourceArray[size_t(row)]);
 }
 
-ui::ViewPtr OVHomeAnalyzeController::p_hostView() {
-  auto host = superWeakVC.lock();
-  return host ? host->view() : view();
-}
-
 ui::TableViewCellPtr OVHomeAnalyzeController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
   auto cell = std::static_pointer_cast<OVAnalyzeCell>(table.dequeueReusableCellWithIdentifier(OVAnalyzeCell::cellID(), path));
   auto item = p_itemAt(path.row);
@@ -163,11 +115,7 @@ ui::TableViewCellPtr OVHomeAnalyzeController::cellForRowAtIndexPath(ui::TableVie
     if (!self || ov_openLoginWhenSignedOut()) return;
     if (auto record = weakItem.lock()) self->p_analyzeSubscribe(record);
   });
-  cell->setLikeBlock([weak, weakItem](const OVAnalyzeCell::LikeCompletion& done) {
-    auto self = weak.lock();
-    if (!self || ov_openLoginWhenSignedOut()) return;
-    if (auto record = weakItem.lock()) self->p_analyzeLike(record, done);
-  });
+  p_bindLike(*cell, item, &OVHomeAnalyzeController::p_analyzeLike);
   return cell;
 }
 

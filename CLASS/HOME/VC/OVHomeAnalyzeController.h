@@ -5,30 +5,23 @@
 // Each page request is tagged, so an answer that is no longer current is dropped, and the page
 // number moves only after a page arrived. Its host keeps it as a child page; main thread only.
 
-#include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
-#include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
+#include "HOME/VC/OVHomeFeedListController.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-class OVAnalyzeHeader;
-class OVAnalyzeCell;
 struct OVHomeAnalyze;
 
-class OVHomeAnalyzeController : public OVApplicationCommonPagerChildViewController,
-                                public OVTradeAccountManagerProtocol {
+class OVHomeAnalyzeController : public OVHomeFeedListController {
  public:
-  static constexpr std::int64_t kPageSize = 20;
   static constexpr double kEstimatedRowHeight = 175;
 
   void viewDidLoad() override;
 
-  // Host settings ---
-  std::shared_ptr<OVAnalyzeHeader> header;
+  // Host settings (and the inherited `header` and `superWeakVC`) ---
   std::optional<std::string> categoryCode;  // none for the "all" chip
-  std::weak_ptr<ui::ViewController> superWeakVC;
   bool quotationFlag = false;
   // Symbol mode: a new code loads its page 1; the same code again does nothing.
   void setSymbolCode(const std::string& code);
@@ -45,15 +38,11 @@ class OVHomeAnalyzeController : public OVApplicationCommonPagerChildViewControll
   void onMTAccountManagerCurrentAccountChanged() override;
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
 
  private:
-  void p_requestPage(std::uint64_t page);
+  void p_requestPage(std::uint64_t page) override;
   std::shared_ptr<OVHomeAnalyze> p_itemAt(int64_t row) const;
-  ui::ViewPtr p_hostView();
   std::string symbolCode_;
-  std::uint64_t generation_ = 0;
 };

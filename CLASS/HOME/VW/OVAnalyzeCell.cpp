@@ -7,7 +7,6 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/ML/OVHomeAnalyze.h"
-#include "HOME/VW/OVCountButtons.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -24,23 +23,18 @@ constexpr double kImageTitleSpacing = 4;
 }  // namespace
 
 void OVAnalyzeCell::qrn_onInitViews() {
-  OVApplicationBaseTableViewCell::qrn_onInitViews();
+  OVHomeFeedCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto content = contentView();
 
-  topLine = std::make_shared<ui::View>();
-  topLine->setBackgroundColor(theme.separatorColor_new);
-  titleL = std::make_shared<ui::Label>();
+  topLine = p_addHairline();
+  p_makeFeedViews();
   titleL->setFont(ui::Font::systemFont(18, ui::FontWeight::Medium));
-  titleL->setTextColor(theme.titleColor_new);
   typeL = OVEdgeLabel::ov_createEdgeLabelWith({0, 8, 0, 8}, std::string(), theme.increasePriceColor,
                                               ui::Font::systemFont(13, ui::FontWeight::Medium),
                                               ui::TextAlignment::Center);
   typeL->setCornerRadius(2);
   typeL->setClipsToBounds(true);
-  timeL = std::make_shared<ui::Label>();
-  timeL->setFont(ui::Font::systemFont(12));
-  timeL->setTextColor(theme.subTitleColor_new_lighter);
   contentL = std::make_shared<ui::Label>();
   contentL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
   contentL->setTextColor(theme.titleColor_new);
@@ -62,12 +56,8 @@ void OVAnalyzeCell::qrn_onInitViews() {
                                  ui::ControlStateSelected);
   subscribeContainer->addSubview(subscribeB);
 
-  likeB = ov_countButton("icon_home_like_normal", "icon_home_like_selected");
-  seeB = ov_countButton("icon_home_see_normal", nullptr);
-  seeB->setUserInteractionEnabled(false);
-
-  for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{topLine, titleL, typeL, timeL, contentL,
-                                                                 subscribeContainer, likeB, seeB})
+  for (const ui::ViewPtr& v :
+       std::initializer_list<ui::ViewPtr>{titleL, typeL, timeL, contentL, subscribeContainer, likeB, seeB})
     content->addSubview(v);
 
   auto title = titleL;
@@ -75,12 +65,6 @@ void OVAnalyzeCell::qrn_onInitViews() {
   auto text = contentL;
   auto subscribe = subscribeB;
   auto capsule = subscribeContainer;
-  ui::makeConstraints(*topLine, [&](ui::ConstraintMaker& m) {
-    m.top().equalTo(content);
-    m.left().equalTo(content).offset(20);
-    m.right().equalTo(content).offset(-20);
-    m.height().equalTo(std::max(theme.separatorHeight, 0.5));
-  });
   ui::makeConstraints(*titleL, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(content).offset(20);
     m.top().equalTo(content).offset(13);
@@ -128,9 +112,6 @@ void OVAnalyzeCell::qrn_onInitViews() {
   ov_addEvent(*subscribeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onSubscribe();
   });
-  ov_addEvent(*likeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = weak.lock()) self->p_onLike();
-  });
 }
 
 OVDateFormatter& OVAnalyzeCell::formatter() {
@@ -157,17 +138,8 @@ void OVAnalyzeCell::setModel(const std::shared_ptr<OVHomeAnalyze>& model) {
   const bool hasTime = !t.empty() && parsed.ec == std::errc() && parsed.ptr == t.data() + t.size();
   timeL->setText(hasTime ? formatter().stringFromDate(foundation::Date(double(ms) / 1000)) : std::string());
 
-  ui::ParagraphStyle paragraph;
-  paragraph.lineSpacing = 3;
-  paragraph.lineBreakMode = ui::LineBreakMode::CharWrap;
-  paragraph.alignment = ui::TextAlignment::Justified;
-  ui::TextAttributes style;
-  style.paragraphStyle = paragraph;
-  contentL->setAttributedText(ui::AttributedString(model->content, style));
-
-  ov_setCount(*likeB, model->support);
-  likeB->setSelected(model->supportFlag);
-  ov_setCount(*seeB, model->pageviews);
+  contentL->setAttributedText(p_feedText(model->content, ui::LineBreakMode::CharWrap));
+  p_showCounts(model->support, model->supportFlag, model->pageviews);
   p_applySubscribed(model->u_subscribeStatus());
 }
 
@@ -179,14 +151,4 @@ void OVAnalyzeCell::p_applySubscribed(bool subscribed) {
 
 void OVAnalyzeCell::p_onSubscribe() {
   if (subscribeBlock_) subscribeBlock_();
-}
-
-void OVAnalyzeCell::p_onLike() {
-  if (!likeBlock_) return;
-  auto weak = foundation::weakSelf(this);
-  likeBlock_([weak](bool accepted) {
-    auto self = weak.lock();
-    if (!self || !accepted) return;
-    ov_flipLike(*self->likeB);
-  });
 }

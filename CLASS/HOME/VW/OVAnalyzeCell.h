@@ -5,9 +5,7 @@
 // text. The table owns it; main thread only.
 
 #include "CATEGORY/OVDateFormatter.h"
-#include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
-#include "UIKit/Views/Button.h"
-#include "UIKit/Views/Label.h"
+#include "HOME/VW/OVHomeFeedCell.h"
 
 #include <functional>
 #include <memory>
@@ -16,29 +14,25 @@
 class OVEdgeLabel;
 struct OVHomeAnalyze;
 
-class OVAnalyzeCell : public OVApplicationBaseTableViewCell {
+class OVAnalyzeCell : public OVHomeFeedCell {
  public:
-  using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
+  using OVHomeFeedCell::OVHomeFeedCell;
   OV_CELL_CLASS(OVAnalyzeCell)
-  // The host calls it with YES once it accepted the like or unlike; NO leaves the row as it is.
-  using LikeCompletion = std::function<void(bool accepted)>;
 
   void qrn_onInitViews() override;
   // With no item only the stored item changes.
   void setModel(const std::shared_ptr<OVHomeAnalyze>& model);
   const std::shared_ptr<OVHomeAnalyze>& model() const { return model_; }
   void setSubscribeBlock(std::function<void()> block) { subscribeBlock_ = std::move(block); }
-  void setLikeBlock(std::function<void(LikeCompletion)> block) { likeBlock_ = std::move(block); }
 
   void p_onSubscribe();
-  void p_onLike();
   // Subscribed: the normal state on the main colour; not subscribed: selected.
   void p_applySubscribed(bool subscribed);
 
-  std::shared_ptr<ui::Label> titleL, timeL, contentL;
+  std::shared_ptr<ui::Label> contentL;
   std::shared_ptr<OVEdgeLabel> typeL;
   ui::ViewPtr subscribeContainer, topLine;
-  std::shared_ptr<ui::Button> subscribeB, likeB, seeB;
+  std::shared_ptr<ui::Button> subscribeB;
 
  private:
   OVDateFormatter& formatter();
@@ -46,5 +40,4 @@ class OVAnalyzeCell : public OVApplicationBaseTableViewCell {
   std::optional<OVDateFormatter> formatter_;
   std::shared_ptr<OVHomeAnalyze> model_;
   std::function<void()> subscribeBlock_;
-  std::function<void(LikeCompletion)> likeBlock_;
 };

@@ -1,12 +1,8 @@
 #include "HOME/VW/OVNewsCell.h"
 
-#include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "COMPONENT/BASE/OVClassRegistry.h"
-#include "Foundation/WeakSelf.h"
 #include "HOME/ML/OVHomeNews.h"
-#include "HOME/VW/OVCountButtons.h"
-#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 
 OV_REGISTER_TABLE_CELL(OVNewsCell);
@@ -16,31 +12,16 @@ OV_REGISTER_TABLE_CELL(OVNewsBigImageCell);
 using NewsAttr = ui::LayoutAttribute;
 
 void OVNewsCell::qrn_onInitViews() {
-  OVApplicationBaseTableViewCell::qrn_onInitViews();
-  auto& theme = OVApplicationThemeManager::sharedManager();
+  OVHomeFeedCell::qrn_onInitViews();
   auto content = contentView();
-  line = std::make_shared<ui::View>();
-  line->setBackgroundColor(theme.separatorColor_new);
-  titleL = std::make_shared<ui::Label>();
+  line = p_addHairline();
+  p_makeFeedViews();
   titleL->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
-  titleL->setTextColor(theme.titleColor_new);
   titleL->setTextAlignment(ui::TextAlignment::Justified);
   titleL->setNumberOfLines(2);
-  timeL = std::make_shared<ui::Label>();
-  timeL->setFont(ui::Font::systemFont(12));
-  timeL->setTextColor(theme.subTitleColor_new_lighter);
-  seeB = ov_countButton("icon_home_see_normal", nullptr);
-  seeB->setUserInteractionEnabled(false);
-  likeB = ov_countButton("icon_home_like_normal", "icon_home_like_selected");
-  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{line, titleL, timeL, seeB, likeB}) content->addSubview(v);
+  for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{titleL, timeL, seeB, likeB}) content->addSubview(v);
 
   auto title = titleL;
-  ui::makeConstraints(*line, [&](ui::ConstraintMaker& m) {
-    m.top().equalTo(content);
-    m.left().equalTo(content).offset(20);
-    m.right().equalTo(content).offset(-20);
-    m.height().equalTo(std::max(theme.separatorHeight, 0.5));
-  });
   ui::makeConstraints(*titleL, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(content).offset(20);
     m.right().equalTo(content).offset(-20);
@@ -61,36 +42,15 @@ void OVNewsCell::qrn_onInitViews() {
     m.bottom().equalTo(content).offset(-10);
     m.height().equalTo(16);
   });
-  auto weak = foundation::weakSelf(this);
-  ov_addEvent(*likeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-    if (auto self = weak.lock()) self->p_onLike();
-  });
 }
 
 void OVNewsCell::setModel(const std::shared_ptr<OVHomeNews>& model) {
   if (!model) return;
   model_ = model;
-  ui::ParagraphStyle paragraph;
-  paragraph.lineSpacing = 3;
-  paragraph.lineBreakMode = ui::LineBreakMode::TruncateTail;
-  paragraph.alignment = ui::TextAlignment::Justified;
-  ui::TextAttributes style;
-  style.paragraphStyle = paragraph;
-  titleL->setAttributedText(ui::AttributedString(model->title, style));
+  titleL->setAttributedText(p_feedText(model->title, ui::LineBreakMode::TruncateTail));
   timeL->setText(formatter.stringFromDate(foundation::Date(model->time / 1000)));
-  ov_setCount(*likeB, model->support);
-  likeB->setSelected(model->supportFlag);
-  ov_setCount(*seeB, model->pageviews);
+  p_showCounts(model->support, model->supportFlag, model->pageviews);
   seeB->setSelected(false);
-}
-
-void OVNewsCell::p_onLike() {
-  if (!likeBlock_) return;
-  auto weak = foundation::weakSelf(this);
-  likeBlock_([weak](bool accepted) {
-    auto self = weak.lock();
-    if (self && accepted) ov_flipLike(*self->likeB);
-  });
 }
 
 void OVNewsImageCell::qrn_onInitViews() {

@@ -38,6 +38,24 @@ std::shared_ptr<OVTradePositionModel> position(int64_t orderId, const char* symb
   return p;
 }
 
+// A feed push (a symbol's quote, a currency's rate) naming `code` in its `key`, with its two sides.
+template <class Push>
+Push feedPush(std::string Push::*key, const char* code, const char* ask, const char* bid) {
+  Push push;
+  push.*key = code;
+  push.a = ask;
+  push.b = bid;
+  return push;
+}
+
+OVLatestMarketModel marketQuote(const char* symbol, const char* ask = "", const char* bid = "") {
+  return feedPush(&OVLatestMarketModel::s, symbol, ask, bid);
+}
+
+OVLatestRateModel currencyRate(const char* currency, const char* ask = "", const char* bid = "") {
+  return feedPush(&OVLatestRateModel::c, currency, ask, bid);
+}
+
 std::shared_ptr<OVTradeCapitalModel> capital(const char* balance, const char* credit, const char* margin) {
   auto c = std::make_shared<OVTradeCapitalModel>();
   c->balance = balance;
@@ -176,19 +194,12 @@ TEST_F(TradeAccountManager, AQuoteRecomputesOnlyItsSymbolsPositionsThenTheCapita
   m().p_calcuteTotalProfit();
   heard();
 
-  OVLatestMarketModel other;
-  other.s = "GBPUSD";
-  other.a = "1.3";
-  other.b = "1.29";
-  m().socket_onReceivedLatestQuotation(other);
+  m().socket_onReceivedLatestQuotation(marketQuote("GBPUSD", "1.3", "1.29"));
   EXPECT_TRUE(heard().empty()) << "a symbol without positions tells nobody";
   m().socket_onReceivedLatestQuotation(OVLatestMarketModel{});
   EXPECT_TRUE(heard().empty()) << "a record without a symbol matches nothing";
 
-  OVLatestMarketModel euro;
-  euro.s = "EURUSD";
-  euro.a = "1.15";
-  euro.b = "1.14";
+  OVLatestMarketModel euro = marketQuote("EURUSD", "1.15", "1.14");
   m().socket_onReceivedLatestQuotation(euro);
   EXPECT_EQ(heard(), (std::vector<std::string>{"position 1", "position 3", "capital"}));
   const auto& positions = m().positionArray();
@@ -214,11 +225,7 @@ TEST_F(TradeAccountManager, ARateUpdatesExactlyThePositionsCountedInItsCurrency)
                         position(4, "AUDJPY", "SELL", "100", "99", "JPY")});
   m().capitalModel = capital("1000", "0", "0");
   heard();
-  OVLatestRateModel yen;
-  yen.c = "JPY";
-  yen.a = "0.0066";
-  yen.b = "0.0067";
-  m().socket_onReceivedLatestRate(yen);
+  m().socket_onReceivedLatestRate(currencyRate("JPY", "0.0066", "0.0067"));
   EXPECT_EQ(heard(), (std::vector<std::string>{"position 1", "position 3", "position 4", "capital"}));
   const auto& positions = m().positionArray();
   for (size_t i : {0u, 2u, 3u}) EXPECT_EQ(positions[i]->profitBidExchangeRate, "0.0067") << i;
@@ -229,12 +236,8 @@ TEST_F(TradeAccountManager, ARateUpdatesExactlyThePositionsCountedInItsCurrency)
 
 TEST_F(TradeAccountManager, PushesWithoutPositionsAreIgnored) {
   m().capitalModel = capital("1000", "0", "0");
-  OVLatestMarketModel quote;
-  quote.s = "EURUSD";
-  m().socket_onReceivedLatestQuotation(quote);
-  OVLatestRateModel rate;
-  rate.c = "USD";
-  m().socket_onReceivedLatestRate(rate);
+  m().socket_onReceivedLatestQuotation(marketQuote("EURUSD"));
+  m().socket_onReceivedLatestRate(currencyRate("USD"));
   EXPECT_TRUE(heard().empty());
   EXPECT_TRUE(m().capitalModel->equity.empty()) << "the server's capital stands";
 }

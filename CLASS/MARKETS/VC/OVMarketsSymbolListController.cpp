@@ -29,7 +29,7 @@ std::shared_ptr<OVMarketsSymbolListController> OVMarketsSymbolListController::in
 OVMarketsSymbolListController::~OVMarketsSymbolListController() = default;
 
 void OVMarketsSymbolListController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
+  OVMarketsQuoteListController::viewDidLoad();
   const double w = quoterow::shorterSide();
   auto weak = foundation::weakSelf(this);
   if (isShare) {
@@ -73,16 +73,7 @@ void OVMarketsSymbolListController::viewDidLoad() {
   p_reload();
   ov_startPullDown(*table);
 
-  auto self = std::static_pointer_cast<OVMarketsSymbolListController>(shared_from_this());
-  OVMarketsSocket::sharedInstance().addDelegate(std::static_pointer_cast<OVMarketsWebSocketDelegate>(self));
-  OVTradeAccountManager::shardManager().addDelegate(std::static_pointer_cast<OVTradeAccountManagerProtocol>(self));
-  auto& center = foundation::NotificationCenter::defaultCenter();
-  keepObservation(center.addObserver(ui::UIApplicationWillEnterForegroundNotification, [weak](const foundation::Notification&) {
-    if (auto me = weak.lock()) me->syncLatestPrice();
-  }));
-  keepObservation(center.addObserver(kQuotationSettingChangedNotification, [weak](const foundation::Notification&) {
-    if (auto me = weak.lock()) me->p_reload();
-  }));
+  p_followQuotes();
 }
 
 void OVMarketsSymbolListController::p_reload() {
@@ -138,11 +129,6 @@ void OVMarketsSymbolListController::getListData() {
         table->reloadData();
         self->syncLatestPrice();
       });
-}
-
-void OVMarketsSymbolListController::p_setSymbols(quotelist::Symbols fresh) {
-  symbols = std::move(fresh);
-  rows_.rebuild(symbols);
 }
 
 void OVMarketsSymbolListController::syncLatestPrice() {

@@ -59,7 +59,7 @@ OVMarketsWatchListController::~OVMarketsWatchListController() {
 // Building ---
 
 void OVMarketsWatchListController::viewDidLoad() {
-  OVApplicationBaseTableViewController::viewDidLoad();
+  OVMarketsQuoteListController::viewDidLoad();
   const double w = quoterow::shorterSide();
   headerView = ui::ReusableView::create<OVMarketsSymbolListSectionHeader>(OVMarketsSymbolListSectionHeader::viewID());
   headerView->setFrame({0, 0, w, OVMarketsSymbolListSectionHeader::viewHeight()});
@@ -80,13 +80,8 @@ void OVMarketsWatchListController::viewDidLoad() {
   });
   p_reload();
 
-  auto self = std::static_pointer_cast<OVMarketsWatchListController>(shared_from_this());
-  OVMarketsSocket::sharedInstance().addDelegate(std::static_pointer_cast<OVMarketsWebSocketDelegate>(self));
-  OVTradeAccountManager::shardManager().addDelegate(std::static_pointer_cast<OVTradeAccountManagerProtocol>(self));
+  p_followQuotes();
   auto& center = foundation::NotificationCenter::defaultCenter();
-  keepObservation(center.addObserver(ui::UIApplicationWillEnterForegroundNotification, [weak](const foundation::Notification&) {
-    if (auto me = weak.lock()) me->syncLatestPrice();
-  }));
   keepObservation(center.addObserver(kWatchListChangedNotification, [weak](const foundation::Notification&) {
     // A rebuild while editing would drop the marks and moves made so far.
     if (auto me = weak.lock(); me && !me->editFlag_) me->getWatchListFromCache();
@@ -96,13 +91,10 @@ void OVMarketsWatchListController::viewDidLoad() {
   });
   table->addGestureRecognizer(press);
   scheduleRefresh();
-  keepObservation(center.addObserver(kQuotationSettingChangedNotification, [weak](const foundation::Notification&) {
-    if (auto me = weak.lock()) me->p_reload();
-  }));
 }
 
 void OVMarketsWatchListController::viewWillAppear(bool animated) {
-  OVApplicationBaseTableViewController::viewWillAppear(animated);
+  OVMarketsQuoteListController::viewWillAppear(animated);
   getListData();
 }
 
@@ -196,11 +188,6 @@ void OVMarketsWatchListController::getListData() {
       }
     }));
   });
-}
-
-void OVMarketsWatchListController::p_setSymbols(quotelist::Symbols fresh) {
-  symbols = std::move(fresh);
-  rows_.rebuild(symbols);
 }
 
 void OVMarketsWatchListController::getWatchListFromCache() {

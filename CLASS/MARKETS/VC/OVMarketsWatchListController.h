@@ -5,16 +5,11 @@
 // in which a signed-in user reorders by dragging and marks symbols for removal. The list itself
 // lives in OVMarketsManager. Owned by the tab root; main thread only.
 
-#include "BASE/OVApplicationBaseTableViewController.h"
-#include "BASE/OVApplicationSGPageControllerProtocol.h"
-#include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
-#include "MARKETS/VC/OVMarketsQuoteList.h"
-#include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
+#include "MARKETS/VC/OVMarketsQuoteListController.h"
 
 #include <memory>
 #include <optional>
 
-class OVMarketsSymbolListSectionHeader;
 namespace foundation {
 class Timer;
 }
@@ -22,10 +17,7 @@ namespace ui {
 class GestureRecognizer;
 }
 
-class OVMarketsWatchListController : public OVApplicationBaseTableViewController,
-                                     public OVMarketsWebSocketDelegate,
-                                     public OVTradeAccountManagerProtocol,
-                                     public OVApplicationSGPageControllerProtocol {
+class OVMarketsWatchListController : public OVMarketsQuoteListController {
  public:
   static constexpr double kRefreshInterval = 600;
   ~OVMarketsWatchListController() override;
@@ -42,35 +34,28 @@ class OVMarketsWatchListController : public OVApplicationBaseTableViewController
   void updateSymbol(const std::shared_ptr<OVMarketsSymbolModel>& model);
 
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& model) override;
-  void onMTAccountManagerCurrentAccountChanged() override { syncLatestPrice(); }
   void onMTAccountManagerPositionListChanged(const std::optional<OVTradePositionList>&) override;
 
   void getListData();
   void getWatchListFromCache();
-  void syncLatestPrice();
-  void p_reload();
+  void syncLatestPrice() override;
+  void p_reload() override;
   void handlelongGesture(ui::GestureRecognizer& gesture);
   void p_updateWatchListToServer();
   const ui::ViewPtr& footView();
   void p_onAddSymbolAction();
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
 
-  std::shared_ptr<OVMarketsSymbolListSectionHeader> headerView;
-  // The entries, the manager's own models, in watch-list order.
-  quotelist::Symbols symbols;
+  // The inherited `symbols` are the manager's own models, in watch-list order.
 
   // The drag, one at a time for the whole process.
   static ui::ViewPtr& snapshot();
   static std::optional<ui::IndexPath>& sourceIndexPath();
-
- // Replaces the list (and its index by code).
-  void p_setSymbols(quotelist::Symbols fresh);
 
  private:
   size_t positionCount(const std::string& code) const;
@@ -79,7 +64,5 @@ class OVMarketsWatchListController : public OVApplicationBaseTableViewController
 
   bool editFlag_ = false;
   ui::ViewPtr footView_;
-  quotelist::RowIndex rows_;
-  uint64_t style_ = 0;
   std::shared_ptr<foundation::Timer> refresh_;
 };

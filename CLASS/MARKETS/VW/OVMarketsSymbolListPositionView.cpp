@@ -13,7 +13,7 @@
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VC/OVMarketsController.h"
-#include "MARKETS/VC/OVMarketsSymbolListController.h"
+#include "MARKETS/VC/OVMarketsQuoteListController.h"
 #include "MARKETS/VC/OVMarketsWatchListController.h"
 #include "MARKETS/VW/OVPositionRowClose.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
@@ -110,11 +110,8 @@ void OVMarketsSymbolListPositionViewCell::setModel(std::shared_ptr<OVTradePositi
 void OVMarketsSymbolListPositionViewCell::p_close(const std::shared_ptr<OVTradePositionModel>& position) {
   ov_closePositionFromRow(position, OVCommon::currentViewController(), [] {
     auto page = visibleMarketsPage();
-    if (auto* watch = dynamic_cast<OVMarketsWatchListController*>(page.get())) {
-      if (auto t = watch->tableView()) t->reloadData();
-    } else if (auto* list = dynamic_cast<OVMarketsSymbolListController*>(page.get())) {
+    if (auto* list = dynamic_cast<OVMarketsQuoteListController*>(page.get()))
       if (auto t = list->tableView()) t->reloadData();
-    }
   });
 }
 

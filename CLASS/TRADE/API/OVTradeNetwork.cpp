@@ -8,6 +8,17 @@ using Text = OVTradeNetwork::Text;
 
 const char* direction(std::int64_t side) { return side == 1 ? "SELL" : "BUY"; }
 
+// What a market order and a pending order both carry, the price under the key each uses.
+QDLParams newOrder(const Text& symbolCode, std::int64_t side, const Text& volume, const char* priceKey,
+                   const Text& price) {
+  QDLParams p = OVTradeBaseNetwork::mt_parms(std::nullopt);
+  putIfGiven(p, "symbol", symbolCode);
+  p["direction"] = direction(side);
+  putIfGiven(p, "volume", volume);
+  putIfGiven(p, priceKey, price);
+  return p;
+}
+
 QDLTask send(const char* path, const QDLParams& p, const std::string& method,
              const std::optional<OVModelClass>& modelClass, OVCompletionClosure completion) {
   return OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath(path), p, method, modelClass,
@@ -26,11 +37,7 @@ QDLTask OVTradeNetwork::getMTSymbolInfo(const Text& symbolCode, const ModelClass
 QDLTask OVTradeNetwork::openOrderWithSymbolCode(const Text& symbolCode, std::int64_t side, const Text& volume,
                                                 const Text& price, const Text& sl, const Text& tp, const Text& copy,
                                                 const ModelClass& modelClass, OVCompletionClosure completion) {
-  QDLParams p = mt_parms(std::nullopt);
-  putIfGiven(p, "symbol", symbolCode);
-  p["direction"] = direction(side);
-  putIfGiven(p, "volume", volume);
-  putIfGiven(p, "price", price);
+  QDLParams p = newOrder(symbolCode, side, volume, "price", price);
   putIfNotEmpty(p, "sl", sl);
   putIfNotEmpty(p, "tp", tp);
   putIfNotEmpty(p, "copyId", copy);
@@ -60,11 +67,7 @@ QDLTask OVTradeNetwork::updateOrderWithOrderID(const std::optional<boost::json::
 QDLTask OVTradeNetwork::addPendingOrderWithSymbolCode(const Text& symbolCode, std::int64_t side, const Text& volume,
                                                       const Text& pendingPrice, const Text& sl, const Text& tp,
                                                       const ModelClass& modelClass, OVCompletionClosure completion) {
-  QDLParams p = mt_parms(std::nullopt);
-  putIfGiven(p, "symbol", symbolCode);
-  p["direction"] = direction(side);
-  putIfGiven(p, "volume", volume);
-  putIfGiven(p, "pendingPrice", pendingPrice);
+  QDLParams p = newOrder(symbolCode, side, volume, "pendingPrice", pendingPrice);
   putIfGiven(p, "sl", sl);
   putIfGiven(p, "tp", tp);
   return send("/trade/pending/add", p, OVPOSTMODE, modelClass, std::move(completion));

@@ -14,6 +14,7 @@
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableView.h"
+#include "UIKit/Views/ActivityIndicatorView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/NavigationItem.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -152,6 +153,22 @@ std::shared_ptr<OVChartContainerView> tradeDetailChart(OVBaseMarketsDetailContro
     if (auto s = weak.lock()) s->refreshMoreKlineData();
   };
   return chart;
+}
+
+void tradeDetailAddChartSpinner(OVBaseMarketsDetailController& screen, const ui::ViewPtr& chart) {
+  auto spinner = screen.indicatorView();
+  chart->addSubview(spinner);
+  ui::makeConstraints(*spinner, [&](ui::ConstraintMaker& make) { make.center().equalTo(chart); });
+  spinner->setHidden(true);
+}
+
+void tradeDetailPinHeader(ui::ViewController& screen, const ui::ViewPtr& header, double& placedAt) {
+  const double top = screen.safeAreaInsets().top;
+  if (!header || top == placedAt) return;
+  placedAt = top;
+  auto root = screen.view();
+  ui::updateConstraints(*header, [&](ui::ConstraintMaker& make) { make.top().equalTo(root).offset(top); });
+  root->setNeedsLayout();
 }
 
 ui::TableViewCellPtr tradeDetailRowCell(ui::TableView& table, const std::string& titleKey, const std::string& value) {

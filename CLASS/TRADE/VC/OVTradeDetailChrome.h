@@ -1,7 +1,7 @@
 #pragma once
 // What the position and pending-order detail screens share around their chart: the two-line
-// title with the link to the symbol's page, the chart's height, the header's price pairs and the
-// two bottom buttons. Main thread only.
+// title with the link to the symbol's page, the chart's height and spinner, the header's price
+// pairs and place, and the two bottom buttons. Main thread only.
 
 #include "UIKit/Lists/TableViewCell.h"
 #include "UIKit/Views/Button.h"
@@ -49,6 +49,12 @@ void tradeDetailLayoutChartPage(ui::View& root, const ui::ViewPtr& header, const
 // The chart container in style 0 with the default periods, under the 70-point header: a picked
 // period other than the time share loads its newest bars, a pull past the left edge older ones.
 std::shared_ptr<OVChartContainerView> tradeDetailChart(OVBaseMarketsDetailController& screen);
+// The screen's loading spinner, centred on `chart` and hidden until a load shows it.
+void tradeDetailAddChartSpinner(OVBaseMarketsDetailController& screen, const ui::ViewPtr& chart);
+
+// Keeps `header` on the screen's top safe-area inset; `placedAt` holds the inset it was last put
+// on, so an unchanged inset costs no layout pass.
+void tradeDetailPinHeader(ui::ViewController& screen, const ui::ViewPtr& header, double& placedAt);
 
 // A plain title-and-value row of the detail lists, 13 points, title in the subtitle colour.
 ui::TableViewCellPtr tradeDetailRowCell(ui::TableView& table, const std::string& titleKey, const std::string& value);

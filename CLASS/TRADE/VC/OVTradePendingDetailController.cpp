@@ -11,8 +11,6 @@
 #include "TRADE/VW/OVTradePendingDetailPriceView.h"
 #include "TRADE/VW/OVTradePendingEditView.h"
 #include "UIKit/Controllers/NavigationController.h"
-#include "UIKit/Layout/Constraint.h"
-#include "UIKit/Views/ActivityIndicatorView.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
@@ -51,10 +49,7 @@ void OVTradePendingDetailController::setupView() {
   detailPriceView = OVTradePendingDetailPriceView::initWithFrame({0, 0, root->bounds().width(), 0});
   chartContentView = createChartContentView();
   auto chart = chartContentView;
-  auto spinner = indicatorView();
-  chart->addSubview(spinner);
-  ui::makeConstraints(*spinner, [&](ui::ConstraintMaker& make) { make.center().equalTo(chart); });
-  spinner->setHidden(true);
+  tradeDetailAddChartSpinner(*this, chart);
 
   auto table = tableView();
   tradeDetailLayoutChartPage(*root, detailPriceView, chart, table, settingButton);
@@ -68,12 +63,7 @@ void OVTradePendingDetailController::setupView() {
 
 void OVTradePendingDetailController::viewDidLayoutSubviews() {
   OVBaseMarketsDetailController::viewDidLayoutSubviews();
-  const double top = safeAreaInsets().top;
-  if (!detailPriceView || top == topInset_) return;
-  topInset_ = top;
-  auto root = view();
-  ui::updateConstraints(*detailPriceView, [&](ui::ConstraintMaker& make) { make.top().equalTo(root).offset(top); });
-  root->setNeedsLayout();
+  tradeDetailPinHeader(*this, detailPriceView, topInset_);
 }
 
 std::shared_ptr<OVChartContainerView> OVTradePendingDetailController::createChartContentView() {

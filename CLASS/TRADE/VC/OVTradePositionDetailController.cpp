@@ -27,7 +27,6 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/NavigationItem.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Views/ActivityIndicatorView.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
@@ -74,10 +73,7 @@ void OVTradePositionDetailController::setupView() {
   detailPriceView = OVTradePositionDetailPriceView::initWithFrame({0, 0, root->bounds().width(), 0});
   chartContentView = createChartContentView();
   auto chart = chartContentView;
-  auto spinner = indicatorView();
-  chart->addSubview(spinner);
-  ui::makeConstraints(*spinner, [&](ui::ConstraintMaker& make) { make.center().equalTo(chart); });
-  spinner->setHidden(true);
+  tradeDetailAddChartSpinner(*this, chart);
 
   fullScreenButton = std::make_shared<ui::Button>();
   fullScreenButton->setImage(ui::Image::named("icon_quotation_fullscreen"));
@@ -106,12 +102,7 @@ void OVTradePositionDetailController::setupView() {
 
 void OVTradePositionDetailController::viewDidLayoutSubviews() {
   OVBaseMarketsDetailController::viewDidLayoutSubviews();
-  const double top = safeAreaInsets().top;
-  if (!detailPriceView || top == topInset_) return;
-  topInset_ = top;
-  auto root = view();
-  ui::updateConstraints(*detailPriceView, [&](ui::ConstraintMaker& make) { make.top().equalTo(root).offset(top); });
-  root->setNeedsLayout();
+  tradeDetailPinHeader(*this, detailPriceView, topInset_);
 }
 
 std::optional<double> OVTradePositionDetailController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) {

@@ -6,7 +6,7 @@
 
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "TRADE/ML/OVTradeClosePositionModel.h"
-#include "UIKit/Lists/ReusableView.h"
+#include "TRADE/VW/TradeRowTesting.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/CutLabels.h"
 #include "support/ManualClock.h"
@@ -46,17 +46,13 @@ TEST_F(TradeCardHeaders, TheTitleSideAndProfitFitFromTheNarrowestToTheWidestScre
         auto position = std::make_shared<OVTradePositionModel>();
         position->symbol = "XAUUSD", position->volume = "0.10", position->direction = "SELL";
         position->openPrice = "2320.50", position->currentPrice = "2321.27", position->profit = profit;
-        auto open = ui::ReusableView::create<OVTradePositionListCell>(ui::TableViewCellStyle::Default,
-                                                                      OVTradePositionListCell::cellID());
-        open->setPositionModel(position);
-        check(*open, width, "position, " + where);
+        check(*traderowtest::rowShowing(&OVTradePositionListCell::setPositionModel, position), width,
+              "position, " + where);
         auto deal = std::make_shared<OVTradeClosePositionModel>();
         deal->symbol = "GBPUSD", deal->volume = "0.10", deal->openDirection = "SELL";
         deal->openPrice = "1.27040", deal->closePrice = "1.26979", deal->profit = profit;
-        auto closed = ui::ReusableView::create<OVTradeClosePositionCell>(ui::TableViewCellStyle::Default,
-                                                                         OVTradeClosePositionCell::cellID());
-        closed->setClosePositionModel(deal);
-        check(*closed, width, "closed deal, " + where);
+        check(*traderowtest::rowShowing(&OVTradeClosePositionCell::setClosePositionModel, deal), width,
+              "closed deal, " + where);
       }
 }
 

@@ -7,7 +7,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/ML/OVTradeCapitalFLowModel.h"
 #include "TRADE/ML/OVTradeClosePositionModel.h"
-#include "UIKit/Lists/ReusableView.h"
+#include "TRADE/VW/TradeRowTesting.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/DeviceTimeZone.h"
 #include "support/ManualClock.h"
@@ -16,10 +16,7 @@
 
 namespace historyrows_test {
 
-template <class T>
-std::shared_ptr<T> row() {
-  return ui::ReusableView::create<T>(ui::TableViewCellStyle::Default, T::cellID());
-}
+using traderowtest::row;
 
 class HistoryRowTest : public testsupport::ManualClockTest {
  protected:

@@ -8,6 +8,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/VW/OVTradeCardText.h"
+#include "TRADE/VW/OVTradeOrderSend.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Views/Button.h"
@@ -127,20 +128,17 @@ void OVTradePendingCancelView::p_onCanacleAction() { ov_dismissPopup(); }
 
 void OVTradePendingCancelView::p_onConfirmAction() {
   if (!pendingModel) return;
-  auto self = shared_from_this();
-  // The HUD covers the popup and takes its touches until the answer is in.
-  ov_showHUDLoading(self);
+  const auto orderId = boost::json::value(std::to_string(pendingModel->orderId));
   auto weak = foundation::weakSelf(this);
-  OVTradeNetwork::cancelPendingOrderWithOrderId(boost::json::value(std::to_string(pendingModel->orderId)), std::nullopt,
-                                                [weak](const OVResponse& r) {
-                                                  auto s = weak.lock();
-                                                  if (!s) return;
-                                                  ov_dismissHUDLoading(s->shared_from_this());
-                                                  if (r.responseCode != 200) {
-                                                    ov_showHUDMessage(s->shared_from_this(), r.responseMessage);
-                                                    return;
-                                                  }
-                                                  if (s->onSuccessBlock) s->onSuccessBlock();
-                                                  s->p_onCanacleAction();
-                                                });
+  tradeOrderSend(
+      *this,
+      [&](OVCompletionClosure done) {
+        OVTradeNetwork::cancelPendingOrderWithOrderId(orderId, std::nullopt, std::move(done));
+      },
+      [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        if (s->onSuccessBlock) s->onSuccessBlock();
+        s->p_onCanacleAction();
+      });
 }

@@ -1,6 +1,5 @@
 #include "TRADE/VW/OVTradePendingEditView.h"
 
-#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -10,9 +9,9 @@
 #include "MARKETS/VW/OVMarketsSLCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/API/OVTradeNetwork.h"
+#include "TRADE/VW/OVTradeOrderSend.h"
 #include "TRADE/VW/OVTradePendingHungEditCell.h"
 #include "TRADE/VW/OVTradePositionSettingPriceCell.h"
-#include "TRADE/VW/OVTradePositionSettingVolumeCell.h"
 #include "UIKit/Animation/Shake.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -24,8 +23,6 @@
 #include "UTIL/SOCKET/OVLatestRateModel.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -38,12 +35,7 @@ bool pendingAboveZero(const std::string& price) { return OVMarketsUtil::compare(
 std::shared_ptr<OVTradePendingEditView> OVTradePendingEditView::showPendingEdit(
     const std::shared_ptr<OVTradePendingModel>& pending, const std::shared_ptr<ui::ViewController>& controller,
     Completion completion) {
-  auto sheet = OVBasePopup::create<OVTradePendingEditView>();
-  sheet->confirmBlock = std::move(completion);
-  sheet->ov_showSheetPopupOn(controller);
-  sheet->updatePositionModel(pending);
-  mx_addRoundedCorners(*sheet, ui::CornerTopLeft | ui::CornerTopRight, {10, 10});
-  return sheet;
+  return p_present<OVTradePendingEditView>(pending, controller, std::move(completion));
 }
 
 std::vector<std::shared_ptr<OVRowItem>>& OVTradePendingEditView::dataSourceArray() {
@@ -67,16 +59,20 @@ void OVTradePendingEditView::updatePositionModel(const std::shared_ptr<OVTradePe
   positionModel = pending;
   if (!positionModel) return;
   const auto& p = *positionModel;
-  p_loadLevels(p.direction, p.symbol, p.sl, p.tp, kStopLossRow, kTakeProfitRow);
   pendingPrice = p.pendingPrice;
-  tableView->reloadData();
-  setNeedsLayout();
+  p_loadLevels(p.direction, p.symbol, p.sl, p.tp, kStopLossRow, kTakeProfitRow);
+}
+
+OVTradeStopsSheet::StopBasis OVTradePendingEditView::p_stopBasis() const {
+  const auto& p = *positionModel;
+  return {p.direction, p.tickSize, p.u_limitLevelPrice, p.volume, p.contractSize, p.limitLevel, p.priceScale};
 }
 
 ui::TableViewCellPtr OVTradePendingEditView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) {
-  auto& items = dataSourceArray();
-  const auto item = items[size_t(std::clamp<int64_t>(path.row, 0, int64_t(items.size()) - 1))];
-  auto cell = item->reuseCellInTableView(table);
+  const auto [item, cell] = p_reuseRow(table, path);
+  if (p_bindSharedRow(*item, cell, kTakeProfitRow,
+                      positionModel ? std::optional<std::string>(positionModel->volume) : std::nullopt))
+    return cell;
   auto weak = foundation::weakSelf(this);
   switch (item->type) {
     case kPriceRow:
@@ -86,10 +82,6 @@ ui::TableViewCellPtr OVTradePendingEditView::cellForRowAtIndexPath(ui::TableView
         if (positionModel) row->updateOpenPrice(positionModel->pendingPrice, positionModel->currentPrice);
         priceCell = row;
       }
-      break;
-    case kVolumeRow:
-      if (auto row = std::dynamic_pointer_cast<OVTradePositionSettingVolumeCell>(cell))
-        row->lotsLabel->setText(positionModel ? ov_lotsText(positionModel->volume) : "");
       break;
     case kPendingPriceRow:
       if (auto row = std::dynamic_pointer_cast<OVTradePendingHungEditCell>(cell)) {
@@ -103,10 +95,6 @@ ui::TableViewCellPtr OVTradePendingEditView::cellForRowAtIndexPath(ui::TableView
         });
         p_updatePendingPriceCell();
       }
-      break;
-    case kStopLossRow:
-    case kTakeProfitRow:
-      if (auto row = std::dynamic_pointer_cast<OVMarketsSLCell>(cell)) p_bindStopRow(row, item->type == kTakeProfitRow);
       break;
     default:
       break;
@@ -124,19 +112,12 @@ void OVTradePendingEditView::p_updateStopCell(bool takeProfit) {
   const auto& row = takeProfit ? tpCell : slCell;
   if (!row || !positionModel) return;
   const auto& p = *positionModel;
-  OVMarketsSLUpdate u;
+  OVMarketsSLUpdate u = p_stopUpdate(takeProfit, p_stopBasis());
   u.ask = p.currentPrice;
   u.bid = p.currentPrice;
   u.pendingPrice = pendingPrice;
   u.side = OVMarketsUtil::sideWithDirection(p.direction);
-  u.isTakProfit = takeProfit;
   u.isPending = true;
-  u.settingValue = (takeProfit ? tp : sl).value_or("");
-  u.limitLevel = p.u_limitLevelPrice;
-  u.step = p.tickSize;
-  u.priceScale = p.priceScale;
-  u.lots = p.volume;
-  u.contractSize = p.contractSize;
   u.rate = p.profitAskExchangeRate;
   row->updateAsk(u);
 }
@@ -159,23 +140,9 @@ void OVTradePendingEditView::socket_onReceivedLatestRate(const OVLatestRateModel
 void OVTradePendingEditView::p_onSwitchChanged(bool takeProfit, bool on) {
   if (!positionModel) return;
   const auto& p = *positionModel;
-  std::optional<std::string> level;
-  if (on) {
-    const std::string& stored = takeProfit ? p.tp : p.sl;
-    if (!stored.empty()) {
-      level = stored;
-    } else {
-      // A fresh level starts one and a half stop distances from the trigger, in whole ticks.
-      const auto ticks = int64_t(std::trunc(double(p.limitLevel) * 1.5));
-      const std::string& base = pendingAboveZero(pendingPrice) ? pendingPrice : p.currentPrice;
-      level = OVMarketsUtil::sltpWithCurrenPrice(base, OVMarketsUtil::sideWithDirection(p.direction), ticks,
-                                                 p.tickSize, takeProfit, p.priceScale);
-    }
-  }
-  (takeProfit ? tp : sl) = level;
-  updateSLTPRowItem(takeProfit ? kTakeProfitRow : kStopLossRow, on);
-  tableView->reloadData();
-  setNeedsLayout();
+  // A fresh level starts from the trigger, or from the live price while there is none.
+  const std::string& from = pendingAboveZero(pendingPrice) ? pendingPrice : p.currentPrice;
+  p_switchLevel(takeProfit, on, takeProfit ? p.tp : p.sl, from, p_stopBasis(), takeProfit ? kTakeProfitRow : kStopLossRow);
 }
 
 void OVTradePendingEditView::p_onConfirmAction() {
@@ -189,18 +156,16 @@ void OVTradePendingEditView::p_onConfirmAction() {
   }
   // An emptied field counts as illegal: a switched-on level is never sent or stored empty.
   if (!p_checkStops(kTakeProfitRow, kStopLossRow)) return;
-  ov_showHUDLoading(self);
   auto weak = foundation::weakSelf(this);
-  OVTradeNetwork::updatePendingOrderWithOrderId(
-      boost::json::value(std::to_string(pending->orderId)), pendingPrice, sl, tp, std::nullopt,
-      [weak, pending](const OVResponse& r) {
+  tradeOrderSend(
+      *this,
+      [&](OVCompletionClosure done) {
+        OVTradeNetwork::updatePendingOrderWithOrderId(boost::json::value(std::to_string(pending->orderId)),
+                                                      pendingPrice, sl, tp, std::nullopt, std::move(done));
+      },
+      [weak, pending] {
         auto s = weak.lock();
         if (!s) return;
-        ov_dismissHUDLoading(s->shared_from_this());
-        if (r.responseCode != 200) {
-          ov_showHUDMessage(s->shared_from_this(), r.responseMessage);
-          return;
-        }
         pending->pendingPrice = s->pendingPrice;
         pending->sl = s->sl.value_or("");
         pending->tp = s->tp.value_or("");
@@ -208,4 +173,3 @@ void OVTradePendingEditView::p_onConfirmAction() {
         s->p_onCloseButtonAction();
       });
 }
-

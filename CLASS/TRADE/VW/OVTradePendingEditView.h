@@ -55,5 +55,6 @@ class OVTradePendingEditView : public OVTradeStopsSheet, public OVMarketsWebSock
  private:
   void p_updateStopCell(bool takeProfit) override;
   void p_updatePendingPriceCell();
+  StopBasis p_stopBasis() const;
   std::vector<std::shared_ptr<OVRowItem>> dataSourceArray_;
 };

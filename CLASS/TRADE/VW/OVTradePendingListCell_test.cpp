@@ -5,7 +5,7 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Lists/ReusableView.h"
+#include "TRADE/VW/TradeRowTesting.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "support/ManualClock.h"
@@ -44,8 +44,7 @@ TEST_F(PendingRowTest, TheCardShowsTheOrderAsItCame) {
     p->u_RiseType = c.rise;
     p->sl = c.sl;
     p->tp = c.tp;
-    auto cell = ui::ReusableView::create<OVTradePendingListCell>(ui::TableViewCellStyle::Default,
-                                                                 OVTradePendingListCell::cellID());
+    auto cell = traderowtest::row<OVTradePendingListCell>();
     cell->setPendingModel(p);
     EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots"));
     EXPECT_EQ(cell->sideLabel->text(), c.side);
@@ -63,8 +62,7 @@ TEST_F(PendingRowTest, TheCardShowsTheOrderAsItCame) {
 
 TEST_F(PendingRowTest, ButtonsRunTheirBlocksAndTheRowIs163High) {
   EXPECT_EQ(OVTradePendingListCell::rowHeight(), 163);
-  auto cell = ui::ReusableView::create<OVTradePendingListCell>(ui::TableViewCellStyle::Default,
-                                                               OVTradePendingListCell::cellID());
+  auto cell = traderowtest::row<OVTradePendingListCell>();
   int cancels = 0, edits = 0;
   cell->closeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   cell->setOnClosePendingBlock([&] { ++cancels; });

@@ -4,7 +4,7 @@
 
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UIKit/Lists/ReusableView.h"
+#include "TRADE/VW/TradeRowTesting.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ManualClock.h"
 
@@ -27,10 +27,7 @@ std::shared_ptr<OVTradePositionModel> position(const char* direction, const char
   return p;
 }
 
-template <class T>
-std::shared_ptr<T> row() {
-  return ui::ReusableView::create<T>(ui::TableViewCellStyle::Default, T::cellID());
-}
+using traderowtest::row;
 
 // Whether the text carries an inline image.
 bool hasImage(const ui::AttributedString& text) {

@@ -53,5 +53,6 @@ class OVTradePositionSettingView : public OVTradeStopsSheet, public OVTradeAccou
 
  private:
   void p_updateStopCell(bool takeProfit) override;
+  StopBasis p_stopBasis() const;
   std::vector<std::shared_ptr<OVRowItem>> dataSourceArray_;
 };

@@ -1,11 +1,13 @@
 #include "TRADE/VW/OVTradeStopsSheet.h"
 
+#include "CATEGORY/NSString+Lots.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/VW/OVMarketsSLCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/VW/OVTradePositionSettingVolumeCell.h"
 #include "UIKit/Animation/Shake.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -13,6 +15,9 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,7 +77,7 @@ void OVTradeStopsSheet::p_fitHeight() {
     setFrame(f);
     layoutIfNeeded();
     // The corner mask was cut for the old height; a taller sheet would be clipped by it.
-    mx_addRoundedCorners(*this, ui::CornerTopLeft | ui::CornerTopRight, {10, 10});
+    p_roundTopCorners();
   }
   fitting_ = false;
 }
@@ -88,6 +93,12 @@ void OVTradeStopsSheet::p_loadLevels(const std::string& direction, const std::st
   updateSLTPRowItem(stopLossType, aboveZero(storedSl));
   sl = storedSl.empty() ? std::nullopt : std::optional<std::string>(storedSl);
   tp = storedTp.empty() ? std::nullopt : std::optional<std::string>(storedTp);
+  tableView->reloadData();
+  setNeedsLayout();
+}
+
+void OVTradeStopsSheet::p_roundTopCorners() {
+  mx_addRoundedCorners(*this, ui::CornerTopLeft | ui::CornerTopRight, {10, 10});
 }
 
 void OVTradeStopsSheet::updateSLTPRowItem(int64_t type, bool expand) {
@@ -143,3 +154,52 @@ bool OVTradeStopsSheet::p_checkStops(int64_t takeProfitType, int64_t stopLossTyp
   return true;
 }
 
+
+std::pair<std::shared_ptr<OVRowItem>, ui::TableViewCellPtr> OVTradeStopsSheet::p_reuseRow(ui::TableView& table,
+                                                                                           const ui::IndexPath& path) {
+  auto& items = dataSourceArray();
+  auto item = items[size_t(std::clamp<int64_t>(path.row, 0, int64_t(items.size()) - 1))];
+  auto cell = item->reuseCellInTableView(table);
+  return {std::move(item), std::move(cell)};
+}
+
+bool OVTradeStopsSheet::p_bindSharedRow(const OVRowItem& item, const ui::TableViewCellPtr& cell,
+                                        int64_t takeProfitType, const std::optional<std::string>& lots) {
+  if (auto row = std::dynamic_pointer_cast<OVTradePositionSettingVolumeCell>(cell)) {
+    row->lotsLabel->setText(lots ? ov_lotsText(*lots) : "");
+    return true;
+  }
+  if (auto row = std::dynamic_pointer_cast<OVMarketsSLCell>(cell)) {
+    p_bindStopRow(row, item.type == takeProfitType);
+    return true;
+  }
+  return false;
+}
+
+void OVTradeStopsSheet::p_switchLevel(bool takeProfit, bool on, const std::string& stored, const std::string& from,
+                                      const StopBasis& basis, int64_t type) {
+  std::optional<std::string> level;
+  if (on && !stored.empty()) {
+    level = stored;
+  } else if (on) {
+    const auto ticks = int64_t(std::trunc(double(basis.limitLevel) * 1.5));
+    level = OVMarketsUtil::sltpWithCurrenPrice(from, OVMarketsUtil::sideWithDirection(basis.direction), ticks,
+                                               basis.tickSize, takeProfit, basis.priceScale);
+  }
+  (takeProfit ? tp : sl) = level;
+  updateSLTPRowItem(type, on);
+  tableView->reloadData();
+  setNeedsLayout();
+}
+
+OVMarketsSLUpdate OVTradeStopsSheet::p_stopUpdate(bool takeProfit, const StopBasis& basis) const {
+  OVMarketsSLUpdate u;
+  u.isTakProfit = takeProfit;
+  u.settingValue = (takeProfit ? tp : sl).value_or("");
+  u.limitLevel = basis.limitLevelPrice;
+  u.step = basis.tickSize;
+  u.priceScale = basis.priceScale;
+  u.lots = basis.lots;
+  u.contractSize = basis.contractSize;
+  return u;
+}
