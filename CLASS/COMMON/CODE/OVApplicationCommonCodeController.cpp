@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/CODE/OVApplicationCommonCodeView.h"
+#include "COMMON/CODE/OVUserPhoneCode.h"
 #include "COMPONENT/INPUT/OVCodeBoxInputView.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -73,21 +74,8 @@ void OVApplicationCommonCodeController::p_setupViews() {
 }
 
 void OVApplicationCommonCodeController::p_resend() {
-  ov_showHUDLoading(view());
-  auto user = OVCustomerManager::sharedManager().user();
-  std::optional<std::string> mobile;
-  if (user && !user->mobile.empty()) mobile = user->mobile;
-  auto weak = foundation::weakSelf(this);
-  OVCustomerNetService::sendCodeWithdest(mobile, std::string("PHONE"), std::nullopt, [weak](const OVResponse& response) {
-    auto self = weak.lock();
-    if (!self) return;
-    ov_dismissHUDLoading(self->view());
-    std::string message = response.responseMessage;
-    if (response.responseCode == 200) {
-      message = OVLocalizedString("Register_Code_Title");
-      self->codeView->requestCodeCompletion();
-    }
-    if (!message.empty()) ov_showHUDMessage(self->view(), message);
+  OVSendCodeToUserPhone(*this, [](ui::ViewController& self) {
+    static_cast<OVApplicationCommonCodeController&>(self).codeView->requestCodeCompletion();
   });
 }
 

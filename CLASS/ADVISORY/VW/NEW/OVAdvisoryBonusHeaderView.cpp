@@ -3,10 +3,7 @@
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
-#include "UIKit/Views/Label.h"
-#include "USER/REWARD/VW/OVCustomerRewardColumns.h"
 #include "USER/REWARD/VW/OVCustomerRewardTexts.h"
-#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVAdvisoryBonusHeaderView> OVAdvisoryBonusHeaderView::viewWithType(uint64_t type) {
   auto header = std::make_shared<OVAdvisoryBonusHeaderView>();
@@ -29,12 +26,6 @@ std::shared_ptr<OVAdvisoryBonusHeaderView> OVAdvisoryBonusHeaderView::viewWithTy
     m.left().right().bottom().equalTo(0);
     m.top().equalTo(15);
   });
-  header->titles = ovRewardAddColumns(*columns, 24, ui::Font::systemFont(14, ui::FontWeight::Medium),
-                                      ovRewardHex("666666"), true);
-  const char* keys[] = {"Bonus_Exchange_Time", "Bonus_Quantity", "Bonus_Status"};
-  for (size_t i = 0; i < 3; ++i) {
-    header->titles[i]->setText(OVLocalizedString(keys[i]));
-    header->titles[i]->setBackgroundColor(ovRewardHex("FAFAFA"));
-  }
+  header->p_addTitles(*columns, 24, ovRewardHex("FAFAFA"));
   return header;
 }

@@ -3,22 +3,15 @@
 // the titles on a light band 12 in from the sides and 15 below the top, their columns from 24.
 // The list owns it; main thread only.
 
-#include "UIKit/Views/View.h"
+#include "USER/REWARD/VW/OVCustomerRewardHeaderView.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
-namespace ui {
-class Label;
-}
-
-class OVAdvisoryBonusHeaderView : public ui::View {
+class OVAdvisoryBonusHeaderView : public OVCustomerRewardHeaderView {
  public:
   static constexpr double kHeight = 55;
   static std::shared_ptr<OVAdvisoryBonusHeaderView> viewWithType(uint64_t type);
 
-  uint64_t type = 0;
   ui::ViewPtr band;
-  std::array<std::shared_ptr<ui::Label>, 3> titles;
 };

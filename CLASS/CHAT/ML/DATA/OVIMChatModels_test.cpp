@@ -5,6 +5,7 @@
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/ML/DATA/OVIMMulitiSendModel.h"
 
+#include "CHAT/ML/DATA/ChatRecordTesting.h"
 #include "Foundation/ModelMapping.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -13,13 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class Model>
-Model mapped(std::string_view json) {
-  auto model = foundation::modelFromJsonText<Model>(json);
-  EXPECT_TRUE(model) << json;
-  return model.value_or(Model{});
-}
 
 TEST(OVIMListModelMapping, NameFallsBackToTheSendersNicknameAndTypeDecidesGroup) {
   struct Case {
@@ -36,14 +30,14 @@ TEST(OVIMListModelMapping, NameFallsBackToTheSendersNicknameAndTypeDecidesGroup)
       {R"({})", "", false},
   };
   for (const Case& c : cases) {
-    const auto chat = mapped<OVIMListModel>(c.json);
+    const auto chat = chatRecord<OVIMListModel>(c.json);
     EXPECT_EQ(chat.name, c.name) << c.json;
     EXPECT_EQ(chat.u_isGroup(), c.group) << c.json;
   }
 }
 
 TEST(OVIMListModelMapping, EveryFieldMapsAndClientFlagsStayFalse) {
-  const auto chat = mapped<OVIMListModel>(R"({"chatId":"9007199254740993","groupId":0,"imUserIdTo":900002,
+  const auto chat = chatRecord<OVIMListModel>(R"({"chatId":"9007199254740993","groupId":0,"imUserIdTo":900002,
     "userIdTo":10002,"unreadCount":3,"sendTime":1730000000123,"mute":1,"latestMessageContent":"hello",
     "name":"trader","profilePhoto":"https://files/p.png","type":"PRIVATE","u_selectFlag":true})");
   EXPECT_EQ(chat.chatId, 9007199254740993);
@@ -60,18 +54,18 @@ TEST(OVIMListModelMapping, EveryFieldMapsAndClientFlagsStayFalse) {
 
 // An id sent as a fraction would otherwise round onto another chat or user.
 TEST(ChatRecordIdentifiers, AnIdThatIsNoWholeNumberKeepsItsDefault) {
-  const auto chat = mapped<OVIMListModel>(R"({"chatId":3.5,"groupId":"3.5","imUserIdTo":"12","userIdTo":true})");
+  const auto chat = chatRecord<OVIMListModel>(R"({"chatId":3.5,"groupId":"3.5","imUserIdTo":"12","userIdTo":true})");
   EXPECT_EQ(chat.chatId, 0);
   EXPECT_EQ(chat.groupId, 0);
   EXPECT_EQ(chat.imUserIdTo, 12);
   EXPECT_EQ(chat.userIdTo, 0);
-  const auto identity = mapped<OVIMImUserInfoModel>(R"({"imUserId":900001.5,"userId":"10001"})");
+  const auto identity = chatRecord<OVIMImUserInfoModel>(R"({"imUserId":900001.5,"userId":"10001"})");
   EXPECT_EQ(identity.imUserId, 0);
   EXPECT_EQ(identity.userId, 10001);
-  const auto folder = mapped<OVIMCategoryInfoModel>(R"({"chatCategoryId":"7.0","unReadChatCount":2})");
+  const auto folder = chatRecord<OVIMCategoryInfoModel>(R"({"chatCategoryId":"7.0","unReadChatCount":2})");
   EXPECT_EQ(folder.chatCategoryId, 0);
   EXPECT_EQ(folder.unReadChatCount, 2);
-  const auto record = mapped<OVIMMulitiSendModel>(R"({"batchSendRecordId":1e0,"chatMessage":{"chatId":"2.5"}})");
+  const auto record = chatRecord<OVIMMulitiSendModel>(R"({"batchSendRecordId":1e0,"chatMessage":{"chatId":"2.5"}})");
   EXPECT_EQ(record.batchSendRecordId, 1) << "a double without fraction is whole";
   ASSERT_TRUE(record.chatMessage);
   EXPECT_EQ(record.chatMessage->chatId, 0) << "the nested message keeps the same rule";
@@ -92,11 +86,12 @@ TEST(OVIMImUserInfoModelPermissions, OnlyExactCodesAtTheAskedIndexCount) {
       {R"([])", {false, false, false, false, false, false}},
   };
   for (const Case& c : cases) {
-    const auto identity = mapped<OVIMImUserInfoModel>(std::string(R"({"imUserPermissionList":)") + c.permissions + "}");
+    const auto identity =
+        chatRecord<OVIMImUserInfoModel>(std::string(R"({"imUserPermissionList":)") + c.permissions + "}");
     for (std::uint64_t i = 0; i < c.supports.size(); ++i)
       EXPECT_EQ(identity.support(i), c.supports[i]) << c.permissions << " index " << i;
   }
-  const auto named = mapped<OVIMImUserInfoModel>(R"({"imUserPermissionList":[{"name":"Search","code":"SEARCH"}]})");
+  const auto named = chatRecord<OVIMImUserInfoModel>(R"({"imUserPermissionList":[{"name":"Search","code":"SEARCH"}]})");
   ASSERT_EQ(named.imUserPermissionList.size(), 1u);
   EXPECT_EQ(named.imUserPermissionList[0].name, "Search");
   EXPECT_FALSE(named.support(UINT64_MAX));
@@ -110,7 +105,7 @@ TEST(OVIMImUserInfoModelPermissions, TheSessionAsksTheSignedInUsersIdentity) {
   EXPECT_FALSE(session.support(0)) << "no chat identity, no permission";
   user = std::make_shared<OVCustomerModel>();
   user->imUserInfo = std::make_shared<OVIMImUserInfoModel>(
-      mapped<OVIMImUserInfoModel>(R"({"imUserPermissionList":[{"code":"CREATE_GROUP_CHAT"}]})"));
+      chatRecord<OVIMImUserInfoModel>(R"({"imUserPermissionList":[{"code":"CREATE_GROUP_CHAT"}]})"));
   session.updateUserInfo(user);
   EXPECT_TRUE(session.support(4));
   EXPECT_FALSE(session.support(0));
@@ -120,7 +115,7 @@ TEST(OVIMImUserInfoModelPermissions, TheSessionAsksTheSignedInUsersIdentity) {
 }
 
 TEST(OVIMCategoryInfoModelMapping, FieldsMapAndTheSyntheticFlagsStayFalse) {
-  const auto folder = mapped<OVIMCategoryInfoModel>(
+  const auto folder = chatRecord<OVIMCategoryInfoModel>(
       R"({"canAdd":true,"chatCategoryId":12,"chatCount":4,"unReadChatCount":2,"name":"Clients","u_isAll":true})");
   EXPECT_TRUE(folder.canAdd);
   EXPECT_EQ(folder.chatCategoryId, 12);
@@ -140,14 +135,14 @@ TEST(OVIMMulitiSendModelMapping, ARecordWithoutItsMessageStillMapsTheRest) {
                         Case{R"({"batchSendRecordId":8,"receiveCount":2,"receiveNames":"Ann,Bob","chatMessage":"x"})", false},
                         Case{R"({"batchSendRecordId":8,"receiveCount":2,"receiveNames":"Ann,Bob",
                                  "chatMessage":{"content":"hi","fileType":"TEXT"}})", true}}) {
-    const auto record = mapped<OVIMMulitiSendModel>(c.json);
+    const auto record = chatRecord<OVIMMulitiSendModel>(c.json);
     EXPECT_EQ(record.batchSendRecordId, 8) << c.json;
     EXPECT_EQ(record.receiveCount, 2) << c.json;
     EXPECT_EQ(record.receiveNames, "Ann,Bob") << c.json;
     EXPECT_EQ(record.chatMessage != nullptr, c.hasMessage) << c.json;
     EXPECT_FALSE(record.u_unfold);
   }
-  const auto record = mapped<OVIMMulitiSendModel>(R"({"chatMessage":{"content":"hi"}})");
+  const auto record = chatRecord<OVIMMulitiSendModel>(R"({"chatMessage":{"content":"hi"}})");
   const auto copy = OVApplicationBaseModel::copyModel(record);
   ASSERT_TRUE(copy.chatMessage);
   EXPECT_NE(copy.chatMessage, record.chatMessage) << "a copy holds its own message";

@@ -4,18 +4,12 @@
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
 
+#include "CHAT/ML/DATA/ChatRecordTesting.h"
 #include "Foundation/ModelMapping.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class Model>
-Model groupRecord(std::string_view json) {
-  auto model = foundation::modelFromJsonText<Model>(json);
-  EXPECT_TRUE(model) << json;
-  return model.value_or(Model{});
-}
 
 TEST(OVIMTeamMemberInfoModelMapping, RoleComesFromRoleIdElseRoleLevel) {
   struct Case {
@@ -31,11 +25,11 @@ TEST(OVIMTeamMemberInfoModelMapping, RoleComesFromRoleIdElseRoleLevel) {
       {R"({"roleId":"x","roleLevel":2})", 0},
       {R"({})", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(groupRecord<OVIMTeamMemberInfoModel>(c.json).roleId, c.roleId) << c.json;
+  for (const Case& c : cases) EXPECT_EQ(chatRecord<OVIMTeamMemberInfoModel>(c.json).roleId, c.roleId) << c.json;
 }
 
 TEST(OVIMTeamMemberInfoModelMapping, FieldsFoldersAndMissingChat) {
-  const auto m = groupRecord<OVIMTeamMemberInfoModel>(
+  const auto m = chatRecord<OVIMTeamMemberInfoModel>(
       R"({"imUserId":"900001","userId":10002,"groupMemberRecordId":77,"banned":true,"nickname":"Bo",)"
       R"("name":"Bo Lind","mobile":"81234","remark":"desk","profilePhoto":"https://x/p.png",)"
       R"("chatCategoryDTOList":[{"chatCategoryId":5,"name":"VIP"}],"u_selectFlag":true})");
@@ -50,11 +44,11 @@ TEST(OVIMTeamMemberInfoModelMapping, FieldsFoldersAndMissingChat) {
   EXPECT_EQ(m.chatCategoryDTOList[0].chatCategoryId, 5);
   EXPECT_EQ(m.chatId, 0) << "no one-to-one chat";
   EXPECT_FALSE(m.u_selectFlag) << "the tick is the device's own";
-  EXPECT_EQ(groupRecord<OVIMTeamMemberInfoModel>(R"({"imUserId":3.5})").imUserId, 0);
+  EXPECT_EQ(chatRecord<OVIMTeamMemberInfoModel>(R"({"imUserId":3.5})").imUserId, 0);
 }
 
 TEST(OVIMTeamSetInfoModelMapping, MissingSwitchesReadFalse) {
-  const auto s = groupRecord<OVIMTeamSetInfoModel>(
+  const auto s = chatRecord<OVIMTeamSetInfoModel>(
       R"({"groupId":8001,"roleLevel":1,"totalCount":3,"adminCount":1,"adminLimitCount":5,"groupName":"Desk",)"
       R"("stickyTop":true,"groupProfilePhoto":"p","introduce":"hi"})");
   EXPECT_FALSE(s.autoGroupProfilePhoto);
@@ -63,7 +57,7 @@ TEST(OVIMTeamSetInfoModelMapping, MissingSwitchesReadFalse) {
   EXPECT_EQ(s.roleLevel, 1);
   EXPECT_EQ(s.totalCount, 3);
   EXPECT_EQ(s.groupName, "Desk");
-  EXPECT_TRUE(groupRecord<OVIMTeamSetInfoModel>(R"({"autoGroupProfilePhoto":true})").autoGroupProfilePhoto);
+  EXPECT_TRUE(chatRecord<OVIMTeamSetInfoModel>(R"({"autoGroupProfilePhoto":true})").autoGroupProfilePhoto);
 }
 
 TEST(OVApplicationCreateGroupOrAddMemberModelMapping, ConversationAndSearchItemsFillTheSameFields) {
@@ -85,7 +79,7 @@ TEST(OVApplicationCreateGroupOrAddMemberModelMapping, ConversationAndSearchItems
       {"fractional id is no id", R"({"userIdTo":2.5,"imUserIdTo":"9x"})", 0, 0, "", false},
   };
   for (const Case& c : cases) {
-    const auto m = groupRecord<OVApplicationCreateGroupOrAddMemberModel>(c.json);
+    const auto m = chatRecord<OVApplicationCreateGroupOrAddMemberModel>(c.json);
     EXPECT_EQ(m.userId, c.userId) << c.what;
     EXPECT_EQ(m.imUserId, c.imUserId) << c.what;
     EXPECT_EQ(m.name, c.name) << c.what;

@@ -75,6 +75,13 @@ void ov_styleSettingRowCell(const ui::TableViewCellPtr& cell, const ui::IndexPat
   container->setRectCorner(ov_settingRowCorners(indexPath.row, count));
 }
 
+void OVIMSettingRowCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
+  model = std::move(m);
+  if (!model) return;
+  titleLabel->setText(model->title);
+  p_showModel(*model);
+}
+
 void OVIMSettingSwitchCell::qrn_onInitViews() {
   OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
   titleLabel = settingTitleLabel();
@@ -103,12 +110,7 @@ void OVIMSettingSwitchCell::qrn_onInitViews() {
   });
 }
 
-void OVIMSettingSwitchCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
-  model = std::move(m);
-  if (!model) return;
-  titleLabel->setText(model->title);
-  aSwitch->setOn(model->on, false);
-}
+void OVIMSettingSwitchCell::p_showModel(const OVIMSettingCellModel& row) { aSwitch->setOn(row.on, false); }
 
 void OVIMSettingSwitchCell::p_onSwitchValueChanged(ui::Switch& s) {
   if (onSwitchValueChangeBlock) onSwitchValueChangeBlock(s.isOn());
@@ -122,11 +124,6 @@ void OVIMSettingDeleteCell::qrn_onInitViews() {
     m.centerX().equalTo(0);
     m.centerY().equalTo(0);
   });
-}
-
-void OVIMSettingDeleteCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
-  model = std::move(m);
-  if (model) titleLabel->setText(model->title);
 }
 
 void OVIMSettingIndicatorCell::qrn_onInitViews() {
@@ -152,12 +149,7 @@ void OVIMSettingIndicatorCell::qrn_onInitViews() {
   });
 }
 
-void OVIMSettingIndicatorCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
-  model = std::move(m);
-  if (!model) return;
-  titleLabel->setText(model->title);
-  contentLabel->setText(model->content);
-}
+void OVIMSettingIndicatorCell::p_showModel(const OVIMSettingCellModel& row) { contentLabel->setText(row.content); }
 
 void OVIMSettingImageTitleCell::qrn_onInitViews() {
   OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
@@ -182,12 +174,7 @@ void OVIMSettingImageTitleCell::qrn_onInitViews() {
   });
 }
 
-void OVIMSettingImageTitleCell::setModel(std::shared_ptr<OVIMSettingCellModel> m) {
-  model = std::move(m);
-  if (!model) return;
-  iconImageView->setImage(model->image);
-  titleLabel->setText(model->title);
-}
+void OVIMSettingImageTitleCell::p_showModel(const OVIMSettingCellModel& row) { iconImageView->setImage(row.image); }
 
 void OVIMSettingAvatarCell::qrn_onInitViews() {
   OVApplicationBaseContainerTableViewCell::qrn_onInitViews();

@@ -28,64 +28,69 @@ std::shared_ptr<OVApplicationBaseContainerTableViewCell> ov_dequeueSettingRowCel
 // The screens' grey ground and the section's corners for row `indexPath.row` of `count` rows.
 void ov_styleSettingRowCell(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath, std::int64_t count);
 
-class OVIMSettingSwitchCell : public OVApplicationBaseContainerTableViewCell {
+// A 49-point row filled from its row model: the title, and what its kind adds. No row: the cell
+// keeps what it showed.
+class OVIMSettingRowCell : public OVApplicationBaseContainerTableViewCell {
  public:
   using OVApplicationBaseContainerTableViewCell::OVApplicationBaseContainerTableViewCell;
-  OV_CELL_CLASS(OVIMSettingSwitchCell)
   static double rowHeight() { return 49; }
   double classRowHeight() const override { return rowHeight(); }
-  void qrn_onInitViews() override;
   void setModel(std::shared_ptr<OVIMSettingCellModel> m);
+
+  std::shared_ptr<ui::Label> titleLabel;
+  std::shared_ptr<OVIMSettingCellModel> model;
+
+ protected:
+  // What the kind shows besides the title.
+  virtual void p_showModel(const OVIMSettingCellModel&) {}
+};
+
+class OVIMSettingSwitchCell : public OVIMSettingRowCell {
+ public:
+  using OVIMSettingRowCell::OVIMSettingRowCell;
+  OV_CELL_CLASS(OVIMSettingSwitchCell)
+  void qrn_onInitViews() override;
   void setOnSwitchValueChangeBlock(std::function<void(bool)> b) { onSwitchValueChangeBlock = std::move(b); }
   void p_onSwitchValueChanged(ui::Switch& aSwitch);
 
-  std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::Switch> aSwitch;
-  std::shared_ptr<OVIMSettingCellModel> model;
   std::function<void(bool)> onSwitchValueChangeBlock;
+
+ protected:
+  void p_showModel(const OVIMSettingCellModel& row) override;
 };
 
-class OVIMSettingDeleteCell : public OVApplicationBaseContainerTableViewCell {
+class OVIMSettingDeleteCell : public OVIMSettingRowCell {
  public:
-  using OVApplicationBaseContainerTableViewCell::OVApplicationBaseContainerTableViewCell;
+  using OVIMSettingRowCell::OVIMSettingRowCell;
   OV_CELL_CLASS(OVIMSettingDeleteCell)
-  static double rowHeight() { return 49; }
-  double classRowHeight() const override { return rowHeight(); }
   void qrn_onInitViews() override;
-  void setModel(std::shared_ptr<OVIMSettingCellModel> m);
-
-  std::shared_ptr<ui::Label> titleLabel;
-  std::shared_ptr<OVIMSettingCellModel> model;
 };
 
-class OVIMSettingIndicatorCell : public OVApplicationBaseContainerTableViewCell {
+class OVIMSettingIndicatorCell : public OVIMSettingRowCell {
  public:
-  using OVApplicationBaseContainerTableViewCell::OVApplicationBaseContainerTableViewCell;
+  using OVIMSettingRowCell::OVIMSettingRowCell;
   OV_CELL_CLASS(OVIMSettingIndicatorCell)
-  static double rowHeight() { return 49; }
-  double classRowHeight() const override { return rowHeight(); }
   void qrn_onInitViews() override;
-  void setModel(std::shared_ptr<OVIMSettingCellModel> m);
 
-  std::shared_ptr<ui::Label> titleLabel;
   std::shared_ptr<ui::ImageView> arrow;
   std::shared_ptr<ui::Label> contentLabel;
-  std::shared_ptr<OVIMSettingCellModel> model;
+
+ protected:
+  void p_showModel(const OVIMSettingCellModel& row) override;
 };
 
-class OVIMSettingImageTitleCell : public OVApplicationBaseContainerTableViewCell {
+class OVIMSettingImageTitleCell : public OVIMSettingRowCell {
  public:
-  using OVApplicationBaseContainerTableViewCell::OVApplicationBaseContainerTableViewCell;
+  using OVIMSettingRowCell::OVIMSettingRowCell;
   OV_CELL_CLASS(OVIMSettingImageTitleCell)
-  static double rowHeight() { return 49; }
-  double classRowHeight() const override { return rowHeight(); }
   void qrn_onInitViews() override;
-  void setModel(std::shared_ptr<OVIMSettingCellModel> m);
 
   ui::ViewPtr group;  // icon and title, centred as one
   std::shared_ptr<ui::ImageView> iconImageView;
-  std::shared_ptr<ui::Label> titleLabel;
-  std::shared_ptr<OVIMSettingCellModel> model;
+
+ protected:
+  void p_showModel(const OVIMSettingCellModel& row) override;
 };
 
 // No row model: the screen sets the name and loads the photo.

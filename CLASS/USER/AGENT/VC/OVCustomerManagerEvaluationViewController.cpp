@@ -7,6 +7,7 @@
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
+#include "COMMON/CODE/OVUserPhoneCode.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
@@ -192,24 +193,13 @@ void OVCustomerManagerEvaluationViewController::p_submitAction() {
   if (!isExchangeAgent) return p_feedbackRequest("", foundation::weakSelf(this).lock());
 
   // The code goes to the phone on record; the back end checks it against that phone only.
-  ov_showHUDLoading(view());
-  const auto user = OVCustomerManager::sharedManager().user();
-  auto weak = foundation::weakSelf(this);
-  OVCustomerNetService::sendCodeWithdest(user ? user->mobile : "", "PHONE", std::nullopt,
-                                         [weak](const OVResponse& response) {
-                                           auto self = weak.lock();
-                                           if (!self) return;
-                                           ov_dismissHUDLoading(self->view());
-                                           std::string message = response.responseMessage;
-                                           if (response.responseCode == 200) {
-                                             message = OVLocalizedString("Register_Code_Title");
-                                             std::weak_ptr<OVCustomerManagerEvaluationViewController> later = self;
-                                             dispatch::main().after(kReturnDelay, [later] {
-                                               if (auto s = later.lock()) s->p_toCodeController();
-                                             });
-                                           }
-                                           if (!message.empty()) ov_showHUDMessage(self->view(), message);
-                                         });
+  OVSendCodeToUserPhone(*this, [](ui::ViewController& self) {
+    std::weak_ptr<OVCustomerManagerEvaluationViewController> later =
+        std::static_pointer_cast<OVCustomerManagerEvaluationViewController>(self.shared_from_this());
+    dispatch::main().after(kReturnDelay, [later] {
+      if (auto s = later.lock()) s->p_toCodeController();
+    });
+  });
 }
 
 void OVCustomerManagerEvaluationViewController::p_uploadImages(const ui::ViewControllerPtr& host,

@@ -22,11 +22,9 @@
 #include "USER/LOGIN/VW/INPUT/OVApplicationInvitationCodeView.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPhoneInputView.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationPwdInputView.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
-#include "UTIL/ROUTER/OVRouter.h"
 
 #include <algorithm>
 
@@ -51,37 +49,11 @@ OVApplicationLogInController::~OVApplicationLogInController() {
 
 // Parts ------------------------------------------------------------------------------------------
 
-const std::shared_ptr<OVApplicationPhoneInputView>& OVApplicationLogInController::phoneInputView() {
-  if (!phoneInputView_) {
-    phoneInputView_ = OVApplicationNomalInputView::create<OVApplicationPhoneInputView>();
-    if (auto* navigation = navigationController())
-      phoneInputView_->setWeakNaigationController(
-          std::static_pointer_cast<ui::NavigationController>(navigation->shared_from_this()));
-    auto weak = foundation::weakSelf(this);
-    phoneInputView_->setInputValueChangeBlock([weak](const std::string& regionPhone, const std::string&, const std::string&) {
-      OVCustomerManager::sharedManager().setLoginMobile(regionPhone);
-      if (auto self = weak.lock()) self->p_checkInputValid();
-    });
-    phoneInputView_->textField()->setAccessibilityLabel("phone number");
-    const std::string remembered = OVCustomerManager::sharedManager().loginMobile();
-    if (!remembered.empty()) phoneInputView_->setRegionPhone(remembered);
-  }
-  return phoneInputView_;
-}
-
 const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationLogInController::pwdInputView() {
   if (!pwdInputView_) {
-    pwdInputView_ = OVApplicationNomalInputView::create<OVApplicationPwdInputView>();
-    auto& field = pwdInputView_->textField();
-    field->setPlaceholder(OVLocalizedString("Login_Pwd_PlaceHolder"));
-    field->setPlaceholderColor(OVApplicationThemeManager::sharedManager().subTitleColor);
-    field->setReturnKeyType(ui::ReturnKeyType::Done);
-    field->setAccessibilityLabel("password");
-    pwdInputView_->delegate = foundation::weakSelf(this);
-    auto weak = foundation::weakSelf(this);
-    pwdInputView_->valueChangedBlock = [weak](const std::string&) {
-      if (auto self = weak.lock()) self->p_checkInputValid();
-    };
+    pwdInputView_ = p_makePasswordField(OVLocalizedString("Login_Pwd_PlaceHolder"),
+                                        OVApplicationThemeManager::sharedManager().subTitleColor);
+    pwdInputView_->textField()->setAccessibilityLabel("password");
   }
   return pwdInputView_;
 }
@@ -118,64 +90,11 @@ const std::shared_ptr<ui::Button>& OVApplicationLogInController::registerButton(
   return registerButton_;
 }
 
-const std::shared_ptr<ui::Button>& OVApplicationLogInController::needHelpButton() {
-  if (!needHelpButton_) needHelpButton_ = questionStyle();
-  return needHelpButton_;
-}
-
-const std::shared_ptr<ui::Button>& OVApplicationLogInController::backButton() {
-  if (!backButton_) {
-    backButton_ = OVSignInBackButton();
-    auto weak = foundation::weakSelf(this);
-    ov_addEvent(*backButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (auto* navigation = self->navigationController()) navigation->popViewController(true);
-    });
-  }
-  return backButton_;
-}
-
-const std::shared_ptr<OVApplicationInvitationCodeView>& OVApplicationLogInController::invitationView() {
-  if (!invitationView_) {
-    invitationView_ = OVApplicationInvitationCodeView::create();
-    invitationView_->setHidden(true);
-  }
-  return invitationView_;
-}
-
 // Life cycle -------------------------------------------------------------------------------------
 
-void OVApplicationLogInController::viewDidLoad() {
-  OVApplicationBaseViewController::viewDidLoad();
-  p_setupViews();
-  p_checkInputValid();
-}
-
-void OVApplicationLogInController::viewWillAppear(bool animated) {
-  OVApplicationBaseViewController::viewWillAppear(animated);
-  if (auto* navigation = navigationController())
-    phoneInputView()->setWeakNaigationController(
-        std::static_pointer_cast<ui::NavigationController>(navigation->shared_from_this()));
-  // A copy: setting the row replaces the remembered phone as it goes.
-  const std::string remembered = OVCustomerManager::sharedManager().loginMobile();
-  if (!remembered.empty()) phoneInputView()->setRegionPhone(remembered);
-}
-
 void OVApplicationLogInController::p_setupViews() {
-  const OVSignInPage page =
-      OVBuildSignInPage(*this, backButton(), registerButton(), OVLocalizedString("Login") + " " + OVCommon::appName());
-  scrollView_ = page.scrollView;
-  const auto& content = page.content;
-  const auto& title = page.title;
-
+  const auto content = p_buildPage(registerButton(), OVLocalizedString("Login") + " " + OVCommon::appName());
   auto& phone = phoneInputView();
-  content->addSubview(phone);
-  ui::makeConstraints(*phone, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(ui::anchor(title, A::Left));
-    m.top().equalTo(ui::anchor(title, A::Bottom)).offset(20);
-    m.right().equalTo(-24);
-  });
   auto& pwd = pwdInputView();
   content->addSubview(pwd);
   ui::makeConstraints(*pwd, [&](ui::ConstraintMaker& m) {
@@ -192,7 +111,9 @@ void OVApplicationLogInController::p_setupViews() {
     m.height().equalTo(16);
   });
 
+  // Hidden on this page; its code (empty unless set) still goes with the request.
   auto& invitation = invitationView();
+  invitation->setHidden(true);
   content->addSubview(invitation);
   const ui::Size invitationSize = invitation->frame().size;
   ui::makeConstraints(*invitation, [&](ui::ConstraintMaker& m) {
@@ -285,14 +206,7 @@ void OVApplicationLogInController::p_close() {
 }
 
 void OVApplicationLogInController::p_gotoRegister() {
-  if (auto* navigation = navigationController()) {
-    for (const auto& screen : navigation->viewControllers())
-      if (std::dynamic_pointer_cast<OVApplicationRegisterController>(screen)) {
-        navigation->popToViewController(*screen, true);
-        return;
-      }
-  }
-  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login/register"), shared_from_this());
+  p_switchToForm<OVApplicationRegisterController>("/app/login/register");
 }
 
 void OVApplicationLogInController::p_OnForgetPassword() {

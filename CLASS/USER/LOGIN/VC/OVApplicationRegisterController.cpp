@@ -30,13 +30,11 @@
 #include "USER/LOGIN/VW/INPUT/OVApplicationSMSCodeInputView.h"
 #include "USER/LOGIN/VW/POPUP/OVApplicationQuitRegisterPopup.h"
 #include "USER/LOGIN/VW/POPUP/OVApplicationRegisterSuccessPopup.h"
-#include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/H5/OVH5.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/LOG/OVApplicationAnalytics.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
-#include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 
 #include <algorithm>
@@ -78,23 +76,6 @@ void greetAfterRegistration() {
 
 // Parts ------------------------------------------------------------------------------------------
 
-const std::shared_ptr<OVApplicationPhoneInputView>& OVApplicationRegisterController::phoneInputView() {
-  if (!phoneInputView_) {
-    phoneInputView_ = OVApplicationNomalInputView::create<OVApplicationPhoneInputView>();
-    phoneInputView_->textField()->setAccessibilityLabel("phone number");
-    auto weak = foundation::weakSelf(this);
-    phoneInputView_->setInputValueChangeBlock(
-        [weak](const std::string& regionPhone, const std::string&, const std::string&) {
-          OVCustomerManager::sharedManager().setLoginMobile(regionPhone);
-          auto self = weak.lock();
-          if (!self) return;
-          self->p_checkInputValid();
-          self->smsCodeInputView()->updateDest(regionPhone, true);
-        });
-  }
-  return phoneInputView_;
-}
-
 const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationRegisterController::smsCodeInputView() {
   if (!smsCodeInputView_) {
     auto& theme = OVApplicationThemeManager::sharedManager();
@@ -116,17 +97,9 @@ const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationRegisterContr
 
 std::shared_ptr<OVApplicationPwdInputView> OVApplicationRegisterController::makePasswordRow(
     const std::string& placeholderKey) {
-  auto row = OVApplicationNomalInputView::create<OVApplicationPwdInputView>();
+  auto row = p_makePasswordField(OVPwdPlaceholder(placeholderKey.c_str()),
+                                 OVApplicationThemeManager::sharedManager().subTitleColor_new_lighter);
   row->textLengthLimit = OVMaxPwdLength();
-  auto& field = row->textField();
-  field->setPlaceholder(OVPwdPlaceholder(placeholderKey.c_str()));
-  field->setPlaceholderColor(OVApplicationThemeManager::sharedManager().subTitleColor_new_lighter);
-  field->setReturnKeyType(ui::ReturnKeyType::Done);
-  row->delegate = foundation::weakSelf(this);
-  auto weak = foundation::weakSelf(this);
-  row->valueChangedBlock = [weak](const std::string&) {
-    if (auto self = weak.lock()) self->p_checkInputValid();
-  };
   return row;
 }
 
@@ -198,48 +171,15 @@ const std::shared_ptr<ui::LinkLabel>& OVApplicationRegisterController::privceLab
   return privceLabel_;
 }
 
-const std::shared_ptr<ui::Button>& OVApplicationRegisterController::needHelpButton() {
-  if (!needHelpButton_) needHelpButton_ = questionStyle();
-  return needHelpButton_;
-}
-
-const std::shared_ptr<OVApplicationInvitationCodeView>& OVApplicationRegisterController::invitationView() {
-  if (!invitationView_) invitationView_ = OVApplicationInvitationCodeView::create();
-  return invitationView_;
-}
-
-const std::shared_ptr<ui::Button>& OVApplicationRegisterController::backButton() {
-  if (!backButton_) {
-    backButton_ = OVSignInBackButton();
-    auto weak = foundation::weakSelf(this);
-    ov_addEvent(*backButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
-      if (auto self = weak.lock()) self->navigationShouldPopOnBackButton();
-    });
-  }
-  return backButton_;
-}
-
 // Life cycle -------------------------------------------------------------------------------------
 
 void OVApplicationRegisterController::viewDidLoad() {
-  OVApplicationBaseViewController::viewDidLoad();
+  OVSignInFormController::viewDidLoad();
   if (auto* navigation = navigationController()) {
     auto& swipe = navigation->fullScreenPopGestureRecognizer();
     stackSwipeDelegate_ = swipe->delegate();
     swipe->setDelegate(foundation::weakSelf(this));
   }
-  p_setupViews();
-  p_checkInputValid();
-}
-
-void OVApplicationRegisterController::viewWillAppear(bool animated) {
-  OVApplicationBaseViewController::viewWillAppear(animated);
-  if (auto* navigation = navigationController())
-    phoneInputView()->setWeakNaigationController(
-        std::static_pointer_cast<ui::NavigationController>(navigation->shared_from_this()));
-  // A copy: setting the row replaces the remembered phone as it goes.
-  const std::string remembered = OVCustomerManager::sharedManager().loginMobile();
-  if (!remembered.empty()) phoneInputView()->setRegionPhone(remembered);
 }
 
 void OVApplicationRegisterController::viewWillDisappear(bool animated) {
@@ -253,19 +193,8 @@ void OVApplicationRegisterController::viewWillDisappear(bool animated) {
 }
 
 void OVApplicationRegisterController::p_setupViews() {
-  const OVSignInPage page =
-      OVBuildSignInPage(*this, backButton(), loginButton(), OVLocalizedString("Register") + " " + OVCommon::appName());
-  scrollView_ = page.scrollView;
-  const auto& content = page.content;
-  const auto& title = page.title;
-
+  const auto content = p_buildPage(loginButton(), OVLocalizedString("Register") + " " + OVCommon::appName());
   auto& phone = phoneInputView();
-  content->addSubview(phone);
-  ui::makeConstraints(*phone, [&](ui::ConstraintMaker& m) {
-    m.left().equalTo(ui::anchor(title, A::Left));
-    m.top().equalTo(ui::anchor(title, A::Bottom)).offset(20);
-    m.right().equalTo(-24);
-  });
   ui::ViewPtr above = phone;
   for (const ui::ViewPtr& row : std::vector<ui::ViewPtr>{smsCodeInputView(), pwdInputView(), pwdConfirmInputView()}) {
     content->addSubview(row);
@@ -316,6 +245,8 @@ void OVApplicationRegisterController::p_setupViews() {
 
 // Leaving ----------------------------------------------------------------------------------------
 
+void OVApplicationRegisterController::p_onBackAction() { navigationShouldPopOnBackButton(); }
+
 bool OVApplicationRegisterController::navigationShouldPopOnBackButton() {
   return !OVApplicationQuitRegisterPopup::shouldShowOn(shared_from_this());
 }
@@ -334,6 +265,11 @@ bool OVApplicationRegisterController::gestureRecognizerShouldBegin(ui::GestureRe
 }
 
 // Actions ----------------------------------------------------------------------------------------
+
+void OVApplicationRegisterController::p_phoneChanged(const std::string& regionPhone) {
+  p_checkInputValid();
+  smsCodeInputView()->updateDest(regionPhone, true);
+}
 
 bool OVApplicationRegisterController::p_checkInputValid() {
   const bool valid = !phoneInputView()->phone().empty() && !pwdInputView()->textField()->text().empty() &&
@@ -397,14 +333,7 @@ void OVApplicationRegisterController::p_handleRegisterResponse(const OVResponse&
 }
 
 void OVApplicationRegisterController::p_gotoLoginAction() {
-  if (auto* navigation = navigationController()) {
-    for (const auto& screen : navigation->viewControllers())
-      if (std::dynamic_pointer_cast<OVApplicationLogInController>(screen)) {
-        navigation->popToViewController(*screen, true);
-        return;
-      }
-  }
-  OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/login"), shared_from_this());
+  p_switchToForm<OVApplicationLogInController>("/app/login");
 }
 
 void OVApplicationRegisterController::p_onLinkTap(const ui::TextLink& link) {

@@ -5,30 +5,24 @@
 // later. Leaving by the back button or a quick right swipe asks first (the quit popup). The
 // target of "/app/login/register"; pushed, without the navigation bar. Main thread only.
 
-#include "BASE/OVApplicationBaseViewController.h"
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
 #include "UIKit/Gestures/GestureRecognizer.h"
-#include "USER/LOGIN/VW/INPUT/OVApplicationNomalInputView.h"
+#include "USER/LOGIN/VC/OVSignInFormController.h"
 
 #include <functional>
 #include <memory>
 
-class OVApplicationPhoneInputView;
 class OVApplicationPwdInputView;
 class OVApplicationSMSCodeInputView;
-class OVApplicationInvitationCodeView;
 class OVResponse;
 
 namespace ui {
-class Button;
 class LinkLabel;
-class ScrollView;
 struct TextLink;
 }  // namespace ui
 
-class OVApplicationRegisterController : public OVApplicationBaseViewController,
+class OVApplicationRegisterController : public OVSignInFormController,
                                         public ui::GestureRecognizerDelegate,
-                                        public OVApplicationNormalInpoutViewDelegate,
                                         public BackButtonHandlerProtocol {
  public:
   OVApplicationRegisterController() = default;
@@ -36,21 +30,16 @@ class OVApplicationRegisterController : public OVApplicationBaseViewController,
   // Runs with every answer to the registration request, after the screen has handled it.
   std::function<void(const OVResponse&)> registerAnswerBlock;
 
-  // Parts (made on first read, kept for the screen's life) ---
-  const std::shared_ptr<OVApplicationPhoneInputView>& phoneInputView();
+  // Parts (made on first read, kept for the screen's life; the phone, help, back and invitation
+  // rows are the form's) ---
   const std::shared_ptr<OVApplicationPwdInputView>& pwdInputView();
   const std::shared_ptr<OVApplicationPwdInputView>& pwdConfirmInputView();
   const std::shared_ptr<ui::Button>& checkButton();
   const std::shared_ptr<ui::Button>& loginButton();
   const std::shared_ptr<ui::LinkLabel>& privceLabel();
   const std::shared_ptr<OVApplicationSMSCodeInputView>& smsCodeInputView();
-  const std::shared_ptr<ui::Button>& needHelpButton();
-  const std::shared_ptr<OVApplicationInvitationCodeView>& invitationView();
-  const std::shared_ptr<ui::Button>& backButton();
 
-  bool zud_navigationBarHidden() const override { return true; }
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
   // Leaving ---
@@ -60,24 +49,25 @@ class OVApplicationRegisterController : public OVApplicationBaseViewController,
 
   // Actions ---
   // Enables the register button; whether the number, the code and both passwords hold text.
-  bool p_checkInputValid();
+  bool p_checkInputValid() override;
   void p_onCheckAction();
   void p_gotoLoginAction();
   void p_onLinkTap(const ui::TextLink& link);
   bool textFieldShouldReturn(ui::TextField& field) override;
 
  private:
-  void p_setupViews();
+  void p_setupViews() override;
+  // The SMS row sends its code to the number now typed.
+  void p_phoneChanged(const std::string& regionPhone) override;
+  // Asks first (the quit popup).
+  void p_onBackAction() override;
   void p_handleRegisterResponse(const OVResponse& response);
   std::shared_ptr<OVApplicationPwdInputView> makePasswordRow(const std::string& placeholderKey);
 
-  std::shared_ptr<OVApplicationPhoneInputView> phoneInputView_;
   std::shared_ptr<OVApplicationPwdInputView> pwdInputView_, pwdConfirmInputView_;
-  std::shared_ptr<ui::Button> checkButton_, loginButton_, needHelpButton_, backButton_;
+  std::shared_ptr<ui::Button> checkButton_, loginButton_;
   std::shared_ptr<ui::LinkLabel> privceLabel_;
   std::shared_ptr<OVApplicationSMSCodeInputView> smsCodeInputView_;
-  std::shared_ptr<OVApplicationInvitationCodeView> invitationView_;
-  std::shared_ptr<ui::ScrollView> scrollView_;
   // The back swipe asks this screen only until the screen is first covered.
   bool swipeDelegateCleared_ = false;
   // The stack's own swipe rule (owned by the navigation controller), asked for other swipes and

@@ -22,6 +22,7 @@
 #include "USER/LOGIN/VW/POPUP/OVApplicationQuitRegisterPopup.h"
 #include "USER/LOGIN/VW/POPUP/OVApplicationRegisterSuccessPopup.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/OfflineScreenTesting.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ControllerTesting.h"
 #include "support/ListedPopups.h"
@@ -35,31 +36,17 @@
 
 namespace {
 
-class RegistrationScreen : public testsupport::ControllerTest {
+class RegistrationScreen : public OfflineScreenTest {
  protected:
   RegistrationScreen() {
-    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
     OVApplicationRunInfo::sharedManager().reloadForTesting();
-    OVCustomerManager::sharedManager().reloadForTesting();
     OVSetLocalizedStringsStandIn({{"Bonus_Cash_Bonus", "Cash Bonus"}, {"Register_Code_Btn_ResendAfter", "in %@"}});
     testsupport::clearListedPopups();
-    first = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(first);
-    show(navigation);
   }
   ~RegistrationScreen() override {
     testsupport::clearListedPopups();
     testsupport::forgetWelcomeBonus();
     OVSetLocalizedStringsStandIn({});
-    OVCustomerManager::sharedManager().reloadForTesting();
-    ::unsetenv("VUVUZ_FRONT_DOMAIN");
-  }
-  template <class T>
-  std::shared_ptr<T> push(std::shared_ptr<T> screen) {
-    navigation->pushViewController(screen, false);
-    settle();
-    screen->view()->layoutIfNeeded();
-    return screen;
   }
   std::shared_ptr<OVApplicationRegisterController> pushRegister() {
     return push(std::make_shared<OVApplicationRegisterController>());
@@ -69,14 +56,6 @@ class RegistrationScreen : public testsupport::ControllerTest {
     field.insertText(text);
     field.endEditing();
   }
-  // The warnings each row shows now ("" where none).
-  static std::string warning(OVApplicationNomalInputView& row) {
-    return row.warnMsgLabel()->isHidden() ? "" : row.warnMsgLabel()->text();
-  }
-
-  testsupport::TemporaryDataRoot dataRoot;
-  ui::ViewControllerPtr first;
-  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 // Registration ------------------------------------------------------------------------------------

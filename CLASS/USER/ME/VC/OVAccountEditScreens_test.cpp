@@ -16,6 +16,7 @@
 #include "USER/LOGIN/VW/INPUT/OVApplicationSMSCodeInputView.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
+#include "USER/OfflineScreenTesting.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ControllerTesting.h"
 #include "support/TemporaryDataRoot.h"
@@ -26,41 +27,18 @@
 
 namespace {
 
-class AccountEditScreen : public testsupport::ControllerTest {
+class AccountEditScreen : public OfflineScreenTest {
  protected:
   AccountEditScreen() {
-    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
-    OVCustomerManager::sharedManager().reloadForTesting();
     OVSetLocalizedStringsStandIn({{"_", "_"}});  // every other key answers itself
-    root = std::make_shared<OVApplicationBaseViewController>();
-    navigation = std::make_shared<OVApplicationNavigationController>(root);
-    show(navigation);
   }
-  ~AccountEditScreen() override {
-    OVSetLocalizedStringsStandIn({});
-    OVCustomerManager::sharedManager().reloadForTesting();
-    ::unsetenv("VUVUZ_FRONT_DOMAIN");
-  }
-  template <class T>
-  std::shared_ptr<T> push(std::shared_ptr<T> screen) {
-    navigation->pushViewController(screen, false);
-    settle();
-    screen->view()->layoutIfNeeded();
-    return screen;
-  }
+  ~AccountEditScreen() override { OVSetLocalizedStringsStandIn({}); }
   void signInWithEmail(const std::string& email) {
     auto user = std::make_shared<OVCustomerModel>();
     user->email = email;
     user->nickname = "Anna";
     OVCustomerManager::sharedManager().updateUserInfo(user);
   }
-  static std::string warning(OVApplicationNomalInputView& row) {
-    return row.warnMsgLabel()->isHidden() ? "" : row.warnMsgLabel()->text();
-  }
-
-  testsupport::TemporaryDataRoot dataRoot;
-  ui::ViewControllerPtr root;
-  std::shared_ptr<ui::NavigationController> navigation;
 };
 
 // Nickname ----------------------------------------------------------------------------------------
@@ -197,7 +175,7 @@ TEST_F(AccountEditScreen, TheSuccessPageReturnsToTheScreenThatOpenedTheFlow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<ui::ViewControllerPtr> stack{root};
+    std::vector<ui::ViewControllerPtr> stack{first};
     for (const auto& s : c.between) {
       if (s == "P") stack.push_back(std::make_shared<OVCustomerInfoViewController>());
       if (s == "V") stack.push_back(std::make_shared<OVApplicationVerifyOriginEmailController>());

@@ -17,11 +17,15 @@ void OVCustomerRewardHeaderView::initWithType(uint64_t t) {
   type = t;
   setFrame({{0, 0}, {OVBasePopup::shorterScreenSide(), kHeight}});
   setBackgroundColor(OVApplicationThemeManager::sharedManager().separatorColor_new);
-  titles = ovRewardAddColumns(*this, 15, ui::Font::systemFont(14, ui::FontWeight::Medium),
+  p_addTitles(*this, 15, ui::Color::clear());
+}
+
+void OVCustomerRewardHeaderView::p_addTitles(ui::View& holder, double inset, const ui::Color& background) {
+  titles = ovRewardAddColumns(holder, inset, ui::Font::systemFont(14, ui::FontWeight::Medium),
                               colorWithHexString("666666").value_or(ui::Color::black()), true);
   const char* keys[] = {"Bonus_Exchange_Time", "Bonus_Quantity", "Bonus_Status"};
   for (size_t i = 0; i < 3; ++i) {
     titles[i]->setText(OVLocalizedString(keys[i]));
-    titles[i]->setBackgroundColor(ui::Color::clear());
+    titles[i]->setBackgroundColor(background);
   }
 }

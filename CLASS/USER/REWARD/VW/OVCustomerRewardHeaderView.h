@@ -10,7 +10,8 @@
 
 namespace ui {
 class Label;
-}
+struct Color;
+}  // namespace ui
 
 class OVCustomerRewardHeaderView : public ui::View {
  public:
@@ -20,4 +21,8 @@ class OVCustomerRewardHeaderView : public ui::View {
 
   uint64_t type = 0;
   std::array<std::shared_ptr<ui::Label>, 3> titles;
+
+ protected:
+  // The three titles in `holder`, their columns from `inset`, each on `background`.
+  void p_addTitles(ui::View& holder, double inset, const ui::Color& background);
 };
