@@ -16,12 +16,8 @@ constexpr double kPi = 3.14159265358979323846;
 // A rounded card with a diagonal gradient and two soft rings at the right.
 void card(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
   roundedRect(cr, 0, 0, w, h, 10);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(g, 0, (from >> 16 & 255) / 255.0, (from >> 8 & 255) / 255.0, (from & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, (to >> 16 & 255) / 255.0, (to >> 8 & 255) / 255.0, (to & 255) / 255.0);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, w, h, colourOf(from), colourOf(to));
+  roundedRect(cr, 0, 0, w, h, 10);
   cairo_clip(cr);
   cairo_set_line_width(cr, 18);
   setHex(cr, 0xFFFFFF, 0.07);
@@ -40,8 +36,7 @@ void eye(cairo_t* cr, bool closed) {
   if (closed) {
     cairo_stroke(cr);
     for (double x : {3.5, 7.5, 11.5}) {
-      cairo_move_to(cr, x, 9.5);
-      cairo_line_to(cr, x + (x - 7.5) * 0.2, 11.5);
+      segment(cr, x, 9.5, x + (x - 7.5) * 0.2, 11.5);
     }
     cairo_move_to(cr, 1, 7.5);
     cairo_curve_to(cr, 4, 11, 11, 11, 14, 7.5);
@@ -101,9 +96,7 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_statistics_logo", 96, 90, [](cairo_t* cr) {
-    setHex(cr, 0xFFE05D);
-    circle(cr, 52, 46, 38);
-    cairo_fill(cr);
+    disc(cr, 52, 46, 38, 0xFFE05D);
     const double bars[] = {22, 36, 28, 50};
     for (int i = 0; i < 4; ++i) {
       roundedRect(cr, 26 + i * 14, 70 - bars[i], 9, bars[i], 2);

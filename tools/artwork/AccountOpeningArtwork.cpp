@@ -33,8 +33,7 @@ void cashbackTag(cairo_t* cr) {
   cairo_curve_to(cr, 9.3, 7.5, 6.4, 7.5, 5.7, 6.7);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 0.9);
-  cairo_move_to(cr, 7.5, 1.7);
-  cairo_line_to(cr, 7.5, 8.3);
+  segment(cr, 7.5, 1.7, 7.5, 8.3);
   cairo_stroke(cr);
 }
 

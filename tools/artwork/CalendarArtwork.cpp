@@ -30,8 +30,7 @@ void share(cairo_t* cr) {
 void legend(cairo_t* cr) {
   setHex(cr, kBrand);
   cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 0, 4);
-  cairo_line_to(cr, 12, 4);
+  segment(cr, 0, 4, 12, 4);
   cairo_stroke(cr);
   circle(cr, 6, 4, 3);
   cairo_fill(cr);
@@ -74,10 +73,7 @@ void unionFlag(cairo_t* cr, double x, double y, double w, double h) {
   for (auto [width, colour] : {std::pair{1.2, 0xFFFFFFu}, {0.45, 0xC8102Eu}}) {
     cairo_set_line_width(cr, t * width);
     setHex(cr, colour);
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + w, y + h);
-    cairo_move_to(cr, x + w, y);
-    cairo_line_to(cr, x, y + h);
+    cross(cr, x, y, x + w, y + h);
     cairo_stroke(cr);
   }
   for (auto [half, colour] : {std::pair{1.0, 0xFFFFFFu}, {0.6, 0xC8102Eu}}) {
@@ -112,25 +108,20 @@ void flag(cairo_t* cr, const std::string& code) {
   cairo_save(cr);
   circle(cr, 6.5, 6.5, 6.5);
   cairo_clip(cr);
-  const auto disc = [&](double x, double y, double r, unsigned c) {
-    setHex(cr, c);
-    circle(cr, x, y, r);
-    cairo_fill(cr);
-  };
   if (code == "US") {
     stripes(cr, {0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0xB22234}, false);
     setHex(cr, 0x3C3B6E);
     cairo_rectangle(cr, 0, 0, 6.5, 7);
     cairo_fill(cr);
     for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 3; ++col) disc(1.6 + col * 1.8, 1.4 + row * 2.1, 0.35, 0xFFFFFF);
+      for (int col = 0; col < 3; ++col) disc(cr, 1.6 + col * 1.8, 1.4 + row * 2.1, 0.35, 0xFFFFFF);
   } else if (code == "CN") {
     stripes(cr, {0xDE2910}, false);
     starAt(cr, 4, 4.2, 2.2, 0xFFDE00);
     for (auto [x, y] : {std::pair{7.4, 1.9}, {8.6, 3.5}, {8.6, 5.6}, {7.4, 7.1}}) starAt(cr, x, y, 0.7, 0xFFDE00);
   } else if (code == "JP") {
     stripes(cr, {0xFFFFFF}, false);
-    disc(6.5, 6.5, 3.4, 0xBC002D);
+    disc(cr, 6.5, 6.5, 3.4, 0xBC002D);
   } else if (code == "EU") {
     stripes(cr, {0x003399}, false);
     for (int i = 0; i < 12; ++i)

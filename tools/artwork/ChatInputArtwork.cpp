@@ -24,10 +24,8 @@ void microphoneIcon(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_arc(cr, 16, 16, 6.5, 0, kShapePi);
   cairo_stroke(cr);
-  cairo_move_to(cr, 16, 22.5);
-  cairo_line_to(cr, 16, 26);
-  cairo_move_to(cr, 12.5, 26);
-  cairo_line_to(cr, 19.5, 26);
+  segment(cr, 16, 22.5, 16, 26);
+  segment(cr, 12.5, 26, 19.5, 26);
   cairo_stroke(cr);
 }
 
@@ -61,10 +59,7 @@ void deleteKeyIcon(cairo_t* cr) {
   barInk(cr, 1.6);
   polygon(cr, {{9, 4}, {26, 4}, {26, 20}, {9, 20}, {2, 12}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 13, 8.5);
-  cairo_line_to(cr, 20, 15.5);
-  cairo_move_to(cr, 20, 8.5);
-  cairo_line_to(cr, 13, 15.5);
+  cross(cr, 13, 8.5, 20, 15.5);
   cairo_stroke(cr);
 }
 
@@ -99,10 +94,8 @@ void moreFileIcon(cairo_t* cr) {
   tileInk(cr);
   polygon(cr, {{20, 14}, {33, 14}, {40, 21}, {40, 45}, {20, 45}});
   polyline(cr, {{33, 14}, {33, 21}, {40, 21}});
-  cairo_move_to(cr, 25, 30);
-  cairo_line_to(cr, 35, 30);
-  cairo_move_to(cr, 25, 37);
-  cairo_line_to(cr, 35, 37);
+  segment(cr, 25, 30, 35, 30);
+  segment(cr, 25, 37, 35, 37);
   cairo_stroke(cr);
 }
 

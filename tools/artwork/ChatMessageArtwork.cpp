@@ -69,15 +69,12 @@ void readMark(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   polyline(cr, {{3, 7.5}, {6, 10.5}, {11.5, 4}});
-  cairo_move_to(cr, 8.5, 10.5);
-  cairo_line_to(cr, 15.5, 4);
+  segment(cr, 8.5, 10.5, 15.5, 4);
   cairo_stroke(cr);
 }
 
 void retryMark(cairo_t* cr) {
-  setHex(cr, kRed);
-  circle(cr, 11, 11, 10);
-  cairo_fill(cr);
+  disc(cr, 11, 11, 10, kRed);
   setHex(cr, kWhite);
   roundedRect(cr, 9.8, 5, 2.4, 8, 1.2);
   cairo_fill(cr);
@@ -89,10 +86,7 @@ void closeMark(cairo_t* cr) {
   setHex(cr, kInk);
   cairo_set_line_width(cr, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 6, 6);
-  cairo_line_to(cr, 18, 18);
-  cairo_move_to(cr, 18, 6);
-  cairo_line_to(cr, 6, 18);
+  cross(cr, 6, 6, 18, 18);
   cairo_stroke(cr);
 }
 
@@ -101,8 +95,7 @@ void downloadMark(cairo_t* cr) {
   cairo_set_line_width(cr, 1.8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 12, 3.5);
-  cairo_line_to(cr, 12, 15);
+  segment(cr, 12, 3.5, 12, 15);
   polyline(cr, {{7, 10.5}, {12, 15.5}, {17, 10.5}});
   polyline(cr, {{4, 15.5}, {4, 20}, {20, 20}, {20, 15.5}});
   cairo_stroke(cr);
@@ -111,10 +104,8 @@ void downloadMark(cairo_t* cr) {
 void shareMark(cairo_t* cr) {
   setHex(cr, kInk);
   cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 7, 11);
-  cairo_line_to(cr, 17, 6);
-  cairo_move_to(cr, 7, 13);
-  cairo_line_to(cr, 17, 18);
+  segment(cr, 7, 11, 17, 6);
+  segment(cr, 7, 13, 17, 18);
   cairo_stroke(cr);
   for (const auto& [x, y] : {std::pair{6.0, 12.0}, {18.0, 5.5}, {18.0, 18.5}}) {
     circle(cr, x, y, 3);
@@ -149,12 +140,7 @@ void fileIcon(cairo_t* cr, unsigned colour, const char* letters) {
   roundedRect(cr, 16, 38, 36, 16, 3);
   cairo_fill(cr);
   setHex(cr, kWhite);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 9);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, letters, &e);
-  cairo_move_to(cr, 34 - e.width / 2 - e.x_bearing, 46 - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, letters);
+  centredText(cr, letters, 34, 46, 9);
 }
 
 // The playing animation: the wave lit bar by bar, 3 frames, one colour on a clear ground.

@@ -75,10 +75,8 @@ void copyIcon(cairo_t* cr) {
 void editIcon(cairo_t* cr) {
   ink(cr);
   polygon(cr, {{6, 18}, {6.5, 14.5}, {15.5, 5.5}, {18.5, 8.5}, {9.5, 17.5}});
-  cairo_move_to(cr, 13.5, 7.5);
-  cairo_line_to(cr, 16.5, 10.5);
-  cairo_move_to(cr, 4, 21);
-  cairo_line_to(cr, 20, 21);
+  segment(cr, 13.5, 7.5, 16.5, 10.5);
+  segment(cr, 4, 21, 20, 21);
   cairo_stroke(cr);
 }
 

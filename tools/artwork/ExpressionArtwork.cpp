@@ -53,8 +53,7 @@ void fillCircle(cairo_t* cr, double x, double y, double r, unsigned colour, doub
 }
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, unsigned colour) {
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
+  segment(cr, x1, y1, x2, y2);
   cairo_set_line_width(cr, width);
   setHex(cr, colour);
   cairo_stroke(cr);
@@ -298,8 +297,7 @@ void thumb(cairo_t* cr, bool up) {
   setHex(cr, 0xC98A0B);
   cairo_set_line_width(cr, 0.9);
   for (double y : {16.8, 21.0, 25.0}) {
-    cairo_move_to(cr, 19, y);
-    cairo_line_to(cr, 25.5, y);
+    segment(cr, 19, y, 25.5, y);
   }
   cairo_stroke(cr);
   roundedRect(cr, 5, 13, 6, 17, 1.5);
@@ -331,8 +329,7 @@ void highFive(cairo_t* cr) {
   cairo_set_line_width(cr, 1.4);
   for (int i = 0; i < 3; ++i) {
     const double a = -0.5 + 0.45 * i;
-    cairo_move_to(cr, 28 + 2 * std::cos(a), 8 + 4 * i);
-    cairo_line_to(cr, 31.5 + 2 * std::cos(a), 7 + 4 * i);
+    segment(cr, 28 + 2 * std::cos(a), 8 + 4 * i, 31.5 + 2 * std::cos(a), 7 + 4 * i);
   }
   cairo_stroke(cr);
 }
@@ -487,13 +484,11 @@ void chart(cairo_t* cr, bool up) {
   setHex(cr, colour);
   cairo_set_line_width(cr, 2);
   if (up) {
-    cairo_move_to(cr, 7, 25);
-    cairo_line_to(cr, 27, 8);
+    segment(cr, 7, 25, 27, 8);
     cairo_stroke(cr);
     polyline(cr, {{29.5, 6}, {22.5, 7.5}, {28, 13}});
   } else {
-    cairo_move_to(cr, 7, 9);
-    cairo_line_to(cr, 27, 26);
+    segment(cr, 7, 9, 27, 26);
     cairo_stroke(cr);
     polyline(cr, {{29.5, 28}, {22.5, 26.5}, {28, 21}});
   }
@@ -608,8 +603,7 @@ void diamond(cairo_t* cr) {
     cairo_close_path(c);
   };
   rimmed(cr, gem, 0x4FC3F7);
-  cairo_move_to(cr, 3, 14);
-  cairo_line_to(cr, 31, 14);
+  segment(cr, 3, 14, 31, 14);
   polyline(cr, {{9, 7}, {12.5, 14}, {17, 7}, {21.5, 14}, {25, 7}});
   polyline(cr, {{12.5, 14}, {17, 30}, {21.5, 14}});
   setHex(cr, 0x0288D1);

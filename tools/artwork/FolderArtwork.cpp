@@ -12,8 +12,7 @@ bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
     cairo_set_line_width(cr, 1.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double y : {5.0, 9.0, 13.0}) {
-      cairo_move_to(cr, 3, y);
-      cairo_line_to(cr, 15, y);
+      segment(cr, 3, y, 15, y);
     }
     cairo_stroke(cr);
   });
@@ -28,10 +27,8 @@ bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
     setHex(cr, 0xF5C400);
     cairo_set_line_width(cr, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 8, 2.5);
-    cairo_line_to(cr, 8, 13.5);
-    cairo_move_to(cr, 2.5, 8);
-    cairo_line_to(cr, 13.5, 8);
+    segment(cr, 8, 2.5, 8, 13.5);
+    segment(cr, 2.5, 8, 13.5, 8);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_delete_gray", 20, 20, [](cairo_t* cr) {

@@ -8,13 +8,8 @@ namespace {
 
 // The profit-ranking popup's header: a warm gradient with two soft rings at the right.
 void profitAlertBackground(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(fill, 0, 1.0, 0.62, 0.18);
-  cairo_pattern_add_color_stop_rgb(fill, 1, 0.93, 0.36, 0.13);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
+  fillLinear(cr, 0, 0, w, h, {1.0, 0.62, 0.18}, {0.93, 0.36, 0.13});
   cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
   circle(cr, w - 30, 30, 70);
   cairo_fill(cr);
@@ -36,20 +31,13 @@ void statusPlate(cairo_t* cr) {
   roundedRect(cr, 0, 0, 25, 15, 2);
   setHex(cr, 0xC4C9D6);
   cairo_fill(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 7.5);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "PRO", &e);
-  cairo_move_to(cr, 12.5 - e.width / 2 - e.x_bearing, 7.5 - e.height / 2 - e.y_bearing);
   setHex(cr, 0xFFFFFF);
-  cairo_show_text(cr, "PRO");
+  centredText(cr, "PRO", 12.5, 7.5, 7.5);
 }
 
 // A round badge in the brand blue behind a white line drawing.
 void shortcutDisc(cairo_t* cr) {
-  setHex(cr, 0xEAF0FF);
-  circle(cr, 18, 18, 18);
-  cairo_fill(cr);
+  disc(cr, 18, 18, 18, 0xEAF0FF);
   setHex(cr, 0x4D6BFE);
   cairo_set_line_width(cr, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -80,10 +68,8 @@ void followedIcon(cairo_t* cr) {
   cairo_fill_preserve(cr);
   setHex(cr, 0x4D6BFE);
   cairo_stroke(cr);
-  cairo_move_to(cr, 17, 19);
-  cairo_line_to(cr, 23, 19);
-  cairo_move_to(cr, 17, 23);
-  cairo_line_to(cr, 21, 23);
+  segment(cr, 17, 19, 23, 19);
+  segment(cr, 17, 23, 21, 23);
   cairo_stroke(cr);
 }
 
@@ -109,10 +95,8 @@ bool drawFollowArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_add_white", 8, 8, [](cairo_t* cr) {
     setHex(cr, 0xFFFFFF);
     cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, 4, 1);
-    cairo_line_to(cr, 4, 7);
-    cairo_move_to(cr, 1, 4);
-    cairo_line_to(cr, 7, 4);
+    segment(cr, 4, 1, 4, 7);
+    segment(cr, 1, 4, 7, 4);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_genius_focused", 36, 36, focusedIcon);

@@ -47,11 +47,9 @@ void memberTile(cairo_t* cr, bool add) {
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_set_line_width(cr, 1.6);
   setHex(cr, 0x8A8F99);
-  cairo_move_to(cr, 12, 19);
-  cairo_line_to(cr, 26, 19);
+  segment(cr, 12, 19, 26, 19);
   if (add) {
-    cairo_move_to(cr, 19, 12);
-    cairo_line_to(cr, 19, 26);
+    segment(cr, 19, 12, 19, 26);
   }
   cairo_stroke(cr);
 }
@@ -92,10 +90,8 @@ void person(cairo_t* cr, double x, double y) {
 // A person with a plus: start a group.
 void startGroup(cairo_t* cr) {
   person(cr, 8, 7);
-  cairo_move_to(cr, 17, 8);
-  cairo_line_to(cr, 17, 15);
-  cairo_move_to(cr, 13.5, 11.5);
-  cairo_line_to(cr, 20.5, 11.5);
+  segment(cr, 17, 8, 17, 15);
+  segment(cr, 13.5, 11.5, 20.5, 11.5);
   cairo_stroke(cr);
 }
 
@@ -125,10 +121,8 @@ void muteBell(cairo_t* cr) {
   cairo_curve_to(cr, 14.5, 5, 13.5, 12, 15, 14);
   cairo_close_path(cr);
   cairo_stroke(cr);
-  cairo_move_to(cr, 8.5, 16);
-  cairo_line_to(cr, 11.5, 16);
-  cairo_move_to(cr, 4, 4);
-  cairo_line_to(cr, 16, 16);
+  segment(cr, 8.5, 16, 11.5, 16);
+  segment(cr, 4, 4, 16, 16);
   cairo_stroke(cr);
 }
 
@@ -174,8 +168,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
     cairo_set_line_width(cr, 1.4);
     polygon(cr, {{3, 6}, {8, 6}, {9.5, 7.5}, {17, 7.5}, {17, 16}, {3, 16}});
     cairo_stroke(cr);
-    cairo_move_to(cr, 5, 4);
-    cairo_line_to(cr, 15, 4);
+    segment(cr, 5, 4, 15, 4);
     cairo_stroke(cr);
   });
   // The more menu's settings: a gear.
@@ -222,9 +215,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   // The folder tabs' dot: grey, blue while the tab is selected.
   for (auto [name, colour] : {std::pair{"icon_chat_badge_gray", 0xC4C7CEu}, std::pair{"icon_chat_badge_blue", 0x3D7BF7u}})
     ok &= png(dir, name, 5, 5, [colour = colour](cairo_t* cr) {
-      setHex(cr, colour);
-      circle(cr, 2.5, 2.5, 2.5);
-      cairo_fill(cr);
+      disc(cr, 2.5, 2.5, 2.5, colour);
     });
   // The group settings: the rows' disclosure arrow, the owner's rename pencil, the role badges.
   ok &= png(dir, "icon_chat_arrow", 14, 14, [](cairo_t* cr) {
@@ -242,12 +233,8 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   });
   for (auto [name, colour] : {std::pair{"icon_chat_owner", 0xF5A623u}, std::pair{"icon_chat_admin", 0x3D7BF7u}})
     ok &= png(dir, name, 18, 18, [colour = colour](cairo_t* cr) {
-      setHex(cr, 0xFFFFFF);
-      circle(cr, 9, 9, 9);
-      cairo_fill(cr);
-      setHex(cr, colour);
-      circle(cr, 9, 9, 7.5);
-      cairo_fill(cr);
+      disc(cr, 9, 9, 9, 0xFFFFFF);
+      disc(cr, 9, 9, 7.5, colour);
       // A five-pointed star.
       setHex(cr, 0xFFFFFF);
       for (int i = 0; i < 10; ++i) {
@@ -280,8 +267,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_member_invite", 22, 22, startGroup);
   ok &= png(dir, "icon_chat_member_delete", 22, 22, [](cairo_t* cr) {
     person(cr, 8, 7);
-    cairo_move_to(cr, 13.5, 11.5);
-    cairo_line_to(cr, 20.5, 11.5);
+    segment(cr, 13.5, 11.5, 20.5, 11.5);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_message", 20, 20, [](cairo_t* cr) {

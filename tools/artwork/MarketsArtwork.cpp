@@ -29,8 +29,7 @@ void magnifier(cairo_t* cr, unsigned colour, double w) {
   setHex(cr, colour);
   circle(cr, 9 * s, 9 * s, 5.5 * s);
   cairo_stroke(cr);
-  cairo_move_to(cr, 13 * s, 13 * s);
-  cairo_line_to(cr, 17 * s, 17 * s);
+  segment(cr, 13 * s, 13 * s, 17 * s, 17 * s);
   cairo_stroke(cr);
 }
 
@@ -39,8 +38,7 @@ void sliders(cairo_t* cr) {
   setHex(cr, kInk);
   for (int i = 0; i < 3; ++i) {
     const double y = 5 + i * 5;
-    cairo_move_to(cr, 3, y);
-    cairo_line_to(cr, 17, y);
+    segment(cr, 3, y, 17, y);
     cairo_stroke(cr);
     circle(cr, i == 1 ? 13 : 7, y, 2);
     setHex(cr, 0xFFFFFF);
@@ -93,17 +91,12 @@ void triangle(cairo_t* cr, bool up) {
   cairo_fill(cr);
 }
 
-void closeDisc(cairo_t* cr, double w, unsigned disc) {
-  circle(cr, w / 2, w / 2, w / 2 - 0.5);
-  setHex(cr, disc);
-  cairo_fill(cr);
+void closeDisc(cairo_t* cr, double w, unsigned colour) {
+  disc(cr, w / 2, w / 2, w / 2 - 0.5, colour);
   cairo_set_line_width(cr, w / 12);
   setHex(cr, 0xFFFFFF);
   const double a = w * 0.32, b = w * 0.68;
-  cairo_move_to(cr, a, a);
-  cairo_line_to(cr, b, b);
-  cairo_move_to(cr, b, a);
-  cairo_line_to(cr, a, b);
+  cross(cr, a, a, b, b);
   cairo_stroke(cr);
 }
 

@@ -56,34 +56,24 @@ void wallet(cairo_t* cr, bool in) {
   roundedRect(cr, 2, 10, 22, 14, 3);
   setHex(cr, in ? 0x22C55E : 0x3B82F6);
   cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 19, 17, 1.8);
-  cairo_fill(cr);
+  disc(cr, 19, 17, 1.8, 0xFFFFFF);
   setHex(cr, kInk);
   cairo_set_line_width(cr, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 13, 1.5);
-  cairo_line_to(cr, 13, 11);
+  segment(cr, 13, 1.5, 13, 11);
   const double tip = in ? 11 : 1.5, back = in ? 7.5 : 5;
   polyline(cr, {{9.5, back}, {13, tip}, {16.5, back}});
   cairo_stroke(cr);
 }
 
 void coin(cairo_t* cr) {
-  setHex(cr, 0xFFE05D);
-  circle(cr, 36, 36, 30);
-  cairo_fill(cr);
+  disc(cr, 36, 36, 30, 0xFFE05D);
   setHex(cr, 0xE0B100);
   cairo_set_line_width(cr, 4);
   circle(cr, 36, 36, 24);
   cairo_stroke(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 30);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "$", &e);
-  cairo_move_to(cr, 36 - e.width / 2 - e.x_bearing, 36 - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, "$");
+  centredText(cr, "$", 36, 36, 30);
 }
 
 }  // namespace

@@ -43,12 +43,10 @@ void moversArrow(cairo_t* cr, bool up) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1.4);
   if (up) {
-    cairo_move_to(cr, 1.5, 8.5);
-    cairo_line_to(cr, 8.5, 1.5);
+    segment(cr, 1.5, 8.5, 8.5, 1.5);
     polyline(cr, {{3.5, 1.5}, {8.5, 1.5}, {8.5, 6.5}});
   } else {
-    cairo_move_to(cr, 1.5, 1.5);
-    cairo_line_to(cr, 8.5, 8.5);
+    segment(cr, 1.5, 1.5, 8.5, 8.5);
     polyline(cr, {{3.5, 8.5}, {8.5, 8.5}, {8.5, 3.5}});
   }
   cairo_stroke(cr);
@@ -60,10 +58,8 @@ void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
   circle(cr, 6, 6, 4.8);
   cairo_stroke(cr);
   if (plus) {
-    cairo_move_to(cr, 6, 3.5);
-    cairo_line_to(cr, 6, 8.5);
-    cairo_move_to(cr, 3.5, 6);
-    cairo_line_to(cr, 8.5, 6);
+    segment(cr, 6, 3.5, 6, 8.5);
+    segment(cr, 3.5, 6, 8.5, 6);
   } else {
     polyline(cr, {{3.6, 6.1}, {5.3, 7.8}, {8.5, 4.4}});
   }
@@ -98,8 +94,7 @@ void moversIllustration(cairo_t* cr) {
   setHex(cr, kMoversBlue);
   cairo_set_line_width(cr, 2);
   for (double y : {16.0, 24.0, 32.0}) {
-    cairo_move_to(cr, 18, y);
-    cairo_line_to(cr, 40, y);
+    segment(cr, 18, y, 40, y);
   }
   cairo_stroke(cr);
   cairo_save(cr);

@@ -33,11 +33,9 @@ void clearIcon(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   polygon(cr, {{11.5, 3}, {17, 8.5}, {9.5, 16}, {5.5, 16}, {3, 13.5}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 7.5, 7);
-  cairo_line_to(cr, 13, 12.5);
+  segment(cr, 7.5, 7, 13, 12.5);
   cairo_stroke(cr);
-  cairo_move_to(cr, 9.5, 17.5);
-  cairo_line_to(cr, 17, 17.5);
+  segment(cr, 9.5, 17.5, 17, 17.5);
   cairo_stroke(cr);
 }
 
@@ -48,8 +46,7 @@ void editIcon(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   polygon(cr, {{8.5, 1.5}, {10.5, 3.5}, {4, 10}, {1.5, 10.5}, {2, 8}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 7, 3);
-  cairo_line_to(cr, 9, 5);
+  segment(cr, 7, 3, 9, 5);
   cairo_stroke(cr);
 }
 

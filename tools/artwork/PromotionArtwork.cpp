@@ -12,13 +12,8 @@ namespace {
 // A blue wash with soft coins at the right, where the promotion text leaves room.
 void topBackground(cairo_t* cr, unsigned from, unsigned to) {
   const double w = 375, h = 260;
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(g, 0, (from >> 16 & 255) / 255.0, (from >> 8 & 255) / 255.0, (from & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, (to >> 16 & 255) / 255.0, (to >> 8 & 255) / 255.0, (to & 255) / 255.0);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, w, h, colourOf(from), colourOf(to));
   for (const auto& [x, y, r] : {std::tuple{320.0, 60.0, 34.0}, std::tuple{290.0, 100.0, 22.0}, std::tuple{345.0, 115.0, 16.0}}) {
     circle(cr, x, y, r);
     setHex(cr, 0xFFC83D);
@@ -50,8 +45,7 @@ void infoIcon(cairo_t* cr, double s, unsigned colour) {
   cairo_stroke(cr);
   circle(cr, s / 2, s * 0.3, 0.9);
   cairo_fill(cr);
-  cairo_move_to(cr, s / 2, s * 0.45);
-  cairo_line_to(cr, s / 2, s * 0.75);
+  segment(cr, s / 2, s * 0.45, s / 2, s * 0.75);
   cairo_stroke(cr);
 }
 
@@ -94,9 +88,7 @@ void brandMark(cairo_t* cr) {
 }
 
 void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
-  circle(cr, 12.5, 12.5, 12);
-  setHex(cr, colour);
-  cairo_fill(cr);
+  disc(cr, 12.5, 12.5, 12, colour);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 2);
   if (kind == 0) {  // a dollar coin
@@ -115,15 +107,10 @@ void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
 }
 
 void closeCross(cairo_t* cr) {
-  circle(cr, 12, 12, 11);
-  setHex(cr, 0x000000, 0.25);
-  cairo_fill(cr);
+  disc(cr, 12, 12, 11, 0x000000, 0.25);
   cairo_set_line_width(cr, 1.8);
   setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 8, 8);
-  cairo_line_to(cr, 16, 16);
-  cairo_move_to(cr, 16, 8);
-  cairo_line_to(cr, 8, 16);
+  cross(cr, 8, 8, 16, 16);
   cairo_stroke(cr);
 }
 

@@ -11,12 +11,7 @@ namespace {
 
 void mt5Logo(cairo_t* cr) {
   roundedRect(cr, 0, 0, 60, 60, 14);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 60, 60);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0x1E / 255.0, 0x3A / 255.0, 0x8A / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0x3B / 255.0, 0x82 / 255.0, 0xF6 / 255.0);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, 60, 60, colourOf(0x1E3A8A), colourOf(0x3B82F6));
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 3.5);
   polyline(cr, {{13, 42}, {24, 30}, {33, 36}, {47, 18}});
@@ -61,8 +56,7 @@ bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
     cairo_fill(cr);
     setHex(cr, 0xFFFFFF);
     cairo_set_line_width(cr, 0.8);
-    cairo_move_to(cr, 4.6, 6.6);
-    cairo_line_to(cr, 9, 3);
+    segment(cr, 4.6, 6.6, 9, 3);
     cairo_stroke(cr);
   });
   return ok;

@@ -16,6 +16,22 @@ inline void setHex(cairo_t* cr, unsigned v, double alpha = 1) {
   cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
 }
 
+struct Colour {
+  double r, g, b;
+};
+
+inline Colour colourOf(unsigned v) { return {(v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0}; }
+
+// Fills the current path with a straight blend from `from` at (x0, y0) to `to` at (x1, y1).
+inline void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Colour from, Colour to) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgb(g, 0, from.r, from.g, from.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, to.r, to.g, to.b);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 struct Point {
   double x, y;
 };
@@ -39,6 +55,25 @@ inline void polygon(cairo_t* cr, std::initializer_list<Point> points) {
 // A full circle as a new sub-path.
 inline void circle(cairo_t* cr, double cx, double cy, double r) { cairo_arc(cr, cx, cy, r, 0, 2 * kShapePi); }
 
+// A disc filled with a 0xRRGGBB colour.
+inline void disc(cairo_t* cr, double cx, double cy, double r, unsigned colour, double alpha = 1) {
+  setHex(cr, colour, alpha);
+  circle(cr, cx, cy, r);
+  cairo_fill(cr);
+}
+
+// One straight stroke from (x0, y0) to (x1, y1) as the path's next sub-path.
+inline void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+}
+
+// The two strokes of an X across the box from (x0, y0) to (x1, y1), the path only.
+inline void cross(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  segment(cr, x0, y0, x1, y1);
+  segment(cr, x1, y0, x0, y1);
+}
+
 // A gear's eight teeth: spokes from radius `from` out to `to` around (cx, cy), the path only.
 inline void gearTeeth(cairo_t* cr, double cx, double cy, double from, double to) {
   for (int i = 0; i < 8; ++i) {
@@ -54,6 +89,16 @@ inline void sansText(cairo_t* cr, double x, double y, double size, bool bold, co
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
   cairo_move_to(cr, x, y);
+  cairo_show_text(cr, s);
+}
+
+// Bold text centred by its ink on (cx, cy), in the current source.
+inline void centredText(cairo_t* cr, const char* s, double cx, double cy, double size) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s, &e);
+  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
   cairo_show_text(cr, s);
 }
 

@@ -14,9 +14,7 @@ constexpr double kPi = kShapePi;
 constexpr unsigned kInk = 0x0F171B, kGold = 0xB8864B, kMain = 0x4479FC;
 
 void vipBadge(cairo_t* cr) {
-  circle(cr, 10, 10, 9.5);
-  setHex(cr, 0x1C1C1C);
-  cairo_fill(cr);
+  disc(cr, 10, 10, 9.5, 0x1C1C1C);
   setHex(cr, 0xECD3BA);
   polygon(cr, {{5, 7}, {7.5, 13.5}, {12.5, 13.5}, {15, 7}, {12, 9.5}, {10, 5.5}, {8, 9.5}});
   cairo_fill(cr);
@@ -29,10 +27,7 @@ void cornerClose(cairo_t* cr) {
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.2);
   setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 9, 4);
-  cairo_line_to(cr, 13, 8);
-  cairo_move_to(cr, 13, 4);
-  cairo_line_to(cr, 9, 8);
+  cross(cr, 9, 4, 13, 8);
   cairo_stroke(cr);
 }
 
@@ -67,8 +62,7 @@ void bell(cairo_t* cr) {
   cairo_curve_to(cr, 6, 7, 8, 5, 11, 5);
   cairo_curve_to(cr, 14, 5, 16, 7, 16, 10.5);
   cairo_line_to(cr, 16, 16);
-  cairo_move_to(cr, 4, 16);
-  cairo_line_to(cr, 18, 16);
+  segment(cr, 4, 16, 18, 16);
   cairo_stroke(cr);
   circle(cr, 11, 18.5, 1.6);
   cairo_fill(cr);

@@ -48,13 +48,10 @@ void records(cairo_t* cr) {
   roundedRect(cr, 3, 2, 13, 18, 2);
   cairo_stroke(cr);
   for (double y : {7.0, 11.0}) {
-    cairo_move_to(cr, 6.5, y);
-    cairo_line_to(cr, 12.5, y);
+    segment(cr, 6.5, y, 12.5, y);
   }
   cairo_stroke(cr);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 16, 16, 5);
-  cairo_fill(cr);
+  disc(cr, 16, 16, 5, 0xFFFFFF);
   cairo_translate(cr, 11, 11);
   clockFace(cr, 10, 0x0F171B, 1.3);
 }
@@ -106,9 +103,7 @@ void playIcon(cairo_t* cr) {
 
 // A round badge of the card and timeline pictures, with a mark drawn inside in white.
 void badge(cairo_t* cr, double size, unsigned colour) {
-  setHex(cr, colour);
-  circle(cr, size / 2, size / 2, size / 2);
-  cairo_fill(cr);
+  disc(cr, size / 2, size / 2, size / 2, colour);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, size / 10);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -122,18 +117,15 @@ void tick(cairo_t* cr, double size) {
 void plus(cairo_t* cr) {
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 7, 2);
-  cairo_line_to(cr, 7, 12);
-  cairo_move_to(cr, 2, 7);
-  cairo_line_to(cr, 12, 7);
+  segment(cr, 7, 2, 7, 12);
+  segment(cr, 2, 7, 12, 7);
   cairo_stroke(cr);
 }
 
 void bin(cairo_t* cr) {
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 1.3);
-  cairo_move_to(cr, 2, 3.5);
-  cairo_line_to(cr, 12, 3.5);
+  segment(cr, 2, 3.5, 12, 3.5);
   polyline(cr, {{5.5, 3.5}, {5.5, 1.5}, {8.5, 1.5}, {8.5, 3.5}});
   cairo_stroke(cr);
   roundedRect(cr, 3.5, 5, 7, 8, 1);
@@ -174,10 +166,7 @@ bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
   });
   ok &= png(dir, "audit_step_error", 20, 20, [](cairo_t* cr) {
     badge(cr, 20, 0xF04A4A);
-    cairo_move_to(cr, 6.5, 6.5);
-    cairo_line_to(cr, 13.5, 13.5);
-    cairo_move_to(cr, 13.5, 6.5);
-    cairo_line_to(cr, 6.5, 13.5);
+    cross(cr, 6.5, 6.5, 13.5, 13.5);
     cairo_stroke(cr);
   });
   return ok;

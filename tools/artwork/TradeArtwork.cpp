@@ -14,19 +14,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void stop(cairo_pattern_t* g, double at, unsigned v) {
-  cairo_pattern_add_color_stop_rgb(g, at, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0);
-}
-
 // A deep blue field with soft rings; the card reaches behind the status bar.
 void cardBackground(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-  stop(g, 0, 0x10204F);
-  stop(g, 1, 0x1F4FD1);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, w, h, colourOf(0x10204F), colourOf(0x1F4FD1));
   cairo_set_line_width(cr, 26);
   setHex(cr, 0xFFFFFF, 0.06);
   circle(cr, w - 40, h * 0.3, h * 0.55);
@@ -53,17 +44,14 @@ void warning(cairo_t* cr, double s) {
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, s * 0.1);
-  cairo_move_to(cr, s / 2, s * 0.38);
-  cairo_line_to(cr, s / 2, s * 0.6);
+  segment(cr, s / 2, s * 0.38, s / 2, s * 0.6);
   cairo_stroke(cr);
   circle(cr, s / 2, s * 0.74, s * 0.05);
   cairo_fill(cr);
 }
 
 void demoBadge(cairo_t* cr) {
-  setHex(cr, 0x0F171B);
-  circle(cr, 6.5, 6.5, 6);
-  cairo_fill(cr);
+  disc(cr, 6.5, 6.5, 6, 0x0F171B);
   setHex(cr, 0xFFE05D);
   cairo_set_line_width(cr, 1.3);
   cairo_move_to(cr, 4, 3.5);
@@ -73,13 +61,10 @@ void demoBadge(cairo_t* cr) {
 }
 
 void deposit(cairo_t* cr) {
-  setHex(cr, 0x1F4FD1);
-  circle(cr, 10, 10, 9);
-  cairo_fill(cr);
+  disc(cr, 10, 10, 9, 0x1F4FD1);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 10, 5);
-  cairo_line_to(cr, 10, 15);
+  segment(cr, 10, 5, 10, 15);
   polyline(cr, {{6.5, 11.5}, {10, 15}, {13.5, 11.5}});
   cairo_stroke(cr);
 }
@@ -101,8 +86,7 @@ void triangle(cairo_t* cr, double s, int direction) {
     polyline(cr, {{s * 0.18, s * 0.28}, {s * 0.82, s * 0.28}, {s / 2, s * 0.75}});
   } else {
     cairo_set_line_width(cr, s * 0.09);
-    cairo_move_to(cr, s * 0.15, s / 2);
-    cairo_line_to(cr, s * 0.8, s / 2);
+    segment(cr, s * 0.15, s / 2, s * 0.8, s / 2);
     polyline(cr, {{s * 0.58, s * 0.3}, {s * 0.82, s / 2}, {s * 0.58, s * 0.7}});
     setHex(cr, 0x8A9099);
     cairo_stroke(cr);

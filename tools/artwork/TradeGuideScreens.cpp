@@ -47,13 +47,8 @@ void textCentre(cairo_t* cr, double centre, double y, double size, bool bold, co
 }
 
 void blueBand(cairo_t* cr, double height) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, kW, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.06, 0.13, 0.31);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.31, 0.82);
   cairo_rectangle(cr, 0, 0, kW, height);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, kW, 0, {0.06, 0.13, 0.31}, {0.12, 0.31, 0.82});
 }
 
 // The capital card as the tab opens; the figures agree with the positions below (balance
@@ -68,9 +63,7 @@ double fullCard(cairo_t* cr, double top) {
   setHex(cr, 0xFFFFFF);
   sansText(cr, 15, top + 95, 30, true, "$10,245.80");
   // The account switch: two opposed arrows in a round button.
-  setHex(cr, 0xFFFFFF, 0.18);
-  circle(cr, kSwitchX, top + kSwitchDy, kSwitchR);
-  cairo_fill(cr);
+  disc(cr, kSwitchX, top + kSwitchDy, kSwitchR, 0xFFFFFF, 0.18);
   setHex(cr, 0xFFFFFF);
   cairo_set_line_width(cr, 1.8);
   const double cy = top + kSwitchDy;

@@ -14,10 +14,8 @@ bool drawWithdrawArtwork(const std::string& dir, const PngWriter& png) {
     circle(cr, 12.5, 12.5, 11.5);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, 12.5, 7);
-    cairo_line_to(cr, 12.5, 18);
-    cairo_move_to(cr, 7, 12.5);
-    cairo_line_to(cr, 18, 12.5);
+    segment(cr, 12.5, 7, 12.5, 18);
+    segment(cr, 7, 12.5, 18, 12.5);
     cairo_stroke(cr);
   });
   // A chevron pointing down: the row opens a picker.

@@ -29,12 +29,7 @@ using artwork::roundedRect;
 
 void text(cairo_t* cr, const char* t, double size, double cx, double cy) {
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, t, &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, t);
+  artwork::centredText(cr, t, cx, cy, size);
 }
 
 // A person's head and shoulders, centred on x.
@@ -52,8 +47,7 @@ void wallet(cairo_t* cr, bool in) {
   cairo_stroke(cr);
   artwork::circle(cr, 62, 56, 3);
   cairo_fill(cr);
-  cairo_move_to(cr, 48, 20);
-  cairo_line_to(cr, 48, 44);
+  artwork::segment(cr, 48, 20, 48, 44);
   const double tip = in ? 44 : 20, back = in ? 36 : 28;
   artwork::polyline(cr, {{40, back}, {48, tip}, {56, back}});
   cairo_stroke(cr);
@@ -81,10 +75,8 @@ void people(cairo_t* cr) {
 void invite(cairo_t* cr) {
   line(cr, 5);
   person(cr, 40, 34, 1);
-  cairo_move_to(cr, 66, 30);
-  cairo_line_to(cr, 66, 50);
-  cairo_move_to(cr, 56, 40);
-  cairo_line_to(cr, 76, 40);
+  artwork::segment(cr, 66, 30, 66, 50);
+  artwork::segment(cr, 56, 40, 76, 40);
   cairo_stroke(cr);
 }
 
@@ -116,10 +108,8 @@ void bubble(cairo_t* cr) {
   cairo_stroke(cr);
   artwork::polyline(cr, {{36, 62}, {32, 74}, {46, 62}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 33, 38);
-  cairo_line_to(cr, 63, 38);
-  cairo_move_to(cr, 33, 48);
-  cairo_line_to(cr, 53, 48);
+  artwork::segment(cr, 33, 38, 63, 38);
+  artwork::segment(cr, 33, 48, 53, 48);
   cairo_stroke(cr);
 }
 
@@ -128,8 +118,7 @@ void records(cairo_t* cr) {
   roundedRect(cr, 28, 20, 40, 56, 6);
   cairo_stroke(cr);
   for (double y : {36.0, 48.0, 60.0}) {
-    cairo_move_to(cr, 38, y);
-    cairo_line_to(cr, 58, y);
+    artwork::segment(cr, 38, y, 58, y);
   }
   cairo_stroke(cr);
 }
@@ -148,8 +137,7 @@ void card(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_rectangle(cr, 18, 38, 60, 7);
   cairo_fill(cr);
-  cairo_move_to(cr, 28, 58);
-  cairo_line_to(cr, 44, 58);
+  artwork::segment(cr, 28, 58, 44, 58);
   cairo_stroke(cr);
 }
 
@@ -158,11 +146,9 @@ void bank(cairo_t* cr) {
   artwork::polygon(cr, {{18, 38}, {48, 20}, {78, 38}});
   cairo_stroke(cr);
   for (double x : {28.0, 43.0, 53.0, 68.0}) {
-    cairo_move_to(cr, x, 44);
-    cairo_line_to(cr, x, 66);
+    artwork::segment(cr, x, 44, x, 66);
   }
-  cairo_move_to(cr, 18, 74);
-  cairo_line_to(cr, 78, 74);
+  artwork::segment(cr, 18, 74, 78, 74);
   cairo_stroke(cr);
 }
 
@@ -206,8 +192,7 @@ void megaphone(cairo_t* cr) {
   cairo_stroke(cr);
   roundedRect(cr, 20, 42, 8, 14, 2);
   cairo_fill(cr);
-  cairo_move_to(cr, 34, 58);
-  cairo_line_to(cr, 38, 72);
+  artwork::segment(cr, 34, 58, 38, 72);
   cairo_stroke(cr);
   cairo_move_to(cr, 70, 40);
   cairo_curve_to(cr, 76, 44, 76, 52, 70, 56);
@@ -234,8 +219,7 @@ void priceAlert(cairo_t* cr) {
   line(cr, 5);
   artwork::polyline(cr, {{22, 68}, {38, 50}, {50, 58}, {66, 34}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 22, 76);
-  cairo_line_to(cr, 74, 76);
+  artwork::segment(cr, 22, 76, 74, 76);
   cairo_stroke(cr);
   artwork::circle(cr, 68, 30, 8);
   cairo_fill(cr);
@@ -247,8 +231,7 @@ void present(cairo_t* cr) {
   cairo_stroke(cr);
   roundedRect(cr, 22, 34, 52, 10, 3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 48, 34);
-  cairo_line_to(cr, 48, 74);
+  artwork::segment(cr, 48, 34, 48, 74);
   cairo_stroke(cr);
   cairo_move_to(cr, 48, 34);
   cairo_curve_to(cr, 40, 20, 30, 26, 38, 34);
@@ -266,10 +249,8 @@ void idCard(cairo_t* cr) {
   cairo_move_to(cr, 27, 60);
   cairo_curve_to(cr, 29, 52, 43, 52, 45, 60);
   cairo_stroke(cr);
-  cairo_move_to(cr, 52, 42);
-  cairo_line_to(cr, 68, 42);
-  cairo_move_to(cr, 52, 54);
-  cairo_line_to(cr, 64, 54);
+  artwork::segment(cr, 52, 42, 68, 42);
+  artwork::segment(cr, 52, 54, 64, 54);
   cairo_stroke(cr);
 }
 
@@ -277,8 +258,7 @@ void candleGlyph(cairo_t* cr) {
   line(cr, 4);
   const double xs[] = {30, 48, 66}, tops[] = {44, 30, 38}, lows[] = {70, 62, 72};
   for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, xs[i], tops[i] - 8);
-    cairo_line_to(cr, xs[i], lows[i] + 6);
+    artwork::segment(cr, xs[i], tops[i] - 8, xs[i], lows[i] + 6);
     cairo_stroke(cr);
     cairo_rectangle(cr, xs[i] - 6, tops[i], 12, lows[i] - tops[i] - 6);
     cairo_fill(cr);
@@ -317,13 +297,8 @@ void messenger(cairo_t* cr, Rgb brand) {
 
 void bubbleWord(cairo_t* cr, Rgb brand, const char* word, double size) {
   speechBubble(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, word, &e);
   cairo_set_source_rgb(cr, brand.r, brand.g, brand.b);
-  cairo_move_to(cr, 48 - e.width / 2 - e.x_bearing, 46 - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, word);
+  artwork::centredText(cr, word, 48, 46, size);
 }
 
 void skype(cairo_t* cr) {
