@@ -21,16 +21,13 @@ void card(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
   cairo_clip(cr);
   cairo_set_line_width(cr, 18);
   setHex(cr, 0xFFFFFF, 0.07);
-  circle(cr, w - 30, h * 0.2, h * 0.55);
-  cairo_stroke(cr);
-  circle(cr, w + 10, h, h * 0.5);
-  cairo_stroke(cr);
+  strokeCircle(cr, w - 30, h * 0.2, h * 0.55);
+  strokeCircle(cr, w + 10, h, h * 0.5);
   cairo_reset_clip(cr);
 }
 
 void eye(cairo_t* cr, bool closed) {
-  cairo_set_line_width(cr, 1.3);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, 1.3);
   cairo_move_to(cr, 1, 7.5);
   cairo_curve_to(cr, 4, 2.5, 11, 2.5, 14, 7.5);
   if (closed) {
@@ -50,8 +47,7 @@ void eye(cairo_t* cr, bool closed) {
 }
 
 void chevron(cairo_t* cr, double w, double h, unsigned colour) {
-  cairo_set_line_width(cr, 1.4);
-  setHex(cr, colour);
+  pen(cr, colour, 1.4);
   polyline(cr, {{w * 0.35, h * 0.2}, {w * 0.7, h * 0.5}, {w * 0.35, h * 0.8}});
   cairo_stroke(cr);
 }
@@ -78,20 +74,16 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_account_statistics_arrow", 12, 12, [](cairo_t* cr) { chevron(cr, 12, 12, 0x000000); });
   ok &= png(dir, "icon_in_theme", 10, 10, [](cairo_t* cr) { chevron(cr, 10, 10, 0xE0B400); });
   ok &= png(dir, "icon_account_cash_bonus_info", 11, 11, [](cairo_t* cr) {
-    cairo_set_line_width(cr, 1);
-    setHex(cr, 0xFFFFFF);
-    circle(cr, 5.5, 5.5, 4.8);
-    cairo_stroke(cr);
+    pen(cr, 0xFFFFFF, 1);
+    strokeCircle(cr, 5.5, 5.5, 4.8);
     cairo_rectangle(cr, 5, 4.5, 1, 3.8);
     cairo_fill(cr);
     circle(cr, 5.5, 3, 0.7);
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_statistics_time", 16, 16, [](cairo_t* cr) {
-    cairo_set_line_width(cr, 1.4);
-    setHex(cr, 0x6B7280);
-    circle(cr, 8, 8, 6.5);
-    cairo_stroke(cr);
+    pen(cr, 0x6B7280, 1.4);
+    strokeCircle(cr, 8, 8, 6.5);
     polyline(cr, {{8, 4}, {8, 8}, {11, 9.5}});
     cairo_stroke(cr);
   });
@@ -103,8 +95,7 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
       setHex(cr, i == 3 ? 0x2563EB : 0x93C5FD);
       cairo_fill(cr);
     }
-    cairo_set_line_width(cr, 2.5);
-    setHex(cr, 0x0F171B);
+    pen(cr, 0x0F171B, 2.5);
     polyline(cr, {{24, 40}, {44, 30}, {58, 38}, {80, 16}});
     cairo_stroke(cr);
   });

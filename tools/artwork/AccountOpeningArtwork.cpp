@@ -25,8 +25,7 @@ void cashbackTag(cairo_t* cr) {
   cairo_close_path(cr);
   setHex(cr, 0x0BB8E0);
   cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.1);
+  pen(cr, 0xFFFFFF, 1.1);
   cairo_move_to(cr, 9.3, 3.3);
   cairo_curve_to(cr, 8.6, 2.5, 5.7, 2.5, 5.7, 3.9);
   cairo_curve_to(cr, 5.7, 5.2, 9.3, 4.8, 9.3, 6.1);
@@ -53,10 +52,8 @@ void quitBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_add_color_stop_rgba(g, 1, 0x0B / 255.0, 0xB8 / 255.0, 0xE0 / 255.0, 0);
   cairo_set_source(cr, g);
   cairo_set_line_width(cr, 16);
-  circle(cr, w - 20, 30, 70);
-  cairo_stroke(cr);
-  circle(cr, w + 10, 40, 110);
-  cairo_stroke(cr);
+  strokeCircle(cr, w - 20, 30, 70);
+  strokeCircle(cr, w + 10, 40, 110);
   cairo_pattern_destroy(g);
 }
 

@@ -24,14 +24,12 @@ void chartSettingGear(cairo_t* cr) {
     cairo_restore(cr);
   }
   cairo_set_line_width(cr, 2.2);
-  circle(cr, cx, cy, 4.6);
-  cairo_stroke(cr);
+  strokeCircle(cr, cx, cy, 4.6);
 }
 
 // A white bin: lid with a handle, and a body with two grooves.
 void floatDeleteBin(cairo_t* cr) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, 0xFFFFFF, 1.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   segment(cr, 3, 5, 19, 5);
   cairo_stroke(cr);

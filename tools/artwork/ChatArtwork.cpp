@@ -24,8 +24,7 @@ constexpr unsigned kTeal = 0x0D6787;
 
 // A bin: lid, handle and a body with two ribs.
 void deleteIcon(cairo_t* cr) {
-  setHex(cr, kGrey);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kGrey, 1.6);
   chatBinPath(cr);
   cairo_stroke(cr);
 }
@@ -78,16 +77,14 @@ void failedPicture(cairo_t* cr) {
   setHex(cr, 0xF1F3F5);
   cairo_rectangle(cr, 0, 0, 120, 120);
   cairo_fill(cr);
-  setHex(cr, 0xB9BEC3);
-  cairo_set_line_width(cr, 3);
+  pen(cr, 0xB9BEC3, 3);
   roundedRect(cr, 28, 34, 64, 52, 6);
   cairo_stroke(cr);
   polyline(cr, {{34, 80}, {52, 58}, {62, 70}, {70, 62}, {86, 80}});
   cairo_stroke(cr);
   circle(cr, 74, 48, 5);
   cairo_fill(cr);
-  setHex(cr, 0xF1F3F5);
-  cairo_set_line_width(cr, 4);
+  pen(cr, 0xF1F3F5, 4);
   polyline(cr, {{62, 30}, {56, 48}, {64, 58}, {58, 90}});
   cairo_stroke(cr);
 }
@@ -97,8 +94,7 @@ void videoPlayBadge(cairo_t* cr) {
   disc(cr, 30, 30, 29, 0x000000, 0.45);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_set_line_width(cr, 2.5);
-  circle(cr, 30, 30, 27);
-  cairo_stroke(cr);
+  strokeCircle(cr, 30, 30, 27);
   polygon(cr, {{24, 18}, {43, 30}, {24, 42}});
   cairo_fill(cr);
 }

@@ -11,8 +11,7 @@ namespace {
 constexpr unsigned kBarInk = 0x5C6270;
 
 void barInk(cairo_t* cr, double width = 1.8) {
-  setHex(cr, kBarInk);
-  cairo_set_line_width(cr, width);
+  pen(cr, kBarInk, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
@@ -32,8 +31,7 @@ void microphoneIcon(cairo_t* cr) {
 // A smiling face.
 void emojiIcon(cairo_t* cr) {
   barInk(cr);
-  circle(cr, 16, 16, 10);
-  cairo_stroke(cr);
+  strokeCircle(cr, 16, 16, 10);
   cairo_arc(cr, 16, 17, 5.5, 0.15 * kShapePi, 0.85 * kShapePi);
   cairo_stroke(cr);
   for (double x : {12.5, 19.5}) {
@@ -78,8 +76,7 @@ void moreCameraIcon(cairo_t* cr) {
   cairo_stroke(cr);
   polyline(cr, {{24, 22}, {26.5, 18}, {33.5, 18}, {36, 22}});
   cairo_stroke(cr);
-  circle(cr, 30, 32, 5.5);
-  cairo_stroke(cr);
+  strokeCircle(cr, 30, 32, 5.5);
 }
 
 void moreVideoIcon(cairo_t* cr) {

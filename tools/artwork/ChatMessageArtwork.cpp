@@ -25,27 +25,22 @@ void bubble(cairo_t* cr, unsigned fill, bool border) {
   setHex(cr, fill);
   cairo_fill_preserve(cr);
   if (border) {
-    setHex(cr, 0xE3E5EA);
-    cairo_set_line_width(cr, 1);
+    pen(cr, 0xE3E5EA, 1);
     cairo_stroke(cr);
   }
   cairo_new_path(cr);
 }
 
 void playMark(cairo_t* cr, unsigned colour) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.6);
-  circle(cr, 13, 13, 11.5);
-  cairo_stroke(cr);
+  pen(cr, colour, 1.6);
+  strokeCircle(cr, 13, 13, 11.5);
   polygon(cr, {{10.5, 8}, {18, 13}, {10.5, 18}});
   cairo_fill(cr);
 }
 
 void pauseMark(cairo_t* cr, unsigned colour) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.6);
-  circle(cr, 13, 13, 11.5);
-  cairo_stroke(cr);
+  pen(cr, colour, 1.6);
+  strokeCircle(cr, 13, 13, 11.5);
   roundedRect(cr, 9, 8, 2.8, 10, 1);
   roundedRect(cr, 14.2, 8, 2.8, 10, 1);
   cairo_fill(cr);
@@ -65,8 +60,7 @@ void waves(cairo_t* cr, double w, double h, unsigned colour, int lit) {
 }
 
 void readMark(cairo_t* cr) {
-  setHex(cr, 0x3DBE8B);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, 0x3DBE8B, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   polyline(cr, {{3, 7.5}, {6, 10.5}, {11.5, 4}});
   segment(cr, 8.5, 10.5, 15.5, 4);
@@ -83,16 +77,14 @@ void retryMark(cairo_t* cr) {
 }
 
 void closeMark(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 2);
+  pen(cr, kInk, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cross(cr, 6, 6, 18, 18);
   cairo_stroke(cr);
 }
 
 void downloadMark(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.8);
+  pen(cr, kInk, 1.8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   segment(cr, 12, 3.5, 12, 15);
@@ -102,8 +94,7 @@ void downloadMark(cairo_t* cr) {
 }
 
 void shareMark(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   segment(cr, 7, 11, 17, 6);
   segment(cr, 7, 13, 17, 18);
   cairo_stroke(cr);
@@ -132,8 +123,7 @@ void fileIcon(cairo_t* cr, unsigned colour, const char* letters) {
   polygon(cr, {{12, 4}, {44, 4}, {56, 16}, {56, 64}, {12, 64}});
   setHex(cr, 0xF4F6FA);
   cairo_fill_preserve(cr);
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, colour, 1.5);
   cairo_stroke(cr);
   polyline(cr, {{44, 4}, {44, 16}, {56, 16}});
   cairo_stroke(cr);

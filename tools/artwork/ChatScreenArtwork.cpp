@@ -11,8 +11,7 @@ namespace {
 constexpr unsigned kInk = 0x1F2329;
 
 void ink(cairo_t* cr, double width = 1.6) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, width);
+  pen(cr, kInk, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }

@@ -8,8 +8,7 @@ namespace artwork {
 bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_chat_sort", 18, 18, [](cairo_t* cr) {
-    setHex(cr, 0xA4A8B0);
-    cairo_set_line_width(cr, 1.6);
+    pen(cr, 0xA4A8B0, 1.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double y : {5.0, 9.0, 13.0}) {
       segment(cr, 3, y, 15, y);
@@ -24,8 +23,7 @@ bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
     }
   });
   ok &= png(dir, "icon_chat_add", 16, 16, [](cairo_t* cr) {
-    setHex(cr, 0xF5C400);
-    cairo_set_line_width(cr, 1.8);
+    pen(cr, 0xF5C400, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     segment(cr, 8, 2.5, 8, 13.5);
     segment(cr, 2.5, 8, 13.5, 8);
@@ -33,8 +31,7 @@ bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
   });
   ok &= png(dir, "icon_chat_delete_gray", 20, 20, [](cairo_t* cr) {
     cairo_scale(cr, 20.0 / 24, 20.0 / 24);
-    setHex(cr, 0x8A8F99);
-    cairo_set_line_width(cr, 1.6);
+    pen(cr, 0x8A8F99, 1.6);
     chatBinPath(cr);
     cairo_stroke(cr);
   });

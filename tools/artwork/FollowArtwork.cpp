@@ -38,8 +38,7 @@ void statusPlate(cairo_t* cr) {
 // A round badge in the brand blue behind a white line drawing.
 void shortcutDisc(cairo_t* cr) {
   disc(cr, 18, 18, 18, 0xEAF0FF);
-  setHex(cr, 0x4D6BFE);
-  cairo_set_line_width(cr, 2);
+  pen(cr, 0x4D6BFE, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
@@ -47,8 +46,7 @@ void shortcutDisc(cairo_t* cr) {
 // The watched masters: a person with a heart.
 void focusedIcon(cairo_t* cr) {
   shortcutDisc(cr);
-  circle(cr, 16, 14, 4.5);
-  cairo_stroke(cr);
+  strokeCircle(cr, 16, 14, 4.5);
   cairo_move_to(cr, 8, 27);
   cairo_curve_to(cr, 8, 20, 24, 20, 24, 27);
   cairo_stroke(cr);
@@ -76,8 +74,7 @@ void followedIcon(cairo_t* cr) {
 // The past periods: a clock face.
 void historyIcon(cairo_t* cr) {
   shortcutDisc(cr);
-  circle(cr, 18, 18, 9);
-  cairo_stroke(cr);
+  strokeCircle(cr, 18, 18, 9);
   polyline(cr, {{18, 12.5}, {18, 18}, {22, 20.5}});
   cairo_stroke(cr);
 }
@@ -93,8 +90,7 @@ bool drawFollowArtwork(const std::string& dir, const PngWriter& png) {
   // Masters' profiles and the way to master.
   ok &= png(dir, "icon_genius_status_normal", 25, 15, statusPlate);
   ok &= png(dir, "icon_add_white", 8, 8, [](cairo_t* cr) {
-    setHex(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, 0xFFFFFF, 1.4);
     segment(cr, 4, 1, 4, 7);
     segment(cr, 1, 4, 7, 4);
     cairo_stroke(cr);

@@ -16,8 +16,7 @@ constexpr unsigned kInk = 0x1B1D23;
 constexpr unsigned kGrey = 0xC4C7CE;
 
 void tick(cairo_t* cr, unsigned colour, double s) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.7 * s / 18);
+  pen(cr, colour, 1.7 * s / 18);
   polyline(cr, {{5 * s / 18, 9.3 * s / 18}, {8 * s / 18, 12.2 * s / 18}, {13.2 * s / 18, 6.2 * s / 18}});
   cairo_stroke(cr);
 }
@@ -26,8 +25,7 @@ void tick(cairo_t* cr, unsigned colour, double s) {
 void mark(cairo_t* cr, int kind) {
   circle(cr, 9, 9, kind == 0 ? 8.25 : 9);
   if (kind == 0) {
-    setHex(cr, kGrey);
-    cairo_set_line_width(cr, 1.2);
+    pen(cr, kGrey, 1.2);
     cairo_stroke(cr);
     return;
   }
@@ -40,13 +38,10 @@ void mark(cairo_t* cr, int kind) {
 void memberTile(cairo_t* cr, bool add) {
   const double dash[] = {2.5, 2};
   cairo_set_dash(cr, dash, 2, 0);
-  setHex(cr, 0xB5B9C2);
-  cairo_set_line_width(cr, 1);
-  circle(cr, 19, 19, 18);
-  cairo_stroke(cr);
+  pen(cr, 0xB5B9C2, 1);
+  strokeCircle(cr, 19, 19, 18);
   cairo_set_dash(cr, nullptr, 0, 0);
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, 0x8A8F99);
+  pen(cr, 0x8A8F99, 1.6);
   segment(cr, 12, 19, 26, 19);
   if (add) {
     segment(cr, 19, 12, 19, 26);
@@ -55,14 +50,12 @@ void memberTile(cairo_t* cr, bool add) {
 }
 
 void camera(cairo_t* cr) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, 0xFFFFFF, 1.5);
   roundedRect(cr, 1.5, 5, 21, 15, 3);
   cairo_stroke(cr);
   polyline(cr, {{7.5, 5}, {9, 2.5}, {15, 2.5}, {16.5, 5}});
   cairo_stroke(cr);
-  circle(cr, 12, 12.5, 4);
-  cairo_stroke(cr);
+  strokeCircle(cr, 12, 12.5, 4);
 }
 
 // The band over a chat identity's photo that edits it: dark, with a small white camera.
@@ -79,10 +72,8 @@ void cameraBadge(cairo_t* cr) {
 
 // A person's head and shoulders, outlined, centred on x with the head at y.
 void person(cairo_t* cr, double x, double y) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.4);
-  circle(cr, x, y, 3.2);
-  cairo_stroke(cr);
+  pen(cr, kInk, 1.4);
+  strokeCircle(cr, x, y, 3.2);
   cairo_arc(cr, x, y + 10.5, 6, kShapePi, 2 * kShapePi);
   cairo_stroke(cr);
 }
@@ -114,8 +105,7 @@ void moreDots(cairo_t* cr) {
 
 // A bell struck through: a muted notification type.
 void muteBell(cairo_t* cr) {
-  setHex(cr, 0xA5ABB4);
-  cairo_set_line_width(cr, 1.3);
+  pen(cr, 0xA5ABB4, 1.3);
   cairo_move_to(cr, 5, 14);
   cairo_curve_to(cr, 6.5, 12, 5.5, 5, 10, 4.5);
   cairo_curve_to(cr, 14.5, 5, 13.5, 12, 15, 14);
@@ -128,8 +118,7 @@ void muteBell(cairo_t* cr) {
 
 // A small chevron pointing up (fold) or down (unfold).
 void chevron(cairo_t* cr, bool up) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.4);
+  pen(cr, kInk, 1.4);
   polyline(cr, {{3, up ? 8.0 : 4.0}, {6, up ? 5.0 : 7.0}, {9, up ? 8.0 : 4.0}});
   cairo_stroke(cr);
 }
@@ -164,8 +153,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "message_horn", 15, 15, horn);
   // The more menu's folder manager: two stacked folders.
   ok &= png(dir, "icon_message_group", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, kInk, 1.4);
     polygon(cr, {{3, 6}, {8, 6}, {9.5, 7.5}, {17, 7.5}, {17, 16}, {3, 16}});
     cairo_stroke(cr);
     segment(cr, 5, 4, 15, 4);
@@ -173,19 +161,15 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   });
   // The more menu's settings: a gear.
   ok &= png(dir, "icon_message_setting", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, kInk, 1.4);
     gearTeeth(cr, 10, 10, 5.5, 8);
     cairo_stroke(cr);
-    circle(cr, 10, 10, 5.5);
-    cairo_stroke(cr);
-    circle(cr, 10, 10, 2.2);
-    cairo_stroke(cr);
+    strokeCircle(cr, 10, 10, 5.5);
+    strokeCircle(cr, 10, 10, 2.2);
   });
   // Read all: a double tick.
   ok &= png(dir, "icon_message_readall", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.5);
+    pen(cr, kInk, 1.5);
     for (double dx : {0.0, 5.0}) {
       polyline(cr, {{2 + dx, 10}, {6 + dx, 14}, {13 + dx, 6}});
     }
@@ -201,8 +185,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_allread", 20, 20, [](cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, 1.5);
-    circle(cr, 10, 10, 7.5);
-    cairo_stroke(cr);
+    strokeCircle(cr, 10, 10, 7.5);
     polyline(cr, {{6.5, 10}, {9, 12.5}, {13.5, 7.5}});
     cairo_stroke(cr);
   });
@@ -219,15 +202,13 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
     });
   // The group settings: the rows' disclosure arrow, the owner's rename pencil, the role badges.
   ok &= png(dir, "icon_chat_arrow", 14, 14, [](cairo_t* cr) {
-    setHex(cr, 0xA4A8B0);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, 0xA4A8B0, 1.4);
     polyline(cr, {{5, 3}, {9.5, 7}, {5, 11}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_edit_gray", 16, 16, [](cairo_t* cr) {
     cairo_scale(cr, 0.8, 0.8);
-    setHex(cr, 0x8A8F99);
-    cairo_set_line_width(cr, 1.6);
+    pen(cr, 0x8A8F99, 1.6);
     pencilPath(cr);
     cairo_stroke(cr);
   });
@@ -237,14 +218,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
       disc(cr, 9, 9, 7.5, colour);
       // A five-pointed star.
       setHex(cr, 0xFFFFFF);
-      for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? 5 : 2.2, a = -kShapePi / 2 + i * kShapePi / 5;
-        if (i == 0)
-          cairo_move_to(cr, 9 + r * std::cos(a), 9 + r * std::sin(a));
-        else
-          cairo_line_to(cr, 9 + r * std::cos(a), 9 + r * std::sin(a));
-      }
-      cairo_close_path(cr);
+      starPath(cr, 9, 9, 5, 2.2);
       cairo_fill(cr);
     });
   // The member list: role marks, the owner's menu entries, the send-message row and the fold arrows.
@@ -254,14 +228,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
       roundedRect(cr, 0, 0, 16, 16, 4);
       cairo_fill(cr);
       setHex(cr, 0xFFFFFF);
-      for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? 5.5 : 2.4, a = -kShapePi / 2 + i * kShapePi / 5;
-        if (i == 0)
-          cairo_move_to(cr, 8 + r * std::cos(a), 8.6 + r * std::sin(a));
-        else
-          cairo_line_to(cr, 8 + r * std::cos(a), 8.6 + r * std::sin(a));
-      }
-      cairo_close_path(cr);
+      starPath(cr, 8, 8.6, 5.5, 2.4);
       cairo_fill(cr);
     });
   ok &= png(dir, "icon_chat_member_invite", 22, 22, startGroup);
@@ -271,8 +238,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_message", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, kInk, 1.4);
     roundedRect(cr, 2, 3, 16, 11, 3);
     cairo_stroke(cr);
     polyline(cr, {{6, 14}, {5, 17.5}, {10, 14}});

@@ -19,8 +19,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 void plusSign(cairo_t* cr, double s) {
-  cairo_set_line_width(cr, s * 0.08);
-  setHex(cr, 0xB9BEC3);
+  pen(cr, 0xB9BEC3, s * 0.08);
   segment(cr, s / 2, s * 0.18, s / 2, s * 0.82);
   segment(cr, s * 0.18, s / 2, s * 0.82, s / 2);
   cairo_stroke(cr);
@@ -28,8 +27,7 @@ void plusSign(cairo_t* cr, double s) {
 
 void deleteSign(cairo_t* cr, double s) {
   disc(cr, s / 2, s / 2, s * 0.36, 0x000000, 0.55);
-  cairo_set_line_width(cr, s * 0.07);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, s * 0.07);
   cross(cr, s * 0.36, s * 0.36, s * 0.64, s * 0.64);
   cairo_stroke(cr);
 }
@@ -50,8 +48,7 @@ void moreDots(cairo_t* cr, double s) {
 }
 
 void downArrow(cairo_t* cr, double w, double h) {
-  cairo_set_line_width(cr, 1.5);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, 1.5);
   segment(cr, w / 2, 1, w / 2, h - 2);
   cairo_stroke(cr);
   polyline(cr, {{w * 0.15, h - 8}, {w / 2, h - 1.5}, {w * 0.85, h - 8}});
@@ -79,8 +76,7 @@ void detailPage(cairo_t* cr, double w, double h, double top) {
   cairo_rectangle(cr, 0, top + 120, w, 8);
   cairo_fill(cr);
   const double chartTop = top + 150, chartHeight = h * 0.38;
-  setHex(cr, 0xE9ECEF);
-  cairo_set_line_width(cr, 0.5);
+  pen(cr, 0xE9ECEF, 0.5);
   for (int i = 0; i <= 4; ++i) {
     segment(cr, 0, chartTop + chartHeight * i / 4, w, chartTop + chartHeight * i / 4);
   }

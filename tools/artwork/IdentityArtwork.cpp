@@ -31,14 +31,12 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
     fillLinear(cr, 0, 0, 0, 159, {0.86, 0.93, 1.0}, {1, 1, 1});
     identityCard(cr, 83, 40, 120, 78);
     disc(cr, 196, 112, 22, 0x22C55E);
-    cairo_set_line_width(cr, 4);
-    setHex(cr, 0xFFFFFF);
+    pen(cr, 0xFFFFFF, 4);
     polyline(cr, {{185, 112}, {193, 120}, {207, 104}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_open_account_flow_close", 24, 24, [](cairo_t* cr) {
-    cairo_set_line_width(cr, 1.6);
-    setHex(cr, 0x9B9B9B);
+    pen(cr, 0x9B9B9B, 1.6);
     cross(cr, 7, 7, 17, 17);
     cairo_stroke(cr);
   });

@@ -31,8 +31,7 @@ void crown(cairo_t* cr, double w, double h, const Metal& m) {
                {w - 1.5, h - 0.5}, {1.5, h - 0.5}});
   setHex(cr, m.light);
   cairo_fill_preserve(cr);
-  setHex(cr, m.dark);
-  cairo_set_line_width(cr, 0.8);
+  pen(cr, m.dark, 0.8);
   cairo_stroke(cr);
 }
 

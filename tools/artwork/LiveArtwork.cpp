@@ -48,10 +48,8 @@ void gift(cairo_t* cr, double s) {
 void coin(cairo_t* cr, double s) {
   cairo_scale(cr, s / 24, s / 24);
   disc(cr, 12, 12, 11, kGold);
-  setHex(cr, 0xE08E00);
-  cairo_set_line_width(cr, 1.5);
-  circle(cr, 12, 12, 8.5);
-  cairo_stroke(cr);
+  pen(cr, 0xE08E00, 1.5);
+  strokeCircle(cr, 12, 12, 8.5);
   setHex(cr, 0xFFFFFF);
   centredText(cr, "$", 12, 12, 11);
 }
@@ -59,8 +57,7 @@ void coin(cairo_t* cr, double s) {
 // A filled circle with a white check or cross.
 void mark(cairo_t* cr, double s, unsigned colour, bool check) {
   disc(cr, s / 2, s / 2, s / 2, colour);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, s / 9);
+  pen(cr, 0xFFFFFF, s / 9);
   if (check) {
     polyline(cr, {{s * 0.28, s * 0.52}, {s * 0.44, s * 0.68}, {s * 0.73, s * 0.36}});
   } else {
@@ -70,8 +67,7 @@ void mark(cairo_t* cr, double s, unsigned colour, bool check) {
 }
 
 void chevron(cairo_t* cr, double s, bool up, unsigned colour) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, s / 10);
+  pen(cr, colour, s / 10);
   if (up) {
     polyline(cr, {{s * 0.25, s * 0.6}, {s * 0.5, s * 0.35}, {s * 0.75, s * 0.6}});
   } else {
@@ -114,10 +110,8 @@ void heart(cairo_t* cr, double s, unsigned colour) {
 // A round smiling face drawn in outline.
 void smiley(cairo_t* cr, double s, unsigned colour) {
   const double c = s / 2, r = s * 0.4;
-  setHex(cr, colour);
-  cairo_set_line_width(cr, s / 14);
-  circle(cr, c, c, r);
-  cairo_stroke(cr);
+  pen(cr, colour, s / 14);
+  strokeCircle(cr, c, c, r);
   circle(cr, c - r * 0.38, c - r * 0.25, s / 22);
   cairo_fill(cr);
   circle(cr, c + r * 0.38, c - r * 0.25, s / 22);
@@ -190,16 +184,13 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   });
   // The room header's counts: a play mark before the views, a speech bubble before the comments.
   ok &= png(dir, "icon_living_play", 16, 16, [](cairo_t* cr) {
-    setHex(cr, 0x8A94A6);
-    cairo_set_line_width(cr, 1.3);
-    circle(cr, 8, 8, 6.6);
-    cairo_stroke(cr);
+    pen(cr, 0x8A94A6, 1.3);
+    strokeCircle(cr, 8, 8, 6.6);
     polygon(cr, {{6.5, 5.2}, {11, 8}, {6.5, 10.8}});
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_living_comment", 16, 16, [](cairo_t* cr) {
-    setHex(cr, 0x8A94A6);
-    cairo_set_line_width(cr, 1.3);
+    pen(cr, 0x8A94A6, 1.3);
     roundedRect(cr, 1.5, 2, 13, 9.5, 3);
     cairo_stroke(cr);
     polyline(cr, {{4.5, 11.5}, {4.5, 14.5}, {8, 11.5}});
@@ -217,8 +208,7 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
     setHex(cr, 0xEEF1F6);
     roundedRect(cr, 0, 0, 43.5, 25, 12.5);
     cairo_fill(cr);
-    setHex(cr, 0x4A5468);
-    cairo_set_line_width(cr, 1.6);
+    pen(cr, 0x4A5468, 1.6);
     polygon(cr, {{13, 12.5}, {18, 7}, {31, 7}, {31, 18}, {18, 18}});
     cairo_stroke(cr);
     cross(cr, 21, 9.5, 27, 15.5);

@@ -14,19 +14,15 @@ constexpr unsigned kInk = 0x0F171B;
 constexpr unsigned kGold = 0xECC7A0;
 
 void gear(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.8);
+  pen(cr, kInk, 1.8);
   gearTeeth(cr, 10, 10, 6, 8.6);
   cairo_stroke(cr);
-  circle(cr, 10, 10, 5.6);
-  cairo_stroke(cr);
-  circle(cr, 10, 10, 2.2);
-  cairo_stroke(cr);
+  strokeCircle(cr, 10, 10, 5.6);
+  strokeCircle(cr, 10, 10, 2.2);
 }
 
 void headset(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.8);
+  pen(cr, kInk, 1.8);
   cairo_arc(cr, 10, 10.5, 7, kShapePi, 2 * kShapePi);
   cairo_stroke(cr);
   roundedRect(cr, 2, 10, 3.6, 6, 1.4);
@@ -44,8 +40,7 @@ void crown(cairo_t* cr, unsigned colour) {
 }
 
 void chevron(cairo_t* cr, unsigned colour, double size, double width) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, width);
+  pen(cr, colour, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   polyline(cr, {{size * 0.35, size * 0.2}, {size * 0.65, size * 0.5}, {size * 0.35, size * 0.8}});
   cairo_stroke(cr);
@@ -57,8 +52,7 @@ void wallet(cairo_t* cr, bool in) {
   setHex(cr, in ? 0x22C55E : 0x3B82F6);
   cairo_fill(cr);
   disc(cr, 19, 17, 1.8, 0xFFFFFF);
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 2);
+  pen(cr, kInk, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   segment(cr, 13, 1.5, 13, 11);
@@ -69,10 +63,8 @@ void wallet(cairo_t* cr, bool in) {
 
 void coin(cairo_t* cr) {
   disc(cr, 36, 36, 30, 0xFFE05D);
-  setHex(cr, 0xE0B100);
-  cairo_set_line_width(cr, 4);
-  circle(cr, 36, 36, 24);
-  cairo_stroke(cr);
+  pen(cr, 0xE0B100, 4);
+  strokeCircle(cr, 36, 36, 24);
   centredText(cr, "$", 36, 36, 30);
 }
 

@@ -41,8 +41,7 @@ void clearIcon(cairo_t* cr) {
 
 // A pencil pointing down-left in the pill's dark text colour: edit the details on file.
 void editIcon(cairo_t* cr) {
-  setHex(cr, 0x0F171B);
-  cairo_set_line_width(cr, 1.2);
+  pen(cr, 0x0F171B, 1.2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   polygon(cr, {{8.5, 1.5}, {10.5, 3.5}, {4, 10}, {1.5, 10.5}, {2, 8}});
   cairo_stroke(cr);

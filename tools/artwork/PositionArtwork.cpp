@@ -21,10 +21,8 @@ void profitRibbon(cairo_t* cr, double w, double h) {
 }
 
 void profitClose(cairo_t* cr) {
-  cairo_set_line_width(cr, 1.5);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 12, 12, 11);
-  cairo_stroke(cr);
+  pen(cr, 0xFFFFFF, 1.5);
+  strokeCircle(cr, 12, 12, 11);
   cairo_set_line_width(cr, 2);
   cross(cr, 8, 8, 16, 16);
   cairo_stroke(cr);
@@ -32,8 +30,7 @@ void profitClose(cairo_t* cr) {
 
 void fullScreen(cairo_t* cr, double s) {
   disc(cr, s / 2, s / 2, s / 2, 0x000000, 0.25);
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, 1.6);
   const double a = s * 0.28, b = s * 0.72, l = s * 0.16;
   for (const auto& [x, y, dx, dy] : {std::array<double, 4>{a, a, 1, 1}, {b, a, -1, 1}, {a, b, 1, -1}, {b, b, -1, -1}}) {
     polyline(cr, {{x, y + dy * l}, {x, y}, {x + dx * l, y}});

@@ -13,8 +13,7 @@ constexpr double kPi = kShapePi;
 constexpr unsigned kInk = 0x0F171B, kGrey = 0x8E9DBC, kBrand = 0xFFE05D, kRise = 0x21B26F, kFall = 0xF04A4A;
 
 void plus(cairo_t* cr) {
-  setHex(cr, kGrey);
-  cairo_set_line_width(cr, 1.4);
+  pen(cr, kGrey, 1.4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   segment(cr, 6, 2, 6, 10);
   segment(cr, 2, 6, 10, 6);
@@ -26,20 +25,17 @@ void checkMark(cairo_t* cr, bool selected) {
   if (selected) {
     setHex(cr, kBrand);
     cairo_fill(cr);
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.2);
+    pen(cr, kInk, 1.2);
     polyline(cr, {{3.3, 6.2}, {5.2, 8}, {8.8, 4.3}});
     cairo_stroke(cr);
     return;
   }
-  setHex(cr, 0x999999);
-  cairo_set_line_width(cr, 1);
+  pen(cr, 0x999999, 1);
   cairo_stroke(cr);
 }
 
 void bin(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.2);
+  pen(cr, kInk, 1.2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   segment(cr, 2, 3.5, 12, 3.5);
   polyline(cr, {{5, 3.5}, {5.5, 1.8}, {8.5, 1.8}, {9, 3.5}});
@@ -63,8 +59,7 @@ void alertBanner(cairo_t* cr) {
   }
   // The bell.
   disc(cr, 124, 62, 36, kBrand);
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 3);
+  pen(cr, kInk, 3);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr, 108, 76);
   cairo_line_to(cr, 108, 60);

@@ -18,12 +18,10 @@ void topBackground(cairo_t* cr, unsigned from, unsigned to) {
     circle(cr, x, y, r);
     setHex(cr, 0xFFC83D);
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 3);
-    setHex(cr, 0xFF9F1C);
+    pen(cr, 0xFF9F1C, 3);
     cairo_stroke(cr);
     circle(cr, x, y, r * 0.6);
-    cairo_set_line_width(cr, 1.5);
-    setHex(cr, 0xFFE08A);
+    pen(cr, 0xFFE08A, 1.5);
     cairo_stroke(cr);
   }
 }
@@ -39,10 +37,8 @@ void smallShield(cairo_t* cr) {
 }
 
 void infoIcon(cairo_t* cr, double s, unsigned colour) {
-  cairo_set_line_width(cr, 1.2);
-  setHex(cr, colour);
-  circle(cr, s / 2, s / 2, s / 2 - 1);
-  cairo_stroke(cr);
+  pen(cr, colour, 1.2);
+  strokeCircle(cr, s / 2, s / 2, s / 2 - 1);
   circle(cr, s / 2, s * 0.3, 0.9);
   cairo_fill(cr);
   segment(cr, s / 2, s * 0.45, s / 2, s * 0.75);
@@ -50,8 +46,7 @@ void infoIcon(cairo_t* cr, double s, unsigned colour) {
 }
 
 void headset(cairo_t* cr) {
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, 0x1A1D2F);
+  pen(cr, 0x1A1D2F, 1.6);
   cairo_arc(cr, 11, 12, 7, kShapePi, 2 * kShapePi);
   cairo_stroke(cr);
   roundedRect(cr, 3, 12, 4, 6, 1.5);
@@ -71,10 +66,8 @@ void alertBanner(cairo_t* cr) {
   cairo_rectangle(cr, cx - 5, 14, 10, 48);
   cairo_fill(cr);
   cairo_set_line_width(cr, 3);
-  circle(cr, cx - 9, 9, 6);
-  cairo_stroke(cr);
-  circle(cr, cx + 9, 9, 6);
-  cairo_stroke(cr);
+  strokeCircle(cr, cx - 9, 9, 6);
+  strokeCircle(cr, cx + 9, 9, 6);
 }
 
 void brandMark(cairo_t* cr) {
@@ -89,11 +82,9 @@ void brandMark(cairo_t* cr) {
 
 void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
   disc(cr, 12.5, 12.5, 12, colour);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 2);
+  pen(cr, 0xFFFFFF, 2);
   if (kind == 0) {  // a dollar coin
-    circle(cr, 12.5, 12.5, 6);
-    cairo_stroke(cr);
+    strokeCircle(cr, 12.5, 12.5, 6);
   } else if (kind == 1) {  // an arrow back
     cairo_arc(cr, 12.5, 12.5, 6, 0.3, 1.7 * kShapePi);
     cairo_stroke(cr);
@@ -108,8 +99,7 @@ void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
 
 void closeCross(cairo_t* cr) {
   disc(cr, 12, 12, 11, 0x000000, 0.25);
-  cairo_set_line_width(cr, 1.8);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, 1.8);
   cross(cr, 8, 8, 16, 16);
   cairo_stroke(cr);
 }

@@ -12,8 +12,7 @@ namespace {
 void mt5Logo(cairo_t* cr) {
   roundedRect(cr, 0, 0, 60, 60, 14);
   fillLinear(cr, 0, 0, 60, 60, colourOf(0x1E3A8A), colourOf(0x3B82F6));
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 3.5);
+  pen(cr, 0xFFFFFF, 3.5);
   polyline(cr, {{13, 42}, {24, 30}, {33, 36}, {47, 18}});
   cairo_stroke(cr);
   circle(cr, 47, 18, 3.5);
@@ -34,8 +33,7 @@ void appIcon(cairo_t* cr) {
   setHex(cr, 0xFFD84D);
   cairo_rectangle(cr, 0, 0, 60, 60);
   cairo_fill(cr);
-  setHex(cr, 0x0F171B);
-  cairo_set_line_width(cr, 6);
+  pen(cr, 0x0F171B, 6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   polyline(cr, {{19, 18}, {30, 43}, {41, 18}});
@@ -54,8 +52,7 @@ bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
     setHex(cr, 0x3B82F6);
     polygon(cr, {{11, 1}, {1, 5.2}, {4.6, 6.6}, {6, 11}});
     cairo_fill(cr);
-    setHex(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 0.8);
+    pen(cr, 0xFFFFFF, 0.8);
     segment(cr, 4.6, 6.6, 9, 3);
     cairo_stroke(cr);
   });

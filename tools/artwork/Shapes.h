@@ -32,6 +32,12 @@ inline void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, 
   cairo_pattern_destroy(g);
 }
 
+// The colour and width of the strokes that follow.
+inline void pen(cairo_t* cr, unsigned colour, double width) {
+  setHex(cr, colour);
+  cairo_set_line_width(cr, width);
+}
+
 struct Point {
   double x, y;
 };
@@ -54,6 +60,12 @@ inline void polygon(cairo_t* cr, std::initializer_list<Point> points) {
 
 // A full circle as a new sub-path.
 inline void circle(cairo_t* cr, double cx, double cy, double r) { cairo_arc(cr, cx, cy, r, 0, 2 * kShapePi); }
+
+// A circle's outline, stroked with the current pen.
+inline void strokeCircle(cairo_t* cr, double cx, double cy, double r) {
+  circle(cr, cx, cy, r);
+  cairo_stroke(cr);
+}
 
 // A disc filled with a 0xRRGGBB colour.
 inline void disc(cairo_t* cr, double cx, double cy, double r, unsigned colour, double alpha = 1) {
@@ -128,16 +140,21 @@ inline void chipTriangle(cairo_t* cr, bool up) {
   cairo_fill(cr);
 }
 
-// A five-pointed star filling a square of `size`, filled with a 0xRRGGBB colour.
-inline void star(cairo_t* cr, double size, unsigned colour) {
-  const double c = size / 2, outer = size / 2, inner = outer * 0.45;
-  for (int i = 0; i < 10; ++i) {
+// A star of `points` points round (cx, cy), the first pointing up, as a closed sub-path.
+inline void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5) {
+  for (int i = 0; i < 2 * points; ++i) {
     const double r = i % 2 ? inner : outer;
-    const double a = -kShapePi / 2 + i * kShapePi / 5;
-    if (i == 0) cairo_move_to(cr, c + r * std::cos(a), c + 0.5 + r * std::sin(a));
-    else cairo_line_to(cr, c + r * std::cos(a), c + 0.5 + r * std::sin(a));
+    const double a = -kShapePi / 2 + i * kShapePi / points;
+    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
+}
+
+// A five-pointed star filling a square of `size`, filled with a 0xRRGGBB colour.
+inline void star(cairo_t* cr, double size, unsigned colour) {
+  const double c = size / 2, outer = size / 2;
+  starPath(cr, c, c + 0.5, outer, outer * 0.45);
   setHex(cr, colour);
   cairo_fill(cr);
 }

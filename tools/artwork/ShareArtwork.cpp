@@ -11,8 +11,7 @@ constexpr unsigned kInk = 0x0F171B;
 
 // An arrow down into an open tray: save the picture.
 void save(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   segment(cr, 12, 4, 12, 15);

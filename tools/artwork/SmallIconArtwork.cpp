@@ -14,13 +14,6 @@ constexpr unsigned kGrey = 0x9CA3AF;
 constexpr unsigned kBrand = 0xFFE05D;
 constexpr unsigned kGreen = 0x029B0D;
 
-void pen(cairo_t* cr, unsigned colour, double width) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-}
-
 // A circular arrow turning clockwise in a box of `s`, its head at the end of the turn.
 void refresh(cairo_t* cr, double s, unsigned colour) {
   pen(cr, colour, s * 0.1);
@@ -54,14 +47,12 @@ void thumb(cairo_t* cr) {
   disc(cr, 11, 11.6, 9.5, 0x000000, 0.12);
   disc(cr, 11, 11, 9, 0xFFFFFF);
   pen(cr, kBrand, 2);
-  circle(cr, 11, 11, 8);
-  cairo_stroke(cr);
+  strokeCircle(cr, 11, 11, 8);
 }
 
 void clock(cairo_t* cr) {
   pen(cr, kGreen, 1.5);
-  circle(cr, 8, 8, 6.3);
-  cairo_stroke(cr);
+  strokeCircle(cr, 8, 8, 6.3);
   polyline(cr, {{8, 4.5}, {8, 8}, {10.5, 9.5}});
   cairo_stroke(cr);
 }

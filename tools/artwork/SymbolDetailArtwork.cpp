@@ -25,8 +25,7 @@ void cornerClose(cairo_t* cr) {
   cairo_arc_negative(cr, 17, 0, 17, kPi / 2, kPi);
   setHex(cr, kGold, 0.35);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 1.2);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, 1.2);
   cross(cr, 9, 4, 13, 8);
   cairo_stroke(cr);
 }
@@ -54,8 +53,7 @@ void marker(cairo_t* cr, double alpha) {
 
 // The price-alert bell of the navigation bar.
 void bell(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr, 6, 16);
   cairo_line_to(cr, 6, 10.5);

@@ -20,17 +20,14 @@ void cardBackground(cairo_t* cr, double w, double h) {
   fillLinear(cr, 0, 0, w, h, colourOf(0x10204F), colourOf(0x1F4FD1));
   cairo_set_line_width(cr, 26);
   setHex(cr, 0xFFFFFF, 0.06);
-  circle(cr, w - 40, h * 0.3, h * 0.55);
-  cairo_stroke(cr);
-  circle(cr, w + 20, h * 0.95, h * 0.45);
-  cairo_stroke(cr);
+  strokeCircle(cr, w - 40, h * 0.3, h * 0.55);
+  strokeCircle(cr, w + 20, h * 0.95, h * 0.45);
 }
 
 void question(cairo_t* cr, double s, unsigned colour = 0xFFFFFF, double alpha = 0.8) {
   cairo_set_line_width(cr, s * 0.09);
   setHex(cr, colour, alpha);
-  circle(cr, s / 2, s / 2, s * 0.42);
-  cairo_stroke(cr);
+  strokeCircle(cr, s / 2, s / 2, s * 0.42);
   cairo_arc(cr, s / 2, s * 0.4, s * 0.14, kPi, 2.2 * kPi);
   cairo_line_to(cr, s / 2, s * 0.62);
   cairo_stroke(cr);
@@ -42,8 +39,7 @@ void warning(cairo_t* cr, double s) {
   setHex(cr, 0xFF9F0A);
   polygon(cr, {{s / 2, s * 0.06}, {s * 0.96, s * 0.9}, {s * 0.04, s * 0.9}});
   cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, s * 0.1);
+  pen(cr, 0xFFFFFF, s * 0.1);
   segment(cr, s / 2, s * 0.38, s / 2, s * 0.6);
   cairo_stroke(cr);
   circle(cr, s / 2, s * 0.74, s * 0.05);
@@ -52,8 +48,7 @@ void warning(cairo_t* cr, double s) {
 
 void demoBadge(cairo_t* cr) {
   disc(cr, 6.5, 6.5, 6, 0x0F171B);
-  setHex(cr, 0xFFE05D);
-  cairo_set_line_width(cr, 1.3);
+  pen(cr, 0xFFE05D, 1.3);
   cairo_move_to(cr, 4, 3.5);
   cairo_line_to(cr, 4, 9.5);
   cairo_curve_to(cr, 10.5, 9.5, 10.5, 3.5, 4, 3.5);
@@ -62,8 +57,7 @@ void demoBadge(cairo_t* cr) {
 
 void deposit(cairo_t* cr) {
   disc(cr, 10, 10, 9, 0x1F4FD1);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, 0xFFFFFF, 1.6);
   segment(cr, 10, 5, 10, 15);
   polyline(cr, {{6.5, 11.5}, {10, 15}, {13.5, 11.5}});
   cairo_stroke(cr);
@@ -71,8 +65,7 @@ void deposit(cairo_t* cr) {
 
 // A chevron pointing right, for the open-live strip and the publish tip.
 void chevron(cairo_t* cr, double s) {
-  setHex(cr, 0x000000);
-  cairo_set_line_width(cr, s * 0.12);
+  pen(cr, 0x000000, s * 0.12);
   polyline(cr, {{s * 0.38, s * 0.22}, {s * 0.66, s * 0.5}, {s * 0.38, s * 0.78}});
   cairo_stroke(cr);
 }

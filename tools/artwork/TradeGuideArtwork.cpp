@@ -16,10 +16,8 @@ void unloginBackground(cairo_t* cr, double w, double h) {
   fillLinear(cr, 0, 0, 0, h, {0.05, 0.10, 0.28}, {0.11, 0.27, 0.70});
   cairo_set_line_width(cr, 22);
   setHex(cr, 0xFFFFFF, 0.05);
-  circle(cr, w * 0.85, h * 0.25, h * 0.45);
-  cairo_stroke(cr);
-  circle(cr, w * 0.05, h * 0.9, h * 0.35);
-  cairo_stroke(cr);
+  strokeCircle(cr, w * 0.85, h * 0.25, h * 0.45);
+  strokeCircle(cr, w * 0.05, h * 0.9, h * 0.35);
   setHex(cr, 0x4FA3FF, 0.35);
   cairo_set_line_width(cr, 2);
   const double ys[] = {0.78, 0.72, 0.75, 0.62, 0.66, 0.55, 0.58, 0.47, 0.5, 0.4};

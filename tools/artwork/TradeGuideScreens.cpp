@@ -64,8 +64,7 @@ double fullCard(cairo_t* cr, double top) {
   sansText(cr, 15, top + 95, 30, true, "$10,245.80");
   // The account switch: two opposed arrows in a round button.
   disc(cr, kSwitchX, top + kSwitchDy, kSwitchR, 0xFFFFFF, 0.18);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.8);
+  pen(cr, 0xFFFFFF, 1.8);
   const double cy = top + kSwitchDy;
   polyline(cr, {{kSwitchX - 7, cy - 4}, {kSwitchX + 7, cy - 4}, {kSwitchX + 3, cy - 8}});
   polyline(cr, {{kSwitchX + 7, cy + 4}, {kSwitchX - 7, cy + 4}, {kSwitchX - 3, cy + 8}});
@@ -200,8 +199,7 @@ void dim(cairo_t* cr, double h, const std::vector<Light>& lights) {
 
 // A line from under a caption to what it names, ending in a dot.
 void pointer(cairo_t* cr, std::initializer_list<Point> points) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, 0xFFFFFF, 1.5);
   polyline(cr, points);
   cairo_stroke(cr);
   const Point end = *(points.end() - 1);

@@ -389,8 +389,7 @@ void checkBox(cairo_t* cr, bool ticked) {
 void magnifier(cairo_t* cr) {
   set(cr, kInk);
   cairo_set_line_width(cr, 1.6);
-  artwork::circle(cr, 6, 6, 4.5);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 6, 6, 4.5);
   artwork::segment(cr, 9.4, 9.4, 13, 13);
   cairo_stroke(cr);
 }
@@ -432,8 +431,7 @@ void gear(cairo_t* cr) {
   artwork::gearTeeth(cr, 9, 9, 5, 8);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 1.8);
-  artwork::circle(cr, 9, 9, 5);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 9, 9, 5);
   artwork::circle(cr, 9, 9, 2);
   cairo_fill(cr);
 }
@@ -451,8 +449,7 @@ void sellingPoint(cairo_t* cr, int which) {
       cairo_fill(cr);
       break;
     case 2:  // demo money: a coin
-      artwork::circle(cr, 11, 11, 5);
-      cairo_stroke(cr);
+      artwork::strokeCircle(cr, 11, 11, 5);
       artwork::segment(cr, 11, 8, 11, 14);
       cairo_stroke(cr);
       break;

@@ -151,8 +151,7 @@ void gift(cairo_t* cr, double x, double y, double s) {
   cairo_new_sub_path(cr);
   artwork::circle(cr, x + s * 0.36, y + s * 0.1, s * 0.12);
   cairo_new_sub_path(cr);
-  artwork::circle(cr, x + s * 0.64, y + s * 0.1, s * 0.12);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, x + s * 0.64, y + s * 0.1, s * 0.12);
 }
 
 // A round photo with a white ring.

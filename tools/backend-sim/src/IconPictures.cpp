@@ -34,8 +34,7 @@ void text(cairo_t* cr, const char* t, double size, double cx, double cy) {
 
 // A person's head and shoulders, centred on x.
 void person(cairo_t* cr, double x, double y, double s) {
-  artwork::circle(cr, x, y, 7 * s);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, x, y, 7 * s);
   cairo_arc(cr, x, y + 25 * s, 14 * s, M_PI * 1.1, M_PI * 1.9);
   cairo_stroke(cr);
 }
@@ -96,10 +95,8 @@ void gear(cairo_t* cr) {
   line(cr, 5);
   artwork::gearTeeth(cr, 48, 48, 18, 26);
   cairo_stroke(cr);
-  artwork::circle(cr, 48, 48, 17);
-  cairo_stroke(cr);
-  artwork::circle(cr, 48, 48, 6);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 48, 48, 17);
+  artwork::strokeCircle(cr, 48, 48, 6);
 }
 
 void bubble(cairo_t* cr) {
@@ -154,8 +151,7 @@ void bank(cairo_t* cr) {
 
 void coin(cairo_t* cr, const char* mark) {
   line(cr, 5);
-  artwork::circle(cr, 48, 48, 28);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 48, 48, 28);
   text(cr, mark, 30, 48, 48);
 }
 
@@ -244,8 +240,7 @@ void idCard(cairo_t* cr) {
   line(cr, 5);
   roundedRect(cr, 18, 28, 60, 40, 6);
   cairo_stroke(cr);
-  artwork::circle(cr, 36, 44, 6);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 36, 44, 6);
   cairo_move_to(cr, 27, 60);
   cairo_curve_to(cr, 29, 52, 43, 52, 45, 60);
   cairo_stroke(cr);
@@ -276,8 +271,7 @@ void speechBubble(cairo_t* cr) {
 
 void whatsapp(cairo_t* cr) {
   line(cr, 5);
-  artwork::circle(cr, 48, 46, 24);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 48, 46, 24);
   artwork::polyline(cr, {{30, 62}, {24, 74}, {37, 68}});
   cairo_stroke(cr);
   cairo_save(cr);
