@@ -162,10 +162,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   // The more menu's settings: a gear.
   ok &= png(dir, "icon_message_setting", 20, 20, [](cairo_t* cr) {
     pen(cr, kInk, 1.4);
-    gearTeeth(cr, 10, 10, 5.5, 8);
-    cairo_stroke(cr);
-    strokeCircle(cr, 10, 10, 5.5);
-    strokeCircle(cr, 10, 10, 2.2);
+    gearOutline(cr, 10, 10, 5.5, 8, 5.5, 2.2);
   });
   // Read all: a double tick.
   ok &= png(dir, "icon_message_readall", 20, 20, [](cairo_t* cr) {

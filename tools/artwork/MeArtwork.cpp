@@ -15,22 +15,12 @@ constexpr unsigned kGold = 0xECC7A0;
 
 void gear(cairo_t* cr) {
   pen(cr, kInk, 1.8);
-  gearTeeth(cr, 10, 10, 6, 8.6);
-  cairo_stroke(cr);
-  strokeCircle(cr, 10, 10, 5.6);
-  strokeCircle(cr, 10, 10, 2.2);
+  gearOutline(cr, 10, 10, 6, 8.6, 5.6, 2.2);
 }
 
 void headset(cairo_t* cr) {
   pen(cr, kInk, 1.8);
-  cairo_arc(cr, 10, 10.5, 7, kShapePi, 2 * kShapePi);
-  cairo_stroke(cr);
-  roundedRect(cr, 2, 10, 3.6, 6, 1.4);
-  roundedRect(cr, 14.4, 10, 3.6, 6, 1.4);
-  cairo_fill(cr);
-  cairo_move_to(cr, 16, 16);
-  cairo_curve_to(cr, 16, 18.5, 13, 18.8, 11, 18.8);
-  cairo_stroke(cr);
+  headsetWithArm(cr, {{10, 10.5}, 7, 2, 14.4, 10, 3.6, 6, 1.4}, {{16, 16}, {16, 18.5}, {13, 18.8}, {11, 18.8}});
 }
 
 void crown(cairo_t* cr, unsigned colour) {

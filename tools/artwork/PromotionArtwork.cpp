@@ -47,11 +47,7 @@ void infoIcon(cairo_t* cr, double s, unsigned colour) {
 
 void headset(cairo_t* cr) {
   pen(cr, 0x1A1D2F, 1.6);
-  cairo_arc(cr, 11, 12, 7, kShapePi, 2 * kShapePi);
-  cairo_stroke(cr);
-  roundedRect(cr, 3, 12, 4, 6, 1.5);
-  roundedRect(cr, 15, 12, 4, 6, 1.5);
-  cairo_fill(cr);
+  headsetBand(cr, {{11, 12}, 7, 3, 15, 12, 4, 6, 1.5});
 }
 
 // A gift box for the leave popup's banner.

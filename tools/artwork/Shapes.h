@@ -1,6 +1,6 @@
 #pragma once
-// Path helpers and small shapes that the artwork generator's pictures and the simulated back end's
-// drawn pictures share (cairo only, no state).
+// Path helpers, small shapes and icons that the artwork generator's pictures and the simulated back
+// end's drawn pictures share (cairo only, no state).
 
 #include <cairo.h>
 
@@ -95,6 +95,14 @@ inline void gearTeeth(cairo_t* cr, double cx, double cy, double from, double to)
   }
 }
 
+// A gear in outline with the current pen: its teeth, the ring of radius `ring` and the hub.
+inline void gearOutline(cairo_t* cr, double cx, double cy, double from, double to, double ring, double hub) {
+  gearTeeth(cr, cx, cy, from, to);
+  cairo_stroke(cr);
+  strokeCircle(cr, cx, cy, ring);
+  strokeCircle(cr, cx, cy, hub);
+}
+
 // Sans-serif text with its baseline starting at (x, y).
 inline void sansText(cairo_t* cr, double x, double y, double size, bool bold, const char* s) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
@@ -122,6 +130,36 @@ inline void roundedRect(cairo_t* cr, double x, double y, double w, double h, dou
   cairo_arc(cr, x + r, y + h - r, r, kShapePi / 2, kShapePi);
   cairo_arc(cr, x + r, y + r, r, kShapePi, 3 * kShapePi / 2);
   cairo_close_path(cr);
+}
+
+// A headset: the band over the head (the upper half of a circle) and two ear pads.
+struct Headset {
+  Point centre;
+  double band;
+  double padLeft, padRight, padTop, padWidth, padHeight, padRadius;
+};
+
+// A curve from `from`, bent towards `bend1` and `bend2`, to `to`.
+struct Curve {
+  Point from, bend1, bend2, to;
+};
+
+// Strokes the band with the current pen and fills the pads.
+inline void headsetBand(cairo_t* cr, const Headset& h) {
+  cairo_arc(cr, h.centre.x, h.centre.y, h.band, kShapePi, 2 * kShapePi);
+  cairo_stroke(cr);
+  roundedRect(cr, h.padLeft, h.padTop, h.padWidth, h.padHeight, h.padRadius);
+  roundedRect(cr, h.padRight, h.padTop, h.padWidth, h.padHeight, h.padRadius);
+  cairo_fill(cr);
+}
+
+// The same with the microphone's arm, stroked `armWidth` wide where that is above 0.
+inline void headsetWithArm(cairo_t* cr, const Headset& h, const Curve& arm, double armWidth = 0) {
+  headsetBand(cr, h);
+  if (armWidth > 0) cairo_set_line_width(cr, armWidth);
+  cairo_move_to(cr, arm.from.x, arm.from.y);
+  cairo_curve_to(cr, arm.bend1.x, arm.bend1.y, arm.bend2.x, arm.bend2.y, arm.to.x, arm.to.y);
+  cairo_stroke(cr);
 }
 
 // A small solid triangle in the chip's text grey, pointing up while the panel is open.

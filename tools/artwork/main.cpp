@@ -312,15 +312,8 @@ void funnel(cairo_t* cr, bool chosen) {
 void headset(cairo_t* cr) {
   set(cr, kInk);
   cairo_set_line_width(cr, 1.5);
-  cairo_arc(cr, 8, 8.5, 5.5, kPi, 2 * kPi);
-  cairo_stroke(cr);
-  roundedRect(cr, 1.5, 8, 3.5, 5.5, 1.2);
-  roundedRect(cr, 11, 8, 3.5, 5.5, 1.2);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 1.2);
-  cairo_move_to(cr, 12.75, 13.5);
-  cairo_curve_to(cr, 12.75, 15, 11, 15.2, 9, 15.2);
-  cairo_stroke(cr);
+  artwork::headsetWithArm(cr, {{8, 8.5}, 5.5, 1.5, 11, 8, 3.5, 5.5, 1.2}, {{12.75, 13.5}, {12.75, 15}, {11, 15.2}, {9, 15.2}},
+                          1.2);
 }
 
 // One frame of a palette animation: each pixel of the 3x surface as the index `index` gives it.

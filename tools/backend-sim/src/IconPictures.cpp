@@ -81,22 +81,12 @@ void invite(cairo_t* cr) {
 
 void headset(cairo_t* cr) {
   line(cr, 5);
-  cairo_arc(cr, 48, 50, 22, M_PI, 2 * M_PI);
-  cairo_stroke(cr);
-  roundedRect(cr, 22, 48, 10, 18, 4);
-  roundedRect(cr, 64, 48, 10, 18, 4);
-  cairo_fill(cr);
-  cairo_move_to(cr, 70, 66);
-  cairo_curve_to(cr, 70, 74, 60, 76, 52, 76);
-  cairo_stroke(cr);
+  artwork::headsetWithArm(cr, {{48, 50}, 22, 22, 64, 48, 10, 18, 4}, {{70, 66}, {70, 74}, {60, 76}, {52, 76}});
 }
 
 void gear(cairo_t* cr) {
   line(cr, 5);
-  artwork::gearTeeth(cr, 48, 48, 18, 26);
-  cairo_stroke(cr);
-  artwork::strokeCircle(cr, 48, 48, 17);
-  artwork::strokeCircle(cr, 48, 48, 6);
+  artwork::gearOutline(cr, 48, 48, 18, 26, 17, 6);
 }
 
 void bubble(cairo_t* cr) {
