@@ -28,15 +28,13 @@ void card(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
 
 void eye(cairo_t* cr, bool closed) {
   pen(cr, 0xFFFFFF, 1.3);
-  cairo_move_to(cr, 1, 7.5);
-  cairo_curve_to(cr, 4, 2.5, 11, 2.5, 14, 7.5);
+  curve(cr, 1, 7.5, 4, 2.5, 11, 2.5, 14, 7.5);
   if (closed) {
     cairo_stroke(cr);
     for (double x : {3.5, 7.5, 11.5}) {
       segment(cr, x, 9.5, x + (x - 7.5) * 0.2, 11.5);
     }
-    cairo_move_to(cr, 1, 7.5);
-    cairo_curve_to(cr, 4, 11, 11, 11, 14, 7.5);
+    curve(cr, 1, 7.5, 4, 11, 11, 11, 14, 7.5);
     cairo_stroke(cr);
     return;
   }
@@ -62,9 +60,7 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_account_eye_open", 15, 15, [](cairo_t* cr) { eye(cr, false); });
   ok &= png(dir, "icon_account_eye_close", 15, 15, [](cairo_t* cr) { eye(cr, true); });
   ok &= png(dir, "icon_account", 20, 20, [](cairo_t* cr) {
-    roundedRect(cr, 1.5, 3.5, 17, 13, 2.5);
-    setHex(cr, 0x2563EB);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 1.5, 3.5, 17, 13, 2.5, 0x2563EB);
     setHex(cr, 0xFFFFFF);
     cairo_rectangle(cr, 1.5, 7, 17, 2.2);
     cairo_fill(cr);
@@ -91,9 +87,7 @@ bool drawAccountArtwork(const std::string& dir, const PngWriter& png) {
     disc(cr, 52, 46, 38, 0xFFE05D);
     const double bars[] = {22, 36, 28, 50};
     for (int i = 0; i < 4; ++i) {
-      roundedRect(cr, 26 + i * 14, 70 - bars[i], 9, bars[i], 2);
-      setHex(cr, i == 3 ? 0x2563EB : 0x93C5FD);
-      cairo_fill(cr);
+      fillRoundedRect(cr, 26 + i * 14, 70 - bars[i], 9, bars[i], 2, i == 3 ? 0x2563EB : 0x93C5FD);
     }
     pen(cr, 0x0F171B, 2.5);
     polyline(cr, {{24, 40}, {44, 30}, {58, 38}, {80, 16}});

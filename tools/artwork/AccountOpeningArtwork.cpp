@@ -38,9 +38,7 @@ void cashbackTag(cairo_t* cr) {
 
 // A dark rounded box whose point at the top-left aims at the code row above it.
 void emailBubble(cairo_t* cr, double w, double h) {
-  setHex(cr, 0x1F2233, 0.86);
-  roundedRect(cr, 0, 6, w, h - 6, 6);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 6, w, h - 6, 6, 0x1F2233, 0.86);
   polygon(cr, {{24, 0}, {31, 7}, {17, 7}});
   cairo_fill(cr);
 }

@@ -146,9 +146,7 @@ bool drawCalendarArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_star_fill_calendar", 14, 14, [](cairo_t* cr) { star(cr, 14, kStarGold); });
   ok &= png(dir, "icon_share", 24, 24, share);
   ok &= png(dir, "icon_calendar_label", 6, 13, [](cairo_t* cr) {
-    setHex(cr, kBrand);
-    roundedRect(cr, 0, 0, 5.5, 13, 2);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 0, 0, 5.5, 13, 2, kBrand);
   });
   ok &= png(dir, "icon_calendar_lineview_indicator", 12, 8, legend);
   // The month card's fold and unfold chevrons.

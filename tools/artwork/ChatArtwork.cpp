@@ -45,9 +45,7 @@ void sendIcon(cairo_t* cr) {
 
 // A large microphone on a stand, for the audio file page.
 void microphone(cairo_t* cr) {
-  setHex(cr, kTeal);
-  roundedRect(cr, 27, 4, 45, 80, 22.5);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 27, 4, 45, 80, 22.5, kTeal);
   cairo_set_line_width(cr, 6);
   cairo_new_sub_path(cr);
   cairo_arc_negative(cr, 49.5, 60, 36, kShapePi, 0);

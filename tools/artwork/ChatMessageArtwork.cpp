@@ -53,9 +53,7 @@ void waves(cairo_t* cr, double w, double h, unsigned colour, int lit) {
   const double step = w / bars;
   for (int i = 0; i < bars; ++i) {
     const double bh = heights[i] * h;
-    setHex(cr, colour, i < lit ? 1 : 0.35);
-    roundedRect(cr, i * step + step * 0.25, (h - bh) / 2, step * 0.5, bh, step * 0.25);
-    cairo_fill(cr);
+    fillRoundedRect(cr, i * step + step * 0.25, (h - bh) / 2, step * 0.5, bh, step * 0.25, colour, i < lit ? 1 : 0.35);
   }
 }
 
@@ -69,9 +67,7 @@ void readMark(cairo_t* cr) {
 
 void retryMark(cairo_t* cr) {
   disc(cr, 11, 11, 10, kRed);
-  setHex(cr, kWhite);
-  roundedRect(cr, 9.8, 5, 2.4, 8, 1.2);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 9.8, 5, 2.4, 8, 1.2, kWhite);
   circle(cr, 11, 16, 1.4);
   cairo_fill(cr);
 }

@@ -46,8 +46,7 @@ void quoteIcon(cairo_t* cr) {
     circle(cr, x + 3, 14, 3);
     cairo_fill(cr);
     ink(cr, 2);
-    cairo_move_to(cr, x + 0.2, 14);
-    cairo_curve_to(cr, x, 10, x + 2, 7.5, x + 5, 6.5);
+    curve(cr, x + 0.2, 14, x, 10, x + 2, 7.5, x + 5, 6.5);
     cairo_stroke(cr);
   }
 }

@@ -158,8 +158,7 @@ void faceWink(cairo_t* cr) {
   fillCircle(cr, kC - 5, 14, 1.9, kInk);
   line(cr, kC + 2.5, 14.5, kC + 7.5, 13.5, 1.6, kInk);
   smile(cr);
-  cairo_move_to(cr, kC + 1, 23.5);
-  cairo_curve_to(cr, kC + 2, 27, kC + 5, 27, kC + 5.5, 23);
+  curve(cr, kC + 1, 23.5, kC + 2, 27, kC + 5, 27, kC + 5.5, 23);
   setHex(cr, 0xFF7A8A);
   cairo_fill(cr);
 }
@@ -290,9 +289,7 @@ void thumb(cairo_t* cr, bool up) {
     segment(cr, 19, y, 25.5, y);
   }
   cairo_stroke(cr);
-  roundedRect(cr, 5, 13, 6, 17, 1.5);
-  setHex(cr, up ? 0x3D7BF0 : 0x8A94A6);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 5, 13, 6, 17, 1.5, up ? 0x3D7BF0 : 0x8A94A6);
   cairo_restore(cr);
 }
 
@@ -375,9 +372,7 @@ void bull(cairo_t* cr) {
   cairo_close_path(cr);
   setHex(cr, 0xF3E3C3);
   cairo_fill(cr);
-  roundedRect(cr, 11.5, 22, 11, 7, 3.5);
-  setHex(cr, 0xE7A77A);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 11.5, 22, 11, 7, 3.5, 0xE7A77A);
   fillCircle(cr, 14.5, 25.5, 1, kInk);
   fillCircle(cr, 19.5, 25.5, 1, kInk);
   fillCircle(cr, 13, 18, 1.4, kInk);
@@ -418,14 +413,8 @@ void rocket(cairo_t* cr) {
     cairo_line_to(c, -4.5, 7);
     cairo_curve_to(c, -6, 2, -6, -9, 0, -14);
     cairo_close_path(c);
-    cairo_move_to(c, -4.5, 0);
-    cairo_line_to(c, -9, 8);
-    cairo_line_to(c, -4, 7);
-    cairo_close_path(c);
-    cairo_move_to(c, 4.5, 0);
-    cairo_line_to(c, 9, 8);
-    cairo_line_to(c, 4, 7);
-    cairo_close_path(c);
+    polygon(c, {{-4.5, 0}, {-9, 8}, {-4, 7}});
+    polygon(c, {{4.5, 0}, {9, 8}, {4, 7}});
   };
   // The flame first, so the rim of the body lies over it.
   cairo_move_to(cr, -3.5, 7.5);
@@ -513,12 +502,7 @@ void moneyBag(cairo_t* cr) {
 void goldBars(cairo_t* cr) {
   const PathFn bars = [](cairo_t* c) {
     auto bar = [c](double x, double y) {
-      cairo_new_sub_path(c);
-      cairo_move_to(c, x + 2.5, y);
-      cairo_line_to(c, x + 11.5, y);
-      cairo_line_to(c, x + 14, y + 7);
-      cairo_line_to(c, x, y + 7);
-      cairo_close_path(c);
+      polygon(c, {{x + 2.5, y}, {x + 11.5, y}, {x + 14, y + 7}, {x, y + 7}});
     };
     bar(3, 22);
     bar(17, 22);
@@ -577,13 +561,7 @@ void fire(cairo_t* cr) {
 
 void diamond(cairo_t* cr) {
   const PathFn gem = [](cairo_t* c) {
-    cairo_new_sub_path(c);
-    cairo_move_to(c, 9, 7);
-    cairo_line_to(c, 25, 7);
-    cairo_line_to(c, 31, 14);
-    cairo_line_to(c, 17, 30);
-    cairo_line_to(c, 3, 14);
-    cairo_close_path(c);
+    polygon(c, {{9, 7}, {25, 7}, {31, 14}, {17, 30}, {3, 14}});
   };
   rimmed(cr, gem, 0x4FC3F7);
   segment(cr, 3, 14, 31, 14);

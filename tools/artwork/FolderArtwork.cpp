@@ -25,8 +25,7 @@ bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_add", 16, 16, [](cairo_t* cr) {
     pen(cr, 0xF5C400, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    segment(cr, 8, 2.5, 8, 13.5);
-    segment(cr, 2.5, 8, 13.5, 8);
+    plusSign(cr, 8, 8, 5.5);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_delete_gray", 20, 20, [](cairo_t* cr) {

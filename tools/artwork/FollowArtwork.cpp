@@ -10,11 +10,8 @@ namespace {
 void profitAlertBackground(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
   fillLinear(cr, 0, 0, w, h, {1.0, 0.62, 0.18}, {0.93, 0.36, 0.13});
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
-  circle(cr, w - 30, 30, 70);
-  cairo_fill(cr);
-  circle(cr, w - 10, h - 10, 45);
-  cairo_fill(cr);
+  disc(cr, w - 30, 30, 70, 0xFFFFFF, 0.12);
+  disc(cr, w - 10, h - 10, 45, 0xFFFFFF, 0.12);
 }
 
 // The wave between the Community podium and the feed's title.
@@ -28,9 +25,7 @@ void geniusFollowShape(cairo_t* cr, double w, double h) {
 
 // The master status plate when the user is not a master now: the highlighted one's shape in grey.
 void statusPlate(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 25, 15, 2);
-  setHex(cr, 0xC4C9D6);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 25, 15, 2, 0xC4C9D6);
   setHex(cr, 0xFFFFFF);
   centredText(cr, "PRO", 12.5, 7.5, 7.5);
 }
@@ -47,8 +42,7 @@ void shortcutDisc(cairo_t* cr) {
 void focusedIcon(cairo_t* cr) {
   shortcutDisc(cr);
   strokeCircle(cr, 16, 14, 4.5);
-  cairo_move_to(cr, 8, 27);
-  cairo_curve_to(cr, 8, 20, 24, 20, 24, 27);
+  curve(cr, 8, 27, 8, 20, 24, 20, 24, 27);
   cairo_stroke(cr);
   cairo_move_to(cr, 26, 25);
   cairo_curve_to(cr, 20, 21, 22, 16, 26, 19);
@@ -91,8 +85,7 @@ bool drawFollowArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_genius_status_normal", 25, 15, statusPlate);
   ok &= png(dir, "icon_add_white", 8, 8, [](cairo_t* cr) {
     pen(cr, 0xFFFFFF, 1.4);
-    segment(cr, 4, 1, 4, 7);
-    segment(cr, 1, 4, 7, 4);
+    plusSign(cr, 4, 4, 3);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_genius_focused", 36, 36, focusedIcon);

@@ -81,8 +81,7 @@ void person(cairo_t* cr, double x, double y) {
 // A person with a plus: start a group.
 void startGroup(cairo_t* cr) {
   person(cr, 8, 7);
-  segment(cr, 17, 8, 17, 15);
-  segment(cr, 13.5, 11.5, 20.5, 11.5);
+  plusSign(cr, 17, 11.5, 3.5);
   cairo_stroke(cr);
 }
 
@@ -221,9 +220,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   // The member list: role marks, the owner's menu entries, the send-message row and the fold arrows.
   for (auto [name, colour] : {std::pair{"icon_chat_memberlist_owner", 0xF5A623u}, std::pair{"icon_chat_memberlist_admin", 0x3D7BF7u}})
     ok &= png(dir, name, 16, 16, [colour = colour](cairo_t* cr) {
-      setHex(cr, colour);
-      roundedRect(cr, 0, 0, 16, 16, 4);
-      cairo_fill(cr);
+      fillRoundedRect(cr, 0, 0, 16, 16, 4, colour);
       setHex(cr, 0xFFFFFF);
       starPath(cr, 8, 8.6, 5.5, 2.4);
       cairo_fill(cr);

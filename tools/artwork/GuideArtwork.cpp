@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void plusSign(cairo_t* cr, double s) {
+void addSign(cairo_t* cr, double s) {
   pen(cr, 0xB9BEC3, s * 0.08);
   segment(cr, s / 2, s * 0.18, s / 2, s * 0.82);
   segment(cr, s * 0.18, s / 2, s * 0.82, s / 2);
@@ -138,7 +138,7 @@ bool writeJpeg(const std::string& dir, const std::string& name, double w, double
 
 bool drawGuideArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
-  ok &= png(dir, "icon_feedback_add", 28, 28, [](cairo_t* cr) { plusSign(cr, 28); });
+  ok &= png(dir, "icon_feedback_add", 28, 28, [](cairo_t* cr) { addSign(cr, 28); });
   ok &= png(dir, "icon_feedback_delete", 25, 25, [](cairo_t* cr) { deleteSign(cr, 25); });
   ok &= png(dir, "icon_avatar_default", 24, 24, [](cairo_t* cr) { defaultAvatar(cr, 24); });
   ok &= png(dir, "icon_more", 24, 24, [](cairo_t* cr) { moreDots(cr, 24); });

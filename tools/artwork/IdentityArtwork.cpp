@@ -9,16 +9,10 @@ namespace {
 
 // A document card: photo square, three text lines.
 void identityCard(cairo_t* cr, double x, double y, double w, double h) {
-  roundedRect(cr, x, y, w, h, 6);
-  setHex(cr, 0xFFFFFF);
-  cairo_fill(cr);
-  roundedRect(cr, x + w * 0.08, y + h * 0.2, w * 0.28, h * 0.6, 3);
-  setHex(cr, 0x93C5FD);
-  cairo_fill(cr);
+  fillRoundedRect(cr, x, y, w, h, 6, 0xFFFFFF);
+  fillRoundedRect(cr, x + w * 0.08, y + h * 0.2, w * 0.28, h * 0.6, 3, 0x93C5FD);
   for (int i = 0; i < 3; ++i) {
-    roundedRect(cr, x + w * 0.44, y + h * (0.25 + i * 0.2), w * (i == 2 ? 0.3 : 0.46), h * 0.08, 2);
-    setHex(cr, 0xCBD5E1);
-    cairo_fill(cr);
+    fillRoundedRect(cr, x + w * 0.44, y + h * (0.25 + i * 0.2), w * (i == 2 ? 0.3 : 0.46), h * 0.08, 2, 0xCBD5E1);
   }
 }
 
@@ -41,9 +35,7 @@ bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_realname_camera", 36, 30, [](cairo_t* cr) {
-    roundedRect(cr, 2, 7, 32, 21, 4);
-    setHex(cr, 0x9CA3AF);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 2, 7, 32, 21, 4, 0x9CA3AF);
     roundedRect(cr, 12, 3, 12, 6, 2);
     cairo_fill(cr);
     disc(cr, 18, 17.5, 6.5, 0xF5F5F5);

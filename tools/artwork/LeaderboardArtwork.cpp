@@ -46,11 +46,8 @@ void badge(cairo_t* cr, double side, unsigned colour, const char* number) {
 void rankBackground(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
   fillLinear(cr, 0, 0, w, h, {0.30, 0.42, 1.0}, {0.16, 0.22, 0.66});
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.10);
-  circle(cr, w - 40, 20, 80);
-  cairo_fill(cr);
-  circle(cr, 30, h + 10, 60);
-  cairo_fill(cr);
+  disc(cr, w - 40, 20, 80, 0xFFFFFF, 0.10);
+  disc(cr, 30, h + 10, 60, 0xFFFFFF, 0.10);
 }
 
 // The new-master popup's logo: a gold trophy between two laurel arcs.
@@ -78,9 +75,7 @@ void geniusLogo(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
   cairo_rectangle(cr, cx - 5, 68, 10, 16);
   cairo_fill(cr);
-  roundedRect(cr, cx - 22, 84, 44, 10, 3);
-  setHex(cr, 0xE8A317);
-  cairo_fill(cr);
+  fillRoundedRect(cr, cx - 22, 84, 44, 10, 3, 0xE8A317);
   cairo_save(cr);
   cairo_translate(cr, cx - 9, 30);
   star(cr, 18, 0xFFF3B0);

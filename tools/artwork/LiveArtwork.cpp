@@ -28,20 +28,14 @@ void plate(cairo_t* cr, unsigned from, unsigned to, const std::string& word) {
 
 void gift(cairo_t* cr, double s) {
   cairo_scale(cr, s / 24, s / 24);
-  setHex(cr, 0xFF5A5F);
-  roundedRect(cr, 3, 9, 18, 13, 2);
-  cairo_fill(cr);
-  setHex(cr, 0xFF8A8D);
-  roundedRect(cr, 2, 6, 20, 5, 1.5);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 3, 9, 18, 13, 2, 0xFF5A5F);
+  fillRoundedRect(cr, 2, 6, 20, 5, 1.5, 0xFF8A8D);
   setHex(cr, 0xFFD54F);
   cairo_rectangle(cr, 10.5, 6, 3, 16);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 12, 6);
-  cairo_curve_to(cr, 8, 1, 4, 4, 8, 6);
-  cairo_move_to(cr, 12, 6);
-  cairo_curve_to(cr, 16, 1, 20, 4, 16, 6);
+  curve(cr, 12, 6, 8, 1, 4, 4, 8, 6);
+  curve(cr, 12, 6, 16, 1, 20, 4, 16, 6);
   cairo_stroke(cr);
 }
 
@@ -152,9 +146,7 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   }
   ok &= png(dir, "icon_genius_status_highlighted", 25, 15, [](cairo_t* cr) { plate(cr, 0xFFD54F, 0xFFA000, "PRO"); });
   ok &= png(dir, "icon_living_bg", 60, 18, [](cairo_t* cr) {
-    roundedRect(cr, 0, 0, 60, 18, 3);
-    setHex(cr, 0xFF3D3D);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 0, 0, 60, 18, 3, 0xFF3D3D);
     setHex(cr, 0xFFFFFF);
     for (int i = 0; i < 3; ++i) cairo_rectangle(cr, 6 + 3 * i, 11 - 2 * i, 2, 3 + 2 * i);
     cairo_fill(cr);
@@ -205,9 +197,7 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_living_emoji_bottom", 15, 15, [](cairo_t* cr) { smiley(cr, 15, 0x4A5468); });
   ok &= png(dir, "icon_living_delete", 43.5, 25, [](cairo_t* cr) {
     // A backspace key: a left-pointing plate with a cross.
-    setHex(cr, 0xEEF1F6);
-    roundedRect(cr, 0, 0, 43.5, 25, 12.5);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 0, 0, 43.5, 25, 12.5, 0xEEF1F6);
     pen(cr, 0x4A5468, 1.6);
     polygon(cr, {{13, 12.5}, {18, 7}, {31, 7}, {31, 18}, {18, 18}});
     cairo_stroke(cr);

@@ -99,17 +99,13 @@ void priceArrow(cairo_t* cr, bool up) {
 
 // A little quote list in one of the four styles: 0 change, 1 grid, 2 trend, 3 custom.
 void stylePicture(cairo_t* cr, double w, double h, int style) {
-  roundedRect(cr, 0, 0, w, h, 4);
-  setHex(cr, 0xF6F8FA);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, w, h, 4, 0xF6F8FA);
   const int rows = style == 1 ? 2 : 3;
   for (int r = 0; r < rows; ++r) {
     const double y = 6 + r * (h - 12) / rows, rh = (h - 12) / rows - 4;
     if (style == 1) {
       for (int c = 0; c < 3; ++c) {
-        roundedRect(cr, 6 + c * (w - 12) / 3, y, (w - 12) / 3 - 4, rh, 3);
-        setHex(cr, (r + c) % 2 ? kFall : kRise, 0.18);
-        cairo_fill(cr);
+        fillRoundedRect(cr, 6 + c * (w - 12) / 3, y, (w - 12) / 3 - 4, rh, 3, (r + c) % 2 ? kFall : kRise, 0.18);
       }
       continue;
     }
@@ -127,9 +123,7 @@ void stylePicture(cairo_t* cr, double w, double h, int style) {
     setHex(cr, tint, style == 0 ? 1 : 0.8);
     cairo_fill(cr);
     if (style == 3) {
-      roundedRect(cr, w * 0.73, y, w * 0.2, rh, 2);
-      setHex(cr, r % 2 ? kRise : kFall, 0.8);
-      cairo_fill(cr);
+      fillRoundedRect(cr, w * 0.73, y, w * 0.2, rh, 2, r % 2 ? kRise : kFall, 0.8);
     }
   }
 }
@@ -144,9 +138,7 @@ void guidePopup(cairo_t* cr, double w, double h) {
 }
 
 void newBadge(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 29, 13, 4);
-  setHex(cr, kFall);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 29, 13, 4, kFall);
   setHex(cr, 0xFFFFFF);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 8);

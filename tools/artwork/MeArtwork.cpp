@@ -38,9 +38,7 @@ void chevron(cairo_t* cr, unsigned colour, double size, double width) {
 
 // A wallet with an arrow above it, into it (deposit) or out of it (withdrawal).
 void wallet(cairo_t* cr, bool in) {
-  roundedRect(cr, 2, 10, 22, 14, 3);
-  setHex(cr, in ? 0x22C55E : 0x3B82F6);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 2, 10, 22, 14, 3, in ? 0x22C55E : 0x3B82F6);
   disc(cr, 19, 17, 1.8, 0xFFFFFF);
   pen(cr, kInk, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

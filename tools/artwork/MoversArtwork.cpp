@@ -53,8 +53,7 @@ void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
   pen(cr, colour, 1.3);
   strokeCircle(cr, 6, 6, 4.8);
   if (plus) {
-    segment(cr, 6, 3.5, 6, 8.5);
-    segment(cr, 3.5, 6, 8.5, 6);
+    plusSign(cr, 6, 6, 2.5);
   } else {
     polyline(cr, {{3.6, 6.1}, {5.3, 7.8}, {8.5, 4.4}});
   }

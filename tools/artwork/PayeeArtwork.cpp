@@ -19,11 +19,8 @@ void headerBand(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
-  circle(cr, 330, 40, 70);
-  cairo_fill(cr);
-  circle(cr, 370, 110, 45);
-  cairo_fill(cr);
+  disc(cr, 330, 40, 70, 0xFFFFFF, 0.08);
+  disc(cr, 370, 110, 45, 0xFFFFFF, 0.08);
 }
 
 // A white eraser tilted to the left over a short base line: clear what was typed.

@@ -15,8 +15,7 @@ constexpr unsigned kInk = 0x0F171B, kGrey = 0x8E9DBC, kBrand = 0xFFE05D, kRise =
 void plus(cairo_t* cr) {
   pen(cr, kGrey, 1.4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  segment(cr, 6, 2, 6, 10);
-  segment(cr, 2, 6, 10, 6);
+  plusSign(cr, 6, 6, 4);
   cairo_stroke(cr);
 }
 
@@ -53,9 +52,7 @@ void alertBanner(cairo_t* cr) {
   const double xs[] = {24, 44, 64, 84, 164, 184, 204, 224};
   const double tops[] = {96, 88, 92, 80, 84, 74, 78, 66};
   for (int i = 0; i < 8; ++i) {
-    setHex(cr, i % 3 == 2 ? kFall : kRise, 0.35);
-    roundedRect(cr, xs[i] - 4, tops[i], 8, 22, 2);
-    cairo_fill(cr);
+    fillRoundedRect(cr, xs[i] - 4, tops[i], 8, 22, 2, i % 3 == 2 ? kFall : kRise, 0.35);
   }
   // The bell.
   disc(cr, 124, 62, 36, kBrand);

@@ -53,12 +53,8 @@ void headset(cairo_t* cr) {
 // A gift box for the leave popup's banner.
 void alertBanner(cairo_t* cr) {
   const double cx = 141;
-  roundedRect(cr, cx - 26, 22, 52, 40, 4);
-  setHex(cr, 0xFFFFFF);
-  cairo_fill(cr);
-  roundedRect(cr, cx - 30, 14, 60, 12, 3);
-  setHex(cr, 0xFF6B3D);
-  cairo_fill(cr);
+  fillRoundedRect(cr, cx - 26, 22, 52, 40, 4, 0xFFFFFF);
+  fillRoundedRect(cr, cx - 30, 14, 60, 12, 3, 0xFF6B3D);
   cairo_rectangle(cr, cx - 5, 14, 10, 48);
   cairo_fill(cr);
   cairo_set_line_width(cr, 3);
@@ -67,9 +63,7 @@ void alertBanner(cairo_t* cr) {
 }
 
 void brandMark(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 176, 25, 12.5);
-  setHex(cr, 0xA6AAC0, 0.25);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 176, 25, 12.5, 0xA6AAC0, 0.25);
   setHex(cr, 0x3F56FE);
   polyline(cr, {{70, 6}, {88, 20}, {106, 6}});
   cairo_set_line_width(cr, 4);

@@ -14,9 +14,7 @@ void rulesBanner(cairo_t* cr) {
   roundedRect(cr, 0, 0, 326, 114, 12);
   fillLinear(cr, 0, 0, 326, 114, {1.0, 0.68, 0.0}, {1.0, 0.42, 0.2});
   // A gift box at the right.
-  setHex(cr, 0xFFFFFF, 0.35);
-  roundedRect(cr, 262, 44, 44, 36, 4);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 262, 44, 44, 36, 4, 0xFFFFFF, 0.35);
   roundedRect(cr, 258, 34, 52, 12, 3);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF, 0.6);

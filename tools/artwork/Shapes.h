@@ -80,6 +80,18 @@ inline void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_line_to(cr, x1, y1);
 }
 
+// One curve from (x0, y0), bent towards (x1, y1) and (x2, y2), to (x3, y3), as the path's next sub-path.
+inline void curve(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+}
+
+// The two strokes of a plus of arms `half` long round (cx, cy), the path only.
+inline void plusSign(cairo_t* cr, double cx, double cy, double half) {
+  segment(cr, cx, cy - half, cx, cy + half);
+  segment(cr, cx - half, cy, cx + half, cy);
+}
+
 // The two strokes of an X across the box from (x0, y0) to (x1, y1), the path only.
 inline void cross(cairo_t* cr, double x0, double y0, double x1, double y1) {
   segment(cr, x0, y0, x1, y1);
@@ -162,17 +174,21 @@ inline void headsetWithArm(cairo_t* cr, const Headset& h, const Curve& arm, doub
   cairo_stroke(cr);
 }
 
+// A rounded rectangle filled with a 0xRRGGBB colour.
+inline void fillRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r, unsigned colour,
+                            double alpha = 1) {
+  roundedRect(cr, x, y, w, h, r);
+  setHex(cr, colour, alpha);
+  cairo_fill(cr);
+}
+
 // A small solid triangle in the chip's text grey, pointing up while the panel is open.
 inline void chipTriangle(cairo_t* cr, bool up) {
   setHex(cr, 0x161E49);
   if (up) {
-    cairo_move_to(cr, 2.5, 8);
-    cairo_line_to(cr, 9.5, 8);
-    cairo_line_to(cr, 6, 3.5);
+    polyline(cr, {{2.5, 8}, {9.5, 8}, {6, 3.5}});
   } else {
-    cairo_move_to(cr, 2.5, 4);
-    cairo_line_to(cr, 9.5, 4);
-    cairo_line_to(cr, 6, 8.5);
+    polyline(cr, {{2.5, 4}, {9.5, 4}, {6, 8.5}});
   }
   cairo_close_path(cr);
   cairo_fill(cr);
@@ -199,12 +215,7 @@ inline void star(cairo_t* cr, double size, unsigned colour) {
 
 // A pencil slanting up to the right in a 20-point box (the path only; the caller strokes it).
 inline void pencilPath(cairo_t* cr) {
-  cairo_move_to(cr, 4, 16);
-  cairo_line_to(cr, 5, 12);
-  cairo_line_to(cr, 13, 4);
-  cairo_line_to(cr, 16, 7);
-  cairo_line_to(cr, 8, 15);
-  cairo_close_path(cr);
+  polygon(cr, {{4, 16}, {5, 12}, {13, 4}, {16, 7}, {8, 15}});
 }
 
 }  // namespace artwork

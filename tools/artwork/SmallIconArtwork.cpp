@@ -59,9 +59,7 @@ void clock(cairo_t* cr) {
 
 // The brand mark: a rising candle pair on the brand colour.
 void logo(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 34, 23, 5);
-  setHex(cr, kBrand);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 34, 23, 5, kBrand);
   setHex(cr, kInk);
   cairo_rectangle(cr, 9, 9, 5, 9);
   cairo_rectangle(cr, 20, 5, 5, 11);

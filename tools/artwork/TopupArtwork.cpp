@@ -70,9 +70,7 @@ void shield(cairo_t* cr) {
 
 // Four small diamonds round a centre one, on the exchange's yellow.
 void exchangeLogo(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 40, 40, 8);
-  setHex(cr, 0x1E2026);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 40, 40, 8, 0x1E2026);
   setHex(cr, 0xF3BA2F);
   auto diamond = [cr](double x, double y, double r) {
     polygon(cr, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}});
@@ -107,8 +105,7 @@ void tick(cairo_t* cr, double size) {
 
 void plus(cairo_t* cr) {
   pen(cr, 0xFFFFFF, 1.6);
-  segment(cr, 7, 2, 7, 12);
-  segment(cr, 2, 7, 12, 7);
+  plusSign(cr, 7, 7, 5);
   cairo_stroke(cr);
 }
 

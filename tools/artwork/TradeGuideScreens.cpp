@@ -105,9 +105,7 @@ double tabs(cairo_t* cr, double y, int selected) {
     setHex(cr, i == selected ? 0x0F171B : 0x8A9099);
     textCentre(cr, tabCentre(i), y + 30, 15, i == selected, titles[i]);
   }
-  setHex(cr, 0x1F4FD1);
-  roundedRect(cr, tabCentre(selected) - 14, y + 38, 28, 3, 1.5);
-  cairo_fill(cr);
+  fillRoundedRect(cr, tabCentre(selected) - 14, y + 38, 28, 3, 1.5, 0x1F4FD1);
   return y + 48;
 }
 
@@ -123,9 +121,7 @@ struct MockRow {
 constexpr double kLeftButtonX = kW - 168, kRightButtonX = kW - 89, kButtonW = 64;
 
 void card(cairo_t* cr, double y, double h, const MockRow& row) {
-  setHex(cr, 0xFFFFFF);
-  roundedRect(cr, 10, y, kW - 20, h, 8);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 10, y, kW - 20, h, 8, 0xFFFFFF);
   setHex(cr, 0x0F171B);
   sansText(cr, 25, y + 26, 15, true, row.title);
   if (row.figure) {
@@ -135,9 +131,7 @@ void card(cairo_t* cr, double y, double h, const MockRow& row) {
   setHex(cr, 0x8A9099);
   sansText(cr, 25, y + 50, 12, false, row.prices);
   if (row.right) {
-    setHex(cr, 0x1F4FD1);
-    roundedRect(cr, kRightButtonX, y + h - 34, kButtonW, 26, 4);
-    cairo_fill(cr);
+    fillRoundedRect(cr, kRightButtonX, y + h - 34, kButtonW, 26, 4, 0x1F4FD1);
     setHex(cr, 0xFFFFFF);
     textCentre(cr, kRightButtonX + kButtonW / 2, y + h - 16, 12, true, row.right);
   }
@@ -255,12 +249,8 @@ void page4(cairo_t* cr, const Shape& s) {
   tabs(cr, band, 2);
   // The two history lists' switch sits under their captions, which may run to three lines.
   const double seg = s.closed + 80;
-  setHex(cr, 0xE6E9EF);
-  roundedRect(cr, 15, seg, kW - 30, 30, 15);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  roundedRect(cr, 18, seg + 3, kW / 2 - 21, 24, 12);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 15, seg, kW - 30, 30, 15, 0xE6E9EF);
+  fillRoundedRect(cr, 18, seg + 3, kW / 2 - 21, 24, 12, 0xFFFFFF);
   setHex(cr, 0x0F171B);
   textCentre(cr, kW / 4 + 8, seg + 20, 13, true, "Closed");
   setHex(cr, 0x8A9099);

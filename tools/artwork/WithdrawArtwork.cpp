@@ -12,8 +12,7 @@ bool drawWithdrawArtwork(const std::string& dir, const PngWriter& png) {
     pen(cr, 0x4673FB, 1.5);
     strokeCircle(cr, 12.5, 12.5, 11.5);
     cairo_set_line_width(cr, 2);
-    segment(cr, 12.5, 7, 12.5, 18);
-    segment(cr, 7, 12.5, 18, 12.5);
+    plusSign(cr, 12.5, 12.5, 5.5);
     cairo_stroke(cr);
   });
   // A chevron pointing down: the row opens a picker.

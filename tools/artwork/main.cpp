@@ -129,8 +129,7 @@ void noData(cairo_t* cr) {
   artwork::circle(cr, 96, 34, 4);
   cairo_fill(cr);
   cairo_set_line_width(cr, 2.5);
-  artwork::segment(cr, 24, 30, 24, 40);
-  artwork::segment(cr, 19, 35, 29, 35);
+  artwork::plusSign(cr, 24, 35, 5);
   cairo_stroke(cr);
 }
 
@@ -454,10 +453,8 @@ void sellingPoint(cairo_t* cr, int which) {
       artwork::circle(cr, 8.5, 9, 2.2);
       artwork::circle(cr, 14, 9, 2.2);
       cairo_fill(cr);
-      cairo_move_to(cr, 5, 16);
-      cairo_curve_to(cr, 6, 12.5, 11, 12.5, 12, 16);
-      cairo_move_to(cr, 10.5, 16);
-      cairo_curve_to(cr, 11.5, 12.5, 16.5, 12.5, 17.5, 16);
+      artwork::curve(cr, 5, 16, 6, 12.5, 11, 12.5, 12, 16);
+      artwork::curve(cr, 10.5, 16, 11.5, 12.5, 16.5, 12.5, 17.5, 16);
       cairo_stroke(cr);
       break;
     default:  // support: a clock
@@ -632,8 +629,7 @@ void redPacket(cairo_t* cr) {
   roundedRect(cr, 3.5, 1.5, 13, 17, 2);
   set(cr, kRed);
   cairo_fill(cr);
-  cairo_move_to(cr, 3.5, 6);
-  cairo_curve_to(cr, 7, 9, 13, 9, 16.5, 6);
+  artwork::curve(cr, 3.5, 6, 7, 9, 13, 9, 16.5, 6);
   cairo_set_line_width(cr, 1.2);
   set(cr, hex(0xC73636));
   cairo_stroke(cr);

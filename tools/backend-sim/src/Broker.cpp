@@ -450,13 +450,19 @@ BrokerAnswer Broker::updatePending(TradeAccount& account, const json::object& pa
 
 // Queries ---
 
-json::object Broker::positionJson(const Position& p, const TradeAccount& account, bool detail) {
-  const Symbol* s = world_.symbol(p.symbol);
-  const int digits = s ? s->digits : 0;
-  const Prices now = s ? pricesOf(*s, account) : Prices{};
-  std::string askRate = "1", bidRate = "1";
+Broker::Quoted Broker::quoted(const std::string& code, const TradeAccount& account) const {
+  Quoted q;
+  q.symbol = world_.symbol(code);
+  if (!q.symbol) return q;
+  q.digits = q.symbol->digits;
+  q.now = pricesOf(*q.symbol, account);
   for (const Rate& r : world_.rates())
-    if (s && r.currency == s->currency) askRate = r.ask, bidRate = r.bid;
+    if (r.currency == q.symbol->currency) q.askRate = r.ask, q.bidRate = r.bid;
+  return q;
+}
+
+json::object Broker::positionJson(const Position& p, const TradeAccount& account, bool detail) {
+  const auto [s, digits, now, askRate, bidRate] = quoted(p.symbol, account);
   json::object o{{"orderId", p.orderId},
                  {"symbol", p.symbol},
                  {"symbolDesc", s ? s->desc : ""},
@@ -527,12 +533,7 @@ json::array Broker::pendingJson(const TradeAccount& account, const std::string& 
   json::array list;
   for (const Pending& p : book(account).pendings) {
     if (!symbol.empty() && p.symbol != symbol) continue;
-    const Symbol* s = world_.symbol(p.symbol);
-    const int digits = s ? s->digits : 0;
-    const Prices now = s ? pricesOf(*s, account) : Prices{};
-    std::string askRate = "1", bidRate = "1";
-    for (const Rate& r : world_.rates())
-      if (s && r.currency == s->currency) askRate = r.ask, bidRate = r.bid;
+    const auto [s, digits, now, askRate, bidRate] = quoted(p.symbol, account);
     list.push_back(json::object{{"orderId", p.orderId},
                                 {"symbol", p.symbol},
                                 {"symbolDesc", s ? s->desc : ""},

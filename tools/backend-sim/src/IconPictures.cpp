@@ -74,8 +74,7 @@ void people(cairo_t* cr) {
 void invite(cairo_t* cr) {
   line(cr, 5);
   person(cr, 40, 34, 1);
-  artwork::segment(cr, 66, 30, 66, 50);
-  artwork::segment(cr, 56, 40, 76, 40);
+  artwork::plusSign(cr, 66, 40, 10);
   cairo_stroke(cr);
 }
 
@@ -180,8 +179,7 @@ void megaphone(cairo_t* cr) {
   cairo_fill(cr);
   artwork::segment(cr, 34, 58, 38, 72);
   cairo_stroke(cr);
-  cairo_move_to(cr, 70, 40);
-  cairo_curve_to(cr, 76, 44, 76, 52, 70, 56);
+  artwork::curve(cr, 70, 40, 76, 44, 76, 52, 70, 56);
   cairo_stroke(cr);
 }
 
@@ -193,8 +191,7 @@ void bell(cairo_t* cr) {
   cairo_curve_to(cr, 64, 48, 62, 58, 66, 64);
   cairo_close_path(cr);
   cairo_stroke(cr);
-  cairo_move_to(cr, 42, 72);
-  cairo_curve_to(cr, 44, 77, 52, 77, 54, 72);
+  artwork::curve(cr, 42, 72, 44, 77, 52, 77, 54, 72);
   cairo_stroke(cr);
   artwork::circle(cr, 48, 25, 3);
   cairo_fill(cr);
@@ -219,10 +216,8 @@ void present(cairo_t* cr) {
   cairo_stroke(cr);
   artwork::segment(cr, 48, 34, 48, 74);
   cairo_stroke(cr);
-  cairo_move_to(cr, 48, 34);
-  cairo_curve_to(cr, 40, 20, 30, 26, 38, 34);
-  cairo_move_to(cr, 48, 34);
-  cairo_curve_to(cr, 56, 20, 66, 26, 58, 34);
+  artwork::curve(cr, 48, 34, 40, 20, 30, 26, 38, 34);
+  artwork::curve(cr, 48, 34, 56, 20, 66, 26, 58, 34);
   cairo_stroke(cr);
 }
 
@@ -231,8 +226,7 @@ void idCard(cairo_t* cr) {
   roundedRect(cr, 18, 28, 60, 40, 6);
   cairo_stroke(cr);
   artwork::strokeCircle(cr, 36, 44, 6);
-  cairo_move_to(cr, 27, 60);
-  cairo_curve_to(cr, 29, 52, 43, 52, 45, 60);
+  artwork::curve(cr, 27, 60, 29, 52, 43, 52, 45, 60);
   cairo_stroke(cr);
   artwork::segment(cr, 52, 42, 68, 42);
   artwork::segment(cr, 52, 54, 64, 54);
