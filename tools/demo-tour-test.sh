@@ -9,17 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 script=$(realpath "${2:-$here/demo-script.txt}")
 
 . "$here/owned-processes.sh"
-work=$(mktemp -d)
+make_owned_work_folder
 sim_pid=""
-cleanup() {
-  local status=$?
-  set +e
-  [ -n "${VUVUZ_TOUR_LOG:-}" ] && cp "$work/run.log" "$VUVUZ_TOUR_LOG"
-  end_owned_processes
-  remove_folder "$work"
-  exit "$status"
-}
-trap cleanup EXIT
+run_log=${VUVUZ_TOUR_LOG:-$work/run.log}
 shots=${VUVUZ_TOUR_SHOTS:-$work/shots}
 
 . "$here/backend-sim-start.sh"
@@ -30,19 +22,19 @@ export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 start=$(date +%s)
 status=0
 "$build_dir/vuvuz" --headless --data-root "$work/data" --screenshots "$shots" --script "$script" \
-  >"$work/run.log" 2>&1 || status=$?
+  >"$run_log" 2>&1 || status=$?
 if [ -n "${VUVUZ_TOUR_FAILS_AT:-}" ]; then
-  [ "$status" -ne 0 ] && grep -Eq "script .*: line $VUVUZ_TOUR_FAILS_AT:" "$work/run.log" && { echo "ok: stopped at line $VUVUZ_TOUR_FAILS_AT"; exit 0; }
+  [ "$status" -ne 0 ] && grep -Eq "script .*: line $VUVUZ_TOUR_FAILS_AT:" "$run_log" && { echo "ok: stopped at line $VUVUZ_TOUR_FAILS_AT"; exit 0; }
   echo "FAIL: expected the script to stop at line $VUVUZ_TOUR_FAILS_AT (status $status)" >&2
-  tail -n 30 "$work/run.log" >&2
+  tail -n 30 "$run_log" >&2
   exit 1
 fi
 if [ "$status" -ne 0 ]; then
   echo "FAIL: the tour stopped (status $status):" >&2
-  grep -E 'script .*: line [0-9]+:' "$work/run.log" >&2 || tail -n 30 "$work/run.log" >&2
+  grep -E 'script .*: line [0-9]+:' "$run_log" >&2 || tail -n 30 "$run_log" >&2
   exit 1
 fi
-result="ok: $(grep -c '\] wrote ' "$work/run.log" || true) pictures in $(($(date +%s) - start)) s"
+result="ok: $(grep -c '\] wrote ' "$run_log" || true) pictures in $(($(date +%s) - start)) s"
 echo "$result"
 # The test's output shows only when it fails: the time of a passed tour is kept for CI to print.
 echo "$result" >"$build_dir/demo-tour-time.txt"

@@ -7,16 +7,8 @@ build_dir=$(cd "${1:?usage: script-login-test.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/owned-processes.sh"
-work=$(mktemp -d)
+make_owned_work_folder
 sim_pid=""
-cleanup() {
-  local status=$?
-  set +e
-  end_owned_processes
-  remove_folder "$work"
-  exit "$status"
-}
-trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   tail -n 30 "$work/run.log" >&2 || true

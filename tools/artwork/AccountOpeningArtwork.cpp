@@ -25,24 +25,20 @@ void cashbackTag(cairo_t* cr) {
   cairo_close_path(cr);
   setHex(cr, 0x0BB8E0);
   cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.1);
+  pen(cr, 0xFFFFFF, 1.1);
   cairo_move_to(cr, 9.3, 3.3);
   cairo_curve_to(cr, 8.6, 2.5, 5.7, 2.5, 5.7, 3.9);
   cairo_curve_to(cr, 5.7, 5.2, 9.3, 4.8, 9.3, 6.1);
   cairo_curve_to(cr, 9.3, 7.5, 6.4, 7.5, 5.7, 6.7);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 0.9);
-  cairo_move_to(cr, 7.5, 1.7);
-  cairo_line_to(cr, 7.5, 8.3);
+  segment(cr, 7.5, 1.7, 7.5, 8.3);
   cairo_stroke(cr);
 }
 
 // A dark rounded box whose point at the top-left aims at the code row above it.
 void emailBubble(cairo_t* cr, double w, double h) {
-  setHex(cr, 0x1F2233, 0.86);
-  roundedRect(cr, 0, 6, w, h - 6, 6);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 6, w, h - 6, 6, 0x1F2233, 0.86);
   polygon(cr, {{24, 0}, {31, 7}, {17, 7}});
   cairo_fill(cr);
 }
@@ -54,10 +50,8 @@ void quitBackground(cairo_t* cr, double w, double h) {
   cairo_pattern_add_color_stop_rgba(g, 1, 0x0B / 255.0, 0xB8 / 255.0, 0xE0 / 255.0, 0);
   cairo_set_source(cr, g);
   cairo_set_line_width(cr, 16);
-  circle(cr, w - 20, 30, 70);
-  cairo_stroke(cr);
-  circle(cr, w + 10, 40, 110);
-  cairo_stroke(cr);
+  strokeCircle(cr, w - 20, 30, 70);
+  strokeCircle(cr, w + 10, 40, 110);
   cairo_pattern_destroy(g);
 }
 

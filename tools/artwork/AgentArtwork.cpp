@@ -10,15 +10,9 @@ bool drawAgentArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_star_fill", 16, 16, [](cairo_t* cr) { star(cr, 16, 0xFFB800); });
   // The manager screen's chat icon: a white speech bubble on a blue disc with a soft ring.
   ok &= png(dir, "icon_chat_in_agent", 50, 50, [](cairo_t* cr) {
-    setHex(cr, 0x4B6BFF, 0.18);
-    circle(cr, 25, 25, 25);
-    cairo_fill(cr);
-    setHex(cr, 0x4B6BFF);
-    circle(cr, 25, 25, 20);
-    cairo_fill(cr);
-    setHex(cr, 0xFFFFFF);
-    roundedRect(cr, 14, 15, 22, 15, 5);
-    cairo_fill(cr);
+    disc(cr, 25, 25, 25, 0x4B6BFF, 0.18);
+    disc(cr, 25, 25, 20, 0x4B6BFF);
+    fillRoundedRect(cr, 14, 15, 22, 15, 5, 0xFFFFFF);
     polygon(cr, {{18, 29}, {17, 35}, {24, 29}});
     cairo_fill(cr);
     setHex(cr, 0x4B6BFF);

@@ -16,8 +16,7 @@ constexpr unsigned kStarGold = 0xFFB800, kStarEmpty = 0xDCDFE4, kInk = 0x0F171B,
 
 // Three dots joined by two lines: share.
 void share(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   polyline(cr, {{17, 6}, {7, 12}, {17, 18}});
   cairo_stroke(cr);
   for (auto [x, y] : {std::pair{17.0, 6.0}, {7.0, 12.0}, {17.0, 18.0}}) {
@@ -28,10 +27,8 @@ void share(cairo_t* cr) {
 
 // The legend mark: a line through a point.
 void legend(cairo_t* cr) {
-  setHex(cr, kBrand);
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 0, 4);
-  cairo_line_to(cr, 12, 4);
+  pen(cr, kBrand, 2);
+  segment(cr, 0, 4, 12, 4);
   cairo_stroke(cr);
   circle(cr, 6, 4, 3);
   cairo_fill(cr);
@@ -51,13 +48,7 @@ void stripes(cairo_t* cr, std::initializer_list<unsigned> colours, bool vertical
 
 // A five-pointed star (or `points` points) of outer radius r, filled.
 void starAt(cairo_t* cr, double cx, double cy, double r, unsigned colour, int points = 5) {
-  for (int i = 0; i < 2 * points; ++i) {
-    const double rr = i % 2 ? r * (points == 7 ? 0.5 : 0.42) : r;
-    const double a = -kShapePi / 2 + i * kShapePi / points;
-    if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-  }
-  cairo_close_path(cr);
+  starPath(cr, cx, cy, r, r * (points == 7 ? 0.5 : 0.42), points);
   setHex(cr, colour);
   cairo_fill(cr);
 }
@@ -72,12 +63,8 @@ void unionFlag(cairo_t* cr, double x, double y, double w, double h) {
   const double t = h / 5;
   // White under red: the saltires as lines, then the cross as bars.
   for (auto [width, colour] : {std::pair{1.2, 0xFFFFFFu}, {0.45, 0xC8102Eu}}) {
-    cairo_set_line_width(cr, t * width);
-    setHex(cr, colour);
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + w, y + h);
-    cairo_move_to(cr, x + w, y);
-    cairo_line_to(cr, x, y + h);
+    pen(cr, colour, t * width);
+    cross(cr, x, y, x + w, y + h);
     cairo_stroke(cr);
   }
   for (auto [half, colour] : {std::pair{1.0, 0xFFFFFFu}, {0.6, 0xC8102Eu}}) {
@@ -112,25 +99,20 @@ void flag(cairo_t* cr, const std::string& code) {
   cairo_save(cr);
   circle(cr, 6.5, 6.5, 6.5);
   cairo_clip(cr);
-  const auto disc = [&](double x, double y, double r, unsigned c) {
-    setHex(cr, c);
-    circle(cr, x, y, r);
-    cairo_fill(cr);
-  };
   if (code == "US") {
     stripes(cr, {0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0xB22234}, false);
     setHex(cr, 0x3C3B6E);
     cairo_rectangle(cr, 0, 0, 6.5, 7);
     cairo_fill(cr);
     for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 3; ++col) disc(1.6 + col * 1.8, 1.4 + row * 2.1, 0.35, 0xFFFFFF);
+      for (int col = 0; col < 3; ++col) disc(cr, 1.6 + col * 1.8, 1.4 + row * 2.1, 0.35, 0xFFFFFF);
   } else if (code == "CN") {
     stripes(cr, {0xDE2910}, false);
     starAt(cr, 4, 4.2, 2.2, 0xFFDE00);
     for (auto [x, y] : {std::pair{7.4, 1.9}, {8.6, 3.5}, {8.6, 5.6}, {7.4, 7.1}}) starAt(cr, x, y, 0.7, 0xFFDE00);
   } else if (code == "JP") {
     stripes(cr, {0xFFFFFF}, false);
-    disc(6.5, 6.5, 3.4, 0xBC002D);
+    disc(cr, 6.5, 6.5, 3.4, 0xBC002D);
   } else if (code == "EU") {
     stripes(cr, {0x003399}, false);
     for (int i = 0; i < 12; ++i)
@@ -164,16 +146,13 @@ bool drawCalendarArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_star_fill_calendar", 14, 14, [](cairo_t* cr) { star(cr, 14, kStarGold); });
   ok &= png(dir, "icon_share", 24, 24, share);
   ok &= png(dir, "icon_calendar_label", 6, 13, [](cairo_t* cr) {
-    setHex(cr, kBrand);
-    roundedRect(cr, 0, 0, 5.5, 13, 2);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 0, 0, 5.5, 13, 2, kBrand);
   });
   ok &= png(dir, "icon_calendar_lineview_indicator", 12, 8, legend);
   // The month card's fold and unfold chevrons.
   for (auto [name, down] : {std::pair{"icon_calendar_arrow_down", true}, {"icon_calendar_arrow_up", false}})
     ok &= png(dir, name, 16, 16, [down](cairo_t* cr) {
-      setHex(cr, kInk);
-      cairo_set_line_width(cr, 1.8);
+      pen(cr, kInk, 1.8);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
       polyline(cr, {{3, down ? 6.0 : 10.0}, {8, down ? 11.0 : 5.0}, {13, down ? 6.0 : 10.0}});
@@ -193,8 +172,7 @@ bool drawCalendarArtwork(const std::string& dir, const PngWriter& png) {
     roundedRect(cr, 0.5, 0.5, 59, 21, 10.5);
     setHex(cr, 0xEAF2FF);
     cairo_fill_preserve(cr);
-    setHex(cr, 0xD6E6FF);
-    cairo_set_line_width(cr, 1);
+    pen(cr, 0xD6E6FF, 1);
     cairo_stroke(cr);
   });
   for (const char* code : {"US", "CN", "JP", "EU", "GB", "DE", "AU", "CA"})

@@ -24,25 +24,21 @@ void chartSettingGear(cairo_t* cr) {
     cairo_restore(cr);
   }
   cairo_set_line_width(cr, 2.2);
-  circle(cr, cx, cy, 4.6);
-  cairo_stroke(cr);
+  strokeCircle(cr, cx, cy, 4.6);
 }
 
 // A white bin: lid with a handle, and a body with two grooves.
 void floatDeleteBin(cairo_t* cr) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, 0xFFFFFF, 1.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 3, 5);
-  cairo_line_to(cr, 19, 5);
+  segment(cr, 3, 5, 19, 5);
   cairo_stroke(cr);
   roundedRect(cr, 8, 1.5, 6, 3.5, 1);
   cairo_stroke(cr);
   polyline(cr, {{5, 7}, {6, 20}, {16, 20}, {17, 7}});
   cairo_stroke(cr);
   for (double x : {9.0, 13.0}) {
-    cairo_move_to(cr, x, 9.5);
-    cairo_line_to(cr, x, 17);
+    segment(cr, x, 9.5, x, 17);
     cairo_stroke(cr);
   }
 }

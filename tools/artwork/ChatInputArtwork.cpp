@@ -11,8 +11,7 @@ namespace {
 constexpr unsigned kBarInk = 0x5C6270;
 
 void barInk(cairo_t* cr, double width = 1.8) {
-  setHex(cr, kBarInk);
-  cairo_set_line_width(cr, width);
+  pen(cr, kBarInk, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
@@ -24,18 +23,15 @@ void microphoneIcon(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_arc(cr, 16, 16, 6.5, 0, kShapePi);
   cairo_stroke(cr);
-  cairo_move_to(cr, 16, 22.5);
-  cairo_line_to(cr, 16, 26);
-  cairo_move_to(cr, 12.5, 26);
-  cairo_line_to(cr, 19.5, 26);
+  segment(cr, 16, 22.5, 16, 26);
+  segment(cr, 12.5, 26, 19.5, 26);
   cairo_stroke(cr);
 }
 
 // A smiling face.
 void emojiIcon(cairo_t* cr) {
   barInk(cr);
-  circle(cr, 16, 16, 10);
-  cairo_stroke(cr);
+  strokeCircle(cr, 16, 16, 10);
   cairo_arc(cr, 16, 17, 5.5, 0.15 * kShapePi, 0.85 * kShapePi);
   cairo_stroke(cr);
   for (double x : {12.5, 19.5}) {
@@ -61,10 +57,7 @@ void deleteKeyIcon(cairo_t* cr) {
   barInk(cr, 1.6);
   polygon(cr, {{9, 4}, {26, 4}, {26, 20}, {9, 20}, {2, 12}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 13, 8.5);
-  cairo_line_to(cr, 20, 15.5);
-  cairo_move_to(cr, 20, 8.5);
-  cairo_line_to(cr, 13, 15.5);
+  cross(cr, 13, 8.5, 20, 15.5);
   cairo_stroke(cr);
 }
 
@@ -83,8 +76,7 @@ void moreCameraIcon(cairo_t* cr) {
   cairo_stroke(cr);
   polyline(cr, {{24, 22}, {26.5, 18}, {33.5, 18}, {36, 22}});
   cairo_stroke(cr);
-  circle(cr, 30, 32, 5.5);
-  cairo_stroke(cr);
+  strokeCircle(cr, 30, 32, 5.5);
 }
 
 void moreVideoIcon(cairo_t* cr) {
@@ -99,10 +91,8 @@ void moreFileIcon(cairo_t* cr) {
   tileInk(cr);
   polygon(cr, {{20, 14}, {33, 14}, {40, 21}, {40, 45}, {20, 45}});
   polyline(cr, {{33, 14}, {33, 21}, {40, 21}});
-  cairo_move_to(cr, 25, 30);
-  cairo_line_to(cr, 35, 30);
-  cairo_move_to(cr, 25, 37);
-  cairo_line_to(cr, 35, 37);
+  segment(cr, 25, 30, 35, 30);
+  segment(cr, 25, 37, 35, 37);
   cairo_stroke(cr);
 }
 

@@ -25,27 +25,22 @@ void bubble(cairo_t* cr, unsigned fill, bool border) {
   setHex(cr, fill);
   cairo_fill_preserve(cr);
   if (border) {
-    setHex(cr, 0xE3E5EA);
-    cairo_set_line_width(cr, 1);
+    pen(cr, 0xE3E5EA, 1);
     cairo_stroke(cr);
   }
   cairo_new_path(cr);
 }
 
 void playMark(cairo_t* cr, unsigned colour) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.6);
-  circle(cr, 13, 13, 11.5);
-  cairo_stroke(cr);
+  pen(cr, colour, 1.6);
+  strokeCircle(cr, 13, 13, 11.5);
   polygon(cr, {{10.5, 8}, {18, 13}, {10.5, 18}});
   cairo_fill(cr);
 }
 
 void pauseMark(cairo_t* cr, unsigned colour) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.6);
-  circle(cr, 13, 13, 11.5);
-  cairo_stroke(cr);
+  pen(cr, colour, 1.6);
+  strokeCircle(cr, 13, 13, 11.5);
   roundedRect(cr, 9, 8, 2.8, 10, 1);
   roundedRect(cr, 14.2, 8, 2.8, 10, 1);
   cairo_fill(cr);
@@ -58,63 +53,46 @@ void waves(cairo_t* cr, double w, double h, unsigned colour, int lit) {
   const double step = w / bars;
   for (int i = 0; i < bars; ++i) {
     const double bh = heights[i] * h;
-    setHex(cr, colour, i < lit ? 1 : 0.35);
-    roundedRect(cr, i * step + step * 0.25, (h - bh) / 2, step * 0.5, bh, step * 0.25);
-    cairo_fill(cr);
+    fillRoundedRect(cr, i * step + step * 0.25, (h - bh) / 2, step * 0.5, bh, step * 0.25, colour, i < lit ? 1 : 0.35);
   }
 }
 
 void readMark(cairo_t* cr) {
-  setHex(cr, 0x3DBE8B);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, 0x3DBE8B, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   polyline(cr, {{3, 7.5}, {6, 10.5}, {11.5, 4}});
-  cairo_move_to(cr, 8.5, 10.5);
-  cairo_line_to(cr, 15.5, 4);
+  segment(cr, 8.5, 10.5, 15.5, 4);
   cairo_stroke(cr);
 }
 
 void retryMark(cairo_t* cr) {
-  setHex(cr, kRed);
-  circle(cr, 11, 11, 10);
-  cairo_fill(cr);
-  setHex(cr, kWhite);
-  roundedRect(cr, 9.8, 5, 2.4, 8, 1.2);
-  cairo_fill(cr);
+  disc(cr, 11, 11, 10, kRed);
+  fillRoundedRect(cr, 9.8, 5, 2.4, 8, 1.2, kWhite);
   circle(cr, 11, 16, 1.4);
   cairo_fill(cr);
 }
 
 void closeMark(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 2);
+  pen(cr, kInk, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 6, 6);
-  cairo_line_to(cr, 18, 18);
-  cairo_move_to(cr, 18, 6);
-  cairo_line_to(cr, 6, 18);
+  cross(cr, 6, 6, 18, 18);
   cairo_stroke(cr);
 }
 
 void downloadMark(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.8);
+  pen(cr, kInk, 1.8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 12, 3.5);
-  cairo_line_to(cr, 12, 15);
+  segment(cr, 12, 3.5, 12, 15);
   polyline(cr, {{7, 10.5}, {12, 15.5}, {17, 10.5}});
   polyline(cr, {{4, 15.5}, {4, 20}, {20, 20}, {20, 15.5}});
   cairo_stroke(cr);
 }
 
 void shareMark(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 7, 11);
-  cairo_line_to(cr, 17, 6);
-  cairo_move_to(cr, 7, 13);
-  cairo_line_to(cr, 17, 18);
+  pen(cr, kInk, 1.6);
+  segment(cr, 7, 11, 17, 6);
+  segment(cr, 7, 13, 17, 18);
   cairo_stroke(cr);
   for (const auto& [x, y] : {std::pair{6.0, 12.0}, {18.0, 5.5}, {18.0, 18.5}}) {
     circle(cr, x, y, 3);
@@ -141,20 +119,14 @@ void fileIcon(cairo_t* cr, unsigned colour, const char* letters) {
   polygon(cr, {{12, 4}, {44, 4}, {56, 16}, {56, 64}, {12, 64}});
   setHex(cr, 0xF4F6FA);
   cairo_fill_preserve(cr);
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, colour, 1.5);
   cairo_stroke(cr);
   polyline(cr, {{44, 4}, {44, 16}, {56, 16}});
   cairo_stroke(cr);
   roundedRect(cr, 16, 38, 36, 16, 3);
   cairo_fill(cr);
   setHex(cr, kWhite);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 9);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, letters, &e);
-  cairo_move_to(cr, 34 - e.width / 2 - e.x_bearing, 46 - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, letters);
+  centredText(cr, letters, 34, 46, 9);
 }
 
 // The playing animation: the wave lit bar by bar, 3 frames, one colour on a clear ground.

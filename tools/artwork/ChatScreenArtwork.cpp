@@ -11,8 +11,7 @@ namespace {
 constexpr unsigned kInk = 0x1F2329;
 
 void ink(cairo_t* cr, double width = 1.6) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, width);
+  pen(cr, kInk, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
@@ -47,8 +46,7 @@ void quoteIcon(cairo_t* cr) {
     circle(cr, x + 3, 14, 3);
     cairo_fill(cr);
     ink(cr, 2);
-    cairo_move_to(cr, x + 0.2, 14);
-    cairo_curve_to(cr, x, 10, x + 2, 7.5, x + 5, 6.5);
+    curve(cr, x + 0.2, 14, x, 10, x + 2, 7.5, x + 5, 6.5);
     cairo_stroke(cr);
   }
 }
@@ -75,10 +73,8 @@ void copyIcon(cairo_t* cr) {
 void editIcon(cairo_t* cr) {
   ink(cr);
   polygon(cr, {{6, 18}, {6.5, 14.5}, {15.5, 5.5}, {18.5, 8.5}, {9.5, 17.5}});
-  cairo_move_to(cr, 13.5, 7.5);
-  cairo_line_to(cr, 16.5, 10.5);
-  cairo_move_to(cr, 4, 21);
-  cairo_line_to(cr, 20, 21);
+  segment(cr, 13.5, 7.5, 16.5, 10.5);
+  segment(cr, 4, 21, 20, 21);
   cairo_stroke(cr);
 }
 

@@ -32,8 +32,7 @@ void rimmed(cairo_t* cr, const PathFn& path, unsigned fill) {
   cairo_fill(cr);
   cairo_restore(cr);
   path(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 4);
+  pen(cr, 0xFFFFFF, 4);
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
   path(cr);
@@ -53,10 +52,8 @@ void fillCircle(cairo_t* cr, double x, double y, double r, unsigned colour, doub
 }
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, unsigned colour) {
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_set_line_width(cr, width);
-  setHex(cr, colour);
+  segment(cr, x1, y1, x2, y2);
+  pen(cr, colour, width);
   cairo_stroke(cr);
 }
 
@@ -88,8 +85,7 @@ void dotEyes(cairo_t* cr, double y = 14, double r = 1.9) {
 
 // Eyes closed in a happy arch.
 void archEyes(cairo_t* cr, double y = 14.5) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   for (double x : {kC - 5, kC + 5}) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, 2.6, kShapePi * 1.1, kShapePi * 1.9);
@@ -98,8 +94,7 @@ void archEyes(cairo_t* cr, double y = 14.5) {
 }
 
 void smile(cairo_t* cr, double y = 19, double r = 6, double width = 1.7) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, width);
+  pen(cr, kInk, width);
   cairo_new_sub_path(cr);
   cairo_arc(cr, kC, y, r, 0.18 * kShapePi, 0.82 * kShapePi);
   cairo_stroke(cr);
@@ -163,8 +158,7 @@ void faceWink(cairo_t* cr) {
   fillCircle(cr, kC - 5, 14, 1.9, kInk);
   line(cr, kC + 2.5, 14.5, kC + 7.5, 13.5, 1.6, kInk);
   smile(cr);
-  cairo_move_to(cr, kC + 1, 23.5);
-  cairo_curve_to(cr, kC + 2, 27, kC + 5, 27, kC + 5.5, 23);
+  curve(cr, kC + 1, 23.5, kC + 2, 27, kC + 5, 27, kC + 5.5, 23);
   setHex(cr, 0xFF7A8A);
   cairo_fill(cr);
 }
@@ -207,8 +201,7 @@ void faceSad(cairo_t* cr) {
   dotEyes(cr, 15);
   line(cr, kC - 8, 12, kC - 3, 10, 1.3, kInk);
   line(cr, kC + 3, 10, kC + 8, 12, 1.3, kInk);
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.7);
+  pen(cr, kInk, 1.7);
   cairo_new_sub_path(cr);
   cairo_arc(cr, kC, 27, 6, 1.25 * kShapePi, 1.75 * kShapePi);
   cairo_stroke(cr);
@@ -220,8 +213,7 @@ void faceAngry(cairo_t* cr) {
   line(cr, kC - 9, 10, kC - 2.5, 13, 1.8, kInk);
   line(cr, kC + 2.5, 13, kC + 9, 10, 1.8, kInk);
   dotEyes(cr, 15.5, 1.7);
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.8);
+  pen(cr, kInk, 1.8);
   cairo_new_sub_path(cr);
   cairo_arc(cr, kC, 28, 6.5, 1.28 * kShapePi, 1.72 * kShapePi);
   cairo_stroke(cr);
@@ -237,8 +229,7 @@ void faceThinking(cairo_t* cr) {
   roundedRect(cr, kC - 9, 23, 9, 5, 2.5);
   setHex(cr, 0xF5B041);
   cairo_fill_preserve(cr);
-  setHex(cr, 0xC27C0E);
-  cairo_set_line_width(cr, 0.8);
+  pen(cr, 0xC27C0E, 0.8);
   cairo_stroke(cr);
   line(cr, kC - 1.5, 24.5, kC + 1.5, 18.5, 2.4, 0xF5B041);
 }
@@ -252,8 +243,7 @@ void faceSweat(cairo_t* cr) {
 
 void faceSleepy(cairo_t* cr) {
   faceBase(cr, 0xFFD86B);
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   for (double x : {kC - 5, kC + 5}) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, 13.5, 2.6, 0.1 * kShapePi, 0.9 * kShapePi);
@@ -261,8 +251,7 @@ void faceSleepy(cairo_t* cr) {
   }
   fillCircle(cr, kC, 22, 2, 0x7A2E12);
   // Two letters z floating up to the right.
-  setHex(cr, 0x3D7BF0);
-  cairo_set_line_width(cr, 1.4);
+  pen(cr, 0x3D7BF0, 1.4);
   for (auto [x, y, s] : {std::tuple{24.5, 8.0, 4.0}, std::tuple{29.0, 3.5, 3.0}}) {
     polyline(cr, {{x, y}, {x + s, y}, {x, y + s}, {x + s, y + s}});
     cairo_stroke(cr);
@@ -295,16 +284,12 @@ void thumb(cairo_t* cr, bool up) {
     cairo_scale(cr, -1, -1);
   }
   rimmed(cr, thumbPath, kSkin);
-  setHex(cr, 0xC98A0B);
-  cairo_set_line_width(cr, 0.9);
+  pen(cr, 0xC98A0B, 0.9);
   for (double y : {16.8, 21.0, 25.0}) {
-    cairo_move_to(cr, 19, y);
-    cairo_line_to(cr, 25.5, y);
+    segment(cr, 19, y, 25.5, y);
   }
   cairo_stroke(cr);
-  roundedRect(cr, 5, 13, 6, 17, 1.5);
-  setHex(cr, up ? 0x3D7BF0 : 0x8A94A6);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 5, 13, 6, 17, 1.5, up ? 0x3D7BF0 : 0x8A94A6);
   cairo_restore(cr);
 }
 
@@ -327,12 +312,10 @@ void palmPath(cairo_t* cr, double cx, double cy, double angle, double s) {
 
 void highFive(cairo_t* cr) {
   rimmed(cr, [](cairo_t* c) { palmPath(c, 17, 19, 0.12, 1.15); }, kSkin);
-  setHex(cr, 0xF5A623);
-  cairo_set_line_width(cr, 1.4);
+  pen(cr, 0xF5A623, 1.4);
   for (int i = 0; i < 3; ++i) {
     const double a = -0.5 + 0.45 * i;
-    cairo_move_to(cr, 28 + 2 * std::cos(a), 8 + 4 * i);
-    cairo_line_to(cr, 31.5 + 2 * std::cos(a), 7 + 4 * i);
+    segment(cr, 28 + 2 * std::cos(a), 8 + 4 * i, 31.5 + 2 * std::cos(a), 7 + 4 * i);
   }
   cairo_stroke(cr);
 }
@@ -340,8 +323,7 @@ void highFive(cairo_t* cr) {
 void clap(cairo_t* cr) {
   rimmed(cr, [](cairo_t* c) { palmPath(c, 14, 20, -0.35, 0.95); }, 0xF5B041);
   rimmed(cr, [](cairo_t* c) { palmPath(c, 20, 19, 0.3, 0.95); }, kSkin);
-  setHex(cr, 0xF5A623);
-  cairo_set_line_width(cr, 1.4);
+  pen(cr, 0xF5A623, 1.4);
   line(cr, 7, 6, 9, 9, 1.4, 0xF5A623);
   line(cr, 17, 2.5, 17, 6, 1.4, 0xF5A623);
   line(cr, 27, 6, 25, 9, 1.4, 0xF5A623);
@@ -390,9 +372,7 @@ void bull(cairo_t* cr) {
   cairo_close_path(cr);
   setHex(cr, 0xF3E3C3);
   cairo_fill(cr);
-  roundedRect(cr, 11.5, 22, 11, 7, 3.5);
-  setHex(cr, 0xE7A77A);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 11.5, 22, 11, 7, 3.5, 0xE7A77A);
   fillCircle(cr, 14.5, 25.5, 1, kInk);
   fillCircle(cr, 19.5, 25.5, 1, kInk);
   fillCircle(cr, 13, 18, 1.4, kInk);
@@ -433,14 +413,8 @@ void rocket(cairo_t* cr) {
     cairo_line_to(c, -4.5, 7);
     cairo_curve_to(c, -6, 2, -6, -9, 0, -14);
     cairo_close_path(c);
-    cairo_move_to(c, -4.5, 0);
-    cairo_line_to(c, -9, 8);
-    cairo_line_to(c, -4, 7);
-    cairo_close_path(c);
-    cairo_move_to(c, 4.5, 0);
-    cairo_line_to(c, 9, 8);
-    cairo_line_to(c, 4, 7);
-    cairo_close_path(c);
+    polygon(c, {{-4.5, 0}, {-9, 8}, {-4, 7}});
+    polygon(c, {{4.5, 0}, {9, 8}, {4, 7}});
   };
   // The flame first, so the rim of the body lies over it.
   cairo_move_to(cr, -3.5, 7.5);
@@ -462,8 +436,7 @@ void rocket(cairo_t* cr) {
   cairo_fill(cr);
   fillCircle(cr, 0, -2.5, 2.6, 0x3D7BF0);
   circle(cr, 0, -2.5, 2.6);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 0.9);
+  pen(cr, 0xFFFFFF, 0.9);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -472,8 +445,7 @@ void rocket(cairo_t* cr) {
 void chart(cairo_t* cr, bool up) {
   rimmed(cr, [](cairo_t* c) { roundedRect(c, 4, 5, 26, 24, 4); }, 0xFFFFFF);
   roundedRect(cr, 4, 5, 26, 24, 4);
-  setHex(cr, 0xDDE2E8);
-  cairo_set_line_width(cr, 0.8);
+  pen(cr, 0xDDE2E8, 0.8);
   cairo_stroke(cr);
   const unsigned colour = up ? kGreen : kRed;
   const double tops[4] = {up ? 19.0 : 10.0, up ? 16.0 : 13.0, up ? 13.0 : 16.0, up ? 10.0 : 19.0};
@@ -484,16 +456,13 @@ void chart(cairo_t* cr, bool up) {
     setHex(cr, colour);
     cairo_fill(cr);
   }
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 2);
+  pen(cr, colour, 2);
   if (up) {
-    cairo_move_to(cr, 7, 25);
-    cairo_line_to(cr, 27, 8);
+    segment(cr, 7, 25, 27, 8);
     cairo_stroke(cr);
     polyline(cr, {{29.5, 6}, {22.5, 7.5}, {28, 13}});
   } else {
-    cairo_move_to(cr, 7, 9);
-    cairo_line_to(cr, 27, 26);
+    segment(cr, 7, 9, 27, 26);
     cairo_stroke(cr);
     polyline(cr, {{29.5, 28}, {22.5, 26.5}, {28, 21}});
   }
@@ -503,8 +472,7 @@ void chart(cairo_t* cr, bool up) {
 
 // A dollar sign drawn from strokes, centred on (cx, cy), `h` high.
 void dollar(cairo_t* cr, double cx, double cy, double h, unsigned colour) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, h * 0.16);
+  pen(cr, colour, h * 0.16);
   const double w = h * 0.3;
   cairo_move_to(cr, cx + w, cy - h * 0.3);
   cairo_curve_to(cr, cx + w * 0.6, cy - h * 0.42, cx - w, cy - h * 0.45, cx - w, cy - h * 0.18);
@@ -534,12 +502,7 @@ void moneyBag(cairo_t* cr) {
 void goldBars(cairo_t* cr) {
   const PathFn bars = [](cairo_t* c) {
     auto bar = [c](double x, double y) {
-      cairo_new_sub_path(c);
-      cairo_move_to(c, x + 2.5, y);
-      cairo_line_to(c, x + 11.5, y);
-      cairo_line_to(c, x + 14, y + 7);
-      cairo_line_to(c, x, y + 7);
-      cairo_close_path(c);
+      polygon(c, {{x + 2.5, y}, {x + 11.5, y}, {x + 14, y + 7}, {x, y + 7}});
     };
     bar(3, 22);
     bar(17, 22);
@@ -558,8 +521,7 @@ void goldBars(cairo_t* cr) {
   setHex(cr, 0xFFFFFF);
   polygon(cr, {{27, 5}, {28, 9}, {32, 10}, {28, 11}, {27, 15}, {26, 11}, {22, 10}, {26, 9}});
   cairo_fill_preserve(cr);
-  setHex(cr, 0xF2B705);
-  cairo_set_line_width(cr, 0.8);
+  pen(cr, 0xF2B705, 0.8);
   cairo_stroke(cr);
 }
 
@@ -599,21 +561,13 @@ void fire(cairo_t* cr) {
 
 void diamond(cairo_t* cr) {
   const PathFn gem = [](cairo_t* c) {
-    cairo_new_sub_path(c);
-    cairo_move_to(c, 9, 7);
-    cairo_line_to(c, 25, 7);
-    cairo_line_to(c, 31, 14);
-    cairo_line_to(c, 17, 30);
-    cairo_line_to(c, 3, 14);
-    cairo_close_path(c);
+    polygon(c, {{9, 7}, {25, 7}, {31, 14}, {17, 30}, {3, 14}});
   };
   rimmed(cr, gem, 0x4FC3F7);
-  cairo_move_to(cr, 3, 14);
-  cairo_line_to(cr, 31, 14);
+  segment(cr, 3, 14, 31, 14);
   polyline(cr, {{9, 7}, {12.5, 14}, {17, 7}, {21.5, 14}, {25, 7}});
   polyline(cr, {{12.5, 14}, {17, 30}, {21.5, 14}});
-  setHex(cr, 0x0288D1);
-  cairo_set_line_width(cr, 1);
+  pen(cr, 0x0288D1, 1);
   cairo_stroke(cr);
   polygon(cr, {{9, 7}, {17, 7}, {12.5, 14}, {3, 14}});
   setHex(cr, 0xFFFFFF, 0.55);

@@ -8,12 +8,10 @@ namespace artwork {
 bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_chat_sort", 18, 18, [](cairo_t* cr) {
-    setHex(cr, 0xA4A8B0);
-    cairo_set_line_width(cr, 1.6);
+    pen(cr, 0xA4A8B0, 1.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double y : {5.0, 9.0, 13.0}) {
-      cairo_move_to(cr, 3, y);
-      cairo_line_to(cr, 15, y);
+      segment(cr, 3, y, 15, y);
     }
     cairo_stroke(cr);
   });
@@ -25,19 +23,14 @@ bool drawFolderArtwork(const std::string& dir, const PngWriter& png) {
     }
   });
   ok &= png(dir, "icon_chat_add", 16, 16, [](cairo_t* cr) {
-    setHex(cr, 0xF5C400);
-    cairo_set_line_width(cr, 1.8);
+    pen(cr, 0xF5C400, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 8, 2.5);
-    cairo_line_to(cr, 8, 13.5);
-    cairo_move_to(cr, 2.5, 8);
-    cairo_line_to(cr, 13.5, 8);
+    plusSign(cr, 8, 8, 5.5);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_delete_gray", 20, 20, [](cairo_t* cr) {
     cairo_scale(cr, 20.0 / 24, 20.0 / 24);
-    setHex(cr, 0x8A8F99);
-    cairo_set_line_width(cr, 1.6);
+    pen(cr, 0x8A8F99, 1.6);
     chatBinPath(cr);
     cairo_stroke(cr);
   });

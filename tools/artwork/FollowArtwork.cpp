@@ -8,18 +8,10 @@ namespace {
 
 // The profit-ranking popup's header: a warm gradient with two soft rings at the right.
 void profitAlertBackground(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(fill, 0, 1.0, 0.62, 0.18);
-  cairo_pattern_add_color_stop_rgb(fill, 1, 0.93, 0.36, 0.13);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
-  circle(cr, w - 30, 30, 70);
-  cairo_fill(cr);
-  circle(cr, w - 10, h - 10, 45);
-  cairo_fill(cr);
+  fillLinear(cr, 0, 0, w, h, {1.0, 0.62, 0.18}, {0.93, 0.36, 0.13});
+  disc(cr, w - 30, 30, 70, 0xFFFFFF, 0.12);
+  disc(cr, w - 10, h - 10, 45, 0xFFFFFF, 0.12);
 }
 
 // The wave between the Community podium and the feed's title.
@@ -33,25 +25,15 @@ void geniusFollowShape(cairo_t* cr, double w, double h) {
 
 // The master status plate when the user is not a master now: the highlighted one's shape in grey.
 void statusPlate(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 25, 15, 2);
-  setHex(cr, 0xC4C9D6);
-  cairo_fill(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 7.5);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "PRO", &e);
-  cairo_move_to(cr, 12.5 - e.width / 2 - e.x_bearing, 7.5 - e.height / 2 - e.y_bearing);
+  fillRoundedRect(cr, 0, 0, 25, 15, 2, 0xC4C9D6);
   setHex(cr, 0xFFFFFF);
-  cairo_show_text(cr, "PRO");
+  centredText(cr, "PRO", 12.5, 7.5, 7.5);
 }
 
 // A round badge in the brand blue behind a white line drawing.
 void shortcutDisc(cairo_t* cr) {
-  setHex(cr, 0xEAF0FF);
-  circle(cr, 18, 18, 18);
-  cairo_fill(cr);
-  setHex(cr, 0x4D6BFE);
-  cairo_set_line_width(cr, 2);
+  disc(cr, 18, 18, 18, 0xEAF0FF);
+  pen(cr, 0x4D6BFE, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
@@ -59,10 +41,8 @@ void shortcutDisc(cairo_t* cr) {
 // The watched masters: a person with a heart.
 void focusedIcon(cairo_t* cr) {
   shortcutDisc(cr);
-  circle(cr, 16, 14, 4.5);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 8, 27);
-  cairo_curve_to(cr, 8, 20, 24, 20, 24, 27);
+  strokeCircle(cr, 16, 14, 4.5);
+  curve(cr, 8, 27, 8, 20, 24, 20, 24, 27);
   cairo_stroke(cr);
   cairo_move_to(cr, 26, 25);
   cairo_curve_to(cr, 20, 21, 22, 16, 26, 19);
@@ -80,18 +60,15 @@ void followedIcon(cairo_t* cr) {
   cairo_fill_preserve(cr);
   setHex(cr, 0x4D6BFE);
   cairo_stroke(cr);
-  cairo_move_to(cr, 17, 19);
-  cairo_line_to(cr, 23, 19);
-  cairo_move_to(cr, 17, 23);
-  cairo_line_to(cr, 21, 23);
+  segment(cr, 17, 19, 23, 19);
+  segment(cr, 17, 23, 21, 23);
   cairo_stroke(cr);
 }
 
 // The past periods: a clock face.
 void historyIcon(cairo_t* cr) {
   shortcutDisc(cr);
-  circle(cr, 18, 18, 9);
-  cairo_stroke(cr);
+  strokeCircle(cr, 18, 18, 9);
   polyline(cr, {{18, 12.5}, {18, 18}, {22, 20.5}});
   cairo_stroke(cr);
 }
@@ -107,12 +84,8 @@ bool drawFollowArtwork(const std::string& dir, const PngWriter& png) {
   // Masters' profiles and the way to master.
   ok &= png(dir, "icon_genius_status_normal", 25, 15, statusPlate);
   ok &= png(dir, "icon_add_white", 8, 8, [](cairo_t* cr) {
-    setHex(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, 4, 1);
-    cairo_line_to(cr, 4, 7);
-    cairo_move_to(cr, 1, 4);
-    cairo_line_to(cr, 7, 4);
+    pen(cr, 0xFFFFFF, 1.4);
+    plusSign(cr, 4, 4, 3);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_genius_focused", 36, 36, focusedIcon);

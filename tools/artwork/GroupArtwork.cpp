@@ -16,8 +16,7 @@ constexpr unsigned kInk = 0x1B1D23;
 constexpr unsigned kGrey = 0xC4C7CE;
 
 void tick(cairo_t* cr, unsigned colour, double s) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.7 * s / 18);
+  pen(cr, colour, 1.7 * s / 18);
   polyline(cr, {{5 * s / 18, 9.3 * s / 18}, {8 * s / 18, 12.2 * s / 18}, {13.2 * s / 18, 6.2 * s / 18}});
   cairo_stroke(cr);
 }
@@ -26,8 +25,7 @@ void tick(cairo_t* cr, unsigned colour, double s) {
 void mark(cairo_t* cr, int kind) {
   circle(cr, 9, 9, kind == 0 ? 8.25 : 9);
   if (kind == 0) {
-    setHex(cr, kGrey);
-    cairo_set_line_width(cr, 1.2);
+    pen(cr, kGrey, 1.2);
     cairo_stroke(cr);
     return;
   }
@@ -40,31 +38,24 @@ void mark(cairo_t* cr, int kind) {
 void memberTile(cairo_t* cr, bool add) {
   const double dash[] = {2.5, 2};
   cairo_set_dash(cr, dash, 2, 0);
-  setHex(cr, 0xB5B9C2);
-  cairo_set_line_width(cr, 1);
-  circle(cr, 19, 19, 18);
-  cairo_stroke(cr);
+  pen(cr, 0xB5B9C2, 1);
+  strokeCircle(cr, 19, 19, 18);
   cairo_set_dash(cr, nullptr, 0, 0);
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, 0x8A8F99);
-  cairo_move_to(cr, 12, 19);
-  cairo_line_to(cr, 26, 19);
+  pen(cr, 0x8A8F99, 1.6);
+  segment(cr, 12, 19, 26, 19);
   if (add) {
-    cairo_move_to(cr, 19, 12);
-    cairo_line_to(cr, 19, 26);
+    segment(cr, 19, 12, 19, 26);
   }
   cairo_stroke(cr);
 }
 
 void camera(cairo_t* cr) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, 0xFFFFFF, 1.5);
   roundedRect(cr, 1.5, 5, 21, 15, 3);
   cairo_stroke(cr);
   polyline(cr, {{7.5, 5}, {9, 2.5}, {15, 2.5}, {16.5, 5}});
   cairo_stroke(cr);
-  circle(cr, 12, 12.5, 4);
-  cairo_stroke(cr);
+  strokeCircle(cr, 12, 12.5, 4);
 }
 
 // The band over a chat identity's photo that edits it: dark, with a small white camera.
@@ -81,10 +72,8 @@ void cameraBadge(cairo_t* cr) {
 
 // A person's head and shoulders, outlined, centred on x with the head at y.
 void person(cairo_t* cr, double x, double y) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.4);
-  circle(cr, x, y, 3.2);
-  cairo_stroke(cr);
+  pen(cr, kInk, 1.4);
+  strokeCircle(cr, x, y, 3.2);
   cairo_arc(cr, x, y + 10.5, 6, kShapePi, 2 * kShapePi);
   cairo_stroke(cr);
 }
@@ -92,10 +81,7 @@ void person(cairo_t* cr, double x, double y) {
 // A person with a plus: start a group.
 void startGroup(cairo_t* cr) {
   person(cr, 8, 7);
-  cairo_move_to(cr, 17, 8);
-  cairo_line_to(cr, 17, 15);
-  cairo_move_to(cr, 13.5, 11.5);
-  cairo_line_to(cr, 20.5, 11.5);
+  plusSign(cr, 17, 11.5, 3.5);
   cairo_stroke(cr);
 }
 
@@ -118,24 +104,20 @@ void moreDots(cairo_t* cr) {
 
 // A bell struck through: a muted notification type.
 void muteBell(cairo_t* cr) {
-  setHex(cr, 0xA5ABB4);
-  cairo_set_line_width(cr, 1.3);
+  pen(cr, 0xA5ABB4, 1.3);
   cairo_move_to(cr, 5, 14);
   cairo_curve_to(cr, 6.5, 12, 5.5, 5, 10, 4.5);
   cairo_curve_to(cr, 14.5, 5, 13.5, 12, 15, 14);
   cairo_close_path(cr);
   cairo_stroke(cr);
-  cairo_move_to(cr, 8.5, 16);
-  cairo_line_to(cr, 11.5, 16);
-  cairo_move_to(cr, 4, 4);
-  cairo_line_to(cr, 16, 16);
+  segment(cr, 8.5, 16, 11.5, 16);
+  segment(cr, 4, 4, 16, 16);
   cairo_stroke(cr);
 }
 
 // A small chevron pointing up (fold) or down (unfold).
 void chevron(cairo_t* cr, bool up) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.4);
+  pen(cr, kInk, 1.4);
   polyline(cr, {{3, up ? 8.0 : 4.0}, {6, up ? 5.0 : 7.0}, {9, up ? 8.0 : 4.0}});
   cairo_stroke(cr);
 }
@@ -170,29 +152,20 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "message_horn", 15, 15, horn);
   // The more menu's folder manager: two stacked folders.
   ok &= png(dir, "icon_message_group", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, kInk, 1.4);
     polygon(cr, {{3, 6}, {8, 6}, {9.5, 7.5}, {17, 7.5}, {17, 16}, {3, 16}});
     cairo_stroke(cr);
-    cairo_move_to(cr, 5, 4);
-    cairo_line_to(cr, 15, 4);
+    segment(cr, 5, 4, 15, 4);
     cairo_stroke(cr);
   });
   // The more menu's settings: a gear.
   ok &= png(dir, "icon_message_setting", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.4);
-    gearTeeth(cr, 10, 10, 5.5, 8);
-    cairo_stroke(cr);
-    circle(cr, 10, 10, 5.5);
-    cairo_stroke(cr);
-    circle(cr, 10, 10, 2.2);
-    cairo_stroke(cr);
+    pen(cr, kInk, 1.4);
+    gearOutline(cr, 10, 10, 5.5, 8, 5.5, 2.2);
   });
   // Read all: a double tick.
   ok &= png(dir, "icon_message_readall", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.5);
+    pen(cr, kInk, 1.5);
     for (double dx : {0.0, 5.0}) {
       polyline(cr, {{2 + dx, 10}, {6 + dx, 14}, {13 + dx, 6}});
     }
@@ -208,8 +181,7 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_chat_allread", 20, 20, [](cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, 1.5);
-    circle(cr, 10, 10, 7.5);
-    cairo_stroke(cr);
+    strokeCircle(cr, 10, 10, 7.5);
     polyline(cr, {{6.5, 10}, {9, 12.5}, {13.5, 7.5}});
     cairo_stroke(cr);
   });
@@ -222,71 +194,45 @@ bool drawGroupArtwork(const std::string& dir, const PngWriter& png) {
   // The folder tabs' dot: grey, blue while the tab is selected.
   for (auto [name, colour] : {std::pair{"icon_chat_badge_gray", 0xC4C7CEu}, std::pair{"icon_chat_badge_blue", 0x3D7BF7u}})
     ok &= png(dir, name, 5, 5, [colour = colour](cairo_t* cr) {
-      setHex(cr, colour);
-      circle(cr, 2.5, 2.5, 2.5);
-      cairo_fill(cr);
+      disc(cr, 2.5, 2.5, 2.5, colour);
     });
   // The group settings: the rows' disclosure arrow, the owner's rename pencil, the role badges.
   ok &= png(dir, "icon_chat_arrow", 14, 14, [](cairo_t* cr) {
-    setHex(cr, 0xA4A8B0);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, 0xA4A8B0, 1.4);
     polyline(cr, {{5, 3}, {9.5, 7}, {5, 11}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_edit_gray", 16, 16, [](cairo_t* cr) {
     cairo_scale(cr, 0.8, 0.8);
-    setHex(cr, 0x8A8F99);
-    cairo_set_line_width(cr, 1.6);
+    pen(cr, 0x8A8F99, 1.6);
     pencilPath(cr);
     cairo_stroke(cr);
   });
   for (auto [name, colour] : {std::pair{"icon_chat_owner", 0xF5A623u}, std::pair{"icon_chat_admin", 0x3D7BF7u}})
     ok &= png(dir, name, 18, 18, [colour = colour](cairo_t* cr) {
-      setHex(cr, 0xFFFFFF);
-      circle(cr, 9, 9, 9);
-      cairo_fill(cr);
-      setHex(cr, colour);
-      circle(cr, 9, 9, 7.5);
-      cairo_fill(cr);
+      disc(cr, 9, 9, 9, 0xFFFFFF);
+      disc(cr, 9, 9, 7.5, colour);
       // A five-pointed star.
       setHex(cr, 0xFFFFFF);
-      for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? 5 : 2.2, a = -kShapePi / 2 + i * kShapePi / 5;
-        if (i == 0)
-          cairo_move_to(cr, 9 + r * std::cos(a), 9 + r * std::sin(a));
-        else
-          cairo_line_to(cr, 9 + r * std::cos(a), 9 + r * std::sin(a));
-      }
-      cairo_close_path(cr);
+      starPath(cr, 9, 9, 5, 2.2);
       cairo_fill(cr);
     });
   // The member list: role marks, the owner's menu entries, the send-message row and the fold arrows.
   for (auto [name, colour] : {std::pair{"icon_chat_memberlist_owner", 0xF5A623u}, std::pair{"icon_chat_memberlist_admin", 0x3D7BF7u}})
     ok &= png(dir, name, 16, 16, [colour = colour](cairo_t* cr) {
-      setHex(cr, colour);
-      roundedRect(cr, 0, 0, 16, 16, 4);
-      cairo_fill(cr);
+      fillRoundedRect(cr, 0, 0, 16, 16, 4, colour);
       setHex(cr, 0xFFFFFF);
-      for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? 5.5 : 2.4, a = -kShapePi / 2 + i * kShapePi / 5;
-        if (i == 0)
-          cairo_move_to(cr, 8 + r * std::cos(a), 8.6 + r * std::sin(a));
-        else
-          cairo_line_to(cr, 8 + r * std::cos(a), 8.6 + r * std::sin(a));
-      }
-      cairo_close_path(cr);
+      starPath(cr, 8, 8.6, 5.5, 2.4);
       cairo_fill(cr);
     });
   ok &= png(dir, "icon_chat_member_invite", 22, 22, startGroup);
   ok &= png(dir, "icon_chat_member_delete", 22, 22, [](cairo_t* cr) {
     person(cr, 8, 7);
-    cairo_move_to(cr, 13.5, 11.5);
-    cairo_line_to(cr, 20.5, 11.5);
+    segment(cr, 13.5, 11.5, 20.5, 11.5);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_chat_message", 20, 20, [](cairo_t* cr) {
-    setHex(cr, kInk);
-    cairo_set_line_width(cr, 1.4);
+    pen(cr, kInk, 1.4);
     roundedRect(cr, 2, 3, 16, 11, 3);
     cairo_stroke(cr);
     polyline(cr, {{6, 14}, {5, 17.5}, {10, 14}});

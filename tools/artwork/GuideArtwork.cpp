@@ -18,36 +18,23 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void plusSign(cairo_t* cr, double s) {
-  cairo_set_line_width(cr, s * 0.08);
-  setHex(cr, 0xB9BEC3);
-  cairo_move_to(cr, s / 2, s * 0.18);
-  cairo_line_to(cr, s / 2, s * 0.82);
-  cairo_move_to(cr, s * 0.18, s / 2);
-  cairo_line_to(cr, s * 0.82, s / 2);
+void addSign(cairo_t* cr, double s) {
+  pen(cr, 0xB9BEC3, s * 0.08);
+  segment(cr, s / 2, s * 0.18, s / 2, s * 0.82);
+  segment(cr, s * 0.18, s / 2, s * 0.82, s / 2);
   cairo_stroke(cr);
 }
 
 void deleteSign(cairo_t* cr, double s) {
-  setHex(cr, 0x000000, 0.55);
-  circle(cr, s / 2, s / 2, s * 0.36);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, s * 0.07);
-  setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, s * 0.36, s * 0.36);
-  cairo_line_to(cr, s * 0.64, s * 0.64);
-  cairo_move_to(cr, s * 0.64, s * 0.36);
-  cairo_line_to(cr, s * 0.36, s * 0.64);
+  disc(cr, s / 2, s / 2, s * 0.36, 0x000000, 0.55);
+  pen(cr, 0xFFFFFF, s * 0.07);
+  cross(cr, s * 0.36, s * 0.36, s * 0.64, s * 0.64);
   cairo_stroke(cr);
 }
 
 void defaultAvatar(cairo_t* cr, double s) {
-  setHex(cr, 0xD5DAE3);
-  circle(cr, s / 2, s / 2, s / 2);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, s / 2, s * 0.4, s * 0.17);
-  cairo_fill(cr);
+  disc(cr, s / 2, s / 2, s / 2, 0xD5DAE3);
+  disc(cr, s / 2, s * 0.4, s * 0.17, 0xFFFFFF);
   cairo_arc(cr, s / 2, s * 0.95, s * 0.32, kPi, 2 * kPi);
   cairo_fill(cr);
 }
@@ -61,10 +48,8 @@ void moreDots(cairo_t* cr, double s) {
 }
 
 void downArrow(cairo_t* cr, double w, double h) {
-  cairo_set_line_width(cr, 1.5);
-  setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, w / 2, 1);
-  cairo_line_to(cr, w / 2, h - 2);
+  pen(cr, 0xFFFFFF, 1.5);
+  segment(cr, w / 2, 1, w / 2, h - 2);
   cairo_stroke(cr);
   polyline(cr, {{w * 0.15, h - 8}, {w / 2, h - 1.5}, {w * 0.85, h - 8}});
   cairo_stroke(cr);
@@ -91,11 +76,9 @@ void detailPage(cairo_t* cr, double w, double h, double top) {
   cairo_rectangle(cr, 0, top + 120, w, 8);
   cairo_fill(cr);
   const double chartTop = top + 150, chartHeight = h * 0.38;
-  setHex(cr, 0xE9ECEF);
-  cairo_set_line_width(cr, 0.5);
+  pen(cr, 0xE9ECEF, 0.5);
   for (int i = 0; i <= 4; ++i) {
-    cairo_move_to(cr, 0, chartTop + chartHeight * i / 4);
-    cairo_line_to(cr, w, chartTop + chartHeight * i / 4);
+    segment(cr, 0, chartTop + chartHeight * i / 4, w, chartTop + chartHeight * i / 4);
   }
   cairo_stroke(cr);
   double price = 0.5;
@@ -155,7 +138,7 @@ bool writeJpeg(const std::string& dir, const std::string& name, double w, double
 
 bool drawGuideArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
-  ok &= png(dir, "icon_feedback_add", 28, 28, [](cairo_t* cr) { plusSign(cr, 28); });
+  ok &= png(dir, "icon_feedback_add", 28, 28, [](cairo_t* cr) { addSign(cr, 28); });
   ok &= png(dir, "icon_feedback_delete", 25, 25, [](cairo_t* cr) { deleteSign(cr, 25); });
   ok &= png(dir, "icon_avatar_default", 24, 24, [](cairo_t* cr) { defaultAvatar(cr, 24); });
   ok &= png(dir, "icon_more", 24, 24, [](cairo_t* cr) { moreDots(cr, 24); });

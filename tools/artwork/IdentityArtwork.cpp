@@ -9,16 +9,10 @@ namespace {
 
 // A document card: photo square, three text lines.
 void identityCard(cairo_t* cr, double x, double y, double w, double h) {
-  roundedRect(cr, x, y, w, h, 6);
-  setHex(cr, 0xFFFFFF);
-  cairo_fill(cr);
-  roundedRect(cr, x + w * 0.08, y + h * 0.2, w * 0.28, h * 0.6, 3);
-  setHex(cr, 0x93C5FD);
-  cairo_fill(cr);
+  fillRoundedRect(cr, x, y, w, h, 6, 0xFFFFFF);
+  fillRoundedRect(cr, x + w * 0.08, y + h * 0.2, w * 0.28, h * 0.6, 3, 0x93C5FD);
   for (int i = 0; i < 3; ++i) {
-    roundedRect(cr, x + w * 0.44, y + h * (0.25 + i * 0.2), w * (i == 2 ? 0.3 : 0.46), h * 0.08, 2);
-    setHex(cr, 0xCBD5E1);
-    cairo_fill(cr);
+    fillRoundedRect(cr, x + w * 0.44, y + h * (0.25 + i * 0.2), w * (i == 2 ? 0.3 : 0.46), h * 0.08, 2, 0xCBD5E1);
   }
 }
 
@@ -27,43 +21,25 @@ void identityCard(cairo_t* cr, double x, double y, double w, double h) {
 bool drawIdentityArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
   ok &= png(dir, "icon_kyc_success", 286, 159, [](cairo_t* cr) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 159);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.93, 1.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
     cairo_rectangle(cr, 0, 0, 286, 159);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, 0, 0, 159, {0.86, 0.93, 1.0}, {1, 1, 1});
     identityCard(cr, 83, 40, 120, 78);
-    circle(cr, 196, 112, 22);
-    setHex(cr, 0x22C55E);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 4);
-    setHex(cr, 0xFFFFFF);
+    disc(cr, 196, 112, 22, 0x22C55E);
+    pen(cr, 0xFFFFFF, 4);
     polyline(cr, {{185, 112}, {193, 120}, {207, 104}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_open_account_flow_close", 24, 24, [](cairo_t* cr) {
-    cairo_set_line_width(cr, 1.6);
-    setHex(cr, 0x9B9B9B);
-    cairo_move_to(cr, 7, 7);
-    cairo_line_to(cr, 17, 17);
-    cairo_move_to(cr, 17, 7);
-    cairo_line_to(cr, 7, 17);
+    pen(cr, 0x9B9B9B, 1.6);
+    cross(cr, 7, 7, 17, 17);
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_realname_camera", 36, 30, [](cairo_t* cr) {
-    roundedRect(cr, 2, 7, 32, 21, 4);
-    setHex(cr, 0x9CA3AF);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 2, 7, 32, 21, 4, 0x9CA3AF);
     roundedRect(cr, 12, 3, 12, 6, 2);
     cairo_fill(cr);
-    circle(cr, 18, 17.5, 6.5);
-    setHex(cr, 0xF5F5F5);
-    cairo_fill(cr);
-    circle(cr, 18, 17.5, 4);
-    setHex(cr, 0x9CA3AF);
-    cairo_fill(cr);
+    disc(cr, 18, 17.5, 6.5, 0xF5F5F5);
+    disc(cr, 18, 17.5, 4, 0x9CA3AF);
   });
   ok &= png(dir, "icon_realname_triangle_down", 12, 12, [](cairo_t* cr) {
     setHex(cr, 0x6B7280);

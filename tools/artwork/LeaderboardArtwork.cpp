@@ -13,29 +13,16 @@ struct Metal {
 };
 constexpr Metal kGold{0xFFD45C, 0xE8A317}, kSilver{0xE3E8F0, 0x9AA6B8}, kCopper{0xF2B98A, 0xC07A45};
 
-void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, unsigned colour) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text, &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-  setHex(cr, colour);
-  cairo_show_text(cr, text);
-}
-
 // A medal of the profit ranking: a ribbon behind a metal disc with its place.
 void medal(cairo_t* cr, const Metal& m, const char* place) {
   setHex(cr, 0x4D6BFE);
   polygon(cr, {{6, 0}, {10, 0}, {12, 8}, {8, 8}});
   polygon(cr, {{13, 0}, {17, 0}, {15, 8}, {11, 8}});
   cairo_fill(cr);
-  setHex(cr, m.dark);
-  circle(cr, 11.5, 14.5, 8.5);
-  cairo_fill(cr);
-  setHex(cr, m.light);
-  circle(cr, 11.5, 14.5, 6.8);
-  cairo_fill(cr);
-  centredText(cr, place, 11.5, 14.5, 8, 0x7A4A00);
+  disc(cr, 11.5, 14.5, 8.5, m.dark);
+  disc(cr, 11.5, 14.5, 6.8, m.light);
+  setHex(cr, 0x7A4A00);
+  centredText(cr, place, 11.5, 14.5, 8);
 }
 
 // A three-pointed crown filling the picture.
@@ -44,33 +31,23 @@ void crown(cairo_t* cr, double w, double h, const Metal& m) {
                {w - 1.5, h - 0.5}, {1.5, h - 0.5}});
   setHex(cr, m.light);
   cairo_fill_preserve(cr);
-  setHex(cr, m.dark);
-  cairo_set_line_width(cr, 0.8);
+  pen(cr, m.dark, 0.8);
   cairo_stroke(cr);
 }
 
 // A place badge: a disc in the podium colour with the number in white.
 void badge(cairo_t* cr, double side, unsigned colour, const char* number) {
-  setHex(cr, colour);
-  circle(cr, side / 2, side / 2, side / 2);
-  cairo_fill(cr);
-  centredText(cr, number, side / 2, side / 2, side * 0.62, 0xFFFFFF);
+  disc(cr, side / 2, side / 2, side / 2, colour);
+  setHex(cr, 0xFFFFFF);
+  centredText(cr, number, side / 2, side / 2, side * 0.62);
 }
 
 // The leaderboard's header: a deep blue gradient with soft rings.
 void rankBackground(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(fill, 0, 0.30, 0.42, 1.0);
-  cairo_pattern_add_color_stop_rgb(fill, 1, 0.16, 0.22, 0.66);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.10);
-  circle(cr, w - 40, 20, 80);
-  cairo_fill(cr);
-  circle(cr, 30, h + 10, 60);
-  cairo_fill(cr);
+  fillLinear(cr, 0, 0, w, h, {0.30, 0.42, 1.0}, {0.16, 0.22, 0.66});
+  disc(cr, w - 40, 20, 80, 0xFFFFFF, 0.10);
+  disc(cr, 30, h + 10, 60, 0xFFFFFF, 0.10);
 }
 
 // The new-master popup's logo: a gold trophy between two laurel arcs.
@@ -98,9 +75,7 @@ void geniusLogo(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
   cairo_rectangle(cr, cx - 5, 68, 10, 16);
   cairo_fill(cr);
-  roundedRect(cr, cx - 22, 84, 44, 10, 3);
-  setHex(cr, 0xE8A317);
-  cairo_fill(cr);
+  fillRoundedRect(cr, cx - 22, 84, 44, 10, 3, 0xE8A317);
   cairo_save(cr);
   cairo_translate(cr, cx - 9, 30);
   star(cr, 18, 0xFFF3B0);

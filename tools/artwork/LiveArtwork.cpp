@@ -18,81 +18,50 @@ namespace {
 constexpr unsigned kBrand = 0x0057FF;
 constexpr unsigned kGold = 0xFFB300;
 
-void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, unsigned colour,
-                 bool bold = true) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-  setHex(cr, colour);
-  cairo_show_text(cr, text.c_str());
-}
-
 // A 25 x 15 badge: a rounded plate with a short word.
 void plate(cairo_t* cr, unsigned from, unsigned to, const std::string& word) {
   roundedRect(cr, 0, 0, 25, 15, 2);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 25, 15);
-  cairo_pattern_add_color_stop_rgb(g, 0, (from >> 16 & 255) / 255.0, (from >> 8 & 255) / 255.0, (from & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, (to >> 16 & 255) / 255.0, (to >> 8 & 255) / 255.0, (to & 255) / 255.0);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  centredText(cr, word, 12.5, 7.5, word.size() > 3 ? 6.5 : 7.5, 0xFFFFFF);
+  fillLinear(cr, 0, 0, 25, 15, colourOf(from), colourOf(to));
+  setHex(cr, 0xFFFFFF);
+  centredText(cr, word.c_str(), 12.5, 7.5, word.size() > 3 ? 6.5 : 7.5);
 }
 
 void gift(cairo_t* cr, double s) {
   cairo_scale(cr, s / 24, s / 24);
-  setHex(cr, 0xFF5A5F);
-  roundedRect(cr, 3, 9, 18, 13, 2);
-  cairo_fill(cr);
-  setHex(cr, 0xFF8A8D);
-  roundedRect(cr, 2, 6, 20, 5, 1.5);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 3, 9, 18, 13, 2, 0xFF5A5F);
+  fillRoundedRect(cr, 2, 6, 20, 5, 1.5, 0xFF8A8D);
   setHex(cr, 0xFFD54F);
   cairo_rectangle(cr, 10.5, 6, 3, 16);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 12, 6);
-  cairo_curve_to(cr, 8, 1, 4, 4, 8, 6);
-  cairo_move_to(cr, 12, 6);
-  cairo_curve_to(cr, 16, 1, 20, 4, 16, 6);
+  curve(cr, 12, 6, 8, 1, 4, 4, 8, 6);
+  curve(cr, 12, 6, 16, 1, 20, 4, 16, 6);
   cairo_stroke(cr);
 }
 
 void coin(cairo_t* cr, double s) {
   cairo_scale(cr, s / 24, s / 24);
-  setHex(cr, kGold);
-  circle(cr, 12, 12, 11);
-  cairo_fill(cr);
-  setHex(cr, 0xE08E00);
-  cairo_set_line_width(cr, 1.5);
-  circle(cr, 12, 12, 8.5);
-  cairo_stroke(cr);
-  centredText(cr, "$", 12, 12, 11, 0xFFFFFF);
+  disc(cr, 12, 12, 11, kGold);
+  pen(cr, 0xE08E00, 1.5);
+  strokeCircle(cr, 12, 12, 8.5);
+  setHex(cr, 0xFFFFFF);
+  centredText(cr, "$", 12, 12, 11);
 }
 
 // A filled circle with a white check or cross.
 void mark(cairo_t* cr, double s, unsigned colour, bool check) {
-  setHex(cr, colour);
-  circle(cr, s / 2, s / 2, s / 2);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, s / 9);
+  disc(cr, s / 2, s / 2, s / 2, colour);
+  pen(cr, 0xFFFFFF, s / 9);
   if (check) {
     polyline(cr, {{s * 0.28, s * 0.52}, {s * 0.44, s * 0.68}, {s * 0.73, s * 0.36}});
   } else {
-    cairo_move_to(cr, s * 0.33, s * 0.33);
-    cairo_line_to(cr, s * 0.67, s * 0.67);
-    cairo_move_to(cr, s * 0.67, s * 0.33);
-    cairo_line_to(cr, s * 0.33, s * 0.67);
+    cross(cr, s * 0.33, s * 0.33, s * 0.67, s * 0.67);
   }
   cairo_stroke(cr);
 }
 
 void chevron(cairo_t* cr, double s, bool up, unsigned colour) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, s / 10);
+  pen(cr, colour, s / 10);
   if (up) {
     polyline(cr, {{s * 0.25, s * 0.6}, {s * 0.5, s * 0.35}, {s * 0.75, s * 0.6}});
   } else {
@@ -103,13 +72,8 @@ void chevron(cairo_t* cr, double s, bool up, unsigned colour) {
 
 // The quiz popup's banner: a blue sky with coins and a gift.
 void banner(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 144);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.80, 0.87, 1.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
-  cairo_set_source(cr, g);
   cairo_rectangle(cr, 0, 0, 315, 144);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, 0, 144, {0.80, 0.87, 1.0}, {1, 1, 1});
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
     cairo_translate(cr, 190 + 24 * (i % 3), 20 + 28 * (i / 3));
@@ -140,10 +104,8 @@ void heart(cairo_t* cr, double s, unsigned colour) {
 // A round smiling face drawn in outline.
 void smiley(cairo_t* cr, double s, unsigned colour) {
   const double c = s / 2, r = s * 0.4;
-  setHex(cr, colour);
-  cairo_set_line_width(cr, s / 14);
-  circle(cr, c, c, r);
-  cairo_stroke(cr);
+  pen(cr, colour, s / 14);
+  strokeCircle(cr, c, c, r);
   circle(cr, c - r * 0.38, c - r * 0.25, s / 22);
   cairo_fill(cr);
   circle(cr, c + r * 0.38, c - r * 0.25, s / 22);
@@ -184,9 +146,7 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   }
   ok &= png(dir, "icon_genius_status_highlighted", 25, 15, [](cairo_t* cr) { plate(cr, 0xFFD54F, 0xFFA000, "PRO"); });
   ok &= png(dir, "icon_living_bg", 60, 18, [](cairo_t* cr) {
-    roundedRect(cr, 0, 0, 60, 18, 3);
-    setHex(cr, 0xFF3D3D);
-    cairo_fill(cr);
+    fillRoundedRect(cr, 0, 0, 60, 18, 3, 0xFF3D3D);
     setHex(cr, 0xFFFFFF);
     for (int i = 0; i < 3; ++i) cairo_rectangle(cr, 6 + 3 * i, 11 - 2 * i, 2, 3 + 2 * i);
     cairo_fill(cr);
@@ -198,9 +158,7 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_answer_error", 18, 18, [](cairo_t* cr) { mark(cr, 18, 0xEB5757, false); });
   ok &= png(dir, "icon_answer_bg", 315, 144, banner);
   ok &= png(dir, "icon_answer_result", 80, 80, [](cairo_t* cr) {
-    setHex(cr, 0xEEF2FF);
-    circle(cr, 40, 40, 38);
-    cairo_fill(cr);
+    disc(cr, 40, 40, 38, 0xEEF2FF);
     cairo_translate(cr, 20, 20);
     mark(cr, 40, kBrand, true);
   });
@@ -212,32 +170,26 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_answer_fold", 20, 20, [](cairo_t* cr) { chevron(cr, 20, true, 0x8A94A6); });
   ok &= png(dir, "icon_answer_unfold", 16, 16, [](cairo_t* cr) { chevron(cr, 16, false, 0x8A94A6); });
   ok &= png(dir, "icon_living_answer", 32, 32, [](cairo_t* cr) {
-    setHex(cr, kBrand);
-    circle(cr, 16, 16, 15);
-    cairo_fill(cr);
-    centredText(cr, "?", 16, 16, 18, 0xFFFFFF);
+    disc(cr, 16, 16, 15, kBrand);
+    setHex(cr, 0xFFFFFF);
+    centredText(cr, "?", 16, 16, 18);
   });
   // The room header's counts: a play mark before the views, a speech bubble before the comments.
   ok &= png(dir, "icon_living_play", 16, 16, [](cairo_t* cr) {
-    setHex(cr, 0x8A94A6);
-    cairo_set_line_width(cr, 1.3);
-    circle(cr, 8, 8, 6.6);
-    cairo_stroke(cr);
+    pen(cr, 0x8A94A6, 1.3);
+    strokeCircle(cr, 8, 8, 6.6);
     polygon(cr, {{6.5, 5.2}, {11, 8}, {6.5, 10.8}});
     cairo_fill(cr);
   });
   ok &= png(dir, "icon_living_comment", 16, 16, [](cairo_t* cr) {
-    setHex(cr, 0x8A94A6);
-    cairo_set_line_width(cr, 1.3);
+    pen(cr, 0x8A94A6, 1.3);
     roundedRect(cr, 1.5, 2, 13, 9.5, 3);
     cairo_stroke(cr);
     polyline(cr, {{4.5, 11.5}, {4.5, 14.5}, {8, 11.5}});
     cairo_stroke(cr);
   });
   ok &= png(dir, "icon_living_like", 32, 32, [](cairo_t* cr) {
-    setHex(cr, 0xFFEEF0);
-    circle(cr, 16, 16, 15);
-    cairo_fill(cr);
+    disc(cr, 16, 16, 15, 0xFFEEF0);
     cairo_translate(cr, 6, 7);
     heart(cr, 20, 0xFF4D6A);
   });
@@ -245,17 +197,11 @@ bool drawLiveArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "icon_living_emoji_bottom", 15, 15, [](cairo_t* cr) { smiley(cr, 15, 0x4A5468); });
   ok &= png(dir, "icon_living_delete", 43.5, 25, [](cairo_t* cr) {
     // A backspace key: a left-pointing plate with a cross.
-    setHex(cr, 0xEEF1F6);
-    roundedRect(cr, 0, 0, 43.5, 25, 12.5);
-    cairo_fill(cr);
-    setHex(cr, 0x4A5468);
-    cairo_set_line_width(cr, 1.6);
+    fillRoundedRect(cr, 0, 0, 43.5, 25, 12.5, 0xEEF1F6);
+    pen(cr, 0x4A5468, 1.6);
     polygon(cr, {{13, 12.5}, {18, 7}, {31, 7}, {31, 18}, {18, 18}});
     cairo_stroke(cr);
-    cairo_move_to(cr, 21, 9.5);
-    cairo_line_to(cr, 27, 15.5);
-    cairo_move_to(cr, 27, 9.5);
-    cairo_line_to(cr, 21, 15.5);
+    cross(cr, 21, 9.5, 27, 15.5);
     cairo_stroke(cr);
   });
   const unsigned hearts[] = {0xFF4D6A, 0xFF8A00, 0xFFC83D, 0x2D9CDB, 0x9B51E0};

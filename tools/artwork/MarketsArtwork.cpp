@@ -12,35 +12,27 @@ namespace artwork {
 
 namespace {
 
-constexpr double kPi = kShapePi;
-
 constexpr unsigned kInk = 0x0F171B, kGrey = 0xB9BEC3, kBrand = 0xFFC400, kRise = 0x00B15F, kFall = 0xF9453F;
 
 void pencil(cairo_t* cr) {
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, kInk);
+  pen(cr, kInk, 1.6);
   pencilPath(cr);
   cairo_stroke(cr);
 }
 
 void magnifier(cairo_t* cr, unsigned colour, double w) {
   const double s = w / 20;
-  cairo_set_line_width(cr, 1.7 * s);
-  setHex(cr, colour);
-  circle(cr, 9 * s, 9 * s, 5.5 * s);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 13 * s, 13 * s);
-  cairo_line_to(cr, 17 * s, 17 * s);
+  pen(cr, colour, 1.7 * s);
+  strokeCircle(cr, 9 * s, 9 * s, 5.5 * s);
+  segment(cr, 13 * s, 13 * s, 17 * s, 17 * s);
   cairo_stroke(cr);
 }
 
 void sliders(cairo_t* cr) {
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, kInk);
+  pen(cr, kInk, 1.6);
   for (int i = 0; i < 3; ++i) {
     const double y = 5 + i * 5;
-    cairo_move_to(cr, 3, y);
-    cairo_line_to(cr, 17, y);
+    segment(cr, 3, y, 17, y);
     cairo_stroke(cr);
     circle(cr, i == 1 ? 13 : 7, y, 2);
     setHex(cr, 0xFFFFFF);
@@ -51,31 +43,20 @@ void sliders(cairo_t* cr) {
 }
 
 void arrow(cairo_t* cr, bool right) {
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, kInk);
+  pen(cr, kInk, 1.6);
   const double x0 = right ? 6 : 12, x1 = right ? 12 : 6;
   polyline(cr, {{x0, 14}, {x1, 20}, {x0, 26}});
   cairo_stroke(cr);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double r) {
-  for (int i = 0; i < 10; ++i) {
-    const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45 : r;
-    if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-  }
-  cairo_close_path(cr);
-}
-
 void star(cairo_t* cr, double w, bool filled) {
-  starPath(cr, w / 2, w / 2 + w * 0.04, w * 0.42);
+  starPath(cr, w / 2, w / 2 + w * 0.04, w * 0.42, w * 0.42 * 0.45);
   if (filled) {
     setHex(cr, kBrand);
     cairo_fill(cr);
     return;
   }
-  cairo_set_line_width(cr, 1.4);
-  setHex(cr, kGrey);
+  pen(cr, kGrey, 1.4);
   cairo_stroke(cr);
 }
 
@@ -93,17 +74,11 @@ void triangle(cairo_t* cr, bool up) {
   cairo_fill(cr);
 }
 
-void closeDisc(cairo_t* cr, double w, unsigned disc) {
-  circle(cr, w / 2, w / 2, w / 2 - 0.5);
-  setHex(cr, disc);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, w / 12);
-  setHex(cr, 0xFFFFFF);
+void closeDisc(cairo_t* cr, double w, unsigned colour) {
+  disc(cr, w / 2, w / 2, w / 2 - 0.5, colour);
+  pen(cr, 0xFFFFFF, w / 12);
   const double a = w * 0.32, b = w * 0.68;
-  cairo_move_to(cr, a, a);
-  cairo_line_to(cr, b, b);
-  cairo_move_to(cr, b, a);
-  cairo_line_to(cr, a, b);
+  cross(cr, a, a, b, b);
   cairo_stroke(cr);
 }
 
@@ -111,8 +86,7 @@ void cornerTick(cairo_t* cr) {
   polygon(cr, {{19, 0}, {19, 13}, {0, 13}});
   setHex(cr, kBrand);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 1.3);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, 1.3);
   polyline(cr, {{10, 9}, {12.5, 11.5}, {17, 6}});
   cairo_stroke(cr);
 }
@@ -125,17 +99,13 @@ void priceArrow(cairo_t* cr, bool up) {
 
 // A little quote list in one of the four styles: 0 change, 1 grid, 2 trend, 3 custom.
 void stylePicture(cairo_t* cr, double w, double h, int style) {
-  roundedRect(cr, 0, 0, w, h, 4);
-  setHex(cr, 0xF6F8FA);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, w, h, 4, 0xF6F8FA);
   const int rows = style == 1 ? 2 : 3;
   for (int r = 0; r < rows; ++r) {
     const double y = 6 + r * (h - 12) / rows, rh = (h - 12) / rows - 4;
     if (style == 1) {
       for (int c = 0; c < 3; ++c) {
-        roundedRect(cr, 6 + c * (w - 12) / 3, y, (w - 12) / 3 - 4, rh, 3);
-        setHex(cr, (r + c) % 2 ? kFall : kRise, 0.18);
-        cairo_fill(cr);
+        fillRoundedRect(cr, 6 + c * (w - 12) / 3, y, (w - 12) / 3 - 4, rh, 3, (r + c) % 2 ? kFall : kRise, 0.18);
       }
       continue;
     }
@@ -144,8 +114,7 @@ void stylePicture(cairo_t* cr, double w, double h, int style) {
     cairo_fill(cr);
     const unsigned tint = r % 2 ? kFall : kRise;
     if (style == 2) {
-      cairo_set_line_width(cr, 1.2);
-      setHex(cr, tint);
+      pen(cr, tint, 1.2);
       cairo_move_to(cr, w * 0.4, y + rh * 0.8);
       for (int i = 1; i <= 6; ++i) cairo_line_to(cr, w * 0.4 + i * w * 0.04, y + rh * (i % 2 ? 0.3 : 0.7));
       cairo_stroke(cr);
@@ -154,9 +123,7 @@ void stylePicture(cairo_t* cr, double w, double h, int style) {
     setHex(cr, tint, style == 0 ? 1 : 0.8);
     cairo_fill(cr);
     if (style == 3) {
-      roundedRect(cr, w * 0.73, y, w * 0.2, rh, 2);
-      setHex(cr, r % 2 ? kRise : kFall, 0.8);
-      cairo_fill(cr);
+      fillRoundedRect(cr, w * 0.73, y, w * 0.2, rh, 2, r % 2 ? kRise : kFall, 0.8);
     }
   }
 }
@@ -171,9 +138,7 @@ void guidePopup(cairo_t* cr, double w, double h) {
 }
 
 void newBadge(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 29, 13, 4);
-  setHex(cr, kFall);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 29, 13, 4, kFall);
   setHex(cr, 0xFFFFFF);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 8);

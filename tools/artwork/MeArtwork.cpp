@@ -14,27 +14,13 @@ constexpr unsigned kInk = 0x0F171B;
 constexpr unsigned kGold = 0xECC7A0;
 
 void gear(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.8);
-  gearTeeth(cr, 10, 10, 6, 8.6);
-  cairo_stroke(cr);
-  circle(cr, 10, 10, 5.6);
-  cairo_stroke(cr);
-  circle(cr, 10, 10, 2.2);
-  cairo_stroke(cr);
+  pen(cr, kInk, 1.8);
+  gearOutline(cr, 10, 10, 6, 8.6, 5.6, 2.2);
 }
 
 void headset(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.8);
-  cairo_arc(cr, 10, 10.5, 7, kShapePi, 2 * kShapePi);
-  cairo_stroke(cr);
-  roundedRect(cr, 2, 10, 3.6, 6, 1.4);
-  roundedRect(cr, 14.4, 10, 3.6, 6, 1.4);
-  cairo_fill(cr);
-  cairo_move_to(cr, 16, 16);
-  cairo_curve_to(cr, 16, 18.5, 13, 18.8, 11, 18.8);
-  cairo_stroke(cr);
+  pen(cr, kInk, 1.8);
+  headsetWithArm(cr, {{10, 10.5}, 7, 2, 14.4, 10, 3.6, 6, 1.4}, {{16, 16}, {16, 18.5}, {13, 18.8}, {11, 18.8}});
 }
 
 void crown(cairo_t* cr, unsigned colour) {
@@ -44,8 +30,7 @@ void crown(cairo_t* cr, unsigned colour) {
 }
 
 void chevron(cairo_t* cr, unsigned colour, double size, double width) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, width);
+  pen(cr, colour, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   polyline(cr, {{size * 0.35, size * 0.2}, {size * 0.65, size * 0.5}, {size * 0.35, size * 0.8}});
   cairo_stroke(cr);
@@ -53,37 +38,22 @@ void chevron(cairo_t* cr, unsigned colour, double size, double width) {
 
 // A wallet with an arrow above it, into it (deposit) or out of it (withdrawal).
 void wallet(cairo_t* cr, bool in) {
-  roundedRect(cr, 2, 10, 22, 14, 3);
-  setHex(cr, in ? 0x22C55E : 0x3B82F6);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 19, 17, 1.8);
-  cairo_fill(cr);
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 2);
+  fillRoundedRect(cr, 2, 10, 22, 14, 3, in ? 0x22C55E : 0x3B82F6);
+  disc(cr, 19, 17, 1.8, 0xFFFFFF);
+  pen(cr, kInk, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 13, 1.5);
-  cairo_line_to(cr, 13, 11);
+  segment(cr, 13, 1.5, 13, 11);
   const double tip = in ? 11 : 1.5, back = in ? 7.5 : 5;
   polyline(cr, {{9.5, back}, {13, tip}, {16.5, back}});
   cairo_stroke(cr);
 }
 
 void coin(cairo_t* cr) {
-  setHex(cr, 0xFFE05D);
-  circle(cr, 36, 36, 30);
-  cairo_fill(cr);
-  setHex(cr, 0xE0B100);
-  cairo_set_line_width(cr, 4);
-  circle(cr, 36, 36, 24);
-  cairo_stroke(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 30);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "$", &e);
-  cairo_move_to(cr, 36 - e.width / 2 - e.x_bearing, 36 - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, "$");
+  disc(cr, 36, 36, 30, 0xFFE05D);
+  pen(cr, 0xE0B100, 4);
+  strokeCircle(cr, 36, 36, 24);
+  centredText(cr, "$", 36, 36, 30);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ constexpr unsigned kMoversInk = 0x0F171B, kMoversGrey = 0xB9BEC3, kMoversBrand =
 
 // A bell 16 points square; filled when rung.
 void moversBell(cairo_t* cr, bool rung) {
-  cairo_set_line_width(cr, 1.4);
-  setHex(cr, rung ? kMoversBrand : kMoversGrey);
+  pen(cr, rung ? kMoversBrand : kMoversGrey, 1.4);
   cairo_move_to(cr, 3, 12);
   cairo_curve_to(cr, 4.5, 10.5, 4.2, 8, 4.5, 6.5);
   cairo_curve_to(cr, 5, 3.8, 6.5, 2.5, 8, 2.5);
@@ -28,10 +27,8 @@ void moversBell(cairo_t* cr, bool rung) {
 }
 
 void moversInfo(cairo_t* cr) {
-  setHex(cr, kMoversGrey);
-  cairo_set_line_width(cr, 1.1);
-  circle(cr, 6, 6, 5);
-  cairo_stroke(cr);
+  pen(cr, kMoversGrey, 1.1);
+  strokeCircle(cr, 6, 6, 5);
   circle(cr, 6, 3.6, 0.75);
   cairo_fill(cr);
   cairo_rectangle(cr, 5.4, 5, 1.2, 4);
@@ -43,27 +40,20 @@ void moversArrow(cairo_t* cr, bool up) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1.4);
   if (up) {
-    cairo_move_to(cr, 1.5, 8.5);
-    cairo_line_to(cr, 8.5, 1.5);
+    segment(cr, 1.5, 8.5, 8.5, 1.5);
     polyline(cr, {{3.5, 1.5}, {8.5, 1.5}, {8.5, 6.5}});
   } else {
-    cairo_move_to(cr, 1.5, 1.5);
-    cairo_line_to(cr, 8.5, 8.5);
+    segment(cr, 1.5, 1.5, 8.5, 8.5);
     polyline(cr, {{3.5, 8.5}, {8.5, 8.5}, {8.5, 3.5}});
   }
   cairo_stroke(cr);
 }
 
 void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, 1.3);
-  circle(cr, 6, 6, 4.8);
-  cairo_stroke(cr);
+  pen(cr, colour, 1.3);
+  strokeCircle(cr, 6, 6, 4.8);
   if (plus) {
-    cairo_move_to(cr, 6, 3.5);
-    cairo_line_to(cr, 6, 8.5);
-    cairo_move_to(cr, 3.5, 6);
-    cairo_line_to(cr, 8.5, 6);
+    plusSign(cr, 6, 6, 2.5);
   } else {
     polyline(cr, {{3.6, 6.1}, {5.3, 7.8}, {8.5, 4.4}});
   }
@@ -71,8 +61,7 @@ void moversSubscribe(cairo_t* cr, unsigned colour, bool plus) {
 }
 
 void moversThumb(cairo_t* cr, bool liked) {
-  setHex(cr, liked ? kMoversBlue : kMoversGrey);
-  cairo_set_line_width(cr, 1.2);
+  pen(cr, liked ? kMoversBlue : kMoversGrey, 1.2);
   cairo_rectangle(cr, 1.5, 6, 2.5, 6);
   polygon(cr, {{5, 12}, {11, 12}, {12.5, 7}, {8.5, 7}, {9, 3}, {7.5, 2.5}, {5, 6.5}});
   if (liked) cairo_fill_preserve(cr);
@@ -80,8 +69,7 @@ void moversThumb(cairo_t* cr, bool liked) {
 }
 
 void moversEye(cairo_t* cr) {
-  setHex(cr, kMoversGrey);
-  cairo_set_line_width(cr, 1.2);
+  pen(cr, kMoversGrey, 1.2);
   cairo_move_to(cr, 1, 7);
   cairo_curve_to(cr, 4, 2.5, 10, 2.5, 13, 7);
   cairo_curve_to(cr, 10, 11.5, 4, 11.5, 1, 7);
@@ -95,11 +83,9 @@ void moversIllustration(cairo_t* cr) {
   setHex(cr, kMoversBlue, 0.12);
   cairo_rectangle(cr, 12, 6, 36, 46);
   cairo_fill(cr);
-  setHex(cr, kMoversBlue);
-  cairo_set_line_width(cr, 2);
+  pen(cr, kMoversBlue, 2);
   for (double y : {16.0, 24.0, 32.0}) {
-    cairo_move_to(cr, 18, y);
-    cairo_line_to(cr, 40, y);
+    segment(cr, 18, y, 40, y);
   }
   cairo_stroke(cr);
   cairo_save(cr);

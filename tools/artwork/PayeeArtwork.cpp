@@ -19,11 +19,8 @@ void headerBand(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
-  circle(cr, 330, 40, 70);
-  cairo_fill(cr);
-  circle(cr, 370, 110, 45);
-  cairo_fill(cr);
+  disc(cr, 330, 40, 70, 0xFFFFFF, 0.08);
+  disc(cr, 370, 110, 45, 0xFFFFFF, 0.08);
 }
 
 // A white eraser tilted to the left over a short base line: clear what was typed.
@@ -33,23 +30,19 @@ void clearIcon(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   polygon(cr, {{11.5, 3}, {17, 8.5}, {9.5, 16}, {5.5, 16}, {3, 13.5}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 7.5, 7);
-  cairo_line_to(cr, 13, 12.5);
+  segment(cr, 7.5, 7, 13, 12.5);
   cairo_stroke(cr);
-  cairo_move_to(cr, 9.5, 17.5);
-  cairo_line_to(cr, 17, 17.5);
+  segment(cr, 9.5, 17.5, 17, 17.5);
   cairo_stroke(cr);
 }
 
 // A pencil pointing down-left in the pill's dark text colour: edit the details on file.
 void editIcon(cairo_t* cr) {
-  setHex(cr, 0x0F171B);
-  cairo_set_line_width(cr, 1.2);
+  pen(cr, 0x0F171B, 1.2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   polygon(cr, {{8.5, 1.5}, {10.5, 3.5}, {4, 10}, {1.5, 10.5}, {2, 8}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 7, 3);
-  cairo_line_to(cr, 9, 5);
+  segment(cr, 7, 3, 9, 5);
   cairo_stroke(cr);
 }
 

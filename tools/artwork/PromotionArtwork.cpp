@@ -12,23 +12,16 @@ namespace {
 // A blue wash with soft coins at the right, where the promotion text leaves room.
 void topBackground(cairo_t* cr, unsigned from, unsigned to) {
   const double w = 375, h = 260;
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(g, 0, (from >> 16 & 255) / 255.0, (from >> 8 & 255) / 255.0, (from & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, (to >> 16 & 255) / 255.0, (to >> 8 & 255) / 255.0, (to & 255) / 255.0);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, w, h, colourOf(from), colourOf(to));
   for (const auto& [x, y, r] : {std::tuple{320.0, 60.0, 34.0}, std::tuple{290.0, 100.0, 22.0}, std::tuple{345.0, 115.0, 16.0}}) {
     circle(cr, x, y, r);
     setHex(cr, 0xFFC83D);
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 3);
-    setHex(cr, 0xFF9F1C);
+    pen(cr, 0xFF9F1C, 3);
     cairo_stroke(cr);
     circle(cr, x, y, r * 0.6);
-    cairo_set_line_width(cr, 1.5);
-    setHex(cr, 0xFFE08A);
+    pen(cr, 0xFFE08A, 1.5);
     cairo_stroke(cr);
   }
 }
@@ -44,49 +37,33 @@ void smallShield(cairo_t* cr) {
 }
 
 void infoIcon(cairo_t* cr, double s, unsigned colour) {
-  cairo_set_line_width(cr, 1.2);
-  setHex(cr, colour);
-  circle(cr, s / 2, s / 2, s / 2 - 1);
-  cairo_stroke(cr);
+  pen(cr, colour, 1.2);
+  strokeCircle(cr, s / 2, s / 2, s / 2 - 1);
   circle(cr, s / 2, s * 0.3, 0.9);
   cairo_fill(cr);
-  cairo_move_to(cr, s / 2, s * 0.45);
-  cairo_line_to(cr, s / 2, s * 0.75);
+  segment(cr, s / 2, s * 0.45, s / 2, s * 0.75);
   cairo_stroke(cr);
 }
 
 void headset(cairo_t* cr) {
-  cairo_set_line_width(cr, 1.6);
-  setHex(cr, 0x1A1D2F);
-  cairo_arc(cr, 11, 12, 7, kShapePi, 2 * kShapePi);
-  cairo_stroke(cr);
-  roundedRect(cr, 3, 12, 4, 6, 1.5);
-  roundedRect(cr, 15, 12, 4, 6, 1.5);
-  cairo_fill(cr);
+  pen(cr, 0x1A1D2F, 1.6);
+  headsetBand(cr, {{11, 12}, 7, 3, 15, 12, 4, 6, 1.5});
 }
 
 // A gift box for the leave popup's banner.
 void alertBanner(cairo_t* cr) {
   const double cx = 141;
-  roundedRect(cr, cx - 26, 22, 52, 40, 4);
-  setHex(cr, 0xFFFFFF);
-  cairo_fill(cr);
-  roundedRect(cr, cx - 30, 14, 60, 12, 3);
-  setHex(cr, 0xFF6B3D);
-  cairo_fill(cr);
+  fillRoundedRect(cr, cx - 26, 22, 52, 40, 4, 0xFFFFFF);
+  fillRoundedRect(cr, cx - 30, 14, 60, 12, 3, 0xFF6B3D);
   cairo_rectangle(cr, cx - 5, 14, 10, 48);
   cairo_fill(cr);
   cairo_set_line_width(cr, 3);
-  circle(cr, cx - 9, 9, 6);
-  cairo_stroke(cr);
-  circle(cr, cx + 9, 9, 6);
-  cairo_stroke(cr);
+  strokeCircle(cr, cx - 9, 9, 6);
+  strokeCircle(cr, cx + 9, 9, 6);
 }
 
 void brandMark(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 176, 25, 12.5);
-  setHex(cr, 0xA6AAC0, 0.25);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 176, 25, 12.5, 0xA6AAC0, 0.25);
   setHex(cr, 0x3F56FE);
   polyline(cr, {{70, 6}, {88, 20}, {106, 6}});
   cairo_set_line_width(cr, 4);
@@ -94,14 +71,10 @@ void brandMark(cairo_t* cr) {
 }
 
 void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
-  circle(cr, 12.5, 12.5, 12);
-  setHex(cr, colour);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 2);
+  disc(cr, 12.5, 12.5, 12, colour);
+  pen(cr, 0xFFFFFF, 2);
   if (kind == 0) {  // a dollar coin
-    circle(cr, 12.5, 12.5, 6);
-    cairo_stroke(cr);
+    strokeCircle(cr, 12.5, 12.5, 6);
   } else if (kind == 1) {  // an arrow back
     cairo_arc(cr, 12.5, 12.5, 6, 0.3, 1.7 * kShapePi);
     cairo_stroke(cr);
@@ -115,15 +88,9 @@ void rewardIcon(cairo_t* cr, unsigned colour, int kind) {
 }
 
 void closeCross(cairo_t* cr) {
-  circle(cr, 12, 12, 11);
-  setHex(cr, 0x000000, 0.25);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 1.8);
-  setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 8, 8);
-  cairo_line_to(cr, 16, 16);
-  cairo_move_to(cr, 16, 8);
-  cairo_line_to(cr, 8, 16);
+  disc(cr, 12, 12, 11, 0x000000, 0.25);
+  pen(cr, 0xFFFFFF, 1.8);
+  cross(cr, 8, 8, 16, 16);
   cairo_stroke(cr);
 }
 

@@ -11,17 +11,10 @@ namespace artwork {
 namespace {
 
 void rulesBanner(cairo_t* cr) {
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 326, 114);
-  cairo_pattern_add_color_stop_rgb(fill, 0, 1.0, 0.68, 0.0);
-  cairo_pattern_add_color_stop_rgb(fill, 1, 1.0, 0.42, 0.2);
   roundedRect(cr, 0, 0, 326, 114, 12);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
+  fillLinear(cr, 0, 0, 326, 114, {1.0, 0.68, 0.0}, {1.0, 0.42, 0.2});
   // A gift box at the right.
-  setHex(cr, 0xFFFFFF, 0.35);
-  roundedRect(cr, 262, 44, 44, 36, 4);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 262, 44, 44, 36, 4, 0xFFFFFF, 0.35);
   roundedRect(cr, 258, 34, 52, 12, 3);
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF, 0.6);
@@ -30,12 +23,8 @@ void rulesBanner(cairo_t* cr) {
 }
 
 void taskIcon(cairo_t* cr) {
-  setHex(cr, 0x4251FF);
-  circle(cr, 17.5, 17.5, 17.5);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 17.5, 13, 5.5);
-  cairo_fill(cr);
+  disc(cr, 17.5, 17.5, 17.5, 0x4251FF);
+  disc(cr, 17.5, 13, 5.5, 0xFFFFFF);
   cairo_arc(cr, 17.5, 29, 10, kShapePi, 2 * kShapePi);
   cairo_fill(cr);
 }
@@ -46,13 +35,7 @@ void rankBadge(cairo_t* cr, unsigned colour, int rank) {
   polygon(cr, {{20, 0}, {50, 0}, {50, 52}, {35, 44}, {20, 52}});
   cairo_fill(cr);
   setHex(cr, 0xFFFFFF);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 20);
-  const std::string text = std::to_string(rank);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  cairo_move_to(cr, 35 - e.width / 2 - e.x_bearing, 24 - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, text.c_str());
+  centredText(cr, std::to_string(rank).c_str(), 35, 24, 20);
 }
 
 }  // namespace

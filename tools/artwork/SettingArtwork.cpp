@@ -11,14 +11,8 @@ namespace {
 
 void mt5Logo(cairo_t* cr) {
   roundedRect(cr, 0, 0, 60, 60, 14);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 60, 60);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0x1E / 255.0, 0x3A / 255.0, 0x8A / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0x3B / 255.0, 0x82 / 255.0, 0xF6 / 255.0);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 3.5);
+  fillLinear(cr, 0, 0, 60, 60, colourOf(0x1E3A8A), colourOf(0x3B82F6));
+  pen(cr, 0xFFFFFF, 3.5);
   polyline(cr, {{13, 42}, {24, 30}, {33, 36}, {47, 18}});
   cairo_stroke(cr);
   circle(cr, 47, 18, 3.5);
@@ -39,8 +33,7 @@ void appIcon(cairo_t* cr) {
   setHex(cr, 0xFFD84D);
   cairo_rectangle(cr, 0, 0, 60, 60);
   cairo_fill(cr);
-  setHex(cr, 0x0F171B);
-  cairo_set_line_width(cr, 6);
+  pen(cr, 0x0F171B, 6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   polyline(cr, {{19, 18}, {30, 43}, {41, 18}});
@@ -59,10 +52,8 @@ bool drawSettingArtwork(const std::string& dir, const PngWriter& png) {
     setHex(cr, 0x3B82F6);
     polygon(cr, {{11, 1}, {1, 5.2}, {4.6, 6.6}, {6, 11}});
     cairo_fill(cr);
-    setHex(cr, 0xFFFFFF);
-    cairo_set_line_width(cr, 0.8);
-    cairo_move_to(cr, 4.6, 6.6);
-    cairo_line_to(cr, 9, 3);
+    pen(cr, 0xFFFFFF, 0.8);
+    segment(cr, 4.6, 6.6, 9, 3);
     cairo_stroke(cr);
   });
   return ok;

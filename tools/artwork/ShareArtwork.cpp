@@ -11,12 +11,10 @@ constexpr unsigned kInk = 0x0F171B;
 
 // An arrow down into an open tray: save the picture.
 void save(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, 12, 4);
-  cairo_line_to(cr, 12, 15);
+  segment(cr, 12, 4, 12, 15);
   polyline(cr, {{7.5, 10.5}, {12, 15}, {16.5, 10.5}});
   polyline(cr, {{5, 15}, {5, 19.5}, {19, 19.5}, {19, 15}});
   cairo_stroke(cr);

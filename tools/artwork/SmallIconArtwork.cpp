@@ -14,13 +14,6 @@ constexpr unsigned kGrey = 0x9CA3AF;
 constexpr unsigned kBrand = 0xFFE05D;
 constexpr unsigned kGreen = 0x029B0D;
 
-void pen(cairo_t* cr, unsigned colour, double width) {
-  setHex(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-}
-
 // A circular arrow turning clockwise in a box of `s`, its head at the end of the turn.
 void refresh(cairo_t* cr, double s, unsigned colour) {
   pen(cr, colour, s * 0.1);
@@ -38,83 +31,58 @@ void pencil(cairo_t* cr) {
   pen(cr, 0xA9B6D8, 1.4);
   polygon(cr, {{3, 11}, {3.5, 8.5}, {9.5, 2.5}, {11.5, 4.5}, {5.5, 10.5}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 2, 12.5);
-  cairo_line_to(cr, 12, 12.5);
+  segment(cr, 2, 12.5, 12, 12.5);
   cairo_stroke(cr);
 }
 
 void share(cairo_t* cr) {
   pen(cr, kInk, 1.8);
   polyline(cr, {{8, 10}, {5, 10}, {5, 20}, {19, 20}, {19, 10}, {16, 10}});
-  cairo_move_to(cr, 12, 15);
-  cairo_line_to(cr, 12, 3);
+  segment(cr, 12, 15, 12, 3);
   polyline(cr, {{8, 7}, {12, 3}, {16, 7}});
   cairo_stroke(cr);
 }
 
 void thumb(cairo_t* cr) {
-  setHex(cr, 0x000000, 0.12);
-  circle(cr, 11, 11.6, 9.5);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 11, 11, 9);
-  cairo_fill(cr);
+  disc(cr, 11, 11.6, 9.5, 0x000000, 0.12);
+  disc(cr, 11, 11, 9, 0xFFFFFF);
   pen(cr, kBrand, 2);
-  circle(cr, 11, 11, 8);
-  cairo_stroke(cr);
+  strokeCircle(cr, 11, 11, 8);
 }
 
 void clock(cairo_t* cr) {
   pen(cr, kGreen, 1.5);
-  circle(cr, 8, 8, 6.3);
-  cairo_stroke(cr);
+  strokeCircle(cr, 8, 8, 6.3);
   polyline(cr, {{8, 4.5}, {8, 8}, {10.5, 9.5}});
   cairo_stroke(cr);
 }
 
 // The brand mark: a rising candle pair on the brand colour.
 void logo(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 34, 23, 5);
-  setHex(cr, kBrand);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 34, 23, 5, kBrand);
   setHex(cr, kInk);
   cairo_rectangle(cr, 9, 9, 5, 9);
   cairo_rectangle(cr, 20, 5, 5, 11);
   cairo_fill(cr);
   pen(cr, kInk, 1.4);
-  cairo_move_to(cr, 11.5, 6);
-  cairo_line_to(cr, 11.5, 20);
-  cairo_move_to(cr, 22.5, 3);
-  cairo_line_to(cr, 22.5, 18);
+  segment(cr, 11.5, 6, 11.5, 20);
+  segment(cr, 22.5, 3, 22.5, 18);
   cairo_stroke(cr);
 }
 
 // A rounded badge in the brand's orange for the cash-back note.
 void cashBackBadge(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 80, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.55, 0.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.35, 0.1);
   roundedRect(cr, 0, 0, 80, 20, 10);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, 80, 0, {1.0, 0.55, 0.0}, {1.0, 0.35, 0.1});
 }
 
 // The version popup's header: the brand colour fading into white, with a rocket's trail.
 void versionTop(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 120);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.878, 0.365);
-  cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 1.0, 1.0);
   roundedRect(cr, 0, 0, 280, 120, 10);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  setHex(cr, 0xFFFFFF, 0.6);
-  circle(cr, 230, 30, 18);
-  cairo_fill(cr);
+  fillLinear(cr, 0, 0, 0, 120, {1.0, 0.878, 0.365}, {1.0, 1.0, 1.0});
+  disc(cr, 230, 30, 18, 0xFFFFFF, 0.6);
   pen(cr, 0xFFFFFF, 3);
-  cairo_move_to(cr, 170, 90);
-  cairo_line_to(cr, 216, 44);
+  segment(cr, 170, 90, 216, 44);
   cairo_stroke(cr);
 }
 

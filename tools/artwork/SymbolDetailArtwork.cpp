@@ -14,9 +14,7 @@ constexpr double kPi = kShapePi;
 constexpr unsigned kInk = 0x0F171B, kGold = 0xB8864B, kMain = 0x4479FC;
 
 void vipBadge(cairo_t* cr) {
-  circle(cr, 10, 10, 9.5);
-  setHex(cr, 0x1C1C1C);
-  cairo_fill(cr);
+  disc(cr, 10, 10, 9.5, 0x1C1C1C);
   setHex(cr, 0xECD3BA);
   polygon(cr, {{5, 7}, {7.5, 13.5}, {12.5, 13.5}, {15, 7}, {12, 9.5}, {10, 5.5}, {8, 9.5}});
   cairo_fill(cr);
@@ -27,12 +25,8 @@ void cornerClose(cairo_t* cr) {
   cairo_arc_negative(cr, 17, 0, 17, kPi / 2, kPi);
   setHex(cr, kGold, 0.35);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 1.2);
-  setHex(cr, 0xFFFFFF);
-  cairo_move_to(cr, 9, 4);
-  cairo_line_to(cr, 13, 8);
-  cairo_move_to(cr, 13, 4);
-  cairo_line_to(cr, 9, 8);
+  pen(cr, 0xFFFFFF, 1.2);
+  cross(cr, 9, 4, 13, 8);
   cairo_stroke(cr);
 }
 
@@ -59,16 +53,14 @@ void marker(cairo_t* cr, double alpha) {
 
 // The price-alert bell of the navigation bar.
 void bell(cairo_t* cr) {
-  setHex(cr, kInk);
-  cairo_set_line_width(cr, 1.6);
+  pen(cr, kInk, 1.6);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr, 6, 16);
   cairo_line_to(cr, 6, 10.5);
   cairo_curve_to(cr, 6, 7, 8, 5, 11, 5);
   cairo_curve_to(cr, 14, 5, 16, 7, 16, 10.5);
   cairo_line_to(cr, 16, 16);
-  cairo_move_to(cr, 4, 16);
-  cairo_line_to(cr, 18, 16);
+  segment(cr, 4, 16, 18, 16);
   cairo_stroke(cr);
   circle(cr, 11, 18.5, 1.6);
   cairo_fill(cr);

@@ -24,18 +24,15 @@ void flame(cairo_t* cr) {
 
 void clockFace(cairo_t* cr, double size, unsigned colour, double width) {
   const double c = size / 2;
-  cairo_set_line_width(cr, width);
-  setHex(cr, colour);
-  circle(cr, c, c, c - width);
-  cairo_stroke(cr);
+  pen(cr, colour, width);
+  strokeCircle(cr, c, c, c - width);
   polyline(cr, {{c, c * 0.45}, {c, c}, {c * 1.45, c * 1.2}});
   cairo_stroke(cr);
 }
 
 // Two opposite arrows: change the channel.
 void exchange(cairo_t* cr) {
-  cairo_set_line_width(cr, 1.4);
-  setHex(cr, 0x4673FB);
+  pen(cr, 0x4673FB, 1.4);
   polyline(cr, {{2, 6}, {14, 6}, {11, 3}});
   polyline(cr, {{14, 10}, {2, 10}, {5, 13}});
   cairo_stroke(cr);
@@ -43,18 +40,14 @@ void exchange(cairo_t* cr) {
 
 // A sheet with lines and a small clock: the records.
 void records(cairo_t* cr) {
-  cairo_set_line_width(cr, 1.5);
-  setHex(cr, 0x0F171B);
+  pen(cr, 0x0F171B, 1.5);
   roundedRect(cr, 3, 2, 13, 18, 2);
   cairo_stroke(cr);
   for (double y : {7.0, 11.0}) {
-    cairo_move_to(cr, 6.5, y);
-    cairo_line_to(cr, 12.5, y);
+    segment(cr, 6.5, y, 12.5, y);
   }
   cairo_stroke(cr);
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 16, 16, 5);
-  cairo_fill(cr);
+  disc(cr, 16, 16, 5, 0xFFFFFF);
   cairo_translate(cr, 11, 11);
   clockFace(cr, 10, 0x0F171B, 1.3);
 }
@@ -68,20 +61,16 @@ void shield(cairo_t* cr) {
   cairo_close_path(cr);
   setHex(cr, 0xFFFFFF, 0.9);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 3);
-  setHex(cr, 0xFFFFFF);
+  pen(cr, 0xFFFFFF, 3);
   cairo_stroke(cr);
-  cairo_set_line_width(cr, 5);
-  setHex(cr, 0x2FB36B);
+  pen(cr, 0x2FB36B, 5);
   polyline(cr, {{19, 40}, {29, 51}, {47, 30}});
   cairo_stroke(cr);
 }
 
 // Four small diamonds round a centre one, on the exchange's yellow.
 void exchangeLogo(cairo_t* cr) {
-  roundedRect(cr, 0, 0, 40, 40, 8);
-  setHex(cr, 0x1E2026);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 0, 0, 40, 40, 8, 0x1E2026);
   setHex(cr, 0xF3BA2F);
   auto diamond = [cr](double x, double y, double r) {
     polygon(cr, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}});
@@ -95,10 +84,8 @@ void exchangeLogo(cairo_t* cr) {
 }
 
 void playIcon(cairo_t* cr) {
-  setHex(cr, 0x0F171B);
-  cairo_set_line_width(cr, 1.4);
-  circle(cr, 8, 8, 7);
-  cairo_stroke(cr);
+  pen(cr, 0x0F171B, 1.4);
+  strokeCircle(cr, 8, 8, 7);
   polygon(cr, {{6.5, 5}, {11, 8}, {6.5, 11}});
   cairo_fill(cr);
 }
@@ -106,11 +93,8 @@ void playIcon(cairo_t* cr) {
 
 // A round badge of the card and timeline pictures, with a mark drawn inside in white.
 void badge(cairo_t* cr, double size, unsigned colour) {
-  setHex(cr, colour);
-  circle(cr, size / 2, size / 2, size / 2);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, size / 10);
+  disc(cr, size / 2, size / 2, size / 2, colour);
+  pen(cr, 0xFFFFFF, size / 10);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 }
 
@@ -120,20 +104,14 @@ void tick(cairo_t* cr, double size) {
 }
 
 void plus(cairo_t* cr) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 7, 2);
-  cairo_line_to(cr, 7, 12);
-  cairo_move_to(cr, 2, 7);
-  cairo_line_to(cr, 12, 7);
+  pen(cr, 0xFFFFFF, 1.6);
+  plusSign(cr, 7, 7, 5);
   cairo_stroke(cr);
 }
 
 void bin(cairo_t* cr) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.3);
-  cairo_move_to(cr, 2, 3.5);
-  cairo_line_to(cr, 12, 3.5);
+  pen(cr, 0xFFFFFF, 1.3);
+  segment(cr, 2, 3.5, 12, 3.5);
   polyline(cr, {{5.5, 3.5}, {5.5, 1.5}, {8.5, 1.5}, {8.5, 3.5}});
   cairo_stroke(cr);
   roundedRect(cr, 3.5, 5, 7, 8, 1);
@@ -154,10 +132,8 @@ bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
   ok &= png(dir, "card_icon_add", 14, 14, plus);
   ok &= png(dir, "card_icon_delete", 14, 14, bin);
   ok &= png(dir, "icon_checkbox_normal", 14, 14, [](cairo_t* cr) {
-    setHex(cr, 0xB3B3B3);
-    cairo_set_line_width(cr, 1.2);
-    circle(cr, 7, 7, 6);
-    cairo_stroke(cr);
+    pen(cr, 0xB3B3B3, 1.2);
+    strokeCircle(cr, 7, 7, 6);
   });
   ok &= png(dir, "icon_checkbox_select", 14, 14, [](cairo_t* cr) {
     badge(cr, 14, 0x4673FB);
@@ -174,10 +150,7 @@ bool drawTopupArtwork(const std::string& dir, const PngWriter& png) {
   });
   ok &= png(dir, "audit_step_error", 20, 20, [](cairo_t* cr) {
     badge(cr, 20, 0xF04A4A);
-    cairo_move_to(cr, 6.5, 6.5);
-    cairo_line_to(cr, 13.5, 13.5);
-    cairo_move_to(cr, 13.5, 6.5);
-    cairo_line_to(cr, 6.5, 13.5);
+    cross(cr, 6.5, 6.5, 13.5, 13.5);
     cairo_stroke(cr);
   });
   return ok;

@@ -14,32 +14,20 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void stop(cairo_pattern_t* g, double at, unsigned v) {
-  cairo_pattern_add_color_stop_rgb(g, at, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0);
-}
-
 // A deep blue field with soft rings; the card reaches behind the status bar.
 void cardBackground(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-  stop(g, 0, 0x10204F);
-  stop(g, 1, 0x1F4FD1);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, w, h, colourOf(0x10204F), colourOf(0x1F4FD1));
   cairo_set_line_width(cr, 26);
   setHex(cr, 0xFFFFFF, 0.06);
-  circle(cr, w - 40, h * 0.3, h * 0.55);
-  cairo_stroke(cr);
-  circle(cr, w + 20, h * 0.95, h * 0.45);
-  cairo_stroke(cr);
+  strokeCircle(cr, w - 40, h * 0.3, h * 0.55);
+  strokeCircle(cr, w + 20, h * 0.95, h * 0.45);
 }
 
 void question(cairo_t* cr, double s, unsigned colour = 0xFFFFFF, double alpha = 0.8) {
   cairo_set_line_width(cr, s * 0.09);
   setHex(cr, colour, alpha);
-  circle(cr, s / 2, s / 2, s * 0.42);
-  cairo_stroke(cr);
+  strokeCircle(cr, s / 2, s / 2, s * 0.42);
   cairo_arc(cr, s / 2, s * 0.4, s * 0.14, kPi, 2.2 * kPi);
   cairo_line_to(cr, s / 2, s * 0.62);
   cairo_stroke(cr);
@@ -51,21 +39,16 @@ void warning(cairo_t* cr, double s) {
   setHex(cr, 0xFF9F0A);
   polygon(cr, {{s / 2, s * 0.06}, {s * 0.96, s * 0.9}, {s * 0.04, s * 0.9}});
   cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, s * 0.1);
-  cairo_move_to(cr, s / 2, s * 0.38);
-  cairo_line_to(cr, s / 2, s * 0.6);
+  pen(cr, 0xFFFFFF, s * 0.1);
+  segment(cr, s / 2, s * 0.38, s / 2, s * 0.6);
   cairo_stroke(cr);
   circle(cr, s / 2, s * 0.74, s * 0.05);
   cairo_fill(cr);
 }
 
 void demoBadge(cairo_t* cr) {
-  setHex(cr, 0x0F171B);
-  circle(cr, 6.5, 6.5, 6);
-  cairo_fill(cr);
-  setHex(cr, 0xFFE05D);
-  cairo_set_line_width(cr, 1.3);
+  disc(cr, 6.5, 6.5, 6, 0x0F171B);
+  pen(cr, 0xFFE05D, 1.3);
   cairo_move_to(cr, 4, 3.5);
   cairo_line_to(cr, 4, 9.5);
   cairo_curve_to(cr, 10.5, 9.5, 10.5, 3.5, 4, 3.5);
@@ -73,21 +56,16 @@ void demoBadge(cairo_t* cr) {
 }
 
 void deposit(cairo_t* cr) {
-  setHex(cr, 0x1F4FD1);
-  circle(cr, 10, 10, 9);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, 10, 5);
-  cairo_line_to(cr, 10, 15);
+  disc(cr, 10, 10, 9, 0x1F4FD1);
+  pen(cr, 0xFFFFFF, 1.6);
+  segment(cr, 10, 5, 10, 15);
   polyline(cr, {{6.5, 11.5}, {10, 15}, {13.5, 11.5}});
   cairo_stroke(cr);
 }
 
 // A chevron pointing right, for the open-live strip and the publish tip.
 void chevron(cairo_t* cr, double s) {
-  setHex(cr, 0x000000);
-  cairo_set_line_width(cr, s * 0.12);
+  pen(cr, 0x000000, s * 0.12);
   polyline(cr, {{s * 0.38, s * 0.22}, {s * 0.66, s * 0.5}, {s * 0.38, s * 0.78}});
   cairo_stroke(cr);
 }
@@ -101,8 +79,7 @@ void triangle(cairo_t* cr, double s, int direction) {
     polyline(cr, {{s * 0.18, s * 0.28}, {s * 0.82, s * 0.28}, {s / 2, s * 0.75}});
   } else {
     cairo_set_line_width(cr, s * 0.09);
-    cairo_move_to(cr, s * 0.15, s / 2);
-    cairo_line_to(cr, s * 0.8, s / 2);
+    segment(cr, s * 0.15, s / 2, s * 0.8, s / 2);
     polyline(cr, {{s * 0.58, s * 0.3}, {s * 0.82, s / 2}, {s * 0.58, s * 0.7}});
     setHex(cr, 0x8A9099);
     cairo_stroke(cr);

@@ -12,19 +12,12 @@ namespace {
 
 // A night-blue field with rings and a rising line behind the slogan.
 void unloginBackground(cairo_t* cr, double w, double h) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.05, 0.10, 0.28);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.11, 0.27, 0.70);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, 0, h, {0.05, 0.10, 0.28}, {0.11, 0.27, 0.70});
   cairo_set_line_width(cr, 22);
   setHex(cr, 0xFFFFFF, 0.05);
-  circle(cr, w * 0.85, h * 0.25, h * 0.45);
-  cairo_stroke(cr);
-  circle(cr, w * 0.05, h * 0.9, h * 0.35);
-  cairo_stroke(cr);
+  strokeCircle(cr, w * 0.85, h * 0.25, h * 0.45);
+  strokeCircle(cr, w * 0.05, h * 0.9, h * 0.35);
   setHex(cr, 0x4FA3FF, 0.35);
   cairo_set_line_width(cr, 2);
   const double ys[] = {0.78, 0.72, 0.75, 0.62, 0.66, 0.55, 0.58, 0.47, 0.5, 0.4};
@@ -36,9 +29,7 @@ void unloginBackground(cairo_t* cr, double w, double h) {
 }
 
 void logo(cairo_t* cr) {
-  setHex(cr, 0xFFFFFF);
-  circle(cr, 11, 11.5, 9);
-  cairo_fill(cr);
+  disc(cr, 11, 11.5, 9, 0xFFFFFF);
   setHex(cr, 0x1F4FD1);
   polyline(cr, {{6, 8}, {11, 17}, {16, 8}});
   cairo_set_line_width(cr, 2.2);
@@ -56,15 +47,9 @@ void coins(cairo_t* cr) {
   // Kept to the top right: the lower left overlaps the bonus box's texts.
   const double at[][3] = {{118, 58, 22}, {138, 30, 16}, {104, 26, 14}};
   for (const auto& c : at) {
-    setHex(cr, 0xC98A0B);
-    circle(cr, c[0] + 3, c[1] + 4, c[2]);
-    cairo_fill(cr);
-    setHex(cr, 0xFFC83D);
-    circle(cr, c[0], c[1], c[2]);
-    cairo_fill(cr);
-    setHex(cr, 0xFFE08A);
-    circle(cr, c[0], c[1], c[2] * 0.7);
-    cairo_fill(cr);
+    disc(cr, c[0] + 3, c[1] + 4, c[2], 0xC98A0B);
+    disc(cr, c[0], c[1], c[2], 0xFFC83D);
+    disc(cr, c[0], c[1], c[2] * 0.7, 0xFFE08A);
     setHex(cr, 0xC98A0B);
     sansText(cr, c[0] - c[2] * 0.25, c[1] + c[2] * 0.3, c[2] * 0.9, true, "$");
   }

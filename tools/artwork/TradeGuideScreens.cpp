@@ -47,13 +47,8 @@ void textCentre(cairo_t* cr, double centre, double y, double size, bool bold, co
 }
 
 void blueBand(cairo_t* cr, double height) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, kW, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.06, 0.13, 0.31);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.12, 0.31, 0.82);
   cairo_rectangle(cr, 0, 0, kW, height);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  fillLinear(cr, 0, 0, kW, 0, {0.06, 0.13, 0.31}, {0.12, 0.31, 0.82});
 }
 
 // The capital card as the tab opens; the figures agree with the positions below (balance
@@ -68,11 +63,8 @@ double fullCard(cairo_t* cr, double top) {
   setHex(cr, 0xFFFFFF);
   sansText(cr, 15, top + 95, 30, true, "$10,245.80");
   // The account switch: two opposed arrows in a round button.
-  setHex(cr, 0xFFFFFF, 0.18);
-  circle(cr, kSwitchX, top + kSwitchDy, kSwitchR);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.8);
+  disc(cr, kSwitchX, top + kSwitchDy, kSwitchR, 0xFFFFFF, 0.18);
+  pen(cr, 0xFFFFFF, 1.8);
   const double cy = top + kSwitchDy;
   polyline(cr, {{kSwitchX - 7, cy - 4}, {kSwitchX + 7, cy - 4}, {kSwitchX + 3, cy - 8}});
   polyline(cr, {{kSwitchX + 7, cy + 4}, {kSwitchX - 7, cy + 4}, {kSwitchX - 3, cy + 8}});
@@ -113,9 +105,7 @@ double tabs(cairo_t* cr, double y, int selected) {
     setHex(cr, i == selected ? 0x0F171B : 0x8A9099);
     textCentre(cr, tabCentre(i), y + 30, 15, i == selected, titles[i]);
   }
-  setHex(cr, 0x1F4FD1);
-  roundedRect(cr, tabCentre(selected) - 14, y + 38, 28, 3, 1.5);
-  cairo_fill(cr);
+  fillRoundedRect(cr, tabCentre(selected) - 14, y + 38, 28, 3, 1.5, 0x1F4FD1);
   return y + 48;
 }
 
@@ -131,9 +121,7 @@ struct MockRow {
 constexpr double kLeftButtonX = kW - 168, kRightButtonX = kW - 89, kButtonW = 64;
 
 void card(cairo_t* cr, double y, double h, const MockRow& row) {
-  setHex(cr, 0xFFFFFF);
-  roundedRect(cr, 10, y, kW - 20, h, 8);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 10, y, kW - 20, h, 8, 0xFFFFFF);
   setHex(cr, 0x0F171B);
   sansText(cr, 25, y + 26, 15, true, row.title);
   if (row.figure) {
@@ -143,9 +131,7 @@ void card(cairo_t* cr, double y, double h, const MockRow& row) {
   setHex(cr, 0x8A9099);
   sansText(cr, 25, y + 50, 12, false, row.prices);
   if (row.right) {
-    setHex(cr, 0x1F4FD1);
-    roundedRect(cr, kRightButtonX, y + h - 34, kButtonW, 26, 4);
-    cairo_fill(cr);
+    fillRoundedRect(cr, kRightButtonX, y + h - 34, kButtonW, 26, 4, 0x1F4FD1);
     setHex(cr, 0xFFFFFF);
     textCentre(cr, kRightButtonX + kButtonW / 2, y + h - 16, 12, true, row.right);
   }
@@ -207,8 +193,7 @@ void dim(cairo_t* cr, double h, const std::vector<Light>& lights) {
 
 // A line from under a caption to what it names, ending in a dot.
 void pointer(cairo_t* cr, std::initializer_list<Point> points) {
-  setHex(cr, 0xFFFFFF);
-  cairo_set_line_width(cr, 1.5);
+  pen(cr, 0xFFFFFF, 1.5);
   polyline(cr, points);
   cairo_stroke(cr);
   const Point end = *(points.end() - 1);
@@ -264,12 +249,8 @@ void page4(cairo_t* cr, const Shape& s) {
   tabs(cr, band, 2);
   // The two history lists' switch sits under their captions, which may run to three lines.
   const double seg = s.closed + 80;
-  setHex(cr, 0xE6E9EF);
-  roundedRect(cr, 15, seg, kW - 30, 30, 15);
-  cairo_fill(cr);
-  setHex(cr, 0xFFFFFF);
-  roundedRect(cr, 18, seg + 3, kW / 2 - 21, 24, 12);
-  cairo_fill(cr);
+  fillRoundedRect(cr, 15, seg, kW - 30, 30, 15, 0xE6E9EF);
+  fillRoundedRect(cr, 18, seg + 3, kW / 2 - 21, 24, 12, 0xFFFFFF);
   setHex(cr, 0x0F171B);
   textCentre(cr, kW / 4 + 8, seg + 20, 13, true, "Closed");
   setHex(cr, 0x8A9099);

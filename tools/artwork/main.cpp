@@ -52,10 +52,8 @@ namespace {
 constexpr double kScale = 3;
 constexpr double kPi = 3.14159265358979323846;
 
-struct Colour {
-  double r, g, b;
-};
-Colour hex(unsigned v) { return {(v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0}; }
+using artwork::Colour;
+Colour hex(unsigned v) { return artwork::colourOf(v); }
 
 const Colour kInk = hex(0x0F171B);     // titles
 const Colour kLine = hex(0xB9BEC3);    // outlines of the pictures
@@ -131,10 +129,7 @@ void noData(cairo_t* cr) {
   artwork::circle(cr, 96, 34, 4);
   cairo_fill(cr);
   cairo_set_line_width(cr, 2.5);
-  cairo_move_to(cr, 24, 30);
-  cairo_line_to(cr, 24, 40);
-  cairo_move_to(cr, 19, 35);
-  cairo_line_to(cr, 29, 35);
+  artwork::plusSign(cr, 24, 35, 5);
   cairo_stroke(cr);
 }
 
@@ -164,8 +159,7 @@ void noSignal(cairo_t* cr) {
   cairo_fill(cr);
   // The stroke through it.
   cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, 44, 58);
-  cairo_line_to(cr, 80, 98);
+  artwork::segment(cr, 44, 58, 80, 98);
   set(cr, kBrand);
   cairo_stroke(cr);
 }
@@ -202,8 +196,7 @@ void noTrade(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) {
     cairo_set_line_width(cr, 1.5);
     set(cr, kLine);
-    cairo_move_to(cr, xs[i], tops[i] - 5);
-    cairo_line_to(cr, xs[i], tops[i] + bodies[i] + 5);
+    artwork::segment(cr, xs[i], tops[i] - 5, xs[i], tops[i] + bodies[i] + 5);
     cairo_stroke(cr);
     cairo_rectangle(cr, xs[i] - 3.5, tops[i], 7, bodies[i]);
     if (i == 1) set(cr, kBrand);
@@ -211,8 +204,7 @@ void noTrade(cairo_t* cr) {
   }
   cairo_set_line_width(cr, 2.5);
   set(cr, kLine);
-  cairo_move_to(cr, 42, 90);
-  cairo_line_to(cr, 81, 90);
+  artwork::segment(cr, 42, 90, 81, 90);
   cairo_stroke(cr);
 }
 
@@ -235,17 +227,13 @@ void backArrow(cairo_t* cr) {
   cairo_set_line_width(cr, 1.6);
   set(cr, kInk);
   artwork::polyline(cr, {{11, 6}, {5, 12}, {11, 18}});
-  cairo_move_to(cr, 5, 12);
-  cairo_line_to(cr, 20, 12);
+  artwork::segment(cr, 5, 12, 20, 12);
   cairo_stroke(cr);
 }
 
 // The two strokes of an X over the square from (lo, lo) to (hi, hi).
 void strokeCross(cairo_t* cr, double lo, double hi) {
-  cairo_move_to(cr, lo, lo);
-  cairo_line_to(cr, hi, hi);
-  cairo_move_to(cr, hi, lo);
-  cairo_line_to(cr, lo, hi);
+  artwork::cross(cr, lo, lo, hi, hi);
   cairo_stroke(cr);
 }
 
@@ -323,15 +311,8 @@ void funnel(cairo_t* cr, bool chosen) {
 void headset(cairo_t* cr) {
   set(cr, kInk);
   cairo_set_line_width(cr, 1.5);
-  cairo_arc(cr, 8, 8.5, 5.5, kPi, 2 * kPi);
-  cairo_stroke(cr);
-  roundedRect(cr, 1.5, 8, 3.5, 5.5, 1.2);
-  roundedRect(cr, 11, 8, 3.5, 5.5, 1.2);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 1.2);
-  cairo_move_to(cr, 12.75, 13.5);
-  cairo_curve_to(cr, 12.75, 15, 11, 15.2, 9, 15.2);
-  cairo_stroke(cr);
+  artwork::headsetWithArm(cr, {{8, 8.5}, 5.5, 1.5, 11, 8, 3.5, 5.5, 1.2}, {{12.75, 13.5}, {12.75, 15}, {11, 15.2}, {9, 15.2}},
+                          1.2);
 }
 
 // One frame of a palette animation: each pixel of the 3x surface as the index `index` gives it.
@@ -367,8 +348,7 @@ void eye(cairo_t* cr, bool open) {
   artwork::circle(cr, 10, 10, 2.6);
   cairo_fill(cr);
   if (!open) {
-    cairo_move_to(cr, 3.5, 16.5);
-    cairo_line_to(cr, 16.5, 3.5);
+    artwork::segment(cr, 3.5, 16.5, 16.5, 3.5);
     cairo_stroke(cr);
   }
 }
@@ -401,10 +381,8 @@ void checkBox(cairo_t* cr, bool ticked) {
 void magnifier(cairo_t* cr) {
   set(cr, kInk);
   cairo_set_line_width(cr, 1.6);
-  artwork::circle(cr, 6, 6, 4.5);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 9.4, 9.4);
-  cairo_line_to(cr, 13, 13);
+  artwork::strokeCircle(cr, 6, 6, 4.5);
+  artwork::segment(cr, 9.4, 9.4, 13, 13);
   cairo_stroke(cr);
 }
 
@@ -426,13 +404,8 @@ void loginHeader(cairo_t* cr) {
 
 // A dark ink band with a faint chart line: the logged-out Me tab's header.
 void unloginHeader(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 375, 240);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.15, 0.20);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.20, 0.27, 0.34);
   cairo_rectangle(cr, 0, 0, 375, 240);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  artwork::fillLinear(cr, 0, 0, 375, 240, {0.10, 0.15, 0.20}, {0.20, 0.27, 0.34});
   set(cr, kBrand, 0.35);
   cairo_set_line_width(cr, 2);
   const double ys[] = {200, 180, 190, 150, 160, 120, 135, 95, 105, 70};
@@ -450,8 +423,7 @@ void gear(cairo_t* cr) {
   artwork::gearTeeth(cr, 9, 9, 5, 8);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 1.8);
-  artwork::circle(cr, 9, 9, 5);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 9, 9, 5);
   artwork::circle(cr, 9, 9, 2);
   cairo_fill(cr);
 }
@@ -469,10 +441,8 @@ void sellingPoint(cairo_t* cr, int which) {
       cairo_fill(cr);
       break;
     case 2:  // demo money: a coin
-      artwork::circle(cr, 11, 11, 5);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 11, 8);
-      cairo_line_to(cr, 11, 14);
+      artwork::strokeCircle(cr, 11, 11, 5);
+      artwork::segment(cr, 11, 8, 11, 14);
       cairo_stroke(cr);
       break;
     case 3:  // live prices: a rising line
@@ -483,10 +453,8 @@ void sellingPoint(cairo_t* cr, int which) {
       artwork::circle(cr, 8.5, 9, 2.2);
       artwork::circle(cr, 14, 9, 2.2);
       cairo_fill(cr);
-      cairo_move_to(cr, 5, 16);
-      cairo_curve_to(cr, 6, 12.5, 11, 12.5, 12, 16);
-      cairo_move_to(cr, 10.5, 16);
-      cairo_curve_to(cr, 11.5, 12.5, 16.5, 12.5, 17.5, 16);
+      artwork::curve(cr, 5, 16, 6, 12.5, 11, 12.5, 12, 16);
+      artwork::curve(cr, 10.5, 16, 11.5, 12.5, 16.5, 12.5, 17.5, 16);
       cairo_stroke(cr);
       break;
     default:  // support: a clock
@@ -549,12 +517,7 @@ void safeShield(cairo_t* cr) {
   set(cr, hex(0xC8D4FF), 0.6);
   cairo_fill(cr);
   shieldOutline(cr, 0);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 8, 0, 41);
-  cairo_pattern_add_color_stop_rgb(fill, 0, 0x3B / 255.0, 0x4C / 255.0, 1);
-  cairo_pattern_add_color_stop_rgb(fill, 1, 0x5A / 255.0, 0x86 / 255.0, 1);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
+  artwork::fillLinear(cr, 0, 8, 0, 41, artwork::colourOf(0x3B4CFF), artwork::colourOf(0x5A86FF));
   cairo_set_line_width(cr, 3);
   set(cr, kWhite);
   artwork::polyline(cr, {{18, 24}, {22.5, 28.5}, {30.5, 19.5}});
@@ -666,8 +629,7 @@ void redPacket(cairo_t* cr) {
   roundedRect(cr, 3.5, 1.5, 13, 17, 2);
   set(cr, kRed);
   cairo_fill(cr);
-  cairo_move_to(cr, 3.5, 6);
-  cairo_curve_to(cr, 7, 9, 13, 9, 16.5, 6);
+  artwork::curve(cr, 3.5, 6, 7, 9, 13, 9, 16.5, 6);
   cairo_set_line_width(cr, 1.2);
   set(cr, hex(0xC73636));
   cairo_stroke(cr);
@@ -707,10 +669,7 @@ void homeClose(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
   set(cr, kWhite);
   cairo_stroke(cr);
-  cairo_move_to(cr, 17, 17);
-  cairo_line_to(cr, 27, 27);
-  cairo_move_to(cr, 27, 17);
-  cairo_line_to(cr, 17, 27);
+  artwork::cross(cr, 17, 17, 27, 27);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
 }
@@ -790,8 +749,7 @@ void keyboardHide(cairo_t* cr) {
     artwork::circle(cr, x, 8, 0.9);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, 8, 11.5);
-  cairo_line_to(cr, 16, 11.5);
+  artwork::segment(cr, 8, 11.5, 16, 11.5);
   cairo_stroke(cr);
   artwork::polyline(cr, {{9, 18}, {12, 21}, {15, 18}});
   cairo_stroke(cr);
@@ -802,10 +760,7 @@ void keyboardDelete(cairo_t* cr) {
   set(cr, kInk);
   artwork::polygon(cr, {{8, 5}, {21, 5}, {21, 19}, {8, 19}, {2.5, 12}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 11, 9);
-  cairo_line_to(cr, 17, 15);
-  cairo_move_to(cr, 17, 9);
-  cairo_line_to(cr, 11, 15);
+  artwork::cross(cr, 11, 9, 17, 15);
   cairo_stroke(cr);
 }
 
@@ -815,24 +770,17 @@ void stepperSign(cairo_t* cr, bool plus) {
   cairo_fill(cr);
   cairo_set_line_width(cr, 2);
   set(cr, hex(0x5B6B8C));
-  cairo_move_to(cr, 6, 11);
-  cairo_line_to(cr, 16, 11);
+  artwork::segment(cr, 6, 11, 16, 11);
   if (plus) {
-    cairo_move_to(cr, 11, 6);
-    cairo_line_to(cr, 11, 16);
+    artwork::segment(cr, 11, 6, 11, 16);
   }
   cairo_stroke(cr);
 }
 
 // A rising chart over a coin on a soft brand-coloured ground.
 void positionSuccess(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 182);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.95, 0.75);
-  cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
   cairo_rectangle(cr, 0, 0, 315, 182);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  artwork::fillLinear(cr, 0, 0, 0, 182, {1.0, 0.95, 0.75}, {1, 1, 1});
   ground(cr, 157.5, 160, 70, 8);
   artwork::circle(cr, 157.5, 95, 52);
   set(cr, kBrand);
@@ -855,23 +803,15 @@ void positionSuccessClose(cairo_t* cr) {
   cairo_fill(cr);
   cairo_set_line_width(cr, 2);
   set(cr, kWhite);
-  cairo_move_to(cr, 8, 8);
-  cairo_line_to(cr, 16, 16);
-  cairo_move_to(cr, 16, 8);
-  cairo_line_to(cr, 8, 16);
+  artwork::cross(cr, 8, 8, 16, 16);
   cairo_stroke(cr);
 }
 
 
 // The registration greeting's card: a deep blue wash with two soft rings, white text on top.
 void registerSuccessBackground(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 420);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.42, 0.95);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.09, 0.23, 0.62);
   cairo_rectangle(cr, 0, 0, 315, 420);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  artwork::fillLinear(cr, 0, 0, 0, 420, {0.16, 0.42, 0.95}, {0.09, 0.23, 0.62});
   set(cr, kWhite, 0.08);
   artwork::circle(cr, 290, 40, 90);
   cairo_fill(cr);
@@ -894,8 +834,7 @@ void quitRegisterTicket(cairo_t* cr) {
   cairo_set_line_width(cr, 1);
   double dashes[] = {4, 3};
   cairo_set_dash(cr, dashes, 2, 0);
-  cairo_move_to(cr, 108, 14);
-  cairo_line_to(cr, 108, 83);
+  artwork::segment(cr, 108, 14, 108, 83);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
 }

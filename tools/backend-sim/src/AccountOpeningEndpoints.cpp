@@ -9,15 +9,7 @@ namespace sim {
 namespace json = boost::json;
 
 void addAccountOpeningDemoUsers(std::vector<User>& users) {
-  User u;
-  u.id = "20044";
-  u.mobile = "81-13800000044";
-  u.password = "demo1234";
-  u.nickname = "opener";
-  u.imUserId = 920044;
-  if (!users.empty()) u.switches = users.front().switches;
-  u.watchlist = {"EURUSD", "XAUUSD"};
-  users.push_back(std::move(u));
+  users.push_back(featureDemoUser(users, "20044", "81-13800000044", "opener", 920044));
 }
 
 }  // namespace sim

@@ -57,6 +57,14 @@ BrokerAnswer refuse(std::int64_t code, std::string msg) { return {code, std::mov
 
 std::string idText(const json::object& params, const char* key) { return textParam(params, key); }
 
+// The order of `orders` whose id is `id`; null where there is none.
+template <class Order>
+Order* orderWithId(std::vector<Order>& orders, const std::string& id) {
+  const auto it =
+      std::find_if(orders.begin(), orders.end(), [&](const Order& o) { return std::to_string(o.orderId) == id; });
+  return it == orders.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 // Accounts ---
@@ -341,16 +349,15 @@ void Broker::bookFlow(const TradeAccount& account, std::int64_t amountCents, con
 BrokerAnswer Broker::closePosition(TradeAccount& account, const json::object& params) {
   Book& b = book(account);
   const std::string id = idText(params, "orderId");
-  auto it = std::find_if(b.positions.begin(), b.positions.end(),
-                         [&](const Position& p) { return std::to_string(p.orderId) == id; });
-  if (it == b.positions.end()) return refuse(kCodeBadRequest, "no open position " + id);
-  std::int64_t lots = it->lots;
+  Position* position = orderWithId(b.positions, id);
+  if (!position) return refuse(kCodeBadRequest, "no open position " + id);
+  std::int64_t lots = position->lots;
   if (const std::string volume = textParam(params, "volume"); !volume.empty()) {
     const auto asked = parseUnits(volume, 2);
-    if (!asked || *asked <= 0 || *asked > it->lots) return refuse(kCodeBadRequest, "volume must be within the position's lots");
+    if (!asked || *asked <= 0 || *asked > position->lots) return refuse(kCodeBadRequest, "volume must be within the position's lots");
     lots = *asked;
   }
-  const std::size_t index = static_cast<std::size_t>(it - b.positions.begin());
+  const std::size_t index = static_cast<std::size_t>(position - b.positions.data());
   close(account, b, index, lots, "CLIENT", "Closed by the client");
   const Deal& d = b.deals.back();
   const Symbol* s = world_.symbol(d.position.symbol);
@@ -361,21 +368,17 @@ BrokerAnswer Broker::closePosition(TradeAccount& account, const json::object& pa
 }
 
 BrokerAnswer Broker::updatePosition(TradeAccount& account, const json::object& params) {
-  Book& b = book(account);
   const std::string id = idText(params, "orderId");
-  for (Position& p : b.positions) {
-    if (std::to_string(p.orderId) != id) continue;
-    const Symbol* s = world_.symbol(p.symbol);
-    if (!s) break;
-    const auto sl = parseStop(params, "sl", s->digits), tp = parseStop(params, "tp", s->digits);
-    if (!sl || !tp) return refuse(kCodeBadRequest, "stop levels must be prices");
-    const Prices now = pricesOf(*s, account);
-    if (auto problem = checkStops(p.buy, p.buy ? now.bid : now.ask, *sl, *tp)) return refuse(kCodeBadRequest, *problem);
-    p.slUnits = *sl;
-    p.tpUnits = *tp;
-    return {};
-  }
-  return refuse(kCodeBadRequest, "no open position " + id);
+  Position* p = orderWithId(book(account).positions, id);
+  const Symbol* s = p ? world_.symbol(p->symbol) : nullptr;
+  if (!s) return refuse(kCodeBadRequest, "no open position " + id);
+  const auto sl = parseStop(params, "sl", s->digits), tp = parseStop(params, "tp", s->digits);
+  if (!sl || !tp) return refuse(kCodeBadRequest, "stop levels must be prices");
+  const Prices now = pricesOf(*s, account);
+  if (auto problem = checkStops(p->buy, p->buy ? now.bid : now.ask, *sl, *tp)) return refuse(kCodeBadRequest, *problem);
+  p->slUnits = *sl;
+  p->tpUnits = *tp;
+  return {};
 }
 
 namespace {
@@ -413,51 +416,53 @@ BrokerAnswer Broker::cancelPending(TradeAccount& account, const json::object& pa
 }
 
 BrokerAnswer Broker::updatePending(TradeAccount& account, const json::object& params) {
-  Book& b = book(account);
   const std::string id = idText(params, "orderId");
-  for (Pending& p : b.pendings) {
-    if (std::to_string(p.orderId) != id) continue;
-    const Symbol* s = world_.symbol(p.symbol);
-    if (!s) break;
-    Pending next = p;
-    if (params.contains("pendingPrice")) {
-      const auto price = parseUnits(textParam(params, "pendingPrice"), s->digits);
-      if (!price || *price == 0) return refuse(kCodeBadRequest, "pendingPrice must be a price");
-      next.priceUnits = *price;
-    }
-    // The edit sheet sends every level it keeps: a level left out is removed.
-    next.slUnits = 0;
-    next.tpUnits = 0;
-    if (params.contains("sl")) {
-      const auto sl = parseStop(params, "sl", s->digits);
-      if (!sl) return refuse(kCodeBadRequest, "stop levels must be prices");
-      next.slUnits = *sl;
-    }
-    if (params.contains("tp")) {
-      const auto tp = parseStop(params, "tp", s->digits);
-      if (!tp) return refuse(kCodeBadRequest, "stop levels must be prices");
-      next.tpUnits = *tp;
-    }
-    const Prices now = pricesOf(*s, account);
-    next.type = pendingType(next.buy, next.priceUnits, now.ask, now.bid);
-    if (next.type.empty()) return refuse(kCodeBadRequest, "the pending price equals the current price");
-    if (auto problem = checkStops(next.buy, next.priceUnits, next.slUnits, next.tpUnits))
-      return refuse(kCodeBadRequest, *problem);
-    p = next;
-    return {};
+  Pending* p = orderWithId(book(account).pendings, id);
+  const Symbol* s = p ? world_.symbol(p->symbol) : nullptr;
+  if (!s) return refuse(kCodeBadRequest, "no pending order " + id);
+  Pending next = *p;
+  if (params.contains("pendingPrice")) {
+    const auto price = parseUnits(textParam(params, "pendingPrice"), s->digits);
+    if (!price || *price == 0) return refuse(kCodeBadRequest, "pendingPrice must be a price");
+    next.priceUnits = *price;
   }
-  return refuse(kCodeBadRequest, "no pending order " + id);
+  // The edit sheet sends every level it keeps: a level left out is removed.
+  next.slUnits = 0;
+  next.tpUnits = 0;
+  if (params.contains("sl")) {
+    const auto sl = parseStop(params, "sl", s->digits);
+    if (!sl) return refuse(kCodeBadRequest, "stop levels must be prices");
+    next.slUnits = *sl;
+  }
+  if (params.contains("tp")) {
+    const auto tp = parseStop(params, "tp", s->digits);
+    if (!tp) return refuse(kCodeBadRequest, "stop levels must be prices");
+    next.tpUnits = *tp;
+  }
+  const Prices now = pricesOf(*s, account);
+  next.type = pendingType(next.buy, next.priceUnits, now.ask, now.bid);
+  if (next.type.empty()) return refuse(kCodeBadRequest, "the pending price equals the current price");
+  if (auto problem = checkStops(next.buy, next.priceUnits, next.slUnits, next.tpUnits))
+    return refuse(kCodeBadRequest, *problem);
+  *p = next;
+  return {};
 }
 
 // Queries ---
 
-json::object Broker::positionJson(const Position& p, const TradeAccount& account, bool detail) {
-  const Symbol* s = world_.symbol(p.symbol);
-  const int digits = s ? s->digits : 0;
-  const Prices now = s ? pricesOf(*s, account) : Prices{};
-  std::string askRate = "1", bidRate = "1";
+Broker::Quoted Broker::quoted(const std::string& code, const TradeAccount& account) const {
+  Quoted q;
+  q.symbol = world_.symbol(code);
+  if (!q.symbol) return q;
+  q.digits = q.symbol->digits;
+  q.now = pricesOf(*q.symbol, account);
   for (const Rate& r : world_.rates())
-    if (s && r.currency == s->currency) askRate = r.ask, bidRate = r.bid;
+    if (r.currency == q.symbol->currency) q.askRate = r.ask, q.bidRate = r.bid;
+  return q;
+}
+
+json::object Broker::positionJson(const Position& p, const TradeAccount& account, bool detail) {
+  const auto [s, digits, now, askRate, bidRate] = quoted(p.symbol, account);
   json::object o{{"orderId", p.orderId},
                  {"symbol", p.symbol},
                  {"symbolDesc", s ? s->desc : ""},
@@ -528,12 +533,7 @@ json::array Broker::pendingJson(const TradeAccount& account, const std::string& 
   json::array list;
   for (const Pending& p : book(account).pendings) {
     if (!symbol.empty() && p.symbol != symbol) continue;
-    const Symbol* s = world_.symbol(p.symbol);
-    const int digits = s ? s->digits : 0;
-    const Prices now = s ? pricesOf(*s, account) : Prices{};
-    std::string askRate = "1", bidRate = "1";
-    for (const Rate& r : world_.rates())
-      if (s && r.currency == s->currency) askRate = r.ask, bidRate = r.bid;
+    const auto [s, digits, now, askRate, bidRate] = quoted(p.symbol, account);
     list.push_back(json::object{{"orderId", p.orderId},
                                 {"symbol", p.symbol},
                                 {"symbolDesc", s ? s->desc : ""},

@@ -155,6 +155,14 @@ class Broker {
     std::int64_t ask = 0, bid = 0;
   };
   Prices pricesOf(const Symbol& s, const TradeAccount& account) const;
+  // What an order's row shows of its symbol: null and no digits when the world does not list it.
+  struct Quoted {
+    const Symbol* symbol = nullptr;
+    int digits = 0;
+    Prices now;
+    std::string askRate = "1", bidRate = "1";  // the profit currency's rates to the dollar
+  };
+  Quoted quoted(const std::string& code, const TradeAccount& account) const;
   double rateToUsd(const std::string& currency, bool gain) const;
   std::int64_t profitCents(const Position& p, const Symbol& s, const TradeAccount& account) const;
   std::int64_t marginCents(const Symbol& s, std::int64_t lots, std::int64_t priceUnits, const TradeAccount& account) const;

@@ -26,6 +26,19 @@ std::string decimalText(std::int64_t units, int digits) {
   return negative ? "-" + s : s;
 }
 
+User featureDemoUser(const std::vector<User>& users, std::string id, std::string mobile, std::string nickname,
+                     std::int64_t imUserId) {
+  User u;
+  u.id = std::move(id);
+  u.mobile = std::move(mobile);
+  u.password = "demo1234";
+  u.nickname = std::move(nickname);
+  u.imUserId = imUserId;
+  if (!users.empty()) u.switches = users.front().switches;
+  u.watchlist = {"EURUSD", "XAUUSD"};
+  return u;
+}
+
 DemoWorld::DemoWorld(std::uint64_t seed, Clock clock, std::int64_t tokenLifetimeMs)
     : seed_(seed),
       clock_(std::move(clock)),

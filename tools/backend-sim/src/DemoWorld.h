@@ -186,6 +186,11 @@ inline constexpr const char* kDemoVerificationCode = "888888";
 class Broker;
 class ChatWorld;
 
+// A demo log-in that a feature's seeding adds: the demo password, the first user's switches and two
+// symbols on the watch list.
+User featureDemoUser(const std::vector<User>& users, std::string id, std::string mobile, std::string nickname,
+                     std::int64_t imUserId);
+
 // The demo user of the withdrawal payee forms (WithdrawEndpoints.cpp), added at seeding.
 void addWithdrawDemoUsers(std::vector<User>& users);
 

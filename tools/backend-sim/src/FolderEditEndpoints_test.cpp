@@ -18,10 +18,6 @@ class FolderEditEndpointsTest : public testing_sim::RestApiFixture {
   }
   std::string demo = login();
   std::string trader = login("81-13800000002");
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params) {
-    return send(request(method, path, params, token));
-  }
   json::object postJson(const std::string& token, const char* path, const json::object& params) {
     sim::HttpIn in = request("POST", path, {}, token);
     const std::string stamp = std::to_string(nowMs);
@@ -109,14 +105,7 @@ TEST_F(FolderEditEndpointsTest, OthersIdentitiesFoldersChatsAndRecordsAreRefused
   ASSERT_EQ(code(postJson(demo, "/chat/sendMsg/batch", batch({receiver(7001, 10002)}))), 200);
   const std::string record = std::to_string(world.chat().batchRecords().front().id);
   const std::size_t before = world.chat().chat(7001)->messages.size();
-  struct Case {
-    const char* what;
-    const std::string* token;
-    const char* method;
-    const char* path;
-    std::map<std::string, std::string> params;
-    std::int64_t code;
-  } cases[] = {
+  expectAnswers({
       {"make as another identity", &demo, "POST", "/chat/chatCategory/add", {{"chatIds", "7001"}, {"imUserId", "900002"}, {"name", "x"}}, 403},
       {"make with a chat not the caller's", &trader, "POST", "/chat/chatCategory/add", {{"chatIds", "7003"}, {"imUserId", "900002"}, {"name", "x"}}, 403},
       {"make without a name", &demo, "POST", "/chat/chatCategory/add", {{"chatIds", "7001"}, {"imUserId", "900001"}, {"name", ""}}, 400},
@@ -128,8 +117,7 @@ TEST_F(FolderEditEndpointsTest, OthersIdentitiesFoldersChatsAndRecordsAreRefused
       {"delete a chat not the caller's", &trader, "DELETE", "/chat/delete", {{"chatIds", "7003"}, {"imUserId", "900002"}}, 403},
       {"records as another identity", &demo, "GET", "/chat/batchMsgRecord", {{"imUserId", "900002"}}, 403},
       {"another's record again", &trader, "GET", "/chat/batchMsgRecord/againChat", {{"batchSendRecordId", record}}, 403},
-  };
-  for (const Case& c : cases) EXPECT_EQ(code(call(*c.token, c.method, c.path, c.params)), c.code) << c.what;
+  });
   EXPECT_EQ(folderNames(), "VIP clients,Gold watchers,Weekend traders");
   EXPECT_EQ(world.chat().folder(6002)->chatIds.size(), 1u);
 

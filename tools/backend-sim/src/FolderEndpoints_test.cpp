@@ -15,10 +15,6 @@ class FolderEndpointsTest : public testing_sim::RestApiFixture {
   FolderEndpointsTest() { world.chat().seedDemoChats(); }
   std::string demo = login();
   std::string trader = login("81-13800000002");
-  json::object call(const std::string& token, const char* method, const char* path,
-                    std::map<std::string, std::string> params) {
-    return send(request(method, path, params, token));
-  }
 };
 
 TEST_F(FolderEndpointsTest, FoldersSayWhetherTheyCanTakeTheChatsAndAddingPutsThemInEveryOneNamed) {
@@ -42,15 +38,7 @@ TEST_F(FolderEndpointsTest, FoldersSayWhetherTheyCanTakeTheChatsAndAddingPutsThe
 }
 
 TEST_F(FolderEndpointsTest, OthersIdentitiesFoldersAndChatsAreRefused) {
-  struct Case {
-    const char* what;
-    const std::string* token;
-    const char* method;
-    const char* path;
-    std::map<std::string, std::string> params;
-    std::int64_t code;
-  };
-  const Case cases[] = {
+  expectAnswers({
       {"info as another identity", &demo, "GET", "/chat/chatCategory/info", {{"chatIds", "7001"}, {"imUserId", "900002"}}, 403},
       {"info of a chat not the caller's", &trader, "GET", "/chat/chatCategory/info", {{"chatIds", "7099"}, {"imUserId", "900002"}}, 403},
       {"add into someone else's folder", &trader, "POST", "/chat/chatCategory/addChat",
@@ -60,8 +48,7 @@ TEST_F(FolderEndpointsTest, OthersIdentitiesFoldersAndChatsAreRefused) {
       {"no folder named", &demo, "POST", "/chat/chatCategory/addChat", {{"chatCategoryIds", ""}, {"chatIds", "7001"}, {"imUserId", "900001"}}, 400},
       {"an id that is no number", &demo, "POST", "/chat/chatCategory/addChat",
        {{"chatCategoryIds", "6001,x"}, {"chatIds", "7001"}, {"imUserId", "900001"}}, 400},
-  };
-  for (const Case& c : cases) EXPECT_EQ(code(call(*c.token, c.method, c.path, c.params)), c.code) << c.what;
+  });
   EXPECT_TRUE(world.chat().folder(6001)->chatIds.empty());
 }
 

@@ -102,8 +102,7 @@ void candles(cairo_t* cr, double x, double y, double w, double h, std::uint32_t 
     const double cx = x + w * (i + 0.5) / n, bw = w / n * 0.55;
     rgb(cr, close >= open ? up : down, alpha);
     cairo_set_line_width(cr, std::max(1.0, bw * 0.14));
-    cairo_move_to(cr, cx, y + h * (1 - hi));
-    cairo_line_to(cr, cx, y + h * (1 - lo));
+    artwork::segment(cr, cx, y + h * (1 - hi), cx, y + h * (1 - lo));
     cairo_stroke(cr);
     const double top = y + h * (1 - std::max(open, close)), bottom = y + h * (1 - std::min(open, close));
     cairo_rectangle(cr, cx - bw / 2, top, bw, std::max(2.0, bottom - top));
@@ -152,8 +151,7 @@ void gift(cairo_t* cr, double x, double y, double s) {
   cairo_new_sub_path(cr);
   artwork::circle(cr, x + s * 0.36, y + s * 0.1, s * 0.12);
   cairo_new_sub_path(cr);
-  artwork::circle(cr, x + s * 0.64, y + s * 0.1, s * 0.12);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, x + s * 0.64, y + s * 0.1, s * 0.12);
 }
 
 // A round photo with a white ring.
@@ -269,10 +267,8 @@ void chartPicture(cairo_t* cr, double w, double h, int n) {
   rgb(cr, 0xFFFFFF, 0.06);
   cairo_set_line_width(cr, 1);
   for (int i = 1; i < 6; ++i) {
-    cairo_move_to(cr, 0, h * i / 6);
-    cairo_line_to(cr, w, h * i / 6);
-    cairo_move_to(cr, w * i / 6, 0);
-    cairo_line_to(cr, w * i / 6, h);
+    artwork::segment(cr, 0, h * i / 6, w, h * i / 6);
+    artwork::segment(cr, w * i / 6, 0, w * i / 6, h);
   }
   cairo_stroke(cr);
   candles(cr, w * 0.04, h * 0.18, w * 0.92, h * 0.7, 11u + unsigned(n), n % 2 ? -0.5 : 0.7, 0.95);
@@ -312,10 +308,8 @@ void chip(cairo_t* cr, double x, double y, double s) {
   cairo_set_line_width(cr, s * 0.04);
   for (int i = 0; i < 4; ++i) {
     const double k = 0.2 + i * 0.2;
-    cairo_move_to(cr, x + s * k, y - s * 0.12);
-    cairo_line_to(cr, x + s * k, y + s * 1.12);
-    cairo_move_to(cr, x - s * 0.12, y + s * k);
-    cairo_line_to(cr, x + s * 1.12, y + s * k);
+    artwork::segment(cr, x + s * k, y - s * 0.12, x + s * k, y + s * 1.12);
+    artwork::segment(cr, x - s * 0.12, y + s * k, x + s * 1.12, y + s * k);
   }
   cairo_stroke(cr);
   roundedRect(cr, x, y, s, s, s * 0.12);

@@ -29,18 +29,12 @@ using artwork::roundedRect;
 
 void text(cairo_t* cr, const char* t, double size, double cx, double cy) {
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, t, &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, t);
+  artwork::centredText(cr, t, cx, cy, size);
 }
 
 // A person's head and shoulders, centred on x.
 void person(cairo_t* cr, double x, double y, double s) {
-  artwork::circle(cr, x, y, 7 * s);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, x, y, 7 * s);
   cairo_arc(cr, x, y + 25 * s, 14 * s, M_PI * 1.1, M_PI * 1.9);
   cairo_stroke(cr);
 }
@@ -52,8 +46,7 @@ void wallet(cairo_t* cr, bool in) {
   cairo_stroke(cr);
   artwork::circle(cr, 62, 56, 3);
   cairo_fill(cr);
-  cairo_move_to(cr, 48, 20);
-  cairo_line_to(cr, 48, 44);
+  artwork::segment(cr, 48, 20, 48, 44);
   const double tip = in ? 44 : 20, back = in ? 36 : 28;
   artwork::polyline(cr, {{40, back}, {48, tip}, {56, back}});
   cairo_stroke(cr);
@@ -81,33 +74,18 @@ void people(cairo_t* cr) {
 void invite(cairo_t* cr) {
   line(cr, 5);
   person(cr, 40, 34, 1);
-  cairo_move_to(cr, 66, 30);
-  cairo_line_to(cr, 66, 50);
-  cairo_move_to(cr, 56, 40);
-  cairo_line_to(cr, 76, 40);
+  artwork::plusSign(cr, 66, 40, 10);
   cairo_stroke(cr);
 }
 
 void headset(cairo_t* cr) {
   line(cr, 5);
-  cairo_arc(cr, 48, 50, 22, M_PI, 2 * M_PI);
-  cairo_stroke(cr);
-  roundedRect(cr, 22, 48, 10, 18, 4);
-  roundedRect(cr, 64, 48, 10, 18, 4);
-  cairo_fill(cr);
-  cairo_move_to(cr, 70, 66);
-  cairo_curve_to(cr, 70, 74, 60, 76, 52, 76);
-  cairo_stroke(cr);
+  artwork::headsetWithArm(cr, {{48, 50}, 22, 22, 64, 48, 10, 18, 4}, {{70, 66}, {70, 74}, {60, 76}, {52, 76}});
 }
 
 void gear(cairo_t* cr) {
   line(cr, 5);
-  artwork::gearTeeth(cr, 48, 48, 18, 26);
-  cairo_stroke(cr);
-  artwork::circle(cr, 48, 48, 17);
-  cairo_stroke(cr);
-  artwork::circle(cr, 48, 48, 6);
-  cairo_stroke(cr);
+  artwork::gearOutline(cr, 48, 48, 18, 26, 17, 6);
 }
 
 void bubble(cairo_t* cr) {
@@ -116,10 +94,8 @@ void bubble(cairo_t* cr) {
   cairo_stroke(cr);
   artwork::polyline(cr, {{36, 62}, {32, 74}, {46, 62}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 33, 38);
-  cairo_line_to(cr, 63, 38);
-  cairo_move_to(cr, 33, 48);
-  cairo_line_to(cr, 53, 48);
+  artwork::segment(cr, 33, 38, 63, 38);
+  artwork::segment(cr, 33, 48, 53, 48);
   cairo_stroke(cr);
 }
 
@@ -128,8 +104,7 @@ void records(cairo_t* cr) {
   roundedRect(cr, 28, 20, 40, 56, 6);
   cairo_stroke(cr);
   for (double y : {36.0, 48.0, 60.0}) {
-    cairo_move_to(cr, 38, y);
-    cairo_line_to(cr, 58, y);
+    artwork::segment(cr, 38, y, 58, y);
   }
   cairo_stroke(cr);
 }
@@ -148,8 +123,7 @@ void card(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_rectangle(cr, 18, 38, 60, 7);
   cairo_fill(cr);
-  cairo_move_to(cr, 28, 58);
-  cairo_line_to(cr, 44, 58);
+  artwork::segment(cr, 28, 58, 44, 58);
   cairo_stroke(cr);
 }
 
@@ -158,18 +132,15 @@ void bank(cairo_t* cr) {
   artwork::polygon(cr, {{18, 38}, {48, 20}, {78, 38}});
   cairo_stroke(cr);
   for (double x : {28.0, 43.0, 53.0, 68.0}) {
-    cairo_move_to(cr, x, 44);
-    cairo_line_to(cr, x, 66);
+    artwork::segment(cr, x, 44, x, 66);
   }
-  cairo_move_to(cr, 18, 74);
-  cairo_line_to(cr, 78, 74);
+  artwork::segment(cr, 18, 74, 78, 74);
   cairo_stroke(cr);
 }
 
 void coin(cairo_t* cr, const char* mark) {
   line(cr, 5);
-  artwork::circle(cr, 48, 48, 28);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 48, 48, 28);
   text(cr, mark, 30, 48, 48);
 }
 
@@ -206,11 +177,9 @@ void megaphone(cairo_t* cr) {
   cairo_stroke(cr);
   roundedRect(cr, 20, 42, 8, 14, 2);
   cairo_fill(cr);
-  cairo_move_to(cr, 34, 58);
-  cairo_line_to(cr, 38, 72);
+  artwork::segment(cr, 34, 58, 38, 72);
   cairo_stroke(cr);
-  cairo_move_to(cr, 70, 40);
-  cairo_curve_to(cr, 76, 44, 76, 52, 70, 56);
+  artwork::curve(cr, 70, 40, 76, 44, 76, 52, 70, 56);
   cairo_stroke(cr);
 }
 
@@ -222,8 +191,7 @@ void bell(cairo_t* cr) {
   cairo_curve_to(cr, 64, 48, 62, 58, 66, 64);
   cairo_close_path(cr);
   cairo_stroke(cr);
-  cairo_move_to(cr, 42, 72);
-  cairo_curve_to(cr, 44, 77, 52, 77, 54, 72);
+  artwork::curve(cr, 42, 72, 44, 77, 52, 77, 54, 72);
   cairo_stroke(cr);
   artwork::circle(cr, 48, 25, 3);
   cairo_fill(cr);
@@ -234,8 +202,7 @@ void priceAlert(cairo_t* cr) {
   line(cr, 5);
   artwork::polyline(cr, {{22, 68}, {38, 50}, {50, 58}, {66, 34}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 22, 76);
-  cairo_line_to(cr, 74, 76);
+  artwork::segment(cr, 22, 76, 74, 76);
   cairo_stroke(cr);
   artwork::circle(cr, 68, 30, 8);
   cairo_fill(cr);
@@ -247,13 +214,10 @@ void present(cairo_t* cr) {
   cairo_stroke(cr);
   roundedRect(cr, 22, 34, 52, 10, 3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 48, 34);
-  cairo_line_to(cr, 48, 74);
+  artwork::segment(cr, 48, 34, 48, 74);
   cairo_stroke(cr);
-  cairo_move_to(cr, 48, 34);
-  cairo_curve_to(cr, 40, 20, 30, 26, 38, 34);
-  cairo_move_to(cr, 48, 34);
-  cairo_curve_to(cr, 56, 20, 66, 26, 58, 34);
+  artwork::curve(cr, 48, 34, 40, 20, 30, 26, 38, 34);
+  artwork::curve(cr, 48, 34, 56, 20, 66, 26, 58, 34);
   cairo_stroke(cr);
 }
 
@@ -261,15 +225,11 @@ void idCard(cairo_t* cr) {
   line(cr, 5);
   roundedRect(cr, 18, 28, 60, 40, 6);
   cairo_stroke(cr);
-  artwork::circle(cr, 36, 44, 6);
+  artwork::strokeCircle(cr, 36, 44, 6);
+  artwork::curve(cr, 27, 60, 29, 52, 43, 52, 45, 60);
   cairo_stroke(cr);
-  cairo_move_to(cr, 27, 60);
-  cairo_curve_to(cr, 29, 52, 43, 52, 45, 60);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 52, 42);
-  cairo_line_to(cr, 68, 42);
-  cairo_move_to(cr, 52, 54);
-  cairo_line_to(cr, 64, 54);
+  artwork::segment(cr, 52, 42, 68, 42);
+  artwork::segment(cr, 52, 54, 64, 54);
   cairo_stroke(cr);
 }
 
@@ -277,8 +237,7 @@ void candleGlyph(cairo_t* cr) {
   line(cr, 4);
   const double xs[] = {30, 48, 66}, tops[] = {44, 30, 38}, lows[] = {70, 62, 72};
   for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, xs[i], tops[i] - 8);
-    cairo_line_to(cr, xs[i], lows[i] + 6);
+    artwork::segment(cr, xs[i], tops[i] - 8, xs[i], lows[i] + 6);
     cairo_stroke(cr);
     cairo_rectangle(cr, xs[i] - 6, tops[i], 12, lows[i] - tops[i] - 6);
     cairo_fill(cr);
@@ -296,8 +255,7 @@ void speechBubble(cairo_t* cr) {
 
 void whatsapp(cairo_t* cr) {
   line(cr, 5);
-  artwork::circle(cr, 48, 46, 24);
-  cairo_stroke(cr);
+  artwork::strokeCircle(cr, 48, 46, 24);
   artwork::polyline(cr, {{30, 62}, {24, 74}, {37, 68}});
   cairo_stroke(cr);
   cairo_save(cr);
@@ -317,13 +275,8 @@ void messenger(cairo_t* cr, Rgb brand) {
 
 void bubbleWord(cairo_t* cr, Rgb brand, const char* word, double size) {
   speechBubble(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, word, &e);
   cairo_set_source_rgb(cr, brand.r, brand.g, brand.b);
-  cairo_move_to(cr, 48 - e.width / 2 - e.x_bearing, 46 - e.height / 2 - e.y_bearing);
-  cairo_show_text(cr, word);
+  artwork::centredText(cr, word, 48, 46, size);
 }
 
 void skype(cairo_t* cr) {

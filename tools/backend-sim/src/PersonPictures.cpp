@@ -57,10 +57,8 @@ void shoulders(cairo_t* cr, Colour cloth, Colour skin, bool jacket) {
   if (jacket) {
     cairo_set_line_width(cr, 0.012);
     set(cr, cloth, 0.7);
-    cairo_move_to(cr, 0.4, 0.71);
-    cairo_line_to(cr, 0.47, 0.9);
-    cairo_move_to(cr, 0.6, 0.71);
-    cairo_line_to(cr, 0.53, 0.9);
+    artwork::segment(cr, 0.4, 0.71, 0.47, 0.9);
+    artwork::segment(cr, 0.6, 0.71, 0.53, 0.9);
     cairo_stroke(cr);
   }
 }
@@ -118,10 +116,8 @@ void face(cairo_t* cr, std::uint32_t seed, Colour skin, Colour hair) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   set(cr, hair, 0.9);
   cairo_set_line_width(cr, 0.016);
-  cairo_move_to(cr, 0.38, 0.365);
-  cairo_line_to(cr, 0.46, 0.36);
-  cairo_move_to(cr, 0.54, 0.36);
-  cairo_line_to(cr, 0.62, 0.365);
+  artwork::segment(cr, 0.38, 0.365, 0.46, 0.36);
+  artwork::segment(cr, 0.54, 0.36, 0.62, 0.365);
   cairo_stroke(cr);
   set(cr, hex(0x2A2320));
   ellipse(cr, 0.42, 0.42, 0.017, 0.021);
@@ -151,8 +147,7 @@ void face(cairo_t* cr, std::uint32_t seed, Colour skin, Colour hair) {
     artwork::circle(cr, 0.42, 0.42, 0.05);
     cairo_new_sub_path(cr);
     artwork::circle(cr, 0.58, 0.42, 0.05);
-    cairo_move_to(cr, 0.47, 0.415);
-    cairo_line_to(cr, 0.53, 0.415);
+    artwork::segment(cr, 0.47, 0.415, 0.53, 0.415);
     cairo_stroke(cr);
   }
 }

@@ -457,19 +457,12 @@ json::array epayBanks() {
 
 void addWithdrawDemoUsers(std::vector<User>& users) {
   // May withdraw, with no payee on file: the payee forms start empty.
-  User u;
-  u.id = "10007";
-  u.mobile = "81-13800000007";
-  u.password = "demo1234";
-  u.nickname = "payee";
+  User u = featureDemoUser(users, "10007", "81-13800000007", "payee", 900007);
   u.email = "payee@demo.invalid";
-  u.imUserId = 900007;
   u.identity = "APPROVED";
   u.documentNo = "P1000007";
   u.documentType = "PASSPORT";
   u.name = "Hanako Suzuki";
-  if (!users.empty()) u.switches = users.front().switches;
-  u.watchlist = {"EURUSD", "XAUUSD"};
   users.push_back(std::move(u));
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -53,6 +54,18 @@ class RestApiFixture : public ::testing::Test {
   boost::json::object call(const std::string& token, const char* method, const char* path,
                            std::map<std::string, std::string> params = {}) {
     return send(request(method, path, params, token));
+  }
+  // One row of a table of calls: what it tries, with whose token, and the code it must be answered with.
+  struct AnsweredCall {
+    const char* what;
+    const std::string* token;
+    const char* method;
+    const char* path;
+    std::map<std::string, std::string> params;
+    std::int64_t code;
+  };
+  void expectAnswers(std::initializer_list<AnsweredCall> calls) {
+    for (const AnsweredCall& c : calls) EXPECT_EQ(code(call(*c.token, c.method, c.path, c.params)), c.code) << c.what;
   }
   static std::int64_t code(const boost::json::object& env) { return env.at("code").as_int64(); }
   std::int64_t code(const sim::HttpIn& in) {
