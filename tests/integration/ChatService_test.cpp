@@ -39,7 +39,9 @@ class ChatService : public RestTest {
       EXPECT_EQ(seen.at("method"), c.method) << c.name;
       EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << json::serialize(seen.at("params"));
       const std::string method = c.method;
-      if (method == "POST" || method == "PUT") EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
+      if (method == "POST" || method == "PUT") {
+        EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
+      }
     }
   }
 };

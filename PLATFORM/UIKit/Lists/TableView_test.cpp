@@ -450,7 +450,9 @@ TEST_F(LazyHeightsTest, HiddenRowsReachedLaterGetNoCell) {
   std::set<std::string> shown;
   for (auto& call : rows->calls) {
     if (call.starts_with("show ")) shown.insert(call.substr(5));
-    if (call.starts_with("hide ")) ASSERT_TRUE(shown.count(call.substr(5))) << call << " was never shown";
+    if (call.starts_with("hide ")) {
+      ASSERT_TRUE(shown.count(call.substr(5))) << call << " was never shown";
+    }
   }
   for (auto& p : table->indexPathsForVisibleRows()) EXPECT_EQ(p.row % 2, 0) << p.row;
   EXPECT_EQ(rows->cellRequests, int(shown.size())) << "a cell asked for a row that never showed";
