@@ -34,6 +34,14 @@ class TradingServices : public resttest::ServiceShapesTest {
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(testsupport::account(id->c_str(), "DEMO"));
   }
 
+  // What every call of the current account D10001 carries, alone and with `extra`.
+  const boost::json::object acct{{"accountId", "D10001"}};
+  boost::json::object with(boost::json::object extra) const {
+    boost::json::object p = acct;
+    for (auto& [k, v] : extra) p[k] = v;
+    return p;
+  }
+
   struct Case : Shape {
     std::function<void()> before = [] {};
   };
@@ -52,12 +60,6 @@ std::optional<std::string> t(const char* s) { return std::string(s); }
 
 TEST_F(TradingServices, MarketParameterShapes) {
   using M = OVMarketsNetwork;
-  const boost::json::object acct{{"accountId", "D10001"}};
-  auto with = [&](boost::json::object extra) {
-    boost::json::object p = acct;
-    for (auto& [k, v] : extra) p[k] = v;
-    return p;
-  };
   expectShapes({
       {"industry sends nothing even with an account", "GET", "/market/symbol/industry",
        [](auto d) { return M::getMarketSymbolIndustryWithModelClass(none, d); }, {}},
@@ -129,12 +131,6 @@ TEST_F(TradingServices, ARequestMissingARequiredValueIsNotSent) {
 TEST_F(TradingServices, TradeParameterShapes) {
   using T = OVTradeNetwork;
   using Q = OVTradeQueryNetwork;
-  const boost::json::object acct{{"accountId", "D10001"}};
-  auto with = [&](boost::json::object extra) {
-    boost::json::object p = acct;
-    for (auto& [k, v] : extra) p[k] = v;
-    return p;
-  };
   expectShapes({
       {"contract", "GET", "/trade/symbol/info", [](auto d) { return T::getMTSymbolInfo(t("EURUSD"), none, d); },
        with({{"symbolCode", "EURUSD"}})},
