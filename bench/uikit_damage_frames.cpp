@@ -38,14 +38,24 @@ std::string price(int64_t tick) {
   return text;
 }
 
-void BM_PriceTickFrameAgainstFullWindowRepaint(benchmark::State& state) {
+// The sample screen in a headless window, its quote list fifteen rows to the screen, laid out.
+struct QuoteWindow {
   host::HeadlessHost host;
-  auto screen = host::makeSampleScreen();
-  host.show(screen.root);
-  auto& table = *screen.quotes->tableView();
-  table.setRowHeight(std::floor(table.bounds().height() / 15));
-  ui::Window& window = *host.window();
-  window.layoutIfNeeded();
+  host::SampleScreen screen = host::makeSampleScreen();
+  QuoteWindow() {
+    host.show(screen.root);
+    table().setRowHeight(std::floor(table().bounds().height() / 15));
+    window().layoutIfNeeded();
+  }
+  ui::TableView& table() { return *screen.quotes->tableView(); }
+  ui::Window& window() { return *host.window(); }
+};
+
+void BM_PriceTickFrameAgainstFullWindowRepaint(benchmark::State& state) {
+  QuoteWindow sample;
+  auto& screen = sample.screen;
+  auto& table = sample.table();
+  ui::Window& window = sample.window();
   constexpr double kScale = 2;
 
   // Baseline: the window's picture painted again whole on every tick.
@@ -81,13 +91,10 @@ void BM_PriceTickFrameAgainstFullWindowRepaint(benchmark::State& state) {
 BENCHMARK(BM_PriceTickFrameAgainstFullWindowRepaint);
 
 void BM_PriceTickFrameAgainstFullReloadFrame(benchmark::State& state) {
-  host::HeadlessHost host;
-  auto screen = host::makeSampleScreen();
-  host.show(screen.root);
-  auto& table = *screen.quotes->tableView();
-  table.setRowHeight(std::floor(table.bounds().height() / 15));
-  ui::Window& window = *host.window();
-  window.layoutIfNeeded();
+  QuoteWindow sample;
+  auto& screen = sample.screen;
+  auto& table = sample.table();
+  ui::Window& window = sample.window();
   ui::FrameRenderer frames(window, 2);
   frames.renderFrame();
   int64_t n = 0;

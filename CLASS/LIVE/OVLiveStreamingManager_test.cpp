@@ -86,7 +86,9 @@ TEST_F(LiveStreamingManager, TagLookByKind) {
     EXPECT_EQ(OVLiveStreamingManager::livingTagSizeForType(c.kind), c.size) << c.kind;
     EXPECT_EQ(OVLiveStreamingManager::livingTagBackgourdColorForType(c.kind), theme.mainColor);
     EXPECT_EQ(OVLiveStreamingManager::livingTagTextColorForType(c.kind), theme.titleColor_new);
-    if (!c.image) EXPECT_EQ(OVLiveStreamingManager::livingTagImageForType(c.kind), nullptr) << c.kind;
+    if (!c.image) {
+      EXPECT_EQ(OVLiveStreamingManager::livingTagImageForType(c.kind), nullptr) << c.kind;
+    }
   }
 }
 

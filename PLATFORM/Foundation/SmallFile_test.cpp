@@ -33,7 +33,9 @@ TEST(SmallFile, ReadsRegularFilesUpToTheCapAndRefusesTheRest) {
     const auto read = foundation::readSmallRegularFile(c.file, 10);
     EXPECT_EQ(read.problem, c.problem) << c.file;
     EXPECT_EQ(read.text.has_value(), c.problem == Problem::None) << c.file;
-    if (read.text) EXPECT_EQ(*read.text, "0123456789");
+    if (read.text) {
+      EXPECT_EQ(*read.text, "0123456789");
+    }
   }
 }
 

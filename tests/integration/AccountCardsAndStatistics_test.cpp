@@ -1,7 +1,7 @@
 // The Me tab's account card and the trading statistics against the simulated broker: the card a
 // signed-in user gets, its figures under the mask, the countdown of a user without accounts, and
 // the statistics screen's two requests with their failures.
-#include "RestFixture.h"
+#include "SignedInWindowFixture.h"
 
 #include "ACCOUNT/VW/OVTradeAccountView.h"
 #include "ACCOUNT/VW/OVTradeDemoAccountCard.h"
@@ -25,38 +25,16 @@
 
 namespace {
 
-using resttest::RestTest;
-
 constexpr const char* kStatistic = "/trade/query/statistic";
 constexpr const char* kProgress = "/follow/master/masterAlternativeProgress";
 
-class AccountCardsSim : public RestTest {
+class AccountCardsSim : public resttest::SignedInWindowTest {
  protected:
-  void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});
-    ui::Application::sharedApplication().resetForTesting();
-    window = std::make_shared<ui::Window>();
-  }
   void TearDown() override {
     navigation.reset();
-    window.reset();
-    ui::Application::sharedApplication().resetForTesting();
-    OVCustomerManager::sharedManager().logout();
-    m().reset();
-    m().kycInfo.reset();
-    foundation::RunLoop::main().runPending();
-    RestTest::TearDown();
+    SignedInWindowTest::TearDown();
   }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-
-  // Signs in and waits for the manager's first refresh to land.
-  void signIn(const std::string& mobile) {
-    m();  // made before the sign-in, so it hears it
-    logIn(mobile);
-    ASSERT_TRUE(waitFor([] { return m().kycInfo.has_value(); }));
-    foundation::RunLoop::main().runPending();
-  }
+  void signIn(const std::string& mobile) { SignedInWindowTest::signIn(mobile, false); }
   void show(const ui::ViewControllerPtr& first) {
     navigation = std::make_shared<ui::NavigationController>(first);
     window->setRootViewController(navigation);
@@ -72,7 +50,6 @@ class AccountCardsSim : public RestTest {
     return page.views[row]->valueLabel()->text();
   }
 
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> navigation;
 };
 

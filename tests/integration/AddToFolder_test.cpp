@@ -12,6 +12,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ListedPopups.h"
+#include "support/PresentedPopup.h"
 #include "support/RenderPath.h"
 
 namespace resttest {
@@ -29,13 +30,8 @@ class AddToFolderTest : public ChatScreenTest {
   }
   std::shared_ptr<OVAdvisoryAddToGroupSheetView> openSheet() {
     OVAdvisoryAddChatsToFolders(root_, {7001}, [this](const auto& folders) { added = folders; });
-    std::shared_ptr<OVAdvisoryAddToGroupSheetView> sheet;
-    EXPECT_TRUE(waitFor([&] {
-      auto list = testsupport::listedPopups<OVAdvisoryAddToGroupSheetView>();
-      if (!list.empty()) sheet = list.front();
-      return sheet && sheet->popupController();
-    }));
-    pause(0.5);  // the sheet slides in
+    auto sheet = testsupport::presentedPopup<OVAdvisoryAddToGroupSheetView>();
+    EXPECT_TRUE(sheet);
     return sheet;
   }
   void confirm(OVAdvisoryAddToGroupSheetView& sheet) {

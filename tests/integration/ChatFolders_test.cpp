@@ -432,10 +432,13 @@ TEST_F(ChatFoldersTest, ReceiverNamesPastThreeLinesFoldBehindTheUnfoldLink) {
     header->setFrame({{0, 0}, header->systemLayoutSizeFittingCompressed(375)});
     const double folded = header->frame().size.height;
     const std::string shown = header->receiverLabel->shownText();
-    if (c.receivers == &many)
+    if (c.receivers == &many) {
       EXPECT_TRUE(ui::renderViewToPng(*header, renderPath("group-send-header-folded.png").string(), 2));
+    }
     EXPECT_EQ(shown.ends_with("... Show all"), c.folds) << c.what << ": " << shown;
-    if (!c.folds) EXPECT_EQ(shown, "Receiver 0,Receiver 1,Receiver 2") << c.what;
+    if (!c.folds) {
+      EXPECT_EQ(shown, "Receiver 0,Receiver 1,Receiver 2") << c.what;
+    }
     // The names keep 5 points between their lines, folded or not.
     const auto spaced = [&] {
       const auto text = header->receiverLabel->attributedText();
@@ -449,8 +452,9 @@ TEST_F(ChatFoldersTest, ReceiverNamesPastThreeLinesFoldBehindTheUnfoldLink) {
     EXPECT_TRUE(spaced()) << c.what;
     EXPECT_EQ(updates, 1) << c.what;
     EXPECT_EQ(header->receiverLabel->numberOfLines(), 20) << c.what;
-    if (c.receivers == &many)
+    if (c.receivers == &many) {
       EXPECT_TRUE(ui::renderViewToPng(*header, renderPath("group-send-header-unfolded.png").string(), 2));
+    }
     if (c.unfoldedEnd) {
       EXPECT_TRUE(header->receiverLabel->shownText().ends_with(c.unfoldedEnd)) << c.what;
       EXPECT_GT(header->frame().size.height, folded) << c.what;

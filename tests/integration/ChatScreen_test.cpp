@@ -179,7 +179,9 @@ TEST_F(ChatScreenFlow, AForwardSendsTheMessageThenANoteOfAnyNonEmptyText) {
     const auto sent = control().requests("/chat/sendMsg");
     ASSERT_EQ(sent.size(), c.sends) << "note \"" << c.note << "\"";
     EXPECT_EQ(sent.front().at("params").at("content"), "Gold at 2,320");
-    if (c.sends == 2) EXPECT_EQ(sent.back().at("params").at("content"), c.note);
+    if (c.sends == 2) {
+      EXPECT_EQ(sent.back().at("params").at("content"), c.note);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // The chat service's requests as the back end receives them: method, path and exactly the
 // parameters each operation sends, the encrypted JSON bodies, and a conversation end to end.
-#include "RestFixture.h"
+#include "ServiceShapesFixture.h"
 
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
@@ -8,39 +8,19 @@
 
 namespace {
 
-using resttest::RestTest;
 namespace json = boost::json;
 using S = OVIMNetService;
-using Send = std::function<QDLTask(OVCompletionClosure)>;
-
-struct Shape {
-  const char* name;
-  const char* method;
-  const char* path;
-  Send send;
-  json::object params;  // exactly what arrives, after decryption
-};
 
 const S::ModelClass noModel = std::nullopt;
 
-class ChatService : public RestTest {
+class ChatService : public resttest::ServiceShapesTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
-    logIn();
+    ServiceShapesTest::SetUp();
     ASSERT_TRUE(waitFor([] { return OVCustomerManager::sharedManager().imUserId() == "900001"; }));
   }
   static void expectShapes(const std::vector<Shape>& shapes) {
-    for (const Shape& c : shapes) {
-      answer(c.send);
-      auto list = control().requests(c.path);
-      ASSERT_FALSE(list.empty()) << c.name;
-      const auto& seen = list.back().as_object();
-      EXPECT_EQ(seen.at("method"), c.method) << c.name;
-      EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << json::serialize(seen.at("params"));
-      const std::string method = c.method;
-      if (method == "POST" || method == "PUT") EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
-    }
+    for (const Shape& c : shapes) expectArrives(c);
   }
 };
 

@@ -1,9 +1,7 @@
 // Copy trading against the simulated broker: the copy flow's gates and risk notice, the copy sheet
 // (defaults, stops, cashback, checks, contract failures, rules), the copy order placed through the
 // trading-account manager, and publishing an open position.
-#include "RestFixture.h"
-#include "support/TradeAccounts.h"
-#include "support/WelcomeBonus.h"
+#include "QuickTicketFixture.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMMON/ATTRIBUTE/OVApplicationAttributeTextSheetView.h"
@@ -30,16 +28,14 @@
 
 namespace copytrading {
 
-using resttest::RestTest;
-using testsupport::account;
 
 // bid 1.10000, ask 1.10020.
 constexpr const char* kQuote = R"([{"symbolCode":"EURUSD","ask":"1.10020","bid":"1.10000","tradeOpen":true}])";
 
-class CopyTrading : public RestTest {
+class CopyTrading : public resttest::QuickTicketTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
+    QuickTicketTest::SetUp();
     OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"},
                                   {"Deal_Lot", "Lots"}, {"Deal_StopLoss", "Stop loss"},
                                   {"Deal_TakeProfit", "Take profit"}, {"Market_Bid", "Bid"}, {"Market_Ask", "Ask"},
@@ -60,11 +56,7 @@ class CopyTrading : public RestTest {
     OVHomeQuickTranscationView::contractFailureCount() = 0;
     OVFrontConfigManager::resetForTesting();
     defaults().removeObjectForKey(kGeniusFollowAlertKey);
-    logIn();
-    m().reset();
-    m().accountList = {account("L10001", "LIVE"), account("D10001", "DEMO")};
-    testsupport::forgetWelcomeBonus();
-    testsupport::clearListedPopups();
+    signInWithLiveAndDemo();
   }
   void TearDown() override {
     for (const auto& p : testsupport::listedPopups<OVBasePopup>()) p->ov_dismissPopup();
@@ -76,14 +68,9 @@ class CopyTrading : public RestTest {
     defaults().removeObjectForKey(kGeniusFollowAlertKey);
     window_.reset();
     OVHomeQuickTranscationView::contractFailureCount() = 0;
-    RestTest::TearDown();
+    QuickTicketTest::TearDown();
   }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
   static foundation::UserDefaults& defaults() { return foundation::UserDefaults::standardUserDefaults(); }
-  static void quoteIs(const char* data) { control().fault({{"path", "/market/symbol/price"}, {"data", boost::json::parse(data)}}); }
-  static bool waitFor(const std::function<bool()>& done, double seconds = 10) {
-    return foundation::RunLoop::main().runUntil(done, seconds);
-  }
   static void turn() { waitFor([] { return false; }, 0.3); }
 
   // A sheet on the screen, once its contract and quote came.
@@ -104,11 +91,6 @@ class CopyTrading : public RestTest {
     waitFor([&] { return false; }, 0.6);
     window_->layoutIfNeeded();
     sheet.table->layoutIfNeeded();
-  }
-  std::optional<std::string> hudMessage(const ui::View& on) {
-    auto h = ui::ProgressHUD::forView(on);
-    if (!h || h->mode() != ui::ProgressHUD::Mode::Text) return std::nullopt;
-    return h->label()->text();
   }
   static bool errorShown(const ui::View& sheet) {
     auto cover = ov_existingPageLoadView(sheet);

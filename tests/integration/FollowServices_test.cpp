@@ -1,6 +1,6 @@
 // The copy-trading service's requests as the back end receives them: methods, paging keys, keys
 // left out when empty, and the current account of a publish.
-#include "RestFixture.h"
+#include "ServiceShapesFixture.h"
 
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -8,27 +8,11 @@
 
 namespace followservices {
 
-using resttest::RestTest;
 using N = OVMasterNetwork;
 
-class FollowServices : public RestTest {
+class FollowServices : public resttest::ServiceShapesTest {
  protected:
-  void SetUp() override {
-    RestTest::SetUp();
-    logIn();
-    OVTradeAccountManager::shardManager().reset();
-  }
-  void TearDown() override {
-    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
-    RestTest::TearDown();
-  }
-
-  struct Case {
-    const char* name;
-    const char* method;
-    const char* path;
-    std::function<QDLTask(OVCompletionClosure)> send;
-    boost::json::object params;  // exactly what arrives, after decryption
+  struct Case : Shape {
     std::optional<const char*> account = "D10001";
   };
 
@@ -37,13 +21,7 @@ class FollowServices : public RestTest {
       OVTradeAccountManager::shardManager().setCurrentAccountStandIn(
           c.account ? std::optional(testsupport::account(*c.account, "DEMO")) : std::nullopt);
       control().clearRequests();
-      answer(c.send);
-      const auto seen = lastRequest(c.path);
-      EXPECT_EQ(seen.at("method"), c.method) << c.name;
-      EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
-      if (std::string(c.method) != "GET") {
-        EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
-      }
+      expectArrives(c);
     }
   }
 };

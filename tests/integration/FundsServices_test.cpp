@@ -1,7 +1,7 @@
 // The deposit, card and withdrawal services' parameter shapes as the back end receives them: the
 // current trading account only on payments and withdrawals, empty texts instead of missing
 // values, optional fields left out, and nothing of a saved card but its id.
-#include "RestFixture.h"
+#include "ServiceShapesFixture.h"
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "TOPUP/API/OVApplicationTopupNetService.h"
@@ -14,44 +14,23 @@
 
 namespace {
 
-using resttest::RestTest;
-
 const std::nullopt_t none = std::nullopt;
 std::optional<std::string> t(const char* s) { return std::string(s); }
 
-class FundsServices : public RestTest {
+class FundsServices : public resttest::ServiceShapesTest {
  protected:
-  void SetUp() override {
-    RestTest::SetUp();
-    logIn();
-    OVTradeAccountManager::shardManager().reset();
-  }
-  void TearDown() override {
-    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
-    RestTest::TearDown();
-  }
   static void useAccount(bool live) {
     if (!live) return OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(testsupport::account("L10001", "LIVE"));
   }
 
-  using Send = std::function<QDLTask(OVCompletionClosure)>;
-  struct Case {
-    const char* name;
-    const char* method;
-    const char* path;
-    Send send;
-    boost::json::object params;  // exactly what arrives, after decryption
-    bool account = true;         // with a current trading account
+  struct Case : Shape {
+    bool account = true;  // with a current trading account
   };
   void expectShapes(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       useAccount(c.account);
-      answer(c.send);
-      const auto seen = lastRequest(c.path);
-      EXPECT_EQ(seen.at("method"), c.method) << c.name;
-      EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
-      if (std::string(c.method) != "GET") { EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted"; }
+      expectArrives(c);
     }
   }
 };

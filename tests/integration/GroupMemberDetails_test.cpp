@@ -2,6 +2,7 @@
 // muting a member and removing them, which the new admin then sees; refusals that put the switch
 // back with the server's message; the folder sheet; the cards with and without the permission. Rendered to $VUVUZ_RENDER_DIR.
 #include "GroupMembersFixture.h"
+#include "support/PresentedPopup.h"
 
 #include "ADVISORY/VW/NEW/OVAdvisoryAddToGroupSheetView.h"
 #include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
@@ -110,13 +111,8 @@ TEST_F(GroupMemberDetailsTest, TheFolderSheetAddsOnlyTheTickedFoldersAfterTheSer
   const std::string before = row(*trader, "Chat_Group")->content;
   auto openSheet = [&] {
     row(*trader, "Chat_Group")->block();
-    std::shared_ptr<OVAdvisoryAddToGroupSheetView> sheet;
-    EXPECT_TRUE(waitFor([&] {
-      auto list = testsupport::listedPopups<OVAdvisoryAddToGroupSheetView>();
-      if (!list.empty()) sheet = list.front();
-      return sheet && sheet->popupController();
-    }));
-    pause(0.5);  // the sheet slides in
+    auto sheet = testsupport::presentedPopup<OVAdvisoryAddToGroupSheetView>();
+    EXPECT_TRUE(sheet);
     return sheet;
   };
   auto confirm = [&](OVAdvisoryAddToGroupSheetView& sheet) {

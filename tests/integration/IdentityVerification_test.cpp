@@ -67,6 +67,13 @@ class IdentityVerification : public HomeStackTest {
     ASSERT_TRUE(waitFor([] { return m().openInfo && m().kycInfo; }));
     settle();
   }
+  // Sends the form on; answers the confirmation screen it opened, settled (null when none opened).
+  std::shared_ptr<OVTradeActiveRealNameInfoViewController> submit(Form& form) {
+    form.p_onSubmitAction();
+    auto info = std::dynamic_pointer_cast<OVTradeActiveRealNameInfoViewController>(nav_->topViewController());
+    if (info) settle();
+    return info;
+  }
   // The form pushed on the stack, once the opening requests have answered.
   std::shared_ptr<Form> openForm() {
     auto form = std::make_shared<Form>();
@@ -304,10 +311,8 @@ TEST_F(IdentityVerification, ADocumentBoundElsewhereLeadsBackToTheFilledForm) {
   auto form = openForm();
   fillAll(*form);
   form->documentId = "P1000001";  // the demo user's passport
-  form->p_onSubmitAction();
-  auto info = std::dynamic_pointer_cast<OVTradeActiveRealNameInfoViewController>(nav_->topViewController());
+  auto info = submit(*form);
   ASSERT_TRUE(info);
-  settle();
   EXPECT_EQ(info->name, "Kai Mori");
   EXPECT_EQ(info->cardNumber, "P1000001");
   shot("identity-confirmation.png");
@@ -333,10 +338,8 @@ TEST_F(IdentityVerification, AnotherRefusalShowsItsMessageOnTheConfirmationScree
   signInNewUser();
   auto form = openForm();
   fillAll(*form);
-  form->p_onSubmitAction();
-  auto info = std::dynamic_pointer_cast<OVTradeActiveRealNameInfoViewController>(nav_->topViewController());
+  auto info = submit(*form);
   ASSERT_TRUE(info);
-  settle();
   control().fault({{"path", kAudit}, {"code", 601}, {"msg", "review is closed today"}});
   info->nextButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return hudMessage(info->view()).has_value(); }));
@@ -354,10 +357,8 @@ TEST_F(IdentityVerification, AcceptanceReturnsToTheRootWithTheSuccessPopup) {
   signInNewUser();
   auto form = openForm();
   fillAll(*form);
-  form->p_onSubmitAction();
-  auto info = std::dynamic_pointer_cast<OVTradeActiveRealNameInfoViewController>(nav_->topViewController());
+  auto info = submit(*form);
   ASSERT_TRUE(info);
-  settle();
   control().clearRequests();
   info->nextButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == home_; }));
@@ -436,10 +437,8 @@ TEST_F(IdentityVerification, AUserWithoutACheckGoesFromTheRouteToReview) {
   const std::string photos = form->photosText();
   EXPECT_EQ(std::count(photos.begin(), photos.end(), ','), 3);
 
-  form->p_onSubmitAction();
-  auto info = std::dynamic_pointer_cast<OVTradeActiveRealNameInfoViewController>(nav_->topViewController());
+  auto info = submit(*form);
   ASSERT_TRUE(info);
-  settle();
   info->nextButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == home_; }));
   ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVApplicationKycSuccessPopup>().empty(); }));

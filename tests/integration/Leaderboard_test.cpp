@@ -94,7 +94,9 @@ TEST_F(Leaderboard, TheRulesButtonShowsTheRulesOfTheSelectedTab) {
     ASSERT_TRUE(rules) << c.tab;
     EXPECT_EQ(rules->titleText, OVLocalizedString("Genius_Rules")) << "both rankings share the title";
     EXPECT_EQ(rules->attr.string().rfind(c.firstWords, 0), 0u) << rules->attr.string();
-    if (c.tab == 0) EXPECT_TRUE(rules->attr.hasAttachments()) << "the reward table as a picture";
+    if (c.tab == 0) {
+      EXPECT_TRUE(rules->attr.hasAttachments()) << "the reward table as a picture";
+    }
     shot(c.tab == 0 ? "leaderboard-profit-rules" : "leaderboard-master-rules");
     navigation->popViewController(false);
     foundation::RunLoop::main().runPending();

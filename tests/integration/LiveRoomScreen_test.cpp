@@ -49,7 +49,9 @@ TEST_F(LiveRoomScreen, TheClockAsksForTheRecordEvery15TicksAndBeatsEvery30EvenAf
     const size_t details = size_t(second + 1) / 15;
     ASSERT_TRUE(waitFor([&] { return control().requests(kDetail).size() >= details; })) << "second " << second;
     EXPECT_EQ(control().requests(kDetail).size(), details) << "second " << second;
-    if (second == 29 - 1) EXPECT_TRUE(control().requests(kPresence).empty()) << "no beat before second 29";
+    if (second == 29 - 1) {
+      EXPECT_TRUE(control().requests(kPresence).empty()) << "no beat before second 29";
+    }
     if (second == 29) {
       ASSERT_TRUE(waitFor([] { return reports("HEARTBEAT").size() == 1; }));
       const std::string time(reports("HEARTBEAT")[0].at("time").as_string());

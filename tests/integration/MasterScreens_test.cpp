@@ -241,7 +241,9 @@ TEST_F(MasterScreens, TheProgressScreenNamesItsPeriodsAndSections) {
       auto title = std::dynamic_pointer_cast<ui::Label>(header->subviews().at(0));
       auto period = std::dynamic_pointer_cast<ui::Label>(header->subviews().at(1));
       EXPECT_EQ(title->text(), OVLocalizedString(c.titles[s])) << s;
-      if (s == 0) EXPECT_EQ(period->text(), "12/1/2024 – 12/7/2024") << "1 to 7 December";
+      if (s == 0) {
+        EXPECT_EQ(period->text(), "12/1/2024 – 12/7/2024") << "1 to 7 December";
+      }
     }
     EXPECT_FALSE(screen->header->nickNameL->text().empty()) << "the header is filled even without records";
     navigation->popToRootViewController(false);

@@ -161,7 +161,9 @@ TEST_F(MessageCentreTest, PushesFindTheirRowAfterReloadsThatMoveDropOrAddRows) {
       push(id, 900002, content, time += 1000);
       for (const auto& r : all->conversations()) {
         EXPECT_EQ(r->unreadCount, r->chatId == id ? 2 : 1) << c.change << ": push to " << id << ", row " << r->chatId;
-        if (r->chatId == id) EXPECT_EQ(r->latestMessageContent, content) << c.change;
+        if (r->chatId == id) {
+          EXPECT_EQ(r->latestMessageContent, content) << c.change;
+        }
         r->unreadCount = 1;
       }
     }

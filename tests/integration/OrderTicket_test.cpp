@@ -1,9 +1,7 @@
 // The order ticket against the simulated broker: its rows and sheet heights, the contract and quote
 // it loads, live pushes, stop defaults, the checks before an order leaves, and orders placed end to
 // end through the trading-account manager.
-#include "RestFixture.h"
-#include "support/TradeAccounts.h"
-#include "support/WelcomeBonus.h"
+#include "QuickTicketFixture.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/UIView+ZUDHud.h"
@@ -32,16 +30,13 @@
 
 namespace {
 
-using resttest::RestTest;
-using testsupport::account;
-
 // A fixed quote the cases below are worked out on: bid 1.08500, ask 1.08520.
 constexpr const char* kQuote = R"([{"symbolCode":"EURUSD","ask":"1.08520","bid":"1.08500","tradeOpen":true}])";
 
-class OrderTicket : public RestTest {
+class OrderTicket : public resttest::QuickTicketTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
+    QuickTicketTest::SetUp();
     OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"},
                                   {"Deal_Lot", "Lots"}, {"Deal_StopLoss", "Stop loss"},
                                   {"Deal_TakeProfit", "Take profit"}, {"Market_Bid", "Bid"}, {"Market_Ask", "Ask"},
@@ -61,11 +56,7 @@ class OrderTicket : public RestTest {
     window_->makeKeyAndVisible();
     waitFor([&] { return screen_->isViewLoaded(); });
     OVHomeQuickTranscationView::contractFailureCount() = 0;
-    logIn();
-    m().reset();
-    m().accountList = {account("L10001", "LIVE"), account("D10001", "DEMO")};
-    testsupport::forgetWelcomeBonus();
-    testsupport::clearListedPopups();
+    signInWithLiveAndDemo();
   }
   void TearDown() override {
     m().reset();
@@ -75,10 +66,8 @@ class OrderTicket : public RestTest {
     testsupport::clearListedPopups();
     window_.reset();
     OVHomeQuickTranscationView::contractFailureCount() = 0;
-    RestTest::TearDown();
+    QuickTicketTest::TearDown();
   }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-  static void quoteIs(const char* data) { control().fault({{"path", "/market/symbol/price"}, {"data", boost::json::parse(data)}}); }
 
   // A ticket on the screen, once its contract and quote have come.
   std::shared_ptr<OVHomeQuickTranscationView> open(bool pending = false, int64_t side = 0,
@@ -100,14 +89,6 @@ class OrderTicket : public RestTest {
     waitFor([&] { return false; }, 0.6);
     window_->layoutIfNeeded();
     ticket.table->layoutIfNeeded();
-  }
-  static bool waitFor(const std::function<bool()>& done, double seconds = 10) {
-    return foundation::RunLoop::main().runUntil(done, seconds);
-  }
-  std::optional<std::string> hudMessage(const ui::View& on) {
-    auto h = ui::ProgressHUD::forView(on);
-    if (!h || h->mode() != ui::ProgressHUD::Mode::Text) return std::nullopt;
-    return h->label()->text();
   }
   static std::vector<int64_t> rowTypes(OVHomeQuickTranscationView& t) {
     std::vector<int64_t> types;

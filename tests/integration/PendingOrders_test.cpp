@@ -525,10 +525,13 @@ TEST_F(PendingOrders, TheDetailReportsAnEditOnceAndStaysAndACancelBeforeItLeaves
   EXPECT_TRUE(cover(*list)) << "the list shows its empty state";
 }
 
-// With the quote walk running, an order the price reaches leaves the book and opens a position.
+// An order the price reaches leaves the book and opens a position; one it does not reach stays.
 class PendingOrdersLive : public PendingOrders {
  protected:
-  std::vector<std::string> simArguments() const override { return {"--tick-ms", "5"}; }
+  // Moves the broker's EURUSD price by `units` of its last digit, as the market would.
+  static void moveEurusd(int units) {
+    control().call("POST", "/__sim/moveBid", R"({"symbol":"EURUSD","units":)" + std::to_string(units) + "}");
+  }
 };
 
 TEST_F(PendingOrdersLive, AReachedOrderLeavesTheListAndBecomesAPosition) {
@@ -545,33 +548,23 @@ TEST_F(PendingOrdersLive, AReachedOrderLeavesTheListAndBecomesAPosition) {
     return price;
   }();
   ASSERT_FALSE(ask.empty());
-  // The market goes either way and may stay away from one price for longer than any wait: a buy
-  // stop above the ask and a buy limit below it, both within the few ticks' swing the quotes make
-  // around the market's course in seconds, so it soon reaches one of them.
-  const std::vector<int64_t> ids = {place("EURUSD", 0, mx_decimalWithType(0, ask, "0.00005").value_or("").c_str()),
-                                    place("EURUSD", 0, mx_decimalWithType(1, ask, "0.00005").value_or("").c_str())};
+  // A buy stop above the ask and a buy limit below it; then the market rises past the stop only.
+  const int64_t stop = place("EURUSD", 0, mx_decimalWithType(0, ask, "0.00005").value_or("").c_str());
+  const int64_t limit = place("EURUSD", 0, mx_decimalWithType(1, ask, "0.00005").value_or("").c_str());
   list->loadListData();
   ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 2; }));
-  // The book changes at the broker with no word to the list: it asks again every 0.2 s.
-  bool filled = false;
-  for (int round = 0; round < 150 && !filled; ++round) {
-    list->loadListData();
-    waitFor([] { return false; }, 0.2);
-    filled = list->dataSourceArray.size() < 2;
-  }
-  ASSERT_TRUE(filled);
-  std::vector<int64_t> reached;
-  for (const auto id : ids)
-    if (!listed(*list, id)) reached.push_back(id);
+  moveEurusd(10);
+  // The book changed at the broker with no word to the list: it asks again.
+  list->loadListData();
+  ASSERT_TRUE(waitFor([&] { return list->dataSourceArray.size() == 1; }));
+  EXPECT_FALSE(listed(*list, stop)) << "the reached stop left the list";
+  EXPECT_TRUE(listed(*list, limit)) << "the limit the price moved away from stays";
   std::optional<OVTradePositionList> positions;
   m().asyncPositonListOnCompletionBlock([&](const std::optional<OVTradePositionList>& l) { positions = l; });
   ASSERT_TRUE(waitFor([&] { return positions.has_value(); }));
-  for (const auto id : reached) {
-    SCOPED_TRACE(id);
-    bool found = false;
-    for (const auto& p : m().positionArray()) found |= p->orderId == id;
-    EXPECT_TRUE(found) << "the reached order opened a position";
-  }
+  bool found = false;
+  for (const auto& p : m().positionArray()) found |= p->orderId == stop;
+  EXPECT_TRUE(found) << "the reached order opened a position";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ListedPopups.h"
+#include "support/PresentedPopup.h"
 #include "support/RenderPath.h"
 
 namespace resttest {
@@ -161,13 +162,8 @@ TEST_F(PrivateChatSettingsTest, FoldersTickedInTheSheetJoinTheFolderRow) {
   open();
   EXPECT_EQ(screen->sections[1][1]->content, "") << "a chat in no folder shows an empty value";
   screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::forRow(1, 1));
-  std::shared_ptr<OVAdvisoryAddToGroupSheetView> sheet;
-  ASSERT_TRUE(waitFor([&] {
-    auto list = testsupport::listedPopups<OVAdvisoryAddToGroupSheetView>();
-    if (!list.empty()) sheet = list.front();
-    return sheet && sheet->popupController();
-  }));
-  pause(0.5);  // the sheet slides in
+  auto sheet = testsupport::presentedPopup<OVAdvisoryAddToGroupSheetView>();
+  ASSERT_TRUE(sheet);
   EXPECT_EQ(lastRequest("/chat/chatCategory/info").at("params").at("chatIds"), "7001");
   sheet->didSelectRowAtIndexPath(*sheet->tableView, ui::IndexPath::forRow(0, 0));
   sheet->didSelectRowAtIndexPath(*sheet->tableView, ui::IndexPath::forRow(2, 0));

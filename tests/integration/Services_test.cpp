@@ -1,6 +1,6 @@
 // The parameter shapes of the user, common and region services as the back end receives them,
 // and the uploads.
-#include "RestFixture.h"
+#include "ServiceShapesFixture.h"
 
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "NETWORK/OVCommonNetwork.h"
@@ -17,33 +17,13 @@
 
 namespace {
 
-using resttest::RestTest;
-
-class Services : public RestTest {
- protected:
-  void SetUp() override {
-    RestTest::SetUp();
-    logIn();
-    // The sign-in's own account refreshes must not replace the accounts the cases choose.
-    OVTradeAccountManager::shardManager().reset();
-  }
-  void TearDown() override {
-    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
-    RestTest::TearDown();
-  }
-};
-
+using Services = resttest::ServiceShapesTest;
 using Send = std::function<QDLTask(OVCompletionClosure)>;
 
 TEST_F(Services, ParameterShapes) {
   using S = OVCustomerNetService;
   using C = OVCommonNetwork;
-  struct Case {
-    const char* name;
-    const char* method;
-    const char* path;
-    Send send;
-    boost::json::object params;  // exactly what arrives, after decryption
+  struct Case : Services::Shape {
     std::function<void()> before = [] {};
   };
   const std::nullopt_t none = std::nullopt;
@@ -140,14 +120,8 @@ TEST_F(Services, ParameterShapes) {
   };
   for (const Case& c : cases) {
     c.before();
-    answer(c.send);
+    expectArrives(c);
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
-    const auto seen = lastRequest(c.path);
-    EXPECT_EQ(seen.at("method"), c.method) << c.name;
-    EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
-    if (std::string(c.method) == "PUT" || std::string(c.method) == "POST") {
-      EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
-    }
   }
 }
 

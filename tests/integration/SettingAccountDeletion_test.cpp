@@ -109,6 +109,11 @@ class SettingAccountDeletion : public ScreenFlowTest {
   void tapDeletion(OVApplicationAboutUsViewController& screen) {
     screen.didSelectRowAtIndexPath(*screen.tableView(), ui::IndexPath::forRow(6, 0));
   }
+  // Taps the deletion on a fresh About us screen; answers the alert it meets.
+  std::shared_ptr<OVPopup> alertOnDeletion() {
+    tapDeletion(*aboutUs());
+    return alert();
+  }
   // The warning of four tips, answered with "continue".
   void continuePastWarning() {
     auto warning = alert();
@@ -161,9 +166,7 @@ TEST_F(SettingAccountDeletion, TheBackEndRefusesADemoDeletionForAUserWithAUsable
 TEST_F(SettingAccountDeletion, OpenPositionsStopTheLiveRouteBeforeTheRiskRequest) {
   signIn("81-13800000002");
   m().setPositionArray({std::make_shared<OVTradePositionModel>()});  // as the last poll found them
-  auto screen = aboutUs();
-  tapDeletion(*screen);
-  auto positions = alert();
+  auto positions = alertOnDeletion();
   ASSERT_TRUE(positions);
   EXPECT_EQ(positions->content(), "Setting_Write_Off_Position_Tip");
   EXPECT_EQ(sent("/user/auth/userDestroyStatus"), 1u);
@@ -172,9 +175,7 @@ TEST_F(SettingAccountDeletion, OpenPositionsStopTheLiveRouteBeforeTheRiskRequest
 
 TEST_F(SettingAccountDeletion, FundsAboveTheLimitLeadToTheWithdrawal) {
   signIn("81-13800000007");
-  auto screen = aboutUs();
-  tapDeletion(*screen);
-  auto balance = alert();
+  auto balance = alertOnDeletion();
   ASSERT_TRUE(balance);
   EXPECT_EQ(balance->content(), "Setting_Write_Off_Balance_Tip");
   EXPECT_EQ(sent("/pay/withdraw/risk"), 1u);
@@ -193,9 +194,7 @@ TEST_F(SettingAccountDeletion, AFailedRiskRequestShowsItsMessage) {
 // the status answers "SUBMIT" and the flow shows only the review sheet.
 TEST_F(SettingAccountDeletion, TheIdentityFormSendsALiveRequestAndTheNextStartShowsTheReviewSheet) {
   signIn("81-13800000008");
-  auto screen = aboutUs();
-  tapDeletion(*screen);
-  auto tip = alert();
+  auto tip = alertOnDeletion();
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->content(), "Setting_Write_Off_Tip") << "20 is above 0 and not above 25";
   EXPECT_EQ(tip->actions().size(), 2u);

@@ -153,8 +153,9 @@ TEST_F(StockChartsTest, KLineChartPagesOlderBarsFollowsLiveQuotesAndRenders) {
   EXPECT_DOUBLE_EQ(kzDoubleValue(last->highestPrice), highest);
   EXPECT_DOUBLE_EQ(kzDoubleValue(last->lowestPrice), lowest);
   const auto maAfter = (*chart->kLineIndexLayer()->datas()).back();
-  if (kzDoubleValue(feed->quotes[99].b) != kzDoubleValue(closeBefore))
+  if (kzDoubleValue(feed->quotes[99].b) != kzDoubleValue(closeBefore)) {
     EXPECT_NE(maAfter, maBefore) << "the indicators follow the newest bar's close";
+  }
   // The latest-price tag shows only while that price lies in the visible window; the newest bar
   // holds it once in view, whatever bars the back end made up.
   chart->scrollChartToRightAnimated(false);

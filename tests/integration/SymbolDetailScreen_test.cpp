@@ -32,7 +32,21 @@ using resttest::SymbolDetailScreen;
 
 TEST_F(SymbolDetailScreen, TheLinkAndTheCallOpenTheSameScreenWhichLoadsThroughItsChartPageInOrder) {
   control().clearRequests();
-  auto byLink = openByLink("EURUSD");
+  // The payload is held: the page may not show it before it has come, whatever landed first.
+  control().fault({{"path", "/market/symbol/newDetail"}, {"hold", true}});
+  EXPECT_TRUE(OVRouter::openURLString("vuvuz://orv/quotation/detail?symbolCode=EURUSD"));
+  auto byLink = std::dynamic_pointer_cast<OVMarketsDetailPagerController>(nav_->topViewController());
+  ASSERT_TRUE(byLink);
+  const auto sent = [&](const char* path) { return !control().requests(path).empty(); };
+  // Each load goes out once the screen opens; they are independent, so in no set order.
+  for (const char* path : {"/market/symbol/price", "/market/timeSharingDiagram", "/market/symbol/newDetail",
+                           "/trade/query/holdingAndPending"})
+    EXPECT_TRUE(waitFor([&] { return sent(path); })) << path;
+  ASSERT_TRUE(waitFor([&] { return byLink->chart && byLink->chart->holdingAndPendingModel != nullptr; }));
+  EXPECT_FALSE(byLink->dataView) << "no payload yet, so no figures";
+  control().clearFaults();
+  releaseWhenHeld("/market/symbol/newDetail");
+  byLink = loaded();
   ASSERT_TRUE(byLink);
   EXPECT_EQ(byLink->titleLabel->text(), "EURUSD");
   EXPECT_EQ(byLink->chart->symbolModel()->symbolCode, "EURUSD");
@@ -41,15 +55,6 @@ TEST_F(SymbolDetailScreen, TheLinkAndTheCallOpenTheSameScreenWhichLoadsThroughIt
   EXPECT_EQ(byLink->titleArray, (std::vector<std::string>{"Chart", "Copy trading", "Analysis"}));
   EXPECT_EQ(byLink->analyze->symbolCode(), "EURUSD");
   EXPECT_TRUE(byLink->analyze->quotationFlag);
-  std::vector<std::string> order;
-  for (const auto& r : control().requests(""))
-    if (const auto* path = r.as_object().if_contains("path")) order.push_back(std::string(path->as_string()));
-  const auto at = [&](const char* p) { return std::find(order.begin(), order.end(), p) - order.begin(); };
-  // The quote and the chart go out together; the payload and the positions after both.
-  EXPECT_LT(at("/market/symbol/price"), at("/market/symbol/newDetail"));
-  EXPECT_LT(at("/market/timeSharingDiagram"), at("/market/symbol/newDetail"));
-  EXPECT_LT(at("/market/timeSharingDiagram"), at("/trade/query/holdingAndPending"));
-  EXPECT_LT(at("/trade/query/holdingAndPending"), std::ptrdiff_t(order.size()));
 
   nav_->popViewController(false);
   settle();
@@ -99,7 +104,9 @@ TEST_F(SymbolDetailScreen, ThePanelsStandAboveTheTradingBarAndFoldOut) {
   const auto pagesClearOf = [&](const ui::View& panel) {
     return none->pager->frame().maxY() <= panel.frame().minY() + 1e-9;
   };
-  if (!none->vipView->isHidden()) EXPECT_TRUE(pagesClearOf(*none->vipView));
+  if (!none->vipView->isHidden()) {
+    EXPECT_TRUE(pagesClearOf(*none->vipView));
+  }
 
   ASSERT_TRUE(openPosition("0.10"));
   none->reload();
@@ -110,7 +117,9 @@ TEST_F(SymbolDetailScreen, ThePanelsStandAboveTheTradingBarAndFoldOut) {
   EXPECT_EQ(block->frame().minY(), barTop(*none) - 44);
   EXPECT_TRUE(none->coverView->isHidden());
   EXPECT_TRUE(pagesClearOf(*block));
-  if (!none->vipView->isHidden()) EXPECT_TRUE(pagesClearOf(*none->vipView));
+  if (!none->vipView->isHidden()) {
+    EXPECT_TRUE(pagesClearOf(*none->vipView));
+  }
 
   block->block(true);
   EXPECT_FALSE(none->coverView->isHidden());

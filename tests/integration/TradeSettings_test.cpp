@@ -166,7 +166,9 @@ TEST_F(TradeSettingsFlow, PasswordChangeMarksTheRowTheServerBlamesAndLeavesOnSuc
     clearHud(screen->view());
     screen->p_onNextAction();
     EXPECT_TRUE(waitFor([&] { return sent("/trade/account/password/change") == before + 1; }));
-    if (word) EXPECT_TRUE(waitFor([&] { return hudText(screen->view()).has_value(); }));
+    if (word) {
+      EXPECT_TRUE(waitFor([&] { return hudText(screen->view()).has_value(); }));
+    }
   };
   struct Case {
     const char* name;

@@ -3,7 +3,7 @@
 // quote; a one-tap close and the card after it; the placeholders and the margin warning. With
 // VUVUZ_RENDER_DIR set, each state is also written there as a PNG of the phone window.
 #include "CATEGORY/NSString+Money.h"
-#include "RestFixture.h"
+#include "SignedInWindowFixture.h"
 
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMMON/POPUP/OVApplicationCommonTextSheetView.h"
@@ -34,35 +34,11 @@
 
 namespace {
 
-using resttest::RestTest;
-
-class TradeTabSim : public RestTest {
+class TradeTabSim : public resttest::SignedInWindowTest {
  protected:
   std::vector<std::string> simArguments() const override { return {"--tick-ms", "0", "--demo-trades"}; }
 
-  void SetUp() override {
-    RestTest::SetUp();
-    OVSetLocalizedStringsStandIn({});
-    ui::Application::sharedApplication().resetForTesting();
-    window = std::make_shared<ui::Window>();
-  }
-  void TearDown() override {
-    window.reset();
-    ui::Application::sharedApplication().resetForTesting();
-    OVCustomerManager::sharedManager().logout();
-    m().reset();
-    m().kycInfo.reset();
-    foundation::RunLoop::main().runPending();
-    RestTest::TearDown();
-  }
-  static OVTradeAccountManager& m() { return OVTradeAccountManager::shardManager(); }
-
-  void signIn(const std::string& mobile, bool hasAccounts = true) {
-    m();
-    logIn(mobile);
-    ASSERT_TRUE(waitFor([&] { return m().kycInfo.has_value() && (!hasAccounts || !m().accountList.empty()); }));
-    foundation::RunLoop::main().runPending();
-  }
+  void signIn(const std::string& mobile, bool hasAccounts = true) { SignedInWindowTest::signIn(mobile, hasAccounts); }
   // The root tab bar on the Trade tab.
   OVTradeController& showTradeTab() {
     root = OVApplicationRootViewController::create();
@@ -103,7 +79,6 @@ class TradeTabSim : public RestTest {
     return nullptr;
   }
 
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<OVApplicationRootViewController> root;
 };
 

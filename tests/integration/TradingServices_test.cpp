@@ -1,6 +1,6 @@
 // The parameter shapes of the market, trade, trade-query and trading-account services as the back
 // end receives them.
-#include "RestFixture.h"
+#include "ServiceShapesFixture.h"
 
 #include "ACCOUNT/API/OVTradeAccountNetService.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
@@ -12,22 +12,16 @@
 
 namespace {
 
-using resttest::RestTest;
-
-class TradingServices : public RestTest {
+class TradingServices : public resttest::ServiceShapesTest {
  protected:
   void SetUp() override {
-    RestTest::SetUp();
-    logIn();
-    // The sign-in's own account refreshes must not replace the accounts the cases choose.
-    OVTradeAccountManager::shardManager().reset();
+    ServiceShapesTest::SetUp();
     useAccount("D10001");
     plainListSettings();
   }
   void TearDown() override {
-    OVTradeAccountManager::shardManager().setCurrentAccountStandIn(std::nullopt);
     plainListSettings();
-    RestTest::TearDown();
+    ServiceShapesTest::TearDown();
   }
   // Classic rows without update times: the lists ask for no intraday line unless a case says so.
   static void plainListSettings() {
@@ -40,13 +34,15 @@ class TradingServices : public RestTest {
     OVTradeAccountManager::shardManager().setCurrentAccountStandIn(testsupport::account(id->c_str(), "DEMO"));
   }
 
-  using Send = std::function<QDLTask(OVCompletionClosure)>;
-  struct Case {
-    const char* name;
-    const char* method;
-    const char* path;
-    Send send;
-    boost::json::object params;  // exactly what arrives, after decryption
+  // What every call of the current account D10001 carries, alone and with `extra`.
+  const boost::json::object acct{{"accountId", "D10001"}};
+  boost::json::object with(boost::json::object extra) const {
+    boost::json::object p = acct;
+    for (auto& [k, v] : extra) p[k] = v;
+    return p;
+  }
+
+  struct Case : Shape {
     std::function<void()> before = [] {};
   };
 
@@ -54,13 +50,7 @@ class TradingServices : public RestTest {
     for (const Case& c : cases) {
       useAccount("D10001");
       c.before();
-      answer(c.send);
-      const auto seen = lastRequest(c.path);
-      EXPECT_EQ(seen.at("method"), c.method) << c.name;
-      EXPECT_EQ(seen.at("params"), c.params) << c.name << ": " << boost::json::serialize(seen.at("params"));
-      if (std::string(c.method) != "GET") {
-        EXPECT_EQ(seen.at("query"), "") << c.name << " travels encrypted";
-      }
+      expectArrives(c);
     }
   }
 };
@@ -70,12 +60,6 @@ std::optional<std::string> t(const char* s) { return std::string(s); }
 
 TEST_F(TradingServices, MarketParameterShapes) {
   using M = OVMarketsNetwork;
-  const boost::json::object acct{{"accountId", "D10001"}};
-  auto with = [&](boost::json::object extra) {
-    boost::json::object p = acct;
-    for (auto& [k, v] : extra) p[k] = v;
-    return p;
-  };
   expectShapes({
       {"industry sends nothing even with an account", "GET", "/market/symbol/industry",
        [](auto d) { return M::getMarketSymbolIndustryWithModelClass(none, d); }, {}},
@@ -147,12 +131,6 @@ TEST_F(TradingServices, ARequestMissingARequiredValueIsNotSent) {
 TEST_F(TradingServices, TradeParameterShapes) {
   using T = OVTradeNetwork;
   using Q = OVTradeQueryNetwork;
-  const boost::json::object acct{{"accountId", "D10001"}};
-  auto with = [&](boost::json::object extra) {
-    boost::json::object p = acct;
-    for (auto& [k, v] : extra) p[k] = v;
-    return p;
-  };
   expectShapes({
       {"contract", "GET", "/trade/symbol/info", [](auto d) { return T::getMTSymbolInfo(t("EURUSD"), none, d); },
        with({{"symbolCode", "EURUSD"}})},

@@ -163,7 +163,9 @@ TEST_F(PublishedOrderViews, TheAgeShowsUpToAWeekAndTheOpenTimeAlways) {
     o->openTime = std::to_string(static_cast<long long>(kNowMs - c.hoursAgo * 3600 * 1000));
     auto shown = card(o);
     EXPECT_EQ(shown->timeL->isHidden(), c.age == nullptr) << c.hoursAgo;
-    if (c.age) EXPECT_EQ(shown->timeL->text(), c.age);
+    if (c.age) {
+      EXPECT_EQ(shown->timeL->text(), c.age);
+    }
     EXPECT_EQ(shown->openTimeL->text(), c.openTime);
   }
 }
@@ -217,7 +219,9 @@ TEST_F(PublishedOrderViews, BothRowsAre192HighAndTheOwnOpenOrderShowsItsAgeForFo
     row->setModel(order());
     EXPECT_EQ(row->followB->isHidden(), c.own) << c.signedIn;
     EXPECT_EQ(row->timeL->isHidden(), !c.own) << c.signedIn;
-    if (c.own) EXPECT_EQ(row->timeL->text(), "3 hours ago");
+    if (c.own) {
+      EXPECT_EQ(row->timeL->text(), "3 hours ago");
+    }
   }
 }
 

@@ -52,9 +52,14 @@ TEST(ProfitRankRow, PlacesShowMedalsOnGradientsOrNumbers) {
     SCOPED_TRACE(c.ranking);
     EXPECT_EQ(cell->rankImageView->isHidden(), c.number != nullptr);
     EXPECT_EQ(cell->rankLabel->isHidden(), c.number == nullptr);
-    if (c.number) EXPECT_EQ(cell->rankLabel->text(), c.number);
-    if (c.medal) EXPECT_TRUE(showsNamedPicture(cell->rankImageView->image(), c.medal));
-    else if (!c.number) EXPECT_FALSE(cell->rankImageView->image()) << "an empty medal";
+    if (c.number) {
+      EXPECT_EQ(cell->rankLabel->text(), c.number);
+    }
+    if (c.medal) {
+      EXPECT_TRUE(showsNamedPicture(cell->rankImageView->image(), c.medal));
+    } else if (!c.number) {
+      EXPECT_FALSE(cell->rankImageView->image()) << "an empty medal";
+    }
     ASSERT_EQ(cell->gradientLayer != nullptr, c.tint != nullptr);
     if (c.tint) {
       const auto& colours = cell->gradientLayer->gradient().colors;

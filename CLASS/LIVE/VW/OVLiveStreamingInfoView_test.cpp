@@ -36,7 +36,9 @@ TEST(OVLiveStreamingInfoView, ThePillFollowsTheRecordsState) {
   for (const auto& c : cases) {
     auto view = OVLiveStreamingInfoView::initWithModel(record(c.status));
     EXPECT_EQ(view->timeLabel->isHidden(), !c.pill) << c.status;
-    if (c.pill) EXPECT_EQ(view->timeLabel->text(), *c.pill) << c.status;
+    if (c.pill) {
+      EXPECT_EQ(view->timeLabel->text(), *c.pill) << c.status;
+    }
   }
   auto noTime = record("ENABLE");
   noTime->liveTime.clear();

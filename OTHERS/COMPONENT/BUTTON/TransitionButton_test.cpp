@@ -78,8 +78,6 @@ TEST_F(TransitionButtonTest, KeepsItsFirstRingAndStaysACapsule) {
   EXPECT_EQ(ring->ring()->strokeColor(), ui::Color::black());
 }
 
-}  // namespace
-
 TEST_F(TransitionButtonTest, AnEndingLetsGoOfItsCompletionOnceItRan) {
   // A screen that owns the button and whose completion captures it, as the forms do.
   struct Screen {
@@ -105,3 +103,5 @@ TEST_F(TransitionButtonTest, AnEndingLetsGoOfItsCompletionOnceItRan) {
     EXPECT_TRUE(weak.expired()) << "the screen is freed once it is left";
   }
 }
+
+}  // namespace

@@ -68,7 +68,9 @@ TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
                                                     : std::vector<std::string>{})
         << c.name;
     ASSERT_EQ(popups.size(), c.opens == Opens::FailurePopup ? 1u : 0u) << c.name;
-    if (!popups.empty()) EXPECT_EQ(popups.front()->content(), OVLocalizedString("Msg_Failed")) << c.name;
+    if (!popups.empty()) {
+      EXPECT_EQ(popups.front()->content(), OVLocalizedString("Msg_Failed")) << c.name;
+    }
     EXPECT_EQ(browser->navigationItem()->title().value_or(""), c.title) << c.name;
   }
 }
@@ -144,8 +146,9 @@ TEST_F(BrowserTest, TheTopPageGoesOnlyWhereARouteLinkMayAndNoForeignFrameReplace
   for (const auto& c : cases) {
     const auto decided = c.top ? engine().navigateTop(c.url, *c.subFrame) : engine().clickLink(c.url, c.subFrame);
     EXPECT_EQ(decided, c.expected) << c.name;
-    if (c.expected == webkit::NavigationActionPolicy::Cancel)
+    if (c.expected == webkit::NavigationActionPolicy::Cancel) {
       EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage) << c.name << ": the page stays";
+    }
     openAndLoad();
   }
 }

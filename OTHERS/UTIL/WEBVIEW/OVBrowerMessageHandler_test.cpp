@@ -153,7 +153,9 @@ TEST_F(BrowserTest, ASubFrameIsNeverAnsweredAndOnlyABrokersMainFrameCloses) {
     post("getThemeColor", withCallback(), c.frame);
     const auto sent = scripts();
     EXPECT_EQ(sent.size(), c.answered ? 5u : 0u) << c.name;
-    if (c.answered) EXPECT_EQ(sent.front(), R"(document.write("LIGHT"))") << c.name;
+    if (c.answered) {
+      EXPECT_EQ(sent.front(), R"(document.write("LIGHT"))") << c.name;
+    }
     post("close", json::object{}, c.frame);
     EXPECT_EQ(navigation->viewControllers().size(), c.closes ? 1u : 2u) << c.name;
   }

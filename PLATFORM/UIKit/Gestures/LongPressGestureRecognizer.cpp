@@ -14,11 +14,11 @@ void LongPressGestureRecognizer::stopTimer() {
 void LongPressGestureRecognizer::touchesBegan(const TouchSet&, const TouchEvent&) {
   if (state() != State::Possible) return;
   size_t fingers = activeTouches().size();
-  if (fingers > size_t(touchesRequired_)) {
+  if (fingers > size_t(numberOfTouchesRequired())) {
     stopTimer();
     return setState(State::Failed);
   }
-  if (fingers < size_t(touchesRequired_)) return;
+  if (fingers < size_t(numberOfTouchesRequired())) return;
   start_ = locationInView(nullptr);
   auto weak = foundation::weakSelf(this);
   timer_ = foundation::Timer::scheduledTimerWithTimeInterval(

@@ -3,7 +3,7 @@
 // minimum duration on the clock; Changed as they move; Ended once when one lifts; Cancelled when
 // the touches are cancelled. Owned by its view; main thread only.
 
-#include "UIKit/Gestures/GestureRecognizer.h"
+#include "UIKit/Gestures/FingerCountGestureRecognizer.h"
 
 #include "Foundation/Timer.h"
 
@@ -11,17 +11,15 @@
 
 namespace ui {
 
-class LongPressGestureRecognizer : public GestureRecognizer {
+class LongPressGestureRecognizer : public FingerCountGestureRecognizer {
  public:
-  using GestureRecognizer::GestureRecognizer;
+  using FingerCountGestureRecognizer::FingerCountGestureRecognizer;
 
   double minimumPressDuration() const { return minimumPressDuration_; }
   void setMinimumPressDuration(double seconds) { minimumPressDuration_ = seconds < 0 ? 0 : seconds; }
   // How far the fingers may wander before the press begins (afterwards they move freely).
   double allowableMovement() const { return allowableMovement_; }
   void setAllowableMovement(double points) { allowableMovement_ = points; }
-  int numberOfTouchesRequired() const { return touchesRequired_; }
-  void setNumberOfTouchesRequired(int n) { touchesRequired_ = n < 1 ? 1 : n; }
 
  protected:
   void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
@@ -34,7 +32,6 @@ class LongPressGestureRecognizer : public GestureRecognizer {
 
   double minimumPressDuration_ = 0.5;
   double allowableMovement_ = 10;
-  int touchesRequired_ = 1;
   Point start_;
   std::shared_ptr<foundation::Timer> timer_;
 };

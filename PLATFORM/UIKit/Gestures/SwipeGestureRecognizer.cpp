@@ -6,16 +6,16 @@ namespace ui {
 
 void SwipeGestureRecognizer::touchesBegan(const TouchSet&, const TouchEvent& event) {
   size_t fingers = activeTouches().size();
-  if (fingers > size_t(touchesRequired_)) return setState(State::Failed);
+  if (fingers > size_t(numberOfTouchesRequired())) return setState(State::Failed);
   // The clock and the start point run from the moment all required fingers are down.
-  if (fingers == size_t(touchesRequired_)) {
+  if (fingers == size_t(numberOfTouchesRequired())) {
     start_ = locationInView(nullptr);
     startTime_ = event.timestamp();
   }
 }
 
 void SwipeGestureRecognizer::touchesMoved(const TouchSet&, const TouchEvent& event) {
-  if (activeTouches().size() != size_t(touchesRequired_)) return;
+  if (activeTouches().size() != size_t(numberOfTouchesRequired())) return;
   if (event.timestamp() - startTime_ > kMaximumDuration) return setState(State::Failed);
   Point p = locationInView(nullptr);
   double dx = p.x - start_.x, dy = p.y - start_.y;

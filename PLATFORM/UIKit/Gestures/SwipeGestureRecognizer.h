@@ -2,7 +2,7 @@
 // A discrete swipe: the fingers travel far enough, fast enough and straight enough in one of the
 // allowed directions. Recognized on the move that completes it. Owned by its view; main thread only.
 
-#include "UIKit/Gestures/GestureRecognizer.h"
+#include "UIKit/Gestures/FingerCountGestureRecognizer.h"
 
 #include <cstdint>
 
@@ -15,19 +15,17 @@ enum SwipeGestureRecognizerDirection : uint8_t {
   SwipeGestureRecognizerDirectionDown = 1 << 3,
 };
 
-class SwipeGestureRecognizer : public GestureRecognizer {
+class SwipeGestureRecognizer : public FingerCountGestureRecognizer {
  public:
   static constexpr double kMinimumDistance = 50;
   static constexpr double kMaximumDuration = 0.5;
   // Sideways drift allowed per point of travel (about 27 degrees).
   static constexpr double kMaximumDrift = 0.5;
 
-  using GestureRecognizer::GestureRecognizer;
+  using FingerCountGestureRecognizer::FingerCountGestureRecognizer;
 
   uint8_t direction() const { return direction_; }
   void setDirection(uint8_t d) { direction_ = d; }
-  int numberOfTouchesRequired() const { return touchesRequired_; }
-  void setNumberOfTouchesRequired(int n) { touchesRequired_ = n < 1 ? 1 : n; }
 
  protected:
   void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
@@ -36,7 +34,6 @@ class SwipeGestureRecognizer : public GestureRecognizer {
 
  private:
   uint8_t direction_ = SwipeGestureRecognizerDirectionRight;
-  int touchesRequired_ = 1;
   Point start_;
   double startTime_ = 0;
 };

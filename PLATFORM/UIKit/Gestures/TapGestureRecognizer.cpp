@@ -23,7 +23,7 @@ void TapGestureRecognizer::touchesBegan(const TouchSet& touches, const TouchEven
     downAt_.push_back({t.get(), p});
   }
   mostFingers_ = std::max(mostFingers_, activeTouches().size());
-  if (mostFingers_ > size_t(touchesRequired_)) setState(State::Failed);
+  if (mostFingers_ > size_t(numberOfTouchesRequired())) setState(State::Failed);
 }
 
 void TapGestureRecognizer::touchesMoved(const TouchSet& touches, const TouchEvent&) {
@@ -37,7 +37,7 @@ void TapGestureRecognizer::touchesMoved(const TouchSet& touches, const TouchEven
 void TapGestureRecognizer::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
   touchesMoved(touches, event);
   if (state() != State::Possible || !activeTouches().empty()) return;
-  if (mostFingers_ != size_t(touchesRequired_)) return setState(State::Failed);
+  if (mostFingers_ != size_t(numberOfTouchesRequired())) return setState(State::Failed);
   ++taps_;
   mostFingers_ = 0;
   downAt_.clear();

@@ -3,7 +3,7 @@
 // required number of times, each next tap coming soon after the last. Recognized once on the
 // final lift. Owned by its view; main thread only.
 
-#include "UIKit/Gestures/GestureRecognizer.h"
+#include "UIKit/Gestures/FingerCountGestureRecognizer.h"
 
 #include "Foundation/Timer.h"
 
@@ -13,7 +13,7 @@
 
 namespace ui {
 
-class TapGestureRecognizer : public GestureRecognizer {
+class TapGestureRecognizer : public FingerCountGestureRecognizer {
  public:
   // A finger that moves farther than this from where it went down is not tapping.
   static constexpr double kMovementSlop = 10;
@@ -21,12 +21,10 @@ class TapGestureRecognizer : public GestureRecognizer {
   static constexpr double kMultiTapInterval = 0.35;
   static constexpr double kMultiTapDistance = 45;
 
-  using GestureRecognizer::GestureRecognizer;
+  using FingerCountGestureRecognizer::FingerCountGestureRecognizer;
 
   int numberOfTapsRequired() const { return tapsRequired_; }
   void setNumberOfTapsRequired(int n) { tapsRequired_ = n < 1 ? 1 : n; }
-  int numberOfTouchesRequired() const { return touchesRequired_; }
-  void setNumberOfTouchesRequired(int n) { touchesRequired_ = n < 1 ? 1 : n; }
 
  protected:
   void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
@@ -35,7 +33,7 @@ class TapGestureRecognizer : public GestureRecognizer {
   void reset() override;
 
  private:
-  int tapsRequired_ = 1, touchesRequired_ = 1;
+  int tapsRequired_ = 1;
   int taps_ = 0;
   size_t mostFingers_ = 0;
   Point firstTap_;

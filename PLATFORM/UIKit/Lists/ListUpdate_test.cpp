@@ -57,7 +57,9 @@ TEST(ListRemap, RowsLandWhereTheBatchPutsThem) {
         bool kept = false;
         for (auto& rows : c.sources)
           for (auto& src : rows) kept = kept || src == old;
-        if (!kept) EXPECT_FALSE(m->destination(old)) << c.name << " " << s << "." << r;
+        if (!kept) {
+          EXPECT_FALSE(m->destination(old)) << c.name << " " << s << "." << r;
+        }
       }
   }
 }

@@ -112,7 +112,9 @@ TEST_F(TableViewSwipeTest, EveryOtherWayOutClosesTheActionWithoutDeletingOrSelec
     window->layoutIfNeeded();
     EXPECT_FALSE(table->swipedOpenRow()) << c.name;
     EXPECT_FALSE(action()) << c.name;
-    if (auto cell = table->cellForRowAtIndexPath({0, 2})) EXPECT_DOUBLE_EQ(cell->frame().minX(), 0) << c.name;
+    if (auto cell = table->cellForRowAtIndexPath({0, 2})) {
+      EXPECT_DOUBLE_EQ(cell->frame().minX(), 0) << c.name;
+    }
     EXPECT_TRUE(rows->heard.empty()) << c.name << ": " << (rows->heard.empty() ? "" : rows->heard.front());
     rows->heard.clear();
   }

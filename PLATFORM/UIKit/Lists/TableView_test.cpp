@@ -98,6 +98,9 @@ class TableViewTest : public ::testing::Test {
     table->setDelegate(rows);
   }
 
+  // A plain table of `count` bars that size themselves (BarRows, below), laid out once.
+  void showSelfSizingBars(int count);
+
   std::vector<std::string> shownTexts() const {
     std::vector<std::string> out;
     for (auto& cell : table->visibleCells()) out.push_back(cell->textLabel()->text());
@@ -450,7 +453,9 @@ TEST_F(LazyHeightsTest, HiddenRowsReachedLaterGetNoCell) {
   std::set<std::string> shown;
   for (auto& call : rows->calls) {
     if (call.starts_with("show ")) shown.insert(call.substr(5));
-    if (call.starts_with("hide ")) ASSERT_TRUE(shown.count(call.substr(5))) << call << " was never shown";
+    if (call.starts_with("hide ")) {
+      ASSERT_TRUE(shown.count(call.substr(5))) << call << " was never shown";
+    }
   }
   for (auto& p : table->indexPathsForVisibleRows()) EXPECT_EQ(p.row % 2, 0) << p.row;
   EXPECT_EQ(rows->cellRequests, int(shown.size())) << "a cell asked for a row that never showed";
@@ -502,15 +507,19 @@ struct BarRows : Rows {
   }
 };
 
-TEST_F(TableViewTest, AutomaticHeightsComeFromTheCellsConstraints) {
+void TableViewTest::showSelfSizingBars(int count) {
   auto bars = std::make_shared<BarRows>();
-  bars->sections = {Rows::numbered(6)};
+  bars->sections = {Rows::numbered(count)};
   rows = bars;
   make(TableViewStyle::Plain);
   table->registerClass<BarCell>("bar");
   table->setRowHeight(kTableViewAutomaticDimension);
   table->setEstimatedRowHeight(44);
   table->layoutIfNeeded();
+}
+
+TEST_F(TableViewTest, AutomaticHeightsComeFromTheCellsConstraints) {
+  showSelfSizingBars(6);
   double y = 0;
   for (int r = 0; r < 6; ++r) {
     const double h = 20 + 5 * r;
@@ -522,14 +531,7 @@ TEST_F(TableViewTest, AutomaticHeightsComeFromTheCellsConstraints) {
 }
 
 TEST_F(TableViewTest, AnEmptyBatchTakesTheNewHeightOfARowThatSizesItself) {
-  auto bars = std::make_shared<BarRows>();
-  bars->sections = {Rows::numbered(3)};
-  rows = bars;
-  make(TableViewStyle::Plain);
-  table->registerClass<BarCell>("bar");
-  table->setRowHeight(kTableViewAutomaticDimension);
-  table->setEstimatedRowHeight(44);
-  table->layoutIfNeeded();
+  showSelfSizingBars(3);
   auto cell = std::static_pointer_cast<BarCell>(table->cellForRowAtIndexPath({0, 1}));
   ASSERT_TRUE(cell);
   cell->setBarHeight(60);

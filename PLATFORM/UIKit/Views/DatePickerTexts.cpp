@@ -12,19 +12,19 @@ struct Entry {
 
 const std::array<Entry, 13>& entries() {
   static const std::array<Entry, 13> table{{
-      {"en", {"Cancel", "Confirm", "", "", "", "", ""}},
+      {"en", {"Cancel", "Confirm"}},
       {"zh-Hans", {"取消", "确定", "年", "月", "日", "时", "分"}},
       {"zh-Hant-TW", {"取消", "確定", "年", "月", "日", "時", "分"}},
       {"ja", {"キャンセル", "確定", "年", "月", "日", "時", "分"}},
       {"ko", {"취소", "확인", "년", "월", "일", "시", "분"}},
-      {"th", {"ยกเลิก", "ยืนยัน", "", "", "", "", ""}},
-      {"vi", {"Hủy", "Xác nhận", "", "", "", "", ""}},
-      {"de", {"Abbrechen", "Bestätigen", "", "", "", "", ""}},
-      {"es", {"Cancelar", "Confirmar", "", "", "", "", ""}},
-      {"it", {"Annulla", "Conferma", "", "", "", "", ""}},
-      {"pt-PT", {"Cancelar", "Confirmar", "", "", "", "", ""}},
-      {"ms", {"Batal", "Sahkan", "", "", "", "", ""}},
-      {"hi", {"रद्द करें", "पुष्टि करें", "", "", "", "", ""}},
+      {"th", {"ยกเลิก", "ยืนยัน"}},
+      {"vi", {"Hủy", "Xác nhận"}},
+      {"de", {"Abbrechen", "Bestätigen"}},
+      {"es", {"Cancelar", "Confirmar"}},
+      {"it", {"Annulla", "Conferma"}},
+      {"pt-PT", {"Cancelar", "Confirmar"}},
+      {"ms", {"Batal", "Sahkan"}},
+      {"hi", {"रद्द करें", "पुष्टि करें"}},
   }};
   return table;
 }

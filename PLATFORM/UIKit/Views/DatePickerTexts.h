@@ -14,7 +14,7 @@ struct DatePickerTexts {
   std::string cancel;
   std::string confirm;
   // Empty where the language writes no unit after the number.
-  std::string year, month, day, hour, minute;
+  std::string year{}, month{}, day{}, hour{}, minute{};
 
   // The unit word of a wheel's field; empty for fields without one.
   const std::string& unitFor(foundation::CalendarUnit unit) const;

@@ -40,7 +40,9 @@ TEST(PagingTitleBar, LongTitlesKeepTheirWholeTextAndTheRowScrollsToTheChosenOne)
   for (size_t i = 0; i < items.size(); ++i) {
     SCOPED_TRACE(titles[i]);
     EXPECT_GE(items[i]->frame().width(), textWidth(titles[i]) - 0.01) << "not cut";
-    if (i > 0) EXPECT_LT(items[i - 1]->frame().maxX(), items[i]->frame().minX()) << "no two touch";
+    if (i > 0) {
+      EXPECT_LT(items[i - 1]->frame().maxX(), items[i]->frame().minX()) << "no two touch";
+    }
   }
   auto* row = dynamic_cast<ui::ScrollView*>(bar->collectionView().get());
   ASSERT_NE(row, nullptr);

@@ -316,6 +316,14 @@ std::vector<Quote> DemoWorld::tick() {
   return out;
 }
 
+bool DemoWorld::moveBid(const std::string& code, std::int64_t units) {
+  const auto s = std::find_if(symbols_.begin(), symbols_.end(), [&](const Symbol& x) { return x.code == code; });
+  if (s == symbols_.end() || !s->tradeOpen) return false;
+  s->bid = std::max<std::int64_t>(s->spread + 1, s->bid + units);
+  broker_->onTick();
+  return true;
+}
+
 std::vector<Rate> DemoWorld::rates() const {
   // Conversion of each quote currency into the account currency (USD).
   auto mid = [&](const char* code) { return symbol(code); };

@@ -252,6 +252,9 @@ class DemoWorld {
   Quote quoteOf(const Symbol& s, std::int64_t timeMs, const std::string& groupId = "") const;
   // Moves every open symbol a small step of its seeded walk; times strictly grow from tick to tick.
   std::vector<Quote> tick();
+  // A market move a test asks for: shifts the symbol's live bid by `units` (of 10^-digits) and
+  // lets the broker act on the new price as on a tick. False for an unknown or closed symbol.
+  bool moveBid(const std::string& code, std::int64_t units);
   std::vector<Rate> rates() const;
   std::int64_t lastTickMs() const { return lastTickMs_; }
   // Bars of `periodSeconds` ending before `beforeMs` (now when 0), oldest first: the seeded

@@ -383,6 +383,13 @@ HttpOut RestApi::control(const HttpIn& in, const std::string& path) {
     world_.chat().seedReceiverChats();
     return reply(ok());
   }
+  if (path == "/__sim/moveBid" && in.method == "POST") {
+    auto p = parseJsonParams(in.body);
+    if (!p.values) return reply(envelope(kCodeBadRequest, p.error), 400);
+    if (!world_.moveBid(textParam(*p.values, "symbol"), intParam(*p.values, "units", 0)))
+      return reply(envelope(kCodeNotFound, "no such open symbol"), 404);
+    return reply(ok());
+  }
   if (path == "/__sim/expireTokens" && in.method == "POST") {
     world_.expireAllTokens();
     return reply(ok());

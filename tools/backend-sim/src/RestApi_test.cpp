@@ -252,6 +252,23 @@ TEST_F(RestApiTest, FaultsOnDemandOverrideTheAnswer) {
   EXPECT_EQ(code(request("GET", "/front/common/update")), 200);
 }
 
+TEST_F(RestApiTest, AMarketMoveOnDemandShiftsTheBidOfAnOpenSymbolOnly) {
+  auto move = [&](const char* settings) {
+    sim::HttpIn in;
+    in.method = "POST";
+    in.target = "/__sim/moveBid";
+    in.body = settings;
+    return api.handle(in).status;
+  };
+  const std::int64_t before = world.symbol("EURUSD")->bid;
+  EXPECT_EQ(move(R"({"symbol":"EURUSD","units":25})"), 200u);
+  EXPECT_EQ(world.symbol("EURUSD")->bid, before + 25);
+  EXPECT_EQ(move(R"({"symbol":"EURUSD","units":-40})"), 200u);
+  EXPECT_EQ(world.symbol("EURUSD")->bid, before - 15);
+  EXPECT_EQ(move(R"({"symbol":"NOSUCH","units":5})"), 404u);
+  EXPECT_EQ(move("not json"), 400u);
+}
+
 TEST_F(RestApiTest, TheRequestJournalKeepsABoundedHeadOfEachBody) {
   sim::HttpIn big = request("PUT", "/user/auth/login",
                             {{"mobile", "81-13800000001"}, {"password", "demo1234"}, {"pad", std::string(300000, 'b')}});

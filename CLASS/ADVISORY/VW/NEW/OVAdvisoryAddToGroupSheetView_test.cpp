@@ -90,7 +90,9 @@ TEST_F(AddToFolderSheet, ConfirmRunsTheBlockOnceTheSheetIsGoneCancelRunsNothing)
     finish();
     EXPECT_FALSE(presenter()) << confirm;
     EXPECT_EQ(runs, confirm ? 1 : 0) << "with nothing ticked confirm still runs it";
-    if (confirm) EXPECT_FALSE(shownWhenRun);
+    if (confirm) {
+      EXPECT_FALSE(shownWhenRun);
+    }
   }
 }
 

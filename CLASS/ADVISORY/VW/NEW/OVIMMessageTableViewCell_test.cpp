@@ -50,7 +50,9 @@ TEST_F(ConversationRow, BadgeMuteAndTime) {
   for (const auto& c : cases) {
     row->setModel(listedConversation(7, c.unread, c.mute));
     EXPECT_EQ(row->badgeLabel->isHidden(), c.badge == nullptr) << c.unread;
-    if (c.badge) EXPECT_EQ(row->badgeLabel->text(), c.badge);
+    if (c.badge) {
+      EXPECT_EQ(row->badgeLabel->text(), c.badge);
+    }
     EXPECT_EQ(row->muteImageView->isHidden(), !c.mute);
     EXPECT_EQ(row->timeLabel->text(), "11/14/2019, 10:13\u202fPM") << "another year: the year too";
     EXPECT_EQ(row->titleLabel->text(), "Desk 7");

@@ -215,7 +215,9 @@ TEST_F(ChatScreenRows, ACatchUpRepeatsAfterAFullPageAndDropsWhatTheOverlapBrings
     const auto step = OVIMViewController::catchUpStep(c.page, c.held, 10000);
     EXPECT_EQ(step.fresh.size(), c.fresh) << c.name;
     EXPECT_EQ(step.again, c.again) << c.name;
-    if (!step.fresh.empty()) EXPECT_LE(step.fresh.front()->sendTime, step.fresh.back()->sendTime) << "oldest first";
+    if (!step.fresh.empty()) {
+      EXPECT_LE(step.fresh.front()->sendTime, step.fresh.back()->sendTime) << "oldest first";
+    }
   }
 }
 

@@ -34,7 +34,9 @@ TEST(ChatTitleView, TheSecondLineShowsWholeOnTheNarrowestBar) {
     unlimited.setAttributedText(*label.attributedText());
     EXPECT_LE(unlimited.sizeThatFits({label.frame().width(), 0}).height, label.frame().height() + 1);
     EXPECT_EQ(title->muteImageView->isHidden(), !c.mute);
-    if (c.mute) EXPECT_LE(title->titleLabel->frame().maxX(), title->muteImageView->frame().minX());
+    if (c.mute) {
+      EXPECT_LE(title->titleLabel->frame().maxX(), title->muteImageView->frame().minX());
+    }
   }
 }
 

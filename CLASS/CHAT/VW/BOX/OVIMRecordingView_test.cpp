@@ -19,8 +19,6 @@ struct VoiceCalls : OVIMBoxDelegate {
   void chatBoxDidCancelRecordingVoice(OVIMBox&) override { calls.push_back("cancel"); }
 };
 
-}  // namespace
-
 class RecordingViewTest : public testsupport::ManualClockTest {
  protected:
   RecordingViewTest() {
@@ -92,3 +90,5 @@ TEST_F(RecordingViewTest, LaysOutThePillFromLeftToRight) {
   ASSERT_TRUE(picture);
   EXPECT_TRUE(picture->writePng(renderPath("chat-recording-panel.png").string()));
 }
+
+}  // namespace

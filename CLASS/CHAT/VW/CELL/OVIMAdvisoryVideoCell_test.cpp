@@ -250,7 +250,9 @@ TEST_F(VideoCellTest, AFailedOrBadFetchShowsThePictureFailureAndKeepsNothing) {
     EXPECT_FALSE(std::filesystem::exists(*OVApplicationVideoManager::shareManager().videoPathForMP4(address)));
     cell->imageBtnClick();
     EXPECT_FALSE(shownPlayer());
-    if (n == 2) EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell-failed.png").string()));
+    if (n == 2) {
+      EXPECT_TRUE(ui::snapshot(*cell, 2.0)->writePng(renderPath("chat-video-cell-failed.png").string()));
+    }
     if (c.refused) continue;
 
     // Scrolling back to the row does not fetch a failed video again; a chat screen opening does.

@@ -250,7 +250,9 @@ TEST(GroupSettingsRows, TheOwnerGetsEightRowsInFourSectionsOthersSix) {
     EXPECT_FALSE(screen->sections[2][0]->on);
     EXPECT_TRUE(screen->sections[2][1]->on);
     EXPECT_EQ(screen->sections[3][0]->type, OVIMSettingRowDelete);
-    if (c.role == 1) EXPECT_EQ(screen->sections[1][2]->content, "3/40");
+    if (c.role == 1) {
+      EXPECT_EQ(screen->sections[1][2]->content, "3/40");
+    }
   }
 }
 

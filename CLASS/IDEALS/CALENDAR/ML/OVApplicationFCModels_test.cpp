@@ -132,7 +132,9 @@ TEST_F(CalendarModelsTest, OnlyPlainCodesNameAFlag) {
     OVApplicationFCListModel r;
     r.countryCode = c.code;
     EXPECT_EQ(r.u_flagImageName().has_value(), c.names) << c.code.value_or("nil");
-    if (!c.names) EXPECT_EQ(r.u_country_flags(), nullptr);
+    if (!c.names) {
+      EXPECT_EQ(r.u_country_flags(), nullptr);
+    }
   }
 }
 

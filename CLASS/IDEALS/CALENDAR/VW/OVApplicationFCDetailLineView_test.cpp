@@ -94,7 +94,9 @@ TEST_F(CalendarLineViewTest, TheDateLabelsInSightAreWholeWhereALongHistoryOpens)
         const double left = centre - half, right = centre + half;
         EXPECT_FALSE(left < ui::LineChartView::kMargin && right > ui::LineChartView::kMargin)
             << chart.xLabels[i] << " half under the y axis";
-        if (i + 1 == releases) EXPECT_LE(right, strip) << "the newest date fits";
+        if (i + 1 == releases) {
+          EXPECT_LE(right, strip) << "the newest date fits";
+        }
       }
       view->removeFromSuperview();
     }

@@ -142,7 +142,9 @@ TEST_F(RewardPanel, AmountsShowWholeFromTheNarrowestToTheWidestScreen) {
       for (const auto& item : {panel->item1, panel->item2, panel->item3}) {
         const auto& amount = *item->amountLabel;
         EXPECT_TRUE(testsupport::showsWholeText(amount)) << amount.text() << ", " << where;
-        if (width > 320) EXPECT_EQ(amount.actualScaleFactor(), 1) << amount.text() << ", " << where;
+        if (width > 320) {
+          EXPECT_EQ(amount.actualScaleFactor(), 1) << amount.text() << ", " << where;
+        }
       }
       // Nothing lies over its neighbour: each segment keeps some length between its steps.
       const std::vector<ui::ViewPtr> order{panel->progress1, panel->item1, panel->progress2, panel->item2,

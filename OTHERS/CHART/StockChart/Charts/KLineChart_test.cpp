@@ -452,7 +452,9 @@ TEST_F(KLineChartTest, TicksInPlaceRedrawOnlyTheNewestBarAndLeaveTheFullRepaints
       c->lastKLineChanged();
       c->updateChart(m.by > 0);
       const double redrawn = window.renderFrame().area();
-      if (m.narrow) EXPECT_LT(redrawn, 375.0 * 300 * 0.5);
+      if (m.narrow) {
+        EXPECT_LT(redrawn, 375.0 * 300 * 0.5);
+      }
       EXPECT_EQ(pixelsApartBeyond(window.image(), ui::renderView(*c, 2), kRounding), 0);
     }
   }

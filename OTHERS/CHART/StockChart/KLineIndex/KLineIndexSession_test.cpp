@@ -56,7 +56,9 @@ TEST_F(IndexSessionTest, TickedLayersEqualAFullRecomputeAfterAThousandTicks) {
       ASSERT_EQ(ticked->aryLineScalar().size(), fresh->aryLineScalar().size());
       for (std::size_t k = 0; k < fresh->aryLineScalar().size(); ++k)
         ASSERT_EQ(ticked->aryLineScalar()[k]->dataAry(), fresh->aryLineScalar()[k]->dataAry()) << "tick " << tick;
-      if (fresh->barScaler()) ASSERT_EQ(ticked->barScaler()->dataAry(), fresh->barScaler()->dataAry()) << "tick " << tick;
+      if (fresh->barScaler()) {
+        ASSERT_EQ(ticked->barScaler()->dataAry(), fresh->barScaler()->dataAry()) << "tick " << tick;
+      }
     }
   }
 }
