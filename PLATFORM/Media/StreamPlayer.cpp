@@ -187,6 +187,7 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   gst_bin_add(GST_BIN(p->pipeline.get()), decoder);
   gst::limitDecoderThreads(decoder);
   gst::preferLightDecoders(decoder);
+  gst::widenForUnknownFormats(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkStream), p.get());
   p->owner = new std::weak_ptr<StreamPlayer>(player);
   std::unique_ptr<GstBus, gst::ObjectUnref> bus(gst_element_get_bus(p->pipeline.get()));
