@@ -42,6 +42,7 @@ std::unique_ptr<SoundPlayback> SoundPlayback::start(const std::string& path) {
       !gst::addAndLink(GST_BIN(pipeline.get()), {convert, resample, sink}))
     return nullptr;
   g_object_set(source, "location", path.c_str(), nullptr);
+  gst::widenForUnknownFormats(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkAudio), convert);
   GstPad* out = gst_element_get_static_pad(resample, "src");
   gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, countPlayed, playback->played_.get(), nullptr);

@@ -1,18 +1,146 @@
 #include "Media/Gst.h"
 
+#include "Foundation/Log.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace media::gst {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PluginSet {
+  std::string installed;  // the installed plugin folder; empty when unknown
+  std::optional<std::string> privateFolder;
+};
+
+PluginSet& pluginSet() {
+  static PluginSet set;
+  return set;
+}
+
+// GStreamer's own library loads its plugins from beside it.
+std::string installedPluginFolder() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&gst_init_check), &info) || !info.dli_fname) return {};
+  std::error_code ec;
+  const fs::path folder = fs::path(info.dli_fname).parent_path() / "gstreamer-1.0";
+  return fs::is_regular_file(folder / "libgstcoreelements.so", ec) ? folder.string() : std::string{};
+}
+
+bool environmentChoosesPlugins() {
+  for (const char* name : {"GST_PLUGIN_SYSTEM_PATH_1_0", "GST_PLUGIN_SYSTEM_PATH", "GST_PLUGIN_PATH_1_0",
+                           "GST_PLUGIN_PATH", "GST_REGISTRY_1_0", "GST_REGISTRY"})
+    if (std::getenv(name)) return true;
+  return false;
+}
+
+std::string pluginFile(const char* name) { return std::string("libgst") + name + ".so"; }
+
+// Links to the installed used plugins, in a folder named by what it holds and made whole before it
+// takes that name (another process may be making the same one); none when it cannot be made.
+std::optional<fs::path> usedPluginFolder(const std::string& installed) {
+  std::vector<std::string> present;
+  std::uint64_t key = 14695981039346656037ull;  // FNV-1a of the folder and the plugins linked
+  const auto mix = [&](const std::string& text) {
+    for (const unsigned char c : text + '\n') key = (key ^ c) * 1099511628211ull;
+  };
+  mix(installed);
+  std::error_code ec;
+  for (const char* name : kUsedPlugins)
+    if (fs::is_regular_file(fs::path(installed) / pluginFile(name), ec)) {
+      present.push_back(pluginFile(name));
+      mix(present.back());
+    }
+  const char* cache = g_get_user_cache_dir();
+  if (!cache || !*cache) return std::nullopt;
+  char name[32];
+  std::snprintf(name, sizeof name, "plugins-%016llx", static_cast<unsigned long long>(key));
+  const fs::path base = fs::path(cache) / "vuvuz" / "gstreamer-1.0";
+  const fs::path folder = base / name;
+  if (fs::is_directory(folder, ec)) return folder;
+  fs::create_directories(base, ec);
+  const fs::path making = base / (std::string(name) + ".making-" + std::to_string(getpid()));
+  fs::remove_all(making, ec);
+  if (!fs::create_directory(making, ec)) return std::nullopt;
+  for (const auto& file : present) {
+    fs::create_symlink(fs::path(installed) / file, making / file, ec);
+    if (ec) break;
+  }
+  if (!ec) fs::rename(making, folder, ec);
+  if (ec) fs::remove_all(making, ec);  // a link failed, or another process named its folder first
+  if (fs::is_directory(folder, ec)) return folder;
+  return std::nullopt;
+}
+
+// Before gst_init, which reads the two variables once. They are taken out again at once: the web
+// engine's processes (which play web pages' media with GStreamer) must not inherit them.
+void startWithUsedPlugins() {
+  auto& set = pluginSet();
+  set.installed = installedPluginFolder();
+  if (set.installed.empty() || environmentChoosesPlugins()) return;
+  const auto folder = usedPluginFolder(set.installed);
+  if (!folder) return;
+  setenv("GST_PLUGIN_SYSTEM_PATH_1_0", folder->c_str(), 1);
+  setenv("GST_REGISTRY_1_0", (folder->parent_path() / (folder->filename().string() + ".registry")).c_str(), 1);
+  set.privateFolder = folder->string();
+}
+
+}  // namespace
 
 bool ensureInitialised() {
   static std::once_flag once;
   static bool ok = false;
   std::call_once(once, [] {
+    startWithUsedPlugins();
     GError* error = nullptr;
     ok = gst_init_check(nullptr, nullptr, &error);
     if (error) g_error_free(error);
+    if (pluginSet().privateFolder) {
+      unsetenv("GST_PLUGIN_SYSTEM_PATH_1_0");
+      unsetenv("GST_REGISTRY_1_0");
+    }
   });
   return ok;
+}
+
+const std::optional<std::string>& privatePluginFolder() {
+  ensureInitialised();
+  return pluginSet().privateFolder;
+}
+
+bool widenToEveryPlugin() {
+  static std::mutex mutex;
+  static bool widened = false;
+  if (!privatePluginFolder()) return false;
+  std::lock_guard lock(mutex);
+  if (widened) return false;
+  widened = true;
+  foundation::log::info("media: a plugin outside the used set is wanted: every installed plugin joins the registry");
+  return gst_registry_scan_path(gst_registry_get(), pluginSet().installed.c_str());
+}
+
+bool loadPlugin(const char* name) {
+  if (!ensureInitialised()) return false;
+  if (GstPlugin* known = gst_registry_find_plugin(gst_registry_get(), name)) {
+    gst_object_unref(known);
+    return true;
+  }
+  if (pluginSet().installed.empty()) return false;
+  GError* error = nullptr;
+  GstPlugin* plugin = gst_plugin_load_file((fs::path(pluginSet().installed) / pluginFile(name)).c_str(), &error);
+  if (error) g_error_free(error);
+  if (!plugin) return false;
+  gst_object_unref(plugin);
+  return true;
 }
 
 void PipelineStop::operator()(GstElement* pipeline) const {
@@ -23,7 +151,45 @@ void PipelineStop::operator()(GstElement* pipeline) const {
 
 GstElement* make(const char* factory, const char* name) {
   if (!ensureInitialised()) return nullptr;
-  return gst_element_factory_make(factory, name);
+  GstElement* element = gst_element_factory_make(factory, name);
+  if (!element && widenToEveryPlugin()) element = gst_element_factory_make(factory, name);
+  return element;
+}
+
+namespace {
+
+// On a streaming thread, before the bin looks for an element to take `caps` further: with none in
+// the registry, every installed plugin comes in (the bin reads the registry again when it changed).
+gboolean widenWhenNothingTakes(GstElement* bin, GstPad*, GstCaps* caps, gpointer) {
+  if (!pluginSet().privateFolder) return TRUE;
+  GstCaps* finalCaps = nullptr;
+  g_object_get(bin, "caps", &finalCaps, nullptr);
+  const bool decoded = finalCaps && gst_caps_can_intersect(caps, finalCaps);
+  if (finalCaps) gst_caps_unref(finalCaps);
+  if (decoded) return TRUE;
+  GList* decodable = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODABLE, GST_RANK_MARGINAL);
+  GList* takers = gst_element_factory_list_filter(decodable, caps, GST_PAD_SINK, gst_caps_is_fixed(caps));
+  const bool none = takers == nullptr;
+  gst_plugin_feature_list_free(takers);
+  gst_plugin_feature_list_free(decodable);
+  if (none) widenToEveryPlugin();
+  return TRUE;
+}
+
+}  // namespace
+
+void widenForUnknownFormats(GstElement* decodeBin) {
+  if (!decodeBin || !GST_IS_BIN(decodeBin) || !privatePluginFolder()) return;
+  // A uridecodebin's address may need a source element from outside the set.
+  if (g_object_class_find_property(G_OBJECT_GET_CLASS(decodeBin), "uri")) {
+    gchar* uri = nullptr;
+    g_object_get(decodeBin, "uri", &uri, nullptr);
+    gchar* scheme = uri ? g_uri_parse_scheme(uri) : nullptr;
+    if (scheme && !gst_uri_protocol_is_supported(GST_URI_SRC, scheme)) widenToEveryPlugin();
+    g_free(scheme);
+    g_free(uri);
+  }
+  g_signal_connect(decodeBin, "autoplug-continue", G_CALLBACK(widenWhenNothingTakes), nullptr);
 }
 
 namespace {

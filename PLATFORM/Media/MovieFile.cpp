@@ -89,6 +89,8 @@ std::optional<MovieReader> MovieReader::open(const std::string& path) {
   if (path.empty() || !std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0)
     return std::nullopt;
   if (!gst::ensureInitialised()) return std::nullopt;
+  // libav, not OpenH264, for files: this OpenH264 never hands out the picture of a one-frame file.
+  gst::loadPlugin("libav");
   auto p = std::make_unique<Pipeline>();
   GstElement* source = gst::make("filesrc");
   GstElement* decoder = gst::make("decodebin");
@@ -106,6 +108,7 @@ std::optional<MovieReader> MovieReader::open(const std::string& path) {
   gst_caps_unref(bgra);
   if (!gst::addAndLink(GST_BIN(p->pipeline.get()), {source, decoder})) return std::nullopt;
   gst::limitDecoderThreads(decoder);
+  gst::widenForUnknownFormats(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkDecodedPad), p.get());
 
   MovieReader reader;

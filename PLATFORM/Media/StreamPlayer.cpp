@@ -6,10 +6,11 @@
 #include "Foundation/WorkInFlight.h"
 #include "Media/Gst.h"
 #include "Media/MediaDevices.h"
-#include "Media/MovieFrameImage.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/video/video.h>
+
+#include <cairo.h>
 
 #include <cstring>
 
@@ -62,11 +63,13 @@ void linkStream(GstElement* decoder, GstPad* pad, gpointer data) {
     GstElement* scale = gst::make("videoscale");
     GstElement* filter = gst::make("capsfilter");
     if (!convert || !scale || !filter) return;
-    GstCaps* bgra = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRA", "width", GST_TYPE_INT_RANGE, 1,
-                                        kLargestSide, "height", GST_TYPE_INT_RANGE, 1, kLargestSide,
-                                        "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
-    g_object_set(filter, "caps", bgra, nullptr);
-    gst_caps_unref(bgra);
+    // The sink holds the pictures as the decoder makes them (4:2:0, three eighths of their
+    // BGRA size); only the one shown becomes BGRA.
+    GstCaps* planar = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", GST_TYPE_INT_RANGE,
+                                          1, kLargestSide, "height", GST_TYPE_INT_RANGE, 1, kLargestSide,
+                                          "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+    g_object_set(filter, "caps", planar, nullptr);
+    gst_caps_unref(planar);
     p->videoLinked = true;
     if (!gst::addAndLink(bin, {convert, scale, filter, p->sink})) return;
     GstPad* into = gst_element_get_static_pad(p->sink, "sink");
@@ -114,18 +117,44 @@ GstBusSyncReply onBusMessage(GstBus*, GstMessage* message, gpointer data) {
   return GST_BUS_DROP;
 }
 
+// The sample's picture, converted to BGRA straight into the picture's own pixels.
 ui::ImagePtr pictureOfSample(GstSample* sample) {
-  GstVideoInfo info;
+  GstVideoInfo in;
   GstBuffer* buffer = gst_sample_get_buffer(sample);
-  if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return nullptr;
-  GstVideoFrame frame;
-  if (!gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) return nullptr;
-  PixelBuffer pixels{GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
-                     {}};
-  const auto* data = static_cast<const std::uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
-  pixels.bytes.assign(data, data + static_cast<std::size_t>(pixels.bytesPerRow) * pixels.height);
-  gst_video_frame_unmap(&frame);
-  return imageOfPixelBuffer(pixels, ImageOrientation::Up);
+  if (!buffer || !gst_video_info_from_caps(&in, gst_sample_get_caps(sample))) return nullptr;
+  const int width = GST_VIDEO_INFO_WIDTH(&in), height = GST_VIDEO_INFO_HEIGHT(&in);
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  // Cairo's ARGB32 is BGRA in memory on little-endian; an opaque picture needs no premultiplying.
+  GstVideoInfo out;
+  gst_video_info_set_format(&out, GST_VIDEO_FORMAT_BGRA, width, height);
+  // The converter changes formats and colours only: the rest follows the stream.
+  out.fps_n = in.fps_n;
+  out.fps_d = in.fps_d;
+  out.par_n = in.par_n;
+  out.par_d = in.par_d;
+  out.interlace_mode = in.interlace_mode;
+  out.stride[0] = cairo_image_surface_get_stride(surface.get());
+  out.size = static_cast<gsize>(out.stride[0]) * height;
+  cairo_surface_flush(surface.get());
+  std::unique_ptr<GstBuffer, decltype(&gst_buffer_unref)> target(
+      gst_buffer_new_wrapped_full(GstMemoryFlags(0), cairo_image_surface_get_data(surface.get()), out.size, 0, out.size,
+                                  nullptr, nullptr),
+      gst_buffer_unref);
+  std::unique_ptr<GstVideoConverter, decltype(&gst_video_converter_free)> converter(
+      gst_video_converter_new(&in, &out, nullptr), gst_video_converter_free);
+  GstVideoFrame from, to;
+  if (!converter || !gst_video_frame_map(&from, &in, buffer, GST_MAP_READ)) return nullptr;
+  const bool mapped = gst_video_frame_map(&to, &out, target.get(), GST_MAP_WRITE);
+  if (mapped) {
+    gst_video_converter_frame(converter.get(), &from, &to);
+    gst_video_frame_unmap(&to);
+  }
+  gst_video_frame_unmap(&from);
+  if (!mapped) return nullptr;
+  cairo_surface_mark_dirty(surface.get());
+  return ui::Image::fromSurface(surface.get());
 }
 
 }  // namespace
@@ -158,6 +187,7 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   gst_bin_add(GST_BIN(p->pipeline.get()), decoder);
   gst::limitDecoderThreads(decoder);
   gst::preferLightDecoders(decoder);
+  gst::widenForUnknownFormats(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkStream), p.get());
   p->owner = new std::weak_ptr<StreamPlayer>(player);
   std::unique_ptr<GstBus, gst::ObjectUnref> bus(gst_element_get_bus(p->pipeline.get()));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -169,6 +170,42 @@ TEST_F(StreamPictureTest, AStreamThatCannotBeReadEndsStoppedAndStopDropsThePictu
   player->stop();
   EXPECT_FALSE(shown()) << "a stopped player shows no picture";
   EXPECT_FALSE(player->streamPlayer());
+}
+
+// Raw 4:2:0 frames in a YUV4MPEG file: a dark left half and a light right one.
+void writeHalvesY4m(const std::filesystem::path& path, int width, int height, int frames) {
+  std::ofstream out(path, std::ios::binary);
+  out << "YUV4MPEG2 W" << width << " H" << height << " F5:1 Ip A1:1 C420jpeg\n";
+  const std::size_t chroma = static_cast<std::size_t>((width + 1) / 2) * ((height + 1) / 2);
+  for (int f = 0; f < frames; ++f) {
+    out << "FRAME\n";
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) out.put(static_cast<char>(x < width / 2 ? 40 : 210));
+    out << std::string(2 * chroma, static_cast<char>(128));
+  }
+}
+
+// A format outside the plugins GStreamer starts with plays all the same, and a width whose rows
+// are padded in memory keeps its rows straight in the picture.
+TEST_F(StreamPictureTest, AFormatOutsideTheUsedPluginsPlaysAndPaddedRowsStayStraight) {
+  for (const int width : {32, 34}) {
+    SCOPED_TRACE(width);
+    const auto path = folder.path() / ("halves-" + std::to_string(width) + ".y4m");
+    writeHalvesY4m(path, width, 16, 3);
+    player->setUrl("file://" + path.string());
+    player->play();
+    ASSERT_TRUE(tickUntil([&] { return player->pictureView()->image() != nullptr; }));
+    const auto image = player->pictureView()->image();
+    EXPECT_EQ(image->pixelWidth(), width);
+    EXPECT_EQ(image->pixelHeight(), 16);
+    for (const int y : {0, 15}) {
+      EXPECT_LT(image->pixel(1, y) & 0xFF, 80u) << "row " << y;
+      EXPECT_LT(image->pixel(width / 2 - 1, y) & 0xFF, 80u) << "row " << y;
+      EXPECT_GT(image->pixel(width / 2 + 1, y) & 0xFF, 170u) << "row " << y;
+      EXPECT_GT(image->pixel(width - 1, y) & 0xFF, 170u) << "row " << y;
+    }
+    player->stop();
+  }
 }
 
 }  // namespace
