@@ -1,5 +1,6 @@
 #include "UIKit/Text/TextContext.h"
 
+#include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -34,6 +35,26 @@ PangoFontMap* fontMap() {
   Holder& h = holder();
   if (!h.map) h.map = pango_cairo_font_map_new();
   return h.map;
+}
+
+// Cairo keeps the last 256 scaled fonts nobody references, each with every glyph it drew, so
+// fonts Pango lets go still hold their glyphs (several MB once a few scripts were shown). Fonts of
+// a face made for the purpose and dropped at once take those places; the fonts they push out
+// free their glyphs. Any font asked for again draws its glyphs anew, the same pixels.
+constexpr int kCairoDroppedFontsKept = 256;
+
+void pushOutDroppedFonts() {
+  cairo_font_face_t* face = cairo_user_font_face_create();  // a new face each time: keys never match old ones
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  for (int i = 0; i < kCairoDroppedFontsKept; ++i) {
+    cairo_matrix_t size;
+    cairo_matrix_init_scale(&size, 1 + i, 1 + i);
+    cairo_scaled_font_destroy(cairo_scaled_font_create(face, &size, &identity, options));
+  }
+  cairo_font_options_destroy(options);
+  cairo_font_face_destroy(face);
 }
 
 }  // namespace
@@ -77,6 +98,7 @@ void fontDescribed(const std::string& key) {
   if (!h.fontsSinceClear.insert(key).second || h.fontsSinceClear.size() <= kDistinctFontBudget) return;
   h.fontsSinceClear = {key};
   if (h.map) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(h.map));
+  pushOutDroppedFonts();
   ++h.fontCachesEmptied;
 }
 

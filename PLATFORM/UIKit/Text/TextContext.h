@@ -20,8 +20,9 @@ void fontsChanged();
 // Called for every font a text is laid out with (its family, size, weight and style as one key).
 // Each distinct one costs the font map a fallback list and the fonts and glyphs drawn with it, and
 // labels shrunk to fit make a new size for almost every text; past `kDistinctFontBudget` fonts
-// since the last time, the font map's caches are emptied. Layouts still in use lay out again
-// on their next use, with the same fonts, so they draw the same.
+// since the last time, the font map's caches are emptied and the glyphs of fonts no layout holds
+// are freed. Layouts still in use lay out again on their next use, with the same fonts, so they
+// draw the same.
 inline constexpr unsigned kDistinctFontBudget = 32;
 void fontDescribed(const std::string& key);
 // How often this thread's font map caches were emptied for that budget.
