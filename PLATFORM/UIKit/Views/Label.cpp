@@ -111,6 +111,15 @@ void Label::boundsSizeChanged() {
   setNeedsDisplay();
 }
 
+void Label::didMoveToWindow() {
+  View::didMoveToWindow();
+  if (window()) return;
+  // Sizes stay (constraints ask for them off screen too); only what drawing needs goes.
+  layout_.reset();
+  measured_.reset();
+  layoutWidth_ = -2;
+}
+
 AttributedString Label::content() const { return attributed_ ? *attributed_ : AttributedString(text_); }
 
 std::optional<AttributedString> Label::tokenTruncated(const AttributedString& text, double width) const {

@@ -1,7 +1,9 @@
 #pragma once
 // A read-only text view: plain or attributed text with a font, colour, alignment, line limit,
 // line break mode and shrink-to-fit down to a minimum scale. It keeps its laid-out text until
-// the text, a text property or the width changes, so redraws and size queries are cheap.
+// the text, a text property or the width changes, so redraws and size queries are cheap; out of
+// the window (a hidden tab, a screen under a pushed one) it lets the layout go and lays out again
+// when drawn.
 // Subclasses inset the text through textInsets(). Main thread only.
 
 #include "UIKit/Text/AttributedString.h"
@@ -75,6 +77,7 @@ class Label : public View {
   // Subclasses call this when their insets change.
   void textGeometryChanged();
   void boundsSizeChanged() override;
+  void didMoveToWindow() override;
 
  private:
   // Where `layout` starts within the text rectangle `r`.

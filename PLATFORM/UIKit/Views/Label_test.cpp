@@ -1,9 +1,12 @@
 #include "UIKit/Views/Label.h"
+#include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Render.h"
 
 #include "support/CutLabels.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ui;
 
@@ -251,5 +254,60 @@ TEST(Label, TheCutTextCheckFindsOnlyTextCutWithoutAMark) {
     EXPECT_EQ(testsupport::cutLabels(*root).size(), c.cut ? 1u : 0u);
     label->setHidden(true);
     EXPECT_TRUE(testsupport::cutLabels(*root).empty()) << "a hidden label shows nothing to cut";
+  }
+}
+
+// A label out of the window (a hidden tab) lets its laid-out text go: it keeps its sizes, lays
+// out once when it is drawn again and draws the same pixels as before it left; a text changed
+// while it was away draws as a label that only ever held the new text.
+TEST(Label, OutOfTheWindowItLetsItsLayoutGoAndDrawsAsBeforeOnReturn) {
+  auto window = std::make_shared<Window>(Rect{0, 0, 200, 60});
+  auto tab = std::make_shared<View>(Rect{0, 0, 200, 60});
+  window->addSubview(tab);
+  struct Case {
+    const char* what;
+    std::function<void(Label&)> configure;
+  } cases[] = {
+      {"one line", [](Label& l) { l.setText("EURUSD 1.08512"); }},
+      {"wrapped", [](Label& l) {
+         l.setNumberOfLines(0);
+         l.setText(kEnglishText);
+       }},
+      {"shrunk", [](Label& l) {
+         l.setAdjustsFontSizeToFitWidth(true);
+         l.setMinimumScaleFactor(0.5);
+         l.setText("A name far too long for its place");
+       }},
+      {"cut with a token", [](Label& l) {
+         l.setNumberOfLines(2);
+         l.setTruncationToken(AttributedString("… more"));
+         l.setText(kChineseText);
+       }},
+  };
+  for (auto& c : cases) {
+    auto label = std::make_shared<Label>(Rect{0, 0, 180, 60});
+    c.configure(*label);
+    tab->addSubview(label);
+    const auto before = renderViewPngData(*label);
+    const Size size = label->intrinsicContentSize();
+    const int made = label->layoutCount();
+
+    tab->removeFromSuperview();
+    EXPECT_EQ(label->intrinsicContentSize(), size) << c.what;
+    EXPECT_EQ(label->layoutCount(), made) << c.what << ": leaving lays nothing out";
+    window->addSubview(tab);
+    EXPECT_EQ(renderViewPngData(*label), before) << c.what;
+    EXPECT_EQ(label->layoutCount(), made + 1) << c.what << ": laid out again once, for the first draw";
+    renderViewPngData(*label);
+    EXPECT_EQ(label->layoutCount(), made + 1) << c.what;
+
+    tab->removeFromSuperview();
+    label->setText("GBPUSD");
+    window->addSubview(tab);
+    auto fresh = std::make_shared<Label>(Rect{0, 0, 180, 60});
+    c.configure(*fresh);
+    fresh->setText("GBPUSD");
+    EXPECT_EQ(renderViewPngData(*label), renderViewPngData(*fresh)) << c.what;
+    label->removeFromSuperview();
   }
 }
