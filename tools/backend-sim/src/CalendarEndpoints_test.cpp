@@ -273,9 +273,10 @@ TEST_F(CalendarEndpointsTest, NamesComeInTheRequestsLanguage) {
       for (const auto& r : day(d, 12, {}, "", locale)) {
         const std::string title = text(r, "eventTitle");
         EXPECT_FALSE(title.empty()) << locale;
-        if (otherScript)
+        if (otherScript) {
           EXPECT_TRUE(std::any_of(title.begin(), title.end(), [](char ch) { return (unsigned char)ch >= 0x80; }))
               << locale << ": " << title;
+        }
       }
   }
 }

@@ -216,12 +216,16 @@ TEST_F(ChatEndpointsTest, TheSeededChatsShowEveryKindOfRowWithFilesOnTheServerRe
     const auto& m = v.as_object();
     ++kinds[std::string(m.at("fileType").as_string())];
     const std::string url(m.at("fileUrl").as_string());
-    if (!url.empty()) EXPECT_TRUE(url.starts_with("http://127.0.0.1:4321/files/chat/")) << url;
+    if (!url.empty()) {
+      EXPECT_TRUE(url.starts_with("http://127.0.0.1:4321/files/chat/")) << url;
+    }
     const std::string quoted(m.at("quoteMessage").as_string());
     if (quoted.empty()) continue;
     quotedKinds.insert(std::string(json::parse(quoted).at("fileType").as_string()));
     const std::string quotedUrl(json::parse(quoted).at("fileUrl").as_string());
-    if (!quotedUrl.empty()) EXPECT_TRUE(quotedUrl.starts_with("http://127.0.0.1:4321/files/chat/")) << quotedUrl;
+    if (!quotedUrl.empty()) {
+      EXPECT_TRUE(quotedUrl.starts_with("http://127.0.0.1:4321/files/chat/")) << quotedUrl;
+    }
   }
   EXPECT_EQ(kinds["IMAGE"], 3);
   EXPECT_EQ(kinds["AUDIO"], 2);
@@ -256,7 +260,9 @@ TEST(ChatWorldSeeding, EarlierTodayStaysTodayAtAnyHour) {
     std::int64_t last = 0;
     for (std::int64_t ago : {3 * kHour, 2 * kHour, 2 * kHour - kMinute, kHour, 30 * kMinute}) {
       const std::int64_t at = sim::ChatWorld::earlierToday(now, ago);
-      if (c.unchanged) EXPECT_EQ(at, now - ago) << c.sinceMidnight;
+      if (c.unchanged) {
+        EXPECT_EQ(at, now - ago) << c.sinceMidnight;
+      }
       EXPECT_GE(at, midnight) << c.sinceMidnight << " " << ago;
       EXPECT_LT(at, now) << c.sinceMidnight;
       EXPECT_GT(at, last) << "order kept";

@@ -161,7 +161,7 @@ TEST(StompSession, ChatFeedsNeedAValidTokenAndAllowOnlyTheUsersOwnTopics) {
     EXPECT_EQ(h.closed, !c.allowed) << c.destination;
   }
   // A live room's chat is public: signed in or not, with per-room topics; a bad token is refused.
-  for (const std::string auth : {"Bearer " + token, std::string()}) {
+  for (const std::string& auth : {"Bearer " + token, std::string()}) {
     auto room = h.open(sim::Endpoint::Im);
     std::vector<std::pair<std::string, std::string>> headers = {{"accept-version", "1.2"}};
     if (!auth.empty()) headers.emplace_back("Authorization", auth);
