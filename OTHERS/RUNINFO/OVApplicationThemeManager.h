@@ -7,6 +7,7 @@
 #include "RUNINFO/OVThemeConfig.h"
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <map>
@@ -19,11 +20,6 @@ using OVThemeColor = ui::Color;
 
 // One rise and fall scheme: "increasePriceColor" and "decreasePriceColor".
 using OVRiseFallScheme = std::map<std::string, ui::Color>;
-
-namespace ui {
-class NavigationBar;
-class TabBar;
-}  // namespace ui
 
 // What applyDefaultTheme sets for every bar of the application: the navigation bar (its shared
 // look and its standard and scroll-edge appearance), bar button titles, tab bar item titles and

@@ -10,6 +10,7 @@
 #include "BASE/OVApplicationBaseViewController.h"
 #include "COMMON/NAVIGATION/OVQuitSwipeScreen.h"
 #include "UIKit/Drawing/Geometry.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
@@ -22,11 +23,6 @@ class OVTradeActiveAccountFlowProgressView;
 class OVTradeActiveAccountFlowEmailView;
 class OVTradeActiveAccountFlowProtocolView;
 class OVTradeActiveAccountFlowDepositView;
-
-namespace ui {
-class Label;
-class ScrollView;
-}  // namespace ui
 
 class OVTradeActiveAccountFlowController : public OVQuitSwipeScreen<OVApplicationBaseViewController> {
  public:

@@ -5,16 +5,11 @@
 // main thread only.
 
 #include "COMMON/POPUP/OVCardPopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
 struct OVApplicationArriveDepositInfoModel;
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVApplicationArriveDepositPopup : public OVCardPopup {
  public:

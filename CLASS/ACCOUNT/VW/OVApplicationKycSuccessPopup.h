@@ -4,14 +4,9 @@
 // 286 points wide. Held by the popup list while shown; main thread only.
 
 #include "COMMON/POPUP/OVCardPopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVApplicationKycSuccessPopup : public OVCardPopup {
  public:

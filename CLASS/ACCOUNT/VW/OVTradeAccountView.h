@@ -5,16 +5,12 @@
 // Owned by the host screen; main thread only.
 
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-namespace ui {
-class NavigationController;
-class ViewController;
-}  // namespace ui
 
 class OVTradeAccountView : public ui::View, public OVTradeAccountManagerProtocol {
  public:

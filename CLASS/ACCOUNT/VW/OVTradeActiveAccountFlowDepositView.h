@@ -4,15 +4,11 @@
 // opens the deposit route (through its guards) from the screen on top. Reports nothing back: the
 // flow stays under the deposit screen. Owned by the flow; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVTradeActiveAccountFlowDepositView : public ui::View {
  public:

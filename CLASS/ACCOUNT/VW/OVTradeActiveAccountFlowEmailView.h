@@ -5,6 +5,7 @@
 // in a speech bubble says where to look for the mail. Errors stay on the page. Owned by the flow;
 // main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
@@ -14,12 +15,6 @@ class OVApplicationEmailTipView;
 class OVApplicationNomalInputView;
 class OVApplicationSMSCodeInputView;
 class OVEdgeLabel;
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVTradeActiveAccountFlowEmailView : public ui::View {
  public:

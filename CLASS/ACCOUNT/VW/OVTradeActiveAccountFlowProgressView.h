@@ -4,15 +4,11 @@
 // and never past the last. Each segment is found again by its tag (10000 + its step). Owned by
 // the flow's screen; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace ui {
-class ConstraintGroup;
-class Label;
-}  // namespace ui
 
 // One segment: a grey track and a bar that grows from the left when the segment is filled.
 class OVTradeActiveAccountFlowProgressItemView : public ui::View {

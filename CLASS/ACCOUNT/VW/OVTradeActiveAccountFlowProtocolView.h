@@ -5,6 +5,7 @@
 // the flow moves on. The record only lets a later opening skip this page; the back end keeps its
 // own. Owned by the flow; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
@@ -12,14 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace ui {
-class Button;
-class Label;
-class LinkLabel;
-class TableView;
-struct TextLink;
-}  // namespace ui
 
 class OVTradeActiveAccountFlowProtocolView : public ui::View {
  public:

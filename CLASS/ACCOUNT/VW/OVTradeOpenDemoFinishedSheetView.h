@@ -6,16 +6,11 @@
 // Held by the popup list while shown; main thread only.
 
 #include "COMMON/POPUP/OVRoundedSheetPopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
 class OVEdgeLabel;
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVTradeOpenDemoFinishedSheetView : public OVRoundedSheetPopup {
  public:

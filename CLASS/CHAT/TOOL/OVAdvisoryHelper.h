@@ -8,17 +8,13 @@
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class View;
-class Button;
-}  // namespace ui
 
 // Message type codes ---
 inline constexpr const char* TypeText = "TEXT";

@@ -5,14 +5,10 @@
 
 #include "BASE/OVApplicationBaseViewController.h"
 #include "UIKit/Text/AttributedString.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class Label;
-class ScrollView;
-}  // namespace ui
 
 class OVApplicationAttributeTextController : public OVApplicationBaseViewController {
  public:

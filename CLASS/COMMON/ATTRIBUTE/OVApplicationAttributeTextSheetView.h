@@ -5,13 +5,9 @@
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Text/AttributedString.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVApplicationAttributeTextSheetView : public OVBasePopup {
  public:

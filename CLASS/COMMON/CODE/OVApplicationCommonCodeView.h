@@ -4,6 +4,7 @@
 // (59 ... 00, then the button is free again) and again after each resend; the timer holds the
 // view weakly and ends with it. Made by create(); main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
@@ -14,10 +15,6 @@ class OVCodeBoxInputView;
 namespace foundation {
 class Timer;
 }
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVApplicationCommonCodeView : public ui::View {
  public:

@@ -4,15 +4,11 @@
 // style. The list owns its rows; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
 class OVApplicationOptionsDataModel;
-namespace ui {
-class ImageView;
-class Label;
-class View;
-}  // namespace ui
 
 class OVApplicationOptionsCell : public OVApplicationBaseTableViewCell {
  public:

@@ -9,13 +9,10 @@
 
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Text/Font.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-}  // namespace ui
 
 class OVCardPopup : public OVBasePopup {
  public:

@@ -5,13 +5,10 @@
 // runs the popup cannot be dismissed. Main thread only.
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 class OVTitleValueView;
 
 class OVMoneyConfirmPopup : public OVBasePopup {

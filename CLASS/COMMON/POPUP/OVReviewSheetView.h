@@ -4,14 +4,10 @@
 // corners rounded. Subclasses give the texts. Held by the popup list while shown; main thread.
 
 #include "COMMON/POPUP/OVRoundedSheetPopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVReviewSheetView : public OVRoundedSheetPopup {
  public:

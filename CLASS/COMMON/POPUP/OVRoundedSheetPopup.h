@@ -5,13 +5,10 @@
 // Each sheet builds its own rows between the title and the bottom. Main thread only.
 
 #include "COMMON/POPUP/OVCardPopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class Label;
-}  // namespace ui
 
 class OVRoundedSheetPopup : public OVCardPopup {
  public:

@@ -7,18 +7,12 @@
 // One object serves one navigation; it holds screens, views and bars weakly. Main thread only.
 
 #include "UIKit/Controllers/ViewControllerTransition.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <memory>
 
 class OVSuspendBallView;
-namespace ui {
-class NavigationBar;
-class RoundedRectPathAnimation;
-class TabBar;
-class ViewController;
-class Window;
-}  // namespace ui
 
 class OVSuspendBallTransition : public ui::ViewControllerAnimatedTransitioning,
                                 public std::enable_shared_from_this<OVSuspendBallTransition> {

@@ -5,6 +5,7 @@
 // delete zone a release removes it, elsewhere it settles against the nearer side. Created and
 // removed by the manager it was made for; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
@@ -14,11 +15,6 @@
 class OVSuspendBallManager;
 struct OVMarketsSymbolModel;
 struct OVSuspendBallModel;
-namespace ui {
-class GestureRecognizer;
-class Label;
-class PanGestureRecognizer;
-}  // namespace ui
 
 class OVSuspendBallView : public ui::View, public OVMarketsWebSocketDelegate {
  public:

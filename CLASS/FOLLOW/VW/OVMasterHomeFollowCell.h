@@ -7,6 +7,7 @@
 // main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
 #include <functional>
@@ -14,11 +15,6 @@
 
 struct OVMasterFollowListModel;
 class OVEdgeLabel;
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVMasterHomeFollowCell : public OVApplicationBaseTableViewCell, public OVMarketsWebSocketDelegate {
  public:

@@ -4,6 +4,7 @@
 // current price, open time, margin and stops. The current price and, while the order is open, the
 // profit follow the pushes of its symbol and profit currency. The screen owns it; main thread.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
@@ -11,11 +12,6 @@
 #include <memory>
 
 struct OVMasterFollowListModel;
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVMasterOrderDetailHeader : public ui::View, public OVMarketsWebSocketDelegate {
  public:

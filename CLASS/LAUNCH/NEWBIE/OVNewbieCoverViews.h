@@ -5,16 +5,13 @@
 // does nothing. Made with create(frame), which builds the views once. Main thread only.
 
 #include "UIKit/Drawing/Color.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 class OVNewbieTextLabel;
 
 class OVNewbieBaseCoverView : public ui::View {

@@ -5,15 +5,11 @@
 
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace ui {
-class CollectionView;
-class ViewController;
-}  // namespace ui
 
 namespace newbiepager {
 

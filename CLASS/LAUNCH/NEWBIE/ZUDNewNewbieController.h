@@ -4,13 +4,10 @@
 // screen presents it once per installation (presentOnFirstAppearance). Main thread only.
 
 #include "BASE/OVApplicationBaseViewController.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
-namespace ui {
-class Button;
-class ImageView;
-}  // namespace ui
 class OVNewbieTextLabel;
 
 // Defaults key: YES once the coach mark has been presented on this device.

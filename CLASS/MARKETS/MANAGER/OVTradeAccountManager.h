@@ -16,6 +16,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 #include "MARKETS/ML/OVMarketsSubmitModel.h"
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
+#include "UIKit/UIKitForward.h"
 #include "UTIL/GCDMulticastDelegate.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
@@ -28,11 +29,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-namespace ui {
-class ViewController;
-class NavigationController;
-}  // namespace ui
 
 inline constexpr const char* kSubmitOrderSuccessNotification = "kSubmitOrderSuccessNotification";
 

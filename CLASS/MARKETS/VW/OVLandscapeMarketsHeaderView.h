@@ -4,6 +4,7 @@
 // columns do nothing. It does not refresh itself: the owner sets the model with every price.
 // Main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
@@ -11,11 +12,6 @@
 
 class OVTitleValueView;
 struct OVMarketsSymbolModel;
-namespace ui {
-class GestureRecognizer;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVLandscapeMarketsHeaderView : public ui::View {
  public:

@@ -4,6 +4,7 @@
 // columns of day figures and bid/ask, and a close button. It owns no data: the screen pushes the
 // quote model and the day figures, the header only formats them. Main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
@@ -13,11 +14,6 @@
 
 struct OVMarketsSymbolDetailModel;
 struct OVMarketsSymbolModel;
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 // One labelled figure: a right-aligned title ending in a colon, then the value 5 further right.
 // The title column takes whatever width the figure is given minus the value's 60.

@@ -5,14 +5,11 @@
 
 #include "SETTING/ML/OVApplicationLeverageModel.h"
 #include "UIKit/Lists/CollectionViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class Label;
-}  // namespace ui
 
 class OVApplicationLeverageCollectionViewCell : public ui::CollectionViewCell {
  public:

@@ -4,15 +4,11 @@
 // system settings, and a close button that runs `block`. Its screen holds it as the table's
 // header. Main thread only, except getShouldShowWarningTip's answer (see there).
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
-
-namespace ui {
-class Button;
-class MarqueeLabel;
-}  // namespace ui
 
 class OVApplicationNoticeSettingTipView : public ui::View {
  public:

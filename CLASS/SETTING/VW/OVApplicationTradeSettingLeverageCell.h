@@ -7,15 +7,11 @@
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "SETTING/ML/OVApplicationLeverageModel.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace ui {
-class CollectionView;
-class Label;
-}  // namespace ui
 
 class OVApplicationTradeSettingLeverageCell : public OVApplicationBaseTableViewCell,
                                               public ui::CollectionViewDataSource,

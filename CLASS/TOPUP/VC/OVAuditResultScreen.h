@@ -5,17 +5,13 @@
 // words and the footer's inset) each screen gives through the hooks. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace ui {
-class Button;
-class Color;
-class Label;
-}  // namespace ui
 class OVResponse;
 struct OVApplicationAuditStepModel;
 

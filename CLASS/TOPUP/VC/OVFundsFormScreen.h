@@ -4,14 +4,11 @@
 // speaks of deposits or withdrawals, and the push of the next step. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <optional>
 
-namespace ui {
-class Button;
-class Color;
-}  // namespace ui
 class OVApplicationSafeServiceView;
 
 class OVFundsFormScreen : public OVApplicationBaseTableViewController {

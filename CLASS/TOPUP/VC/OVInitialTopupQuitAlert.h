@@ -5,14 +5,10 @@
 // Held by the popup list while shown; main thread only.
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVInitialTopupQuitAlert : public OVBasePopup {
  public:

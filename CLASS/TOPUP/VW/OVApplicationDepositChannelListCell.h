@@ -6,6 +6,7 @@
 // the deadline and the clock, so a suspension causes no drift. Its table owns it. Main thread.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +15,6 @@
 namespace foundation {
 class Timer;
 }
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVEdgeLabel;
 struct OVApplicationPathwayModel;

@@ -6,16 +6,12 @@
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Lists/TableView.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 struct OVApplicationPathwayModel;
 struct OVApplicationWithdrawChannelModel;

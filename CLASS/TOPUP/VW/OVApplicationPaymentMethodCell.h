@@ -4,16 +4,12 @@
 // It only displays; the page handles taps. Its table owns it; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
 class OVEdgeLabel;
 struct OVApplicationPathwayModel;
-namespace ui {
-class ConstraintGroup;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVApplicationPaymentMethodCell : public OVApplicationBaseTableViewCell {
  public:

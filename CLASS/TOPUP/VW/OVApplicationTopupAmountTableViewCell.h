@@ -8,17 +8,13 @@
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "TOPUP/VW/OVQuickTopupInputGridSuperViewProtocol.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class CollectionView;
-class Label;
-}  // namespace ui
 
 struct OVApplicationPathwayModel;
 struct OVApplicationPathwayRateModel;

@@ -4,14 +4,10 @@
 // description and the buy title are stored encoded in the string tables. Main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVApplicationTopupBinanceTableViewCell : public OVApplicationBaseTableViewCell {
  public:

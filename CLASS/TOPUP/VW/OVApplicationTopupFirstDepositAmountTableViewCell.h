@@ -5,14 +5,11 @@
 // The form's table owns it. Main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class Label;
-}  // namespace ui
 
 class OVActionDisabledInput;
 class OVApplicationTopupFirstDepositCashBackView;

@@ -3,16 +3,12 @@
 // beside it, the cash back and cash bonus the chosen tier earns, as the server wrote them. Owned
 // by its row. Main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 struct OVInitialTopupNoviceRechargeModel;
 

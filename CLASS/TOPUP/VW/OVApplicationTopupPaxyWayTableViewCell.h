@@ -4,13 +4,9 @@
 // decides what a tap does. Its table owns it. Main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
-
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 struct OVApplicationPathwayModel;
 struct OVApplicationWithdrawChannelModel;

@@ -5,16 +5,13 @@
 // Main thread only.
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/PickerView.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 struct OVBankCardIssureModel;
 
 class OVBankCardIssureSelectView : public OVBasePopup, public ui::PickerViewDataSource, public ui::PickerViewDelegate {

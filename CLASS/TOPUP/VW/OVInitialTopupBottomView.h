@@ -3,16 +3,13 @@
 // cash back, and the Deposit button. It shows the figures the page computed into `model` and
 // computes nothing. Owned by the page; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
 
 struct OVInitialTopupNoviceRechargeModel;
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVInitialTopupBottomView : public ui::View {
  public:

@@ -2,15 +2,12 @@
 // One row of the promotion header's recent-deposit ticker: avatar, nickname, amount and when.
 // Owned by the ticker; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
 
 struct OVInitialTopupHistoryModel;
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVInitialTopupCycleCell : public ui::View {
  public:

@@ -3,16 +3,13 @@
 // how many chose it, and a checkbox. A tap reports itself through `selectBlock`; the header, not
 // the card, decides which card is selected. Owned by the promotion header; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
 
 struct OVInitialTopupNoviceRechargeModel;
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVInitialTopupStarterCreditView : public ui::View {
  public:

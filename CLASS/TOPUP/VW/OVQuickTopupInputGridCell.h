@@ -9,17 +9,13 @@
 // held weakly. Main thread only.
 
 #include "COMPONENT/KEYBOARD/OVDigitalKeyboard.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/TextField.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVActionDisabledInput;
 class OVQuickTopupInputGridSuperViewProtocol;

@@ -8,16 +8,11 @@
 #include "UIKit/Lists/IndexPath.h"
 #include "UIKit/Lists/TableViewCell.h"
 #include "UIKit/Text/Font.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-class TableView;
-class View;
-}  // namespace ui
 
 std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title);
 // The same header in `font` on `background`.

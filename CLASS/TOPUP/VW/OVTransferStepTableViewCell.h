@@ -5,15 +5,12 @@
 // attribute is set on every update, so reused rows carry nothing over. Main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 class OVApplicationDashLineView;
 struct OVApplicationAuditStepModel;
 

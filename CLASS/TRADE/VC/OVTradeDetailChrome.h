@@ -4,6 +4,7 @@
 // pairs and place, and the two bottom buttons. Main thread only.
 
 #include "UIKit/Lists/TableViewCell.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/Button.h"
 
 #include <functional>
@@ -14,11 +15,6 @@ class OVBaseMarketsDetailController;
 class OVChartContainerView;
 class OVTitleValueView;
 class OVTradePositionDetailProfitCell;
-namespace ui {
-class Color;
-class TableView;
-class ViewController;
-}  // namespace ui
 
 // Side and symbol over the description as the title; "Tab_Markets" at the right opens the symbol.
 void tradeDetailTitle(ui::ViewController& screen, const std::string& direction, const std::string& symbol,

@@ -6,15 +6,12 @@
 // thread only.
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
 
 struct OVTradePendingModel;
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVTradePendingCancelView : public OVBasePopup {
  public:

@@ -5,14 +5,10 @@
 // as the screen's shorter side; the bonus amount fills in when the cache answers. Owned by its
 // table as the header; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVTradeUnloginView : public ui::View {
  public:

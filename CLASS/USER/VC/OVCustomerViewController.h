@@ -8,6 +8,7 @@
 
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
+#include "UIKit/UIKitForward.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include <cstdint>
@@ -24,10 +25,6 @@ class OVIntroducerView;
 class OVRowItem;
 class OVTradeAccountView;
 class ZUDAlertAction;
-namespace ui {
-class BadgeView;
-class Button;
-}  // namespace ui
 
 class OVCustomerViewController : public OVApplicationBaseTableViewController,
                                  public OVCustomerManagerDelegate,

@@ -6,6 +6,7 @@
 // cancelled withdrawal. A route without a plain withdrawal number opens nothing. Main thread only.
 
 #include "TOPUP/VC/OVAuditResultScreen.h"
+#include "UIKit/UIKitForward.h"
 #include "UTIL/ROUTER/OVRouterClasses.h"
 
 #include <cstdint>
@@ -14,10 +15,6 @@
 #include <utility>
 #include <vector>
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 struct OVApplicationWithdrawRecordModel;
 
 inline constexpr const char* kWithdrawUndoSuccessNotification = "kWithdrawUndoSuccessNotification";

@@ -5,15 +5,10 @@
 // popup first and then runs `serviceBlock`. 300 points wide. Main thread only.
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVApplicationTradingSafeAlert : public OVBasePopup {
  public:

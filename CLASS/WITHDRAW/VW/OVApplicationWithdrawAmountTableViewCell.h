@@ -10,17 +10,13 @@
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 #include "TOPUP/VW/OVQuickTopupInputGridSuperViewProtocol.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVQuickTopupInputGridCell;
 class OVTitleValueView;

@@ -4,15 +4,11 @@
 // "MALE" or "FEMALE". The table owns the row. Main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVApplicationWithdrawAuthInputGenderCell : public OVApplicationBaseTableViewCell {
  public:

@@ -3,15 +3,11 @@
 // hands control back to the host, which opens its payee form. 137 points high whatever the
 // texts. The host's table holds it; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVApplicationWithdrawInfoHeadView : public ui::View {
  public:

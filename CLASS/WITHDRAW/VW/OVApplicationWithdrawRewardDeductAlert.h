@@ -6,15 +6,11 @@
 
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVApplicationWithdrawRewardDeductAlert : public OVBasePopup {
  public:

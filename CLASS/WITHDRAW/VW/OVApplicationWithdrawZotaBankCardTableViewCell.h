@@ -6,14 +6,11 @@
 // table owns its rows; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
 
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 struct OVApplicationWithdrawZotaBankCardModel;
 
 class OVApplicationWithdrawZotaBankCardTableViewCell : public OVApplicationBaseShadowTableViewCell {

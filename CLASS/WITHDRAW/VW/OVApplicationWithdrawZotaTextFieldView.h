@@ -5,17 +5,13 @@
 // the latest set). 64 points high, the screen's shorter side less 30 wide. Made by create() or
 // viewWithTitle(); its cell owns it; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/TextField.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVApplicationWithdrawZotaTextFieldView : public ui::View, public ui::TextFieldDelegate {
  public:

@@ -7,6 +7,7 @@
 // Owned by its page; the callbacks it hands its children hold it weakly. Main thread only.
 
 #include "COMPONENT/CHART/OVKLineTypeModel.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
@@ -23,11 +24,6 @@ class OVEdgeLabel;
 class OVKlineTypeView;
 class OVMarketsSegmentView;
 class TimeModel;
-namespace ui {
-class AttributedString;
-class Button;
-class Label;
-}  // namespace ui
 
 class OVChartContainerView : public ui::View {
   struct Token {

@@ -3,6 +3,7 @@
 // title. During a long press on the chart the row shows a styled text in place of its segments,
 // which stay underneath with their selection. Owned by the chart container; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
@@ -11,10 +12,6 @@
 #include <vector>
 
 class OVEdgeLabel;
-namespace ui {
-class AttributedString;
-class SegmentedControl;
-}  // namespace ui
 
 class OVMarketsSegmentView : public ui::View {
   struct Token {

@@ -3,16 +3,12 @@
 // manager: account and identity status, the bound e-mail, and the four ways towards a usable
 // account. shared() is the manager itself; tests hand the gates a fake instead. Main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UTIL/ROUTER/OVRouterOpenInterceptor.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-namespace ui {
-class NavigationController;
-class ViewController;
-}  // namespace ui
 
 class OVRouterAccountState {
  public:

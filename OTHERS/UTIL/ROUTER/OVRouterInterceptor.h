@@ -6,15 +6,11 @@
 // Stateless but for what they are given; the router keeps one of each. Main thread only.
 
 #include "NETWORK/NETWORK/OVResponse.h"
+#include "UIKit/UIKitForward.h"
 #include "UTIL/ROUTER/OVRouterAccountState.h"
 
 #include <functional>
 #include <memory>
-
-namespace ui {
-class NavigationController;
-class ViewController;
-}  // namespace ui
 
 // The defaults key (per user, see appendUserID) of the accepted opening agreements.
 inline constexpr const char* kAcceptProtocolsKey = "kAcceptProtocolsKey";

@@ -5,6 +5,7 @@
 // only its own words. Free functions on UTF-8 text; any thread.
 
 #include "UIKit/Text/AttributedString.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstddef>
 #include <optional>
@@ -12,10 +13,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace ui {
-struct Color;
-}  // namespace ui
 
 // Simple Unicode case folding, one code point for one; invalid bytes stay as they are.
 std::string ov_foldedForSearch(std::string_view text);

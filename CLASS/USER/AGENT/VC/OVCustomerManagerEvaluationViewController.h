@@ -5,6 +5,7 @@
 // tells the manager screen to reload and returns to it. Pushed by the manager screen; the
 // navigation stack owns it; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "USER/AGENT/VC/OVCustomerManagerScrollScreen.h"
 #include "USER/ME/VW/OVApplicationFeedbackImageCell.h"
 
@@ -18,11 +19,6 @@ class OVCustomerManagerEvaluationView;
 class OVCustomerManagerImageView;
 class OVCustomerManagerRatingView;
 class OVResponse;
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVCustomerManagerEvaluationViewController : public OVCustomerManagerScrollScreen {
  public:

@@ -5,6 +5,7 @@
 // opener hands over and reloads it when an evaluation or feedback succeeded. Pushed by the Me
 // tab; the navigation stack owns it; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "USER/AGENT/VC/OVCustomerManagerScrollScreen.h"
 
 #include <memory>
@@ -13,11 +14,6 @@ struct OVCustomerManagerInfoModel;
 class OVCustomerManagerChatView;
 class OVCustomerManagerItemView;
 class OVCustomerManagerRatingView;
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVCustomerManagerViewController : public OVCustomerManagerScrollScreen {
  public:

@@ -10,12 +10,7 @@
 
 #include "MessageUI/MailComposeViewController.h"
 #include "RUNINFO/OVSupportModel.h"
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
+#include "UIKit/UIKitForward.h"
 
 class OVCustomerManagerChatView : public ui::View {
  public:

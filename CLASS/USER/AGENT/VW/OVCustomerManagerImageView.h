@@ -5,16 +5,12 @@
 // Owned by its screen's card; main thread only.
 
 #include "UIKit/Lists/CollectionViewProtocols.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 #include "USER/ME/VW/OVApplicationFeedbackImageCell.h"
 
 #include <memory>
 #include <vector>
-
-namespace ui {
-class CollectionView;
-class Label;
-}  // namespace ui
 
 class OVCustomerManagerImageView : public ui::View,
                                    public ui::CollectionViewDataSource,

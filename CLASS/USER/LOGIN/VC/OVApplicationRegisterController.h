@@ -7,6 +7,7 @@
 
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
 #include "UIKit/Gestures/GestureRecognizer.h"
+#include "UIKit/UIKitForward.h"
 #include "USER/LOGIN/VC/OVSignInFormController.h"
 
 #include <functional>
@@ -15,11 +16,6 @@
 class OVApplicationPwdInputView;
 class OVApplicationSMSCodeInputView;
 class OVResponse;
-
-namespace ui {
-class LinkLabel;
-struct TextLink;
-}  // namespace ui
 
 class OVApplicationRegisterController : public OVSignInFormController,
                                         public ui::GestureRecognizerDelegate,

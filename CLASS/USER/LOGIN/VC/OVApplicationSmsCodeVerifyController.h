@@ -6,6 +6,7 @@
 // whose answer carries a token logs in and returns to the stack's root. Main thread only.
 
 #include "BASE/OVApplicationBaseViewController.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,10 +19,6 @@ class TransitionButton;
 namespace foundation {
 class Timer;
 }
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVApplicationSmsCodeVerifyController : public OVApplicationBaseViewController {
  public:

@@ -6,6 +6,7 @@
 
 #include "BASE/OVApplicationBaseViewController.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/UIKitForward.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationNomalInputView.h"
 
 #include <memory>
@@ -14,13 +15,6 @@
 class OVApplicationPhoneInputView;
 class OVApplicationPwdInputView;
 class OVApplicationInvitationCodeView;
-
-namespace ui {
-class Button;
-struct Color;
-class ScrollView;
-class View;
-}  // namespace ui
 
 class OVSignInFormController : public OVApplicationBaseViewController, public OVApplicationNormalInpoutViewDelegate {
  public:

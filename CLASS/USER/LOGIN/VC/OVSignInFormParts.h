@@ -2,17 +2,11 @@
 // Pieces the password-reset screens share: the large left-aligned title under the bar, and the
 // left bar button that pops the screen. Main thread only.
 
+#include "UIKit/UIKitForward.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-class Label;
-class ScrollView;
-class View;
-class ViewController;
-}  // namespace ui
 
 // The top of the log-in and registration pages, which show no navigation bar: a full-screen
 // scroll view with a content view as tall as the screen's longer side, the header picture, the

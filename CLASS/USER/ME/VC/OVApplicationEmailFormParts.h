@@ -3,6 +3,7 @@
 // placed in its own cell, and the filled round submit button. Main thread only.
 
 #include "UIKit/Lists/TableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <optional>
@@ -10,10 +11,6 @@
 
 class OVApplicationNomalInputView;
 class TransitionButton;
-namespace ui {
-class TableView;
-class View;
-}  // namespace ui
 
 // One section, no separators, automatic row heights from an estimate of 60.
 void OVEmailFormTable(ui::TableView& table);

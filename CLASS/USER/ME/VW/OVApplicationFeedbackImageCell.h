@@ -5,6 +5,7 @@
 
 #include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,11 +13,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-namespace ui {
-class Button;
-class ImageView;
-}  // namespace ui
 
 // A picture picked on the device, or the address of one already stored.
 using OVApplicationFeedbackImageEntry = std::variant<ui::ImagePtr, std::string>;

@@ -6,6 +6,7 @@
 
 #include "UIKit/Lists/CollectionViewProtocols.h"
 #include "UIKit/Text/AttributedString.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/TextField.h"
 #include "UIKit/Views/TextView.h"
 #include "UIKit/Views/View.h"
@@ -17,10 +18,6 @@
 #include <vector>
 
 class TransitionButton;
-namespace ui {
-class CollectionView;
-class ViewController;
-}  // namespace ui
 
 class OVApplicationFeedbackView : public ui::View,
                                   public ui::CollectionViewDataSource,

@@ -9,6 +9,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UIKit/Views/View.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,12 +18,6 @@
 struct OVCustomerManagerInfoModel;
 struct OVCustomerModel;
 class OVCustomerInfoVipView;
-namespace ui {
-class BadgeView;
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 inline constexpr const char* kUserAgentIdKey = "kUserAgentIdKey";
 

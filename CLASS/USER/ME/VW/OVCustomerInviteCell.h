@@ -3,14 +3,9 @@
 // a tap on either opens the invite-friends home. The table owns it; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVCustomerInviteCell : public OVApplicationBaseTableViewCell {
  public:

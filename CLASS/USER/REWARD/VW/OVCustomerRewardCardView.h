@@ -6,16 +6,12 @@
 // it; it holds the centre weakly. Main thread only.
 
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
 
 struct OVCustomerRewardModel;
-namespace ui {
-class Button;
-class Label;
-class ViewController;
-}  // namespace ui
 
 class OVCustomerRewardCardView : public ui::View {
  public:

@@ -4,15 +4,12 @@
 // it; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <cstdint>
 #include <memory>
 
 struct OVCustomerRewardFriendsRankingModel;
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVCustomerRewardFriendsHelpTableViewCell : public OVApplicationBaseTableViewCell {
  public:

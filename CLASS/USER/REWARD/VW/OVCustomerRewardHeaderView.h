@@ -2,16 +2,12 @@
 // The column titles over the exchange records (type 1): time, amount and status, laid out as the
 // rows are. 40 high and the screen's short side wide. The list owns it; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-
-namespace ui {
-class Label;
-struct Color;
-}  // namespace ui
 
 class OVCustomerRewardHeaderView : public ui::View {
  public:

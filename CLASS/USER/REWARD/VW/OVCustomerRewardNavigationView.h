@@ -5,16 +5,11 @@
 // start in black style). The host adds it above its content, feeds `handle` its scroll offset, and
 // is held weakly. Main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-class Label;
-class ViewController;
-}  // namespace ui
 
 class OVCustomerRewardNavigationView : public ui::View {
  public:

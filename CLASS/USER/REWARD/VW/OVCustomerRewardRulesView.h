@@ -3,16 +3,13 @@
 // emphasised sentence, the shaded rules box and three closing paragraphs, all from the rule texts
 // it was made with (read once). The rules screen owns it; main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
 
 class OVEdgeLabel;
 struct OVCustomerRewardRuleModel;
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVCustomerRewardRulesView : public ui::View {
  public:

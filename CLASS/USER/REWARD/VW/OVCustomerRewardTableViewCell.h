@@ -6,6 +6,7 @@
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/NotificationCenter.h"
+#include "UIKit/UIKitForward.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 
 #include <cstdint>
@@ -14,11 +15,6 @@
 
 struct OVCustomerRewardModel;
 class OVCustomerRewardGridView;
-namespace ui {
-class BadgeView;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVCustomerRewardTableViewCell : public OVApplicationBaseTableViewCell, public OVCustomerManagerDelegate {
  public:

@@ -4,14 +4,11 @@
 // collection owns it; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
 struct OVCustomerRewardTaskModel;
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVCustomerRewardTaskGridView : public OVApplicationBaseCollectionViewCell {
  public:

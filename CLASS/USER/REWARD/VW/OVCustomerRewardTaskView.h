@@ -7,6 +7,7 @@
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <functional>
@@ -14,10 +15,6 @@
 #include <vector>
 
 struct OVCustomerRewardTaskModel;
-namespace ui {
-class Label;
-class ViewController;
-}  // namespace ui
 
 class OVCustomerRewardTaskView : public ui::View,
                                  public ui::CollectionViewDataSource,

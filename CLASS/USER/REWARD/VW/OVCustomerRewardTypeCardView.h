@@ -4,6 +4,7 @@
 // (friends help: the friends' bonus and their number; its details open friends help). The
 // centre's content owns it; it holds the centre weakly. Main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <cstdint>
@@ -12,11 +13,6 @@
 class OVEdgeLabel;
 struct OVCustomerRewardModel;
 struct OVCustomerRewardRuleModel;
-namespace ui {
-class Button;
-class Label;
-class ViewController;
-}  // namespace ui
 
 class OVCustomerRewardTypeCardView : public ui::View {
  public:

@@ -3,6 +3,7 @@
 // bonus, the rules button, the exchange card, the my-bonus card (the friends-help card is built
 // hidden), and the recommended tasks. The centre owns it; it holds the centre weakly. Main thread only.
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/View.h"
 
 #include <memory>
@@ -13,10 +14,6 @@ class OVCustomerRewardTypeCardView;
 class OVCustomerRewardViewController;
 struct OVCustomerRewardModel;
 struct OVCustomerRewardRuleModel;
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 class OVCustomerRewardView : public ui::View {
  public:

@@ -3,14 +3,11 @@
 // shows them) and a disclosure sign. The table owns it; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
 struct OVSupportModel;
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVSupportListTableViewCell : public OVApplicationBaseTableViewCell {
  public:

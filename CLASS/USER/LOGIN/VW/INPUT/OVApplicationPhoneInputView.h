@@ -8,17 +8,13 @@
 
 #include "USER/LOGIN/VW/INPUT/OVApplicationNomalInputView.h"
 
+#include "UIKit/UIKitForward.h"
 #include "UIKit/Views/ImageView.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace ui {
-class GestureRecognizer;
-class NavigationController;
-}  // namespace ui
 
 class OVApplicationPhoneInputView : public OVApplicationNomalInputView {
  public:

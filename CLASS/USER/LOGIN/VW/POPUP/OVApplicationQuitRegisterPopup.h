@@ -5,15 +5,10 @@
 // thread only.
 
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVApplicationQuitRegisterPopup : public OVBasePopup {
  public:

@@ -4,16 +4,12 @@
 // top, once the popup has gone. 315 points wide. Held by the popup list while shown; main thread.
 
 #include "COMMON/POPUP/OVCardPopup.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 #include <string>
 
 class OVEdgeLabel;
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-}  // namespace ui
 
 class OVApplicationRegisterSuccessPopup : public OVCardPopup {
  public:
