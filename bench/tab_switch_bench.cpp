@@ -1,8 +1,8 @@
 // A tab switch, out and back, drawn as the window shows it: two tabs of 40 rows built from
-// constraints (a hidden tab gives its layout rows up and its labels their laid-out text, so the
-// return builds them again) against the same two tabs placed by frames, which keep nothing of the
-// kind. Both are timed in alternating slices of thread CPU time; the ratio is the price of what
-// a returning constrained tab builds again.
+// constraints against the same two tabs placed by frames. A tab out of the window keeps its layout
+// rows but not its labels' laid-out text, so both kinds lay their labels out again on return; the
+// ratio is the price of the constraint rows on a switch. Both are timed in alternating slices of
+// thread CPU time.
 
 #include "Interleaved.h"
 

@@ -1,9 +1,8 @@
 // Layout cases the screens stand on, each checked by frames: wrapping text in a self-sizing row,
-// a stack whose middle row comes and goes, an anchor in another container, constraints kept
-// past their views, and a tree that leaves the window and comes back.
+// a stack whose middle row comes and goes, an anchor in another container, and constraints kept
+// past their views.
 
 #include "UIKit/Animation/Animation.h"
-#include "UIKit/Application/Window.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "UIKit/Layout/LayoutEngine.h"
@@ -14,8 +13,6 @@
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace ui;
 using A = LayoutAttribute;
@@ -58,62 +55,6 @@ double wrappedHeight(double width) {
   probe.setText(kNote);
   return probe.sizeThatFits({width, 0}).height;
 }
-
-// A tab of constrained rows: a title with a wrapping note under it and a price pinned right.
-struct WindowTab {
-  ViewPtr view = std::make_shared<View>(Rect(0, 0, 320, 600));
-  std::vector<std::shared_ptr<Label>> labels;  // title, note, price of each row
-  std::shared_ptr<ConstraintGroup> firstTop;
-  WindowTab() {
-    ViewPtr above;
-    for (int i = 0; i < 6; ++i) {
-      auto row = std::make_shared<View>();
-      view->addSubview(row);
-      makeConstraints(*row, [&](ConstraintMaker& m) {
-        auto top = m.top().equalTo(above ? anchor(above, A::Bottom) : anchor(view, A::Top)).offset(8).group();
-        if (!above) firstTop = top;
-        m.left().right().equalTo(0);
-      });
-      auto title = std::make_shared<Label>(), note = std::make_shared<Label>(), price = std::make_shared<Label>();
-      title->setText("Symbol " + std::to_string(i));
-      note->setNumberOfLines(0);
-      note->setText(i % 2 ? "Short." : kNote);
-      price->setText("1.0851" + std::to_string(i));
-      for (auto& l : {title, note, price}) {
-        row->addSubview(l);
-        labels.push_back(l);
-      }
-      makeConstraints(*price, [&](ConstraintMaker& m) {
-        m.right().equalTo(-15);
-        m.centerY().equalTo(title);
-      });
-      makeConstraints(*title, [&](ConstraintMaker& m) {
-        m.top().left().equalTo(15);
-        m.right().lessThanOrEqualTo(anchor(price, A::Left)).offset(-10);
-      });
-      makeConstraints(*note, [&](ConstraintMaker& m) {
-        m.top().equalTo(anchor(title, A::Bottom)).offset(4);
-        m.left().equalTo(anchor(title, A::Left));
-        m.right().equalTo(-15);
-        m.bottom().equalTo(-8);
-      });
-      above = row;
-    }
-  }
-};
-
-std::vector<Rect> framesUnder(const View& v) {
-  std::vector<Rect> out;
-  std::function<void(const View&)> walk = [&](const View& x) {
-    for (auto& child : x.subviews()) {
-      out.push_back(child->frame());
-      walk(*child);
-    }
-  };
-  walk(v);
-  return out;
-}
-
 
 }  // namespace
 
@@ -388,45 +329,4 @@ TEST(LayoutCases, ViewsThatComeAndGoLeaveTheSolverItsSizeAndTheStayersTheirPlace
   headerTop->setOffset(30);
   root->layoutIfNeeded();
   EXPECT_EQ(header->frame(), (Rect{0, 30, 300, 40}));
-}
-
-// A hidden tab's tree leaves the window: its rows leave the solver, and when it comes back (or is
-// laid out while away) they are made again from what it holds then, so it is placed exactly as
-// a twin that never left, changes made while it was away included.
-TEST(LayoutCases, ATreeOutOfTheWindowGivesUpItsRowsAndComesBackInPlace) {
-  auto window = std::make_shared<Window>(Rect(0, 0, 320, 600));
-  WindowTab away, twin;
-  window->addSubview(twin.view);
-  window->layoutIfNeeded();
-  const size_t oneTab = LayoutEngine::shared().solverRowCount();
-  window->addSubview(away.view);
-  window->layoutIfNeeded();
-  ASSERT_GT(LayoutEngine::shared().solverRowCount(), oneTab);
-  ASSERT_EQ(framesUnder(*away.view), framesUnder(*twin.view));
-
-  struct Change {
-    const char* what;
-    std::function<void(WindowTab&)> apply;
-  } changes[] = {
-      {"nothing", [](WindowTab&) {}},
-      {"a price grows", [](WindowTab& t) { t.labels[2]->setText("1234.56789"); }},
-      {"a short note wraps", [](WindowTab& t) { t.labels[4]->setText(kNote); }},
-      {"a constant moves", [](WindowTab& t) { t.firstTop->setOffset(30); }},
-  };
-  for (auto& c : changes) {
-    away.view->removeFromSuperview();
-    EXPECT_LE(LayoutEngine::shared().solverRowCount(), oneTab) << c.what << ": the twin's rows alone";
-    c.apply(away);
-    c.apply(twin);
-    window->addSubview(away.view);
-    window->layoutIfNeeded();
-    EXPECT_EQ(framesUnder(*away.view), framesUnder(*twin.view)) << c.what;
-  }
-
-  // Laid out while away (its note wraps to more lines), it is placed as it would be in the window.
-  away.view->removeFromSuperview();
-  for (WindowTab* t : {&away, &twin}) t->labels[10]->setText(std::string(kNote) + " " + kNote);
-  away.view->layoutIfNeeded();
-  window->layoutIfNeeded();
-  EXPECT_EQ(framesUnder(*away.view), framesUnder(*twin.view)) << "laid out out of the window";
 }

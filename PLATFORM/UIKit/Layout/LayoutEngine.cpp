@@ -131,7 +131,6 @@ struct LayoutEngine::Node {
   double hugging[2] = {0, 0}, compression[2] = {0, 0};
   double heightWidth = -1;  // the width the natural height was measured for
   bool reported[2] = {false, false};
-  bool parked = false;  // out of the window: not managed until it returns or is laid out
 };
 
 // Life ------------------------------------------------------------------------------------------
@@ -175,9 +174,7 @@ LayoutEngine::Node& LayoutEngine::ensureNode(View& v) {
 
 bool LayoutEngine::shouldManage(const View& v) const {
   if (fitRoot_) return &v == fitRoot_ || (!v.constraints().empty() && v.superview() && v.isDescendantOf(*fitRoot_));
-  if (v.constraints().empty() || !v.superview()) return false;
-  const Node* n = nodeOf(&v);
-  return !n || !n->parked;
+  return !v.constraints().empty() && v.superview();
 }
 
 void LayoutEngine::syncView(View& v) {
@@ -694,11 +691,6 @@ void LayoutEngine::layout(View& parent) {
     return;
   processing_ = true;
   auto children = parent.subviews();
-  for (auto& child : children)
-    if (Node* n = nodeOf(child.get()); n && n->parked) {
-      unparkTree(*rootOf(&parent));  // laid out away from the window: the whole tree comes back
-      break;
-    }
   for (auto& child : children) syncView(*child);
   for (auto& child : children)
     if (Node* n = nodeOf(child.get())) refreshContent(*n);
@@ -820,31 +812,6 @@ void LayoutEngine::viewDestroyed(View* v) {
   nodes_.erase(v);
 }
 
-void LayoutEngine::windowChanged(View& v) {
-  Node* n = nodeOf(&v);
-  if (!n || !shared_) return;
-  if (v.window()) {
-    unpark(*n);  // the move tells every view of the tree, so one at a time
-    return;
-  }
-  // Out of the window nothing lays it out or draws it: its rows go, and its frames stay.
-  if (n->parked) return;
-  setManaged(*n, false);
-  n->parked = true;
-}
-
-void LayoutEngine::unpark(Node& n) {
-  if (!n.parked) return;
-  n.parked = false;
-  pendingViews_.push_back(n.weak);
-  if (auto s = n.view->superview()) s->setNeedsLayout();
-}
-
-void LayoutEngine::unparkTree(View& v) {
-  if (Node* n = nodeOf(&v)) unpark(*n);
-  for (auto& child : v.subviews()) unparkTree(*child);
-}
-
 void LayoutEngine::constraintChanged(Constraint& c, bool structural) {
   auto it = records_.find(&c);
   if (it == records_.end()) return;
@@ -867,9 +834,6 @@ void contentChanged(View& view) {
 }
 void viewDestroyed(View* view) {
   if (auto* e = LayoutEngine::existing()) e->viewDestroyed(view);
-}
-void windowChanged(View& view) {
-  if (auto* e = LayoutEngine::existing()) e->windowChanged(view);
 }
 void constraintChanged(Constraint& c, bool structural) {
   if (auto* e = LayoutEngine::existing()) e->constraintChanged(c, structural);

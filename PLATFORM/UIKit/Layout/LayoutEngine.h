@@ -5,9 +5,7 @@
 // layout pass brings in what changed since the last one (added or removed constraints, new
 // constants, moved anchors, new content sizes), solves from the previous optimum, gives
 // wrapping text its width before its height, and sets the frames that moved. Views that are not
-// constrained stay inputs. A tree that leaves the window (a hidden tab) gives its rows up and
-// has them made again, from the frames it kept, when it returns or is laid out.
-// A scratch engine measures fitting sizes without moving anything.
+// constrained stay inputs. A scratch engine measures fitting sizes without moving anything.
 // Main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
@@ -44,8 +42,6 @@ class LayoutEngine {
 
   // The solver's symbols now: what a long session's churn of views leaves behind.
   size_t solverSymbolCount() const { return solver_->symbolCount(); }
-  // Its rows now: what the views on hand hold there (a tree out of the window holds none).
-  size_t solverRowCount() const { return solver_->rowCount(); }
 
   // Hooks (LayoutHooks.h) ------------------------------------------------------------------
   void frameChanged(View& view, unsigned change);
@@ -53,7 +49,6 @@ class LayoutEngine {
   void constraintsChanged(View& view);
   void contentChanged(View& view);
   void viewDestroyed(View* view);
-  void windowChanged(View& view);
   void constraintChanged(Constraint& c, bool structural);
 
  private:
@@ -65,9 +60,6 @@ class LayoutEngine {
   Node* nodeOf(const View* v) const;
   Node& ensureNode(View& v);
   bool shouldManage(const View& v) const;
-  // Takes a view (its tree) back in: its rows are made again at the next pass.
-  void unpark(Node& n);
-  void unparkTree(View& v);
   void syncView(View& v);
   void setManaged(Node& n, bool managed);
   void syncConstraints(Node& n);

@@ -17,8 +17,6 @@ void hierarchyChanged(View& view);
 void constraintsChanged(View& view);
 void contentChanged(View& view);
 void viewDestroyed(View* view);
-// The view joined or left a window (told for each view of the tree that moved).
-void windowChanged(View& view);
 // `structural`: relation, priority or ends changed, not only the constant.
 void constraintChanged(Constraint& constraint, bool structural);
 
