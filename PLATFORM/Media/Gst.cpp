@@ -128,21 +128,6 @@ bool widenToEveryPlugin() {
   return gst_registry_scan_path(gst_registry_get(), pluginSet().installed.c_str());
 }
 
-bool loadPlugin(const char* name) {
-  if (!ensureInitialised()) return false;
-  if (GstPlugin* known = gst_registry_find_plugin(gst_registry_get(), name)) {
-    gst_object_unref(known);
-    return true;
-  }
-  if (pluginSet().installed.empty()) return false;
-  GError* error = nullptr;
-  GstPlugin* plugin = gst_plugin_load_file((fs::path(pluginSet().installed) / pluginFile(name)).c_str(), &error);
-  if (error) g_error_free(error);
-  if (!plugin) return false;
-  gst_object_unref(plugin);
-  return true;
-}
-
 void PipelineStop::operator()(GstElement* pipeline) const {
   if (!pipeline) return;
   gst_element_set_state(pipeline, GST_STATE_NULL);
@@ -160,6 +145,8 @@ namespace {
 
 // On a streaming thread, before the bin looks for an element to take `caps` further: with none in
 // the registry, every installed plugin comes in (the bin reads the registry again when it changed).
+// libav alone is not enough: its demuxers rank below the plugins they stand in for, and some hand
+// out pictures without their rows' padding.
 gboolean widenWhenNothingTakes(GstElement* bin, GstPad*, GstCaps* caps, gpointer) {
   if (!pluginSet().privateFolder) return TRUE;
   GstCaps* finalCaps = nullptr;
@@ -169,7 +156,9 @@ gboolean widenWhenNothingTakes(GstElement* bin, GstPad*, GstCaps* caps, gpointer
   if (decoded) return TRUE;
   GList* decodable = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODABLE, GST_RANK_MARGINAL);
   GList* takers = gst_element_factory_list_filter(decodable, caps, GST_PAD_SINK, gst_caps_is_fixed(caps));
-  const bool none = takers == nullptr;
+  bool none = true;
+  for (GList* t = takers; t && none; t = t->next)
+    none = g_strcmp0(gst_plugin_feature_get_plugin_name(GST_PLUGIN_FEATURE(t->data)), "libav") == 0;
   gst_plugin_feature_list_free(takers);
   gst_plugin_feature_list_free(decodable);
   if (none) widenToEveryPlugin();

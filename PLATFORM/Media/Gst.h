@@ -15,26 +15,24 @@ namespace media::gst {
 
 // Initialises GStreamer once; false when it cannot start (no plugins). It starts with the plugins
 // of kUsedPlugins alone: links to them in a private folder of the user's cache with its own
-// registry file. The registry of every installed plugin costs about 2 MB from the first video
-// on, and most of them no pipeline here ever uses. When the environment names a plugin path or
+// registry file. The registry of every installed plugin costs about 1 MB more from the first
+// video on, for plugins no pipeline here ever uses. When the environment names a plugin path or
 // a registry, or the installed folder cannot be found, GStreamer starts as it would by itself.
 bool ensureInitialised();
 
 // The plugins the pipelines here are made of (file names without "libgst" and ".so"); those not
-// installed are missing from the full set as well. libav is loaded only for the file readers
-// (loadPlugin): its registry alone costs about 1 MB.
+// installed are missing from the full set as well. libav (the file readers' H.264 decoder) stays
+// in: loaded without its registry entry it makes about 7 MB more of its elements' records.
 inline constexpr const char* kUsedPlugins[] = {
     "coreelements", "playback", "app", "typefindfunctions", "videoconvertscale", "audioconvert", "audioresample",
     "autodetect", "pulseaudio", "alsa", "pipewire", "jack", "oss4", "ossaudio", "soup", "hls", "adaptivedemux2",
-    "mpegtsdemux", "isomp4", "videoparsersbad", "audioparsers", "openh264", "faad", "wavparse", "x264",
+    "mpegtsdemux", "isomp4", "videoparsersbad", "audioparsers", "openh264", "faad", "libav", "wavparse", "x264",
     "video4linux2"};
 // The private folder GStreamer started with; none when it started with every installed plugin.
 const std::optional<std::string>& privatePluginFolder();
 // Adds every installed plugin to the registry, once: for a format or an element outside the
 // used set. True when plugins came in by this call.
 bool widenToEveryPlugin();
-// Loads the installed plugin `name` into the process and the registry; false when it is missing.
-bool loadPlugin(const char* name);
 // `decodeBin` (a decodebin or uridecodebin, before it starts) widens the registry to every
 // installed plugin when a stream needs one the used set lacks, so what plays with the full set
 // plays with the small one.

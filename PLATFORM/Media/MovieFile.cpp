@@ -89,8 +89,6 @@ std::optional<MovieReader> MovieReader::open(const std::string& path) {
   if (path.empty() || !std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0)
     return std::nullopt;
   if (!gst::ensureInitialised()) return std::nullopt;
-  // libav, not OpenH264, for files: this OpenH264 never hands out the picture of a one-frame file.
-  gst::loadPlugin("libav");
   auto p = std::make_unique<Pipeline>();
   GstElement* source = gst::make("filesrc");
   GstElement* decoder = gst::make("decodebin");

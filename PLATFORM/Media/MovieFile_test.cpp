@@ -85,7 +85,6 @@ namespace gst = media::gst;
 // when asked) until it is ready, and calls `visit` on every element the bin made.
 void eachElementADecodeBinMakes(const std::string& path, bool lightDecoders,
                                 const std::function<void(GstElement*)>& visit) {
-  gst::loadPlugin("libav");  // as the file readers do
   gst::PipelinePtr pipeline(gst_pipeline_new(nullptr));
   GstElement* source = gst::make("filesrc");
   GstElement* decoder = gst::make("decodebin");
@@ -144,7 +143,7 @@ TEST_F(MovieFileTest, ABinThatPrefersTheLightDecodersTakesH264AndAacWithoutLibav
     else
       GTEST_SKIP() << name << " is not installed";
   const auto path = (dir / "sound.mp4").string();
-  // The writer's test sources and libav's AAC encoder are in no pipeline of the app.
+  // The writer's test sources are in no pipeline of the app.
   gst::widenToEveryPlugin();
   GError* error = nullptr;
   gst::PipelinePtr writer(gst_parse_launch(
