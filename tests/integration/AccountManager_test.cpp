@@ -283,12 +283,18 @@ TEST_F(AccountManager, FeedbackAsksForAnotherManagerWithTheCodeSentToTheUsersPho
   foundation::RunLoop::main().runUntil([] { return false; }, 0.7);
   EXPECT_EQ(navigation->topViewController(), code) << "a wrong code leaves the user on the code page";
 
+  // The first success's word hides itself first, or it would pass for this one's.
+  ASSERT_TRUE(waitFor([&] { return !ui::ProgressHUD::forView(*navigation->view()); }));
   code->submitBlock("8888");
-  ASSERT_TRUE(backOnManager()) << "the code page goes too";
-  auto done = ui::ProgressHUD::forView(*navigation->view());
-  ASSERT_TRUE(done) << "the word of success stays once the pages above the manager went";
+  // Looked at right after the block that shows it: how long it then stays is the clock's matter.
+  std::shared_ptr<ui::ProgressHUD> done;
+  ASSERT_TRUE(waitFor([&] {
+    done = ui::ProgressHUD::forView(*navigation->view());
+    return done && done->mode() == ui::ProgressHUD::Mode::CustomView;
+  })) << "the word of success shows over the navigation, so it stays once the pages above the manager go";
   EXPECT_FALSE(done->isHidden());
   EXPECT_EQ(done->label()->text(), OVLocalizedString("Msg_Successful"));
+  ASSERT_TRUE(backOnManager()) << "the code page goes too";
   sent = lastRequest(kFeedback);
   EXPECT_EQ(param(sent, "applyChangeAgent"), "1");
   EXPECT_EQ(param(sent, "verificationCode"), "8888");

@@ -1,6 +1,7 @@
 // The trading-account manager without a back end: the choice of the current account, the totals,
 // what each push recomputes and tells, the local edits, and the poll on the manual clock. Requests
-// go to a closed local port, so only whether one was started is looked at.
+// go to a closed local port, so only whether one was started is looked at; the poll's go to a local
+// server that holds its answers, since a refused connection can answer within the clock's step.
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 
 #include "Foundation/RunLoop.h"
@@ -9,6 +10,8 @@
 #include "support/TradeAccountRecorder.h"
 #include "support/TradeAccounts.h"
 #include "support/ManualClock.h"
+#include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +304,15 @@ TEST_F(TradeAccountManager, SignOutForgetsTheAccountsAndTheUsersRecordsAndTellsI
 
 class TradeAccountPoll : public TradeAccountManager {
  protected:
+  TradeAccountPoll() { server_.holdAnswers(); }
+  // The held answers land while the server lives, so no transfer outlives the test.
+  ~TradeAccountPoll() override {
+    server_.releaseAnswers();
+    foundation::RunLoop::main().runUntilIdle(10);
+  }
+
+  testsupport::OneShotHttpServer server_{200, "application/json", "{}"};
+  testsupport::ScopedFrontDomain domain_{server_.url("")};
   testsupport::ScopedManualClock clock_;
 };
 
