@@ -88,8 +88,9 @@ void OVAdvisoryCategoryTitleCell::arrange(const OVAdvisoryCategoryTitleCellModel
     default: break;
   }
   stackView->setAxis(vertical ? ui::LayoutAxis::Vertical : ui::LayoutAxis::Horizontal);
-  // Aligned to the bottom in a row, to the trailing edge in a column.
-  stackView->setAlignment(ui::StackViewAlignment::Trailing);
+  // A small mark after a title sits at its top like a superscript; at the bottom it reads as a full
+  // stop. In a column the parts keep to the trailing edge.
+  stackView->setAlignment(vertical ? ui::StackViewAlignment::Trailing : ui::StackViewAlignment::Leading);
   for (const auto& part : parts) stackView->addArrangedSubview(part);
 }
 

@@ -94,6 +94,24 @@ TEST(OVAdvisoryCategoryTitleView, FolderStyleShows99PlusAndBadgeShapes) {
   EXPECT_NEAR(cell(1)->numberLabel->frame().width(), textWidth("10", view->numberLabelFont) + 12, 0.5);
 }
 
+TEST(OVAdvisoryCategoryTitleView, FolderDotSitsHighBesideTheTitleNotOnItsBaseline) {
+  auto folder = std::make_shared<OVIMCategoryInfoModel>();
+  folder->name = "VIP clients";
+  auto view = OVAdvisoryCategoryTitleView::folderTabs({{0, 0}, {375, 48}}, {folder, folder},
+                                                      ui::Font::systemFont(16, ui::FontWeight::Semibold));
+  view->reloadData();
+  view->layoutIfNeeded();
+  for (size_t i : {0u, 1u}) {
+    SCOPED_TRACE(i == 0 ? "selected" : "not selected");
+    auto cell = std::static_pointer_cast<OVAdvisoryCategoryTitleCell>(view->items()[i]);
+    const ui::Rect dot = cell->imageView->frame();
+    const ui::Rect title = cell->titleLabel()->frame();
+    EXPECT_GE(dot.minX(), title.maxX() - 0.5) << "after the last letter";
+    EXPECT_LE(dot.maxY(), title.midY()) << "in the upper half of the line, not down by the baseline";
+  }
+  EXPECT_TRUE(ui::renderViewToPng(*view, renderPath("advisory-folder-tab-dots.png").string(), 2));
+}
+
 TEST(OVAdvisoryCategoryTitleView, ShorterListsReadAsDefaultsNeverPastTheirEnd) {
   auto view = bar({"All", "Team", "Clients"}, {4});
   view->imageTypes = {5};
