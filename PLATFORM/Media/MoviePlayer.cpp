@@ -7,35 +7,68 @@
 #include "Media/MovieFile.h"
 #include "Media/MovieFrameImage.h"
 
+#include <mutex>
+
 namespace media {
+
+// The open file and where it stands; used on the background queue, one task at a time (the lock
+// only guards a task against one the player started before a seek).
+struct MoviePlayer::Decoder {
+  std::mutex mutex;
+  std::string path;
+  std::optional<MovieReader> reader;
+  ImageOrientation orientation{};
+
+  // The next picture of the file; none at its end or when it cannot be read.
+  ui::ImagePtr next() {
+    if (!reader) return nullptr;
+    while (auto frame = reader->copyNextFrame())
+      if (auto image = imageOfPixelBuffer(*frame, orientation)) return image;
+    return nullptr;
+  }
+  // Opens the file again at its start; false when it no longer holds a movie.
+  bool reopen() {
+    reader = MovieReader::open(path);
+    if (!reader || !reader->hasVideoTrack()) {
+      reader.reset();
+      return false;
+    }
+    orientation = orientationOfTransform(reader->info().transform);
+    return true;
+  }
+};
 
 std::shared_ptr<MoviePlayer> MoviePlayer::playerWithURL(const std::string& url) {
   std::shared_ptr<MoviePlayer> player(new MoviePlayer());
   const std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
   player->path_ = path;
+  player->decoder_ = std::make_shared<Decoder>();
+  player->decoder_->path = path;
   std::weak_ptr<MoviePlayer> weak = player;
-  dispatch::background().async([weak, path] {
-    std::vector<ui::ImagePtr> frames;
+  dispatch::background().async([weak, decoder = player->decoder_] {
+    ui::ImagePtr first;
     double frameDuration = 0;
-    if (auto reader = MovieReader::open(path); reader && reader->hasVideoTrack()) {
-      const auto orientation = orientationOfTransform(reader->info().transform);
-      frameDuration = reader->minFrameDuration();
-      while (auto frame = reader->copyNextFrame())
-        if (auto image = imageOfPixelBuffer(*frame, orientation)) frames.push_back(std::move(image));
+    {
+      std::lock_guard lock(decoder->mutex);
+      if (decoder->reopen()) {
+        frameDuration = decoder->reader->minFrameDuration();
+        first = decoder->next();
+      }
     }
-    dispatch::main().async([weak, frames = std::move(frames), frameDuration]() mutable {
-      if (auto self = weak.lock()) self->loaded(std::move(frames), frameDuration);
+    dispatch::main().async([weak, first = std::move(first), frameDuration]() mutable {
+      if (auto self = weak.lock()) self->loaded(std::move(first), frameDuration);
     });
   });
   return player;
 }
 
-void MoviePlayer::loaded(std::vector<ui::ImagePtr> frames, double frameDuration) {
+void MoviePlayer::loaded(ui::ImagePtr first, double frameDuration) {
   loaded_ = true;
-  if (dropped_) return;
-  frames_ = std::move(frames);
+  if (dropped_ || !first) return;
+  first_ = shown_ = std::move(first);
   frameDuration_ = frameDuration;
   show();
+  decodeNext();
   if (rate_ > 0) startTimer();
 }
 
@@ -43,8 +76,36 @@ MoviePlayer::~MoviePlayer() {
   if (timer_) timer_->invalidate();
 }
 
+std::size_t MoviePlayer::heldPictures() const {
+  std::size_t held = first_ ? 1 : 0;
+  if (shown_ && shown_ != first_) ++held;
+  if (next_) ++held;
+  return held;
+}
+
 void MoviePlayer::show() {
-  if (auto view = layer.lock(); view && index_ < frames_.size()) view->setImage(frames_[index_]);
+  if (auto view = layer.lock(); view && shown_) view->setImage(shown_);
+}
+
+void MoviePlayer::decodeNext() {
+  if (decoding_ || next_ || nextIsEnd_ || dropped_ || !decoder_) return;
+  decoding_ = true;
+  std::weak_ptr<MoviePlayer> weak = weak_from_this();
+  dispatch::background().async([weak, decoder = decoder_, generation = generation_] {
+    ui::ImagePtr image;
+    {
+      std::lock_guard lock(decoder->mutex);
+      image = decoder->next();
+    }
+    dispatch::main().async([weak, image = std::move(image), generation]() mutable {
+      auto self = weak.lock();
+      if (!self || generation != self->generation_) return;
+      self->decoding_ = false;
+      if (self->dropped_) return;
+      if (image) self->next_ = std::move(image);
+      else self->nextIsEnd_ = true;
+    });
+  });
 }
 
 void MoviePlayer::play() {
@@ -53,7 +114,7 @@ void MoviePlayer::play() {
 }
 
 void MoviePlayer::startTimer() {
-  if (frames_.empty() || frameDuration_ <= 0 || timer_) return;
+  if (!shown_ || frameDuration_ <= 0 || timer_) return;
   show();
   if (usesDesktopDevices()) {
     if (!sound_) sound_ = SoundPlayback::start(path_);
@@ -73,17 +134,47 @@ void MoviePlayer::pause() {
 }
 
 void MoviePlayer::step() {
-  if (atEnd_ || frames_.empty()) return;
-  if (index_ + 1 < frames_.size()) {
+  if (atEnd_ || !shown_) return;
+  if (next_) {
+    shown_ = std::move(next_);
+    next_.reset();
     ++index_;
     show();
+    decodeNext();
     return;
   }
+  if (!nextIsEnd_) return;  // the next frame is still decoding: this one stays a tick longer
   atEnd_ = true;
   foundation::NotificationCenter::defaultCenter().post(kPlayerItemDidPlayToEndTimeNotification, shared_from_this());
 }
 
 void MoviePlayer::seekToZero() {
+  if (first_) {
+    ++generation_;
+    decoding_ = true;
+    next_.reset();
+    nextIsEnd_ = false;
+    shown_ = first_;
+    // The file is read again from its start; the first frame is already at hand.
+    std::weak_ptr<MoviePlayer> weak = weak_from_this();
+    dispatch::background().async([weak, decoder = decoder_, generation = generation_] {
+      ui::ImagePtr second;
+      bool open = false;
+      {
+        std::lock_guard lock(decoder->mutex);
+        open = decoder->reopen();
+        if (open && decoder->next()) second = decoder->next();
+      }
+      dispatch::main().async([weak, second = std::move(second), generation]() mutable {
+        auto self = weak.lock();
+        if (!self || generation != self->generation_) return;
+        self->decoding_ = false;
+        if (self->dropped_) return;
+        if (second) self->next_ = std::move(second);
+        else self->nextIsEnd_ = true;
+      });
+    });
+  }
   index_ = 0;
   atEnd_ = false;
   show();
@@ -94,7 +185,11 @@ void MoviePlayer::replaceCurrentItemWithNone() {
   pause();
   sound_.reset();
   dropped_ = true;
-  frames_.clear();
+  ++generation_;
+  first_.reset();
+  shown_.reset();
+  next_.reset();
+  decoder_.reset();
   index_ = 0;
 }
 

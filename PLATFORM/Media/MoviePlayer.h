@@ -1,10 +1,12 @@
 #pragma once
 // Plays a movie file (MovieFile.h) into an image view at the movie's frame rate, on the main run
-// loop's clock. The file is decoded on a background queue; its frames arrive through the main
-// queue, and a play asked for before then starts once they are in. At the end of the item it
-// stays on the last frame and posts kPlayerItemDidPlayToEndTimeNotification with itself as
-// sender; a seek to zero plays on. Its sound is heard with the desktop's devices only
-// (DesktopSound.h); headless it is silent. Main thread only.
+// loop's clock. The file is decoded on a background queue one frame ahead of the one shown, so a
+// movie of any length holds three pictures at most (the first, kept for a seek to zero, the shown
+// and the next); a frame not decoded in time is shown a tick late rather than queued. A play asked
+// for before the first frame is in starts once it is. At the end of the item it stays on the last
+// frame and posts kPlayerItemDidPlayToEndTimeNotification with itself as sender; a seek to zero
+// plays on. Its sound is heard with the desktop's devices only (DesktopSound.h); headless it is
+// silent. Main thread only.
 
 #include "Foundation/Timer.h"
 #include "Media/DesktopSound.h"
@@ -13,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace media {
 
@@ -39,23 +40,31 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   void cancelPendingSeeks() {}
   // Drops the item: nothing more plays.
   void replaceCurrentItemWithNone();
-  bool hasItem() const { return !frames_.empty(); }
-  // Whether the decode has finished, with frames or without.
+  bool hasItem() const { return first_ != nullptr; }
+  // Whether the first frame's decode has finished, with a frame or without.
   bool isLoaded() const { return loaded_; }
-  bool failed() const { return loaded_ && frames_.empty(); }
+  bool failed() const { return loaded_ && !first_; }
   // Sound buffers that reached the desktop's output (0 headless).
   std::uint64_t soundBuffersPlayed() const { return sound_ ? sound_->buffersPlayed() : 0; }
   std::size_t currentFrame() const { return index_; }
-  std::size_t frameCount() const { return frames_.size(); }
+  // Pictures the player holds now: the first, the shown and the decoded next (at most three).
+  std::size_t heldPictures() const;
 
  private:
+  struct Decoder;
   MoviePlayer() = default;
   void step();
   void show();
   void startTimer();
-  void loaded(std::vector<ui::ImagePtr> frames, double frameDuration);
+  void loaded(ui::ImagePtr first, double frameDuration);
+  // Asks the background for the frame after the shown one (none in flight, none waiting).
+  void decodeNext();
 
-  std::vector<ui::ImagePtr> frames_;
+  std::shared_ptr<Decoder> decoder_;
+  ui::ImagePtr first_, shown_, next_;
+  bool nextIsEnd_ = false;     // the decoder found no frame after the shown one
+  bool decoding_ = false;      // a decode of the next frame is in flight
+  std::uint64_t generation_ = 0;  // a seek to zero starts a new one; older answers are dropped
   double frameDuration_ = 0;
   std::size_t index_ = 0;
   double rate_ = 0;

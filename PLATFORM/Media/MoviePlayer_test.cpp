@@ -1,0 +1,83 @@
+#include "Media/MoviePlayer.h"
+
+#include "Foundation/NotificationCenter.h"
+#include "Media/MovieFile.h"
+#include "support/BuildPaths.h"
+#include "support/ManualClock.h"
+#include "support/PollUntil.h"
+
+#include <gtest/gtest.h>
+
+namespace media {
+namespace {
+
+// The simulated back end's chat video: H.264 with an AAC tone, made at build time.
+std::string chatVideo() { return std::string(testsupport::binaryDir()) + "/tools/backend-sim/media/chat-video.mp4"; }
+
+std::size_t framesIn(const std::string& path) {
+  auto reader = MovieReader::open(path);
+  std::size_t frames = 0;
+  while (reader && reader->copyNextFrame()) ++frames;
+  return frames;
+}
+
+class MoviePlayerTest : public testsupport::ManualClockTest {};
+
+// A clip plays frame by frame to its end without holding more than three pictures, never skips a
+// frame however late a decode is, and a seek to zero shows the first frame again and plays on.
+TEST_F(MoviePlayerTest, PlaysEveryFrameInTurnHoldingAtMostThreePicturesAndASeekToZeroPlaysOn) {
+  const std::size_t total = framesIn(chatVideo());
+  ASSERT_GT(total, 10u);
+  const double frame = MovieReader::open(chatVideo())->minFrameDuration();
+  ASSERT_GT(frame, 0);
+
+  auto player = MoviePlayer::playerWithURL("file://" + chatVideo());
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->isLoaded(); }));
+  ASSERT_TRUE(player->hasItem());
+  auto view = std::make_shared<ui::ImageView>();
+  player->layer = view;
+  int ends = 0;
+  auto token = foundation::NotificationCenter::defaultCenter().addObserver(
+      kPlayerItemDidPlayToEndTimeNotification, [&](const foundation::Notification&) { ++ends; });
+
+  player->play();
+  ASSERT_TRUE(view->image());
+  const ui::ImagePtr first = view->image();
+  std::size_t shown = 0;
+  for (int tick = 0; ends == 0 && tick < 20 * int(total); ++tick) {
+    // Half the ticks come before the next frame is decoded: that frame waits, it is not dropped.
+    if (tick % 2 == 0 && shown + 1 < total) testsupport::pollUntil([&] { return player->heldPictures() == (shown == 0 ? 2u : 3u); }, 5);
+    advance(frame);
+    EXPECT_LE(player->currentFrame(), shown + 1) << "one frame a tick at most";
+    shown = player->currentFrame();
+    EXPECT_LE(player->heldPictures(), 3u);
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(shown, total - 1) << "every frame of the clip was shown";
+  EXPECT_NE(view->image(), first);
+
+  player->seekToZero();
+  EXPECT_EQ(player->currentFrame(), 0u);
+  EXPECT_EQ(view->image(), first);
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->heldPictures() == 2u; }, 5));
+  advance(frame);
+  EXPECT_EQ(player->currentFrame(), 1u);
+  EXPECT_NE(view->image(), first);
+
+  player->replaceCurrentItemWithNone();
+  EXPECT_FALSE(player->hasItem());
+  EXPECT_EQ(player->heldPictures(), 0u);
+}
+
+TEST_F(MoviePlayerTest, AFileThatHoldsNoMovieFailsAndShowsNothing) {
+  auto player = MoviePlayer::playerWithURL("file:///nonexistent/clip.mp4");
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->isLoaded(); }));
+  EXPECT_TRUE(player->failed());
+  EXPECT_FALSE(player->hasItem());
+  player->play();
+  advance(1);
+  EXPECT_EQ(player->heldPictures(), 0u);
+}
+
+}  // namespace
+}  // namespace media
