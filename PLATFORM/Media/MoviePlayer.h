@@ -49,6 +49,9 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   std::size_t currentFrame() const { return index_; }
   // Pictures the player holds now: the first, the shown and the decoded next (at most three).
   std::size_t heldPictures() const;
+  // Whether the frame after the shown one is decoded, or known not to exist: the next tick of the
+  // clock then shows it (or ends the item) rather than waiting another tick.
+  bool nextFrameReady() const { return next_ != nullptr || nextIsEnd_; }
 
  private:
   struct Decoder;

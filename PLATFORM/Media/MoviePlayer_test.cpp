@@ -44,9 +44,9 @@ TEST_F(MoviePlayerTest, PlaysEveryFrameInTurnHoldingAtMostThreePicturesAndASeekT
   ASSERT_TRUE(view->image());
   const ui::ImagePtr first = view->image();
   std::size_t shown = 0;
-  for (int tick = 0; ends == 0 && tick < 20 * int(total); ++tick) {
-    // Half the ticks come before the next frame is decoded: that frame waits, it is not dropped.
-    if (tick % 2 == 0 && shown + 1 < total) testsupport::pollUntil([&] { return player->heldPictures() == (shown == 0 ? 2u : 3u); }, 5);
+  for (int tick = 0; ends == 0 && tick < 4 * int(total); ++tick) {
+    // Every other tick may come before the next frame is decoded: that frame waits, it is not dropped.
+    if (tick % 2 == 0) ASSERT_TRUE(testsupport::pollUntil([&] { return player->nextFrameReady(); }, 10));
     advance(frame);
     EXPECT_LE(player->currentFrame(), shown + 1) << "one frame a tick at most";
     shown = player->currentFrame();
@@ -59,7 +59,8 @@ TEST_F(MoviePlayerTest, PlaysEveryFrameInTurnHoldingAtMostThreePicturesAndASeekT
   player->seekToZero();
   EXPECT_EQ(player->currentFrame(), 0u);
   EXPECT_EQ(view->image(), first);
-  ASSERT_TRUE(testsupport::pollUntil([&] { return player->heldPictures() == 2u; }, 5));
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->nextFrameReady(); }, 10));
+  EXPECT_EQ(player->heldPictures(), 2u) << "the first, shown again, and the second";
   advance(frame);
   EXPECT_EQ(player->currentFrame(), 1u);
   EXPECT_NE(view->image(), first);

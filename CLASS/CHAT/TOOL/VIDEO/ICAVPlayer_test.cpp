@@ -45,6 +45,8 @@ TEST_F(FullScreenPlayerTest, WithoutAContainerItCoversTheRootViewInTheMessagesSh
   // Three frames at ten a second, the end rewinding to the first: 0, 1, 2, 0, 1, ...
   const std::uint32_t first = shownFrame(*player);
   for (std::uint32_t k = 1; k <= 4; ++k) {
+    // The player decodes a frame ahead; the tick shows it once it is in.
+    ASSERT_TRUE(testsupport::pollUntil([&] { return player->player()->nextFrameReady(); }));
     advance(0.1);
     settle();
     EXPECT_EQ(shownFrame(*player), (first + k) % 3);
