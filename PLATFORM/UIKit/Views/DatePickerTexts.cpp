@@ -1,5 +1,7 @@
 #include "UIKit/Views/DatePickerTexts.h"
 
+#include "Foundation/LanguageTable.h"
+
 #include <array>
 
 namespace ui {
@@ -29,13 +31,6 @@ const std::array<Entry, 13>& entries() {
   return table;
 }
 
-const DatePickerTexts* find(std::string_view language) {
-  for (const auto& entry : entries()) {
-    if (language == entry.language) return &entry.texts;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 const std::string& DatePickerTexts::unitFor(foundation::CalendarUnit unit) const {
@@ -51,15 +46,7 @@ const std::string& DatePickerTexts::unitFor(foundation::CalendarUnit unit) const
 }
 
 const DatePickerTexts& DatePickerTexts::forLanguage(std::string_view language) {
-  if (const auto* texts = find(language)) return *texts;
-  // "zh-Hant-HK" reads as Traditional Chinese, "zh" and "zh-CN" as Simplified, "pt-BR" as "pt-PT".
-  const std::string_view base = language.substr(0, language.find_first_of("-_"));
-  if (base == "zh") {
-    return *find(language.find("Hant") != std::string_view::npos ? "zh-Hant-TW" : "zh-Hans");
-  }
-  if (base == "pt") return *find("pt-PT");
-  if (const auto* texts = find(base)) return *texts;
-  return *find("en");
+  return foundation::rowForLanguage(entries(), language).texts;
 }
 
 }  // namespace ui
