@@ -46,7 +46,9 @@ TEST_F(MoviePlayerTest, PlaysEveryFrameInTurnHoldingAtMostThreePicturesAndASeekT
   std::size_t shown = 0;
   for (int tick = 0; ends == 0 && tick < 4 * int(total); ++tick) {
     // Every other tick may come before the next frame is decoded: that frame waits, it is not dropped.
-    if (tick % 2 == 0) ASSERT_TRUE(testsupport::pollUntil([&] { return player->nextFrameReady(); }, 10));
+    if (tick % 2 == 0) {
+      ASSERT_TRUE(testsupport::pollUntil([&] { return player->nextFrameReady(); }, 10));
+    }
     advance(frame);
     EXPECT_LE(player->currentFrame(), shown + 1) << "one frame a tick at most";
     shown = player->currentFrame();

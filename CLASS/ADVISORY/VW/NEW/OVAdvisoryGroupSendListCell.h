@@ -49,7 +49,7 @@ class OVAdvisoryGroupSendListCell : public OVApplicationBaseTableViewCell {
 
  protected:
   // The content area's height at the card's width.
-  virtual double contentHeight(double cardWidth) const { return 0; }
+  virtual double contentHeight(double /*cardWidth*/) const { return 0; }
   virtual void layoutContent(double /*cardWidth*/) {}
 };
 

@@ -15,14 +15,6 @@ std::optional<T> entry(const std::vector<T>& list, int64_t index) {
   return list[size_t(index)];
 }
 
-// The first non-empty list gives the image; a list too short gives none.
-std::optional<std::string> firstImage(int64_t index, const std::vector<std::string>& a,
-                                      const std::vector<std::string>& b, const std::vector<std::string>& c) {
-  for (const auto* list : {&a, &b, &c})
-    if (!list->empty()) return entry(*list, index);
-  return std::nullopt;
-}
-
 }  // namespace
 
 OVAdvisoryCategoryTitleView::OVAdvisoryCategoryTitleView(const ui::Rect& frame) : ui::PagingTitleBar(frame) {

@@ -159,7 +159,7 @@ void OVIMBoxViewController::chatBoxChangeStatusForm(OVIMBox&, std::int64_t from,
 }
 
 void OVIMBoxViewController::chatBoxChangeChatBoxHeight(OVIMBox& box, double height) {
-  for (const std::shared_ptr<ui::View> panel : {std::shared_ptr<ui::View>(faceView_), std::shared_ptr<ui::View>(moreView_)}) {
+  for (const std::shared_ptr<ui::View>& panel : {std::shared_ptr<ui::View>(faceView_), std::shared_ptr<ui::View>(moreView_)}) {
     if (!panel) continue;
     auto f = panel->frame();
     f.origin.y = height;
