@@ -36,7 +36,7 @@ std::shared_ptr<ProgressHUD> ProgressHUD::showAddedTo(const ViewPtr& view, bool 
 std::shared_ptr<ProgressHUD> ProgressHUD::forView(const View& view) {
   const auto& subs = view.subviews();
   for (auto it = subs.rbegin(); it != subs.rend(); ++it)
-    if (auto hud = std::dynamic_pointer_cast<ProgressHUD>(*it)) return hud;
+    if (auto hud = std::dynamic_pointer_cast<ProgressHUD>(*it); hud && !hud->hiding_) return hud;
   return nullptr;
 }
 
@@ -126,6 +126,7 @@ void ProgressHUD::hideAnimated(bool animated) {
     removeFromSuperview();
     return;
   }
+  hiding_ = true;
   auto self = std::static_pointer_cast<ProgressHUD>(shared_from_this());
   animate(kFade, [self] { self->setAlpha(0); }, [self](bool) { self->removeFromSuperview(); });
 }

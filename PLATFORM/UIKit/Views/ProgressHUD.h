@@ -21,7 +21,8 @@ class ProgressHUD : public View {
   // Creation and lookup ---
   // A new HUD added over `view`, fading in when `animated`.
   static std::shared_ptr<ProgressHUD> showAddedTo(const ViewPtr& view, bool animated);
-  // The HUD on `view` (the last one among its subviews), or none.
+  // The HUD on `view` (the last one among its subviews), or none. A HUD fading out is not found:
+  // whatever it is given next would go when its fade ends.
   static std::shared_ptr<ProgressHUD> forView(const View& view);
 
   // Content ---
@@ -46,6 +47,8 @@ class ProgressHUD : public View {
   // The same after `delay` seconds, replacing any earlier delayed hide.
   void hideAnimatedAfterDelay(bool animated, double delay);
   bool isHidingScheduled() const { return hideTimer_ != nullptr; }
+  // Fading out, to be removed when the fade ends.
+  bool isHiding() const { return hiding_; }
 
   ~ProgressHUD() override;
   void layoutSubviews() override;
@@ -58,6 +61,7 @@ class ProgressHUD : public View {
   Mode mode_ = Mode::Indeterminate;
   double margin_ = 20;
   bool square_ = false;
+  bool hiding_ = false;
   Point offset_{0, 0};
   std::shared_ptr<View> backdrop_;
   std::shared_ptr<View> box_;

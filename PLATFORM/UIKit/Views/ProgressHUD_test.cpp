@@ -1,6 +1,7 @@
 #include "UIKit/Views/ProgressHUD.h"
 
 #include "UIKit/Drawing/Render.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +93,24 @@ TEST(ProgressHUD, AnOffsetMovesTheBoxButKeepsItInside) {
   page->layoutIfNeeded();
   EXPECT_EQ(hud->box()->frame().maxY(), 400);
   EXPECT_EQ(hud->box()->frame().minX(), centred.minX());
+}
+
+// A message shown right after a HUD began to fade must not go with it: the fading one is not found
+// again, so the message gets a HUD of its own that stays when the fade ends.
+TEST(ProgressHUD, AHudFadingOutIsNotFoundAgainSoWhatShowsNextStays) {
+  testsupport::ScopedManualClock clock;
+  auto page = pageWithBand();
+  auto loading = ProgressHUD::showAddedTo(page, false);
+  ASSERT_EQ(ProgressHUD::forView(*page), loading);
+
+  loading->hideAnimated(true);
+  EXPECT_TRUE(loading->isHiding());
+  EXPECT_EQ(ProgressHUD::forView(*page), nullptr) << "a fading HUD would take the next message with it";
+
+  auto next = message(page, "Saved");
+  EXPECT_EQ(ProgressHUD::forView(*page), next);
+  clock.advance(1);
+  EXPECT_EQ(loading->superview(), nullptr) << "the fade ends by removing the old HUD";
+  EXPECT_EQ(next->superview(), page);
+  EXPECT_EQ(ProgressHUD::forView(*page), next);
 }
