@@ -28,6 +28,8 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Switch.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationNomalInputView.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaFillCodeTableViewCell.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
@@ -138,6 +140,8 @@ TEST_F(SettingAccountDeletion, ADemoOnlyUserDeletesAfterTheCodeAndEndsLoggedOutA
   continuePastWarning();
   ASSERT_TRUE(waitFor([] { return sent("/user/vcode/send") > 0; }));
   EXPECT_EQ(paramIn(lastRequest("/user/vcode/send"), "type"), "PHONE");
+  EXPECT_EQ(paramIn(lastRequest("/user/vcode/send"), "dest"), OVCustomerManager::sharedManager().user()->mobile)
+      << "to the user's own phone";
   EXPECT_EQ(sent("/user/auth/userDestroyStatus"), 0u) << "the demo route asks no status";
   ASSERT_TRUE(waitFor([&] { return messageHudText(*screen->view()) == std::optional<std::string>("Register_Code_Title"); }));
   auto page = waitForTop<OVApplicationCommonCodeController>();
