@@ -4,7 +4,9 @@
 // under review). Each case signs in a user of its own where the back end's state would carry over.
 #include "ScreenFlowFixture.h"
 
+#include "CATEGORY/OVDateFormatter.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
+#include "COMMON/POPUP/OVBottomSheetPopup.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMMON/ROWITEM/OVItemCells.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
@@ -21,10 +23,13 @@
 #include "SETTING/VC/OVApplicationSettingController.h"
 #include "SETTING/VC/OVApplicationWriteOffInfoViewController.h"
 #include "SETTING/VW/OVApplicationWriteOffReviewSheetView.h"
+#include "COMPONENT/PICKER/OVDatePicker.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Switch.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationNomalInputView.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawZotaFillCodeTableViewCell.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
@@ -135,6 +140,8 @@ TEST_F(SettingAccountDeletion, ADemoOnlyUserDeletesAfterTheCodeAndEndsLoggedOutA
   continuePastWarning();
   ASSERT_TRUE(waitFor([] { return sent("/user/vcode/send") > 0; }));
   EXPECT_EQ(paramIn(lastRequest("/user/vcode/send"), "type"), "PHONE");
+  EXPECT_EQ(paramIn(lastRequest("/user/vcode/send"), "dest"), OVCustomerManager::sharedManager().user()->mobile)
+      << "to the user's own phone";
   EXPECT_EQ(sent("/user/auth/userDestroyStatus"), 0u) << "the demo route asks no status";
   ASSERT_TRUE(waitFor([&] { return messageHudText(*screen->view()) == std::optional<std::string>("Register_Code_Title"); }));
   auto page = waitForTop<OVApplicationCommonCodeController>();
@@ -261,6 +268,45 @@ TEST_F(SettingAccountDeletion, TheIdentityFormSendsALiveRequestAndTheNextStartSh
   EXPECT_EQ(sent("/pay/withdraw/risk"), 0u) << "no other check runs";
   foundation::RunLoop::main().runFor(0.5);  // the sheet's rise, for the picture only
   shot("deletion-review-sheet");
+}
+
+TEST_F(SettingAccountDeletion, TheDocumentSheetAndTheBirthdayPickerFillTheirRows) {
+  signIn("81-13800000007");
+  auto form = push(std::make_shared<OVApplicationWriteOffInfoViewController>());
+  ASSERT_TRUE(waitFor([&] { return form->documentTypes.size() > 1; }));
+  form->tableView()->layoutIfNeeded();
+  ASSERT_TRUE(form->certificateInputView && form->birthInputView);
+
+  testsupport::clearListedPopups();
+  form->p_showDocumentTypeSheet();
+  settle();
+  auto sheets = testsupport::listedPopups<OVBottomSheetPopup>();
+  ASSERT_EQ(sheets.size(), 1u);
+  ASSERT_EQ(sheets[0]->actions.size(), form->documentTypes.size()) << "one row a type, in their order";
+  sheets[0]->didSelectRowAtIndexPath(*sheets[0]->tableView, {0, 1});
+  ASSERT_TRUE(waitFor([&] { return !form->certificate.empty(); }));
+  EXPECT_EQ(form->certificate, form->documentTypes[1].name);
+  EXPECT_EQ(form->certificateType, form->documentTypes[1].type);
+  EXPECT_EQ(form->certificateInputView->textField()->text(), form->documentTypes[1].name);
+
+  // The picker opens on the birthday already given and reports each pick into the row.
+  form->birth = "1985-03-02";
+  form->p_showBirthdayPickerView();
+  settle();
+  std::shared_ptr<OVDatePicker> picker;
+  std::function<void(const ui::View&)> find = [&](const ui::View& in) {
+    for (const auto& view : in.subviews()) {
+      if (auto shown = std::dynamic_pointer_cast<OVDatePicker>(view)) picker = shown;
+      find(*view);
+    }
+  };
+  find(*window);
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(OVDateFormatter("yyyy-MM-dd").stringFromDate(picker->selectDate()), "1985-03-02");
+  picker->resultBlock(foundation::Date(0), "1990-07-14");
+  EXPECT_EQ(form->birth, "1990-07-14");
+  EXPECT_EQ(form->birthInputView->textField()->text(), "1990-07-14");
+  picker->dismiss();
 }
 
 TEST_F(SettingAccountDeletion, TheFormChecksEveryFieldAndSendsNothingWithoutTheSelfie) {

@@ -1,5 +1,6 @@
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
 
+#include "ACCOUNT/VC/OVIdentityPickers.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameInfoViewController.h"
 #include "ACCOUNT/VW/OVApplicationKycQuitPopup.h"
 #include "ACCOUNT/VW/OVApplicationKycSuccessPopup.h"
@@ -17,7 +18,6 @@
 #include "CATEGORY/UIViewController+Common.h"
 #include "COMMON/POPUP/OVBottomSheetPopup.h"
 #include "COMMON/POPUP/OVPopup.h"
-#include "COMPONENT/PICKER/OVDatePicker.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/Dispatch.h"
@@ -27,7 +27,6 @@
 #include "UIKit/Animation/Shake.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Screen.h"
-#include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Gestures/PanGestureRecognizer.h"
 #include "UIKit/Layout/Constraint.h"
@@ -458,50 +457,38 @@ void OVTradeActiveRealNameFillViewController::p_requestPageInfo() {
 // Row actions ---------------------------------------------------------------------------------------
 
 void OVTradeActiveRealNameFillViewController::p_showBirthdayPickerView() {
-  if (auto* window = view()->window()) window->endEditing(true);
   OVDateFormatter formatter("yyyy-MM-dd");
   const foundation::Date today = foundation::Date::now();
   const foundation::Calendar gregorian(foundation::CalendarIdentifier::gregorian);
-  std::optional<foundation::Date> selected =
-      gregorian.dateByAddingUnit(foundation::CalendarUnit::year, -std::max<int32_t>(20, ageLimit_), today);
-  if (!birthString.empty())
-    if (auto chosen = formatter.dateFromString(birthString)) selected = chosen;
-  auto picker = OVDatePicker::birthdayPicker(selected, formatter.dateFromString(latestBirthday(today, ageLimit_)));
   auto weak = foundation::weakSelf(this);
-  picker->resultBlock = [weak](foundation::Date, const std::string& text) {
-    auto self = weak.lock();
-    if (!self) return;
-    self->birthString = text;
-    if (self->birthInputView) self->birthInputView->textField()->setText(text);
-    if (auto table = self->tableView()) table->reloadData();
-  };
-  picker->show();
+  ov_showBirthdayPicker(
+      *this, birthString,
+      gregorian.dateByAddingUnit(foundation::CalendarUnit::year, -std::max<int32_t>(20, ageLimit_), today),
+      formatter.dateFromString(latestBirthday(today, ageLimit_)), [weak](const std::string& text) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->birthString = text;
+        ov_showPickInRow(self->birthInputView.get(), self->tableView().get(), text);
+      });
 }
 
 void OVTradeActiveRealNameFillViewController::p_showDocumentTypeSheet() {
+  auto weak = foundation::weakSelf(this);
   if (documentTypes.empty()) {
     // Without types check 4 could never pass: ask again and offer them when they come.
-    auto weak = foundation::weakSelf(this);
     p_requestDocumentTypes(nullptr, [weak] {
       auto self = weak.lock();
       if (self && !self->documentTypes.empty()) self->p_showDocumentTypeSheet();
     });
     return;
   }
-  auto weak = foundation::weakSelf(this);
-  OVBottomSheetPopup::Items items;
-  for (const auto& type : documentTypes)
-    items.push_back(OVBottomSheetPopupModel::modelWithTitle(type.name, [weak, type] {
-      auto self = weak.lock();
-      if (!self) return;
-      self->certString = type.name;
-      self->certType = type.type;
-      if (self->typeInputView) self->typeInputView->textField()->setText(self->certString);
-      if (auto table = self->tableView()) table->reloadData();
-    }));
-  auto sheet = OVBottomSheetPopup::viewWithTitle(OVLocalizedString("Open_Real_Certificate_PlaceHolder"), items);
-  sheet->showTextCancelButton();
-  sheet->ov_showSheetPopupOn(shared_from_this());
+  ov_showDocumentTypeSheet(*this, documentTypes, [weak](const OVTradeDocumentTypeModel& type) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->certString = type.name;
+    self->certType = type.type;
+    ov_showPickInRow(self->typeInputView.get(), self->tableView().get(), type.name);
+  });
 }
 
 void OVTradeActiveRealNameFillViewController::p_showRegionSheet() {

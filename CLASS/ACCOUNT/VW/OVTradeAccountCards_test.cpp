@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -81,6 +82,28 @@ TEST_F(AccountCardsTest, CountdownStartsFromTheRegistrationAndRepeats) {
   card->setCount(0);
   card->handleTimer();
   EXPECT_EQ(text(*card->infoLabel).substr(0, 8), "48:00:00");
+}
+
+TEST_F(AccountCardsTest, AStoredTimeThatIsNoFiniteNumberCountsAsNoneStored) {
+  struct Case {
+    const char* name;
+    foundation::DefaultsValue stored;
+  };
+  const Case cases[] = {{"NaN", std::numeric_limits<double>::quiet_NaN()},
+                        {"infinity", std::numeric_limits<double>::infinity()},
+                        {"minus infinity", -std::numeric_limits<double>::infinity()},
+                        {"text NaN", std::string("nan")},
+                        {"text infinity", std::string("inf")},
+                        {"words", std::string("yesterday")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    foundation::UserDefaults::standardUserDefaults().setObject(c.stored, appendUserID("kRegisterSuccessTimeKey"));
+    auto card = OVTradeBaseAccountCard::create<OVTradeNoneAccountCard>();
+    settle();
+    EXPECT_EQ(text(*card->infoLabel), "47:59:59|$0.00 Cash bonus");
+    EXPECT_EQ(card->count(), OVTradeBaseAccountCard::kCycleSeconds - 1);
+  }
+  foundation::UserDefaults::standardUserDefaults().removeObjectForKey(appendUserID("kRegisterSuccessTimeKey"));
 }
 
 TEST_F(AccountCardsTest, CountdownShowsTheLiveOpeningBonusAndMarksTheClock) {

@@ -2,6 +2,7 @@
 
 #include "ACCOUNT/VC/OVTradeActiveAccountFlowController.h"
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowProgressView.h"
+#include "ACCOUNT/VW/OVRegistrationCountdown.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Decimal.h"
@@ -11,10 +12,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/OVCommon.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
-#include "Foundation/Clock.h"
 #include "Foundation/Timer.h"
-#include "Foundation/UserDefaults.h"
-#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
@@ -25,10 +23,6 @@
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <variant>
 
 namespace {
 
@@ -60,24 +54,10 @@ int64_t OVTradeActiveAccountFlowQuitAlert::stepsLeft() {
 }
 
 int64_t OVTradeActiveAccountFlowQuitAlert::countFromRegistration(double registered, double now) {
-  // C++ truncates toward zero as the window needs: a registration in the future gives more than 48 h.
-  const auto elapsed = static_cast<int64_t>(now - registered);
-  return kWindowSeconds - elapsed % kWindowSeconds;
+  return ov_registrationSecondsLeft(registered, now);
 }
 
-std::optional<double> OVTradeActiveAccountFlowQuitAlert::registrationTime() {
-  const auto value =
-      foundation::UserDefaults::standardUserDefaults().objectForKey(appendUserID(kRegisterSuccessTimeKey));
-  if (!value) return std::nullopt;
-  if (const auto* d = std::get_if<double>(&*value)) return std::isfinite(*d) ? std::optional(*d) : std::nullopt;
-  if (const auto* i = std::get_if<std::int64_t>(&*value)) return double(*i);
-  if (const auto* s = std::get_if<std::string>(&*value)) {
-    char* end = nullptr;
-    const double parsed = std::strtod(s->c_str(), &end);
-    if (end != s->c_str() && std::isfinite(parsed)) return parsed;
-  }
-  return std::nullopt;
-}
+std::optional<double> OVTradeActiveAccountFlowQuitAlert::registrationTime() { return ov_registrationTime(); }
 
 // Building ---------------------------------------------------------------------------------------
 
@@ -151,32 +131,20 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   p_layoutQuitCard();
   mx_addRoundedCorners(*countDownLabel, ui::CornerBottomRight, {29, 29}, {{0, 0}, {badgeWidth, 32}});
 
-  const double now = foundation::Clock::current().secondsSince1970();
-  count_ = countFromRegistration(registrationTime().value_or(now), now);
+  count_ = ov_registrationSecondsLeftNow();
   timer()->setFireDate(foundation::Timer::distantPast);
 }
 
 // Countdown --------------------------------------------------------------------------------------
 
 const std::shared_ptr<foundation::Timer>& OVTradeActiveAccountFlowQuitAlert::timer() {
-  if (!timer_) {
-    auto weak = foundation::weakSelf(this);
-    timer_ = foundation::Timer::scheduledTimerWithTimeInterval(1, true, [weak](foundation::Timer&) {
-      if (auto self = weak.lock()) self->p_handleTimer();
-    });
-    timer_->setFireDate(foundation::Timer::distantFuture);
-  }
+  if (!timer_) timer_ = ov_parkedSecondTimer(this, &OVTradeActiveAccountFlowQuitAlert::p_handleTimer);
   return timer_;
 }
 
 void OVTradeActiveAccountFlowQuitAlert::p_handleTimer() {
   --count_;
-  const int64_t hours = count_ / 3600;
-  const int64_t minutes = (count_ - 3600 * hours) / 60;
-  const int64_t seconds = count_ - 3600 * hours - 60 * minutes;
-  char clock[64];
-  std::snprintf(clock, sizeof clock, "%02ld:%02ld:%02ld", long(hours), long(minutes), long(seconds));
-  p_updateCountDownText(clock);
+  p_updateCountDownText(ov_countdownClock(count_));
   // 00:00:00 stays for its second; the next tick starts a new window.
   if (count_ == 0) count_ = kWindowSeconds;
 }

@@ -6,6 +6,7 @@
 // 315 points wide. Held by the popup list while shown; its timer holds it weakly. Main thread.
 
 #include "ACCOUNT/VW/OVQuitCardPopup.h"
+#include "ACCOUNT/VW/OVRegistrationCountdown.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,8 @@ class Timer;
 
 class OVTradeActiveAccountFlowQuitAlert : public OVQuitCardPopup {
  public:
-  static constexpr int64_t kWindowSeconds = 172800;
-  static constexpr const char* kRegisterSuccessTimeKey = "kRegisterSuccessTimeKey";
+  static constexpr int64_t kWindowSeconds = kRegistrationWindowSeconds;
+  static constexpr const char* kRegisterSuccessTimeKey = kRegistrationTimeKey;
 
   ~OVTradeActiveAccountFlowQuitAlert() override;
 

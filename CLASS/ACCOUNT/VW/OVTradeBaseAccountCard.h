@@ -4,6 +4,7 @@
 // again at 48:00:00 after 00:00:00. Cards are made with create<T>(), which builds them completely.
 // Main thread only.
 
+#include "ACCOUNT/VW/OVRegistrationCountdown.h"
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Views/View.h"
 
@@ -24,7 +25,7 @@ class OVTradeCardProtocol {
 
 class OVTradeBaseAccountCard : public ui::View, public OVTradeCardProtocol {
  public:
-  static constexpr int64_t kCycleSeconds = 172800;
+  static constexpr int64_t kCycleSeconds = kRegistrationWindowSeconds;
 
   // Creation ---
   template <class T>

@@ -4,17 +4,13 @@
 // Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVUnselectableRowList.h"
 
-class OVAdvisoryQuotationController : public OVApplicationBaseTableViewController {
+class OVAdvisoryQuotationController : public OVUnselectableRowList<OVApplicationBaseTableViewController> {
  public:
   static constexpr std::uint64_t kPageSize = 20;
   void viewDidLoad() override;
   void p_request();
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
-  std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
-    return std::nullopt;
-  }
 };

@@ -10,7 +10,7 @@
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/CODE/OVApplicationCommonCodeController.h"
-#include "COMMON/HUD/OVHUDCompletion.h"
+#include "COMMON/CODE/OVUserPhoneCode.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
@@ -20,7 +20,6 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "USER/API/OVCustomerNetService.h"
 #include "USER/MANAGER/OVCustomerManager.h"
-#include "USER/ML/OVCustomerModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
@@ -163,21 +162,12 @@ void OVApplicationAboutUsViewController::p_continueWriteOffAction() {
       navigation->pushViewController(std::make_shared<OVApplicationWriteOffInfoViewController>(), true);
     return;
   }
-  ov_showHUDLoading(view());
-  const auto user = OVCustomerManager::sharedManager().user();
-  const std::string mobile = user ? user->mobile : std::string();
   auto weak = foundation::weakSelf(this);
-  OVCustomerNetService::sendCodeWithdest(mobile, std::string("PHONE"), std::nullopt,
-                                         ov_hudAnswer(this, [weak](const auto& self, const OVResponse& answer) {
-                                           std::string message = answer.responseMessage;
-                                           if (answer.responseCode == 200) {
-                                             message = OVLocalizedString("Register_Code_Title");
-                                             dispatch::main().after(kCodePageDelay, [weak] {
-                                               if (auto self = weak.lock()) self->p_toCodeController();
-                                             });
-                                           }
-                                           if (!message.empty()) ov_showHUDMessage(self->view(), message);
-                                         }));
+  OVSendCodeToUserPhone(*this, [weak](ui::ViewController&) {
+    dispatch::main().after(kCodePageDelay, [weak] {
+      if (auto self = weak.lock()) self->p_toCodeController();
+    });
+  });
 }
 
 // H ---

@@ -1,24 +1,20 @@
 #include "SETTING/VC/OVApplicationWriteOffInfoViewController.h"
 
+#include "ACCOUNT/VC/OVIdentityPickers.h"
 #include "SETTING/VW/OVSettingTitleHeader.h"
 
-#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+Alpha_Resize_RoundedCorner.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+Common.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/HUD/OVHUDCompletion.h"
-#include "COMMON/POPUP/OVBottomSheetPopup.h"
-#include "COMMON/POPUP/OVBottomSheetPopupModel.h"
 #include "COMMON/POPUP/OVPopup.h"
-#include "COMPONENT/PICKER/OVDatePicker.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/VW/OVTransferSectionViews.h"
 #include "UIKit/Animation/Shake.h"
-#include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
@@ -212,38 +208,24 @@ void OVApplicationWriteOffInfoViewController::didSelectRowAtIndexPath(ui::TableV
 // Pickers ---
 
 void OVApplicationWriteOffInfoViewController::p_showBirthdayPickerView() {
-  if (auto* window = view()->window()) window->endEditing(true);
-  OVDateFormatter formatter("yyyy-MM-dd");
-  std::optional<foundation::Date> selected = foundation::Date::now();
-  if (!birth.empty())
-    if (auto chosen = formatter.dateFromString(birth)) selected = chosen;
-  auto picker = OVDatePicker::birthdayPicker(selected, foundation::Date::now());
   auto weak = foundation::weakSelf(this);
-  picker->resultBlock = [weak](foundation::Date, const std::string& text) {
+  ov_showBirthdayPicker(*this, birth, foundation::Date::now(), foundation::Date::now(), [weak](const std::string& text) {
     auto self = weak.lock();
     if (!self) return;
     self->birth = text;
-    if (self->birthInputView) self->birthInputView->textField()->setText(text);
-    self->tableView()->reloadData();
-  };
-  picker->show();
+    ov_showPickInRow(self->birthInputView.get(), self->tableView().get(), text);
+  });
 }
 
 void OVApplicationWriteOffInfoViewController::p_showDocumentTypeSheet() {
   auto weak = foundation::weakSelf(this);
-  OVBottomSheetPopup::Items items;
-  for (const auto& type : documentTypes)
-    items.push_back(OVBottomSheetPopupModel::modelWithTitle(type.name, [weak, type] {
-      auto self = weak.lock();
-      if (!self) return;
-      self->certificate = type.name;
-      self->certificateType = type.type;
-      if (self->certificateInputView) self->certificateInputView->textField()->setText(type.name);
-      self->tableView()->reloadData();
-    }));
-  auto sheet = OVBottomSheetPopup::viewWithTitle(OVLocalizedString("Open_Real_Certificate_PlaceHolder"), items);
-  sheet->showTextCancelButton();
-  sheet->ov_showSheetPopupOn(shared_from_this());
+  ov_showDocumentTypeSheet(*this, documentTypes, [weak](const OVTradeDocumentTypeModel& type) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->certificate = type.name;
+    self->certificateType = type.type;
+    ov_showPickInRow(self->certificateInputView.get(), self->tableView().get(), type.name);
+  });
 }
 
 // Selfie ---

@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVUnselectableRowList.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@ namespace ui {
 class NavigationController;
 }
 
-class OVApplicationTopupRecordListViewController : public OVApplicationBaseTableViewController {
+class OVApplicationTopupRecordListViewController : public OVUnselectableRowList<OVApplicationBaseTableViewController> {
  public:
   static constexpr uint64_t kPageSize = 20;
   OVApplicationTopupRecordListViewController() = default;
@@ -30,12 +31,7 @@ class OVApplicationTopupRecordListViewController : public OVApplicationBaseTable
   void getRecordList();
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
-  std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
-    return std::nullopt;
-  }
 
  private:
   void p_openOrder(int64_t orderId);

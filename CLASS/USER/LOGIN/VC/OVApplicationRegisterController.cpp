@@ -14,7 +14,6 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Image.h"
-#include "UIKit/Gestures/PanGestureRecognizer.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Text/LinkLabel.h"
 #include "UIKit/Views/ImageView.h"
@@ -43,9 +42,6 @@
 namespace {
 
 using A = ui::LayoutAttribute;
-
-// A rightward flick at least this fast (points per second) asks before leaving.
-constexpr double kQuitSwipeVelocity = 100;
 
 // The session part of a successful registration, which holds whether or not the screen is still
 // there. False when the answer carries no usable token: then nothing has changed.
@@ -175,11 +171,7 @@ const std::shared_ptr<ui::LinkLabel>& OVApplicationRegisterController::privceLab
 
 void OVApplicationRegisterController::viewDidLoad() {
   OVSignInFormController::viewDidLoad();
-  if (auto* navigation = navigationController()) {
-    auto& swipe = navigation->fullScreenPopGestureRecognizer();
-    stackSwipeDelegate_ = swipe->delegate();
-    swipe->setDelegate(foundation::weakSelf(this));
-  }
+  p_takeBackSwipe();
 }
 
 void OVApplicationRegisterController::viewWillDisappear(bool animated) {
@@ -188,8 +180,7 @@ void OVApplicationRegisterController::viewWillDisappear(bool animated) {
   // A popup over the screen (the quit popup itself) does not cover it; a pushed screen does.
   if (swipeDelegateCleared_ || !navigation || navigation->topViewController().get() == this) return;
   swipeDelegateCleared_ = true;
-  auto& swipe = navigation->fullScreenPopGestureRecognizer();
-  if (swipe->delegate().get() == this) swipe->setDelegate(stackSwipeDelegate_);
+  p_giveUpBackSwipe();
 }
 
 void OVApplicationRegisterController::p_setupViews() {
@@ -251,18 +242,7 @@ bool OVApplicationRegisterController::navigationShouldPopOnBackButton() {
   return !OVApplicationQuitRegisterPopup::shouldShowOn(shared_from_this());
 }
 
-bool OVApplicationRegisterController::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
-  if (auto* pan = dynamic_cast<ui::PanGestureRecognizer*>(&recognizer)) {
-    const ui::Point velocity = pan->velocityInView(view().get());
-    if (velocity.x > kQuitSwipeVelocity && std::abs(velocity.y) <= kQuitSwipeVelocity) {
-      OVApplicationQuitRegisterPopup::shouldShowOn(shared_from_this());
-      return false;
-    }
-  }
-  // Any other swipe follows the stack's own rule (two screens or more, no transition running).
-  auto stackRule = stackSwipeDelegate_.lock();
-  return stackRule ? stackRule->gestureRecognizerShouldBegin(recognizer) : true;
-}
+void OVApplicationRegisterController::p_showQuitAlert() { OVApplicationQuitRegisterPopup::shouldShowOn(shared_from_this()); }
 
 // Actions ----------------------------------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 // target of "/app/login/register"; pushed, without the navigation bar. Main thread only.
 
 #include "CATEGORY/UINavigationController+ShouldPopOnBackButton.h"
-#include "UIKit/Gestures/GestureRecognizer.h"
+#include "COMMON/NAVIGATION/OVQuitSwipeScreen.h"
 #include "UIKit/UIKitForward.h"
 #include "USER/LOGIN/VC/OVSignInFormController.h"
 
@@ -17,8 +17,7 @@ class OVApplicationPwdInputView;
 class OVApplicationSMSCodeInputView;
 class OVResponse;
 
-class OVApplicationRegisterController : public OVSignInFormController,
-                                        public ui::GestureRecognizerDelegate,
+class OVApplicationRegisterController : public OVQuitSwipeScreen<OVSignInFormController>,
                                         public BackButtonHandlerProtocol {
  public:
   OVApplicationRegisterController() = default;
@@ -41,7 +40,8 @@ class OVApplicationRegisterController : public OVSignInFormController,
   // Leaving ---
   // Always no: the quit popup shows instead.
   bool navigationShouldPopOnBackButton() override;
-  bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
+  // The quit popup, for the back swipe.
+  void p_showQuitAlert() override;
 
   // Actions ---
   // Enables the register button; whether the number, the code and both passwords hold text.
@@ -66,7 +66,4 @@ class OVApplicationRegisterController : public OVSignInFormController,
   std::shared_ptr<OVApplicationSMSCodeInputView> smsCodeInputView_;
   // The back swipe asks this screen only until the screen is first covered.
   bool swipeDelegateCleared_ = false;
-  // The stack's own swipe rule (owned by the navigation controller), asked for other swipes and
-  // given back when the screen is first covered.
-  std::weak_ptr<ui::GestureRecognizerDelegate> stackSwipeDelegate_;
 };

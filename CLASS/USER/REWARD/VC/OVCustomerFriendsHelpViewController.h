@@ -5,6 +5,7 @@
 // once they have loaded. The navigation stack owns it; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVUnselectableRowList.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@ class OVCustomerRewardFirendsHelpHeader;
 struct OVCustomerRewardFriendsHelpDetailModel;
 struct OVCustomerRewardFriendsRuleModel;
 
-class OVCustomerFriendsHelpViewController : public OVApplicationBaseTableViewController {
+class OVCustomerFriendsHelpViewController : public OVUnselectableRowList<OVApplicationBaseTableViewController> {
  public:
   static constexpr int64_t kPageSize = 20;
 
@@ -21,12 +22,7 @@ class OVCustomerFriendsHelpViewController : public OVApplicationBaseTableViewCon
   void p_request();
   void p_titleAction();
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
-  std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
-    return std::nullopt;
-  }
 
   std::shared_ptr<OVCustomerRewardFriendsHelpDetailModel> model;
   std::shared_ptr<OVCustomerRewardFirendsHelpHeader> header;

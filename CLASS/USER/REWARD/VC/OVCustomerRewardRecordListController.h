@@ -4,6 +4,7 @@
 // loading state while it holds no rows, "Empty_Tip_NoData" when the first page is empty. Taps do
 // nothing. The pager owns it; main thread only.
 
+#include "BASE/OVUnselectableRowList.h"
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 
@@ -12,7 +13,7 @@
 
 struct PageLoadConfig;
 
-class OVCustomerRewardRecordListController : public OVApplicationCommonPagerChildViewController {
+class OVCustomerRewardRecordListController : public OVUnselectableRowList<OVApplicationCommonPagerChildViewController> {
  public:
   static constexpr int64_t kPageSize = 20;
 
@@ -20,11 +21,6 @@ class OVCustomerRewardRecordListController : public OVApplicationCommonPagerChil
   // Loads page `pageNo`.
   void p_getListData();
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
-  std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
-    return std::nullopt;
-  }
   // The record at `row`, or none.
   template <class T>
   std::shared_ptr<T> recordAt(int64_t row) const {

@@ -1,0 +1,42 @@
+#include "ACCOUNT/VW/OVRegistrationCountdown.h"
+
+#include "CATEGORY/NSString+Common.h"
+#include "Foundation/Clock.h"
+#include "Foundation/UserDefaults.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+std::optional<double> ov_registrationTime() {
+  const auto value = foundation::UserDefaults::standardUserDefaults().objectForKey(appendUserID(kRegistrationTimeKey));
+  if (!value) return std::nullopt;
+  if (const auto* d = std::get_if<double>(&*value)) return std::isfinite(*d) ? std::optional(*d) : std::nullopt;
+  if (const auto* i = std::get_if<std::int64_t>(&*value)) return double(*i);
+  if (const auto* s = std::get_if<std::string>(&*value)) {
+    char* end = nullptr;
+    const double parsed = std::strtod(s->c_str(), &end);
+    if (end != s->c_str() && std::isfinite(parsed)) return parsed;
+  }
+  return std::nullopt;
+}
+
+int64_t ov_registrationSecondsLeft(double registered, double now) {
+  const auto elapsed = static_cast<int64_t>(now - registered);
+  return kRegistrationWindowSeconds - elapsed % kRegistrationWindowSeconds;
+}
+
+int64_t ov_registrationSecondsLeftNow() {
+  const double now = foundation::Clock::current().secondsSince1970();
+  return ov_registrationSecondsLeft(ov_registrationTime().value_or(now), now);
+}
+
+std::string ov_countdownClock(int64_t seconds) {
+  const int64_t hours = seconds / 3600;
+  const int64_t minutes = (seconds - 3600 * hours) / 60;
+  const int64_t rest = seconds - 3600 * hours - 60 * minutes;
+  char clock[64];
+  std::snprintf(clock, sizeof clock, "%02ld:%02ld:%02ld", long(hours), long(minutes), long(rest));
+  return clock;
+}
