@@ -23,8 +23,10 @@ std::optional<double> ov_registrationTime() {
 }
 
 int64_t ov_registrationSecondsLeft(double registered, double now) {
-  const auto elapsed = static_cast<int64_t>(now - registered);
-  return kRegistrationWindowSeconds - elapsed % kRegistrationWindowSeconds;
+  // A time no clock can be that far from (a stored 1e300) counts as none: the cast would overflow.
+  const double elapsed = now - registered;
+  if (!(std::fabs(elapsed) < 1e18)) return kRegistrationWindowSeconds;
+  return kRegistrationWindowSeconds - static_cast<int64_t>(elapsed) % kRegistrationWindowSeconds;
 }
 
 int64_t ov_registrationSecondsLeftNow() {

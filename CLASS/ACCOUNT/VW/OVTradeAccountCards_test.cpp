@@ -84,7 +84,7 @@ TEST_F(AccountCardsTest, CountdownStartsFromTheRegistrationAndRepeats) {
   EXPECT_EQ(text(*card->infoLabel).substr(0, 8), "48:00:00");
 }
 
-TEST_F(AccountCardsTest, AStoredTimeThatIsNoFiniteNumberCountsAsNoneStored) {
+TEST_F(AccountCardsTest, AStoredTimeThatIsNoUsableNumberCountsAsNoneStored) {
   struct Case {
     const char* name;
     foundation::DefaultsValue stored;
@@ -92,6 +92,8 @@ TEST_F(AccountCardsTest, AStoredTimeThatIsNoFiniteNumberCountsAsNoneStored) {
   const Case cases[] = {{"NaN", std::numeric_limits<double>::quiet_NaN()},
                         {"infinity", std::numeric_limits<double>::infinity()},
                         {"minus infinity", -std::numeric_limits<double>::infinity()},
+                        {"too far ahead for any clock", 1e300},
+                        {"too far back for any clock", -1e300},
                         {"text NaN", std::string("nan")},
                         {"text infinity", std::string("inf")},
                         {"words", std::string("yesterday")}};
