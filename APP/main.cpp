@@ -2,11 +2,11 @@
 #include "APP/AppOptions.h"
 #include "APP/HeadlessPageLoader.h"
 #include "Foundation/HeapSettings.h"
+#include "Host/DesktopOptions.h"
+#include "Media/GstStart.h"
 
 #ifdef VUVUZ_HAVE_DESKTOP
 #include "Host/Desktop/DesktopHost.h"
-#elif defined(VUVUZ_DESKTOP_PROGRAM)
-#include "Host/DesktopOptions.h"
 #endif
 
 #include <iostream>
@@ -33,6 +33,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 #endif
+#ifdef VUVUZ_HAVE_DESKTOP
+  const bool window = host::wantsDesktopWindow(arguments, foundation::processEnvironment());
+#else
+  const bool window = false;  // a window is the desktop program's, handed over above
+#endif
+  // Still one thread: GStreamer, started later by the first media on any thread, finds its plugin
+  // set in the environment. A window's web engine starts processes that play pages' media with
+  // every installed plugin and inherit the environment, so a run in a window leaves it alone.
+  if (!window) media::gst::chooseUsedPlugins();
   auto delegate = AppDelegate::create();
   // Whatever the command line names is checked before a window opens or anything runs.
   if (auto problem = delegate->prepare(*parsed.options)) {

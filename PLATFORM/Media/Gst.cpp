@@ -81,33 +81,30 @@ std::optional<fs::path> usedPluginFolder(const std::string& installed) {
   return std::nullopt;
 }
 
-// Before gst_init, which reads the two variables once. They are taken out again at once: the web
-// engine's processes (which play web pages' media with GStreamer) must not inherit them.
-void startWithUsedPlugins() {
+}  // namespace
+
+bool chooseUsedPlugins() {
+  static bool chosen = false;
+  if (chosen || gst_is_initialized()) return false;
+  chosen = true;
   auto& set = pluginSet();
   set.installed = installedPluginFolder();
-  if (set.installed.empty() || environmentChoosesPlugins()) return;
+  if (set.installed.empty() || environmentChoosesPlugins()) return false;
   const auto folder = usedPluginFolder(set.installed);
-  if (!folder) return;
+  if (!folder) return false;
   setenv("GST_PLUGIN_SYSTEM_PATH_1_0", folder->c_str(), 1);
   setenv("GST_REGISTRY_1_0", (folder->parent_path() / (folder->filename().string() + ".registry")).c_str(), 1);
   set.privateFolder = folder->string();
+  return true;
 }
-
-}  // namespace
 
 bool ensureInitialised() {
   static std::once_flag once;
   static bool ok = false;
   std::call_once(once, [] {
-    startWithUsedPlugins();
     GError* error = nullptr;
     ok = gst_init_check(nullptr, nullptr, &error);
     if (error) g_error_free(error);
-    if (pluginSet().privateFolder) {
-      unsetenv("GST_PLUGIN_SYSTEM_PATH_1_0");
-      unsetenv("GST_REGISTRY_1_0");
-    }
   });
   return ok;
 }

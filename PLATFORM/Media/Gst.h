@@ -4,6 +4,8 @@
 // element (never from a description string), so a path or an address cannot change a pipeline's
 // shape. Any thread.
 
+#include "Media/GstStart.h"
+
 #include <gst/gst.h>
 
 #include <functional>
@@ -14,10 +16,8 @@
 namespace media::gst {
 
 // Initialises GStreamer once; false when it cannot start (no plugins). It starts with the plugins
-// of kUsedPlugins alone: links to them in a private folder of the user's cache with its own
-// registry file. The registry of every installed plugin costs about 1 MB more from the first
-// video on, for plugins no pipeline here ever uses. When the environment names a plugin path or
-// a registry, or the installed folder cannot be found, GStreamer starts as it would by itself.
+// chooseUsedPlugins named, else with every installed one, as it would by itself. It never changes
+// the environment: the first media may come on any thread while others read it.
 bool ensureInitialised();
 
 // The plugins the pipelines here are made of (file names without "libgst" and ".so"); those not

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -47,6 +54,34 @@ TEST(MediaPlugins, TheUsedSetHoldsThePipelinesElementsAndTakesTheServersFormats)
   }
   gst_plugin_feature_list_free(decodable);
   gst_plugin_feature_list_free(factories);
+}
+
+std::vector<std::string> environmentNow() {
+  std::vector<std::string> entries;
+  for (char** e = environ; *e; ++e) entries.emplace_back(*e);
+  return entries;
+}
+
+// The first media may come on a background queue while other threads read the environment.
+TEST(MediaPlugins, StartingOnAnyThreadLeavesTheEnvironmentAsItFoundIt) {
+  char** const table = environ;
+  const auto before = environmentNow();
+  std::thread([] { EXPECT_TRUE(gst::ensureInitialised()); }).join();
+  EXPECT_EQ(environ, table) << "the environment's table was replaced";
+  EXPECT_EQ(environmentNow(), before);
+
+  const auto& folder = gst::privatePluginFolder();
+  const char* path = std::getenv("GST_PLUGIN_SYSTEM_PATH_1_0");
+  const char* registry = std::getenv("GST_REGISTRY_1_0");
+  if (folder) {
+    // Named before any thread started, for every process started later too.
+    ASSERT_TRUE(path && registry);
+    EXPECT_EQ(*folder, path);
+    EXPECT_EQ(*folder + ".registry", registry);
+  }
+  // A choice made now, with GStreamer started, would name a set it never reads.
+  EXPECT_FALSE(gst::chooseUsedPlugins());
+  EXPECT_EQ(environmentNow(), before);
 }
 
 TEST(MediaPlugins, AnElementOutsideTheUsedSetIsMadeAllTheSame) {
