@@ -34,6 +34,7 @@ class TextFieldDelegate {
   virtual bool textFieldShouldReturn(TextField&) { return true; }
 };
 
+// The text, placeholder, selection, keyboard traits and editing state are EditableText's.
 class TextField : public EditableText<Control> {
  public:
   TextField();

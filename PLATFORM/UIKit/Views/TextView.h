@@ -34,6 +34,7 @@ class TextViewDelegate : public ScrollViewDelegate {
   virtual void textViewDidChange(TextView&) {}
 };
 
+// The text, placeholder, selection, keyboard traits and editing state are EditableText's.
 class TextView : public EditableText<ScrollView> {
  public:
   TextView();
@@ -98,8 +99,6 @@ class TextView : public EditableText<ScrollView> {
 
  protected:
   void boundsSizeChanged() override;
-
- protected:
   void didBecomeFirstResponder() override;
   void didResignFirstResponder() override;
   bool delegateAllowsEdit(TextRange range, const std::string& valid) override;
