@@ -5,12 +5,12 @@
 // visible redraws add per tick.
 
 #include "Interleaved.h"
+#include "TickQuotes.h"
 
 #include "Foundation/RunLoop.h"
 #include "MARKETS/ML/OVTradePendingModel.h"
 #include "TRADE/VC/OVTradePendingController.h"
 #include "UIKit/Lists/TableView.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +23,10 @@ namespace {
 constexpr int kOrders = 100;
 constexpr int kSymbols = 10;
 
-std::string symbolCode(int i) { return "SYM" + std::to_string(i); }
-
 std::shared_ptr<OVTradePendingModel> pendingOrder(int i) {
   auto p = std::make_shared<OVTradePendingModel>();
   p->orderId = i + 1;
-  p->symbol = symbolCode(i % kSymbols);
+  p->symbol = bench::tickSymbol(i % kSymbols);
   p->direction = i % 2 ? "SELL" : "BUY";
   p->volume = "0.10";
   p->pendingPrice = "1.00000";
@@ -40,18 +38,7 @@ std::shared_ptr<OVTradePendingModel> pendingOrder(int i) {
 }
 
 // Every symbol in turn, each with prices that move from one round to the next.
-std::vector<OVLatestMarketModel> quotes() {
-  std::vector<OVLatestMarketModel> out;
-  for (int tick = 0; tick < 4 * kSymbols; ++tick) {
-    OVLatestMarketModel q;
-    q.s = symbolCode(tick % kSymbols);
-    const int units = 10000 + (tick * 7) % 23;
-    q.b = "1." + std::to_string(units);
-    q.a = "1." + std::to_string(units + 2);
-    out.push_back(q);
-  }
-  return out;
-}
+std::vector<OVLatestMarketModel> quotes() { return bench::tickQuotes(4 * kSymbols, kSymbols); }
 
 void BM_PendingListTickAgainstTheWalk(benchmark::State& state) {
   auto page = std::make_shared<OVTradePendingController>();

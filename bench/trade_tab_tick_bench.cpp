@@ -6,12 +6,12 @@
 
 #include "Interleaved.h"
 #include "TickPositions.h"
+#include "TickQuotes.h"
 
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "TRADE/VC/OVTradePositionController.h"
 #include "TRADE/VW/OVTradeCapitalCard.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,22 +24,8 @@ namespace {
 constexpr int kPositions = 50;
 constexpr int kSymbols = 10;
 
-std::string symbolCode(int i) { return "SYM" + std::to_string(i); }
-
-
 // The ticked symbol's quotes, moving every tick so each one recomputes.
-std::vector<OVLatestMarketModel> quotes() {
-  std::vector<OVLatestMarketModel> out;
-  for (int tick = 0; tick < 16; ++tick) {
-    OVLatestMarketModel q;
-    q.s = symbolCode(0);
-    const int cents = 10000 + (tick * 7) % 23;
-    q.b = "1." + std::to_string(cents);
-    q.a = "1." + std::to_string(cents + 2);
-    out.push_back(q);
-  }
-  return out;
-}
+std::vector<OVLatestMarketModel> quotes() { return bench::tickQuotes(16, 1); }
 
 void BM_TradeTabTickAgainstManagerRecompute(benchmark::State& state) {
   auto& manager = OVTradeAccountManager::shardManager();
@@ -50,7 +36,7 @@ void BM_TradeTabTickAgainstManagerRecompute(benchmark::State& state) {
   manager.setCurrentAccountStandIn(account);
   OVTradePositionList positions;
   // Symbols in turn, so the ticked one has one row among the five on screen.
-  for (int i = 0; i < kPositions; ++i) positions.push_back(bench::tickPosition(i + 1, symbolCode(i % kSymbols)));
+  for (int i = 0; i < kPositions; ++i) positions.push_back(bench::tickPosition(i + 1, bench::tickSymbol(i % kSymbols)));
   manager.setPositionArray(positions);
   auto capital = std::make_shared<OVTradeCapitalModel>();
   capital->balance = "10000";

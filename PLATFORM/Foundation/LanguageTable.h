@@ -10,6 +10,13 @@
 
 namespace foundation {
 
+// A table's row: a screen's words for one language.
+template <class Texts>
+struct LanguageRow {
+  const char* language;
+  Texts texts;
+};
+
 template <class Row, std::size_t N>
 const Row& rowForLanguage(const std::array<Row, N>& rows, std::string_view language) {
   auto find = [&rows](std::string_view code) -> const Row* {

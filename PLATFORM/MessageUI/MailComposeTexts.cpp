@@ -7,10 +7,7 @@
 namespace ui {
 namespace {
 
-struct Entry {
-  const char* language;
-  MailComposeTexts texts;
-};
+using Entry = foundation::LanguageRow<MailComposeTexts>;
 
 const std::array<Entry, 13>& entries() {
   static const std::array<Entry, 13> table{{

@@ -11,6 +11,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
+#include "support/HudText.h"
 #include "support/ListedPopups.h"
 #include "support/PresentedPopup.h"
 #include "support/RenderPath.h"
@@ -38,10 +39,7 @@ class AddToFolderTest : public ChatScreenTest {
     sheet.confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     ASSERT_TRUE(waitFor([] { return testsupport::listedPopups<OVAdvisoryAddToGroupSheetView>().empty(); }));
   }
-  std::string hudText() const {
-    auto hud = ui::ProgressHUD::forView(*root_->view());
-    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate ? hud->label()->text() : "";
-  }
+  std::string hudText() const { return testsupport::hudText(*root_->view()); }
 
   std::vector<std::shared_ptr<OVIMCategoryInfoModel>> added;
 };

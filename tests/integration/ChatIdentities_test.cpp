@@ -12,6 +12,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
+#include "support/HudText.h"
 #include "support/ListedPopups.h"
 #include "support/RenderPath.h"
 
@@ -45,10 +46,7 @@ class ChatIdentitiesTest : public ChatScreenTest {
         screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, section)));
   }
   void tap(int64_t section) { screen->didSelectRowAtIndexPath(*screen->tableView(), ui::IndexPath::forRow(0, section)); }
-  std::string hudText() const {
-    auto hud = ui::ProgressHUD::forView(*screen->view());
-    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate ? hud->label()->text() : "";
-  }
+  std::string hudText() const { return testsupport::hudText(*screen->view()); }
 
   std::shared_ptr<Screen> screen;
   int switches = 0;

@@ -36,18 +36,11 @@ class CopyTrading : public resttest::QuickTicketTest {
  protected:
   void SetUp() override {
     QuickTicketTest::SetUp();
-    OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"},
-                                  {"Deal_Lot", "Lots"}, {"Deal_StopLoss", "Stop loss"},
-                                  {"Deal_TakeProfit", "Take profit"}, {"Market_Bid", "Bid"}, {"Market_Ask", "Ask"},
-                                  {"Deal_Margin", "Margin"}, {"Capital_FreeMargin", "Free margin"},
-                                  {"Deal_InvalidLots", "Invalid lots"}, {"Deal_InvalidStopLoss", "Invalid stop loss"},
-                                  {"Deal_InvalidTakeProfit", "Invalid take profit"},
-                                  {"Deal_Live_InsufficientAmount", "Not enough money"},
-                                  {"Bonus_CashBack", "Cashback"}, {"Btn_IKnow", "I know"},
-                                  {"Btn_No_Nore_Tip", "Don't show again"}, {"Btn_Cancel", "Cancel"},
-                                  {"Genius_Alert_Text1", "Publish this position?"},
-                                  {"Genius_Alert_Text2", "Copying carries risk."}, {"Genius_Publish", "Publish"},
-                                  {"Deal_ISClosed", "Market closed"}, {"Quotation_NextOpenTime", "Opens"}});
+    standInSheetWords({{"Deal_Live_InsufficientAmount", "Not enough money"}, {"Bonus_CashBack", "Cashback"},
+                       {"Btn_IKnow", "I know"}, {"Btn_No_Nore_Tip", "Don't show again"}, {"Btn_Cancel", "Cancel"},
+                       {"Genius_Alert_Text1", "Publish this position?"},
+                       {"Genius_Alert_Text2", "Copying carries risk."}, {"Genius_Publish", "Publish"},
+                       {"Deal_ISClosed", "Market closed"}, {"Quotation_NextOpenTime", "Opens"}});
     window_ = std::make_shared<ui::Window>();
     window_->setRootViewController(nav_);
     window_->makeKeyAndVisible();

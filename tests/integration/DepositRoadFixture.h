@@ -31,6 +31,7 @@
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "WebKit/WebKitTypes.h"
 #include "support/ListedPopups.h"
+#include "support/TopScreen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,8 +77,7 @@ class DepositRoadFixture : public RestTest {
 
   template <class Screen>
   std::shared_ptr<Screen> pushed() {
-    std::shared_ptr<Screen> screen;
-    waitFor([&] { return (screen = std::dynamic_pointer_cast<Screen>(nav_->topViewController())) != nullptr; });
+    auto screen = testsupport::topScreen<Screen>(*nav_);
     settle();
     return screen;
   }

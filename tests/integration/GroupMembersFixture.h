@@ -14,6 +14,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
+#include "support/HudText.h"
 #include "support/ListedPopups.h"
 #include "support/ManualClock.h"
 #include "support/RenderPath.h"
@@ -90,10 +91,7 @@ class GroupMembersTest : public ChatScreenTest {
     window_->layoutIfNeeded();
     return screen;
   }
-  static std::string hudText(ui::ViewController& on) {
-    auto hud = ui::ProgressHUD::forView(*on.view());
-    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate ? hud->label()->text() : "";
-  }
+  static std::string hudText(ui::ViewController& on) { return testsupport::hudText(*on.view()); }
   static bool loadingHud(ui::ViewController& on) {
     auto hud = ui::ProgressHUD::forView(*on.view());
     return hud && hud->mode() == ui::ProgressHUD::Mode::Indeterminate;

@@ -13,6 +13,7 @@
 #include "COMMON/POPUP/OVPopup.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
+#include "support/HudText.h"
 #include "support/ListedPopups.h"
 #include "support/ManualClock.h"
 #include "support/RenderPath.h"
@@ -52,10 +53,7 @@ class GroupSettingsTest : public ChatScreenTest {
     ASSERT_TRUE(waitFor([&] { return screen->infoModel && !screen->sections.empty() && !screen->members.empty(); }));
     clock_.emplace();
   }
-  std::string hudText(ui::ViewController& on) const {
-    auto hud = ui::ProgressHUD::forView(*on.view());
-    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate ? hud->label()->text() : "";
-  }
+  std::string hudText(ui::ViewController& on) const { return testsupport::hudText(*on.view()); }
   void shot(const std::string& name) {
     window_->layoutIfNeeded();
     EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;

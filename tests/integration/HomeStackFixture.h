@@ -16,6 +16,7 @@
 #include "UTIL/ROUTER/OVRouterClasses.h"
 #include "support/ListedPopups.h"
 #include "support/RenderPath.h"
+#include "support/TopScreen.h"
 
 #include <memory>
 #include <string>
@@ -59,8 +60,7 @@ class HomeStackTest : public RestTest {
   // The screen on top of the stack once it is there, or null after waitFor's time.
   template <class Screen>
   std::shared_ptr<Screen> pushed() {
-    std::shared_ptr<Screen> screen;
-    waitFor([&] { return (screen = std::dynamic_pointer_cast<Screen>(nav_->topViewController())) != nullptr; });
+    auto screen = testsupport::topScreen<Screen>(*nav_);
     settle();
     return screen;
   }

@@ -37,20 +37,12 @@ class OrderTicket : public resttest::QuickTicketTest {
  protected:
   void SetUp() override {
     QuickTicketTest::SetUp();
-    OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"},
-                                  {"Deal_Lot", "Lots"}, {"Deal_StopLoss", "Stop loss"},
-                                  {"Deal_TakeProfit", "Take profit"}, {"Market_Bid", "Bid"}, {"Market_Ask", "Ask"},
-                                  {"Capital_Margin", "Margin"}, {"Capital_FreeMargin", "Free margin"},
-                                  {"Deal_Margin", "Margin"}, {"Deal_InvalidLots", "Invalid lots"},
-                                  {"Deal_InvalidTakeProfit", "Invalid take profit"},
-                                  {"Deal_InvalidStopLoss", "Invalid stop loss"},
-                                  {"Deal_InvalidPendingPrice", "Invalid pending price"},
-                                  {"Deal_Price_Waiting", "Waiting for a price"},
-                                  {"Open_Position_Success_Title", "Position opened"},
-                                  {"Pending_Order_Success_Title", "Order placed"},
-                                  {"Deal_Expected_Loss", "Expected loss"}, {"Deal_Expected_Profit", "Expected profit"},
-                                  {"Deal_Price_Pending", "Pending price"}, {"SLTP_NotSet", "Not set"},
-                                  {"Common_Price", "Price"}});
+    standInSheetWords({{"Capital_Margin", "Margin"}, {"Deal_InvalidPendingPrice", "Invalid pending price"},
+                       {"Deal_Price_Waiting", "Waiting for a price"},
+                       {"Open_Position_Success_Title", "Position opened"},
+                       {"Pending_Order_Success_Title", "Order placed"}, {"Deal_Expected_Loss", "Expected loss"},
+                       {"Deal_Expected_Profit", "Expected profit"}, {"Deal_Price_Pending", "Pending price"},
+                       {"SLTP_NotSet", "Not set"}, {"Common_Price", "Price"}});
     window_ = std::make_shared<ui::Window>();
     window_->setRootViewController(nav_);
     window_->makeKeyAndVisible();

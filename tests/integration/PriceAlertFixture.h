@@ -11,6 +11,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/HudText.h"
 #include "support/ListedPopups.h"
 #include "support/RenderPath.h"
 
@@ -67,10 +68,7 @@ class PriceAlertScreen : public DemoPositionsTest {
     EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;
   }
   // The message the HUD on `view` shows now, or "".
-  static std::string hudText(const ui::ViewPtr& view) {
-    auto hud = view ? ui::ProgressHUD::forView(*view) : nullptr;
-    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate ? hud->label()->text() : "";
-  }
+  static std::string hudText(const ui::ViewPtr& view) { return view ? testsupport::hudText(*view) : ""; }
 };
 
 }  // namespace resttest

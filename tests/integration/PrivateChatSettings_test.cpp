@@ -13,6 +13,7 @@
 #include "COMMON/POPUP/OVInputAlertPopup.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
+#include "support/HudText.h"
 #include "support/ListedPopups.h"
 #include "support/PresentedPopup.h"
 #include "support/RenderPath.h"
@@ -66,10 +67,7 @@ class PrivateChatSettingsTest : public ChatScreenTest {
   double height(int64_t section, int64_t row) {
     return *screen->heightForRowAtIndexPath(*screen->tableView(), ui::IndexPath::forRow(row, section));
   }
-  std::string hudText() const {
-    auto hud = ui::ProgressHUD::forView(*screen->view());
-    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate ? hud->label()->text() : "";
-  }
+  std::string hudText() const { return testsupport::hudText(*screen->view()); }
   void shot(const std::string& name) {
     window_->layoutIfNeeded();
     EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;

@@ -13,6 +13,7 @@
 #include "UIKit/Views/ProgressHUD.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,15 @@ class QuickTicketTest : public RestTest {
     m().accountList = {testsupport::account("L10001", "LIVE"), testsupport::account("D10001", "DEMO")};
     testsupport::forgetWelcomeBonus();
     testsupport::clearListedPopups();
+  }
+  // The words every order sheet shows, with the case's own: a sheet's labels read as plain words.
+  static void standInSheetWords(std::map<std::string, std::string> more) {
+    more.insert({{"Net_Error", "Network error"}, {"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"}, {"Deal_Lot", "Lots"},
+                 {"Deal_StopLoss", "Stop loss"}, {"Deal_TakeProfit", "Take profit"}, {"Market_Bid", "Bid"},
+                 {"Market_Ask", "Ask"}, {"Deal_Margin", "Margin"}, {"Capital_FreeMargin", "Free margin"},
+                 {"Deal_InvalidLots", "Invalid lots"}, {"Deal_InvalidStopLoss", "Invalid stop loss"},
+                 {"Deal_InvalidTakeProfit", "Invalid take profit"}});
+    OVSetLocalizedStringsStandIn(std::move(more));
   }
   static void quoteIs(const char* data) { control().fault({{"path", "/market/symbol/price"}, {"data", boost::json::parse(data)}}); }
   static bool waitFor(const std::function<bool()>& done, double seconds = 10) {

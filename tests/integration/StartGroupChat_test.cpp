@@ -21,6 +21,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "UIKit/Views/RefreshControls.h"
+#include "support/HudText.h"
 #include "support/ManualClock.h"
 #include "support/RenderPath.h"
 #include "support/TemporaryDataRoot.h"
@@ -93,10 +94,7 @@ class StartGroupChatTest : public ChatScreenTest {
     pause(0.2);  // the answer's completion
   }
   void confirm() { screen->bottomView->confirmButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside); }
-  std::string hudText() const {
-    auto hud = ui::ProgressHUD::forView(*screen->view());
-    return hud && hud->mode() != ui::ProgressHUD::Mode::Indeterminate ? hud->label()->text() : "";
-  }
+  std::string hudText() const { return testsupport::hudText(*screen->view()); }
   void shot(const std::string& name) {
     window_->layoutIfNeeded();
     EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name).string(), 2)) << name;

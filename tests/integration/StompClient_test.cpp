@@ -16,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -23,24 +24,47 @@ namespace {
 namespace asio = boost::asio;
 namespace websocket = boost::beast::websocket;
 
+// A server on a free local port that serves one client on a thread of its own, from start() until
+// its serve returns. A server joins in its own destructor, before the members serve uses go.
+class OneClientServer {
+ public:
+  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/market"; }
+  // Once the server is done.
+  void join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ protected:
+  OneClientServer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {}
+  ~OneClientServer() { join(); }
+  void start(std::function<void()> serve) { thread_ = std::thread(std::move(serve)); }
+  // The client's connection once it came; `ec` says why none did.
+  asio::ip::tcp::socket acceptClient(boost::system::error_code& ec) {
+    asio::ip::tcp::socket socket(io_);
+    acceptor_.accept(socket, ec);
+    return socket;
+  }
+
+ private:
+  asio::io_context io_;
+  asio::ip::tcp::acceptor acceptor_;
+  std::thread thread_;
+};
+
 // Answers CONNECT, then writes `count` MESSAGE frames for the first SUBSCRIBE in one write, as a
 // server pushing a backlog does, and after them the frames `after` (each its own WebSocket
 // message, `{}` standing for the subscription); then reads until the client goes away.
-class BurstServer {
+class BurstServer : public OneClientServer {
  public:
-  explicit BurstServer(int count, std::vector<std::string> after = {})
-      : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}), count_(count), after_(std::move(after)) {
-    thread_ = std::thread([this] { serve(); });
+  explicit BurstServer(int count, std::vector<std::string> after = {}) : count_(count), after_(std::move(after)) {
+    start([this] { serve(); });
   }
-  ~BurstServer() { thread_.join(); }
-  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/market"; }
+  ~BurstServer() { join(); }
 
  private:
   void serve() {
     boost::system::error_code ec;
-    asio::ip::tcp::socket socket(io_);
-    acceptor_.accept(socket, ec);
-    websocket::stream<asio::ip::tcp::socket> ws(std::move(socket));
+    websocket::stream<asio::ip::tcp::socket> ws(acceptClient(ec));
     ws.accept(ec);
     boost::beast::flat_buffer in;
     std::string subscription;
@@ -78,33 +102,24 @@ class BurstServer {
     }
   }
 
-  asio::io_context io_;
-  asio::ip::tcp::acceptor acceptor_;
   int count_;
   std::vector<std::string> after_;
-  std::thread thread_;
 };
 
 // Answers CONNECT with CONNECTED in two fragments with a ping between them, reads one message, then
 // closes the connection itself; keeps the pongs it got and whether its close was answered.
-class ControlFrameServer {
+class ControlFrameServer : public OneClientServer {
  public:
-  ControlFrameServer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) { thread_ = std::thread([this] { serve(); }); }
+  ControlFrameServer() { start([this] { serve(); }); }
   ~ControlFrameServer() { join(); }
-  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/market"; }
-  // Once the server is done; then pongs and closeError can be read.
-  void join() {
-    if (thread_.joinable()) thread_.join();
-  }
+  // Once join() returned, pongs and closeError can be read.
   std::vector<std::string> pongs;
   boost::system::error_code closeError = asio::error::would_block;
 
  private:
   void serve() {
     boost::system::error_code ec;
-    asio::ip::tcp::socket socket(io_);
-    acceptor_.accept(socket, ec);
-    websocket::stream<asio::ip::tcp::socket> ws(std::move(socket));
+    websocket::stream<asio::ip::tcp::socket> ws(acceptClient(ec));
     ws.control_callback([this](websocket::frame_type kind, boost::beast::string_view payload) {
       if (kind == websocket::frame_type::pong) pongs.emplace_back(payload);
     });
@@ -120,25 +135,19 @@ class ControlFrameServer {
     ws.close(websocket::close_code::going_away, ec);
     closeError = ec;
   }
-
-  asio::io_context io_;
-  asio::ip::tcp::acceptor acceptor_;
-  std::thread thread_;
 };
 
 // Writes its upgrade answer and a CONNECTED frame in one write, before the client has said anything.
-class EagerServer {
+class EagerServer : public OneClientServer {
  public:
-  EagerServer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) { thread_ = std::thread([this] { serve(); }); }
-  ~EagerServer() { thread_.join(); }
-  std::string url() const { return "ws://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/webSocket/market"; }
+  EagerServer() { start([this] { serve(); }); }
+  ~EagerServer() { join(); }
 
  private:
   void serve() {
     namespace http = boost::beast::http;
     boost::system::error_code ec;
-    asio::ip::tcp::socket socket(io_);
-    acceptor_.accept(socket, ec);
+    asio::ip::tcp::socket socket = acceptClient(ec);
     boost::beast::flat_buffer in;
     http::request<http::empty_body> request;
     http::read(socket, in, request, ec);
@@ -154,10 +163,6 @@ class EagerServer {
     socket.read_some(asio::buffer(sink), ec);  // the client's CONNECT
     socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
   }
-
-  asio::io_context io_;
-  asio::ip::tcp::acceptor acceptor_;
-  std::thread thread_;
 };
 
 class StompClientTest : public testsupport::ManualClockTest {

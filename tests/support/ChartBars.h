@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace chartbars {
@@ -20,15 +21,21 @@ inline std::string price(double value, int digits = 5) {
   return text;
 }
 
-inline std::shared_ptr<KLineData> bar(double open, double close, double high, double low, double timeMs, std::int64_t volume = 0) {
+// A bar with its prices as the text a feed sends, kept to the letter.
+inline std::shared_ptr<KLineData> bar(std::string open, std::string close, std::string high, std::string low,
+                                      double timeMs, std::int64_t volume = 0) {
   auto b = std::make_shared<KLineData>();
-  b->openPrice = price(open);
-  b->closePrice = price(close);
-  b->highestPrice = price(high);
-  b->lowestPrice = price(low);
+  b->openPrice = std::move(open);
+  b->closePrice = std::move(close);
+  b->highestPrice = std::move(high);
+  b->lowestPrice = std::move(low);
   b->newvol = volume;
   b->setTime(timeMs);
   return b;
+}
+
+inline std::shared_ptr<KLineData> bar(double open, double close, double high, double low, double timeMs, std::int64_t volume = 0) {
+  return bar(price(open), price(close), price(high), price(low), timeMs, volume);
 }
 
 // `count` bars `stepMs` apart from `startMs`, closes on a gentle wave around 1.1.

@@ -39,16 +39,10 @@ std::vector<OVKLineTypeModel> symbolPageTypes() {
   return types;
 }
 
+// The cases write a bar's prices in open, high, low, close order.
 std::shared_ptr<KLineData> makeBar(const std::string& o, const std::string& h, const std::string& l, const std::string& c,
                                    double t, int64_t volume = 7) {
-  auto b = std::make_shared<KLineData>();
-  b->openPrice = o;
-  b->highestPrice = h;
-  b->lowestPrice = l;
-  b->closePrice = c;
-  b->newvol = volume;
-  b->setTime(t);
-  return b;
+  return chartbars::bar(o, c, h, l, t, volume);
 }
 
 class ChartContainerTest : public ::testing::Test {

@@ -7,10 +7,7 @@
 namespace ui {
 namespace {
 
-struct Entry {
-  const char* language;
-  DatePickerTexts texts;
-};
+using Entry = foundation::LanguageRow<DatePickerTexts>;
 
 const std::array<Entry, 13>& entries() {
   static const std::array<Entry, 13> table{{

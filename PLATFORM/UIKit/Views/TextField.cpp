@@ -16,23 +16,11 @@ constexpr const char* kSecureDot = "\xE2\x80\xA2";  // •
 
 TextField::TextField() { style_.lineBreakMode = LineBreakMode::Clip; }
 
-TextField::TextField(const Rect& frame) : Control(frame) { style_.lineBreakMode = LineBreakMode::Clip; }
+TextField::TextField(const Rect& frame) : EditableText(frame) { style_.lineBreakMode = LineBreakMode::Clip; }
 
 void TextField::setText(const std::string& text) {
-  text_ = AttributedString(text).string();  // repaired if not UTF-8
-  size_t end = utf16Length(text_);
-  selection_ = {end, 0};
+  assignText(text);
   contentChanged();
-}
-
-void TextField::setPlaceholder(const std::string& p) {
-  placeholder_ = p;
-  setNeedsDisplay();
-}
-
-void TextField::setPlaceholderColor(const Color& c) {
-  placeholderColor_ = c;
-  setNeedsDisplay();
 }
 
 void TextField::setFont(const Font& f) {
@@ -57,8 +45,6 @@ std::string TextField::displayedText() const {
   for (size_t i = codePointCount(text_); i > 0; --i) dots += kSecureDot;
   return dots;
 }
-
-void TextField::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
 
 void TextField::setSecureTextEntry(bool s) {
   secure_ = s;
@@ -114,10 +100,6 @@ bool TextField::shows(TextFieldViewMode mode) const {
 
 bool TextField::showsClearButton() const { return !text_.empty() && shows(clearMode_); }
 
-bool TextField::beginEditing() { return becomeFirstResponder(); }
-
-bool TextField::endEditing() { return resignFirstResponder(); }
-
 bool TextField::canBecomeFirstResponder() {
   if (!isEnabled()) return false;
   auto d = delegate_.lock();
@@ -153,14 +135,12 @@ void TextField::touchesEnded(const TouchSet& touches, const TouchEvent& event) {
   if (bounds().contains(touches.front()->locationInView(this))) becomeFirstResponder();
 }
 
-void TextField::edit(TextRange range, const std::string& replacement) {
-  std::string valid = AttributedString(replacement).string();
-  if (auto d = delegate_.lock(); d && !d->shouldChangeCharactersInRange(*this, range, valid)) return;
-  // The delegate may have changed the text: the range is clamped against what is there now.
-  selection_ = {replaceUtf16Range(text_, range, valid), 0};
-  contentChanged();
-  sendActionsForControlEvents(ControlEventEditingChanged);
+bool TextField::delegateAllowsEdit(TextRange range, const std::string& valid) {
+  auto d = delegate_.lock();
+  return !d || d->shouldChangeCharactersInRange(*this, range, valid);
 }
+
+void TextField::didEdit() { sendActionsForControlEvents(ControlEventEditingChanged); }
 
 void TextField::insertText(const std::string& text) {
   if (!editing_) return;

@@ -8,8 +8,7 @@
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Control.h"
-#include "UIKit/Text/TextInput.h"
-#include "UIKit/Text/TextLayout.h"
+#include "UIKit/Views/EditableText.h"
 
 #include <memory>
 #include <string>
@@ -18,8 +17,6 @@ namespace ui {
 
 class TextField;
 
-enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, EmailAddress, DecimalPad };
-enum class ReturnKeyType { Default, Go, Next, Search, Send, Done };
 enum class TextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
 
 // Optional hooks; every default allows.
@@ -37,31 +34,23 @@ class TextFieldDelegate {
   virtual bool textFieldShouldReturn(TextField&) { return true; }
 };
 
-class TextField : public Control, public TextInput {
+// The text, placeholder, selection, keyboard traits and editing state are EditableText's.
+class TextField : public EditableText<Control> {
  public:
   TextField();
   explicit TextField(const Rect& frame);
 
   // Content -----------------------------------------------------------------------------------
-  const std::string& text() const { return text_; }
   // Programmatic: no delegate call and no event, as on the device.
   void setText(const std::string& text);
-  const std::string& placeholder() const { return placeholder_; }
-  void setPlaceholder(const std::string& p);
-  void setPlaceholderColor(const Color& c);
   // The font scale the placeholder is drawn at: below 1 where the hint is wider than the field,
   // down to 0.75, past which it ends in "…" instead of being clipped.
   double placeholderScale() const;
-  const Font& font() const { return style_.font; }
   void setFont(const Font& f);
-  const Color& textColor() const { return style_.color; }
   void setTextColor(const Color& c);
   void setTextAlignment(TextAlignment a);
   // What the field shows: the text, or one dot per character while secure.
   std::string displayedText() const;
-  // The selection (the caret when empty), in UTF-16 units; kept inside the text.
-  TextRange selectedRange() const { return selection_; }
-  void setSelectedRange(TextRange r);
 
   // Edit menu (TextFieldEditMenu.cpp) ---
   // Whether the edit menu may offer `action` ("cut:", "copy:", "paste:", "select:", "selectAll:"
@@ -73,10 +62,6 @@ class TextField : public Control, public TextInput {
   // Input traits ------------------------------------------------------------------------------
   bool isSecureTextEntry() const { return secure_; }
   void setSecureTextEntry(bool s);
-  KeyboardType keyboardType() const { return keyboard_; }
-  void setKeyboardType(KeyboardType k) { keyboard_ = k; }
-  ReturnKeyType returnKeyType() const { return returnKey_; }
-  void setReturnKeyType(ReturnKeyType r) { returnKey_ = r; }
   // A view shown instead of the system keyboard (the order ticket's digit pad).
   const ViewPtr& inputView() const { return inputView_; }
   void setInputView(ViewPtr v) { inputView_ = std::move(v); }
@@ -94,11 +79,6 @@ class TextField : public Control, public TextInput {
 
   // Editing -----------------------------------------------------------------------------------
   void setDelegate(std::weak_ptr<TextFieldDelegate> d) { delegate_ = std::move(d); }
-  bool isEditing() const { return editing_; }
-  // Become and resign first responder; false when the delegate refuses.
-  bool beginEditing();
-  bool endEditing();
-  using View::endEditing;
   // Keyboard input: replaces the selection, after asking the delegate.
   void insertText(const std::string& text) override;
   void deleteBackward() override;
@@ -127,23 +107,17 @@ class TextField : public Control, public TextInput {
  protected:
   void didBecomeFirstResponder() override;
   void didResignFirstResponder() override;
+  bool delegateAllowsEdit(TextRange range, const std::string& valid) override;
+  void didEdit() override;
+  void contentChanged() override;
 
  private:
   bool shows(TextFieldViewMode mode) const;
   bool showsClearButton() const;
-  // Applies an edit of UTF-16 range `range` when the delegate allows it.
-  void edit(TextRange range, const std::string& replacement);
-  void contentChanged();
   // The placeholder laid out for a text rect `width` wide, at the scale it goes in at.
   std::unique_ptr<TextLayout> placeholderLayout(double width, double* scale) const;
 
-  std::string text_, placeholder_;
-  Color placeholderColor_ = Color::white(0.7);
-  TextStyle style_;
-  TextRange selection_;
-  bool secure_ = false, editing_ = false;
-  KeyboardType keyboard_ = KeyboardType::Default;
-  ReturnKeyType returnKey_ = ReturnKeyType::Default;
+  bool secure_ = false;
   ViewPtr inputView_, accessoryView_, left_, right_;
   TextFieldViewMode leftMode_ = TextFieldViewMode::Never, rightMode_ = TextFieldViewMode::Never;
   TextFieldViewMode clearMode_ = TextFieldViewMode::Never;

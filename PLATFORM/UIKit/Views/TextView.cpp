@@ -9,7 +9,7 @@ namespace ui {
 
 TextView::TextView() : TextView(Rect{}) {}
 
-TextView::TextView(const Rect& frame) : ScrollView(frame) {
+TextView::TextView(const Rect& frame) : EditableText(frame) {
   style_.numberOfLines = 0;
   style_.lineBreakMode = LineBreakMode::WordWrap;
   style_.font = Font::systemFont(12);
@@ -18,8 +18,7 @@ TextView::TextView(const Rect& frame) : ScrollView(frame) {
 TextView::~TextView() = default;
 
 void TextView::setText(const std::string& text) {
-  text_ = AttributedString(text).string();  // repaired if not UTF-8
-  selection_ = {utf16Length(text_), 0};
+  assignText(text);
   marked_.reset();
   contentChanged();
 }
@@ -45,16 +44,6 @@ void TextView::setTextContainerInset(const EdgeInsets& e) {
   contentChanged();
 }
 
-void TextView::setPlaceholder(const std::string& p) {
-  placeholder_ = p;
-  setNeedsDisplay();
-}
-
-void TextView::setPlaceholderColor(const Color& c) {
-  placeholderColor_ = c;
-  setNeedsDisplay();
-}
-
 void TextView::setAttributedPlaceholder(std::optional<AttributedString> p) {
   attributedPlaceholder_ = std::move(p);
   setNeedsDisplay();
@@ -64,10 +53,6 @@ void TextView::setEditable(bool e) {
   editable_ = e;
   if (!e) endEditing();
 }
-
-bool TextView::beginEditing() { return becomeFirstResponder(); }
-
-bool TextView::endEditing() { return resignFirstResponder(); }
 
 bool TextView::canBecomeFirstResponder() {
   if (!editable_) return false;
@@ -93,8 +78,6 @@ void TextView::didResignFirstResponder() {
 
 void TextView::touchesEnded(const TouchSet&, const TouchEvent&) { becomeFirstResponder(); }
 
-void TextView::setSelectedRange(TextRange r) { selection_ = clampUtf16Range(text_, r); }
-
 void TextView::setDelegate(const std::shared_ptr<TextViewDelegate>& d) {
   textDelegate_ = d;
   ScrollView::setDelegate(d);
@@ -111,16 +94,13 @@ void TextView::setMarkedText(const std::string& text) {
   if (!editable_) return;
   const TextRange range = marked_ ? *marked_ : selection_;
   const std::string valid = AttributedString(text).string();
-  auto d = textDelegate_.lock();
-  if (d && !d->shouldChangeTextInRange(*this, range, valid)) return;
+  if (!delegateAllowsEdit(range, valid)) return;
   const size_t end = replaceUtf16Range(text_, range, valid);
   selection_ = {end, 0};
   marked_ = TextRange{range.location, end - range.location};
   if (marked_->length == 0) marked_.reset();
   contentChanged();
-  layoutIfNeeded();
-  scrollRangeToVisible(selection_);
-  if (d) d->textViewDidChange(*this);
+  didEdit();
 }
 
 void TextView::unmarkText() {
@@ -135,15 +115,15 @@ void TextView::deleteBackward() {
   if (auto range = backwardDeletionRange(text_, selection_)) edit(*range, "");
 }
 
-void TextView::edit(TextRange range, const std::string& replacement) {
-  std::string valid = AttributedString(replacement).string();
+bool TextView::delegateAllowsEdit(TextRange range, const std::string& valid) {
   auto d = textDelegate_.lock();
-  if (d && !d->shouldChangeTextInRange(*this, range, valid)) return;
-  selection_ = {replaceUtf16Range(text_, range, valid), 0};
-  contentChanged();
+  return !d || d->shouldChangeTextInRange(*this, range, valid);
+}
+
+void TextView::didEdit() {
   layoutIfNeeded();
   scrollRangeToVisible(selection_);
-  if (d) d->textViewDidChange(*this);
+  if (auto d = textDelegate_.lock()) d->textViewDidChange(*this);
 }
 
 void TextView::contentChanged() {

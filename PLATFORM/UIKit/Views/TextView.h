@@ -8,9 +8,8 @@
 
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Views/ScrollView.h"
+#include "UIKit/Views/EditableText.h"
 #include "UIKit/Views/TextField.h"
-#include "UIKit/Text/TextInput.h"
-#include "UIKit/Text/TextLayout.h"
 
 #include <functional>
 #include <memory>
@@ -35,19 +34,17 @@ class TextViewDelegate : public ScrollViewDelegate {
   virtual void textViewDidChange(TextView&) {}
 };
 
-class TextView : public ScrollView, public TextInput {
+// The text, placeholder, selection, keyboard traits and editing state are EditableText's.
+class TextView : public EditableText<ScrollView> {
  public:
   TextView();
   explicit TextView(const Rect& frame);
   ~TextView() override;
 
   // Content -----------------------------------------------------------------------------------
-  const std::string& text() const { return text_; }
   // Programmatic: no delegate call, as on the device; the caret goes to the end.
   void setText(const std::string& text);
-  const Font& font() const { return style_.font; }
   void setFont(const Font& f);
-  const Color& textColor() const { return style_.color; }
   void setTextColor(const Color& c);
   TextAlignment textAlignment() const { return style_.alignment; }
   void setTextAlignment(TextAlignment a);
@@ -65,9 +62,6 @@ class TextView : public ScrollView, public TextInput {
   AttributedString displayedText() const { return shown(text_); }
 
   // Placeholder -------------------------------------------------------------------------------
-  const std::string& placeholder() const { return placeholder_; }
-  void setPlaceholder(const std::string& p);
-  void setPlaceholderColor(const Color& c);
   // Wins over the plain placeholder while set.
   void setAttributedPlaceholder(std::optional<AttributedString> p);
   bool isShowingPlaceholder() const { return text_.empty(); }
@@ -75,19 +69,10 @@ class TextView : public ScrollView, public TextInput {
   // Input traits ------------------------------------------------------------------------------
   bool isEditable() const { return editable_; }
   void setEditable(bool e);
-  ReturnKeyType returnKeyType() const { return returnKey_; }
-  void setReturnKeyType(ReturnKeyType r) { returnKey_ = r; }
-  KeyboardType keyboardType() const { return keyboard_; }
-  void setKeyboardType(KeyboardType k) { keyboard_ = k; }
 
   // Editing -----------------------------------------------------------------------------------
   // Held weakly, for the text and the scroll calls both.
   void setDelegate(const std::shared_ptr<TextViewDelegate>& d);
-  bool isEditing() const { return editing_; }
-  // Become and resign first responder; false when not editable or the delegate refuses.
-  bool beginEditing();
-  bool endEditing();
-  using View::endEditing;
   // At the selection; nothing while not editable.
   void insertText(const std::string& text) override;
   void deleteBackward() override;
@@ -95,7 +80,6 @@ class TextView : public ScrollView, public TextInput {
   bool canBecomeFirstResponder() override;
   bool canResignFirstResponder() override;
   void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
-  TextRange selectedRange() const { return selection_; }
   // Marked text: what an input method is still composing. It stands in the text (and the
   // delegate hears each change) until unmarkText commits it or insertText replaces it.
   std::optional<TextRange> markedTextRange() const { return marked_; }
@@ -103,7 +87,6 @@ class TextView : public ScrollView, public TextInput {
   void setMarkedText(const std::string& text);
   // Keeps the marked text as typed; the delegate hears the change once more.
   void unmarkText();
-  void setSelectedRange(TextRange r);
   // Scrolls the least amount that shows the line holding the end of `range`.
   void scrollRangeToVisible(TextRange range);
 
@@ -116,29 +99,22 @@ class TextView : public ScrollView, public TextInput {
 
  protected:
   void boundsSizeChanged() override;
-
- protected:
   void didBecomeFirstResponder() override;
   void didResignFirstResponder() override;
+  bool delegateAllowsEdit(TextRange range, const std::string& valid) override;
+  void didEdit() override;
+  void contentChanged() override;
 
  private:
   static constexpr double kLinePadding = 5;
   double wrapWidth(double viewWidth) const;
   const TextLayout& layout() const;
   AttributedString shown(const std::string& text) const;
-  void edit(TextRange range, const std::string& replacement);
-  void contentChanged();
 
-  std::string text_, placeholder_;
   std::optional<AttributedString> attributedPlaceholder_;
-  Color placeholderColor_ = Color::white(0.7);
-  TextStyle style_;
   EdgeInsets inset_{8, 0, 8, 0};
-  TextRange selection_;
   std::optional<TextRange> marked_;
-  bool editable_ = true, editing_ = false;
-  ReturnKeyType returnKey_ = ReturnKeyType::Default;
-  KeyboardType keyboard_ = KeyboardType::Default;
+  bool editable_ = true;
   std::weak_ptr<TextViewDelegate> textDelegate_;
   TextDecorator decorator_;
   mutable std::unique_ptr<TextLayout> layout_;  // of the text at the current width

@@ -7,6 +7,7 @@
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Text/TextLayout.h"
 #include "UIKit/Views/Label.h"
+#include "support/ChartBars.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,7 @@ class CrissCrossQueryViewTest : public testsupport::ManualClockTest {
  protected:
   void SetUp() override {
     overlay = CrissCrossQueryView::create({0, 15, 375, 285});
-    auto bar = std::make_shared<KLineData>();
-    bar->openPrice = "1.1000";
-    bar->closePrice = "1.1010";
-    bar->highestPrice = "1.1020";
-    bar->lowestPrice = "1.0990";
-    bar->setTime(1700000000000);
+    auto bar = chartbars::bar("1.1000", "1.1010", "1.1020", "1.0990", 1700000000000);
     bar->calcutePriceChange();
     overlay->queryView()->setQueryData(bar);
     overlay->setHidden(false);
