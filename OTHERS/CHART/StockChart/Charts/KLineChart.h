@@ -169,6 +169,8 @@ class KLineChart : public BaseStockChart {
  private:
   void build();
   void hidePriceLine(KZLineRenderer& line, KZStringRenderer& box, KZStringRenderer& tag);
+  // The price axis leaves out the labels the latest and opening price boxes lie over.
+  void clearAxisUnderPriceBoxes();
   void placeMarks(std::int64_t maxIndex, std::int64_t minIndex);
   void clearCandles();
   double candlePaneHeight() const;
@@ -196,9 +198,11 @@ class KLineChart : public BaseStockChart {
     std::optional<std::string> open;
     ui::Color rise, fall, grid, axisText, themeBackground, themeRise;
     ui::Font font;
+    std::vector<std::string> priceLabels;  // the price box hides some, so a tick may change them
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
   };
   FrameKey frameKey();
+  std::vector<std::string> priceLabels() const;
   std::optional<FrameKey> drawnKey_;  // as the last updateChart left the chart
   void damageTheNewestBarOnly(double oldPriceY);
 

@@ -202,7 +202,14 @@ void KLineChart::hidePriceLine(KZLineRenderer& line, KZStringRenderer& box, KZSt
   box.string.clear();
   tag.string.clear();
   tag.edgeInsets = {};
+  clearAxisUnderPriceBoxes();
   stringLayer()->setNeedsDisplay();
+}
+
+void KLineChart::clearAxisUnderPriceBoxes() {
+  kAxisRenderer_->clearOf.clear();
+  for (const auto& box : {latestPriceStringRender_, openPriceStringRender_})
+    if (!box->string.empty()) kAxisRenderer_->clearOf.push_back(box->boxForTextSize(box->textSize()));
 }
 
 namespace {
@@ -236,6 +243,7 @@ void KLineChart::updateLatestPriceRender(bool up) {
   tag.point = {5, y};
   tag.edgeInsets = {1, 5, 1, 5};
   tag.string = "Current";
+  clearAxisUnderPriceBoxes();
   stringLayer()->setNeedsDisplay();
 }
 
@@ -260,6 +268,7 @@ void KLineChart::setOpenPrice(const std::string& price) {
   tag.setColor(riseColor);
   tag.borderColor = riseColor;
   tag.point = {5, y};
+  clearAxisUnderPriceBoxes();
   stringLayer()->setNeedsDisplay();
 }
 
