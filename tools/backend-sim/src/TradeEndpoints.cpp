@@ -6,6 +6,7 @@
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 namespace sim {
 
@@ -16,6 +17,28 @@ namespace {
 json::object answer(const BrokerAnswer& a) { return envelope(a.code, a.msg, a.data); }
 
 const json::object kNoAccount = envelope(kCodeBadRequest, "unknown trading account");
+
+// The book records why a position opened as a code; the detail shows it as words, in the caller's
+// language, as a broker's server writes it.
+std::string openReasonText(const HttpIn& in, const std::string& code) {
+  static const std::map<std::string, std::string> english = {
+      {"CLIENT", "Opened in the app"}, {"PENDING", "Pending order filled"}, {"COPY", "Copy trading"}};
+  static const std::map<std::string, TranslationRow> rows = {
+      {"Opened in the app",
+       {"In der App eröffnet", "Abierta en la app", "ऐप में खोली गई", "Aperta nell'app", "アプリで新規注文",
+        "앱에서 개설", "Dibuka dalam aplikasi", "Aberta na app", "เปิดในแอป", "Mở trong ứng dụng", "在应用内开仓",
+        "在應用程式內開倉"}},
+      {"Pending order filled",
+       {"Pending-Order ausgeführt", "Orden pendiente ejecutada", "लंबित ऑर्डर पूरा हुआ", "Ordine pendente eseguito",
+        "指値・逆指値注文の約定", "대기 주문 체결", "Pesanan belum selesai dilaksanakan", "Ordem pendente executada",
+        "คำสั่งรอดำเนินการถูกจับคู่", "Lệnh chờ đã khớp", "挂单成交", "掛單成交"}},
+      {"Copy trading",
+       {"Copy-Trading", "Copy trading", "कॉपी ट्रेडिंग", "Copy trading", "コピートレード", "카피 트레이딩",
+        "Dagangan salinan", "Copy trading", "เทรดตาม", "Giao dịch sao chép", "跟单交易", "跟單交易"}},
+  };
+  const auto it = english.find(code);
+  return it == english.end() ? code : translatedText(in, it->second, rows);
+}
 
 // A handler that needs the caller's trading account.
 template <class F>
@@ -61,7 +84,10 @@ void addTradeEndpoints(Router& r) {
         withAccount([](Call& c, TradeAccount& a) { return ok(c.world.broker().positionsJson(a)); }));
   r.add("GET", "/trade/query/holdPosition/detail", true, withAccount([](Call& c, TradeAccount& a) {
           auto detail = c.world.broker().positionDetailJson(a, intParam(c.params, "orderId", -1));
-          return detail ? ok(std::move(*detail)) : envelope(kCodeBadRequest, "no open position");
+          if (!detail) return envelope(kCodeBadRequest, "no open position");
+          if (const auto* reason = detail->if_contains("openReason"); reason && reason->is_string())
+            (*detail)["openReason"] = openReasonText(c.http, std::string(reason->as_string()));
+          return ok(std::move(*detail));
         }));
   r.add("GET", "/trade/query/pendingRealtime/list", true,
         withAccount([](Call& c, TradeAccount& a) { return ok(c.world.broker().pendingJson(a)); }));
