@@ -22,16 +22,14 @@ const json::object kNoAccount = envelope(kCodeBadRequest, "unknown trading accou
 // language, as a broker's server writes it.
 std::string openReasonText(const HttpIn& in, const std::string& code) {
   static const std::map<std::string, std::string> english = {
-      {"CLIENT", "Opened in the app"}, {"PENDING", "Pending order filled"}, {"COPY", "Copy trading"}};
+      {"CLIENT", "Mobile app"}, {"PENDING", "Pending order"}, {"COPY", "Copy trading"}};
   static const std::map<std::string, TranslationRow> rows = {
-      {"Opened in the app",
-       {"In der App eröffnet", "Abierta en la app", "ऐप में खोली गई", "Aperta nell'app", "アプリで新規注文",
-        "앱에서 개설", "Dibuka dalam aplikasi", "Aberta na app", "เปิดในแอป", "Mở trong ứng dụng", "在应用内开仓",
-        "在應用程式內開倉"}},
-      {"Pending order filled",
-       {"Pending-Order ausgeführt", "Orden pendiente ejecutada", "लंबित ऑर्डर पूरा हुआ", "Ordine pendente eseguito",
-        "指値・逆指値注文の約定", "대기 주문 체결", "Pesanan belum selesai dilaksanakan", "Ordem pendente executada",
-        "คำสั่งรอดำเนินการถูกจับคู่", "Lệnh chờ đã khớp", "挂单成交", "掛單成交"}},
+      {"Mobile app",
+       {"Mobile App", "App móvil", "मोबाइल ऐप", "App mobile", "モバイルアプリ", "모바일 앱", "Aplikasi mudah alih",
+        "App móvel", "แอปบนมือถือ", "Ứng dụng di động", "手机应用", "手機應用程式"}},
+      {"Pending order",
+       {"Pending-Order", "Orden pendiente", "लंबित ऑर्डर", "Ordine pendente", "予約注文", "대기 주문",
+        "Pesanan tertangguh", "Ordem pendente", "คำสั่งล่วงหน้า", "Lệnh chờ", "挂单", "掛單"}},
       {"Copy trading",
        {"Copy-Trading", "Copy trading", "कॉपी ट्रेडिंग", "Copy trading", "コピートレード", "카피 트레이딩",
         "Dagangan salinan", "Copy trading", "เทรดตาม", "Giao dịch sao chép", "跟单交易", "跟單交易"}},

@@ -151,7 +151,7 @@ TEST_F(TradeEndpointsTest, OrdersThatTheBrokerRefuses) {
 TEST_F(TradeEndpointsTest, PositionDetailWritesTheOpenReasonAsWords) {
   ASSERT_EQ(code(open("BUY", "0.10")), 200);
   const std::string orderId = std::to_string(positions()[0].at("orderId").as_int64());
-  for (const auto& [locale, words] : {std::pair{"en", "Opened in the app"}, std::pair{"de", "In der App eröffnet"}}) {
+  for (const auto& [locale, words] : {std::pair{"en", "Mobile app"}, std::pair{"de", "Mobile App"}}) {
     sim::HttpIn in = request("GET", "/trade/query/holdPosition/detail", {{"accountId", "D10001"}, {"orderId", orderId}}, token);
     std::string header = testing_sim::kGeneralParam;
     const std::string english = R"("locale":"en")";
