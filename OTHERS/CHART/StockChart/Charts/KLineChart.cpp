@@ -249,7 +249,8 @@ KLineChart::FrameKey KLineChart::frameKey() {
           kLineProportion, offsetForLineAndVolume, kAxisSplit, kStyle_, kLineIndexLayer_.get(),
           volumIndexLayer_.get(), maxStingRender_->string, minStringRender_->string, maxStingRender_->point,
           minStringRender_->point, openPrice_, riseColor, fallColor, gridColor, axisStringColor,
-          theme.backgroundColor, theme.increasePriceColor, axisFont, priceLabels()};
+          theme.backgroundColor, theme.increasePriceColor, axisFont, priceLabels(),
+          openPriceStringRender_->offset.height};
 }
 
 std::vector<std::string> KLineChart::priceLabels() const {

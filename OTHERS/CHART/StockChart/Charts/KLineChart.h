@@ -169,8 +169,9 @@ class KLineChart : public BaseStockChart {
  private:
   void build();
   void hidePriceLine(KZLineRenderer& line, KZStringRenderer& box, KZStringRenderer& tag);
-  // The price axis leaves out the labels the latest and opening price boxes lie over.
-  void clearAxisUnderPriceBoxes();
+  // Keeps the opening price's box and tag off the latest price's, and the price axis's labels out
+  // from under both boxes.
+  void settlePriceBoxes();
   void placeMarks(std::int64_t maxIndex, std::int64_t minIndex);
   void clearCandles();
   double candlePaneHeight() const;
@@ -199,6 +200,7 @@ class KLineChart : public BaseStockChart {
     ui::Color rise, fall, grid, axisText, themeBackground, themeRise;
     ui::Font font;
     std::vector<std::string> priceLabels;  // the price box hides some, so a tick may change them
+    double openBoxShift;                   // the latest price's box may push the opening one aside
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
   };
   FrameKey frameKey();

@@ -324,6 +324,30 @@ TEST_F(KLineChartTest, PriceBoxesHideTheAxisLabelsTheyLieOver) {
               boxOf(*c->latestPriceStringRender()).intersects({before[1].origin, kzTextLayout(onTick, font)->size()}));
 }
 
+TEST_F(KLineChartTest, AnOpeningPriceNearTheLatestKeepsItsBoxAndTagOffTheLatestOnes) {
+  auto c = chart();
+  const double close = kzDoubleValue(c->latestPriceStringRender()->string);
+  const auto boxOf = [](const KZStringRenderer& r) { return r.boxForTextSize(r.textSize()); };
+  // Just above, just below, and on the latest price; then far from it, where nothing moves.
+  for (const double apart : {0.0002, -0.0002, 0.0}) {
+    char open[32];
+    std::snprintf(open, sizeof open, "%.5f", close + apart);
+    SCOPED_TRACE(open);
+    c->setOpenPrice(open);
+    c->updateChart(true);
+    ASSERT_FALSE(c->openPriceStringRender()->string.empty());
+    EXPECT_FALSE(boxOf(*c->openPriceStringRender()).intersects(boxOf(*c->latestPriceStringRender())));
+    EXPECT_FALSE(boxOf(*c->openPriceNameRender()).intersects(boxOf(*c->latestPriceNameRender())));
+  }
+  const double top = kzDoubleValue(c->kLineScaler().max()), bottom = kzDoubleValue(c->kLineScaler().min());
+  const double far = close > (top + bottom) / 2 ? bottom + 0.1 * (top - bottom) : top - 0.1 * (top - bottom);
+  char open[32];
+  std::snprintf(open, sizeof open, "%.5f", far);
+  c->setOpenPrice(open);
+  c->updateChart(true);
+  EXPECT_EQ(c->openPriceStringRender()->offset.height, 0) << open;
+}
+
 TEST_F(KLineChartTest, DateTitlesFollowTheStyle) {
   auto c = KLineChart::create({0, 0, 375, 300});
   const auto titles = [&](const std::vector<std::shared_ptr<KLineData>>& bars) {
