@@ -28,14 +28,22 @@ void unloginBackground(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
+// The mark and the word together sit in the middle of the picture: the page centres the picture
+// on the slogan and the buttons.
 void logo(cairo_t* cr) {
-  disc(cr, 11, 11.5, 9, 0xFFFFFF);
+  constexpr double kWidth = 162, kMark = 20, kGap = 8, kSize = 19;
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, kSize);
+  cairo_text_extents_t word;
+  cairo_text_extents(cr, "vuvuz", &word);
+  const double left = (kWidth - (kMark + kGap + word.x_advance)) / 2;
+  disc(cr, left + 10, 11.5, 9, 0xFFFFFF);
   setHex(cr, 0x1F4FD1);
-  polyline(cr, {{6, 8}, {11, 17}, {16, 8}});
+  polyline(cr, {{left + 5, 8}, {left + 10, 17}, {left + 15, 8}});
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   setHex(cr, 0xFFFFFF);
-  sansText(cr, 28, 18, 19, true, "vuvuz");
+  sansText(cr, left + kMark + kGap, 18, kSize, true, "vuvuz");
 }
 
 void bonusTitle(cairo_t* cr) {

@@ -290,9 +290,13 @@ std::vector<std::string> DemoWorld::priceGroups() const {
   return groups;
 }
 
-Quote DemoWorld::quoteOf(const Symbol& s, std::int64_t timeMs, const std::string& groupId) const {
+std::int64_t DemoWorld::spreadOf(const Symbol& s, const std::string& groupId) const {
   // A price group trades on a narrower spread than the common prices.
-  const std::int64_t spread = groupId.empty() ? s.spread : std::max<std::int64_t>(1, s.spread / 2);
+  return groupId.empty() ? s.spread : std::max<std::int64_t>(1, s.spread / 2);
+}
+
+Quote DemoWorld::quoteOf(const Symbol& s, std::int64_t timeMs, const std::string& groupId) const {
+  const std::int64_t spread = spreadOf(s, groupId);
   return {s.category, s.code, timeMs, decimalText(s.bid + spread, s.digits), decimalText(s.bid, s.digits)};
 }
 

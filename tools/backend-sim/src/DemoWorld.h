@@ -250,6 +250,8 @@ class DemoWorld {
   const Symbol* symbol(const std::string& code) const;
   std::vector<std::string> priceGroups() const;
   Quote quoteOf(const Symbol& s, std::int64_t timeMs, const std::string& groupId = "") const;
+  // The spread in ticks that a price group (or, for none, the common prices) quotes `s` on.
+  std::int64_t spreadOf(const Symbol& s, const std::string& groupId = "") const;
   // Moves every open symbol a small step of its seeded walk; times strictly grow from tick to tick.
   std::vector<Quote> tick();
   // A market move a test asks for: shifts the symbol's live bid by `units` (of 10^-digits) and

@@ -109,13 +109,16 @@ void addMarketDetailEndpoints(Router& r) {
     day["l"] = today.low;
     day["amount"] = std::to_string(today.volume * 1000);
     if (s->category == "SHARE") day["volume"] = std::to_string(today.volume * 10);
-    const std::int64_t vipSpread = std::max<std::int64_t>(1, s->spread / 2);
+    // A VIP trades on half the spread the caller's own prices carry (those of its account's group).
+    const TradeAccount* account = callersAccount(c);
+    const std::int64_t spread = c.world.spreadOf(*s, account ? account->groupId : std::string());
+    const std::int64_t vipSpread = std::max<std::int64_t>(1, spread / 2);
     return ok(json::object{{"symbolCode", s->code},
-                           {"priceDiff", std::to_string(s->spread - vipSpread)},
+                           {"priceDiff", std::to_string(spread - vipSpread)},
                            {"priceRiseFallList", std::move(windows)},
                            {"symbolPriceList", json::array{json::object{{"description", s->desc}}}},
                            {"symbolTradeDetailsDTO", std::move(day)},
-                           {"symbolTradeInfoDTO", symbolInfoJson(c.world, *s, callersAccount(c))}});
+                           {"symbolTradeInfoDTO", symbolInfoJson(c.world, *s, account)}});
   });
   r.add("GET", "/market/symbol/riseFallList", false, [](Call& c) {
     const Symbol* s = c.world.symbol(textParam(c.params, "symbolCode"));

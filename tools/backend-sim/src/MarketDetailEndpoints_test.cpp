@@ -193,6 +193,21 @@ TEST_F(MarketDetailEndpointsTest, QuoteListsCarryWhatTheQuoteModelDerivesFrom) {
   EXPECT_EQ(bars.as_array()[1].at("t").as_int64() - bars.as_array()[0].at("t").as_int64(), 900000);
 }
 
+// The VIP banner shows the caller's spread less priceDiff: a VIP spread above 0 and below the
+// spread the caller's own quotes carry, for the common prices and for a price group's.
+TEST_F(MarketDetailEndpointsTest, TheVipSpreadIsSmallerThanTheCallersOwnSpread) {
+  for (const char* account : {"D10001", "L10001"}) {
+    SCOPED_TRACE(account);
+    const auto quote = data("GET", "/market/symbol/price", {{"accountId", account}, {"symbolCodeList", "EURUSD"}});
+    const auto& q = quote.as_array().at(0);
+    const std::int64_t spread = std::llround((number(q, "ask") - number(q, "bid")) * 1e5);
+    const auto detail = data("GET", "/market/symbol/newDetail", {{"accountId", account}, {"symbolCode", "EURUSD"}});
+    const std::int64_t diff = std::stoll(std::string(detail.at("priceDiff").as_string()));
+    EXPECT_GT(diff, 0);
+    EXPECT_GT(spread - diff, 0) << "spread " << spread << ", priceDiff " << diff;
+  }
+}
+
 TEST_F(MarketDetailEndpointsTest, QuotePagesCarryTheTradingStateAndAClosedMarketStandsStill) {
   const auto page = data("GET", "/market/symbol/page",
                          {{"categoryCode", "INDICES"}, {"pageNo", "1"}, {"pageSize", "20"}, {"openTimeSharingDiagram", "1"}});

@@ -33,6 +33,9 @@ json::object symbolModel(Call& c, const Symbol& s) {
   o["yc"] = today.open;
   o["h"] = today.high;
   o["l"] = today.low;
+  // The quote's time, as a push carries it, so a row shows it before the next tick; a closed
+  // market's row keeps none.
+  if (s.tradeOpen) o["t"] = q.timeMs;
   if (textParam(c.params, "openTimeSharingDiagram") == "1") {
     json::array line;
     for (const Bar& b : c.world.bars(s, 60, 0, 30))

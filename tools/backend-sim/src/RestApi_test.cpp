@@ -155,6 +155,20 @@ TEST_F(RestApiTest, MarketCatalogueAndKLinesAreConsistent) {
   EXPECT_EQ(code(request("GET", "/market/kLine", {{"symbolCode", "EURUSD"}, {"type", "H1"}, {"cursor", "nan"}})), 400);
 }
 
+// A listed quote carries its time like a pushed one, so a row shows it before the next push; a
+// closed market's quote has none.
+TEST_F(RestApiTest, ListedQuotesCarryTheTimeOfTheQuote) {
+  world.tick();
+  auto prices = send(request("GET", "/market/symbol/price", {{"symbolCodeList", "AAPL,EURUSD,JP225"}}));
+  const auto& list = prices.at("data").as_array();
+  ASSERT_EQ(list.size(), 3u);
+  for (const auto& v : list) {
+    const std::string code(v.at("symbolCode").as_string());
+    if (code == "JP225") EXPECT_FALSE(v.as_object().contains("t")) << json::serialize(v);
+    else EXPECT_EQ(v.at("t").to_number<std::int64_t>(), world.lastTickMs()) << json::serialize(v);
+  }
+}
+
 TEST_F(RestApiTest, UploadsNeedASessionAndNeverUseTheClientFileNameAsAPath) {
   sim::HttpIn in = request("POST", "/common/upload");
   in.generalParam.reset();

@@ -50,7 +50,8 @@ json::object fluctuationItem(DemoWorld& world, const User* user, std::int64_t k)
   row["preClose"] = day.front().open;
   row["id"] = std::to_string(k);
   row["direction"] = close < open ? "DOWN" : "UP";
-  row["volatilityPercent"] = trackingFraction(open > 0 ? std::abs(close - open) / open : 0.0);
+  // A fall is a negative fraction, as the rankings write it.
+  row["volatilityPercent"] = trackingFraction(open > 0 ? (close - open) / open : 0.0);
   row["createTime"] = double(k * kTrackingSlotMs);
   row["subscribeStatus"] = trackingSubscribed(user, s.code);
   row["sort"] = 0;

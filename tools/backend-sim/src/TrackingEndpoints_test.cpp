@@ -34,4 +34,21 @@ TEST_F(TrackingEndpoints, RisersAndFallersRankOnlyTheirOwnMoves) {
   EXPECT_GT(ranked, 0u) << "the demo world has movers";
 }
 
+// Every timeline item's move carries the sign of its direction, so a fall reads as one.
+TEST_F(TrackingEndpoints, FluctuationMovesCarryTheSignOfTheirDirection) {
+  auto env = send(request("GET", "/ai/statistics/marketFluctuationList", {{"pageNo", "1"}, {"pageSize", "100"}}));
+  ASSERT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
+  const auto& data = env.at("data");
+  const auto& items = data.at("list").as_array();
+  bool fell = false;
+  for (const auto& v : items) {
+    const double change = std::stod(std::string(v.at("volatilityPercent").as_string()));
+    const bool down = v.at("direction").as_string() == "DOWN";
+    fell = fell || down;
+    if (down) EXPECT_LT(change, 0) << json::serialize(v);
+    else EXPECT_GE(change, 0) << json::serialize(v);
+  }
+  EXPECT_TRUE(fell) << "the timeline holds falls";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Envelope.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 namespace sim {
 
@@ -16,6 +17,26 @@ namespace {
 json::object answer(const BrokerAnswer& a) { return envelope(a.code, a.msg, a.data); }
 
 const json::object kNoAccount = envelope(kCodeBadRequest, "unknown trading account");
+
+// The book records why a position opened as a code; the detail shows it as words, in the caller's
+// language, as a broker's server writes it.
+std::string openReasonText(const HttpIn& in, const std::string& code) {
+  static const std::map<std::string, std::string> english = {
+      {"CLIENT", "Mobile app"}, {"PENDING", "Pending order"}, {"COPY", "Copy trading"}};
+  static const std::map<std::string, TranslationRow> rows = {
+      {"Mobile app",
+       {"Mobile App", "App móvil", "मोबाइल ऐप", "App mobile", "モバイルアプリ", "모바일 앱", "Aplikasi mudah alih",
+        "App móvel", "แอปบนมือถือ", "Ứng dụng di động", "手机应用", "手機應用程式"}},
+      {"Pending order",
+       {"Pending-Order", "Orden pendiente", "लंबित ऑर्डर", "Ordine pendente", "予約注文", "대기 주문",
+        "Pesanan tertangguh", "Ordem pendente", "คำสั่งล่วงหน้า", "Lệnh chờ", "挂单", "掛單"}},
+      {"Copy trading",
+       {"Copy-Trading", "Copy trading", "कॉपी ट्रेडिंग", "Copy trading", "コピートレード", "카피 트레이딩",
+        "Dagangan salinan", "Copy trading", "เทรดตาม", "Giao dịch sao chép", "跟单交易", "跟單交易"}},
+  };
+  const auto it = english.find(code);
+  return it == english.end() ? code : translatedText(in, it->second, rows);
+}
 
 // A handler that needs the caller's trading account.
 template <class F>
@@ -61,7 +82,10 @@ void addTradeEndpoints(Router& r) {
         withAccount([](Call& c, TradeAccount& a) { return ok(c.world.broker().positionsJson(a)); }));
   r.add("GET", "/trade/query/holdPosition/detail", true, withAccount([](Call& c, TradeAccount& a) {
           auto detail = c.world.broker().positionDetailJson(a, intParam(c.params, "orderId", -1));
-          return detail ? ok(std::move(*detail)) : envelope(kCodeBadRequest, "no open position");
+          if (!detail) return envelope(kCodeBadRequest, "no open position");
+          if (const auto* reason = detail->if_contains("openReason"); reason && reason->is_string())
+            (*detail)["openReason"] = openReasonText(c.http, std::string(reason->as_string()));
+          return ok(std::move(*detail));
         }));
   r.add("GET", "/trade/query/pendingRealtime/list", true,
         withAccount([](Call& c, TradeAccount& a) { return ok(c.world.broker().pendingJson(a)); }));

@@ -147,6 +147,22 @@ TEST_F(TradeEndpointsTest, OrdersThatTheBrokerRefuses) {
   EXPECT_EQ(code(open("BUY", "1", "L10002")), 400);
 }
 
+// The detail says in words, in the caller's language, why a position opened; the book keeps the code.
+TEST_F(TradeEndpointsTest, PositionDetailWritesTheOpenReasonAsWords) {
+  ASSERT_EQ(code(open("BUY", "0.10")), 200);
+  const std::string orderId = std::to_string(positions()[0].at("orderId").as_int64());
+  for (const auto& [locale, words] : {std::pair{"en", "Mobile app"}, std::pair{"de", "Mobile App"}}) {
+    sim::HttpIn in = request("GET", "/trade/query/holdPosition/detail", {{"accountId", "D10001"}, {"orderId", orderId}}, token);
+    std::string header = testing_sim::kGeneralParam;
+    const std::string english = R"("locale":"en")";
+    header.replace(header.find(english), english.size(), std::string(R"("locale":")") + locale + "\"");
+    in.generalParam = header;
+    auto env = send(in);
+    ASSERT_EQ(code(env), 200) << json::serialize(env);
+    EXPECT_EQ(text(env["data"], "openReason"), words) << locale;
+  }
+}
+
 TEST_F(TradeEndpointsTest, ClosingPartlyThenFullyBooksDealsIntoTheBalance) {
   ASSERT_EQ(code(open("BUY", "1.00")), 200);
   const std::string orderId = std::to_string(positions()[0].at("orderId").as_int64());

@@ -30,6 +30,10 @@ ui::Point KZAxisRenderer::tickFoot(std::int64_t i) const { return KZMoveStart(ax
 
 ui::Point KZAxisRenderer::tickEnd(std::int64_t i) const { return KZPerpendicularMake(axis.line, tickFoot(i), axis.over); }
 
+bool KZAxisRenderer::meetsClearOf(const ui::Rect& box) const {
+  return std::any_of(clearOf.begin(), clearOf.end(), [&](const ui::Rect& r) { return r.intersects(box); });
+}
+
 std::vector<KZAxisRenderer::PlacedText> KZAxisRenderer::placedTexts(const Measure& measure) const {
   const Measure sizeOf = measure ? measure : [this](const std::string& s) { return kzTextLayout(s, strFont_)->size(); };
   const ui::Point f = KZRatioFactors(offSetRatio);
@@ -54,8 +58,7 @@ std::vector<KZAxisRenderer::PlacedText> KZAxisRenderer::placedTexts(const Measur
         if (i == 0) p = tickEnd(0);
         if (i + 1 == texts) p = vertical ? ui::Point{end.x, end.y - size.height} : ui::Point{end.x - size.width, end.y};
       }
-      const ui::Rect box{p, size};
-      if (std::any_of(clearOf.begin(), clearOf.end(), [&](const ui::Rect& r) { return r.intersects(box); })) continue;
+      if (meetsClearOf({p, size})) continue;
       out.push_back({s, p, textColor});
     }
     for (std::size_t k = 0; k < stringArray_.size(); ++k) {
@@ -70,7 +73,9 @@ std::vector<KZAxisRenderer::PlacedText> KZAxisRenderer::placedTexts(const Measur
       if (s.empty()) continue;
       const ui::Size size = sizeOf(s);
       const ui::Point end = tickEnd(i);
-      out.push_back({std::move(s), {end.x + size.width * f.x, end.y + size.height * f.y}, strColor_});
+      const ui::Point at{end.x + size.width * f.x, end.y + size.height * f.y};
+      if (meetsClearOf({at, size})) continue;
+      out.push_back({std::move(s), at, strColor_});
     }
   }
   return out;

@@ -52,7 +52,7 @@ class KZAxisRenderer : public KZRenderProtocol {
   std::function<std::string(std::int64_t index, std::int64_t count, ui::Point tickEnd)> stringBlock;
   // Places every text around its anchor point.
   ui::Point offSetRatio = KZRatioBottomRight;
-  // Per-tick texts whose box meets one of these are left out: what the chart draws over them
+  // Tick texts (listed or asked of `stringBlock`) whose box meets one of these are left out: what the chart draws over them
   // there (a price tag) would hide them or let them peek out.
   std::vector<ui::Rect> clearOf;
 
@@ -83,6 +83,7 @@ class KZAxisRenderer : public KZRenderProtocol {
   void drawInContext(ui::Canvas& context) override;
 
  private:
+  bool meetsClearOf(const ui::Rect& box) const;
   std::optional<ui::Color> strColor_;
   std::optional<ui::Font> strFont_;
   std::vector<std::string> stringArray_;

@@ -249,7 +249,14 @@ KLineChart::FrameKey KLineChart::frameKey() {
           kLineProportion, offsetForLineAndVolume, kAxisSplit, kStyle_, kLineIndexLayer_.get(),
           volumIndexLayer_.get(), maxStingRender_->string, minStringRender_->string, maxStingRender_->point,
           minStringRender_->point, openPrice_, riseColor, fallColor, gridColor, axisStringColor,
-          theme.backgroundColor, theme.increasePriceColor, axisFont};
+          theme.backgroundColor, theme.increasePriceColor, axisFont, priceLabels(),
+          openPriceStringRender_->offset.height};
+}
+
+std::vector<std::string> KLineChart::priceLabels() const {
+  std::vector<std::string> texts;
+  for (auto& placed : kAxisRenderer_->placedTexts()) texts.push_back(std::move(placed.text));
+  return texts;
 }
 
 // The window redraws from the bar before the newest (its indicator segments end there) to the

@@ -169,6 +169,9 @@ class KLineChart : public BaseStockChart {
  private:
   void build();
   void hidePriceLine(KZLineRenderer& line, KZStringRenderer& box, KZStringRenderer& tag);
+  // Keeps the opening price's box and tag off the latest price's, and the price axis's labels out
+  // from under both boxes.
+  void settlePriceBoxes();
   void placeMarks(std::int64_t maxIndex, std::int64_t minIndex);
   void clearCandles();
   double candlePaneHeight() const;
@@ -196,9 +199,12 @@ class KLineChart : public BaseStockChart {
     std::optional<std::string> open;
     ui::Color rise, fall, grid, axisText, themeBackground, themeRise;
     ui::Font font;
+    std::vector<std::string> priceLabels;  // the price box hides some, so a tick may change them
+    double openBoxShift;                   // the latest price's box may push the opening one aside
     friend bool operator==(const FrameKey&, const FrameKey&) = default;
   };
   FrameKey frameKey();
+  std::vector<std::string> priceLabels() const;
   std::optional<FrameKey> drawnKey_;  // as the last updateChart left the chart
   void damageTheNewestBarOnly(double oldPriceY);
 

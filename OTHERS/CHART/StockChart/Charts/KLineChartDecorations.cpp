@@ -202,7 +202,27 @@ void KLineChart::hidePriceLine(KZLineRenderer& line, KZStringRenderer& box, KZSt
   box.string.clear();
   tag.string.clear();
   tag.edgeInsets = {};
+  settlePriceBoxes();
   stringLayer()->setNeedsDisplay();
+}
+
+void KLineChart::settlePriceBoxes() {
+  // An opening price a few points from the latest would put its box and tag under the latest
+  // ones: they move off to the side of the line they stand for, edge to edge with the latest.
+  auto& open = *openPriceStringRender_;
+  auto& openTag = *openPriceNameRender_;
+  const auto& latest = *latestPriceStringRender_;
+  open.offset = openTag.offset = {};
+  if (!open.string.empty() && !latest.string.empty()) {
+    const ui::Rect o = open.boxForTextSize(open.textSize()), l = latest.boxForTextSize(latest.textSize());
+    if (o.intersects(l)) {
+      const double shift = open.point.y <= latest.point.y ? l.minY() - o.maxY() : l.maxY() - o.minY();
+      open.offset.height = openTag.offset.height = shift;
+    }
+  }
+  kAxisRenderer_->clearOf.clear();
+  for (const auto& box : {latestPriceStringRender_, openPriceStringRender_})
+    if (!box->string.empty()) kAxisRenderer_->clearOf.push_back(box->boxForTextSize(box->textSize()));
 }
 
 namespace {
@@ -236,6 +256,7 @@ void KLineChart::updateLatestPriceRender(bool up) {
   tag.point = {5, y};
   tag.edgeInsets = {1, 5, 1, 5};
   tag.string = "Current";
+  settlePriceBoxes();
   stringLayer()->setNeedsDisplay();
 }
 
@@ -260,6 +281,7 @@ void KLineChart::setOpenPrice(const std::string& price) {
   tag.setColor(riseColor);
   tag.borderColor = riseColor;
   tag.point = {5, y};
+  settlePriceBoxes();
   stringLayer()->setNeedsDisplay();
 }
 

@@ -10,6 +10,7 @@
 #include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZLineRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
+#include "CHART/KZGraphics/Renderer/KZTextDrawing.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
 #include "UIKit/Drawing/FrameRenderer.h"
@@ -295,6 +296,56 @@ TEST_F(KLineChartTest, LatestAndOpeningLinesShowOnlyInsideThePane) {
   for (const auto& t : texts) EXPECT_FALSE(t.text.empty());
   EXPECT_EQ(c->kAxisRenderer()->stringBlock(0, 5, {325, 15}), "");
   EXPECT_EQ(c->vAxisRenderer()->stringBlock(0, 5, {325, 186}), "");
+}
+
+TEST_F(KLineChartTest, PriceBoxesHideTheAxisLabelsTheyLieOver) {
+  auto c = chart();
+  const auto before = c->kAxisRenderer()->placedTexts();
+  ASSERT_GE(before.size(), 3u);
+  // An opening price exactly on a labelled tick puts its box over that label.
+  const std::string onTick = before[1].text;
+  c->setOpenPrice(onTick);
+  c->updateChart(true);
+  const auto boxOf = [](const KZStringRenderer& r) { return r.boxForTextSize(r.textSize()); };
+  const ui::Rect open = boxOf(*c->openPriceStringRender()), latest = boxOf(*c->latestPriceStringRender());
+  ASSERT_FALSE(c->latestPriceStringRender()->string.empty());
+  const auto font = c->kAxisRenderer()->strFont();
+  const auto after = c->kAxisRenderer()->placedTexts();
+  EXPECT_FALSE(after.empty());
+  for (const auto& t : after) {
+    const ui::Rect label{t.origin, kzTextLayout(t.text, font)->size()};
+    EXPECT_FALSE(label.intersects(open)) << t.text << " under the opening box " << onTick;
+    EXPECT_FALSE(label.intersects(latest)) << t.text << " under the latest box";
+  }
+  // Without the opening line its tick is labelled again.
+  c->setOpenPrice("0");
+  const auto back = c->kAxisRenderer()->placedTexts();
+  EXPECT_TRUE(std::any_of(back.begin(), back.end(), [&](const auto& t) { return t.text == onTick; }) ||
+              boxOf(*c->latestPriceStringRender()).intersects({before[1].origin, kzTextLayout(onTick, font)->size()}));
+}
+
+TEST_F(KLineChartTest, AnOpeningPriceNearTheLatestKeepsItsBoxAndTagOffTheLatestOnes) {
+  auto c = chart();
+  const double close = kzDoubleValue(c->latestPriceStringRender()->string);
+  const auto boxOf = [](const KZStringRenderer& r) { return r.boxForTextSize(r.textSize()); };
+  // Just above, just below, and on the latest price; then far from it, where nothing moves.
+  for (const double apart : {0.0002, -0.0002, 0.0}) {
+    char open[32];
+    std::snprintf(open, sizeof open, "%.5f", close + apart);
+    SCOPED_TRACE(open);
+    c->setOpenPrice(open);
+    c->updateChart(true);
+    ASSERT_FALSE(c->openPriceStringRender()->string.empty());
+    EXPECT_FALSE(boxOf(*c->openPriceStringRender()).intersects(boxOf(*c->latestPriceStringRender())));
+    EXPECT_FALSE(boxOf(*c->openPriceNameRender()).intersects(boxOf(*c->latestPriceNameRender())));
+  }
+  const double top = kzDoubleValue(c->kLineScaler().max()), bottom = kzDoubleValue(c->kLineScaler().min());
+  const double far = close > (top + bottom) / 2 ? bottom + 0.1 * (top - bottom) : top - 0.1 * (top - bottom);
+  char open[32];
+  std::snprintf(open, sizeof open, "%.5f", far);
+  c->setOpenPrice(open);
+  c->updateChart(true);
+  EXPECT_EQ(c->openPriceStringRender()->offset.height, 0) << open;
 }
 
 TEST_F(KLineChartTest, DateTitlesFollowTheStyle) {
