@@ -19,6 +19,9 @@ void OVMasterHistoryCell::qrn_onInitViews() {
   ui::makeConstraints(*typeL, [](ui::ConstraintMaker& m) { m.size().equalTo(ui::Size{50, 20}); });
   // The panel hangs under the symbol here: no Follow button on a closed order.
   p_setupSymbolAndPanel(typeL, nullptr, 14);
+  // Open and close time side by side outgrow the room beside the tag: smaller, but whole.
+  timeL->setAdjustsFontSizeToFitWidth(true);
+  timeL->setMinimumScaleFactor(0.6);
   sltpL = p_addSecondLineColumn("Position_SLTP", 0).value;
   followsL = p_addSecondLineColumn("Home_Follows_Number", 1).value;
   bonusL = p_addSecondLineColumn("Genius_Bonus_Amount", 2).value;

@@ -16,6 +16,7 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
+#include "support/CutLabels.h"
 #include "support/ManualClock.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -262,6 +263,24 @@ TEST_F(PublishedOrderViews, RowsSignTheirMoneyAndMarkMissingValues) {
   EXPECT_EQ(closed->profitL->text(), "-$20.00");
   EXPECT_EQ(closed->bonusL->text(), "+$3.00");
   EXPECT_EQ(closed->typeL->text(), "Sell");
+}
+
+// The longest open-to-close span a closed row can show (two-digit hours, two days, both halves of
+// the day) stays whole beside the side tag on a phone.
+TEST_F(PublishedOrderViews, TheClosedRowsTimeSpanShowsWhole) {
+  testsupport::ScopedDefaultTimeZone utc("UTC");
+  for (const double width : {320.0, 375.0}) {
+    auto closed = laidOut<OVMasterHistoryCell>(192);
+    closed->setFrame({{0, 0}, {width, 192}});
+    auto o = order("SELL");
+    o->openTime = std::to_string(static_cast<long long>(kNowMs));
+    o->lastCloseTime = std::to_string(static_cast<long long>(kNowMs + 2 * 3600 * 1000));
+    closed->setModel(o);
+    window->layoutIfNeeded();
+    EXPECT_EQ(closed->timeL->text(), "11/14, 10:13\u202fPM - 11/15, 12:13\u202fAM");
+    EXPECT_TRUE(testsupport::showsWholeText(*closed->timeL)) << width << ": " << closed->timeL->text();
+    EXPECT_GE(closed->timeL->frame().minX(), closed->typeL->frame().maxX()) << width;
+  }
 }
 
 TEST_F(PublishedOrderViews, TheOpenRowFollowsItsOrdersPushesAndTheClosedRowNone) {

@@ -20,7 +20,9 @@
 #include "USER/REWARD/VW/OVCustomerRewardTypeCardView.h"
 #include "USER/REWARD/VW/OVCustomerRewardView.h"
 #include "USER/REWARD/VW/OVCustomerRewardWithdrawalTableViewCell.h"
+#include "UIKit/Application/Window.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/CutLabels.h"
 #include "support/ScopedDefaultTimeZone.h"
 
 #include <boost/json.hpp>
@@ -202,6 +204,29 @@ TEST_F(RewardViews, ABonusRecordRowReadsItsSignStatusAndExpiry) {
   }
   cell->setModel(nullptr);
   EXPECT_EQ(cell->amountL->text(), "-$5.00") << "no record leaves the labels";
+}
+
+// In a long language the expired grant's remainder and its expiry share a narrow row: the remainder
+// stays whole, the expiry gives way by shrinking, and neither runs into the other.
+TEST_F(RewardViews, AnExpiredRecordsRemainderAndExpiryBothShowWholeOnANarrowRow) {
+  testsupport::ScopedDefaultTimeZone utc("UTC");
+  OVSetLocalizedStringsStandIn({{"Bonus_Expired", "Abgelaufen, %@ ungenutzt"}, {"Bonus_Expire_Date", "Läuft ab"}});
+  auto cell = dequeue<OVCustomerRewardHistoryTableViewCell>();
+  auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 640});
+  window->addSubview(cell);
+  cell->setFrame({0, 0, 320, 74});
+  auto record = std::make_shared<OVCustomerRewardRecordModel>();
+  record->money = "20";
+  record->status = "TIMEOUT";
+  record->surplus = "8";
+  record->expireTime = "1700000000000";
+  cell->setModel(record);
+  window->layoutIfNeeded();
+  EXPECT_EQ(cell->descL->text(), "Abgelaufen, $8.00 ungenutzt");
+  EXPECT_TRUE(testsupport::showsWholeText(*cell->descL)) << cell->descL->frame().width();
+  EXPECT_TRUE(testsupport::showsWholeText(*cell->expireL)) << cell->expireL->frame().width();
+  EXPECT_LE(cell->expireL->frame().maxX(), cell->descL->frame().minX());
+  cell->removeFromSuperview();
 }
 
 TEST_F(RewardViews, AnExchangeRowShowsTheStatusNotTheServersStatusText) {

@@ -5,6 +5,7 @@
 // centre's notification list holds the bonus messages (type "BONUS"); other types are empty here.
 #include "Envelope.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 namespace sim {
 
@@ -104,7 +105,7 @@ void addBonusEndpoints(Router& r) {
     b.receivedCents += amount;
     b.convertibleCents = 0;
     --b.exchangesLeft;
-    b.exchanges.insert(b.exchanges.begin(), BonusExchange{now, amount, "SUCCESS"});
+    b.exchanges.insert(b.exchanges.begin(), BonusExchange{now, amount, "Completed"});
     b.records.insert(b.records.begin(), BonusRecord{now, now, -amount, 0, "Exchanged into cash", "EXCHANGE", "USED"});
     return ok();
   });
@@ -116,7 +117,7 @@ void addBonusEndpoints(Router& r) {
                                  {"expireTime", std::to_string(rec.expireMs)},
                                  {"money", money(rec.moneyCents)},
                                  {"source", rec.source},
-                                 {"type", rec.type},
+                                 {"type", serverText(c.http, rec.type)},
                                  {"status", rec.status},
                                  {"surplus", money(rec.surplusCents)}});
     return ok(page(all, pageNum(c.params), pageSize(c.params)));
@@ -127,7 +128,7 @@ void addBonusEndpoints(Router& r) {
       all.push_back(json::object{{"id", std::to_string(e.createMs)},
                                  {"createTime", std::to_string(e.createMs)},
                                  {"money", money(e.moneyCents)},
-                                 {"status", e.status},
+                                 {"status", serverText(c.http, e.status)},
                                  {"statusText", "Done"}});
     return ok(page(all, pageNum(c.params), pageSize(c.params)));
   });

@@ -188,7 +188,7 @@ void addCalendarEndpoints(Router& r) {
           json::object{{"countryCategoryCode", ind->country}, {"countryCategoryName", countryName(c.http, *ind)}});
     for (int level = 0; level <= 3; ++level)
       levels.push_back(json::object{{"levelCategoryCode", std::to_string(level)},
-                                    {"levelCategoryName", std::string(std::size_t(level), '*')}});
+                                    {"levelCategoryName", importanceName(c.http, level)}});
     return ok(json::object{{"countryCategoryDTOList", countries}, {"levelCategoryDTOList", levels}});
   });
   r.add("PUT", "/calendar/addRemind", true, [](Call& c) {

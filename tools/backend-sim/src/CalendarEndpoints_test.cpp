@@ -243,14 +243,15 @@ TEST_F(CalendarEndpointsTest, NamesComeInTheRequestsLanguage) {
     const char* locale;
     const char* title;
     const char* country;
+    const char* highest;  // the name of the top importance
   };
-  const Case cases[] = {{"en", "Nonfarm Payrolls", "United States"},
-                        {"de", "Beschäftigung außerhalb der Landwirtschaft", "Vereinigte Staaten"},
-                        {"ja", "非農業部門雇用者数", "米国"},
-                        {"th", "การจ้างงานนอกภาคเกษตร", "สหรัฐอเมริกา"},
-                        {"zh-Hant-TW", "非農就業人數", "美國"},
-                        {"zh-Hans", "非农就业人数", "美国"},
-                        {"fr", "Nonfarm Payrolls", "United States"}};
+  const Case cases[] = {{"en", "Nonfarm Payrolls", "United States", "High"},
+                        {"de", "Beschäftigung außerhalb der Landwirtschaft", "Vereinigte Staaten", "Hoch"},
+                        {"ja", "非農業部門雇用者数", "米国", "高"},
+                        {"th", "การจ้างงานนอกภาคเกษตร", "สหรัฐอเมริกา", "สูง"},
+                        {"zh-Hant-TW", "非農就業人數", "美國", "高"},
+                        {"zh-Hans", "非农就业人数", "美国", "高"},
+                        {"fr", "Nonfarm Payrolls", "United States", "High"}};
   const std::int64_t dayStart = payrolls.at("eventTime").as_int64() / kCalendarDayMs * kCalendarDayMs;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -265,6 +266,13 @@ TEST_F(CalendarEndpointsTest, NamesComeInTheRequestsLanguage) {
     in.generalParam = headerFor(c.locale);
     const auto categories = send(in);
     EXPECT_EQ(text(categories.at("data").at("countryCategoryDTOList").at(0), "countryCategoryName"), c.country);
+    // Each level is named in words: a chip of stars typed as "*" or of nothing at all reads as a fault.
+    const auto& levels = categories.at("data").at("levelCategoryDTOList").as_array();
+    EXPECT_EQ(text(levels.back(), "levelCategoryName"), c.highest);
+    for (const auto& level : levels) {
+      const std::string name = text(level, "levelCategoryName");
+      EXPECT_TRUE(!name.empty() && name.find('*') == std::string::npos) << name;
+    }
   }
   // Every indicator has its name in every language; in a language of another script none stays English.
   for (const char* locale : {"de", "es", "hi", "it", "ja", "ko", "ms", "pt", "th", "vi", "zh", "zh-Hant-TW"}) {

@@ -2,6 +2,7 @@
 
 #include "ServerTexts.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -312,6 +313,18 @@ const std::map<std::string, TranslationRow>& countries() {
   return rows;
 }
 
+const std::map<std::string, TranslationRow>& importances() {
+  static const std::map<std::string, TranslationRow> rows = {
+      {"Minor", {"Gering", "Menor", "मामूली", "Minore", "軽微", "미미", "Kecil", "Menor", "เล็กน้อย", "Không đáng kể",
+                 "轻微", "輕微"}},
+      {"Low", {"Niedrig", "Baja", "कम", "Bassa", "低", "낮음", "Rendah", "Baixa", "ต่ำ", "Thấp", "低", "低"}},
+      {"Medium", {"Mittel", "Media", "मध्यम", "Media", "中", "보통", "Sederhana", "Média", "ปานกลาง", "Trung bình", "中",
+                  "中"}},
+      {"High", {"Hoch", "Alta", "उच्च", "Alta", "高", "높음", "Tinggi", "Alta", "สูง", "Cao", "高", "高"}},
+  };
+  return rows;
+}
+
 }  // namespace
 
 std::span<const Indicator> calendarIndicators() { return kIndicators; }
@@ -332,6 +345,10 @@ std::span<const Indicator* const> calendarCountries() {
 std::string indicatorTitle(const HttpIn& in, const Indicator& ind) { return translatedText(in, ind.title, names()); }
 std::string countryName(const HttpIn& in, const Indicator& ind) {
   return translatedText(in, ind.countryName, countries());
+}
+std::string importanceName(const HttpIn& in, std::int64_t level) {
+  static const char* const kNames[] = {"Minor", "Low", "Medium", "High"};
+  return translatedText(in, kNames[std::clamp<std::int64_t>(level, 0, 3)], importances());
 }
 
 }  // namespace sim

@@ -39,5 +39,7 @@ std::string indicatorTitle(const HttpIn& in, const Indicator& ind);
 // What the indicator measures, in the request's language (CalendarDescriptions.cpp).
 std::string indicatorContent(const HttpIn& in, const Indicator& ind);
 std::string countryName(const HttpIn& in, const Indicator& ind);
+// The word for an importance level 0 to 3 (the list draws it as that many stars).
+std::string importanceName(const HttpIn& in, std::int64_t level);
 
 }  // namespace sim

@@ -92,6 +92,12 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
                                              std::pow(10.0, digits))
                               : 0;
   const std::string lots = "0." + std::to_string(1 + i % 9) + "0";
+  const double volume = std::strtod(lots.c_str(), nullptr);
+  const double contract = s ? std::strtod(s->contractSize.c_str(), nullptr) : 0;
+  const double rate = s ? std::strtod(rateOf(w, s->currency, false).c_str(), nullptr) : 1;
+  const double openPrice = double(open) / std::pow(10.0, digits);
+  // What the broker holds for these lots at the open price, as it does for a position of the user's.
+  const double margin = s ? openPrice * contract * volume * rate / std::max(1, s->leverage) : 0;
   json::object o{{"followOrderId", id},
                  {"userId", m.userId},
                  {"nickname", m.nickname},
@@ -107,7 +113,7 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
                  {"surplusVolume", closed ? "0" : lots},
                  {"alreadyCloseAll", closed},
                  {"followPeopleCount", orderCopiers(w, id, 3 + 5 * (i % 8))},
-                 {"openMargin", money(std::strtod(lots.c_str(), nullptr) * 200)},
+                 {"openMargin", money(margin)},
                  {"storage", i % 4 == 0 ? "-0.35" : "0"},
                  {"commission", i % 4 == 0 ? "0.70" : "0"}};
   // Every third order carries the master's stops, 40 moves away on their sides.
@@ -117,8 +123,16 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
     o["tp"] = decimalText(buy ? open + d : open - d, digits);
   }
   if (closed) {
-    o["lastCloseTime"] = std::to_string(w.now() - i * kHourMs / 2);
-    o["totalCloseProfit"] = money(12.5 * (i % 5) - 20);
+    // Closed at the price of its close time, or at a stop the price went past, so the profit follows
+    // from the order's own figures.
+    const std::int64_t closeTime = w.startMs() - i * kHourMs / 2;
+    double close = s ? number(json::value(w.bars(*s, 60, closeTime + 1, 1).back().open)) : openPrice;
+    if (o.contains("sl")) {
+      const double sl = number(o.at("sl")), tp = number(o.at("tp"));
+      close = std::clamp(close, std::min(sl, tp), std::max(sl, tp));
+    }
+    o["lastCloseTime"] = std::to_string(closeTime);
+    o["totalCloseProfit"] = money((close - openPrice) * (buy ? 1 : -1) * volume * contract * rate);
     o["totalBonusProfit"] = money(1 + i % 3);
   }
   value(o, w);

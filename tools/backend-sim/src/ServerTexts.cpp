@@ -106,6 +106,20 @@ const std::map<std::string, Row>& table() {
         "Tiada akaun yang menggunakan nombor telefon ini.", "Nenhuma conta usa este número de telefone.",
         "ไม่มีบัญชีที่ใช้หมายเลขโทรศัพท์นี้", "Không có tài khoản nào dùng số điện thoại này.", "该手机号码尚未注册账户。",
         "此手機號碼尚未註冊帳戶。"}},
+      // Bonus records: their types and an exchange's status
+      {"Trading bonus", {"Handelsbonus", "Bono de trading", "ट्रेडिंग बोनस", "Bonus di trading", "取引ボーナス", "거래 보너스",
+                         "Bonus dagangan", "Bônus de negociação", "โบนัสการเทรด", "Thưởng giao dịch", "交易赠金", "交易贈金"}},
+      {"Friends' help", {"Hilfe von Freunden", "Ayuda de amigos", "दोस्तों की मदद", "Aiuto degli amici", "友達の応援",
+                         "친구의 도움", "Bantuan rakan", "Ajuda de amigos", "ความช่วยเหลือจากเพื่อน", "Bạn bè hỗ trợ", "好友助力",
+                         "好友助力"}},
+      {"Welcome bonus", {"Willkommensbonus", "Bono de bienvenida", "स्वागत बोनस", "Bonus di benvenuto", "ウェルカムボーナス",
+                         "웰컴 보너스", "Bonus alu-aluan", "Bônus de boas-vindas", "โบนัสต้อนรับ", "Thưởng chào mừng", "欢迎赠金",
+                         "歡迎贈金"}},
+      {"Exchanged into cash", {"In Bargeld umgetauscht", "Canjeado por efectivo", "नकद में बदला गया", "Convertito in contanti",
+                               "現金に交換", "현금으로 교환", "Ditukar kepada tunai", "Trocado por dinheiro", "แลกเป็นเงินสด",
+                               "Đã đổi thành tiền mặt", "已兑换为现金", "已兌換為現金"}},
+      {"Completed", {"Abgeschlossen", "Completado", "पूर्ण", "Completato", "完了", "완료", "Selesai", "Concluído", "สำเร็จ",
+                     "Hoàn tất", "已完成", "已完成"}},
   };
   return rows;
 }

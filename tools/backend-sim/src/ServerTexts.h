@@ -1,7 +1,7 @@
 #pragma once
-// The texts the back end writes into its answers (category, menu, message-type and channel names)
-// in the language a request asks for: the "locale" of its "GeneralParam" header, one of the
-// thirteen languages the client offers; English for any other or none.
+// The texts the back end writes into its answers (category, menu, message-type, channel and bonus
+// record names) in the language a request asks for: the "locale" of its "GeneralParam" header, one
+// of the thirteen languages the client offers; English for any other or none.
 
 #include <array>
 #include <map>

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@ class WorldCoherence : public testing_sim::RestApiFixture {
   static std::string text(const json::value& v) {
     return v.is_string() ? std::string(v.as_string()) : json::serialize(v);
   }
+  static double number(const json::value& v) { return std::stod(text(v)); }
   std::string token = login();
 };
 
@@ -88,6 +90,44 @@ TEST_F(WorldCoherence, AWatchAndACopyMoveTheCountsTheyShouldOnce) {
 
   data("GET", "/follow/likeMaster/follow?masterUserId=20002&followFlag=0");
   EXPECT_EQ(profile().at("fansCount"), before.at("fansCount"));
+}
+
+// The order page's margin of a published order is what the broker holds for those lots at its
+// open price: the copy sheet asks the same per lot, so the two pages do not contradict each other.
+TEST_F(WorldCoherence, APublishedOrdersMarginIsTheBrokersForItsLots) {
+  for (const char* id : {"FO1000", "FO1001", "FO1002", "FO1003", "FO1004", "FO1027"}) {
+    SCOPED_TRACE(id);
+    const json::value order = data("GET", std::string("/follow/order/orderDetail?followOrderId=") + id);
+    const json::value info = data("GET", "/trade/symbol/info?symbolCode=" + text(order.at("symbol")));
+    const double expected = number(order.at("openPrice")) * number(order.at("contractSize")) *
+                            number(order.at("openVolume")) * number(order.at("bidExchangeRate")) /
+                            number(info.at("leverage"));
+    EXPECT_NEAR(number(order.at("openMargin")), expected, 0.011);
+  }
+}
+
+// A closed order's profit is the move from its open price to the chart's price at its close time
+// (or to the stop the price went past), on its lots.
+TEST_F(WorldCoherence, AClosedOrdersProfitFollowsTheChartAtItsCloseTime) {
+  for (int i = 26; i < 34; ++i) {
+    const std::string id = "FO" + std::to_string(1000 + i);
+    SCOPED_TRACE(id);
+    const json::value order = data("GET", "/follow/order/orderDetail?followOrderId=" + id);
+    ASSERT_TRUE(order.at("alreadyCloseAll").as_bool());
+    const std::int64_t closeTime = std::stoll(text(order.at("lastCloseTime")));
+    const json::array bars = data("GET", "/market/kLine?symbolCode=" + text(order.at("symbol")) +
+                                             "&type=M1&cursor=" + std::to_string(closeTime + 1)).as_array();
+    ASSERT_FALSE(bars.empty());
+    double close = number(bars.back().at("o"));
+    if (order.as_object().contains("sl")) {
+      const double sl = number(order.at("sl")), tp = number(order.at("tp"));
+      close = std::clamp(close, std::min(sl, tp), std::max(sl, tp));
+    }
+    const double side = text(order.at("direction")) == "BUY" ? 1 : -1;
+    const double expected = (close - number(order.at("openPrice"))) * side * number(order.at("openVolume")) *
+                            number(order.at("contractSize")) * number(order.at("bidExchangeRate"));
+    EXPECT_NEAR(number(order.at("totalCloseProfit")), expected, 0.011);
+  }
 }
 
 TEST_F(WorldCoherence, TheProfitRankingsPagesPopupStatisticsAndRulesAgree) {

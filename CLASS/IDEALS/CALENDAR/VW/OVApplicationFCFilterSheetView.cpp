@@ -10,15 +10,19 @@
 #include "IDEALS/CALENDAR/ML/OVApplicationFCNotifications.h"
 #include "IDEALS/CALENDAR/VW/OVApplicationFCFilterCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 using A = ui::LayoutAttribute;
 constexpr char kFilterHeaderID[] = "UICollectionReusableView";
+constexpr double kListBottom = 12;  // under the last chips, above the buttons
 
 }  // namespace
 
@@ -37,7 +41,6 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   auto weak = foundation::weakSelf(this);
   const double W = shorterScreenSide();
   setBackgroundColor(theme.backgroundColor);
-  setFrame({0, 0, W, QDLDeviceInfo::safeAreaBottomAdapter(kHeight)});
 
   titleLabel = labelWithText(OVLocalizedString("Calendar_Filter"), ui::Font::systemFont(18, ui::FontWeight::Semibold),
                              theme.titleColor_new, ui::TextAlignment::Left);
@@ -54,7 +57,7 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   layout->setMinimumInteritemSpacing(15);
   layout->setHeaderReferenceSize({W, 46});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, W, 320}, layout);
-  collection->setContentInset({0, 20, 0, 20});
+  collection->setContentInset({0, 20, kListBottom, 20});
   // The chips start inside the inset, not under it.
   collection->setContentOffset({-20, 0});
   collection->setBackgroundColor(theme.backgroundColor);
@@ -64,6 +67,13 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   collection->setDataSource(std::static_pointer_cast<ui::CollectionViewDataSource>(self));
   collection->setDelegate(std::static_pointer_cast<ui::CollectionViewDelegate>(self));
   addSubview(collection);
+  // The chips take the height they need, so the last region and the importance section are not
+  // left under the buttons; only a screen too short for them all scrolls the list.
+  collection->layoutIfNeeded();
+  const double room = ui::Screen::mainScreen().size().height - QDLDeviceInfo::safeAreaTopAdapter(kTopGap) -
+                      QDLDeviceInfo::safeAreaBottomAdapter(kHeight - kListHeight);
+  const double listHeight = std::max(kListHeight, std::min(collection->contentSize().height + kListBottom, room));
+  setFrame({0, 0, W, QDLDeviceInfo::safeAreaBottomAdapter(kHeight - kListHeight + listHeight)});
 
   const ui::Font buttonFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
   resetButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Reset"), colorWithHexStringOrClear("9FA3AB"), buttonFont,
@@ -93,7 +103,7 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   ui::makeConstraints(*collection, [&](ui::ConstraintMaker& m) {
     m.left().right().equalTo(self);
     m.top().equalTo(self).offset(55);
-    m.height().equalTo(320);
+    m.height().equalTo(listHeight);
   });
   ui::makeConstraints(*resetButton, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(self).offset(20);

@@ -20,7 +20,9 @@ class OVApplicationFCFilterSheetView : public OVBasePopup,
                                        public ui::CollectionViewDelegateFlowLayout {
  public:
   static constexpr int64_t kSectionTitleTag = 1001;
-  static constexpr double kHeight = 440;
+  // The sheet with the shortest chip list, and that list: a longer one makes the sheet taller, up to
+  // kTopGap under the screen's top.
+  static constexpr double kHeight = 440, kListHeight = 320, kTopGap = 88;
 
   static std::shared_ptr<OVApplicationFCFilterSheetView> viewWithModel(std::shared_ptr<OVApplicationFCFilterDataModel> model);
   double widthAdaptePercent() const override { return 1; }

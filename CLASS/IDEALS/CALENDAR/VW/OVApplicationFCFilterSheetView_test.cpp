@@ -6,6 +6,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCNotifications.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application/Screen.h"
 #include "support/ListedPopups.h"
 
 #include <boost/json.hpp>
@@ -99,6 +100,33 @@ TEST_F(FilterSheetTest, ConfirmPostsTheCodesInListOrderAndResetPostsEmptyTexts) 
   EXPECT_EQ(posted.back(), (json::object{{"countryCategoryCode", ""}, {"levelCategoryCode", ""}}));
   EXPECT_EQ(chosen(0), "");
   EXPECT_EQ(chosen(1), "");
+}
+
+// Eleven regions and three levels, as the calendar offers them: on a phone every chip shows above
+// the buttons; a screen too short for them keeps the sheet on screen and scrolls the chips.
+TEST(FilterSheetLayout, ChipsShowAboveTheButtonsAndTheSheetStaysOnScreen) {
+  OVApplicationThemeManager::applyDefaultTheme();
+  auto model = std::make_shared<OVApplicationFCFilterDataModel>();
+  json::array countries, levels;
+  for (const char* code : {"US", "CN", "JP", "EU", "GB", "DE", "AU", "CA", "CH", "NZ", "FR"})
+    countries.push_back(json::object{{"countryCategoryCode", code}, {"countryCategoryName", code}});
+  for (const char* code : {"1", "2", "3"}) levels.push_back(json::object{{"levelCategoryCode", code}, {"levelCategoryName", code}});
+  model->countryCategoryDTOList = countries;
+  model->levelCategoryDTOList = levels;
+  model->modelCustomTransformFromDictionary({});
+  for (const ui::Size screen : {ui::Size{375, 812}, ui::Size{430, 932}, ui::Size{320, 640}}) {
+    ui::Screen::Metrics metrics;
+    metrics.portraitSize = screen;
+    ui::Screen::setMainScreen(metrics);
+    auto sheet = OVApplicationFCFilterSheetView::viewWithModel(model);
+    const ui::View& listView = *sheet->collection;
+    const ui::Size content = sheet->collection->contentSize();
+    EXPECT_LE(listView.frame().maxY(), sheet->resetButton->frame().minY()) << screen.height;
+    EXPECT_LE(sheet->frame().height(), screen.height - OVApplicationFCFilterSheetView::kTopGap) << screen.height;
+    if (screen.height >= 812)
+      EXPECT_GE(listView.frame().height(), content.height) << screen.height << ": chips hidden under the buttons";
+  }
+  ui::Screen::setMainScreen({});
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ void OVCustomerRewardHistoryTableViewCell::qrn_onInitViews() {
   auto amount = amountL, desc = descL, source = sourceL;
   amountL->setContentCompressionResistancePriority(750, ui::LayoutAxis::Horizontal);
   descL->setContentCompressionResistancePriority(750, ui::LayoutAxis::Horizontal);
+  // A long remainder (an expired grant, a long language) and the expiry share the row: the
+  // remainder takes at most half of what lies between the margins, and each shrinks rather than
+  // losing words.
+  expireL->setContentCompressionResistancePriority(250, ui::LayoutAxis::Horizontal);
+  for (const auto& l : {expireL, descL}) {
+    l->setAdjustsFontSizeToFitWidth(true);
+    l->setMinimumScaleFactor(0.7);
+  }
   ui::makeConstraints(*amountL, [&](ui::ConstraintMaker& m) {
     m.right().equalTo(-15);
     m.centerY().equalTo(ui::anchor(source, A::CenterY));
@@ -54,6 +62,7 @@ void OVCustomerRewardHistoryTableViewCell::qrn_onInitViews() {
   ui::makeConstraints(*descL, [&](ui::ConstraintMaker& m) {
     m.right().equalTo(-15);
     m.centerY().equalTo(ui::anchor(expire, A::CenterY));
+    m.width().lessThanOrEqualTo(ui::anchor(content, A::Width)).multipliedBy(0.5).offset(-22.5);
   });
 }
 

@@ -1,0 +1,54 @@
+// The bonus history as the app shows it: the records' types and an exchange's status are words in
+// the request's language, never a code.
+#include "RestApi.h"
+
+#include "testing/RestApiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+namespace json = boost::json;
+
+class BonusHistory : public testing_sim::RestApiFixture {
+ protected:
+  json::array rows(const char* path, const std::string& locale) {
+    sim::HttpIn in = request("POST", path, {{"pageNum", "1"}, {"pageSize", "20"}}, token);
+    std::string header = testing_sim::kGeneralParam;
+    const std::string from = R"("locale":"en")";
+    header.replace(header.find(from), from.size(), R"("locale":")" + locale + "\"");
+    in.generalParam = header;
+    auto env = send(in);
+    EXPECT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
+    return env.at("data").at("list").as_array();
+  }
+  static std::string text(const json::value& row, const char* key) { return std::string(row.at(key).as_string()); }
+  std::string token = login();
+};
+
+TEST_F(BonusHistory, TypesAndTheExchangeStatusAreWordsInTheRequestsLanguage) {
+  ASSERT_EQ(code(call(token, "POST", "/activity/bonus/bonusExchange")), 200);
+  struct Case {
+    const char* locale;
+    const char* firstType;  // the newest record: the exchange itself
+    const char* lastType;
+    const char* status;
+  };
+  for (const Case c : {Case{"en", "Exchanged into cash", "Welcome bonus", "Completed"},
+                       Case{"de", "In Bargeld umgetauscht", "Willkommensbonus", "Abgeschlossen"},
+                       Case{"th", "แลกเป็นเงินสด", "โบนัสต้อนรับ", "สำเร็จ"},
+                       Case{"ja", "現金に交換", "ウェルカムボーナス", "完了"}}) {
+    SCOPED_TRACE(c.locale);
+    const json::array records = rows("/activity/bonus/bonusRecord", c.locale);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(text(records.front(), "type"), c.firstType);
+    EXPECT_EQ(text(records.back(), "type"), c.lastType);
+    const json::array exchanges = rows("/activity/bonus/exchangeRecord", c.locale);
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(text(exchanges.front(), "status"), c.status);
+  }
+}
+
+}  // namespace
