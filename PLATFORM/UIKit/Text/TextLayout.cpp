@@ -311,4 +311,14 @@ Size TextLayout::measure(const AttributedString& text, const TextStyle& style, d
   return TextLayout(text, style, width).size();
 }
 
+double TextLayout::pointSizeToFit(const AttributedString& text, const TextStyle& style, double width) {
+  TextStyle fitted = style;
+  double natural = measure(text, fitted, -1).width;
+  for (int step = 0; step < 6 && natural > width && natural > 0 && width > 0; ++step) {
+    fitted.font.pointSize *= width / natural * (step == 0 ? 1 : 0.99);
+    natural = measure(text, fitted, -1).width;
+  }
+  return fitted.font.pointSize;
+}
+
 }  // namespace ui

@@ -62,6 +62,10 @@ class TextLayout {
 
   // One-call measurement for views that do not keep a layout.
   static Size measure(const AttributedString& text, const TextStyle& style, double width);
+  // The largest point size up to the style's own at which `text` fits `width` on one line. Glyph
+  // widths do not scale evenly with the size (hinting, kerning), so one proportional step can
+  // still come out a little wide: the size is corrected until it fits.
+  static double pointSizeToFit(const AttributedString& text, const TextStyle& style, double width);
 
  private:
   PangoLayout* layout_ = nullptr;

@@ -241,3 +241,25 @@ TEST(TextLayout, AParagraphTakesItsDirectionFromTheFirstLetterOutsideEveryIsolat
     EXPECT_EQ(*leftmost < fixed, c.inOrder) << *leftmost;
   }
 }
+
+// A chart's axis labels shrink to their margin; a size that still measures a little wide would be
+// drawn cut with an ellipsis ("0.77…").
+TEST(TextLayoutFit, TheFittedSizeKeepsTheTextOnOneLineInsideTheWidth) {
+  struct Case {
+    const char* text;
+    double width;
+  };
+  const Case cases[] = {{"0.77%", 23},  {"-0.25%", 23},     {"12.50K", 23}, {"1,234.56%", 23},
+                        {"0.7%", 40},   {"-1,234,567.89", 30}, {"W", 3}};
+  TextStyle style;
+  style.font = Font::systemFont(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const AttributedString text(c.text);
+    TextStyle fitted = style;
+    fitted.font.pointSize = TextLayout::pointSizeToFit(text, style, c.width);
+    EXPECT_LE(fitted.font.pointSize, 10);
+    EXPECT_LE(TextLayout::measure(text, fitted, -1).width, c.width);
+    if (TextLayout::measure(text, style, -1).width <= c.width) EXPECT_EQ(fitted.font.pointSize, 10) << "fits as it is";
+  }
+}

@@ -29,8 +29,7 @@ void drawFitted(Canvas& canvas, const std::string& text, const Rect& box, Font f
   style.color = colour;
   style.alignment = alignment;
   const AttributedString string(text);
-  const double natural = TextLayout::measure(string, style, -1).width;
-  if (natural > box.width() && natural > 0) style.font.pointSize = font.pointSize * box.width() / natural;
+  style.font.pointSize = TextLayout::pointSizeToFit(string, style, box.width());
   const double h = TextLayout::measure(string, style, -1).height;
   canvas.drawText(string, {{box.minX(), box.midY() - h / 2}, {box.width(), h}}, style);
 }
