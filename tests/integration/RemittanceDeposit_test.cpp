@@ -291,6 +291,9 @@ TEST_F(RemittanceDeposit, WaitingOrdersOpenEditableWithoutDefaultsAndPassedOnesR
   ASSERT_TRUE(readOnly);
   EXPECT_TRUE(readOnly->submitButton->isHidden());
   EXPECT_FALSE(readOnly->requiredCell->isUserInteractionEnabled());
+  EXPECT_TRUE(waitFor([&] { return readOnly->requiredCell->uploadButton->isSelected(); }))
+      << "the receipt uploaded with the proof shows";
+  settle();
   shot("remittance-proof-readonly.png");
   closeForm(readOnly);
 

@@ -5,6 +5,7 @@
 #include "DemoWorld.h"
 #include "DepositPromotion.h"
 #include "Envelope.h"
+#include "FileEndpoints.h"
 #include "FundsTexts.h"
 #include "RestApi.h"
 
@@ -105,6 +106,8 @@ std::vector<json::object>& seededRemittanceOrders(Call& c) {
     paid["userCardNo"] = "6222 0210 8888";
     paid["userActualMoney"] = "1430.00";
     paid["userTime"] = paid.at("createTime").as_int64() + 60 * 60 * 1000;
+    // The receipt the payer uploaded with the proof, for the amount paid.
+    paid["pictureVoucher"] = homePicturesBase(c.http.host) + "VOUCHER-6001-143000.png";
     json::object cancelled = newRemittanceOrder(6002, "50", c.world.now() - day);
     setRemittanceStatus(cancelled, "CANCEL", "Cancelled");
     orders.insert(orders.begin(), {paid, cancelled});
