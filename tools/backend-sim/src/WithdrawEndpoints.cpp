@@ -443,7 +443,7 @@ json::object savePayee(Call& c) {
 
 json::array epayBanks() {
   static const std::array<std::array<const char*, 4>, 6> banks{{{"1", "Banco do Brasil", "BR", "76"},
-                                                                {"2", "Itau Unibanco", "BR", "76"},
+                                                                {"2", "Itaú Unibanco", "BR", "76"},
                                                                 {"3", "Mizuho Bank", "JP", "392"},
                                                                 {"4", "Bangkok Bank", "TH", "764"},
                                                                 {"5", "Kasikorn Bank", "TH", "764"},
