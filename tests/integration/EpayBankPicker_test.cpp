@@ -20,7 +20,7 @@ using resttest::ScreenFlowTest;
 using Picker = OVApplicationOldTopupAuthSelectBankController;
 using Ids = std::vector<std::string>;
 
-// The simulated list: 1 Banco do Brasil, 2 Itau Unibanco, 3 Mizuho Bank, 4 Bangkok Bank,
+// The simulated list: 1 Banco do Brasil, 2 Itaú Unibanco, 3 Mizuho Bank, 4 Bangkok Bank,
 // 5 Kasikorn Bank, 6 Vietcombank.
 const Ids kAllBanks = {"1", "2", "3", "4", "5", "6"};
 

@@ -135,7 +135,7 @@ TEST_F(RemittanceDeposit, TheOrderShowsWhatToPayWhereAndTheActionsOfItsStatus) {
   ASSERT_TRUE(receiver);
   std::vector<std::string> rowTitles;
   for (const auto& [title, value] : receiver->datas) rowTitles.push_back(title);
-  EXPECT_EQ(rowTitles, (std::vector<std::string>{"Account name", "Bank", "Account", "Account", "SWIFT"}))
+  EXPECT_EQ(rowTitles, (std::vector<std::string>{"Account name", "Bank", "Account number", "Alternative account number", "SWIFT"}))
       << "both account lines, in the server's order";
   auto summary = std::dynamic_pointer_cast<OVTransferOrderInfoCell>(order->tableView()->cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(summary);
@@ -291,6 +291,9 @@ TEST_F(RemittanceDeposit, WaitingOrdersOpenEditableWithoutDefaultsAndPassedOnesR
   ASSERT_TRUE(readOnly);
   EXPECT_TRUE(readOnly->submitButton->isHidden());
   EXPECT_FALSE(readOnly->requiredCell->isUserInteractionEnabled());
+  EXPECT_TRUE(waitFor([&] { return readOnly->requiredCell->uploadButton->isSelected(); }))
+      << "the receipt uploaded with the proof shows";
+  settle();
   shot("remittance-proof-readonly.png");
   closeForm(readOnly);
 

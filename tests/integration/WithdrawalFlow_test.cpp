@@ -32,6 +32,8 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawAmountTableViewCell.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawConfirmView.h"
 #include "WITHDRAW/VW/OVApplicationWithdrawRewardDeductAlert.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
+#include "support/CutLabels.h"
 
 namespace {
 
@@ -229,6 +231,28 @@ TEST_F(WithdrawalFlow, TheProgressTimelineFollowsTheRecordsStatus) {
     nav_->popToRootViewController(false);
     settle();
   }
+}
+
+// Beside Undo the way back has half the width: its title still shows whole in the longer languages.
+TEST_F(WithdrawalFlow, TheProgressButtonsKeepTheirWholeTitlesBesideUndo) {
+  const auto languageBefore = BundleEx::attachedLanguage();
+  const std::string number = numberWithStatus("WAIT");
+  ASSERT_FALSE(number.empty());
+  for (const char* language : {"en", "de", "es", "pt-PT", "th", "ja"}) {
+    SCOPED_TRACE(language);
+    BundleEx::setLanguage(std::string(language));
+    auto screen = progress(number);
+    ASSERT_TRUE(screen->revokeButton());
+    for (const auto& button : {screen->backButton(), screen->revokeButton()}) {
+      SCOPED_TRACE(button->currentTitle().value_or(""));
+      EXPECT_TRUE(testsupport::showsWholeText(*button->titleLabel()));
+      EXPECT_TRUE(testsupport::cutLabels(*button).empty());
+    }
+    shot(std::string("withdraw-progress-") + language + ".png");
+    nav_->popToRootViewController(false);
+    settle();
+  }
+  BundleEx::setLanguage(languageBefore);
 }
 
 TEST_F(WithdrawalFlow, TheProgressRouteNeedsAPlainWithdrawalNumber) {

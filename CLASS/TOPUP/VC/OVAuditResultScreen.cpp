@@ -40,6 +40,10 @@ std::shared_ptr<ui::Button> OVAuditResultScreen::p_addBackButton(const ui::Color
                                        [weak](ui::Button&) {
                                          if (auto self = weak.lock()) self->p_onCheckAction();
                                        });
+  // Beside Undo it has half the width: a long language shrinks the title rather than cutting it.
+  button->setContentEdgeInsets({0, 8, 0, 8});
+  button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+  button->titleLabel()->setMinimumScaleFactor(0.6);
   button->setBackgroundColor(background);
   button->setCornerRadius(cornerRadius);
   button->setClipsToBounds(true);

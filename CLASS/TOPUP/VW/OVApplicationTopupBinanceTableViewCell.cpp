@@ -85,7 +85,9 @@ void OVApplicationTopupBinanceTableViewCell::qrn_onInitViews() {
                                          if (self && self->videoBlock) self->videoBlock();
                                        });
   videoButton->setImage(ui::Image::named("deposit_binance_video"));
-  videoButton->setTitleEdgeInsets({0, 10, 0, 0});
+  // Half the gap on each side: a one-sided inset would take the 10 points from the title's width.
+  videoButton->setImageEdgeInsets({0, -5, 0, 5});
+  videoButton->setTitleEdgeInsets({0, 5, 0, -5});
   container->addSubview(videoButton);
   ui::makeConstraints(*videoButton, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(15);

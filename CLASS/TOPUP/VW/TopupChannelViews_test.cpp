@@ -395,4 +395,21 @@ TEST_F(ChannelViews, TheCryptoGuideButtonsRunOnlyTheActionsSet) {
   EXPECT_EQ(videos, 0);
 }
 
+
+// The icon sits 10 points left of the video title, the pair centred in the button, and the
+// title keeps its whole text.
+TEST_F(ChannelViews, TheCryptoGuideVideoTitleShowsWholeBesideItsIcon) {
+  auto cell = ui::ReusableView::create<OVApplicationTopupBinanceTableViewCell>(
+      ui::TableViewCellStyle::Default, OVApplicationTopupBinanceTableViewCell::cellID());
+  cell->setFrame({{0, 0}, {375, 200}});
+  cell->layoutIfNeeded();
+  auto& button = *cell->videoButton;
+  button.layoutIfNeeded();
+  const ui::Rect icon = button.imageView()->frame();
+  const ui::Rect title = button.titleLabel()->frame();
+  EXPECT_TRUE(testsupport::showsWholeText(*button.titleLabel()));
+  EXPECT_NEAR(title.minX() - icon.maxX(), 10, 0.5);
+  EXPECT_NEAR(icon.minX(), button.bounds().width() - title.maxX(), 0.5) << "the pair is centred";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "DepositPromotion.h"
 #include "DepositRecords.h"
 #include "Envelope.h"
+#include "FundsTexts.h"
 #include "RestApi.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ json::object orderDetail(Call& c) {
                              {"handingFeeRate", o.handingFeeRate},
                              {"currencyType", o.currencyType},
                              {"paymentMoney", o.paymentMoney},
-                             {"failReason", o.failReason},
+                             {"failReason", fundsText(c.http, o.failReason)},
                              {"cashBonus", o.cashBonus},
                              {"expectReceiptTime", o.expectReceiptTime}});
   }

@@ -4,6 +4,7 @@
 // deposit record the result page can read.
 #include "DemoWorld.h"
 #include "Envelope.h"
+#include "FundsTexts.h"
 #include "RestApi.h"
 
 #include <atomic>
@@ -101,6 +102,7 @@ json::object* orderByRemittanceNo(Call& c, const std::string& remittanceNo) {
 json::object answered(const Call& c, json::object order) {
   const std::int64_t left = order.at("createTime").as_int64() + kPaymentWindowMs - c.world.now();
   order["remainingTime"] = order.at("remittanceStatus") == "ORDER" && left > 0 ? left : 0;
+  order["remittanceStatusName"] = fundsText(c.http, std::string(order.at("remittanceStatusName").as_string()));
   return order;
 }
 

@@ -5,6 +5,8 @@
 #include "DemoWorld.h"
 #include "DepositPromotion.h"
 #include "Envelope.h"
+#include "FileEndpoints.h"
+#include "FundsTexts.h"
 #include "RestApi.h"
 
 #include <atomic>
@@ -81,8 +83,9 @@ json::object newRemittanceOrder(std::int64_t id, const std::string& recharge, st
                      {"receiptInfo", json::array{
                                          json::object{{"fieldName", "Account name"}, {"fieldValue", "Vuvuz Markets Ltd"}},
                                          json::object{{"fieldName", "Bank"}, {"fieldValue", "Demo Commercial Bank"}},
-                                         json::object{{"fieldName", "Account"}, {"fieldValue", "6222 0210 0101 8888"}},
-                                         json::object{{"fieldName", "Account"}, {"fieldValue", "6222 0210 0101 9999"}},
+                                         json::object{{"fieldName", "Account number"}, {"fieldValue", "6222 0210 0101 8888"}},
+                                         json::object{{"fieldName", "Alternative account number"},
+                                                      {"fieldValue", "6222 0210 0101 9999"}},
                                          json::object{{"fieldName", "SWIFT"}, {"fieldValue", "DCBKCNSH"}},
                                      }}};
   setRemittanceStatus(order, "ORDER", "Unpaid");
@@ -103,6 +106,8 @@ std::vector<json::object>& seededRemittanceOrders(Call& c) {
     paid["userCardNo"] = "6222 0210 8888";
     paid["userActualMoney"] = "1430.00";
     paid["userTime"] = paid.at("createTime").as_int64() + 60 * 60 * 1000;
+    // The receipt the payer uploaded with the proof, for the amount paid.
+    paid["pictureVoucher"] = homePicturesBase(c.http.host) + "VOUCHER-6001-143000.png";
     json::object cancelled = newRemittanceOrder(6002, "50", c.world.now() - day);
     setRemittanceStatus(cancelled, "CANCEL", "Cancelled");
     orders.insert(orders.begin(), {paid, cancelled});
@@ -117,6 +122,11 @@ json::object remittanceAnswer(const Call& c, json::object order) {
   const bool unpaid = order.at("remittanceStatus") == "ORDER";
   if (unpaid && left <= 0) setRemittanceStatus(order, "TIMEOUT", "Timed out");
   order["remainingTime"] = unpaid && left > 0 ? left : 0;
+  order["remittanceStatusName"] = fundsText(c.http, std::string(order.at("remittanceStatusName").as_string()));
+  if (auto* lines = order.if_contains("receiptInfo"); lines && lines->is_array())
+    for (auto& line : lines->as_array())
+      if (auto* name = line.as_object().if_contains("fieldName"); name && name->is_string())
+        *name = fundsText(c.http, std::string(name->as_string()));
   return order;
 }
 

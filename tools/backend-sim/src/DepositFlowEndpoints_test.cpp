@@ -1,3 +1,5 @@
+#include "FileEndpoints.h"
+
 #include "testing/RestApiFixture.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,18 @@ TEST_F(DepositFlowEndpointsTest, ARemittanceOrderWaitsOnceItsPaymentIsReportedAn
   const std::string nextId = std::to_string(next.at("data").at("id").as_int64());
   EXPECT_EQ(code(call("POST", "/pay/remittance/cancelTransfer", {{"id", nextId}})), 200);
   EXPECT_EQ(code(call("POST", "/pay/remittance/cancelTransfer", {{"id", nextId}})), 400);
+}
+
+// A credited transfer carries the receipt its payer uploaded, and the receipt's address serves it.
+TEST_F(DepositFlowEndpointsTest, ACreditedRemittanceShowsItsUploadedReceipt) {
+  const auto detail = call("GET", "/pay/remittance/transferDetail", {{"id", "6001"}});
+  ASSERT_EQ(code(detail), 200) << json::serialize(detail);
+  EXPECT_EQ(detail.at("data").at("remittanceStatus"), "SUCCESS");
+  const std::string voucher(detail.at("data").at("pictureVoucher").as_string());
+  ASSERT_FALSE(voucher.empty());
+  const auto served = sim::serveFile("GET", voucher.substr(voucher.find("/files/")));
+  ASSERT_TRUE(served) << voucher;
+  EXPECT_EQ(served->contentType, "image/png");
 }
 
 }  // namespace

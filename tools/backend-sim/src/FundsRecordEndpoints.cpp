@@ -3,7 +3,9 @@
 // over the last weeks, so the list has two pages and every status shows once or more.
 #include "DepositRecords.h"
 #include "Envelope.h"
+#include "FundsTexts.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -51,10 +53,12 @@ DepositOrder fromCryptoOrder(const json::object& o) {
   return order;
 }
 
-json::object recordJson(const DepositOrder& o) {
-  return {{"orderNo", o.orderNo},         {"orderMoney", o.orderRecharge},         {"orderTime", o.orderTime},
-          {"orderStatus", o.status},      {"orderStatusName", recordStatusName(o.status)}, {"payChannel", o.channelName},
-          {"channelName", o.channelName}};
+json::object recordJson(const DepositOrder& o, const HttpIn& http) {
+  const std::string channel = serverText(http, o.channelName);
+  return {{"orderNo", o.orderNo},    {"orderMoney", o.orderRecharge},
+          {"orderTime", o.orderTime}, {"orderStatus", o.status},
+          {"orderStatusName", fundsText(http, recordStatusName(o.status))},
+          {"payChannel", channel},   {"channelName", channel}};
 }
 
 }  // namespace
@@ -129,7 +133,7 @@ std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orde
 void addFundsRecordEndpoints(Router& r) {
   r.add("GET", "/pay/order/orderList", true, [](Call& c) {
     json::array all;
-    for (const DepositOrder& o : depositRecords(*c.user, c.world.now())) all.push_back(recordJson(o));
+    for (const DepositOrder& o : depositRecords(*c.user, c.world.now())) all.push_back(recordJson(o, c.http));
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
 }

@@ -303,6 +303,41 @@ void bank(cairo_t* cr, double x, double y, double s) {
   cairo_fill(cr);
 }
 
+// Cents as "1,430.00".
+std::string groupedCents(long long cents) {
+  std::string units = std::to_string(cents / 100);
+  for (int at = int(units.size()) - 3; at > 0; at -= 3) units.insert(std::size_t(at), ",");
+  const int rest = int(cents % 100);
+  return units + "." + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+// A bank's transfer receipt, the picture a payer uploads as the voucher of a bank remittance:
+// the bank's band, then the amount, payee, account and reference of the order numbered `n`.
+void voucherPicture(cairo_t* cr, double w, double h, int n, const std::string& amount) {
+  rgb(cr, 0xFAFAF7);
+  cairo_paint(cr);
+  rgb(cr, 0x1B4F9C);
+  cairo_rectangle(cr, 0, 0, w, h * 0.25);
+  cairo_fill(cr);
+  bank(cr, w * 0.05, h * 0.05, h * 0.15);
+  text(cr, "Demo Commercial Bank", w * 0.16, h * 0.12, h * 0.075, 0xFFFFFF);
+  text(cr, "Transfer receipt", w * 0.16, h * 0.2, h * 0.05, 0xD6E2F5, false);
+  const std::pair<std::string, std::string> rows[] = {{"Amount", amount},
+                                                      {"Payee", "Vuvuz Markets Ltd"},
+                                                      {"Account", "6222 0210 0101 8888"},
+                                                      {"Reference", "RM" + std::to_string(n)},
+                                                      {"Status", "Completed"}};
+  double y = h * 0.37;
+  for (const auto& [label, value] : rows) {
+    text(cr, label, w * 0.06, y, h * 0.055, 0x7A7F87, false);
+    text(cr, value, w * 0.94 - textWidth(cr, value, h * 0.055), y, h * 0.055, 0x1C1F24);
+    rgb(cr, 0xE3E5E8);
+    cairo_rectangle(cr, w * 0.06, y + h * 0.04, w * 0.88, 1);
+    cairo_fill(cr);
+    y += h * 0.125;
+  }
+}
+
 void chip(cairo_t* cr, double x, double y, double s) {
   rgb(cr, 0x9BE7FF);
   cairo_set_line_width(cr, s * 0.04);
@@ -439,6 +474,13 @@ std::string homePicturePng(std::string_view name) {
       w = 640, h = 360;
       draw = [&, s, tail](cairo_t* cr) { coverPicture(cr, w, h, *s, pictureSeed(tail)); };
     }
+  } else if (kind == "VOUCHER") {
+    w = 600, h = 300;
+    const auto cut = rest.find('-');
+    if (cut == std::string_view::npos) return "";
+    const int n = numberAfter(rest);
+    const std::string amount = "CNY " + groupedCents(std::atoll(std::string(rest.substr(cut + 1)).c_str()));
+    draw = [&, n, amount](cairo_t* cr) { voucherPicture(cr, w, h, n, amount); };
   } else if (kind == "ICON" || kind == "PAY") {
     draw = [&](cairo_t* cr) { drawn = drawIconPicture(cr, kind, rest); };
   } else {

@@ -12,8 +12,8 @@ namespace sim {
 // "<KIND>-<rest>" drawn as PNG bytes; empty for a name of no known kind. Kinds: BANNER-<n> (a
 // wide card; BANNER-<n>-<language> in that language), PROMO-<n> (a 2:1 poster), LAUNCH-<n> (the launch advertisement, standing), PICTURE-<n> and PORTRAIT-<n> (a chart, lying or
 // standing), AVATAR-<n> and PERSON-<slug> (a face), NEWS-<topic>-<n> (a story's picture) and
-// COVER-<topic>-<slug> (a live room's cover with its host); ICON-<menu> and PAY-<way> are the
-// icons of IconPictures.h.
+// COVER-<topic>-<slug> (a live room's cover with its host), VOUCHER-<order>-<CNY cents> (a bank's
+// transfer receipt for that remittance order); ICON-<menu> and PAY-<way> are the icons of IconPictures.h.
 std::string homePicturePng(std::string_view name);
 
 // The file name of `person`'s photo, the same wherever the person is listed: "PERSON-" and the

@@ -62,6 +62,7 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
       {"/files/home/ICON-QUOTATION.png", 96, 96, 3},    {"/files/home/ICON-BONUS.png", 96, 96, 3},
       {"/files/home/ICON-ACCOUNT.png", 96, 96, 3},      {"/files/home/ICON-TRADE.png", 96, 96, 3},
       {"/files/home/ICON-WHATSAPP.png", 96, 96, 3},     {"/files/home/PAY-CARD.png", 96, 96, 3},
+      {"/files/home/VOUCHER-6001-143000.png", 600, 300, 4},
   };
   for (const auto& c : cases) {
     const auto served = sim::serveFile("GET", c.path);
@@ -75,7 +76,8 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
     EXPECT_EQ(sim::serveFile("GET", c.path)->body, served->body) << c.path << " is the same every time";
   }
   for (const char* unknown : {"/files/home/NEWS-WEATHER-1.png", "/files/home/COVER-GOLD.png", "/files/home/NEWS-",
-                              "/files/home/ICON-4.png", "/files/home/FACE-1.png", "/files/home/PERSON-.png"}) {
+                              "/files/home/ICON-4.png", "/files/home/FACE-1.png", "/files/home/PERSON-.png",
+                              "/files/home/VOUCHER-6001.png"}) {
     EXPECT_FALSE(sim::serveFile("GET", unknown)) << unknown;
   }
 }

@@ -3,6 +3,7 @@
 // day or two from now, opening hours and a recommended channel.
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "FundsTexts.h"
 #include "RestApi.h"
 #include "ServerTexts.h"
 
@@ -84,7 +85,9 @@ json::array channels(std::int64_t now, const HttpIn& http) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     list[i].as_object()["icon"] = homePicturesBase(host) + "PAY-" + logos[i] + ".png";
     list[i].as_object()["createTime"] = now - 90 * kDayMs;
-    list[i].as_object()["name"] = serverText(http, std::string(list[i].as_object()["name"].as_string()));
+    json::object& item = list[i].as_object();
+    item["name"] = serverText(http, std::string(item["name"].as_string()));
+    for (const char* key : {"remark", "showPeriod"}) item[key] = fundsText(http, std::string(item[key].as_string()));
   }
   return list;
 }

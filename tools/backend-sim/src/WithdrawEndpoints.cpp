@@ -8,6 +8,7 @@
 #include "DemoWorld.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
+#include "FundsTexts.h"
 #include "MarketRecords.h"
 #include "RestApi.h"
 #include "ServerTexts.h"
@@ -137,7 +138,7 @@ std::string withdrawStatusName(const std::string& status) {
   return status;
 }
 
-json::object orderJson(const WithdrawOrder& o, std::int64_t index) {
+json::object orderJson(const WithdrawOrder& o, std::int64_t index, const HttpIn& http) {
   return {{"id", index + 1},
           {"withdrawNo", o.withdrawNo},
           {"bankName", o.bankName},
@@ -146,12 +147,12 @@ json::object orderJson(const WithdrawOrder& o, std::int64_t index) {
           {"actualArriveTime", o.createTime + 3 * 24 * kWithdrawHourMs},
           {"exchangeRate", o.exchangeRate},
           {"exchangeRateMoney", o.exchangeRateMoney},
-          {"failReason", o.failReason},
+          {"failReason", fundsText(http, o.failReason)},
           {"handingFee", o.handingFee},
           {"receiveCurrency", o.receiveCurrency},
           {"receiveMoney", o.receiveMoney},
           {"status", o.status},
-          {"orderStatusName", withdrawStatusName(o.status)},
+          {"orderStatusName", fundsText(http, withdrawStatusName(o.status))},
           {"cancelAble", o.cancelAble},
           {"withdrawMoney", o.withdrawMoney},
           {"withdrawActualMoney", o.withdrawActualMoney}};
@@ -442,7 +443,7 @@ json::object savePayee(Call& c) {
 
 json::array epayBanks() {
   static const std::array<std::array<const char*, 4>, 6> banks{{{"1", "Banco do Brasil", "BR", "76"},
-                                                                {"2", "Itau Unibanco", "BR", "76"},
+                                                                {"2", "Itaú Unibanco", "BR", "76"},
                                                                 {"3", "Mizuho Bank", "JP", "392"},
                                                                 {"4", "Bangkok Bank", "TH", "764"},
                                                                 {"5", "Kasikorn Bank", "TH", "764"},
@@ -472,6 +473,7 @@ void addWithdrawEndpoints(Router& r) {
     for (const WithdrawChannel* ch : channelsOf(*c.user)) {
       out.push_back(channelJson(*ch, homePicturesBase(c.http.host) + (isZota(*ch) ? "PAY-BANK.png" : "PAY-EWALLET.png")));
       out.back().as_object()["name"] = serverText(c.http, ch->name);
+      out.back().as_object()["remark"] = fundsText(c.http, ch->remark);
     }
     return ok(std::move(out));
   });
@@ -482,13 +484,13 @@ void addWithdrawEndpoints(Router& r) {
   r.add("GET", "/pay/withdraw/common/records", true, [](Call& c) {
     json::array all;
     const auto& orders = bookOf(c).orders;
-    for (std::int64_t i = std::int64_t(orders.size()) - 1; i >= 0; --i) all.push_back(orderJson(orders[size_t(i)], i));
+    for (std::int64_t i = std::int64_t(orders.size()) - 1; i >= 0; --i) all.push_back(orderJson(orders[size_t(i)], i, c.http));
     return ok(page(all, intParam(c.params, "pageNum", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("GET", "/pay/withdraw/common/detail", true, [](Call& c) {
     WithdrawOrder* o = ownOrder(c);
     if (!o) return envelope(kCodeNotFound, "no such withdrawal");
-    return ok(orderJson(*o, o - c.user->withdraw.orders.data()));
+    return ok(orderJson(*o, o - c.user->withdraw.orders.data(), c.http));
   });
   r.add("PUT", "/pay/withdraw/common/cancel", true, undo);
   r.add("GET", "/pay/withdraw/risk", true, [](Call& c) {
