@@ -86,8 +86,7 @@ void OVAdvisoryAddGroupController::p_setupCollectionView() {
   const ui::Size item = OVAdvisoryAddGroupCell::itemSize();
   layout->setItemSize(item);
   layout->setMinimumLineSpacing(14);
-  // Five tiles to a row.
-  layout->setMinimumInteritemSpacing(((w - 64) - 5 * item.width) / 4 - 1);
+  layout->setMinimumInteritemSpacing(OVAdvisoryAddGroupCell::interitemSpacing());
   layout->setHeaderReferenceSize({w - 24, 44});
   layout->setSectionInset({0, 20, 0, 20});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);

@@ -1,10 +1,13 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupCell.h"
 
+#include <algorithm>
+
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -23,11 +26,19 @@ void OVAdvisoryAddGroupCell::qrn_onInitViews() {
     m.size().equalTo(ui::Size{38, 38});
     m.left().top().equalTo(0);
   });
+  // The caption takes the tile's whole slot, the gap to each neighbour shared: a name like
+  // "Weekend" reads in full instead of being cut to the photo's width.
   ui::makeConstraints(*textLabel, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(0);
+    m.centerX().equalTo(ui::anchor(iconImageView, ui::LayoutAttribute::CenterX));
+    m.width().equalTo(itemSize().width + interitemSpacing());
     m.top().equalTo(ui::anchor(iconImageView, ui::LayoutAttribute::Bottom));
     m.height().equalTo(16);
   });
+}
+
+double OVAdvisoryAddGroupCell::interitemSpacing() {
+  const ui::Size screen = ui::Screen::mainScreen().size();
+  return ((std::min(screen.width, screen.height) - 64) - 5 * itemSize().width) / 4 - 1;
 }
 
 void OVAdvisoryAddGroupCell::setModel(std::shared_ptr<OVIMListModel> m) {

@@ -17,6 +17,8 @@ class OVAdvisoryAddGroupCell : public OVApplicationBaseCollectionViewCell {
   using OVApplicationBaseCollectionViewCell::OVApplicationBaseCollectionViewCell;
   static std::string cellID() { return "OVAdvisoryAddGroupCell"; }
   static ui::Size itemSize() { return {38, 54}; }
+  // The least gap between tiles that puts five in a row across the shorter screen side.
+  static double interitemSpacing();
 
   std::shared_ptr<ui::ImageView> iconImageView;
   std::shared_ptr<ui::Label> textLabel;
