@@ -122,6 +122,8 @@ ui::CollectionViewCellPtr OVAdvisoryAddGroupController::cellForItemAtIndexPath(u
   auto cell = std::dynamic_pointer_cast<OVAdvisoryAddGroupCell>(
       view.dequeueReusableCellWithReuseIdentifier(OVAdvisoryAddGroupCell::cellID(), indexPath));
   cell->setModel(chatList.at(size_t(indexPath.item())));
+  // The section's side insets leave room for a caption as wide as its slot: "Weekend" reads whole.
+  cell->widenCaption(OVAdvisoryAddGroupCell::interitemSpacing() / 2);
   return cell;
 }
 

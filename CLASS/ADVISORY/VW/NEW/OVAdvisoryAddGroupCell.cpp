@@ -26,14 +26,17 @@ void OVAdvisoryAddGroupCell::qrn_onInitViews() {
     m.size().equalTo(ui::Size{38, 38});
     m.left().top().equalTo(0);
   });
-  // The caption takes the tile's whole slot, the gap to each neighbour shared: a name like
-  // "Weekend" reads in full instead of being cut to the photo's width.
   ui::makeConstraints(*textLabel, [&](ui::ConstraintMaker& m) {
     m.centerX().equalTo(ui::anchor(iconImageView, ui::LayoutAttribute::CenterX));
-    m.width().equalTo(itemSize().width + interitemSpacing());
+    captionWidth_ = m.width().equalTo(itemSize().width).group();
     m.top().equalTo(ui::anchor(iconImageView, ui::LayoutAttribute::Bottom));
     m.height().equalTo(16);
   });
+}
+
+void OVAdvisoryAddGroupCell::widenCaption(double each) {
+  captionWidth_->constraints().front()->setConstant(itemSize().width + 2 * each);
+  contentView()->setNeedsLayout();
 }
 
 double OVAdvisoryAddGroupCell::interitemSpacing() {

@@ -3,6 +3,7 @@
 // add and remove tiles of a member grid. The collection owns it; main thread.
 
 #include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 
@@ -31,6 +32,12 @@ class OVAdvisoryAddGroupCell : public OVApplicationBaseCollectionViewCell {
   void setMember(std::shared_ptr<OVIMTeamMemberInfoModel> m);
   // 1 and 2 dress the tile; any other value is only kept.
   void setStyle(int64_t s);
+  // The caption reaches `each` points past the photo on both sides, into the gaps of a grid that
+  // has that room at its edges; 0 keeps it to the photo's width.
+  void widenCaption(double each);
 
   void qrn_onInitViews() override;
+
+ private:
+  std::shared_ptr<ui::ConstraintGroup> captionWidth_;
 };

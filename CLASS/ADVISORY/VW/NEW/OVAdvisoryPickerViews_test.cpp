@@ -173,14 +173,15 @@ TEST_F(PickerViewsTest, AChosenRowFlashesOnceForOneAndAHalfSeconds) {
   EXPECT_FALSE(cell->isAnimating);
 }
 
-// A short name reads whole under its photo, and a caption keeps to its own slot of a five-wide
-// row, so two neighbours' captions never run into each other.
+// Widened into the gaps, a short name reads whole under its photo, and a caption keeps to its own
+// slot of a five-wide row, so two neighbours' captions never run into each other.
 TEST_F(PickerViewsTest, TileCaptionsReadWholeWithinTheirSlot) {
   const ui::Size item = OVAdvisoryAddGroupCell::itemSize();
   const double slot = item.width + OVAdvisoryAddGroupCell::interitemSpacing();
   for (const char* name : {"Weekend", "Gold desk", "trader"}) {
     SCOPED_TRACE(name);
     auto tile = ui::ReusableView::create<OVAdvisoryAddGroupCell>(ui::Rect{{0, 0}, item});
+    tile->widenCaption(OVAdvisoryAddGroupCell::interitemSpacing() / 2);
     auto chat = std::make_shared<OVIMListModel>();
     chat->name = name;
     tile->setModel(chat);

@@ -87,6 +87,8 @@ void OVIMTeamSettingInfoCell::qrn_onInitViews() {
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
   collection->setBackgroundColor(theme.backgroundColor);
   collection->setScrollEnabled(false);
+  // The edge tiles' names reach into the margin beside the grid, which does not scroll.
+  collection->setClipsToBounds(false);
   collection->registerClass<OVIMTeamMemberCell>(OVIMTeamMemberCell::cellID());
   auto self = std::static_pointer_cast<OVIMTeamSettingInfoCell>(shared_from_this());
   collection->setDataSource(self);
