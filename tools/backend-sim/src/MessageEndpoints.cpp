@@ -31,7 +31,7 @@ json::array messagesOf(const std::string& type, std::int64_t now, std::int64_t s
                                 {"link", std::move(link)}, {"time", now - ago}});
   };
   if (type == "SYSTEM") {
-    add(1001, "Withdrawal approved", "Your withdrawal of 100.00 USD was approved.", "", 5 * kMinuteMs);
+    add(1001, "Withdrawal approved", "Your withdrawal of $100.00 was approved.", "", 5 * kMinuteMs);
     for (int i = 1; i < 25; ++i)
       add(1001 + i, "Account notice " + std::to_string(i), "Your monthly statement " + std::to_string(i) + " is ready.",
           "", (5 + 60 * i) * kMinuteMs);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -164,6 +165,20 @@ TEST_F(WorldCoherence, MoneyFiguresFollowTheRulesShownBesideThem) {
   const auto [after, meanAfter] = overall();
   EXPECT_NEAR(meanAfter, 3.75, 1e-9);
   EXPECT_NEAR(after, meanAfter, 0.05);
+}
+
+// The message centre's messages write a dollar amount one way, "$100.00", as the app writes money:
+// never "100.00 USD" beside a "$15.50" on the same screen.
+TEST_F(WorldCoherence, MessagesWriteDollarAmountsOneWay) {
+  const std::regex trailingCurrency(R"(\d+(\.\d+)? ?USD)");
+  for (const char* type : {"SYSTEM", "BONUS"}) {
+    SCOPED_TRACE(type);
+    const json::value page = data("GET", std::string("/front/message/list?type=") + type + "&pageNo=1&pageSize=50");
+    for (const auto& message : page.at("list").as_array()) {
+      const std::string content = text(message.at("content"));
+      EXPECT_FALSE(std::regex_search(content, trailingCurrency)) << content;
+    }
+  }
 }
 
 // The master rules state the very needs the way-to-master progress counts down from.
