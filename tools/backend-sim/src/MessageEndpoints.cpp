@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::int64_t kMinuteMs = 60 * 1000;
 
-const char* const kAlert = R"({"symbolCode":"EURUSD","askPrice":"1.2345","bidPrice":"1.2343","triggerPrice":"1.2344"})";
+// Fired a little under the world's EURUSD quote, to its five decimals.
+const char* const kAlert = R"({"symbolCode":"EURUSD","askPrice":"1.08623","bidPrice":"1.08611","triggerPrice":"1.08600"})";
 
 std::string switchOf(const Call& c, const char* key) {
   auto it = c.user->switches.find(key);

@@ -181,6 +181,26 @@ TEST_F(WorldCoherence, MessagesWriteDollarAmountsOneWay) {
   }
 }
 
+// A fired price alert's prices lie by the symbol's own quote, written to its decimals: not an
+// EURUSD alert at 1.2345 while EURUSD trades at 1.08.
+TEST_F(WorldCoherence, PriceAlertsFireNearTheSymbolsQuote) {
+  const json::value page = data("GET", "/front/message/list?type=QUOTATION&pageNo=1&pageSize=50");
+  ASSERT_FALSE(page.at("list").as_array().empty());
+  for (const auto& message : page.at("list").as_array()) {
+    const json::value alert = json::parse(text(message.at("content")));
+    const std::string code = text(alert.at("symbolCode"));
+    SCOPED_TRACE(code);
+    const json::value quote = data("GET", "/market/symbol/price?symbolCodeList=" + code).at(0);
+    const double bid = std::stod(text(quote.at("bid")));
+    const std::string digits = text(quote.at("digits"));
+    for (const char* key : {"askPrice", "bidPrice", "triggerPrice"}) {
+      const std::string price = text(alert.at(key));
+      EXPECT_NEAR(std::stod(price), bid, bid * 0.01) << key << " " << price;
+      EXPECT_EQ(price.size() - price.find('.') - 1, std::stoul(digits)) << key << " " << price;
+    }
+  }
+}
+
 // The master rules state the very needs the way-to-master progress counts down from.
 TEST_F(WorldCoherence, TheMasterRulesStateTheNeedsOfTheProgress) {
   const std::string rules = text(data("GET", "/front/common/text?keys=followOrderRule").at("list").at(0).at("value"));
