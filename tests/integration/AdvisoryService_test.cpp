@@ -70,8 +70,8 @@ TEST_F(AdvisoryServiceTest, TheDemoUserReadsTheTypesAndPagesOfSystemMessages) {
   EXPECT_NEAR(all[2]->time, now - 24 * 3600 * 1000.0, 3600 * 1000.0) << "the newest bonus message, a day old";
   const auto alert = foundation::modelFromJsonText<OVMarketsWarningMessageModel>(all[1]->latestMessageContent);
   ASSERT_TRUE(alert) << "the price alerts' newest is a fired alert's JSON";
-  EXPECT_EQ(alert->askPrice, "1.2345");
-  EXPECT_EQ(alert->triggerPrice, "1.2344");
+  EXPECT_EQ(alert->askPrice, "1.08623");
+  EXPECT_EQ(alert->triggerPrice, "1.08600");
 
   // The rows the message centre builds from them, one under the other.
   auto page = std::make_shared<ui::View>(ui::Rect{{0, 0}, {375, 72 * 4}});
@@ -87,7 +87,7 @@ TEST_F(AdvisoryServiceTest, TheDemoUserReadsTheTypesAndPagesOfSystemMessages) {
     page->addSubview(row);
     rows.push_back(row);
   }
-  EXPECT_NE(rows[1]->subtitleLabel->text().find("1.2345"), std::string::npos);
+  EXPECT_NE(rows[1]->subtitleLabel->text().find("1.08623"), std::string::npos);
   foundation::RunLoop::main().runUntil([] { return false; }, 0.5);  // the icons
   page->layoutIfNeeded();
   EXPECT_TRUE(ui::renderViewToPng(*page, renderPath("advisory-type-rows.png").string(), 2));

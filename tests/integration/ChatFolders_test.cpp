@@ -5,6 +5,8 @@
 #include "AmrFrames.h"
 
 #include "ADVISORY/VC/NEW/OVAdvisoryAddGroupController.h"
+#include "ADVISORY/VW/NEW/OVAdvisoryAddGroupCell.h"
+#include "CATEGORY/NSString+TextSize.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryEditGroupController.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryEditPagerController.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupAddSessionController.h"
@@ -162,6 +164,17 @@ TEST_F(ChatFoldersTest, ANewFolderOfThreeChosenInTwoVisitsIsMadeInOneRequest) {
   ASSERT_EQ(screen->chatList.size(), 3u);
   EXPECT_EQ(screen->selectedLabel->text(), "3 chats chosen");
   shot("new-folder.png");
+  // Each chosen chat's name reads whole under its photo, inside the grid.
+  for (const auto& item : screen->collection->visibleCells()) {
+    auto tile = std::dynamic_pointer_cast<OVAdvisoryAddGroupCell>(item);
+    ASSERT_TRUE(tile);
+    const std::string name = tile->textLabel->text();
+    SCOPED_TRACE(name);
+    const ui::Rect caption = tile->textLabel->convertRectTo(tile->textLabel->bounds(), screen->collection.get());
+    EXPECT_GE(caption.width() + 0.5, mx_sizeWithFont(name, tile->textLabel->font()).width) << "the name is cut";
+    EXPECT_GE(caption.minX(), screen->collection->bounds().minX());
+    EXPECT_LE(caption.maxX(), screen->collection->bounds().maxX());
+  }
 
   const auto listed = chats();
   const std::string expected = std::to_string(listed[0]->chatId) + "," + std::to_string(listed[1]->chatId) + "," +

@@ -6,6 +6,7 @@
 
 #include "CHAT/ML/DATA/OVIMImUserInfoModel.h"
 #include "CHAT/VC/ACCOUNT/OVIMSwitchAccountViewController.h"
+#include "CATEGORY/UIImage+ColorAtPixel.h"
 #include "CHAT/VW/ACCOUNT/OVIMSwitchAccountCell.h"
 #include "COMMON/POPUP/OVInputAlertPopup.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
@@ -74,6 +75,27 @@ TEST_F(ChatIdentitiesTest, TheCardsMarkTheCurrentIdentityAndShowUnreadCountsInFu
   }
   EXPECT_EQ(card(1)->unreadCountLabel->text(), "3");
   EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("chat-identities.png").string(), 2));
+}
+
+// The camera band lies inside the round photo: its lower corners, outside the circle, show the
+// card, not a dark box sticking out past the photo's edge.
+TEST_F(ChatIdentitiesTest, TheCameraBandKeepsInsideTheRoundPhoto) {
+  open();
+  auto cell = card(1);
+  ASSERT_TRUE(cell);
+  const ui::Rect band = cell->cameraImageView->convertRectTo(cell->cameraImageView->bounds(), nullptr);
+  const ui::Rect photo = cell->avatarImageView->convertRectTo(cell->avatarImageView->bounds(), nullptr);
+  auto image = ui::renderView(*window_, 2);
+  ASSERT_TRUE(image);
+  const auto at = [&](ui::Point p) { return colorAtPixel(*image, {p.x * 2, p.y * 2}); };
+  for (const ui::Point corner : {ui::Point{band.minX() + 1, band.maxY() - 1}, ui::Point{band.maxX() - 1, band.maxY() - 1}}) {
+    const auto colour = at(corner);
+    ASSERT_TRUE(colour);
+    EXPECT_GT(colour->red, 0.9) << "a dark corner at " << corner.x << "," << corner.y;
+  }
+  const auto middle = at({photo.midX(), band.midY()});
+  ASSERT_TRUE(middle);
+  EXPECT_LT(middle->red, 0.75) << "the band itself still darkens the photo's foot";
 }
 
 TEST_F(ChatIdentitiesTest, SwitchingMovesTheMarkWithoutAListRequestAndLaterRequestsSpeakForIt) {

@@ -56,6 +56,7 @@ class HomeTab : public RestTest {
   void TearDown() override {
     testsupport::clearListedPopups();
     navigation.reset();
+    tabs.reset();
     home.reset();
     window.reset();
     OVHomeAlertManager::sharedManager().resetForTesting();
@@ -71,6 +72,16 @@ class HomeTab : public RestTest {
     ASSERT_TRUE(waitFor([this] { return loaded(); })) << "the first load never ended";
   }
   bool loaded() const { return home->topTableView && !home->isSkeletonShowing(); }
+  // Opens the Home tab as the application shows it, under the tab bar, and waits for its first load.
+  void openUnderTabBar() {
+    home = std::make_shared<OVHomeController>();
+    navigation = std::make_shared<ui::NavigationController>(home);
+    tabs = std::make_shared<ui::TabBarController>();
+    tabs->setViewControllers({navigation});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(waitFor([this] { return loaded(); })) << "the first load never ended";
+  }
   // Shows the sign-up guide card over the loaded screen and lays the window out.
   void showGuideCard() {
     window->layoutIfNeeded();
@@ -100,6 +111,7 @@ class HomeTab : public RestTest {
 
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> navigation;
+  std::shared_ptr<ui::TabBarController> tabs;
   std::shared_ptr<OVHomeController> home;
 };
 
@@ -277,13 +289,7 @@ TEST_F(HomeTab, TheGuideCardNeverCoversTheCopyTradingSection) {
 // Closed by its own button, with the tab bar under it as the application shows it, the card
 // leaves no blank band: the pages end above it while it shows and reach the foot again after.
 TEST_F(HomeTab, ClosingTheGuideCardLetsThePagesReachTheFootAgain) {
-  home = std::make_shared<OVHomeController>();
-  navigation = std::make_shared<ui::NavigationController>(home);
-  auto tabs = std::make_shared<ui::TabBarController>();
-  tabs->setViewControllers({navigation});
-  window->setRootViewController(tabs);
-  window->makeKeyAndVisible();
-  ASSERT_TRUE(waitFor([this] { return loaded(); })) << "the first load never ended";
+  ASSERT_NO_FATAL_FAILURE(openUnderTabBar());
   ASSERT_NO_FATAL_FAILURE(showGuideCard());
   ASSERT_LT(home->pager->frame().maxY(), home->view()->bounds().maxY());
   const auto pagesFill = [this] {
@@ -298,6 +304,35 @@ TEST_F(HomeTab, ClosingTheGuideCardLetsThePagesReachTheFootAgain) {
   window->layoutIfNeeded();
   EXPECT_EQ(home->pager->frame().maxY(), home->view()->bounds().maxY()) << "a blank band where the card was";
   EXPECT_TRUE(pagesFill()) << "a blank band where the card was";
+  OVIntroducerManager::reset();
+}
+
+// Under a tab bar the card keeps its 15 points above the bar, as the pages keep their room: the
+// bar is inside the view's safe area once, not twice with a blank band between card and bar.
+TEST_F(HomeTab, TheGuideCardSitsFifteenPointsAboveTheTabBar) {
+  ASSERT_NO_FATAL_FAILURE(openUnderTabBar());
+  ASSERT_NO_FATAL_FAILURE(showGuideCard());
+  const auto& bar = tabs->tabBar();
+  const auto expectAboveTheBar = [&] {
+    const double barTop = bar->convertRectTo(bar->bounds(), nullptr).minY();
+    const ui::Rect card = home->introducerView->convertRectTo(home->introducerView->bounds(), nullptr);
+    EXPECT_NEAR(card.maxY(), barTop - 15, 0.5) << "card " << card.minY() << "-" << card.maxY() << ", bar at " << barTop;
+  };
+  expectAboveTheBar();
+  // Back from a screen that hid the bar: laid out while the bar was away, the card went under it.
+  auto pushed = std::make_shared<ui::ViewController>();
+  pushed->setHidesBottomBarWhenPushed(true);
+  navigation->pushViewController(pushed, false);
+  window->layoutIfNeeded();
+  home->view()->setNeedsLayout();
+  window->layoutIfNeeded();
+  navigation->popViewController(false);
+  window->layoutIfNeeded();
+  ASSERT_FALSE(bar->isHidden());
+  {
+    SCOPED_TRACE("after a screen that hid the bar");
+    expectAboveTheBar();
+  }
   OVIntroducerManager::reset();
 }
 

@@ -58,11 +58,16 @@ void camera(cairo_t* cr) {
   strokeCircle(cr, 12, 12.5, 4);
 }
 
-// The band over a chat identity's photo that edits it: dark, with a small white camera.
+// The band over a chat identity's photo that edits it: dark, with a small white camera. It lies
+// on the foot of the 56-point round photo, so it is that circle's cap, not a box past its edge.
 void cameraBadge(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_arc(cr, 25, 14 - 28, 28, 0, 2 * kShapePi);
+  cairo_clip(cr);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
   cairo_rectangle(cr, 0, 0, 50, 14);
   cairo_fill(cr);
+  cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, 19, 1.5);
   cairo_scale(cr, 0.5, 0.5);

@@ -37,18 +37,19 @@
 #include "UIKit/Layout/Constraint.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
 #include "USER/ME/VW/OVIntroducerView.h"
-#include "UIKit/Views/TabBar.h"
 #include "USER/MENU/OVApplicationOptionsManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/NOTIFICATION/OVLocalNotification.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/SOCKET/OVChatSocket.h"
 
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Gestures/PanGestureRecognizer.h"
 #include "UIKit/Views/BarButtonItem.h"
 #include "UIKit/Views/NavigationItem.h"
 #include "UIKit/Views/SkeletonPlaceholder.h"
+#include "UIKit/Views/TabBar.h"
 
 #include <algorithm>
 
@@ -116,8 +117,12 @@ void OVHomeController::viewDidLoad() {
   p_menuGate();
 }
 
+// The tab bar shows whenever this screen does. The safe area counts the bar only while it is not
+// hidden under a pushed screen, so the bar is counted by its height over the screen's own inset:
+// both together floated the card a bar's height above it over a blank band.
 double OVHomeController::p_introducerBottomInset() const {
-  return safeAreaInsets().bottom + (tabBarController() ? ui::kTabBarHeight : 0);
+  if (!tabBarController()) return safeAreaInsets().bottom;
+  return ui::Screen::mainScreen().safeAreaInsets().bottom + ui::kTabBarHeight;
 }
 
 void OVHomeController::viewDidLayoutSubviews() {

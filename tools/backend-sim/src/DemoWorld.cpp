@@ -81,6 +81,8 @@ void DemoWorld::seed() {
   users_.back().documentType = "PASSPORT";
   users_.back().claimableCoupons = {kDemoCouponId};
   users_.push_back(makeUser("10002", "81-13800000002", "demo1234", "trader", 900002));
+  // The name given with the identity check that was turned down.
+  users_.back().name = "Kenji Sato";
   users_.back().vip = true;
   users_.back().liveHost = true;
   users_.back().identity = "REJECTED";

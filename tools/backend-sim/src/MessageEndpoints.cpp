@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::int64_t kMinuteMs = 60 * 1000;
 
-const char* const kAlert = R"({"symbolCode":"EURUSD","askPrice":"1.2345","bidPrice":"1.2343","triggerPrice":"1.2344"})";
+// Fired a little under the world's EURUSD quote, to its five decimals.
+const char* const kAlert = R"({"symbolCode":"EURUSD","askPrice":"1.08623","bidPrice":"1.08611","triggerPrice":"1.08600"})";
 
 std::string switchOf(const Call& c, const char* key) {
   auto it = c.user->switches.find(key);
@@ -31,7 +32,7 @@ json::array messagesOf(const std::string& type, std::int64_t now, std::int64_t s
                                 {"link", std::move(link)}, {"time", now - ago}});
   };
   if (type == "SYSTEM") {
-    add(1001, "Withdrawal approved", "Your withdrawal of 100.00 USD was approved.", "", 5 * kMinuteMs);
+    add(1001, "Withdrawal approved", "Your withdrawal of $100.00 was approved.", "", 5 * kMinuteMs);
     for (int i = 1; i < 25; ++i)
       add(1001 + i, "Account notice " + std::to_string(i), "Your monthly statement " + std::to_string(i) + " is ready.",
           "", (5 + 60 * i) * kMinuteMs);

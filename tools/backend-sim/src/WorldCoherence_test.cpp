@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -204,6 +205,40 @@ TEST_F(WorldCoherence, MoneyFiguresFollowTheRulesShownBesideThem) {
   const auto [after, meanAfter] = overall();
   EXPECT_NEAR(meanAfter, 3.75, 1e-9);
   EXPECT_NEAR(after, meanAfter, 0.05);
+}
+
+// The message centre's messages write a dollar amount one way, "$100.00", as the app writes money:
+// never "100.00 USD" beside a "$15.50" on the same screen.
+TEST_F(WorldCoherence, MessagesWriteDollarAmountsOneWay) {
+  const std::regex trailingCurrency(R"(\d+(\.\d+)? ?USD)");
+  for (const char* type : {"SYSTEM", "BONUS"}) {
+    SCOPED_TRACE(type);
+    const json::value page = data("GET", std::string("/front/message/list?type=") + type + "&pageNo=1&pageSize=50");
+    for (const auto& message : page.at("list").as_array()) {
+      const std::string content = text(message.at("content"));
+      EXPECT_FALSE(std::regex_search(content, trailingCurrency)) << content;
+    }
+  }
+}
+
+// A fired price alert's prices lie by the symbol's own quote, written to its decimals: not an
+// EURUSD alert at 1.2345 while EURUSD trades at 1.08.
+TEST_F(WorldCoherence, PriceAlertsFireNearTheSymbolsQuote) {
+  const json::value page = data("GET", "/front/message/list?type=QUOTATION&pageNo=1&pageSize=50");
+  ASSERT_FALSE(page.at("list").as_array().empty());
+  for (const auto& message : page.at("list").as_array()) {
+    const json::value alert = json::parse(text(message.at("content")));
+    const std::string code = text(alert.at("symbolCode"));
+    SCOPED_TRACE(code);
+    const json::value quote = data("GET", "/market/symbol/price?symbolCodeList=" + code).at(0);
+    const double bid = std::stod(text(quote.at("bid")));
+    const std::string digits = text(quote.at("digits"));
+    for (const char* key : {"askPrice", "bidPrice", "triggerPrice"}) {
+      const std::string price = text(alert.at(key));
+      EXPECT_NEAR(std::stod(price), bid, bid * 0.01) << key << " " << price;
+      EXPECT_EQ(price.size() - price.find('.') - 1, std::stoul(digits)) << key << " " << price;
+    }
+  }
 }
 
 // The master rules state the very needs the way-to-master progress counts down from.

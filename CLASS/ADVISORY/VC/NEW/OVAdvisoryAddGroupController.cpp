@@ -86,8 +86,7 @@ void OVAdvisoryAddGroupController::p_setupCollectionView() {
   const ui::Size item = OVAdvisoryAddGroupCell::itemSize();
   layout->setItemSize(item);
   layout->setMinimumLineSpacing(14);
-  // Five tiles to a row.
-  layout->setMinimumInteritemSpacing(((w - 64) - 5 * item.width) / 4 - 1);
+  layout->setMinimumInteritemSpacing(OVAdvisoryAddGroupCell::interitemSpacing());
   layout->setHeaderReferenceSize({w - 24, 44});
   layout->setSectionInset({0, 20, 0, 20});
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
@@ -123,6 +122,8 @@ ui::CollectionViewCellPtr OVAdvisoryAddGroupController::cellForItemAtIndexPath(u
   auto cell = std::dynamic_pointer_cast<OVAdvisoryAddGroupCell>(
       view.dequeueReusableCellWithReuseIdentifier(OVAdvisoryAddGroupCell::cellID(), indexPath));
   cell->setModel(chatList.at(size_t(indexPath.item())));
+  // The section's side insets leave room for a caption as wide as its slot: "Weekend" reads whole.
+  cell->widenCaption(OVAdvisoryAddGroupCell::interitemSpacing() / 2);
   return cell;
 }
 

@@ -1,10 +1,13 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupCell.h"
 
+#include <algorithm>
+
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -24,10 +27,21 @@ void OVAdvisoryAddGroupCell::qrn_onInitViews() {
     m.left().top().equalTo(0);
   });
   ui::makeConstraints(*textLabel, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(0);
+    m.centerX().equalTo(ui::anchor(iconImageView, ui::LayoutAttribute::CenterX));
+    captionWidth_ = m.width().equalTo(itemSize().width).group();
     m.top().equalTo(ui::anchor(iconImageView, ui::LayoutAttribute::Bottom));
     m.height().equalTo(16);
   });
+}
+
+void OVAdvisoryAddGroupCell::widenCaption(double each) {
+  captionWidth_->constraints().front()->setConstant(itemSize().width + 2 * each);
+  contentView()->setNeedsLayout();
+}
+
+double OVAdvisoryAddGroupCell::interitemSpacing() {
+  const ui::Size screen = ui::Screen::mainScreen().size();
+  return ((std::min(screen.width, screen.height) - 64) - 5 * itemSize().width) / 4 - 1;
 }
 
 void OVAdvisoryAddGroupCell::setModel(std::shared_ptr<OVIMListModel> m) {

@@ -3,6 +3,7 @@
 // add and remove tiles of a member grid. The collection owns it; main thread.
 
 #include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
+#include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 
@@ -17,6 +18,8 @@ class OVAdvisoryAddGroupCell : public OVApplicationBaseCollectionViewCell {
   using OVApplicationBaseCollectionViewCell::OVApplicationBaseCollectionViewCell;
   static std::string cellID() { return "OVAdvisoryAddGroupCell"; }
   static ui::Size itemSize() { return {38, 54}; }
+  // The least gap between tiles that puts five in a row across the shorter screen side.
+  static double interitemSpacing();
 
   std::shared_ptr<ui::ImageView> iconImageView;
   std::shared_ptr<ui::Label> textLabel;
@@ -29,6 +32,12 @@ class OVAdvisoryAddGroupCell : public OVApplicationBaseCollectionViewCell {
   void setMember(std::shared_ptr<OVIMTeamMemberInfoModel> m);
   // 1 and 2 dress the tile; any other value is only kept.
   void setStyle(int64_t s);
+  // The caption reaches `each` points past the photo on both sides, into the gaps of a grid that
+  // has that room at its edges; 0 keeps it to the photo's width.
+  void widenCaption(double each);
 
   void qrn_onInitViews() override;
+
+ private:
+  std::shared_ptr<ui::ConstraintGroup> captionWidth_;
 };

@@ -4,6 +4,7 @@
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupCell.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupSelectCell.h"
 
+#include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CHAT/ML/DATA/OVApplicationCreateGroupOrAddMemberModel.h"
 #include "CHAT/ML/DATA/OVIMListModel.h"
@@ -170,6 +171,26 @@ TEST_F(PickerViewsTest, AChosenRowFlashesOnceForOneAndAHalfSeconds) {
   advance(1.6);
   cell->setSelectFlag(false);
   EXPECT_FALSE(cell->isAnimating);
+}
+
+// Widened into the gaps, a short name reads whole under its photo, and a caption keeps to its own
+// slot of a five-wide row, so two neighbours' captions never run into each other.
+TEST_F(PickerViewsTest, TileCaptionsReadWholeWithinTheirSlot) {
+  const ui::Size item = OVAdvisoryAddGroupCell::itemSize();
+  const double slot = item.width + OVAdvisoryAddGroupCell::interitemSpacing();
+  for (const char* name : {"Weekend", "Gold desk", "trader"}) {
+    SCOPED_TRACE(name);
+    auto tile = ui::ReusableView::create<OVAdvisoryAddGroupCell>(ui::Rect{{0, 0}, item});
+    tile->widenCaption(OVAdvisoryAddGroupCell::interitemSpacing() / 2);
+    auto chat = std::make_shared<OVIMListModel>();
+    chat->name = name;
+    tile->setModel(chat);
+    tile->layoutIfNeeded();
+    const ui::Rect caption = tile->textLabel->frame();
+    EXPECT_GE(caption.width() + 0.5, mx_sizeWithFont(name, tile->textLabel->font()).width) << "the name is cut";
+    EXPECT_LE(caption.width(), slot + 0.5);
+    EXPECT_NEAR(caption.midX(), tile->iconImageView->frame().midX(), 0.5) << "centred under the photo";
+  }
 }
 
 TEST_F(PickerViewsTest, TileStylesAndCaptions) {

@@ -12,7 +12,6 @@
 #include "CHAT/VC/GROUP/OVIMTeamMemberInfoViewController.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "COMMON/ROOT/OVApplicationNavigationController.h"
-#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -76,7 +75,6 @@ void OVIMTeamAdminViewController::viewDidLoad() {
 
 void OVIMTeamAdminViewController::p_setupViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  const double W = OVScreenShortSide();
   auto root = view();
   root->setBackgroundColor(colorWithHexStringOrClear("efefef"));
   setTitle(OVLocalizedString("Chat_Group_Member_Admin"));
@@ -106,7 +104,7 @@ void OVIMTeamAdminViewController::p_setupViews() {
   auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
   layout->setItemSize(OVAdvisoryAddGroupCell::itemSize());
   layout->setMinimumLineSpacing(14);
-  layout->setMinimumInteritemSpacing(((W - 64) - 5 * 38) / 4 - 1);
+  layout->setMinimumInteritemSpacing(OVAdvisoryAddGroupCell::interitemSpacing());
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
   collection->setBackgroundColor(theme.backgroundColor);
   collection->registerClass<OVAdvisoryAddGroupCell>(OVAdvisoryAddGroupCell::cellID());

@@ -13,6 +13,7 @@
 #include "UIKit/Drawing/Path.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+TextSize.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,21 @@ TEST(GroupHeader, TheOwnerSeesEightTilesWithAddAndRemoveOthersTen) {
       EXPECT_FALSE(shown[c.memberTiles + 1].badgeShown) << c.who;
     }
   }
+}
+
+// A member's name reads whole under the photo ("newcomer", not "new…"), within the tile's slot of
+// a five-wide row so neighbouring names never meet.
+TEST(GroupHeader, MemberNamesReadWholeWithinTheirSlot) {
+  const ui::Size item = OVIMTeamMemberCell::itemSize();
+  auto tile = ui::ReusableView::create<OVIMTeamMemberCell>(ui::Rect{{0, 0}, item});
+  auto member = std::make_shared<OVIMTeamMemberInfoModel>();
+  member->nickname = "newcomer";
+  tile->setModel(member);
+  tile->layoutIfNeeded();
+  const ui::Rect name = tile->nicknameLabel->frame();
+  EXPECT_GE(name.width() + 0.5, mx_sizeWithFont("newcomer", tile->nicknameLabel->font()).width) << "the name is cut";
+  EXPECT_LE(name.width(), item.width + OVIMTeamMemberCell::interitemSpacing() + 0.5);
+  EXPECT_NEAR(name.midX(), tile->avatarImageView->frame().midX(), 0.5) << "centred under the photo";
 }
 
 TEST(GroupHeader, TapsPastTheMembersRunTheAddAndRemoveBlocks) {

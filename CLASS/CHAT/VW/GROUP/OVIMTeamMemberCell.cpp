@@ -3,6 +3,7 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
+#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -32,11 +33,17 @@ void OVIMTeamMemberCell::qrn_onInitViews() {
     m.right().equalTo(ui::anchor(avatarImageView, A::Right));
     m.bottom().equalTo(ui::anchor(avatarImageView, A::Bottom));
   });
+  // The name takes the tile's whole slot, the gap to each neighbour shared, not only the photo's
+  // width, which cut "newcomer" short.
   ui::makeConstraints(*nicknameLabel, [&](ui::ConstraintMaker& m) {
-    m.left().right().bottom().equalTo(0);
+    m.centerX().equalTo(0);
+    m.width().equalTo(itemSize().width + interitemSpacing());
+    m.bottom().equalTo(0);
     m.top().equalTo(ui::anchor(avatarImageView, A::Bottom));
   });
 }
+
+double OVIMTeamMemberCell::interitemSpacing() { return ((OVScreenShortSide() - 60) - 5 * itemSize().width) / 4 - 1; }
 
 void OVIMTeamMemberCell::setModel(std::shared_ptr<OVIMTeamMemberInfoModel> m) {
   model = std::move(m);

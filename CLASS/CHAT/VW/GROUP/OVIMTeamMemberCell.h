@@ -22,6 +22,8 @@ class OVIMTeamMemberCell : public OVApplicationBaseCollectionViewCell {
   using OVApplicationBaseCollectionViewCell::OVApplicationBaseCollectionViewCell;
   static std::string cellID() { return "OVIMTeamMemberCell"; }
   static ui::Size itemSize() { return {38, 54}; }
+  // The least gap between tiles that puts five in a row on the portrait width.
+  static double interitemSpacing();
   void qrn_onInitViews() override;
   // None: only stored.
   void setModel(std::shared_ptr<OVIMTeamMemberInfoModel> m);

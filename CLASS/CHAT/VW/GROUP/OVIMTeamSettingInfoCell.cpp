@@ -9,7 +9,6 @@
 #include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
 #include "CHAT/VC/GROUP/OVIMTeamMemberInfoViewController.h"
 #include "CHAT/VW/GROUP/OVIMTeamMemberCell.h"
-#include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -84,11 +83,12 @@ void OVIMTeamSettingInfoCell::qrn_onInitViews() {
   auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
   layout->setItemSize(OVIMTeamMemberCell::itemSize());
   layout->setMinimumLineSpacing(15);
-  // Five tiles to a row on the portrait width.
-  layout->setMinimumInteritemSpacing(((OVScreenShortSide() - 60) - 5 * 38) / 4 - 1);
+  layout->setMinimumInteritemSpacing(OVIMTeamMemberCell::interitemSpacing());
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
   collection->setBackgroundColor(theme.backgroundColor);
   collection->setScrollEnabled(false);
+  // The edge tiles' names reach into the margin beside the grid, which does not scroll.
+  collection->setClipsToBounds(false);
   collection->registerClass<OVIMTeamMemberCell>(OVIMTeamMemberCell::cellID());
   auto self = std::static_pointer_cast<OVIMTeamSettingInfoCell>(shared_from_this());
   collection->setDataSource(self);
