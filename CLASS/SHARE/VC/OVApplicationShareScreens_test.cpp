@@ -133,9 +133,9 @@ TEST_F(ShareScreens, CancelAndABackdropTapShareNothingAndARefusalOrCancelStays) 
     auto link = presented<OVApplicationShareLinkViewController>();
     ASSERT_TRUE(link);
     tap(*action(*link, "Facebook"));
+    EXPECT_EQ(hudText(*link), c.hud) << "read while it shows: two seconds on it is fading out";
     finish();
     EXPECT_EQ(root->presentedViewController(), link) << "the screen stays";
-    EXPECT_EQ(hudText(*link), c.hud);
     link->dismissViewController(false);
     finish();
   }
