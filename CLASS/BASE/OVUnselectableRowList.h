@@ -3,18 +3,16 @@
 // selected: what the rows offer sits on their own buttons and links. `Base` is the table screen it
 // builds on. Main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "UIKit/Lists/TableView.h"
 
-#include <cstdint>
 #include <optional>
 
 template <class Base>
-class OVUnselectableRowList : public Base {
+class OVUnselectableRowList : public OVOneSectionRowList<Base> {
  public:
-  using Base::Base;
+  using OVOneSectionRowList<Base>::OVOneSectionRowList;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(this->dataSourceArray.size()); }
   std::optional<ui::IndexPath> willSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
     return std::nullopt;
   }

@@ -13,10 +13,10 @@ void makeShadowWithColor(ui::View& view, const ui::Color& color, double radius, 
   view.setShadow(shadow);
 }
 
-std::shared_ptr<ui::View> makeBottomShadowWithColor(ui::View& view, const ui::Color& color, double radius,
-                                                    ui::Size offset, double opacity) {
-  auto carrier = std::make_shared<ui::View>(view.frame());
-  carrier->setBackgroundColor(view.backgroundColor());
+std::shared_ptr<ui::View> makeShadowCarrier(const ui::Color& background, const ui::Color& color, double radius,
+                                            ui::Size offset, double opacity) {
+  auto carrier = std::make_shared<ui::View>();
+  carrier->setBackgroundColor(background);
   carrier->setCornerRadius(radius);
   ui::View::Shadow shadow;
   shadow.color = color;
@@ -25,6 +25,13 @@ std::shared_ptr<ui::View> makeBottomShadowWithColor(ui::View& view, const ui::Co
   shadow.opacity = static_cast<float>(opacity);
   carrier->setShadow(shadow);
   carrier->setClipsToBounds(false);
+  return carrier;
+}
+
+std::shared_ptr<ui::View> makeBottomShadowWithColor(ui::View& view, const ui::Color& color, double radius,
+                                                    ui::Size offset, double opacity) {
+  auto carrier = makeShadowCarrier(view.backgroundColor(), color, radius, offset, opacity);
+  carrier->setFrame(view.frame());
   if (auto parent = view.superview()) parent->insertSubviewBelow(carrier, view);
   return carrier;
 }

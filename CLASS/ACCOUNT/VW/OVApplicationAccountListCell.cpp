@@ -1,5 +1,6 @@
 #include "ACCOUNT/VW/OVApplicationAccountListCell.h"
 
+#include "CATEGORY/UIView+Style.h"
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -88,16 +89,7 @@ void OVApplicationAccountListCell::qrn_onInitViews() {
   p_setButtonWidthRatio(kNotOpenedWidth);
 
   // The card clips its content, so its soft shadow on every side comes from a view beneath it.
-  auto shadowView = std::make_shared<ui::View>();
-  shadowView->setBackgroundColor(backgroundColor());
-  shadowView->setCornerRadius(kCornerRadius);
-  shadowView->setClipsToBounds(false);
-  ui::View::Shadow shadow;
-  shadow.color = theme.titleColor.withAlpha(0.1);
-  shadow.offset = {0, 0};
-  shadow.opacity = 1;
-  shadow.radius = 6;
-  shadowView->setShadow(shadow);
+  auto shadowView = makeShadowCarrier(backgroundColor(), theme.titleColor.withAlpha(0.1), kCornerRadius, {0, 0}, 1);
   content->insertSubviewBelow(shadowView, *bgView);
   ui::makeConstraints(*shadowView, [&](ui::ConstraintMaker& make) { make.edges().equalTo(bgView); });
 }

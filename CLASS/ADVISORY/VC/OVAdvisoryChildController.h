@@ -5,6 +5,7 @@
 // a tap marks rows for the editor's delete and remove; in forward mode the list picks the
 // conversation that receives a message. The message centre owns it; main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "UTIL/SOCKET/OVChatSocketDelegate.h"
 
@@ -22,7 +23,8 @@ struct OVIMMessageDataModel;
 class OVAdvisorySearchView;
 class OVIMViewController;
 
-class OVAdvisoryChildController : public OVApplicationCommonPagerChildViewController, public OVChatSocketDelegate {
+class OVAdvisoryChildController : public OVOneSectionRowList<OVApplicationCommonPagerChildViewController>,
+                                  public OVChatSocketDelegate {
  public:
   ~OVAdvisoryChildController() override;
 
@@ -56,8 +58,6 @@ class OVAdvisoryChildController : public OVApplicationCommonPagerChildViewContro
 
   void socket_onReceiveNewMessage(const OVIMMessageDataModel& message) override;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;

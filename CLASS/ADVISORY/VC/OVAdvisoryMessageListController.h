@@ -4,16 +4,15 @@
 // the rows until the user closes it. Subclasses send the page's request. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 
-class OVAdvisoryMessageListController : public OVApplicationBaseTableViewController {
+class OVAdvisoryMessageListController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   static constexpr std::uint64_t kPageSize = 20;
   void viewDidLoad() override;
   void p_request();
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
 

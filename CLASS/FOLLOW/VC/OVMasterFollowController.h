@@ -7,6 +7,7 @@
 // The cards follow the quotes themselves; the feed never reloads on a tick. The host owns it; it
 // holds the host weakly. Main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "FOLLOW/VW/OVMasterFilterCell.h"
 #include "Foundation/NotificationCenter.h"
@@ -24,7 +25,7 @@ class OVMasterFollowTableViewHeader;
 class OVMasterFollowFilterView;
 class OVResponse;
 
-class OVMasterFollowController : public OVApplicationCommonPagerChildViewController {
+class OVMasterFollowController : public OVOneSectionRowList<OVApplicationCommonPagerChildViewController> {
  public:
   static constexpr int64_t kPageSize = 20;
   static constexpr double kCoverAlpha = 0.6;
@@ -65,8 +66,6 @@ class OVMasterFollowController : public OVApplicationCommonPagerChildViewControl
   void p_fillFilterPanel();
 
   // Rows ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;

@@ -4,17 +4,16 @@
 // master, which the row shows once the server has agreed (a refused or unsent change leaves the
 // row as it was). Pushed by the progress panel's watched-masters button; main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "FOLLOW/VC/OVMasterPagedListController.h"
 
 #include <cstdint>
 #include <string>
 
-class OVMasterMyFocusedController : public OVMasterPagedListController {
+class OVMasterMyFocusedController : public OVOneSectionRowList<OVMasterPagedListController> {
  public:
   void viewDidLoad() override;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;

@@ -6,6 +6,7 @@
 // the way-to-master shortcuts; it owns its two lists. Main thread only.
 
 #include "BASE/OVApplicationSGPageControllerProtocol.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "FOLLOW/VC/OVMasterPagedListController.h"
 #include "FOLLOW/VC/OVMasterPagerController.h"
 
@@ -20,7 +21,7 @@ class OVMasterMyFollowedController : public OVMasterPagerController {
 
 // One page: "mineOrderType" FOLLOW (copied) or PUBLISH (`isPublish`). A row tap does nothing;
 // only the rows' own controls act.
-class OVMasterMyFollowedListController : public OVMasterPagedListController,
+class OVMasterMyFollowedListController : public OVOneSectionRowList<OVMasterPagedListController>,
                                          public OVApplicationSGPageControllerProtocol {
  public:
   void viewDidLoad() override;
@@ -32,8 +33,6 @@ class OVMasterMyFollowedListController : public OVMasterPagedListController,
   // The published page scrolls exactly while it is the page in view.
   void sg_onPageControllerIsVisableChanged(bool visable) override;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {}

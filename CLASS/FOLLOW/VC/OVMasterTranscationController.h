@@ -5,6 +5,7 @@
 // next page on load-more; a row tap does nothing. The profile screen owns both and is held
 // weakly as the screen the copy flow starts from. Main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "FOLLOW/VC/OVMasterPagedListController.h"
 
 #include <memory>
@@ -12,7 +13,7 @@
 
 struct OVMasterFollowListModel;
 
-class OVMasterOrderListController : public OVMasterPagedListController {
+class OVMasterOrderListController : public OVOneSectionRowList<OVMasterPagedListController> {
  public:
   void viewDidLoad() override;
 
@@ -21,8 +22,6 @@ class OVMasterOrderListController : public OVMasterPagedListController {
   void setGeniusId(const std::string& id) { geniusId = id; }
   std::string geniusId;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {}
   std::shared_ptr<OVMasterFollowListModel> orderAt(int64_t row) const;
 

@@ -5,6 +5,7 @@
 // page number moves only after a page arrived. Rows' likes open the log-in screen when signed out.
 // Subclasses send the request. Its host keeps it as a child page; main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "Foundation/WeakSelf.h"
 #include "HOME/VC/OVHomeLike.h"
@@ -18,17 +19,13 @@
 
 class OVAnalyzeHeader;
 
-class OVHomeFeedListController : public OVApplicationCommonPagerChildViewController,
+class OVHomeFeedListController : public OVOneSectionRowList<OVApplicationCommonPagerChildViewController>,
                                  public OVTradeAccountManagerProtocol {
  public:
   static constexpr std::int64_t kPageSize = 20;
 
   std::shared_ptr<OVAnalyzeHeader> header;
   std::weak_ptr<ui::ViewController> superWeakVC;
-
-  // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
 
  protected:
   virtual void p_requestPage(std::uint64_t page) = 0;

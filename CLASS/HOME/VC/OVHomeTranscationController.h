@@ -7,6 +7,7 @@
 // It also answers the paged container's list protocol, for an embedded use that nothing makes
 // yet. Pushed by the Home tab; main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -18,7 +19,7 @@
 class OVTranscationHeader;
 struct OVHomeProfitPost;
 
-class OVHomeTranscationController : public OVApplicationCommonPagerChildViewController {
+class OVHomeTranscationController : public OVOneSectionRowList<OVApplicationCommonPagerChildViewController> {
  public:
   static constexpr std::int64_t kPageSize = 20;
 
@@ -41,8 +42,6 @@ class OVHomeTranscationController : public OVApplicationCommonPagerChildViewCont
   static double barRatio(double offset, double headerHeight, double statusBarHeight);
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;

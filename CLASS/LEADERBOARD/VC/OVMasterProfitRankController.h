@@ -5,6 +5,7 @@
 // days load once; the first is chosen and its ranking follows. Only the answer for the day and
 // page in effect is applied. Made by the leaderboard; main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 
 #include <cstdint>
@@ -16,15 +17,13 @@ class OVApplicationsProfitRankDateView;
 struct OVApplicationsProfitTimeModel;
 struct OVApplicationsProfitRankListModel;
 
-class OVMasterProfitRankController : public OVApplicationCommonPagerChildViewController {
+class OVMasterProfitRankController : public OVOneSectionRowList<OVApplicationCommonPagerChildViewController> {
  public:
   static constexpr int64_t kPageSize = 20;
   static constexpr double kHeaderHeight = 40;
 
   void viewDidLoad() override;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
 

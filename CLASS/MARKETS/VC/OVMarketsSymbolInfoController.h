@@ -4,6 +4,7 @@
 // exist nor what they say. Opened from the symbol detail screen's menu; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "NETWORK/OVApplicationBaseModel.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ struct ZUDSymbolInfoItem : OVApplicationBaseModel {
 
 BOOST_DESCRIBE_STRUCT(ZUDSymbolInfoItem, (OVApplicationBaseModel), (footer, help, key, value))
 
-class OVMarketsSymbolInfoController : public OVApplicationBaseTableViewController {
+class OVMarketsSymbolInfoController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   static constexpr int64_t kValueLabelTag = 1000;
   static std::shared_ptr<OVMarketsSymbolInfoController> initWithSymbolCode(const std::string& symbolCode);
@@ -28,8 +29,6 @@ class OVMarketsSymbolInfoController : public OVApplicationBaseTableViewControlle
   void viewDidLoad() override;
   void p_getSymbolInfo();
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
 

@@ -5,6 +5,7 @@
 
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "BASE/OVApplicationSGPageControllerProtocol.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "MARKETS/OTHER/OVMarketsTrackingManager.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 class OVMarketsTrackingHeaderView;
 struct OVMarketsCategoryModel;
 
-class OVMarketsTrackingController : public OVApplicationBaseTableViewController,
+class OVMarketsTrackingController : public OVOneSectionRowList<OVApplicationBaseTableViewController>,
                                     public OVApplicationSGPageControllerProtocol {
  public:
   static constexpr std::int64_t kPageSize = 20;
@@ -35,8 +36,6 @@ class OVMarketsTrackingController : public OVApplicationBaseTableViewController,
   void p_requestCategoryList();
   void p_requestTrackingList();
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;

@@ -4,13 +4,14 @@
 // contact customer service and nothing is sent. Pushed by the profile screen; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
 #include "UIKit/Views/BarButtonItem.h"
 
 #include <functional>
 #include <memory>
 
-class OVApplicationRegionUpdateController : public OVApplicationBaseTableViewController {
+class OVApplicationRegionUpdateController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   OVApplicationRegionUpdateController() = default;
 
@@ -24,8 +25,6 @@ class OVApplicationRegionUpdateController : public OVApplicationBaseTableViewCon
   void save();
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;

@@ -5,6 +5,7 @@
 // chosen channel that is no longer listed. Pushed by the deposit route's gate. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ class Button;
 struct OVApplicationPathwayModel;
 class OVApplicationTopupViewController;
 
-class OVApplicationPathwayListViewController : public OVApplicationBaseTableViewController {
+class OVApplicationPathwayListViewController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   OVApplicationPathwayListViewController() = default;
   explicit OVApplicationPathwayListViewController(int64_t channelId) : defaultChannelId(channelId) {}
@@ -38,8 +39,6 @@ class OVApplicationPathwayListViewController : public OVApplicationBaseTableView
   std::vector<std::shared_ptr<OVApplicationPathwayModel>> channels() const;
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
 

@@ -7,6 +7,7 @@
 // again after an add or a new-card payment, never kept. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ struct OVApplicationPathwayModel;
 struct OVApplicationPathwayRateModel;
 struct OVBankCardModel;
 
-class OVBankCardListViewController : public OVApplicationBaseTableViewController {
+class OVBankCardListViewController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   OVBankCardListViewController() = default;
   static std::shared_ptr<OVBankCardListViewController> initWithChannelModel(
@@ -43,8 +44,6 @@ class OVBankCardListViewController : public OVApplicationBaseTableViewController
   void p_onPaid(const std::string& orderNo);
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 90.0; }

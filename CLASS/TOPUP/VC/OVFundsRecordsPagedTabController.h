@@ -4,6 +4,7 @@
 // moves only after a page arrived, so a failed load-more asks for the same page again. The kinds
 // differ in the request they send and the rows they draw. Main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "TOPUP/VC/OVFundsRecordsTabController.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 struct OVResponse;
 struct PageLoadConfig;
 
-class OVFundsRecordsPagedTabController : public OVFundsRecordsTabController {
+class OVFundsRecordsPagedTabController : public OVOneSectionRowList<OVFundsRecordsTabController> {
  public:
   static constexpr int64_t kPageSize = 20;
   struct Ticket {
@@ -26,9 +27,6 @@ class OVFundsRecordsPagedTabController : public OVFundsRecordsTabController {
   void getListData();
   void p_requestPage(int64_t page);
   const Ticket& lastTicket() const { return ticket_; }
-
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
 
  protected:
   // Registers the rows' classes with the table, before the first page is asked for.

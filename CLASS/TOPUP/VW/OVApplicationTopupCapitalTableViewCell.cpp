@@ -5,6 +5,7 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "ACCOUNT/ML/OVTradeCapitalModel.h"
+#include "CATEGORY/UIView+Style.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
@@ -16,15 +17,7 @@ OV_REGISTER_TABLE_CELL(OVApplicationTopupCapitalTableViewCell);
 void OVApplicationTopupCapitalTableViewCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto shadow = std::make_shared<ui::View>();
-  shadow->setBackgroundColor(backgroundColor());
-  shadow->setCornerRadius(6);
-  ui::View::Shadow glow;
-  glow.color = theme.titleColor.withAlpha(0.1);
-  glow.offset = {0, 0};
-  glow.opacity = 1;
-  glow.radius = 6;
-  shadow->setShadow(glow);
+  auto shadow = makeShadowCarrier(backgroundColor(), theme.titleColor.withAlpha(0.1), 6, {0, 0}, 1);
   contentView()->addSubview(shadow);
   bgView = std::make_shared<ui::View>();
   bgView->setBackgroundColor(theme.backgroundColor);

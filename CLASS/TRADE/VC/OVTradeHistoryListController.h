@@ -6,6 +6,7 @@
 // account nothing is asked (the base's placeholder shows); a new current account empties the list
 // and loads page 1. The paged host or the navigation stack owns it; main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "TRADE/VC/OVTradeBaseStatusController.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 struct OVTradeClosePositionModel;
 struct OVTradeCapitalFLowModel;
 
-class OVTradeHistoryListController : public OVTradeBaseStatusController {
+class OVTradeHistoryListController : public OVOneSectionRowList<OVTradeBaseStatusController> {
  public:
   static constexpr uint64_t kPageSize = 20;
   struct Ticket {
@@ -45,8 +46,6 @@ class OVTradeHistoryListController : public OVTradeBaseStatusController {
   std::shared_ptr<OVTradeCapitalFLowModel> fundRecordAt(size_t row) const;
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 85; }
   // A closed deal opens its detail; a funds record does nothing.

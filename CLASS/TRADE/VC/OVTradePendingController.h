@@ -5,6 +5,7 @@
 // visible cards of the ticked symbol. Cards lead to cancelling, editing, the order's detail
 // screen, the symbol page and the quick order. The Trade tab owns the page. Main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "TRADE/VC/OVTradeBaseStatusController.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
@@ -12,7 +13,8 @@
 
 struct OVTradePendingModel;
 
-class OVTradePendingController : public OVTradeBaseStatusController, public OVMarketsWebSocketDelegate {
+class OVTradePendingController : public OVOneSectionRowList<OVTradeBaseStatusController>,
+                                 public OVMarketsWebSocketDelegate {
  public:
   void viewDidLoad() override;
   void loadListData() override;
@@ -29,8 +31,6 @@ class OVTradePendingController : public OVTradeBaseStatusController, public OVMa
   std::shared_ptr<OVTradePendingModel> pendingAt(size_t row) const;
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;

@@ -5,11 +5,12 @@
 // sheet, publishing, the detail screen, the symbol page and the quick order. The Trade tab owns
 // the page. Main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "TRADE/VC/OVTradeBaseStatusController.h"
 
 #include <memory>
 
-class OVTradePositionController : public OVTradeBaseStatusController {
+class OVTradePositionController : public OVOneSectionRowList<OVTradeBaseStatusController> {
  public:
   void viewDidLoad() override;
   void loadListData() override;
@@ -24,8 +25,6 @@ class OVTradePositionController : public OVTradeBaseStatusController {
 
   std::shared_ptr<OVTradePositionModel> positionAt(size_t row) const;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "CATEGORY/UIView+Style.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
@@ -61,10 +62,7 @@ void OVApplicationWithdrawInfoHeadView::setupView() {
   bgView->setBackgroundColor(theme.backgroundColor);
   bgView->setCornerRadius(6);
   bgView->setClipsToBounds(true);
-  auto shadow = std::make_shared<ui::View>();
-  shadow->setBackgroundColor(backgroundColor());
-  shadow->setCornerRadius(6);
-  shadow->setShadow({.color = theme.titleColor.withAlpha(0.1), .opacity = 1, .radius = 6, .offset = {0, 0}});
+  auto shadow = makeShadowCarrier(backgroundColor(), theme.titleColor.withAlpha(0.1), 6, {0, 0}, 1);
   addSubview(shadow);
   addSubview(bgView);
   nameLabel()->setText(OVLocalizedString("WithDraw_Info_EpayInfo"));

@@ -5,6 +5,7 @@
 // navigation stack owns it; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +13,7 @@
 struct OVIMListModel;
 class OVAdvisoryAddGroupBottomSelectView;
 
-class OVAdvisoryChatTickListController : public OVApplicationBaseTableViewController {
+class OVAdvisoryChatTickListController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   using Chats = std::vector<std::shared_ptr<OVIMListModel>>;
   std::shared_ptr<OVAdvisoryAddGroupBottomSelectView> bottomView;
@@ -20,8 +21,6 @@ class OVAdvisoryChatTickListController : public OVApplicationBaseTableViewContro
   // The ticked rows, in list order.
   Chats selection() const;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return 68; }
   ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t) override;

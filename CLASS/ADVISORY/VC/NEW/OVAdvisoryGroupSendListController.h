@@ -5,6 +5,7 @@
 // navigation stack owns it; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "UIKit/Views/Button.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 struct OVIMMulitiSendModel;
 class OVAdvisoryGroupSendPlayback;
 
-class OVAdvisoryGroupSendListController : public OVApplicationBaseTableViewController {
+class OVAdvisoryGroupSendListController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   static constexpr int64_t kPageSize = 20;
   int64_t chatCategoryId = 0;  // 0: the all-chats folder
@@ -29,8 +30,6 @@ class OVAdvisoryGroupSendListController : public OVApplicationBaseTableViewContr
   void p_sendAnother(const std::shared_ptr<OVIMMulitiSendModel>& record);
   std::shared_ptr<OVIMMulitiSendModel> recordAt(int64_t row) const;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
 

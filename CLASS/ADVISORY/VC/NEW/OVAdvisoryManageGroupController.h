@@ -5,6 +5,7 @@
 // as they were before the drag. The navigation stack owns it; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Views/ImageView.h"
 
@@ -19,7 +20,7 @@ namespace ui {
 class GestureRecognizer;
 }
 
-class OVAdvisoryManageGroupController : public OVApplicationBaseTableViewController {
+class OVAdvisoryManageGroupController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   // Given by the opener: the all-chats folder and the user's folders (in dataSourceArray).
   std::shared_ptr<OVIMCategoryInfoModel> allModel;
@@ -37,8 +38,6 @@ class OVAdvisoryManageGroupController : public OVApplicationBaseTableViewControl
   void p_edit(const std::shared_ptr<OVIMCategoryInfoModel>& folder);
   void handlelongGesture(ui::GestureRecognizer& gesture);
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;

@@ -7,6 +7,7 @@
 // screen hands nothing back. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/TextField.h"
 #include "UIKit/Views/View.h"
@@ -21,7 +22,7 @@ class OVAdvisoryAddGroupBottomSelectView;
 struct OVApplicationCreateGroupOrAddMemberModel;
 struct OVIMTeamMemberInfoModel;
 
-class OVIMStartGroupChatViewController : public OVApplicationBaseTableViewController {
+class OVIMStartGroupChatViewController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   using Candidate = OVApplicationCreateGroupOrAddMemberModel;
   using CandidatePtr = std::shared_ptr<Candidate>;
@@ -53,8 +54,6 @@ class OVIMStartGroupChatViewController : public OVApplicationBaseTableViewContro
   void p_addToGroup();
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   ui::ViewPtr viewForHeaderInSection(ui::TableView&, int64_t) override;

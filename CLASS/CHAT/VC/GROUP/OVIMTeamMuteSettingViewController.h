@@ -4,6 +4,7 @@
 // announced to the other group screens. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@ class OVIMTeamMuteSettingHeader;
 struct OVIMTeamMemberInfoModel;
 struct OVIMTeamSetInfoModel;
 
-class OVIMTeamMuteSettingViewController : public OVApplicationBaseTableViewController {
+class OVIMTeamMuteSettingViewController : public OVOneSectionRowList<OVApplicationBaseTableViewController> {
  public:
   // Set by the opener ---
   int64_t groupId = 0;
@@ -32,8 +33,6 @@ class OVIMTeamMuteSettingViewController : public OVApplicationBaseTableViewContr
   void p_unmute(const std::shared_ptr<OVIMTeamMemberInfoModel>& member);
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
 

@@ -5,13 +5,15 @@
 // search field only leads back. Main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
+#include "BASE/OVOneSectionRowList.h"
 #include "UIKit/Views/TextField.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class OVIMSearchResultViewController : public OVApplicationBaseTableViewController, public ui::TextFieldDelegate {
+class OVIMSearchResultViewController : public OVOneSectionRowList<OVApplicationBaseTableViewController>,
+                                       public ui::TextFieldDelegate {
  public:
   // Set by the opener ---
   std::string keywords;
@@ -29,8 +31,6 @@ class OVIMSearchResultViewController : public OVApplicationBaseTableViewControll
   void p_request();
   bool textFieldShouldBeginEditing(ui::TextField&) override;
 
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override;
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;

@@ -6,6 +6,7 @@
 // tagged with its day and filter, so an answer that is no longer current is dropped. Its host keeps
 // it as a child page; main thread only.
 
+#include "BASE/OVOneSectionRowList.h"
 #include "COMMON/PAGER/OVApplicationCommonPagerViewController.h"
 #include "CATEGORY/OVDateFormatter.h"
 #include "Foundation/Date.h"
@@ -23,7 +24,7 @@
 
 class OVApplicationFCFilterHeader;
 
-class OVApplicationFCViewController : public OVApplicationCommonPagerChildViewController,
+class OVApplicationFCViewController : public OVOneSectionRowList<OVApplicationCommonPagerChildViewController>,
                                       public ui::CalendarViewDataSource,
                                       public ui::CalendarViewDelegate,
                                       public ui::GestureRecognizerDelegate {
@@ -59,8 +60,6 @@ class OVApplicationFCViewController : public OVApplicationCommonPagerChildViewCo
   bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
 
   // Table ---
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 1; }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return int64_t(dataSourceArray.size()); }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& path) override;
 
