@@ -8,9 +8,6 @@
 
 class OVTradeAccountNetService : public OVBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
-  using ModelClass = std::optional<OVModelClass>;
-
   // Accounts ---
 
   // GET "/trade/account/list".

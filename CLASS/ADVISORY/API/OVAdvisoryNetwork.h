@@ -12,8 +12,6 @@
 
 class OVAdvisoryNetwork : public OVBaseNetwork {
  public:
-  using ModelClass = std::optional<OVModelClass>;
-
   // GET "/front/message/type": the types without the announcements.
   static QDLTask getMessageTypeListWithModelClass(const ModelClass& modelClass, OVCompletionClosure completion);
   // GET "/front/message/notice/info": the announcement summary.

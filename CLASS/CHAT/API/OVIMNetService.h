@@ -22,7 +22,6 @@ struct OVIMGroupUser {
 
 class OVIMNetService : public OVBaseNetwork {
  public:
-  using ModelClass = std::optional<OVModelClass>;
   using Extra = std::optional<QDLParams>;
   // The history lists' start time that asks for the newest messages.
   static constexpr double kNoStartSendTime = -1;

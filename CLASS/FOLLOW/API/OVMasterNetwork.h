@@ -12,8 +12,6 @@
 
 class OVMasterNetwork : public OVBaseNetwork {
  public:
-  using ModelClass = std::optional<OVModelClass>;
-
   // Published orders ---
   // GET "/follow/order/orderList": "category" and "orderCondition" only when not empty.
   static QDLTask followListWithModelClass(const ModelClass& modelClass, const std::string& category,

@@ -13,9 +13,6 @@
 
 class OVMarketsNetwork : public OVBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
-  using ModelClass = std::optional<OVModelClass>;
-
   // Catalogue and lists ---
 
   // GET "/market/symbol/industry", no parameters at all.

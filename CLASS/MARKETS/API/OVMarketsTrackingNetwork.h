@@ -10,8 +10,6 @@
 
 class OVMarketsTrackingNetwork : public OVBaseNetwork {
  public:
-  using ModelClass = std::optional<OVModelClass>;
-
   // "/ai/statistics/list": "type", "category" only when not empty, and the current account.
   static QDLTask getAIListWithType(const std::string& type, const std::string& category, const ModelClass& modelClass,
                                    OVCompletionClosure completion);

@@ -12,8 +12,6 @@
 
 class OVMarketsWarningNetwork : public OVBaseNetwork {
  public:
-  using ModelClass = std::optional<OVModelClass>;
-
   // POST "/market/alarm/add".
   static QDLTask newWarningWithRemindType(std::uint64_t remindType, std::uint64_t compareType,
                                           std::uint64_t directionType, const std::string& price,

@@ -13,9 +13,6 @@
 
 class OVApplicationTopupNetService : public OVBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
-  using ModelClass = std::optional<OVModelClass>;
-
   // Channels ---
 
   // GET "/pay/channel/list".

@@ -12,9 +12,6 @@
 
 class OVApplicationUSDTNetService : public OVBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
-  using ModelClass = std::optional<OVModelClass>;
-
   // GET "/pay/digital/currency/tutorial"; "data" holds "url" and "videoUrl".
   static QDLTask getTutorialWithCompletionBlock(OVCompletionClosure completion);
   // POST "/pay/digital/currency/order" for the network `channelId`; an absent amount goes as "".

@@ -13,9 +13,6 @@
 
 class OVBankCardNetService : public OVBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
-  using ModelClass = std::optional<OVModelClass>;
-
   // Saved cards ---
 
   // GET "/pay/card/list".

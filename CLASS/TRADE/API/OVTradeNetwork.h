@@ -8,9 +8,6 @@
 
 class OVTradeNetwork : public OVTradeBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
-  using ModelClass = std::optional<OVModelClass>;
-
   // GET "/trade/symbol/info".
   static QDLTask getMTSymbolInfo(const Text& symbolCode, const ModelClass& modelClass, OVCompletionClosure completion);
 

@@ -8,8 +8,6 @@
 
 class OVTradeQueryNetwork : public OVTradeBaseNetwork {
  public:
-  using ModelClass = std::optional<OVModelClass>;
-
   // GET "/trade/query/holdPositionRealtime/list".
   static QDLTask getHoldPositionListWithModelClass(const ModelClass& modelClass, OVCompletionClosure completion);
   // GET "/trade/query/holdPosition/detail"; an absent id is sent as the empty text.

@@ -11,7 +11,6 @@
 
 class OVCustomerNetService : public OVBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
   using Model = std::optional<OVModelClass>;
 
   // Session ---

@@ -16,9 +16,6 @@ struct OVApplicationWithdrawInfoModel;
 
 class OVApplicationWithdrawNetService : public OVBaseNetwork {
  public:
-  using Text = std::optional<std::string>;
-  using ModelClass = std::optional<OVModelClass>;
-
   // Channel and form ---
 
   // GET "/pay/withdraw/common/channel".

@@ -24,6 +24,11 @@ class OVBaseNetwork {
  public:
   OVBaseNetwork() = delete;
 
+  // What every service's operations take: a text that may be left out, and the model class an
+  // answer is parsed into, if any.
+  using Text = std::optional<std::string>;
+  using ModelClass = std::optional<OVModelClass>;
+
   // URLs ---
 
   // The run-time REST base URL joined with `path`; none when either is empty.
