@@ -33,7 +33,7 @@ Rect clipForSubviews(const View& v, const AffineTransform& toRoot, const Rect& c
 
 Rect DamageTracker::ownDrawingRect(const View& v) {
   const Rect b = v.presentationBounds();
-  Rect out = b;
+  Rect out = v.contentDrawingRect();
   const View::Shadow& s = v.shadow();
   if (s.opacity > 0 && !s.color.isClear()) {
     Rect shape = s.path ? s.path->bounds() : b;

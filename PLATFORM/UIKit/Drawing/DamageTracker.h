@@ -18,7 +18,7 @@ class DamageTracker {
   // Where the view's own drawing and its subtree were at the last collect (root coordinates).
   static const Rect& shownRect(const View& view);
   static const Rect& shownExtent(const View& view);
-  // What the view draws itself, in its bounds coordinates (bounds, shadow, layers).
+  // What the view draws itself, in its bounds coordinates (content, shadow, layers).
   static Rect ownDrawingRect(const View& view);
 
  private:

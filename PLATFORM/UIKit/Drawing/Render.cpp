@@ -65,14 +65,36 @@ void clipToMask(Canvas& canvas, const View& v) {
   canvas.clip(mask->path().transformed(AffineTransform::translation(f.origin.x, f.origin.y)));
 }
 
+// The device pixels a rectangle of the current user space touches, on whole pixels.
+Rect pixelsTouched(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  double xs[] = {x0, x1, x0, x1}, ys[] = {y0, y0, y1, y1};
+  double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    lx = std::min(lx, xs[i]), hx = std::max(hx, xs[i]);
+    ly = std::min(ly, ys[i]), hy = std::max(hy, ys[i]);
+  }
+  lx = std::floor(lx), ly = std::floor(ly);
+  return {lx, ly, std::ceil(hx) - lx, std::ceil(hy) - ly};
+}
+
+// Whether drawing in `r` (user space) could change a pixel the clip lets through. Compared on
+// whole device pixels, so a shape that only shares a pixel's edge with the clip still counts.
+bool clipMeets(cairo_t* cr, const Rect& r) {
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  return pixelsTouched(cr, x0, y0, x1, y1).intersects(pixelsTouched(cr, r.minX(), r.minY(), r.maxX(), r.maxY()));
+}
+
 // With a region, only what meets it is drawn: the views' places come from the last damage
-// collect, which the caller ran.
+// collect, which the caller ran. Without one, what lies wholly outside the clip in force (a
+// clipping ancestor's bounds, the surface) is skipped, so its pictures are not decoded.
 void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
   // Animated views draw where their animation has them now, not at their model values.
   double alpha = v.presentationAlpha();
   if (v.isHidden() || alpha <= 0) return;
   if (region && !region->intersects(DamageTracker::shownExtent(v))) return;
-  const bool own = !region || region->intersects(DamageTracker::shownRect(v));
   cairo_t* cr = canvas.cairo();
   canvas.save();
   const Rect b = v.presentationBounds();
@@ -87,6 +109,8 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
   if (group) cairo_push_group(cr);
 
   clipToMask(canvas, v);
+  const bool own = region ? region->intersects(DamageTracker::shownRect(v))
+                          : clipMeets(cr, DamageTracker::ownDrawingRect(v));
   if (own) drawShadow(canvas, v);
   Path outline = v.hasAnimations() ? Path::roundedRect(b, v.cornerRadius(), v.maskedCorners()) : v.outline();
   Color background = v.presentationBackgroundColor();
@@ -100,7 +124,9 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
     v.draw(canvas, b);
     drawLayers(canvas, v);
   }
-  for (auto& child : std::vector<ViewPtr>(v.subviews())) drawTree(canvas, *child, false, region);
+  // Subviews may stick out of a view that does not clip, so each is tried on its own.
+  if (region || !v.clipsToBounds() || clipMeets(cr, b))
+    for (auto& child : std::vector<ViewPtr>(v.subviews())) drawTree(canvas, *child, false, region);
   canvas.restore();
   if (own && v.borderWidth() > 0 && !v.borderColor().isClear()) {
     // The border lies inside the bounds, over the content.
