@@ -20,6 +20,8 @@ class DamageTracker {
   static const Rect& shownExtent(const View& view);
   // What the view draws itself, in its bounds coordinates (content, shadow, layers).
   static Rect ownDrawingRect(const View& view);
+  // From the view's bounds coordinates into its superview's, as the renderer places it.
+  static AffineTransform toSuperview(const View& view);
 
  private:
   class Walk;

@@ -66,8 +66,8 @@ void clipToMask(Canvas& canvas, const View& v) {
 }
 
 // The device pixels a rectangle of the current user space touches, on whole pixels.
-Rect pixelsTouched(cairo_t* cr, double x0, double y0, double x1, double y1) {
-  double xs[] = {x0, x1, x0, x1}, ys[] = {y0, y0, y1, y1};
+Rect pixelsTouched(cairo_t* cr, const Rect& r) {
+  double xs[] = {r.minX(), r.maxX(), r.minX(), r.maxX()}, ys[] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
   double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
   for (int i = 0; i < 4; ++i) {
     cairo_user_to_device(cr, &xs[i], &ys[i]);
@@ -78,13 +78,22 @@ Rect pixelsTouched(cairo_t* cr, double x0, double y0, double x1, double y1) {
   return {lx, ly, std::ceil(hx) - lx, std::ceil(hy) - ly};
 }
 
-// Whether drawing in `r` (user space) could change a pixel the clip lets through. Compared on
-// whole device pixels, so a shape that only shares a pixel's edge with the clip still counts.
-bool clipMeets(cairo_t* cr, const Rect& r) {
+// The pixels the clip in force lets through (their bounding box). Drawing meets the clip when
+// the pixels it touches meet these, so a shape sharing only a pixel with the clip still counts.
+Rect clipPixels(cairo_t* cr) {
   double x0, y0, x1, y1;
   cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-  if (x1 <= x0 || y1 <= y0) return false;
-  return pixelsTouched(cr, x0, y0, x1, y1).intersects(pixelsTouched(cr, r.minX(), r.minY(), r.maxX(), r.maxY()));
+  if (x1 <= x0 || y1 <= y0) return {};
+  return pixelsTouched(cr, {x0, y0, x1 - x0, y1 - y0});
+}
+
+// Where the view and its subtree may paint, in its superview's coordinates.
+Rect reach(const View& v) {
+  Rect r = DamageTracker::ownDrawingRect(v);
+  if (!v.clipsToBounds())
+    for (const auto& child : v.subviews())
+      if (!child->isHidden() && child->presentationAlpha() > 0) r = r.unionWith(reach(*child));
+  return DamageTracker::toSuperview(v).apply(r);
 }
 
 // With a region, only what meets it is drawn: the views' places come from the last damage
@@ -110,7 +119,7 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
 
   clipToMask(canvas, v);
   const bool own = region ? region->intersects(DamageTracker::shownRect(v))
-                          : clipMeets(cr, DamageTracker::ownDrawingRect(v));
+                          : clipPixels(cr).intersects(pixelsTouched(cr, DamageTracker::ownDrawingRect(v)));
   if (own) drawShadow(canvas, v);
   Path outline = v.hasAnimations() ? Path::roundedRect(b, v.cornerRadius(), v.maskedCorners()) : v.outline();
   Color background = v.presentationBackgroundColor();
@@ -124,9 +133,10 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
     v.draw(canvas, b);
     drawLayers(canvas, v);
   }
-  // Subviews may stick out of a view that does not clip, so each is tried on its own.
-  if (region || !v.clipsToBounds() || clipMeets(cr, b))
-    for (auto& child : std::vector<ViewPtr>(v.subviews())) drawTree(canvas, *child, false, region);
+  // Subviews may stick out of a view that does not clip: each subtree is tried by its own reach.
+  const Rect clip = region ? Rect{} : clipPixels(cr);
+  for (auto& child : std::vector<ViewPtr>(v.subviews()))
+    if (region || clip.intersects(pixelsTouched(cr, reach(*child)))) drawTree(canvas, *child, false, region);
   canvas.restore();
   if (own && v.borderWidth() > 0 && !v.borderColor().isClear()) {
     // The border lies inside the bounds, over the content.
