@@ -7,14 +7,17 @@ namespace {
 
 bool shows(const View& v) { return !v.isHidden() && v.presentationAlpha() > 0; }
 
-// From the view's bounds coordinates into its superview's, as the renderer places it.
-AffineTransform toSuperview(const View& v) {
+}  // namespace
+
+AffineTransform DamageTracker::toSuperview(const View& v) {
   const Rect b = v.presentationBounds();
   const Point c = v.presentationCenter();
   return AffineTransform::translation(-b.origin.x - b.size.width / 2, -b.origin.y - b.size.height / 2)
       .concat(v.presentationTransform())
       .concat(AffineTransform::translation(c.x, c.y));
 }
+
+namespace {
 
 Rect clipped(const Rect& r, const Rect& clip) { return r.intersection(clip); }
 
@@ -33,7 +36,7 @@ Rect clipForSubviews(const View& v, const AffineTransform& toRoot, const Rect& c
 
 Rect DamageTracker::ownDrawingRect(const View& v) {
   const Rect b = v.presentationBounds();
-  Rect out = b;
+  Rect out = v.contentDrawingRect();
   const View::Shadow& s = v.shadow();
   if (s.opacity > 0 && !s.color.isClear()) {
     Rect shape = s.path ? s.path->bounds() : b;

@@ -18,8 +18,10 @@ class DamageTracker {
   // Where the view's own drawing and its subtree were at the last collect (root coordinates).
   static const Rect& shownRect(const View& view);
   static const Rect& shownExtent(const View& view);
-  // What the view draws itself, in its bounds coordinates (bounds, shadow, layers).
+  // What the view draws itself, in its bounds coordinates (content, shadow, layers).
   static Rect ownDrawingRect(const View& view);
+  // From the view's bounds coordinates into its superview's, as the renderer places it.
+  static AffineTransform toSuperview(const View& view);
 
  private:
   class Walk;

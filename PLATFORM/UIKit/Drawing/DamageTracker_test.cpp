@@ -2,6 +2,7 @@
 
 #include "UIKit/Drawing/FrameRenderer.h"
 #include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,21 @@ TEST(DamageTracker, ARootRenderedWholeTakesTheDamageAndAPartOfATreeLeavesIt) {
   renderView(*screen.rows[0], 1);  // a snapshot of a part, not a frame of the tree
   EXPECT_TRUE(screen.root->subtreeNeedsDisplay());
   EXPECT_TRUE(covers(DamageTracker::collect(*screen.root), {10, 10, 80, 20}));
+}
+
+TEST(DamageTracker, APictureLargerThanItsViewDamagesAllItCoveredWhenTheViewMoves) {
+  auto root = std::make_shared<View>(Rect{0, 0, 100, 100});
+  auto picture = std::make_shared<ImageView>(Image::filled({30, 30}, Color::rgba(0, 1, 0)));
+  picture->setFrame({20, 20, 10, 10});
+  picture->setContentMode(ContentMode::Center);  // the picture covers 10..40, the view 20..30
+  root->addSubview(picture);
+  root->layoutIfNeeded();
+  DamageTracker::collect(*root);
+  picture->setFrame({60, 60, 10, 10});
+  const DamageRegion moved = DamageTracker::collect(*root);
+  EXPECT_TRUE(moved.intersects({12, 12, 1, 1})) << "where the picture was";
+  EXPECT_TRUE(moved.intersects({52, 52, 1, 1})) << "where it is now";
+  EXPECT_FALSE(moved.intersects({45, 5, 1, 1}));
 }
 
 TEST(DamageRegion, RoundsOutToWholePointsAndStaysSmall) {

@@ -65,14 +65,45 @@ void clipToMask(Canvas& canvas, const View& v) {
   canvas.clip(mask->path().transformed(AffineTransform::translation(f.origin.x, f.origin.y)));
 }
 
+// The device pixels a rectangle of the current user space touches, on whole pixels.
+Rect pixelsTouched(cairo_t* cr, const Rect& r) {
+  double xs[] = {r.minX(), r.maxX(), r.minX(), r.maxX()}, ys[] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
+  double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    lx = std::min(lx, xs[i]), hx = std::max(hx, xs[i]);
+    ly = std::min(ly, ys[i]), hy = std::max(hy, ys[i]);
+  }
+  lx = std::floor(lx), ly = std::floor(ly);
+  return {lx, ly, std::ceil(hx) - lx, std::ceil(hy) - ly};
+}
+
+// The pixels the clip in force lets through (their bounding box). Drawing meets the clip when
+// the pixels it touches meet these, so a shape sharing only a pixel with the clip still counts.
+Rect clipPixels(cairo_t* cr) {
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return pixelsTouched(cr, {x0, y0, x1 - x0, y1 - y0});
+}
+
+// Where the view and its subtree may paint, in its superview's coordinates.
+Rect reach(const View& v) {
+  Rect r = DamageTracker::ownDrawingRect(v);
+  if (!v.clipsToBounds())
+    for (const auto& child : v.subviews())
+      if (!child->isHidden() && child->presentationAlpha() > 0) r = r.unionWith(reach(*child));
+  return DamageTracker::toSuperview(v).apply(r);
+}
+
 // With a region, only what meets it is drawn: the views' places come from the last damage
-// collect, which the caller ran.
+// collect, which the caller ran. Without one, what lies wholly outside the clip in force (a
+// clipping ancestor's bounds, the surface) is skipped, so its pictures are not decoded.
 void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
   // Animated views draw where their animation has them now, not at their model values.
   double alpha = v.presentationAlpha();
   if (v.isHidden() || alpha <= 0) return;
   if (region && !region->intersects(DamageTracker::shownExtent(v))) return;
-  const bool own = !region || region->intersects(DamageTracker::shownRect(v));
   cairo_t* cr = canvas.cairo();
   canvas.save();
   const Rect b = v.presentationBounds();
@@ -87,6 +118,8 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
   if (group) cairo_push_group(cr);
 
   clipToMask(canvas, v);
+  const bool own = region ? region->intersects(DamageTracker::shownRect(v))
+                          : clipPixels(cr).intersects(pixelsTouched(cr, DamageTracker::ownDrawingRect(v)));
   if (own) drawShadow(canvas, v);
   Path outline = v.hasAnimations() ? Path::roundedRect(b, v.cornerRadius(), v.maskedCorners()) : v.outline();
   Color background = v.presentationBackgroundColor();
@@ -100,7 +133,10 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
     v.draw(canvas, b);
     drawLayers(canvas, v);
   }
-  for (auto& child : std::vector<ViewPtr>(v.subviews())) drawTree(canvas, *child, false, region);
+  // Subviews may stick out of a view that does not clip: each subtree is tried by its own reach.
+  const Rect clip = region ? Rect{} : clipPixels(cr);
+  for (auto& child : std::vector<ViewPtr>(v.subviews()))
+    if (region || clip.intersects(pixelsTouched(cr, reach(*child)))) drawTree(canvas, *child, false, region);
   canvas.restore();
   if (own && v.borderWidth() > 0 && !v.borderColor().isClear()) {
     // The border lies inside the bounds, over the content.

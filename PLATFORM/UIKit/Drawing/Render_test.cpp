@@ -1,9 +1,11 @@
 #include "Foundation/Clock.h"
+#include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Text/Font.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/View.h"
 
 #include <cairo.h>
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 using namespace ui;
@@ -37,6 +40,21 @@ class ContentView : public View {
     canvas.fillRect({0, 0, 5, 5});
   }
 };
+
+class DrawCounter : public View {
+ public:
+  using View::View;
+  int draws = 0;
+  void draw(Canvas&, const Rect&) override { ++draws; }
+};
+
+// A green picture kept as its bytes, so drawing it is what decodes it.
+std::shared_ptr<ImageView> encodedPicture(Rect frame, Size size, ContentMode mode = ContentMode::ScaleToFill) {
+  auto view = std::make_shared<ImageView>(Image::fromEncoded(Image::filled(size, Color::rgba(0, 1, 0))->pngData()));
+  view->setFrame(frame);
+  view->setContentMode(mode);
+  return view;
+}
 
 }  // namespace
 
@@ -237,4 +255,99 @@ TEST(RenderInStrips, NothingForAnEmptyOrImpossibleSize) {
   auto empty = std::make_shared<View>(Rect{0, 0, 0, 30});
   EXPECT_TRUE(renderViewPngData(*empty, 2).empty());
   EXPECT_FALSE(renderViewToPng(*empty, testing::TempDir() + "/empty.png", 2));
+}
+
+// The whole-tree draw and the damage draw skip what the clip in force hides, and only that.
+TEST(RenderCulling, AViewOutOfItsClipIsNeitherDrawnNorDecodedAndWhatReachesIntoSightIs) {
+  struct Case {
+    const char* name;
+    bool parentClips;
+    Rect frame;  // in the parent, which covers (0, 0, 50, 50) of a 100 x 60 picture
+    std::function<void(View&)> dress;
+    bool drawn;
+    bool decoded;  // the view's picture, which covers it
+    Point seen;    // a point of the picture showing green when drawn
+  };
+  const Color green = Color::rgba(0, 1, 0);
+  auto shadowLeft = [&](View& v) { v.setShadow({green, 1, 0, {-5, 0}}); };
+  const std::vector<Case> cases = {
+      {"wholly outside a clipping parent", true, {60, 0, 20, 20}, nullptr, false, false, {}},
+      {"partly inside a clipping parent", true, {40, 0, 20, 20}, nullptr, true, true, {45, 10}},
+      {"sticking out of a parent that does not clip", false, {60, 0, 20, 20}, nullptr, true, true, {70, 10}},
+      {"outside the picture itself", false, {120, 0, 20, 20}, nullptr, false, false, {}},
+      {"outside the clip, its shadow inside", true, {52, 0, 20, 20}, shadowLeft, true, false, {48, 10}},
+      {"just past the clip's pixel edge", true, {50.25, 0, 20, 20}, nullptr, false, false, {}},
+      {"sharing a pixel with the clip", true, {49.75, 0, 20, 20}, nullptr, true, true, {49.9, 10}},
+  };
+  for (const auto& c : cases) {
+    for (bool damagePath : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (damagePath ? ", damage path" : ", whole tree"));
+      auto root = box({0, 0, 100, 60}, kWhiteFill);
+      auto parent = std::make_shared<View>(Rect{0, 0, 50, 50});
+      parent->setClipsToBounds(c.parentClips);
+      root->addSubview(parent);
+      auto counted = std::make_shared<DrawCounter>(c.frame);
+      if (c.dress) c.dress(*counted);
+      auto picture = encodedPicture({0, 0, c.frame.size.width, c.frame.size.height}, {16, 16});
+      counted->addSubview(picture);
+      parent->addSubview(counted);
+      DecodedImageCache::shared().clear();
+      ImagePtr img;
+      if (!damagePath) {
+        img = renderView(*root);
+      } else {
+        DamageRegion all;
+        all.add(root->bounds());
+        img = renderView(*root);  // the same tree drawn whole, for the pixels
+        counted->draws = 0;
+        DecodedImageCache::shared().clear();
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 60);
+        cairo_t* cr = cairo_create(surface);
+        drawViewTreeInRegion(*root, cr, all);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+      }
+      EXPECT_EQ(counted->draws, c.drawn ? 1 : 0);
+      EXPECT_EQ(DecodedImageCache::shared().bytesHeld() > 0, c.decoded) << "decoded only when drawn";
+      if (c.drawn) EXPECT_NE(at(img, c.seen.x, c.seen.y), 0xFFFFFFFFu) << "green there";
+      EXPECT_EQ(at(img, 75, 55), 0xFFFFFFFFu);
+    }
+  }
+}
+
+TEST(RenderCulling, ChildrenOfAViewOutOfSightStillDrawWhereTheyReachBackIn) {
+  auto root = box({0, 0, 100, 60}, kWhiteFill);
+  auto clipper = std::make_shared<View>(Rect{0, 0, 50, 50});
+  clipper->setClipsToBounds(true);
+  auto away = std::make_shared<DrawCounter>(Rect{60, 0, 20, 20});  // does not clip
+  auto back = encodedPicture({-30, 0, 10, 10}, {16, 16});          // at 30..40 of the clipper
+  auto spill = encodedPicture({-8, 20, 10, 10}, {30, 30}, ContentMode::Center);  // 52..62, its picture 42..72
+  away->addSubview(back);
+  away->addSubview(spill);
+  clipper->addSubview(away);
+  root->addSubview(clipper);
+  DecodedImageCache::shared().clear();
+  auto img = renderView(*root);
+  EXPECT_EQ(away->draws, 0);
+  EXPECT_EQ(at(img, 35, 5), 0xFF00FF00u);
+  EXPECT_EQ(at(img, 45, 25), 0xFF00FF00u) << "a picture larger than its view spills into sight";
+  EXPECT_EQ(at(img, 55, 25), 0xFFFFFFFFu) << "and stays clipped";
+}
+
+TEST(RenderCulling, APictureScrolledIntoViewIsDrawnAndDecodedThen) {
+  auto root = box({0, 0, 50, 50}, kWhiteFill);
+  auto scroll = std::make_shared<ScrollView>(Rect{0, 0, 50, 50});
+  scroll->setContentSize({50, 200});
+  auto below = encodedPicture({0, 120, 50, 50}, {16, 16});
+  scroll->addSubview(below);
+  root->addSubview(scroll);
+  DecodedImageCache::shared().clear();
+  auto before = renderView(*root);
+  EXPECT_EQ(DecodedImageCache::shared().bytesHeld(), 0u) << "below the scroll view's bounds";
+  EXPECT_EQ(at(before, 25, 25), 0xFFFFFFFFu);
+  scroll->setContentOffset({0, 110});
+  auto after = renderView(*root);
+  EXPECT_GT(DecodedImageCache::shared().bytesHeld(), 0u);
+  EXPECT_EQ(at(after, 25, 25), 0xFF00FF00u);
+  EXPECT_EQ(at(after, 25, 5), 0xFFFFFFFFu);
 }

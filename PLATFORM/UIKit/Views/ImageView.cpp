@@ -140,6 +140,14 @@ void ImageView::draw(Canvas& canvas, const Rect&) {
   }
 }
 
+Rect ImageView::contentDrawingRect() const {
+  // Centred, cornered and aspect-filled pictures may be larger than the view.
+  Rect out = View::contentDrawingRect();
+  const Image* img = shownImage();
+  if (img && !img->isResizable()) out = out.unionWith(placeContent(img->size(), bounds(), mode_));
+  return out;
+}
+
 void ImageView::didMoveToWindow() {
   View::didMoveToWindow();
   if (!window()) didHideFromScreen();

@@ -60,6 +60,7 @@ class ImageView : public View {
   Size intrinsicContentSize() const override;
   Size sizeThatFits(Size size) const override;
   void draw(Canvas& canvas, const Rect& rect) override;
+  Rect contentDrawingRect() const override;
   void didMoveToWindow() override;
   void didHideFromScreen() override;
 

@@ -527,6 +527,8 @@ void View::removeAllAnimations() {
 
 void View::draw(Canvas&, const Rect&) {}
 
+Rect View::contentDrawingRect() const { return presentationBounds(); }
+
 void View::setNeedsDisplay() {
   UI_ASSERT_MAIN_THREAD();
   needsDisplay_ = true;

@@ -219,6 +219,9 @@ class View : public std::enable_shared_from_this<View> {
   // Custom content, in bounds coordinates, over the background and under layers and subviews.
   // A frame that redraws only part of the window clips it to that part.
   virtual void draw(Canvas& canvas, const Rect& rect);
+  // Where draw() may paint, in bounds coordinates: the bounds, unless the content spills past
+  // them (a view that does not clip). Drawing and damage skip a view whose place is out of sight.
+  virtual Rect contentDrawingRect() const;
   // Marks what this view draws itself (bounds, shadow, layers; not the subviews) for the next
   // frame. Geometry, visibility, alpha and the subview list mark their old and new places alone.
   void setNeedsDisplay();
