@@ -139,9 +139,12 @@ TEST_F(MovieFileTest, TheVideoDecoderADecodeBinPicksRunsOnTwoThreadsAtMost) {
 }
 
 // The decoders a bin that prefers the light ones picks for H.264 of `profile` with AAC sound in
-// the container `muxer` makes.
-std::vector<std::string> lightBinDecoders(const std::string& path, const std::string& muxer,
-                                          const std::string& profile) {
+// the container `muxer` makes, and the plugins of every element it made.
+struct BinElements {
+  std::vector<std::string> decoders;
+  std::vector<std::string> plugins;
+};
+BinElements lightBinElements(const std::string& path, const std::string& muxer, const std::string& profile) {
   // The writer's test sources are in no pipeline of the app.
   gst::widenToEveryPlugin();
   GError* error = nullptr;
@@ -157,15 +160,16 @@ std::vector<std::string> lightBinDecoders(const std::string& path, const std::st
   EXPECT_FALSE(gst::waitFor(writer.get(), GST_MESSAGE_EOS, 20));
   writer.reset();
 
-  std::vector<std::string> decoders;
+  BinElements made;
   eachElementADecodeBinMakes(path, true, [&](GstElement* element) {
     GstElementFactory* factory = gst_element_get_factory(element);
     const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
     if (klass && std::string(klass).find("Decoder") != std::string::npos)
-      decoders.push_back(GST_OBJECT_NAME(factory));
+      made.decoders.push_back(GST_OBJECT_NAME(factory));
+    made.plugins.push_back(pluginOf(element));
   });
-  std::sort(decoders.begin(), decoders.end());
-  return decoders;
+  std::sort(made.decoders.begin(), made.decoders.end());
+  return made;
 }
 
 // OpenH264 takes the baseline profiles only; a main or high profile file (B-frames, which it
@@ -191,7 +195,12 @@ TEST_F(MovieFileTest, ABinThatPrefersTheLightDecodersTakesBaselineH264AndAacWith
   };
   for (const auto& c : cases) {
     const auto path = (dir / (std::string(c.muxer) + "-" + c.profile)).string();
-    EXPECT_EQ(lightBinDecoders(path, c.muxer, c.profile), c.decoders) << c.muxer << " " << c.profile;
+    const auto made = lightBinElements(path, c.muxer, c.profile);
+    EXPECT_EQ(made.decoders, c.decoders) << c.muxer << " " << c.profile;
+    const bool light = std::find(c.decoders.begin(), c.decoders.end(), "openh264dec") != c.decoders.end();
+    if (light) {
+      EXPECT_EQ(std::count(made.plugins.begin(), made.plugins.end(), "libav"), 0) << c.muxer << " " << c.profile;
+    }
   }
 }
 
