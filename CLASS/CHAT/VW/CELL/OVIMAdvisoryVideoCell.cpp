@@ -157,13 +157,6 @@ void OVIMAdvisoryVideoCell::imageBtnClick() {
 }
 
 void OVIMAdvisoryVideoCell::videoPlay(const std::string& path) {
-  // The player covers the row: its preview would decode the same file a second time unseen.
-  if (!previewFile_.empty()) KelvoPlayManager::sharedInstance().cancelVideo(previewFile_);
   auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
-  player->delegate = foundation::weakSelf(this);
   player->presentFromVideoView(imageBtn(), nullptr, true, nullptr);
-}
-
-void OVIMAdvisoryVideoCell::closePlayerViewAction() {
-  if (topBtn()->isHidden()) reloadStart();  // the preview was playing when the player opened
 }

@@ -4,16 +4,14 @@
 // device is fetched first (its copy named by a hash of its address), and a cover not yet made is
 // read off the main thread: a spinner on a grey bubble meanwhile, the picture-failure image when
 // the video cannot be fetched or is no movie. The table owns the cell; releasing it ends every
-// running preview. The preview rests while the full-screen player shows its video (one decoder
-// of the file at a time) and starts again when the player closes. Main thread only.
+// running preview. Main thread only.
 
-#include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryBaseCell.h"
 
 #include <optional>
 #include <string>
 
-class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell, public ICAVPlayerDelegate {
+class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell {
  public:
   using OVIMAdvisoryBaseCell::OVIMAdvisoryBaseCell;
   ~OVIMAdvisoryVideoCell() override;
@@ -28,7 +26,6 @@ class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell, public ICAVPlayerDele
   void stopVideo();
   void imageBtnClick();
   void videoPlay(const std::string& path);
-  void closePlayerViewAction() override;
 
  protected:
   void buildViews() override;

@@ -97,40 +97,6 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
   EXPECT_FALSE(preview.isPreviewing(playable()));
 }
 
-// The full-screen player decodes the file; the row's preview under it rests meanwhile and starts
-// again from the first frame when the player closes. A player opened without a preview leaves
-// none behind.
-TEST_F(VideoCellTest, ThePreviewRestsWhileThePlayerShowsTheVideoAndStartsAgainWhenItCloses) {
-  ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3));
-  const auto cell = videoRow();
-  auto& preview = KelvoPlayManager::sharedInstance();
-  cell->firstPlay();
-  EXPECT_TRUE(preview.isPreviewing(playable()));
-  cell->imageBtnClick();
-  auto player = shownPlayer();
-  ASSERT_TRUE(player);
-  EXPECT_FALSE(preview.isPreviewing(playable())) << "one decoder of the file at a time";
-  foundation::RunLoop::main().runFor(0.5);
-  EXPECT_FALSE(preview.isPreviewing(playable())) << "the preview's loop did not start it again";
-
-  player->dismissAnimated(false, nullptr);
-  EXPECT_TRUE(preview.isPreviewing(playable()));
-  EXPECT_TRUE(cell->topBtn()->isHidden());
-  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] {
-    const auto image = cell->imageBtn()->imageForState(ui::ControlStateNormal);
-    return image && testsupport::frameIndexOfPixel(image->pixel(0, 0)) == 0;
-  }, 10));
-
-  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return !shownPlayer(); }, 10));
-  cell->stopVideo();
-  cell->videoPlay(playable());
-  player = shownPlayer();
-  ASSERT_TRUE(player);
-  player->dismissAnimated(false, nullptr);
-  EXPECT_FALSE(preview.isPreviewing(playable())) << "no preview was playing";
-  EXPECT_FALSE(cell->topBtn()->isHidden());
-}
-
 TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBadge) {
   OVApplicationMediaManager::sharedManager().clearCaches();
   ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3, 10, 64, 48));
