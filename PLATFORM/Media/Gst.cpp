@@ -202,8 +202,54 @@ bool isLightDecoder(GstElementFactory* factory) {
   return false;
 }
 
+// The profile of the H.264 stream at `pad` (a parser's source, whose caps name none before it
+// runs): from `caps`, or the nearest caps upstream that state one.
+std::string h264Profile(GstPad* pad, GstCaps* caps) {
+  auto profileOf = [](GstCaps* c) -> std::string {
+    if (!c || gst_caps_is_empty(c) || gst_caps_is_any(c)) return {};
+    const GstStructure* s = gst_caps_get_structure(c, 0);
+    const gchar* profile = gst_structure_has_name(s, "video/x-h264") ? gst_structure_get_string(s, "profile") : nullptr;
+    return profile ? profile : "";
+  };
+  std::string profile = profileOf(caps);
+  GstPad* at = pad ? GST_PAD(gst_object_ref(pad)) : nullptr;
+  for (int hop = 0; profile.empty() && at && hop < 8; ++hop) {
+    GstPad* next = nullptr;
+    if (GST_IS_GHOST_PAD(at)) {
+      next = gst_ghost_pad_get_target(GST_GHOST_PAD(at));  // the bin's pad stands for its element's
+    } else if (GST_PAD_IS_SRC(at)) {
+      if (GstElement* element = gst_pad_get_parent_element(at)) {
+        next = gst_element_get_static_pad(element, "sink");
+        gst_object_unref(element);
+      }
+    } else {
+      next = gst_pad_get_peer(at);
+    }
+    gst_object_unref(at);
+    at = next;
+    if (at) {
+      GstCaps* current = gst_pad_get_current_caps(at);
+      profile = profileOf(current);
+      if (current) gst_caps_unref(current);
+    }
+  }
+  if (at) gst_object_unref(at);
+  return profile;
+}
+
+// OpenH264 decodes the baseline profiles only: a main or high stream (B-frames) comes out with
+// wrong pictures, and a short one with none at all. A stream that states no profile before its
+// decoder is chosen (MPEG-TS) is taken as baseline, as the live rooms' streams are.
+bool h264BeyondBaseline(GstPad* pad, GstCaps* caps) {
+  if (!caps || gst_caps_is_empty(caps) || !gst_structure_has_name(gst_caps_get_structure(caps, 0), "video/x-h264"))
+    return false;
+  const std::string profile = h264Profile(pad, caps);
+  return !profile.empty() && profile != "constrained-baseline" && profile != "baseline";
+}
+
 G_GNUC_BEGIN_IGNORE_DEPRECATIONS  // the signal's own type
-GValueArray* lightDecodersFirst(GstElement*, GstPad*, GstCaps*, GValueArray* factories, gpointer) {
+GValueArray* lightDecodersFirst(GstElement*, GstPad* pad, GstCaps* caps, GValueArray* factories, gpointer) {
+  if (h264BeyondBaseline(pad, caps)) return nullptr;
   bool any = false;
   for (guint i = 0; i < factories->n_values; ++i)
     any = any || isLightDecoder(GST_ELEMENT_FACTORY(g_value_get_object(g_value_array_get_nth(factories, i))));

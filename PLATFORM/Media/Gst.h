@@ -75,7 +75,8 @@ constexpr int kDecoderThreads = 2;
 // filter library alone links speech synthesis and SVG rendering): about 6 MB of library pages the
 // loader makes private, from the first video on, for good. The two give the same pictures and the
 // same sound (less the first frame of encoder delay); libav still takes what they refuse (other
-// profiles and formats). Not for files of one picture, which this OpenH264 never hands out.
+// profiles and formats). H.264 of a stated profile beyond the baseline ones keeps the bin's
+// order: OpenH264 decodes B-frames wrongly and gives a short such file no picture.
 void preferLightDecoders(GstElement* decodeBin);
 inline constexpr const char* kLightDecoders[] = {"openh264dec", "faad"};
 

@@ -106,6 +106,8 @@ std::optional<MovieReader> MovieReader::open(const std::string& path) {
   gst_caps_unref(bgra);
   if (!gst::addAndLink(GST_BIN(p->pipeline.get()), {source, decoder})) return std::nullopt;
   gst::limitDecoderThreads(decoder);
+  // The chat's clips are baseline H.264: read without libav, whose libraries stay private for good.
+  gst::preferLightDecoders(decoder);
   gst::widenForUnknownFormats(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkDecodedPad), p.get());
 

@@ -2,6 +2,9 @@
 
 #include "Media/Gst.h"
 #include "Media/MovieFrameImage.h"
+#include "support/BuildPaths.h"
+
+#include <gst/app/gstappsink.h>
 
 #include <gtest/gtest.h>
 
@@ -135,36 +138,115 @@ TEST_F(MovieFileTest, TheVideoDecoderADecodeBinPicksRunsOnTwoThreadsAtMost) {
   EXPECT_TRUE(blueNear(*frame, 40));
 }
 
-TEST_F(MovieFileTest, ABinThatPrefersTheLightDecodersTakesH264AndAacWithoutLibav) {
+// The decoders a bin that prefers the light ones picks for H.264 of `profile` with AAC sound in
+// the container `muxer` makes, and the plugins of every element it made.
+struct BinElements {
+  std::vector<std::string> decoders;
+  std::vector<std::string> plugins;
+};
+BinElements lightBinElements(const std::string& path, const std::string& muxer, const std::string& profile) {
+  // The writer's test sources are in no pipeline of the app.
+  gst::widenToEveryPlugin();
+  GError* error = nullptr;
+  gst::PipelinePtr writer(gst_parse_launch(
+      (muxer + " name=mux ! filesink location=\"" + path + "\" videotestsrc num-buffers=10 ! "
+       "video/x-raw,width=64,height=32,format=I420 ! x264enc ! video/x-h264,profile=" + profile +
+       " ! h264parse ! mux. audiotestsrc num-buffers=10 ! audioconvert ! avenc_aac ! aacparse ! mux.")
+          .c_str(),
+      &error));
+  EXPECT_FALSE(error) << error->message;
+  if (error) return {};
+  EXPECT_NE(gst_element_set_state(writer.get(), GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+  EXPECT_FALSE(gst::waitFor(writer.get(), GST_MESSAGE_EOS, 20));
+  writer.reset();
+
+  BinElements made;
+  eachElementADecodeBinMakes(path, true, [&](GstElement* element) {
+    GstElementFactory* factory = gst_element_get_factory(element);
+    const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
+    if (klass && std::string(klass).find("Decoder") != std::string::npos)
+      made.decoders.push_back(GST_OBJECT_NAME(factory));
+    made.plugins.push_back(pluginOf(element));
+  });
+  std::sort(made.decoders.begin(), made.decoders.end());
+  return made;
+}
+
+// OpenH264 takes the baseline profiles only; a main or high profile file (B-frames, which it
+// decodes wrongly) stays with libav. MPEG-TS (the live rooms') names no profile before the
+// decoder is chosen and keeps OpenH264.
+TEST_F(MovieFileTest, ABinThatPrefersTheLightDecodersTakesBaselineH264AndAacWithoutLibav) {
   ASSERT_TRUE(gst::ensureInitialised());
   for (const char* name : gst::kLightDecoders)
     if (GstElementFactory* factory = gst_element_factory_find(name))
       gst_object_unref(factory);
     else
       GTEST_SKIP() << name << " is not installed";
-  const auto path = (dir / "sound.mp4").string();
-  // The writer's test sources are in no pipeline of the app.
-  gst::widenToEveryPlugin();
-  GError* error = nullptr;
-  gst::PipelinePtr writer(gst_parse_launch(
-      ("mp4mux name=mux ! filesink location=\"" + path + "\" videotestsrc num-buffers=10 ! "
-       "video/x-raw,width=64,height=32,format=I420 ! x264enc ! h264parse ! mux.video_0 "
-       "audiotestsrc num-buffers=10 ! audioconvert ! avenc_aac ! aacparse ! mux.audio_0").c_str(), &error));
-  ASSERT_FALSE(error) << error->message;
-  ASSERT_NE(gst_element_set_state(writer.get(), GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
-  ASSERT_FALSE(gst::waitFor(writer.get(), GST_MESSAGE_EOS, 20));
-  writer.reset();
+  const struct {
+    const char* muxer;
+    const char* profile;
+    std::vector<std::string> decoders;
+  } cases[] = {
+      {"mp4mux", "constrained-baseline", {"faad", "openh264dec"}},
+      {"mp4mux", "baseline", {"faad", "openh264dec"}},
+      {"mp4mux", "main", {"avdec_h264", "faad"}},
+      {"mp4mux", "high", {"avdec_h264", "faad"}},
+      {"mpegtsmux", "constrained-baseline", {"faad", "openh264dec"}},
+  };
+  for (const auto& c : cases) {
+    const auto path = (dir / (std::string(c.muxer) + "-" + c.profile)).string();
+    const auto made = lightBinElements(path, c.muxer, c.profile);
+    EXPECT_EQ(made.decoders, c.decoders) << c.muxer << " " << c.profile;
+    const bool light = std::find(c.decoders.begin(), c.decoders.end(), "openh264dec") != c.decoders.end();
+    if (light) {
+      EXPECT_EQ(std::count(made.plugins.begin(), made.plugins.end(), "libav"), 0) << c.muxer << " " << c.profile;
+    }
+  }
+}
 
-  std::vector<std::string> decoders;
-  eachElementADecodeBinMakes(path, true, [&](GstElement* element) {
-    GstElementFactory* factory = gst_element_get_factory(element);
-    const char* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
-    if (klass && std::string(klass).find("Decoder") != std::string::npos)
-      decoders.push_back(GST_OBJECT_NAME(factory));
-    EXPECT_NE(pluginOf(element), "libav") << GST_OBJECT_NAME(element);
-  });
-  std::sort(decoders.begin(), decoders.end());
-  EXPECT_EQ(decoders, (std::vector<std::string>{"faad", "openh264dec"}));
+// The reader plays the chat's clip (baseline H.264 with AAC sound) without loading libav, every
+// frame as libav decodes it.
+TEST_F(MovieFileTest, TheChatClipIsReadWithoutLibavInTheSamePictures) {
+  ASSERT_TRUE(gst::ensureInitialised());
+  GstPlugin* libav = gst_registry_find_plugin(gst_registry_get(), "libav");
+  if (!libav) GTEST_SKIP() << "libav is not installed";
+  const bool loadedBefore = gst_plugin_is_loaded(libav);
+  gst_object_unref(libav);
+  if (loadedBefore) GTEST_SKIP() << "an earlier test in this process loaded libav";
+  const std::string clip = std::string(testsupport::binaryDir()) + "/tools/backend-sim/media/chat-video.mp4";
+  std::vector<std::vector<std::uint8_t>> read;
+  auto reader = media::MovieReader::open(clip);
+  ASSERT_TRUE(reader && reader->hasVideoTrack());
+  while (auto frame = reader->copyNextFrame()) read.push_back(std::move(frame->bytes));
+  reader.reset();
+  ASSERT_GT(read.size(), 10u);
+  libav = gst_registry_find_plugin(gst_registry_get(), "libav");
+  ASSERT_TRUE(libav);
+  EXPECT_FALSE(gst_plugin_is_loaded(libav));
+  gst_object_unref(libav);
+
+  GError* error = nullptr;
+  gst::PipelinePtr pipeline(gst_parse_launch(("filesrc location=\"" + clip +
+                                              "\" ! qtdemux ! h264parse ! avdec_h264 ! videoconvert ! "
+                                              "video/x-raw,format=BGRA ! appsink name=out sync=false")
+                                                 .c_str(),
+                                             &error));
+  ASSERT_FALSE(error) << error->message;
+  std::unique_ptr<GstElement, gst::ObjectUnref> sink(gst_bin_get_by_name(GST_BIN(pipeline.get()), "out"));
+  ASSERT_NE(gst_element_set_state(pipeline.get(), GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+  std::size_t index = 0;
+  while (GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink.get()), 10 * GST_SECOND)) {
+    GstMapInfo map;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+    ASSERT_LT(index, read.size());
+    EXPECT_TRUE(map.size == read[index].size() && std::equal(read[index].begin(), read[index].end(), map.data))
+        << "frame " << index;
+    gst_buffer_unmap(buffer, &map);
+    gst_sample_unref(sample);
+    ++index;
+  }
+  EXPECT_EQ(index, read.size());
 }
 
 TEST_F(MovieFileTest, AQuarterTurnIsWrittenIntoThePicturesOddSidesLoseTheirLastRowAndTinyOnesGrow) {

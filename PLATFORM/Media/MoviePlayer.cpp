@@ -24,10 +24,12 @@ struct MoviePlayer::Decoder {
     if (!reader) return nullptr;
     while (auto frame = reader->copyNextFrame())
       if (auto image = imageOfPixelBuffer(*frame, orientation)) return image;
+    reader.reset();  // its pipeline and decoder go at the end, until a seek reads the file again
     return nullptr;
   }
   // Opens the file again at its start; false when it no longer holds a movie.
   bool reopen() {
+    reader.reset();  // one pipeline at a time
     reader = MovieReader::open(path);
     if (!reader || !reader->hasVideoTrack()) {
       reader.reset();
@@ -74,6 +76,12 @@ void MoviePlayer::loaded(ui::ImagePtr first, double frameDuration) {
 
 MoviePlayer::~MoviePlayer() {
   if (timer_) timer_->invalidate();
+}
+
+bool MoviePlayer::holdsOpenFile() const {
+  if (!decoder_) return false;
+  std::lock_guard lock(decoder_->mutex);
+  return decoder_->reader.has_value();
 }
 
 std::size_t MoviePlayer::heldPictures() const {

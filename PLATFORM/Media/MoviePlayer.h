@@ -49,6 +49,9 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   std::size_t currentFrame() const { return index_; }
   // Pictures the player holds now: the first, the shown and the decoded next (at most three).
   std::size_t heldPictures() const;
+  // Whether the file is open on the background decoder (its pipeline and decoder state): not
+  // after the item's end until a seek to zero, nor once the item is dropped.
+  bool holdsOpenFile() const;
   // Whether the frame after the shown one is decoded, or known not to exist: the next tick of the
   // clock then shows it (or ends the item) rather than waiting another tick.
   bool nextFrameReady() const { return next_ != nullptr || nextIsEnd_; }

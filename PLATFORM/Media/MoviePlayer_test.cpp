@@ -21,7 +21,20 @@ std::size_t framesIn(const std::string& path) {
   return frames;
 }
 
-class MoviePlayerTest : public testsupport::ManualClockTest {};
+class MoviePlayerTest : public testsupport::ManualClockTest {
+ protected:
+  // A player of the chat clip, loaded, drawing into `view`; `ends` counts its end notices.
+  std::shared_ptr<MoviePlayer> loadedChatClip() {
+    auto player = MoviePlayer::playerWithURL("file://" + chatVideo());
+    EXPECT_TRUE(testsupport::pollUntil([&] { return player->isLoaded(); }));
+    player->layer = view;
+    return player;
+  }
+  std::shared_ptr<ui::ImageView> view = std::make_shared<ui::ImageView>();
+  int ends = 0;
+  foundation::NotificationCenter::Token token = foundation::NotificationCenter::defaultCenter().addObserver(
+      kPlayerItemDidPlayToEndTimeNotification, [this](const foundation::Notification&) { ++ends; });
+};
 
 // A clip plays frame by frame to its end without holding more than three pictures, never skips a
 // frame however late a decode is, and a seek to zero shows the first frame again and plays on.
@@ -31,14 +44,8 @@ TEST_F(MoviePlayerTest, PlaysEveryFrameInTurnHoldingAtMostThreePicturesAndASeekT
   const double frame = MovieReader::open(chatVideo())->minFrameDuration();
   ASSERT_GT(frame, 0);
 
-  auto player = MoviePlayer::playerWithURL("file://" + chatVideo());
-  ASSERT_TRUE(testsupport::pollUntil([&] { return player->isLoaded(); }));
+  auto player = loadedChatClip();
   ASSERT_TRUE(player->hasItem());
-  auto view = std::make_shared<ui::ImageView>();
-  player->layer = view;
-  int ends = 0;
-  auto token = foundation::NotificationCenter::defaultCenter().addObserver(
-      kPlayerItemDidPlayToEndTimeNotification, [&](const foundation::Notification&) { ++ends; });
 
   player->play();
   ASSERT_TRUE(view->image());
@@ -70,6 +77,34 @@ TEST_F(MoviePlayerTest, PlaysEveryFrameInTurnHoldingAtMostThreePicturesAndASeekT
   player->replaceCurrentItemWithNone();
   EXPECT_FALSE(player->hasItem());
   EXPECT_EQ(player->heldPictures(), 0u);
+}
+
+// The file's pipeline and decoder are given back at the end of the clip, not kept while the last
+// frame stays on screen; a seek to zero opens the file again and plays from its start.
+TEST_F(MoviePlayerTest, AtItsEndTheFileIsGivenBackAndASeekToZeroOpensItAgain) {
+  const double frame = MovieReader::open(chatVideo())->minFrameDuration();
+  auto player = loadedChatClip();
+  EXPECT_TRUE(player->holdsOpenFile());
+  player->play();
+  for (int tick = 0; ends == 0 && tick < 1000; ++tick) {
+    ASSERT_TRUE(testsupport::pollUntil([&] { return player->nextFrameReady(); }, 10));
+    advance(frame);
+  }
+  ASSERT_EQ(ends, 1);
+  EXPECT_FALSE(player->holdsOpenFile()) << "nothing more to read";
+  const std::size_t last = player->currentFrame();
+  EXPECT_GT(last, 10u);
+
+  player->seekToZero();
+  ASSERT_TRUE(testsupport::pollUntil([&] { return player->nextFrameReady(); }, 10));
+  EXPECT_TRUE(player->holdsOpenFile());
+  for (std::size_t tick = 0; tick < last && ends == 1; ++tick) {
+    ASSERT_TRUE(testsupport::pollUntil([&] { return player->nextFrameReady(); }, 10));
+    advance(frame);
+  }
+  EXPECT_EQ(player->currentFrame(), last) << "the second run shows every frame again";
+  player->replaceCurrentItemWithNone();
+  EXPECT_FALSE(player->holdsOpenFile());
 }
 
 TEST_F(MoviePlayerTest, AFileThatHoldsNoMovieFailsAndShowsNothing) {
