@@ -260,6 +260,8 @@ TEST(TextLayoutFit, TheFittedSizeKeepsTheTextOnOneLineInsideTheWidth) {
     fitted.font.pointSize = TextLayout::pointSizeToFit(text, style, c.width);
     EXPECT_LE(fitted.font.pointSize, 10);
     EXPECT_LE(TextLayout::measure(text, fitted, -1).width, c.width);
-    if (TextLayout::measure(text, style, -1).width <= c.width) EXPECT_EQ(fitted.font.pointSize, 10) << "fits as it is";
+    if (TextLayout::measure(text, style, -1).width <= c.width) {
+      EXPECT_EQ(fitted.font.pointSize, 10) << "fits as it is";
+    }
   }
 }
