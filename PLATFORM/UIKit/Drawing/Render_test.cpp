@@ -309,7 +309,9 @@ TEST(RenderCulling, AViewOutOfItsClipIsNeitherDrawnNorDecodedAndWhatReachesIntoS
       }
       EXPECT_EQ(counted->draws, c.drawn ? 1 : 0);
       EXPECT_EQ(DecodedImageCache::shared().bytesHeld() > 0, c.decoded) << "decoded only when drawn";
-      if (c.drawn) EXPECT_NE(at(img, c.seen.x, c.seen.y), 0xFFFFFFFFu) << "green there";
+      if (c.drawn) {
+        EXPECT_NE(at(img, c.seen.x, c.seen.y), 0xFFFFFFFFu) << "green there";
+      }
       EXPECT_EQ(at(img, 75, 55), 0xFFFFFFFFu);
     }
   }

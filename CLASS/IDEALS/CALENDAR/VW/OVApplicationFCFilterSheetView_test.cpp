@@ -123,8 +123,9 @@ TEST(FilterSheetLayout, ChipsShowAboveTheButtonsAndTheSheetStaysOnScreen) {
     const ui::Size content = sheet->collection->contentSize();
     EXPECT_LE(listView.frame().maxY(), sheet->resetButton->frame().minY()) << screen.height;
     EXPECT_LE(sheet->frame().height(), screen.height - OVApplicationFCFilterSheetView::kTopGap) << screen.height;
-    if (screen.height >= 812)
+    if (screen.height >= 812) {
       EXPECT_GE(listView.frame().height(), content.height) << screen.height << ": chips hidden under the buttons";
+    }
   }
   ui::Screen::setMainScreen({});
 }
