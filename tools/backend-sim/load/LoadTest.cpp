@@ -10,12 +10,10 @@
 // first header, and the server's headers bring OpenSSL in too.
 #include "testing/ClientRequest.h"
 
+#include "BeastNames.h"
 #include "Server.h"
 
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/websocket.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -23,11 +21,7 @@
 #include <optional>
 #include <string_view>
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
+using namespace sim::net;
 
 namespace {
 

@@ -1,13 +1,9 @@
 #include "Server.h"
 
+#include "BeastNames.h"
 #include "ChatWorld.h"
 #include "DemoTrades.h"
 #include "FormText.h"
-
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/json.hpp>
 
 #include <chrono>
 #include <deque>
@@ -15,12 +11,7 @@
 
 namespace sim {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-namespace json = boost::json;
-using tcp = asio::ip::tcp;
+using namespace net;
 
 namespace {
 

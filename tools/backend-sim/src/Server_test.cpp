@@ -1,10 +1,8 @@
 #include "Server.h"
 
+#include "BeastNames.h"
 #include "testing/ClientRequest.h"
 
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
@@ -12,12 +10,7 @@
 
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-namespace json = boost::json;
-using tcp = asio::ip::tcp;
+using namespace sim::net;
 using namespace std::string_literals;
 
 std::unique_ptr<sim::Server> startServer(int tickMs, sim::StompSession::HeartBeatOffer hb = {}) {
