@@ -38,6 +38,12 @@ class VetoScreen : public OVApplicationBaseViewController, public BackButtonHand
 class BaseScreenTest : public testsupport::ControllerTest {
  protected:
   ~BaseScreenTest() override { OVApplicationBaseViewController::systemVersion() = 15; }
+  // A navigation stack on `root`, shown in the window.
+  std::shared_ptr<ui::NavigationController> showStack(std::shared_ptr<ui::ViewController> root) {
+    auto nav = std::make_shared<ui::NavigationController>(std::move(root));
+    show(nav);
+    return nav;
+  }
   const ui::Color marker = ui::Color::rgb255(1, 2, 3);
 };
 
@@ -88,8 +94,7 @@ TEST_F(BaseScreenTest, AChildOutsideTheStackLeavesTheBarAlone) {
 }
 
 TEST_F(BaseScreenTest, VisibleShadowIsAFaintLineAtTheBottom) {
-  auto nav = std::make_shared<ui::NavigationController>(std::make_shared<StyledScreen>(1, false));
-  show(nav);
+  auto nav = showStack(std::make_shared<StyledScreen>(1, false));
   const auto shadow = nav->navigationBar()->standardAppearance()->shadowImage;
   ASSERT_NE(shadow, nullptr);
   const auto bar = OVApplicationThemeManager::sharedManager().navigationBackgroundColor;
@@ -101,8 +106,7 @@ TEST_F(BaseScreenTest, VisibleShadowIsAFaintLineAtTheBottom) {
 TEST_F(BaseScreenTest, PushedScreensShowTheBackArrowWithoutText) {
   auto root = std::make_shared<StyledScreen>(1);
   root->setTitle("Markets");
-  auto nav = std::make_shared<ui::NavigationController>(root);
-  show(nav);
+  auto nav = showStack(root);
   nav->pushViewController(std::make_shared<StyledScreen>(1), false);
   settle();
   const auto& back = nav->navigationBar()->backButton();
@@ -114,8 +118,7 @@ TEST_F(BaseScreenTest, PushedScreensShowTheBackArrowWithoutText) {
 TEST_F(BaseScreenTest, LeftTitleShowsOnlyTitlesSetAfterLoading) {
   auto screen = std::make_shared<LeftTitleScreen>();
   screen->setTitle("Before");
-  auto nav = std::make_shared<ui::NavigationController>(screen);
-  show(nav);
+  auto nav = showStack(screen);
   ASSERT_NE(screen->customTitleView(), nullptr);
   EXPECT_EQ(screen->customTitleView()->string(), "");
   EXPECT_EQ(screen->navigationItem()->titleView(), screen->customTitleView());
@@ -136,8 +139,7 @@ TEST_F(BaseScreenTest, SkeletonsFallBackToTheLoadingCover) {
 
 TEST_F(BaseScreenTest, BackButtonVeto) {
   auto root = make("root");
-  auto nav = std::make_shared<ui::NavigationController>(root);
-  show(nav);
+  auto nav = showStack(root);
   auto screen = std::make_shared<VetoScreen>();
   nav->pushViewController(screen, false);
   settle();
@@ -160,8 +162,7 @@ TEST_F(BaseScreenTest, BackButtonVeto) {
 
 TEST_F(BaseScreenTest, ScreensWithoutAHandlerPopAndCodePopsAreNotAsked) {
   auto root = make("root");
-  auto nav = std::make_shared<ui::NavigationController>(root);
-  show(nav);
+  auto nav = showStack(root);
   auto veto = std::make_shared<VetoScreen>();
   nav->pushViewController(veto, false);
   nav->pushViewController(std::make_shared<StyledScreen>(1), false);

@@ -133,12 +133,18 @@ TEST(HostScript, ABadLineIsReportedByNumberAndNothingRuns) {
 class ScriptRunnerTest : public testsupport::FreshApplicationTest {
  protected:
   testsupport::TemporaryFolder folder;
+
+  // The sample screen, shown on `host`.
+  static SampleScreen showSample(HeadlessHost& host) {
+    auto screen = makeSampleScreen();
+    host.show(screen.root);
+    return screen;
+  }
 };
 
 TEST_F(ScriptRunnerTest, RunsTheStepsOnTheSampleScreenAndWritesItsShots) {
   HeadlessHost host;
-  auto screen = makeSampleScreen();
-  host.show(screen.root);
+  auto screen = showSample(host);
   auto parsed = parseHostScript("tap \"Trade\"\nwait 0.3\nshot quotes.png\ntap \"Me\"\nshot me.png\n");
   ASSERT_FALSE(parsed.error);
   ScriptRunner runner(host, folder.path() / "shots");
@@ -155,8 +161,7 @@ TEST_F(ScriptRunnerTest, RunsTheStepsOnTheSampleScreenAndWritesItsShots) {
 
 TEST_F(ScriptRunnerTest, AStopRequestEndsTheScriptBeforeItsNextStep) {
   HeadlessHost host;
-  auto screen = makeSampleScreen();
-  host.show(screen.root);
+  auto screen = showSample(host);
   auto parsed = parseHostScript("shot first.png\nwait 0.1\nshot second.png\n");
   ScriptRunner runner(host, folder.path());
   // The signal comes while the first shot is taken: nothing after it runs.
@@ -172,8 +177,7 @@ TEST_F(ScriptRunnerTest, AStopRequestEndsTheScriptBeforeItsNextStep) {
 
 TEST_F(ScriptRunnerTest, AStepThatCannotRunStopsTheScriptWithItsLine) {
   HeadlessHost host;
-  auto screen = makeSampleScreen();
-  host.show(screen.root);
+  auto screen = showSample(host);
   auto parsed = parseHostScript("wait 0.1\ntype \"12\"\nshot after.png\n");
   ScriptRunner runner(host, folder.path());
   auto error = runner.run(parsed.steps);
@@ -192,8 +196,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotRunStopsTheScriptWithItsLine) {
 
 TEST_F(ScriptRunnerTest, BackPopsThenClosesWhatIsPresentedAndSwipeScrolls) {
   HeadlessHost host;
-  auto screen = makeSampleScreen();
-  host.show(screen.root);
+  auto screen = showSample(host);
   ScriptRunner runner(host, folder.path());
   auto run = [&](const char* text) {
     auto error = runner.run(parseHostScript(text).steps);

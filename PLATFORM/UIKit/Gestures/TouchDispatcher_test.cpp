@@ -54,6 +54,13 @@ class TouchDispatcherTest : public testsupport::ManualClockTest {
   std::shared_ptr<Window> window = std::make_shared<Window>(Rect(0, 0, 375, 812));
   testsupport::TouchDriver finger{window, clock()};
   std::vector<std::string> log;
+
+  // A logging view "v" at the window's top left, 300 points square.
+  std::shared_ptr<TouchLog> loggedView() {
+    auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
+    window->addSubview(view);
+    return view;
+  }
 };
 
 TEST_F(TouchDispatcherTest, HitTestingSkipsHiddenTransparentAndNonInteractiveViews) {
@@ -111,8 +118,7 @@ TEST_F(TouchDispatcherTest, AControllerHearsTouchesItsViewsLeaveAndPassesThemOn)
 }
 
 TEST_F(TouchDispatcherTest, QuickTapsAtOnePlaceCountUp) {
-  auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
-  window->addSubview(view);
+  auto view = loggedView();
   finger.tap({100, 100}, 2);
   EXPECT_EQ(view->lastTapCount, 2);
   advance(1);
@@ -163,8 +169,7 @@ TEST_F(TouchDispatcherTest, ARecognizerThatBeginsCancelsTheViewsTouchesUnlessTol
   for (bool cancels : {true, false}) {
     SCOPED_TRACE(cancels);
     log.clear();
-    auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
-    window->addSubview(view);
+    auto view = loggedView();
     auto press = std::make_shared<LongPressGestureRecognizer>();
     press->setCancelsTouchesInView(cancels);
     view->addGestureRecognizer(press);
@@ -178,8 +183,7 @@ TEST_F(TouchDispatcherTest, ARecognizerThatBeginsCancelsTheViewsTouchesUnlessTol
 }
 
 TEST_F(TouchDispatcherTest, DelayedTouchesReachTheViewOnlyWhenTheRecognizerFails) {
-  auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
-  window->addSubview(view);
+  auto view = loggedView();
   auto press = std::make_shared<LongPressGestureRecognizer>();
   press->setDelaysTouchesBegan(true);
   view->addGestureRecognizer(press);
@@ -192,8 +196,7 @@ TEST_F(TouchDispatcherTest, DelayedTouchesReachTheViewOnlyWhenTheRecognizerFails
 }
 
 TEST_F(TouchDispatcherTest, CancellingTheScreenCancelsEveryFinger) {
-  auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
-  window->addSubview(view);
+  auto view = loggedView();
   auto press = std::make_shared<LongPressGestureRecognizer>();
   press->setCancelsTouchesInView(false);
   std::vector<GestureRecognizerState> states;
@@ -211,8 +214,7 @@ TEST_F(TouchDispatcherTest, CancellingTheScreenCancelsEveryFinger) {
 }
 
 TEST_F(TouchDispatcherTest, GarbledPositionsNeverReachTheViews) {
-  auto view = std::make_shared<TouchLog>("v", log, Rect(0, 0, 300, 300));
-  window->addSubview(view);
+  auto view = loggedView();
   const double nan = std::nan("");
   finger.down({nan, 10});
   EXPECT_TRUE(finger.dispatcher().activeTouches().empty());
