@@ -28,7 +28,7 @@
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TouchInjector.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "support/MarketQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -211,12 +211,7 @@ TEST_F(MarketsTabSim, TheWatchListTicksInEveryStyleAndTheGridRedrawsOnlyTheTicki
     OVMaketsSettingManager::shared().save();
     settle();
     EXPECT_EQ(watch->tableView()->numberOfRowsInSection(0), style == 2 ? 1 : 3);
-    OVLatestMarketModel quote;
-    quote.s = "XAUUSD";
-    quote.a = "2400.10";
-    quote.b = "2400.00";
-    quote.t = 1;
-    watch->socket_onReceivedLatestQuotation(quote);
+    watch->socket_onReceivedLatestQuotation(testsupport::marketQuote("XAUUSD", "2400.10", "2400.00", 1));
     for (const auto& m : watch->symbols)
       if (m->symbolCode == "XAUUSD") { EXPECT_EQ(m->bid.text(), "2400.00"); }
     render(names[style]);

@@ -28,6 +28,7 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "support/RenderPath.h"
+#include "support/MarketQuote.h"
 
 #include <string>
 #include <vector>
@@ -36,18 +37,11 @@ namespace {
 
 using resttest::DemoPositionsTest;
 using testsupport::account;
+using testsupport::marketQuote;
 
 constexpr const char* kPendingList = "/trade/query/pendingRealtime/list";
 constexpr const char* kPendingCancel = "/trade/pending/cancel";
 constexpr const char* kPendingUpdate = "/trade/pending/update";
-
-OVLatestMarketModel quote(const std::string& symbol, const std::string& ask, const std::string& bid) {
-  OVLatestMarketModel q;
-  q.s = symbol;
-  q.a = ask;
-  q.b = bid;
-  return q;
-}
 
 // An order of EURUSD as the list answers it, for the sheets' own arithmetic.
 std::shared_ptr<OVTradePendingModel> order(const char* type, const char* direction = "BUY") {
@@ -206,13 +200,13 @@ TEST_F(PendingOrders, OneQuoteMovesEveryOrderOfItsSymbolOnItsOwnSide) {
     ui::Color buyColour, sellColour;
   };
   const Step steps[] = {
-      {"first push", quote("EURUSD", "1.30000", "0.90000"), "1.30000", "0.90000", theme.increasePriceColor,
+      {"first push", marketQuote("EURUSD", "1.30000", "0.90000"), "1.30000", "0.90000", theme.increasePriceColor,
        theme.decreasePriceColor},
-      {"identical texts keep the colour", quote("EURUSD", "1.30000", "0.90000"), "1.30000", "0.90000",
+      {"identical texts keep the colour", marketQuote("EURUSD", "1.30000", "0.90000"), "1.30000", "0.90000",
        theme.increasePriceColor, theme.decreasePriceColor},
-      {"equal values written differently turn grey", quote("EURUSD", "1.3000", "0.900000"), "1.3000", "0.900000",
+      {"equal values written differently turn grey", marketQuote("EURUSD", "1.3000", "0.900000"), "1.3000", "0.900000",
        grey, grey},
-      {"another symbol changes nothing", quote("GBPUSD", "5", "5"), "1.3000", "0.900000", grey, grey},
+      {"another symbol changes nothing", marketQuote("GBPUSD", "5", "5"), "1.3000", "0.900000", grey, grey},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.name);
@@ -237,7 +231,7 @@ TEST_F(PendingOrders, AnOffScreenCardIsLeftAloneAndShowsTheLatestPriceWhenScroll
   for (int i = 0; i < 7; ++i) place("EURUSD", 0, "1.00000");
   auto list = showList(7);
   ASSERT_FALSE(cellAt(*list, 6)) << "the last card is below the screen";
-  list->socket_onReceivedLatestQuotation(quote("EURUSD", "1.23456", "1.23450"));
+  list->socket_onReceivedLatestQuotation(marketQuote("EURUSD", "1.23456", "1.23450"));
   EXPECT_EQ(list->pendingAt(6)->currentPrice, "1.23456");
   list->tableView()->setContentOffset({0, 163 * 4});
   settle();
@@ -378,7 +372,7 @@ TEST_F(PendingOrders, ThePendingPriceBoundFollowsTheTypeAndTheLivePrice) {
   auto slRow = std::dynamic_pointer_cast<OVMarketsStopLossExpandTableViewCell>(sheet->slCell);
   ASSERT_TRUE(slRow);
   const std::string slBound = slRow->infoLabel->text();
-  sheet->socket_onReceivedLatestQuotation(quote("EURUSD", "1.08600", "1.08590"));
+  sheet->socket_onReceivedLatestQuotation(marketQuote("EURUSD", "1.08600", "1.08590"));
   EXPECT_EQ(sheet->pendingPriceCell->infoLabel->text(), "Common_Price<=1.08570");
   EXPECT_EQ(slRow->infoLabel->text(), slBound);
   EXPECT_EQ(p->currentPrice, "1.08600");
@@ -487,7 +481,7 @@ TEST_F(PendingOrders, TheDetailReportsAnEditOnceAndStaysAndACancelBeforeItLeaves
     return detail->cellForRowAtIndexPath(*detail->tableView(), ui::IndexPath::forRow(r, 0))->detailTextLabel()->text();
   };
   EXPECT_EQ(row(1), "--/1.09000");
-  detail->onReceivedLatestQuotation(quote("EURUSD", "1.50000", "1.49990"));
+  detail->onReceivedLatestQuotation(marketQuote("EURUSD", "1.50000", "1.49990"));
   EXPECT_EQ(detail->detailPriceView->currentPriceView->valueLabel()->text(), "1.50000");
   EXPECT_EQ(detail->detailPriceView->currentPriceView->valueLabel()->textColor(),
             OVApplicationThemeManager::sharedManager().increasePriceColor);

@@ -20,9 +20,9 @@
 #include "UIKit/Views/Button.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 #include "support/ListedPopups.h"
+#include "support/MarketQuote.h"
 
 namespace {
 
@@ -89,18 +89,10 @@ TEST_F(PriceAlertList, TheAlarmButtonOpensTheSymbolsAlertsWithALiveHeader) {
   EXPECT_EQ(row(*list, 0)->titleL->text(), OVLocalizedString("Deal_Warning_All_Bid_Increase") + " 1.5");
   EXPECT_TRUE(row(*list, 0)->switchView->isOn());
 
-  OVLatestMarketModel other;
-  other.s = "GBPUSD";
-  other.a = "9";
-  other.b = "8";
   const std::string before = list->header->priceL->text();
-  list->socket_onReceivedLatestQuotation(other);
+  list->socket_onReceivedLatestQuotation(testsupport::marketQuote("GBPUSD", "9", "8"));
   EXPECT_EQ(list->header->priceL->text(), before);
-  OVLatestMarketModel tick;
-  tick.s = "EURUSD";
-  tick.a = "9.00011";
-  tick.b = "9.00001";
-  list->socket_onReceivedLatestQuotation(tick);
+  list->socket_onReceivedLatestQuotation(testsupport::marketQuote("EURUSD", "9.00011", "9.00001"));
   EXPECT_NE(list->header->priceL->text().find("9.00001"), std::string::npos);
   EXPECT_EQ(list->model()->bidRiseType, 1);
   settle();

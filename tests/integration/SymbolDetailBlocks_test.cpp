@@ -23,6 +23,7 @@
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "support/MarketQuote.h"
 #include "support/RenderPath.h"
 
 #include "Foundation/UserDefaults.h"
@@ -72,8 +73,7 @@ class SymbolDetailBlocks : public DemoPositionsTest {
   }
   // A tick of EURUSD as the push socket hands it to each listening block.
   static void quote(const std::string& ask, const std::string& bid, const std::vector<OVMarketsWebSocketDelegate*>& blocks) {
-    OVLatestMarketModel q;
-    q.s = "EURUSD", q.a = ask, q.b = bid;
+    const auto q = testsupport::marketQuote("EURUSD", ask, bid);
     for (auto* b : blocks) b->socket_onReceivedLatestQuotation(q);
   }
 

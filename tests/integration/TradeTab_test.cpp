@@ -27,7 +27,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "support/MarketQuote.h"
 #include "support/RenderPath.h"
 
 #include <filesystem>
@@ -63,11 +63,7 @@ class TradeTabSim : public resttest::SignedInWindowTest {
   }
   // A quote as the market feed hands it to the manager.
   static void quote(const std::string& symbol, const std::string& ask, const std::string& bid) {
-    OVLatestMarketModel q;
-    q.s = symbol;
-    q.a = ask;
-    q.b = bid;
-    m().socket_onReceivedLatestQuotation(q);
+    m().socket_onReceivedLatestQuotation(testsupport::marketQuote(symbol, ask, bid));
     foundation::RunLoop::main().runPending();
   }
   std::shared_ptr<OVTradePositionListCell> rowOf(OVTradePositionController& page, const std::string& symbol) {

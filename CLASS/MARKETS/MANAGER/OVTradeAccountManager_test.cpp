@@ -10,6 +10,7 @@
 #include "support/TradeAccountRecorder.h"
 #include "support/TradeAccounts.h"
 #include "support/ManualClock.h"
+#include "support/MarketQuote.h"
 #include "support/OneShotHttpServer.h"
 #include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using testsupport::account;
+using testsupport::marketQuote;
 
 // A position of one lot with contract size 1 and rates 1, so its profit follows the price 1:1.
 std::shared_ptr<OVTradePositionModel> position(int64_t orderId, const char* symbol, const char* direction,
@@ -41,22 +43,13 @@ std::shared_ptr<OVTradePositionModel> position(int64_t orderId, const char* symb
   return p;
 }
 
-// A feed push (a symbol's quote, a currency's rate) naming `code` in its `key`, with its two sides.
-template <class Push>
-Push feedPush(std::string Push::*key, const char* code, const char* ask, const char* bid) {
-  Push push;
-  push.*key = code;
-  push.a = ask;
-  push.b = bid;
-  return push;
-}
-
-OVLatestMarketModel marketQuote(const char* symbol, const char* ask = "", const char* bid = "") {
-  return feedPush(&OVLatestMarketModel::s, symbol, ask, bid);
-}
-
+// A currency's rate as the feed pushes it, with its two sides.
 OVLatestRateModel currencyRate(const char* currency, const char* ask = "", const char* bid = "") {
-  return feedPush(&OVLatestRateModel::c, currency, ask, bid);
+  OVLatestRateModel rate;
+  rate.c = currency;
+  rate.a = ask;
+  rate.b = bid;
+  return rate;
 }
 
 std::shared_ptr<OVTradeCapitalModel> capital(const char* balance, const char* credit, const char* margin) {
@@ -239,7 +232,7 @@ TEST_F(TradeAccountManager, ARateUpdatesExactlyThePositionsCountedInItsCurrency)
 
 TEST_F(TradeAccountManager, PushesWithoutPositionsAreIgnored) {
   m().capitalModel = capital("1000", "0", "0");
-  m().socket_onReceivedLatestQuotation(marketQuote("EURUSD"));
+  m().socket_onReceivedLatestQuotation(marketQuote("EURUSD", "", ""));
   m().socket_onReceivedLatestRate(currencyRate("USD"));
   EXPECT_TRUE(heard().empty());
   EXPECT_TRUE(m().capitalModel->equity.empty()) << "the server's capital stands";

@@ -12,7 +12,7 @@
 #include "MARKETS/VW/OVMarketsWatchListEditCell.h"
 #include "MARKETS/VW/OVMarketsWatchListSelectCell.h"
 #include "UIKit/Lists/ReusableView.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "support/MarketQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -166,11 +166,7 @@ TEST(MarketsWatchListTicks, InTheGridATickRefillsItsRowOnlyWhenThatRowShows) {
   watch->tableView()->reloadData();
   watch->view()->layoutIfNeeded();
   EXPECT_FALSE(watch->tableView()->cellForRowAtIndexPath({0, 1}));
-  OVLatestMarketModel quote;
-  quote.s = "S4";
-  quote.a = "1.2";
-  quote.b = "1.1";
-  quote.t = 5;
+  auto quote = testsupport::marketQuote("S4", "1.2", "1.1", 5);
   watch->socket_onReceivedLatestQuotation(quote);
   EXPECT_EQ(watch->symbols[4]->bid.text(), "1.1") << "off screen the model still merges";
   EXPECT_EQ(watch->symbols[4]->t, 5);

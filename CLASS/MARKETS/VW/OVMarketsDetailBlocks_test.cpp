@@ -22,6 +22,7 @@
 #include "support/ControllerTesting.h"
 #include "support/CutLabels.h"
 #include "support/HexColor.h"
+#include "support/MarketQuote.h"
 #include "support/RenderPath.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Lists/ReusableView.h"
@@ -31,6 +32,7 @@
 namespace {
 
 using testsupport::hexOf;
+using testsupport::marketQuote;
 
 std::shared_ptr<OVMarketsSymbolDetailNewModel> payload(const std::string& close, bool share = false) {
   auto m = std::make_shared<OVMarketsSymbolDetailNewModel>();
@@ -50,12 +52,6 @@ std::shared_ptr<OVMarketsSymbolPriceUpDownModel> rangeWindow(const std::string& 
   w->currentPrice = current;
   w->volatility = volatility;
   return w;
-}
-
-OVLatestMarketModel quote(const std::string& code, const std::string& ask, const std::string& bid) {
-  OVLatestMarketModel q;
-  q.s = code, q.a = ask, q.b = bid;
-  return q;
 }
 
 class SymbolBlocks : public testsupport::ControllerTest {
@@ -271,12 +267,12 @@ TEST_F(SymbolBlocks, ThePriceChangeShowsTheWindowsAndTodayFollowsTheBid) {
   block->setRiseFallList({rangeWindow("1", "2", "1.5", "0.9"), rangeWindow("1", "2", "1.5", "0.9")});
   EXPECT_EQ(block->five_minutes->titleLabel()->text(), "+1.23%") << "two windows change nothing";
 
-  block->socket_onReceivedLatestQuotation(quote("EURUSD", "3.002", "3.001"));
+  block->socket_onReceivedLatestQuotation(marketQuote("EURUSD", "3.002", "3.001"));
   EXPECT_EQ(block->today->titleLabel()->text(), "+0.03%") << "0.000333 to the nearest 0.0003";
-  block->socket_onReceivedLatestQuotation(quote("GBPUSD", "1", "1"));
+  block->socket_onReceivedLatestQuotation(marketQuote("GBPUSD", "1", "1"));
   EXPECT_EQ(block->today->titleLabel()->text(), "+0.03%") << "another symbol";
   m->symbolTradeDetailsDTO->c = "";
-  block->socket_onReceivedLatestQuotation(quote("EURUSD", "3.002", "3.001"));
+  block->socket_onReceivedLatestQuotation(marketQuote("EURUSD", "3.002", "3.001"));
   EXPECT_EQ(block->today->titleLabel()->text(), "0.00%") << "no close, no division";
 }
 
@@ -326,11 +322,11 @@ TEST_F(SymbolBlocks, QuotesStretchTheRangesAndAMissingLowWaitsForAPrice) {
   EXPECT_EQ(block->five_minutes->minLabel->text(), "") << "never drawn as a 0 low";
   EXPECT_EQ(block->currentPriceLabel->text(), "1.15");
   EXPECT_EQ(hexOf(block->currentPriceLabel->textColor()), hexOf(theme().increasePriceColor));
-  block->socket_onReceivedLatestQuotation(quote("EURUSD", "1.31", "1.3"));
+  block->socket_onReceivedLatestQuotation(marketQuote("EURUSD", "1.31", "1.3"));
   EXPECT_EQ(block->five_minutes->minLabel->text(), "1.3") << "the first price sets the low";
   EXPECT_EQ(block->today->maxLabel->text(), "1.3");
   EXPECT_DOUBLE_EQ(block->today->markerOffset(), 345) << "at the right end";
-  block->socket_onReceivedLatestQuotation(quote("GBPUSD", "9", "9"));
+  block->socket_onReceivedLatestQuotation(marketQuote("GBPUSD", "9", "9"));
   EXPECT_EQ(block->today->maxLabel->text(), "1.3");
   // The minute refresh rebuilds the short windows; today keeps what the ticks made of it.
   block->updateRecentWindows({rangeWindow("1.25", "1.28", "1.26"), rangeWindow("1.2", "1.3", "1.26"), rangeWindow("0", "9", "1")});

@@ -8,6 +8,7 @@
 #include "UIKit/Lists/ReusableView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "support/MarketQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +69,7 @@ TEST_F(WarningAllViews, SetOnNeverReportsAndAFlipReportsOnce) {
 TEST_F(WarningAllViews, AHeaderShowsZeroForNoBidNothingForNoAskAndHearsOnlyItsSymbol) {
   auto h = header<OVMarketsWarningAllSectionHeader>();
   EXPECT_EQ(OVMarketsWarningAllSectionHeader::viewHeight(), 38);
-  OVLatestMarketModel tick;
-  tick.s = "XAUUSD";
-  tick.a = "2001.5";
-  tick.b = "2001.1";
+  const OVLatestMarketModel tick = testsupport::marketQuote("XAUUSD", "2001.5", "2001.1");
   h->socket_onReceivedLatestQuotation(tick);  // no model yet: nothing
   EXPECT_EQ(h->priceL->text(), "");
   h->setModel(symbol("", ""));

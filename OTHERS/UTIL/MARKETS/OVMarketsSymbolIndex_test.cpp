@@ -2,6 +2,7 @@
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "support/MarketQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@ std::shared_ptr<OVMarketsSymbolModel> symbol(const char* code) {
   return model;
 }
 
-OVLatestMarketModel quote(const char* code, const char* ask, const char* bid) {
-  OVLatestMarketModel q;
-  q.s = code;
-  q.a = ask;
-  q.b = bid;
-  return q;
-}
-
 TEST(OVMarketsSymbolIndex, FindsTheFirstModelOfTheQuotedSymbolAsAScanWould) {
   auto euro = symbol("EURUSD"), gold = symbol("XAUUSD"), goldAgain = symbol("XAUUSD");
   const std::vector<std::shared_ptr<OVMarketsSymbolModel>> list{nullptr, euro, gold, goldAgain};
@@ -38,7 +31,7 @@ TEST(OVMarketsSymbolIndex, FindsTheFirstModelOfTheQuotedSymbolAsAScanWould) {
       {"", "1", "1", nullptr},
   };
   for (const auto& t : ticks) {
-    const auto q = quote(t.symbol, t.ask, t.bid);
+    const auto q = testsupport::marketQuote(t.symbol, t.ask, t.bid);
     EXPECT_EQ(index.syncLatestQuotation(&q), t.answer) << t.symbol;
   }
   EXPECT_EQ(euro->bid.text(), "1.1");

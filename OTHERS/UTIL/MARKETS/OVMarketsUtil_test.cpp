@@ -2,6 +2,7 @@
 
 #include "MARKETS/OTHER/OVMaketsSettingManager.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
+#include "support/MarketQuote.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -196,10 +197,7 @@ TEST(OVMarketsUtilQuotes, MergeAnswersTheMatchedModelOnEveryTick) {
       {"GBPUSD", "1.3", "1.2", nullptr},
   };
   for (const auto& t : ticks) {
-    OVLatestMarketModel quote;
-    quote.s = t.symbol;
-    quote.a = t.ask;
-    quote.b = t.bid;
+    auto quote = testsupport::marketQuote(t.symbol, t.ask, t.bid);
     EXPECT_EQ(OVMarketsUtil::syncLatestQuotation(&quote, list), t.answer) << t.symbol << " " << t.ask;
   }
   EXPECT_EQ(euro->ask.text(), "1.3");
