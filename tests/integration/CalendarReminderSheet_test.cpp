@@ -49,6 +49,16 @@ class CalendarReminderSheetTest : public resttest::CalendarFixture<resttest::Scr
     settle();
     return sheet;
   }
+  // The change sheet of a release whose reminder of `type` is on.
+  std::shared_ptr<OVApplicationFCAddWarningSheetView> showStored(const char* type) {
+    release->remindStatus = "ENABLE";
+    release->remindType = type;
+    return show(true);
+  }
+  // The alert time the sheet's line names, `minutes` before the release.
+  std::string alertAt(int minutes) const {
+    return OVDateFormatter("MM-dd HH:mm").stringFromDate(release->u_eventTime()->addingTimeInterval(-minutes * 60));
+  }
   void settle() {
     for (int i = 0; i < 10; ++i) {
       clock->advance(0.1);
@@ -105,7 +115,7 @@ TEST_F(CalendarReminderSheetTest, AddModeOffersWhatIsAheadAndStartsAtPublication
   }
   minutesBefore(20);
   auto sheet = OVApplicationFCAddWarningSheetView::viewWithModel(release);
-  const std::string at = OVDateFormatter("MM-dd HH:mm").stringFromDate(*release->u_eventTime());
+  const std::string at = alertAt(0);
   EXPECT_EQ(sheet->sendTimeLabel->attributedText()->string(),
             ov_stringWithFormat(OVLocalizedString("Calendar_Will_Alert_At"), {at}));
   EXPECT_EQ(sheet->frame().width(), 375);
@@ -113,12 +123,9 @@ TEST_F(CalendarReminderSheetTest, AddModeOffersWhatIsAheadAndStartsAtPublication
 
 TEST_F(CalendarReminderSheetTest, ChangeModePreselectsTheStoredOffsetAndColoursItsTime) {
   minutesBefore(61);
-  release->remindStatus = "ENABLE";
-  release->remindType = "FIFTEEN_MINUTES_AGO";
-  auto sheet = show(true);
+  auto sheet = showStored("FIFTEEN_MINUTES_AGO");
   ASSERT_EQ(sheet->picker->selectedRowInComponent(0), 3);
-  const std::string full =
-      OVDateFormatter("MM-dd HH:mm").stringFromDate(release->u_eventTime()->addingTimeInterval(-15 * 60));
+  const std::string full = alertAt(15);
   const auto& line = *sheet->sendTimeLabel->attributedText();
   EXPECT_EQ(line.string(), ov_stringWithFormat(OVLocalizedString("Calendar_Will_Alert_At"), {full}));
   const auto hm = line.string().find(full.substr(6));
@@ -134,16 +141,13 @@ TEST_F(CalendarReminderSheetTest, ChangeModePreselectsTheStoredOffsetAndColoursI
   EXPECT_EQ(title->attributesAt(0).font->pointSize, 14);
   EXPECT_EQ(*title->attributesAt(0).foregroundColor, OVApplicationThemeManager::sharedManager().mainColor);
   EXPECT_EQ(sheet->attributedTitleForRow(*sheet->picker, 3, 0)->attributesAt(0).font->pointSize, 12);
-  const std::string ten =
-      OVDateFormatter("MM-dd HH:mm").stringFromDate(release->u_eventTime()->addingTimeInterval(-10 * 60));
+  const std::string ten = alertAt(10);
   EXPECT_NE(sheet->sendTimeLabel->attributedText()->string().find(ten), std::string::npos);
 }
 
 TEST_F(CalendarReminderSheetTest, AStoredOffsetNoLongerOfferedFallsBackToPublication) {
   minutesBefore(20);
-  release->remindStatus = "ENABLE";
-  release->remindType = "ONE_HOUR_AGO";
-  auto sheet = show(true);
+  auto sheet = showStored("ONE_HOUR_AGO");
   EXPECT_EQ(sheet->picker->selectedRowInComponent(0), 0);
   tap(sheet->modifyButton);
   ASSERT_TRUE(answered(1));
@@ -217,12 +221,10 @@ TEST_F(CalendarReminderSheetTest, WithNoOffsetLeftOnlyTheCancellationGoesOut) {
   auto add = OVApplicationFCAddWarningSheetView::viewWithModel(release);
   EXPECT_EQ(add->picker->numberOfRowsInComponent(0), 0);
   EXPECT_FALSE(add->bottomButton->isEnabled());
-  const std::string at = OVDateFormatter("MM-dd HH:mm").stringFromDate(*release->u_eventTime());
+  const std::string at = alertAt(0);
   EXPECT_NE(add->sendTimeLabel->attributedText()->string().find(at), std::string::npos) << "the line shows offset 0";
 
-  release->remindStatus = "ENABLE";
-  release->remindType = "TEN_MINUTES_AGO";
-  auto change = show(true);
+  auto change = showStored("TEN_MINUTES_AGO");
   EXPECT_FALSE(change->modifyButton->isEnabled());
   tap(change->cancelButton);
   ASSERT_TRUE(answered(1));
