@@ -7,20 +7,22 @@ OVApplicationDashLineView::OVApplicationDashLineView(const ui::Rect& frame) : ui
 std::shared_ptr<OVApplicationDashLineView> OVApplicationDashLineView::dashLineViewWithQrnSettleLineLength(
     int64_t length, int64_t spacing, const ui::Color& stork, const ui::Color& fill, bool horizontal) {
   auto view = std::make_shared<OVApplicationDashLineView>();
-  view->lineLength = length;
-  view->lineSpacing = spacing;
-  view->storkColor = stork;
-  view->fillColor = fill;
+  view->storeSettings(length, spacing, stork, fill);
   view->isHorizonal = horizontal;
   return view;
 }
 
-void OVApplicationDashLineView::redrawWithQrnSettleLineLength(int64_t length, int64_t spacing, const ui::Color& stork,
-                                                              const ui::Color& fill) {
+void OVApplicationDashLineView::storeSettings(int64_t length, int64_t spacing, const ui::Color& stork,
+                                              const ui::Color& fill) {
   lineLength = length;
   lineSpacing = spacing;
   storkColor = stork;
   fillColor = fill;
+}
+
+void OVApplicationDashLineView::redrawWithQrnSettleLineLength(int64_t length, int64_t spacing, const ui::Color& stork,
+                                                              const ui::Color& fill) {
+  storeSettings(length, spacing, stork, fill);
   if (shapeLayer) removeSublayer(*shapeLayer);
   shapeLayer = drawDashLineByCAShapeLayerWithQrnSettleLineLength(lineLength, lineSpacing, storkColor, fillColor, isHorizonal);
 }

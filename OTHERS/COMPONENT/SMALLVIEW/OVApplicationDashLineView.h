@@ -31,5 +31,7 @@ class OVApplicationDashLineView : public ui::View {
   bool isHorizonal = true;
 
  private:
+  void storeSettings(int64_t lineLength, int64_t lineSpacing, const ui::Color& storkColor, const ui::Color& fillColor);
+
   ui::Rect drawnBounds_;
 };
