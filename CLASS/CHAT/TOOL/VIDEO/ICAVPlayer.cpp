@@ -81,7 +81,12 @@ void ICAVPlayer::dismissAnimated(bool animated, std::function<void()> completion
   ui::animate(animated ? kFade : 0, [weak] {
     if (auto self = weak.lock()) self->setAlpha(0);
   }, [weak, completion = std::move(completion)](bool) {
-    if (auto self = weak.lock()) self->releasePlayer();
+    std::shared_ptr<ICAVPlayerDelegate> told;
+    if (auto self = weak.lock()) {
+      self->releasePlayer();
+      told = self->delegate.lock();
+    }
+    if (told) told->didClosePlayerView();
     if (completion) completion();
   });
 }

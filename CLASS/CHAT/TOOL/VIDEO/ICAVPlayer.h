@@ -16,7 +16,10 @@
 class ICAVPlayerDelegate {
  public:
   virtual ~ICAVPlayerDelegate() = default;
+  // When the close begins, before the fade.
   virtual void closePlayerViewAction() {}
+  // Once the fade has ended and the player has given its movie back.
+  virtual void didClosePlayerView() {}
 };
 
 class ICAVPlayer : public ui::View {

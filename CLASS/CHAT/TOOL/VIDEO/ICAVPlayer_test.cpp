@@ -14,7 +14,15 @@ namespace {
 
 struct Closing : ICAVPlayerDelegate {
   void closePlayerViewAction() override { ++closed; }
+  void didClosePlayerView() override {
+    ++didClose;
+    auto shown = player.lock();
+    releasedBefore = shown && !shown->player() && !shown->superview();
+  }
   int closed = 0;
+  int didClose = 0;
+  bool releasedBefore = false;
+  std::weak_ptr<ICAVPlayer> player;
 };
 
 class FullScreenPlayerTest : public testsupport::PresentingTest {
@@ -53,23 +61,29 @@ TEST_F(FullScreenPlayerTest, WithoutAContainerItCoversTheRootViewInTheMessagesSh
   }
 }
 
-TEST_F(FullScreenPlayerTest, ClosingRestoresTheStatusBarTellsTheDelegateAndReleasesThePlayer) {
+TEST_F(FullScreenPlayerTest, ClosingRestoresTheStatusBarTellsTheDelegateReleasesThePlayerAndThenTellsItAgain) {
   for (const bool hiddenBefore : {false, true}) {
     auto& app = ui::Application::sharedApplication();
     app.setStatusBarHidden(hiddenBefore);
     auto closing = std::make_shared<Closing>();
     auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
     player->delegate = closing;
+    closing->player = player;
     player->presentFromVideoView(message, nullptr, false, nullptr);
     EXPECT_TRUE(app.isStatusBarHidden());
     bool done = false;
     player->dismissAnimated(true, [&] { done = true; });
     EXPECT_EQ(app.isStatusBarHidden(), hiddenBefore);
     EXPECT_EQ(closing->closed, 1);
+    advance(0.25);
+    settle();
+    EXPECT_EQ(closing->didClose, 0) << "still fading out, the movie still open";
     finish();
     EXPECT_TRUE(done);
     EXPECT_FALSE(player->superview());
     EXPECT_FALSE(player->player());
+    EXPECT_EQ(closing->didClose, 1);
+    EXPECT_TRUE(closing->releasedBefore) << "told once the movie is given back";
   }
 }
 

@@ -5,17 +5,18 @@ KelvoPlayManager& KelvoPlayManager::sharedInstance() {
   return manager;
 }
 
-void KelvoPlayManager::startWithLocalPath(const std::string& path, VideoBlock block) {
-  checkVideoPath(path, std::move(block));
+void KelvoPlayManager::startWithLocalPath(const std::string& path, VideoBlock block, std::size_t fromFrame) {
+  checkVideoPath(path, std::move(block), fromFrame);
 }
 
-std::shared_ptr<VideoPlayOperation> KelvoPlayManager::checkVideoPath(const std::string& path, VideoBlock block) {
+std::shared_ptr<VideoPlayOperation> KelvoPlayManager::checkVideoPath(const std::string& path, VideoBlock block,
+                                                                     std::size_t fromFrame) {
   cancelVideo(path);
   auto op = std::make_shared<VideoPlayOperation>();
   op->setVideoBlock(std::move(block));
   std::weak_ptr<VideoPlayOperation> weak = op;
-  op->addExecutionBlock([weak, path] {
-    if (auto self = weak.lock()) self->videoPlayTask(path);
+  op->addExecutionBlock([weak, path, fromFrame] {
+    if (auto self = weak.lock()) self->videoPlayTask(path, fromFrame);
   });
   op->setCompletionBlock([this, weak, path] {
     auto self = weak.lock();

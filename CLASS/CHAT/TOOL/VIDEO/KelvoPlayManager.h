@@ -22,9 +22,11 @@ class KelvoPlayManager {
   KelvoPlayManager(const KelvoPlayManager&) = delete;
   KelvoPlayManager& operator=(const KelvoPlayManager&) = delete;
 
-  void startWithLocalPath(const std::string& path, VideoBlock block);
+  // `fromFrame`: the first frame handed to the block (a preview going on where it rested).
+  void startWithLocalPath(const std::string& path, VideoBlock block, std::size_t fromFrame = 0);
   // Cancels the path's decode, then registers and queues a new one.
-  std::shared_ptr<VideoPlayOperation> checkVideoPath(const std::string& path, VideoBlock block);
+  std::shared_ptr<VideoPlayOperation> checkVideoPath(const std::string& path, VideoBlock block,
+                                                     std::size_t fromFrame = 0);
   // The block run when the path's decode ends by itself; nothing when none is registered.
   void reloadVideo(StopBlock block, const std::string& file);
   void cancelVideo(const std::string& file);

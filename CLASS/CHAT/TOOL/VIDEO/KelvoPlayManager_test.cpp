@@ -64,6 +64,26 @@ TEST_F(PreviewTest, EveryFrameArrivesInOrderOnTheMainThreadAndTheEndRunsTheStopB
   EXPECT_FALSE(manager.isPreviewing(path));
 }
 
+// A preview going on where it rested: the frames before its first are not handed over, and one
+// started past the end hands over nothing and ends, so its caller loops from the start.
+TEST_F(PreviewTest, ADecodeStartedFurtherInHandsOverTheFramesFromThereOnAndStillEnds) {
+  const auto path = movie("a.mp4", 5);
+  const struct {
+    std::size_t fromFrame;
+    std::vector<std::uint32_t> handed;
+  } cases[] = {{0, {0, 1, 2, 3, 4}}, {3, {3, 4}}, {4, {4}}, {5, {}}, {9, {}}};
+  for (const auto& c : cases) {
+    const std::string key = "from " + std::to_string(c.fromFrame);
+    std::atomic<bool> stopped{false};
+    manager.startWithLocalPath(path, counting(key), c.fromFrame);
+    manager.reloadVideo([&](const std::string&) { stopped = true; }, path);
+    drain();
+    EXPECT_EQ(frames[key], c.handed) << key;
+    EXPECT_TRUE(stopped) << key;
+    EXPECT_FALSE(manager.isPreviewing(path)) << key;
+  }
+}
+
 TEST_F(PreviewTest, StartingAPathAgainReplacesItsDecodeAndCancellingAllStopsEveryFrame) {
   const auto a = movie("a.mp4", 400), b = movie("b.mp4", 400);
   manager.startWithLocalPath(a, counting("old"));

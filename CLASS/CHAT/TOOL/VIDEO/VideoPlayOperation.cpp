@@ -42,9 +42,11 @@ void VideoPlayOperation::pause(double seconds) const {
     std::this_thread::sleep_for(std::min<steady_clock::duration>(milliseconds(5), until - steady_clock::now()));
 }
 
-void VideoPlayOperation::videoPlayTask(const std::string& path) {
+void VideoPlayOperation::videoPlayTask(const std::string& path, std::size_t fromFrame) {
   auto reader = media::MovieReader::open(path);
   if (!reader || !reader->hasVideoTrack()) return;
+  for (std::size_t skipped = 0; skipped < fromFrame; ++skipped)
+    if (isCancelled() || !reader->copyNextFrame()) return;
   const auto orientation = orientationFromAVAssetTrack(*reader);
   // Each frame holds the operation until it is handed over: a short movie's decode may end (and
   // its manager drop it) before the main thread gets to its frames.

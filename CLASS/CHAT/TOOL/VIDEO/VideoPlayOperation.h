@@ -1,6 +1,7 @@
 #pragma once
 // One silent preview decode: reads a local movie's video track frame by frame, hands each frame's
-// picture to the main thread and waits one frame duration before the next. Its blocks are read on
+// picture to the main thread and waits one frame duration before the next. A decode may start
+// further in: the frames before its first are decoded and dropped without a wait. Its blocks are read on
 // the decoding thread and cleared on the main thread, so they sit behind a lock. Queued by
 // KelvoPlayManager.
 
@@ -24,8 +25,8 @@ class VideoPlayOperation : public foundation::BlockOperation, public std::enable
   void setStopBlock(StopBlock block);
   StopBlock stopBlock() const;
 
-  // On the decoding thread.
-  void videoPlayTask(const std::string& path);
+  // On the decoding thread; `fromFrame` is the index of the first frame handed over.
+  void videoPlayTask(const std::string& path, std::size_t fromFrame = 0);
   static media::ImageOrientation orientationFromAVAssetTrack(const media::MovieReader& track);
   static ui::ImagePtr imageFromSampleBuffer(const media::PixelBuffer& buffer, media::ImageOrientation rotation);
 

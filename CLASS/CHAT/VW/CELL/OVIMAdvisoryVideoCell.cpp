@@ -128,20 +128,28 @@ void OVIMAdvisoryVideoCell::firstPlay() {
   topBtn()->setHidden(true);
 }
 
-void OVIMAdvisoryVideoCell::reloadStart() {
+void OVIMAdvisoryVideoCell::reloadStart() { startPreview(0); }
+
+void OVIMAdvisoryVideoCell::startPreview(std::size_t fromFrame) {
   const auto path = playablePath();
   if (!path) return;
   previewFile_ = *path;
+  previewFrame_ = fromFrame;
   auto weak = foundation::weakSelf(this);
   auto& player = KelvoPlayManager::sharedInstance();
   player.startWithLocalPath(*path, [weak](const ui::ImagePtr& image, const std::string& file) {
     auto me = weak.lock();
-    if (me && file == me->previewFile_) me->imageBtn()->setImage(image);
-  });
+    if (!me || file != me->previewFile_) return;
+    me->imageBtn()->setImage(image);
+    ++me->previewFrame_;
+  }, fromFrame);
   player.reloadVideo([weak](const std::string& file) {
     dispatch::main().async([weak, file] {
       auto me = weak.lock();
-      if (me && file == me->previewFile_) me->reloadStart();  // loops while the row lives
+      if (!me || file != me->previewFile_) return;
+      me->previewFrame_ = 0;
+      // Loops while the row lives; an end that came just before the player opened waits for its close.
+      if (!me->previewRests_) me->reloadStart();
     });
   }, *path);
 }
@@ -157,6 +165,19 @@ void OVIMAdvisoryVideoCell::imageBtnClick() {
 }
 
 void OVIMAdvisoryVideoCell::videoPlay(const std::string& path) {
+  // The player covers the row: its preview would decode the same file a second time unseen.
+  if (topBtn()->isHidden() && path == previewFile_) {
+    KelvoPlayManager::sharedInstance().cancelVideo(previewFile_);
+    previewRests_ = true;
+  }
   auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
+  player->delegate = foundation::weakSelf(this);
   player->presentFromVideoView(imageBtn(), nullptr, true, nullptr);
+}
+
+void OVIMAdvisoryVideoCell::didClosePlayerView() {
+  if (!previewRests_) return;
+  previewRests_ = false;
+  // Only if the row still wants its preview: not stopped nor showing another message meanwhile.
+  if (topBtn()->isHidden() && playablePath() == previewFile_) startPreview(previewFrame_);
 }

@@ -4,14 +4,17 @@
 // device is fetched first (its copy named by a hash of its address), and a cover not yet made is
 // read off the main thread: a spinner on a grey bubble meanwhile, the picture-failure image when
 // the video cannot be fetched or is no movie. The table owns the cell; releasing it ends every
-// running preview. Main thread only.
+// running preview. While the full-screen player shows the row's video the preview rests (one
+// decode of the file at a time) and, once the player has closed and given the file back, goes on
+// from the frame it had reached. Main thread only.
 
+#include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryBaseCell.h"
 
 #include <optional>
 #include <string>
 
-class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell {
+class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell, public ICAVPlayerDelegate {
  public:
   using OVIMAdvisoryBaseCell::OVIMAdvisoryBaseCell;
   ~OVIMAdvisoryVideoCell() override;
@@ -26,6 +29,7 @@ class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell {
   void stopVideo();
   void imageBtnClick();
   void videoPlay(const std::string& path);
+  void didClosePlayerView() override;
 
  protected:
   void buildViews() override;
@@ -38,8 +42,12 @@ class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell {
   void showCover(const ui::ImagePtr& cover);
   // While the copy is fetched or its cover made (`loading`), or after either failed.
   void showWithoutCover(bool loading);
+  // Decodes the preview from its frame `fromFrame` on, looping from the first at its end.
+  void startPreview(std::size_t fromFrame);
 
   std::shared_ptr<ui::Button> imageBtn_, topBtn_;
   std::shared_ptr<ui::ActivityIndicatorView> loadingView_;
   std::string previewFile_;
+  std::size_t previewFrame_ = 0;  // frames of the preview's current run shown so far
+  bool previewRests_ = false;     // under the full-screen player
 };

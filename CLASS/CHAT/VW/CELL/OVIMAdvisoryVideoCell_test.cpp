@@ -10,6 +10,7 @@
 #include "support/ChatRows.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "support/OneShotHttpServer.h"
+#include "support/PollUntil.h"
 #include "support/RenderPath.h"
 #include "support/ScopedFrontDomain.h"
 #include "support/TestMovies.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using testsupport::chatMessage;
 
@@ -52,6 +54,11 @@ class VideoCellTest : public testsupport::ChatRowTest {
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     std::filesystem::remove(file);
     return bytes.str();
+  }
+  // The frame the row's preview shows now.
+  static std::uint32_t shownFrame(OVIMAdvisoryVideoCell& cell) {
+    const auto image = cell.imageBtn()->imageForState(ui::ControlStateNormal);
+    return image ? testsupport::frameIndexOfPixel(image->pixel(0, 0)) : 0xFFFF;
   }
   std::shared_ptr<ICAVPlayer> shownPlayer() const {
     for (const auto& v : root->view()->subviews())
@@ -95,6 +102,74 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
   cell->stopVideo();
   EXPECT_FALSE(cell->topBtn()->isHidden());
   EXPECT_FALSE(preview.isPreviewing(playable()));
+}
+
+// The full-screen player decodes the file; the row's preview under it rests meanwhile (one decode
+// of the file at a time) and goes on from the frame it had reached once the player has faded out
+// and given the file back, not at the start of the fade.
+TEST_F(VideoCellTest, ThePreviewRestsUnderThePlayerAndGoesOnWhereItWasOnceThePlayerHasGivenTheFileBack) {
+  ASSERT_TRUE(testsupport::writeTestMovie(playable(), 40, 10));
+  const auto cell = videoRow();
+  auto& preview = KelvoPlayManager::sharedInstance();
+  cell->firstPlay();
+  ASSERT_TRUE(testsupport::pollUntil([&] { return shownFrame(*cell) >= 2 && shownFrame(*cell) < 30; }));
+  cell->imageBtnClick();
+  const std::uint32_t rested = shownFrame(*cell);
+  const auto player = shownPlayer();
+  ASSERT_TRUE(player);
+  const auto movie = player->player();
+  EXPECT_FALSE(preview.isPreviewing(playable())) << "one decode of the file at a time";
+  ASSERT_TRUE(testsupport::pollUntil([&] { return movie->isLoaded(); }));
+  foundation::RunLoop::main().runFor(0.3);
+  EXPECT_EQ(shownFrame(*cell), rested);
+
+  player->dismissAnimated(true, nullptr);
+  advance(0.25);
+  settle();
+  ASSERT_TRUE(player->superview()) << "still fading out";
+  EXPECT_FALSE(preview.isPreviewing(playable())) << "the player still holds its decoder";
+  finish();
+  EXPECT_FALSE(shownPlayer());
+  EXPECT_FALSE(movie->holdsOpenFile());
+  EXPECT_TRUE(preview.isPreviewing(playable()));
+  EXPECT_TRUE(cell->topBtn()->isHidden());
+  ASSERT_TRUE(testsupport::pollUntil([&] { return shownFrame(*cell) != rested; }));
+  EXPECT_EQ(shownFrame(*cell), rested + 1) << "the preview goes on, not from its first frame";
+
+  // A player opened without a preview leaves none behind.
+  cell->stopVideo();
+  cell->videoPlay(playable());
+  ASSERT_TRUE(shownPlayer());
+  shownPlayer()->dismissAnimated(false, nullptr);
+  finish();
+  EXPECT_FALSE(preview.isPreviewing(playable()));
+  EXPECT_FALSE(cell->topBtn()->isHidden());
+}
+
+// The preview's decode ended just before the player opened, its start-over still on its way to
+// the main thread: it waits for the player to close, then starts from the first frame.
+TEST_F(VideoCellTest, APreviewThatEndedAsThePlayerOpenedStartsOverOnlyAfterThePlayerHasClosed) {
+  ASSERT_TRUE(testsupport::writeTestMovie(playable(), 3));
+  const auto cell = videoRow();
+  auto& preview = KelvoPlayManager::sharedInstance();
+  cell->firstPlay();
+  // Not running the main loop: the decode's frames and its start-over wait there.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (preview.videoQueue().operationCount() != 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(preview.videoQueue().operationCount(), 0u);
+  cell->imageBtnClick();
+  ASSERT_TRUE(shownPlayer());
+  foundation::RunLoop::main().runFor(0.2);
+  EXPECT_FALSE(preview.isPreviewing(playable())) << "the preview's loop did not start it under the player";
+  const std::uint32_t last = shownFrame(*cell);
+  EXPECT_EQ(last, 2u);
+
+  shownPlayer()->dismissAnimated(true, nullptr);
+  finish();
+  EXPECT_TRUE(preview.isPreviewing(playable()));
+  ASSERT_TRUE(testsupport::pollUntil([&] { return shownFrame(*cell) != last; }));
+  EXPECT_EQ(shownFrame(*cell), 0u) << "the ended preview starts over";
 }
 
 TEST_F(VideoCellTest, AReceivedVideoShowsItsFirstFrameInTheBubbleUnderThePlayBadge) {
