@@ -24,9 +24,10 @@ void OVApplicationMineUnloginController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
   auto& theme = OVApplicationThemeManager::sharedManager();
   if (auto* navigation = navigationController()) navigation->setNavigationBarHidden(true);
-  view()->setBackgroundColor(theme.backgroundColor);
+  // The header's grey goes on under it down to the tab bar, not a white band below the buttons.
+  view()->setBackgroundColor(theme.backgroundColor_new);
   auto table = tableView();
-  table->setBackgroundColor(theme.backgroundColor);
+  table->setBackgroundColor(theme.backgroundColor_new);
 
   headerView_ = OVApplicationMineUnloginView::create();
   wire(*headerView_->settingButton(), "/app/setting");

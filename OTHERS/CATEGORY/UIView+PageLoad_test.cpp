@@ -105,6 +105,19 @@ TEST_F(PageStateTest, ContentStandsInTheMiddleOfWhatIsSeenOfATallPage) {
   EXPECT_NEAR(cover->contentView()->frame().origin.y + content.size.height / 2, 400, 0.5);
 }
 
+// A list whose foot lies under the tab bar keeps it clear by its bottom inset: the empty state
+// stands in the middle of the rest, its text not cut by the bar.
+TEST_F(PageStateTest, ContentStandsClearOfTheFootAListKeepsFree) {
+  auto table = std::make_shared<ui::TableView>(ui::Rect{{0, 0}, {375, 600}});
+  table->setContentInset({0, 0, 100, 0});
+  ov_displayPageLoading(table, PageLoadConfig::emptyConfig());
+  auto cover = ov_existingPageLoadView(*table);
+  cover->layoutIfNeeded();
+  const ui::Rect content = cover->contentView()->frame();
+  EXPECT_NEAR(content.origin.y + content.size.height / 2, 250, 0.5) << "the middle of the 500 points in sight";
+  EXPECT_LE(content.maxY(), 500);
+}
+
 TEST_F(PageStateTest, TouchedBlockIsOneShotAndClearedByEachDisplay) {
   ov_displayPageLoading(host, PageLoadConfig::emptyConfig());
   auto cover = ov_existingPageLoadView(*host);

@@ -130,13 +130,20 @@ void OVMasterRankHeaderView::setModel(const std::shared_ptr<const OVMasterRankMo
   model = ranking;
   if (!ranking) return;
   const auto& list = ranking->rankingModelList();
-  auto entry = [&](std::size_t k) { return k < list.size() ? list[k] : nullptr; };
-  goldView->setModel(entry(0));
-  goldInfoView->setModel(entry(0));
-  sliverView->setModel(entry(1));
-  sliverInfoView->setModel(entry(1));
-  copperView->setModel(entry(2));
-  copperInfoView->setModel(entry(2));
+  // A place the ranking does not fill is emptied: the month's podium must not go on showing the
+  // week's third master with her week's rate.
+  auto place = [&](std::size_t k, OVMasterRankHeaderAvatarView& face, OVMasterRankHeaderInfoView& info) {
+    if (k < list.size() && list[k]) {
+      face.setModel(list[k]);
+      info.setModel(list[k]);
+    } else {
+      face.showNoEntry();
+      info.showNoEntry();
+    }
+  };
+  place(0, *goldView, *goldInfoView);
+  place(1, *sliverView, *sliverInfoView);
+  place(2, *copperView, *copperInfoView);
   timeL->setText(ranking->timeString());
 }
 

@@ -4,6 +4,7 @@
 #include "FOLLOW/VW/OVMasterRankHeaderView.h"
 
 #include "NETWORK/OVModelClass.h"
+#include "support/NamedPicture.h"
 #include "support/RouteRecorder.h"
 
 #include <boost/json/parse.hpp>
@@ -35,7 +36,7 @@ TEST(MasterRankPodium, StageGeometryAtTheTestScreen) {
   EXPECT_DOUBLE_EQ(podium->goldInfoView->frame().minY(), podium->goldView->frame().maxY() + 6);
 }
 
-TEST(MasterRankPodium, EntriesTakeTheirPlacesAndAShortListKeepsTheRest) {
+TEST(MasterRankPodium, EntriesTakeTheirPlacesAndAShortListEmptiesTheRest) {
   auto podium = OVMasterRankHeaderView::create();
   podium->setModel(five());
   EXPECT_EQ(podium->goldInfoView->nickNameL->text(), "One");
@@ -45,7 +46,11 @@ TEST(MasterRankPodium, EntriesTakeTheirPlacesAndAShortListKeepsTheRest) {
       OVModelClass::of<OVMasterRankModel>().map(boost::json::parse(R"({"rankingList":[{"userId":"9","nickname":"Nine"}]})")));
   podium->setModel(shortList);
   EXPECT_EQ(podium->goldInfoView->nickNameL->text(), "Nine");
-  EXPECT_EQ(podium->copperInfoView->nickNameL->text(), "Three") << "a place without an entry keeps its look";
+  EXPECT_EQ(podium->copperInfoView->nickNameL->text(), "--") << "a place without an entry still shows the last ranking's master";
+  EXPECT_EQ(podium->copperInfoView->rateL->text(), "--");
+  EXPECT_EQ(podium->copperInfoView->model, nullptr);
+  EXPECT_EQ(podium->copperView->model, nullptr);
+  EXPECT_TRUE(testsupport::showsNamedPicture(podium->copperView->avatar->image(), "icon_avatar_default"));
 }
 
 TEST(MasterRankPodium, CommunitySwitchCallsOnChangesOnlyAndTheButtonOpensTheRankings) {

@@ -83,6 +83,11 @@ void OVMasterRankHeaderAvatarView::setModel(const std::shared_ptr<OVMasterRankIn
   if (master) ov_setImageWithURL(avatar, master->profilePhoto, ui::Image::named("icon_avatar_default"));
 }
 
+void OVMasterRankHeaderAvatarView::showNoEntry() {
+  model = nullptr;
+  ov_setImageWithURL(avatar, "", ui::Image::named("icon_avatar_default"));
+}
+
 void OVMasterRankHeaderAvatarView::tapAction() {
   if (block) block();
 }

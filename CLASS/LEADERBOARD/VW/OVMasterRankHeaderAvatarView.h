@@ -20,6 +20,8 @@ class OVMasterRankHeaderAvatarView : public ui::View {
 
   // Loads a given master's picture; none keeps what is shown.
   void setModel(const std::shared_ptr<OVMasterRankInfoModel>& model);
+  // Back to the placeholder picture of a place nobody holds, dropping a picture still loading.
+  void showNoEntry();
   void setBlock(std::function<void()> block) { this->block = std::move(block); }
   void tapAction();
 

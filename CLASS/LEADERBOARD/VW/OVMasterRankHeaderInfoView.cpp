@@ -88,6 +88,12 @@ void OVMasterRankHeaderInfoView::setModel(const std::shared_ptr<OVMasterRankInfo
   rateL->setText(ov_percentChangeText(master->profitPercent));
 }
 
+void OVMasterRankHeaderInfoView::showNoEntry() {
+  model = nullptr;
+  nickNameL->setText("--");
+  rateL->setText("--");
+}
+
 void OVMasterRankHeaderInfoView::tapAction() {
   if (block) block();
 }

@@ -16,6 +16,8 @@ class OVMasterRankHeaderInfoView : public ui::View {
 
   // Shows a given master's name and rate; none keeps what is shown.
   void setModel(const std::shared_ptr<OVMasterRankInfoModel>& model);
+  // Back to the look of a place nobody holds: "--" for name and rate, no master.
+  void showNoEntry();
   void setBlock(std::function<void()> block) { this->block = std::move(block); }
   void tapAction();
 

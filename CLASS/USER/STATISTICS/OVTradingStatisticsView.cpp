@@ -166,12 +166,14 @@ void OVTradingStatisticsView::p_setupViews() {
   });
   welcomeLabel = labelWithText(ov_stringWithFormat(OVLocalizedString("Statistics_Title"), {OVCommon::appName()}),
                                ui::Font::systemFont(12), theme().subTitleColor_new, ui::TextAlignment::Left);
+  // The line ends before the logo and wraps there, rather than running into the picture.
+  welcomeLabel->setNumberOfLines(2);
   topBackgroudImageView->addSubview(welcomeLabel);
   auto clock = clockImageView;
   ui::makeConstraints(*welcomeLabel, [&](ui::ConstraintMaker& make) {
     make.centerY().equalTo(ui::anchor(clock, ui::LayoutAttribute::CenterY));
     make.left().equalTo(ui::anchor(clock, ui::LayoutAttribute::Right)).offset(3);
-    make.right().equalTo(-22);
+    make.right().equalTo(ui::anchor(logo, ui::LayoutAttribute::Left)).offset(-6);
   });
   dayLabel = labelWithText("", ui::Font::systemFont(32, ui::FontWeight::Medium), theme().titleColor_new,
                            ui::TextAlignment::Left);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -170,6 +171,26 @@ TEST_F(TradingStatisticsViewTest, GermanTitlesAndCaptionsShowWhole) {
   EXPECT_TRUE(testsupport::showsWholeText(*german->masterLabel)) << german->masterLabel->text();
   EXPECT_EQ(testsupport::cutLabels(*german), std::vector<std::string>{});
   EXPECT_GE(german->profitCurrentRankLabel->frame().minY(), german->closeCountView->frame().maxY());
+}
+
+// The welcome line, short or long, reads whole and keeps clear of the logo beside it.
+TEST_F(TradingStatisticsViewTest, TheWelcomeLineKeepsClearOfTheLogo) {
+  for (const char* title : {"Welcome to %@, you have been with us", "Willkommen bei %@! Ihre Zeit bei uns:"}) {
+    SCOPED_TRACE(title);
+    OVSetLocalizedStringsStandIn({{"Statistics_Title", title}});
+    auto shown = OVTradingStatisticsView::create();
+    shown->setFrame({0, 0, 375, 1200});
+    shown->layoutIfNeeded();
+    const auto& area = *shown->topBackgroudImageView;
+    const auto logo = std::find_if(area.subviews().begin(), area.subviews().end(), [](const auto& v) {
+      auto image = std::dynamic_pointer_cast<ui::ImageView>(v);
+      return image && image->image() && image->frame().width() == 96;
+    });
+    ASSERT_NE(logo, area.subviews().end());
+    EXPECT_LE(shown->welcomeLabel->frame().maxX(), (*logo)->frame().minX()) << "the welcome line runs into the logo";
+    EXPECT_EQ(testsupport::cutLabels(*shown->welcomeLabel), std::vector<std::string>{});
+    EXPECT_LE(shown->welcomeLabel->frame().maxY(), shown->dayLabel->frame().minY());
+  }
 }
 
 TEST_F(TradingStatisticsViewTest, ThePageDraws) {

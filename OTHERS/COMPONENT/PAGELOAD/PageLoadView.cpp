@@ -8,6 +8,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Views/ScrollView.h"
 
 #include <algorithm>
 
@@ -142,7 +143,13 @@ void PageLoadView::layoutSubviews() {
   }
   // Centred in what is seen of the cover: a page taller than the pager that clips it (its lower
   // part waiting below the tab bar until the header scrolls away) keeps its button in sight.
-  const ui::Rect seen = p_visiblePart();
+  ui::Rect seen = p_visiblePart();
+  // A list keeps its foot clear of what lies over it (a tab bar): that strip is not seen either.
+  if (auto list = std::dynamic_pointer_cast<ui::ScrollView>(superview())) {
+    const double foot = std::max(0.0, list->adjustedContentInset().bottom);
+    const ui::Rect open{b.origin, {b.size.width, std::max(0.0, b.size.height - foot)}};
+    if (seen.intersects(open)) seen = seen.intersection(open);
+  }
   const double top = contentTop ? *contentTop : seen.origin.y - b.origin.y + (seen.size.height - y) / 2;
   content_->setFrame({{b.origin.x, b.origin.y + top}, {width, y}});
 }

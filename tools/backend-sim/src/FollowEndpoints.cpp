@@ -75,6 +75,18 @@ void value(json::object& o, const DemoWorld& w) {
   o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr));
 }
 
+// How far, in price units, the seeded hours from `fromMs` to the world's start went from `open`.
+std::int64_t swingSince(const DemoWorld& w, const Symbol& s, std::int64_t fromMs, std::int64_t open) {
+  const int hours = int((w.startMs() - fromMs) / kHourMs) + 2;
+  const double scale = std::pow(10.0, s.digits);
+  std::int64_t swing = 0;
+  for (const Bar& bar : w.bars(s, 3600, w.startMs(), hours)) {
+    swing = std::max<std::int64_t>(swing, std::llround(number(json::value(bar.high)) * scale) - open);
+    swing = std::max<std::int64_t>(swing, open - std::llround(number(json::value(bar.low)) * scale));
+  }
+  return swing;
+}
+
 // Order i of the masters: the first kOpenOrders are open, the rest closed a while ago.
 json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
   const DemoMaster& m = kDemoMasters[i % kFollowMasterCount];
@@ -116,9 +128,12 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
                  {"openMargin", money(margin)},
                  {"storage", i % 4 == 0 ? "-0.35" : "0"},
                  {"commission", i % 4 == 0 ? "0.70" : "0"}};
-  // Every third order carries the master's stops, 40 moves away on their sides.
+  // Every third order carries the master's stops, 40 moves away on their sides; an open one's lie
+  // also twice the price's widest swing since its open beyond it, so no stop the price has since
+  // gone past is shown as still waiting.
   if (i % 3 == 0) {
-    const std::int64_t d = 40 * step;
+    std::int64_t d = 40 * step;
+    if (!closed && s) d += 2 * swingSince(w, *s, openTime, open);
     o["sl"] = decimalText(buy ? open - d : open + d, digits);
     o["tp"] = decimalText(buy ? open + d : open - d, digits);
   }

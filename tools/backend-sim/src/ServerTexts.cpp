@@ -78,9 +78,8 @@ const std::map<std::string, Row>& table() {
                            "Prelievo su portafoglio elettronico", "電子ウォレットへの出金", "전자지갑 출금",
                            "Pengeluaran ke e-dompet", "Levantamento para carteira eletrónica", "ถอนเข้าอีวอลเล็ต",
                            "Rút về ví điện tử", "电子钱包出金", "電子錢包出金"}},
-      {"Bank card (ZOTA)", {"Bankkarte (ZOTA)", "Tarjeta bancaria (ZOTA)", "बैंक कार्ड (ZOTA)", "Carta bancaria (ZOTA)",
-                            "銀行カード (ZOTA)", "은행 카드 (ZOTA)", "Kad bank (ZOTA)", "Cartão bancário (ZOTA)",
-                            "บัตรธนาคาร (ZOTA)", "Thẻ ngân hàng (ZOTA)", "银行卡 (ZOTA)", "銀行卡 (ZOTA)"}},
+      {"Bank card", {"Bankkarte", "Tarjeta bancaria", "बैंक कार्ड", "Carta bancaria", "銀行カード", "은행 카드",
+                     "Kad bank", "Cartão bancário", "บัตรธนาคาร", "Thẻ ngân hàng", "银行卡", "銀行卡"}},
       // Answers shown to the user as they are
       {"You are now watching this master.",
        {"Du beobachtest diesen Master jetzt.", "Ahora sigues a este máster.", "अब आप इस मास्टर को फ़ॉलो कर रहे हैं।",

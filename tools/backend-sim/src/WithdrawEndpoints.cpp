@@ -78,7 +78,7 @@ struct WithdrawChannel {
 const std::array<WithdrawChannel, 2> kWithdrawChannels{{
     {kEpayChannelId, "EPAY", "E-wallet payout", "Paid to your e-wallet within a day", "20", "10000", "1.5% + 1 USD",
      "HOT", 150, 100, 0},
-    {kZotaChannelId, "ZOTA", "Bank card (ZOTA)", "Paid to your bank account in 1-3 working days", "10", "50000",
+    {kZotaChannelId, "ZOTA", "Bank card", "Paid to your bank account in 1-3 working days", "10", "50000",
      "1% + 2 USD", "", 100, 200, 0},
 }};
 

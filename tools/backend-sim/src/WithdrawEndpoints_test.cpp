@@ -32,6 +32,10 @@ TEST_F(WithdrawEndpointsTest, TheDemoUserHasBothChannelsAndOthersTheBankCardOnly
   ASSERT_EQ(channels.size(), 2u);
   EXPECT_EQ(channels[0].at("type"), "EPAY");
   EXPECT_EQ(channels[1].at("type"), "ZOTA");
+  for (const auto& channel : channels) {
+    const std::string name(channel.at("name").as_string()), type(channel.at("type").as_string());
+    EXPECT_EQ(name.find(type), std::string::npos) << name << ": the user is shown the provider's code";
+  }
   const json::array other = call(login("81-13800000007"), "GET", "/pay/withdraw/common/channel").at("data").as_array();
   ASSERT_EQ(other.size(), 1u);
   EXPECT_EQ(other[0].at("type"), "ZOTA");

@@ -107,6 +107,36 @@ TEST_F(WorldCoherence, APublishedOrdersMarginIsTheBrokersForItsLots) {
   }
 }
 
+// An open order's stops wait on their sides of the price, now and after the quotes walk on: a
+// stop the price has already gone past would have closed it.
+TEST_F(WorldCoherence, AnOpenOrdersStopsLieOnTheirSidesOfThePrice) {
+  for (int minutes : {0, 10}) {
+    for (int s = 0; s < minutes * 60; ++s) {
+      nowMs += 1000;
+      world.tick();
+    }
+    const json::array feed =
+        data("GET", "/follow/order/orderList?pageNum=1&pageSize=100").at("list").as_array();
+    int withStops = 0;
+    for (const auto& order : feed) {
+      if (!order.as_object().contains("sl") || text(order.at("sl")).empty()) continue;
+      ++withStops;
+      SCOPED_TRACE(text(order.at("followOrderId")) + " after " + std::to_string(minutes) + " min");
+      const double sl = number(order.at("sl")), tp = number(order.at("tp"));
+      if (text(order.at("direction")) == "BUY") {
+        const double bid = number(order.at("bidPrice"));
+        EXPECT_LT(sl, bid);
+        EXPECT_GT(tp, bid);
+      } else {
+        const double ask = number(order.at("askPrice"));
+        EXPECT_GT(sl, ask);
+        EXPECT_LT(tp, ask);
+      }
+    }
+    EXPECT_GT(withStops, 0) << "the case needs orders with stops";
+  }
+}
+
 // A closed order's profit is the move from its open price to the chart's price at its close time
 // (or to the stop the price went past), on its lots.
 TEST_F(WorldCoherence, AClosedOrdersProfitFollowsTheChartAtItsCloseTime) {

@@ -250,6 +250,21 @@ TEST_F(MineUnlogin, TheHeaderIsFixedHighAndTheCardsFollowTheShortSide) {
   }
 }
 
+// The card ends on its own edge, not on a dashed line half outside it, and the header's grey goes
+// on below the buttons down to the tab bar instead of ending in a white band mid-screen.
+TEST_F(MineUnlogin, TheCardClosesCleanlyAndTheBackdropReachesTheTabBar) {
+  auto me = showMe();
+  const auto& header = *me->headerView();
+  const auto& items = header.items();
+  ASSERT_EQ(items.size(), 5u);
+  for (size_t i = 0; i + 1 < items.size(); ++i) EXPECT_FALSE(items[i]->dashView()->isHidden()) << i;
+  EXPECT_TRUE(items.back()->dashView()->isHidden()) << "the last dashed line lies on the card's bottom edge";
+  const double below = me->view()->bounds().height() - header.frame().maxY();
+  ASSERT_GT(below, 0) << "the case needs room under the header";
+  EXPECT_EQ(me->tableView()->backgroundColor(), header.backgroundColor());
+  EXPECT_EQ(me->view()->backgroundColor(), header.backgroundColor());
+}
+
 // The floating tab stands at the right edge below the register button (where its own place would
 // lie over the button), above the tab bar, and does not move while the list scrolls; the list
 // can scroll the buttons clear of it.

@@ -102,6 +102,8 @@ void OVApplicationMineUnloginView::p_setupViews() {
     container_->addSubview(item);
     items_.push_back(item);
   }
+  // The card's own edge closes the list: a dashed line there would lie on it.
+  items_.back()->dashView()->setHidden(true);
   const double cardHeight = items_.back()->frame().maxY();
   ui::makeConstraints(*container_, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(0);
