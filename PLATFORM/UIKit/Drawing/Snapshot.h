@@ -20,5 +20,8 @@ ImagePtr snapshotAsPng(View& view, std::optional<double> scale = std::nullopt);
 // `rect` in the view's bounds coordinates, transparent where the view does not reach; nothing
 // for an empty rectangle or a bad scale.
 ImagePtr screenshotWithRect(View& view, const Rect& rect, std::optional<double> scale = std::nullopt);
+// The same pixels kept as PNG bytes, drawn in strips: for a picture shown once and handed on (a
+// share poster's snapshot), which a PngStripImageView draws without decoding it whole.
+ImagePtr screenshotWithRectAsPng(View& view, const Rect& rect, std::optional<double> scale = std::nullopt);
 
 }  // namespace ui
