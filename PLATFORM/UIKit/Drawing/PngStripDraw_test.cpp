@@ -127,5 +127,22 @@ TEST(PngStripDraw, PicturesItCannotReadInStripsDrawAsTheImageViewDrawsThem) {
   }
 }
 
+TEST(PngStripDraw, APngCutShortDrawsTheRowsItHasAndNothingPast) {
+  // Noise, so the bytes run to many compressed chunks and a cut leaves whole rows before it.
+  auto noise = testsupport::imageWithPixels(200, 300, [](int x, int y) {
+    const uint32_t h = (uint32_t(x) * 2654435761u) ^ (uint32_t(y) * 2246822519u);
+    return 0xFF000000u | ((h ^ (h >> 13)) * 3266489917u >> 8);
+  });
+  auto bytes = noise->pngData();
+  bytes.resize(bytes.size() / 3);
+  auto source = ImageSource::fromBytes(bytes, 1, true);
+  ASSERT_TRUE(source);
+  auto view = std::make_shared<PngStripImageView>(std::make_shared<Image>(std::move(source)));
+  const auto pixels = drawn(view, {0, 0, 200, 300}, false, pixelsAt(1));
+  ASSERT_EQ(pixels.size(), 200u * 300u);
+  EXPECT_EQ(pixels[1 * 200 + 5], noise->pixel(5, 1)) << "a row the bytes hold is drawn";
+  EXPECT_EQ(pixels[299 * 200 + 5], 0xFFFFFFFFu) << "the white page shows where the bytes run out";
+}
+
 }  // namespace
 }  // namespace ui
