@@ -27,6 +27,7 @@
 #include "MARKETS/VW/OVMarketsChangeCell.h"
 #include "MARKETS/VW/OVMarketsChangeView.h"
 #include "MARKETS/VW/OVMarketsDetailDataView.h"
+#include "MARKETS/VW/OVMarketsShareView.h"
 #include "MARKETS/VW/OVMarketsTrackingFluctuationListCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -39,6 +40,7 @@
 #include "UIKit/Views/Button.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/QRCodeReader.h"
+#include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/PagerView.h"
@@ -496,12 +498,20 @@ TEST_F(SymbolDetailMenus, TheSavedChartPosterReadsTheUsersInviteLink) {
   }));
   settle();
   shot(snap, "share-chart-poster.png");
+  // The chart's picture is kept as PNG bytes and drawn from them: neither the screen nor the save
+  // holds a decode of it.
+  auto poster = std::dynamic_pointer_cast<OVMarketsShareView>(snap->snapView);
+  ASSERT_TRUE(poster && poster->image);
+  EXPECT_TRUE(poster->image->encodedBytes());
+  const std::size_t chartBytes = std::size_t(poster->image->pixelWidth()) * std::size_t(poster->image->pixelHeight()) * 4;
+  EXPECT_LT(ui::DecodedImageCache::shared().bytesHeld(), chartBytes);
   std::shared_ptr<ui::Button> save;
   for (const auto& b : snap->actionButtons)
     if (b->accessibilityLabel() == OVLocalizedString("Btn_Save")) save = b;
   ASSERT_TRUE(save);
   invoke(*save);
   ASSERT_TRUE(waitFor([] { return photos::PhotoLibrary::savedImages().size() == 1; }));
+  EXPECT_LT(ui::DecodedImageCache::shared().bytesHeld(), chartBytes);
   const auto saved = photos::PhotoLibrary::savedImages().front();
   // The whole poster, to the pixel.
   EXPECT_NEAR(saved->size().width, snap->snapView->frame().width(), 1 / saved->scale());

@@ -20,13 +20,13 @@
 #include "MARKETS/VW/OVMarketsDetailOperationView.h"
 #include "MARKETS/VW/OVMarketsDetailVipView.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
-#include "CATEGORY/UIView+Snapshot.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/UIViewController+Common.h"
 #include "Foundation/Dispatch.h"
 #include "INVITE/API/OVApplicationInviteNetService.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/VW/OVMarketsShareView.h"
+#include "UIKit/Drawing/Snapshot.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/PagerView.h"
 #include "UIKit/Views/Button.h"
@@ -75,9 +75,11 @@ void OVMarketsDetailController::shareWithInviteUrl(const std::string& inviteUrl)
     if (self->emotionPriceView && self->emotionPriceView->emotionView)
       height += self->emotionPriceView->emotionView->frame().height();
     // Only the top of the pager is drawn, never past its bounds: the rest of it is never a picture.
+    // Kept as PNG bytes, which the poster draws from in strips: its bitmap would be the largest
+    // thing alive while the poster shows.
     const ui::Rect bounds = pager.bounds();
     const ui::Rect crop{bounds.origin, {std::min(OVBasePopup::shorterScreenSide(), bounds.width()), std::min(height, bounds.height())}};
-    auto poster = OVMarketsShareView::viewWithImage(mx_screenshotWithRect(pager, crop), self->symbolInfo(), inviteUrl);
+    auto poster = OVMarketsShareView::viewWithImage(ui::screenshotWithRectAsPng(pager, crop), self->symbolInfo(), inviteUrl);
     ov_showShareWithSnapView(*self, poster);
   });
 }

@@ -4,6 +4,7 @@
 #include "CATEGORY/UIView+Style.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/PngStripImageView.h"
 
 std::shared_ptr<OVMarketsShareLogoQrCodeView> OVMarketsShareLogoQrCodeView::initWithInviteUrl(const std::string& inviteUrl) {
   auto view = std::make_shared<OVMarketsShareLogoQrCodeView>();
@@ -43,7 +44,8 @@ double ov_buildSharePosterCard(ui::View& poster, ui::View& card, const ui::Image
   card.setBackgroundColor(ui::Color::whiteColor());
   card.setClipsToBounds(true);
   card.setFrame({{0, 0}, {width, height}});
-  auto imageView = std::make_shared<ui::ImageView>(image);
+  // A snapshot kept as PNG bytes is drawn from them, never held decoded.
+  auto imageView = std::make_shared<ui::PngStripImageView>(image);
   imageView->setContentMode(ui::ContentMode::ScaleToFill);
   imageView->setFrame({{0, 44 * s}, {width, h * s}});
   card.addSubview(imageView);

@@ -8,6 +8,8 @@
 #include "TRADE/ML/OVTradeClosePositionModel.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/Render.h"
+#include "UIKit/Drawing/Snapshot.h"
+#include "CATEGORY/UILabel+Category.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ControllerTesting.h"
 #include "support/HexColor.h"
@@ -18,6 +20,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,6 +79,36 @@ TEST_F(SharePosters, TheRenderedQrCodeReadsBackAsTheInvitationLink) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(decodedQRCodes(picture), std::vector<std::string>{kInvite});
   EXPECT_TRUE(ui::renderViewToPng(*poster, renderPath("share-poster-closed.png").string(), 2));
+}
+
+// The chart's picture kept as PNG bytes (drawn from them in strips) against its bitmap: the poster
+// saved at the screen's scale and the one the tour's pictures show are the same bytes.
+TEST_F(SharePosters, AChartPictureKeptAsPngGivesTheSamePosterAsItsBitmap) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  auto page = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 700});
+  page->setBackgroundColor(ui::Color::whiteColor());
+  for (int i = 0; i < 12; ++i) {
+    auto row = labelWithText("2320." + std::to_string(10 + i * 7), ui::Font::systemFont(13 + i % 3), theme.titleColor,
+                             ui::TextAlignment::Left);
+    row->setFrame({{15.5 + i * 3, 20 + i * 52.3}, {200, 18}});
+    page->addSubview(row);
+    auto bar = std::make_shared<ui::View>(ui::Rect{230, 24 + i * 52.3, 10.0 + i * 9, 9});
+    bar->setBackgroundColor(i % 2 ? ui::Color::rgb255(230, 72, 60) : ui::Color::rgb255(0, 178, 106));
+    bar->setCornerRadius(4.5);
+    page->addSubview(bar);
+  }
+  auto info = std::make_shared<OVMarketsSymbolInfoModel>();
+  info->symbolCode = "XAUUSD";
+  const ui::Rect crop{0, 0, 375, 653.3};
+  auto bitmap = OVMarketsShareView::viewWithImage(ui::screenshotWithRect(*page, crop, 3), info, kInvite);
+  auto png = OVMarketsShareView::viewWithImage(ui::screenshotWithRectAsPng(*page, crop, 3), info, kInvite);
+  ASSERT_TRUE(png->image && png->image->encodedBytes());
+  EXPECT_EQ(png->image->pixelHeight(), bitmap->image->pixelHeight());
+  for (const double scale : {3.0, 2.0}) {
+    const auto expected = ui::renderViewPngData(*bitmap, scale);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(ui::renderViewPngData(*png, scale) == expected) << scale;
+  }
 }
 
 }  // namespace

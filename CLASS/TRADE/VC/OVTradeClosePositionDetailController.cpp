@@ -20,7 +20,7 @@
 #include "TRADE/VW/OVTradeImages.h"
 #include "TRADE/VW/OVTradePositionDetailProfitCell.h"
 #include "UIKit/Application/Screen.h"
-#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Drawing/Snapshot.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -187,24 +187,24 @@ void OVTradeClosePositionDetailController::p_shareAction() {
 
 ui::ImagePtr OVTradeClosePositionDetailController::shareImageOfPage(ui::View& page) {
   const double width = shorterSide();
-  ui::ImageContext context({width, kShareImageHeight}, ui::Screen::mainScreen().scale());
-  if (!context.valid()) return nullptr;
   page.layoutIfNeeded();
   const ui::Size full = page.bounds().size;
-  cairo_t* cr = context.cairo();
-  double top = 0;
-  for (const auto& strip : kShareStrips) {
-    // What the page does not reach stays clear, as in a picture of the page's bounds.
-    const double shown = std::clamp(full.height - strip[0], 0.0, strip[1]);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, top, std::min(width, full.width), shown);
-    cairo_clip(cr);
-    cairo_translate(cr, 0, top - strip[0]);
-    ui::drawViewTree(page, cr);
-    cairo_restore(cr);
-    top += strip[1];
-  }
-  return context.takeImage();
+  // Kept as PNG bytes, which the card draws from in strips: its bitmap would stay alive as long
+  // as the share screen shows.
+  return ui::drawnAsPng({width, kShareImageHeight}, std::nullopt, [&](cairo_t* cr) {
+    double top = 0;
+    for (const auto& strip : kShareStrips) {
+      // What the page does not reach stays clear, as in a picture of the page's bounds.
+      const double shown = std::clamp(full.height - strip[0], 0.0, strip[1]);
+      cairo_save(cr);
+      cairo_rectangle(cr, 0, top, std::min(width, full.width), shown);
+      cairo_clip(cr);
+      cairo_translate(cr, 0, top - strip[0]);
+      ui::drawViewTree(page, cr);
+      cairo_restore(cr);
+      top += strip[1];
+    }
+  });
 }
 
 void OVTradeClosePositionDetailController::p_shareWithInviteUrl(const std::string& inviteUrl) {

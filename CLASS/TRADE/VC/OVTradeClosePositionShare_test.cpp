@@ -56,6 +56,7 @@ TEST(OVTradeClosePositionShare, CardStacksTheFourStripsOfThePageAsItsPictureShow
   ASSERT_TRUE(card);
   EXPECT_EQ(card->size(), (ui::Size{375, 275}));
   EXPECT_EQ(card->scale(), 3);
+  EXPECT_TRUE(card->encodedBytes()) << "kept as PNG bytes, never held as a bitmap while the card shows";
   const auto sourceRow = [&](int y) {
     const uint32_t p = card->pixel(370 * 3, y * 3 + 1);
     return int((p >> 16) & 0xFF) + 256 * int((p >> 8) & 0xFF);

@@ -1,11 +1,10 @@
 #include "UIKit/Drawing/PngStripEncode.h"
 
 #include "Foundation/Clock.h"
+#include "UIKit/Drawing/LazyPixels.h"
 
 #include <cairo.h>
 #include <png.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -117,42 +116,6 @@ bool opaqueRows(const unsigned char* data, int stride, int width, int count) {
 }
 
 constexpr int kStripMargin = 4;
-
-// The picture's pixels in address space reserved whole but committed a page at a time as rows are
-// drawn, and given back once written: every strip draws into the one full-size surface, so each
-// pixel comes out as in a whole render, yet only the strip being drawn holds memory.
-class LazyPixels {
- public:
-  explicit LazyPixels(std::size_t bytes) : size_(roundUp(bytes)) {
-    void* at = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    data_ = at == MAP_FAILED ? nullptr : static_cast<unsigned char*>(at);
-  }
-  ~LazyPixels() {
-    if (data_) munmap(data_, size_);
-  }
-  LazyPixels(const LazyPixels&) = delete;
-  LazyPixels& operator=(const LazyPixels&) = delete;
-
-  unsigned char* data() const { return data_; }
-  // Drops the pages lying wholly before byte `end`; they read as zeros if touched again.
-  void releaseBefore(std::size_t end) {
-    const std::size_t until = std::min(size_, end / page() * page());
-    if (data_ && until > released_) madvise(data_ + released_, until - released_, MADV_DONTNEED);
-    released_ = std::max(released_, until);
-  }
-  // Every page back to zeros, for drawing the picture again.
-  void releaseAll() {
-    if (data_) madvise(data_, size_, MADV_DONTNEED);
-    released_ = 0;
-  }
-
- private:
-  static std::size_t page() { return std::size_t(sysconf(_SC_PAGESIZE)); }
-  static std::size_t roundUp(std::size_t bytes) { return (bytes + page() - 1) / page() * page(); }
-  std::size_t size_;
-  std::size_t released_ = 0;
-  unsigned char* data_ = nullptr;
-};
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Drawing/Image.h"
 
+#include <functional>
 #include <optional>
+
+typedef struct _cairo cairo_t;
 
 namespace ui {
 
@@ -20,5 +23,12 @@ ImagePtr snapshotAsPng(View& view, std::optional<double> scale = std::nullopt);
 // `rect` in the view's bounds coordinates, transparent where the view does not reach; nothing
 // for an empty rectangle or a bad scale.
 ImagePtr screenshotWithRect(View& view, const Rect& rect, std::optional<double> scale = std::nullopt);
+// The same pixels kept as PNG bytes, drawn in strips: for a picture shown once and handed on (a
+// share poster's snapshot), which a PngStripImageView draws without decoding it whole.
+ImagePtr screenshotWithRectAsPng(View& view, const Rect& rect, std::optional<double> scale = std::nullopt);
+// What `paint` draws over `size` points (into a context set up in points), kept as PNG bytes
+// drawn in strips, so `paint` runs once a strip and must draw the same each time; nothing for an
+// empty size or a bad scale.
+ImagePtr drawnAsPng(Size size, std::optional<double> scale, const std::function<void(cairo_t*)>& paint);
 
 }  // namespace ui
