@@ -94,11 +94,12 @@ TEST_F(AccountCardsSim, StatisticsAskForTheCurrentAccountOnlyAndShowBothAnswers)
   EXPECT_EQ(sent.at("accountId"), "L10001");
 
   const auto& page = *screen->statisticsView;
-  EXPECT_EQ(value(page, 0), "+$1,234.50");
-  EXPECT_EQ(value(page, 1), "3 (42.86%)");
+  // The demo user's seeded history: the same forty-seven days before this week on any day.
+  EXPECT_EQ(value(page, 0), "+$14,838.00");
+  EXPECT_EQ(value(page, 1), "165 (77.83%)");
   EXPECT_EQ(value(page, 2), "1:200");
-  EXPECT_EQ(value(page, 3), "12.50 " + OVLocalizedString("Transcation_Message_Lots"));
-  EXPECT_EQ(value(page, 4), "1 hr, 30 min");
+  EXPECT_EQ(value(page, 3), "110.90 " + OVLocalizedString("Transcation_Message_Lots"));
+  EXPECT_EQ(value(page, 4), "49 min, 43 sec");
   EXPECT_EQ(page.records().size(), 2u);
   EXPECT_EQ(page.cellViews[0]->descL1->text(), ov_stringWithFormat(OVLocalizedString("Genius_Close_Number_Remain_Text"), {"10"}));
 }

@@ -38,7 +38,9 @@
 #include "USER/ML/OVCustomerModel.h"
 #include "USER/REDPACKAGE/API/OVRedpackageNetService.h"
 #include "USER/VC/OVCustomerViewController.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 
@@ -431,6 +433,36 @@ TEST_F(MeTab, ARebuiltMeTabLeavesOneGuideBannerRegistered) {
   openMe();
   EXPECT_EQ(mineBanners(), 1u);
   EXPECT_EQ(me->tableView()->tableFooterView()->frame().height(), 150);
+}
+
+// The list runs down to the tab bar, so no card is cut above an empty band, and scrolled to its
+// end it lifts the last card and the guide banner clear of the floating service button.
+TEST_F(MeTab, TheListReachesTheTabBarAndScrollsItsLastCardClearOfTheServiceButton) {
+  signIn();
+  for (const char* language : {"en", "de", "th"}) {
+    SCOPED_TRACE(language);
+    BundleEx::setLanguage(std::string(language));
+    openMe();
+    const auto root = me->view();
+    const auto table = me->tableView();
+    const double tabBarTop = root->bounds().height() - QDLDeviceInfo::safeAreaBottomAdapter(49);
+    EXPECT_GE(table->ui::View::frame().maxY(), tabBarTop) << "the list ends above the tab bar";
+
+    table->setContentOffset(table->maxContentOffset());
+    table->layoutIfNeeded();
+    const double buttonTop = me->serviceButton()->frame().minY();
+    const auto lastRow = ui::IndexPath::forRow(0, int64_t(me->sections.size()) - 1);
+    const auto last = table->cellForRowAtIndexPath(lastRow);
+    ASSERT_TRUE(last);
+    EXPECT_LE(last->convertRectTo(last->bounds(), root.get()).maxY(), buttonTop) << "the last card";
+    const auto& banner = *me->introducerView;
+    if (!banner.isHidden() && banner.frame().height() > 0)
+      EXPECT_LE(banner.convertRectTo(banner.bounds(), root.get()).maxY(), buttonTop) << "the guide banner";
+    navigation->popToRootViewController(false);
+    me.reset();
+    foundation::RunLoop::main().runPending();
+  }
+  BundleEx::setLanguage(std::nullopt);
 }
 
 // The profile ---

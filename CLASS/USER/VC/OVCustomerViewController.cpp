@@ -113,17 +113,18 @@ void OVCustomerViewController::viewDidLoad() {
     m.height().equalTo(headerHeight);
   });
   auto table = tableView();
-  // The list ends above the floating service button, so the button never lies over a card's
-  // text (the last shortcut's title); the band under it reaches down to the tab bar.
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(header, A::Bottom));
     m.left().equalTo(0);
     m.right().equalTo(0);
-    m.bottom().equalTo(-(QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom) + kServiceButtonSide + 6));
+    m.bottom().equalTo(0);
   });
   table->setBackgroundColor(ui::Color::clear());
   table->setShowsVerticalScrollIndicator(false);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
+  // The list runs on under the tab bar; its foot lets the last card scroll up clear of the
+  // floating service button, which may lie over the list at rest.
+  table->setContentInset({0, 0, QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom) + kServiceButtonSide + 6, 0});
   table->setRowHeight(ui::kTableViewAutomaticDimension);
   table->setEstimatedRowHeight(200);
   ov_registeAllWith(*table, {OVCustomerFundsTableViewCell::cellID(), OVCustomerCouponsTableViewCell::cellID(),

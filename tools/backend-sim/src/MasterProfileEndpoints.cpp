@@ -1,6 +1,8 @@
 // Masters' profiles: a master's header figures with whether the caller watches him, watching and
 // no longer watching a master, and the signed-in user's past master periods by week and month.
-// The demo masters are the world's records; the demo user (10001) is a master with a few past periods.
+// The demo masters are the world's records; the demo user (10001) is a master whose profile and
+// past periods count his trading history (DemoHistory.h).
+#include "DemoHistory.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "HomePictures.h"
@@ -10,6 +12,8 @@
 #include "WorldPeriods.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -35,49 +39,68 @@ json::object masterProfile(DemoWorld& world, const DemoMaster& m, bool watched, 
           {"totalTradeCount", m.totalTradeCount}};
 }
 
-json::object userProfile(const DemoWorld& world, const User& u) {
+// The demo master's live account, whose history his profile and past periods count.
+const TradeAccount* liveAccountOf(DemoWorld& world, const User& u) {
+  for (TradeAccount* a : world.accountsOf(u.id))
+    if (a->type == "LIVE") return a;
+  return nullptr;
+}
+
+// The weeks before this one (or the months), newest first, back to the one he registered in.
+std::vector<std::pair<std::int64_t, std::int64_t>> pastPeriodBounds(const DemoWorld& world, bool month) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> periods;
+  const std::int64_t start = world.startMs();
+  const std::int64_t registered = registrationMs(kMasterUser, start);
+  for (int i = 1;; ++i) {
+    const auto [from, next] = month ? monthBoundsMs(start, i) : std::pair{weekStartMs(start, i), weekEndMs(start, i) + 1};
+    if (next <= registered) break;
+    periods.emplace_back(from, next - 1);
+  }
+  return periods;
+}
+
+json::object userProfile(DemoWorld& world, const User& u) {
   const bool master = u.id == kMasterUser;
-  // A master since the week he last qualified in, last week.
-  const std::int64_t days = (world.startMs() - weekStartMs(world.startMs(), 1)) / kWorldDayMs;
+  const TradeAccount* live = master ? liveAccountOf(world, u) : nullptr;
+  const TradeTotals all = live ? accountTotals(world, *live, 0, 0) : TradeTotals{};
+  // A master since the week he last qualified in, last week; his profit rate is that week's.
+  const std::int64_t lastWeek = weekStartMs(world.startMs(), 1);
+  const TradeTotals week = live ? accountTotals(world, *live, lastWeek, weekEndMs(world.startMs(), 1)) : TradeTotals{};
+  const std::int64_t days = (world.startMs() - lastWeek) / kWorldDayMs;
   return {{"userId", u.id},
           {"nickname", u.nickname},
           {"profilePhoto", u.profilePhoto},
           {"masterDays", master ? days : 0},
           {"followFlag", false},
           {"master", master},
-          {"lastProfitPercent", master ? "8.4" : "0"},
-          {"totalProfit", master ? "640.20" : "0"},
-          {"lossProfit", master ? "-95.00" : "0"},
+          {"lastProfitPercent", master ? decimalText(profitRateCents(week), 2) : "0"},
+          {"totalProfit", master ? decimalText(all.profitCents, 2) : "0"},
+          {"lossProfit", master ? decimalText(all.lossCents, 2) : "0"},
           {"fansCount", master ? 18 : 0},
           {"followPeopleCount", master ? 6 : 0},
           {"publishOrderCount", std::int64_t(u.publishedOrders.size()) + (master ? 9 : 0)},
-          {"totalTradeCount", master ? 57 : 0}};
+          {"totalTradeCount", all.trades}};
 }
 
-// The demo master's past periods, newest first: the three weeks before this one (the last of them
-// is the week of his start-up popup) and the two months before this one.
-json::array pastPeriods(std::int64_t startMs, bool month) {
+// The demo master's past periods that met the master needs, newest first; the newest week is the
+// week of his start-up popup.
+json::array pastPeriods(DemoWorld& world, const User& u, bool month) {
   json::array list;
-  const int count = month ? 2 : 3;
-  for (int i = 0; i < count; ++i) {
-    std::int64_t start, end;
-    if (month) {
-      const auto [from, to] = monthBoundsMs(startMs, i + 1);
-      start = from, end = to - 1;
-    } else {
-      start = weekStartMs(startMs, i + 1);
-      end = weekEndMs(startMs, i + 1);
-    }
-    const int n = i + (month ? 3 : 0);
+  const TradeAccount* live = liveAccountOf(world, u);
+  if (!live) return list;
+  for (const auto& [start, end] : pastPeriodBounds(world, month)) {
+    const TradeTotals t = accountTotals(world, *live, start, end);
+    if (!meetsMasterNeeds(t, month)) continue;
+    const int n = int(list.size()) + (month ? 3 : 0);
     list.push_back(json::object{{"startTime", std::to_string(start)},
                                 {"endTime", std::to_string(end)},
-                                {"closeCount", 14 + 5 * n},
+                                {"closeCount", t.trades},
                                 {"surplusCloseCount", 0},
-                                {"volume", std::to_string(6 + n) + ".50"},
+                                {"volume", decimalText(t.lotsCents, 2)},
                                 {"surplusVolume", "0"},
-                                {"profitRate", std::to_string(4 + n) + ".75"},
+                                {"profitRate", decimalText(profitRateCents(t), 2)},
                                 {"surplusProfitRate", "0"},
-                                {"profitLoss", std::to_string(520 + 130 * n) + ".40"},
+                                {"profitLoss", decimalText(t.profitCents, 2)},
                                 {"surplusProfitLoss", "0"},
                                 {"finalRanking", kDemoMasterLastWeekRanking + 3 * n}});
   }
@@ -115,7 +138,7 @@ void addMasterProfileEndpoints(Router& r) {
   r.add("GET", "/follow/master/beMasterHistory", true, [](Call& c) {
     const std::string type = textParam(c.params, "masterType");
     if (type != "WEEK" && type != "MONTH") return envelope(kCodeBadRequest, "masterType must be WEEK or MONTH");
-    const json::array all = c.user->id == kMasterUser ? pastPeriods(c.world.startMs(), type == "MONTH") : json::array{};
+    const json::array all = c.user->id == kMasterUser ? pastPeriods(c.world, *c.user, type == "MONTH") : json::array{};
     return ok(page(all, intParam(c.params, "pageNum", 1), intParam(c.params, "pageSize", 20)));
   });
 }

@@ -46,11 +46,15 @@ TEST_F(MasterProfileEndpointsTest, PastPeriodsPageByWeekAndMonthForTheMasterOnly
   auto periods = [&](const char* type, const char* page) {
     return call("/follow/master/beMasterHistory", {{"masterType", type}, {"pageNum", page}, {"pageSize", "2"}});
   };
+  // Registered on Tuesday 26 Sep, he met the needs in each of the seven weeks since and in
+  // October; the four days of September fell short of a month's.
   const auto weeks = periods("WEEK", "1").at("data").as_object();
   EXPECT_EQ(weeks.at("list").as_array().size(), 2u);
   EXPECT_TRUE(weeks.at("haveNext").as_bool());
-  EXPECT_EQ(periods("WEEK", "2").at("data").at("list").as_array().size(), 1u);
-  EXPECT_EQ(periods("MONTH", "1").at("data").at("list").as_array().size(), 2u);
+  const auto last = periods("WEEK", "4").at("data").as_object();
+  EXPECT_EQ(last.at("list").as_array().size(), 1u);
+  EXPECT_FALSE(last.at("haveNext").as_bool());
+  EXPECT_EQ(periods("MONTH", "1").at("data").at("list").as_array().size(), 1u);
   EXPECT_EQ(code(periods("DAY", "1")), 400);
   token = login("81-13800000002");
   EXPECT_TRUE(periods("WEEK", "1").at("data").at("list").as_array().empty()) << "never a master";

@@ -22,14 +22,16 @@ TEST_F(StatisticsEndpointsTest, StatisticsCountTheCallersAccountOnly) {
   auto env = call(token, "GET", "/trade/query/statistic", {{"accountId", "L10001"}});
   ASSERT_EQ(code(env), 200) << json::serialize(env);
   const auto& data = env["data"].as_object();
-  EXPECT_EQ(text(data, "tradeCount"), "7");
-  EXPECT_EQ(text(data, "profitTradeCount"), "3");
-  EXPECT_EQ(text(data, "closeProfitLoss"), "1234.50");
-  EXPECT_EQ(text(data, "openVolume"), "12.50");
+  // Forty-seven seeded days, from the day after he registered (Tuesday 26 Sep) to the Sunday
+  // before the world's start: four or five trades a day, one of them a loss.
+  EXPECT_EQ(text(data, "tradeCount"), "212");
+  EXPECT_EQ(text(data, "profitTradeCount"), "165");
+  EXPECT_EQ(text(data, "closeProfitLoss"), "14838.00");
+  EXPECT_EQ(text(data, "openVolume"), "110.90");
   EXPECT_EQ(data.at("leverage").as_int64(), 200);
-  EXPECT_EQ(data.at("registerDay").as_int64(), 42);
-  EXPECT_GT(data.at("firstProfitTime").as_int64(), 0);
-  EXPECT_DOUBLE_EQ(data.at("tradeCycle").as_double(), 5400);
+  EXPECT_EQ(data.at("registerDay").as_int64(), 49);
+  EXPECT_GT(data.at("firstProfitTime").as_int64(), data.at("registerTime").as_int64());
+  EXPECT_NEAR(data.at("tradeCycle").as_double(), 2983.02, 0.01);
   EXPECT_TRUE(data.at("profitRankingInfo").is_object());
 
   // A fresh demo account has traded nothing: no first profit, no cycle.

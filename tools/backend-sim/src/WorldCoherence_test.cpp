@@ -1,6 +1,7 @@
 // The demo world tells one story: a master shows the same face and figures wherever he appears,
 // a copy or a watch moves the counts, every period holds the day the world started, and the daily
 // profit ranking's pages, popup, statistics and rules agree.
+#include "DemoTrades.h"
 #include "RestApi.h"
 #include "WorldPeriods.h"
 
@@ -278,21 +279,100 @@ TEST_F(WorldCoherence, TheMasterRulesStateTheNeedsOfTheProgress) {
   struct Need {
     std::size_t period;
     const char* key;
+    const char* reached;
     const char* written;
   };
-  const Need needs[] = {{0, "surplusCloseCount", "10 trades"}, {0, "surplusVolume", "5 lots"},
-                        {0, "surplusProfitLoss", "$500"},      {0, "surplusProfitRate", "3%"},
-                        {1, "surplusCloseCount", "40 trades"}, {1, "surplusVolume", "20 lots"},
-                        {1, "surplusProfitLoss", "$2000"},     {1, "surplusProfitRate", "10%"}};
+  const Need needs[] = {{0, "surplusCloseCount", "closeCount", "10 trades"}, {0, "surplusVolume", "volume", "5 lots"},
+                        {0, "surplusProfitLoss", "profitLoss", "$500"},      {0, "surplusProfitRate", "profitRate", "3%"},
+                        {1, "surplusCloseCount", "closeCount", "40 trades"}, {1, "surplusVolume", "volume", "20 lots"},
+                        {1, "surplusProfitLoss", "profitLoss", "$2000"},     {1, "surplusProfitRate", "profitRate", "10%"}};
+  EXPECT_EQ(number(progress.at(0).at("closeCount")), 0) << "nothing traded this week yet: every need is open";
   for (const Need& n : needs) {
     SCOPED_TRACE(n.written);
     const json::object& period = progress.at(n.period).as_object();
-    ASSERT_EQ(std::stod(text(period.at("closeCount"))), 0) << "nothing traded yet: every need is still open";
-    const double need = std::stod(text(period.at(n.key)));
     const std::string figure = std::string(n.written);
-    EXPECT_EQ(need, std::stod(figure.substr(figure[0] == '$' ? 1 : 0))) << n.key;
+    const double need = std::stod(figure.substr(figure[0] == '$' ? 1 : 0));
+    EXPECT_NEAR(number(period.at(n.key)), std::max(0.0, need - number(period.at(n.reached))), 0.005) << n.key;
     EXPECT_NE(rules.find(figure), std::string::npos) << rules;
   }
+}
+
+// The statistics, the way-to-master progress, the past master periods and the master's profile
+// count one trading history: the lifetime figures are this week's (or month's) plus those of the
+// past periods since the registration, each past period listed met the needs, only the period he
+// registered in may be left out and then for falling short, and the session's own deals count
+// everywhere at once.
+TEST_F(WorldCoherence, StatisticsProgressAndMasterRecordsCountOneHistory) {
+  struct Figure {
+    const char* lifetime;
+    const char* period;
+    double weekNeed, monthNeed;
+  };
+  const Figure figures[] = {{"tradeCount", "closeCount", 10, 40},
+                            {"openVolume", "volume", 5, 20},
+                            {"closeProfitLoss", "profitLoss", 500, 2000}};
+  auto check = [&] {
+    const json::value stats = data("GET", "/trade/query/statistic?accountId=L10001");
+    const json::value progress = data("GET", "/follow/master/masterAlternativeProgress");
+    const std::int64_t registered = stats.at("registerTime").as_int64();
+    EXPECT_GE(stats.at("firstProfitTime").as_int64(), registered) << "no profit before he registered";
+    for (const bool month : {false, true}) {
+      SCOPED_TRACE(month ? "months" : "weeks");
+      const json::object& now = progress.at(month ? 1 : 0).as_object();
+      const json::array records =
+          data("GET", std::string("/follow/master/beMasterHistory?masterType=") + (month ? "MONTH" : "WEEK") +
+                          "&pageNum=1&pageSize=50")
+              .at("list")
+              .as_array();
+      const std::int64_t thisPeriod = std::stoll(text(now.at("startTime")));
+      const std::int64_t first = month ? sim::monthBoundsMs(registered).first : sim::weekStartMs(registered);
+      std::size_t periods = 0;
+      for (std::int64_t start = thisPeriod; start > first; ++periods)
+        start = month ? sim::monthBoundsMs(start - 1).first : start - 7 * sim::kWorldDayMs;
+      ASSERT_LE(records.size(), periods);
+      const bool shortFirst = records.size() < periods;
+      ASSERT_EQ(records.size() + (shortFirst ? 1 : 0), periods) << "a master period missing";
+      bool fellShort = false;
+      for (const Figure& f : figures) {
+        double sum = number(now.at(f.period));
+        for (const auto& record : records) {
+          const double figure = number(record.at(f.period));
+          EXPECT_GE(figure, month ? f.monthNeed : f.weekNeed) << f.period << " of a period marked done";
+          sum += figure;
+        }
+        // What the lifetime holds beyond the periods listed is the first period's.
+        const double left = number(stats.at(f.lifetime)) - sum;
+        if (shortFirst) {
+          EXPECT_GE(left, 0) << f.lifetime;
+          fellShort |= left < (month ? f.monthNeed : f.weekNeed);
+        } else {
+          EXPECT_NEAR(left, 0, 0.005) << f.lifetime;
+        }
+      }
+      EXPECT_EQ(fellShort, shortFirst) << "a period left out met the needs";
+      for (const auto& record : records) {
+        EXPECT_GE(number(record.at("profitRate")), month ? 10 : 3);
+        EXPECT_GT(std::stoll(text(record.at("endTime"))), registered) << "a period before he registered";
+        EXPECT_LT(std::stoll(text(record.at("endTime"))), thisPeriod);
+      }
+      if (!month) {
+        const json::value profile = data("GET", "/follow/master/masterInfo?masterUserId=10001");
+        EXPECT_EQ(text(profile.at("totalTradeCount")), text(stats.at("tradeCount")));
+        EXPECT_EQ(text(profile.at("totalProfit")), text(stats.at("closeProfitLoss")));
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(text(profile.at("lastProfitPercent")), text(records[0].at("profitRate"))) << "last week's rate";
+      }
+    }
+  };
+  {
+    SCOPED_TRACE("before the session trades");
+    check();
+  }
+  ASSERT_TRUE(sim::seedDemoTrades(world));
+  const json::value progress = data("GET", "/follow/master/masterAlternativeProgress");
+  EXPECT_GT(number(progress.at(0).at("closeCount")), 0);
+  SCOPED_TRACE("after the session's deals");
+  check();
 }
 
 // Lists of the world's own writing do not repeat themselves: a news filter shows its category's
