@@ -57,6 +57,29 @@ const std::shared_ptr<media::VideoPlayerView>& OVLiveStreamingInfoView::player()
   return player_;
 }
 
+void OVLiveStreamingInfoView::didAddSubview(ui::View& view) {
+  ui::View::didAddSubview(view);
+  if (player_ && &view == player_.get()) p_showCoverUnlessCovered(false);
+}
+
+void OVLiveStreamingInfoView::willRemoveSubview(ui::View& view) {
+  ui::View::willRemoveSubview(view);
+  if (player_ && &view == player_.get()) p_showCoverUnlessCovered(true);
+}
+
+void OVLiveStreamingInfoView::subviewVisibilityChanged(ui::View& view) {
+  ui::View::subviewVisibilityChanged(view);
+  if (player_ && &view == player_.get()) p_showCoverUnlessCovered(false);
+}
+
+void OVLiveStreamingInfoView::p_showCoverUnlessCovered(bool playerLeaving) {
+  // Drawn under the player's opaque frame, the cover would cost its whole decoded picture for
+  // nothing while the stream plays.
+  if (!coverImageView) return;
+  const bool covered = !playerLeaving && player_ && !player_->isHidden() && player_->superview().get() == this;
+  coverImageView->setHidden(covered);
+}
+
 void OVLiveStreamingInfoView::setModel(std::shared_ptr<OVLiveStreamingPlaybackModel> model) {
   model_ = std::move(model);
   p_handle();

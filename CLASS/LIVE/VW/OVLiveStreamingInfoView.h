@@ -1,7 +1,9 @@
 #pragma once
 // The live room's header: the record's cover with the video player over it, a status pill on the
 // cover (the begin time of a coming broadcast, the recording mark of an ended one), a line with
-// the title and the view and comment counts, the sub-heading and a bottom separator. Every width
+// the title and the view and comment counts, the sub-heading and a bottom separator. While the
+// player shows in the header its opaque frame covers the whole cover, so the cover hides and holds
+// no picture; it shows again when the player hides or floats away. Every width
 // and height comes from S, the screen's shorter side, so landscape keeps the portrait sizes. The
 // room owns it and hands it every refreshed record. Main thread only.
 
@@ -32,6 +34,10 @@ class OVLiveStreamingInfoView : public ui::View {
   // Made on first use, hidden, at `playerFrame()`.
   const std::shared_ptr<media::VideoPlayerView>& player();
 
+  void didAddSubview(ui::View& view) override;
+  void willRemoveSubview(ui::View& view) override;
+  void subviewVisibilityChanged(ui::View& view) override;
+
   std::function<void()> relayoutBlock;
   std::shared_ptr<ui::ImageView> coverImageView;
   std::shared_ptr<OVEdgeLabel> timeLabel;
@@ -47,6 +53,7 @@ class OVLiveStreamingInfoView : public ui::View {
   void p_setupViews();
   void p_handle();
   void p_handleLive();
+  void p_showCoverUnlessCovered(bool playerLeaving);
 
   std::shared_ptr<media::VideoPlayerView> player_;
   std::shared_ptr<OVLiveStreamingPlaybackModel> model_;

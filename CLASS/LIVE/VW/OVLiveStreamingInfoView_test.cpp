@@ -1,11 +1,14 @@
-// The room header: the pill by record state, the height from the sub-heading, and which record
-// starts, keeps or stops the player.
+// The room header: the pill by record state, the height from the sub-heading, which record
+// starts, keeps or stops the player, and the cover under it.
 #include "LIVE/VW/OVLiveStreamingInfoView.h"
 
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Drawing/ImageSource.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Text/TextLayout.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ScopedDefaultTimeZone.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,53 @@ TEST(OVLiveStreamingInfoView, AStartedStreamKeepsPlayingUntilARecordWithoutOne) 
     EXPECT_FALSE(player->isHidden()) << "a started player stays shown";
   }
   EXPECT_EQ(player->title()->string(), "Live now: gold after the jobs report");
+}
+
+// While the player shows over it, the cover is neither drawn nor decoded, and the header looks the
+// same; it shows again when the player leaves (floating over the quiz) or hides.
+TEST(OVLiveStreamingInfoView, TheCoverUnderTheShownPlayerHoldsNoPictureAndComesBackWhenThePlayerLeaves) {
+  const ui::Rect cover = OVLiveStreamingInfoView::playerFrame();
+  const std::size_t coverBytes = std::size_t(cover.width()) * std::size_t(cover.height()) * 4;
+  const std::uint32_t kRed = 0xFFFF0000u;
+  auto view = OVLiveStreamingInfoView::initWithModel(record("LIVING"));
+  // Kept as its bytes, so drawing it is what decodes it (a record's cover address comes later).
+  const auto showRecord = [&](const char* url) {
+    view->setModel(record("LIVING", url));
+    view->coverImageView->setImage(
+        ui::Image::fromEncoded(ui::Image::filled(cover.size, ui::Color::rgba(1, 0, 0))->pngData(), 1));
+  };
+  showRecord("");
+  // A point of the cover clear of the player's title and marks, in pixels.
+  const int x = 60, y = 300;
+  const auto render = [&] {
+    view->layoutIfNeeded();
+    ui::DecodedImageCache::shared().clear();
+    return ui::renderView(*view);
+  };
+  const auto coverDecoded = [&] { return ui::DecodedImageCache::shared().bytesHeld() >= coverBytes; };
+
+  auto shown = render();
+  EXPECT_TRUE(coverDecoded()) << "no stream: the cover shows";
+  EXPECT_EQ(shown->pixel(x, y), kRed);
+
+  showRecord("http://127.0.0.1/live/7.mp4");
+  auto player = view->player();
+  ASSERT_FALSE(player->isHidden());
+  auto playing = render();
+  EXPECT_FALSE(coverDecoded()) << "the cover under the player holds its whole picture for nothing";
+  EXPECT_NE(playing->pixel(x, y), kRed);
+  view->coverImageView->setHidden(false);  // the old look, the cover drawn under the player
+  EXPECT_TRUE(testsupport::samePixels(render(), playing)) << "the header looks the same without the cover under it";
+
+  player->removeFromSuperview();  // floats over the quiz
+  EXPECT_EQ(render()->pixel(x, y), kRed) << "the cover shows where the player was";
+  EXPECT_TRUE(coverDecoded());
+  view->addSubview(player);  // back home
+  render();
+  EXPECT_FALSE(coverDecoded()) << "home again over the cover";
+  player->setHidden(true);
+  EXPECT_EQ(render()->pixel(x, y), kRed) << "a hidden player leaves the cover in sight";
+  player->stop();
 }
 
 }  // namespace
