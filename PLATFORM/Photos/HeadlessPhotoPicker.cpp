@@ -48,9 +48,12 @@ void HeadlessPhotoPicker::Session::choose(const std::vector<std::filesystem::pat
   const auto limit = static_cast<std::size_t>(std::max(request_.maxSelectCount, 0));
   for (const auto& file : files) {
     if (images.size() >= limit) break;
-    auto image = ui::Image::fromFile(file.string());
+    const bool crop = request_.editAfterSelect && !request_.clipRatios.empty();
+    // A pick is shown small and sent later: kept as its file's bytes. A crop makes new pixels, so
+    // it is made from a whole decode that goes with the crop.
+    auto image = crop ? ui::Image::fromFile(file.string()) : ui::Image::photoFromFile(file.string());
     if (!image) continue;
-    if (request_.editAfterSelect && !request_.clipRatios.empty()) {
+    if (crop) {
       image = centreCrop(image, request_.clipRatios.front());
       cropped_ = true;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The headless photo picker: nothing shows; each presentation becomes an open session that a
 // test or script answers by choosing image files or cancelling. An answer queued beforehand is
-// given on the next main-queue turn. The crop editor, when asked for, centre-crops each picked
-// image to the first crop ratio, as a user accepting the editor's default frame would. Main
-// thread only.
+// given on the next main-queue turn. A picked image keeps its file's bytes and is decoded no
+// larger than it is drawn (see Image::photoFromFile). The crop editor, when asked for,
+// centre-crops each picked image to the first crop ratio, as a user accepting the editor's
+// default frame would. Main thread only.
 
 #include "Photos/PhotoPicker.h"
 

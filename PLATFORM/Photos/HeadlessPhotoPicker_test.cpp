@@ -2,10 +2,13 @@
 
 #include "Foundation/RunLoop.h"
 #include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Drawing/ImageContext.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
+
+#include <cairo.h>
 
 #include <fstream>
 
@@ -72,6 +75,33 @@ TEST_F(HeadlessPhotoPickerTest, ChosenFilesArriveAsImagesUpToTheMaximum) {
   session->cancel();
   EXPECT_EQ(last().selections, 1) << "a session answers once";
   EXPECT_EQ(last().cancels, 0);
+}
+
+// A phone's picker hands over the photo, not its pixels: the form shows it small and the upload
+// reads it whole when it is sent.
+TEST_F(HeadlessPhotoPickerTest, APickKeepsTheFilesBytesAndIsDrawnFromADecodeNoLargerThanTheDrawing) {
+  const auto file = folder_.path() / "photo.jpg";
+  const auto bytes = testsupport::quartersJpeg(400, 800);
+  ASSERT_TRUE(testsupport::writeBytes(file, bytes));
+  present({});
+  HeadlessPhotoPicker::lastSession()->choose({file});
+  ASSERT_EQ(last().images.size(), 1u);
+  const auto& photo = *last().images[0];
+  ASSERT_TRUE(photo.encodedBytes()) << "kept as the file's bytes";
+  EXPECT_EQ(*photo.encodedBytes(), bytes);
+  EXPECT_EQ(photo.size(), (ui::Size{400, 800}));
+
+  // A 40 x 80 point thumbnail at 2x covers 80 x 160 pixels: a quarter of the photo is enough.
+  ui::ImageContext thumbnail({40, 80}, 2);
+  const auto decode = thumbnail.canvas().drawImage(photo, {0, 0, 40, 80});
+  ASSERT_TRUE(decode);
+  EXPECT_EQ(cairo_image_surface_get_width(decode.get()), 100);
+  EXPECT_EQ(cairo_image_surface_get_height(decode.get()), 200);
+  const uint32_t topLeft = thumbnail.image()->pixel(20, 40), bottomRight = thumbnail.image()->pixel(60, 120);
+  EXPECT_GT(testsupport::redOf(topLeft), 240);
+  EXPECT_LT(testsupport::blueOf(topLeft), 16);
+  EXPECT_GT(testsupport::blueOf(bottomRight), 240);
+  EXPECT_GT(testsupport::greenOf(bottomRight), 240);
 }
 
 TEST_F(HeadlessPhotoPickerTest, ASessionOutlivesItsScreenWithoutKeepingIt) {

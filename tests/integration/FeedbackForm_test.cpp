@@ -10,6 +10,7 @@
 #include "Photos/HeadlessPhotoPicker.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Drawing/ImageJPEG.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Views/Label.h"
@@ -135,6 +136,31 @@ TEST_F(FeedbackForm, AFailedUploadSendsNothingShowsItsMessageAndKeepsTheForm) {
   EXPECT_EQ(form->contactTextField->text(), "anna@example.com");
   EXPECT_EQ(form->images.size(), 2u);
   EXPECT_EQ(navigation->topViewController()->view(), form->weakParentViewController.lock()->view());
+}
+
+// The form holds a picked photo as its file's bytes (its slot draws a small decode) and still
+// uploads the whole photo as JPEG at quality 0.7.
+TEST_F(FeedbackForm, APickedPhotoIsHeldAsItsFileAndUploadedWholeAtItsQuality) {
+  auto form = openForm();
+  form->textView->setText("One photo");
+  const auto file = files.path() / "screen.jpg";
+  ASSERT_TRUE(testsupport::writeBytes(file, testsupport::quartersJpeg(828, 1792)));
+  form->didSelectItemAtIndexPath(*form->collection, ui::IndexPath::forRow(0, 0));
+  auto session = photos::HeadlessPhotoPicker::lastSession();
+  ASSERT_TRUE(session);
+  session->choose({file});
+  foundation::RunLoop::main().runPending();
+  ASSERT_EQ(form->images.size(), 1u);
+  const auto picked = std::get<ui::ImagePtr>(form->images[0]);
+  EXPECT_TRUE(picked->encodedBytes()) << "the form holds the file, not its pixels";
+
+  send(*form);
+  const auto uploads = control().requests(kUpload);
+  ASSERT_EQ(uploads.size(), 1u);
+  const auto whole = ui::jpegRepresentation(*ui::Image::fromFile(file.string()), 0.7);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(uploads.front().at("params").at("file").at("size").as_int64(), std::int64_t(whole->size()));
+  EXPECT_EQ(control().requests(kFeedback).size(), 1u);
 }
 
 TEST_F(FeedbackForm, FromTheRouteThroughThePickerToTheSuccessHudAndThePop) {

@@ -5,11 +5,13 @@
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Drawing/ImageJPEG.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -82,6 +84,34 @@ inline bool samePixels(const ui::ImagePtr& a, const ui::ImagePtr& b) {
     for (int x = 0; x < a->pixelWidth(); ++x)
       if (a->pixel(x, y) != b->pixel(x, y)) return false;
   return true;
+}
+
+// A JPEG (quality 0.9) of `width` x `height` in four quarters, red, green above blue, white, so a
+// decode at another size, turned or shifted, shows in the colour at each quarter's middle.
+inline std::vector<uint8_t> quartersJpeg(int width, int height) {
+  const auto image = imageWithPixels(width, height, [width, height](int x, int y) {
+    const bool right = x >= width / 2, lower = y >= height / 2;
+    return lower ? (right ? 0xFFFFFFFFu : 0xFF0000FFu) : (right ? 0xFF00FF00u : 0xFFFF0000u);
+  });
+  const auto jpeg = ui::jpegRepresentation(*image, 0.9);
+  return jpeg ? std::vector<uint8_t>(jpeg->begin(), jpeg->end()) : std::vector<uint8_t>{};
+}
+
+// `jpeg` with an Exif block that tags it as turned a quarter clockwise (as cameras do).
+inline std::vector<uint8_t> withOrientationTag(std::vector<uint8_t> jpeg) {
+  const std::vector<uint8_t> app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,
+                                     'M', 'M', 0x00, 0x2A, 0, 0, 0, 8,  // big-endian TIFF, first IFD at 8
+                                     0x00, 0x01,                        // one entry:
+                                     0x01, 0x12, 0x00, 0x03, 0, 0, 0, 1, 0x00, 0x06, 0, 0,  // orientation 6
+                                     0, 0, 0, 0};
+  jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+  return jpeg;
+}
+
+inline bool writeBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(out);
 }
 
 inline int alphaOf(uint32_t argb) { return int(argb >> 24); }

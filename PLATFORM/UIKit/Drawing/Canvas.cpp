@@ -162,7 +162,8 @@ void Canvas::drawSurfacePart(cairo_t* cr, cairo_surface_t* s, const Rect& src, c
 
 std::shared_ptr<cairo_surface_t> Canvas::drawImage(const Image& image, const Rect& into, const Color* tint) {
   if (into.isEmpty() || image.pixelWidth() <= 0) return nullptr;
-  DecodedPixels pixels = image.pixelsForScale(drawScaleOf(cr_));
+  // Nine slices keep their caps' pixels: those pictures are decoded at their variant's size.
+  DecodedPixels pixels = image.pixelsForScale(drawScaleOf(cr_), image.isResizable() ? Size{} : into.size);
   if (!pixels.surface) return nullptr;
   std::shared_ptr<cairo_surface_t> decode = pixels.surface;
   if (tint && image.renderingMode() == ImageRenderingMode::AlwaysTemplate) pixels.surface = tintedSurface(pixels.surface.get(), *tint);

@@ -70,7 +70,7 @@ ImagePtr frameImage(GdkPixbuf* frame, double scale) {
     std::vector<uint8_t> bytes(buffer, buffer + length);
     g_free(buffer);
     // Whole: the frames were always drawn scaled from their own pixels.
-    if (auto source = ImageSource::fromBytes(std::move(bytes), scale, true)) return std::make_shared<Image>(std::move(source));
+    if (auto source = ImageSource::fromBytes(std::move(bytes), scale, DecodeSize::Whole)) return std::make_shared<Image>(std::move(source));
   }
   auto s = surfaceFromPixbuf(frame);
   return s ? std::make_shared<Image>(s, scale) : nullptr;
@@ -158,8 +158,8 @@ Image::Image(std::shared_ptr<const ImageSource> source) : source_(std::move(sour
 
 cairo_surface_t* Image::surface() const { return source_ ? source_->pinned() : surface_.get(); }
 
-DecodedPixels Image::pixelsForScale(double drawScale) const {
-  if (source_) return source_->forScale(drawScale);
+DecodedPixels Image::pixelsForScale(double drawScale, Size drawnSize) const {
+  if (source_) return source_->forScale(drawScale, drawnSize);
   return {surface_, scale_};
 }
 
@@ -178,13 +178,41 @@ GdkPixbuf* pixbufFromBytes(const std::vector<uint8_t>& bytes) {
 
 namespace {
 
-// A JPEG whose header carries an Exif block may be turned by its orientation tag, which only a
-// full load applies.
+// A JPEG whose header carries an Exif block may be turned by its orientation tag, which gdk-pixbuf
+// reads only with the pixels.
 bool mayCarryOrientation(const std::vector<uint8_t>& bytes) {
   if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
   static const char exif[] = "Exif";
   const auto headerEnd = bytes.begin() + std::min<size_t>(bytes.size(), 1 << 16);
   return std::search(bytes.begin(), headerEnd, exif, exif + 4) != headerEnd;
+}
+
+// Each side rounded up, as libjpeg scales when it decodes a JPEG at a fraction of its size.
+struct ReducedLoad {
+  int reduction = 1;
+  int storedWidth = 0, storedHeight = 0;
+};
+
+void reduceAtSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+  auto* load = static_cast<ReducedLoad*>(data);
+  load->storedWidth = width;
+  load->storedHeight = height;
+  const int r = load->reduction;
+  gdk_pixbuf_loader_set_size(loader, (width + r - 1) / r, (height + r - 1) / r);
+}
+
+// The picture as stored, not yet turned upright, at 1/`load.reduction` of its size; null when
+// the bytes are no picture or are cut short.
+GdkPixbuf* loadReduced(const std::vector<uint8_t>& bytes, ReducedLoad& load) {
+  if (bytes.empty()) return nullptr;
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(reduceAtSize), &load);
+  const bool written = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
+  const bool closed = gdk_pixbuf_loader_close(loader, nullptr);  // closed even after a failed write
+  GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  if (pixbuf) g_object_ref(pixbuf);
+  g_object_unref(loader);
+  return pixbuf;
 }
 
 void stopAtSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
@@ -195,14 +223,31 @@ void stopAtSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
 
 }  // namespace
 
+GdkPixbuf* pixbufFromBytesReduced(const std::vector<uint8_t>& bytes, int reduction) {
+  ReducedLoad load;
+  load.reduction = std::max(1, reduction);
+  GdkPixbuf* stored = loadReduced(bytes, load);
+  if (!stored) return nullptr;
+  GdkPixbuf* upright = gdk_pixbuf_apply_embedded_orientation(stored);
+  g_object_unref(stored);
+  return upright;
+}
+
 bool pixbufSizeFromBytes(const std::vector<uint8_t>& bytes, int* width, int* height) {
   if (bytes.empty()) return false;
   if (mayCarryOrientation(bytes)) {
-    GdkPixbuf* upright = pixbufFromBytes(bytes);
-    if (!upright) return false;
-    *width = gdk_pixbuf_get_width(upright);
-    *height = gdk_pixbuf_get_height(upright);
-    g_object_unref(upright);
+    // The tag is read with the pixels; an eighth of them is enough to have it.
+    ReducedLoad load;
+    load.reduction = 8;
+    GdkPixbuf* stored = loadReduced(bytes, load);
+    if (!stored) return false;
+    const char* tag = gdk_pixbuf_get_option(stored, "orientation");
+    // 5 to 8 turn the picture a quarter (or mirror it across a diagonal): the sides swap.
+    const bool turned = tag && tag[0] >= '5' && tag[0] <= '8' && tag[1] == '\0';
+    g_object_unref(stored);
+    if (load.storedWidth <= 0 || load.storedHeight <= 0) return false;
+    *width = turned ? load.storedHeight : load.storedWidth;
+    *height = turned ? load.storedWidth : load.storedHeight;
     return true;
   }
   std::pair<int, int> size{0, 0};
@@ -249,6 +294,11 @@ std::vector<uint8_t> Image::pngData() const {
 }
 
 ImagePtr Image::fromFile(const std::string& path, double scale) { return fromData(readFile(path), scale); }
+
+ImagePtr Image::photoFromFile(const std::string& path) {
+  auto source = ImageSource::fromBytes(readFile(path), 1, DecodeSize::Drawn);
+  return source ? std::make_shared<Image>(std::move(source)) : nullptr;
+}
 
 std::vector<ImagePtr> Image::framesFromData(const std::vector<uint8_t>& bytes, double scale) {
   GdkPixbufAnimation* anim = animationFromBytes(bytes);

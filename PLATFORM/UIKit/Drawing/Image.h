@@ -1,8 +1,9 @@
 #pragma once
 // A bitmap with its scale (pixels per point), optional resizable caps and template rendering.
 // Decoding is gdk-pixbuf (PNG, JPEG, GIF and what else it loads); the pixels live in a Cairo
-// image surface shared by the variants made from one decode. A bundle picture (`named`) is
-// decoded only when drawn, at the variant and size the drawing needs (see ImageSource.h).
+// image surface shared by the variants made from one decode. A bundle picture (`named`) or a
+// picked photo is decoded only when drawn, at the variant and size the drawing needs (see
+// ImageSource.h).
 // Immutable once made, so any thread may read it; held by shared_ptr<const Image>.
 
 #include "UIKit/Drawing/Color.h"
@@ -35,6 +36,10 @@ class Image {
   // Kept as its encoded bytes and decoded when drawn, through the shared budgeted cache of
   // decodes (see ImageSource.h): what web pictures use, so their pixels can be dropped.
   static ImagePtr fromEncoded(std::vector<uint8_t> bytes, double scale = 1);
+  // A photo the user picked: kept as the file's bytes and drawn from a decode no larger than the
+  // drawing (halves of its size), so its thumbnail costs a thumbnail's pixels; only what reads
+  // every pixel decodes it whole. Nothing when the file is missing or not an image.
+  static ImagePtr photoFromFile(const std::string& path);
   // Every frame of an animated image (one for a still image, none when undecodable).
   static std::vector<ImagePtr> framesFromFile(const std::string& path, double scale = 1);
   static std::vector<ImagePtr> framesFromData(const std::vector<uint8_t>& bytes, double scale = 1);
@@ -54,9 +59,9 @@ class Image {
 
   // Reading ------------------------------------------------------------------------------
   Size size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
-  // For drawing at `drawScale` device pixels per point: a bundle picture's best variant, else
-  // this bitmap itself.
-  DecodedPixels pixelsForScale(double drawScale) const;
+  // For drawing at `drawScale` device pixels per point, `drawnSize` points large (none: unknown):
+  // a bundle picture's best variant, a photo's decode for that size, else this bitmap itself.
+  DecodedPixels pixelsForScale(double drawScale, Size drawnSize = {}) const;
   double scale() const { return scale_; }
   int pixelWidth() const;
   int pixelHeight() const;

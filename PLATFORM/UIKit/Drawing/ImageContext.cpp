@@ -59,7 +59,7 @@ int ImageContext::pixelHeight() const { return surface_ ? cairo_image_surface_ge
 
 void ImageContext::drawImage(const Image& image, const Rect& rect, double alpha, int op, InterpolationQuality quality) {
   if (!cr_ || image.pixelWidth() <= 0 || image.pixelHeight() <= 0) return;
-  const DecodedPixels pixels = image.pixelsForScale(drawScaleOf(cr_));
+  const DecodedPixels pixels = image.pixelsForScale(drawScaleOf(cr_), rect.size);
   if (!pixels.surface) return;
   const int width = cairo_image_surface_get_width(pixels.surface.get());
   const int height = cairo_image_surface_get_height(pixels.surface.get());

@@ -1,5 +1,7 @@
 #include "UIKit/Drawing/ImageJPEG.h"
 
+#include "UIKit/Drawing/PixbufSurface.h"
+
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -8,44 +10,89 @@
 #include <memory>
 
 namespace ui {
+namespace {
 
-std::optional<std::string> jpegRepresentation(const Image& image, double quality) {
-  cairo_surface_t* surface = image.surface();
-  if (!surface || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return std::nullopt;
+using PixbufPtr = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
+
+// Premultiplied colour over white: c + (255 - a).
+guchar overWhite(unsigned premultiplied, unsigned alpha) {
+  return static_cast<guchar>(std::min(255u, premultiplied + 255 - alpha));
+}
+
+// The surface's pixels over white as RGB.
+PixbufPtr rgbOfSurface(cairo_surface_t* surface) {
+  PixbufPtr none(nullptr, &g_object_unref);
+  if (!surface || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return none;
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-  if (w <= 0 || h <= 0) return std::nullopt;
+  if (w <= 0 || h <= 0) return none;
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-
-  std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> pb(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h), &g_object_unref);
-  if (!pb) return std::nullopt;
+  PixbufPtr pb(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h), &g_object_unref);
+  if (!pb) return none;
   guchar* out = gdk_pixbuf_get_pixels(pb.get());
   const int outStride = gdk_pixbuf_get_rowstride(pb.get());
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     for (int x = 0; x < w; ++x) {
-      // Premultiplied ARGB over white: c + (255 - a).
       const std::uint32_t p = row[x];
       const unsigned a = p >> 24;
       guchar* o = out + y * outStride + x * 3;
-      o[0] = static_cast<guchar>(std::min(255u, ((p >> 16) & 0xFF) + 255 - a));
-      o[1] = static_cast<guchar>(std::min(255u, ((p >> 8) & 0xFF) + 255 - a));
-      o[2] = static_cast<guchar>(std::min(255u, (p & 0xFF) + 255 - a));
+      o[0] = overWhite((p >> 16) & 0xFF, a);
+      o[1] = overWhite((p >> 8) & 0xFF, a);
+      o[2] = overWhite(p & 0xFF, a);
     }
   }
+  return pb;
+}
+
+// A decode of encoded bytes as RGB over white, with the arithmetic the surface path has (the
+// colour premultiplied as a surface keeps it, then over white): the same bytes either way.
+PixbufPtr rgbOfBytes(const std::vector<uint8_t>& bytes) {
+  PixbufPtr pb(pixbufFromBytes(bytes), &g_object_unref);
+  if (!pb || !gdk_pixbuf_get_has_alpha(pb.get())) return pb;
+  PixbufPtr none(nullptr, &g_object_unref);
+  if (gdk_pixbuf_get_n_channels(pb.get()) != 4 || gdk_pixbuf_get_bits_per_sample(pb.get()) != 8) return none;
+  const int w = gdk_pixbuf_get_width(pb.get()), h = gdk_pixbuf_get_height(pb.get());
+  PixbufPtr rgb(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h), &g_object_unref);
+  if (!rgb) return none;
+  const guint8* in = gdk_pixbuf_read_pixels(pb.get());
+  const int inStride = gdk_pixbuf_get_rowstride(pb.get());
+  guchar* out = gdk_pixbuf_get_pixels(rgb.get());
+  const int outStride = gdk_pixbuf_get_rowstride(rgb.get());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const guint8* p = in + y * inStride + x * 4;
+      guchar* o = out + y * outStride + x * 3;
+      const unsigned a = p[3];
+      for (int c = 0; c < 3; ++c) o[c] = overWhite((p[c] * a + 127) / 255, a);
+    }
+  return rgb;
+}
+
+std::optional<std::string> encodedAsJpeg(GdkPixbuf* pb, double quality) {
+  if (!pb) return std::nullopt;
   const int q = static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100));
   const std::string qualityText = std::to_string(std::max(q, 1));
   gchar* buffer = nullptr;
   gsize size = 0;
   GError* error = nullptr;
-  if (!gdk_pixbuf_save_to_buffer(pb.get(), &buffer, &size, "jpeg", &error, "quality", qualityText.c_str(), nullptr)) {
+  if (!gdk_pixbuf_save_to_buffer(pb, &buffer, &size, "jpeg", &error, "quality", qualityText.c_str(), nullptr)) {
     if (error) g_error_free(error);
     return std::nullopt;
   }
   std::string bytes(buffer, size);
   g_free(buffer);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> jpegRepresentation(const Image& image, double quality) {
+  // A picture kept as its bytes (a picked photo) is decoded for this encode alone: its surface
+  // would keep the whole decode for as long as the picture lives.
+  if (const auto* bytes = image.encodedBytes()) return encodedAsJpeg(rgbOfBytes(*bytes).get(), quality);
+  return encodedAsJpeg(rgbOfSurface(image.surface()).get(), quality);
 }
 
 }  // namespace ui

@@ -17,6 +17,27 @@ std::string decodeKey(const std::string& path, int width, int height) {
   return path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
+int sideReduced(int side, int reduction) { return (side + reduction - 1) / reduction; }
+
+// The largest of 8, 4 and 2 that leaves `variant` at least `drawn` device pixels on both sides;
+// 1 when none does or the drawn size is not known.
+int reductionFor(const ImageVariant& variant, double drawnWidth, double drawnHeight) {
+  if (!(drawnWidth > 0) || !(drawnHeight > 0) || !std::isfinite(drawnWidth) || !std::isfinite(drawnHeight)) return 1;
+  const double wantWidth = std::ceil(drawnWidth - 0.01), wantHeight = std::ceil(drawnHeight - 0.01);
+  for (int reduction : {8, 4, 2})
+    if (sideReduced(variant.pixelWidth, reduction) >= wantWidth && sideReduced(variant.pixelHeight, reduction) >= wantHeight)
+      return reduction;
+  return 1;
+}
+
+// The reduction that gives `variant` exactly `width` x `height` pixels; 0 for none.
+int reductionTo(const ImageVariant& variant, int width, int height) {
+  for (int reduction : {1, 2, 4, 8})
+    if (sideReduced(variant.pixelWidth, reduction) == width && sideReduced(variant.pixelHeight, reduction) == height)
+      return reduction;
+  return 0;
+}
+
 }  // namespace
 
 double drawScaleOf(cairo_t* cr) {
@@ -54,7 +75,7 @@ std::shared_ptr<const ImageSource> ImageSource::find(const std::filesystem::path
 }
 
 std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8_t> bytes, double scale,
-                                                          bool decodedWhole) {
+                                                          DecodeSize decodeSize) {
   int width = 0, height = 0;
   if (!pixbufSizeFromBytes(bytes, &width, &height)) return nullptr;
   // A name no file can have, never reused, so decodes of different pictures never meet.
@@ -63,7 +84,7 @@ std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8
   variant.path = "\x01bytes#" + std::to_string(++counter);
   variant.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
   variant.scale = scale > 0 ? scale : 1;
-  variant.decodedWhole = decodedWhole;
+  variant.decodeSize = decodeSize;
   variant.pixelWidth = width;
   variant.pixelHeight = height;
   return std::make_shared<const ImageSource>(std::vector<ImageVariant>{std::move(variant)});
@@ -73,32 +94,46 @@ ImageSource::~ImageSource() {
   if (bytes()) DecodedImageCache::shared().forget(primary().path);
 }
 
-DecodedPixels ImageSource::forScale(double drawScale) const {
+DecodedPixels ImageSource::forScale(double drawScale, Size drawnSize) const {
   // Whole pixels per point: a scaling animation then needs at most two decodes, not one a frame.
   drawScale = std::max(1.0, std::ceil(drawScale - 0.01));
-  auto& cache = DecodedImageCache::shared();
-  {
-    std::lock_guard lock(mutex_);
-    if (lastDrawScale_ == drawScale)
-      if (auto decode = lastDecode_.lock()) {
-        cache.touch(*decode);
-        return {decode->surface, lastPixelScale_};
-      }
-  }
   // Finest first: walk to the coarsest that is still at least as fine as the drawing.
   const ImageVariant* chosen = &variants_.front();
   for (const auto& variant : variants_)
     if (variant.scale >= drawScale) chosen = &variant;
-  const double shrink = chosen->decodedWhole ? 1 : std::min(chosen->scale, drawScale) / chosen->scale;
-  const int width = std::max(1, int(std::lround(chosen->pixelWidth * shrink)));
-  const int height = std::max(1, int(std::lround(chosen->pixelHeight * shrink)));
+  int width = chosen->pixelWidth, height = chosen->pixelHeight;
+  switch (chosen->decodeSize) {
+    case DecodeSize::Variant: {
+      const double shrink = std::min(chosen->scale, drawScale) / chosen->scale;
+      width = std::max(1, int(std::lround(width * shrink)));
+      height = std::max(1, int(std::lround(height * shrink)));
+      break;
+    }
+    case DecodeSize::Whole: break;
+    case DecodeSize::Drawn: {
+      const int reduction = reductionFor(*chosen, drawnSize.width * drawScale, drawnSize.height * drawScale);
+      width = sideReduced(width, reduction);
+      height = sideReduced(height, reduction);
+      break;
+    }
+  }
+  const double pixelScale = chosen->scale * width / chosen->pixelWidth;
+  auto& cache = DecodedImageCache::shared();
+  {
+    std::lock_guard lock(mutex_);
+    if (lastVariant_ == chosen && lastWidth_ == width && lastHeight_ == height)
+      if (auto decode = lastDecode_.lock()) {
+        cache.touch(*decode);
+        return {decode->surface, pixelScale};
+      }
+  }
   auto decode = cache.decode(*chosen, width, height);
   if (!decode) return {};
-  const double pixelScale = chosen->scale * width / chosen->pixelWidth;
   std::lock_guard lock(mutex_);
   lastDecode_ = decode;
-  lastDrawScale_ = drawScale;
-  lastPixelScale_ = pixelScale;
+  lastVariant_ = chosen;
+  lastWidth_ = width;
+  lastHeight_ = height;
   return {decode->surface, pixelScale};
 }
 
@@ -166,7 +201,10 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const Image
   if (!variant.bytes) return decode(variant.path, width, height);
   const std::string key = decodeKey(variant.path, width, height);
   if (auto found = lookup(key)) return found;
-  GdkPixbuf* pixbuf = pixbufFromBytes(*variant.bytes);
+  // A photo is decoded at the fraction asked for; other pictures, as they always were, whole and
+  // then scaled.
+  const int reduction = variant.decodeSize == DecodeSize::Drawn ? reductionTo(variant, width, height) : 0;
+  GdkPixbuf* pixbuf = reduction > 1 ? pixbufFromBytesReduced(*variant.bytes, reduction) : pixbufFromBytes(*variant.bytes);
   if (!pixbuf) return nullptr;
   if (gdk_pixbuf_get_width(pixbuf) != width || gdk_pixbuf_get_height(pixbuf) != height) {
     GdkPixbuf* scaled = gdk_pixbuf_scale_simple(pixbuf, width, height, GDK_INTERP_BILINEAR);

@@ -3,7 +3,10 @@
 // only when it is drawn: the variant and pixel size the drawing needs, through one cache of
 // decodes with a byte budget. A picture no view draws any more gives its pixels back, so the
 // pictures of screens not shown cost their file names only. A web picture is kept the same way
-// as its encoded bytes. Any thread may use it.
+// as its encoded bytes, and a picked photo too, decoded no larger than it is drawn. Any thread may
+// use it.
+
+#include "UIKit/Drawing/Geometry.h"
 
 #include <atomic>
 #include <cstddef>
@@ -71,6 +74,14 @@ class DecodedImageCache {
   std::size_t held_ = 0;
 };
 
+// What a picture kept as bytes is decoded at when it is drawn.
+enum class DecodeSize {
+  Variant,  // its variant's pixels, none finer than the drawing's scale
+  Whole,    // its own size whatever the drawing's, for pixels that were drawn scaled before
+  Drawn,    // no more pixels than the drawing covers, in halves of its size (2, 4, 8): a photo's
+            // thumbnail is decoded small, and a resize needs a new decode only past a half
+};
+
 struct ImageVariant {
   // The file, or for pictures kept as bytes a name of their own.
   std::string path;
@@ -78,7 +89,7 @@ struct ImageVariant {
   int pixelWidth = 0;
   int pixelHeight = 0;
   std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // set for pictures kept as bytes
-  bool decodedWhole = false;  // decoded at its own size whatever the drawing's, as pixels made here are
+  DecodeSize decodeSize = DecodeSize::Variant;
 };
 
 // Pixels to draw with and how many of them make a point.
@@ -93,19 +104,18 @@ class ImageSource {
   // no file is a picture. Sources are kept by path, so every view naming a picture shares one.
   static std::shared_ptr<const ImageSource> find(const std::filesystem::path& folder, const std::string& name);
   // A picture kept as its encoded bytes (PNG, JPEG, GIF's first frame...), upright, decoded again
-  // whenever the cache has dropped it. None when the bytes are not a picture. `decodedWhole` keeps
-  // the decode at the picture's own size, for pixels that were drawn scaled by the drawing before.
+  // whenever the cache has dropped it. None when the bytes are not a picture.
   static std::shared_ptr<const ImageSource> fromBytes(std::vector<std::uint8_t> bytes, double scale,
-                                                      bool decodedWhole = false);
+                                                      DecodeSize decodeSize = DecodeSize::Variant);
   // The bytes of a picture kept as bytes; none for a bundle picture.
   const std::vector<std::uint8_t>* bytes() const { return primary().bytes.get(); }
 
   // The finest variant: the size and scale the picture reports.
   const ImageVariant& primary() const { return variants_.front(); }
-  // For drawing at `drawScale` device pixels per point: the coarsest variant at least that fine
-  // (else the finest), decoded at no more pixels than the drawing uses. Empty when the file no
-  // longer decodes.
-  DecodedPixels forScale(double drawScale) const;
+  // For drawing at `drawScale` device pixels per point, `drawnSize` points large (none: unknown,
+  // as large as the picture): the coarsest variant at least that fine (else the finest), decoded
+  // at no more pixels than the drawing uses. Empty when the file no longer decodes.
+  DecodedPixels forScale(double drawScale, Size drawnSize = {}) const;
   // The finest variant decoded whole and kept while this source lives: for reading pixels and
   // for effects that make new pictures from these.
   cairo_surface_t* pinned() const;
@@ -119,9 +129,10 @@ class ImageSource {
   std::vector<ImageVariant> variants_;
   mutable std::mutex mutex_;
   mutable std::shared_ptr<cairo_surface_t> pinned_;
-  // The decode drawn last: drawing at that scale again skips the shared cache's lookup.
+  // The decode drawn last: drawing at that size again skips the shared cache's lookup.
   mutable std::weak_ptr<DecodedImageCache::Decode> lastDecode_;
-  mutable double lastDrawScale_ = 0, lastPixelScale_ = 1;
+  mutable const ImageVariant* lastVariant_ = nullptr;
+  mutable int lastWidth_ = 0, lastHeight_ = 0;
 };
 
 }  // namespace ui

@@ -241,16 +241,7 @@ TEST_F(BundlePictures, APictureKeptAsBytesDrawsTheSamePixelsAfterItsDecodeIsDrop
   EXPECT_EQ(cache.bytesHeld(), 0u);
 }
 
-// `bytes` as a JPEG whose Exif block tags it as turned a quarter clockwise (as cameras do).
-std::vector<uint8_t> withOrientationTag(std::vector<uint8_t> jpeg) {
-  const std::vector<uint8_t> app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,
-                                     'M', 'M', 0x00, 0x2A, 0, 0, 0, 8,  // big-endian TIFF, first IFD at 8
-                                     0x00, 0x01,                        // one entry:
-                                     0x01, 0x12, 0x00, 0x03, 0, 0, 0, 1, 0x00, 0x06, 0, 0,  // orientation 6
-                                     0, 0, 0, 0};
-  jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
-  return jpeg;
-}
+using testsupport::withOrientationTag;
 
 // A solid JPEG of `width` x `height` pixels.
 std::vector<uint8_t> jpegOf(int width, int height) {
@@ -287,6 +278,64 @@ TEST_F(BundlePictures, APictureKeptAsBytesTakesItsSizeFromItsHeaderAndDecodesOnl
     EXPECT_EQ(cache.bytesHeld(), 0u) << "nothing decoded before it is drawn";
     const auto drawn = testsupport::drawnPixels(*kept);  // a picture cut short draws nothing, and no crash
     EXPECT_EQ(drawn.size(), size_t(c.size.width * c.size.height));
+  }
+}
+
+// The colour at the middle of each quarter of `surface`: top left, top right, bottom left, bottom right.
+std::vector<uint32_t> quarterColours(cairo_surface_t* surface) {
+  const auto image = Image::fromSurface(surface);
+  const int w = image->pixelWidth(), h = image->pixelHeight();
+  return {image->pixel(w / 4, h / 4), image->pixel(3 * w / 4, h / 4), image->pixel(w / 4, 3 * h / 4),
+          image->pixel(3 * w / 4, 3 * h / 4)};
+}
+
+void expectNearColours(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); ++i)
+    for (int shift : {16, 8, 0})
+      EXPECT_NEAR(int(got[i] >> shift & 255), int(want[i] >> shift & 255), 8) << "quarter " << i << " " << std::hex << got[i];
+}
+
+TEST_F(BundlePictures, APhotoIsDecodedNoLargerThanItIsDrawnInHalvesOfItsSize) {
+  constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
+  ASSERT_TRUE(testsupport::writeBytes(dir_ / "photo.jpg", testsupport::quartersJpeg(400, 800)));
+  ASSERT_TRUE(testsupport::writeBytes(dir_ / "camera.jpg", withOrientationTag(testsupport::quartersJpeg(400, 800))));
+  const auto photo = Image::photoFromFile((dir_ / "photo.jpg").string());
+  const auto camera = Image::photoFromFile((dir_ / "camera.jpg").string());
+  ASSERT_TRUE(photo && camera);
+  EXPECT_FALSE(Image::photoFromFile((dir_ / "missing.jpg").string()));
+  EXPECT_EQ(photo->size(), (Size{400, 800}));
+  EXPECT_EQ(camera->size(), (Size{800, 400})) << "upright as tagged";
+  EXPECT_EQ(DecodedImageCache::shared().bytesHeld(), 0u) << "nothing decoded before it is drawn";
+
+  // 400 x 800 pixels: a half is 200 x 400, a quarter 100 x 200, an eighth 50 x 100.
+  struct Case {
+    const char* name;
+    const Image& image;
+    Size drawn;
+    double scale;
+    int width, height;
+    std::vector<uint32_t> quarters;
+  } cases[] = {
+      {"a thumbnail at 2x", *photo, {40, 80}, 2, 100, 200, {red, green, blue, white}},
+      {"an eighth exactly", *photo, {50, 100}, 1, 50, 100, {red, green, blue, white}},
+      {"a pixel more than an eighth", *photo, {51, 100}, 1, 100, 200, {red, green, blue, white}},
+      {"a half at 1x", *photo, {200, 400}, 1, 200, 400, {red, green, blue, white}},
+      {"past a half", *photo, {120, 240}, 2, 400, 800, {red, green, blue, white}},
+      {"larger than the photo", *photo, {800, 1600}, 1, 400, 800, {red, green, blue, white}},
+      {"drawn size unknown", *photo, {0, 0}, 2, 400, 800, {red, green, blue, white}},
+      // Turned a quarter clockwise: the left column (red over blue) becomes the top row.
+      {"a camera photo's thumbnail, upright", *camera, {100, 50}, 1, 100, 50, {blue, red, white, green}},
+      {"a camera photo whole, upright", *camera, {800, 400}, 1, 800, 400, {blue, red, white, green}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecodedPixels pixels = c.image.pixelsForScale(c.scale, c.drawn);
+    ASSERT_TRUE(pixels.surface);
+    EXPECT_EQ(cairo_image_surface_get_width(pixels.surface.get()), c.width);
+    EXPECT_EQ(cairo_image_surface_get_height(pixels.surface.get()), c.height);
+    EXPECT_DOUBLE_EQ(pixels.scale, double(c.width) / c.image.pixelWidth()) << "it still spans the photo's size";
+    expectNearColours(quarterColours(pixels.surface.get()), c.quarters);
   }
 }
 

@@ -18,8 +18,12 @@ void copyPixbufRows(const GdkPixbuf* pixbuf, cairo_surface_t* surface, int first
 // The picture in `bytes`, upright as its orientation tag says (camera JPEGs); null when the bytes
 // are no picture. The caller unrefs it.
 GdkPixbuf* pixbufFromBytes(const std::vector<std::uint8_t>& bytes);
-// The upright size of the picture in `bytes` from its header alone (a camera JPEG is loaded
-// whole for its orientation); false when the bytes are no picture.
+// The picture in `bytes` at 1/`reduction` of its size (2, 4 or 8; each side rounded up), upright:
+// a JPEG is decoded at that size straight away, so a small drawing of a large photo never holds
+// the whole picture. Null when the bytes are no picture. The caller unrefs it.
+GdkPixbuf* pixbufFromBytesReduced(const std::vector<std::uint8_t>& bytes, int reduction);
+// The upright size of the picture in `bytes` from its header alone (a camera JPEG is decoded at an
+// eighth of its size for its orientation); false when the bytes are no picture.
 bool pixbufSizeFromBytes(const std::vector<std::uint8_t>& bytes, int* width, int* height);
 
 }  // namespace ui
