@@ -26,7 +26,7 @@ uint32_t busyPixel(int x, int y, bool translucent) {
 // The picture as PNG bytes at `scale`, decoded (when at all) at its own size.
 ImagePtr pngPicture(int width, int height, bool translucent, double scale) {
   auto bitmap = testsupport::imageWithPixels(width, height, [&](int x, int y) { return busyPixel(x, y, translucent); }, scale);
-  auto source = ImageSource::fromBytes(bitmap->pngData(), scale, true);
+  auto source = ImageSource::fromBytes(bitmap->pngData(), scale, DecodeSize::Whole);
   return source ? std::make_shared<Image>(std::move(source)) : nullptr;
 }
 
@@ -135,7 +135,7 @@ TEST(PngStripDraw, APngCutShortDrawsTheRowsItHasAndNothingPast) {
   });
   auto bytes = noise->pngData();
   bytes.resize(bytes.size() / 3);
-  auto source = ImageSource::fromBytes(bytes, 1, true);
+  auto source = ImageSource::fromBytes(bytes, 1, DecodeSize::Whole);
   ASSERT_TRUE(source);
   auto view = std::make_shared<PngStripImageView>(std::make_shared<Image>(std::move(source)));
   const auto pixels = drawn(view, {0, 0, 200, 300}, false, pixelsAt(1));

@@ -78,7 +78,7 @@ ImagePtr drawnAsPng(Size size, std::optional<double> scale, const std::function<
   });
   if (png.empty()) return nullptr;
   // Decoded, when at all, at its own size: drawn scaled from its own pixels, as a bitmap is.
-  auto source = ImageSource::fromBytes(std::move(png), s, true);
+  auto source = ImageSource::fromBytes(std::move(png), s, DecodeSize::Whole);
   return source ? std::make_shared<Image>(std::move(source)) : nullptr;
 }
 
