@@ -23,10 +23,11 @@ struct Shape {
   double h, top;  // picture height, status bar
   double fund, next1;
   double tab, product, button, close, next2;  // pages 2 and 3 share their places
+  double next3;                                // but for page 3's "next step" on the tall shape
   double closed, deal;
 };
-constexpr Shape k2208{736, 20, 230, 500, 135, 420, 495, 565, 650, 155, 440};
-constexpr Shape k2688{896, 44, 260, 600, 150, 450, 520, 590, 680, 185, 470};
+constexpr Shape k2208{736, 20, 230, 500, 135, 420, 495, 565, 650, 650, 155, 440};
+constexpr Shape k2688{896, 44, 260, 600, 150, 450, 520, 590, 680, 720, 185, 470};
 
 double advance(cairo_t* cr, double size, bool bold, const char* s) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
@@ -219,7 +220,8 @@ void page1(cairo_t* cr, const Shape& s) {
 }
 
 // Pages 2 and 3: the list's second card sits just above the "tap" caption, its buttons above the
-// captions for them; the first card fills the room under the title caption.
+// captions for them; the first card fills the room under the title caption, the rest follow the
+// "next step" caption.
 void listPage(cairo_t* cr, const Shape& s, int tab, const MockRow (&rows)[6]) {
   const double band = foldedCard(cr, s);
   tabs(cr, band, tab);
@@ -229,6 +231,8 @@ void listPage(cairo_t* cr, const Shape& s, int tab, const MockRow (&rows)[6]) {
     if (y > s.h) break;
     card(cr, y, kCardH, row);
     y += kCardH + kCardGap;
+    // The captions below the lit card cover no other card: the list goes on under the last one.
+    if (y > lit) y = std::max(y, (tab == 0 ? s.next2 : s.next3) + 40);
   }
   const double tabX = tabCentre(tab);
   dim(cr, s.h, {{tabX - 52, band + 4, 104, 40, 10}, {6, lit - 4, kW - 12, kCardH + 8, 10}});
