@@ -15,6 +15,7 @@
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "UIKit/Lists/TableView.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,16 @@ TEST_F(LiveQuiz, AnsweringSubmittingTheResultAndTheReview) {
     EXPECT_TRUE(q->answer.empty());
     EXPECT_TRUE(q->analyze.empty());
   }
+  ASSERT_TRUE(quiz->bandLabel);
+  // The coin, a space, then the sentence, opening the band with a capital.
+  const std::pair<const char*, const char*> bands[] = {
+      {"en", "Answer all questions correctly to earn $7.50 "}, {"de", "Beantworten Sie alle Fragen richtig"}, {"ja", "全問正解で$7.50"}};
+  for (const auto& [language, opening] : bands) {
+    BundleEx::setLanguage(std::string(language));
+    const std::string band = quiz->bandText().string();
+    EXPECT_EQ(band.rfind(std::string(ui::AttributedString::kAttachmentCharacter) + " " + opening, 0), 0u) << band;
+  }
+  BundleEx::setLanguage(std::nullopt);
   EXPECT_FALSE(quiz->submitButton->isEnabled());
   choose(*quiz, 0, 0);
   choose(*quiz, 0, 0);  // the chosen option again keeps it
