@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using resttest::LiveRoomTest;
@@ -52,6 +54,22 @@ TEST_F(LiveQuiz, MinutesStillToWatchShowThePopupWhoseButtonOpensThePreview) {
   foundation::RunLoop::main().runFor(0.5);
   window->layoutIfNeeded();
   shot("live-quiz-popup");
+  {
+    // The art across the card's top ends above the text: no coin or gift lies on a word.
+    const auto& popup = *popups.front();
+    const auto& art = popup.backgroudImageView->image();
+    ASSERT_TRUE(art);
+    int lowest = -1;
+    for (int y = 0; y < art->pixelHeight(); ++y)
+      for (int x = 0; x < art->pixelWidth(); ++x) {
+        const uint32_t p = art->pixel(x, y);
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (std::max({r, g, b}) - std::min({r, g, b}) > 80) lowest = y;
+      }
+    const ui::Rect frame = popup.backgroudImageView->convertRectTo(popup.backgroudImageView->bounds(), nullptr);
+    const double artBottom = frame.minY() + (lowest + 1) * frame.height() / art->pixelHeight();
+    EXPECT_LT(artBottom, popup.subtitleLabel->convertRectTo(popup.subtitleLabel->bounds(), nullptr).minY());
+  }
 
   popups.front()->viewButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto preview = quizOnTop();
