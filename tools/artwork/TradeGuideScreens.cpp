@@ -55,8 +55,8 @@ void blueBand(cairo_t* cr, double height) {
 // The capital card as the tab opens; the figures agree with the positions below (balance
 // $10,180.23 plus their profit).
 constexpr double kSwitchX = kW - 45, kSwitchDy = 80, kSwitchR = 16;
-double fullCard(cairo_t* cr, double top) {
-  blueBand(cr, top + 190);
+double fullCard(cairo_t* cr, double top, double bottom) {
+  blueBand(cr, bottom);
   setHex(cr, 0xFFFFFF);
   sansText(cr, 15, top + 30, 17, true, "Live account");
   setHex(cr, 0xFFFFFF, 0.7);
@@ -79,7 +79,7 @@ double fullCard(cairo_t* cr, double top) {
     setHex(cr, i == 2 ? 0x7CF2B0 : 0xFFFFFF);
     sansText(cr, xs[i], top + 152, 14, true, values[i]);
   }
-  return top + 190;
+  return bottom;
 }
 
 // The card folded to one line, as it is once the list has scrolled; short enough that the page
@@ -202,10 +202,13 @@ void pointer(cairo_t* cr, std::initializer_list<Point> points) {
   cairo_fill(cr);
 }
 
+// The captions under the card may run to three lines: the blue band reaches below them, and the
+// list leaves the "next step" caption's line free.
 void page1(cairo_t* cr, const Shape& s) {
-  const double bottom = fullCard(cr, s.top);
+  const double bottom = fullCard(cr, s.top, std::max(s.top + 190, s.fund + 80));
   double y = tabs(cr, bottom, 0) + 10;
   for (const MockRow& row : kPositions) {
+    if (y + kCardH > s.next1 - 4 && y < s.next1 + 40) y = s.next1 + 40;
     if (y > s.h) break;
     card(cr, y, kCardH, row);
     y += kCardH + kCardGap;

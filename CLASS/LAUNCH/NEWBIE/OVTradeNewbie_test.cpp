@@ -176,14 +176,13 @@ TEST_F(TradeNewbieTest, EveryLanguagesCaptionsHideWhereThePicturesPointersStart)
   BundleEx::setLanguage(std::nullopt);
 }
 
-// Under the list pages' captions the screenshot shows only the dimmed page and the pointers:
-// no card's name, figure or button hides behind one, in any language on either shape.
-TEST_F(TradeNewbieTest, TheListPagesCaptionsCoverNoCard) {
-  // A card draws dark text or coloured figures and buttons; the dimmed page is an even grey and
-  // the pointers are white.
-  const auto drawn = [](uint32_t argb) {
+// Under the first three pages' captions the screenshot shows only the dimmed page and the
+// pointers: no tab, card name, figure or button hides behind one, in any language on either shape.
+TEST_F(TradeNewbieTest, TheCaptionsOfTheFirstThreePagesCoverNoText) {
+  const auto luma = [](uint32_t argb) { return int(((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; };
+  const auto saturation = [](uint32_t argb) {
     const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-    return std::max({r, g, b}) < 60 || std::max({r, g, b}) - std::min({r, g, b}) > 30;
+    return std::max({r, g, b}) - std::min({r, g, b});
   };
   OVSetLocalizedStringsStandIn({});
   for (const char* language : kTradeGuideLanguages) {
@@ -192,22 +191,29 @@ TEST_F(TradeNewbieTest, TheListPagesCaptionsCoverNoCard) {
       ui::ScopedMainScreen screen(tradeGuidePhone(phone.width, phone.height));
       const std::string shape = OVApplicationNewbieTool::is2208Style() ? "trade-2208-" : "trade-2688-";
       const double s = phone.width / 414;
-      const std::vector<ui::ViewPtr> covers = {cover<OVTradeNewbieCoverView2>(), cover<OVTradeNewbieCoverView3>()};
+      const std::vector<ui::ViewPtr> covers = {cover<OVTradeNewbieCoverView1>(), cover<OVTradeNewbieCoverView2>(),
+                                               cover<OVTradeNewbieCoverView3>()};
       for (size_t n = 0; n < covers.size(); ++n) {
-        const std::string name = shape + std::to_string(n + 2) + ".jpg";
+        const std::string name = shape + std::to_string(n + 1) + ".jpg";
         SCOPED_TRACE(std::string(language) + " " + name);
         auto picture = ui::Image::named(name);
         ASSERT_TRUE(picture);
         const double px = picture->pixelWidth() / 414.0;
+        const auto at = [&](double x, double y) { return picture->pixel(int(x / s * px), int(y / s * px)); };
         const auto captions = tradeGuideCaptions(*covers[n]);
-        // The title caption lies on the header; the others lie below the lit card.
-        for (size_t c = 1; c < captions.size(); ++c) {
+        for (size_t c = 0; c < captions.size(); ++c) {
+          // Text is darker or more coloured than the ground at the caption's corner; pointers are lighter.
           const ui::Rect f = captions[c]->frame();
+          const uint32_t ground = at(f.minX() + 2, f.minY() + 2);
           int hits = 0;
+          std::string first;
           for (double y = f.minY() + 2; y < f.maxY() - 2; y += 1)
-            for (double x = f.minX() + 2; x < f.maxX() - 2; x += 1)
-              hits += drawn(picture->pixel(int(x / s * px), int(y / s * px)));
-          EXPECT_EQ(hits, 0) << "caption " << c << " hides part of a card";
+            for (double x = f.minX() + 2; x < f.maxX() - 2; x += 1) {
+              const uint32_t p = at(x, y);
+              if (luma(p) >= luma(ground) - 25 && saturation(p) <= saturation(ground) + 35) continue;
+              if (hits++ == 0) first = std::to_string(int(x)) + "," + std::to_string(int(y));
+            }
+          EXPECT_EQ(hits, 0) << "caption " << c << " hides some text, first at " << first;
         }
       }
     }
