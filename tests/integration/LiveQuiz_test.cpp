@@ -15,9 +15,12 @@
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMMON/POPUP/OVPopup.h"
 #include "UIKit/Lists/TableView.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +54,22 @@ TEST_F(LiveQuiz, MinutesStillToWatchShowThePopupWhoseButtonOpensThePreview) {
   foundation::RunLoop::main().runFor(0.5);
   window->layoutIfNeeded();
   shot("live-quiz-popup");
+  {
+    // The art across the card's top ends above the text: no coin or gift lies on a word.
+    const auto& popup = *popups.front();
+    const auto& art = popup.backgroudImageView->image();
+    ASSERT_TRUE(art);
+    int lowest = -1;
+    for (int y = 0; y < art->pixelHeight(); ++y)
+      for (int x = 0; x < art->pixelWidth(); ++x) {
+        const uint32_t p = art->pixel(x, y);
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (std::max({r, g, b}) - std::min({r, g, b}) > 80) lowest = y;
+      }
+    const ui::Rect frame = popup.backgroudImageView->convertRectTo(popup.backgroudImageView->bounds(), nullptr);
+    const double artBottom = frame.minY() + (lowest + 1) * frame.height() / art->pixelHeight();
+    EXPECT_LT(artBottom, popup.subtitleLabel->convertRectTo(popup.subtitleLabel->bounds(), nullptr).minY());
+  }
 
   popups.front()->viewButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto preview = quizOnTop();
@@ -81,6 +100,16 @@ TEST_F(LiveQuiz, AnsweringSubmittingTheResultAndTheReview) {
     EXPECT_TRUE(q->answer.empty());
     EXPECT_TRUE(q->analyze.empty());
   }
+  ASSERT_TRUE(quiz->bandLabel);
+  // The coin, a space, then the sentence, opening the band with a capital.
+  const std::pair<const char*, const char*> bands[] = {
+      {"en", "Answer all questions correctly to earn $7.50 "}, {"de", "Beantworten Sie alle Fragen richtig"}, {"ja", "全問正解で$7.50"}};
+  for (const auto& [language, opening] : bands) {
+    BundleEx::setLanguage(std::string(language));
+    const std::string band = quiz->bandText().string();
+    EXPECT_EQ(band.rfind(std::string(ui::AttributedString::kAttachmentCharacter) + " " + opening, 0), 0u) << band;
+  }
+  BundleEx::setLanguage(std::nullopt);
   EXPECT_FALSE(quiz->submitButton->isEnabled());
   choose(*quiz, 0, 0);
   choose(*quiz, 0, 0);  // the chosen option again keeps it

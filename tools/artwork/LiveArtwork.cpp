@@ -74,15 +74,16 @@ void chevron(cairo_t* cr, double s, bool up, unsigned colour) {
 void banner(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, 315, 144);
   fillLinear(cr, 0, 0, 0, 144, {0.80, 0.87, 1.0}, {1, 1, 1});
+  // The popup's text starts about 95 down: the coins and the gift keep to the band above it.
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
-    cairo_translate(cr, 190 + 24 * (i % 3), 20 + 28 * (i / 3));
+    cairo_translate(cr, 180 + 24 * (i % 3), 14 + 26 * (i / 3));
     coin(cr, 18);
     cairo_restore(cr);
   }
   cairo_save(cr);
-  cairo_translate(cr, 250, 60);
-  gift(cr, 48);
+  cairo_translate(cr, 254, 20);
+  gift(cr, 44);
   cairo_restore(cr);
 }
 

@@ -23,10 +23,11 @@ struct Shape {
   double h, top;  // picture height, status bar
   double fund, next1;
   double tab, product, button, close, next2;  // pages 2 and 3 share their places
+  double next3;                                // but for page 3's "next step" on the tall shape
   double closed, deal;
 };
-constexpr Shape k2208{736, 20, 230, 500, 135, 420, 495, 565, 650, 155, 440};
-constexpr Shape k2688{896, 44, 260, 600, 150, 450, 520, 590, 680, 185, 470};
+constexpr Shape k2208{736, 20, 230, 500, 135, 420, 495, 565, 650, 650, 155, 440};
+constexpr Shape k2688{896, 44, 260, 600, 150, 450, 520, 590, 680, 720, 185, 470};
 
 double advance(cairo_t* cr, double size, bool bold, const char* s) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
@@ -54,8 +55,8 @@ void blueBand(cairo_t* cr, double height) {
 // The capital card as the tab opens; the figures agree with the positions below (balance
 // $10,180.23 plus their profit).
 constexpr double kSwitchX = kW - 45, kSwitchDy = 80, kSwitchR = 16;
-double fullCard(cairo_t* cr, double top) {
-  blueBand(cr, top + 190);
+double fullCard(cairo_t* cr, double top, double bottom) {
+  blueBand(cr, bottom);
   setHex(cr, 0xFFFFFF);
   sansText(cr, 15, top + 30, 17, true, "Live account");
   setHex(cr, 0xFFFFFF, 0.7);
@@ -78,7 +79,7 @@ double fullCard(cairo_t* cr, double top) {
     setHex(cr, i == 2 ? 0x7CF2B0 : 0xFFFFFF);
     sansText(cr, xs[i], top + 152, 14, true, values[i]);
   }
-  return top + 190;
+  return bottom;
 }
 
 // The card folded to one line, as it is once the list has scrolled; short enough that the page
@@ -201,10 +202,13 @@ void pointer(cairo_t* cr, std::initializer_list<Point> points) {
   cairo_fill(cr);
 }
 
+// The captions under the card may run to three lines: the blue band reaches below them, and the
+// list leaves the "next step" caption's line free.
 void page1(cairo_t* cr, const Shape& s) {
-  const double bottom = fullCard(cr, s.top);
+  const double bottom = fullCard(cr, s.top, std::max(s.top + 190, s.fund + 80));
   double y = tabs(cr, bottom, 0) + 10;
   for (const MockRow& row : kPositions) {
+    if (y + kCardH > s.next1 - 4 && y < s.next1 + 40) y = s.next1 + 40;
     if (y > s.h) break;
     card(cr, y, kCardH, row);
     y += kCardH + kCardGap;
@@ -219,7 +223,8 @@ void page1(cairo_t* cr, const Shape& s) {
 }
 
 // Pages 2 and 3: the list's second card sits just above the "tap" caption, its buttons above the
-// captions for them; the first card fills the room under the title caption.
+// captions for them; the first card fills the room under the title caption, the rest follow the
+// "next step" caption.
 void listPage(cairo_t* cr, const Shape& s, int tab, const MockRow (&rows)[6]) {
   const double band = foldedCard(cr, s);
   tabs(cr, band, tab);
@@ -229,6 +234,8 @@ void listPage(cairo_t* cr, const Shape& s, int tab, const MockRow (&rows)[6]) {
     if (y > s.h) break;
     card(cr, y, kCardH, row);
     y += kCardH + kCardGap;
+    // The captions below the lit card cover no other card: the list goes on under the last one.
+    if (y > lit) y = std::max(y, (tab == 0 ? s.next2 : s.next3) + 40);
   }
   const double tabX = tabCentre(tab);
   dim(cr, s.h, {{tabX - 52, band + 4, 104, 40, 10}, {6, lit - 4, kW - 12, kCardH + 8, 10}});

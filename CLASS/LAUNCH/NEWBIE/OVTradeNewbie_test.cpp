@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,9 @@ std::string tradeGuidePicture(const std::string& name) {
   const char* dir = std::getenv("VUVUZ_RENDER_DIR");
   return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / name).string();
 }
+
+const char* const kTradeGuideLanguages[] = {"en", "de", "es", "hi", "it", "ja", "ko", "ms", "pt-PT", "th", "vi",
+                                           "zh-Hans", "zh-Hant-TW"};
 
 ui::Screen::Metrics tradeGuidePhone(double w, double h) { return {{w, h}, 3, {20, 0, 0, 0}}; }
 
@@ -135,8 +139,7 @@ TEST_F(TradeNewbieTest, EveryLanguagesCaptionsHideWhereThePicturesPointersStart)
       {{{0, 120, 20}, {1, 310, 20}, {2, 207, 8}}, {{0, 0, 74}, {1, 0, 74}}},
   };
   OVSetLocalizedStringsStandIn({});
-  for (const char* language : {"en", "de", "es", "hi", "it", "ja", "ko", "ms", "pt-PT", "th", "vi", "zh-Hans",
-                               "zh-Hant-TW"}) {
+  for (const char* language : kTradeGuideLanguages) {
     BundleEx::setLanguage(std::string(language));
     for (const ui::Size phone : {ui::Size{414, 736}, ui::Size{375, 812}}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(phone.width));
@@ -168,6 +171,51 @@ TEST_F(TradeNewbieTest, EveryLanguagesCaptionsHideWhereThePicturesPointersStart)
       // The last caption of page 4 ends above its buttons.
       auto four = std::static_pointer_cast<OVTradeNewbieCoverView4>(covers[3]);
       EXPECT_LT(tradeGuideCaptions(*four)[2]->frame().maxY(), four->iknowButton->frame().minY());
+    }
+  }
+  BundleEx::setLanguage(std::nullopt);
+}
+
+// Under the first three pages' captions the screenshot shows only the dimmed page and the
+// pointers: no tab, card name, figure or button hides behind one, in any language on either shape.
+TEST_F(TradeNewbieTest, TheCaptionsOfTheFirstThreePagesCoverNoText) {
+  const auto luma = [](uint32_t argb) { return int(((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; };
+  const auto saturation = [](uint32_t argb) {
+    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return std::max({r, g, b}) - std::min({r, g, b});
+  };
+  OVSetLocalizedStringsStandIn({});
+  for (const char* language : kTradeGuideLanguages) {
+    BundleEx::setLanguage(std::string(language));
+    for (const ui::Size phone : {ui::Size{414, 736}, ui::Size{375, 812}}) {
+      ui::ScopedMainScreen screen(tradeGuidePhone(phone.width, phone.height));
+      const std::string shape = OVApplicationNewbieTool::is2208Style() ? "trade-2208-" : "trade-2688-";
+      const double s = phone.width / 414;
+      const std::vector<ui::ViewPtr> covers = {cover<OVTradeNewbieCoverView1>(), cover<OVTradeNewbieCoverView2>(),
+                                               cover<OVTradeNewbieCoverView3>()};
+      for (size_t n = 0; n < covers.size(); ++n) {
+        const std::string name = shape + std::to_string(n + 1) + ".jpg";
+        SCOPED_TRACE(std::string(language) + " " + name);
+        auto picture = ui::Image::named(name);
+        ASSERT_TRUE(picture);
+        const double px = picture->pixelWidth() / 414.0;
+        const auto at = [&](double x, double y) { return picture->pixel(int(x / s * px), int(y / s * px)); };
+        const auto captions = tradeGuideCaptions(*covers[n]);
+        for (size_t c = 0; c < captions.size(); ++c) {
+          // Text is darker or more coloured than the ground at the caption's corner; pointers are lighter.
+          const ui::Rect f = captions[c]->frame();
+          const uint32_t ground = at(f.minX() + 2, f.minY() + 2);
+          int hits = 0;
+          std::string first;
+          for (double y = f.minY() + 2; y < f.maxY() - 2; y += 1)
+            for (double x = f.minX() + 2; x < f.maxX() - 2; x += 1) {
+              const uint32_t p = at(x, y);
+              if (luma(p) >= luma(ground) - 25 && saturation(p) <= saturation(ground) + 35) continue;
+              if (hits++ == 0) first = std::to_string(int(x)) + "," + std::to_string(int(y));
+            }
+          EXPECT_EQ(hits, 0) << "caption " << c << " hides some text, first at " << first;
+        }
+      }
     }
   }
   BundleEx::setLanguage(std::nullopt);

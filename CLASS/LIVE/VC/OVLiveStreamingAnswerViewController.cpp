@@ -75,7 +75,10 @@ ui::AttributedString OVLiveStreamingAnswerViewController::bandText() const {
     auto text = ui::AttributedString::withAttachment({ui::Image::named("icon_answer_coin"), {0, -(18 - v) / 2, 18, 18}});
     const std::string reward = ov_moneyText(listModel ? listModel->rewardCashBack : std::string(), "USD", "$0.00") + " " +
                                OVLocalizedString("Bonus_CashBack");
-    text.append(ov_stringWithFormat(OVLocalizedString("Living_Answer_All_Correct"), {reward}), attributes);
+    // The popup runs this text on after a comma; here it opens the band, a space after the coin.
+    std::string sentence = ov_stringWithFormat(OVLocalizedString("Living_Answer_All_Correct"), {reward});
+    if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = char(sentence[0] - 'a' + 'A');
+    text.append(" " + sentence, attributes);
     return text;
   }
   const std::string opening = ov_dateText(foundation::Date(answerTime / 1000), OVDateShown::time);
