@@ -7,7 +7,6 @@
 // without alpha). The painter runs once per strip (twice per strip for a picture that turns out
 // not to be opaque), so it must draw the same each time.
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,19 +21,8 @@ using StripPainter = std::function<void(cairo_t* cr)>;
 
 constexpr int kPngStripRows = 128;
 
-// Where the PNG goes as it is made, so its bytes need not be held either: `write` takes the next
-// bytes, `restart` drops every byte written so far (a picture found to have alpha is written
-// again from the start). Each returns false when it fails, which ends the encoding.
-struct PngSink {
-  std::function<bool(const std::uint8_t* data, std::size_t size)> write;
-  std::function<bool()> restart;
-};
-
-// Writes the PNG of the `width` x `height` picture that `paint` draws to `sink`; false for an
-// empty or too large size, or when the encoder or the sink fails.
-bool encodePngInStrips(int width, int height, const StripPainter& paint, const PngSink& sink,
-                       int stripRows = kPngStripRows);
-// The same PNG as bytes; empty on failure.
+// PNG bytes of the `width` x `height` picture that `paint` draws; empty for an empty or too large
+// size, or when the encoder fails.
 std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPainter& paint,
                                             int stripRows = kPngStripRows);
 

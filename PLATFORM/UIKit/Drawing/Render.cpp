@@ -7,12 +7,9 @@
 #include "UIKit/Views/View.h"
 
 #include <cairo.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <fstream>
 
 namespace ui {
 namespace {
@@ -194,58 +191,23 @@ ImagePtr renderView(View& view, double scale) {
   return image;
 }
 
-namespace {
-
-// The view laid out, its picture's size in pixels (false for an empty one) and its painter.
-bool prepareViewPicture(View& view, double scale, int& w, int& h, StripPainter& paint) {
+std::vector<uint8_t> renderViewPngData(View& view, double scale) {
   view.layoutIfNeeded();
   Size size = view.bounds().size;
-  w = int(std::ceil(size.width * scale - 1e-6));
-  h = int(std::ceil(size.height * scale - 1e-6));
-  if (w <= 0 || h <= 0 || !(scale > 0)) return false;
-  paint = [&view, scale](cairo_t* cr) {
+  int w = int(std::ceil(size.width * scale - 1e-6)), h = int(std::ceil(size.height * scale - 1e-6));
+  if (w <= 0 || h <= 0 || scale <= 0) return {};
+  return encodePngInStrips(w, h, [&](cairo_t* cr) {
     cairo_scale(cr, scale, scale);
     drawViewTree(view, cr);
-  };
-  return true;
-}
-
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= size_t(n);
-  }
-  return true;
-}
-
-}  // namespace
-
-std::vector<uint8_t> renderViewPngData(View& view, double scale) {
-  int w = 0, h = 0;
-  StripPainter paint;
-  if (!prepareViewPicture(view, scale, w, h, paint)) return {};
-  return encodePngInStrips(w, h, paint);
+  });
 }
 
 bool renderViewToPng(View& view, const std::string& path, double scale) {
-  int w = 0, h = 0;
-  StripPainter paint;
-  if (!prepareViewPicture(view, scale, w, h, paint)) return false;
-  // Streamed to a file beside the target and renamed over it once whole: the bytes are never all
-  // in memory, and a picture that fails leaves the old file (or none), never part of one.
-  const std::string partial = path + ".partial-" + std::to_string(::getpid());
-  const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const PngSink sink{[fd](const uint8_t* data, size_t size) { return writeAll(fd, data, size); },
-                     [fd] { return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0; }};
-  bool ok = encodePngInStrips(w, h, paint, sink);
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(partial.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(partial.c_str());
-  return ok;
+  const auto png = renderViewPngData(view, scale);
+  if (png.empty()) return false;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  return bool(file.flush());
 }
 
 }  // namespace ui

@@ -21,7 +21,6 @@ ImagePtr renderView(View& view, double scale = 2);
 // The same picture as PNG bytes (empty for an empty view), drawn a strip of rows at a time so
 // the whole bitmap is never in memory: what screenshots and pictures handed on are made of.
 std::vector<uint8_t> renderViewPngData(View& view, double scale = 2);
-// The same PNG written to `path` as it is encoded; false, with the file as it was, when it cannot be.
 bool renderViewToPng(View& view, const std::string& path, double scale = 2);
 // Draws the view (as the root: its own frame and transform left out) into a context already
 // set up in points. For the root of a tree this takes the tree's damage, as a full frame does.

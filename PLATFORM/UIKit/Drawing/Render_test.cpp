@@ -13,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -246,107 +244,6 @@ TEST(RenderInStrips, EveryStripSeesTheSameMomentOfTheClock) {
   ASSERT_GE(seen.size(), 5u);
   for (double now : seen) EXPECT_EQ(now, seen.front());
   EXPECT_GT(Clock::current().now(), seen.front());
-}
-
-namespace {
-
-// Noise that does not compress, so the encoder has bytes to hand on long before its last strip;
-// it notes how many bytes the pictures' folder held each time a strip is drawn.
-class NoiseView : public View {
- public:
-  explicit NoiseView(std::filesystem::path folder)
-      : View(Rect{0, 0, 128, 128}), folder_(std::move(folder)),
-        noise_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 256, 256), cairo_surface_destroy) {
-    cairo_surface_flush(noise_.get());
-    unsigned char* data = cairo_image_surface_get_data(noise_.get());
-    const int stride = cairo_image_surface_get_stride(noise_.get());
-    std::uint32_t state = 12345;
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x) {
-        state = state * 1664525u + 1013904223u;
-        const std::uint32_t pixel = 0xFF000000u | (state >> 8);
-        std::memcpy(data + y * stride + 4 * x, &pixel, sizeof pixel);
-      }
-    cairo_surface_mark_dirty(noise_.get());
-  }
-  void draw(Canvas& canvas, const Rect&) override {
-    std::uintmax_t bytes = 0;
-    for (const auto& file : std::filesystem::directory_iterator(folder_)) bytes += file.file_size();
-    folderBytesWhileDrawing.push_back(bytes);
-    cairo_t* cr = canvas.cairo();
-    cairo_save(cr);
-    cairo_scale(cr, 0.5, 0.5);  // a pixel of noise per device pixel at two pixels a point
-    cairo_set_source_surface(cr, noise_.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-  }
-  std::vector<std::uintmax_t> folderBytesWhileDrawing;
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> noise_;
-};
-
-}  // namespace
-
-// A screenshot goes to its file as it is encoded instead of being held whole first, and only a
-// whole picture takes the file's name.
-TEST(RenderInStrips, AScreenshotIsStreamedToItsFileAndLeavesNoPartBehind) {
-  const auto folder = std::filesystem::path(testing::TempDir()) / "vuvuz-streamed-shot";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  auto view = std::make_shared<NoiseView>(folder);
-  const auto target = folder / "noise.png";
-  ASSERT_TRUE(renderViewToPng(*view, target.string(), 2));
-  ASSERT_GT(view->folderBytesWhileDrawing.size(), 1u);
-  EXPECT_GT(view->folderBytesWhileDrawing.back(), 64u * 1024u) << "most of the picture was out before its last strip";
-
-  const auto whole = renderViewPngData(*view, 2);
-  std::ifstream file(target, std::ios::binary);
-  const std::vector<uint8_t> written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(written, whole);
-  std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
-  EXPECT_EQ(files, 1u) << "no partial file left";
-
-  // A folder that does not exist gets nothing, and is not made.
-  EXPECT_FALSE(renderViewToPng(*view, (folder / "missing" / "noise.png").string(), 2));
-  EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
-  std::filesystem::remove_all(folder);
-}
-
-// A picture found to have alpha part-way is written again from its first byte, to the same bytes
-// the held encoding gives.
-TEST(RenderInStrips, ASinkIsStartedOverWhenThePictureTurnsOutToHaveAlpha) {
-  for (const bool opaque : {true, false}) {
-    SCOPED_TRACE(opaque ? "opaque" : "alpha in its last rows");
-    const StripPainter paint = [opaque](cairo_t* cr) {
-      cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
-      cairo_paint(cr);
-      if (opaque) return;
-      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-      cairo_set_source_rgba(cr, 1, 0, 0, 0.5);
-      cairo_rectangle(cr, 0, 56, 64, 8);
-      cairo_fill(cr);
-    };
-    std::vector<uint8_t> written;
-    int restarts = 0;
-    const PngSink sink{[&written](const uint8_t* data, std::size_t size) {
-                         written.insert(written.end(), data, data + size);
-                         return true;
-                       },
-                       [&] {
-                         written.clear();
-                         ++restarts;
-                         return true;
-                       }};
-    ASSERT_TRUE(encodePngInStrips(64, 64, paint, sink, 8));
-    EXPECT_EQ(restarts, opaque ? 0 : 1);
-    EXPECT_EQ(written, encodePngInStrips(64, 64, paint, 8));
-    // A sink that fails ends the encoding as failed.
-    const PngSink broken{[](const uint8_t*, std::size_t) { return false; }, [] { return true; }};
-    EXPECT_FALSE(encodePngInStrips(64, 64, paint, broken, 8));
-  }
 }
 
 TEST(RenderInStrips, NothingForAnEmptyOrImpossibleSize) {
