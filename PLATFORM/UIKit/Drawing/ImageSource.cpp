@@ -256,6 +256,11 @@ void DecodedImageCache::setByteBudget(std::size_t bytes) {
   trimLocked(nullptr);
 }
 
+void DecodedImageCache::trim() {
+  std::lock_guard lock(mutex_);
+  trimLocked(nullptr);
+}
+
 std::size_t DecodedImageCache::bytesHeld() const {
   std::lock_guard lock(mutex_);
   return held_;

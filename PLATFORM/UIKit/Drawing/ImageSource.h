@@ -55,6 +55,9 @@ class DecodedImageCache {
   // Marks a decode as drawn now, so the budget drops others first.
   void touch(Decode& decode) { decode.lastUse.store(++clock_, std::memory_order_relaxed); }
   void setByteBudget(std::size_t bytes);
+  // Drops the decodes no one holds past the budget now, as a new decode would: for a holder that
+  // has just let go, so a large picture left behind goes before the next screen's work.
+  void trim();
   // Every decode the cache keeps, held by a view or not.
   std::size_t bytesHeld() const;
   void clear();

@@ -197,6 +197,35 @@ TEST_F(BundlePictures, APictureLetGoIsDroppedBeforeTheNextDecodeIsMade) {
   EXPECT_EQ(renderView(*window, 2)->pixel(50, 50), 0xFF0000FFu);
 }
 
+TEST_F(BundlePictures, APictureAViewLetsGoLeavesTheBudgetAtOnceNotAtTheNextDecode) {
+  // A tab switched away from: its large background must not stay beside the next tab's layout
+  // until that tab's first picture decodes.
+  write("large@2x.png", 100, 2, Color::rgb255(0, 0, 255));
+  write("small@2x.png", 10, 2, Color::rgb255(0, 255, 0));
+  const std::size_t large = 200 * 200 * 4, small = 20 * 20 * 4;
+  auto& cache = DecodedImageCache::shared();
+  cache.setByteBudget(large / 2);
+  struct Case {
+    const char* picture;
+    bool removed;  // else hidden
+    std::size_t keptAfter;
+  };
+  for (const Case& c : {Case{"large", true, 0}, Case{"large", false, 0}, Case{"small", true, small},
+                        Case{"small", false, small}}) {
+    SCOPED_TRACE(std::string(c.picture) + (c.removed ? " removed from the window" : " hidden"));
+    cache.clear();
+    auto window = std::make_shared<Window>(Rect{0, 0, 100, 100});
+    auto view = std::make_shared<ImageView>(Image::named(c.picture));
+    view->setFrame({0, 0, 100, 100});
+    window->addSubview(view);
+    ASSERT_TRUE(renderView(*window, 2));
+    ASSERT_EQ(cache.bytesHeld(), std::string(c.picture) == "large" ? large : small);
+    if (c.removed) view->removeFromSuperview();
+    else view->setHidden(true);
+    EXPECT_EQ(cache.bytesHeld(), c.keptAfter) << "a picture within the budget stays for coming back";
+  }
+}
+
 TEST_F(BundlePictures, ScalingAnimationsShareWholeScaleDecodes) {
   write("icon@3x.png", 20, 3, Color::rgb255(0, 0, 255));
   const auto icon = Image::named("icon");

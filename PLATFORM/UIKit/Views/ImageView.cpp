@@ -1,5 +1,7 @@
 #include "UIKit/Views/ImageView.h"
 
+#include "UIKit/Drawing/ImageSource.h"
+
 #include <cmath>
 
 namespace ui {
@@ -155,8 +157,10 @@ void ImageView::didMoveToWindow() {
 
 void ImageView::didHideFromScreen() {
   // Not drawn now: the cache may drop the decodes (drawing again decodes them again).
+  if (!shownPixels_ && framePixels_.empty()) return;
   shownPixels_.reset();
   framePixels_.clear();
+  DecodedImageCache::shared().trim();
 }
 
 }  // namespace ui
