@@ -1,7 +1,7 @@
 # Unity (jumbo) builds: sources compile in batches, one translation unit per batch, so the heavy
 # headers (Boost.JSON, Asio, gtest, the view layer) are parsed once per batch, not once per file.
-# A batch holds up to VUVUZ_UNITY_BATCH files of one folder, so adding a file reshuffles only its
-# folder's batches; a test program's batch holds up to VUVUZ_UNITY_TEST_BATCH test files of one area
+# A batch holds up to VUVUZ_UNITY_BATCH files of one folder (of one area for the core, whose folders
+# are small), so adding a file reshuffles only its folder's (area's) batches; a test program's batch holds up to VUVUZ_UNITY_TEST_BATCH test files of one area
 # (CLASS/CHAT and the folders below it), so a test file's file-level names must differ from those of
 # every test file of its area. The batch files include their sources by relative path: another
 # clone of the same commit compiles the same text and hits the compiler cache (CMake's own unity

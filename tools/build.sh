@@ -15,4 +15,7 @@ build_dir=${VUVUZ_BUILD_DIR:-build}
 bench_in_all=${VUVUZ_BENCH_IN_ALL:-$([ "$(nproc)" -ge 8 ] && echo ON || echo OFF)}
 phase configure cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VUVUZ_BUILD_TYPE:-Check} \
   -DVUVUZ_UNITY=${VUVUZ_UNITY:-ON} -DVUVUZ_BENCH_IN_ALL="$bench_in_all" "$@" >/dev/null
-phase build cmake --build "$build_dir" --parallel "${VUVUZ_JOBS:-$(nproc)}"
+# VUVUZ_BUILD_TARGETS builds only those targets (and what they need).
+targets=(${VUVUZ_BUILD_TARGETS:-})
+phase "build${targets[*]:+ (${targets[*]})}" cmake --build "$build_dir" --parallel "${VUVUZ_JOBS:-$(nproc)}" \
+  ${targets[@]:+--target "${targets[@]}"}

@@ -10,11 +10,13 @@ fi
 
 # Sets children_cpu to the processor seconds (user and system) of this shell's finished children,
 # the commands they ran included; `times` runs in this shell (a subshell has no children yet).
+# The file is the shell's own: phases may run at once in several shells (tools/test.sh).
 read_children_cpu() {
-  times >"$VUVUZ_PHASE_LOG.times"
+  local file=$VUVUZ_PHASE_LOG.times.$BASHPID
+  times >"$file"
   children_cpu=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
-    "$VUVUZ_PHASE_LOG.times")
-  rm -f "$VUVUZ_PHASE_LOG.times"
+    "$file")
+  rm -f "$file"
 }
 
 phase() {

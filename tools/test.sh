@@ -4,9 +4,31 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/phase.sh
 trap phase_summary EXIT
-./tools/build.sh
 build_dir=${VUVUZ_BUILD_DIR:-build}
 # Most tests wait on a socket or the clock rather than compute, so twice as many run as there are
 # cores (VUVUZ_TEST_JOBS to choose).
-phase tests ctest --test-dir "$build_dir" --output-on-failure --parallel "${VUVUZ_TEST_JOBS:-$(($(nproc) * 2))}" \
-  --timeout 600 "$@"
+jobs=${VUVUZ_TEST_JOBS:-$(($(nproc) * 2))}
+ctest_args=(--test-dir "$build_dir" --output-on-failure --timeout 600)
+if [ $# -gt 0 ]; then
+  ./tools/build.sh
+  phase tests ctest "${ctest_args[@]}" --parallel "$jobs" "$@"
+  exit
+fi
+
+# The demo tours need only the application and the simulated back end, and the whole tour is the
+# longest test by far (seven minutes on 2 cores, of which about one minute of processor time; the
+# rest it waits): they run while the rest builds, and the other tests after the build.
+VUVUZ_BUILD_TARGETS="vuvuz backend-sim" ./tools/build.sh
+tour_log=$(mktemp)
+phase tours ctest "${ctest_args[@]}" --parallel 2 -R '^demo_tour' >"$tour_log" 2>&1 &
+tours=$!
+status=0
+./tools/build.sh || status=$?
+if [ "$status" -eq 0 ]; then
+  phase tests ctest "${ctest_args[@]}" --parallel "$jobs" -E '^demo_tour' || status=$?
+fi
+wait "$tours" || status=$?
+echo "== the demo tours:"
+cat "$tour_log"
+rm -f "$tour_log"
+exit "$status"
