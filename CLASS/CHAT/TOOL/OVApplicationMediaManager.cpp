@@ -223,3 +223,13 @@ void OVApplicationMediaManager::clearCaches() {
   imageChacheYou_.clear();
   videoImageCache_.clear();
 }
+
+OVApplicationMediaManager::CacheHold OVApplicationMediaManager::holdCaches() {
+  if (auto held = hold_.lock()) return held;
+  std::weak_ptr<int> alive = alive_;
+  CacheHold held(static_cast<void*>(this), [this, alive](void*) {
+    if (alive.lock()) clearCaches();
+  });
+  hold_ = held;
+  return held;
+}

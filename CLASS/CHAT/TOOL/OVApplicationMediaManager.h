@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,6 +52,11 @@ class OVApplicationMediaManager {
   // The file name in "Chat/MyPic" that a media path's picture is kept under.
   static std::string localImageName(const std::string& mediaPath);
   void clearCaches();
+  // The memory caches serve the chat screens: each screen keeps one of these while it lives, and
+  // when the last one goes the caches empty as on a memory warning (files stay), so pictures of a
+  // closed chat are not held for the rest of the run.
+  using CacheHold = std::shared_ptr<void>;
+  CacheHold holdCaches();
 
   const ui::ImagePtr& placeholderImage() const { return placeholder_; }
   std::size_t photoCacheCount() const { return photoCache_.size(); }
@@ -73,4 +79,7 @@ class OVApplicationMediaManager {
   FrameReader frameReader_;
   std::set<std::string> failed_;
   foundation::NotificationCenter::Token memoryWarning_;
+  std::weak_ptr<void> hold_;
+  // Expires with the manager: a hold dropped during the process's exit empties nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

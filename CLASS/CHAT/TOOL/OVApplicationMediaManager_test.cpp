@@ -141,6 +141,33 @@ TEST_F(MediaManagerTest, BubbleCopiesAreKeptPerFileSideAndSize) {
   EXPECT_EQ(reread->pixel(192, 80) >> 24, 0u);
 }
 
+TEST_F(MediaManagerTest, TheMemoryCachesEmptyWhenTheLastHoldGoesAndThePicturesComeBackFromFiles) {
+  const auto picture = testsupport::imageWithPixels(20, 20, [](int, int) { return 0xFFFF0000; });
+  const std::string media = "https://cdn.example.com/files/held.png";
+  auto first = manager().holdCaches();
+  auto second = manager().holdCaches();
+  const auto shaped = manager().arrowMeImage(picture, {100, 60}, media, true);
+  ASSERT_TRUE(shaped);
+  EXPECT_EQ(manager().arrowCacheCount(), 1u);
+  first.reset();
+  EXPECT_EQ(manager().arrowCacheCount(), 1u) << "another screen still holds them";
+  EXPECT_EQ(manager().arrowMeImage(nullptr, {100, 60}, media, true), shaped);
+  second.reset();
+  EXPECT_EQ(manager().arrowCacheCount(), 0u);
+  const auto reread = manager().arrowMeImage(nullptr, {100, 60}, media, true);
+  ASSERT_TRUE(reread);
+  EXPECT_NE(reread, manager().placeholderImage()) << "the file stays";
+  EXPECT_EQ(reread->size(), shaped->size());
+
+  // A new hold after the caches emptied keeps what is cached from then on.
+  auto again = manager().holdCaches();
+  const auto before = manager().arrowCacheCount();
+  manager().arrowMeImage(picture, {100, 60}, "https://cdn.example.com/files/other.png", true);
+  EXPECT_EQ(manager().arrowCacheCount(), before + 1);
+  again.reset();
+  EXPECT_EQ(manager().arrowCacheCount(), 0u);
+}
+
 TEST_F(MediaManagerTest, TheFailurePictureAndAMissingPathAreNeverShaped) {
   EXPECT_EQ(manager().arrowMeImage(manager().placeholderImage(), {100, 60}, "https://h/x.png", true),
             manager().placeholderImage());

@@ -83,6 +83,7 @@ void OVIMViewController::viewDidLoad() {
   OVApplicationBaseViewController::viewDidLoad();
   // Pictures and videos that failed on an earlier screen get one more try on this one.
   OVApplicationMediaManager::sharedManager().forgetFailedDownloads();
+  mediaCacheHold_ = OVApplicationMediaManager::sharedManager().holdCaches();
   OVApplicationVideoManager::shareManager().forgetFailedFetches();
   view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor_new);
   setupUI();

@@ -181,4 +181,5 @@ class OVIMViewController : public OVApplicationBaseViewController,
   // The extra fields of each local copy, kept for its retry.
   std::map<const OVIMMessageDataModel*, QDLParams> pendingExtras_;
   bool listening_ = false;
+  std::shared_ptr<void> mediaCacheHold_;  // OVApplicationMediaManager::holdCaches, from the screen's load
 };

@@ -1,6 +1,7 @@
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
+#include "CHAT/TOOL/OVApplicationMediaManager.h"
 #include "CHAT/VC/GROUP/OVIMGroupNotifications.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
@@ -16,6 +17,8 @@
 #include "support/DeviceTimeZone.h"
 #include "support/FixedTextMeasurer.h"
 #include "support/ManualClock.h"
+#include "support/TemporaryDataRoot.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,28 @@ TEST_F(ChatScreenRows, AGroupStartsWithABlankSecondLineAndTheGroupSendModeHasNoS
   EXPECT_EQ(send->titleView->titleLabel->attributedText()->string(), OVLocalizedString("Message_Group_Send"));
   EXPECT_TRUE(send->titleButtons->isHidden());
   EXPECT_TRUE(send->tableView()->tableHeaderView());
+}
+
+TEST_F(ChatScreenRows, ThePicturesOfClosedChatsAreNotKeptInMemory) {
+  testsupport::TemporaryDataRoot root;
+  auto& media = OVApplicationMediaManager::sharedManager();
+  media.clearCaches();
+  const auto picture = testsupport::imageWithPixels(20, 20, [](int, int) { return 0xFF00FF00; });
+  auto open = [] {
+    auto chat = std::make_shared<OVIMViewController>();
+    chat->chatListModel = std::make_shared<OVIMListModel>();
+    chat->chatListModel->name = "Ann";
+    chat->loadViewIfNeeded();
+    return chat;
+  };
+  auto first = open();
+  auto second = open();
+  media.arrowMeImage(picture, {100, 60}, "https://cdn.example.com/files/chat.png", false);
+  EXPECT_EQ(media.arrowCacheCount(), 1u);
+  first.reset();
+  EXPECT_EQ(media.arrowCacheCount(), 1u) << "the other chat still shows";
+  second.reset();
+  EXPECT_EQ(media.arrowCacheCount(), 0u);
 }
 
 TEST(ChatDetailLink, OnlyAPositiveChatIdNamesAChat) {
