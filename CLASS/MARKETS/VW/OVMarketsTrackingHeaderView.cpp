@@ -130,6 +130,9 @@ void OVMarketsTrackingHeaderView::p_build() {
   collection->setScrollEnabled(false);
   collection->setShowsHorizontalScrollIndicator(false);
   collection->registerClass<OVMarketsTrackingHeaderCategoryCell>(kTrackingChipID);
+  auto self = std::static_pointer_cast<OVMarketsTrackingHeaderView>(shared_from_this());
+  collection->setDataSource(self);
+  collection->setDelegate(self);
   collection->setHidden(true);
   container->addSubview(collection);
   ui::makeConstraints(*collection, [&](ui::ConstraintMaker& m) {

@@ -258,4 +258,35 @@ TEST_F(MoversTest, TheHeaderShowsChipsOnlyForRiseAndFall) {
   EXPECT_FALSE(header->isDotShown());
 }
 
+TEST_F(MoversTest, TheChipRowDrawsTheCategoriesAndATapChoosesOne) {
+  auto header = OVMarketsTrackingHeaderView::create();
+  std::vector<std::string> chosen;
+  header->categoryBlock = [&](const std::string& code) { chosen.push_back(code); };
+  std::vector<std::shared_ptr<OVMarketsCategoryModel>> categories;
+  for (const char* name : {"Forex", "Metals", "Indices"}) {
+    categories.push_back(std::make_shared<OVMarketsCategoryModel>());
+    categories.back()->categoryCode = std::string(name) + "-code";
+    categories.back()->categoryName = name;
+  }
+  header->setCategoryDataSource(categories);
+  header->p_selectTab(1);
+  header->layoutIfNeeded();
+  header->collection->layoutIfNeeded();
+
+  auto cells = header->collection->visibleCells();
+  ASSERT_EQ(cells.size(), 3u) << "every category has its chip";
+  std::shared_ptr<OVMarketsTrackingHeaderCategoryCell> metals;
+  for (const auto& cell : cells) {
+    auto chip = std::dynamic_pointer_cast<OVMarketsTrackingHeaderCategoryCell>(cell);
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->selectedFlag(), chip->label->text() == "Forex") << chip->label->text();
+    if (chip->label->text() == "Metals") metals = chip;
+  }
+  ASSERT_TRUE(metals);
+  testsupport::TouchDriver finger(header, clock());
+  finger.tap(*metals);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Metals-code"}));
+  EXPECT_EQ(header->currentCategory()->categoryName, "Metals");
+}
+
 }  // namespace
