@@ -30,6 +30,7 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ML/OVCustomerModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "support/ControllerTesting.h"
@@ -464,3 +465,17 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
 }
 
 }  // namespace
+
+TEST_F(AccountOpeningFlow, TheDepositTipColoursBothAmountsWrittenWithTheirThousandsSeparator) {
+  OVSetLocalizedStringsStandIn({{"Complete_Live_Account_Tips", "Get %@ when you deposit %@."}});
+  auto page = OVTradeActiveAccountFlowDepositView::create();
+  const auto& tip = page->descLabel->attributedText();
+  ASSERT_TRUE(tip);
+  const std::string text = tip->string();
+  EXPECT_EQ(text, "Get $20 when you deposit $2,000.");
+  const auto main = OVApplicationThemeManager::sharedManager().mainColor;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool amount = (i >= 4 && i < 7) || (i >= 25 && i < 31);
+    EXPECT_EQ(tip->attributesAt(i).foregroundColor == main, amount) << "at " << i << " of " << text;
+  }
+}

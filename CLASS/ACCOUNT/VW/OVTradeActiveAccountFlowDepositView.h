@@ -23,7 +23,7 @@ class OVTradeActiveAccountFlowDepositView : public ui::View {
 
   // The two highlighted amounts of the tip.
   static constexpr const char* kBonusAmount = "$20";
-  static constexpr const char* kDepositAmount = "$2000";
+  static constexpr const char* kDepositAmount = "$2,000";
 
   // Opens "/account/recharge" from the screen on top.
   void p_nextAction();
