@@ -1,6 +1,8 @@
 #include "MARKETS/VW/OVMarketsTrackingUpDownListCell.h"
 
+#include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Format.h"
+#include "CATEGORY/NSString+WireNumber.h"
 #include "CATEGORY/UIView+Common+QuickTranscation.h"
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
@@ -14,6 +16,8 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
+#include <algorithm>
+
 OV_REGISTER_TABLE_CELL(OVMarketsTrackingUpDownListCell);
 OV_REGISTER_TABLE_CELL(OVMarketsTrackingTradeVolumeListCell);
 OV_REGISTER_TABLE_CELL(OVMarketsTrackingContinueListCell);
@@ -24,6 +28,20 @@ using A = ui::LayoutAttribute;
 // The mini line's column, shared with the header's centre title: 65 wide, ending 103 from the right.
 constexpr double kRankingLineColumn = 65;
 constexpr double kRankingLineColumnRight = 103;
+
+size_t decimalsOf(std::string_view number) {
+  const size_t point = number.find('.');
+  return point == std::string_view::npos ? 0 : number.size() - point - 1;
+}
+
+// A number text at `places` decimals, grouped in thousands when `grouped`; other text unchanged.
+std::string numberAt(const std::string& text, size_t places, bool grouped) {
+  const auto number = mx_wireNumber(text);
+  if (!number) return text;
+  std::optional<std::string> pattern;
+  if (grouped) pattern = "#,##0" + (places > 0 ? "." + std::string(places, '0') : std::string());
+  return mx_decimalWithType(0, *number, "0", int64_t(places), 0, pattern).value_or(text);
+}
 
 ui::Color rankingColour(const OVMarketsTrackingListModel& m) {
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -93,18 +111,24 @@ void OVMarketsTrackingUpDownListCell::qrn_onInitViews() {
 }
 
 void OVMarketsTrackingUpDownListCell::p_showQuotes(const std::string& bid, const std::string& ask) {
-  priceLabel->setText(ov_stringWithFormat("%@: %@ / %@: %@", {OVLocalizedString("Market_Bid"), bid,
-                                                             OVLocalizedString("Market_Ask"), ask}));
+  quoteDecimals_ = std::max({quoteDecimals_, decimalsOf(bid), decimalsOf(ask)});
+  priceLabel->setText(ov_stringWithFormat("%@: %@ / %@: %@",
+                                          {OVLocalizedString("Market_Bid"), numberAt(bid, quoteDecimals_, false),
+                                           OVLocalizedString("Market_Ask"), numberAt(ask, quoteDecimals_, false)}));
 }
 
 void OVMarketsTrackingUpDownListCell::setModel(const std::shared_ptr<OVMarketsTrackingListModel>& model) {
   if (!model) return;
   model_ = model;
   symbolLabel->setText(model->symbol);
-  p_showQuotes(model->bidPrice, model->askPrice);
   std::vector<std::string> closes;
   closes.reserve(model->u_diagramList.size());
-  for (const auto& point : model->u_diagramList) closes.push_back(point.c);
+  quoteDecimals_ = 0;
+  for (const auto& point : model->u_diagramList) {
+    closes.push_back(point.c);
+    quoteDecimals_ = std::max(quoteDecimals_, decimalsOf(point.c));
+  }
+  p_showQuotes(model->bidPrice, model->askPrice);
   lineView->setValues(std::move(closes));
   p_handleChg(*model);
 }
@@ -136,7 +160,7 @@ void OVMarketsTrackingTradeVolumeListCell::qrn_onInitViews() {
 }
 
 void OVMarketsTrackingTradeVolumeListCell::p_handleChg(const OVMarketsTrackingListModel& model) {
-  chgLabel->setText(model.totalVolume);
+  chgLabel->setText(numberAt(model.totalVolume, decimalsOf(model.totalVolume), true));
 }
 
 // Consecutive -----------------------------------------------------------------------------------

@@ -35,8 +35,11 @@ class OVMarketsTrackingUpDownListCell : public OVApplicationBaseTableViewCell, p
   std::shared_ptr<OVMarketsLineView> lineView;
 
  protected:
+  // Both quotes at one number of decimals: the most that the row's quotes and line carry, since
+  // the row model drops a price's trailing zeros.
   void p_showQuotes(const std::string& bid, const std::string& ask);
   std::shared_ptr<OVMarketsTrackingListModel> model_;
+  size_t quoteDecimals_ = 0;
   bool listening_ = false;
 };
 

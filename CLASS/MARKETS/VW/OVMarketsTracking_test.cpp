@@ -195,7 +195,7 @@ TEST_F(MoversTest, RankingRowsShowTheirRightColumnAndTickOnlyForTheirSymbol) {
 
   auto volume = makeRow<OVMarketsTrackingTradeVolumeListCell>();
   volume->setModel(row(R"({"symbol":"EURUSD","direction":"DOWN","totalVolume":"1234567.891"})"));
-  EXPECT_EQ(volume->chgLabel->text(), "1234567.891");
+  EXPECT_EQ(volume->chgLabel->text(), "1,234,567.891");
   EXPECT_EQ(volume->chgLabel->textColor(), theme().mainColor);
   EXPECT_TRUE(volume->lineView->isHidden());
 
@@ -208,6 +208,36 @@ TEST_F(MoversTest, RankingRowsShowTheirRightColumnAndTickOnlyForTheirSymbol) {
   auto reused = row(R"({"symbol":"GBPUSD"})");
   rise->setModel(reused);
   EXPECT_TRUE(rise->lineView->values.empty()) << "a reused row without points shows no line";
+}
+
+TEST_F(MoversTest, ARowWritesItsTwoQuotesAtOneNumberOfDecimalsAndGroupsTheVolume) {
+  struct Quotes {
+    const char* json;
+    const char* text;
+  } quotes[] = {
+      {R"("bidPrice":"1.08520","askPrice":"1.08532")", "Bid: 1.08520 / Ask: 1.08532"},
+      {R"("bidPrice":"151.230","askPrice":"151.244")", "Bid: 151.230 / Ask: 151.244"},
+      {R"("bidPrice":"1.08500","askPrice":"1.08510","diagramList":[{"c":"1.08520"}])", "Bid: 1.08500 / Ask: 1.08510"},
+      {R"("bidPrice":"39120","askPrice":"39128")", "Bid: 39120 / Ask: 39128"},
+      {R"("diagramList":[{"c":"1.2"}])", "Bid: 0.0 / Ask: 0.0"},
+  };
+  auto rise = makeRow<OVMarketsTrackingUpDownListCell>();
+  for (const auto& q : quotes) {
+    SCOPED_TRACE(q.json);
+    rise->setModel(row(std::string(R"({"symbol":"EURUSD","direction":"UP",)") + q.json + "}"));
+    EXPECT_EQ(rise->priceLabel->text(), q.text);
+  }
+
+  struct Volume {
+    const char* sent;
+    const char* shown;
+  } volumes[] = {{"781347", "781,347"}, {"999", "999"}, {"1500.25", "1,500.25"}, {"n/a", "n/a"}, {"", ""}};
+  auto volume = makeRow<OVMarketsTrackingTradeVolumeListCell>();
+  for (const auto& v : volumes) {
+    SCOPED_TRACE(v.sent);
+    volume->setModel(row(std::string(R"({"symbol":"EURUSD","totalVolume":")") + v.sent + R"("})"));
+    EXPECT_EQ(volume->chgLabel->text(), v.shown);
+  }
 }
 
 TEST_F(MoversTest, ALongPressOnARiseOpensTheBuyTicket) {
