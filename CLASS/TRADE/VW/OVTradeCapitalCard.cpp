@@ -1,5 +1,6 @@
 #include "TRADE/VW/OVTradeCapitalCard.h"
 #include "CATEGORY/NSString+Money.h"
+#include "CATEGORY/NSString+TextSize.h"
 
 #include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
@@ -34,11 +35,12 @@ double shortSide() {
 
 std::string money(const std::string& amount) { return OVMarketsUtil::currencyString(amount, kPlaceholder); }
 
-// A figure sizes its value to the text, so a text of another length lays the figure out again.
+// A figure sizes its value to the text, and the value shrinks to fit the width it was given: a
+// text of another width lays the figure out again ("-- --" and "$0.00" have one length, not one width).
 void setFigure(OVTitleValueImageView& figure, const std::string& text) {
   ui::Label& value = *figure.valueLabel();
   if (value.text() == text) return;
-  const bool resized = value.text().size() != text.size();
+  const bool resized = mx_sizeWithFont(value.text(), value.font()).width != mx_sizeWithFont(text, value.font()).width;
   value.setText(text);
   if (resized) figure.setNeedsLayout();
 }

@@ -80,6 +80,23 @@ TEST_F(CapitalCardTest, WithoutCapitalEveryFigureIsAPlaceholderAndTheButtonsHide
   EXPECT_FALSE(card->rechargeButton->isHidden()) << "the status announcement brings it back";
 }
 
+TEST_F(CapitalCardTest, FiguresReplacingPlaceholdersOfTheSameLengthKeepTheirFullSize) {
+  fake.set({account("L1", "LIVE")}, std::nullopt);
+  auto card = OVTradeCapitalCard::create();
+  card->layoutIfNeeded();
+  auto empty = std::make_shared<OVTradeCapitalModel>();  // a new demo account: "$0.00", "0.00%"
+  empty->equity = empty->freeMargin = "100000";
+  empty->floatProfitLoss = empty->margin = empty->marginLevel = "0";
+  fake.capital(empty);
+  card->layoutIfNeeded();
+  for (OVTitleValueImageView* figure :
+       {card->totalProfitView.get(), card->marginView.get(), card->freeMarginView.get(), card->marginLevelView.get()}) {
+    SCOPED_TRACE(figure->valueLabel()->text());
+    figure->layoutIfNeeded();
+    EXPECT_EQ(figure->valueLabel()->actualScaleFactor(), 1.0);
+  }
+}
+
 TEST_F(CapitalCardTest, MarginLevelBelowAHundredWithPositionsWarns) {
   struct Case {
     const char* level;
