@@ -1,6 +1,7 @@
 #include "MARKETS/VW/OVMarketsTrackingFluctuationListCell.h"
 
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/OVCommon.h"
 #include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -19,12 +20,25 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
+#include <algorithm>
+
 OV_REGISTER_TABLE_CELL(OVMarketsTrackingFluctuationListCell);
 
 namespace {
 
 using A = ui::LayoutAttribute;
 constexpr std::uint64_t kFluctuationPushSwitch = 201;
+constexpr double kTimeWidth = 50;
+constexpr double kTimeFontSize = 12;
+
+// The day over the time, each on one line: the font shrinks until the wider one fits the column
+// (a time with seconds and "PM" is wider than the column at full size and would break in two).
+void showTime(ui::Label& label, const std::string& day, const std::string& time) {
+  const ui::Font full = ui::Font::systemFont(kTimeFontSize);
+  const double widest = std::max(mx_sizeWithFont(day, full).width, mx_sizeWithFont(time, full).width);
+  label.setFont(widest > kTimeWidth ? ui::Font::systemFont(kTimeFontSize * kTimeWidth / widest) : full);
+  label.setText(day + "\n" + time);
+}
 
 ui::ViewPtr fluctuationSegment() {
   auto v = std::make_shared<ui::View>();
@@ -46,7 +60,7 @@ void OVMarketsTrackingFluctuationListCell::qrn_onInitViews() {
   cycleInView = std::make_shared<ui::View>();
   cycleInView->setCornerRadius(4);
   timeLabel = std::make_shared<ui::Label>();
-  timeLabel->setFont(ui::Font::systemFont(12));
+  timeLabel->setFont(ui::Font::systemFont(kTimeFontSize));
   timeLabel->setTextColor(theme.titleColor_new);
   timeLabel->setTextAlignment(ui::TextAlignment::Center);
   timeLabel->setNumberOfLines(0);
@@ -95,7 +109,7 @@ void OVMarketsTrackingFluctuationListCell::qrn_onInitViews() {
   });
   ui::makeConstraints(*timeLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(content).offset(20);
-    m.width().equalTo(50);
+    m.width().equalTo(kTimeWidth);
     m.centerY().equalTo(dot);
   });
   auto chg = chgLabel;
@@ -159,7 +173,7 @@ void OVMarketsTrackingFluctuationListCell::setModel(const std::shared_ptr<OVMark
   chgLabel->setText(OVMarketsTrackingPercentText(model->volatilityPercent));
   chgLabel->setTextColor(colour);
   const foundation::Date created(model->createTime / 1000);
-  timeLabel->setText(ov_dateText(created, OVDateShown::day) + "\n" + ov_dateText(created, OVDateShown::timeAndSeconds));
+  showTime(*timeLabel, ov_dateText(created, OVDateShown::day), ov_dateText(created, OVDateShown::timeAndSeconds));
   subscribeButton->setSelected(model->subscribeStatus);
 }
 

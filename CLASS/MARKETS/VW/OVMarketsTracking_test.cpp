@@ -9,6 +9,7 @@
 #include "MARKETS/VW/OVMarketsTrackingHeaderView.h"
 #include "MARKETS/VW/OVMarketsTrackingUpDownListCell.h"
 #include "MARKETS/VW/QuoteRowTesting.h"
+#include "CATEGORY/NSString+TextSize.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -125,6 +126,14 @@ TEST_F(MoversTest, AFluctuationRowShowsTheMoveInItsDirectionsColour) {
   auto first = makeRow<OVMarketsTrackingFluctuationListCell>();
   first->setModel(row(R"({"createTime":0})"));
   EXPECT_EQ(first->timeLabel->text(), "1/1/1970\n9:00:00\u202fAM");
+  // Neither line breaks again in the column: each keeps to the label's width.
+  first->layoutIfNeeded();
+  const double width = first->timeLabel->bounds().width();
+  ASSERT_GT(width, 0);
+  for (const char* line : {"1/1/1970", "9:00:00\u202fAM"})
+    EXPECT_LE(mx_sizeWithFont(line, first->timeLabel->font()).width, width) << line;
+  EXPECT_LE(first->timeLabel->sizeThatFits({width, 0}).height,
+            2 * mx_sizeWithFont("9", first->timeLabel->font()).height + 1) << "two lines";
 }
 
 TEST_F(MoversTest, TheBellFollowsAnnouncementsOfItsOwnSymbolOnly) {
