@@ -127,7 +127,7 @@ TEST_F(WithdrawalFlow, AZotaWithdrawalGoesFromTheAmountToItsProgressAndIsUndone)
   ASSERT_TRUE(screen);
   type(*screen, "100");
   ASSERT_TRUE(screen->nexButton()->isEnabled());
-  EXPECT_EQ(screen->amoutCell->feeView->titleLabel()->text(), "$3.00") << "1 % + 2 USD, never below 3";
+  EXPECT_EQ(screen->amoutCell->feeView->titleLabel()->text(), "$3.00") << "1.00% + $2.00, never below 3";
   shot("withdraw-form-zota.png");
 
   press(screen->nexButton());
