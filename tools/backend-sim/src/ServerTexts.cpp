@@ -35,6 +35,8 @@ const std::map<std::string, Row>& table() {
       // Menus
       {"Deposit", {"Einzahlen", "Depositar", "जमा करें", "Deposita", "入金", "입금", "Deposit", "Depositar", "ฝากเงิน",
                    "Nạp tiền", "入金", "入金"}},
+      {"First deposit", {"Ersteinzahlung", "Primer depósito", "पहली जमा", "Primo deposito", "初回入金", "첫 입금",
+                         "Deposit pertama", "Primeiro depósito", "ฝากครั้งแรก", "Nạp lần đầu", "首次入金", "首次入金"}},
       {"Coupons", {"Gutscheine", "Cupones", "कूपन", "Buoni sconto", "クーポン", "쿠폰", "Kupon", "Cupões", "คูปอง",
                    "Phiếu giảm giá", "优惠券", "優惠券"}},
       {"Community", {"Community", "Comunidad", "समुदाय", "Community", "コミュニティ", "커뮤니티", "Komuniti", "Comunidade",
