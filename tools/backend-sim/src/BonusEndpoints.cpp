@@ -32,7 +32,8 @@ BonusBook& bookOf(DemoWorld& world, User& user) {
   b.seeded = true;
   const std::int64_t now = world.startMs();
   b.availableCents = 2550;
-  b.receivedCents = 1000;
+  // Received is what went into cash: nothing before the first exchange, whose list starts empty.
+  b.receivedCents = 0;
   // The rules' figures: each closed lot earns $0.50 (31 lots, $15.50 of trading bonus), and the
   // equity stage reached lets the convertible $5.00 be exchanged.
   b.convertibleCents = 500;

@@ -51,4 +51,22 @@ TEST_F(BonusHistory, TypesAndTheExchangeStatusAreWordsInTheRequestsLanguage) {
   }
 }
 
+// The centre's "received" is the bonus gone into cash: it is the sum of the exchange records,
+// before the first exchange and after one.
+TEST_F(BonusHistory, ReceivedIsTheSumOfTheExchanges) {
+  auto figures = [&] {
+    const json::object info = call(token, "GET", "/activity/bonus/bonusInfo").at("data").as_object();
+    double exchanged = 0;
+    for (const auto& row : rows("/activity/bonus/exchangeRecord", "en")) exchanged += std::stod(text(row, "money"));
+    return std::pair{std::stod(std::string(info.at("withdrawBonus").as_string())), exchanged};
+  };
+  const auto [receivedBefore, exchangedBefore] = figures();
+  EXPECT_DOUBLE_EQ(receivedBefore, exchangedBefore);
+  EXPECT_DOUBLE_EQ(receivedBefore, 0);
+  ASSERT_EQ(code(call(token, "POST", "/activity/bonus/bonusExchange")), 200);
+  const auto [receivedAfter, exchangedAfter] = figures();
+  EXPECT_DOUBLE_EQ(receivedAfter, exchangedAfter);
+  EXPECT_GT(receivedAfter, 0);
+}
+
 }  // namespace
