@@ -84,12 +84,7 @@ TEST_F(AccountGateEndpointsTest, ThePromotionsTagIsAWordInTheRequestsLanguage) {
   const std::string token = login("81-13800000004");
   for (const auto& [locale, tag] : {std::pair{"en", "First deposit"}, std::pair{"de", "Ersteinzahlung"}, std::pair{"ja", "初回入金"}}) {
     SCOPED_TRACE(locale);
-    sim::HttpIn in = request("GET", "/activity/deposit/info", {}, token);
-    std::string header = testing_sim::kGeneralParam;
-    const std::string from = R"("locale":"en")";
-    header.replace(header.find(from), from.size(), R"("locale":")" + std::string(locale) + "\"");
-    in.generalParam = header;
-    const json::object env = send(in);
+    const json::object env = send(inLanguage(request("GET", "/activity/deposit/info", {}, token), locale));
     ASSERT_EQ(code(env), 200) << json::serialize(env);
     EXPECT_EQ(env.at("data").at("bonusTag").as_string(), tag);
   }
