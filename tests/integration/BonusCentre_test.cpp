@@ -189,7 +189,7 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   EXPECT_EQ(control().requests(kExchange).size(), 1u);
   EXPECT_TRUE(lastRequest(kExchange).at("params").as_object().empty()) << "the exchange names no amount";
   ASSERT_TRUE(waitFor([&] { return ownedText() == "$20.50\nAvailable bonus"; })) << ownedText();
-  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$15.00\nBonus received");
+  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$5.00\nBonus received") << "the exchanged $5.00";
   EXPECT_FALSE(card->exchangeB->isEnabled()) << "nothing convertible is left";
   EXPECT_DOUBLE_EQ(card->exchangeB->alpha(), 0.5);
   shot("bonus-centre-exchanged");

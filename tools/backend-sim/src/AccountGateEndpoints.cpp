@@ -6,6 +6,7 @@
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "RestApi.h"
+#include "ServerTexts.h"
 
 namespace sim {
 
@@ -27,7 +28,8 @@ json::object payMethod(std::int64_t id, const char* name, const char* min, const
 }
 
 // After the first credited deposit the limited-time promotion applies, capped by what is left.
-json::object promotion(DemoWorld& world, const User& user, const std::string& host) {
+json::object promotion(DemoWorld& world, const User& user, const HttpIn& http) {
+  const std::string& host = http.host;
   // The method chosen first adds no reward of its own, so the tiers and the bottom bar show one
   // figure until the user picks the wallet and its extra cash bonus.
   json::object card = payMethod(201, "Visa / Mastercard", "10", "800", "Instant, 24/7");
@@ -49,7 +51,8 @@ json::object promotion(DemoWorld& world, const User& user, const std::string& ho
       {"rule", json::array{"Deposit at least $100 within 30 days of registering.",
                            "The cash bonus is credited once the deposit arrives."}},
       {"description", "Get up to #{bonusCap} cash bonus on your first deposit"},
-      {"bonusTag", "FIRST_DEPOSIT"},
+      // The tag is the badge the deposit form shows as it is: a word for the user, not a code.
+      {"bonusTag", serverText(http, "First deposit")},
       {"cashbackFactor", "0.02"},
       {"firstDeposit", user.promotionDeposits == 0},
       {"firstDepositActivityInfo", json::object{{"extraCashbackRemainingTime", 86400000}}},
@@ -72,7 +75,7 @@ void addAccountGateEndpoints(Router& r) {
     // The first-deposit promotion is only for users who have not funded a live account yet.
     if (!hasDepositPromotion(c.world, *c.user))
       return envelope(kCodeNoPromotion, "No first-deposit promotion for this user");
-    return ok(promotion(c.world, *c.user, c.http.host));
+    return ok(promotion(c.world, *c.user, c.http));
   });
 }
 

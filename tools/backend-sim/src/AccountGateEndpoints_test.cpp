@@ -71,6 +71,23 @@ TEST_F(AccountGateEndpointsTest, TheFirstDepositPromotionCarriesItsTiers) {
   for (const auto& m : data.at("payMethod").as_array())
     EXPECT_FALSE(m.as_object().contains("rewardCashback")) << json::serialize(m);
   EXPECT_FALSE(data.at("payMethod").as_array().front().as_object().contains("rewardCashbonus"));
+  // The deposit form the promotion hands over asks the chosen method's rate for the amount to pay.
+  for (const auto& m : data.at("payMethod").as_array()) {
+    const std::string id = std::to_string(m.at("id").as_int64());
+    const json::object rate = call(login("81-13800000004"), "GET", "/pay/exchange/rate/list", {{"channelId", id}});
+    EXPECT_EQ(code(rate), 200) << "method " << id << ": " << json::serialize(rate);
+  }
+}
+
+// The deposit form shows the tag as its badge, word for word: it is a word in the user's language.
+TEST_F(AccountGateEndpointsTest, ThePromotionsTagIsAWordInTheRequestsLanguage) {
+  const std::string token = login("81-13800000004");
+  for (const auto& [locale, tag] : {std::pair{"en", "First deposit"}, std::pair{"de", "Ersteinzahlung"}, std::pair{"ja", "初回入金"}}) {
+    SCOPED_TRACE(locale);
+    const json::object env = send(inLanguage(request("GET", "/activity/deposit/info", {}, token), locale));
+    ASSERT_EQ(code(env), 200) << json::serialize(env);
+    EXPECT_EQ(env.at("data").at("bonusTag").as_string(), tag);
+  }
 }
 
 TEST_F(AccountGateEndpointsTest, PayoutsNeedALiveAccountAndAnApprovedIdentityCheck) {

@@ -32,7 +32,8 @@ BonusBook& bookOf(DemoWorld& world, User& user) {
   b.seeded = true;
   const std::int64_t now = world.startMs();
   b.availableCents = 2550;
-  b.receivedCents = 1000;
+  // Received is what went into cash: nothing before the first exchange, whose list starts empty.
+  b.receivedCents = 0;
   // The rules' figures: each closed lot earns $0.50 (31 lots, $15.50 of trading bonus), and the
   // equity stage reached lets the convertible $5.00 be exchanged.
   b.convertibleCents = 500;
@@ -76,7 +77,7 @@ json::object summary(BonusBook& b) {
           {"friendCount", std::to_string(kFriends)}};
 }
 
-json::object task(const char* id, const char* name, const char* reward, const char* status, const char* url,
+json::object task(const char* id, const std::string& name, const char* reward, const char* status, const char* url,
                   const std::string& host, const char* icon) {
   return {{"id", id},         {"name", name}, {"type", "TASK"},
           {"reward", reward}, {"status", status}, {"url", url},
@@ -134,10 +135,10 @@ void addBonusEndpoints(Router& r) {
   });
   r.add("GET", "/activity/bonus/recommendTask", true, [](Call& c) {
     const std::string& host = c.http.host;
-    return ok(json::array{task("T1", "Open a live account", "5", "FINISH", "vuvuz://orv/account/recharge", host, "ACCOUNT"),
-                          task("T2", "First deposit", "20", "INIT", "vuvuz://orv/account/recharge", host, "DEPOSIT"),
-                          task("T3", "Trade one lot", "10", "INIT", "vuvuz://orv/app/main?tab=quotation", host, "TRADE"),
-                          task("T4", "Invite a friend", "15", "INIT", "vuvuz://orv/app/invite/home", host, "INVITE")});
+    return ok(json::array{task("T1", serverText(c.http, "Open a live account"), "5", "FINISH", "vuvuz://orv/account/recharge", host, "ACCOUNT"),
+                          task("T2", serverText(c.http, "First deposit"), "20", "INIT", "vuvuz://orv/account/recharge", host, "DEPOSIT"),
+                          task("T3", serverText(c.http, "Trade one lot"), "10", "INIT", "vuvuz://orv/app/main?tab=quotation", host, "TRADE"),
+                          task("T4", serverText(c.http, "Invite a friend"), "15", "INIT", "vuvuz://orv/app/invite/home", host, "INVITE")});
   });
   r.add("GET", "/activity/bonus/friendHelpDetail", true, [](Call& c) {
     const std::int64_t size = std::max<std::int64_t>(1, pageSize(c.params));

@@ -15,12 +15,7 @@ namespace json = boost::json;
 class BonusHistory : public testing_sim::RestApiFixture {
  protected:
   json::array rows(const char* path, const std::string& locale) {
-    sim::HttpIn in = request("POST", path, {{"pageNum", "1"}, {"pageSize", "20"}}, token);
-    std::string header = testing_sim::kGeneralParam;
-    const std::string from = R"("locale":"en")";
-    header.replace(header.find(from), from.size(), R"("locale":")" + locale + "\"");
-    in.generalParam = header;
-    auto env = send(in);
+    auto env = send(inLanguage(request("POST", path, {{"pageNum", "1"}, {"pageSize", "20"}}, token), locale));
     EXPECT_EQ(env.at("code").as_int64(), 200) << json::serialize(env);
     return env.at("data").at("list").as_array();
   }
@@ -48,6 +43,37 @@ TEST_F(BonusHistory, TypesAndTheExchangeStatusAreWordsInTheRequestsLanguage) {
     const json::array exchanges = rows("/activity/bonus/exchangeRecord", c.locale);
     ASSERT_EQ(exchanges.size(), 1u);
     EXPECT_EQ(text(exchanges.front(), "status"), c.status);
+  }
+}
+
+// The centre's "received" is the bonus gone into cash: it is the sum of the exchange records,
+// before the first exchange and after one.
+TEST_F(BonusHistory, ReceivedIsTheSumOfTheExchanges) {
+  auto figures = [&] {
+    const json::object info = call(token, "GET", "/activity/bonus/bonusInfo").at("data").as_object();
+    double exchanged = 0;
+    for (const auto& row : rows("/activity/bonus/exchangeRecord", "en")) exchanged += std::stod(text(row, "money"));
+    return std::pair{std::stod(std::string(info.at("withdrawBonus").as_string())), exchanged};
+  };
+  const auto [receivedBefore, exchangedBefore] = figures();
+  EXPECT_DOUBLE_EQ(receivedBefore, exchangedBefore);
+  EXPECT_DOUBLE_EQ(receivedBefore, 0);
+  ASSERT_EQ(code(call(token, "POST", "/activity/bonus/bonusExchange")), 200);
+  const auto [receivedAfter, exchangedAfter] = figures();
+  EXPECT_DOUBLE_EQ(receivedAfter, exchangedAfter);
+  EXPECT_GT(receivedAfter, 0);
+}
+
+// The recommended tasks are named in the request's language, like the rest of the centre.
+TEST_F(BonusHistory, TheTasksAreNamedInTheRequestsLanguage) {
+  for (const auto& [locale, first, last] : {std::tuple{"en", "Open a live account", "Invite a friend"},
+                                            std::tuple{"de", "Live-Konto eröffnen", "Einen Freund einladen"},
+                                            std::tuple{"th", "เปิดบัญชีจริง", "ชวนเพื่อน"}}) {
+    SCOPED_TRACE(locale);
+    const json::array tasks = send(inLanguage(request("GET", "/activity/bonus/recommendTask", {}, token), locale)).at("data").as_array();
+    ASSERT_EQ(tasks.size(), 4u);
+    EXPECT_EQ(text(tasks.front(), "name"), first);
+    EXPECT_EQ(text(tasks.back(), "name"), last);
   }
 }
 

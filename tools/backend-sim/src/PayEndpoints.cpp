@@ -24,11 +24,16 @@ struct ChannelRate {
   std::int64_t digits;
 };
 
-constexpr std::array<ChannelRate, 5> kRates{{{101, "HKD", "7.8", 2},
+// The deposit channels, then the first-deposit promotion's own pay methods (AccountGateEndpoints.cpp):
+// the deposit form asks the rate of whichever it was given.
+constexpr std::array<ChannelRate, 8> kRates{{{101, "HKD", "7.8", 2},
                                       {102, "USD", "1", 2},
                                       {103, "USD", "1", 2},
                                       {104, "IDR", "15000", 0},
-                                      {105, "USD", "1", 2}}};
+                                      {105, "USD", "1", 2},
+                                      {201, "USD", "1", 2},
+                                      {202, "USD", "1", 2},
+                                      {203, "IDR", "15000", 0}}};
 
 json::object presets(json::array amount, json::array inUsd, const char* currency, const char* symbol, bool fixed) {
   return {{"amount", std::move(amount)},

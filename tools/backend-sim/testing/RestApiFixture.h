@@ -44,6 +44,14 @@ class RestApiFixture : public ::testing::Test {
     }
     return in;
   }
+  // The request as the app sends it in another language (the general header's locale).
+  static sim::HttpIn inLanguage(sim::HttpIn in, const std::string& locale) {
+    std::string header = kGeneralParam;
+    const std::string from = R"("locale":"en")";
+    header.replace(header.find(from), from.size(), R"("locale":")" + locale + "\"");
+    in.generalParam = header;
+    return in;
+  }
   boost::json::object send(const sim::HttpIn& in) {
     auto out = api.handle(in);
     boost::system::error_code ec;
