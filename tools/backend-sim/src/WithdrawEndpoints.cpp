@@ -76,10 +76,10 @@ struct WithdrawChannel {
 };
 
 const std::array<WithdrawChannel, 2> kWithdrawChannels{{
-    {kEpayChannelId, "EPAY", "E-wallet payout", "Paid to your e-wallet within a day", "20", "10000", "1.5% + 1 USD",
+    {kEpayChannelId, "EPAY", "E-wallet payout", "Paid to your e-wallet within a day", "20", "10000", "1.5% + $1.00",
      "HOT", 150, 100, 0},
     {kZotaChannelId, "ZOTA", "Bank card", "Paid to your bank account in 1-3 working days", "10", "50000",
-     "1% + 2 USD", "", 100, 200, 0},
+     "1% + $2.00", "", 100, 200, 0},
 }};
 
 std::vector<const WithdrawChannel*> channelsOf(const User& user) {

@@ -167,7 +167,7 @@ TEST_F(WithdrawEndpointsTest, AUserWithoutABankAccountSavesOneWithTheTextMessage
 
 namespace {
 
-// Each channel's fee is what its listed text says ("1.5% + 1 USD") at every amount, and the cash
+// Each channel's fee is what its listed text says ("1.5% + $1.00") at every amount, and the cash
 // bonus held back is the live account's, as its account card shows it.
 TEST_F(WithdrawEndpointsTest, TheFeeIsTheChannelsListedRuleAndTheHeldBackBonusTheAccountsOwn) {
   const json::object channels = call(demo, "GET", "/pay/withdraw/common/channel");
@@ -175,7 +175,7 @@ TEST_F(WithdrawEndpointsTest, TheFeeIsTheChannelsListedRuleAndTheHeldBackBonusTh
     const std::string rule(ch.at("commission").as_string());
     SCOPED_TRACE(rule);
     double percent = 0, fixed = 0;
-    ASSERT_EQ(std::sscanf(rule.c_str(), "%lf%% + %lf USD", &percent, &fixed), 2);
+    ASSERT_EQ(std::sscanf(rule.c_str(), "%lf%% + $%lf", &percent, &fixed), 2);
     for (const char* money : {"20", "100", "1000"}) {
       const auto preview = call(demo, "GET", "/pay/withdraw/common/calcOrder",
                                 {{"money", money}, {"channelId", std::string(ch.at("id").as_string())}});
