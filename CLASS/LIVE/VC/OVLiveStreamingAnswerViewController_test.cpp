@@ -3,31 +3,21 @@
 // the whole screen.
 #include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
 
-#include "COMMON/ROOT/OVApplicationNavigationController.h"
 #include "LIVE/VC/OVLiveStreamingViewController.h"
 #include "Media/VideoPlayerView.h"
 #include "UIKit/Lists/TableView.h"
-#include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "support/ControllerTesting.h"
+#include "support/OfflineControllerTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
-class QuizBesideTheFloatingPlayer : public testsupport::ControllerTest {
+class QuizBesideTheFloatingPlayer : public testsupport::OfflineControllerTest {
  protected:
-  QuizBesideTheFloatingPlayer() {
-    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
-    OVSetLocalizedStringsStandIn({{"_", "_"}});
-    navigation = std::make_shared<OVApplicationNavigationController>(std::make_shared<ui::ViewController>());
-    show(navigation);
-  }
   ~QuizBesideTheFloatingPlayer() override {
     if (player) player->removeFromSuperview();
-    OVSetLocalizedStringsStandIn({});
-    ::unsetenv("VUVUZ_FRONT_DOMAIN");
   }
   // Where the room puts its player while the quiz shows.
   void floatPlayer() {
@@ -43,14 +33,9 @@ class QuizBesideTheFloatingPlayer : public testsupport::ControllerTest {
     auto quiz = std::make_shared<OVLiveStreamingAnswerViewController>();
     quiz->recordId = "7";
     quiz->answerType = mode;
-    navigation->pushViewController(quiz, false);
-    settle();
-    window->layoutIfNeeded();
-    return quiz;
+    return push(quiz);
   }
-  ui::Rect inWindow(const ui::View& v) const { return v.convertRectTo(v.bounds(), window.get()); }
 
-  std::shared_ptr<ui::NavigationController> navigation;
   std::shared_ptr<media::VideoPlayerView> player;
 };
 
