@@ -7,6 +7,7 @@
 #include "CATEGORY/UIImage+PureColor.h"
 #include "Foundation/TerminationSignals.h"
 #include "Foundation/Bundle.h"
+#include "Foundation/Date.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Log.h"
 #include "Foundation/PrivateTemporaryFolder.h"
@@ -148,7 +149,7 @@ bool AppDelegate::runScript() {
       auto* center = notifications::HeadlessNotificationCenter::current();
       if (!center) return std::string("no headless notification centre");
       center->deliverRemoteNotification(
-          boost::json::object{{"aps", boost::json::object{{"alert", "vuvuz"}, {"link", step.words[0]}}}});
+          boost::json::object{{"aps", boost::json::object{{"alert", "vuvuz"}, {"link", notifyLinkAt(step.words[0], foundation::Date::now().secondsSince1970() * 1000)}}}});
     } else if (step.text == "agreements") {
       auto& defaults = foundation::UserDefaults::standardUserDefaults();
       if (step.words[0] == "on") defaults.setBool(true, appendUserID(kAcceptProtocolsKey));

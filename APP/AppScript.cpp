@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -84,4 +85,12 @@ host::ParsedScript parseAppScript(std::string_view text) {
       {"agreements", checkAgreements}, {"photos", checkPhotos}, {"photo", checkPhoto},
       {"notify", checkNotify}, {"region", checkRegion}};
   return host::parseHostScript(text, steps);
+}
+
+std::string notifyLinkAt(std::string link, double nowMs) {
+  static constexpr std::string_view kNow = "{now}";
+  const std::string stamp = std::to_string(static_cast<long long>(std::floor(nowMs)));
+  for (auto at = link.find(kNow); at != std::string::npos; at = link.find(kNow, at + stamp.size()))
+    link.replace(at, kNow.size(), stamp);
+  return link;
 }

@@ -13,10 +13,16 @@
 //                                the resource folder, in order
 //   region BR                    make BR the device's current region, as the region screen does,
 //                                until the next sign-in takes the account's own
+//   notify vuvuz://...{now}...   a remote notification carrying the link arrives; every {now}
+//                                in it becomes the current time in milliseconds since 1970
 // Parsing reports the first bad line. Main thread only.
 
 #include "Host/HostScript.h"
 
+#include <string>
 #include <string_view>
 
 host::ParsedScript parseAppScript(std::string_view text);
+
+// A notify step's link with every "{now}" replaced by `nowMs` (whole milliseconds since 1970).
+std::string notifyLinkAt(std::string link, double nowMs);

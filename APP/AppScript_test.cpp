@@ -69,4 +69,14 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
   }
 }
 
+TEST(AppScript, ANotifyLinkTakesTheCurrentTimeForEveryNow) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"vuvuz://orv/app/main", "vuvuz://orv/app/main"},
+      {"vuvuz://x?time={now}", "vuvuz://x?time=1798675200123"},
+      {"vuvuz://x?a={now}&b={now}", "vuvuz://x?a=1798675200123&b=1798675200123"},
+      {"vuvuz://x?a={now", "vuvuz://x?a={now"},
+  };
+  for (const auto& [link, sent] : cases) EXPECT_EQ(notifyLinkAt(link, 1798675200123.9), sent) << link;
+}
+
 }  // namespace

@@ -129,8 +129,8 @@ TEST_F(LiveQuiz, AnsweringSubmittingTheResultAndTheReview) {
             R"([{"questionId":"701","chooseAnswer":"A"},{"questionId":"702","chooseAnswer":"A"},{"questionId":"703","chooseAnswer":"A"}])");
   EXPECT_EQ(stack(), (std::vector<ui::ViewControllerPtr>{first, room, result})) << "the quiz left the stack";
   EXPECT_EQ(result->trueCount, 2);
-  EXPECT_EQ(result->cashback, 5);
-  EXPECT_NE(result->resultLabel->attributedText()->string().find("+$5.00 " + OVLocalizedString("Bonus_CashBack")),
+  EXPECT_EQ(result->cashback, 0) << "the cashback is for every answer right";
+  EXPECT_NE(result->resultLabel->attributedText()->string().find("$0.00 " + OVLocalizedString("Bonus_CashBack")),
             std::string::npos);
   shot("live-quiz-result");
 

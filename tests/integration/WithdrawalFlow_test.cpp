@@ -133,7 +133,7 @@ TEST_F(WithdrawalFlow, AZotaWithdrawalGoesFromTheAmountToItsProgressAndIsUndone)
   press(screen->nexButton());
   auto warning = popup<OVApplicationWithdrawRewardDeductAlert>();
   ASSERT_TRUE(warning) << "held back 30 with a factor of 0.5";
-  EXPECT_EQ(warning->titleL->text(), "This withdrawal cancels 30.00 USD of your cash bonus.");
+  EXPECT_EQ(warning->titleL->text(), "This withdrawal cancels $30.00 of your cash bonus.");
   ASSERT_EQ(warning->actionButtons.size(), 2u);
   EXPECT_TRUE(warning->sideBySide());
   shot("withdraw-bonus-warning.png");

@@ -13,8 +13,11 @@
 #include "LIVE/API/OVLiveStreamingNetService.h"
 #include "LIVE/VC/OVLiveStreamingAnswerResultViewController.h"
 #include "LIVE/VW/answer/OVLiveStreamingAnswerRows.h"
+#include "Media/VideoPlayerView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application/Application.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr double kBarHeight = 86;
+// Between the list's end and the room's player floating over the window.
+constexpr double kFloatingPlayerGap = 10;
 
 const ui::Font& bandFont() {
   static const ui::Font font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
@@ -63,6 +68,33 @@ void OVLiveStreamingAnswerViewController::viewDidLoad() {
     p_setupBottomBar();
   }
   p_loadQuestions();
+}
+
+void OVLiveStreamingAnswerViewController::viewWillAppear(bool animated) {
+  OVApplicationBaseTableViewController::viewWillAppear(animated);
+  p_keepClearOfFloatingPlayer();
+}
+
+void OVLiveStreamingAnswerViewController::p_keepClearOfFloatingPlayer() {
+  auto* window = ui::Application::sharedApplication().keyWindow();
+  if (!window) return;
+  std::optional<double> playerTop;
+  for (const auto& v : window->subviews()) {
+    auto player = std::dynamic_pointer_cast<media::VideoPlayerView>(v);
+    if (player && !player->isHidden()) playerTop = std::min(playerTop.value_or(player->frame().minY()), player->frame().minY());
+  }
+  if (!playerTop) return;
+  // The list ends above the player, so no question or choice lies under it; the band beside the
+  // player is the list's colour, and the bottom bar no longer covers the list's end.
+  const double reserve = std::max(kBarHeight, window->bounds().height() - *playerTop + kFloatingPlayerGap);
+  auto root = view();
+  auto table = tableView();
+  root->setBackgroundColor(table->backgroundColor());
+  ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {
+    make.left().right().top().equalTo(root);
+    make.bottom().equalTo(root).offset(-reserve);
+  });
+  table->setContentInset({0, 0, 0, 0});
 }
 
 ui::AttributedString OVLiveStreamingAnswerViewController::bandText() const {

@@ -32,6 +32,7 @@ class OVLiveStreamingAnswerViewController : public OVApplicationBaseTableViewCon
   std::shared_ptr<ui::Label> bandLabel;  // the header band's text (modes 0 and 1)
 
   void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
   bool navigationShouldPopOnBackButton() override;
 
   // The questions as loaded, in order.
@@ -54,6 +55,8 @@ class OVLiveStreamingAnswerViewController : public OVApplicationBaseTableViewCon
  private:
   void p_setupHeaderBand();
   void p_setupBottomBar();
+  // Ends the list above the room's player while it floats over the window.
+  void p_keepClearOfFloatingPlayer();
   void p_loadQuestions();
   void p_submit();
   void p_updateSubmitButton();

@@ -101,7 +101,9 @@ TEST_F(LiveListCells, OnlyTheOtherSegmentMovesTheUnderlineInAQuarterSecondAndCal
   const auto first = header->buttons[0]->frame(), second = header->buttons[1]->frame();
   EXPECT_EQ(first.origin, (ui::Point{20, 16.5}));
   EXPECT_DOUBLE_EQ(second.minX(), first.maxX() + 30);
-  EXPECT_EQ(header->slider->frame(), (ui::Rect{first.maxX() - 20, first.maxY() - 5, 20, 3}));
+  EXPECT_EQ(header->slider->frame(), (ui::Rect{first.maxX() - 20, first.maxY() + 2, 20, 3}))
+      << "under the chosen title, not through its letters, and inside the header";
+  EXPECT_LE(header->slider->frame().maxY(), header->bounds().maxY());
   header->buttons[0]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_TRUE(chosen.empty());
   EXPECT_FALSE(header->slider->hasAnimations()) << "the chosen one does nothing";

@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+Count.h"
 #include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIImageView+WebCache.h"
+#include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
@@ -53,6 +54,11 @@ const std::shared_ptr<media::VideoPlayerView>& OVLiveStreamingInfoView::player()
   if (!player_) {
     player_ = media::VideoPlayerView::create(playerFrame());
     player_->setHidden(true);
+    // The player lays itself out again whenever its picture comes or goes.
+    player_->setLayoutSubviewsCallback([weak = foundation::weakSelf(this)](ui::View& player) {
+      auto self = weak.lock();
+      if (self && &player == self->player_.get()) self->p_showCoverUnlessCovered(false);
+    });
   }
   return player_;
 }
@@ -73,11 +79,15 @@ void OVLiveStreamingInfoView::subviewVisibilityChanged(ui::View& view) {
 }
 
 void OVLiveStreamingInfoView::p_showCoverUnlessCovered(bool playerLeaving) {
-  // Drawn under the player's opaque frame, the cover would cost its whole decoded picture for
-  // nothing while the stream plays.
-  if (!coverImageView) return;
-  const bool covered = !playerLeaving && player_ && !player_->isHidden() && player_->superview().get() == this;
-  coverImageView->setHidden(covered);
+  if (!coverImageView || !player_) return;
+  const bool home = !playerLeaving && !player_->isHidden() && player_->superview().get() == this;
+  // Until the stream's first picture the player lets the cover show through around its mark;
+  // once a picture shows, its opaque frame hides the cover, which would otherwise hold its whole
+  // decoded picture for nothing while the stream plays.
+  const bool picture = player_->pictureView()->image() != nullptr;
+  coverImageView->setHidden(home && picture);
+  const ui::Color frame = home && !picture ? ui::Color::clear() : ui::Color::black();
+  if (player_->backgroundColor() != frame) player_->setBackgroundColor(frame);
 }
 
 void OVLiveStreamingInfoView::setModel(std::shared_ptr<OVLiveStreamingPlaybackModel> model) {

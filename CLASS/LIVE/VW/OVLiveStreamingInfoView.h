@@ -1,9 +1,10 @@
 #pragma once
 // The live room's header: the record's cover with the video player over it, a status pill on the
 // cover (the begin time of a coming broadcast, the recording mark of an ended one), a line with
-// the title and the view and comment counts, the sub-heading and a bottom separator. While the
-// player shows in the header its opaque frame covers the whole cover, so the cover hides and holds
-// no picture; it shows again when the player hides or floats away. Every width
+// the title and the view and comment counts, the sub-heading and a bottom separator. Until the
+// stream's first picture the cover shows through the player; once a picture shows, the player's
+// opaque frame covers it, so the cover hides and holds no picture; it shows again when the
+// picture goes or the player hides or floats away. Every width
 // and height comes from S, the screen's shorter side, so landscape keeps the portrait sizes. The
 // room owns it and hands it every refreshed record. Main thread only.
 

@@ -7,6 +7,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Text/TextLayout.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "support/ControllerTesting.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "support/TestImages.h"
 
@@ -103,9 +104,10 @@ TEST(OVLiveStreamingInfoView, AStartedStreamKeepsPlayingUntilARecordWithoutOne) 
   EXPECT_EQ(player->title()->string(), "Live now: gold after the jobs report");
 }
 
-// While the player shows over it, the cover is neither drawn nor decoded, and the header looks the
-// same; it shows again when the player leaves (floating over the quiz) or hides.
-TEST(OVLiveStreamingInfoView, TheCoverUnderTheShownPlayerHoldsNoPictureAndComesBackWhenThePlayerLeaves) {
+// Until the stream's first picture the cover shows through the player; while a picture shows
+// over it, the cover is neither drawn nor decoded, and the header looks the same; it shows again
+// when the picture goes, or the player leaves (floating over the quiz) or hides.
+TEST(OVLiveStreamingInfoView, TheCoverShowsUntilTheFirstPictureAndHoldsNoPictureUnderOne) {
   const ui::Rect cover = OVLiveStreamingInfoView::playerFrame();
   const std::size_t coverBytes = std::size_t(cover.width()) * std::size_t(cover.height()) * 4;
   const std::uint32_t kRed = 0xFFFF0000u;
@@ -133,8 +135,14 @@ TEST(OVLiveStreamingInfoView, TheCoverUnderTheShownPlayerHoldsNoPictureAndComesB
   showRecord("http://127.0.0.1/live/7.mp4");
   auto player = view->player();
   ASSERT_FALSE(player->isHidden());
+  EXPECT_EQ(render()->pixel(x, y), kRed) << "no picture yet: the cover, not a black box";
+  EXPECT_TRUE(coverDecoded());
+
+  // Dark blue, so the picture is neither the cover nor the black frame.
+  const auto picture = ui::Image::filled(cover.size, ui::Color::rgba(0, 0, 0.5));
+  player->streamPlayerShowsPicture(picture);
   auto playing = render();
-  EXPECT_FALSE(coverDecoded()) << "the cover under the player holds its whole picture for nothing";
+  EXPECT_FALSE(coverDecoded()) << "the cover under the picture holds its whole picture for nothing";
   EXPECT_NE(playing->pixel(x, y), kRed);
   view->coverImageView->setHidden(false);  // the old look, the cover drawn under the player
   EXPECT_TRUE(testsupport::samePixels(render(), playing)) << "the header looks the same without the cover under it";
@@ -147,7 +155,45 @@ TEST(OVLiveStreamingInfoView, TheCoverUnderTheShownPlayerHoldsNoPictureAndComesB
   EXPECT_FALSE(coverDecoded()) << "home again over the cover";
   player->setHidden(true);
   EXPECT_EQ(render()->pixel(x, y), kRed) << "a hidden player leaves the cover in sight";
-  player->stop();
+  player->setHidden(false);
+  render();
+  EXPECT_FALSE(coverDecoded()) << "shown again over its picture";
+  player->stop();  // the picture goes with the stream
+  EXPECT_EQ(render()->pixel(x, y), kRed) << "a stopped player shows the cover around its play mark";
+}
+
+// On screen, the cover drawn while no picture has come lets its decode go as soon as the stream's
+// first picture hides it.
+class InfoViewOnScreen : public testsupport::ControllerTest {
+ protected:
+  InfoViewOnScreen() {
+    window->makeKeyAndVisible();
+    ui::DecodedImageCache::shared().clear();
+  }
+  ~InfoViewOnScreen() override {
+    ui::DecodedImageCache::shared().setByteBudget(ui::DecodedImageCache::kDefaultByteBudget);
+    ui::DecodedImageCache::shared().clear();
+  }
+};
+
+TEST_F(InfoViewOnScreen, TheCoversDecodeGoesOnceTheFirstPictureShows) {
+  const ui::Rect cover = OVLiveStreamingInfoView::playerFrame();
+  auto view = OVLiveStreamingInfoView::initWithModel(record("LIVING", "http://127.0.0.1/live/7.mp4"));
+  view->coverImageView->setImage(
+      ui::Image::fromEncoded(ui::Image::filled(cover.size, ui::Color::rgba(1, 0, 0))->pngData(), 1));
+  window->addSubview(view);
+  window->layoutIfNeeded();
+  ui::renderView(*window);
+  const std::size_t drawn = ui::DecodedImageCache::shared().bytesHeld();
+  ASSERT_GT(drawn, 0u) << "the cover is drawn while no picture has come";
+  // Nothing kept for later: what no view holds goes at once.
+  ui::DecodedImageCache::shared().setByteBudget(0);
+  view->player()->streamPlayerShowsPicture(ui::Image::filled(cover.size, ui::Color::rgba(0, 0, 0.5)));
+  view->layoutIfNeeded();
+  EXPECT_TRUE(view->coverImageView->isHidden());
+  EXPECT_LT(ui::DecodedImageCache::shared().bytesHeld(), drawn) << "the hidden cover still holds its picture";
+  view->player()->stop();
+  view->removeFromSuperview();
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ void OVLiveStreamingListFilterHeader::p_placeSlider() {
   ui::remakeConstraints(*slider, [&](ui::ConstraintMaker& make) {
     make.size().equalTo(ui::Size{20, 3});
     make.right().equalTo(chosen);
-    make.bottom().equalTo(chosen).offset(-2);
+    // Under the title, not through its descenders.
+    make.top().equalTo(ui::anchor(chosen, ui::LayoutAttribute::Bottom)).offset(2);
   });
 }
 

@@ -6,6 +6,8 @@
 
 std::string OVApplicationWithdrawFeeInfoModel::u_feeRate() const { return freeOfCharge ? "0" : feeRate; }
 
+std::string OVApplicationWithdrawFeeInfoModel::u_fixedFee() const { return freeOfCharge ? "0" : fee; }
+
 std::string OVApplicationWithdrawFeeInfoModel::calculateFee(std::optional<std::string_view> amount) const {
   const foundation::Decimal value = mx_decimalOperand(amount.value_or(""));
   if (!amount || amount->empty() || value.isNaN() || value.isZero()) return "--";

@@ -17,6 +17,8 @@ struct OVApplicationWithdrawFeeInfoModel : OVApplicationBaseModel {
 
   // The rate to show: "0" on a free channel.
   std::string u_feeRate() const;
+  // The fixed part to show: "0" on a free channel.
+  std::string u_fixedFee() const;
   // The exact fee of `amount`, unrounded: "--" for an empty or zero amount (and for one that is
   // no number), "0" on a free channel, else rate % of the amount plus the fixed part, or the
   // minimum's own text when that is not exceeded.

@@ -141,7 +141,7 @@ void OVApplicationWithdrawViewController::p_request() {
         self->amoutCell->handleDepositDesc(self->pageInfoModel->withdrawAmountDesc, self->pageInfoModel->riskAmount);
       }
       // A fee rule that arrives after the row was built still reaches its caption.
-      if (self->feeInfoModel) self->amoutCell->setFeeRate(self->feeInfoModel->u_feeRate());
+      if (self->feeInfoModel) self->amoutCell->setFeeRate(self->feeInfoModel->u_feeRate(), self->feeInfoModel->u_fixedFee());
     }
     self->p_checkEnableStatus();
     if (!self->isAlerted) self->p_cashBonusAlert();
@@ -295,7 +295,8 @@ ui::TableViewCellPtr OVApplicationWithdrawViewController::cellForRowAtIndexPath(
     if (!cell)
       cell = ui::ReusableView::create<OVApplicationWithdrawAmountTableViewCell>(
           ui::TableViewCellStyle::Default, OVApplicationWithdrawAmountTableViewCell::cellID());
-    cell->setFeeRate(feeInfoModel ? std::optional<std::string>(feeInfoModel->u_feeRate()) : std::nullopt);
+    cell->setFeeRate(feeInfoModel ? std::optional<std::string>(feeInfoModel->u_feeRate()) : std::nullopt,
+                  feeInfoModel ? feeInfoModel->u_fixedFee() : std::string());
     std::weak_ptr<OVApplicationWithdrawAmountTableViewCell> row = cell;
     cell->setCustomAmountBlock([weak, row](const std::shared_ptr<OVInitialTopupNoviceRechargeModel>& holder) {
       auto self = weak.lock();

@@ -110,7 +110,8 @@ void OVApplicationWithdrawZotaBankCardViewController::p_setupViews() {
 
   const auto screen = ui::Screen::mainScreen().bounds().size;
   const double width = std::min(screen.width, screen.height) - 30;
-  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {width, 70}});
+  // The button ends above the home indicator's band, so scrolled to the end it shows whole.
+  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {width, QDLDeviceInfo::safeAreaBottomAdapter(90)}});
   submitButton = std::make_shared<TransitionButton>(ui::Rect{{0, 30}, {width, 40}});
   submitButton->setTitle(OVLocalizedString("Btn_Submit"));
   submitButton->setTitleColor(ui::Color::whiteColor());

@@ -185,10 +185,13 @@ void OVApplicationWithdrawAmountTableViewCell::handleDepositDesc(const std::opti
   if (desc && !desc->empty()) updateTip(*desc, 1);
 }
 
-void OVApplicationWithdrawAmountTableViewCell::setFeeRate(const std::optional<std::string>& rate) {
+void OVApplicationWithdrawAmountTableViewCell::setFeeRate(const std::optional<std::string>& rate, const std::string& fixedFee) {
   feeRate_ = rate;
   if (!rate) return;
-  feeView->valueLabel()->setText(OVLocalizedString("Remit_Fee") + " " + *rate + "%($)");
+  // A fixed part is named beside the rate, so the caption adds up to the fee in the box.
+  const bool fixed = isNumber(fixedFee) && OVMarketsUtil::compare(fixedFee, "0") > 0;
+  feeView->valueLabel()->setText(OVLocalizedString("Remit_Fee") + " " + *rate + "%" +
+                                 (fixed ? " + " + money(fixedFee) : std::string("($)")));
 }
 
 void OVApplicationWithdrawAmountTableViewCell::updateFee(const std::string& fee, const std::string& actualAmount) {

@@ -38,7 +38,8 @@ class OVApplicationWithdrawAmountTableViewCell : public OVApplicationBaseTableVi
   // The withdrawal notice (a notice tip when not empty) and the amount the server holds back.
   void handleDepositDesc(const std::optional<std::string>& desc, const std::optional<std::string>& risk);
   // The fee caption's rate; none leaves the caption as it is.
-  void setFeeRate(const std::optional<std::string>& rate);
+  // `fixedFee`: the rule's fixed part in dollars, named after the rate when above 0.
+  void setFeeRate(const std::optional<std::string>& rate, const std::string& fixedFee = "");
   const std::optional<std::string>& feeRate() const { return feeRate_; }
   // The form's figures; anything that is no number shows "--".
   void updateFee(const std::string& fee, const std::string& actualAmount);

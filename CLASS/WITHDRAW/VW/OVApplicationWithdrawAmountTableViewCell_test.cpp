@@ -174,9 +174,15 @@ TEST_F(WithdrawAmountRow, FeeBoxesShowMoneyOrDashes) {
     EXPECT_EQ(cell->feeView->titleLabel()->text(), c.feeText) << c.fee;
     EXPECT_EQ(cell->realAmountView->titleLabel()->text(), c.actualText) << c.actual;
   }
+  // A rule's fixed part is named, so the caption adds up to the fee shown above it.
+  const std::pair<const char*, const char*> captions[] = {
+      {"", "Fee 1.5%($)"}, {"0", "Fee 1.5%($)"}, {"0.00", "Fee 1.5%($)"}, {"2", "Fee 1.5% + $2.00"}, {"abc", "Fee 1.5%($)"}};
+  for (const auto& [fixed, caption] : captions) {
+    cell->setFeeRate(std::string("1.5"), fixed);
+    EXPECT_EQ(cell->feeView->valueLabel()->text(), caption) << "fixed part '" << fixed << "'";
+  }
   cell->setFeeRate(std::string("1.5"));
-  EXPECT_EQ(cell->feeView->valueLabel()->text(), "Fee 1.5%($)");
-  cell->setFeeRate(std::nullopt);
+  cell->setFeeRate(std::nullopt, "2");
   EXPECT_EQ(cell->feeView->valueLabel()->text(), "Fee 1.5%($)");
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,16 @@ std::int64_t likesOf(const Call& c, std::int64_t id) {
   return it == likes.end() ? 0 : it->second;
 }
 
-// A room's audience: none before it starts, a live room's largest, older recordings fewer.
+// A room's audience: none before it starts, a live room's largest, older recordings fewer. Its
+// comments are the messages its chat holds, so the count agrees with the chat.
 struct Audience {
-  std::int64_t views, comments, likes;
+  std::int64_t views, likes;
 };
 Audience audienceOf(std::int64_t id, const std::string& status) {
-  if (status == "NOT_START") return {0, 0, 0};
-  if (status == "LIVING") return id == 7 ? Audience{1280, 96, 312} : Audience{734, 41, 158};
+  if (status == "NOT_START") return {0, 0};
+  if (status == "LIVING") return id == 7 ? Audience{1280, 312} : Audience{734, 158};
   const std::int64_t age = id < 19 ? id - 8 : id - 10;
-  return {2400 - 70 * age, 180 - 6 * age, 420 - 13 * age};
+  return {2400 - 70 * age, 420 - 13 * age};
 }
 
 json::object record(std::int64_t id, const Call& c) {
@@ -105,7 +107,9 @@ json::object record(std::int64_t id, const Call& c) {
   }
   const Audience audience = audienceOf(id, std::string(r.at("status").as_string()));
   r["pageviews"] = audience.views;
-  r["commentCount"] = audience.comments;
+  const auto& chats = c.world.liveRooms().messages;
+  const auto chat = chats.find(std::to_string(id));
+  r["commentCount"] = chat == chats.end() ? std::int64_t{0} : static_cast<std::int64_t>(chat->second.size());
   r["supportCount"] = audience.likes;
   r["repeatableSupportCount"] = audience.likes + likesOf(c, id);
   if (c.user) r["subscribeFlag"] = c.user->liveColumns.count(r.at("columnId").as_int64()) > 0;
@@ -198,20 +202,21 @@ const std::vector<Question>& quiz() {
       {702, "A stronger dollar usually means gold priced in dollars...",
        {{"A", "Rises"}, {"B", "Falls"}, {"C", "Does not change"}}, "B", ""},
       {703, "Where did the host place the stop of the long trade?",
-       {{"A", "Under 2020"}, {"B", "Under 2000"}, {"C", "Above 2065"}}, "A",
+       {{"A", "Under 2300"}, {"B", "Under 2280"}, {"C", "Above 2365"}}, "A",
        "Just under the week's low, so one spike does not close the trade."},
   };
   return questions;
 }
 
-constexpr double kCashbackPerRightAnswer = 2.5;
+// Paid only when every question is answered right, as the quiz promises.
+constexpr double kQuizCashback = 7.5;
 
 // The ladder of record 7: minutes and cashback; the last step is the quiz.
 struct Step {
   std::int64_t minutes;
   const char* cashback;
 };
-constexpr Step kLadder[] = {{5, "1"}, {10, "2"}, {20, "7.5"}};
+constexpr Step kLadder[] = {{5, "1"}, {10, "2"}, {20, "7.5"}};  // the last: kQuizCashback
 constexpr const char* kQuizReward = "7.5";
 
 // The demo viewers start 19 min 45 s into the live record, so the quiz opens a little later.
@@ -296,7 +301,7 @@ void addLiveEndpoints(Router& r) {
     boost::system::error_code ec;
     const json::value list = json::parse(textParam(c.params, "answerList"), ec);
     if (ec || !list.is_array()) return envelope(kCodeBadRequest, "answerList must be a JSON list");
-    std::int64_t right = 0;
+    std::set<std::int64_t> rightIds;  // a question answered twice counts once
     std::string answers;
     for (const auto& entry : list.as_array()) {
       if (!entry.is_object()) return envelope(kCodeBadRequest, "answerList must hold objects");
@@ -304,12 +309,13 @@ void addLiveEndpoints(Router& r) {
       const std::string choice = textParam(entry.as_object(), "chooseAnswer");
       answers += id + ":" + choice + ",";
       for (const auto& q : quiz())
-        if (std::to_string(q.id) == id && choice == q.answer) ++right;
+        if (std::to_string(q.id) == id && choice == q.answer) rightIds.insert(q.id);
     }
+    const auto right = static_cast<std::int64_t>(rightIds.size());
     viewer.answered = true;
     viewer.trueCount = right;
     viewer.answers = answers;
-    const double cashback = right * kCashbackPerRightAnswer;
+    const double cashback = rightIds.size() == quiz().size() ? kQuizCashback : 0;
     viewer.cashback = formatNumber(cashback);
     return ok(json::object{{"cashback", cashback}, {"trueCount", right}});
   });

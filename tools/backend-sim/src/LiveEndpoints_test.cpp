@@ -30,13 +30,33 @@ TEST_F(LiveEndpoints, TheQuizKeepsItsAnswersUntilTheViewerHasSubmitted) {
   auto submitted = send(request("POST", "/live/submitAnswer", {{"recordId", "7"}, {"answerList", list}}, token));
   ASSERT_EQ(submitted.at("code").as_int64(), 200);
   EXPECT_EQ(submitted.at("data").at("trueCount").as_int64(), 1);
-  EXPECT_EQ(submitted.at("data").at("cashback").as_double(), 2.5);
+  EXPECT_EQ(submitted.at("data").at("cashback").as_double(), 0) << "the cashback is for every answer right";
   auto after = send(request("GET", "/live/questionList?recordId=7", {}, token));
   const auto& second = after.at("data").as_array()[1].as_object();
   EXPECT_EQ(second.at("answer").as_string(), "B");
   EXPECT_EQ(second.at("userAnswer").as_string(), "C");
   auto stranger = send(request("GET", "/live/questionList?recordId=7"));
   EXPECT_FALSE(stranger.at("data").as_array()[0].as_object().contains("answer")) << "nor for anyone else";
+}
+
+TEST_F(LiveEndpoints, TheQuizPaysOnlyWhenEveryQuestionIsAnsweredRight) {
+  struct Case {
+    const char* who;
+    const char* list;
+    std::int64_t right;
+    double cashback;
+  } cases[] = {
+      {"81-13800000001", R"([{"questionId":"701","chooseAnswer":"A"},{"questionId":"702","chooseAnswer":"B"},{"questionId":"703","chooseAnswer":"A"}])", 3, 7.5},
+      {"81-13800000002", R"([{"questionId":"701","chooseAnswer":"A"},{"questionId":"702","chooseAnswer":"B"},{"questionId":"703","chooseAnswer":"C"}])", 2, 0},
+      {"81-13800000004", R"([{"questionId":"701","chooseAnswer":"A"},{"questionId":"701","chooseAnswer":"A"},{"questionId":"701","chooseAnswer":"A"}])", 1, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string token = login(c.who);
+    auto submitted = send(request("POST", "/live/submitAnswer", {{"recordId", "7"}, {"answerList", c.list}}, token));
+    ASSERT_EQ(submitted.at("code").as_int64(), 200) << c.who;
+    EXPECT_EQ(submitted.at("data").at("trueCount").as_int64(), c.right) << c.list;
+    EXPECT_EQ(submitted.at("data").at("cashback").as_double(), c.cashback) << c.list;
+  }
 }
 
 TEST_F(LiveWatching, WatchTimeCountsOnlyWhileThePresenceRecordHasTheViewerInTheRoom) {
@@ -99,6 +119,10 @@ TEST_F(LiveEndpoints, TheListsGiveTheSubscriptionAsTheirModelsDeclareIt) {
 }
 
 TEST_F(LiveEndpoints, RoomChatNeedsASessionAndViewersSendOnlyEmoji) {
+  const auto comments = [&] {
+    return send(request("GET", "/live/recordDetail?recordId=7")).at("data").at("commentCount").as_int64();
+  };
+  EXPECT_EQ(comments(), 0) << "an empty chat counts no comments";
   EXPECT_EQ(code(request("POST", "/im/sendMsg", {{"roomId", "7"}, {"content", "%5Bemo%263%3B%5D"}})), 402);
   EXPECT_EQ(code(request("GET", "/im/houseMasterFlag")), 402);
   const std::string viewer = login(), host = login("81-13800000002");
@@ -124,6 +148,7 @@ TEST_F(LiveEndpoints, RoomChatNeedsASessionAndViewersSendOnlyEmoji) {
   EXPECT_EQ(history[2].at("level").as_string(), "999") << "the server says who hosts";
   EXPECT_EQ(history[3].at("content").as_string(), "up 100%");
   EXPECT_EQ(send(request("GET", "/im/houseMasterList?roomId=7&length=100")).at("data").as_array().size(), 2u);
+  EXPECT_EQ(comments(), 4) << "the room counts the messages its chat holds";
 }
 
 TEST_F(LiveEndpoints, PresenceReportsNeedASessionAndAKnownDirection) {
