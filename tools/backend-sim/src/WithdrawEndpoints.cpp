@@ -391,10 +391,10 @@ json::object pageInfo(Call& c) {
        bonus ? "The cash bonus helps you trade but cannot be withdrawn. Trade the required lots to turn it into cash."
              : ""},
       {"bonusLossFactor", bonus ? "0.5" : "0"},
-      {"bonusLossDesc", "This withdrawal cancels {amount} USD of your cash bonus."},
+      {"bonusLossDesc", "This withdrawal cancels ${amount} of your cash bonus."},
       {"bonusLossReason",
        "Every withdrawal before the bonus is unlocked takes half of its amount from the bonus, up to the whole bonus."},
-      {"bonusLossClosePositionDesc", "Closing now cancels {amount} USD of your cash bonus."},
+      {"bonusLossClosePositionDesc", "Closing now cancels ${amount} of your cash bonus."},
       {"cashBonusUseRuleTips", bonus ? "Part of your balance is a cash bonus, which is not withdrawable." : ""},
       {"extraPrompt",
        "1. Withdrawals are paid to an account in your own name.\n2. Reviews take 1-3 working days.\n3. The fee is "
