@@ -12,9 +12,10 @@ void keepLargeBlocksOutOfTheHeap() {
 }
 
 void shareHeapsAmongThreads() {
-  // Two, not one: a background thread that allocates while the main thread does can take the
-  // other heap instead of waiting for its lock.
-  mallopt(M_ARENA_MAX, 2);
+  // One: a second heap let the media threads (fetching, demuxing, decoding) keep up to 2 MB of
+  // free pages resident of their own while a stream plays, and waiting for the one heap's lock
+  // costs the main thread nothing measurable (the socket, request and frame benchmarks).
+  mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace foundation

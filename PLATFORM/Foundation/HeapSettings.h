@@ -10,9 +10,9 @@ namespace foundation {
 // resident long after their screen has gone.
 void keepLargeBlocksOutOfTheHeap();
 
-// All threads (main, network, disk writes, font loading, name lookups) share two heaps. By default
-// each new thread may get a heap of its own, and each keeps free pages resident for the few blocks
-// that thread ever asks for.
+// All threads (main, network, disk writes, font loading, name lookups, media) share one heap. By
+// default each new thread may get a heap of its own, and each keeps free pages resident for the
+// few blocks that thread ever asks for.
 void shareHeapsAmongThreads();
 
 }  // namespace foundation

@@ -12,7 +12,11 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace media {
 
@@ -22,6 +26,9 @@ namespace {
 constexpr double kHeadlessTick = 0.2;
 constexpr double kDesktopTick = 1.0 / 30;
 constexpr int kLargestSide = 640;
+// What the sink holds for a stream that names no picture rate.
+constexpr guint kPicturesAheadOfUnknownRate = 8;
+constexpr guint kMostPicturesAhead = 16;
 // A stream that neither shows a picture nor fails (sound only, a stalled server) stops counting
 // as work in flight after this long.
 constexpr double kFirstPictureWait = 10;
@@ -31,25 +38,94 @@ std::atomic<int> pipelinesAliveCount{0};
 int StreamPlayer::pipelinesAlive() { return pipelinesAliveCount.load(); }
 
 struct StreamPlayer::Pipeline {
+  // Where the decoder waits while the sink holds as many pictures as it may. The sink's own limit
+  // would make it wait inside the sink, holding the lock that a pause or a resume takes: the main
+  // thread, the only one that takes pictures out, would then wait for itself. Before the sink, the
+  // wait holds nothing a state change needs.
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable room;
+    std::uint64_t passed = 0;  // pictures let into the sink
+    std::uint64_t taken = 0;   // pictures pulled out of it
+    guint limit = kPicturesAheadOfUnknownRate;
+    bool closing = false;  // the pipeline stops: nothing waits any more
+    std::shared_ptr<std::atomic<std::uint64_t>> decoded;
+
+    // On the streaming thread, for each picture going into the sink.
+    void letIn() {
+      std::unique_lock lock(mutex);
+      room.wait(lock, [this] { return closing || passed - taken < limit; });
+      ++passed;
+      ++*decoded;
+    }
+    void tookOne() {
+      {
+        std::lock_guard lock(mutex);
+        ++taken;
+      }
+      room.notify_one();
+    }
+    void close() {
+      {
+        std::lock_guard lock(mutex);
+        closing = true;
+      }
+      room.notify_all();
+    }
+  };
+
   gst::PipelinePtr pipeline;
   GstElement* sink = nullptr;  // the pictures' app sink, our own reference
   std::shared_ptr<std::atomic<std::uint64_t>> sound;
-  std::shared_ptr<std::atomic<std::uint64_t>> decoded;
+  Gate gate;
+  double tick = kHeadlessTick;  // the timer's interval, seconds
   std::weak_ptr<StreamPlayer>* owner = nullptr;  // for the bus handler, freed with the bus's handler
   bool videoLinked = false;
   bool audioLinked = false;
   GstSample* held = nullptr;  // the next picture, pulled but not yet due
   ~Pipeline() {
     if (held) gst_sample_unref(held);
+    gate.close();
     pipeline.reset();
     if (sink) gst_object_unref(sink);
   }
+  // The next picture in the sink, if one is there.
+  GstSample* pull() {
+    GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 0);
+    if (sample) gate.tookOne();
+    return sample;
+  }
 };
+
+unsigned StreamPlayer::picturesHeldAhead() const {
+  if (!pipeline_) return 0;
+  std::lock_guard lock(pipeline_->gate.mutex);
+  return pipeline_->gate.limit;
+}
 
 namespace {
 
+// Each decoded picture waiting in the sink is a whole 4:2:0 frame: it holds what one tick takes at
+// the stream's rate and two more, so a tick that comes late catches up on the next ones.
+guint picturesAheadFor(GstPad* pad, double tick) {
+  GstCaps* caps = gst_pad_get_current_caps(pad);
+  gint num = 0, den = 0;
+  const bool rated = caps && !gst_caps_is_empty(caps) &&
+                     gst_structure_get_fraction(gst_caps_get_structure(caps, 0), "framerate", &num, &den) && num > 0 &&
+                     den > 0;
+  if (caps) gst_caps_unref(caps);
+  if (!rated) return kPicturesAheadOfUnknownRate;
+  const double perTick = std::ceil(tick * num / den - 1e-9);
+  return static_cast<guint>(std::min<double>(perTick + 2, kMostPicturesAhead));
+}
+
 GstPadProbeReturn countBuffer(GstPad*, GstPadProbeInfo*, gpointer data) {
   ++*static_cast<std::atomic<std::uint64_t>*>(data);
+  return GST_PAD_PROBE_OK;
+}
+
+GstPadProbeReturn letPictureIn(GstPad*, GstPadProbeInfo*, gpointer gate) {
+  static_cast<StreamPlayer::Pipeline::Gate*>(gate)->letIn();
   return GST_PAD_PROBE_OK;
 }
 
@@ -71,9 +147,14 @@ void linkStream(GstElement* decoder, GstPad* pad, gpointer data) {
     g_object_set(filter, "caps", planar, nullptr);
     gst_caps_unref(planar);
     p->videoLinked = true;
+    {
+      const guint limit = picturesAheadFor(pad, p->tick);
+      std::lock_guard lock(p->gate.mutex);
+      p->gate.limit = limit;
+    }
     if (!gst::addAndLink(bin, {convert, scale, filter, p->sink})) return;
     GstPad* into = gst_element_get_static_pad(p->sink, "sink");
-    gst_pad_add_probe(into, GST_PAD_PROBE_TYPE_BUFFER, countBuffer, p->decoded.get(), nullptr);
+    gst_pad_add_probe(into, GST_PAD_PROBE_TYPE_BUFFER, letPictureIn, &p->gate, nullptr);
     gst_object_unref(into);
     for (GstElement* e : {p->sink, filter, scale, convert}) gst_element_sync_state_with_parent(e);
     first = convert;
@@ -173,13 +254,15 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   player->listener_ = std::move(listener);
   auto p = std::make_unique<Pipeline>();
   p->sound = player->sound_;
-  p->decoded = player->decoded_;
+  p->gate.decoded = player->decoded_;
   p->sink = GST_ELEMENT(gst_object_ref_sink(sink));
-  // The run loop's timer paces the pictures: the sink holds a few and lets the decoder wait. The
-  // sink does not hold the end back until they are taken: it would wait holding the lock a state
+  // The run loop's timer paces the pictures: the sink holds a few (as many as the stream's rate
+  // needs) and the gate before it lets the decoder wait, so the sink itself never waits for room.
+  // Nor does it hold the end back until they are taken: it would wait holding the lock a state
   // change needs, and a resume after the end arrived in a pause would never return. The player
   // ends itself once the sink is empty instead.
-  g_object_set(p->sink, "sync", FALSE, "max-buffers", 8u, "drop", FALSE, "wait-on-eos", FALSE, nullptr);
+  p->tick = usesDesktopDevices() ? kDesktopTick : kHeadlessTick;
+  g_object_set(p->sink, "sync", FALSE, "max-buffers", 0u, "drop", FALSE, "wait-on-eos", FALSE, nullptr);
   p->pipeline.reset(gst_pipeline_new(nullptr));
   ++pipelinesAliveCount;
   g_object_weak_ref(G_OBJECT(p->pipeline.get()), [](gpointer, GObject*) { --pipelinesAliveCount; }, nullptr);
@@ -207,7 +290,7 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   std::weak_ptr<StreamPlayer> weak = player;
   player->startedAt_ = foundation::Clock::current().now();
   player->timer_ = foundation::Timer::scheduledTimerWithTimeInterval(
-      usesDesktopDevices() ? kDesktopTick : kHeadlessTick, true, [weak](foundation::Timer&) {
+      player->pipeline_->tick, true, [weak](foundation::Timer&) {
         if (auto self = weak.lock()) self->tick();
       });
   foundation::log::debug("stream player: starting {}", uri.substr(0, uri.find('?')));
@@ -218,7 +301,6 @@ StreamPlayer::~StreamPlayer() { stop(); }
 
 void StreamPlayer::tick() {
   if (over_ || paused_ || !pipeline_) return;
-  auto* sink = GST_APP_SINK(pipeline_->sink);
   const double now = foundation::Clock::current().now();
   if (now - startedAt_ >= kFirstPictureWait) workToken_.reset();
   const auto ptsOf = [](GstSample* sample) -> std::int64_t {
@@ -227,7 +309,7 @@ void StreamPlayer::tick() {
   };
   GstSample* due = nullptr;
   GstSample*& held = pipeline_->held;
-  if (!held) held = gst_app_sink_try_pull_sample(sink, 0);
+  if (!held) held = pipeline_->pull();
   // Every picture whose time has come on the run loop's clock goes by; the last of them shows.
   while (held) {
     const std::int64_t pts = ptsOf(held);
@@ -244,7 +326,7 @@ void StreamPlayer::tick() {
     lastPts_ = pts;
     if (due) gst_sample_unref(due);
     due = held;
-    held = gst_app_sink_try_pull_sample(sink, 0);
+    held = pipeline_->pull();
   }
   if (!held && endReached_) {
     if (due) showSample(due);

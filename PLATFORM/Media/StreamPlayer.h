@@ -48,6 +48,9 @@ class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
   std::uint64_t soundBuffers() const { return sound_->load(); }
   // Pictures the decoder has handed to the sink so far, shown or waiting (any thread).
   std::uint64_t picturesDecoded() const { return decoded_->load(); }
+  // The most decoded pictures the sink keeps waiting before the decoder waits: a tick's worth at
+  // the stream's rate and two more; none once stopped.
+  unsigned picturesHeldAhead() const;
   // The pipelines of every player made so far whose GStreamer objects still exist: a stopped
   // player's go at once, with their decoders and picture buffers.
   static int pipelinesAlive();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +87,14 @@ class StreamPictureTest : public ::testing::Test {
     clock.advance(kTick + kSlack);
     foundation::RunLoop::main().runPending();
   }
+  // Waits for the decoder to have run as far past the shown frame `index` of a `frames`-frame movie
+  // as the sink surely lets it (those up to `index` pulled, the sink full), then moves the clock
+  // one tick.
+  void tickWhenAheadOf(std::uint64_t index, std::uint64_t frames = 12) {
+    const auto* stream = player->streamPlayer().get();
+    ASSERT_TRUE(stream);
+    tickWith(std::min<std::uint64_t>(frames, index + 1 + stream->picturesHeldAhead()));
+  }
   // Moves the clock a tick at a time until `done` holds.
   bool tickUntil(const std::function<bool()>& done) {
     return testsupport::pollUntil([&] {
@@ -116,7 +125,7 @@ TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEnd
 
   // However far ahead the decoder runs, each tick of the clock shows the next frame.
   for (std::uint32_t k = 1; k <= 3; ++k) {
-    tickWith(8);
+    tickWhenAheadOf(k - 1);
     EXPECT_EQ(shown(), k);
   }
 
@@ -125,7 +134,7 @@ TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEnd
   foundation::RunLoop::main().runPending();
   EXPECT_EQ(shown(), 3u) << "paused on its picture";
   player->play();
-  tickWith(8);
+  tickWhenAheadOf(3);
   EXPECT_EQ(shown(), 4u) << "the paused time does not count: no frame is skipped";
 
   // The movie ends at 2.4 s: the player stops with its play mark and shows no frozen picture.
@@ -133,6 +142,43 @@ TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEnd
   EXPECT_EQ(player->state(), State::Stopped);
   EXPECT_FALSE(shown());
   EXPECT_EQ(player->stateLabel()->text(), "\u25B6");
+}
+
+// Decoded pictures wait in the sink only as many as a tick takes at the stream's rate, and two
+// more: a slow stream keeps few of them, a fast one still shows every tick the frame that is due.
+// A pause and a resume while the sink is full return at once (the decoder waits for room).
+TEST_F(StreamPictureTest, TheSinkHoldsATicksPicturesAndAFastStreamKeepsPaceAcrossPausesWhileFull) {
+  struct Case {
+    int fps;
+    std::uint64_t perTick;  // frames one tick of 0.2 s moves on
+  };
+  for (const Case c : {Case{5, 1}, Case{25, 5}}) {
+    SCOPED_TRACE(c.fps);
+    constexpr int kFrames = 40;
+    const std::string path = (folder.path() / ("pace-" + std::to_string(c.fps) + ".mp4")).string();
+    ASSERT_TRUE(testsupport::writeTestMovie(path, kFrames, c.fps, 32, 16));
+    player->setUrl("file://" + path);
+    player->play();
+    tickWith(1);
+    ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
+    ASSERT_EQ(shown(), 0u);
+    const auto* stream = player->streamPlayer().get();
+    // The timer runs on its own sums of ticks: frame k * perTick is due at tick k. The sink counts
+    // a picture as it comes in, before it can be pulled: the one after it counted, it is there.
+    for (std::uint64_t k = 1; k <= 6; ++k) {
+      const std::uint64_t due = k * c.perTick;
+      ASSERT_TRUE(testsupport::pollUntil([&] { return stream->picturesDecoded() >= due + 3; }));
+      player->pause();
+      clock.advance(1);
+      foundation::RunLoop::main().runPending();
+      player->play();
+      tickWith(due + 2);
+      EXPECT_EQ(shown(), due % testsupport::kFrameIndexes) << "behind the clock at tick " << k;
+      // Those shown or passed by, the one pulled after them, and the sink's.
+      EXPECT_LE(stream->picturesDecoded(), due + 2 + (c.perTick + 2)) << "at tick " << k;
+    }
+    player->stop();
+  }
 }
 
 TEST_F(StreamPictureTest, AStoppedOrEndedStreamGivesItsWholePipelineBack) {
