@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/backend-sim-start.sh"
 make_owned_work_folder
 
-declare -A names=([de]=Deutsch [th]=แบบไทย [ja]=日本語 [en]=English)
+declare -A names=([de]=Deutsch [th]=ไทย [ja]=日本語 [en]=English)
 
 sweep_one() {  # sweep_one SCREEN LANG: one run into OUTDIR/<width>-<lang>
   local screen=$1 lang=$2 dir="$work/$1-$2"
