@@ -130,8 +130,9 @@ std::int64_t ChatWorld::earlierToday(std::int64_t now, std::int64_t agoMs) {
 }
 
 void ChatWorld::seedDemoPhotos(const std::string& picturesBase) {
-  if (User* partner = world_.userById(kSecondDemoUser); partner && partner->profilePhoto.empty())
-    partner->profilePhoto = picturesBase + personPhotoName(partner->name.empty() ? partner->nickname : partner->name);
+  for (const char* id : {kSecondDemoUser, kThirdDemoUser, kFifthDemoUser})
+    if (User* partner = world_.userById(id); partner && partner->profilePhoto.empty())
+      partner->profilePhoto = picturesBase + personPhotoName(partner->name.empty() ? partner->nickname : partner->name);
   for (auto& chat : chats_)
     if (chat.isGroup() && chat.groupName == "Gold desk" && chat.groupProfilePhoto.empty())
       chat.groupProfilePhoto = picturesBase + "NEWS-GOLD-1.png";

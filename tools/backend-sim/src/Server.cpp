@@ -380,6 +380,7 @@ Server::Server(ServerOptions options)
     });
   });
   if (options_.demoChat) world_.chat().seedDemoChats();
+  if (options_.demoChat && options_.demoReceivers) world_.chat().seedReceiverChats();
   if (options_.demoTrades && !seedDemoTrades(world_)) std::cerr << "backend-sim: the demo trades were not all placed\n";
 }
 
