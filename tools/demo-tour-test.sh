@@ -15,7 +15,7 @@ run_log=${VUVUZ_TOUR_LOG:-$work/run.log}
 shots=${VUVUZ_TOUR_SHOTS:-$work/shots}
 
 . "$here/backend-sim-start.sh"
-start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat || { echo "FAIL: the simulated back end did not start" >&2; exit 1; }
+start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat --demo-receivers || { echo "FAIL: the simulated back end did not start" >&2; exit 1; }
 export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
 export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 

@@ -17,13 +17,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/backend-sim-start.sh"
 make_owned_work_folder
 
-declare -A names=([de]=Deutsch [th]=แบบไทย [ja]=日本語 [en]=English)
+declare -A names=([de]=Deutsch [th]=ไทย [ja]=日本語 [en]=English)
 
 sweep_one() {  # sweep_one SCREEN LANG: one run into OUTDIR/<width>-<lang>
   local screen=$1 lang=$2 dir="$work/$1-$2"
   local shots="$out/${screen%x*}-$lang"
   mkdir -p "$dir" && rm -rf "$shots"
-  start_backend_sim "$build_dir" "$dir/backend-sim.log" --demo-trades --demo-chat || return 1
+  start_backend_sim "$build_dir" "$dir/backend-sim.log" --demo-trades --demo-chat --demo-receivers || return 1
   {
     printf 'login 81-13800000001 demo1234\nwait 3\ntap "Got it"\nwait 1 real\ntap 5 5\nwait 1\n'
     printf 'open vuvuz://orv/app/language\nwait 0.5\ntap "%s"\ntap "Save"\nwait 2\nback\nwait 1\n' "${names[$lang]}"

@@ -20,7 +20,7 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
-start_backend_sim "$build_dir" "$sim_log" --demo-trades --demo-chat
+start_backend_sim "$build_dir" "$sim_log" --demo-trades --demo-chat --demo-receivers
 port=$sim_port
 export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$port"
 export VUVUZ_SOCKET_URL="ws://127.0.0.1:$port"

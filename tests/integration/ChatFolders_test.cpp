@@ -450,7 +450,8 @@ TEST_F(ChatFoldersTest, ReceiverNamesPastThreeLinesFoldBehindTheUnfoldLink) {
     }
     EXPECT_EQ(shown.ends_with("... Show all"), c.folds) << c.what << ": " << shown;
     if (!c.folds) {
-      EXPECT_EQ(shown, "Receiver 0,Receiver 1,Receiver 2") << c.what;
+      EXPECT_EQ(shown, "Receiver 0, Receiver 1, Receiver 2") << c.what;
+      EXPECT_EQ(header->receiverText, "Receiver 0,Receiver 1,Receiver 2") << c.what << ": as the wire joins them";
     }
     // The names keep 5 points between their lines, folded or not.
     const auto spaced = [&] {

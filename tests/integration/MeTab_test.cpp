@@ -9,6 +9,7 @@
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
 #include "COMMON/ROWITEM/OVRowItem.h"
 #include "CATEGORY/NSString+Common.h"
+#include "CATEGORY/UIView+Clearance.h"
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
 #include "HOME/VC/OVHomeController.h"
@@ -435,8 +436,9 @@ TEST_F(MeTab, ARebuiltMeTabLeavesOneGuideBannerRegistered) {
   EXPECT_EQ(me->tableView()->tableFooterView()->frame().height(), 150);
 }
 
-// The list runs down to the tab bar, so no card is cut above an empty band, and scrolled to its
-// end it lifts the last card and the guide banner clear of the floating service button.
+// The list runs down to the tab bar, so no card is cut above an empty band; at rest the floating
+// service button hides no name, icon or figure of the list; scrolled to its end the list lifts the
+// last card and the guide banner clear of the button.
 TEST_F(MeTab, TheListReachesTheTabBarAndScrollsItsLastCardClearOfTheServiceButton) {
   signIn();
   for (const char* language : {"en", "de", "th"}) {
@@ -447,6 +449,10 @@ TEST_F(MeTab, TheListReachesTheTabBarAndScrollsItsLastCardClearOfTheServiceButto
     const auto table = me->tableView();
     const double tabBarTop = root->bounds().height() - QDLDeviceInfo::safeAreaBottomAdapter(49);
     EXPECT_GE(table->ui::View::frame().maxY(), tabBarTop) << "the list ends above the tab bar";
+    const ui::Rect button = me->serviceButton()->frame();
+    EXPECT_LE(button.maxY(), tabBarTop);
+    for (const auto& shown : ov_contentFrames(*table, *root))
+      EXPECT_FALSE(shown.intersects(button)) << "the button covers " << shown.origin.x << "," << shown.origin.y;
 
     table->setContentOffset(table->maxContentOffset());
     table->layoutIfNeeded();

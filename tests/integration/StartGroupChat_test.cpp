@@ -204,6 +204,9 @@ TEST_F(StartGroupChatTest, AnEmptyNameSendsNothing) {
 
 TEST_F(StartGroupChatTest, WithoutAPickedPhotoTheComposedOneIsUploadedThenTheGroupCreated) {
   open();
+  ASSERT_FALSE(screen->rows().empty());
+  const std::string traderPhoto = screen->rows().front()->profilePhoto;
+  ASSERT_FALSE(traderPhoto.empty()) << "the chat partner has a photo";
   screen->field->setText("Weekend");
   tap("trader");
   search("desk");
@@ -231,11 +234,11 @@ TEST_F(StartGroupChatTest, WithoutAPickedPhotoTheComposedOneIsUploadedThenTheGro
       << "in choice order, the creator not among them";
 
   // The photo: the own (none: the default avatar) behind, the first chosen with a photo in front.
-  ui::ImagePtr aiko;
-  OVImageDownloader::sharedDownloader().downloadImageWithURL(screen->rows().front()->profilePhoto,
-                                                             [&](ui::ImagePtr image) { aiko = std::move(image); });
-  ASSERT_TRUE(waitFor([&] { return aiko != nullptr; }));
-  const auto expected = OVIMTools::createDefaultGroupImageWithImage1(nullptr, aiko);
+  ui::ImagePtr first;
+  OVImageDownloader::sharedDownloader().downloadImageWithURL(traderPhoto,
+                                                             [&](ui::ImagePtr image) { first = std::move(image); });
+  ASSERT_TRUE(waitFor([&] { return first != nullptr; }));
+  const auto expected = OVIMTools::createDefaultGroupImageWithImage1(nullptr, first);
   const auto shown = screen->imageButton->backgroundImageForState(ui::ControlStateNormal);
   ASSERT_TRUE(shown);
   for (auto [x, y] : {std::pair{10.0, 10.0}, {40.0, 40.0}, {25.0, 25.0}})

@@ -3,6 +3,7 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryFolderText.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryReceiverFold.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
+#include "CHAT/ML/IM/OVAdvisoryShownText.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
@@ -66,7 +67,7 @@ void OVAdvisoryGroupSendHeaderView::build() {
 
 void OVAdvisoryGroupSendHeaderView::setReceiverText(const std::string& text) {
   receiverText = text;
-  ovAdvisoryApplyReceiverFold(*receiverLabel, text, screenWidth() - 50, kReceiverLineSpacing);
+  ovAdvisoryApplyReceiverFold(*receiverLabel, advisoryReceiverNames(text), screenWidth() - 50, kReceiverLineSpacing);
 }
 
 ui::Size OVAdvisoryGroupSendHeaderView::systemLayoutSizeFittingCompressed(double width) const {

@@ -26,6 +26,7 @@ std::string textAt(const boost::json::array& entries, int64_t row, const char* k
 
 void OVLanguageSettingController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
+  setTitle(OVLocalizedString("Setting_Language"));
   auto weak = foundation::weakSelf(this);
   // Enabled from the start: Save without another pick still runs the whole change.
   saveItem_ = std::make_shared<ui::BarButtonItem>(OVLocalizedString("Btn_Save"), [weak](ui::BarButtonItem&) {

@@ -7,6 +7,7 @@
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+Badge.h"
+#include "CATEGORY/UIView+Clearance.h"
 #include "CATEGORY/UIView+Style.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMMON/POPUP/OVPopup.h"
@@ -132,6 +133,10 @@ void OVCustomerViewController::viewDidLoad() {
 
   auto cards = mtAccountView();
   table->setTableHeaderView(cards);
+  // Rows come and change size as their data arrives: each of the list's layouts places the button.
+  table->setLayoutSubviewsCallback([weak = foundation::weakSelf(this)](ui::View&) {
+    if (auto self = weak.lock()) self->p_placeServiceButton();
+  });
   std::weak_ptr<ui::TableView> weakTable = table;
   cards->setOnStatusStyleChangeBlock([weakTable](OVTradeAccountView& block) {
     auto shown = weakTable.lock();
@@ -159,10 +164,10 @@ void OVCustomerViewController::viewDidLoad() {
 
   auto button = serviceButton();
   root->addSubview(button);
-  ui::makeConstraints(*button, [](ui::ConstraintMaker& m) {
+  ui::makeConstraints(*button, [this](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{kServiceButtonSide, kServiceButtonSide});
     m.right().equalTo(0);
-    m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom));
+    serviceBottom_ = m.bottom().equalTo(-QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom)).group();
   });
 
   p_setupDataSource();
@@ -174,6 +179,32 @@ void OVCustomerViewController::viewDidLoad() {
         if (auto me = weak.lock()) me->request();
       }));
   request();
+}
+
+
+// The service button keeps its place unless, with the list at its top, it would hide a text or a
+// picture of the list (the menu grid's last name on a common phone): then it rises to the nearest
+// place clear of them below the header, or stays when there is none.
+void OVCustomerViewController::p_placeServiceButton() {
+  auto root = view();
+  auto table = tableView();
+  if (!serviceBottom_ || !table) return;
+  // Placed with the list at rest only, so that it does not follow a scroll.
+  if (table->contentOffset().y + table->adjustedContentInset().top > 0.5) return;
+  const double height = root->bounds().height();
+  const double wanted = height - QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom);
+  const ui::Rect box{{root->bounds().width() - kServiceButtonSide, wanted - kServiceButtonSide},
+                     {kServiceButtonSide, kServiceButtonSide}};
+  const double bottom = ov_clearBottom(ov_contentFrames(*table, *root), box, table->ui::View::frame().minY()).value_or(wanted);
+  const double offset = bottom - height;
+  if (serviceBottom_->constraints().front()->constant() != offset) serviceBottom_->setOffset(offset);
+  // The list's foot follows, so that its last card still scrolls up clear of the button.
+  ui::EdgeInsets inset = table->contentInset();
+  const double clear = height - (bottom - kServiceButtonSide) + 6;
+  if (inset.bottom != clear) {
+    inset.bottom = clear;
+    table->setContentInset(inset);
+  }
 }
 
 void OVCustomerViewController::viewWillAppear(bool animated) {

@@ -92,9 +92,11 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   void p_push(const ui::ViewControllerPtr& screen);
   void p_showTip(const std::string& text, std::vector<std::shared_ptr<ZUDAlertAction>> actions);
   bool p_presenting() const;
+  void p_placeServiceButton();
 
   std::shared_ptr<OVCustomerInfoView> userView_;
   std::shared_ptr<OVTradeAccountView> mtAccountView_;
   std::shared_ptr<ui::Button> serviceButton_;
+  std::shared_ptr<ui::ConstraintGroup> serviceBottom_;
   std::uint64_t groupBadgeRequest_ = 0;
 };

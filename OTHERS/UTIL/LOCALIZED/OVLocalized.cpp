@@ -17,13 +17,13 @@ constexpr std::array<std::pair<const char*, const char*>, 13> kLanguages = {{
     {"zh-Hant-TW", "繁體中文"},
     {"vi", "Tiếng Việt"},
     {"ja", "日本語"},
-    {"th", "แบบไทย"},
+    {"th", "ไทย"},
     {"de", "Deutsch"},
     {"it", "Italiano"},
     {"es", "Español"},
     {"hi", "हिंदी"},
     {"ms", "Melayu"},
-    {"ko", "한국인"},
+    {"ko", "한국어"},
     {"pt-PT", "Português"},
 }};
 

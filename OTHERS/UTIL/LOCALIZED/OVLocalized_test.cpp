@@ -92,7 +92,7 @@ TEST_F(Language, AStoredLanguageIsAppliedWhateverTheSystemSays) {
   EXPECT_EQ(stored(), "ko");
   EXPECT_EQ(OVLocalizedString("Btn_Save"), "저장");
   EXPECT_EQ(OVLocalizedString("No_Such_Key"), "No_Such_Key");
-  EXPECT_EQ(localized().currentLanguageName(), "한국인");
+  EXPECT_EQ(localized().currentLanguageName(), "한국어");
 }
 
 TEST_F(Language, AKeyTheChosenLanguageLacksFallsBackToEnglish) {

@@ -129,6 +129,15 @@ std::int64_t ChatWorld::earlierToday(std::int64_t now, std::int64_t agoMs) {
   return now - agoMs * room / kSpan;
 }
 
+void ChatWorld::seedDemoPhotos(const std::string& picturesBase) {
+  for (const char* id : {kSecondDemoUser, kThirdDemoUser, kFifthDemoUser})
+    if (User* partner = world_.userById(id); partner && partner->profilePhoto.empty())
+      partner->profilePhoto = picturesBase + personPhotoName(partner->name.empty() ? partner->nickname : partner->name);
+  for (auto& chat : chats_)
+    if (chat.isGroup() && chat.groupName == "Gold desk" && chat.groupProfilePhoto.empty())
+      chat.groupProfilePhoto = picturesBase + "NEWS-GOLD-1.png";
+}
+
 void ChatWorld::seedDemoChats() {
   const std::int64_t now = world_.now();
   Chat& pair = openPrivateChat(kDemoUser, kSecondDemoUser);

@@ -99,6 +99,9 @@ class ChatWorld {
   // The demo run's chats: the demo user with the second demo user, a group of three, and a
   // message from the second user a few seconds after the demo user first listens for messages.
   void seedDemoChats();
+  // Photos for the seeded chats' other people (the receiver chats' included) and the seeded group, under `picturesBase` (the
+  // server's whole address of its drawn pictures, known once it listens).
+  void seedDemoPhotos(const std::string& picturesBase);
   // Two quieter private chats of the demo user (with the fourth and fifth demo users), so that
   // folders and group sends have several receivers to offer; a test asks for them.
   void seedReceiverChats();

@@ -3,6 +3,7 @@
 #include "BeastNames.h"
 #include "ChatWorld.h"
 #include "DemoTrades.h"
+#include "FileEndpoints.h"
 #include "FormText.h"
 
 #include <chrono>
@@ -379,6 +380,7 @@ Server::Server(ServerOptions options)
     });
   });
   if (options_.demoChat) world_.chat().seedDemoChats();
+  if (options_.demoChat && options_.demoReceivers) world_.chat().seedReceiverChats();
   if (options_.demoTrades && !seedDemoTrades(world_)) std::cerr << "backend-sim: the demo trades were not all placed\n";
 }
 
@@ -436,6 +438,7 @@ std::uint16_t Server::listen() {
   if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options_.port) + ": " + ec.message());
   port_ = acceptor_.local_endpoint().port();
+  if (options_.demoChat) world_.chat().seedDemoPhotos(homePicturesBase("127.0.0.1:" + std::to_string(port_)));
   if (!options_.tlsCertificateFile.empty() || !options_.tlsKeyFile.empty())
     tls_ = std::make_unique<TlsListener>(io_, options_.tlsCertificateFile, options_.tlsKeyFile, port_);
   accept();

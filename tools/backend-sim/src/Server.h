@@ -41,6 +41,8 @@ struct ServerOptions {
   // Seeds the demo user's chats and has the second demo user write a few seconds after the demo
   // user starts listening for messages.
   bool demoChat = false;
+  // With demoChat: two more private chats of the demo user, for folders and group sends.
+  bool demoReceivers = false;
 };
 
 struct ServerStats {

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "BeastNames.h"
+#include "ChatWorld.h"
 #include "testing/ClientRequest.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,42 @@ TEST(ServerOverLoopback, BodiesBeingReadAtOnceHaveACapAndARequestBeyondItGets503
   auto next = connectAndStart();
   asio::write(*next, asio::buffer(std::string(size - 100, 'a')));
   EXPECT_NE(readAll(*next).find("HTTP/1.1 200"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo chats' other person and group wear photos drawn by this very server, and the two
+// quieter chats of the demo user come only when asked for.
+TEST(ServerOverLoopback, DemoChatsGivePhotosOnThisServerAndReceiverChatsOnlyWhenAsked) {
+  for (const bool receivers : {false, true}) {
+    SCOPED_TRACE(receivers);
+    sim::ServerOptions o;
+    o.keyTable = testing_sim::kTable;
+    o.tickMs = 0;
+    o.demoChat = true;
+    o.demoReceivers = receivers;
+    sim::Server server(o);
+    const std::uint16_t port = server.startInBackground();
+    const std::string pictures = "http://127.0.0.1:" + std::to_string(port) + "/files/home/";
+    const auto photoOf = [&](const sim::Chat* chat) -> std::string {
+      if (!chat) return "no chat";
+      return std::string(server.world().chat().conversationJson(*chat, "10001").at("profilePhoto").as_string());
+    };
+    const auto [partner, group] = server.call([&] {
+      auto& chats = server.world().chat();
+      return std::pair{photoOf(chats.privateChat("10001", "10002")), photoOf(chats.chatOfGroup(8001))};
+    });
+    EXPECT_TRUE(partner.starts_with(pictures + "PERSON-")) << partner;
+    EXPECT_TRUE(group.starts_with(pictures)) << group;
+    const auto [fourth, fifth] = server.call([&] {
+      auto& chats = server.world().chat();
+      return std::pair{chats.privateChat("10001", "10004") != nullptr, chats.privateChat("10001", "10005") != nullptr};
+    });
+    EXPECT_EQ(fourth, receivers);
+    EXPECT_EQ(fifth, receivers);
+  }
 }
 
 }  // namespace

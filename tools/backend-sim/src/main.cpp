@@ -20,13 +20,15 @@ namespace {
 const char* kUsage =
     "usage: backend-sim [PORT] [--port N] [--seed N] [--tick-ms N] [--heart-beat SEND,RECV]\n"
     "                   [--key-table HEX48] [--resources DIR] [--demo-trades] [--demo-chat] [--tls-cert PEM --tls-key PEM]\n"
-    "                   [--parent-pid N]\n"
+    "                   [--demo-receivers] [--parent-pid N]\n"
     "  PORT 0 (the default) picks a free port. The key table comes from --key-table, else the\n"
     "  environment variable VUVUZ_BODY_KEY_TABLE, else RESOURCES/config/body-key-table.\n"
     "  With --tls-cert and --tls-key a second port serves the same over TLS (printed as \"tls port N\").\n"
     "  --demo-trades gives the demo user's live account open positions, a pending order and closed deals.\n"
     "  --demo-chat gives the demo user a private chat and a group, and a message from the second\n"
     "  demo user a few seconds after the demo user's app starts listening for messages.\n"
+    "  --demo-receivers adds, with --demo-chat, two quieter private chats of the demo user, so that\n"
+    "  folders and group sends have several chats to offer.\n"
     "  --parent-pid N stops the server once process N is no longer its parent (a harness that\n"
     "  crashed leaves no server behind).\n";
 
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
       options.demoTrades = true;
     } else if (arg == "--demo-chat") {
       options.demoChat = true;
+    } else if (arg == "--demo-receivers") {
+      options.demoReceivers = true;
     } else if (arg == "--parent-pid") {
       good = number(value(), parentPid) && parentPid > 0;
     } else if (arg == "--resources") {

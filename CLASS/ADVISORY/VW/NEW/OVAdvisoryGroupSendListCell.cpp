@@ -115,7 +115,7 @@ void OVAdvisoryGroupSendListCell::setModel(std::shared_ptr<OVIMMulitiSendModel> 
   const std::string count = OVLocalizedPlural("Chat_Group_Send_Count", static_cast<int64_t>(model->receiveCount));
   value = model->u_unfold;
   receiverLabel->setNumberOfLines(value ? 20 : 3);
-  setReceiverText(count + ": " + advisoryIsolated(model->receiveNames));
+  setReceiverText(count + ": " + advisoryIsolated(advisoryReceiverNames(model->receiveNames)));
   setNeedsLayout();
 }
 

@@ -51,3 +51,13 @@ OVAdvisoryShownText advisoryShownText(std::string_view content, const std::strin
   }
   return shown;
 }
+
+std::string advisoryReceiverNames(std::string_view joined) {
+  std::string shown;
+  shown.reserve(joined.size() + joined.size() / 4);
+  for (std::size_t i = 0; i < joined.size(); ++i) {
+    shown += joined[i];
+    if (joined[i] == ',' && i + 1 < joined.size() && joined[i + 1] != ' ') shown += ' ';
+  }
+  return shown;
+}

@@ -32,5 +32,9 @@ inline constexpr std::string_view kAdvisoryIsolateClose = "\xE2\x81\xA9";
 // own direction and cannot reorder the text around it.
 std::string advisoryIsolated(std::string_view text);
 
+// Receiver names as the wire joins them ("trader,newcomer"), shown as a list: a space after each
+// comma that has none.
+std::string advisoryReceiverNames(std::string_view joined);
+
 // At most `characters` UTF-8 characters of `text` (a byte that starts none counts as one).
 std::string_view utf8HeadOf(std::string_view text, std::size_t characters);

@@ -59,4 +59,16 @@ TEST(AdvisoryShownText, AnOverrideInAMessageEndsWithIt) {
   EXPECT_EQ(shown.text.substr(pdi + kPdi.size()), kEllipsis + "\nShow all");
 }
 
+TEST(AdvisoryShownText, ReceiverNamesReadAsAList) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"trader,newcomer,expiring", "trader, newcomer, expiring"},
+      {"trader", "trader"},
+      {"", ""},
+      {"trader, newcomer", "trader, newcomer"},
+      {"trader,", "trader,"},
+      {",trader", ", trader"},
+  };
+  for (const auto& [joined, shown] : cases) EXPECT_EQ(advisoryReceiverNames(joined), shown) << joined;
+}
+
 }  // namespace
