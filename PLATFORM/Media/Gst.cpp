@@ -81,6 +81,14 @@ std::optional<fs::path> usedPluginFolder(const std::string& installed) {
   return std::nullopt;
 }
 
+// While the curl source is there, no address picks the soup source (which stays in the registry for
+// whoever asks for it by name).
+void keepSoupOffAddresses() {
+  std::unique_ptr<GstElementFactory, ObjectUnref> curl(gst_element_factory_find("curlhttpsrc"));
+  std::unique_ptr<GstElementFactory, ObjectUnref> soup(gst_element_factory_find("souphttpsrc"));
+  if (curl && soup) gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(soup.get()), GST_RANK_NONE);
+}
+
 }  // namespace
 
 bool chooseUsedPlugins() {
@@ -105,6 +113,7 @@ bool ensureInitialised() {
     GError* error = nullptr;
     ok = gst_init_check(nullptr, nullptr, &error);
     if (error) g_error_free(error);
+    if (ok) keepSoupOffAddresses();
   });
   return ok;
 }
@@ -122,7 +131,9 @@ bool widenToEveryPlugin() {
   if (widened) return false;
   widened = true;
   foundation::log::info("media: a plugin outside the used set is wanted: every installed plugin joins the registry");
-  return gst_registry_scan_path(gst_registry_get(), pluginSet().installed.c_str());
+  const bool added = gst_registry_scan_path(gst_registry_get(), pluginSet().installed.c_str());
+  keepSoupOffAddresses();
+  return added;
 }
 
 void PipelineStop::operator()(GstElement* pipeline) const {

@@ -23,9 +23,11 @@ bool ensureInitialised();
 // The plugins the pipelines here are made of (file names without "libgst" and ".so"); those not
 // installed are missing from the full set as well. libav (the file readers' H.264 decoder) stays
 // in: loaded without its registry entry it makes about 7 MB more of its elements' records.
+// Addresses are fetched by libcurl's source ("curl"), not libsoup's: the soup source could crash
+// its session thread when a pipeline stopped while a download was in flight (leaving a live room).
 inline constexpr const char* kUsedPlugins[] = {
     "coreelements", "playback", "app", "typefindfunctions", "videoconvertscale", "audioconvert", "audioresample",
-    "autodetect", "pulseaudio", "alsa", "pipewire", "jack", "oss4", "ossaudio", "soup", "hls", "adaptivedemux2",
+    "autodetect", "pulseaudio", "alsa", "pipewire", "jack", "oss4", "ossaudio", "curl", "hls", "adaptivedemux2",
     "mpegtsdemux", "isomp4", "videoparsersbad", "audioparsers", "openh264", "faad", "libav", "wavparse", "x264",
     "video4linux2"};
 // The private folder GStreamer started with; none when it started with every installed plugin.

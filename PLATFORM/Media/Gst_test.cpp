@@ -29,7 +29,7 @@ TEST(MediaPlugins, TheUsedSetHoldsThePipelinesElementsAndTakesTheServersFormats)
   for (const char* element : {"uridecodebin", "decodebin", "appsink", "appsrc", "filesrc", "filesink", "fakesink",
                               "capsfilter", "videoconvert", "videoscale", "audioconvert", "audioresample",
                               "autoaudiosink", "autoaudiosrc", "h264parse", "mp4mux", "x264enc", "openh264dec", "faad",
-                              "souphttpsrc", "v4l2src"}) {
+                              "curlhttpsrc", "v4l2src"}) {
     std::unique_ptr<GstPluginFeature, gst::ObjectUnref> feature(gst_registry_lookup_feature(registry.get(), element));
     EXPECT_TRUE(feature) << element;
   }
@@ -54,6 +54,23 @@ TEST(MediaPlugins, TheUsedSetHoldsThePipelinesElementsAndTakesTheServersFormats)
   }
   gst_plugin_feature_list_free(decodable);
   gst_plugin_feature_list_free(factories);
+}
+
+// The soup source could crash its session thread when a pipeline stopped mid-download (a live
+// room left while its stream loads): no address, plain or secure, picks it, also once every
+// installed plugin (soup among them) has joined the registry.
+TEST(MediaPlugins, AddressesAreFetchedWithCurlNotSoup) {
+  ASSERT_TRUE(gst::ensureInitialised());
+  const auto expectCurl = [](const char* when) {
+    for (const char* address : {"http://127.0.0.1:8080/live-7.m3u8", "https://example.com/live/7/index.m3u8"}) {
+      std::unique_ptr<GstElement, gst::ObjectUnref> source(gst_element_make_from_uri(GST_URI_SRC, address, nullptr, nullptr));
+      ASSERT_TRUE(source) << address << ", " << when;
+      EXPECT_STREQ(GST_OBJECT_NAME(gst_element_get_factory(source.get())), "curlhttpsrc") << address << ", " << when;
+    }
+  };
+  expectCurl("as started");
+  gst::widenToEveryPlugin();
+  expectCurl("with every installed plugin");
 }
 
 std::vector<std::string> environmentNow() {
