@@ -25,7 +25,7 @@ fresh_backend() {
     kill "$sim_pid" 2>/dev/null || true
     wait "$sim_pid" 2>/dev/null || true
   fi
-  start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat || exit 1
+  start_backend_sim "$build_dir" "$work/backend-sim.log" --demo-trades --demo-chat --demo-receivers || exit 1
   export VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port"
   export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 }
