@@ -368,6 +368,51 @@ TEST_F(BundlePictures, APhotoIsDecodedNoLargerThanItIsDrawnInHalvesOfItsSize) {
   }
 }
 
+// A part of a photo is kept as the photo's bytes and cut, when drawn, from the photo decoded at the
+// halves that still cover it at the drawn size: upright as the photo is, and only its own pixels.
+TEST_F(BundlePictures, APartOfAPhotoIsCutFromItsDecodeAtTheHalvesItNeeds) {
+  constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
+  ASSERT_TRUE(testsupport::writeBytes(dir_ / "photo.jpg", testsupport::quartersJpeg(400, 800)));
+  ASSERT_TRUE(testsupport::writeBytes(dir_ / "camera.jpg", withOrientationTag(testsupport::quartersJpeg(400, 800))));
+  const auto photo = Image::photoFromFile((dir_ / "photo.jpg").string());
+  const auto camera = Image::photoFromFile((dir_ / "camera.jpg").string());
+  ASSERT_TRUE(photo && camera);
+  // The right half of the photo (green over white), in quarters of its own: the middle of each.
+  const auto right = photo->partFromBytes({200, 0, 200, 800});
+  // The upright camera photo's lower half (white beside green), from a rectangle reaching past it.
+  const auto lower = camera->partFromBytes({0, 200, 900, 900});
+  ASSERT_TRUE(right && lower);
+  EXPECT_FALSE(photo->partFromBytes({500, 0, 10, 10})) << "outside the photo";
+  EXPECT_FALSE(testsupport::solidImage(8, 8, red)->partFromBytes({0, 0, 4, 4})) << "a bitmap keeps no bytes";
+  EXPECT_FALSE(right->encodedBytes()) << "its bytes are the whole photo's, not its own";
+  EXPECT_EQ(right->size(), (Size{200, 800}));
+  EXPECT_EQ(lower->size(), (Size{800, 200}));
+
+  struct Case {
+    const char* name;
+    const Image& image;
+    Size drawn;
+    int width, height;
+    std::vector<uint32_t> quarters;
+  } cases[] = {
+      {"a part drawn at its size", *right, {200, 800}, 200, 800, {green, green, white, white}},
+      {"a part drawn at an eighth", *right, {25, 100}, 25, 100, {green, green, white, white}},
+      {"a part drawn at a third", *right, {66, 266}, 100, 400, {green, green, white, white}},
+      {"a camera photo's part, upright", *lower, {800, 200}, 800, 200, {white, green, white, green}},
+      {"a camera photo's part drawn small", *lower, {100, 25}, 100, 25, {white, green, white, green}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecodedImageCache::shared().clear();
+    const DecodedPixels pixels = c.image.pixelsForScale(1, c.drawn);
+    ASSERT_TRUE(pixels.surface);
+    EXPECT_EQ(cairo_image_surface_get_width(pixels.surface.get()), c.width);
+    EXPECT_EQ(cairo_image_surface_get_height(pixels.surface.get()), c.height);
+    expectNearColours(quarterColours(pixels.surface.get()), c.quarters);
+    EXPECT_EQ(DecodedImageCache::shared().bytesHeld(), std::size_t(c.width) * c.height * 4) << "no decode but the part's";
+  }
+}
+
 TEST_F(BundlePictures, BytesThatAreNotAPictureAreNoPicture) {
   EXPECT_FALSE(Image::fromEncoded({}));
   EXPECT_FALSE(Image::fromEncoded({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}));

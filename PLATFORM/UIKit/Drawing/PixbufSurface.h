@@ -22,6 +22,9 @@ GdkPixbuf* pixbufFromBytes(const std::vector<std::uint8_t>& bytes);
 // a JPEG is decoded at that size straight away, so a small drawing of a large photo never holds
 // the whole picture. Null when the bytes are no picture. The caller unrefs it.
 GdkPixbuf* pixbufFromBytesReduced(const std::vector<std::uint8_t>& bytes, int reduction);
+// The orientation tag gdk-pixbuf turns the picture in `bytes` by: 2 to 8, or 1 for upright (no tag,
+// or not a JPEG); 0 when the bytes do not load. A camera JPEG is decoded at an eighth for it.
+int pixbufOrientationFromBytes(const std::vector<std::uint8_t>& bytes);
 // The upright size of the picture in `bytes` from its header alone (a camera JPEG is decoded at an
 // eighth of its size for its orientation); false when the bytes are no picture.
 bool pixbufSizeFromBytes(const std::vector<std::uint8_t>& bytes, int* width, int* height);
