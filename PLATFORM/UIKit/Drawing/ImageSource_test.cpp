@@ -47,6 +47,14 @@ class BundlePictures : public ::testing::Test {
     context.canvas().drawImage(image, {0, 0, 10, 10});
     return context.image()->pixel(int(5 * scale), int(5 * scale));
   }
+  // Two 400 x 800 quarter photos picked from files: one as taken, one a camera's tagged as turned.
+  std::pair<ImagePtr, ImagePtr> pickedQuarterPhotos() {
+    const auto quarters = testsupport::quartersJpeg(400, 800);
+    if (!testsupport::writeBytes(dir_ / "photo.jpg", quarters) ||
+        !testsupport::writeBytes(dir_ / "camera.jpg", testsupport::withOrientationTag(quarters)))
+      return {};
+    return {Image::photoFromFile((dir_ / "photo.jpg").string()), Image::photoFromFile((dir_ / "camera.jpg").string())};
+  }
   std::filesystem::path dir_;
 };
 
@@ -327,10 +335,7 @@ void expectNearColours(const std::vector<uint32_t>& got, const std::vector<uint3
 
 TEST_F(BundlePictures, APhotoIsDecodedNoLargerThanItIsDrawnInHalvesOfItsSize) {
   constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
-  ASSERT_TRUE(testsupport::writeBytes(dir_ / "photo.jpg", testsupport::quartersJpeg(400, 800)));
-  ASSERT_TRUE(testsupport::writeBytes(dir_ / "camera.jpg", withOrientationTag(testsupport::quartersJpeg(400, 800))));
-  const auto photo = Image::photoFromFile((dir_ / "photo.jpg").string());
-  const auto camera = Image::photoFromFile((dir_ / "camera.jpg").string());
+  const auto [photo, camera] = pickedQuarterPhotos();
   ASSERT_TRUE(photo && camera);
   EXPECT_FALSE(Image::photoFromFile((dir_ / "missing.jpg").string()));
   EXPECT_EQ(photo->size(), (Size{400, 800}));
@@ -371,11 +376,8 @@ TEST_F(BundlePictures, APhotoIsDecodedNoLargerThanItIsDrawnInHalvesOfItsSize) {
 // A part of a photo is kept as the photo's bytes and cut, when drawn, from the photo decoded at the
 // halves that still cover it at the drawn size: upright as the photo is, and only its own pixels.
 TEST_F(BundlePictures, APartOfAPhotoIsCutFromItsDecodeAtTheHalvesItNeeds) {
-  constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
-  ASSERT_TRUE(testsupport::writeBytes(dir_ / "photo.jpg", testsupport::quartersJpeg(400, 800)));
-  ASSERT_TRUE(testsupport::writeBytes(dir_ / "camera.jpg", withOrientationTag(testsupport::quartersJpeg(400, 800))));
-  const auto photo = Image::photoFromFile((dir_ / "photo.jpg").string());
-  const auto camera = Image::photoFromFile((dir_ / "camera.jpg").string());
+  constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, white = 0xFFFFFFFF;
+  const auto [photo, camera] = pickedQuarterPhotos();
   ASSERT_TRUE(photo && camera);
   // The right half of the photo (green over white), in quarters of its own: the middle of each.
   const auto right = photo->partFromBytes({200, 0, 200, 800});
