@@ -2,6 +2,7 @@
 
 #include "UIKit/Drawing/JpegDecode.h"
 #include "UIKit/Drawing/PixbufSurface.h"
+#include "UIKit/Drawing/PngRowReader.h"
 #include "UIKit/Drawing/PngStripDecode.h"
 
 #include <cairo.h>
@@ -241,12 +242,39 @@ GdkPixbuf* partFromBytes(const ImageVariant& variant, int width, int height) {
   return scaled;
 }
 
+// A plain PNG's part at its own pixels, read a row at a time straight into its surface: the whole
+// picture is never decoded beside it. Null for another picture or bytes cut short.
+std::shared_ptr<cairo_surface_t> pngPartInRows(const ImageVariant& variant) {
+  const ImageVariant::Part& part = *variant.part;
+  PngRowReader reader(*variant.bytes);
+  if (!reader.begin() || reader.width() != part.wholeWidth || reader.height() != part.wholeHeight) return nullptr;
+  std::shared_ptr<cairo_surface_t> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, variant.pixelWidth, variant.pixelHeight), cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  std::vector<unsigned char> row(reader.rowBytes());
+  const int channels = reader.hasAlpha() ? 4 : 3;
+  cairo_surface_flush(surface.get());
+  for (int y = 0; y < part.y + variant.pixelHeight; ++y) {
+    if (!reader.rows(row.data(), 1)) return nullptr;
+    if (y < part.y) continue;
+    GdkPixbuf* line = gdk_pixbuf_new_from_data(row.data() + std::size_t(part.x) * channels, GDK_COLORSPACE_RGB,
+                                               reader.hasAlpha(), 8, variant.pixelWidth, 1, int(row.size()), nullptr, nullptr);
+    if (!line) return nullptr;
+    copyPixbufRows(line, surface.get(), y - part.y);
+    g_object_unref(line);
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
 }  // namespace
 
 std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const ImageVariant& variant, int width, int height) {
   if (!variant.bytes) return decode(variant.path, width, height);
   const std::string key = decodeKey(variant.path, width, height);
   if (auto found = lookup(key)) return found;
+  if (variant.part && width == variant.pixelWidth && height == variant.pixelHeight)
+    if (auto surface = pngPartInRows(variant)) return keep(key, std::move(surface));
   if (variant.part) {
     GdkPixbuf* pixbuf = partFromBytes(variant, width, height);
     if (!pixbuf) return nullptr;

@@ -415,6 +415,21 @@ TEST_F(BundlePictures, APartOfAPhotoIsCutFromItsDecodeAtTheHalvesItNeeds) {
   }
 }
 
+// A PNG's part at its own size is read row by row: exactly the picture's pixels under it.
+TEST_F(BundlePictures, APartOfAPngHoldsExactlyThePixelsUnderIt) {
+  const auto busy = testsupport::imageWithPixels(64, 48, [](int x, int y) {
+    return uint32_t(0xFF - (x + y) % 3 * 60) << 24 | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t((x ^ y) & 255);
+  });
+  const auto png = Image::fromEncoded(busy->pngData());
+  ASSERT_TRUE(png);
+  const auto part = png->partFromBytes({10, 5, 30, 20});
+  ASSERT_TRUE(part);
+  ASSERT_EQ(part->pixelWidth(), 30);
+  ASSERT_EQ(part->pixelHeight(), 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(part->pixel(x, y), busy->pixel(x + 10, y + 5)) << x << "," << y;
+}
+
 TEST_F(BundlePictures, BytesThatAreNotAPictureAreNoPicture) {
   EXPECT_FALSE(Image::fromEncoded({}));
   EXPECT_FALSE(Image::fromEncoded({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}));
