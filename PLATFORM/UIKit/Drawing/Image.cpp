@@ -151,6 +151,16 @@ void copyPixbufRows(const GdkPixbuf* pb, cairo_surface_t* surface, int firstRow)
   }
 }
 
+void copyStraightRows(const uint8_t* rows, bool alpha, int width, int count, int stride, cairo_surface_t* surface,
+                      int firstRow) {
+  // Wrapped, not copied: the pixbuf only reads them.
+  GdkPixbuf* wrapped = gdk_pixbuf_new_from_data(const_cast<uint8_t*>(rows), GDK_COLORSPACE_RGB, alpha, 8, width, count,
+                                                stride, nullptr, nullptr);
+  if (!wrapped) return;
+  copyPixbufRows(wrapped, surface, firstRow);
+  g_object_unref(wrapped);
+}
+
 Image::Image(std::shared_ptr<cairo_surface_t> surface, double scale)
     : surface_(std::move(surface)), scale_(scale > 0 ? scale : 1) {}
 

@@ -257,11 +257,8 @@ std::shared_ptr<cairo_surface_t> pngPartInRows(const ImageVariant& variant) {
   for (int y = 0; y < part.y + variant.pixelHeight; ++y) {
     if (!reader.rows(row.data(), 1)) return nullptr;
     if (y < part.y) continue;
-    GdkPixbuf* line = gdk_pixbuf_new_from_data(row.data() + std::size_t(part.x) * channels, GDK_COLORSPACE_RGB,
-                                               reader.hasAlpha(), 8, variant.pixelWidth, 1, int(row.size()), nullptr, nullptr);
-    if (!line) return nullptr;
-    copyPixbufRows(line, surface.get(), y - part.y);
-    g_object_unref(line);
+    copyStraightRows(row.data() + std::size_t(part.x) * channels, reader.hasAlpha(), variant.pixelWidth, 1,
+                     int(row.size()), surface.get(), y - part.y);
   }
   cairo_surface_mark_dirty(surface.get());
   return surface;

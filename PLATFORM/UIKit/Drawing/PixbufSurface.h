@@ -15,6 +15,10 @@ std::shared_ptr<cairo_surface_t> surfaceFromPixbuf(const GdkPixbuf* pixbuf);
 // The pixbuf's rows into an ARGB32 surface from `firstRow` down, as far as both reach; the
 // caller flushes the surface before and marks it dirty after.
 void copyPixbufRows(const GdkPixbuf* pixbuf, cairo_surface_t* surface, int firstRow);
+// `count` rows of straight RGB or RGBA bytes (`width` pixels, `stride` apart) into an ARGB32 surface
+// from `firstRow` down, as copyPixbufRows copies a pixbuf's.
+void copyStraightRows(const std::uint8_t* rows, bool alpha, int width, int count, int stride, cairo_surface_t* surface,
+                      int firstRow);
 // The picture in `bytes`, upright as its orientation tag says (camera JPEGs); null when the bytes
 // are no picture. The caller unrefs it.
 GdkPixbuf* pixbufFromBytes(const std::vector<std::uint8_t>& bytes);

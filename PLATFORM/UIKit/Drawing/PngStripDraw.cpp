@@ -6,7 +6,6 @@
 #include "UIKit/Drawing/PngStripEncode.h"
 
 #include <cairo.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +20,6 @@ constexpr int kReadRows = 64;
 constexpr int kOneDrawDeviceRows = 2 * kPngStripRows;
 
 thread_local PngStripReads* activeReads = nullptr;
-
-// Straight rows into the surface from `firstRow`, premultiplied as every decode here is.
-void copyStraightRows(unsigned char* straight, const PngRowReader& reader, int count, cairo_surface_t* surface, int firstRow) {
-  GdkPixbuf* rows = gdk_pixbuf_new_from_data(straight, GDK_COLORSPACE_RGB, reader.hasAlpha(), 8, reader.width(), count,
-                                             int(reader.rowBytes()), nullptr, nullptr);
-  if (!rows) return;
-  copyPixbufRows(rows, surface, firstRow);
-  g_object_unref(rows);
-}
 
 }  // namespace
 
@@ -63,7 +53,8 @@ struct PngStripReads::Read {
       intact = reader.rows(straight.data(), count);
       const int skip = std::clamp(from - read, 0, count);
       if (intact && skip < count)
-        copyStraightRows(straight.data() + skip * reader.rowBytes(), reader, count - skip, surface.get(), read + skip);
+        copyStraightRows(straight.data() + skip * reader.rowBytes(), reader.hasAlpha(), reader.width(), count - skip,
+                         int(reader.rowBytes()), surface.get(), read + skip);
       if (intact) read += count;
     }
     cairo_surface_mark_dirty(surface.get());
