@@ -5,7 +5,10 @@
 // - the pixels a full-screen @3x picture keeps when drawn at 2 pixels per point, against what
 //   decoding its file whole keeps (x_whole);
 // - that picture decoded at 2 pixels per point a strip of rows at a time (what the cache does)
-//   against gdk-pixbuf loading it whole at that size into a surface, alternating (x_whole_load).
+//   against gdk-pixbuf loading it whole at that size into a surface, alternating (x_whole_load);
+// - a tall poster kept as PNG bytes written as a page PNG a strip at a time, drawn from its bytes,
+//   against the same page drawing the poster's decoded bitmap (x_bitmap: what reading the bytes
+//   costs on top, once per page when each strip reads on from the one before).
 
 #include "Interleaved.h"
 
@@ -15,6 +18,8 @@
 #include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Drawing/PixbufSurface.h"
 #include "UIKit/Drawing/PngStripDecode.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/PngStripImageView.h"
 
 #include "Foundation/Bundle.h"
 
@@ -73,6 +78,42 @@ void BM_LargePictureDecodeInStripsAgainstWholeLoad(benchmark::State& state) {
       {"strips_ns", "whole_load_ns", "x_whole_load"}, 1);
 }
 BENCHMARK(BM_LargePictureDecodeInStripsAgainstWholeLoad)->Unit(benchmark::kMillisecond);
+
+void BM_TallPosterPagePngFromBytesAgainstBitmap(benchmark::State& state) {
+  // A share poster's size: 1125 x 3000 pixels at 3 per point, busy enough to compress as a
+  // picture does.
+  const int width = 1125, height = 3000;
+  cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(drawn);
+  for (int band = 0; band < height; band += 24) {
+    cairo_set_source_rgb(cr, (band % 240) / 240.0, 0.3 + (band % 96) / 320.0, 1 - (band % 480) / 480.0);
+    cairo_rectangle(cr, 0, band, width, 24);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, (band * 7) % width, band, 90, 12);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  const auto bitmap = ui::Image::fromSurface(drawn, 3);
+  cairo_surface_destroy(drawn);
+  auto source = ui::ImageSource::fromBytes(bitmap->pngData(), 3, ui::DecodeSize::Whole);
+  if (!source) return state.SkipWithError("the poster does not encode");
+  const auto poster = std::make_shared<ui::Image>(std::move(source));
+  const auto page = [](const std::shared_ptr<ui::ImageView>& view) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 1000});
+    root->setBackgroundColor(ui::Color::whiteColor());
+    view->setFrame(root->bounds());
+    root->addSubview(view);
+    return root;
+  };
+  const auto fromBytes = page(std::make_shared<ui::PngStripImageView>(poster));
+  const auto fromBitmap = page(std::make_shared<ui::ImageView>(bitmap));
+  bench::runInterleaved(
+      state, [&] { benchmark::DoNotOptimize(ui::renderViewPngData(*fromBytes, 2)); },
+      [&] { benchmark::DoNotOptimize(ui::renderViewPngData(*fromBitmap, 2)); },
+      {"bytes_ns", "bitmap_ns", "x_bitmap"}, 1);
+}
+BENCHMARK(BM_TallPosterPagePngFromBytesAgainstBitmap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

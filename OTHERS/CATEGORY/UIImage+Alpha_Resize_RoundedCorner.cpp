@@ -74,7 +74,11 @@ ui::ImagePtr mx_aspectFillImage(const ui::ImagePtr& image, ui::Size slot) {
   if (w <= 0 || h <= 0) return image;
   const double scale = std::max(slot.width / w, slot.height / h);
   const double cw = slot.width / scale, ch = slot.height / scale;
-  auto cropped = mx_croppedImage(image, {std::floor((w - cw) / 2), std::floor((h - ch) / 2), std::round(cw), std::round(ch)});
+  const ui::Rect middle{std::floor((w - cw) / 2), std::floor((h - ch) / 2), std::round(cw), std::round(ch)};
+  // A photo kept as bytes stays so: its part is decoded when drawn, from a decode no larger than
+  // the slot needs, and holds no pixels while it only sits in the slot.
+  if (auto part = image->partFromBytes(middle)) return part;
+  auto cropped = mx_croppedImage(image, middle);
   return cropped ? cropped : image;
 }
 

@@ -28,7 +28,8 @@ ui::ImagePtr newBorderMask(int borderSize, ui::Size size);
 // The part of the bitmap inside the rectangle (pixels, clipped to the bitmap); none outside it.
 ui::ImagePtr mx_croppedImage(const ui::ImagePtr& image, const ui::Rect& bounds);
 // The middle of the image that fills `size` keeping its aspect (what an aspect-fill view shows);
-// the image itself when either has no size.
+// the image itself when either has no size. A photo kept as bytes gives its part kept as the same
+// bytes (see Image::partFromBytes).
 ui::ImagePtr mx_aspectFillImage(const ui::ImagePtr& image, ui::Size size);
 // The rectangle in points (times the scale above 1), cropped; the image's scale kept.
 ui::ImagePtr mx_cropImageSupportRetinaWith(const ui::ImagePtr& image, const ui::Rect& rect);

@@ -5,7 +5,9 @@
 #include "CATEGORY/UIImage+ColorAtPixel.h"
 #include "support/TestImages.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Drawing/ImageSource.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,6 +117,49 @@ TEST(CroppedImage, CropsInPixelsAndRetinaCropsInPoints) {
   ASSERT_TRUE(clipped);
   EXPECT_EQ(clipped->pixelWidth(), 1);
   EXPECT_FALSE(mx_croppedImage(image, {10, 10, 2, 2}));
+}
+
+// A slot shows the middle of a picture that fills it; a photo kept as bytes stays so, and is then
+// decoded no larger than the slot draws it.
+TEST(AspectFillImage, ShowsTheMiddleAndLeavesAPhotoAsItsBytes) {
+  auto photoSource = ui::ImageSource::fromBytes(quartersJpeg(960, 600), 1, ui::DecodeSize::Drawn);
+  ASSERT_TRUE(photoSource);
+  const auto photo = std::make_shared<ui::Image>(std::move(photoSource));
+  // Red and green above blue and white, as the photo.
+  const auto bitmap = imageWithPixels(40, 20, [](int x, int y) {
+    return y < 10 ? (x < 20 ? kResizeRed : kGreen) : (x < 20 ? kBlue : 0xFFFFFFFFu);
+  });
+  const struct {
+    const char* what;
+    ui::ImagePtr picture;
+    ui::Size slot;
+    int pixelWidth, pixelHeight;
+    int decodedWidthInSlot;  // drawn into the slot at one pixel per point
+  } cases[] = {
+      {"a photo in a small slot", photo, {100, 50}, 960, 480, 120},
+      {"a bitmap in a square slot", bitmap, {100, 100}, 20, 20, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto filled = mx_aspectFillImage(c.picture, c.slot);
+    ASSERT_TRUE(filled);
+    ASSERT_EQ(filled->pixelWidth(), c.pixelWidth);
+    ASSERT_EQ(filled->pixelHeight(), c.pixelHeight);
+    const auto inSlot = filled->pixelsForScale(1, c.slot);
+    ASSERT_TRUE(inSlot.surface);
+    EXPECT_EQ(cairo_image_surface_get_width(inSlot.surface.get()), c.decodedWidthInSlot);
+    const int w = c.pixelWidth, h = c.pixelHeight;
+    const struct {
+      int x, y;
+      uint32_t colour;
+    } quarters[] = {{w / 4, h / 4, kResizeRed}, {w * 3 / 4, h / 4, kGreen}, {w / 4, h * 3 / 4, kBlue}, {w * 3 / 4, h * 3 / 4, 0xFFFFFFFFu}};
+    for (const auto& q : quarters) {
+      const uint32_t p = filled->pixel(q.x, q.y);
+      EXPECT_NEAR(redOf(p), redOf(q.colour), 8) << q.x << "," << q.y;
+      EXPECT_NEAR(greenOf(p), greenOf(q.colour), 8) << q.x << "," << q.y;
+      EXPECT_NEAR(blueOf(p), blueOf(q.colour), 8) << q.x << "," << q.y;
+    }
+  }
 }
 
 TEST(ColorAtPixel, ReadsStraightColourInsideTheBitmapOnly) {

@@ -97,12 +97,13 @@ inline std::vector<uint8_t> quartersJpeg(int width, int height) {
   return jpeg ? std::vector<uint8_t>(jpeg->begin(), jpeg->end()) : std::vector<uint8_t>{};
 }
 
-// `jpeg` with an Exif block that tags it as turned a quarter clockwise (as cameras do).
-inline std::vector<uint8_t> withOrientationTag(std::vector<uint8_t> jpeg) {
+// `jpeg` with an Exif block that tags it as turned a quarter clockwise (as cameras do), or with the
+// orientation given (1: upright).
+inline std::vector<uint8_t> withOrientationTag(std::vector<uint8_t> jpeg, uint8_t orientation = 6) {
   const std::vector<uint8_t> app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,
                                      'M', 'M', 0x00, 0x2A, 0, 0, 0, 8,  // big-endian TIFF, first IFD at 8
                                      0x00, 0x01,                        // one entry:
-                                     0x01, 0x12, 0x00, 0x03, 0, 0, 0, 1, 0x00, 0x06, 0, 0,  // orientation 6
+                                     0x01, 0x12, 0x00, 0x03, 0, 0, 0, 1, 0x00, orientation, 0, 0,
                                      0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
   return jpeg;

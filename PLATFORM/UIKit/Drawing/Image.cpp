@@ -151,6 +151,16 @@ void copyPixbufRows(const GdkPixbuf* pb, cairo_surface_t* surface, int firstRow)
   }
 }
 
+void copyStraightRows(const uint8_t* rows, bool alpha, int width, int count, int stride, cairo_surface_t* surface,
+                      int firstRow) {
+  // Wrapped, not copied: the pixbuf only reads them.
+  GdkPixbuf* wrapped = gdk_pixbuf_new_from_data(const_cast<uint8_t*>(rows), GDK_COLORSPACE_RGB, alpha, 8, width, count,
+                                                stride, nullptr, nullptr);
+  if (!wrapped) return;
+  copyPixbufRows(wrapped, surface, firstRow);
+  g_object_unref(wrapped);
+}
+
 Image::Image(std::shared_ptr<cairo_surface_t> surface, double scale)
     : surface_(std::move(surface)), scale_(scale > 0 ? scale : 1) {}
 
@@ -233,18 +243,38 @@ GdkPixbuf* pixbufFromBytesReduced(const std::vector<uint8_t>& bytes, int reducti
   return upright;
 }
 
+namespace {
+
+// The orientation tag of a JPEG that may carry one (1 without), with its stored size, from a load
+// at an eighth: the tag is read with the pixels. 0 when it does not load.
+int orientationOfReducedLoad(const std::vector<uint8_t>& bytes, ReducedLoad& load) {
+  load.reduction = 8;
+  GdkPixbuf* stored = loadReduced(bytes, load);
+  if (!stored) return 0;
+  const char* tag = gdk_pixbuf_get_option(stored, "orientation");
+  // As gdk_pixbuf_apply_embedded_orientation reads it: one digit from 2 to 8 turns the picture.
+  const int orientation = tag && tag[0] >= '2' && tag[0] <= '8' && tag[1] == '\0' ? tag[0] - '0' : 1;
+  g_object_unref(stored);
+  return orientation;
+}
+
+}  // namespace
+
+int pixbufOrientationFromBytes(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return 0;
+  if (!mayCarryOrientation(bytes)) return 1;
+  ReducedLoad load;
+  return orientationOfReducedLoad(bytes, load);
+}
+
 bool pixbufSizeFromBytes(const std::vector<uint8_t>& bytes, int* width, int* height) {
   if (bytes.empty()) return false;
   if (mayCarryOrientation(bytes)) {
-    // The tag is read with the pixels; an eighth of them is enough to have it.
     ReducedLoad load;
-    load.reduction = 8;
-    GdkPixbuf* stored = loadReduced(bytes, load);
-    if (!stored) return false;
-    const char* tag = gdk_pixbuf_get_option(stored, "orientation");
+    const int orientation = orientationOfReducedLoad(bytes, load);
+    if (orientation == 0) return false;
     // 5 to 8 turn the picture a quarter (or mirror it across a diagonal): the sides swap.
-    const bool turned = tag && tag[0] >= '5' && tag[0] <= '8' && tag[1] == '\0';
-    g_object_unref(stored);
+    const bool turned = orientation >= 5;
     if (load.storedWidth <= 0 || load.storedHeight <= 0) return false;
     *width = turned ? load.storedHeight : load.storedWidth;
     *height = turned ? load.storedWidth : load.storedHeight;
@@ -279,6 +309,14 @@ ImagePtr Image::fromEncoded(std::vector<uint8_t> bytes, double scale) {
 }
 
 const std::vector<uint8_t>* Image::encodedBytes() const { return source_ ? source_->bytes() : nullptr; }
+
+ImagePtr Image::partFromBytes(const Rect& bounds) const {
+  if (!source_ || !source_->bytes()) return nullptr;
+  const Rect r = bounds.integral().intersection({0, 0, double(pixelWidth()), double(pixelHeight())});
+  if (r.isEmpty()) return nullptr;
+  auto part = ImageSource::partOf(*source_, int(r.origin.x), int(r.origin.y), int(r.size.width), int(r.size.height));
+  return part ? std::make_shared<Image>(std::move(part)) : nullptr;
+}
 
 std::vector<uint8_t> Image::pngData() const {
   std::vector<uint8_t> out;

@@ -74,6 +74,10 @@ class Image {
   // Non-premultiplied 0xAARRGGBB of one pixel (tests and colour picking).
   uint32_t pixel(int x, int y) const;
   bool writePng(const std::string& path) const;
+  // The part inside `bounds` (pixels, clipped to the picture) of a picture kept as bytes (a photo),
+  // kept as the same bytes and decoded, when drawn, from the photo's halves (see
+  // ImageSource::partOf); none for another picture or a part outside it.
+  ImagePtr partFromBytes(const Rect& bounds) const;
   // The bytes of a picture made by fromEncoded; none otherwise.
   const std::vector<uint8_t>* encodedBytes() const;
   // The pixels as PNG bytes (lossless, alpha kept); empty when they do not encode.

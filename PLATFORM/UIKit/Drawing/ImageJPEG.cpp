@@ -1,5 +1,6 @@
 #include "UIKit/Drawing/ImageJPEG.h"
 
+#include "UIKit/Drawing/JpegRowEncode.h"
 #include "UIKit/Drawing/PixbufSurface.h"
 
 #include <cairo.h>
@@ -60,20 +61,18 @@ PixbufPtr rgbOfBytes(const std::vector<uint8_t>& bytes) {
   const int inStride = gdk_pixbuf_get_rowstride(pb.get());
   guchar* out = gdk_pixbuf_get_pixels(rgb.get());
   const int outStride = gdk_pixbuf_get_rowstride(rgb.get());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const guint8* p = in + y * inStride + x * 4;
-      guchar* o = out + y * outStride + x * 3;
-      const unsigned a = p[3];
-      for (int c = 0; c < 3; ++c) o[c] = overWhite((p[c] * a + 127) / 255, a);
-    }
+  for (int y = 0; y < h; ++y) straightRowOverWhite(in + y * inStride, out + y * outStride, w);
   return rgb;
 }
 
-std::optional<std::string> encodedAsJpeg(GdkPixbuf* pb, double quality) {
+// The quality as gdk-pixbuf's saver takes it: 1 to 100.
+int qualityPercent(double quality) {
+  return std::max(1, static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)));
+}
+
+std::optional<std::string> encodedAsJpeg(GdkPixbuf* pb, int quality) {
   if (!pb) return std::nullopt;
-  const int q = static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100));
-  const std::string qualityText = std::to_string(std::max(q, 1));
+  const std::string qualityText = std::to_string(quality);
   gchar* buffer = nullptr;
   gsize size = 0;
   GError* error = nullptr;
@@ -89,10 +88,15 @@ std::optional<std::string> encodedAsJpeg(GdkPixbuf* pb, double quality) {
 }  // namespace
 
 std::optional<std::string> jpegRepresentation(const Image& image, double quality) {
-  // A picture kept as its bytes (a picked photo) is decoded for this encode alone: its surface
-  // would keep the whole decode for as long as the picture lives.
-  if (const auto* bytes = image.encodedBytes()) return encodedAsJpeg(rgbOfBytes(*bytes).get(), quality);
-  return encodedAsJpeg(rgbOfSurface(image.surface()).get(), quality);
+  const int q = qualityPercent(quality);
+  // A picture kept as its bytes (a picked photo) is read and written a row at a time where its
+  // kind allows, else decoded for this encode alone: its surface would keep the whole decode for
+  // as long as the picture lives.
+  if (const auto* bytes = image.encodedBytes()) {
+    if (auto rows = jpegFromEncodedRows(*bytes, q)) return rows;
+    return encodedAsJpeg(rgbOfBytes(*bytes).get(), q);
+  }
+  return encodedAsJpeg(rgbOfSurface(image.surface()).get(), q);
 }
 
 }  // namespace ui

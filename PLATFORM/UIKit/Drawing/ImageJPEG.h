@@ -1,7 +1,8 @@
 #pragma once
 // JPEG bytes of an image at a quality from 0 to 1 (what uploads send): the pixels over white
-// where they are not opaque, encoded with gdk-pixbuf. A picture kept as its bytes is decoded whole
-// for the encode alone and keeps no decode after. Stateless; any thread.
+// where they are not opaque, encoded with gdk-pixbuf. A picture kept as its bytes is read and
+// encoded a row at a time where it can be (see JpegRowEncode.h), else decoded whole for the encode
+// alone; either way the same bytes, and no decode kept after. Stateless; any thread.
 
 #include "UIKit/Drawing/Image.h"
 

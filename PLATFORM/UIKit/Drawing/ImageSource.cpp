@@ -2,6 +2,7 @@
 
 #include "UIKit/Drawing/JpegDecode.h"
 #include "UIKit/Drawing/PixbufSurface.h"
+#include "UIKit/Drawing/PngRowReader.h"
 #include "UIKit/Drawing/PngStripDecode.h"
 
 #include <cairo.h>
@@ -90,8 +91,23 @@ std::shared_ptr<const ImageSource> ImageSource::fromBytes(std::vector<std::uint8
   return std::make_shared<const ImageSource>(std::vector<ImageVariant>{std::move(variant)});
 }
 
+std::shared_ptr<const ImageSource> ImageSource::partOf(const ImageSource& source, int x, int y, int width, int height) {
+  const ImageVariant& whole = source.primary();
+  if (!whole.bytes || whole.part || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > whole.pixelWidth ||
+      y + height > whole.pixelHeight)
+    return nullptr;
+  static std::atomic<std::uint64_t> counter{0};
+  ImageVariant variant = whole;
+  variant.path = "\x01part#" + std::to_string(++counter);
+  variant.decodeSize = DecodeSize::Drawn;
+  variant.pixelWidth = width;
+  variant.pixelHeight = height;
+  variant.part = ImageVariant::Part{x, y, whole.pixelWidth, whole.pixelHeight};
+  return std::make_shared<const ImageSource>(std::vector<ImageVariant>{std::move(variant)});
+}
+
 ImageSource::~ImageSource() {
-  if (bytes()) DecodedImageCache::shared().forget(primary().path);
+  if (primary().bytes) DecodedImageCache::shared().forget(primary().path);
 }
 
 DecodedPixels ImageSource::forScale(double drawScale, Size drawnSize) const {
@@ -197,10 +213,72 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::
   return keep(key, std::move(surface));
 }
 
+namespace {
+
+// The part of a picture kept as bytes at `width` x `height`, cut from the picture decoded at the
+// largest of an eighth, a quarter and a half that still gives the part that many pixels.
+GdkPixbuf* partFromBytes(const ImageVariant& variant, int width, int height) {
+  const ImageVariant::Part& part = *variant.part;
+  int reduction = 1;
+  for (int r : {8, 4, 2})
+    if (variant.pixelWidth / r >= width && variant.pixelHeight / r >= height) {
+      reduction = r;
+      break;
+    }
+  GdkPixbuf* whole = reduction > 1 ? pixbufFromBytesReduced(*variant.bytes, reduction) : pixbufFromBytes(*variant.bytes);
+  if (!whole) return nullptr;
+  // The part in the decode's pixels (each side of a reduced decode is rounded up).
+  const int decodedWidth = gdk_pixbuf_get_width(whole), decodedHeight = gdk_pixbuf_get_height(whole);
+  const double sx = double(decodedWidth) / part.wholeWidth, sy = double(decodedHeight) / part.wholeHeight;
+  const int x0 = std::clamp(int(std::floor(part.x * sx)), 0, decodedWidth - 1);
+  const int y0 = std::clamp(int(std::floor(part.y * sy)), 0, decodedHeight - 1);
+  const int x1 = std::clamp(int(std::ceil((part.x + variant.pixelWidth) * sx)), x0 + 1, decodedWidth);
+  const int y1 = std::clamp(int(std::ceil((part.y + variant.pixelHeight) * sy)), y0 + 1, decodedHeight);
+  GdkPixbuf* cut = gdk_pixbuf_new_subpixbuf(whole, x0, y0, x1 - x0, y1 - y0);  // shares the decode's pixels
+  g_object_unref(whole);
+  if (!cut || (x1 - x0 == width && y1 - y0 == height)) return cut;
+  GdkPixbuf* scaled = gdk_pixbuf_scale_simple(cut, width, height, GDK_INTERP_BILINEAR);
+  g_object_unref(cut);
+  return scaled;
+}
+
+// A plain PNG's part at its own pixels, read a row at a time straight into its surface: the whole
+// picture is never decoded beside it. Null for another picture or bytes cut short.
+std::shared_ptr<cairo_surface_t> pngPartInRows(const ImageVariant& variant) {
+  const ImageVariant::Part& part = *variant.part;
+  PngRowReader reader(*variant.bytes);
+  if (!reader.begin() || reader.width() != part.wholeWidth || reader.height() != part.wholeHeight) return nullptr;
+  std::shared_ptr<cairo_surface_t> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, variant.pixelWidth, variant.pixelHeight), cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  std::vector<unsigned char> row(reader.rowBytes());
+  const int channels = reader.hasAlpha() ? 4 : 3;
+  cairo_surface_flush(surface.get());
+  for (int y = 0; y < part.y + variant.pixelHeight; ++y) {
+    if (!reader.rows(row.data(), 1)) return nullptr;
+    if (y < part.y) continue;
+    copyStraightRows(row.data() + std::size_t(part.x) * channels, reader.hasAlpha(), variant.pixelWidth, 1,
+                     int(row.size()), surface.get(), y - part.y);
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+}  // namespace
+
 std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const ImageVariant& variant, int width, int height) {
   if (!variant.bytes) return decode(variant.path, width, height);
   const std::string key = decodeKey(variant.path, width, height);
   if (auto found = lookup(key)) return found;
+  if (variant.part && width == variant.pixelWidth && height == variant.pixelHeight)
+    if (auto surface = pngPartInRows(variant)) return keep(key, std::move(surface));
+  if (variant.part) {
+    GdkPixbuf* pixbuf = partFromBytes(variant, width, height);
+    if (!pixbuf) return nullptr;
+    auto surface = surfaceFromPixbuf(pixbuf);
+    g_object_unref(pixbuf);
+    return surface ? keep(key, std::move(surface)) : nullptr;
+  }
   // A photo is decoded at the fraction asked for; other pictures, as they always were, whole and
   // then scaled.
   const int reduction = variant.decodeSize == DecodeSize::Drawn ? reductionTo(variant, width, height) : 0;

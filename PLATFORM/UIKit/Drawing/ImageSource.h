@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -93,6 +94,12 @@ struct ImageVariant {
   int pixelHeight = 0;
   std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // set for pictures kept as bytes
   DecodeSize decodeSize = DecodeSize::Variant;
+  // For a part of a picture kept as bytes (pixelWidth x pixelHeight of it): where it lies in the
+  // upright picture, and that picture's size.
+  struct Part {
+    int x = 0, y = 0, wholeWidth = 0, wholeHeight = 0;
+  };
+  std::optional<Part> part;
 };
 
 // Pixels to draw with and how many of them make a point.
@@ -110,8 +117,13 @@ class ImageSource {
   // whenever the cache has dropped it. None when the bytes are not a picture.
   static std::shared_ptr<const ImageSource> fromBytes(std::vector<std::uint8_t> bytes, double scale,
                                                       DecodeSize decodeSize = DecodeSize::Variant);
-  // The bytes of a picture kept as bytes; none for a bundle picture.
-  const std::vector<std::uint8_t>* bytes() const { return primary().bytes.get(); }
+  // The part `width` x `height` at `x`, `y` (pixels, within the picture) of a picture kept as
+  // bytes: the same bytes, decoded when drawn from a decode of the picture at the halves of its
+  // size that still cover the part at the drawn size. None for a bundle picture or a part outside.
+  static std::shared_ptr<const ImageSource> partOf(const ImageSource& source, int x, int y, int width, int height);
+  // The bytes of a picture kept as bytes; none for a bundle picture or a part (its bytes are the
+  // whole picture's).
+  const std::vector<std::uint8_t>* bytes() const { return primary().part ? nullptr : primary().bytes.get(); }
 
   // The finest variant: the size and scale the picture reports.
   const ImageVariant& primary() const { return variants_.front(); }

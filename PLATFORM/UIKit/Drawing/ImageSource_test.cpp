@@ -47,6 +47,14 @@ class BundlePictures : public ::testing::Test {
     context.canvas().drawImage(image, {0, 0, 10, 10});
     return context.image()->pixel(int(5 * scale), int(5 * scale));
   }
+  // Two 400 x 800 quarter photos picked from files: one as taken, one a camera's tagged as turned.
+  std::pair<ImagePtr, ImagePtr> pickedQuarterPhotos() {
+    const auto quarters = testsupport::quartersJpeg(400, 800);
+    if (!testsupport::writeBytes(dir_ / "photo.jpg", quarters) ||
+        !testsupport::writeBytes(dir_ / "camera.jpg", testsupport::withOrientationTag(quarters)))
+      return {};
+    return {Image::photoFromFile((dir_ / "photo.jpg").string()), Image::photoFromFile((dir_ / "camera.jpg").string())};
+  }
   std::filesystem::path dir_;
 };
 
@@ -327,10 +335,7 @@ void expectNearColours(const std::vector<uint32_t>& got, const std::vector<uint3
 
 TEST_F(BundlePictures, APhotoIsDecodedNoLargerThanItIsDrawnInHalvesOfItsSize) {
   constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
-  ASSERT_TRUE(testsupport::writeBytes(dir_ / "photo.jpg", testsupport::quartersJpeg(400, 800)));
-  ASSERT_TRUE(testsupport::writeBytes(dir_ / "camera.jpg", withOrientationTag(testsupport::quartersJpeg(400, 800))));
-  const auto photo = Image::photoFromFile((dir_ / "photo.jpg").string());
-  const auto camera = Image::photoFromFile((dir_ / "camera.jpg").string());
+  const auto [photo, camera] = pickedQuarterPhotos();
   ASSERT_TRUE(photo && camera);
   EXPECT_FALSE(Image::photoFromFile((dir_ / "missing.jpg").string()));
   EXPECT_EQ(photo->size(), (Size{400, 800}));
@@ -366,6 +371,63 @@ TEST_F(BundlePictures, APhotoIsDecodedNoLargerThanItIsDrawnInHalvesOfItsSize) {
     EXPECT_DOUBLE_EQ(pixels.scale, double(c.width) / c.image.pixelWidth()) << "it still spans the photo's size";
     expectNearColours(quarterColours(pixels.surface.get()), c.quarters);
   }
+}
+
+// A part of a photo is kept as the photo's bytes and cut, when drawn, from the photo decoded at the
+// halves that still cover it at the drawn size: upright as the photo is, and only its own pixels.
+TEST_F(BundlePictures, APartOfAPhotoIsCutFromItsDecodeAtTheHalvesItNeeds) {
+  constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, white = 0xFFFFFFFF;
+  const auto [photo, camera] = pickedQuarterPhotos();
+  ASSERT_TRUE(photo && camera);
+  // The right half of the photo (green over white), in quarters of its own: the middle of each.
+  const auto right = photo->partFromBytes({200, 0, 200, 800});
+  // The upright camera photo's lower half (white beside green), from a rectangle reaching past it.
+  const auto lower = camera->partFromBytes({0, 200, 900, 900});
+  ASSERT_TRUE(right && lower);
+  EXPECT_FALSE(photo->partFromBytes({500, 0, 10, 10})) << "outside the photo";
+  EXPECT_FALSE(testsupport::solidImage(8, 8, red)->partFromBytes({0, 0, 4, 4})) << "a bitmap keeps no bytes";
+  EXPECT_FALSE(right->encodedBytes()) << "its bytes are the whole photo's, not its own";
+  EXPECT_EQ(right->size(), (Size{200, 800}));
+  EXPECT_EQ(lower->size(), (Size{800, 200}));
+
+  struct Case {
+    const char* name;
+    const Image& image;
+    Size drawn;
+    int width, height;
+    std::vector<uint32_t> quarters;
+  } cases[] = {
+      {"a part drawn at its size", *right, {200, 800}, 200, 800, {green, green, white, white}},
+      {"a part drawn at an eighth", *right, {25, 100}, 25, 100, {green, green, white, white}},
+      {"a part drawn at a third", *right, {66, 266}, 100, 400, {green, green, white, white}},
+      {"a camera photo's part, upright", *lower, {800, 200}, 800, 200, {white, green, white, green}},
+      {"a camera photo's part drawn small", *lower, {100, 25}, 100, 25, {white, green, white, green}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecodedImageCache::shared().clear();
+    const DecodedPixels pixels = c.image.pixelsForScale(1, c.drawn);
+    ASSERT_TRUE(pixels.surface);
+    EXPECT_EQ(cairo_image_surface_get_width(pixels.surface.get()), c.width);
+    EXPECT_EQ(cairo_image_surface_get_height(pixels.surface.get()), c.height);
+    expectNearColours(quarterColours(pixels.surface.get()), c.quarters);
+    EXPECT_EQ(DecodedImageCache::shared().bytesHeld(), std::size_t(c.width) * c.height * 4) << "no decode but the part's";
+  }
+}
+
+// A PNG's part at its own size is read row by row: exactly the picture's pixels under it.
+TEST_F(BundlePictures, APartOfAPngHoldsExactlyThePixelsUnderIt) {
+  const auto busy = testsupport::imageWithPixels(64, 48, [](int x, int y) {
+    return uint32_t(0xFF - (x + y) % 3 * 60) << 24 | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t((x ^ y) & 255);
+  });
+  const auto png = Image::fromEncoded(busy->pngData());
+  ASSERT_TRUE(png);
+  const auto part = png->partFromBytes({10, 5, 30, 20});
+  ASSERT_TRUE(part);
+  ASSERT_EQ(part->pixelWidth(), 30);
+  ASSERT_EQ(part->pixelHeight(), 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(part->pixel(x, y), busy->pixel(x + 10, y + 5)) << x << "," << y;
 }
 
 TEST_F(BundlePictures, BytesThatAreNotAPictureAreNoPicture) {

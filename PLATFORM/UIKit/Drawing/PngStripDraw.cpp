@@ -2,16 +2,13 @@
 
 #include "UIKit/Drawing/LazyPixels.h"
 #include "UIKit/Drawing/PixbufSurface.h"
+#include "UIKit/Drawing/PngRowReader.h"
 #include "UIKit/Drawing/PngStripEncode.h"
 
 #include <cairo.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
-#include <cstring>
 #include <memory>
 
 namespace ui {
@@ -22,86 +19,101 @@ constexpr int kReadRows = 64;
 // The tallest clip drawn in one go: a strip of the PNG writer's, with its margins.
 constexpr int kOneDrawDeviceRows = 2 * kPngStripRows;
 
-struct PngInput {
-  const std::vector<std::uint8_t>* bytes;
-  std::size_t at = 0;
-};
-
-void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
-  auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
-  if (in->bytes->size() - in->at < count) png_error(png, "truncated");
-  std::memcpy(out, in->bytes->data() + in->at, count);
-  in->at += count;
-}
-[[noreturn]] void failRead(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void quietRead(png_structp, png_const_charp) {}
-
-// One PNG being read row by row; the libpng calls sit in functions with nothing to unwind, as its
-// errors jump.
-class PngRowReader {
- public:
-  explicit PngRowReader(const std::vector<std::uint8_t>& bytes) : in_{&bytes} {
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failRead, quietRead);
-    if (png_) info_ = png_create_info_struct(png_);
-  }
-  ~PngRowReader() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
-  PngRowReader(const PngRowReader&) = delete;
-  PngRowReader& operator=(const PngRowReader&) = delete;
-
-  // The header, for the plain kinds whose rows are the picture's bytes as they stand.
-  bool begin() {
-    if (!png_ || !info_ || in_.bytes->size() < 8 || png_sig_cmp(in_.bytes->data(), 0, 8) != 0) return false;
-    if (setjmp(png_jmpbuf(png_))) return false;
-    png_set_read_fn(png_, &in_, readPngBytes);
-    png_read_info(png_, info_);
-    png_uint_32 w = 0, h = 0;
-    int depth = 0, type = 0, interlace = 0;
-    png_get_IHDR(png_, info_, &w, &h, &depth, &type, &interlace, nullptr, nullptr);
-    if (depth != 8 || interlace != PNG_INTERLACE_NONE || png_get_valid(png_, info_, PNG_INFO_tRNS)) return false;
-    if (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) return false;
-    if (w == 0 || h == 0 || w > 32767 || h > 32767) return false;
-    width_ = int(w), height_ = int(h), alpha_ = type == PNG_COLOR_TYPE_RGB_ALPHA;
-    return true;
-  }
-
-  bool rows(unsigned char* out, int count) {
-    if (setjmp(png_jmpbuf(png_))) return false;
-    for (int y = 0; y < count; ++y) png_read_row(png_, out + std::size_t(y) * rowBytes(), nullptr);
-    return true;
-  }
-
-  int width() const { return width_; }
-  int height() const { return height_; }
-  bool hasAlpha() const { return alpha_; }
-  std::size_t rowBytes() const { return std::size_t(width_) * (alpha_ ? 4 : 3); }
-
- private:
-  PngInput in_;
-  png_structp png_ = nullptr;
-  png_infop info_ = nullptr;
-  int width_ = 0, height_ = 0;
-  bool alpha_ = false;
-};
-
-// Straight rows into the surface from `firstRow`, premultiplied as every decode here is.
-void copyStraightRows(unsigned char* straight, const PngRowReader& reader, int count, cairo_surface_t* surface, int firstRow) {
-  GdkPixbuf* rows = gdk_pixbuf_new_from_data(straight, GDK_COLORSPACE_RGB, reader.hasAlpha(), 8, reader.width(), count,
-                                             int(reader.rowBytes()), nullptr, nullptr);
-  if (!rows) return;
-  copyPixbufRows(rows, surface, firstRow);
-  g_object_unref(rows);
-}
+thread_local PngStripReads* activeReads = nullptr;
 
 }  // namespace
+
+// One picture read from the top into a full-size surface; the rows from `kept` to `read` are in it.
+struct PngStripReads::Read {
+  explicit Read(const std::vector<std::uint8_t>& bytes) : reader(bytes) {}
+
+  bool begin() {
+    if (!reader.begin()) return false;
+    stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, reader.width());
+    pixels = std::make_unique<LazyPixels>(std::size_t(stride) * std::size_t(reader.height()));
+    if (!pixels->data()) return false;
+    surface.reset(cairo_image_surface_create_for_data(pixels->data(), CAIRO_FORMAT_ARGB32, reader.width(),
+                                                      reader.height(), stride));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+    straight.resize(reader.rowBytes() * kReadRows);
+    return true;
+  }
+
+  // Whether rows from `from` on can still be had without reading from the top again.
+  bool reaches(int from) const { return from >= kept || from >= read; }
+
+  // Reads on to row `to`, writing the rows from `from`; false when the bytes end before it.
+  bool readTo(int from, int to) {
+    if (to <= read) return true;
+    if (!intact) return false;
+    if (from > read) kept = from;  // the rows read past are never written: their pages stay uncommitted
+    cairo_surface_flush(surface.get());
+    while (read < to && intact) {
+      const int count = std::min(kReadRows, to - read);
+      intact = reader.rows(straight.data(), count);
+      const int skip = std::clamp(from - read, 0, count);
+      if (intact && skip < count)
+        copyStraightRows(straight.data() + skip * reader.rowBytes(), reader.hasAlpha(), reader.width(), count - skip,
+                         int(reader.rowBytes()), surface.get(), read + skip);
+      if (intact) read += count;
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return intact;
+  }
+
+  // Gives back the pages wholly above row `row`.
+  void releaseBefore(int row) {
+    pixels->releaseBefore(std::size_t(row) * std::size_t(stride));
+    kept = std::max(kept, row);
+  }
+
+  // What the picture was drawn with, so another draw at the same place goes on with this read.
+  const std::uint8_t* bytes = nullptr;
+  std::size_t size = 0;
+  Rect into;
+  cairo_matrix_t matrix{};
+
+  PngRowReader reader;
+  int stride = 0;
+  std::unique_ptr<LazyPixels> pixels;
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{nullptr, cairo_surface_destroy};
+  std::vector<unsigned char> straight;
+  int read = 0, kept = 0;
+  bool intact = true;
+};
+
+PngStripReads::PngStripReads() : outer_(activeReads) { activeReads = this; }
+PngStripReads::~PngStripReads() { activeReads = outer_; }
 
 bool drawPngInStrips(cairo_t* cr, const std::vector<std::uint8_t>& png, const Rect& into, double alpha) {
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return false;
-  PngRowReader reader(png);
-  if (!reader.begin()) return false;
+  // The read this place's last draw left, when reads are kept; else one for this draw alone.
+  const auto samePlace = [&](const std::unique_ptr<PngStripReads::Read>& r) {
+    return r->bytes == png.data() && r->size == png.size() && r->into == into && r->matrix.xx == m.xx &&
+           r->matrix.yy == m.yy && r->matrix.x0 == m.x0 && r->matrix.y0 == m.y0;
+  };
+  std::unique_ptr<PngStripReads::Read>* held = nullptr;
+  if (activeReads) {
+    auto& reads = activeReads->reads_;
+    const auto found = std::find_if(reads.begin(), reads.end(), samePlace);
+    held = found != reads.end() ? &*found : &reads.emplace_back();
+  }
+  std::unique_ptr<PngStripReads::Read> own;
+  std::unique_ptr<PngStripReads::Read>& slot = held ? *held : own;
+  const auto startRead = [&] {
+    slot = std::make_unique<PngStripReads::Read>(png);
+    slot->bytes = png.data(), slot->size = png.size(), slot->into = into, slot->matrix = m;
+    return slot->begin();
+  };
+  const auto fail = [&] {
+    if (held) activeReads->reads_.erase(activeReads->reads_.begin() + (held - activeReads->reads_.data()));
+    return false;
+  };
+  if (!slot && !startRead()) return fail();
   if (into.isEmpty()) return true;
-  const int width = reader.width(), height = reader.height();
+  const int width = slot->reader.width(), height = slot->reader.height();
 
   // The device rows the picture's rectangle shares with the clip in force.
   double cx0, cy0, cx1, cy1;
@@ -123,32 +135,16 @@ bool drawPngInStrips(cairo_t* cr, const std::vector<std::uint8_t>& png, const Re
   const int stripDeviceRows = once ? devBottom - devTop : std::max(1, int(kReadRows * perRow));
   const auto sourceRow = [&](double deviceY) { return (deviceY - top) / perRow; };
 
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-  LazyPixels pixels(std::size_t(stride) * std::size_t(height));
-  if (!pixels.data()) return false;
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, stride),
-      cairo_surface_destroy);
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
-  std::vector<unsigned char> straight(reader.rowBytes() * kReadRows);
+  // Rows above the first this draw needs were given back: the picture is read from the top again.
+  const int first = std::clamp(int(std::floor(sourceRow(devTop))) - margin, 0, height);
+  if (!slot->reaches(first) && !startRead()) return fail();
+  slot->releaseBefore(first);
 
-  int read = 0;
   for (int y = devTop; y < devBottom; y += stripDeviceRows) {
     const int yEnd = std::min(devBottom, y + stripDeviceRows);
     const int from = std::clamp(int(std::floor(sourceRow(y))) - margin, 0, height);
     const int to = std::clamp(int(std::ceil(sourceRow(yEnd))) + margin, 0, height);
-    bool intact = true;
-    cairo_surface_flush(surface.get());
-    while (read < to && intact) {
-      const int count = std::min(kReadRows, to - read);
-      intact = reader.rows(straight.data(), count);
-      // Rows above the strip are read past, never written: their pages stay uncommitted.
-      const int skip = std::clamp(from - read, 0, count);
-      if (intact && skip < count) copyStraightRows(straight.data() + skip * reader.rowBytes(), reader, count - skip, surface.get(), read + skip);
-      read += count;
-    }
-    cairo_surface_mark_dirty(surface.get());
-    if (!intact) break;
+    if (!slot->readTo(from, to)) break;
 
     // As Canvas::drawImage draws the whole decode, kept to this strip's device rows.
     cairo_save(cr);
@@ -162,13 +158,15 @@ bool drawPngInStrips(cairo_t* cr, const std::vector<std::uint8_t>& png, const Re
     cairo_clip(cr);
     cairo_translate(cr, into.origin.x, into.origin.y);
     cairo_scale(cr, into.size.width / width, into.size.height / height);
-    cairo_set_source_surface(cr, surface.get(), 0, 0);
+    cairo_set_source_surface(cr, slot->surface.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 
-    const int next = std::clamp(int(std::floor(sourceRow(yEnd))) - margin, 0, height);
-    pixels.releaseBefore(std::size_t(next) * std::size_t(stride));
+    // The next strip of this draw starts lower; a later draw (the writer's next strip) may start
+    // as high as this one's first row, so those stay.
+    const int next = yEnd < devBottom ? std::clamp(int(std::floor(sourceRow(yEnd))) - margin, 0, height) : from;
+    slot->releaseBefore(next);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "UIKit/Drawing/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -21,5 +22,25 @@ namespace ui {
 // interlacing or a transparency chunk, or the context is rotated or flipped: the caller then draws
 // the decode.
 bool drawPngInStrips(cairo_t* cr, const std::vector<std::uint8_t>& png, const Rect& into, double alpha);
+
+// While one lives, drawPngInStrips on its thread goes on reading each picture drawn at one place
+// where the draw before left off, so a picture written a strip at a time (see PngStripEncode.h) is
+// read once rather than from its first row for every strip. A draw that needs rows already given
+// back reads the picture again from the top. What the reads keep (the rows of the last strip and
+// the decompressor) goes with this; the pictures must outlive it.
+class PngStripReads {
+ public:
+  PngStripReads();
+  ~PngStripReads();
+  PngStripReads(const PngStripReads&) = delete;
+  PngStripReads& operator=(const PngStripReads&) = delete;
+
+  struct Read;
+
+ private:
+  friend bool drawPngInStrips(cairo_t*, const std::vector<std::uint8_t>&, const Rect&, double);
+  std::vector<std::unique_ptr<Read>> reads_;
+  PngStripReads* outer_;
+};
 
 }  // namespace ui

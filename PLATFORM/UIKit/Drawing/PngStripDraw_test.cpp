@@ -144,5 +144,37 @@ TEST(PngStripDraw, APngCutShortDrawsTheRowsItHasAndNothingPast) {
   EXPECT_EQ(pixels[299 * 200 + 5], 0xFFFFFFFFu) << "the white page shows where the bytes run out";
 }
 
+// Written a strip at a time, each picture is read on from the strip before: a picture shown twice,
+// or a page written again because it is not opaque, still draws as the whole decode does.
+TEST(PngStripDraw, PicturesReadOnFromStripToStripDrawAsTheWholeDecode) {
+  const auto picture = pngPicture(375 * 3 / 4, 650 * 3 / 4, false, 3);
+  ASSERT_TRUE(picture && picture->encodedBytes());
+  const struct {
+    const char* what;
+    std::vector<Rect> frames;
+    bool opaqueRoot;
+  } cases[] = {
+      {"twice, side by side and shifted", {{0, 10.5, 90, 160}, {95, 60.25, 100, 180}}, true},
+      {"twice at one place", {{5, 20, 110, 190}, {5, 20, 110, 190}}, true},
+      {"over a page clear at its foot, written again with alpha", {{0, 0, 200, 250}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto page = [&](bool strips) {
+      auto root = std::make_shared<View>(Rect{0, 0, 200, 300});
+      if (c.opaqueRoot) root->setBackgroundColor(Color::whiteColor());
+      for (const auto& frame : c.frames) {
+        auto view = strips ? std::make_shared<PngStripImageView>(picture) : std::make_shared<ImageView>(picture);
+        view->setFrame(frame);
+        root->addSubview(view);
+      }
+      return renderViewPngData(*root, 2);
+    };
+    const auto strips = page(true);
+    ASSERT_FALSE(strips.empty());
+    EXPECT_TRUE(strips == page(false));
+  }
+}
+
 }  // namespace
 }  // namespace ui

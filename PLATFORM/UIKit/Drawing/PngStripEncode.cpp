@@ -2,6 +2,7 @@
 
 #include "Foundation/Clock.h"
 #include "UIKit/Drawing/LazyPixels.h"
+#include "UIKit/Drawing/PngStripDraw.h"
 
 #include <cairo.h>
 #include <png.h>
@@ -125,6 +126,8 @@ std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPa
   stripRows = std::clamp(stripRows, 1, height);
   // Every strip and every pass shows one moment of whatever moves, as a single frame would.
   foundation::HeldTime oneMoment;
+  // A picture drawn from its PNG bytes is read on from strip to strip, not again from its top.
+  PngStripReads reads;
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
   if (stride <= 0) return {};
   LazyPixels pixels(std::size_t(stride) * std::size_t(height));

@@ -5,7 +5,8 @@
 // strip and given back once it is written, so each pixel is the one a whole render gives, and the
 // bytes are the ones Cairo's own writer gives for the whole picture (an opaque picture is written
 // without alpha). The painter runs once per strip (twice per strip for a picture that turns out
-// not to be opaque), so it must draw the same each time.
+// not to be opaque), so it must draw the same each time; pictures drawn from PNG bytes are read on
+// from strip to strip (see PngStripReads).
 
 #include <cstdint>
 #include <functional>
