@@ -255,6 +255,35 @@ void LayoutEngine::syncConstraints(Node& n) {
 // How many views are placed before this one: those its constraints refer to, and its container
 // with what that refers to. Between equal priorities the later one gives way.
 int LayoutEngine::dependencyDepth(const View& v) const {
+  // A screen that comes back asks this of every view: the depths found this pass serve the later
+  // walks while no walk meets a cycle or the depth limit, for only then does every walk find the
+  // same number wherever it starts. After that, each walk starts afresh.
+  if (depthsExact_) {
+    bool quirk = false;
+    std::set<const View*> seen;
+    std::function<int(const View&, int)> depth = [&](const View& x, int level) {
+      if (auto it = depths_.find(&x); it != depths_.end() && level + it->second <= 40) return it->second;
+      if (level > 40 || !seen.insert(&x).second) {
+        quirk = true;
+        return 0;
+      }
+      int d = 0;
+      auto sup = x.superview();
+      for (auto& c : x.constraints()) {
+        if (!c->second()) continue;
+        auto o = c->second()->view.lock();
+        if (o && o != sup && o.get() != &x) d = std::max(d, 1 + depth(*o, level + 1));
+      }
+      if (sup && !sup->constraints().empty()) d = std::max(d, 1 + depth(*sup, level + 1));
+      seen.erase(&x);
+      if (!quirk) depths_[&x] = d;
+      return d;
+    };
+    const int d = depth(v, 0);
+    if (!quirk) return d;
+    depthsExact_ = false;
+    depths_ = {};
+  }
   std::set<const View*> seen;
   std::unordered_map<const View*, int> known;
   std::function<int(const View&, int)> depth = [&](const View& x, int level) {
@@ -529,7 +558,7 @@ void LayoutEngine::install(Record& r) {
 
 void LayoutEngine::uninstall(Record& r) {
   if (r.inSolver) {
-    solver_->remove(r.tag);
+    solver_->remove(r.tag, !releasing_);  // a subtree going away is optimised once, at the end
     --installed_;
   }
   r.inSolver = false;
@@ -552,7 +581,13 @@ void LayoutEngine::destroy(Record& r) {
 
 // Passes ------------------------------------------------------------------------------------
 
+void LayoutEngine::forgetDepths() {
+  if (!depths_.empty()) depths_ = {};
+  depthsExact_ = true;
+}
+
 void LayoutEngine::processDirty() {
+  forgetDepths();
   processing_ = true;
   for (int round = 0; round < 8; ++round) {
     auto views = std::move(pendingViews_);
@@ -609,6 +644,7 @@ void LayoutEngine::processDirty() {
     if (pendingViews_.empty() && pendingContent_.empty() && dirtyConstant_.empty() && dirtyStructure_.empty()) break;
   }
   graveyard_.clear();
+  forgetDepths();
   processing_ = false;
 }
 
@@ -710,8 +746,10 @@ void LayoutEngine::layout(View& parent) {
   const bool inWindow = parent.window() != nullptr;
   if (inWindow) releaseAway();
   else if (awayCount_) bringBackInside(parent);  // laid out by hand while put away
-  if (!any && dirtyConstant_.empty() && dirtyStructure_.empty() && pendingViews_.empty() && pendingContent_.empty())
+  if (!any && dirtyConstant_.empty() && dirtyStructure_.empty() && pendingViews_.empty() && pendingContent_.empty() &&
+      graveyard_.empty())
     return;
+  forgetDepths();
   processing_ = true;
   auto children = parent.subviews();
   for (auto& child : children) syncView(*child);
@@ -805,6 +843,7 @@ void LayoutEngine::frameChanged(View& v, unsigned change) {
 }
 
 void LayoutEngine::hierarchyChanged(View& v) {
+  forgetDepths();
   Node* n = nodeOf(&v);
   if (!n) return;
   users(*n, kUseHierarchy, true);
@@ -813,6 +852,7 @@ void LayoutEngine::hierarchyChanged(View& v) {
 }
 
 void LayoutEngine::constraintsChanged(View& v) {
+  forgetDepths();
   if (Node* n = nodeOf(&v)) pendingViews_.push_back(n->weak);
 }
 
@@ -858,7 +898,7 @@ void LayoutEngine::releaseAway() {
   if (pendingAway_.empty() || processing_ || applying_) return;
   auto list = std::move(pendingAway_);
   pendingAway_.clear();
-  releasing_ = true;
+  std::vector<Node*> released;
   for (auto& w : list) {
     auto v = w.lock();
     Node* n = v ? nodeOf(v.get()) : nullptr;
@@ -867,10 +907,17 @@ void LayoutEngine::releaseAway() {
     if (n->away || v->window()) continue;
     n->away = true;
     ++awayCount_;
-    // Its frames stay as solved; the stays start from them when it comes back.
-    if (n->managed) setManaged(*n, false);
+    released.push_back(n);
   }
+  // Latest first: the rows added last come out of the tableau with the fewest pivots. Its frames
+  // stay as solved; the stays start from them when it comes back.
+  releasing_ = true;
+  for (auto it = released.rbegin(); it != released.rend(); ++it)
+    if ((*it)->managed) setManaged(**it, false);
   releasing_ = false;
+  solver_->optimize();
+  // Once the whole subtree is out, what its rows noted on each other is gone too.
+  for (Node* n : released) n->users.shrink_to_fit();
   pendingAway_.shrink_to_fit();
 }
 
@@ -892,6 +939,7 @@ void LayoutEngine::bringBackInside(View& root) {
 }
 
 void LayoutEngine::constraintChanged(Constraint& c, bool structural) {
+  if (structural) forgetDepths();
   auto it = records_.find(&c);
   if (it == records_.end()) return;
   structural ? queueStructure(*it->second) : queueConstant(*it->second);

@@ -71,6 +71,7 @@ class LayoutEngine {
   void refreshContent(Node& n);
   void buildContent(Node& n);
   int dependencyDepth(const View& v) const;
+  void forgetDepths();
   // Out of the window: rows go, frames stay. Back: synced afresh at the next pass.
   void queueAway(Node& n);
   void releaseAway();
@@ -119,6 +120,8 @@ class LayoutEngine {
   std::vector<std::weak_ptr<View>> pendingViews_, pendingContent_, pendingAway_;
   std::vector<std::unique_ptr<Record>> graveyard_;
   uint64_t appliedVersion_ = ~uint64_t(0), measuredVersion_ = ~uint64_t(0);
+  mutable std::unordered_map<const View*, int> depths_;  // dependencyDepth's, for one pass
+  mutable bool depthsExact_ = true;
   size_t installed_ = 0;     // records in the solver
   size_t awayCount_ = 0;     // nodes whose views are out of the window
 };
