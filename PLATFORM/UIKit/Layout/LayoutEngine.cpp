@@ -258,11 +258,17 @@ int LayoutEngine::dependencyDepth(const View& v) const {
   // A screen that comes back asks this of every view: the depths found this pass serve the later
   // walks while no walk meets a cycle or the depth limit, for only then does every walk find the
   // same number wherever it starts. After that, each walk starts afresh.
-  if (depthsExact_) {
+  for (bool remembered : {true, false}) {
+    if (remembered && !depthsExact_) continue;
     bool quirk = false;
     std::set<const View*> seen;
+    std::unordered_map<const View*, int> known;
     std::function<int(const View&, int)> depth = [&](const View& x, int level) {
-      if (auto it = depths_.find(&x); it != depths_.end() && level + it->second <= 40) return it->second;
+      if (remembered) {
+        if (auto it = depths_.find(&x); it != depths_.end() && level + it->second <= 40) return it->second;
+      } else if (auto it = known.find(&x); it != known.end()) {
+        return it->second;
+      }
       if (level > 40 || !seen.insert(&x).second) {
         quirk = true;
         return 0;
@@ -276,32 +282,16 @@ int LayoutEngine::dependencyDepth(const View& v) const {
       }
       if (sup && !sup->constraints().empty()) d = std::max(d, 1 + depth(*sup, level + 1));
       seen.erase(&x);
-      if (!quirk) depths_[&x] = d;
+      if (!remembered) known[&x] = d;
+      else if (!quirk) depths_[&x] = d;
       return d;
     };
     const int d = depth(v, 0);
-    if (!quirk) return d;
+    if (!remembered || !quirk) return d;
     depthsExact_ = false;
     depths_ = {};
   }
-  std::set<const View*> seen;
-  std::unordered_map<const View*, int> known;
-  std::function<int(const View&, int)> depth = [&](const View& x, int level) {
-    if (auto it = known.find(&x); it != known.end()) return it->second;
-    if (level > 40 || !seen.insert(&x).second) return 0;
-    int d = 0;
-    auto sup = x.superview();
-    for (auto& c : x.constraints()) {
-      if (!c->second()) continue;
-      auto o = c->second()->view.lock();
-      if (o && o != sup && o.get() != &x) d = std::max(d, 1 + depth(*o, level + 1));
-    }
-    if (sup && !sup->constraints().empty()) d = std::max(d, 1 + depth(*sup, level + 1));
-    seen.erase(&x);
-    known[&x] = d;
-    return d;
-  };
-  return depth(v, 0);
+  return 0;
 }
 
 void LayoutEngine::buildContent(Node& n) {
