@@ -1,7 +1,8 @@
 // A tab switch, out and back, drawn as the window shows it: two tabs of 40 rows built from
-// constraints against the same two tabs placed by frames. A tab out of the window keeps its layout
-// rows but not its labels' laid-out text, so both kinds lay their labels out again on return; the
-// ratio is the price of the constraint rows on a switch. Both are timed in alternating slices of
+// constraints against the same two tabs placed by frames. A tab out of the window gives its layout
+// rows back to the solver and its labels' laid-out text, so both kinds lay their labels out again
+// on return, and the constrained one adds its rows again; the ratio is the price of those rows on
+// a switch (taking them out and putting them back). Both are timed in alternating slices of
 // thread CPU time.
 
 #include "Interleaved.h"

@@ -131,6 +131,8 @@ struct LayoutEngine::Node {
   double hugging[2] = {0, 0}, compression[2] = {0, 0};
   double heightWidth = -1;  // the width the natural height was measured for
   bool reported[2] = {false, false};
+  bool away = false;         // out of the window with its rows given back
+  bool queuedAway = false;   // in pendingAway_
 };
 
 // Life ------------------------------------------------------------------------------------------
@@ -174,7 +176,14 @@ LayoutEngine::Node& LayoutEngine::ensureNode(View& v) {
 
 bool LayoutEngine::shouldManage(const View& v) const {
   if (fitRoot_) return &v == fitRoot_ || (!v.constraints().empty() && v.superview() && v.isDescendantOf(*fitRoot_));
-  return !v.constraints().empty() && v.superview();
+  if (v.constraints().empty() || !v.superview()) return false;
+  const Node* n = nodeOf(&v);
+  return !n || !n->away;
+}
+
+bool LayoutEngine::isSolving(const View& v) const {
+  const Node* n = nodeOf(&v);
+  return n && n->managed;
 }
 
 void LayoutEngine::syncView(View& v) {
@@ -194,6 +203,9 @@ void LayoutEngine::setManaged(Node& n, bool managed) {
   if (managed) {
     for (auto& v : n.var) v = solver_->newVariable();
     managed_.push_back(&n);
+    // Laid out outside a window (before it is shown, or while put away): given back at the
+    // next pass in a window unless it is in one by then.
+    if (shared_ && !n.view->window()) queueAway(n);
     Rect r = layoutRect(*n.view);
     const double start[4] = {r.origin.x, r.origin.y, r.size.width, r.size.height};
     if (&*n.view != fitRoot_) {
@@ -202,8 +214,10 @@ void LayoutEngine::setManaged(Node& n, bool managed) {
     for (int i = 2; i < 4; ++i) addInternal(n, kNonNegative, i, 0, int(Rel::GreaterOrEqual), kNonNegativeWeight);
     if (&*n.view != fitRoot_) buildContent(n);
   } else {
-    for (auto* list : {&n.own, &n.internal})
+    for (auto* list : {&n.own, &n.internal}) {
       while (!list->empty()) destroy(*list->back());
+      list->shrink_to_fit();
+    }
     managed_.erase(std::remove(managed_.begin(), managed_.end(), &n), managed_.end());
     for (auto& s : n.stay) s = nullptr;
     for (int i = 0; i < 2; ++i) n.hug[i] = n.compress[i] = nullptr;
@@ -241,24 +255,43 @@ void LayoutEngine::syncConstraints(Node& n) {
 // How many views are placed before this one: those its constraints refer to, and its container
 // with what that refers to. Between equal priorities the later one gives way.
 int LayoutEngine::dependencyDepth(const View& v) const {
-  std::set<const View*> seen;
-  std::unordered_map<const View*, int> known;
-  std::function<int(const View&, int)> depth = [&](const View& x, int level) {
-    if (auto it = known.find(&x); it != known.end()) return it->second;
-    if (level > 40 || !seen.insert(&x).second) return 0;
-    int d = 0;
-    auto sup = x.superview();
-    for (auto& c : x.constraints()) {
-      if (!c->second()) continue;
-      auto o = c->second()->view.lock();
-      if (o && o != sup && o.get() != &x) d = std::max(d, 1 + depth(*o, level + 1));
-    }
-    if (sup && !sup->constraints().empty()) d = std::max(d, 1 + depth(*sup, level + 1));
-    seen.erase(&x);
-    known[&x] = d;
-    return d;
-  };
-  return depth(v, 0);
+  // A screen that comes back asks this of every view: the depths found this pass serve the later
+  // walks while no walk meets a cycle or the depth limit, for only then does every walk find the
+  // same number wherever it starts. After that, each walk starts afresh.
+  for (bool remembered : {true, false}) {
+    if (remembered && !depthsExact_) continue;
+    bool quirk = false;
+    std::set<const View*> seen;
+    std::unordered_map<const View*, int> known;
+    std::function<int(const View&, int)> depth = [&](const View& x, int level) {
+      if (remembered) {
+        if (auto it = depths_.find(&x); it != depths_.end() && level + it->second <= 40) return it->second;
+      } else if (auto it = known.find(&x); it != known.end()) {
+        return it->second;
+      }
+      if (level > 40 || !seen.insert(&x).second) {
+        quirk = true;
+        return 0;
+      }
+      int d = 0;
+      auto sup = x.superview();
+      for (auto& c : x.constraints()) {
+        if (!c->second()) continue;
+        auto o = c->second()->view.lock();
+        if (o && o != sup && o.get() != &x) d = std::max(d, 1 + depth(*o, level + 1));
+      }
+      if (sup && !sup->constraints().empty()) d = std::max(d, 1 + depth(*sup, level + 1));
+      seen.erase(&x);
+      if (!remembered) known[&x] = d;
+      else if (!quirk) depths_[&x] = d;
+      return d;
+    };
+    const int d = depth(v, 0);
+    if (!remembered || !quirk) return d;
+    depthsExact_ = false;
+    depths_ = {};
+  }
+  return 0;
 }
 
 void LayoutEngine::buildContent(Node& n) {
@@ -356,6 +389,7 @@ void LayoutEngine::queueConstant(Record& r) {
 
 void LayoutEngine::relayoutOwner(Record& r) {
   if (processing_ || fitRoot_ || !r.owner) return;  // measuring moves nothing
+  if (releasing_ && !r.owner->view->window()) return;  // put away with it: laid out on return
   if (auto s = r.owner->view->superview()) s->setNeedsLayout();
 }
 
@@ -497,6 +531,7 @@ void LayoutEngine::install(Record& r) {
   if (!active) return;
   if (solver_->add({e.terms, e.constant}, r.relation, r.strength, &r.tag)) {
     r.inSolver = true;
+    ++installed_;
     return;
   }
   r.rejected = true;
@@ -512,7 +547,10 @@ void LayoutEngine::install(Record& r) {
 }
 
 void LayoutEngine::uninstall(Record& r) {
-  if (r.inSolver) solver_->remove(r.tag);
+  if (r.inSolver) {
+    solver_->remove(r.tag, !releasing_);  // a subtree going away is optimised once, at the end
+    --installed_;
+  }
   r.inSolver = false;
   if (r.rejected) rejected_.erase(std::remove(rejected_.begin(), rejected_.end(), &r), rejected_.end());
   r.rejected = false;
@@ -533,7 +571,13 @@ void LayoutEngine::destroy(Record& r) {
 
 // Passes ------------------------------------------------------------------------------------
 
+void LayoutEngine::forgetDepths() {
+  if (!depths_.empty()) depths_ = {};
+  depthsExact_ = true;
+}
+
 void LayoutEngine::processDirty() {
+  forgetDepths();
   processing_ = true;
   for (int round = 0; round < 8; ++round) {
     auto views = std::move(pendingViews_);
@@ -590,11 +634,13 @@ void LayoutEngine::processDirty() {
     if (pendingViews_.empty() && pendingContent_.empty() && dirtyConstant_.empty() && dirtyStructure_.empty()) break;
   }
   graveyard_.clear();
+  forgetDepths();
   processing_ = false;
 }
 
 void LayoutEngine::rebuildSolver() {
   solver_ = std::make_unique<LinearSolver>();
+  installed_ = 0;
   appliedVersion_ = measuredVersion_ = ~uint64_t(0);
   std::vector<std::weak_ptr<View>> views;
   for (auto& [v, n] : nodes_) {
@@ -659,7 +705,7 @@ void LayoutEngine::apply() {
   auto list = managed_;
   for (Node* n : list) {
     auto keep = n->weak.lock();
-    if (!keep) continue;
+    if (!keep || !n->managed) continue;  // let go by a hook this pass reached
     View& v = *n->view;
     Rect r{roundValue(solver_->value(n->var[0])), roundValue(solver_->value(n->var[1])),
            std::max(0.0, roundValue(solver_->value(n->var[2]))), std::max(0.0, roundValue(solver_->value(n->var[3])))};
@@ -687,8 +733,13 @@ void LayoutEngine::layout(View& parent) {
       any = true;
       break;
     }
-  if (!any && dirtyConstant_.empty() && dirtyStructure_.empty() && pendingViews_.empty() && pendingContent_.empty())
+  const bool inWindow = parent.window() != nullptr;
+  if (inWindow) releaseAway();
+  else if (awayCount_) bringBackInside(parent);  // laid out by hand while put away
+  if (!any && dirtyConstant_.empty() && dirtyStructure_.empty() && pendingViews_.empty() && pendingContent_.empty() &&
+      graveyard_.empty())
     return;
+  forgetDepths();
   processing_ = true;
   auto children = parent.subviews();
   for (auto& child : children) syncView(*child);
@@ -700,7 +751,10 @@ void LayoutEngine::layout(View& parent) {
 }
 
 void LayoutEngine::compactSolverIfWorthIt() {
-  if (!shared_ || processing_ || applying_ || solver_->symbolCount() < compactAt_) return;
+  // Every managed view holds four symbols and every installed row at most two more.
+  const size_t live = 4 * managed_.size() + 2 * installed_;
+  const size_t symbols = solver_->symbolCount();
+  if (!shared_ || processing_ || applying_ || symbols < 1024 || symbols < 2 * live) return;
   std::vector<LinearSolver::Var> keep;
   for (auto& [v, n] : nodes_) {
     if (n->managed) keep.insert(keep.end(), std::begin(n->var), std::end(n->var));
@@ -723,7 +777,6 @@ void LayoutEngine::compactSolverIfWorthIt() {
         for (auto& term : r->expr.terms) term.first = moved(term.first);
       }
   }
-  compactAt_ = std::max<size_t>(4096, 2 * solver_->symbolCount());
 }
 
 std::optional<double> LayoutEngine::fittingExtent(View& view, bool h, double otherSide) {
@@ -780,6 +833,7 @@ void LayoutEngine::frameChanged(View& v, unsigned change) {
 }
 
 void LayoutEngine::hierarchyChanged(View& v) {
+  forgetDepths();
   Node* n = nodeOf(&v);
   if (!n) return;
   users(*n, kUseHierarchy, true);
@@ -788,6 +842,7 @@ void LayoutEngine::hierarchyChanged(View& v) {
 }
 
 void LayoutEngine::constraintsChanged(View& v) {
+  forgetDepths();
   if (Node* n = nodeOf(&v)) pendingViews_.push_back(n->weak);
 }
 
@@ -798,6 +853,7 @@ void LayoutEngine::contentChanged(View& v) {
 void LayoutEngine::viewDestroyed(View* v) {
   Node* n = nodeOf(v);
   if (!n) return;
+  if (n->away) --awayCount_;
   for (auto* list : {&n->own, &n->internal})
     while (!list->empty()) destroy(*list->back());
   for (auto [r, use] : std::vector(n->users)) {
@@ -812,7 +868,68 @@ void LayoutEngine::viewDestroyed(View* v) {
   nodes_.erase(v);
 }
 
+void LayoutEngine::windowChanged(View& v) {
+  Node* n = nodeOf(&v);
+  if (!n) return;
+  if (!v.window()) return queueAway(*n);
+  if (n->away) bringBack(*n);
+}
+
+// Away ------------------------------------------------------------------------------------
+
+void LayoutEngine::queueAway(Node& n) {
+  if (n.queuedAway || n.away) return;
+  n.queuedAway = true;
+  pendingAway_.push_back(n.weak);
+}
+
+// Waits for a pass in a window, so that a view taken out and put back in one go keeps its rows.
+void LayoutEngine::releaseAway() {
+  if (pendingAway_.empty() || processing_ || applying_) return;
+  auto list = std::move(pendingAway_);
+  pendingAway_.clear();
+  std::vector<Node*> released;
+  for (auto& w : list) {
+    auto v = w.lock();
+    Node* n = v ? nodeOf(v.get()) : nullptr;
+    if (!n) continue;
+    n->queuedAway = false;
+    if (n->away || v->window()) continue;
+    n->away = true;
+    ++awayCount_;
+    released.push_back(n);
+  }
+  // Latest first: the rows added last come out of the tableau with the fewest pivots. Its frames
+  // stay as solved; the stays start from them when it comes back.
+  releasing_ = true;
+  for (auto it = released.rbegin(); it != released.rend(); ++it)
+    if ((*it)->managed) setManaged(**it, false);
+  releasing_ = false;
+  solver_->optimize();
+  // Once the whole subtree is out, what its rows noted on each other is gone too.
+  for (Node* n : released) n->users.shrink_to_fit();
+  pendingAway_.shrink_to_fit();
+}
+
+void LayoutEngine::bringBack(Node& n) {
+  n.away = false;
+  --awayCount_;
+  pendingViews_.push_back(n.weak);  // the pass that places the returning view syncs it
+}
+
+void LayoutEngine::bringBackInside(View& root) {
+  std::function<void(View&)> walk = [&](View& v) {
+    for (auto& child : v.subviews()) {
+      if (child->layoutTracked_)
+        if (Node* n = nodeOf(child.get()); n && n->away) bringBack(*n);
+      walk(*child);
+    }
+  };
+  walk(root);
+}
+
 void LayoutEngine::constraintChanged(Constraint& c, bool structural) {
+  if (structural) forgetDepths();
   auto it = records_.find(&c);
   if (it == records_.end()) return;
   structural ? queueStructure(*it->second) : queueConstant(*it->second);
@@ -834,6 +951,9 @@ void contentChanged(View& view) {
 }
 void viewDestroyed(View* view) {
   if (auto* e = LayoutEngine::existing()) e->viewDestroyed(view);
+}
+void windowChanged(View& view) {
+  if (auto* e = LayoutEngine::existing()) e->windowChanged(view);
 }
 void constraintChanged(Constraint& c, bool structural) {
   if (auto* e = LayoutEngine::existing()) e->constraintChanged(c, structural);

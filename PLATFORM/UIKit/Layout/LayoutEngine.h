@@ -6,6 +6,8 @@
 // constants, moved anchors, new content sizes), solves from the previous optimum, gives
 // wrapping text its width before its height, and sets the frames that moved. Views that are not
 // constrained stay inputs. A scratch engine measures fitting sizes without moving anything.
+// A subtree out of the window (a hidden tab, a covered screen) gives its rows back at the next
+// pass in a window and comes back in, from the frames it kept, when it returns or is laid out.
 // Main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
@@ -42,6 +44,8 @@ class LayoutEngine {
 
   // The solver's symbols now: what a long session's churn of views leaves behind.
   size_t solverSymbolCount() const { return solver_->symbolCount(); }
+  // Whether `view`'s rectangle is a variable of the solver now.
+  bool isSolving(const View& view) const;
 
   // Hooks (LayoutHooks.h) ------------------------------------------------------------------
   void frameChanged(View& view, unsigned change);
@@ -49,6 +53,7 @@ class LayoutEngine {
   void constraintsChanged(View& view);
   void contentChanged(View& view);
   void viewDestroyed(View* view);
+  void windowChanged(View& view);
   void constraintChanged(Constraint& c, bool structural);
 
  private:
@@ -66,6 +71,12 @@ class LayoutEngine {
   void refreshContent(Node& n);
   void buildContent(Node& n);
   int dependencyDepth(const View& v) const;
+  void forgetDepths();
+  // Out of the window: rows go, frames stay. Back: synced afresh at the next pass.
+  void queueAway(Node& n);
+  void releaseAway();
+  void bringBack(Node& n);
+  void bringBackInside(View& root);
 
   Record& newRecord(Node& owner, int kind);
   // A row of the engine's own (stays, sizes, content, fitting), installed at once.
@@ -100,15 +111,19 @@ class LayoutEngine {
   bool applying_ = false;
   bool processing_ = false;
   bool retouching_ = false;
+  bool releasing_ = false;
   std::unique_ptr<LinearSolver> solver_;
   std::unordered_map<const View*, std::unique_ptr<Node>> nodes_;
   std::unordered_map<const Constraint*, Record*> records_;
   std::vector<Node*> managed_;
   std::vector<Record*> dirtyStructure_, dirtyConstant_, rejected_;
-  std::vector<std::weak_ptr<View>> pendingViews_, pendingContent_;
+  std::vector<std::weak_ptr<View>> pendingViews_, pendingContent_, pendingAway_;
   std::vector<std::unique_ptr<Record>> graveyard_;
   uint64_t appliedVersion_ = ~uint64_t(0), measuredVersion_ = ~uint64_t(0);
-  size_t compactAt_ = 4096;  // symbol count that makes the next compaction worth its pass
+  mutable std::unordered_map<const View*, int> depths_;  // dependencyDepth's, for one pass
+  mutable bool depthsExact_ = true;
+  size_t installed_ = 0;     // records in the solver
+  size_t awayCount_ = 0;     // nodes whose views are out of the window
 };
 
 }  // namespace ui

@@ -17,6 +17,8 @@ void hierarchyChanged(View& view);
 void constraintsChanged(View& view);
 void contentChanged(View& view);
 void viewDestroyed(View* view);
+// The view entered or left a window (any of its ancestors did).
+void windowChanged(View& view);
 // `structural`: relation, priority or ends changed, not only the constant.
 void constraintChanged(Constraint& constraint, bool structural);
 

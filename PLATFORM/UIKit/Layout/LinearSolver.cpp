@@ -359,7 +359,7 @@ void LinearSolver::removeMarkerEffects(uint32_t marker, double strength) {
   }
 }
 
-void LinearSolver::remove(const Tag& tag) {
+void LinearSolver::remove(const Tag& tag, bool optimizeNow) {
   if (!tag.marker) return;
   if (tag.strength != kRequired) {
     for (uint32_t s : {tag.marker, tag.other})
@@ -379,8 +379,10 @@ void LinearSolver::remove(const Tag& tag) {
     if (rowOf(s)) delete takeRow(s);
     objective_->remove(s);
   }
-  optimize(*objective_);
+  if (optimizeNow) optimize(*objective_);
 }
+
+void LinearSolver::optimize() { optimize(*objective_); }
 
 void LinearSolver::shiftConstant(const Tag& tag, double delta) {
   if (!tag.marker || delta == 0.0) return;

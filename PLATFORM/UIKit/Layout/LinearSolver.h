@@ -40,7 +40,10 @@ class LinearSolver {
 
   // False (and nothing added) when a required constraint cannot hold with the others.
   bool add(const Expression& e, Relation r, double strength, Tag* tag);
-  void remove(const Tag& tag);
+  // `optimizeNow` false leaves the tableau feasible but not optimal, for a batch of removals that
+  // ends with optimize().
+  void remove(const Tag& tag, bool optimizeNow = true);
+  void optimize();
   // The constraint's expression constant moves by `delta`; call resolve() after a batch.
   void shiftConstant(const Tag& tag, double delta);
   // Restores feasibility after constant shifts; false when required constraints now clash.

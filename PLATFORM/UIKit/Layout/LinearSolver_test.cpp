@@ -99,3 +99,28 @@ TEST(LinearSolver, CompactionDropsWhatNoOneHolds) {
   EXPECT_EQ(s.rowCount(), 0u);
   EXPECT_EQ(s.symbolCount(), 1u);
 }
+
+TEST(LinearSolver, ABatchOfRemovalsOptimisedOnceEndsWhereOneByOneDoes) {
+  // A right column squeezes the left one; once the column goes, the left takes the width it wants.
+  for (bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "batch" : "one by one");
+    LinearSolver s;
+    auto leftWidth = s.newVariable(), rightX = s.newVariable(), rightWidth = s.newVariable();
+    LinearSolver::Tag wish, floor;
+    ASSERT_TRUE(s.add(is(leftWidth, 300), Rel::Equal, 1, &wish));
+    ASSERT_TRUE(s.add(is(leftWidth, 100), Rel::GreaterOrEqual, LinearSolver::kRequired, &floor));
+    // rightX == leftWidth + 10, rightX + rightWidth <= 320, rightWidth >= 150 (stronger than the wish).
+    std::vector<LinearSolver::Tag> column(3);
+    ASSERT_TRUE(s.add({{{rightX, 1}, {leftWidth, -1}}, -10}, Rel::Equal, LinearSolver::kRequired, &column[0]));
+    ASSERT_TRUE(s.add({{{rightX, 1}, {rightWidth, 1}}, -320}, Rel::LessOrEqual, LinearSolver::kRequired, &column[1]));
+    ASSERT_TRUE(s.add(is(rightWidth, 150), Rel::GreaterOrEqual, 1000, &column[2]));
+    ASSERT_NEAR(s.value(leftWidth), 160, 1e-9);
+    for (auto it = column.rbegin(); it != column.rend(); ++it) s.remove(*it, !batch);
+    if (batch) s.optimize();
+    EXPECT_NEAR(s.value(leftWidth), 300, 1e-9);
+    // What stays still answers.
+    s.shiftConstant(floor, -250);  // leftWidth >= 350
+    ASSERT_TRUE(s.resolve());
+    EXPECT_NEAR(s.value(leftWidth), 350, 1e-9);
+  }
+}

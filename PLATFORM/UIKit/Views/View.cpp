@@ -272,6 +272,7 @@ void View::removeFromSuperview() {
 }
 
 void View::notifyMovedToWindow() {
+  if (layoutTracked_) layout::windowChanged(*this);
   didMoveToWindow();
   if (auto controller = controller_.lock()) controller->rootViewMovedToWindow();
   for (auto& child : std::vector<ViewPtr>(subviews_)) child->notifyMovedToWindow();
