@@ -183,6 +183,13 @@ GstBusSyncReply onBusMessage(GstBus*, GstMessage* message, gpointer data) {
   // behind keeps the whole pipeline (decoders, picture buffers) after the player has stopped.
   std::unique_ptr<GstMessage, decltype(&gst_message_unref)> dropped(message, gst_message_unref);
   const auto type = GST_MESSAGE_TYPE(message);
+  if (type == GST_MESSAGE_ASYNC_DONE && GST_IS_PIPELINE(GST_MESSAGE_SRC(message))) {
+    const std::weak_ptr<StreamPlayer> owner = *static_cast<std::weak_ptr<StreamPlayer>*>(data);
+    dispatch::main().async([owner] {
+      if (auto self = owner.lock()) self->settled();
+    });
+    return GST_BUS_DROP;
+  }
   if (type != GST_MESSAGE_EOS && type != GST_MESSAGE_ERROR) return GST_BUS_DROP;
   std::string reason = "the stream ended";
   if (type == GST_MESSAGE_ERROR) {
@@ -278,7 +285,11 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
                            [](gpointer data) { delete static_cast<std::weak_ptr<StreamPlayer>*>(data); });
   player->pipeline_ = std::move(p);
   player->workToken_ = foundation::beginWorkInFlight();
-  if (gst_element_set_state(player->pipeline_->pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+  // The pipeline prerolls first and the player asks for PLAYING once that settled: a PLAYING asked
+  // for up front is left to the bin to reach by itself after its late-added sinks preroll, and under
+  // load it could stay PAUSED for good, its pictures flowing but the end never posted.
+  const GstStateChangeReturn started = gst_element_set_state(player->pipeline_->pipeline.get(), GST_STATE_PAUSED);
+  if (started == GST_STATE_CHANGE_FAILURE) {
     player->workToken_.reset();
     player->over_ = true;
     std::weak_ptr<StreamPlayer> weak = player;
@@ -287,6 +298,8 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
     });
     return player;
   }
+  player->settling_ = started == GST_STATE_CHANGE_ASYNC;
+  player->applyWantedState();
   std::weak_ptr<StreamPlayer> weak = player;
   player->startedAt_ = foundation::Clock::current().now();
   player->timer_ = foundation::Timer::scheduledTimerWithTimeInterval(
@@ -359,14 +372,32 @@ void StreamPlayer::pause() {
   if (paused_ || over_ || !pipeline_) return;
   paused_ = true;
   pausedAt_ = foundation::Clock::current().now();
-  gst_element_set_state(pipeline_->pipeline.get(), GST_STATE_PAUSED);
+  applyWantedState();
 }
 
 void StreamPlayer::resume() {
   if (!paused_ || over_ || !pipeline_) return;
   paused_ = false;
   if (clockStart_ >= 0) clockStart_ += foundation::Clock::current().now() - pausedAt_;
-  gst_element_set_state(pipeline_->pipeline.get(), GST_STATE_PLAYING);
+  applyWantedState();
+}
+
+void StreamPlayer::settled() {
+  if (over_ || !pipeline_) return;
+  settling_ = false;
+  applyWantedState();
+}
+
+void StreamPlayer::applyWantedState() {
+  GstElement* pipeline = pipeline_->pipeline.get();
+  const GstState wanted = paused_ ? GST_STATE_PAUSED : GST_STATE_PLAYING;
+  // A pause may always go in; PLAYING waits for the change in flight (a preroll, or a pause whose
+  // sink had no picture to hold) to settle, else the bin is left to reach it by itself.
+  if (settling_ && wanted == GST_STATE_PLAYING) return;
+  GstState current = GST_STATE_VOID_PENDING, pending = GST_STATE_VOID_PENDING;
+  gst_element_get_state(pipeline, &current, &pending, 0);
+  if (current == wanted && pending == GST_STATE_VOID_PENDING) return;
+  if (gst_element_set_state(pipeline, wanted) == GST_STATE_CHANGE_ASYNC) settling_ = true;
 }
 
 void StreamPlayer::stop() {

@@ -60,11 +60,15 @@ class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
   void ended(bool failed, const std::string& reason);
   // The stream's end reached the sink: it ends once the pictures still waiting there are shown.
   void reachedEnd();
+  // The pipeline finished a state change that went on after set_state returned (ASYNC_DONE).
+  void settled();
 
  private:
   StreamPlayer() = default;
   void tick();
   void showSample(GstSample* sample);  // hands the picture over and lets go of the sample
+  // Asks the pipeline for PLAYING or PAUSED as the player is, unless a change is still settling.
+  void applyWantedState();
 
   std::unique_ptr<Pipeline> pipeline_;
   std::weak_ptr<StreamPlayerListener> listener_;
@@ -77,6 +81,7 @@ class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
   bool over_ = false;
   bool soundLogged_ = false;
   bool endReached_ = false;
+  bool settling_ = false;  // a state change returned ASYNC and its ASYNC_DONE has not come yet
   double clockStart_ = -1;      // the run loop's clock at the first picture
   double pausedAt_ = 0;
   double startedAt_ = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -81,11 +82,23 @@ class StreamPictureTest : public ::testing::Test {
     if (!image) return std::nullopt;
     return testsupport::frameIndexOfPixel(image->pixel(image->pixelWidth() / 2, image->pixelHeight() / 2));
   }
+  // Starts the stream, or resumes it, noting when a new stream's timer started.
+  void play() {
+    if (player->state() != State::Paused) timerStart = clock.now();
+    player->play();
+  }
+  // Moves the clock a little past the player's next tick, so exactly one tick falls due. A fixed
+  // step a little longer than a tick would, after enough steps (a slow decoder's first picture),
+  // pass two ticks at once and show two frames on.
+  void step() {
+    const double next = std::floor((clock.now() - timerStart) / kTick + 1e-6) + 1;
+    clock.advance(timerStart + next * kTick + kSlack - clock.now());
+    foundation::RunLoop::main().runPending();
+  }
   // Waits for the decoder to have made `count` pictures, then moves the clock one tick.
   void tickWith(std::uint64_t count) {
     ASSERT_TRUE(testsupport::pollUntil([&] { return player->streamPlayer()->picturesDecoded() >= count; }));
-    clock.advance(kTick + kSlack);
-    foundation::RunLoop::main().runPending();
+    step();
   }
   // Waits for the decoder to have run as far past the shown frame `index` of a `frames`-frame movie
   // as the sink surely lets it (those up to `index` pulled, the sink full), then moves the clock
@@ -99,23 +112,23 @@ class StreamPictureTest : public ::testing::Test {
   bool tickUntil(const std::function<bool()>& done) {
     return testsupport::pollUntil([&] {
       if (done()) return true;
-      clock.advance(kTick + kSlack);
-      foundation::RunLoop::main().runPending();
+      step();
       return done();
     });
   }
 
   static constexpr double kTick = 0.2;
-  // A step a little longer than a tick, so the timer's own sums of ticks always fall due.
+  // How far past a tick each step lands: well inside the next one, clear of rounding in the sums.
   static constexpr double kSlack = 0.01;
   testsupport::ScopedManualClock clock;
+  double timerStart = 0;  // the clock when the stream's timer started
   testsupport::TemporaryFolder folder;
   std::string movie = (folder.path() / "stream.mp4").string();
   std::shared_ptr<VideoPlayerView> player = VideoPlayerView::create({{0, 0}, {320, 160}});
 };
 
 TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEndLeavesNoFrozenPicture) {
-  player->play();
+  play();
   EXPECT_FALSE(shown()) << "nothing before the first picture is decoded";
   // The clock moves only once a picture is there, however slowly this machine decodes.
   tickWith(1);
@@ -133,7 +146,7 @@ TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEnd
   clock.advance(2);
   foundation::RunLoop::main().runPending();
   EXPECT_EQ(shown(), 3u) << "paused on its picture";
-  player->play();
+  play();
   tickWhenAheadOf(3);
   EXPECT_EQ(shown(), 4u) << "the paused time does not count: no frame is skipped";
 
@@ -158,7 +171,7 @@ TEST_F(StreamPictureTest, TheSinkHoldsATicksPicturesAndAFastStreamKeepsPaceAcros
     const std::string path = (folder.path() / ("pace-" + std::to_string(c.fps) + ".mp4")).string();
     ASSERT_TRUE(testsupport::writeTestMovie(path, kFrames, c.fps, 32, 16));
     player->setUrl("file://" + path);
-    player->play();
+    play();
     tickWith(1);
     ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
     ASSERT_EQ(shown(), 0u);
@@ -171,7 +184,7 @@ TEST_F(StreamPictureTest, TheSinkHoldsATicksPicturesAndAFastStreamKeepsPaceAcros
       player->pause();
       clock.advance(1);
       foundation::RunLoop::main().runPending();
-      player->play();
+      play();
       tickWith(due + 2);
       EXPECT_EQ(shown(), due % testsupport::kFrameIndexes) << "behind the clock at tick " << k;
       // Those shown or passed by, the one pulled after them, and the sink's.
@@ -186,7 +199,7 @@ TEST_F(StreamPictureTest, AStoppedOrEndedStreamGivesItsWholePipelineBack) {
   // Stopped while playing, and played to its end.
   for (const bool toTheEnd : {false, true}) {
     SCOPED_TRACE(toTheEnd ? "played to its end" : "stopped while playing");
-    player->play();
+    play();
     ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
     EXPECT_EQ(media::StreamPlayer::pipelinesAlive(), before + 1);
     if (toTheEnd) ASSERT_TRUE(tickUntil([&] { return player->streamEnded(); }));
@@ -199,19 +212,19 @@ TEST_F(StreamPictureTest, AStoppedOrEndedStreamGivesItsWholePipelineBack) {
 TEST_F(StreamPictureTest, AStreamThatCannotBeReadEndsStoppedAndStopDropsThePicture) {
   for (const std::string url : {"file:///no/such/stream.m3u8", "http://127.0.0.1:9/live-7.m3u8"}) {
     player->setUrl(url);
-    player->play();
+    play();
     ASSERT_TRUE(tickUntil([&] { return player->streamEnded(); })) << url;
     EXPECT_EQ(player->state(), State::Stopped) << url;
     EXPECT_FALSE(shown()) << url;
   }
   std::ofstream(folder.path() / "junk.mp4") << "no movie at all";
   player->setUrl("file://" + (folder.path() / "junk.mp4").string());
-  player->play();
+  play();
   ASSERT_TRUE(tickUntil([&] { return player->streamEnded(); }));
   EXPECT_FALSE(shown());
 
   player->setUrl("file://" + movie);
-  player->play();
+  play();
   ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
   player->stop();
   EXPECT_FALSE(shown()) << "a stopped player shows no picture";
@@ -239,7 +252,7 @@ TEST_F(StreamPictureTest, AFormatOutsideTheUsedPluginsPlaysAndPaddedRowsStayStra
     const auto path = folder.path() / ("halves-" + std::to_string(width) + ".y4m");
     writeHalvesY4m(path, width, 16, 3);
     player->setUrl("file://" + path.string());
-    player->play();
+    play();
     ASSERT_TRUE(tickUntil([&] { return player->pictureView()->image() != nullptr; }));
     const auto image = player->pictureView()->image();
     EXPECT_EQ(image->pixelWidth(), width);
