@@ -1,6 +1,9 @@
-// A full reload of a table of 100,000 rows against one of 100 rows, for each way the screens
-// give their rows' heights: both tables show the same 15 rows on screen, the two reloads timed in
-// alternating slices of one run, as a ratio. Only the rows that show should cost anything.
+// A full reload of a table of 100,000 rows against one of 100 rows, for each way the screens give
+// their rows' heights from an estimate: both tables show the same 15 rows on screen, the two reloads
+// timed in alternating slices of one run, as a ratio; only the rows that show should cost anything.
+// Heights the delegate gives without an estimate are every row's true height from the load on (the
+// content height exact, as the platform has it): that reload is held against a loop that only asks
+// the delegate the same 100,000 heights, since asking them is what a user's long list costs anyway.
 
 #include "Interleaved.h"
 
@@ -87,25 +90,49 @@ void BM_FullReloadHundredThousandAgainstHundredRows(benchmark::State& state, Hei
       {.subjectNs = "rows_100000_ns", .baselineNs = "rows_100_ns", .ratio = "ratio"}, 4);
 }
 // The same reload with the view at the end of the list (a history read to its newest row): the
-// end's place needs every row's height, so this one asks all 100,000.
+// view then stands on the last of the 100,000 rows, all asked at the load.
 void BM_FullReloadAtTheEndHundredThousandAgainstHundredRows(benchmark::State& state) {
   Table small(100, Heights::Uneven, true), large(100000, Heights::Uneven, true);
   bench::runInterleaved(
       state, [&] { large.reload(); }, [&] { small.reload(); },
       {.subjectNs = "rows_100000_ns", .baselineNs = "rows_100_ns", .ratio = "ratio"}, 4);
 }
+// The reload of 100,000 rows with delegate heights against the delegate asked for each of them;
+// the content height must come out exact, or the figure means nothing.
+void BM_DelegateHeightsReloadAgainstAskingTheDelegate(benchmark::State& state, Heights heights) {
+  Table table(100000, heights);
+  ui::TableView& view = *table.view;
+  // Asked through the delegate's interface, as the table asks it.
+  ui::TableViewDelegate* delegate = table.numbers.get();
+  benchmark::DoNotOptimize(delegate);
+  const int64_t rows = table.numbers->rows;
+  double exact = 0;
+  for (int64_t r = 0; r < rows; ++r) exact += delegate->heightForRowAtIndexPath(view, {0, r}).value_or(54);
+  if (view.contentSize().height != exact) {
+    state.SkipWithError("the content height is not the rows' heights");
+    return;
+  }
+  bench::runInterleaved(
+      state, [&] { table.reload(); },
+      [&] {
+        double sum = 0;
+        for (int64_t r = 0; r < rows; ++r) sum += delegate->heightForRowAtIndexPath(view, {0, r}).value_or(54);
+        benchmark::DoNotOptimize(sum);
+      },
+      {.subjectNs = "reload_ns", .baselineNs = "asking_ns", .ratio = "ratio"}, 4);
+}
 BENCHMARK(BM_FullReloadAtTheEndHundredThousandAgainstHundredRows)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, estimated, Heights::Estimated)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, delegate_heights, Heights::Delegate)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, uneven_delegate_heights, Heights::Uneven)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, fixed_height, Heights::Fixed)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, row_estimates, Heights::RowEstimates)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FullReloadHundredThousandAgainstHundredRows, self_sizing, Heights::SelfSizing)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DelegateHeightsReloadAgainstAskingTheDelegate, delegate_heights, Heights::Delegate)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DelegateHeightsReloadAgainstAskingTheDelegate, uneven_delegate_heights, Heights::Uneven)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DelegateHeightsReloadAgainstAskingTheDelegate, fixed_height, Heights::Fixed)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <unicode/ucurr.h>
 
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace foundation {
 namespace {
@@ -32,27 +34,48 @@ std::string Currency::normalizedCode(std::string_view code) {
   return out;
 }
 
-int Currency::fractionDigits(std::string_view code) {
-  const std::string normalized = normalizedCode(code);
-  if (normalized.size() != 3) return 2;
+namespace {
+
+struct Facts {
+  int fractionDigits = 2;
+  std::string symbol;
+};
+
+Facts lookUp(const std::string& normalized) {
+  Facts facts{2, normalized};
+  if (normalized.size() != 3) return facts;
   const std::u16string wide = currencyUtf16(normalized);
-  if (!currencyIsKnown(wide)) return 2;
+  if (!currencyIsKnown(wide)) return facts;
   UErrorCode status = U_ZERO_ERROR;
   const int32_t digits = ucurr_getDefaultFractionDigits(wide.c_str(), &status);
-  return U_FAILURE(status) || digits < 0 ? 2 : digits;
-}
-
-std::string Currency::symbol(std::string_view code) {
-  const std::string normalized = normalizedCode(code);
-  if (normalized.size() != 3) return normalized;
-  const std::u16string wide = currencyUtf16(normalized);
-  if (!currencyIsKnown(wide)) return normalized;
-  UErrorCode status = U_ZERO_ERROR;
+  if (U_SUCCESS(status) && digits >= 0) facts.fractionDigits = digits;
+  status = U_ZERO_ERROR;
   UBool isChoice = false;
   int32_t length = 0;
   const UChar* name = ucurr_getName(wide.c_str(), "en", UCURR_SYMBOL_NAME, &isChoice, &length, &status);
-  if (U_FAILURE(status) || !name || length == 0) return normalized;
-  return fromICUString(icu::UnicodeString(name, length));
+  if (U_SUCCESS(status) && name && length > 0) facts.symbol = fromICUString(icu::UnicodeString(name, length));
+  return facts;
 }
+
+// Money texts ask on every tick, and ICU's lookups cost more than the text itself: each thread
+// keeps what it learnt. Codes come from the server, so only a few are kept.
+const Facts& factsOf(std::string_view code) {
+  constexpr size_t kKept = 32;
+  thread_local std::vector<std::pair<std::string, Facts>> known;
+  thread_local Facts passing;
+  std::string normalized = Currency::normalizedCode(code);
+  for (const auto& [c, facts] : known)
+    if (c == normalized) return facts;
+  Facts facts = lookUp(normalized);
+  if (known.size() >= kKept) return passing = std::move(facts);
+  known.emplace_back(std::move(normalized), std::move(facts));
+  return known.back().second;
+}
+
+}  // namespace
+
+int Currency::fractionDigits(std::string_view code) { return factsOf(code).fractionDigits; }
+
+std::string Currency::symbol(std::string_view code) { return factsOf(code).symbol; }
 
 }  // namespace foundation

@@ -4,10 +4,10 @@
 
 namespace ui {
 
-void ExtentIndex::assign(const std::vector<double>& extents) {
+void ExtentIndex::assign(std::vector<double> extents) {
   blocked_ = false;
   blocks_.clear();
-  extents_ = extents;
+  extents_ = std::move(extents);
   size_ = extents_.size();
   build(size_);
 }
@@ -19,8 +19,11 @@ void ExtentIndex::assignRuns(const std::vector<std::pair<size_t, double>>& runs)
     // Mostly one extent per element: the element tree.
     std::vector<double> extents;
     extents.reserve(size_);
-    for (auto [count, extent] : runs) extents.insert(extents.end(), count, extent);
-    return assign(extents);
+    for (auto [count, extent] : runs) {
+      if (count == 1) extents.push_back(extent);
+      else extents.insert(extents.end(), count, extent);
+    }
+    return assign(std::move(extents));
   }
   blocked_ = true;
   extents_.clear();
@@ -55,12 +58,15 @@ double ExtentIndex::blockSum(size_t b) const {
 void ExtentIndex::build(size_t n) {
   tree_.assign(n + 1, 0);
   total_ = 0;
-  for (size_t i = 1; i <= n; ++i) {
-    const double s = blocked_ ? blockSum(i - 1) : extents_[i - 1];
-    tree_[i] += s;
-    total_ += s;
+  auto fold = [&](size_t i, double leaf) {
+    tree_[i] += leaf;
+    total_ += leaf;
     if (size_t parent = i + (i & -i); parent <= n) tree_[parent] += tree_[i];
-  }
+  };
+  if (blocked_)
+    for (size_t i = 1; i <= n; ++i) fold(i, blockSum(i - 1));
+  else
+    for (size_t i = 1; i <= n; ++i) fold(i, extents_[i - 1]);
   topBit_ = 1;
   while (topBit_ * 2 <= n) topBit_ *= 2;
   if (n == 0) topBit_ = 0;

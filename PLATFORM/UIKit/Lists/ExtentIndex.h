@@ -14,7 +14,7 @@ namespace ui {
 
 class ExtentIndex {
  public:
-  void assign(const std::vector<double>& extents);
+  void assign(std::vector<double> extents);
   // Runs of (count, extent), in order.
   void assignRuns(const std::vector<std::pair<size_t, double>>& runs);
   size_t size() const { return size_; }

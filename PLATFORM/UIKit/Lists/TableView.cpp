@@ -181,30 +181,55 @@ void TableView::loadModel() {
   sections_.clear();
   auto ds = dataSource();
   const int64_t n = ds ? std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this)) : 0;
-  // Runs of equal extents: rows that all start at the estimate cost nothing per row.
+  auto d = delegate();
+  // Real heights without an estimate: every row of such a section is asked now, as the platform
+  // does, so the content height and every row's place are exact from the start.
+  std::vector<int64_t> rowCounts(static_cast<size_t>(n));
+  std::vector<uint8_t> everyRowAsked(static_cast<size_t>(n));
+  bool anyEveryRowAsked = false;
+  for (int64_t s = 0; s < n; ++s) {
+    rowCounts[size_t(s)] = std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s));
+    everyRowAsked[size_t(s)] = rowCounts[size_t(s)] > 0 && !estimating() &&
+                               !(d && d->estimatedHeightForRowAtIndexPath(*this, {s, 0}));
+    anyEveryRowAsked = anyEveryRowAsked || everyRowAsked[size_t(s)];
+  }
+  // Rows that all start at an estimate go in as runs of one extent and cost nothing per row; a
+  // table whose rows are all asked goes in row by row.
   std::vector<std::pair<size_t, double>> runs;
+  std::vector<double> extents;
   std::vector<uint8_t> measured;
   measured.reserve(measured_.size());  // a reload most often has as many rows as before
+  if (anyEveryRowAsked) extents.reserve(measured_.size());
   size_t entries = 0;
   auto push = [&](size_t count, double extent, uint8_t known) {
-    if (!runs.empty() && runs.back().second == extent) runs.back().first += count;
+    if (anyEveryRowAsked) extents.insert(extents.end(), count, extent);
+    else if (!runs.empty() && runs.back().second == extent) runs.back().first += count;
     else runs.emplace_back(count, extent);
     measured.insert(measured.end(), count, known);
     entries += count;
   };
-  // Rows asked for their heights now, so that a short table is exact from the start; the rows
-  // past them start at the mean of their section's and are asked once they are reached.
-  auto d = delegate();
-  int64_t askNow = kRowsMeasuredOnLoad;
+  auto pushRow = [&](double extent, uint8_t known) {
+    extents.push_back(extent);
+    measured.push_back(known);
+    ++entries;
+  };
+  // Rows that start at an estimate: the first of them are asked for their estimates now, and the
+  // rest start at the mean of their section's until they are reached.
+  int64_t askNow = kRowsEstimatedOnLoad;
   for (int64_t s = 0; s < n; ++s) {
     Section sec;
-    sec.rows = std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s));
+    sec.rows = rowCounts[size_t(s)];
     sec.base = entries;
     sections_.push_back(sec);
     bool has = false;
     push(1, slotHeight(Slot::Header, s, &has), 1);
     sections_.back().hasHeader = has;
-    if (const auto uniform = uniformRowHeight(s)) {
+    if (everyRowAsked[size_t(s)]) {
+      for (int64_t r = 0; r < sec.rows; ++r) {
+        const std::optional<double> h = d ? d->heightForRowAtIndexPath(*this, {s, r}) : std::nullopt;
+        pushRow(std::max(0.0, h ? *h : rowHeight_), kMeasured);
+      }
+    } else if (const auto uniform = uniformRowHeight(s)) {
       push(size_t(sec.rows), *uniform, 0);
     } else if (sec.rows > 0) {
       // A section past the rows asked now still has its first row asked, for its others' estimate.
@@ -217,13 +242,13 @@ void TableView::loadModel() {
       }
       askNow = std::max<int64_t>(0, askNow - asked);
       // (A whole point, so that whole heights measured later keep the offsets exact.)
-      if (asked < sec.rows)
-        push(size_t(sec.rows - asked), std::round(sum / double(asked)), measured.back() == kMeasured ? kSpared : kAtEstimate);
+      if (asked < sec.rows) push(size_t(sec.rows - asked), std::round(sum / double(asked)), kAtEstimate);
     }
     push(1, slotHeight(Slot::Footer, s, &has), 1);
     sections_.back().hasFooter = has;
   }
-  index_.assignRuns(runs);
+  if (anyEveryRowAsked) index_.assign(std::move(extents));
+  else index_.assignRuns(runs);
   measured_ = std::move(measured);
   updateContentSize();
 }
@@ -240,29 +265,6 @@ std::optional<double> TableView::uniformRowHeight(int64_t section) const {
 void TableView::rebuildIndex(std::vector<double> extents, std::vector<uint8_t> measured) {
   index_.assign(std::move(extents));
   measured_ = std::move(measured);
-}
-
-bool TableView::measureRowsBefore(size_t end) {
-  end = std::min(end, measured_.size());
-  const auto first = std::find(measured_.begin(), measured_.begin() + ptrdiff_t(end), uint8_t(kSpared));
-  if (first == measured_.begin() + ptrdiff_t(end)) return false;
-  // One rebuild of the index rather than a tree update per row.
-  std::vector<double> extents(index_.size());
-  for (size_t e = 0; e < extents.size(); ++e) extents[e] = index_.at(e);
-  auto d = delegate();
-  for (int64_t s = sectionOfEntry(size_t(first - measured_.begin())); s < numberOfSections(); ++s) {
-    const Section& sec = sections_[size_t(s)];
-    for (int64_t r = 0; r < sec.rows; ++r) {
-      const size_t e = sec.base + 1 + size_t(r);
-      if (e >= end) break;
-      if (measured_[e] != kSpared) continue;
-      const std::optional<double> h = d ? d->heightForRowAtIndexPath(*this, {s, r}) : std::nullopt;
-      extents[e] = std::max(0.0, h ? *h : rowHeight_);
-      measured_[e] = kMeasured;
-    }
-  }
-  index_.assign(extents);
-  return true;
 }
 
 int64_t TableView::sectionOfEntry(size_t entry) const {
@@ -339,7 +341,6 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPositi
     return;
   }
   // Rows measured on the way may move the target, so aim again until it holds.
-  measureRowsBefore(entryOf(p) + 1);
   for (int pass = 0; pass < 4; ++pass) {
     const Rect r = rectForRowAtIndexPath(p);
     const Rect view = bounds();

@@ -2,13 +2,12 @@
 // A vertical list of rows in sections, on a scroll view: asks its data source for the rows and
 // cells and its delegate for heights and header and footer views, shows only the rows in the
 // viewport and parks the others for reuse, and keeps the content size from the rows' heights.
-// Heights are asked lazily: a load asks the first few hundred rows (all of a short table, so it
-// is exact from the start) and starts the rest at an estimate, refined as rows are reached, so a
-// reload costs the same for 100 rows or 100,000; a scroll to a row or to the end asks every row
-// above it first, so what shows there sits at its true place. Layout follows what changed: scrolling
-// places only rows that enter or leave, reloading a row replaces only that row. Sections float
-// their headers and footers in the plain style. The table owns the cells it shows; data source
-// and delegate are held weakly. Main thread only.
+// Heights the delegate gives without an estimate are all asked at a load, as the platform does,
+// so the content height and every row's place are exact; rows that start at an estimate are
+// refined as they are reached, so such a reload costs the same for 100 rows or 100,000. Layout
+// follows what changed: scrolling places only rows that enter or leave, reloading a row replaces
+// only that row. Sections float their headers and footers in the plain style. The table owns the
+// cells it shows; data source and delegate are held weakly. Main thread only.
 
 #include "UIKit/Lists/ExtentIndex.h"
 #include "UIKit/Lists/IndexPath.h"
@@ -195,8 +194,8 @@ class TableView : public ScrollView {
   static constexpr double kGroupedSlotHeight = 18;
   static constexpr double kDefaultRowHeight = 44;
   static constexpr double kInsetGroupedMargin = 16;
-  // Rows whose heights a load asks for at once; the others are asked as they are reached.
-  static constexpr int64_t kRowsMeasuredOnLoad = 256;
+  // Rows whose estimates a load asks for at once; the others start at their mean.
+  static constexpr int64_t kRowsEstimatedOnLoad = 256;
 
   struct Section {
     int64_t rows = 0;
@@ -212,9 +211,6 @@ class TableView : public ScrollView {
   // Model.
   void loadModel();
   void rebuildIndex(std::vector<double> extents, std::vector<uint8_t> measured);
-  // Asks the delegate the heights of the rows of entries before `end` that the load spared, all in
-  // one pass (a row's true place needs every row above it). False when it spared none there.
-  bool measureRowsBefore(size_t end);
   struct RowHeight {
     double height;
     bool measured;  // false: an estimate until the row shows
@@ -287,10 +283,9 @@ class TableView : public ScrollView {
   bool loaded_ = false;
   std::vector<Section> sections_;
   ExtentIndex index_;
-  // Per entry: whether the real height is known. A row the load left at its section's mean only
-  // to spare asking is the table's own guess, made true before the end is placed; a row at an
-  // estimate (the table's or the delegate's) stays at it until it shows.
-  enum Measure : uint8_t { kAtEstimate = 0, kMeasured = 1, kSpared = 2 };
+  // Per entry: whether the real height is known; a row at an estimate (the table's or the
+  // delegate's) stays at it until it shows.
+  enum Measure : uint8_t { kAtEstimate = 0, kMeasured = 1 };
   std::vector<uint8_t> measured_;
 
   std::map<IndexPath, TableViewCellPtr> visible_;

@@ -47,16 +47,6 @@ void TableView::layoutVisible(bool scrolled) {
   }
   double y0 = bounds().minY(), y1 = bounds().maxY();
   const double top = contentTop();
-  if (y1 >= top + index_.total()) {
-    // The end shows: its rows' place needs every row above them, and the view stays at the end.
-    const double fromEnd = top + index_.total() - y0;
-    if (measureRowsBefore(index_.size()) && y0 > minContentOffset().y) {
-      const double shift = std::max(minContentOffset().y, top + index_.total() - fromEnd) - y0;
-      setBounds(Rect(bounds().origin.x, y0 + shift, bounds().size.width, bounds().size.height));
-      y0 += shift;
-      y1 += shift;
-    }
-  }
   updateContentSize();
   placeTableHeaderFooter();
   // A view at the end of a list longer than itself stays at the end as the rows that show there
@@ -127,9 +117,6 @@ void TableView::layoutVisible(bool scrolled) {
     setBounds(Rect(bounds().origin.x, maxContentOffset().y, bounds().size.width, bounds().size.height));
     return layoutVisible(scrolled);
   }
-  // Rows measured on screen came out shorter than their estimates and brought the end into view.
-  if (e >= index_.size() && y < y1 && std::find(measured_.begin(), measured_.end(), uint8_t(kSpared)) != measured_.end())
-    layoutVisible(scrolled);
 }
 
 TableViewCellPtr TableView::makeCell(const IndexPath& p) {

@@ -297,30 +297,46 @@ class LazyHeightsTest : public TableViewTest {
   std::set<IndexPath> asked;
 };
 
-TEST_F(LazyHeightsTest, ALoadAsksOnlyTheRowsItNeedsAndRowsReachedGetExactPlaces) {
-  load({100000});
-  EXPECT_LT(asked.size(), 1000u);
-  EXPECT_EQ(table->indexPathsForVisibleRows(), rowsFrom(0, 11));  // 440 points at 30, 40, 50
-  expectShownRowsWhereTheirRectsAre();
+// Heights from the delegate without an estimate are every row's true height from the load on:
+// the content ends at the last row's end before anything scrolls, whatever the first rows are.
+TEST_F(LazyHeightsTest, DelegateHeightsWithoutAnEstimateMakeTheContentHeightExactAtTheLoad) {
+  struct Case {
+    const char* name;
+    std::function<double(const IndexPath&)> height;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"30, 40, 50 by row", [](const IndexPath& p) { return heightOf(p); }},
+           {"1,000 rows of 44 then 99,000 of 88", [](const IndexPath& p) { return p.row < 1000 ? 44.0 : 88.0; }},
+       }) {
+    SCOPED_TRACE(c.name);
+    rows->sections = {Rows::numbered(100000)};
+    rows->height = [&](const IndexPath& p) {
+      asked.insert(p);
+      return std::optional(c.height(p));
+    };
+    table->reloadData();
+    table->layoutIfNeeded();
+    double exact = 0;
+    for (int64_t r = 0; r < 100000; ++r) exact += c.height({0, r});
+    EXPECT_EQ(table->contentSize().height, exact);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), exact);
 
-  // Scrolling down asks each row as it comes in, none beyond it.
-  for (double y = 0; y < 60000; y += 333) {
-    scrollTo(y);
-    expectShownRowsWhereTheirRectsAre();
+    // Scrolling asks nothing more and finds every row where its rect says.
+    const size_t askedAtLoad = asked.size();
+    for (double y = 0; y < 60000; y += 333) {
+      scrollTo(y);
+      for (auto& p : table->indexPathsForVisibleRows()) {
+        ASSERT_EQ(table->cellForRowAtIndexPath(p)->frame(), table->rectForRowAtIndexPath(p)) << Rows::name(p);
+        ASSERT_EQ(table->rectForRowAtIndexPath(p).height(), c.height(p)) << Rows::name(p);
+      }
+    }
+    EXPECT_EQ(asked.size(), askedAtLoad);
+    table->scrollToRowAtIndexPath({0, 99999}, TableViewScrollPosition::Bottom);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->indexPathsForVisibleRows().back(), (IndexPath{0, 99999}));
+    EXPECT_EQ(table->contentOffset().y + 440, exact);
+    scrollTo(0);
   }
-  const IndexPath last = table->indexPathsForVisibleRows().back();
-  EXPECT_GT(last.row, 1000);
-  EXPECT_EQ(*asked.rbegin(), last);
-  for (int64_t r = 0; r <= last.row; r += 97)
-    ASSERT_EQ(table->rectForRowAtIndexPath({0, r}).minY(), exactTop({0, r})) << r;
-
-  // The end of the content is the end of the last row, once it is reached.
-  table->scrollToRowAtIndexPath({0, 99999}, TableViewScrollPosition::Bottom);
-  table->layoutIfNeeded();
-  EXPECT_EQ(table->indexPathsForVisibleRows().back(), (IndexPath{0, 99999}));
-  EXPECT_EQ(table->rectForRowAtIndexPath({0, 99999}).maxY(), table->contentSize().height);
-  EXPECT_EQ(table->contentOffset().y + 440, table->contentSize().height);
-  expectShownRowsWhereTheirRectsAre();
 }
 
 TEST_F(LazyHeightsTest, ScrollingToARowFarAwayLandsOnIt) {
