@@ -25,7 +25,12 @@ KLineData::~KLineData() { foundation::log::trace("--KLineData--{}---isDealloc", 
 void KLineData::setTime(double milliseconds) {
   time = milliseconds;
   date_ = foundation::Date(milliseconds / 1000);
-  pt_ = stringWithFormat(date_, "yyyy/MM/dd HH:mm");
+  pt_.reset();
+}
+
+const std::string& KLineData::pt() const {
+  if (!pt_) pt_ = stringWithFormat(date_, "yyyy/MM/dd HH:mm");
+  return *pt_;
 }
 
 foundation::ModelKeyTable KLineData::mappingTable() {
@@ -68,7 +73,7 @@ void KLineData::buildValuesBox() {
   const auto against = [close](const std::string& price) { return colorForPrice(kzFloatValue(price), close); };
   const KZRGBColor changeColor = colorForBase(kzDoubleValue(price_changeStr));
   const std::pair<std::pair<const char*, std::string>, KZRGBColor> rows[] = {
-      {{"时间", pt_}, kTime},
+      {{"时间", pt()}, kTime},
       {{"开盘", mx_decimalNumberString(openPrice)}, against(openPrice)},
       {{"收盘", mx_decimalNumberString(closePrice)}, against(closePrice)},
       {{"最高", mx_decimalNumberString(highestPrice)}, against(highestPrice)},

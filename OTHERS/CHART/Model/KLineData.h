@@ -37,7 +37,9 @@ class KLineData : public OVApplicationBaseModel, public KLineAbstract, public Vo
 
   void setTime(double milliseconds);
   foundation::Date date() const { return date_; }
-  const std::string& pt() const { return pt_; }  // "yyyy/MM/dd HH:mm" in the device's zone
+  // "yyyy/MM/dd HH:mm" in the device's zone: written when first shown, since a bar list maps
+  // hundreds of bars and shows the time of few.
+  const std::string& pt() const;
 
   // Mapping ---
   static foundation::ModelKeyTable mappingTable();
@@ -60,7 +62,7 @@ class KLineData : public OVApplicationBaseModel, public KLineAbstract, public Vo
   const std::string& kzHigh() const override { return highestPrice; }
   const std::string& kzLow() const override { return lowestPrice; }
   foundation::Date kzKLineDate() const override { return date_; }
-  const std::string& kzKLineDateStr() const override { return pt_; }
+  const std::string& kzKLineDateStr() const override { return pt(); }
   double kzVolume() const override { return static_cast<double>(newvol); }
   foundation::Date kzVolumeDate() const override { return date_; }
 
@@ -73,7 +75,7 @@ class KLineData : public OVApplicationBaseModel, public KLineAbstract, public Vo
   void buildValuesBox();
 
   foundation::Date date_;
-  std::string pt_;
+  mutable std::optional<std::string> pt_;
   std::optional<Rows> rows_;
   std::optional<Colors> keyColors_;
   std::optional<Colors> valueColors_;
