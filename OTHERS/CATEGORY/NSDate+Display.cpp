@@ -58,5 +58,12 @@ std::string ov_dateTextFromMilliseconds(double milliseconds, OVDateShown shown, 
 }
 
 std::string ov_dayRangeText(foundation::Date first, foundation::Date last, const OVDateContext& context) {
-  return ov_dateText(first, OVDateShown::day, context) + " – " + ov_dateText(last, OVDateShown::day, context);
+  // A span that reaches outside the current year writes the year on both ends, never on one.
+  const std::string locale = context.locale.empty() ? OVFormattingLocale() : context.locale;
+  const foundation::TimeZone zone = context.zone.value_or(foundation::TimeZone::defaultTimeZone());
+  const foundation::Date now = context.now.value_or(foundation::Date::now());
+  const bool withYear = !dateSameYear(first, now, zone) || !dateSameYear(last, now, zone);
+  foundation::DateFormatter& formatter = dateFormatterFor(locale, dateSkeletonOf(OVDateShown::day, withYear));
+  formatter.setTimeZone(context.zone);
+  return formatter.stringFromDate(first) + " – " + formatter.stringFromDate(last);
 }

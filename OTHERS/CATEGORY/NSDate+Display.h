@@ -29,5 +29,6 @@ struct OVDateContext {
 std::string ov_dateText(foundation::Date date, OVDateShown shown, const OVDateContext& context = {});
 // A server time stamp in milliseconds since 1970; "--" for 0 or less.
 std::string ov_dateTextFromMilliseconds(double milliseconds, OVDateShown shown, const OVDateContext& context = {});
-// Two days as one span: "12/28 – 1/3" (each day as `day` writes it).
+// Two days as one span, "12/1 – 12/31": each as `day` writes it, with the year on both ends when
+// either lies outside the current year ("12/28/2026 – 1/3/2027").
 std::string ov_dayRangeText(foundation::Date first, foundation::Date last, const OVDateContext& context = {});

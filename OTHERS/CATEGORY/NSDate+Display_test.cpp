@@ -26,7 +26,7 @@ std::string plainSpaces(std::string text) {
 
 }  // namespace
 
-// Each language's own order and clock: English and Korean count to 12 and always say which
+// Each language's own order and clock: English, Korean and Hindi count to 12 and always say which
 // half of the day; German, Japanese and Thai count to 24 and never add a meridiem.
 TEST(DateDisplay, EachLanguageWritesDaysAndTimesInItsOwnOrderAndClock) {
   struct Case { const char* locale; const char* day; const char* morning; const char* evening; const char* dayAndTime; };
@@ -36,6 +36,7 @@ TEST(DateDisplay, EachLanguageWritesDaysAndTimesInItsOwnOrderAndClock) {
       {"ja", "12/29", "4:30", "22:47", "12/29 22:47"},
       {"th", "29/12", "04:30", "22:47", "29/12 22:47"},
       {"ko", "12. 29.", "오전 4:30", "오후 10:47", "12. 29. 오후 10:47"},
+      {"hi", "29/12", "4:30 am", "10:47 pm", "29/12, 10:47 pm"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plainSpaces(ov_dateText(kMorning, OVDateShown::day, in(c.locale))), c.day) << c.locale;
@@ -58,10 +59,27 @@ TEST(DateDisplay, ADateOfAnotherYearNamesItsYear) {
 TEST(DateDisplay, SecondsRangesAndMissingTimes) {
   EXPECT_EQ(plainSpaces(ov_dateText(kMorning, OVDateShown::timeAndSeconds, in("en_US"))), "4:30:05 AM");
   EXPECT_EQ(ov_dateText(kMorning, OVDateShown::timeAndSeconds, in("de")), "04:30:05");
-  const foundation::Date weekEnd = testsupport::utcDate(2027, 1, 3, 12, 0, 0);
-  EXPECT_EQ(ov_dayRangeText(testsupport::utcDate(2026, 12, 28, 12, 0, 0), weekEnd, in("en_US")), "12/28 – 1/3/2027");
   EXPECT_EQ(ov_dateTextFromMilliseconds(0, OVDateShown::day, in("en_US")), "--");
   EXPECT_EQ(ov_dateTextFromMilliseconds(kMorning.secondsSince1970() * 1000, OVDateShown::day, in("de")), "29.12.");
+}
+
+// A period writes its year on both ends or on neither, in each language.
+TEST(DateDisplay, APeriodWritesItsYearOnBothEndsOrOnNeither) {
+  const foundation::Date weekStart = testsupport::utcDate(2026, 12, 28, 12, 0, 0);
+  const foundation::Date weekEnd = testsupport::utcDate(2027, 1, 3, 12, 0, 0);
+  const foundation::Date monthStart = testsupport::utcDate(2026, 12, 1, 12, 0, 0);
+  const foundation::Date monthEnd = testsupport::utcDate(2026, 12, 31, 12, 0, 0);
+  struct Case { const char* locale; const char* acrossYears; const char* inThisYear; };
+  const Case cases[] = {
+      {"en_US", "12/28/2026 – 1/3/2027", "12/1 – 12/31"},
+      {"de", "28.12.2026 – 3.1.2027", "1.12. – 31.12."},
+      {"ja", "2026/12/28 – 2027/1/3", "12/1 – 12/31"},
+      {"hi", "28/12/2026 – 3/1/2027", "1/12 – 31/12"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ov_dayRangeText(weekStart, weekEnd, in(c.locale)), c.acrossYears) << c.locale;
+    EXPECT_EQ(ov_dayRangeText(monthStart, monthEnd, in(c.locale)), c.inThisYear) << c.locale;
+  }
 }
 
 // One unit in full, two units short, in the language of the screen.

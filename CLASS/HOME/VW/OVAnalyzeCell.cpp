@@ -1,5 +1,6 @@
 #include "HOME/VW/OVAnalyzeCell.h"
 
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UIImage+PureColor.h"
@@ -114,11 +115,6 @@ void OVAnalyzeCell::qrn_onInitViews() {
   });
 }
 
-OVDateFormatter& OVAnalyzeCell::formatter() {
-  if (!formatter_) formatter_.emplace("MM-dd HH:mm");
-  return *formatter_;
-}
-
 void OVAnalyzeCell::setModel(const std::shared_ptr<OVHomeAnalyze>& model) {
   model_ = model;
   if (!model) return;
@@ -136,7 +132,7 @@ void OVAnalyzeCell::setModel(const std::shared_ptr<OVHomeAnalyze>& model) {
   const auto& t = model->createTime;
   const auto parsed = std::from_chars(t.data(), t.data() + t.size(), ms);
   const bool hasTime = !t.empty() && parsed.ec == std::errc() && parsed.ptr == t.data() + t.size();
-  timeL->setText(hasTime ? formatter().stringFromDate(foundation::Date(double(ms) / 1000)) : std::string());
+  timeL->setText(hasTime ? ov_dateText(foundation::Date(double(ms) / 1000), OVDateShown::dayAndTime) : std::string());
 
   contentL->setAttributedText(p_feedText(model->content, ui::LineBreakMode::CharWrap));
   p_showCounts(model->support, model->supportFlag, model->pageviews);

@@ -4,7 +4,6 @@
 // nothing itself: its host answers the subscribe and like taps. Rows size themselves to their
 // text. The table owns it; main thread only.
 
-#include "CATEGORY/OVDateFormatter.h"
 #include "HOME/VW/OVHomeFeedCell.h"
 
 #include <functional>
@@ -35,9 +34,6 @@ class OVAnalyzeCell : public OVHomeFeedCell {
   std::shared_ptr<ui::Button> subscribeB;
 
  private:
-  OVDateFormatter& formatter();
-
-  std::optional<OVDateFormatter> formatter_;
   std::shared_ptr<OVHomeAnalyze> model_;
   std::function<void()> subscribeBlock_;
 };

@@ -200,7 +200,7 @@ TEST_F(RewardViews, ABonusRecordRowReadsItsSignStatusAndExpiry) {
     EXPECT_EQ(cell->amountL->text(), c.amount) << c.money << " " << c.status;
     EXPECT_EQ(cell->amountL->textColor(), c.colour) << c.money << " " << c.status;
     EXPECT_EQ(cell->descL->text(), c.remain);
-    EXPECT_EQ(cell->expireL->text(), "Expires 2023-11-14 22:13:20");
+    EXPECT_EQ(cell->expireL->text(), "Expires 11/14/2023, 10:13\u202fPM");
   }
   cell->setModel(nullptr);
   EXPECT_EQ(cell->amountL->text(), "-$5.00") << "no record leaves the labels";
@@ -239,7 +239,7 @@ TEST_F(RewardViews, AnExchangeRowShowsTheStatusNotTheServersStatusText) {
   EXPECT_EQ(record->storedStatusText, "Done");
   auto cell = dequeue<OVCustomerRewardWithdrawalTableViewCell>();
   cell->setModel(record);
-  EXPECT_EQ(cell->exchangeTimeL->text(), "2023-11-14");
+  EXPECT_EQ(cell->exchangeTimeL->text(), "11/14/2023");
   EXPECT_EQ(cell->quantityL->text(), "$12.50");
   EXPECT_EQ(cell->statusL->text(), "SUCCESS");
 }

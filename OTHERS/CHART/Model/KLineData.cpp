@@ -2,6 +2,7 @@
 
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Percent.h"
 #include "Foundation/Log.h"
@@ -29,7 +30,7 @@ void KLineData::setTime(double milliseconds) {
 }
 
 const std::string& KLineData::pt() const {
-  if (!pt_) pt_ = stringWithFormat(date_, "yyyy/MM/dd HH:mm");
+  if (!pt_) pt_ = ov_dateText(date_, OVDateShown::dayAndTime);
   return *pt_;
 }
 

@@ -37,8 +37,8 @@ class KLineData : public OVApplicationBaseModel, public KLineAbstract, public Vo
 
   void setTime(double milliseconds);
   foundation::Date date() const { return date_; }
-  // "yyyy/MM/dd HH:mm" in the device's zone: written when first shown, since a bar list maps
-  // hundreds of bars and shows the time of few.
+  // The start's day and time as the app language writes them, in the device's zone: written when
+  // first shown, since a bar list maps hundreds of bars and shows the time of few.
   const std::string& pt() const;
 
   // Mapping ---

@@ -54,7 +54,7 @@ TEST_F(ChartModelTest, BarsWithAZeroOrMissingPriceAreDropped) {
   EXPECT_EQ(b.kzClose(), "1.20") << "price texts are kept as sent";
   EXPECT_EQ(b.kzVolume(), 1500.0);
   EXPECT_EQ(b.date().secondsSince1970(), 1700000000);
-  EXPECT_EQ(b.kzKLineDateStr(), "2023/11/14 22:13");
+  EXPECT_EQ(b.kzKLineDateStr(), "11/14/2023, 10:13\u202fPM");
 }
 
 TEST_F(ChartModelTest, PriceChangeAndRate) {
@@ -83,7 +83,7 @@ TEST_F(ChartModelTest, ValuesBoxOfABarIsBuiltOnceWithItsColours) {
   auto b = bar("1.10", "1.20000", "1.30", "1.20");
   b->setTime(1700000000000);
   b->calcutePriceChange();
-  const QueryViewAbstract::Rows expected = {{"时间", "2023/11/14 22:13"}, {"开盘", "1.1"},   {"收盘", "1.2"},
+  const QueryViewAbstract::Rows expected = {{"时间", "11/14/2023, 10:13\u202fPM"}, {"开盘", "1.1"},   {"收盘", "1.2"},
                                             {"最高", "1.3"},              {"最低", "1.2"},   {"涨跌额", "0.1"},
                                             {"涨跌幅", "+9.09%"}};
   EXPECT_EQ(b->valueForKeyArray(), expected);
@@ -91,7 +91,7 @@ TEST_F(ChartModelTest, ValuesBoxOfABarIsBuiltOnceWithItsColours) {
   EXPECT_EQ(keys.size(), 7u);
   for (const auto& [title, color] : keys) EXPECT_EQ(color, (KZRGBColor{182, 197, 211})) << title;
   const auto values = b->queryValueForColor();
-  EXPECT_EQ(values.at("2023/11/14 22:13"), (KZRGBColor{149, 149, 149}));
+  EXPECT_EQ(values.at("11/14/2023, 10:13\u202fPM"), (KZRGBColor{149, 149, 149}));
   EXPECT_EQ(values.at("1.1"), kFall) << "open below close";
   EXPECT_EQ(values.at("1.3"), kRise) << "high above close";
   EXPECT_EQ(values.at("1.2"), kGrey) << "close and low share one entry, equal to the close";

@@ -3,7 +3,6 @@
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/OVCommon.h"
-#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Snapshot.h"
@@ -116,11 +115,10 @@ void OVApplicationFCDetailLineView::p_setupViews() {
   series.lineColor = theme.mainColor;
   series.pointDiameter = 8;
   series.pointColor = theme.mainColor;
-  OVDateFormatter day("MM-dd");
   for (const auto& p : points) {
     series.values.push_back(OVApplicationFCLeadingNumber(p->actualNum));
     const auto t = p->u_eventTime();
-    chartView->xLabels.push_back(t ? day.stringFromDate(*t) : "");
+    chartView->xLabels.push_back(t ? ov_dateText(*t, OVDateShown::day) : "");
   }
   chartView->series = {series};
   chartView->yAxisIntervals = 4;

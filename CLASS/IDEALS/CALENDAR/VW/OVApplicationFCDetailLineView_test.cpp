@@ -53,7 +53,7 @@ TEST_F(CalendarLineViewTest, FewReleasesSpreadOverTheStripAndManyScrollFromTheRi
     double chartWidth, itemWidth, offset;
   };
   // The long ones rest a few points short of their end, where no label is cut (below).
-  for (const Case c : {Case{1, 335, 285, 0}, Case{5, 335, 57, 0}, Case{6, 350, 50, 11.5}, Case{10, 550, 50, 211.5},
+  for (const Case c : {Case{1, 335, 285, 0}, Case{5, 335, 57, 0}, Case{6, 350, 50, 4}, Case{10, 550, 50, 204},
                        Case{0, 335, 50, 0}}) {
     auto view = show(detailWith(std::vector<std::string>(c.releases, "1")));
     EXPECT_EQ(view->frame(), (ui::Rect{0, 0, 375, 196}));
@@ -66,7 +66,7 @@ TEST_F(CalendarLineViewTest, FewReleasesSpreadOverTheStripAndManyScrollFromTheRi
   }
   auto one = show(detailWith({"3"}));
   EXPECT_DOUBLE_EQ(one->chartView->pointCenter(0, 0).x, 167.5);
-  EXPECT_EQ(one->chartView->xLabels[0], "03-03");
+  EXPECT_EQ(one->chartView->xLabels[0], "3/3/2024");
 }
 
 // A long history opens at its newest end with every date label in sight whole: none half under the

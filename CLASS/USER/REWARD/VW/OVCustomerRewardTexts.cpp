@@ -2,7 +2,6 @@
 
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
-#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/Decimal.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -58,15 +57,14 @@ std::string ovRewardRecordRemain(const OVCustomerRewardRecordModel& record) {
 
 std::string ovRewardRecordExpiry(const OVCustomerRewardRecordModel& record) {
   return OVLocalizedString("Bonus_Expire_Date") + " " +
-         ovRewardMillisecondsText(record.expireTime, "yyyy-MM-dd HH:mm:ss");
+         ovRewardMillisecondsText(record.expireTime, OVDateShown::dayAndTime);
 }
 
-std::string ovRewardMillisecondsText(std::string_view milliseconds, const std::string& pattern) {
+std::string ovRewardMillisecondsText(std::string_view milliseconds, OVDateShown shown) {
   if (milliseconds.empty()) return "";
   char* end = nullptr;
   const std::string text(milliseconds);
   const double ms = std::strtod(text.c_str(), &end);
   if (end == text.c_str()) return "";
-  OVDateFormatter formatter(pattern);
-  return formatter.stringFromDate(foundation::Date(ms / 1000));
+  return ov_dateText(foundation::Date(ms / 1000), shown);
 }

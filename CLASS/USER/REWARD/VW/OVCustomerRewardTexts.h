@@ -4,6 +4,7 @@
 // and the texts and colours of a bonus record row (the bonus history and the message centre's
 // cashback page draw the same record). No state; main thread.
 
+#include "CATEGORY/NSDate+Display.h"
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Text/AttributedString.h"
 
@@ -32,7 +33,8 @@ std::string ovRewardRecordAmount(const OVCustomerRewardRecordModel& record);
 ui::Color ovRewardRecordAmountColor(const OVCustomerRewardRecordModel& record);
 // Expired: "Bonus_Expired" with "$" and what is left; otherwise "Coupons_Available: $<left>".
 std::string ovRewardRecordRemain(const OVCustomerRewardRecordModel& record);
-// "Bonus_Expire_Date" and the expiry "yyyy-MM-dd HH:mm:ss" in the device's time zone.
+// "Bonus_Expire_Date" and the expiry's day and time in the device's time zone.
 std::string ovRewardRecordExpiry(const OVCustomerRewardRecordModel& record);
-// Milliseconds since 1970 as text, formatted in the device's time zone; "" when unreadable.
-std::string ovRewardMillisecondsText(std::string_view milliseconds, const std::string& pattern);
+// Milliseconds since 1970 as text, shown as the app language writes that kind of date in the
+// device's time zone; "" when unreadable.
+std::string ovRewardMillisecondsText(std::string_view milliseconds, OVDateShown shown);

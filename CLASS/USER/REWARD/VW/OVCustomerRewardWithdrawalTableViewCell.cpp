@@ -23,7 +23,7 @@ void OVCustomerRewardWithdrawalTableViewCell::qrn_onInitViews() {
 void OVCustomerRewardWithdrawalTableViewCell::setModel(std::shared_ptr<OVCustomerRewardWithdrawalRecordModel> record) {
   model = std::move(record);
   if (!model) return;
-  exchangeTimeL->setText(ovRewardMillisecondsText(model->createTime, "yyyy-MM-dd"));
+  exchangeTimeL->setText(ovRewardMillisecondsText(model->createTime, OVDateShown::day));
   quantityL->setText(ov_moneyText(model->money, "USD", "$0.00"));
   statusL->setText(model->statusText());
 }

@@ -2,6 +2,7 @@
 // axes, the date titles, the grid lines ahead of the last bar, the latest and opening price
 // lines, and the high and low marks of the visible bars.
 #include "CHART/StockChart/Charts/KLineChart.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CHART/StockChart/Charts/StockChartMetrics.h"
 
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZCanvas.h"
@@ -172,12 +173,14 @@ void KLineChart::updateKLineTitles(const KLineBars& bars, std::size_t unchangedB
   std::map<const KLineData*, std::string>& titles = kLineTitles_;
   // Styles 2 and 3 carry the month or year of the last title from bar to bar.
   std::int64_t carried = from ? titleSteps_[from - 1].carried : (kStyle_ == 2 ? -2 : 0);
-  const char* format = kStyle_ == 0 ? "HH:mm" : "MM/dd";
+  // Times and days as every other screen writes them in the app language; a day on the axis goes
+  // without its year (written as a day of its own year), which the axis leaves no room for.
+  const OVDateShown shown = kStyle_ == 0 ? OVDateShown::time : OVDateShown::day;
   for (std::size_t i = from; i < bars.size(); ++i) {
     const KLineData& bar = *bars[i];
     const foundation::Date date = bar.kzKLineDate();
     if (kStyle_ == 0 || kStyle_ == 1) {
-      if (i % 8 == 0) titles[&bar] = stringWithFormat(date, format);
+      if (i % 8 == 0) titles[&bar] = ov_dateText(date, shown, {.now = date});
     } else if (kStyle_ == 2) {
       const std::int64_t m = month(date);
       if (std::llabs(carried - m) > 2) {

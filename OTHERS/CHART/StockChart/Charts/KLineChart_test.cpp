@@ -360,7 +360,7 @@ TEST_F(KLineChartTest, DateTitlesFollowTheStyle) {
   c->setKLineArray(days, 1);
   const auto d = titles(days);
   ASSERT_EQ(d.size(), 3u);
-  EXPECT_EQ(d[0], std::make_pair(std::size_t{0}, std::string("01/01")));
+  EXPECT_EQ(d[0], std::make_pair(std::size_t{0}, std::string("1/1")));
   EXPECT_EQ(d[1].first, 8u);
   EXPECT_EQ(d[2].first, 16u);
   // Weeks from 6 November 2023: "11", none in December, then the first January bar.
