@@ -4,8 +4,8 @@
 # UndefinedBehaviorSanitizer) into build-asan/ (or $VUVUZ_SANITIZE_DIR) and runs the whole suite in
 # it. thread: builds the ThreadSanitizer build into build-tsan/ (or $VUVUZ_SANITIZE_DIR), only the
 # programs its tests need, and runs the tests of the code that hands work between threads (below)
-# and the window's smoke test. Any report fails its test. Extra arguments go to ctest. VUVUZ_JOBS caps
-# the build's jobs, VUVUZ_TEST_JOBS the tests'.
+# and the window's smoke test. Any report fails its test. Extra arguments go to ctest. VUVUZ_JOBS
+# caps the build's jobs, VUVUZ_TEST_JOBS the tests'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/phase.sh
@@ -27,7 +27,8 @@ case "${1:-}" in
 esac
 if [ "$kind" = thread ]; then
   build_dir=${VUVUZ_SANITIZE_DIR:-build-tsan}
-  VUVUZ_BUILD_DIR=$build_dir VUVUZ_BUILD_TARGETS="${VUVUZ_BUILD_TARGETS:-platform_tests others_tests integration_tests vuvuz vuvuz-desktop backend-sim}" \
+  targets="platform_tests others_tests integration_tests vuvuz vuvuz-desktop backend-sim"
+  VUVUZ_BUILD_DIR=$build_dir VUVUZ_BUILD_TARGETS="${VUVUZ_BUILD_TARGETS:-$targets}" \
     ./tools/build.sh -DVUVUZ_SANITIZE=ON -DVUVUZ_SANITIZER=thread
   echo "== thread sanitizer build: $(du -sh "$build_dir" | cut -f1)"
   phase thread-sanitized ctest --test-dir "$build_dir" --output-on-failure --parallel "${VUVUZ_TEST_JOBS:-$(nproc)}" \

@@ -57,7 +57,8 @@ TEST(StompBurstReader, ReadsTheSameFramesWhereverTheBurstsSplitAndNothingAfterAS
       {"a message, an ERROR, heart-beats", message + "ERROR\nmessage:bye\n\n\0\n\r\n\n"s,
        {"MESSAGE:{\"s\":1}", "ERROR:"}, State::Stopped},
       {"an ERROR and heart-beats, then a RECEIPT", "ERROR\n\n\0\n\nRECEIPT\n\n\0"s, {"ERROR:"}, State::Stopped},
-      {"an ERROR, then a frame cut short", "ERROR\n\nno\0MESSAGE\nsubscription:sub-0\n\nhal"s, {"ERROR:no"}, State::Stopped},
+      {"an ERROR, then a frame cut short", "ERROR\n\nno\0MESSAGE\nsubscription:sub-0\n\nhal"s, {"ERROR:no"},
+       State::Stopped},
       {"an ERROR, then bytes that are no frame", "ERROR\n\n\0bad\n\n\0"s, {"ERROR:"}, State::Stopped},
       {"messages, a body holding a NUL, heart-beats", message + "\r\n\n" + binary + "\nRECEIPT\nreceipt-id:7\n\n\0"s,
        {"MESSAGE:{\"s\":1}", "MESSAGE:a\0b"s, "RECEIPT:"}, State::Reading},
@@ -71,7 +72,8 @@ TEST(StompBurstReader, ReadsTheSameFramesWhereverTheBurstsSplitAndNothingAfterAS
     for (std::size_t at = 0; at < wire.size(); ++at) bytes.push_back(wire.substr(at, 1));
     splits.push_back(bytes);
     for (std::size_t i = 0; i < splits.size(); ++i) {
-      SCOPED_TRACE(std::string(c.label) + (i + 1 < splits.size() ? ", split at " + std::to_string(i) : ", a byte a burst"));
+      const bool bytewise = i + 1 == splits.size();
+      SCOPED_TRACE(std::string(c.label) + (bytewise ? ", a byte a burst" : ", split at " + std::to_string(i)));
       const Read read = readBursts(splits[i]);
       EXPECT_EQ(read.frames, c.frames);
       EXPECT_STREQ(stateName(read.state), stateName(c.state));

@@ -273,7 +273,8 @@ TEST_F(StompClientTest, AMalformedFrameOrAnErrorEndsTheConnectionAfterTheMessage
        "closed:malformed frame from the server"},
       {"an undefined escape", {std::string("MESSAGE\nsubscription:{}\nmessage-id:a\\qb\n\nx") + '\0', later},
        "closed:malformed frame from the server"},
-      {"an ERROR", {std::string("ERROR\nmessage:session ended\n\n") + '\0', "\n", "\n", later, "RECEIPT\n\n" + std::string(1, '\0')},
+      {"an ERROR",
+       {std::string("ERROR\nmessage:session ended\n\n") + '\0', "\n", "\n", later, std::string("RECEIPT\n\n") + '\0'},
        "closed:session ended"},
   };
   for (const auto& c : cases) {
