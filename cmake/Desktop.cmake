@@ -20,7 +20,7 @@ add_executable(vuvuz-desktop ${CMAKE_SOURCE_DIR}/APP/main.cpp)
 target_link_libraries(vuvuz-desktop PRIVATE vuvuz_core vuvuz_desktop)
 vuvuz_warnings(vuvuz-desktop)
 vuvuz_leak_suppressions(vuvuz-desktop)
-if(VUVUZ_SANITIZE)
+if(VUVUZ_SANITIZE AND VUVUZ_SANITIZER STREQUAL "address")
   # The web engine's JavaScript machine, on its way out, releases its shared pointers through the
   # program's own copy of the standard library's release routine, which the program exports; the
   # engine's objects carry no type information the undefined-behaviour check knows, so its dynamic

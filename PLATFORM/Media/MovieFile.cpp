@@ -8,6 +8,7 @@
 #include <gst/video/video.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 
@@ -54,7 +55,9 @@ std::optional<PixelBuffer> pixelsOfSample(GstSample* sample) {
 struct MovieReader::Pipeline {
   gst::PipelinePtr pipeline;
   GstElement* sink = nullptr;  // ours until a video stream adds it to the pipeline
-  bool sinkAdded = false;
+  // Set where decodebin adds its pads, on a streaming thread, possibly after the preroll the
+  // caller waits for; read on the caller's.
+  std::atomic<bool> sinkAdded = false;
   bool ended = false;
   ~Pipeline() {
     pipeline.reset();

@@ -5,6 +5,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/Timer.h"
 #include "Network/NetworkThread.h"
+#include "Network/StompBurstReader.h"
 #include "Network/WebSocketClient.h"
 #include "Network/WebSocketURL.h"
 
@@ -47,9 +48,8 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   bool heard = false;        // guarded by mutex; heart-beats alone count as hearing from the server
 
   // Main thread ---
-  Decoder decoder;
-  Frame frame;         // the frame the decoder fills, kept for reuse
-  std::string burst;   // the bytes being cut, swapped with `pending` so both keep their storage
+  BurstReader reader;
+  std::string burst;  // the bytes being cut, swapped with `pending` so both keep their storage
 
   void opened() {
     if (auto s = socket.lock()) s->send(std::move(connectFrame));
@@ -109,21 +109,11 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   // Hands each whole frame of the burst to the client, until it stops reading; a malformed frame
   // ends the connection after the frames before it.
   void cut(const std::shared_ptr<Client>& self) {
-    if (decoder.failed()) return;
+    if (!reader.reading()) return;
     if (self && !self->onHeard()) return;
-    decoder.feedBorrowed(burst);
-    for (;;) {
-      const auto event = decoder.next();
-      if (event == Decoder::Event::FrameReady) {
-        decoder.takeInto(frame);
-        if (self && !self->onFrame(frame)) break;
-        continue;
-      }
-      if (event == Decoder::Event::HeartBeat) continue;
-      break;
-    }
-    if (!decoder.failed()) return;
-    if (self) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + decoder.error()});
+    const auto state = reader.read(burst, [&self](const Frame& frame) { return !self || self->onFrame(frame); });
+    if (state != BurstReader::State::Malformed) return;
+    if (self) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + reader.error()});
     if (auto s = socket.lock()) s->close();
   }
 

@@ -123,7 +123,7 @@ Decoder::Decoder(Limits limits) : limits_(limits) {}
 
 void Decoder::feed(std::string_view bytes) {
   if (failed_) return;
-  if (borrowing_) keepBorrowedRest();
+  keepRest();
   // Drop consumed bytes before growing, so a long-lived connection keeps a small buffer.
   if (pos_ > 0 && pos_ == buffer_.size()) {
     buffer_.clear();
@@ -144,7 +144,7 @@ void Decoder::takeInto(Frame& out) {
 
 void Decoder::feedBorrowed(std::string_view bytes) {
   if (failed_) return;
-  if (borrowing_) keepBorrowedRest();
+  keepRest();
   // Bytes of an unfinished frame wait in the buffer: the new ones join them there.
   if (pos_ < buffer_.size()) return feed(bytes);
   buffer_.clear();
@@ -153,7 +153,8 @@ void Decoder::feedBorrowed(std::string_view bytes) {
   borrowing_ = true;
 }
 
-void Decoder::keepBorrowedRest() {
+void Decoder::keepRest() {
+  if (!borrowing_) return;
   buffer_.assign(borrowed_.substr(pos_));
   pos_ = 0;
   borrowed_ = {};
@@ -205,7 +206,7 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 Decoder::Event Decoder::next() {
   const Event event = nextEvent();
   // Borrowed bytes are the caller's only until now: the rest of a frame is kept.
-  if (event == Event::NeedMore && borrowing_) keepBorrowedRest();
+  if (event == Event::NeedMore && borrowing_) keepRest();
   return event;
 }
 

@@ -57,8 +57,11 @@ class Decoder {
 
   void feed(std::string_view bytes);
   // The same without copying the bytes in: they must stay valid until next() says NeedMore or
-  // Error, which keeps what is left of an unfinished frame.
+  // Error, which keeps what is left of an unfinished frame, or until keepRest().
   void feedBorrowed(std::string_view bytes);
+  // Copies in what is left of borrowed bytes, for a caller that stops taking events before
+  // NeedMore; the bytes may go after it.
+  void keepRest();
   Event next();
 
   // Valid after next() returned FrameReady; moved out by take().
@@ -75,7 +78,6 @@ class Decoder {
   Event fail(std::string message);
   Event nextEvent();
   std::string_view input() const { return borrowing_ ? borrowed_ : std::string_view(buffer_); }
-  void keepBorrowedRest();
   // Reads the head's complete lines into frame_, resuming at the first line not yet read; true once
   // the blank line that ends it is read (false: more bytes needed, or failed).
   bool readHead(std::string_view avail);

@@ -1,8 +1,8 @@
 // The STOMP client against real sockets: the order in which an attempt's outcome and the socket's
 // close are reported, the heart-beats it writes on its own, watched from the server's side, a
 // burst of messages handed to the main thread in order and in shared wake-ups, a malformed frame
-// ending the connection, and the WebSocket framing it reads itself (fragments, pings, the server's
-// close, frames behind the upgrade answer).
+// or an ERROR ending the connection, and the WebSocket framing it reads itself (fragments, pings,
+// the server's close, frames behind the upgrade answer).
 #include "Network/StompClient.h"
 
 #include "Foundation/RunLoop.h"
@@ -258,20 +258,27 @@ TEST_F(StompClientTest, ABurstOfMessagesArrivesInOrderInFewerMainThreadWakeUpsTh
   EXPECT_TRUE(eventually([&] { return !client->connected(); }));
 }
 
-// A malformed frame in the middle of a burst: the messages before it reach their handler in
-// order, the connection then ends with a protocol error, and nothing after the bad frame is read.
-TEST_F(StompClientTest, AMalformedFrameEndsTheConnectionAfterTheMessagesBeforeIt) {
+// A malformed frame or an ERROR in the middle of a burst: the messages before it reach their
+// handler in order, the connection then ends with that error, and nothing after it is read (after
+// the ERROR: heart-beats, a message and a RECEIPT, each its own WebSocket message).
+TEST_F(StompClientTest, AMalformedFrameOrAnErrorEndsTheConnectionAfterTheMessagesBeforeIt) {
   const std::string later =
       std::string("MESSAGE\ndestination:/topic/q\nsubscription:{}\nmessage-id:99\n\nlate") + '\0';
   const struct {
     const char* label;
-    std::string bad;
+    std::vector<std::string> after;
+    std::string closed;
   } cases[] = {
-      {"a header line without a colon", std::string("MESSAGE\nsubscription:{}\nno colon here\n\nx") + '\0'},
-      {"an undefined escape", std::string("MESSAGE\nsubscription:{}\nmessage-id:a\\qb\n\nx") + '\0'},
+      {"a header line without a colon", {std::string("MESSAGE\nsubscription:{}\nno colon here\n\nx") + '\0', later},
+       "closed:malformed frame from the server"},
+      {"an undefined escape", {std::string("MESSAGE\nsubscription:{}\nmessage-id:a\\qb\n\nx") + '\0', later},
+       "closed:malformed frame from the server"},
+      {"an ERROR",
+       {std::string("ERROR\nmessage:session ended\n\n") + '\0', "\n", "\n", later, std::string("RECEIPT\n\n") + '\0'},
+       "closed:session ended"},
   };
   for (const auto& c : cases) {
-    BurstServer server(3, {c.bad, later});
+    BurstServer server(3, c.after);
     auto recorder = std::make_shared<Recorder>();
     auto client = stomp::Client::create(server.url(), {}, false);
     client->setListener(recorder);
@@ -284,8 +291,7 @@ TEST_F(StompClientTest, AMalformedFrameEndsTheConnectionAfterTheMessagesBeforeIt
     });
     ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return !recorder->events.empty(); }, 10.0)) << c.label;
     EXPECT_EQ(ids, (std::vector<std::string>{"0", "1", "2"})) << c.label;
-    const std::string expected = "closed:malformed frame from the server";
-    EXPECT_EQ(recorder->events.front().substr(0, expected.size()), expected) << c.label << ": " << recorder->events.front();
+    EXPECT_EQ(recorder->events.front().substr(0, c.closed.size()), c.closed) << c.label << ": " << recorder->events.front();
     EXPECT_FALSE(client->connected()) << c.label;
   }
 }

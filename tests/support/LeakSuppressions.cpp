@@ -1,5 +1,5 @@
-// The sanitizer build's settings, compiled into the test executables with their support code and,
-// in that build, into the programs (cmake/VuvuzTargets.cmake).
+// The sanitizer builds' settings, compiled into the test executables with their support code and,
+// in those builds, into the programs (cmake/VuvuzTargets.cmake).
 //
 // Any report fails the process: the first error stops it with a non-zero status and a stack, and
 // the leak check at exit is on. ASAN_OPTIONS and UBSAN_OPTIONS still override a setting.
@@ -22,6 +22,16 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" const char* __ubsan_default_options() {
   return "halt_on_error=1:print_stacktrace=1";
+}
+
+// The thread sanitizer build: the first report ends the process with both stacks. The system
+// libraries are not instrumented, and much of their own locking is invisible to it (GLib's locks
+// and atomics under GStreamer and GObject are futexes and plain atomic instructions), so the C
+// library calls it intercepts from inside them (malloc, free, memcpy, a mutex of theirs) are not
+// checked, as on its other platforms by default. Every access of our own code is, in their
+// callbacks too.
+extern "C" const char* __tsan_default_options() {
+  return "halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1";
 }
 
 extern "C" const char* __lsan_default_suppressions() {
