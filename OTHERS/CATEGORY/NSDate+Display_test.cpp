@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace {
@@ -60,7 +62,8 @@ TEST(DateDisplay, SecondsRangesAndMissingTimes) {
   EXPECT_EQ(ov_dateText(kMorning, OVDateShown::timeAndSeconds, in("de")), "04:30:05");
   const foundation::Date weekEnd = testsupport::utcDate(2027, 1, 3, 12, 0, 0);
   EXPECT_EQ(ov_dayRangeText(testsupport::utcDate(2026, 12, 28, 12, 0, 0), weekEnd, in("en_US")), "12/28 – 1/3/2027");
-  EXPECT_EQ(ov_dateTextFromMilliseconds(0, OVDateShown::day, in("en_US")), "--");
+  for (const double unshown : {0.0, -1.0, std::nan(""), HUGE_VAL, 1e308, 253402300800000.0})
+    EXPECT_EQ(ov_dateTextFromMilliseconds(unshown, OVDateShown::day, in("en_US")), "--") << unshown;
   EXPECT_EQ(ov_dateTextFromMilliseconds(kMorning.secondsSince1970() * 1000, OVDateShown::day, in("de")), "29.12.");
 }
 

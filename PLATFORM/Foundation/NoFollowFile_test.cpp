@@ -3,6 +3,7 @@
 #include "Database/SqliteDatabase.h"
 #include "Foundation/AtomicFile.h"
 #include "Foundation/DataRootLock.h"
+#include "Foundation/Folders.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,22 @@ TEST_F(PlantedLink, APipeInAFilesPlaceIsRefusedAtOnce) {
   ASSERT_TRUE(why);
   EXPECT_NE(why->find("not a regular file"), std::string::npos) << *why;
   EXPECT_EQ(foundation::readWholeFile(pipe).outcome, foundation::FileContents::Outcome::Failed);
+}
+
+TEST_F(PlantedLink, AFolderOfTheDataRootThatIsALinkIsNotUsed) {
+  testsupport::TemporaryDataRoot root;
+  fs::create_symlink(elsewhere_.path(), root.path() / "Caches");
+  const auto caches = foundation::Folders::cachesDirectory();
+  EXPECT_FALSE(caches);
+  EXPECT_NE(caches.error.find("symbolic link"), std::string::npos) << caches.error;
+  EXPECT_FALSE(foundation::Folders::ensureDirectory(root.path() / "Caches" / "images"));
+  EXPECT_FALSE(fs::exists(elsewhere_.path() / "images"));
+  // A root that is itself a link is the user's own choice.
+  testsupport::TemporaryFolder chosen;
+  fs::create_symlink(root.path(), chosen.path() / "linked-root");
+  foundation::Folders::setDataRoot(chosen.path() / "linked-root");
+  EXPECT_TRUE(foundation::Folders::documentsDirectory());
+  foundation::Folders::setDataRoot(root.path());
 }
 
 TEST_F(PlantedLink, AFolderThatCannotBeWrittenIsToldWhy) {
