@@ -15,6 +15,7 @@
 #include "Foundation/SmallFile.h"
 #include "Foundation/TerminationSignals.h"
 #include "Foundation/Folders.h"
+#include "Foundation/NoFollowFile.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "HOME/OTHER/OVSwitchManager.h"
 #include "Host/DesktopOptions.h"
@@ -49,13 +50,7 @@ namespace {
 std::optional<std::string> usableFolder(const std::filesystem::path& folder) {
   const auto made = foundation::Folders::ensureDirectory(folder);
   if (!made) return made.error;
-  const auto probe = made.path / ".vuvuz-write-check";
-  std::error_code ec;
-  {
-    std::ofstream out(probe);
-    if (!out || !(out << "1") || !out.flush()) return "cannot write in " + made.path.string();
-  }
-  std::filesystem::remove(probe, ec);
+  if (auto why = foundation::checkFolderWritable(made.path); !why.empty()) return why;
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "Foundation/Date.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Log.h"
+#include "Foundation/LogText.h"
 #include "Foundation/PrivateTemporaryFolder.h"
 #include "Foundation/RunLoop.h"
 #include "Host/FrameWaits.h"
@@ -82,7 +83,7 @@ bool logIn(const std::string& mobile, const std::string& password) {
   screen->loginButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   if (!phone.warnMsgLabel()->isHidden()) {
     screen->loginAnswerBlock = nullptr;
-    foundation::log::error("log-in refused: {}", phone.warnMsgLabel()->text());
+    foundation::log::error("log-in refused: {}", foundation::logText(phone.warnMsgLabel()->text()));
     return false;
   }
   loop.runUntil([&answer] { return answer.has_value(); }, 15);
@@ -92,7 +93,7 @@ bool logIn(const std::string& mobile, const std::string& password) {
     return false;
   }
   if (!OVCustomerManager::sharedManager().isLogin()) {
-    foundation::log::error("log-in refused: {}", refusalReason(*answer));
+    foundation::log::error("log-in refused: {}", foundation::logText(refusalReason(*answer)));
     return false;
   }
   std::weak_ptr<OVApplicationLogInController> gone = screen;
@@ -187,7 +188,7 @@ bool AppDelegate::runScript() {
   const auto error = runner.run(script_);
   for (const auto& shot : runner.shots()) foundation::log::info("wrote {}", shot.string());
   if (error) {
-    foundation::log::error("script {}: {}", scriptFile_.string(), error->describe());
+    foundation::log::error("script {}: {}", scriptFile_.string(), foundation::logText(error->describe()));
     return false;
   }
   return true;

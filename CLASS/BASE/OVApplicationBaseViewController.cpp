@@ -15,6 +15,7 @@
 #include "UIKit/Drawing/Snapshot.h"
 #include "UIKit/Text/FormEditing.h"
 #include "UIKit/Lists/TableView.h"
+#include "WebImage/ImageCache.h"
 
 #include <algorithm>
 
@@ -73,6 +74,8 @@ void OVApplicationBaseViewController::observeTitle() {
 
 void OVApplicationBaseViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();
+  // Pictures that failed on an earlier screen get one more try on this one.
+  webimage::ImageCache::sharedImageCache().forgetFailedKeys();
   if (zud_titleInLeft() && !observingTitle_) observeTitle();
   pageNo = 1;
   view()->setBackgroundColor(OVApplicationThemeManager::sharedManager().backgroundColor);

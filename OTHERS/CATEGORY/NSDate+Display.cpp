@@ -52,8 +52,13 @@ std::string ov_dateText(foundation::Date date, OVDateShown shown, const OVDateCo
   return formatter.stringFromDate(date);
 }
 
+bool ov_isShownMilliseconds(double milliseconds) {
+  constexpr double kYear10000 = 253402300800000.0;  // 10000-01-01T00:00:00Z
+  return milliseconds > 0 && milliseconds < kYear10000;  // false for NaN too
+}
+
 std::string ov_dateTextFromMilliseconds(double milliseconds, OVDateShown shown, const OVDateContext& context) {
-  if (!(milliseconds > 0)) return "--";
+  if (!ov_isShownMilliseconds(milliseconds)) return "--";
   return ov_dateText(foundation::Date(milliseconds / 1000), shown, context);
 }
 

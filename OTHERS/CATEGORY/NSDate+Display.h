@@ -27,7 +27,10 @@ struct OVDateContext {
 };
 
 std::string ov_dateText(foundation::Date date, OVDateShown shown, const OVDateContext& context = {});
-// A server time stamp in milliseconds since 1970; "--" for 0 or less.
+// Whether a server time stamp in milliseconds can be shown as a date: after 1970 and before the
+// year 10000 (so "NaN", 1e999 or a negative stamp cannot).
+bool ov_isShownMilliseconds(double milliseconds);
+// A server time stamp in milliseconds since 1970; "--" for one ov_isShownMilliseconds refuses.
 std::string ov_dateTextFromMilliseconds(double milliseconds, OVDateShown shown, const OVDateContext& context = {});
 // Two days as one span, "12/1 – 12/31": each as `day` writes it, with the year on both ends when
 // either lies outside the current year ("12/28/2026 – 1/3/2027").

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace {
@@ -59,7 +61,8 @@ TEST(DateDisplay, ADateOfAnotherYearNamesItsYear) {
 TEST(DateDisplay, SecondsRangesAndMissingTimes) {
   EXPECT_EQ(plainSpaces(ov_dateText(kMorning, OVDateShown::timeAndSeconds, in("en_US"))), "4:30:05 AM");
   EXPECT_EQ(ov_dateText(kMorning, OVDateShown::timeAndSeconds, in("de")), "04:30:05");
-  EXPECT_EQ(ov_dateTextFromMilliseconds(0, OVDateShown::day, in("en_US")), "--");
+  for (const double unshown : {0.0, -1.0, std::nan(""), HUGE_VAL, 1e308, 253402300800000.0})
+    EXPECT_EQ(ov_dateTextFromMilliseconds(unshown, OVDateShown::day, in("en_US")), "--") << unshown;
   EXPECT_EQ(ov_dateTextFromMilliseconds(kMorning.secondsSince1970() * 1000, OVDateShown::day, in("de")), "29.12.");
 }
 

@@ -1,5 +1,6 @@
 #include "CATEGORY/NSString+Price.h"
 
+#include "CATEGORY/NSString+WireNumber.h"
 #include "Foundation/Decimal.h"
 
 #include <algorithm>
@@ -47,4 +48,17 @@ std::string ov_priceChangeText(std::optional<std::string_view> change, int64_t d
   std::string text = digits < 0 ? priceTrimmed(*change) : priceFixed(*value, digits);
   if (!value->isNegative() && text.front() != '+') text.insert(0, "+");
   return text;
+}
+
+bool ov_isReceivedPrice(std::string_view price) {
+  const std::string text = priceTrimmed(price);
+  if (!mx_wireNumber(text)) return false;
+  const Decimal value = Decimal::parse(text);
+  return !value.isZero() && !value.isNegative();
+}
+
+std::string ov_receivedPriceText(std::string_view price) {
+  std::string text = priceTrimmed(price);
+  if (text.empty() || ov_isReceivedPrice(text)) return text;
+  return "--";
 }

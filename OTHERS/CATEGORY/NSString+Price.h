@@ -12,3 +12,10 @@
 
 std::string ov_priceText(std::optional<std::string_view> price, int64_t digits);
 std::string ov_priceChangeText(std::optional<std::string_view> change, int64_t digits);
+// A price an answer hands over to be shown as sent (an alert's target and the quotes beside it):
+// its text, blanks trimmed, when that is a plain decimal number above zero of at most 38 digits;
+// anything else ("NaN", "1e308", "-1", "abc", 400 digits) gives "--". An absent (empty) price
+// stays empty: each screen says what it shows for none.
+std::string ov_receivedPriceText(std::string_view price);
+// Whether `price` is such a number (blanks around it aside); false for an empty one.
+bool ov_isReceivedPrice(std::string_view price);

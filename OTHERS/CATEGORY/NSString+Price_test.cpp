@@ -30,6 +30,20 @@ TEST(PriceText, AChangeCarriesItsSignAndZeroNone) {
   EXPECT_EQ(ov_priceChangeText("-0.0012", -1), "-0.0012");
 }
 
+TEST(PriceText, AReceivedPriceIsShownAsSentOnlyWhenItIsAPriceAtAll) {
+  struct Case { std::string sent; const char* shown; };
+  const Case cases[] = {
+      {"1.0813", "1.0813"}, {" 2320.50\t", "2320.50"}, {"", ""},        {"0", "--"},      {"-0.0", "--"},
+      {"-1", "--"},         {"NaN", "--"},            {"inf", "--"},    {"1e308", "--"},  {"1.", "--"},
+      {"abc", "--"},        {"12abc", "--"},          {std::string(38, '9'), "99999999999999999999999999999999999999"},
+      {std::string(39, '9'), "--"},                   {std::string(400, '1'), "--"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ov_receivedPriceText(c.sent), c.shown) << c.sent.substr(0, 40);
+    EXPECT_EQ(ov_isReceivedPrice(c.sent), c.sent.size() > 0 && std::string(c.shown) != "--") << c.sent.substr(0, 40);
+  }
+}
+
 TEST(PercentText, TwoDecimalsASignOnChangesAndNeverMinusZero) {
   struct Case { Text percent; const char* plain; const char* change; };
   const Case cases[] = {

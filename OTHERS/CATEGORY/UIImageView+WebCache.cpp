@@ -3,7 +3,9 @@
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "WebImage/ImageCache.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -11,6 +13,28 @@ namespace {
 std::map<const ui::ImageView*, std::string>& wanted() {
   static std::map<const ui::ImageView*, std::string> table;
   return table;
+}
+
+// The views waiting for each address on its way: rows that redraw meanwhile wait for the one fetch.
+std::map<std::string, std::vector<std::weak_ptr<ui::ImageView>>>& inFlight() {
+  static std::map<std::string, std::vector<std::weak_ptr<ui::ImageView>>> table;
+  return table;
+}
+
+void finish(const std::string& url, const ui::ImagePtr& image) {
+  auto& cache = webimage::ImageCache::sharedImageCache();
+  if (image) cache.storeImage(image, url, true);
+  else cache.rememberFailedKey(url);
+  const auto node = inFlight().extract(url);
+  if (node.empty()) return;
+  for (const auto& weak : node.mapped()) {
+    auto target = weak.lock();
+    if (!target) continue;
+    auto it = wanted().find(target.get());
+    if (it == wanted().end() || it->second != url) continue;
+    wanted().erase(it);
+    if (image) target->setImage(image);
+  }
 }
 
 }  // namespace
@@ -24,20 +48,17 @@ void ov_setImageWithURL(const std::shared_ptr<ui::ImageView>& view, const std::s
     return;
   }
   view->setImage(std::move(placeholder));
-  if (!OVImageDownloader::acceptsURL(url)) {
+  // Every picture address comes from the server or a peer: the message pictures' rule holds, and
+  // an address that failed waits for the next screen.
+  if (!OVImageDownloader::acceptsMessageURL(url) || cache.hasFailedForKey(url)) {
     wanted().erase(view.get());
     return;
   }
   wanted()[view.get()] = url;
-  std::weak_ptr<ui::ImageView> weak = view;
-  OVImageDownloader::sharedDownloader().downloadImageWithURL(url, [weak, url](ui::ImagePtr image) {
-    auto target = weak.lock();
-    if (!target) return;
-    auto it = wanted().find(target.get());
-    if (it == wanted().end() || it->second != url) return;
-    wanted().erase(it);
-    if (!image) return;
-    webimage::ImageCache::sharedImageCache().storeImage(image, url, true);
-    target->setImage(std::move(image));
-  });
+  auto& waiting = inFlight()[url];
+  const bool started = !waiting.empty();
+  std::erase_if(waiting, [&](const std::weak_ptr<ui::ImageView>& w) { return w.expired() || w.lock() == view; });
+  waiting.push_back(view);
+  if (started) return;
+  OVImageDownloader::sharedDownloader().downloadImageWithURL(url, [url](ui::ImagePtr image) { finish(url, image); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The image loader for image views: the picture at an address from the image cache, else the
 // placeholder now and the downloaded picture when it arrives (kept in the cache, memory and disk).
-// A view asked for another address meanwhile keeps the newer one. Main thread only.
+// A view asked for another address meanwhile keeps the newer one. Only addresses the message
+// pictures' rule takes are fetched, each once however often rows redraw; one that failed is not
+// fetched again until the app forgets the failures (a screen opens). Main thread only.
 
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Views/ImageView.h"

@@ -36,7 +36,7 @@ void ov_addBackLineButtonWithClosure(ui::ViewController& screen, OVButtonBlock b
 
 void ov_shareSocialWithTitleImageUrl(ui::ViewController& screen, const std::string& title,
                                      const std::optional<std::string>& imageUrl, const std::string& link) {
-  if (!isEffective(imageUrl) || !OVImageDownloader::acceptsURL(*imageUrl)) return;
+  if (!isEffective(imageUrl) || !OVImageDownloader::acceptsMessageURL(*imageUrl)) return;
   ov_showHUDLoading(screen.view());
   std::weak_ptr<ui::ViewController> weak = screen.weak_from_this();
   OVImageDownloader::sharedDownloader().downloadImageWithURL(*imageUrl, [weak, title, link](ui::ImagePtr image) {

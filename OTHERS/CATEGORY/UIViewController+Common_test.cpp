@@ -8,6 +8,7 @@
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/ControllerTesting.h"
 #include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 
@@ -52,6 +53,7 @@ TEST_F(ShareTest, UnusableOrNonWebImageAddressDoesNothingAtAll) {
 
 TEST_F(ShareTest, DownloadedImageIsSharedAfterTheLoadingHud) {
   testsupport::OneShotHttpServer server(200, "image/png", pngBytes(9, 6));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   ov_shareSocialWithTitleImageUrl(*screen, "Invite", server.url("/poster.png"), "https://example.com/i/1");
   EXPECT_TRUE(hudShown()) << "the loading HUD covers the wait";
   EXPECT_EQ(screen->presentedViewController(), nullptr);
@@ -68,6 +70,7 @@ TEST_F(ShareTest, DownloadedImageIsSharedAfterTheLoadingHud) {
 
 TEST_F(ShareTest, FailedDownloadStillSharesTheLinkWithoutImage) {
   testsupport::OneShotHttpServer server(404, "text/plain", "gone");
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   ov_shareSocialWithTitleImageUrl(*screen, "Invite", server.url("/poster.png"), "https://example.com/i/1");
   ASSERT_TRUE(waitForShare());
   settle();
@@ -80,6 +83,7 @@ TEST_F(ShareTest, FailedDownloadStillSharesTheLinkWithoutImage) {
 
 TEST_F(ShareTest, ScreenGoneBeforeTheDownloadEndsGetsNothing) {
   testsupport::OneShotHttpServer server(200, "image/png", pngBytes(4, 4));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
   auto leaving = std::make_shared<ui::ViewController>();
   std::weak_ptr<ui::ViewController> weak = leaving;
   ov_shareSocialWithTitleImageUrl(*leaving, "Invite", server.url(), "https://example.com/i/1");

@@ -1,5 +1,7 @@
 #include "SqliteDatabase.h"
 
+#include "Foundation/NoFollowFile.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -23,13 +25,14 @@ void check(sqlite3* db, int rc, std::string_view what) {
 constexpr int kBusyTimeoutMs = 5000;
 
 // Databases hold the user's own data: the file is made (or kept) 0600 before SQLite opens it, and
-// SQLite gives its -wal and -shm files the database file's mode.
+// SQLite gives its -wal and -shm files the database file's mode. A link in the file's place is
+// never followed, here or by SQLite: it would hand another file's mode and content to the store.
 void makePrivate(const std::string& path) {
   if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0) return;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return;  // SQLite's own open reports the failure
-  ::fchmod(fd, 0600);
-  ::close(fd);
+  const foundation::OpenedFile opened = foundation::openNoFollow(path, O_RDWR | O_CREAT);
+  if (!opened.ok()) return;  // SQLite's own open reports the failure
+  ::fchmod(opened.fd, 0600);
+  ::close(opened.fd);
 }
 
 }  // namespace
@@ -96,7 +99,7 @@ bool Statement::columnIsNull(int index) const { return sqlite3_column_type(stmt_
 Database::Database(const std::string& path) : path_(path) {
   makePrivate(path);
   const int rc = sqlite3_open_v2(path.c_str(), &db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);

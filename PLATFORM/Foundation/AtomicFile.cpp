@@ -1,5 +1,7 @@
 #include "Foundation/AtomicFile.h"
 
+#include "Foundation/NoFollowFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -76,13 +78,14 @@ FileStatus writeFileAtomically(const std::filesystem::path& target, std::string_
 
 FileContents readWholeFile(const std::filesystem::path& path) {
   FileContents result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return result;  // no such file: a fresh store
+  const OpenedFile opened = openNoFollow(path, O_RDONLY);
+  if (!opened.ok()) {
+    if (opened.errorNumber == ENOENT || opened.errorNumber == ENOTDIR) return result;  // no such file: a fresh store
     result.outcome = FileContents::Outcome::Failed;
-    result.error = describe("cannot open", path, errno);
+    result.error = opened.error;
     return result;
   }
+  const int fd = opened.fd;
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

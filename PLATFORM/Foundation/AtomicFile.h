@@ -27,6 +27,7 @@ struct FileContents {
   std::string error;
 };
 
+// A symbolic link or anything but a regular file at `path` is not read: it fails.
 FileContents readWholeFile(const std::filesystem::path& path);
 
 // Moves a file that cannot be used out of the way, to "<file>.<suffix>" (replacing an older one

@@ -1,5 +1,7 @@
 #include "Foundation/DataRootLock.h"
 
+#include "Foundation/NoFollowFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,8 +27,9 @@ std::optional<std::string> lockDataRoot(const std::filesystem::path& folder) {
   // the folder is ours, since closing any descriptor of the file would drop the lock.
   HeldLock& mine = held();
   if (mine.fd >= 0 && mine.file == file) return std::nullopt;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return "cannot open " + file.string() + ": " + std::strerror(errno);
+  const OpenedFile opened = openNoFollow(file, O_RDWR | O_CREAT);
+  if (!opened.ok()) return opened.error;
+  const int fd = opened.fd;
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;

@@ -45,6 +45,14 @@ std::filesystem::path homeFolder(const EnvironmentLookup& environment) {
   return std::filesystem::current_path();
 }
 
+// Whether `path` lies inside `root` (both absolute and normal), the root itself not counted.
+bool isBelow(const std::filesystem::path& path, const std::filesystem::path& root) {
+  auto p = path.begin(), r = root.begin();
+  for (; r != root.end() && !r->empty(); ++p, ++r)
+    if (p == path.end() || *p != *r) return false;
+  return p != path.end() && !p->empty();
+}
+
 PathResult subfolder(const char* name) {
   auto joined = Folders::join(Folders::dataRoot(), name);
   if (!joined) return joined;
@@ -89,13 +97,19 @@ PathResult Folders::cachesDirectory() { return subfolder("Caches"); }
 
 PathResult Folders::ensureDirectory(const std::filesystem::path& folder) {
   const std::filesystem::path target = absoluteOf(folder);
+  // The root itself may be a link the user made; a link below it was planted, and is not followed.
+  const std::filesystem::path root = dataRoot();
   std::filesystem::path partial;
   for (const auto& part : target) {
     partial /= part;
     if (::mkdir(partial.c_str(), 0700) == 0) continue;
     const int error = errno;
+    const bool belowRoot = isBelow(partial, root);
     struct stat info {};
-    if (error == EEXIST && ::stat(partial.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
+    const int found = belowRoot ? ::lstat(partial.c_str(), &info) : ::stat(partial.c_str(), &info);
+    if (error == EEXIST && found == 0 && S_ISDIR(info.st_mode)) continue;
+    if (error == EEXIST && found == 0 && S_ISLNK(info.st_mode))
+      return {{}, "cannot use folder " + partial.string() + ": it is a symbolic link"};
     return {{}, "cannot create folder " + partial.string() + ": " +
                     (error == EEXIST ? std::string("a file is in the way") : std::strerror(error))};
   }

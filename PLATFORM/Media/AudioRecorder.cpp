@@ -3,8 +3,12 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
+#include "Foundation/NoFollowFile.h"
 #include "Media/MediaDevices.h"
 #include "Media/MediaFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -43,11 +47,13 @@ std::shared_ptr<AudioRecorder> AudioRecorder::make(const std::string& path, cons
     error = "unsupported recorder settings";
     return nullptr;
   }
-  std::ofstream probe(path, std::ios::binary | std::ios::trunc);
-  if (path.empty() || !probe) {
+  // A link planted at the path is refused here; the recording itself replaces the file whole.
+  const foundation::OpenedFile probe = path.empty() ? foundation::OpenedFile{} : foundation::openNoFollow(path, O_WRONLY | O_CREAT);
+  if (!probe.ok()) {
     error = "cannot create the recording file";
     return nullptr;
   }
+  ::close(probe.fd);
   PcmSource source;
   {
     std::lock_guard lock(sourceMutex());

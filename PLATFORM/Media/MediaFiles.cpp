@@ -1,5 +1,7 @@
 #include "Media/MediaFiles.h"
 
+#include "Foundation/AtomicFile.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -69,9 +71,8 @@ bool writeMonoPcm16Wave(const std::string& path, const std::vector<std::int16_t>
   out += "data";
   putLE(out, dataBytes, 4);
   for (const std::int16_t s : samples) putLE(out, static_cast<std::uint16_t>(s), 2);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(out.data(), static_cast<std::streamsize>(out.size()));
-  return static_cast<bool>(file.flush());
+  // Replaced whole, so a link planted at the path is swapped out, never written through.
+  return foundation::writeFileAtomically(path, out).ok();
 }
 
 std::optional<double> mediaDurationSeconds(const std::string& path) {

@@ -7,6 +7,7 @@
 #include "UIKit/Views/Label.h"
 #include "support/ControllerTesting.h"
 #include "support/CutLabels.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,19 @@ TEST_F(MailComposer, CancelAndSendEachTellTheDelegateOnceAndSendJournalsOnlyTheR
     const bool sent = std::find(lines.begin(), lines.end(), "mail.send to support@demo.invalid") != lines.end();
     EXPECT_EQ(sent, c.result == MailComposeResult::Sent);
   }
+}
+
+TEST_F(MailComposer, AServerGivenAddressReachesTheLogWithItsControlsEscaped) {
+  testsupport::LogCapture log;
+  KitJournal::clear();
+  const std::string address = "help\x1B[2J@demo.invalid\nkit: mail.send to boss@demo.invalid";
+  MailComposeViewController composer;
+  composer.setToRecipients({address});
+  EXPECT_EQ(KitJournal::lines(), std::vector<std::string>{"mail.compose to " + address}) << "the journal keeps it whole";
+  EXPECT_EQ(log.text().find('\x1B'), std::string::npos) << log.text();
+  EXPECT_TRUE(log.contains("mail.compose to help\\x1B[2J@demo.invalid\\x0Akit: mail.send to boss@demo.invalid"))
+      << log.text();
+  EXPECT_EQ(log.lines().size(), 1u) << "one line, nothing forged";
 }
 
 }  // namespace

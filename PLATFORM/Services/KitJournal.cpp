@@ -1,6 +1,7 @@
 #include "Services/KitJournal.h"
 
 #include "Foundation/Log.h"
+#include "Foundation/LogText.h"
 
 namespace {
 std::vector<std::string>& journal() {
@@ -10,7 +11,7 @@ std::vector<std::string>& journal() {
 }  // namespace
 
 void KitJournal::note(std::string line) {
-  foundation::log::debug("kit: {}", line);
+  foundation::log::debug("kit: {}", foundation::logText(line));
   journal().push_back(std::move(line));
 }
 

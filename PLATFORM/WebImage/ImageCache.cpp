@@ -4,8 +4,6 @@
 #include "Foundation/Folders.h"
 #include "Foundation/HashedFileName.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace webimage {
 
@@ -42,12 +40,9 @@ ui::ImagePtr ImageCache::imageFromMemoryCacheForKey(const std::string& key) cons
 ui::ImagePtr ImageCache::imageFromDiskCacheForKey(const std::string& key) const {
   const auto caches = foundation::Folders::cachesDirectory();
   if (!caches) return nullptr;
-  const auto file = caches.path / "images" / fileNameForKey(key);
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return nullptr;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  return ui::Image::fromEncoded({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  const auto read = foundation::readWholeFile(caches.path / "images" / fileNameForKey(key));
+  if (read.outcome != foundation::FileContents::Outcome::Read) return nullptr;
+  return ui::Image::fromEncoded({read.data.begin(), read.data.end()});
 }
 
 ui::ImagePtr ImageCache::imageFromCacheForKey(const std::string& key) {

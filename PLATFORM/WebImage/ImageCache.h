@@ -4,11 +4,14 @@
 // picture stored here is shown later without a download. Pictures are kept as encoded bytes (as
 // downloaded, else lossless PNG) and decoded when drawn through the shared budgeted cache of
 // decodes, so the pixels of pictures not drawn can be dropped; the disk copy is the same bytes,
-// so a picture read back looks the same, alpha included. Main thread only.
+// so a picture read back looks the same, alpha included. It also remembers the addresses whose
+// download failed, so redraws do not fetch them again until the app forgets them (a screen opens).
+// Main thread only.
 
 #include "UIKit/Drawing/Image.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace webimage {
@@ -29,11 +32,17 @@ class ImageCache {
   // Forgets the picture in memory (a copy on disk stays).
   void removeImageFromMemoryForKey(const std::string& key) { memory_.erase(key); }
 
+  // Failed downloads ---
+  void rememberFailedKey(const std::string& key) { failed_.insert(key); }
+  bool hasFailedForKey(const std::string& key) const { return failed_.count(key) != 0; }
+  void forgetFailedKeys() { failed_.clear(); }
+
  private:
   ImageCache() = default;
   static std::string fileNameForKey(const std::string& key);
 
   std::map<std::string, ui::ImagePtr> memory_;
+  std::set<std::string> failed_;
 };
 
 }  // namespace webimage

@@ -210,6 +210,27 @@ TEST_F(Startup, AnOpenThatShowsNothingIsAnError) {
   EXPECT_NE(run.err.find("line 2: no screen opens vuvuz://orv/account/deposit/result"), std::string::npos) << run.err;
 }
 
+// A script's words echoed in its error reach the log with their control bytes escaped.
+TEST_F(Startup, AFailedStepsWordsReachTheLogEscaped) {
+  auto sim = testsupport::BackendSim::start();
+  const struct {
+    const char* step;
+    const char* logged;
+  } cases[] = {
+      {"tap \"Home\x1B[2J\x1B]0;owned\x07\"", "line 1: no visible view named \"Home\\x1B[2J\\x1B]0;owned\\x07\""},
+      {"open vuvuz://orv/nothing/\x1B[31mred\rx", "line 1: no screen opens vuvuz://orv/nothing/\\x1B[31mred\\x0Dx"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(folder.path() / "tour.txt") << c.step << "\n";
+    const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
+                                                      "--script", inFolder("tour.txt")},
+                                      {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(c.logged), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << "no raw escape reaches the terminal";
+  }
+}
+
 // Ctrl+C (also in a background job, where the shell ignores it for us) and a plain kill end the
 // run loop: the program leaves through its shutdown, writing its defaults, with status 0.
 TEST_F(Startup, AnInterruptOrATerminateEndsTheHeadlessRunThroughItsShutdown) {

@@ -3,6 +3,7 @@
 // folder.
 //   vuvuz-host [--real-clock] [--screen WIDTHxHEIGHT] [--form] [--out FOLDER] SCRIPT|-
 #include "Foundation/Log.h"
+#include "Foundation/LogText.h"
 #include "Foundation/SmallFile.h"
 #include "Host/HeadlessHost.h"
 #include "Host/HostScript.h"
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   auto error = runner.run(parsed.steps);
   for (auto& shot : runner.shots()) std::cout << shot.string() << "\n";
   if (error) {
-    std::cerr << "vuvuz-host: " << scriptPath << ": " << error->describe() << "\n";
+    std::cerr << "vuvuz-host: " << scriptPath << ": " << foundation::logText(error->describe()) << "\n";
     return 1;
   }
   return 0;

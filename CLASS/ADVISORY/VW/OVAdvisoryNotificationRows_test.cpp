@@ -69,7 +69,7 @@ TEST_F(NotificationRows, PlainAndLinkRowsShowTheFullDate) {
 
 TEST_F(NotificationRows, APriceAlertReadsOutItsPricesAndLinksToItsSymbol) {
   struct Case {
-    const char* content;
+    std::string content;
     const char* subtitle;
     std::optional<std::string> route;
   } cases[] = {
@@ -79,6 +79,10 @@ TEST_F(NotificationRows, APriceAlertReadsOutItsPricesAndLinksToItsSymbol) {
        "Reached.\nAsk: 1  Bid: 2\nTrigger: 3", "vuvuz://orv/quotation/detail?symbolCode=US%20500%26x%3D1"},
       {R"({"askPrice":"1","bidPrice":"2","triggerPrice":"3"})", "Reached.\nAsk: 1  Bid: 2\nTrigger: 3", std::nullopt},
       {"not json", "Reached.\nAsk:   Bid: \nTrigger: ", std::nullopt},
+      {R"({"askPrice":"NaN","bidPrice":"-1","triggerPrice":"1e308"})", "Reached.\nAsk: --  Bid: --\nTrigger: --",
+       std::nullopt},
+      {R"({"askPrice":1e308,"bidPrice":"abc","triggerPrice":")" + std::string(400, '9') + R"("})",
+       "Reached.\nAsk: --  Bid: --\nTrigger: --", std::nullopt},
   };
   auto row = notificationRow<OVAdvisoryWarningTableViewCell>();
   for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "ADVISORY/VW/OVAdvisoryTableViewCell.h"
 
+#include "CATEGORY/NSString+Price.h"
 #include "ADVISORY/ML/OVAdvisoryTypeModel.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
@@ -118,8 +119,9 @@ std::string OVAdvisoryTableViewCell::priceAlertSubtitle(const std::string& conte
   if (!alert) return "";
   return ov_stringWithFormat("%@. %@: %@  %@: %@ %@: %@",
                              {OVLocalizedString("Message_Reach_Warning_Price"), OVLocalizedString("Market_Ask"),
-                              alert->askPrice, OVLocalizedString("Market_Bid"), alert->bidPrice,
-                              OVLocalizedString("Message_Trigger_Price"), alert->triggerPrice});
+                              ov_receivedPriceText(alert->askPrice), OVLocalizedString("Market_Bid"),
+                              ov_receivedPriceText(alert->bidPrice), OVLocalizedString("Message_Trigger_Price"),
+                              ov_receivedPriceText(alert->triggerPrice)});
 }
 
 void OVAdvisoryTableViewCell::setTypeModel(std::shared_ptr<OVAdvisoryTypeModel> model) {

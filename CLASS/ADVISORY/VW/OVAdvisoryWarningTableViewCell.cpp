@@ -1,5 +1,6 @@
 #include "ADVISORY/VW/OVAdvisoryWarningTableViewCell.h"
 
+#include "CATEGORY/NSString+Price.h"
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/VW/OVAdvisoryCard.h"
 #include "CATEGORY/NSDate+Display.h"
@@ -83,14 +84,15 @@ void OVAdvisoryWarningTableViewCell::setModel(std::shared_ptr<OVAdvisoryListMode
   const auto& a = alert ? *alert : none;
   const std::string text = ov_stringWithFormat(
       "%@.\n%@: %@  %@: %@\n%@: %@", {OVLocalizedString("Message_Reach_Warning_Price"), OVLocalizedString("Market_Ask"),
-                                     a.askPrice, OVLocalizedString("Market_Bid"), a.bidPrice,
-                                     OVLocalizedString("Message_Trigger_Price"), a.triggerPrice});
+                                     ov_receivedPriceText(a.askPrice), OVLocalizedString("Market_Bid"),
+                                     ov_receivedPriceText(a.bidPrice), OVLocalizedString("Message_Trigger_Price"),
+                                     ov_receivedPriceText(a.triggerPrice)});
   ui::TextAttributes attributes;
   attributes.font = ui::Font::systemFont(14);
   attributes.paragraphStyle = ui::ParagraphStyle{};
   attributes.paragraphStyle->lineSpacing = 3;
   subtitleLabel->setAttributedText(ui::AttributedString(text, attributes));
-  timeLabel->setText(ov_dateText(foundation::Date(model->time / 1000), OVDateShown::dayAndTime));
+  timeLabel->setText(ov_dateTextFromMilliseconds(model->time, OVDateShown::dayAndTime));
   marketButton->setHidden(!marketRoute(model->content));
 }
 

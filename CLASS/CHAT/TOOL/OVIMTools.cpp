@@ -22,7 +22,7 @@ void OVIMTools::createDefaultGroupImageWithImageUrl1(const std::string& imageUrl
   const std::array<const std::string*, 2> urls = {&imageUrl1, &imageUrl2};
   for (std::size_t i = 0; i < urls.size(); ++i) {
     // The downloader never answers an address it refuses, which would hold the group open.
-    if (urls[i]->empty() || !OVImageDownloader::acceptsURL(*urls[i])) continue;
+    if (urls[i]->empty() || !OVImageDownloader::acceptsMessageURL(*urls[i])) continue;
     group->enter();
     OVImageDownloader::sharedDownloader().downloadImageWithURL(*urls[i], [images, group, i](ui::ImagePtr image) {
       (*images)[i] = std::move(image);

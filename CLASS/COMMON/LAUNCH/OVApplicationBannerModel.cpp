@@ -33,6 +33,7 @@ void OVApplicationBannerModel::cache() const {
   defaults().setJSON(model2Dict(), kLaunchBannerModelKey);
   defaults().synchronize();
   const std::string address = img;
+  if (!OVImageDownloader::acceptsMessageURL(address)) return;
   OVImageDownloader::sharedDownloader().downloadDataWithURL(address, [address](std::optional<std::string> data) {
     if (!data || data->empty()) return;
     defaults().setData(foundation::Bytes(data->begin(), data->end()), kLaunchBannerImageKey);

@@ -219,7 +219,7 @@ void OVHomeAlertManager::checkRedPackage(Completion completion) {
           auto banner = banners.front();
           addPopup([this, banner](OVPreLoadWaitOperation::Completion done) {
             // An address the loader refuses never answers: that is a failed download too.
-            if (!OVImageDownloader::acceptsURL(banner->img)) return done();
+            if (!OVImageDownloader::acceptsMessageURL(banner->img)) return done();
             OVImageDownloader::sharedDownloader().downloadImageWithURL(banner->img, [this, banner, done](ui::ImagePtr image) {
               auto parent = parentViewController();
               if (!image || !parent) return done();

@@ -1,5 +1,6 @@
 #include "MARKETS/ML/OVMarketsWarningModel.h"
 
+#include "CATEGORY/NSString+Price.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVMarketsWarningModel> OVMarketsWarningModel::newWarningDefaultModel() {
@@ -28,7 +29,7 @@ const char* OVMarketsWarningModel::u_descriptionKey() const {
 }
 
 std::string OVMarketsWarningModel::u_description() const {
-  return OVLocalizedString(u_descriptionKey()) + " " + price;
+  return OVLocalizedString(u_descriptionKey()) + " " + ov_receivedPriceText(price);
 }
 
 std::string OVMarketsWarningModel::u_remindDescription() const {

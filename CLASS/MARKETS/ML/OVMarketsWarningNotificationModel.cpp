@@ -1,6 +1,6 @@
 #include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
 
-#include "CATEGORY/NSString+WireNumber.h"
+#include "CATEGORY/NSString+Price.h"
 #include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "Foundation/Date.h"
@@ -16,7 +16,7 @@ OVMarketsWarningCompareType OVMarketsWarningNotificationModel::u_compareOperator
 }
 
 bool OVMarketsWarningNotificationModel::u_figuresAreNumbers() const {
-  return mx_wireNumber(bidPrice) && mx_wireNumber(askPrice) && mx_wireNumber(price);
+  return ov_isReceivedPrice(bidPrice) && ov_isReceivedPrice(askPrice) && ov_isReceivedPrice(price);
 }
 
 const ui::AttributedString& OVMarketsWarningNotificationModel::u_attr() {

@@ -22,7 +22,8 @@ struct OVMarketsWarningNotificationModel : OVApplicationBaseModel {
 
   OVMarketsWarningDirectionType u_direction() const;
   OVMarketsWarningCompareType u_compareOperator() const;
-  // Bid, Ask and target are numbers (mx_wireNumber): a notification's text is shown only then.
+  // Bid, Ask and target are prices (ov_isReceivedPrice: numbers above zero): a notification's
+  // text is shown only then.
   bool u_figuresAreNumbers() const;
   // Bid and Ask, the condition with the target, the local "MM-dd HH:mm" of the firing; kept.
   const ui::AttributedString& u_attr();

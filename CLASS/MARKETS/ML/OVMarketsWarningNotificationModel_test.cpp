@@ -68,7 +68,8 @@ TEST_F(FiredAlertText, PricesThatAreNoNumbersAreRefused) {
     const char* target;
     bool numbers;
   } cases[] = {{"1.1", "1.2", "1.15", true},   {"NaN", "1.2", "1.15", false}, {"1.1", digits401, "1.15", false},
-               {"1.1", "1.2", "", false},       {"1.1", "1.2", "1e-10", false}};
+               {"1.1", "1.2", "", false},       {"1.1", "1.2", "1e-10", false}, {"-1", "1.2", "1.15", false},
+               {"1.1", "1.2", "0", false},      {"1.1", "abc", "1.15", false}};
   for (const auto& c : cases) {
     OVMarketsWarningNotificationModel model;
     model.bidPrice = c.bid;

@@ -1,5 +1,6 @@
 #include "MARKETS/VC/OVMarketsAddWarningController.h"
 
+#include "CATEGORY/NSString+Price.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/API/OVMarketsWarningNetwork.h"
@@ -60,7 +61,8 @@ void OVMarketsAddWarningController::viewDidLoad() {
 bool OVMarketsAddWarningController::p_checkPrice() {
   const auto& record = addView->warningModel();
   const std::string price = record ? record->price : std::string();
-  if (!price.empty() && std::strtod(price.c_str(), nullptr) != 0) return true;
+  // A price the answer gave that is no price ("NaN", "-1", "1e308") is never sent back.
+  if (ov_isReceivedPrice(price)) return true;
   ov_showHUDMessage(view(), OVLocalizedString("Deal_Warning_Invalid_Price"));
   addView->shakePrice();
   return false;

@@ -1,5 +1,6 @@
 #include "MARKETS/VW/OVMarketsWarningAddView.h"
 
+#include "CATEGORY/NSString+Price.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/VW/OVMarketsWarningMetrics.h"
@@ -9,6 +10,9 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
+
+// What the stepper starts from: the price itself, or nothing for a text that is no price.
+std::string editablePrice(std::string_view price) { return ov_isReceivedPrice(price) ? std::string(price) : std::string(); }
 
 constexpr double kRowHeight = 45;
 constexpr double kHeaderHeight = 20;
@@ -158,16 +162,19 @@ void OVMarketsWarningAddView::setModel(std::shared_ptr<OVMarketsSymbolModel> mod
   }
   titleL->setText(model_->symbolCode);
   priceL->setText(OVLocalizedString("Deal_Waring_Reference_Price") + ": " + OVLocalizedString("Market_Bid") + ": " +
-                  model_->bid.text() + " " + OVLocalizedString("Market_Ask") + ": " + model_->ask.text());
-  stepper.updateTextFiled(model_->bid.text());
+                  ov_receivedPriceText(model_->bid.text()) + " " + OVLocalizedString("Market_Ask") + ": " +
+                  ov_receivedPriceText(model_->ask.text()));
+  const std::string bid = editablePrice(model_->bid.text());
+  stepper.updateTextFiled(bid);
   warningModel_->symbolCode = model_->symbolCode;
-  warningModel_->price = model_->bid.text();
+  warningModel_->price = bid;
 }
 
 void OVMarketsWarningAddView::setWarningModel(std::shared_ptr<OVMarketsWarningModel> warningModel) {
   warningModel_ = std::move(warningModel);
   if (!warningModel_) return;
-  priceEditView()->updateTextFiled(warningModel_->price);
+  // A stored price that is no price leaves the field empty; saving then asks for one.
+  priceEditView()->updateTextFiled(editablePrice(warningModel_->price));
   benchmarkBid->setSelectFlag(warningModel_->direction == "SELL");
   benchmarkAsk->setSelectFlag(warningModel_->direction == "BUY");
   directionMore->setSelectFlag(warningModel_->compareOperator == "GE");

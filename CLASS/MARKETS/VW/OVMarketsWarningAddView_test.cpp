@@ -3,8 +3,12 @@
 #include "MARKETS/VW/OVMarketsWarningAddView.h"
 
 #include "UIKit/Views/TextField.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,22 @@ TEST(WarningAddView, AnExistingAlertShowsItsOwnChoicesAndPrice) {
   EXPECT_FALSE(form->remindPerDay->selectFlag());
   EXPECT_EQ(alert->alarmType, "EVERY_ONCE");
   EXPECT_EQ(alert->price, "1.2");
+}
+
+TEST(WarningAddView, PricesOfTheAnswerThatAreNoPricesAreNeitherShownNorTakenUp) {
+  OVSetLocalizedStringsStandIn({{"Deal_Waring_Reference_Price", "Reference"}, {"Market_Bid", "Bid"}, {"Market_Ask", "Ask"}});
+  for (const std::string& sent : std::vector<std::string>{"NaN", "1e308", "-1", "abc", std::string(400, '9')}) {
+    auto form = OVMarketsWarningAddView::create();
+    form->setModel(symbolQuote(sent, sent));
+    EXPECT_EQ(form->priceL->text(), "Reference: Bid: -- Ask: --") << sent.substr(0, 20);
+    EXPECT_EQ(fieldText(*form), "") << sent.substr(0, 20);
+    EXPECT_EQ(form->warningModel()->price, "") << "nothing to send back";
+    auto alert = std::make_shared<OVMarketsWarningModel>();
+    alert->price = sent;
+    form->setWarningModel(alert);
+    EXPECT_EQ(fieldText(*form), "") << sent.substr(0, 20);
+  }
+  OVSetLocalizedStringsStandIn({});
 }
 
 TEST(WarningAddView, MinusStopsAtTheMinimumAndASnapshotWithoutBidLeavesNoPrice) {

@@ -1,5 +1,6 @@
 #include "MARKETS/VW/OVMarketsWarningAllSectionHeader.h"
 
+#include "CATEGORY/NSString+Price.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -47,10 +48,11 @@ void OVMarketsWarningAllSectionHeader::p_drawPrice() {
   ui::AttributedString text;
   const ui::Font font = priceL->font();
   text.append(OVLocalizedString("Market_Bid") + ": ", {.font = font, .foregroundColor = theme.subTitleColor});
-  text.append((model_->bid.empty() ? std::string("0") : model_->bid.text()) + " ",
+  const auto shown = [](const OVQuotePriceText& price) { return ov_receivedPriceText(price.text()); };
+  text.append((model_->bid.empty() ? std::string("0") : shown(model_->bid)) + " ",
               {.font = font, .foregroundColor = OVMarketsUtil::colorWithRise(model_->bidRiseType)});
   text.append(OVLocalizedString("Market_Ask") + ": ", {.font = font, .foregroundColor = theme.subTitleColor});
-  text.append(model_->ask.text(), {.font = font, .foregroundColor = OVMarketsUtil::colorWithRise(model_->askRiseType)});
+  text.append(shown(model_->ask), {.font = font, .foregroundColor = OVMarketsUtil::colorWithRise(model_->askRiseType)});
   priceL->setAttributedText(text);
 }
 

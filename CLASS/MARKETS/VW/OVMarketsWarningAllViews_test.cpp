@@ -1,6 +1,8 @@
 // The all-alerts list's views: the chip strip and master switch, the live section headers, the
 // closed tag of a row and the manage-mode bar's count and select-all report.
+#include "Foundation/ModelMapping.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "MARKETS/ML/OVMarketsAllWarningModel.h"
 #include "MARKETS/VW/OVMarketsWarningAllActionView.h"
 #include "MARKETS/VW/OVMarketsWarningAllSectionHeader.h"
 #include "MARKETS/VW/OVMarketsWarningAllTableViewCell.h"
@@ -81,6 +83,35 @@ TEST_F(WarningAllViews, AHeaderShowsZeroForNoBidNothingForNoAskAndHearsOnlyItsSy
   EXPECT_EQ(h->priceL->text(), "Bid: 0 Ask: ");
   h->socket_onReceivedLatestQuotation(tick);
   EXPECT_EQ(h->priceL->text(), "Bid: 2001.1 Ask: 2001.5");
+}
+
+TEST_F(WarningAllViews, PricesOfAnAnswerThatAreNoPricesShowDashes) {
+  OVSetLocalizedStringsStandIn({{"Market_Bid", "Bid"}, {"Market_Ask", "Ask"}, {"Deal_Warning_All_Bid_Increase", "Bid >="}});
+  const std::string digits400(400, '9');
+  const struct {
+    std::string sent;  // as the answer's JSON writes it
+    const char* shown;
+  } cases[] = {
+      {R"("2001.5")", "2001.5"}, {"2001.5", "2001.5"},        {R"(" 2001.5 ")", "2001.5"},
+      {R"("NaN")", "--"},        {R"("1e308")", "--"},         {"1e308", "--"},
+      {R"("-1")", "--"},         {"-1", "--"},                 {R"("0")", "--"},
+      {R"("abc")", "--"},        {"\"" + digits400 + "\"", "--"}, {digits400, "--"},
+  };
+  auto h = header<OVMarketsWarningAllSectionHeader>();
+  auto cell = ui::ReusableView::create<OVMarketsWarningAllTableViewCell>(ui::TableViewCellStyle::Default,
+                                                                         OVMarketsWarningAllTableViewCell::cellID());
+  for (const auto& c : cases) {
+    const std::string answer = R"({"askPrice":)" + c.sent + R"(,"bidPrice":)" + c.sent +
+                               R"(,"marketAlarmList":[{"symbolCode":"XAUUSD","compareOperator":"GE","direction":"SELL","price":)" +
+                               c.sent + "}]}";
+    auto group = foundation::modelFromJsonText<OVMarketsAllWarningModel>(answer);
+    ASSERT_TRUE(group) << answer.substr(0, 60);
+    ASSERT_EQ(group->u_marketAlarmList().size(), 1u);
+    h->setModel(group->toSymbolModel());
+    EXPECT_EQ(h->priceL->text(), std::string("Bid: ") + c.shown + " Ask: " + c.shown) << c.sent.substr(0, 20);
+    cell->setModel(group->u_marketAlarmList().front());
+    EXPECT_EQ(cell->titleL->text(), std::string("Bid >= ") + c.shown) << c.sent.substr(0, 20);
+  }
 }
 
 TEST_F(WarningAllViews, TheEditHeaderTogglesItsMarkAndReportsEachState) {

@@ -72,7 +72,7 @@ void ov_layOutProofCard(ui::View& card, const std::vector<std::shared_ptr<InputA
 }
 
 void ov_loadProofVoucher(const std::string& url, std::function<void(ui::ImagePtr)> done) {
-  if (url.empty() || !OVImageDownloader::acceptsURL(url)) {
+  if (url.empty() || !OVImageDownloader::acceptsMessageURL(url)) {
     done(nullptr);
     return;
   }

@@ -33,9 +33,9 @@ class OVImageDownloader {
 
   // True for an "https" address (either case) with a host, or an "http" one to a loopback host.
   static bool acceptsURL(const std::string& url);
-  // Stricter, for an address another person chose (a chat message's picture or voice): "https",
-  // or plain "http" only to the configured back end itself (scheme, host and port), so a message
-  // cannot make the device call a service of its own machine.
+  // Stricter, for an address the server or another person chose (every picture, avatar, chat
+  // message's picture or voice): "https", or plain "http" only to the configured back end itself
+  // (scheme, host and port), so no answer can make the device call a service of its own machine.
   static bool acceptsMessageURL(const std::string& url);
   // Whether the address is on the configured back end (same scheme, host and port): only such a
   // fetch carries the session's token, since the back end serves private files only to it.

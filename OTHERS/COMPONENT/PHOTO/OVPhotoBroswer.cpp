@@ -12,7 +12,7 @@ namespace {
 // The downloader never answers an address it refuses; the viewer must hear of it to stop its
 // spinner and show the placeholder.
 void loadNetworkImage(const std::string& url, photos::PhotoConfiguration::ImageCompletion completion) {
-  if (!OVImageDownloader::acceptsURL(url)) {
+  if (!OVImageDownloader::acceptsMessageURL(url)) {
     completion(nullptr);
     return;
   }

@@ -8,6 +8,7 @@
 #include "UIKit/Views/StatusBar.h"
 #include "support/ControllerTesting.h"
 #include "support/OneShotHttpServer.h"
+#include "support/ScopedFrontDomain.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 #include "support/TouchDriver.h"
@@ -142,6 +143,7 @@ TEST_F(PhotoBroswerTest, ServedImageIsDownloadedIntoItsPage) {
   const auto file = folder.path() / "photo.png";
   ASSERT_TRUE(testsupport::solidImage(12, 8, 0xFF3366CC)->writePng(file.string()));
   testsupport::OneShotHttpServer server(200, "image/png", foundation::Bundle::readFile(file).value_or(""));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
 
   server.holdAnswers();  // a fast answer could otherwise land while the viewer opens
   auto viewer = open({server.url("/id/front.png")}, 0);

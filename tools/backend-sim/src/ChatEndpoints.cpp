@@ -22,6 +22,8 @@ namespace {
 
 json::object notYours() { return envelope(kCodeForbidden, "this chat identity is not yours"); }
 
+json::object notYourFile() { return envelope(kCodeForbidden, "a message may only link files you have"); }
+
 json::object textTooLong() {
   return envelope(kCodeBadRequest, "a message may hold at most " + std::to_string(kChatTextLimit) + " characters");
 }
@@ -153,6 +155,7 @@ void addChatEndpoints(Router& r) {
     m.fileType = textParam(c.params, "fileType", "TEXT");
     m.fileUrl = textParam(c.params, "fileUrl");
     m.quoteMessage = textParam(c.params, "quoteMessage");
+    if (!mayLinkStoredFiles(c.world, *c.user, m.fileUrl, m.quoteMessage)) return notYourFile();
     auto number = [&](const char* key) {
       const double d = std::strtod(textParam(c.params, key, "0").c_str(), nullptr);
       return std::isfinite(d) ? d : 0.0;

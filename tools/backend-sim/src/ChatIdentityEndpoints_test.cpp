@@ -128,6 +128,14 @@ TEST_F(ChatIdentityEndpointsTest, PhonesAreFoundAndShownOnlyToAnIdentityWithPart
   ASSERT_EQ(byPhone.as_array().size(), 1u);
   EXPECT_EQ(byPhone.at(0).at("mobile"), "81-13800000002");
   EXPECT_EQ(search("900001", "trader").at(0).at("mobile"), "81-13800000002");
+  // Only partners' phones: a few digits do not list every user's number, nor does a name.
+  const auto byDigits = search("900001", "1380000");
+  ASSERT_EQ(byDigits.as_array().size(), 1u) << json::serialize(byDigits);
+  EXPECT_EQ(byDigits.at(0).at("userId"), 10002);
+  EXPECT_TRUE(search("900001", "13800000004").as_array().empty()) << "in a group with the caller, not a partner";
+  const auto stranger = search("900001", "newcomer");
+  ASSERT_EQ(stranger.as_array().size(), 1u);
+  EXPECT_EQ(stranger.at(0).at("mobile"), "");
   ASSERT_EQ(code(call(demo, "POST", "/chat/switchImAccount", {{"imUserId", "970001"}})), 200);
   EXPECT_TRUE(search("970001", "13800000002").as_array().empty());
   const auto byName = search("970001", "trader");

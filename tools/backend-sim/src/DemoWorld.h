@@ -234,6 +234,7 @@ class DemoWorld {
   Broker& broker() { return *broker_; }
   // Conversations and messages (ChatWorld.h).
   ChatWorld& chat() { return *chat_; }
+  const ChatWorld& chat() const { return *chat_; }
   // The live rooms' chat and likes (LiveEndpoints.cpp), and how a room message reaches the
   // "/webSocket/im" feed: the destination and body to how many subscribers got it.
   struct LiveRooms {
@@ -288,6 +289,7 @@ class DemoWorld {
     auto it = storedFiles_.find(path);
     return it == storedFiles_.end() ? nullptr : &it->second;
   }
+  const std::map<std::string, StoredFile>& storedFiles() const { return storedFiles_; }
 
  private:
   void seed();

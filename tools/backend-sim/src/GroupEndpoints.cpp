@@ -51,12 +51,17 @@ void addGroupEndpoints(Router& r) {
       return envelope(kCodeForbidden, "this chat identity is not yours");
     const std::string photos = homePicturesBase(c.http.host);
     const std::string keywords = textParam(c.params, "keywords");
-    // Phones are found and shown only to an identity allowed to see partner details.
+    // Phones are found and shown only to an identity allowed to see partner details, and only
+    // the phones of the caller's partners (a private chat with them): a few digits must not list
+    // everyone's number.
     const bool details = currentChatIdentity(*c.user).partnerDetails;
+    const auto partner = [&](const std::string& userId) {
+      return userId != c.user->id && c.world.chat().privateChat(c.user->id, userId) != nullptr;
+    };
     auto found = c.world.chat().searchPeople(keywords);
     if (details && keywords.size() >= 3)
       for (const char* id : {"10001", "10002", "10003", "10004", "10005", "10006"})
-        if (const User* u = c.world.userById(id); u && u->mobile.find(keywords) != std::string::npos &&
+        if (const User* u = c.world.userById(id); u && partner(u->id) && u->mobile.find(keywords) != std::string::npos &&
                                                   std::none_of(found.begin(), found.end(), [&](const ChatPerson& p) { return p.userId == u->id; }))
           found.push_back({u->id, u->imUserId, u->nickname, ""});
     json::array all;
@@ -68,7 +73,7 @@ void addGroupEndpoints(Router& r) {
                           {"remarkName", remarkOf(*c.user, p.imUserId)},
                           {"type", "USER"}};
       const User* u = c.world.userById(p.userId);
-      if (details) person["mobile"] = u ? u->mobile : "";
+      if (details) person["mobile"] = u && partner(u->id) ? u->mobile : "";
       all.push_back(std::move(person));
     }
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));

@@ -83,6 +83,8 @@ void addGroupSendEndpoints(Router& r) {
       return envelope(kCodeBadRequest, "a message may hold at most " + std::to_string(kChatTextLimit) + " characters");
     m.fileType = textParam(c.params, "fileType", "TEXT");
     m.fileUrl = textParam(c.params, "fileUrl");
+    if (!mayLinkStoredFiles(c.world, *c.user, m.fileUrl, ""))
+      return envelope(kCodeForbidden, "a message may only link files you have");
     m.imageWidth = groupSendNumber(c.params, "imageWidth");
     m.imageHeight = groupSendNumber(c.params, "imageHeight");
     m.audioDuration = groupSendNumber(c.params, "audioDuration");

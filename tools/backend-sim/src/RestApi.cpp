@@ -3,6 +3,7 @@
 #include "BodyCipher.h"
 #include "ChatWorld.h"
 #include "Envelope.h"
+#include "FieldLimits.h"
 #include "FileEndpoints.h"
 #include "FormText.h"
 #include "GeneralParam.h"
@@ -227,16 +228,25 @@ bool chatLinksTo(const Chat& chat, const std::string& path) {
 
 }  // namespace
 
-bool RestApi::mayFetchStoredFile(const HttpIn& in, const std::string& path, const DemoWorld::StoredFile& file) {
+bool mayReadStoredFile(const DemoWorld& world, const User* user, const std::string& path, const DemoWorld::StoredFile& file) {
   // Photos of chat identities and groups are shown to anyone who meets them.
   if (file.kind == "IM_PROFILE_PHOTO") return true;
-  const User* user = tokenUser(world_, in);
   if (!user) return false;
   if (user->id == file.ownerId) return true;
   // Identity documents and vouchers go to their owner only; a chat's files to its members.
   if (file.kind != "CHAT_MESSAGE_IMAGE" && file.kind != "CHAT_MESSAGE_AUDIO") return false;
-  const auto chats = world_.chat().chatsOf(user->id);
+  const auto chats = world.chat().chatsOf(user->id);
   return std::any_of(chats.begin(), chats.end(), [&](const Chat* chat) { return chatLinksTo(*chat, path); });
+}
+
+bool mayLinkStoredFiles(const DemoWorld& world, const User& user, const std::string& fileUrl, const std::string& quoteMessage) {
+  if (fileUrl.empty() && quoteMessage.empty()) return true;
+  // Matched as the file server's check matches a chat's links, so no spelling gets past one of them.
+  for (const auto& [path, file] : world.storedFiles()) {
+    const bool named = (!fileUrl.empty() && fileUrl.ends_with(path)) || quoteMessage.find(path) != std::string::npos;
+    if (named && !mayReadStoredFile(world, &user, path, file)) return false;
+  }
+  return true;
 }
 
 HttpOut RestApi::handle(const HttpIn& in) {
@@ -276,7 +286,7 @@ HttpOut RestApi::handle(const HttpIn& in) {
   if (auto file = serveFile(in.method, path)) return finish(std::move(*file));
   if (auto page = serveNewsArticle(in.method, path, world_.startMs())) return finish(std::move(*page));
   if (const auto* stored = in.method == "GET" ? world_.storedFile(path) : nullptr) {
-    if (!mayFetchStoredFile(in, path, *stored)) return finish(reply(envelope(kCodeNotFound, "no such file"), 404));
+    if (!mayReadStoredFile(world_, tokenUser(world_, in), path, *stored)) return finish(reply(envelope(kCodeNotFound, "no such file"), 404));
     HttpOut out;
     out.contentType = path.ends_with(".png") ? "image/png" : path.ends_with(".amr") ? "audio/amr" : "image/jpeg";
     out.body = stored->bytes;
@@ -312,6 +322,8 @@ HttpOut RestApi::handle(const HttpIn& in) {
   if (fault && fault->data) return finish(reply(envelope(fault->code.value_or(kCodeOk), fault->msg, json::parse(*fault->data))));
   if (fault && fault->code) return finish(reply(envelope(*fault->code, fault->msg)));
 
+  // Checked before any endpoint keeps a value: nothing oversized is ever stored.
+  if (auto problem = oversizedParameter(call.params)) return finish(reply(envelope(kCodeBadRequest, *problem)));
   json::object env = route->handler(call);
   return finish(reply(env));
 }

@@ -148,8 +148,6 @@ class RestApi {
  private:
   HttpOut control(const HttpIn& in, const std::string& path);
   std::optional<std::string> readParams(const HttpIn& in, const std::string& query, boost::json::object& params);
-  // Whether the caller's token may have an uploaded file: see RestApi.cpp.
-  bool mayFetchStoredFile(const HttpIn& in, const std::string& path, const DemoWorld::StoredFile& file);
   void record(const HttpIn& in, const std::string& path, const std::string& query, const boost::json::object& params);
 
   DemoWorld& world_;
@@ -168,6 +166,14 @@ class RestApi {
 std::optional<HttpOut> webPage(const std::string& method, const std::string& path);
 
 // Parameter readers shared by the endpoint tables: a text value, or the fallback.
+// Whether `user` (none without a session) may have the uploaded file at `path`: its owner, anyone
+// for a chat identity's or group's photo, and a chat's members for the chat's pictures and voices.
+bool mayReadStoredFile(const DemoWorld& world, const User* user, const std::string& path, const DemoWorld::StoredFile& file);
+// Whether a message `user` sends may name these files (its address, and the message it quotes):
+// every uploaded file either names is one the user may have already, so a message never opens
+// someone else's file to the chat it is sent to.
+bool mayLinkStoredFiles(const DemoWorld& world, const User& user, const std::string& fileUrl, const std::string& quoteMessage);
+
 std::string textParam(const boost::json::object& params, const char* key, const std::string& fallback = "");
 std::int64_t intParam(const boost::json::object& params, const char* key, std::int64_t fallback);
 // A boolean sent as true/false, 1/0 or their text; none when absent or anything else.

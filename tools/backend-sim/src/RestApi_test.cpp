@@ -235,6 +235,34 @@ TEST_F(RestApiTest, UploadedFilesGoOnlyToTheirOwnerOrTheChatTheyWereSentIn) {
       {"its sender", unsent, trader, 200},
   };
   for (const Case& c : cases) EXPECT_EQ(status(c.path, c.token), c.status) << c.who << " asks for " << c.path;
+
+  // Someone who knows a file's name cannot open it to a chat of their own, by its address or by a
+  // quote of a message that never was; a member who has it may pass it on.
+  auto sendToTrader = [&](const std::string& token, const char* imUserIdFrom, std::map<std::string, std::string> extra) {
+    std::map<std::string, std::string> params{{"chatType", "PRIVATE"}, {"imUserIdFrom", imUserIdFrom}, {"fileType", "IMAGE"},
+                                              {"imUserIdTo", "900002"}, {"userIdTo", "10002"}};
+    for (auto& [key, value] : extra) params[key] = value;
+    return code(request("POST", "/chat/sendMsg", params, token));
+  };
+  const std::string linked = "http://127.0.0.1:8080" + picture;
+  const auto outsiderIm = std::to_string(world.userById("10005")->imUserId);
+  EXPECT_EQ(sendToTrader(outsider, outsiderIm.c_str(), {{"fileUrl", picture}}), 403);
+  EXPECT_EQ(sendToTrader(outsider, outsiderIm.c_str(), {{"fileUrl", linked}}), 403);
+  EXPECT_EQ(sendToTrader(outsider, outsiderIm.c_str(), {{"fileUrl", "x" + picture}}), 403);
+  EXPECT_EQ(sendToTrader(outsider, outsiderIm.c_str(),
+                         {{"fileType", "TEXT"}, {"content", "look"}, {"quoteMessage", R"({"fileUrl":")" + linked + R"("})"}}),
+            403);
+  EXPECT_EQ(status(picture, outsider), 404u) << "still not theirs";
+  EXPECT_EQ(sendToTrader(outsider, outsiderIm.c_str(), {{"fileType", "TEXT"}, {"content", "hello"}}), 200);
+  EXPECT_EQ(sendToTrader(outsider, outsiderIm.c_str(), {{"fileUrl", upload(outsider, "CHAT_MESSAGE_IMAGE")}}), 200)
+      << "their own upload";
+  ASSERT_EQ(code(request("POST", "/chat/sendMsg",
+                         {{"chatType", "PRIVATE"}, {"imUserIdFrom", "900001"}, {"fileType", "IMAGE"}, {"fileUrl", linked},
+                          {"imUserIdTo", outsiderIm}, {"userIdTo", "10005"}},
+                         demo)),
+            200)
+      << "forwarded by a member who has it";
+  EXPECT_EQ(status(picture, outsider), 200u);
 }
 
 TEST_F(RestApiTest, FaultsOnDemandOverrideTheAnswer) {

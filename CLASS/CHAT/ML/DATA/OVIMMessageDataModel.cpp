@@ -12,6 +12,7 @@
 #include "Foundation/ModelMapping.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
 
 namespace {
@@ -102,7 +103,7 @@ std::shared_ptr<OVAdvisory> OVIMMessageDataModel::message() const {
   m->from = std::to_string(imUserIdFrom);
   m->to = std::to_string(imUserIdTo);
   m->messageId = decimal(sendTime);
-  m->date = std::isfinite(sendTime) ? static_cast<std::int64_t>(sendTime / 1000) : 0;
+  m->date = ov_isShownMilliseconds(sendTime) ? static_cast<std::int64_t>(sendTime / 1000) : 0;
   m->content = content;
   m->type = u_displayType();
   m->deliveryState = u_deliveryState;

@@ -14,7 +14,7 @@ struct OVAdvisory {
   std::string to;         // the receiver's chat-user id
   std::string messageId;  // the send time in milliseconds, as text
   int deliveryState = 0;  // 1 sending, 2 sent, 3 failed
-  std::int64_t date = 0;  // seconds since 1970 (milliseconds when made by the helper's factories)
+  std::int64_t date = 0;  // seconds since 1970 (milliseconds when made by the helper's factories); 0 unknown
   std::string localMsgId;
   std::string content;  // the text; a day row's day
   std::string fileKey;
@@ -24,6 +24,6 @@ struct OVAdvisory {
   OVIMSystemLine extensionAttr;  // a group system line, ready to draw
 
   // `date` as "MM-dd HH:mma" (a 24-hour clock before the marker: "03-15 14:05PM"), Gregorian,
-  // "en_US", the device's time zone. Computed on every read.
+  // "en_US", the device's time zone; "--" for an unknown date. Computed on every read.
   std::string dateString() const;
 };

@@ -22,6 +22,13 @@ constexpr double kPictureLimit = 200;
 constexpr double kQuoteBlockHeight = 50;
 constexpr double kQuoteMinWidth = 118;
 
+// A picture's or a video cover's box: its display size, or a wide 16:9 one when the message carries
+// no size it can read (none, 0, "1e999"), so the row still shows what arrives.
+ui::Size mediaBox(ui::Size stored) {
+  const bool sized = advisoryPictureSide(stored.width) > 0 && advisoryPictureSide(stored.height) > 0;
+  return OVAdvisoryFrame::handleImage(sized ? stored : ui::Size{kPictureLimit, kPictureLimit * 9 / 16});
+}
+
 std::shared_ptr<const OVAdvisoryTextMeasurer>& measurerSlot() {
   static std::shared_ptr<const OVAdvisoryTextMeasurer> measurer;
   return measurer;
@@ -115,11 +122,8 @@ double OVAdvisoryFrame::estimatedCellHight(const std::string& type, ui::Size pic
   double bubble = 0;
   if (type == TypeText) bubble = lines.text + 2 * kTextInset;
   else if (type == TypeQuote) bubble = lines.text + 2 * kTextInset + kQuoteBlockHeight;
-  else if (type == TypePic) bubble = handleImage(pictureSize).height;
-  else if (type == TypeVideo) {
-    const bool sized = pictureSize.width > 0 && pictureSize.height > 0;
-    bubble = handleImage(sized ? pictureSize : ui::Size{kPictureLimit, kPictureLimit * 9 / 16}).height;
-  } else if (type == TypeVoice) bubble = 42;
+  else if (type == TypePic || type == TypeVideo) bubble = mediaBox(pictureSize).height;
+  else if (type == TypeVoice) bubble = 42;
   const double timeBottom = kBubbleTop + bubble + 5 + lines.time;
   return std::max(timeBottom, kTopMargin + kHeadWidth) + kTopMargin;
 }
@@ -136,15 +140,8 @@ void OVAdvisoryFrame::layOutBubble(const OVIMMessageModel& model, double screenW
     const ui::Size t = handleText(m.content);
     bubbleViewF_ = bubbleAt({t.width + 2 * kTextInset, t.height + 2 * kTextInset}, own);
     chatLabelF_ = {bubbleViewF_.origin.x + kTextInset, kBubbleTop + kTextInset, t.width, t.height};
-  } else if (m.type == TypePic) {
-    bubbleViewF_ = bubbleAt(handleImage({model.imageWidth, model.imageHeight}), own);
-    picViewF_ = bubbleViewF_;
-  } else if (m.type == TypeVideo) {
-    // A video's cover takes its picture's display size; without one, a wide 16:9 film.
-    const bool sized = model.imageWidth > 0 && model.imageHeight > 0;
-    bubbleViewF_ = bubbleAt(
-        handleImage(sized ? ui::Size{model.imageWidth, model.imageHeight} : ui::Size{kPictureLimit, kPictureLimit * 9 / 16}),
-        own);
+  } else if (m.type == TypePic || m.type == TypeVideo) {
+    bubbleViewF_ = bubbleAt(mediaBox({model.imageWidth, model.imageHeight}), own);
     picViewF_ = bubbleViewF_;
   } else if (m.type == TypeVoice) {
     bubbleViewF_ = bubbleAt({own ? 158.0 : 178.0, 42}, own);

@@ -1,6 +1,7 @@
 #include "CHAT/ML/IM/OVAdvisoryFrame.h"
 
 #include "CHAT/ML/DATA/OVIMMessageDataModel.h"
+#include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "support/FixedTextMeasurer.h"
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "UIKit/Application/Screen.h"
@@ -45,14 +46,16 @@ TEST_F(AdvisoryFrameTest, PicturesKeepTheirShapeWithinTwoHundredPointsAndAreNeve
     ui::Size stored, shown;
   } cases[] = {{{400, 100}, {200, 50}}, {{100, 400}, {50, 200}}, {{300, 600}, {100, 200}},
                {{150, 150}, {150, 150}}, {{0, 0}, {0, 0}},       {{640, 0}, {0, 0}},
-               // sizes from the wire that are no lengths: nothing to draw, never a NaN row
+               // sizes from the wire that are no lengths: no display size, never a NaN row
                {{INFINITY, INFINITY}, {0, 0}}, {{NAN, 100}, {0, 0}}, {{-5, 100}, {0, 0}},
                {{1e300, 1e300}, {200, 200}}};
   for (const auto& c : cases) {
     EXPECT_EQ(OVAdvisoryFrame::handleImage(c.stored), c.shown) << c.stored.width << "x" << c.stored.height;
     const auto own = layout("IMAGE", true, "", c.stored);
     EXPECT_EQ(own->picViewF(), own->bubbleViewF());
-    EXPECT_EQ(own->picViewF().size, c.shown) << c.stored.width << "x" << c.stored.height;
+    // Without a size it can read, the row still shows the picture, in a wide 16:9 box.
+    const ui::Size box = c.shown.width > 0 ? c.shown : ui::Size{200, 112.5};
+    EXPECT_EQ(own->picViewF().size, box) << c.stored.width << "x" << c.stored.height;
     EXPECT_EQ(own->picViewF().maxX(), 375 - 12 - 32 - 8) << "ends beside the own avatar";
   }
 }
@@ -184,6 +187,13 @@ TEST_F(AdvisoryFrameTest, TheTimeReadsMonthDayAnd12HourClockBeforeTheMarker) {
   for (const auto& c : cases) {
     m.date = static_cast<std::int64_t>(c.ms / 1000);
     EXPECT_EQ(m.dateString(), c.text);
+  }
+  // A send time from the wire that is no time in range: no date, not 1/1/1970.
+  for (const double unread : {0.0, -5.0, double(NAN), double(INFINITY), 1e300}) {
+    OVIMMessageDataModel row;
+    row.sendTime = unread;
+    EXPECT_EQ(row.message()->dateString(), "--") << unread;
+    EXPECT_EQ(OVIMViewController::dateString(row), "--") << unread;
   }
 }
 

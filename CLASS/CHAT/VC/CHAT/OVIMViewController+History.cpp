@@ -78,6 +78,7 @@ bool OVIMViewController::isSameDayWithModel1(const OVIMMessageDataModel& a, cons
 }
 
 std::string OVIMViewController::dateString(const OVIMMessageDataModel& row) {
+  if (!ov_isShownMilliseconds(row.sendTime)) return "--";
   const foundation::Date date(row.sendTime / 1000);
   const std::string day = ov_dateText(date, OVDateShown::day);
   if (isToday(date)) return day + " " + OVLocalizedString("Calendar_Today");
