@@ -23,9 +23,10 @@
 
 namespace {
 
-constexpr const char* kShippedFrontDomain = "https://api.vuvuz.app";
-constexpr const char* kShippedSocketUrl = "wss://push.vuvuz.app";
-constexpr const char* kShippedWebDomain = "https://www.vuvuz.app/";
+// Reserved names that never resolve: a build reaches no host until its deployment names one.
+constexpr const char* kShippedFrontDomain = "https://api.vuvuz.invalid";
+constexpr const char* kShippedSocketUrl = "wss://push.vuvuz.invalid";
+constexpr const char* kShippedWebDomain = "https://www.vuvuz.invalid/";
 constexpr const char* kShippedAppstoreID = "6444000000";
 
 std::string lowered(std::string_view text) {
