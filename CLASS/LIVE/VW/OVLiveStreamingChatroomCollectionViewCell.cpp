@@ -15,7 +15,7 @@ namespace {
 constexpr double kFontSize = 13;
 constexpr double kUnlimited = std::numeric_limits<double>::max();
 
-constexpr std::size_t kShownNameCharacters = 64;
+constexpr std::size_t kShownNameCharacters = 16;  // with its badges, within the row on any phone
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 // The name sits in an isolate: a right-to-left mark in it cannot pull the colon or the message along.

@@ -47,6 +47,8 @@ const char* kRelayListener = R"(document.addEventListener("vuvuz-message", funct
 // WebKit's own API names no frame for a navigation, so a frame of another origin inside the page
 // could move the top page without the user's tap. Such frames are sandboxed as they appear (before
 // their document loads), keeping everything but navigating the top without a tap.
+// A view with allowed origins does not lean on it: there the engine refuses every other
+// origin below the page's scripts.
 const char* kFrameGuard = R"((function () {
   var flags = "allow-scripts allow-same-origin allow-forms allow-popups allow-popups-to-escape-sandbox " +
       "allow-modals allow-downloads allow-pointer-lock allow-presentation allow-top-navigation-by-user-activation";
