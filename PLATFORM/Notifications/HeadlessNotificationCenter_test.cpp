@@ -1,4 +1,5 @@
 #include "Notifications/HeadlessNotificationCenter.h"
+#include "Notifications/NotificationText.h"
 
 #include "Foundation/RunLoop.h"
 #include "UIKit/Application/Application.h"
@@ -123,12 +124,18 @@ TEST_F(HeadlessNotifications, RemotePayloadContent) {
       {R"({"aps":{"alert":7}})", "", ""},
       {R"({"aps":"not an object"})", "", ""},
       {R"({})", "", ""},
+      {R"({"aps":{"alert":{"title":"a\nb","body":"c\u001bd"}}})", "a b", "cd"},
   };
   for (const auto& c : cases) {
     const auto content = contentOfRemotePayload(boost::json::parse(c.payload).as_object());
     EXPECT_EQ(content.title, c.title) << c.payload;
     EXPECT_EQ(content.body, c.body) << c.payload;
   }
+  // A server's huge texts arrive as a banner's worth.
+  boost::json::object alert{{"title", std::string(100 * 1024, 't')}, {"body", std::string(900 * 1024, 'b')}};
+  const auto content = contentOfRemotePayload({{"aps", boost::json::object{{"alert", alert}}}});
+  EXPECT_LE(content.title.size(), kTitleCharacters + 3);
+  EXPECT_LE(content.body.size(), kBodyCharacters + 3);
 }
 
 TEST_F(HeadlessNotifications, PermissionAnswersOnALaterTurnAndBadRequestsAreRefused) {

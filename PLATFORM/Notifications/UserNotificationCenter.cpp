@@ -1,6 +1,7 @@
 #include "Notifications/UserNotificationCenter.h"
 
 #include "Notifications/HeadlessNotificationCenter.h"
+#include "Notifications/NotificationText.h"
 
 namespace notifications {
 
@@ -31,10 +32,10 @@ NotificationContent contentOfRemotePayload(const boost::json::object& payload) {
   const auto* alert = aps->get_object().if_contains("alert");
   if (!alert) return content;
   if (alert->is_string()) {
-    content.body = std::string(alert->get_string());
+    content.body = shownBody(alert->get_string());
   } else if (alert->is_object()) {
-    content.title = textAt(alert->get_object(), "title");
-    content.body = textAt(alert->get_object(), "body");
+    content.title = shownTitle(textAt(alert->get_object(), "title"));
+    content.body = shownBody(textAt(alert->get_object(), "body"));
   }
   return content;
 }

@@ -129,7 +129,14 @@ void HeadlessWebEngine::stopLoading() {
   if (pending_) settle(false, kCancelled);
 }
 
+bool HeadlessWebEngine::mayAsk(const std::string& url, const char* what) const {
+  if (allowed_.allows(url) || OriginAllowList::isHandOff(url)) return true;
+  OriginAllowList::logRefused(what, url);
+  return false;
+}
+
 void HeadlessWebEngine::navigate(const URLRequest& request, NavigationType type, const FrameInfo& source) {
+  if (!mayAsk(request.url, "page")) return;
   const NavigationAction action{request, type, source, source};
   std::weak_ptr<bool> alive = alive_;
   client_.webEngineDecidePolicy(action, [this, alive, action](NavigationActionPolicy policy) {
@@ -140,7 +147,10 @@ void HeadlessWebEngine::navigate(const URLRequest& request, NavigationType type,
 }
 
 void HeadlessWebEngine::start(std::string address, bool reload) {
+  // A hand-off address the delegate let through still loads only where the list allows.
+  if (!allowed_.allows(address)) return OriginAllowList::logRefused("page", address);
   if (pending_) settle(false, kCancelled);
+  sent_.push_back(address);
   pending_ = Pending{std::move(address), reload};
   progress_ = 0.1;
   client_.webEngineDidChange(WebViewProperty::Loading);
@@ -292,6 +302,7 @@ std::optional<NavigationActionPolicy> HeadlessWebEngine::clickLink(const std::st
                                                                    std::optional<FrameInfo> frame,
                                                                    NavigationType type) {
   const FrameInfo source = frame.value_or(mainFrame());
+  if (!mayAsk(address, source.isMainFrame ? "page" : "frame")) return NavigationActionPolicy::Cancel;
   auto decided = std::make_shared<std::optional<NavigationActionPolicy>>();
   std::weak_ptr<bool> alive = alive_;
   client_.webEngineDecidePolicy({{address}, type, source, source},
@@ -304,6 +315,7 @@ std::optional<NavigationActionPolicy> HeadlessWebEngine::clickLink(const std::st
 }
 
 std::optional<NavigationActionPolicy> HeadlessWebEngine::navigateTop(const std::string& address, const FrameInfo& frame) {
+  if (!mayAsk(address, "page")) return NavigationActionPolicy::Cancel;
   auto decided = std::make_shared<std::optional<NavigationActionPolicy>>();
   std::weak_ptr<bool> alive = alive_;
   client_.webEngineDecidePolicy({{address}, NavigationType::Other, frame, mainFrame()},
@@ -312,6 +324,41 @@ std::optional<NavigationActionPolicy> HeadlessWebEngine::navigateTop(const std::
                                   if (!alive.expired() && policy == NavigationActionPolicy::Allow) start(address, false);
                                 });
   return *decided;
+}
+
+std::optional<FrameInfo> HeadlessWebEngine::loadFrame(const std::string& address, std::optional<FrameInfo> parent) {
+  const FrameInfo container = parent.value_or(mainFrame());
+  if (!allowed_.allows(address)) {
+    OriginAllowList::logRefused("frame", address);
+    return std::nullopt;
+  }
+  FrameInfo frame = FrameInfo::subFrame(address);
+  if (frame.securityOrigin.host.empty() && address.starts_with("about:")) frame.securityOrigin = container.securityOrigin;
+  auto decided = std::make_shared<std::optional<NavigationActionPolicy>>();
+  client_.webEngineDecidePolicy({{address}, NavigationType::Other, container, frame},
+                                [decided](NavigationActionPolicy policy) { *decided = policy; });
+  if (*decided != NavigationActionPolicy::Allow) return std::nullopt;
+  if (!address.starts_with("about:")) sent_.push_back(address);
+  return frame;
+}
+
+void HeadlessWebEngine::redirectPendingLoad(const std::string& address) {
+  if (!pending_) return;
+  if (!allowed_.allows(address)) {
+    OriginAllowList::logRefused("redirect", address);
+    return failProvisionalLoading(kCancelled);
+  }
+  sent_.push_back(address);
+  pending_->url = address;
+}
+
+bool HeadlessWebEngine::sendRequest(const std::string& address) {
+  if (!allowed_.allows(address)) {
+    OriginAllowList::logRefused("request", address);
+    return false;
+  }
+  sent_.push_back(address);
+  return true;
 }
 
 bool HeadlessWebEngine::postMessage(const std::string& name, boost::json::value body,

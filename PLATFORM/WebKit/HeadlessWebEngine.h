@@ -2,7 +2,8 @@
 // The web engine of tests and the headless host: it renders nothing but a page's words. A load asks
 // the navigation decision and then waits, loading, until the test finishes or fails it (a host under
 // ".invalid", which never resolves, fails on its own a main-queue turn later); the page's
-// title comes from a table the test fills. Where a page loader is installed (the headless
+// title comes from a table the test fills. Loads, frames, redirects and a page's requests that
+// the allowed origins refuse never leave the engine (a test reads what did in sentRequests()). Where a page loader is installed (the headless
 // application, never the tests), an http or https address is fetched through it instead and the
 // page finishes with its title and words, or fails when nothing came back. The test posts script messages from a chosen frame,
 // clicks links, raises the page's dialogs and ends the content process; every script the
@@ -47,6 +48,7 @@ class HeadlessWebEngine : public WebEngine {
   double estimatedProgress() const override { return progress_; }
   void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) override;
   void setCustomUserAgent(const std::optional<std::string>& userAgent) override { customUserAgent_ = userAgent; }
+  void setAllowedOrigins(const OriginAllowList& list) override { allowed_ = list; }
   // The words of the HTML text it was last given, markup left out, so a headless picture shows
   // what a window would draw of the app's own pages; none after a load of an address.
   std::string standInText() const override { return standInText_; }
@@ -88,6 +90,14 @@ class HeadlessWebEngine : public WebEngine {
   // A script in `frame` (a frame inside the page) sets the top page's address. Returns the
   // decision once given; an allowed one starts a load of the top.
   std::optional<NavigationActionPolicy> navigateTop(const std::string& url, const FrameInfo& frame);
+  // A frame in `parent` (the main frame of the current page when none) loads `url`: a new
+  // <iframe>, <object> or <embed>, or a frame navigating itself. Returns the frame once it loaded
+  // (an empty page's has its parent's origin); none when refused.
+  std::optional<FrameInfo> loadFrame(const std::string& url, std::optional<FrameInfo> parent = std::nullopt);
+  // The server answers the pending top load with a redirect to `url`; a refused one fails the load.
+  void redirectPendingLoad(const std::string& url);
+  // The page asks for a picture, a fetch, a socket or a beacon at `url`; true when it was sent.
+  bool sendRequest(const std::string& url);
   // The page posts `body` under `name` from `frame` (the main frame of the current page when none).
   // False when no handler is registered under the name: the message is then lost, as a page's is.
   bool postMessage(const std::string& name, boost::json::value body, std::optional<FrameInfo> frame = std::nullopt);
@@ -108,6 +118,8 @@ class HeadlessWebEngine : public WebEngine {
   const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
   void clearEvaluatedScripts() { scripts_.clear(); }
   int reloadCount() const { return reloads_; }
+  // Every address that left the engine (top loads, frames, redirects, requests), in order.
+  const std::vector<std::string>& sentRequests() const { return sent_; }
 
  private:
   struct Pending {
@@ -115,6 +127,9 @@ class HeadlessWebEngine : public WebEngine {
     bool reload = false;
   };
   void navigate(const URLRequest& request, NavigationType type, const FrameInfo& source);
+  // False, with the refusal logged, when the allowed origins keep `url` out (a hand-off address
+  // still goes to the delegate).
+  bool mayAsk(const std::string& url, const char* what) const;
   void start(std::string url, bool reload);
   void commit();
   void settle(bool committed, const std::optional<WebError>& error);
@@ -138,6 +153,8 @@ class HeadlessWebEngine : public WebEngine {
   std::vector<URLRequest> requests_;
   std::vector<HTMLLoad> htmlLoads_;
   std::vector<std::string> scripts_;
+  std::vector<std::string> sent_;
+  OriginAllowList allowed_;
   int reloads_ = 0;
   std::string standInText_;
   static inline bool enforcesSwitches_ = true;

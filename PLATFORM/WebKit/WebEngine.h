@@ -5,6 +5,7 @@
 // (the WebView). Main thread only; an engine that works on other threads posts its reports to the
 // main queue.
 
+#include "WebKit/OriginAllowList.h"
 #include "WebKit/WebKitTypes.h"
 
 #include <boost/json/value.hpp>
@@ -90,6 +91,10 @@ class WebEngine {
   virtual void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) = 0;
   // None goes back to the engine's own agent.
   virtual void setCustomUserAgent(const std::optional<std::string>& userAgent) = 0;
+
+  // Where loads and requests may go from now on (see OriginAllowList): enforced by the engine
+  // itself, below the page's scripts, for the top, every frame, redirects and subresources.
+  virtual void setAllowedOrigins(const OriginAllowList& list) = 0;
 
   // Whether the two content switches of the configuration are enforced by this engine.
   virtual bool enforcesContentSwitches() const { return false; }

@@ -46,6 +46,11 @@ void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion
   engine_->evaluateJavaScript(script, std::move(completion));
 }
 
+void WebView::setAllowedOrigins(OriginAllowList list) {
+  allowedOrigins_ = std::move(list);
+  engine_->setAllowedOrigins(allowedOrigins_);
+}
+
 void WebView::setCustomUserAgent(std::optional<std::string> userAgent) {
   customUserAgent_ = std::move(userAgent);
   engine_->setCustomUserAgent(customUserAgent_);

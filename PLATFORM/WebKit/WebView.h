@@ -33,6 +33,11 @@ class WebView : public ui::View, private WebEngineClient {
   void setNavigationDelegate(std::weak_ptr<NavigationDelegate> delegate) { navigationDelegate_ = std::move(delegate); }
   void setUIDelegate(std::weak_ptr<UIDelegate> delegate) { uiDelegate_ = std::move(delegate); }
 
+  // Reach ---
+  // Where the view's pages may load and send requests; the list applies to loads from now on.
+  void setAllowedOrigins(OriginAllowList list);
+  const OriginAllowList& allowedOrigins() const { return allowedOrigins_; }
+
   // Loading ---
   void loadRequest(const URLRequest& request);
   void loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL = std::nullopt);
@@ -100,6 +105,7 @@ class WebView : public ui::View, private WebEngineClient {
   std::weak_ptr<NavigationDelegate> navigationDelegate_;
   std::weak_ptr<UIDelegate> uiDelegate_;
   std::optional<std::string> customUserAgent_;
+  OriginAllowList allowedOrigins_;
   std::vector<std::pair<uint64_t, Observer>> observers_;
   uint64_t nextObserver_ = 1;
   std::uint64_t mainFrameCommits_ = 0;

@@ -1,5 +1,6 @@
 #include "WebKit/WebView.h"
 
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
 #include "Foundation/RunLoop.h"
@@ -397,6 +398,104 @@ TEST_F(WebViewTest, TheContentProcessEndingIsReported) {
   EXPECT_EQ(navigation->journal, (Journal{"terminated"}));
 }
 
+// A web view limited to the broker's origin: whatever the page does, through any frame, the top
+// stays the broker's page and nothing goes to another host. The delegate allows everything, so
+// what holds here is the engine's own rule.
+class AllowedOrigins : public WebViewTest {
+ protected:
+  static constexpr const char* kBroker = "https://web.broker.test";
+  static constexpr const char* kOther = "https://other.test";
+  static std::string broker(const char* path) { return std::string(kBroker) + path; }
+  static std::string other(const char* path) { return std::string(kOther) + path; }
+  AllowedOrigins() {
+    view->setAllowedOrigins(OriginAllowList({SecurityOrigin::fromURL(kBroker)}));
+    open(broker("/help"));
+  }
+  void expectTheBrokerPageStaysAndNothingLeft(const char* what) {
+    EXPECT_EQ(view->URL(), broker("/help")) << what;
+    EXPECT_FALSE(engine().pendingURL() && !engine().pendingURL()->starts_with(kBroker)) << what;
+    for (const auto& sent : engine().sentRequests()) EXPECT_TRUE(sent.starts_with(kBroker)) << what << ": " << sent;
+    EXPECT_TRUE(log.contains("web view: refused")) << what;
+    EXPECT_FALSE(log.contains("/evil")) << what << ": the log names the origin only";
+  }
+  testsupport::LogCapture log;
+};
+
+TEST_F(AllowedOrigins, NoFrameRedirectOrRequestOfThePageReachesAnotherHost) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessWebEngine&)> page;
+  } cases[] = {
+      {"a same-origin frame that navigates itself",
+       [](HeadlessWebEngine& e) {
+         const auto frame = e.loadFrame(broker("/frame"));
+         ASSERT_TRUE(frame);
+         EXPECT_EQ(e.clickLink(other("/evil"), frame), NavigationActionPolicy::Cancel);
+         EXPECT_FALSE(e.loadFrame(other("/evil"), frame));
+         EXPECT_EQ(e.navigateTop(other("/evil"), *frame), NavigationActionPolicy::Cancel);
+       }},
+      {"a same-origin address that redirects",
+       [this](HeadlessWebEngine& e) {
+         e.navigateTop(broker("/go"), e.mainFrame());
+         e.redirectPendingLoad(other("/evil"));
+         EXPECT_FALSE(e.isLoading());
+         view->loadRequest({broker("/go")});
+         e.redirectPendingLoad(other("/evil"));
+       }},
+      {"an <object> or <embed>",
+       [](HeadlessWebEngine& e) {
+         EXPECT_FALSE(e.loadFrame(other("/evil.html")));
+         EXPECT_FALSE(e.loadFrame("http://other.test:8080/evil.swf"));
+       }},
+      {"a foreign frame nested in a same-origin one",
+       [](HeadlessWebEngine& e) {
+         const auto outer = e.loadFrame(broker("/outer"));
+         ASSERT_TRUE(outer);
+         EXPECT_FALSE(e.loadFrame(other("/evil"), outer));
+       }},
+      {"a frame written into about:blank",
+       [](HeadlessWebEngine& e) {
+         const auto blank = e.loadFrame("about:blank");
+         ASSERT_TRUE(blank);
+         EXPECT_EQ(blank->securityOrigin, SecurityOrigin::fromURL(kBroker)) << "an empty frame is its parent's";
+         EXPECT_EQ(e.navigateTop(other("/evil"), *blank), NavigationActionPolicy::Cancel);
+       }},
+      {"pictures, fetches, sockets and beacons",
+       [](HeadlessWebEngine& e) {
+         for (const std::string& url : {other("/evil.png"), other("/evil/api"), std::string("wss://other.test/evil"),
+                                        std::string("http://web.broker.test/evil"), std::string("https://web.broker.test:444/evil")})
+           EXPECT_FALSE(e.sendRequest(url)) << url;
+       }},
+      {"a top-level address of another host",
+       [this](HeadlessWebEngine& e) {
+         view->loadRequest({other("/evil")});
+         EXPECT_EQ(e.clickLink(other("/evil")), NavigationActionPolicy::Cancel);
+         EXPECT_EQ(e.navigateTop("file:///etc/passwd?/evil", e.mainFrame()), NavigationActionPolicy::Cancel);
+       }},
+  };
+  for (const auto& c : cases) {
+    c.page(engine());
+    expectTheBrokerPageStaysAndNothingLeft(c.what);
+  }
+}
+
+TEST_F(AllowedOrigins, TheBrokersOwnFramesRequestsAndHandOffLinksStillWork) {
+  EXPECT_TRUE(engine().loadFrame(broker("/frame")));
+  EXPECT_TRUE(engine().loadFrame("data:text/html,hi"));
+  EXPECT_TRUE(engine().sendRequest(broker("/api/quote")));
+  EXPECT_TRUE(engine().sendRequest("wss://web.broker.test/socket"));
+  // A phone link reaches the delegate (which hands it to the system) but never loads.
+  navigation->actions.clear();
+  engine().clickLink("tel:+4400000000");
+  ASSERT_EQ(navigation->actions.size(), 1u);
+  EXPECT_FALSE(engine().isLoading());
+  EXPECT_EQ(engine().clickLink(broker("/next")), NavigationActionPolicy::Allow);
+  EXPECT_EQ(engine().pendingURL(), broker("/next"));
+  engine().redirectPendingLoad(broker("/moved"));
+  engine().finishLoading();
+  EXPECT_EQ(view->URL(), broker("/moved"));
+}
+
 // An engine of the host's own: the factory decides what new web views run.
 class NullEngine : public WebEngine {
  public:
@@ -414,6 +513,7 @@ class NullEngine : public WebEngine {
   double estimatedProgress() const override { return 0; }
   void evaluateJavaScript(const std::string&, JavaScriptCompletion) override {}
   void setCustomUserAgent(const std::optional<std::string>&) override {}
+  void setAllowedOrigins(const OriginAllowList&) override {}
 };
 
 TEST(WebEngineFactory, AnInstalledFactoryMakesTheEngineOfNewViewsUntilReset) {

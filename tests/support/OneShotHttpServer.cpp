@@ -76,6 +76,7 @@ void OneShotHttpServer::serve() {
     }
     http::response<http::string_body> response{static_cast<http::status>(status_), request.version()};
     response.set(http::field::content_type, contentType_);
+    for (const auto& [name, value] : headers_) response.set(name, value);
     response.keep_alive(false);
     response.body() = body_;
     response.prepare_payload();

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/io_context.hpp>
@@ -24,6 +25,8 @@ class OneShotHttpServer {
   OneShotHttpServer(const OneShotHttpServer&) = delete;
   OneShotHttpServer& operator=(const OneShotHttpServer&) = delete;
 
+  // A header every answer carries (a redirect's "Location"); call before the first request.
+  void addHeader(std::string name, std::string value) { headers_.emplace_back(std::move(name), std::move(value)); }
   std::string url(const std::string& path = "/image.png") const;
   std::vector<std::string> targets() const;
   // The "Authorization" header of each request, in order ("" where there was none).
@@ -40,6 +43,7 @@ class OneShotHttpServer {
   unsigned status_;
   std::string contentType_;
   std::string body_;
+  std::vector<std::pair<std::string, std::string>> headers_;
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
   std::condition_variable released_;

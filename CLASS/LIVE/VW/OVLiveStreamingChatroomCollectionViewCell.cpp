@@ -15,8 +15,18 @@ namespace {
 constexpr double kFontSize = 13;
 constexpr double kUnlimited = std::numeric_limits<double>::max();
 
+constexpr std::size_t kShownNameCharacters = 16;  // with its badges, within the row on any phone
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
 // The name sits in an isolate: a right-to-left mark in it cannot pull the colon or the message along.
-std::string nameText(const OVIMModel& model) { return advisoryIsolated(model.displayNickname()) + ": "; }
+// A name is one line: its head only, so a sender's huge name is never measured whole.
+std::string nameText(const OVIMModel& model) {
+  const std::string name = model.displayNickname();
+  const std::string_view head = utf8HeadOf(name, kShownNameCharacters);
+  std::string shown(head);
+  if (head.size() < name.size()) shown.append(kEllipsis);
+  return advisoryIsolated(shown) + ": ";
+}
 
 }  // namespace
 
@@ -48,7 +58,13 @@ void OVLiveStreamingChatroomBaseCollectionViewCell::setModel(std::shared_ptr<OVI
   fillBadges(*model_);
   nickNameL->setText(nameText(*model_));
   OVLiveStreamingManager::handleChatCellTextWithCellLabel(*contentL, nameWidth(*model_) + badgeAllowance(),
-                                                          model_->content);
+                                                          shownContent(*model_));
+}
+
+std::string OVLiveStreamingChatroomBaseCollectionViewCell::shownContent(const OVIMModel& model) {
+  // A short line stays as sent, so an expression code still finds its picture.
+  const OVAdvisoryShownText shown = advisoryShownText(model.content, "");
+  return shown.cut ? shown.text : model.content;
 }
 
 std::shared_ptr<ui::ImageView> OVLiveStreamingChatroomBaseCollectionViewCell::firstBadge() {
@@ -72,9 +88,9 @@ ui::Size OVLiveStreamingChatroomBaseCollectionViewCell::measureItemSize(const OV
   ui::TextAttributes attributes;
   attributes.font = ui::Font::systemFont(kFontSize);
   attributes.paragraphStyle = ui::ParagraphStyle{.lineSpacing = 3, .firstLineHeadIndent = nameWidth(model) + badgeAllowance};
-  // The raw content is measured: an expression code counts as its text.
+  // The shown content is measured: an expression code counts as its text.
   const double height =
-      boundingSizeWithAttributes(model.content, attributes, {width, kUnlimited}, StringDrawingUsesLineFragmentOrigin).height;
+      boundingSizeWithAttributes(shownContent(model), attributes, {width, kUnlimited}, StringDrawingUsesLineFragmentOrigin).height;
   return {width, height + 1 + 16};
 }
 

@@ -21,6 +21,9 @@ class OVLiveStreamingChatroomBaseCollectionViewCell : public OVApplicationBaseCo
   void setModel(std::shared_ptr<OVIMModel> model);
   const std::shared_ptr<OVIMModel>& model() const { return model_; }
 
+  // What the line lays out of the message: the content as sent, or, past the chat rows' cap
+  // (characters and lines), its head and "…", so a server's huge line is never laid out whole.
+  static std::string shownContent(const OVIMModel& model);
   // The width of the name and ": " in the line's font, within a box 15 high.
   static double nameWidth(const OVIMModel& model);
   // Width S - 30 (S the screen's shorter side), height the content measured with the indent of

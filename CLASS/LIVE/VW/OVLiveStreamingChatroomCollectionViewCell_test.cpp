@@ -145,6 +145,39 @@ TEST_F(ChatroomLines, TheItemIsTheShorterSideLessThirtyWideAndTheMeasuredContent
   ui::Screen::mainScreen().setOrientation(ui::InterfaceOrientation::Portrait);
 }
 
+TEST_F(ChatroomLines, AHugeLineOrNameFromTheServerIsLaidOutOnlyAsItsHead) {
+  std::string manyLines;
+  for (int i = 0; i < 20000; ++i) manyLines += "a\n";
+  struct Case {
+    const char* what;
+    std::string nickname;
+    std::string content;
+    bool cut;
+  } cases[] = {
+      {"a 128 KB line without spaces", "Ann", std::string(128 * 1024, 'x'), true},
+      {"thousands of short lines", "Ann", manyLines, true},
+      {"a 1 MB name", std::string(1 << 20, 'n'), "hi", false},
+      {"a long name of wide characters", [] { std::string n; for (int i = 0; i < 40; ++i) n += "\xE6\xB8\xAC"; return n; }(), "hi", false},
+      {"a line just at the cap", "Ann", std::string(500, 'y'), false},
+  };
+  for (const auto& c : cases) {
+    auto cell = filled<Normal>(message(c.nickname, "0", false, c.content));
+    const std::string laidOut = cell->contentL->attributedText()->string();
+    // The head, its isolate marks and "…": never the whole text.
+    EXPECT_LE(laidOut.size(), 500u + 9) << c.what;
+    EXPECT_LE(cell->nickNameL->frame().maxX(), cell->frame().width()) << c.what << ": the name stays in the row";
+    if (c.cut) {
+      EXPECT_NE(laidOut.find(c.content.substr(0, 16)), std::string::npos) << c.what << ": the head shows";
+      EXPECT_TRUE(laidOut.ends_with("\xE2\x80\xA6")) << c.what << ": the cut is marked";
+    } else {
+      EXPECT_EQ(laidOut, c.content) << c.what;
+    }
+    // The row is measured on what it lays out.
+    const double indent = Base::nameWidth(*cell->model());
+    EXPECT_DOUBLE_EQ(cell->frame().height(), contentHeight(laidOut, indent, 345) + 17) << c.what;
+  }
+}
+
 TEST_F(ChatroomLines, TheKeptSizeIsTheMeasuredOneUntilTheScreenChanges) {
   auto m = message("Ann", "1", false, "The kept size equals a fresh measure.");
   const auto first = Tag::itemSizeWithModel(m);

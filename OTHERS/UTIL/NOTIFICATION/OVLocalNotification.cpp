@@ -1,6 +1,7 @@
 #include "UTIL/NOTIFICATION/OVLocalNotification.h"
 
 #include "Foundation/URLComponents.h"
+#include "Notifications/NotificationText.h"
 #include "Notifications/UserNotificationCenter.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -53,8 +54,9 @@ void OVPushLocalNotification(const std::string& title, const std::string& conten
                              const boost::json::object& userInfo) {
   notifications::NotificationRequest request;
   request.identifier = localIdentifierFor(userInfo);
-  request.content.title = title;
-  request.content.body = content;
+  // A peer's name and text: plain, one banner's worth.
+  request.content.title = notifications::shownTitle(title);
+  request.content.body = notifications::shownBody(content);
   request.content.userInfo = userInfo;
   request.content.defaultSound = true;
   request.timeInterval = 0.25;

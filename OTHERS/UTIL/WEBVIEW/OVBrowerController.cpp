@@ -102,6 +102,8 @@ void OVBrowerController::viewDidLoad() {
   webView_->setNavigationDelegate(std::static_pointer_cast<webkit::NavigationDelegate>(self));
   webView_->setUIDelegate(std::static_pointer_cast<webkit::UIDelegate>(self));
   webView_->setBackgroundColor(theme.backgroundColor);
+  // Before any page: whatever a page does, it reaches only these.
+  webView_->setAllowedOrigins(webkit::OriginAllowList(OVBrowerOriginPolicy::reachableOrigins(url_)));
 
   std::weak_ptr<OVBrowerController> weak = self;
   webView_->evaluateJavaScript("navigator.userAgent", [weak](const boost::json::value& result,
@@ -167,6 +169,7 @@ void OVBrowerController::loadUrl(const std::optional<std::string>& url, const st
   setScreenTitle(title);
   url_ = url;
   if (!webView_) return;
+  webView_->setAllowedOrigins(webkit::OriginAllowList(OVBrowerOriginPolicy::reachableOrigins(url_)));
   webkit::URLRequest request;
   request.url = *url;
   request.cachePolicy = webkit::URLRequestCachePolicy::ReloadIgnoringLocalCacheData;

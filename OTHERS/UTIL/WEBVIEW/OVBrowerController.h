@@ -3,7 +3,9 @@
 // thin progress bar for every load, answers the page's dialogs, hands phone, mail, store and
 // payment-app links to the system and hosts the script bridge. It tells the page when the user
 // logs in or out and (a broker page only) when the current trading account changes. Opened by
-// the browser route ("url", "title", "html") or directly by feature screens. Owns its web view and bridge; the
+// the browser route ("url", "title", "html") or directly by feature screens. Its pages reach only
+// the broker's origins, the payment pages' and that of the page it was opened on: any other load,
+// at the top or in a frame, and any other request is refused by the web view and logged. Owns its web view and bridge; the
 // bridge names are registered only while it is visible. Main thread only.
 
 #include "BASE/OVApplicationBaseViewController.h"

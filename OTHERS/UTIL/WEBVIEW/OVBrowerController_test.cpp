@@ -118,7 +118,7 @@ TEST_F(BrowserTest, SystemLinksGoToTheSystemAndAppRoutesAreNotFollowed) {
   EXPECT_EQ(browser->webView()->URL(), browsertest::kBrokerPage);
 }
 
-TEST_F(BrowserTest, TheTopPageGoesOnlyWhereARouteLinkMayAndNoForeignFrameReplacesIt) {
+TEST_F(BrowserTest, TheTopPageGoesOnlyToTheBrokersOriginsAndNoForeignFrameReplacesIt) {
   openAndLoad();
   const auto frame = [](const char* url) { return webkit::FrameInfo::subFrame(url); };
   struct Case {
@@ -130,11 +130,16 @@ TEST_F(BrowserTest, TheTopPageGoesOnlyWhereARouteLinkMayAndNoForeignFrameReplace
   } cases[] = {
       {"https", "https://web.example.com/next", std::nullopt, false, webkit::NavigationActionPolicy::Allow},
       {"plain http elsewhere", "http://web.example.com/next", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
-      {"plain http to loopback", "http://127.0.0.1:8080/next", std::nullopt, false, webkit::NavigationActionPolicy::Allow},
+      {"https to another host", "https://elsewhere.example.net/", std::nullopt, false,
+       webkit::NavigationActionPolicy::Cancel},
+      {"plain http to another loopback port", "http://127.0.0.1:8080/next", std::nullopt, false,
+       webkit::NavigationActionPolicy::Cancel},
       {"a file", "file:///etc/passwd", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
       {"script", "javascript:alert(1)", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
       {"inline data", "data:text/html,<b>x</b>", std::nullopt, false, webkit::NavigationActionPolicy::Cancel},
-      {"a foreign frame's own link", "http://ads.example.net/x", frame("https://ads.example.net/banner"), false,
+      {"a frame's link to another host", "https://ads.example.net/x", frame("https://web.example.com/banner"), false,
+       webkit::NavigationActionPolicy::Cancel},
+      {"the broker's own frame's link", "https://web.example.com/x", frame("https://web.example.com/banner"), false,
        webkit::NavigationActionPolicy::Allow},
       {"a foreign frame replacing the top", "https://evil.example.net/", frame("https://ads.example.net/banner"), true,
        webkit::NavigationActionPolicy::Cancel},
@@ -151,6 +156,22 @@ TEST_F(BrowserTest, TheTopPageGoesOnlyWhereARouteLinkMayAndNoForeignFrameReplace
     }
     openAndLoad();
   }
+}
+
+TEST_F(BrowserTest, APageReachesOnlyTheBrokersThePaymentPagesAndItsOwnOrigin) {
+  ::setenv("VUVUZ_PAYMENT_WEB_HOSTS", "pay.example.org", 1);
+  openAndLoad("https://help.example.org/faq");
+  struct Case {
+    const char* url;
+    bool sent;
+  } cases[] = {
+      {"https://web.example.com/api", true},  {"https://pay.example.org/form", true},
+      {"https://help.example.org/pic.png", true}, {"https://tracker.example.net/pixel.gif", false},
+      {"http://help.example.org/pic.png", false}, {"wss://web.example.com/socket", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine().sendRequest(c.url), c.sent) << c.url;
+  EXPECT_FALSE(engine().loadFrame("https://tracker.example.net/frame"));
+  ::unsetenv("VUVUZ_PAYMENT_WEB_HOSTS");
 }
 
 // A native page view lies above everything drawn: over the bar it would hide Back.
@@ -248,7 +269,8 @@ TEST_F(BrowserTest, PageEventsCarryTheTokenOnlyToTheBrokersOwnPage) {
                            "onLoginChanged(``)",
                            R"(onAccountChanged({"accountId":"","accountType":"","underReview":false}))"}));
 
-  engine().clickLink("https://elsewhere.example.net/");
+  // A page of another host that the app itself opened here.
+  browser->loadUrl("https://elsewhere.example.net/", "");
   engine().finishLoading();
   settle();
   scripts();

@@ -96,7 +96,7 @@ TEST_F(BrowserTest, AReplyDueAfterNavigatingAwayIsDropped) {
   logIn("tok");
   scripts();
   engine().postMessage("getToken", withCallback());
-  engine().clickLink("https://evil.example.net/");
+  browser->loadUrl("https://other.example.net/", "");
   engine().finishLoading();
   settle();
   for (const auto& script : scripts()) EXPECT_EQ(script.find("tok"), std::string::npos) << script;

@@ -61,6 +61,14 @@ std::vector<webkit::SecurityOrigin> OVBrowerOriginPolicy::paymentOrigins() {
   return fromEnvironment("VUVUZ_PAYMENT_WEB_HOSTS");
 }
 
+std::vector<webkit::SecurityOrigin> OVBrowerOriginPolicy::reachableOrigins(const std::optional<std::string>& openedURL) {
+  auto origins = brokerOrigins();
+  for (auto& origin : paymentOrigins()) origins.push_back(std::move(origin));
+  if (openedURL && isLoadableFromLink(*openedURL)) origins.push_back(webkit::SecurityOrigin::fromURL(*openedURL));
+  std::erase_if(origins, [](const webkit::SecurityOrigin& origin) { return !isSecureEnough(origin); });
+  return origins;
+}
+
 bool OVBrowerOriginPolicy::isBrokerOrigin(const webkit::SecurityOrigin& origin) {
   return isSecureEnough(origin) && contains(brokerOrigins(), origin);
 }

@@ -8,6 +8,7 @@
 
 #include "WebKit/WebKitTypes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ class OVBrowerOriginPolicy {
   // The broker's own origins: webDomain's, then the configured ones, in order.
   static std::vector<webkit::SecurityOrigin> brokerOrigins();
   static std::vector<webkit::SecurityOrigin> paymentOrigins();
+
+  // Where a browser page may load and send requests at all: the broker's own origins, the payment
+  // pages', and that of the page the browser was opened on (`openedURL`, when it is a web page).
+  static std::vector<webkit::SecurityOrigin> reachableOrigins(const std::optional<std::string>& openedURL);
 
   // An origin of the broker's own pages (any frame).
   static bool isBrokerOrigin(const webkit::SecurityOrigin& origin);

@@ -1,10 +1,12 @@
 #include "Notifications/Desktop/DesktopNotificationCenter.h"
 
 #include "Foundation/Log.h"
+#include "Notifications/NotificationText.h"
 
 #include <libnotify/notify.h>
 
 #include <memory>
+#include <string>
 
 namespace notifications {
 
@@ -17,7 +19,22 @@ struct Shown {
   Notification notification;
 };
 
+// Whether the service reads the body as markup (its links and pictures included).
+bool serviceReadsMarkup() {
+  GList* caps = notify_get_server_caps();
+  bool markup = false;
+  for (GList* at = caps; at; at = at->next)
+    if (std::string_view(static_cast<const char*>(at->data)) == "body-markup") markup = true;
+  g_list_free_full(caps, g_free);
+  return markup;
+}
+
 }  // namespace
+
+std::string DesktopNotificationCenter::bodyFor(std::string_view text, bool serviceReadsMarkup) {
+  const std::string body = shownBody(text);
+  return serviceReadsMarkup ? markupEscaped(body) : body;
+}
 
 DesktopNotificationCenter::DesktopNotificationCenter() {
   service_ = notify_is_initted() || notify_init("vuvuz");
@@ -31,7 +48,10 @@ void DesktopNotificationCenter::show(size_t deliveryIndex) {
   if (!service_ || deliveryIndex >= deliveries().size()) return;
   const Notification& notification = deliveries()[deliveryIndex].notification;
   const auto& content = notification.request.content;
-  NotifyNotification* shown = notify_notification_new(content.title.c_str(), content.body.c_str(), nullptr);
+  // The summary is plain text on every service; the body is escaped where the service reads markup.
+  const std::string title = shownTitle(content.title);
+  const std::string body = bodyFor(content.body, serviceReadsMarkup());
+  NotifyNotification* shown = notify_notification_new(title.c_str(), body.c_str(), nullptr);
   auto* data = new Shown{this, alive(), notification};
   notify_notification_add_action(
       shown, "default", "Open",

@@ -7,6 +7,9 @@
 
 #include "Notifications/HeadlessNotificationCenter.h"
 
+#include <string>
+#include <string_view>
+
 namespace notifications {
 
 class DesktopNotificationCenter : public HeadlessNotificationCenter {
@@ -16,6 +19,9 @@ class DesktopNotificationCenter : public HeadlessNotificationCenter {
 
   // Whether the desktop's notification service answered.
   bool hasService() const { return service_; }
+  // The body the service is sent for `text`: one banner's worth of plain text, escaped for a
+  // service that reads markup.
+  static std::string bodyFor(std::string_view text, bool serviceReadsMarkup);
 
  protected:
   void show(size_t deliveryIndex) override;

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -44,6 +47,8 @@ const char* kRelayListener = R"(document.addEventListener("vuvuz-message", funct
 // WebKit's own API names no frame for a navigation, so a frame of another origin inside the page
 // could move the top page without the user's tap. Such frames are sandboxed as they appear (before
 // their document loads), keeping everything but navigating the top without a tap.
+// A view with allowed origins does not lean on it: there the engine refuses every other
+// origin below the page's scripts.
 const char* kFrameGuard = R"((function () {
   var flags = "allow-scripts allow-same-origin allow-forms allow-popups allow-popups-to-escape-sandbox " +
       "allow-modals allow-downloads allow-pointer-lock allow-presentation allow-top-navigation-by-user-activation";
@@ -123,6 +128,51 @@ struct PendingScript {
   JavaScriptCompletion completion;
 };
 
+// Where compiled content rules live: a folder of the process's own, gone at exit.
+const char* rulesFolder() {
+  static const std::string folder = [] {
+    GError* error = nullptr;
+    gchar* made = g_dir_make_tmp("vuvuz-web-rules-XXXXXX", &error);
+    if (!made) {
+      foundation::log::warn("web view: no folder for content rules ({})", error ? error->message : "unknown");
+      if (error) g_error_free(error);
+      return std::string();
+    }
+    std::string path = made;
+    g_free(made);
+    static std::string removeAtExit;
+    removeAtExit = path;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(removeAtExit, ignored);
+    });
+    return path;
+  }();
+  return folder.empty() ? nullptr : folder.c_str();
+}
+
+WebKitUserContentFilterStore* rulesStore() {
+  static WebKitUserContentFilterStore* store = rulesFolder() ? webkit_user_content_filter_store_new(rulesFolder()) : nullptr;
+  return store;
+}
+
+// `text` as a literal in a content rule's pattern.
+std::string patternLiteral(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '.' || c == '[' || c == ']' || c == '\\' || c == '+' || c == '*' || c == '?' || c == '(' || c == ')')
+      out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+boost::json::object ruleLetting(const std::string& pattern) {
+  return {{"trigger", {{"url-filter", pattern}}}, {"action", {{"type", "ignore-previous-rules"}}}};
+}
+
+int defaultPortOf(const std::string& scheme) { return scheme == "https" || scheme == "wss" ? 443 : 80; }
+
 // Whether `view` shows on its window now.
 bool showsOnScreen(const ui::View& view) {
   auto* window = view.window();
@@ -175,12 +225,22 @@ struct GtkWebEngine::Signals {
     NavigationAction action;
     const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation));
     action.request.url = uri ? uri : "";
+    // WebKit names no frame here: the same rule holds at the top and in every frame, before the
+    // delegate hears of it (a hand-off address still reaches the delegate, and never loads).
+    const OriginAllowList& allowed = self->allowed_;
+    if (!allowed.allows(action.request.url) && !OriginAllowList::isHandOff(action.request.url)) {
+      OriginAllowList::logRefused(webkit_navigation_action_is_redirect(navigation) ? "redirect" : "navigation",
+                                  action.request.url);
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
     action.navigationType = navigationTypeOf(webkit_navigation_action_get_navigation_type(navigation));
     action.sourceFrame = self->mainFrame();
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) action.targetFrame = self->mainFrame();
     g_object_ref(decision);
-    self->client_.webEngineDecidePolicy(action, [decision](NavigationActionPolicy policy) {
-      if (policy == NavigationActionPolicy::Allow) webkit_policy_decision_use(decision);
+    const bool loadable = allowed.allows(action.request.url);
+    self->client_.webEngineDecidePolicy(action, [decision, loadable](NavigationActionPolicy policy) {
+      if (policy == NavigationActionPolicy::Allow && loadable) webkit_policy_decision_use(decision);
       else webkit_policy_decision_ignore(decision);
       g_object_unref(decision);
     });
@@ -381,17 +441,101 @@ FrameInfo GtkWebEngine::mainFrame() const {
   return FrameInfo::mainFrame(committedURL_.value_or(""));
 }
 
+// Reach ---
+
+std::string GtkWebEngine::contentRulesFor(const OriginAllowList& list) {
+  boost::json::array rules;
+  rules.push_back({{"trigger", {{"url-filter", ".*"}}}, {"action", {{"type", "block"}}}});
+  for (const char* scheme : {"about", "data", "blob"}) rules.push_back(ruleLetting(std::string("^") + scheme + ":"));
+  for (const auto& origin : list.origins()) {
+    const std::string socket = origin.protocol == "https" ? "wss" : origin.protocol == "http" ? "ws" : "";
+    for (const std::string& scheme : {origin.protocol, socket}) {
+      if (scheme.empty()) continue;
+      // WebKit leaves a scheme's default port out of the address it matches.
+      const std::string port = origin.port == defaultPortOf(scheme) ? "" : ":" + std::to_string(origin.port);
+      rules.push_back(ruleLetting("^" + scheme + "://" + patternLiteral(origin.host) + port + "/"));
+    }
+  }
+  return boost::json::serialize(rules);
+}
+
+void GtkWebEngine::setAllowedOrigins(const OriginAllowList& list) {
+  allowed_ = list;
+  const uint64_t generation = ++rulesGeneration_;
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(web_);
+  if (!list.restricts()) {
+    webkit_user_content_manager_remove_all_filters(manager);
+    rulesCompiled(nullptr);
+    return;
+  }
+  rulesApply_ = false;
+  WebKitUserContentFilterStore* store = rulesStore();
+  if (!store) return rulesCompiled(nullptr);
+  const std::string rules = contentRulesFor(list);
+  GBytes* bytes = g_bytes_new(rules.data(), rules.size());
+  const std::string identifier = "origins-" + std::to_string(std::hash<std::string>{}(rules));
+  struct Compiling {
+    GtkWebEngine* engine;
+    std::weak_ptr<bool> alive;
+    uint64_t generation;
+  };
+  webkit_user_content_filter_store_save(
+      store, identifier.c_str(), bytes, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<Compiling> compiling(static_cast<Compiling*>(data));
+        GError* error = nullptr;
+        WebKitUserContentFilter* filter =
+            webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(source), result, &error);
+        if (error) {
+          foundation::log::warn("web view: the allowed origins did not compile ({})", error->message);
+          g_error_free(error);
+        }
+        if (!compiling->alive.expired() && compiling->generation == compiling->engine->rulesGeneration_)
+          compiling->engine->rulesCompiled(filter);
+        if (filter) webkit_user_content_filter_unref(filter);
+      },
+      new Compiling{this, alive_, generation});
+  g_bytes_unref(bytes);
+}
+
+// `filter` none with a restricting list: the rules failed, and nothing loads.
+void GtkWebEngine::rulesCompiled(WebKitUserContentFilter* filter) {
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(web_);
+  if (filter) {
+    webkit_user_content_manager_remove_all_filters(manager);
+    webkit_user_content_manager_add_filter(manager, filter);
+  }
+  rulesFailed_ = allowed_.restricts() && !filter;
+  rulesApply_ = true;
+  auto waiting = std::move(waitingLoads_);
+  waitingLoads_.clear();
+  for (auto& load : waiting) load();
+}
+
+void GtkWebEngine::whenRulesApply(std::function<void()> load) {
+  if (!rulesApply_) return waitingLoads_.push_back(std::move(load));
+  if (rulesFailed_) {
+    client_.webEngineDidFailProvisionalNavigation({"WebKitErrorDomain", 0, "the allowed origins are not in force"});
+    return;
+  }
+  load();
+}
+
 // Loading ---
 
 void GtkWebEngine::loadRequest(const URLRequest& request) {
-  webkit_web_view_load_uri(web_, request.url.c_str());
+  whenRulesApply([this, url = request.url] { webkit_web_view_load_uri(web_, url.c_str()); });
 }
 
 void GtkWebEngine::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
-  webkit_web_view_load_html(web_, html.c_str(), baseURL ? baseURL->c_str() : "about:blank");
+  whenRulesApply([this, html, base = baseURL.value_or("about:blank")] {
+    webkit_web_view_load_html(web_, html.c_str(), base.c_str());
+  });
 }
 
-void GtkWebEngine::reload() { webkit_web_view_reload(web_); }
+void GtkWebEngine::reload() {
+  whenRulesApply([this] { webkit_web_view_reload(web_); });
+}
 void GtkWebEngine::stopLoading() { webkit_web_view_stop_loading(web_); }
 bool GtkWebEngine::canGoBack() const { return webkit_web_view_can_go_back(web_); }
 bool GtkWebEngine::canGoForward() const { return webkit_web_view_can_go_forward(web_); }

@@ -5,18 +5,24 @@
 // window. Script message handlers follow the content controller's names and are offered to the
 // page's top frame only (frames inside it cannot post), so a message's frame is the main frame;
 // messages, navigation decisions, dialogs and state changes reach the web view on the main thread.
+// The allowed origins are a content rule list in WebKit's own loader (every load and request of
+// every frame, redirects and sockets included) and a check of every navigation before the
+// delegate hears of it; loads asked for while a new list compiles wait for it.
 // Main thread only; needs GTK initialised.
 
 #include "WebKit/WebEngine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 typedef struct _GtkWidget GtkWidget;
 typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitUserContentFilter WebKitUserContentFilter;
 
 namespace webkit {
 
@@ -51,6 +57,9 @@ class GtkWebEngine : public WebEngine {
   double estimatedProgress() const override;
   void evaluateJavaScript(const std::string& script, JavaScriptCompletion completion) override;
   void setCustomUserAgent(const std::optional<std::string>& userAgent) override;
+  void setAllowedOrigins(const OriginAllowList& list) override;
+  // WebKit's content rules for `list`: everything blocked but its origins and text of no network.
+  static std::string contentRulesFor(const OriginAllowList& list);
   bool enforcesContentSwitches() const override { return true; }
   void webViewDidLayout(WebView& view) override;
 
@@ -63,6 +72,9 @@ class GtkWebEngine : public WebEngine {
   void unregisterName(const std::string& name);
   void updateRelay();
   FrameInfo mainFrame() const;
+  // Runs `load` once the current origin rules are in force (at once when they are).
+  void whenRulesApply(std::function<void()> load);
+  void rulesCompiled(WebKitUserContentFilter* filter);
 
   WebEngineClient& client_;
   std::shared_ptr<UserContentController> controller_;
@@ -76,6 +88,11 @@ class GtkWebEngine : public WebEngine {
   std::optional<std::string> committedURL_;
   bool failed_ = false;                // the current load already reported its failure
   bool committed_ = false;             // the current load got past the provisional stage
+  OriginAllowList allowed_;
+  uint64_t rulesGeneration_ = 0;                  // the list being compiled, or in force
+  bool rulesApply_ = true;                        // the list's rules are in force
+  bool rulesFailed_ = false;                      // they could not be compiled: nothing loads
+  std::vector<std::function<void()>> waitingLoads_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

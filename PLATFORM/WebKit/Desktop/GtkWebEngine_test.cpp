@@ -197,3 +197,69 @@ TEST_F(GtkWebEngineTest, AFrameOfAnotherOriginCannotReplaceThePageWithoutATap) {
 
 }  // namespace
 }  // namespace webkit
+
+namespace webkit {
+namespace {
+
+// A page limited to its own origin: frames, redirects, plugins' content, requests and sockets of
+// any kind never reach another host, and the top stays the page. The other host counts what came.
+TEST_F(GtkWebEngineTest, APageLimitedToItsOriginReachesNoOtherHostByAnyMeans) {
+  struct Case {
+    const char* what;
+    std::string top;        // the broker's page; "OTHER" stands for the other host's address
+    std::string sameOrigin; // what the broker's host answers for any other address on it
+    bool redirects = false; // the broker's host answers with a redirect to the other host
+  } cases[] = {
+      {"a same-origin frame that navigates itself", "<iframe src='/frame'></iframe>",
+       "<script>location.href = 'OTHER/self';</script>"},
+      {"a same-origin address that redirects",
+       "<iframe src='/r'></iframe><script>setTimeout(function () { location.href = '/r'; }, 0);</script>", "", true},
+      {"an object", "<object type='text/html' data='OTHER/object'></object>", ""},
+      {"an embed", "<embed type='text/html' src='OTHER/embed'>", ""},
+      {"a foreign frame nested in a same-origin one", "<iframe src='/outer'></iframe>",
+       "<iframe src='OTHER/nested'></iframe>"},
+      {"a frame written into about:blank",
+       "<script>window.addEventListener('load', function () {"
+       " var f = document.createElement('iframe'); document.body.appendChild(f);"
+       " f.contentDocument.write(\"<script>top.location = 'OTHER/blank';<\\/script>\"); f.contentDocument.close(); });</script>",
+       ""},
+      {"pictures, fetches, requests, sockets and beacons",
+       "<img src='OTHER/img'><script>fetch('OTHER/fetch').catch(function () {});"
+       " var x = new XMLHttpRequest(); x.open('GET', 'OTHER/xhr'); x.send();"
+       " try { new WebSocket('OTHER/ws'.replace('http', 'ws')); } catch (e) {}"
+       " navigator.sendBeacon('OTHER/beacon', 'b');</script>",
+       ""},
+      {"the top moved by script", "<script>setTimeout(function () { location.href = 'OTHER/top'; }, 0);</script>", ""},
+  };
+  for (const auto& c : cases) {
+    testsupport::OneShotHttpServer other(200, "text/html", "<html><body>other</body></html>");
+    auto withOther = [&](std::string text) {
+      for (std::size_t at; (at = text.find("OTHER")) != std::string::npos;) text.replace(at, 5, other.url(""));
+      return text;
+    };
+    testsupport::OneShotHttpServer broker(c.redirects ? 302 : 200, "text/html",
+                                          "<html><body>" + withOther(c.sameOrigin) + "</body></html>");
+    if (c.redirects) broker.addHeader("Location", other.url("/redirected"));
+    web = std::make_shared<WebView>(ui::Rect{0, 0, 375, 600});
+    web->setAllowedOrigins(OriginAllowList({SecurityOrigin::fromURL(broker.url("/"))}));
+    const std::string page = broker.url("/");
+    // The page says it is done a while after everything in it has loaded or failed.
+    web->loadHTMLString("<html><head><title>page</title></head><body>" + withOther(c.top) +
+                            "<script>window.addEventListener('load', function () {"
+                            " setTimeout(function () { document.title = 'done'; }, 500); });</script></body></html>",
+                        page);
+    EXPECT_TRUE(runUntil([&] { return web->title() == "done"; })) << c.what << ": " << web->title();
+    foundation::RunLoop::main().runFor(0.5);
+    EXPECT_EQ(web->URL(), page) << c.what;
+    EXPECT_TRUE(other.targets().empty()) << c.what << ": the other host was asked for " << other.targets().front();
+  }
+  // The application's own load of another host is refused too.
+  testsupport::OneShotHttpServer other(200, "text/html", "<html><head><title>other</title></head></html>");
+  web->loadRequest({other.url("/top")});
+  foundation::RunLoop::main().runFor(1.0);
+  EXPECT_EQ(web->title(), "done");
+  EXPECT_TRUE(other.targets().empty());
+}
+
+}  // namespace
+}  // namespace webkit

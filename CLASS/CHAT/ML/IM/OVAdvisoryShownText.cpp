@@ -1,26 +1,19 @@
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
+#include "Foundation/UTF8.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
 }  // namespace
 
 std::string_view utf8HeadOf(std::string_view text, std::size_t characters) {
   std::size_t at = 0;
   for (std::size_t n = 0; n < characters && at < text.size(); ++n) {
-    const std::size_t len = sequenceLength(static_cast<unsigned char>(text[at]));
-    at = std::min(text.size(), at + std::max<std::size_t>(len, 1));
+    at = std::min(text.size(), at + foundation::utf8SequenceLength(static_cast<unsigned char>(text[at])));
   }
   return text.substr(0, at);
 }

@@ -111,6 +111,8 @@ void OVIMFileScanViewController::webViewLoadData(const std::string& /*extension*
     return;
   }
   web->setBackgroundColor(ui::Color::whiteColor());
+  // No host at all: a sender's picture address would tell them when and where the file was read.
+  web->setAllowedOrigins(webkit::OriginAllowList(std::vector<webkit::SecurityOrigin>{}));
   view()->addSubview(web);
   webView = web;
   web->loadHTMLString(kFitImages + page, std::nullopt);

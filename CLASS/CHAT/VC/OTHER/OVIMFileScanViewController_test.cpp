@@ -77,6 +77,8 @@ TEST_F(FileScanTest, ReceivedHtmlRunsNoScriptReachesNoFileAndFitsPicturesByStyle
   engine->finishLoading();
   settle();
   EXPECT_TRUE(engine->evaluatedScripts().empty()) << "the pictures are fitted without a script";
+  EXPECT_FALSE(engine->sendRequest("https://sender.example.net/read-receipt.gif")) << "the page reaches no host";
+  EXPECT_TRUE(engine->sendRequest("data:image/png;base64,AAAA"));
 }
 
 TEST_F(FileScanTest, AWebViewThatCannotTurnScriptsOffGetsThePageAsText) {
