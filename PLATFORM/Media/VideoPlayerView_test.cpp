@@ -122,7 +122,7 @@ class StreamPictureTest : public ::testing::Test {
   static constexpr double kSlack = 0.01;
   testsupport::ScopedManualClock clock;
   double timerStart = 0;  // the clock when the stream's timer started
-  testsupport::TemporaryFolder folder;
+  testsupport::TemporaryDataRoot folder;  // the player opens files of the data folder only
   std::string movie = (folder.path() / "stream.mp4").string();
   std::shared_ptr<VideoPlayerView> player = VideoPlayerView::create({{0, 0}, {320, 160}});
 };
