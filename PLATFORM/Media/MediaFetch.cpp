@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace media {
@@ -30,6 +31,9 @@ std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) 
     t->tooLarge = true;
     return 0;  // ends the transfer
   }
+  // Grown by doubling, but never past the cap: a body near it holds no more than it.
+  if (t->body.capacity() < t->body.size() + bytes)
+    t->body.reserve(std::min(t->maxBytes, std::max(t->body.size() + bytes, 2 * t->body.capacity())));
   t->body.append(data, bytes);
   return bytes;
 }

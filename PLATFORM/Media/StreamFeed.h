@@ -21,7 +21,8 @@ namespace media {
 
 class StreamFeed {
  public:
-  static constexpr std::size_t kMostSegmentBytes = 32u << 20;
+  // A segment of several seconds of 1080p is a few megabytes.
+  static constexpr std::size_t kMostSegmentBytes = 16u << 20;
   static constexpr std::size_t kQueuedBytes = 2u << 20;
 
   // `source` is an appsrc (referenced here); the thread starts at once.
