@@ -77,10 +77,13 @@ std::optional<std::string> ownMediaFile(const std::string& address) {
     path = address;
   } else if (schemeOf(address) == "file") {
     // Only "file:///path" (or "file://localhost/path"); the path's escapes are decoded.
-    gchar* name = g_filename_from_uri(address.c_str(), nullptr, nullptr);
-    if (!name) return std::nullopt;
-    path = name;
+    gchar* host = nullptr;
+    gchar* name = g_filename_from_uri(address.c_str(), &host, nullptr);
+    const bool local = !host || g_ascii_strcasecmp(host, "localhost") == 0;
+    if (name) path = name;
     g_free(name);
+    g_free(host);
+    if (!local || path.empty()) return std::nullopt;
   } else {
     return std::nullopt;
   }

@@ -50,6 +50,8 @@ TEST_F(MediaAddressTest, OnlyTheBackEndsOwnOriginsAndTheDataFoldersFilesPass) {
       {"file://" + (root.path() / "Caches").string(), false},
       {"/dev/zero", false},
       {"file://other-host/etc/passwd", false},
+      {"file://other-host" + own, false},
+      {"file://localhost" + own, true},
       // Other hosts and ports, and the back end's host under another scheme or with a user.
       {"http://127.0.0.1:9090/admin", false},
       {"http://localhost:8080/files/home/live-7.m3u8", false},
