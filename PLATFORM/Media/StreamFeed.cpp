@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -19,6 +20,7 @@ constexpr std::size_t kPushBytes = 64u << 10;  // the source's queue is bounded 
 constexpr int kMostFailedSegments = 3;         // in a row, before a live stream gives up
 constexpr std::size_t kLiveStartFromEnd = 3;   // segments a live stream starts behind its newest
 constexpr std::size_t kMostKeyBytes = 64;
+constexpr std::size_t kMostKeys = 16;
 
 std::optional<std::string> decryptAes128(const std::string& data, const std::string& key,
                                          const std::array<std::uint8_t, 16>& iv) {
@@ -34,6 +36,13 @@ std::optional<std::string> decryptAes128(const std::string& data, const std::str
       !EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last))
     return std::nullopt;
   out.resize(static_cast<std::size_t>(written + last));
+  return out;
+}
+
+// A playlist's word for the log: letters, digits and dashes only, short.
+std::string printable(std::string_view word) {
+  std::string out;
+  for (const char c : word.substr(0, 32)) out += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '?';
   return out;
 }
 
@@ -130,6 +139,7 @@ void StreamFeed::run() {
     if (!next) {
       const std::size_t start = playlist.ended || segments.size() <= kLiveStartFromEnd ? 0 : segments.size() - kLiveStartFromEnd;
       next = segments.empty() ? playlist.mediaSequence : segments[start].sequence;
+      discont = true;
     }
     bool grew = false;
     for (const auto& segment : segments) {
@@ -147,10 +157,11 @@ void StreamFeed::run() {
         } else {
           auto fetched = fetchMedia(keyAddress, kMostKeyBytes, stopping_);
           if (!fetched.body) return fail("key: " + fetched.error);
+          if (keys.size() >= kMostKeys) keys.clear();  // a stream that rotates its keys keeps a few
           key = keys[keyAddress] = std::move(*fetched.body);
         }
       } else if (segment.key.method != "NONE") {
-        return fail("a key method the player does not take: " + segment.key.method.substr(0, 32));
+        return fail("a key method the player does not take: " + printable(segment.key.method));
       }
       auto fetched = fetchMedia(address, kMostSegmentBytes, stopping_);
       if (!fetched.body) {
@@ -180,6 +191,9 @@ void StreamFeed::run() {
     if (!reloaded.body) return fail(reloaded.error);
     auto again = hls::parsePlaylist(*reloaded.body);
     if (!again.playlist || again.playlist->master) return fail(again.playlist ? "a media playlist became a master one" : again.error);
+    // A live stream whose numbers started over (its encoder restarted) is followed from its end.
+    const auto& fresh = again.playlist->segments;
+    if (!fresh.empty() && fresh.back().sequence + 1 < *next) next.reset();
     parsed = std::move(again);
   }
 }

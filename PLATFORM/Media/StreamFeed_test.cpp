@@ -81,7 +81,11 @@ std::string mediaPlaylist(const std::vector<std::string>& lines, bool ended = tr
 
 class StreamAddressTest : public ::testing::Test {
  protected:
-  StreamAddressTest() { media::setOwnOrigins({own.base()}); }
+  StreamAddressTest() {
+    media::setOwnOrigins({own.base()});
+    // Players stopped before go off the main thread: counts start once they are gone.
+    EXPECT_TRUE(testsupport::pollUntil([] { return media::StreamPlayer::pipelinesAlive() == 0; }));
+  }
   ~StreamAddressTest() override { media::setOwnOrigins({}); }
 
   // Plays `address` until it ends or, with `untilPicture`, shows a picture.
@@ -109,7 +113,6 @@ class StreamAddressTest : public ::testing::Test {
 TEST_F(StreamAddressTest, AHostileStreamAddressOpensNothing) {
   std::ofstream(elsewhere.path() / "planted.ts") << testSegment();
   const std::string otherPort = other.base().substr(other.base().rfind(':') + 1);
-  const int before = media::StreamPlayer::pipelinesAlive();
   for (const std::string address :
        {std::string("file:///etc/passwd"), "file://" + (elsewhere.path() / "planted.ts").string(),
         (elsewhere.path() / "planted.ts").string(), std::string("udp://0.0.0.0:5004"), "srt://127.0.0.1:" + otherPort,
@@ -117,7 +120,7 @@ TEST_F(StreamAddressTest, AHostileStreamAddressOpensNothing) {
         "https://127.0.0.1:" + otherPort + "/live.m3u8", std::string("https://cdn.example.com/live.m3u8"),
         std::string("v4l2:///dev/video0"), std::string("fd://0"), "zzz-unknown://127.0.0.1:" + otherPort + "/x"}) {
     expectRefused(address);
-    EXPECT_EQ(media::StreamPlayer::pipelinesAlive(), before) << address << ": a pipeline was made for it";
+    EXPECT_EQ(media::StreamPlayer::pipelinesAlive(), 0) << address << ": a pipeline was made for it";
   }
   EXPECT_TRUE(other.targets().empty()) << "a request reached another host";
   EXPECT_TRUE(own.targets().empty());
@@ -204,6 +207,25 @@ TEST_F(StreamAddressTest, TheBackEndsOwnStreamPlaysPlainOrEncryptedToItsEnd) {
   }
 }
 
+// A live playlist is read again as it grows; what it adds is fetched once, in order.
+TEST_F(StreamAddressTest, ALivePlaylistIsFollowedAsItGrows) {
+  for (const char* path : {"/seg-0.ts", "/seg-1.ts", "/seg-2.ts"}) own.answer(path, {Kind::Body, testSegment()});
+  own.answer("/live.m3u8", {Kind::Body, mediaPlaylist({"#EXTINF:1,", "seg-0.ts"}, false)});
+  const auto outcome = play(own.url("/live.m3u8"), true);
+  ASSERT_GT(outcome->pictures, 0u) << outcome->reason;
+  own.answer("/live.m3u8", {Kind::Body, "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:1\n#EXTINF:1,\nseg-1.ts\n"
+                                        "#EXTINF:1,\nseg-2.ts\n"});
+  const auto fetched = [&](const std::string& path) {
+    const auto targets = own.targets();
+    return std::count(targets.begin(), targets.end(), path);
+  };
+  ASSERT_TRUE(testsupport::pollUntil([&] { return fetched("/seg-2.ts") > 0; })) << "the grown playlist was not followed";
+  EXPECT_EQ(fetched("/seg-0.ts"), 1);
+  EXPECT_EQ(fetched("/seg-1.ts"), 1);
+  EXPECT_FALSE(outcome->failed) << outcome->reason;
+  player->stop();
+}
+
 TEST_F(StreamAddressTest, TheRoomShowsItsFailureForARefusedStream) {
   auto view = media::VideoPlayerView::create({{0, 0}, {375, 192}});
   view->setUrl("file:///etc/passwd");
@@ -218,14 +240,13 @@ TEST_F(StreamAddressTest, TheRoomShowsItsFailureForARefusedStream) {
 // same, and the main thread never waited for it.
 TEST_F(StreamAddressTest, AStopDoesNotWaitForTheSource) {
   own.holdAnswers();
-  const int before = media::StreamPlayer::pipelinesAlive();
   auto outcome = std::make_shared<Outcome>();
   player = media::StreamPlayer::start(own.url("/held.m3u8"), outcome);
   ASSERT_TRUE(player);
   ASSERT_TRUE(testsupport::pollUntil([&] { return !own.targets().empty(); }));
-  EXPECT_EQ(media::StreamPlayer::pipelinesAlive(), before + 1);
+  EXPECT_EQ(media::StreamPlayer::pipelinesAlive(), 1);
   player->stop();
-  EXPECT_TRUE(testsupport::pollUntil([&] { return media::StreamPlayer::pipelinesAlive() == before; }))
+  EXPECT_TRUE(testsupport::pollUntil([&] { return media::StreamPlayer::pipelinesAlive() == 0; }))
       << "the pipeline waited for the source's answer";
   own.releaseAnswers();
   EXPECT_FALSE(outcome->ended) << "a stopped player tells nothing more";

@@ -195,7 +195,9 @@ TEST_F(StreamPictureTest, TheSinkHoldsATicksPicturesAndAFastStreamKeepsPaceAcros
 }
 
 TEST_F(StreamPictureTest, AStoppedOrEndedStreamGivesItsWholePipelineBack) {
-  const int before = media::StreamPlayer::pipelinesAlive();
+  // Players stopped before go off the main thread: the count starts once they are gone.
+  ASSERT_TRUE(testsupport::pollUntil([] { return media::StreamPlayer::pipelinesAlive() == 0; }));
+  const int before = 0;
   // Stopped while playing, and played to its end.
   for (const bool toTheEnd : {false, true}) {
     SCOPED_TRACE(toTheEnd ? "played to its end" : "stopped while playing");
