@@ -322,7 +322,6 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   std::unique_ptr<GstBus, gst::ObjectUnref> bus(gst_element_get_bus(p->pipeline.get()));
   gst_bus_set_sync_handler(bus.get(), onBusMessage, p->owner,
                            [](gpointer data) { delete static_cast<std::weak_ptr<StreamPlayer>*>(data); });
-  if (!file) p->feed = std::make_unique<StreamFeed>(url, source);
   player->pipeline_ = std::move(p);
   player->workToken_ = foundation::beginWorkInFlight();
   // The pipeline prerolls first and the player asks for PLAYING once that settled: a PLAYING asked
@@ -338,6 +337,8 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
     });
     return player;
   }
+  // The app source takes data once it has started: the feed begins after.
+  if (!file) player->pipeline_->feed = std::make_unique<StreamFeed>(url, source);
   player->settling_ = started == GST_STATE_CHANGE_ASYNC;
   player->applyWantedState();
   std::weak_ptr<StreamPlayer> weak = player;
