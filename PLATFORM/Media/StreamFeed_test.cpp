@@ -156,6 +156,9 @@ TEST_F(StreamAddressTest, AHostileEntryInsideAPlaylistIsNeverFetched) {
     expectRefused(own.url("/live.m3u8"));
   }
   expectRefused(own.url("/moved.m3u8"));  // the stream's own address redirects away
+  // A playlist stored as a file of the app's own is no way round it: no demuxer there fetches.
+  std::ofstream(root.path() / "saved.m3u8") << mediaPlaylist({"#EXTINF:1,", other.url("/seg.ts")});
+  EXPECT_TRUE(play("file://" + (root.path() / "saved.m3u8").string())->failed);
   EXPECT_TRUE(other.targets().empty()) << "a request reached another host: " << other.targets().front();
 }
 
