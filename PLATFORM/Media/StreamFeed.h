@@ -33,9 +33,6 @@ class StreamFeed {
 
   // Ends the thread's fetch and wait as soon as it looks; returns at once.
   void stop();
-  bool stopping() const { return stopping_.load(); }
-
-  struct Fetched;
 
  private:
   void run();
