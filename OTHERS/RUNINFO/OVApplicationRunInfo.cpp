@@ -4,6 +4,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/ModelMapping.h"
 #include "Foundation/UserDefaults.h"
+#include "Media/MediaAddress.h"
 #include "NETWORK/OVCommonNetwork.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationRegionNetwork.h"
@@ -18,6 +19,8 @@ constexpr const char* kCurrentRegionKey = "KCurrentRegion";
 std::shared_ptr<const OVSetting> settingFromTable() {
   auto setting = std::make_shared<OVSetting>();
   foundation::mapJsonObject(OVApplicationConfigSetting::settingConfig(), *setting);
+  // Media from outside plays only from the back end's own hosts.
+  media::setOwnOrigins({setting->frontDomain, setting->webDomain});
   return setting;
 }
 

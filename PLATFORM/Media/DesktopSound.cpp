@@ -43,6 +43,7 @@ std::unique_ptr<SoundPlayback> SoundPlayback::start(const std::string& path) {
     return nullptr;
   g_object_set(source, "location", path.c_str(), nullptr);
   gst::widenForUnknownFormats(decoder);
+  gst::neverFetch(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkAudio), convert);
   GstPad* out = gst_element_get_static_pad(resample, "src");
   gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, countPlayed, playback->played_.get(), nullptr);

@@ -177,16 +177,27 @@ gboolean widenWhenNothingTakes(GstElement* bin, GstPad*, GstCaps* caps, gpointer
 
 void widenForUnknownFormats(GstElement* decodeBin) {
   if (!decodeBin || !GST_IS_BIN(decodeBin) || !privatePluginFolder()) return;
-  // A uridecodebin's address may need a source element from outside the set.
-  if (g_object_class_find_property(G_OBJECT_GET_CLASS(decodeBin), "uri")) {
-    gchar* uri = nullptr;
-    g_object_get(decodeBin, "uri", &uri, nullptr);
-    gchar* scheme = uri ? g_uri_parse_scheme(uri) : nullptr;
-    if (scheme && !gst_uri_protocol_is_supported(GST_URI_SRC, scheme)) widenToEveryPlugin();
-    g_free(scheme);
-    g_free(uri);
-  }
+  // An address's scheme never widens the set: a source outside it is not one the app opens.
   g_signal_connect(decodeBin, "autoplug-continue", G_CALLBACK(widenWhenNothingTakes), nullptr);
+}
+
+namespace {
+
+// decodebin's answer to "autoplug-select" (its enum has no public header): try, or skip.
+enum AutoplugSelect : gint { kTry = 0, kSkip = 2 };
+
+gint skipFetchers(GstElement*, GstPad*, GstCaps*, GstElementFactory* factory, gpointer) {
+  const gchar* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+  const bool fetches = gst_element_factory_get_uri_type(factory) != GST_URI_UNKNOWN ||
+                       (klass && (g_strrstr(klass, "Adaptive") || g_strrstr(klass, "Source")));
+  return fetches ? kSkip : kTry;
+}
+
+}  // namespace
+
+void neverFetch(GstElement* decodeBin) {
+  if (decodeBin && GST_IS_BIN(decodeBin))
+    g_signal_connect(decodeBin, "autoplug-select", G_CALLBACK(skipFetchers), nullptr);
 }
 
 namespace {
@@ -384,15 +395,6 @@ GstElement* addH264Mp4File(GstBin* bin, GstElement* from, const std::string& pat
   g_object_set(encoder, "bframes", 0u, nullptr);
   g_object_set(sink, "location", path.c_str(), nullptr);
   return encoder;
-}
-
-std::string uriOf(const std::string& pathOrUrl) {
-  if (pathOrUrl.find("://") != std::string::npos) return pathOrUrl;
-  gchar* uri = gst_filename_to_uri(pathOrUrl.c_str(), nullptr);
-  if (!uri) return {};
-  std::string out = uri;
-  g_free(uri);
-  return out;
 }
 
 }  // namespace media::gst

@@ -23,22 +23,28 @@ bool ensureInitialised();
 // The plugins the pipelines here are made of (file names without "libgst" and ".so"); those not
 // installed are missing from the full set as well. libav (the file readers' H.264 decoder) stays
 // in: loaded without its registry entry it makes about 7 MB more of its elements' records.
-// Addresses are fetched by libcurl's source ("curl"), not libsoup's: the soup source could crash
-// its session thread when a pipeline stopped while a download was in flight (leaving a live room).
+// The app's pipelines open no address themselves (streams come through StreamFeed.h, and HLS is
+// read there, not by a demuxer); where an address is fetched by an element (a window's web engine
+// with every plugin), it is libcurl's source ("curl"), not libsoup's: the soup source could crash
+// its session thread when a pipeline stopped while a download was in flight.
 inline constexpr const char* kUsedPlugins[] = {
     "coreelements", "playback", "app", "typefindfunctions", "videoconvertscale", "audioconvert", "audioresample",
-    "autodetect", "pulseaudio", "alsa", "pipewire", "jack", "oss4", "ossaudio", "curl", "hls", "adaptivedemux2",
-    "mpegtsdemux", "isomp4", "videoparsersbad", "audioparsers", "openh264", "faad", "libav", "wavparse", "x264",
+    "autodetect", "pulseaudio", "alsa", "pipewire", "jack", "oss4", "ossaudio", "curl", "mpegtsdemux", "isomp4", "videoparsersbad", "audioparsers", "openh264", "faad", "libav", "wavparse", "x264",
     "video4linux2"};
 // The private folder GStreamer started with; none when it started with every installed plugin.
 const std::optional<std::string>& privatePluginFolder();
 // Adds every installed plugin to the registry, once: for a format or an element outside the
 // used set. True when plugins came in by this call.
 bool widenToEveryPlugin();
-// `decodeBin` (a decodebin or uridecodebin, before it starts) widens the registry to every
-// installed plugin when a stream needs one the used set lacks, so what plays with the full set
-// plays with the small one.
+// `decodeBin` (a decodebin, before it starts) widens the registry to every installed plugin when
+// a format needs one the used set lacks, so what plays with the full set plays with the small one.
+// An address's scheme never does.
 void widenForUnknownFormats(GstElement* decodeBin);
+
+// `decodeBin` (a decodebin, before it starts) never picks an element that fetches by itself: an
+// adaptive demuxer (it opens the addresses inside what it reads) or any URI handler. What a
+// pipeline reads comes from its own source alone, whatever the bytes say they are.
+void neverFetch(GstElement* decodeBin);
 
 struct ObjectUnref {
   void operator()(gpointer object) const {
@@ -94,8 +100,5 @@ void drainPad(GstBin* bin, GstPad* pad);
 // more settings; none when an element is missing.
 GstElement* addH264Mp4File(GstBin* bin, GstElement* from, const std::string& path, unsigned keyInterval,
                     const char* tune = nullptr);
-
-// A local path or a file address as a URI; addresses with a scheme pass as they are.
-std::string uriOf(const std::string& pathOrUrl);
 
 }  // namespace media::gst

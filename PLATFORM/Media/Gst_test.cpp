@@ -34,14 +34,15 @@ TEST(MediaPlugins, TheUsedSetHoldsThePipelinesElementsAndTakesTheServersFormats)
     EXPECT_TRUE(feature) << element;
   }
 
-  // The live rooms' HLS of MPEG-TS segments with H.264 and AAC, the chat's MP4 videos, voice as WAV.
+  // The live rooms' MPEG-TS segments with H.264 and AAC (their playlists are read by the app), the
+  // chat's MP4 videos, voice as WAV.
   GList* factories = gst_registry_get_feature_list(registry.get(), GST_TYPE_ELEMENT_FACTORY);
   GList* decodable = nullptr;
   for (GList* f = factories; f; f = f->next)
     if (gst_element_factory_list_is_type(GST_ELEMENT_FACTORY(f->data), GST_ELEMENT_FACTORY_TYPE_DECODABLE))
       decodable = g_list_prepend(decodable, gst_object_ref(f->data));
   for (const char* format :
-       {"application/x-hls", "video/mpegts, systemstream=(boolean)true, packetsize=(int)188",
+       {"video/mpegts, systemstream=(boolean)true, packetsize=(int)188",
         "video/quicktime, variant=(string)iso", "audio/x-wav",
         "video/x-h264, stream-format=(string)byte-stream, alignment=(string)au, profile=(string)high",
         "audio/mpeg, mpegversion=(int)4, stream-format=(string)adts, rate=(int)48000, channels=(int)1"}) {

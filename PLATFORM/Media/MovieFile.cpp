@@ -112,6 +112,7 @@ std::optional<MovieReader> MovieReader::open(const std::string& path) {
   // The chat's clips are baseline H.264: read without libav, whose libraries stay private for good.
   gst::preferLightDecoders(decoder);
   gst::widenForUnknownFormats(decoder);
+  gst::neverFetch(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkDecodedPad), p.get());
 
   MovieReader reader;

@@ -5,9 +5,12 @@
 #include "Foundation/Log.h"
 #include "Foundation/WorkInFlight.h"
 #include "Media/Gst.h"
+#include "Media/MediaAddress.h"
 #include "Media/MediaDevices.h"
+#include "Media/StreamFeed.h"
 
 #include <gst/app/gstappsink.h>
+#include <gst/app/gstappsrc.h>
 #include <gst/video/video.h>
 
 #include <cairo.h>
@@ -32,6 +35,9 @@ constexpr guint kMostPicturesAhead = 16;
 // A stream that neither shows a picture nor fails (sound only, a stalled server) stops counting
 // as work in flight after this long.
 constexpr double kFirstPictureWait = 10;
+// What the decoder's queues hold before the demuxer waits.
+constexpr guint kDecoderQueueBytes = 2u << 20;
+constexpr guint64 kDecoderQueueTime = 2 * GST_SECOND;
 std::atomic<int> pipelinesAliveCount{0};
 }  // namespace
 
@@ -83,10 +89,18 @@ struct StreamPlayer::Pipeline {
   bool videoLinked = false;
   bool audioLinked = false;
   GstSample* held = nullptr;  // the next picture, pulled but not yet due
+  std::unique_ptr<StreamFeed> feed;  // for an address; none for a file
+  // Lets every thread of the pipeline go without waiting for them.
+  void release() {
+    gate.close();
+    if (feed) feed->stop();
+  }
+  // Waits for the pipeline's threads and the feed's: off the main thread.
   ~Pipeline() {
     if (held) gst_sample_unref(held);
-    gate.close();
+    release();
     pipeline.reset();
+    feed.reset();
     if (sink) gst_object_unref(sink);
   }
   // The next picture in the sink, if one is there.
@@ -247,14 +261,32 @@ ui::ImagePtr pictureOfSample(GstSample* sample) {
 
 }  // namespace
 
+std::shared_ptr<StreamPlayer> StreamPlayer::refused(const std::string& reason) {
+  foundation::log::warn("stream player: refused {}", reason);
+  std::shared_ptr<StreamPlayer> player(new StreamPlayer());
+  player->over_ = true;
+  std::weak_ptr<StreamPlayer> weak = player;
+  dispatch::main().async([weak, reason] {
+    if (auto self = weak.lock())
+      if (auto listener = self->listener_.lock()) listener->streamPlayerEnded(true, "refused " + reason);
+  });
+  return player;
+}
+
 std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::weak_ptr<StreamPlayerListener> listener) {
-  const std::string uri = gst::uriOf(url);
-  if (uri.empty() || !gst::ensureInitialised()) return nullptr;
-  GstElement* decoder = gst::make("uridecodebin");
+  if (const auto refusal = mediaAddressRefusal(url)) {
+    auto player = refused(*refusal);
+    player->listener_ = std::move(listener);
+    return player;
+  }
+  const auto file = ownMediaFile(url);
+  if (!gst::ensureInitialised()) return nullptr;
+  GstElement* source = gst::make(file ? "filesrc" : "appsrc");
+  GstElement* decoder = gst::make("decodebin");
   GstElement* sink = gst::make("appsink");
-  if (!decoder || !sink) {
-    if (decoder) gst_object_unref(decoder);
-    if (sink) gst_object_unref(sink);
+  if (!source || !decoder || !sink) {
+    for (GstElement* e : {source, decoder, sink})
+      if (e) gst_object_unref(e);
     return nullptr;
   }
   std::shared_ptr<StreamPlayer> player(new StreamPlayer());
@@ -273,11 +305,18 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
   p->pipeline.reset(gst_pipeline_new(nullptr));
   ++pipelinesAliveCount;
   g_object_weak_ref(G_OBJECT(p->pipeline.get()), [](gpointer, GObject*) { --pipelinesAliveCount; }, nullptr);
-  g_object_set(decoder, "uri", uri.c_str(), nullptr);
-  gst_bin_add(GST_BIN(p->pipeline.get()), decoder);
+  if (file) {
+    g_object_set(source, "location", file->c_str(), nullptr);
+  } else {
+    g_object_set(source, "stream-type", GST_APP_STREAM_TYPE_STREAM, "format", GST_FORMAT_BYTES, nullptr);
+  }
+  g_object_set(decoder, "max-size-bytes", kDecoderQueueBytes, "max-size-time", kDecoderQueueTime, nullptr);
+  if (!gst::addAndLink(GST_BIN(p->pipeline.get()), {source, decoder})) return nullptr;
   gst::limitDecoderThreads(decoder);
   gst::preferLightDecoders(decoder);
-  gst::widenForUnknownFormats(decoder);
+  // Only the app's own files may bring in a plugin outside the used set, for their format.
+  if (file) gst::widenForUnknownFormats(decoder);
+  gst::neverFetch(decoder);
   g_signal_connect(decoder, "pad-added", G_CALLBACK(linkStream), p.get());
   p->owner = new std::weak_ptr<StreamPlayer>(player);
   std::unique_ptr<GstBus, gst::ObjectUnref> bus(gst_element_get_bus(p->pipeline.get()));
@@ -298,6 +337,8 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
     });
     return player;
   }
+  // The app source takes data once it has started: the feed begins after.
+  if (!file) player->pipeline_->feed = std::make_unique<StreamFeed>(url, source);
   player->settling_ = started == GST_STATE_CHANGE_ASYNC;
   player->applyWantedState();
   std::weak_ptr<StreamPlayer> weak = player;
@@ -306,7 +347,7 @@ std::shared_ptr<StreamPlayer> StreamPlayer::start(const std::string& url, std::w
       player->pipeline_->tick, true, [weak](foundation::Timer&) {
         if (auto self = weak.lock()) self->tick();
       });
-  foundation::log::debug("stream player: starting {}", uri.substr(0, uri.find('?')));
+  foundation::log::debug("stream player: starting {}", file ? "a file of the data folder" : url.substr(0, url.find_first_of("?#")));
   return player;
 }
 
@@ -404,8 +445,13 @@ void StreamPlayer::stop() {
   if (timer_) timer_->invalidate();
   timer_.reset();
   over_ = true;
-  pipeline_.reset();
   workToken_.reset();
+  if (!pipeline_) return;
+  // Stopping waits for the pipeline's threads (a demuxer mid-parse, a fetch mid-answer): never on
+  // the main thread. Nothing it runs reaches back to this player but through the main queue.
+  pipeline_->release();
+  std::shared_ptr<Pipeline> stopping(pipeline_.release());
+  dispatch::background().async([stopping]() mutable { stopping.reset(); });
 }
 
 void StreamPlayer::ended(bool failed, const std::string& reason) {

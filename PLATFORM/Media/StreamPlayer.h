@@ -31,7 +31,9 @@ class StreamPlayerListener {
 
 class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
  public:
-  // Starts fetching `url` (a local path or an address); none when the media layer cannot start.
+  // Starts fetching `url` (a file of the data folder or an address of the back end's own hosts,
+  // MediaAddress.h); none when the media layer cannot start. Any other address is not opened: the
+  // player ends failed through the main queue.
   static std::shared_ptr<StreamPlayer> start(const std::string& url, std::weak_ptr<StreamPlayerListener> listener);
   ~StreamPlayer();
   StreamPlayer(const StreamPlayer&) = delete;
@@ -65,6 +67,7 @@ class StreamPlayer : public std::enable_shared_from_this<StreamPlayer> {
 
  private:
   StreamPlayer() = default;
+  static std::shared_ptr<StreamPlayer> refused(const std::string& reason);
   void tick();
   void showSample(GstSample* sample);  // hands the picture over and lets go of the sample
   // Asks the pipeline for PLAYING or PAUSED as the player is, unless a change is still settling.

@@ -122,7 +122,7 @@ class StreamPictureTest : public ::testing::Test {
   static constexpr double kSlack = 0.01;
   testsupport::ScopedManualClock clock;
   double timerStart = 0;  // the clock when the stream's timer started
-  testsupport::TemporaryFolder folder;
+  testsupport::TemporaryDataRoot folder;  // the player opens files of the data folder only
   std::string movie = (folder.path() / "stream.mp4").string();
   std::shared_ptr<VideoPlayerView> player = VideoPlayerView::create({{0, 0}, {320, 160}});
 };
@@ -195,7 +195,9 @@ TEST_F(StreamPictureTest, TheSinkHoldsATicksPicturesAndAFastStreamKeepsPaceAcros
 }
 
 TEST_F(StreamPictureTest, AStoppedOrEndedStreamGivesItsWholePipelineBack) {
-  const int before = media::StreamPlayer::pipelinesAlive();
+  // Players stopped before go off the main thread: the count starts once they are gone.
+  ASSERT_TRUE(testsupport::pollUntil([] { return media::StreamPlayer::pipelinesAlive() == 0; }));
+  const int before = 0;
   // Stopped while playing, and played to its end.
   for (const bool toTheEnd : {false, true}) {
     SCOPED_TRACE(toTheEnd ? "played to its end" : "stopped while playing");

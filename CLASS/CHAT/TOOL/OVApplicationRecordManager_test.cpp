@@ -3,6 +3,7 @@
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "Foundation/RunLoop.h"
 #include "Media/AudioSession.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/OneShotHttpServer.h"
 #include "support/ScopedFrontDomain.h"
@@ -190,6 +191,22 @@ TEST_F(RecordManagerTest, RefusedAddressesAndBodiesThatAreNoVoiceGiveNoPath) {
   }
   EXPECT_EQ(server.targets().size(), 2u);  // nothing was kept, so the second asks again
   EXPECT_TRUE(fs::is_empty(voiceFolder()));
+}
+
+// A peer's voice on any host but the back end's is not fetched, over https as well.
+TEST_F(RecordManagerTest, AVoiceOnAnotherHostIsNotFetchedOverHttpsEither) {
+  testsupport::OneShotHttpServer server(200, "audio/amr", amrBytes(10)), other(200, "audio/amr", amrBytes(10));
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
+  const std::string otherPort = other.base().substr(other.base().rfind(':') + 1);
+  testsupport::LogCapture log;
+  std::optional<std::optional<std::string>> got;
+  manager().getAuidoPathWithFileUrl("https://127.0.0.1:" + otherPort + "/files/v.amr",
+                                    [&](std::optional<std::string> p) { got = std::move(p); });
+  foundation::RunLoop::main().runUntil([&] { return got.has_value(); }, 10);
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(*got);
+  EXPECT_TRUE(log.contains("voice address refused: a host that is not the back end's")) << log.text();
+  EXPECT_TRUE(other.targets().empty());
 }
 
 TEST_F(RecordManagerTest, PlaybackEndsWithOneNoticeToThePlayDelegate) {

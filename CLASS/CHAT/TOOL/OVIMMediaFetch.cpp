@@ -5,6 +5,7 @@
 #include "Foundation/AtomicFile.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
+#include "Media/MediaAddress.h"
 
 void ovFetchChatMedia(const std::string& url, const std::optional<std::string>& path,
                       std::function<bool(std::string_view body)> looksRight, std::string_view kind,
@@ -13,8 +14,8 @@ void ovFetchChatMedia(const std::string& url, const std::optional<std::string>& 
   const auto none = [completion] { dispatch::main().async([completion] { completion(std::nullopt); }); };
   if (!path) return none();
   if (OVApplicationFileTool::fileExistsAtPath(*path)) return completion(*path);
-  if (!OVImageDownloader::acceptsMessageURL(url)) {
-    foundation::log::warn("{} address refused", kind);
+  if (!media::isOwnOrigin(url)) {
+    foundation::log::warn("{} address refused: {}", kind, media::mediaAddressRefusal(url).value_or("not fetched"));
     return none();
   }
   OVImageDownloader::sharedDownloader().downloadDataWithURL(

@@ -1,6 +1,6 @@
 #pragma once
 // Fetches the media file of a chat message someone else sent (a voice, a video) into its local
-// path once. The address is fetched only when the image loader accepts it for a message; the body
+// path once. The address is fetched only when it is on the back end's own hosts (MediaAddress.h); the body
 // is kept only when `looksRight` accepts it, and is written whole off the main thread, so a failed
 // or hostile download leaves no file behind. Main thread; the completion runs on the main thread,
 // at once when the file is already there.

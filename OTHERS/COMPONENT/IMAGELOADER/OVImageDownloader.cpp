@@ -3,6 +3,7 @@
 #include "Foundation/Dispatch.h"
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 #include "Foundation/URLComponents.h"
+#include "Foundation/URLOrigin.h"
 #include "Network/WebSocketURL.h"
 #include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
 
@@ -70,39 +71,16 @@ bool OVImageDownloader::acceptsURL(const std::string& url) {
   return net::isLoopbackHost(*host);
 }
 
-namespace {
-
-struct Origin {
-  std::string scheme, host;
-  int port = 0;
-  bool operator==(const Origin&) const = default;
-};
-
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-std::optional<Origin> originOf(const std::string& url) {
-  const auto parts = foundation::URLComponents::fromString(url);
-  if (!parts || !parts->scheme() || !parts->host() || parts->host()->empty()) return std::nullopt;
-  Origin o{lowered(*parts->scheme()), lowered(*parts->host()), 0};
-  o.port = parts->port().value_or(o.scheme == "https" ? 443 : o.scheme == "http" ? 80 : 0);
-  return o;
-}
-
-}  // namespace
-
 bool OVImageDownloader::isBackEndURL(const std::string& url) {
   const auto base = OVBaseNetwork::urlWithSuffixPath("/");
   if (!base) return false;
-  const auto mine = originOf(url), backEnd = originOf(*base);
+  const auto mine = foundation::urlOriginOf(url), backEnd = foundation::urlOriginOf(*base);
   return mine && backEnd && *mine == *backEnd;
 }
 
 bool OVImageDownloader::acceptsMessageURL(const std::string& url) {
   if (!acceptsURL(url)) return false;
-  const auto origin = originOf(url);
+  const auto origin = foundation::urlOriginOf(url);
   return origin && (origin->scheme == "https" || isBackEndURL(url));
 }
 
