@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/HudText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

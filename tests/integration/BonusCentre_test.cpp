@@ -14,6 +14,7 @@
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
+#include "support/HudText.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -188,6 +189,7 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   ASSERT_TRUE(waitFor([&] { return !control().requests(kInfo).empty() && !hudShows(*centre->view()); }));
   EXPECT_EQ(control().requests(kExchange).size(), 1u);
   EXPECT_TRUE(lastRequest(kExchange).at("params").as_object().empty()) << "the exchange names no amount";
+  EXPECT_EQ(testsupport::hudText(*ui::Application::sharedApplication().keyWindow()), OVLocalizedString("Bonus_Exchanged_Toast"));
   ASSERT_TRUE(waitFor([&] { return ownedText() == "$20.50\nAvailable bonus"; })) << ownedText();
   EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$5.00\nBonus received") << "the exchanged $5.00";
   EXPECT_FALSE(card->exchangeB->isEnabled()) << "nothing convertible is left";

@@ -142,6 +142,8 @@ void OVApplicationTradeSettingViewController::p_realUpdateLeverages(const OVAppl
         if (response.responseCode == 200) {
           OVTradeAccountManager::shardManager().getMTAccountCapitalOnCompletionBlock([](bool) {});
           self->p_requestLeverages(false);
+          // The grid's reload may still be under way: the note sits on the window above it.
+          ov_showHUDMessage(OVLocalizedString("Trade_Setting_Leverage_Saved"));
           return;
         }
         if (response.responseCode == 634) {
@@ -210,7 +212,11 @@ ui::TableViewCellPtr OVApplicationTradeSettingViewController::cellForRowAtIndexP
         row->aSwitch->setAccessibilityLabel("one-tap close switch");
         std::weak_ptr<ui::Switch> control = row->aSwitch;
         row->onSwitchValueChangeBlock = [control](bool on) {
-          if (auto s = control.lock()) ov_sendSwitchChange(s, kQuickCloseSwitchType, on);
+          if (auto s = control.lock())
+            ov_sendSwitchChange(s, kQuickCloseSwitchType, on, [on](bool taken) {
+              if (taken)
+                ov_showHUDMessage(OVLocalizedString(on ? "Trade_Setting_QuickClose_On" : "Trade_Setting_QuickClose_Off"));
+            });
           OVApplicationAnalytics::ov_logEvent("switchQuickSubmit", boost::json::object{{"on", on}});
         };
       }

@@ -144,6 +144,8 @@ void OVApplicationSetNewPwdController::p_onSaveAction() {
 void OVApplicationSetNewPwdController::p_handleResetResponse(const OVResponse& response) {
   const int64_t code = response.responseCode;
   if (code == 200) {
+    // On the window: it stays over the log-in screen the user is taken back to.
+    ov_showHUDMessage(OVLocalizedString("Pwd_Reset_Done_Toast"));
     auto* navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers())

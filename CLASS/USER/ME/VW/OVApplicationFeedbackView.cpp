@@ -306,7 +306,9 @@ void OVApplicationFeedbackView::p_send(const std::string& content, const std::st
     form->confirmB->stopSuccessActionAnimationWithCompletion(nullptr);
     auto parent = form->weakParentViewController.lock();
     if (!parent) return;
-    ov_showHUDSuccess(parent->view(), OVLocalizedString("Msg_Successful"));
+    // On the stack, not the form: the note outlives the form's going back half a second later.
+    auto* stack = parent->navigationController();
+    ov_showHUDSuccess(stack ? stack->view() : parent->view(), OVLocalizedString("Feedback_Sent_Toast"));
     std::weak_ptr<ui::ViewController> weakParent = parent;
     dispatch::main().after(0.5, [weakParent] {
       auto screen = weakParent.lock();

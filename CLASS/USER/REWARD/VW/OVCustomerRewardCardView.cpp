@@ -134,6 +134,8 @@ void OVCustomerRewardCardView::exchangeRequest() {
             centre->requetBonusInfo(nullptr);
           else
             ov_dismissHUDLoading(hudView);
+          // The centre's reload owns the screen's HUD: the note sits on the window.
+          ov_showHUDMessage(OVLocalizedString("Bonus_Exchanged_Toast"));
           return;
         }
         // A refused exchange moves money the user cannot see otherwise: say why.
