@@ -186,10 +186,13 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   card->exchangeRequest();
   card->exchangeRequest();  // a second tap while the first is out
   releaseWhenHeld(kExchange);
-  ASSERT_TRUE(waitFor([&] { return !control().requests(kInfo).empty() && !hudShows(*centre->view()); }));
+  // Once the figures are back, the centre says what the exchange did.
+  ASSERT_TRUE(waitFor([&] {
+    return !control().requests(kInfo).empty() &&
+           testsupport::hudText(*centre->view()) == OVLocalizedString("Bonus_Exchanged_Toast");
+  }));
   EXPECT_EQ(control().requests(kExchange).size(), 1u);
   EXPECT_TRUE(lastRequest(kExchange).at("params").as_object().empty()) << "the exchange names no amount";
-  EXPECT_EQ(testsupport::hudText(*ui::Application::sharedApplication().keyWindow()), OVLocalizedString("Bonus_Exchanged_Toast"));
   ASSERT_TRUE(waitFor([&] { return ownedText() == "$20.50\nAvailable bonus"; })) << ownedText();
   EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$5.00\nBonus received") << "the exchanged $5.00";
   EXPECT_FALSE(card->exchangeB->isEnabled()) << "nothing convertible is left";

@@ -30,7 +30,6 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
-#include "support/HudText.h"
 #include "support/ListedPopups.h"
 
 #include <gtest/gtest.h>
@@ -288,7 +287,7 @@ TEST_F(TradeSettingsLeverage, LoweringWaitsForTheOpenPositionToCloseAndTheGridFo
   ASSERT_TRUE(waitFor([&] { return current(*screen) == "100"; }));
   EXPECT_EQ(requestParam(lastRequest("/trade/account/leverage"), "leverage"), "100");
   EXPECT_EQ(requestParam(lastRequest("/trade/account/leverage"), "accountId"), "L10001");
-  EXPECT_EQ(testsupport::hudText(*ui::Application::sharedApplication().keyWindow()), OVLocalizedString("Trade_Setting_Leverage_Saved")) << "the change is confirmed";
+  EXPECT_TRUE(waitForHud(screen->view(), OVLocalizedString("Trade_Setting_Leverage_Saved"))) << "the change is confirmed";
   EXPECT_EQ(screen->oldPropertion(), std::optional<std::string>("100"));
 
   // Higher is sent at once, without asking for the positions.
@@ -346,12 +345,12 @@ TEST_F(TradeSettingsLeverage, OneTapCloseGoesToTheServerAndARefusalSpringsBack) 
   };
   flip(false);
   ASSERT_TRUE(waitFor([] { return !OVSwitchManager::switchForType(102); }));
-  EXPECT_EQ(testsupport::hudText(*ui::Application::sharedApplication().keyWindow()), OVLocalizedString("Trade_Setting_QuickClose_Off"));
+  EXPECT_TRUE(waitForHud(screen->view(), OVLocalizedString("Trade_Setting_QuickClose_Off")));
   EXPECT_EQ(requestParam(lastRequest("/common/switch/updateSwitch"), "type"), "OPEN_QUICK_CLOSE");
   EXPECT_EQ(requestParam(lastRequest("/common/switch/updateSwitch"), "status"), "DISABLE");
   flip(true);
   ASSERT_TRUE(waitFor([] { return OVSwitchManager::switchForType(102); }));
-  EXPECT_EQ(testsupport::hudText(*ui::Application::sharedApplication().keyWindow()), OVLocalizedString("Trade_Setting_QuickClose_On"));
+  EXPECT_TRUE(waitForHud(screen->view(), OVLocalizedString("Trade_Setting_QuickClose_On")));
 
   control().fault({{"path", "/common/switch/updateSwitch"}, {"code", 500}, {"msg", "busy"}});
   flip(false);

@@ -189,8 +189,8 @@ void OVBankCardListViewController::p_gotoCardAddController(std::shared_ptr<OVBan
     auto& rows = self->dataSourceArray;
     rows.erase(std::remove(rows.begin(), rows.end(), gone), rows.end());
     self->tableView()->reloadData();
-    // The form goes back to this list; the note outlives it on the window.
-    ov_showHUDMessage(OVLocalizedString("Card_Deleted_Toast"));
+    // On this list, which the form goes back to, and which takes it along when the user leaves.
+    ov_showHUDMessage(self->view(), OVLocalizedString("Card_Deleted_Toast"));
   };
   if (auto* navigation = navigationController()) navigation->pushViewController(form, animated);
 }
