@@ -73,7 +73,9 @@ OVRouter::RouteEnd OVRouter::lastRouteEnd() { return gLastRouteEnd; }
 const std::string& OVRouter::lastRouteAnswer() { return gLastRouteAnswer; }
 
 void OVRouter::explainRoute(const std::string& why) {
-  ov_showHUDMessage(why);
+  // On the screen the user stays on, like its own messages; the window only without one.
+  if (const auto screen = currentViewController()) ov_showHUDMessage(screen->view(), why);
+  else ov_showHUDMessage(why);
   noteRouteEnd(RouteEnd::Explained, "said \"" + why + "\"");
   foundation::log::info("route answered: {}", why);
 }

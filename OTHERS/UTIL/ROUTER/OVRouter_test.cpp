@@ -178,7 +178,7 @@ TEST_F(Router, ARefusedQuerySaysWhyAndLeavesTheUserWhereTheyWere) {
   OVRouter::openURLString("vuvuz://orv/refusing");
   settle();
   EXPECT_EQ(navigation->topViewController(), root);
-  EXPECT_EQ(testsupport::hudText(*window), "Incomplete link");
+  EXPECT_EQ(testsupport::hudText(*root->view()), "Incomplete link");
   EXPECT_EQ(OVRouter::lastRouteAnswer(), "said \"Incomplete link\"");
   OVRouter::openURLString("vuvuz://orv/shown");
   EXPECT_EQ(OVRouter::lastRouteAnswer(), "opened Detail") << "the log names the screen";

@@ -108,7 +108,7 @@ TEST_F(RouteValues, ANonWebAddressStaysRefusedHoweverItIsEncoded) {
 TEST_F(RouteValues, TheBrowserWithNoAddressStaysWhereTheUserWasAndSaysWhy) {
   EXPECT_EQ(open<OVBrowerController>("vuvuz://orv/app/browser?title=Help"), nullptr);
   EXPECT_EQ(navigation->topViewController(), root);
-  EXPECT_EQ(testsupport::hudText(*window), OVLocalizedString("Route_No_Page"));
+  EXPECT_EQ(testsupport::hudText(*root->view()), OVLocalizedString("Route_No_Page"));
 }
 
 }  // namespace
