@@ -143,9 +143,11 @@ bool AppDelegate::runScript() {
       if (!field) return "no text field is focused";
       field->returnKey();
     } else if (step.text == "open") {
-      // A matched route may still build nothing (a target that refuses its query): an error too.
+      // A route passes when it opened a screen or said why it could not; one that matched and
+      // answered nothing is an error.
       if (!OVRouter::openURLString(step.words[0]) || OVRouter::lastRouteEnd() == OVRouter::RouteEnd::NothingShown)
         return "no screen opens " + step.words[0];
+      foundation::log::info("open {}: {}", step.words[0].substr(0, step.words[0].find('?')), OVRouter::lastRouteAnswer());
     } else if (step.text == "notify") {
       auto* center = notifications::HeadlessNotificationCenter::current();
       if (!center) return std::string("no headless notification centre");

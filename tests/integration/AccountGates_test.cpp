@@ -64,16 +64,12 @@ class AccountGates : public HomeStackTest {
   }
 };
 
-TEST_F(AccountGates, TheDemoUserOnAFreshDeviceIsLedThroughTheAgreementsToTheWithdrawal) {
+TEST_F(AccountGates, ALiveAccountHolderOnAFreshDeviceGoesStraightToTheWithdrawal) {
   signIn("81-13800000001");
   open("/account/withdrawal");
-  ASSERT_TRUE(pushed<OVTradeActiveAccountFlowController>()) << "a live account, but no agreements on this device";
-  shot("gate-withdrawal-agreements-missing.png");
-
-  acceptAgreements();
-  open("/account/withdrawal");
-  // Past the e-mail and identity gates, the withdrawal guard lists the demo user's two methods.
-  EXPECT_TRUE(pushed<OVApplicationWithdrawChannelListViewController>()) << "past the e-mail and identity gates";
+  // No agreements mark on this device, but the live account was opened with them: past the
+  // e-mail and identity gates, the withdrawal guard lists the demo user's two methods.
+  EXPECT_TRUE(pushed<OVApplicationWithdrawChannelListViewController>()) << "not sent back through the opening";
   EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
 }
 

@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/HudText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -193,6 +195,7 @@ TEST_F(AccountSecurityFlow, ResetsTheForgottenPasswordByCodeAndLogsInWithTheNewO
   next->saveButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   awaitAnswer(reset);
   EXPECT_TRUE(topIs(login)) << "back to the log-in screen, not logged in";
+  EXPECT_EQ(testsupport::hudText(*login->view()), OVLocalizedString("Pwd_Reset_Done_Toast")) << "it says why the user is back";
   EXPECT_FALSE(OVCustomerManager::sharedManager().isLogin());
   const OVResponse again = answer([](OVCompletionClosure done) {
     OVCustomerNetService::loginWithMobile(std::string("81-13900000013"), std::string("Fresh2024"), std::nullopt,

@@ -14,6 +14,7 @@
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
+#include "support/HudText.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -185,7 +186,11 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   card->exchangeRequest();
   card->exchangeRequest();  // a second tap while the first is out
   releaseWhenHeld(kExchange);
-  ASSERT_TRUE(waitFor([&] { return !control().requests(kInfo).empty() && !hudShows(*centre->view()); }));
+  // Once the figures are back, the centre says what the exchange did.
+  ASSERT_TRUE(waitFor([&] {
+    return !control().requests(kInfo).empty() &&
+           testsupport::hudText(*centre->view()) == OVLocalizedString("Bonus_Exchanged_Toast");
+  }));
   EXPECT_EQ(control().requests(kExchange).size(), 1u);
   EXPECT_TRUE(lastRequest(kExchange).at("params").as_object().empty()) << "the exchange names no amount";
   ASSERT_TRUE(waitFor([&] { return ownedText() == "$20.50\nAvailable bonus"; })) << ownedText();

@@ -214,6 +214,7 @@ TEST_F(CardPayments, ANewCardIsCheckedPaidSavedAndThenListedMaskedAndDeletable) 
   waitFor([&] { return nav_->topViewController() == cards; });
   settle();
   EXPECT_EQ(cards->cards().size(), listed.size() - 1) << "the row goes without a new fetch";
+  EXPECT_EQ(testsupport::hudText(*cards->view()), OVLocalizedString("Card_Deleted_Toast"));
 }
 
 TEST_F(CardPayments, AddModeSavesACardAndTheEmptyListsShowTheirStates) {

@@ -5,7 +5,9 @@
 #include "AmrFrames.h"
 
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
+#include "CATEGORY/UIView+PageLoad.h"
 #include "CHAT/API/OVIMNetService.h"
+#include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
 #include "CHAT/ML/DATA/OVIMTeamSetInfoModel.h"
 #include "CHAT/VC/GROUP/OVIMTeamSettingViewController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -208,6 +210,30 @@ TEST_F(ChatScreenFlow, AMessageForwardedIntoTheOpenChatShowsThereWithAWord) {
   auto hud = ui::ProgressHUD::forView(*window_);
   ASSERT_TRUE(hud);
   EXPECT_EQ(hud->label()->text(), OVLocalizedString("Chat_Forwarded"));
+}
+
+TEST_F(ChatScreenFlow, AFolderWithoutChatsSaysHowChatsGetIntoIt) {
+  const std::string me = OVCustomerManager::sharedManager().imUserId();
+  ASSERT_EQ(answer([&](OVCompletionClosure done) { OVIMNetService::addChatCategoryWithChatIds("7001", me, "Empty", done); })
+                .responseCode,
+            200);
+  const OVResponse folders = answer([&](OVCompletionClosure done) {
+    OVIMNetService::getChatCategoryListWithModelClass(OVModelClass::of<OVIMCategoryInfoModel>(), me, done);
+  });
+  std::shared_ptr<OVIMCategoryInfoModel> folder;
+  for (const auto& f : folders.models<OVIMCategoryInfoModel>())
+    if (f && f->name == "Empty") folder = f;
+  ASSERT_TRUE(folder);
+  ASSERT_EQ(answer([&](OVCompletionClosure done) {
+              OVIMNetService::deleteChatWithChatCategoryId(std::to_string(folder->chatCategoryId), "7001", done);
+            }).responseCode,
+            200);
+  auto list = std::make_shared<OVAdvisoryChildController>();
+  list->setGroupModel(folder);
+  nav_->pushViewController(list, false);
+  std::shared_ptr<PageLoadView> cover;
+  ASSERT_TRUE(waitFor([&] { return (cover = ov_existingPageLoadView(*list->tableView())) && !cover->isHidden(); }));
+  EXPECT_EQ(cover->textLable()->text(), OVLocalizedString("Chat_Folder_Empty_Tip"));
 }
 
 TEST_F(ChatScreenFlow, TheSignedInAccountsHistoryTableOpensWithItsRecordAndClosesAtLogOut) {

@@ -186,8 +186,8 @@ TEST_F(FeedbackForm, FromTheRouteThroughThePickerToTheSuccessHudAndThePop) {
   shot("feedback-filled");
 
   form->p_confirmAction();
-  ASSERT_TRUE(waitFor([&] { return hudText(*screen->view()).has_value(); }));
-  EXPECT_EQ(hudText(*screen->view()), OVLocalizedString("Msg_Successful"));
+  ASSERT_TRUE(waitFor([&] { return hudText(*first->view()).has_value(); }));
+  EXPECT_EQ(hudText(*first->view()), OVLocalizedString("Feedback_Sent_Toast")) << "on the screen beneath, which outlives the form";
   shot("feedback-sent");
   const auto uploads = control().requests(kUpload);
   ASSERT_EQ(uploads.size(), 2u);
@@ -196,6 +196,7 @@ TEST_F(FeedbackForm, FromTheRouteThroughThePickerToTheSuccessHudAndThePop) {
   const std::string img(feedback.front().at("params").at("img").as_string());
   EXPECT_EQ(std::count(img.begin(), img.end(), ','), 1) << img;
   EXPECT_TRUE(waitFor([&] { return navigation->topViewController() == first && !navigation->isTransitioning(); }));
+  EXPECT_EQ(hudText(*first->view()), OVLocalizedString("Feedback_Sent_Toast")) << "still there after the pop";
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ TEST_F(GroupMemberListsTest, ThePickerMakesTheChosenAdminsInOneRequestAndTheGrid
   auto admins = openAdmins();
   EXPECT_EQ(admins->tileCount(), 1) << "no admins: the add tile alone";
   EXPECT_EQ(admins->selectedLabel->text(), OVLocalizedString("Chat_Group_Member_Admin") + "(0/3)");
+  EXPECT_FALSE(admins->emptyLabel->isHidden()) << "an empty grid says how an admin is made";
+  EXPECT_EQ(admins->emptyLabel->text(), OVLocalizedString("Chat_Group_Admin_Empty_Tip"));
   // A mark left on a record by another screen is cleared when the picker opens.
   memberOf(kNewcomer)->u_selectFlag = true;
   admins->didSelectItemAtIndexPath(*admins->collection, ui::IndexPath::forRow(0, 0));
@@ -168,6 +170,7 @@ TEST_F(GroupMemberListsTest, ThePickerMakesTheChosenAdminsInOneRequestAndTheGrid
   ASSERT_TRUE(waitFor([&] { return !nav_->presentedViewController() && admins->admins.size() == 1; }));
   clock_.reset();
   EXPECT_EQ(admins->selectedLabel->text(), OVLocalizedString("Chat_Group_Member_Admin") + "(1/3)");
+  EXPECT_TRUE(admins->emptyLabel->isHidden());
   std::vector<std::int64_t> styles;
   for (std::int64_t i = 0; i < admins->tileCount(); ++i) styles.push_back(admins->tileStyle(i));
   EXPECT_EQ(styles, (std::vector<std::int64_t>{0, 1, 2}));

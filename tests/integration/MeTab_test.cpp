@@ -569,6 +569,7 @@ TEST_F(Profile, ANewAvatarIsStoredShownAndLoggedAndARefusedOneChangesNothing) {
   ASSERT_TRUE(waitFor([] { return !OVCustomerManager::sharedManager().user()->profilePhoto.empty(); }));
   const std::string url = OVCustomerManager::sharedManager().user()->profilePhoto;
   EXPECT_EQ(lastRequest(kUpdate).at("params").as_object(), (boost::json::object{{"profilePhoto", url}}));
+  EXPECT_EQ(messageHudText(*profile->view()), OVLocalizedString("Avatar_Updated_Toast"));
   EXPECT_EQ(journalCount("attribution.event editsUserPhoto"), 1u);
   // The back end's record holds it: the next refresh brings the same address.
   OVCustomerManager::updateUserInfoOnCompletionBlock(nullptr);

@@ -7,6 +7,7 @@
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "ADVISORY/VC/OVAdvisoryListController.h"
 #include "ADVISORY/VC/OVAdvisoryQuotationController.h"
+#include "ADVISORY/VW/OVAdvisoryWarningTableViewCell.h"
 #include "ADVISORY/VC/OVAdvisorySettingController.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupSendController.h"
 #include "ADVISORY/VW/TITLE/OVAdvisoryCategoryTitleCell.h"
@@ -229,7 +230,8 @@ TEST_F(MessageCentreTest, PriceAlertsAListWithoutATypeAndAListTheBackEndRefuses)
   EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("price-alert-messages.png").string(), 2));
   nav_->popViewController(false);
   // "/message/list" without "msgType": the system messages, titled so.
-  auto bare = OVAdvisoryListController::instanceWithParms({});
+  auto bare = std::dynamic_pointer_cast<OVAdvisoryListController>(OVAdvisoryListController::instanceWithParms({}));
+  ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->msgType, "SYSTEM");
   EXPECT_EQ(bare->title(), OVLocalizedString("Message_Type_System"));
   nav_->pushViewController(bare, false);
@@ -239,7 +241,9 @@ TEST_F(MessageCentreTest, PriceAlertsAListWithoutATypeAndAListTheBackEndRefuses)
   // A list the back end refuses offers a retry.
   control().clearRequests();
   control().fault({{"path", "/front/message/list"}, {"code", 513}});
-  bare = OVAdvisoryListController::instanceWithParms({{"msgType", "SYSTEM"}, {"typeDesc", "System messages"}});
+  bare = std::dynamic_pointer_cast<OVAdvisoryListController>(
+      OVAdvisoryListController::instanceWithParms({{"msgType", "SYSTEM"}, {"typeDesc", "System messages"}}));
+  ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->title(), "System messages");
   nav_->pushViewController(bare, false);
   ASSERT_TRUE(waitFor([] { return !control().requests("/front/message/list").empty(); }));
@@ -285,6 +289,30 @@ TEST_F(MessageCentreTest, TheTypeScreenOpensATypeByItsRouteAndClearsTheUnreadFla
   EXPECT_EQ(list->title(), "System messages");
   EXPECT_EQ(OVCustomerManager::sharedManager().unReadMessageCount(), 0) << "the whole flag, not the type's share";
   EXPECT_EQ(std::dynamic_pointer_cast<OVAdvisoryTypeModel>(screen->dataSourceArray[0])->unreadCount, 0);
+}
+
+TEST_F(MessageCentreTest, ThePriceAlertTypeByItsRouteReadsEachAlertInsteadOfItsJson) {
+  foundation::URLPatternRegistry::shared().removeAllForTesting();
+  OVRouterRegisterClasses();
+  OVRouter::doRegisterAllDefaultConfigRouters();
+  struct Unregister {
+    ~Unregister() {
+      foundation::URLPatternRegistry::shared().removeAllForTesting();
+      OVRouterClasses::removeAllForTesting();
+    }
+  } unregister;
+  ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/message/list?msgType=QUOTATION&typeDesc=Price%20alerts"));
+  std::shared_ptr<OVAdvisoryQuotationController> alerts;
+  ASSERT_TRUE(waitFor([&] {
+    alerts = std::dynamic_pointer_cast<OVAdvisoryQuotationController>(nav_->topViewController());
+    return alerts && alerts->dataSourceArray.size() == 2;
+  }));
+  window_->layoutIfNeeded();
+  auto cell = std::dynamic_pointer_cast<OVAdvisoryWarningTableViewCell>(
+      alerts->cellForRowAtIndexPath(*alerts->tableView(), ui::IndexPath::forRow(0, 0)));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->subtitleLabel->text().find('{'), std::string::npos) << cell->subtitleLabel->text();
+  EXPECT_NE(cell->subtitleLabel->text().find("1.08623"), std::string::npos) << "the alert's ask, read out";
 }
 
 TEST_F(MessageCentreTest, SettingsSwitchPriceAlertsOffAndARefusalSpringsBack) {

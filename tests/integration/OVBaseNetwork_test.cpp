@@ -64,7 +64,7 @@ TEST_F(Pipeline, TheJsonBodyModeSendsTheEncryptedPairAsJson) {
   EXPECT_TRUE(outer.at("data").is_string());
   EXPECT_EQ(outer.at("stamp").as_string().size(), 13u);
   EXPECT_EQ(seen.at("params"), boost::json::value(params)) << "the back end decrypts the JSON text";
-  EXPECT_EQ(r.responseCode, 500) << "a path the demo back end does not serve: its 404 is a transport failure";
+  EXPECT_EQ(r.responseCode, 404) << "a path the demo back end does not serve: not found, not a network fault";
 }
 
 TEST_F(Pipeline, AnEmptyPostStillSendsTheEncryptedPair) {
@@ -126,13 +126,14 @@ TEST_F(Pipeline, FailuresReachTheCompletionAsEnvelopes) {
     EXPECT_EQ(r.responseMessage, c.message) << c.name;
     EXPECT_TRUE(r.responseData.is_null()) << c.name;
   }
-  // A status outside 200 to 299 is a transport failure, whatever its body says.
+  // A status outside 200 to 299 is a transport failure, whatever its body says; a 404 says it
+  // found nothing, which trying again will not change.
   const OVResponse missing = answer([](OVCompletionClosure done) {
     OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/no/such/path"), std::nullopt, OVGETMODE,
                                     std::nullopt, done);
   });
-  EXPECT_EQ(missing.responseCode, 500);
-  EXPECT_EQ(missing.responseMessage, "Network error");
+  EXPECT_EQ(missing.responseCode, 404);
+  EXPECT_EQ(missing.responseMessage, OVLocalizedString("Net_Not_Found"));
 }
 
 TEST_F(Pipeline, EachFailedRequestLogsOneWarningWithItsPathAndNoParameters) {

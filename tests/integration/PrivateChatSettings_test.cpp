@@ -102,7 +102,7 @@ TEST_F(PrivateChatSettingsTest, ThePartnerCardFollowsThePermission) {
   const auto iso = [](const std::string& text) { return "\xE2\x81\xA8" + text + "\xE2\x81\xA9"; };
   EXPECT_EQ(card->realNameLabel->text(), OVLocalizedString("Open_Data_RealName") + ": " + iso("Kenji Sato"))
       << "the partner's legal name, not a caption over nothing";
-  EXPECT_EQ(card->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": " + iso("81-13800000002"));
+  EXPECT_EQ(card->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": " + iso("****0002"));
   EXPECT_EQ(card->userIdLabel->text(), "User ID: " + iso("10002"));
   EXPECT_EQ(screen->sections[1][1]->content, "") << "in no folder yet";
   shot("private-settings-with-details.png");

@@ -198,16 +198,19 @@ TEST_F(Startup, ScriptPhotosStayInAPrivateFolderOfTheRun) {
       << "only the planted links remain";
 }
 
-// A link whose route matches but builds no screen (a refused order number) is an error of its line.
-TEST_F(Startup, AnOpenThatShowsNothingIsAnError) {
+// A link whose route matches but cannot build its screen (a refused order number) says why and
+// passes; the log names the answer.
+TEST_F(Startup, AnOpenThatCannotShowItsScreenSaysWhyAndPasses) {
   auto sim = testsupport::BackendSim::start();
   std::ofstream(folder.path() / "tour.txt")
       << "login 81-13800000001 demo1234\nopen vuvuz://orv/account/deposit/result?orderNo=%27%22%3B--\n";
   const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
                                                     "--script", inFolder("tour.txt")},
                                     {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()});
-  EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("line 2: no screen opens vuvuz://orv/account/deposit/result"), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("open vuvuz://orv/account/deposit/result: said \"This link names no order\""), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("%27"), std::string::npos) << "the link's parameters stay out of the log";
 }
 
 // A script's words echoed in its error reach the log with their control bytes escaped.

@@ -201,7 +201,7 @@ TEST_F(TradeSettingsFlow, PasswordChangeMarksTheRowTheServerBlamesAndLeavesOnSuc
   submit("Mt510001pw", "Fresh2024", false);
   auto back = waitForTop<OVTradeMT5ViewController>();
   ASSERT_TRUE(back) << "back on the MT5 screen";
-  EXPECT_EQ(hudText(back->navigationController()->view()), "Msg_Success") << "the word outlives the screen that left";
+  EXPECT_EQ(hudText(back->navigationController()->view()), "Mt5_Pwd_Changed_Toast") << "the words outlive the screen that left";
 }
 
 // Trade settings --------------------------------------------------------------------------------
@@ -287,6 +287,7 @@ TEST_F(TradeSettingsLeverage, LoweringWaitsForTheOpenPositionToCloseAndTheGridFo
   ASSERT_TRUE(waitFor([&] { return current(*screen) == "100"; }));
   EXPECT_EQ(requestParam(lastRequest("/trade/account/leverage"), "leverage"), "100");
   EXPECT_EQ(requestParam(lastRequest("/trade/account/leverage"), "accountId"), "L10001");
+  EXPECT_TRUE(waitForHud(screen->view(), OVLocalizedString("Trade_Setting_Leverage_Saved"))) << "the change is confirmed";
   EXPECT_EQ(screen->oldPropertion(), std::optional<std::string>("100"));
 
   // Higher is sent at once, without asking for the positions.
@@ -344,10 +345,12 @@ TEST_F(TradeSettingsLeverage, OneTapCloseGoesToTheServerAndARefusalSpringsBack) 
   };
   flip(false);
   ASSERT_TRUE(waitFor([] { return !OVSwitchManager::switchForType(102); }));
+  EXPECT_TRUE(waitForHud(screen->view(), OVLocalizedString("Trade_Setting_QuickClose_Off")));
   EXPECT_EQ(requestParam(lastRequest("/common/switch/updateSwitch"), "type"), "OPEN_QUICK_CLOSE");
   EXPECT_EQ(requestParam(lastRequest("/common/switch/updateSwitch"), "status"), "DISABLE");
   flip(true);
   ASSERT_TRUE(waitFor([] { return OVSwitchManager::switchForType(102); }));
+  EXPECT_TRUE(waitForHud(screen->view(), OVLocalizedString("Trade_Setting_QuickClose_On")));
 
   control().fault({{"path", "/common/switch/updateSwitch"}, {"code", 500}, {"msg", "busy"}});
   flip(false);

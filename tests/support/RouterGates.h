@@ -34,6 +34,10 @@ class FakeAccounts : public OVRouterAccountState {
   int64_t status() const override { return accountStatus; }
   int64_t openInfoStatus() const override { return identity; }
   std::string boundEmail() const override { return email; }
+  bool holdsAccountOfType(const std::string& type) const override {
+    if (type == "LIVE") return accountStatus == 2;
+    return type == "DEMO" && accountStatus != 0;
+  }
   bool checkHasLiveAccessAndHanleOpenLiveAccess(const std::shared_ptr<ui::ViewController>& controller) override {
     note("live-access", dynamic_cast<ui::NavigationController*>(controller.get()));
     return liveAccess;

@@ -176,9 +176,12 @@ void OVAdvisoryChildController::p_didLoad(const OVResponse& response) {
   auto retry = [weak] {
     if (auto me = weak.lock()) me->p_request();
   };
+  // A folder of the user's own says how chats get into it; the whole list keeps the plain state.
+  auto empty = folderIdText().empty() ? PageLoadConfig::emptyConfig(retry)
+                                      : PageLoadConfig::emptyConfigWithTip(OVLocalizedString("Chat_Folder_Empty_Tip"));
+  empty->buttonActionBlock = retry;
   // The index follows the rows before the table asks for them.
-  handleResponseResult(
-      response, [this] { p_reindex(); }, PageLoadConfig::emptyConfig(retry), PageLoadConfig::failedConfig(retry));
+  handleResponseResult(response, [this] { p_reindex(); }, empty, PageLoadConfig::failedConfig(retry));
   if (isEdit && response.responseCode == 200 && selectionBlock) selectionBlock();
 }
 

@@ -1,5 +1,6 @@
 #include "ADVISORY/VC/OVAdvisoryListController.h"
 #include "ADVISORY/VC/OVAdvisoryNoticeListController.h"
+#include "ADVISORY/VC/OVAdvisoryQuotationController.h"
 
 #include "ADVISORY/API/OVAdvisoryNetwork.h"
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
@@ -15,12 +16,12 @@ std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::initWithMess
   return list;
 }
 
-std::shared_ptr<OVAdvisoryListController> OVAdvisoryListController::instanceWithParms(
-    const std::map<std::string, std::string>& query) {
+ui::ViewControllerPtr OVAdvisoryListController::instanceWithParms(const std::map<std::string, std::string>& query) {
   auto text = [&](const char* key) {
     const auto found = query.find(key);
     return found == query.end() ? std::string() : found->second;
   };
+  if (text("msgType") == "QUOTATION") return std::make_shared<OVAdvisoryQuotationController>();
   return initWithMessageType(text("msgType"), text("typeDesc"));
 }
 

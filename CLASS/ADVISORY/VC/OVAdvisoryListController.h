@@ -13,8 +13,9 @@ class OVAdvisoryListController : public OVAdvisoryMessageListController {
  public:
   static std::shared_ptr<OVAdvisoryListController> initWithMessageType(const std::string& type,
                                                                        const std::string& typeDesc);
-  // The route's "msgType" and "typeDesc"; without a type, the system messages.
-  static std::shared_ptr<OVAdvisoryListController> instanceWithParms(const std::map<std::string, std::string>& query);
+  // The route's "msgType" and "typeDesc"; without a type, the system messages. The price alerts
+  // ("QUOTATION") get their own list, which reads each alert instead of showing its JSON.
+  static ui::ViewControllerPtr instanceWithParms(const std::map<std::string, std::string>& query);
   void viewDidLoad() override;
   std::string msgType;
 

@@ -219,7 +219,7 @@ TEST_F(RootTabBar, RouteTableOpensEveryPageOfTheVocabulary) {
                          "/app/setting",        "/app/feedback",
                          "/app/setpwd",         "/app/aboutus",
                          "/app/language",       "/app/master/ranking",
-                         "/app/living",         "/app/invite/home",
+                         "/app/living?recordId=7", "/app/invite/home",
                          "/quotation/detail?symbolCode=EURUSD",
                          "/quotation/add",      "/account/history",
                          "/account/card",       "/account/redpackage",

@@ -54,6 +54,18 @@ const std::vector<OVRouterParameter<OVLiveStreamingViewController>>& OVLiveStrea
   return parameters;
 }
 
+std::shared_ptr<OVLiveStreamingViewController> OVLiveStreamingViewController::instanceWithParms(
+    const OVRouterQuery& parms) {
+  auto room = std::make_shared<OVLiveStreamingViewController>();
+  OVRouterClasses::setTarget(*room, parms);
+  // Without its record the room would open blank, with no stream and no chat.
+  if (room->recordId.empty()) {
+    OVRouter::explainRoute(OVLocalizedString("Route_No_Live_Room"));
+    return nullptr;
+  }
+  return room;
+}
+
 OVLiveStreamingViewController::~OVLiveStreamingViewController() {
   // A room replaced by another leaves without a pop: it still tells the server it left.
   if (!outSent_ && isViewLoaded()) {

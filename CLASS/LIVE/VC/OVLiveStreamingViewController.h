@@ -35,6 +35,8 @@ class OVLiveStreamingViewController : public OVApplicationCommonPagerViewControl
   static constexpr double kFloatingWidth = 203, kFloatingHeight = 104;
 
   static const std::vector<OVRouterParameter<OVLiveStreamingViewController>>& routerParameters();
+  // The room the route names; none, with the reason said, for a route that names no room.
+  static std::shared_ptr<OVLiveStreamingViewController> instanceWithParms(const OVRouterQuery& parms);
   ~OVLiveStreamingViewController() override;
 
   void viewDidLoad() override;

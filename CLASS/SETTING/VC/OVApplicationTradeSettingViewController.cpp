@@ -93,12 +93,13 @@ void OVApplicationTradeSettingViewController::p_setLeverages(std::vector<OVAppli
   }
 }
 
-void OVApplicationTradeSettingViewController::p_requestLeverages(bool firstLoad) {
+void OVApplicationTradeSettingViewController::p_requestLeverages(bool firstLoad, std::optional<std::string> doneMessage) {
   if (firstLoad) ov_displayPageLoadingView(view());
   else ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
   OVCustomerNetService::requestLeverageList(
-      true, OVModelClass::of<OVApplicationLeverageModel>(), [weak, firstLoad](const OVResponse& response) {
+      true, OVModelClass::of<OVApplicationLeverageModel>(),
+      [weak, firstLoad, doneMessage = std::move(doneMessage)](const OVResponse& response) {
         auto self = weak.lock();
         if (!self) return;
         if (response.responseCode == 200) {
@@ -111,6 +112,7 @@ void OVApplicationTradeSettingViewController::p_requestLeverages(bool firstLoad)
           }
         }
         if (firstLoad) ov_dismissPageLoadingView(self->view());
+        else if (doneMessage) ov_showHUDMessage(self->view(), *doneMessage);
         else ov_dismissHUDLoading(self->view());
       });
 }
@@ -141,7 +143,8 @@ void OVApplicationTradeSettingViewController::p_realUpdateLeverages(const OVAppl
       option.proportion, ov_hudAnswer(this, [](const auto& self, const OVResponse& response) {
         if (response.responseCode == 200) {
           OVTradeAccountManager::shardManager().getMTAccountCapitalOnCompletionBlock([](bool) {});
-          self->p_requestLeverages(false);
+          // Said once the grid shows what the server took.
+          self->p_requestLeverages(false, OVLocalizedString("Trade_Setting_Leverage_Saved"));
           return;
         }
         if (response.responseCode == 634) {
@@ -209,8 +212,14 @@ ui::TableViewCellPtr OVApplicationTradeSettingViewController::cellForRowAtIndexP
         row->aSwitch->setOn(OVApplicationConfigSetting::enableQuickClose());
         row->aSwitch->setAccessibilityLabel("one-tap close switch");
         std::weak_ptr<ui::Switch> control = row->aSwitch;
-        row->onSwitchValueChangeBlock = [control](bool on) {
-          if (auto s = control.lock()) ov_sendSwitchChange(s, kQuickCloseSwitchType, on);
+        row->onSwitchValueChangeBlock = [weak, control](bool on) {
+          if (auto s = control.lock())
+            ov_sendSwitchChange(s, kQuickCloseSwitchType, on, [weak, on](bool taken) {
+              auto self = weak.lock();
+              if (self && taken)
+                ov_showHUDMessage(self->view(),
+                                  OVLocalizedString(on ? "Trade_Setting_QuickClose_On" : "Trade_Setting_QuickClose_Off"));
+            });
           OVApplicationAnalytics::ov_logEvent("switchQuickSubmit", boost::json::object{{"on", on}});
         };
       }

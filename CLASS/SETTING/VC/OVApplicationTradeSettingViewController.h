@@ -35,7 +35,8 @@ class OVApplicationTradeSettingViewController : public OVApplicationBaseTableVie
   void viewWillAppear(bool animated) override;
 
   void p_handleDataSource();
-  void p_requestLeverages(bool firstLoad);
+  // A later load ends its HUD with `doneMessage` when one is given (what a change did).
+  void p_requestLeverages(bool firstLoad, std::optional<std::string> doneMessage = std::nullopt);
   void p_updateLeverages(const OVApplicationLeverageModel& option);
   void p_realUpdateLeverages(const OVApplicationLeverageModel& option);
 

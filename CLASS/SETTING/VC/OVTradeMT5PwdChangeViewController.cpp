@@ -86,9 +86,9 @@ void OVTradeMT5PwdChangeViewController::p_handleChangeResponse(const OVResponse&
       auto self = weak.lock();
       if (!self) return;
       auto* navigation = self->navigationController();
-      if (!navigation) return ov_showHUDMessage(self->view(), OVLocalizedString("Msg_Success"));
+      if (!navigation) return ov_showHUDMessage(self->view(), OVLocalizedString("Mt5_Pwd_Changed_Toast"));
       // The word stays on the screen the user is taken back to, not on the one that leaves.
-      ov_showHUDMessage(navigation->view(), OVLocalizedString("Msg_Success"));
+      ov_showHUDMessage(navigation->view(), OVLocalizedString("Mt5_Pwd_Changed_Toast"));
       navigation->popViewController(true);
     });
     return;

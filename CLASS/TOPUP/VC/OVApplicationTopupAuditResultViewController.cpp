@@ -14,6 +14,7 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedPlural.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,10 @@ std::shared_ptr<OVApplicationTopupAuditResultViewController> OVApplicationTopupA
 std::shared_ptr<OVApplicationTopupAuditResultViewController> OVApplicationTopupAuditResultViewController::instanceWithParms(
     const OVRouterQuery& parms) {
   const auto at = parms.find("orderNo");
-  if (at == parms.end() || !isOrderNoToken(at->second)) return nullptr;
+  if (at == parms.end() || !isOrderNoToken(at->second)) {
+    OVRouter::explainRoute(OVLocalizedString("Route_No_Order"));
+    return nullptr;
+  }
   return initWithOrderNO(at->second, true);
 }
 

@@ -1,5 +1,6 @@
 #include "TOPUP/VC/OVBankCardListViewController.h"
 
+#include "CATEGORY/UIView+ZUDHud.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
@@ -188,6 +189,8 @@ void OVBankCardListViewController::p_gotoCardAddController(std::shared_ptr<OVBan
     auto& rows = self->dataSourceArray;
     rows.erase(std::remove(rows.begin(), rows.end(), gone), rows.end());
     self->tableView()->reloadData();
+    // On this list, which the form goes back to, and which takes it along when the user leaves.
+    ov_showHUDMessage(self->view(), OVLocalizedString("Card_Deleted_Toast"));
   };
   if (auto* navigation = navigationController()) navigation->pushViewController(form, animated);
 }

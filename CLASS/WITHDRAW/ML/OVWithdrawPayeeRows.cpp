@@ -1,5 +1,7 @@
 #include "WITHDRAW/ML/OVWithdrawPayeeRows.h"
 
+#include "CATEGORY/NSString+Mask.h"
+
 #include "RUNINFO/OVApplicationRunInfo.h"
 #include "RUNINFO/OVApplicationRegionModel.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawAuthInputCellModel.h"
@@ -89,9 +91,10 @@ std::vector<std::vector<OVWithdrawAuthInfoRow>> ov_withdrawAuthInfoSections(OVWi
   if (region == R::JP) basic.emplace_back("WithDraw_Auth_Basic_BranchName", info.branchName);
   if (const auto title = ov_withdrawBranchCodeTitle(region).first; !title.empty())
     basic.emplace_back(title, info.branchCode);
-  basic.emplace_back(ov_withdrawAccountNumberTitle(region).first, info.cardNumber);
+  // A summary shows the account and phone by their last four; the form is where they are edited.
+  basic.emplace_back(ov_withdrawAccountNumberTitle(region).first, ov_maskedToLastFour(info.cardNumber));
   if (region == R::BR || region == R::AR) basic.emplace_back("Withdrawal_Bank_Account_Type_Title", info.accountTypeDesc);
-  basic.emplace_back("Input_Phone_Title", info.phone);
+  basic.emplace_back("Input_Phone_Title", ov_maskedToLastFour(info.phone));
 
   std::vector<OVWithdrawAuthInfoRow> other = {{"WithDraw_Auth_Other_Email", info.email}};
   if (region == R::AU) other.emplace_back("Withdraw_Auth_State", info.state);

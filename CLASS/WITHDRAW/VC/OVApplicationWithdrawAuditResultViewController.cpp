@@ -19,6 +19,7 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
 #include "WITHDRAW/API/OVApplicationWithdrawNetService.h"
 #include "WITHDRAW/ML/OVApplicationWithdrawRecordModel.h"
 #include "TOPUP/VW/OVApplicationAuditInfoCell.h"
@@ -48,7 +49,10 @@ OVApplicationWithdrawAuditResultViewController::initWithOrderNO(std::string orde
 std::shared_ptr<OVApplicationWithdrawAuditResultViewController>
 OVApplicationWithdrawAuditResultViewController::instanceWithParms(const OVRouterQuery& parms) {
   auto it = parms.find("orderNo");
-  if (it == parms.end() || !OVApplicationTopupAuditResultViewController::isOrderNoToken(it->second)) return nullptr;
+  if (it == parms.end() || !OVApplicationTopupAuditResultViewController::isOrderNoToken(it->second)) {
+    OVRouter::explainRoute(OVLocalizedString("Route_No_Order"));
+    return nullptr;
+  }
   return initWithOrderNO(it->second);
 }
 

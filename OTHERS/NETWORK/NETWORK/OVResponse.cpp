@@ -59,6 +59,11 @@ OVResponse OVResponse::responseResultWithOCResponseObject(const std::shared_ptr<
                                                           const std::optional<OVModelClass>& modelClass) {
   if (error || !responseObject) {
     OVResponse r = failure();
+    // A missing item is no network fault, and trying again will not bring it.
+    if (error && error->kind == QDLNetWorkError::Kind::HttpStatus && error->httpStatus == 404) {
+      r.responseCode = 404;
+      r.responseMessage = OVLocalizedString("Net_Not_Found");
+    }
     r.originResponseData = responseObject;
     return r;
   }

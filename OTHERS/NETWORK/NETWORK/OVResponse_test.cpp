@@ -17,7 +17,7 @@ BOOST_DESCRIBE_STRUCT(ItemModel, (OVApplicationBaseModel), (price, id))
 std::shared_ptr<const std::string> body(const char* text) { return std::make_shared<const std::string>(text); }
 
 TEST(OVResponse, EnvelopeCases) {
-  OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}});
+  OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Net_Not_Found", "Not found"}});
   struct Case {
     const char* name;
     std::shared_ptr<const std::string> raw;
@@ -28,6 +28,8 @@ TEST(OVResponse, EnvelopeCases) {
     bool haveNext;
   };
   const QDLNetWorkError timeout{QDLNetWorkError::Kind::TimedOut, 0, "timed out"};
+  const QDLNetWorkError notFound{QDLNetWorkError::Kind::HttpStatus, 404, "HTTP 404"};
+  const QDLNetWorkError badGateway{QDLNetWorkError::Kind::HttpStatus, 502, "HTTP 502"};
   const Case cases[] = {
       {"page", body(R"({"code":200,"msg":"ok","data":{"haveNext":true,"list":[1,2]}})"), {}, 200, "ok", "[1,2]", true},
       {"page without haveNext stays whole", body(R"({"code":200,"data":{"list":[1]}})"), {}, 200, "", R"({"list":[1]})", false},
@@ -46,6 +48,8 @@ TEST(OVResponse, EnvelopeCases) {
       {"bare array body", body("[1,2]"), {}, 0, "", "null", false},
       {"no body", nullptr, {}, 500, "Network error", "null", false},
       {"error with a body", body(R"({"code":200,"data":1})"), timeout, 500, "Network error", "null", false},
+      {"404 is no network fault", body("Not Found"), notFound, 404, "Not found", "null", false},
+      {"502 stays a network fault", body("Bad Gateway"), badGateway, 500, "Network error", "null", false},
   };
   for (const Case& c : cases) {
     const OVResponse r = OVResponse::responseResultWithOCResponseObject(c.raw, c.error);

@@ -3,18 +3,18 @@
 #include "IDEALS/CALENDAR/VC/OVApplicationFCDetailViewController.h"
 #include "Foundation/Log.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 void OVCalendarDetailRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
                                                                  const OVRouterItem&) {
   const auto query = OVRouter::queryDicFromURL(url);
-  if (!query) return;
-  const auto it = query->find("jsonParam");
-  if (it == query->end()) return;
-  auto release = foundation::modelFromJsonText<OVApplicationFCListModel>(it->second);
+  const auto it = query ? query->find("jsonParam") : OVRouterQuery::const_iterator{};
+  auto release = query && it != query->end() ? foundation::modelFromJsonText<OVApplicationFCListModel>(it->second)
+                                             : std::nullopt;
   if (!release) {
     foundation::log::info("calendar-detail link ignored: its jsonParam is no release");
-    return;
+    return OVRouter::explainRoute(OVLocalizedString("Route_No_Release"));
   }
   // A popup on top (a home alert) has no stack of its own: the page goes on the one below it.
   auto* nav = OVRouter::navigationControllerOnTop();

@@ -22,13 +22,11 @@ bool chatOnTop(std::int64_t chatId) {
 void OVIMChatDetailRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
                                                                const OVRouterItem&) {
   const auto query = OVRouter::queryDicFromURL(url);
-  if (!query) return;
-  const auto it = query->find("jsonParam");
-  if (it == query->end()) return;
-  const auto chatId = OVIMViewController::chatIdFromJsonParam(it->second);
+  const auto it = query ? query->find("jsonParam") : OVRouterQuery::const_iterator{};
+  const auto chatId = query && it != query->end() ? OVIMViewController::chatIdFromJsonParam(it->second) : std::nullopt;
   if (!chatId) {
     foundation::log::info("chat-detail link ignored: its jsonParam names no chat");
-    return;
+    return OVRouter::explainRoute(OVLocalizedString("Route_No_Chat"));
   }
   openChatWithId(*chatId);
 }
@@ -45,7 +43,7 @@ void OVIMChatDetailRouterHandler::openChatWithId(std::int64_t chatId) {
           if (chat->chatId == chatId) found = chat;
         if (!found) {
           foundation::log::info("chat-detail link ignored: the chat is not the user's");
-          return;
+          return OVRouter::explainRoute(OVLocalizedString("Route_Not_Your_Chat"));
         }
         // The answer may come after the user opened that chat some other way.
         if (chatOnTop(chatId)) return;

@@ -4,6 +4,7 @@
 #include "Foundation/ModelMapping.h"
 #include "MARKETS/ML/OVMarketsWarningNotificationModel.h"
 #include "MARKETS/VW/OVMarketsWarningAlert.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include <cstdlib>
@@ -11,14 +12,14 @@
 void OVMarketsWarningAlertRouterHandler::customePageOpenHandleWithURL(const foundation::URLComponents& url,
                                                                       const OVRouterItem&) {
   const auto query = OVRouter::queryDicFromURL(url);
-  if (!query) return;
-  const auto json = query->find("jsonParam");
-  if (json == query->end()) return;
-  auto model = foundation::modelFromJsonText<OVMarketsWarningNotificationModel>(json->second);
-  if (!model) return;
+  const auto json = query ? query->find("jsonParam") : OVRouterQuery::const_iterator{};
+  auto model = query && json != query->end()
+                   ? foundation::modelFromJsonText<OVMarketsWarningNotificationModel>(json->second)
+                   : std::nullopt;
+  if (!model) return OVRouter::explainRoute(OVLocalizedString("Route_No_Alert"));
   if (!model->u_figuresAreNumbers()) {
     foundation::log::warn("fired-alert link refused: a price is not a number");
-    return;
+    return OVRouter::explainRoute(OVLocalizedString("Route_No_Alert"));
   }
   const auto flag = query->find("detailFlag");
   const bool tapped = flag != query->end() && std::atoll(flag->second.c_str()) == 1 &&

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "CATEGORY/NSString+Base64.h"
+#include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/JsonText.h"
 #include "Foundation/Log.h"
@@ -15,6 +16,7 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Application/Window.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/UIViewController+QDRouterLeftItem.h"
 
 namespace {
@@ -58,13 +60,29 @@ void OVRouter::doRegisterConfigsRouter(const std::vector<OVRouterItem>& items) {
 
 namespace {
 OVRouter::RouteEnd gLastRouteEnd = OVRouter::RouteEnd::NoRoute;
+std::string gLastRouteAnswer;
+
+void noteRouteEnd(OVRouter::RouteEnd end, std::string answer) {
+  gLastRouteEnd = end;
+  gLastRouteAnswer = std::move(answer);
+}
 }  // namespace
 
 OVRouter::RouteEnd OVRouter::lastRouteEnd() { return gLastRouteEnd; }
 
+const std::string& OVRouter::lastRouteAnswer() { return gLastRouteAnswer; }
+
+void OVRouter::explainRoute(const std::string& why) {
+  // On the screen the user stays on, like its own messages; the window only without one.
+  if (const auto screen = currentViewController()) ov_showHUDMessage(screen->view(), why);
+  else ov_showHUDMessage(why);
+  noteRouteEnd(RouteEnd::Explained, "said \"" + why + "\"");
+  foundation::log::info("route answered: {}", why);
+}
+
 bool OVRouter::openURLString(const std::string& url, const ui::ViewControllerPtr& fromController,
                              const OVRouterParms& parms) {
-  gLastRouteEnd = RouteEnd::NoRoute;
+  noteRouteEnd(RouteEnd::NoRoute, "no route");
   if (!isUsableRouteText(url)) {
     foundation::log::info("router illegal");
     return false;
@@ -80,7 +98,7 @@ bool OVRouter::openURLString(const std::string& url, const ui::ViewControllerPtr
 
   auto& registry = foundation::URLPatternRegistry::shared();
   if (!registry.canOpenURL(route)) return false;
-  gLastRouteEnd = RouteEnd::NothingShown;
+  noteRouteEnd(RouteEnd::NothingShown, "nothing shown");
   registry.openURL(route, std::move(userInfo), [route](const std::any&) {
     foundation::log::debug("router completion ==> {}", route.substr(0, route.find('?')));
   });
@@ -178,7 +196,7 @@ void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternR
   for (const auto& name : item.interceptors) {
     const auto guard = OVRouterClasses::interceptorNamed(name);
     if (guard && !guard->checkHasValidAccessBeforeOpenWithURL(*parsed, item)) {
-      gLastRouteEnd = RouteEnd::GuardStopped;
+      if (gLastRouteEnd != RouteEnd::Explained) noteRouteEnd(RouteEnd::GuardStopped, "led on by " + name);
       return;
     }
   }
@@ -186,7 +204,7 @@ void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternR
   if (!item.handler.empty()) {
     if (const auto handler = OVRouterClasses::interceptorNamed(item.handler)) {
       handler->customePageOpenHandleWithURL(*parsed, item);
-      gLastRouteEnd = RouteEnd::Handled;
+      if (gLastRouteEnd != RouteEnd::Explained) noteRouteEnd(RouteEnd::Handled, "handled by " + item.handler);
     }
     return;
   }
@@ -194,7 +212,11 @@ void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternR
   const auto* factory = OVRouterClasses::targetNamed(item.target);
   if (!factory) return;
   const ui::ViewControllerPtr target = (*factory)(queryDicFromURL(parsed).value_or(OVRouterQuery{}));
-  if (!target) return;
+  if (!target) {
+    // A target that refuses its query has usually said why; one that did not still answers.
+    if (gLastRouteEnd != RouteEnd::Explained) explainRoute(OVLocalizedString("Route_Incomplete"));
+    return;
+  }
 
   ui::ViewControllerPtr from;
   if (const auto found = routerParms.userInfo.find(kOVRouterParameterFromController);
@@ -202,9 +224,10 @@ void OVRouter::p_handleURL(const std::string& url, const foundation::URLPatternR
     if (const auto* screen = std::any_cast<ui::ViewControllerPtr>(&found->second)) from = *screen;
   }
   p_transition(item.transition, std::move(from), target);
-  gLastRouteEnd = target->presentingViewController() || target->navigationController() || target->parentViewController()
-                      ? RouteEnd::Shown
-                      : RouteEnd::NothingShown;
+  if (target->presentingViewController() || target->navigationController() || target->parentViewController())
+    noteRouteEnd(RouteEnd::Shown, "opened " + item.target);
+  else
+    noteRouteEnd(RouteEnd::NothingShown, "nothing shown");
 }
 
 namespace {

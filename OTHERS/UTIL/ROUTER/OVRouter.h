@@ -47,8 +47,13 @@ class OVRouter {
 
   // How the latest route opened ended: a true answer of openURLString does not mean a screen
   // showed (a target that refuses its query builds nothing). For the headless script's `open`.
-  enum class RouteEnd { NoRoute, GuardStopped, Handled, Shown, NothingShown };
+  enum class RouteEnd { NoRoute, GuardStopped, Handled, Shown, NothingShown, Explained };
   static RouteEnd lastRouteEnd();
+  // What the latest route answered, for the log: the screen it opened or the line it said.
+  static const std::string& lastRouteAnswer();
+  // A route that cannot open its screen says why in one line (already in the app language) and
+  // leaves the user where they were. Also for an answer that comes after a request.
+  static void explainRoute(const std::string& why);
 
   // Route texts ---
   // The pairs as "k=v" joined by "&", after "?" (or after "&" when the text has a query already).

@@ -23,6 +23,9 @@ class OVRouterAccountState {
   virtual int64_t openInfoStatus() const = 0;
   // The e-mail of the opening information; empty when none is known.
   virtual std::string boundEmail() const = 0;
+  // True when the user already holds what an opening of that type ("LIVE", "DEMO") would give
+  // them: a live account, or a demo one that is not waiting for a reset.
+  virtual bool holdsAccountOfType(const std::string& type) const = 0;
 
   virtual bool checkHasLiveAccessAndHanleOpenLiveAccess(const std::shared_ptr<ui::ViewController>& controller) = 0;
   virtual void doOpenLiveAccoutOnController(ui::NavigationController* controller) = 0;

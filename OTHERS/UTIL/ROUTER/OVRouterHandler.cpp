@@ -1,8 +1,10 @@
 #include "UTIL/ROUTER/OVRouterHandler.h"
 
+#include "ACCOUNT/VC/OVApplicationAccountListController.h"
 #include "CATEGORY/OVQueryHelper.h"
 #include "Foundation/Log.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterInterceptor.h"
 
@@ -14,6 +16,10 @@ void OVOpenAccountRouterHandler::customePageOpenHandleWithURL(const foundation::
 
   ui::NavigationController* navigation = OVRouterNavigationOf(OVRouterLeavePresentedScreen());
   if (!navigation) return;
+  // A holder has nothing to open: they go to the accounts they hold (the route's log-in guard
+  // has run before).
+  if (accounts()->holdsAccountOfType(accountType))
+    return OVRouterPushHidingBottomBar(navigation, std::make_shared<OVApplicationAccountListController>());
   if (accountType == "LIVE") accounts()->doOpenLiveAccoutOnController(navigation);
   else if (accountType == "DEMO") accounts()->doOpenDemoAccountOnController(navigation);
 }
@@ -32,7 +38,7 @@ void OVMarketsDetailRouterHandler::customePageOpenHandleWithURL(const foundation
   const auto* code = params.if_contains("symbolCode");
   if (!code || !code->is_string() || code->as_string().empty()) {
     foundation::log::warn("router: a symbol page link without a symbol is ignored");
-    return;
+    return OVRouter::explainRoute(OVLocalizedString("Route_No_Symbol"));
   }
   OVMarketsUtil::pushQuotationDetailWithParams(params);
 }

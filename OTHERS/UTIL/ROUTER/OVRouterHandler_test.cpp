@@ -2,6 +2,7 @@
 // for, and the stack they act on.
 #include "UTIL/ROUTER/OVRouterHandler.h"
 
+#include "ACCOUNT/VC/OVApplicationAccountListController.h"
 #include "support/RouterGates.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,33 @@ TEST_F(AccountHandlers, OpenAccountReadsTheTypeFromTheEntryNotTheOpenedLink) {
     if (!c.calls.empty()) {
       EXPECT_EQ(accounts->navigation, nav.get());
     }
+  }
+}
+
+TEST_F(AccountHandlers, AHolderGoesToTheAccountsTheyHoldInsteadOfAnOpening) {
+  struct Case {
+    const char* entryURL;
+    int64_t status;  // 2 live, 1 demo only, 0 none
+    bool toAccounts;
+  };
+  const Case cases[] = {
+      {"vuvuz://orv/app/account/open", 2, true},
+      {"vuvuz://orv/app/account/open", 1, false},
+      {"vuvuz://orv/app/account/open?accountType=DEMO", 1, true},
+      {"vuvuz://orv/app/account/open?accountType=DEMO", 2, true},
+      {"vuvuz://orv/app/account/open?accountType=DEMO", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entryURL) + " with status " + std::to_string(c.status));
+    reset();
+    signIn("501");
+    accounts->accountStatus = c.status;
+    OVOpenAccountRouterHandler handler(accounts);
+    handler.customePageOpenHandleWithURL(opened(c.entryURL), entry(c.entryURL));
+    finish();
+    const bool listed = std::dynamic_pointer_cast<OVApplicationAccountListController>(nav->topViewController()) != nullptr;
+    EXPECT_EQ(listed, c.toAccounts);
+    EXPECT_EQ(accounts->calls.empty(), c.toAccounts) << "no opening is started for a holder";
   }
 }
 

@@ -83,6 +83,9 @@ bool OVEmailProtocolsRouterInterceptor::checkHasValidAccessBeforeOpenWithURL(con
   ui::NavigationController* navigation = OVRouterNavigationOf(OVRouterLeavePresentedScreen());
   const bool accepted = foundation::UserDefaults::standardUserDefaults().boolForKey(appendUserID(kAcceptProtocolsKey));
   if (!accounts()->boundEmail().empty() && accepted) return true;
+  // A live account was opened with its agreements accepted: the flag only records this device's
+  // copy of that, and a holder is never sent back through the opening.
+  if (accounts()->status() == 2 && !accounts()->boundEmail().empty()) return true;
   if (accounts()->status() == 2) {
     // A live account without the flag (a reinstall): the flow shows the e-mail or agreements page.
     pushHidingBottomBar(navigation, std::make_shared<OVTradeActiveAccountFlowController>());

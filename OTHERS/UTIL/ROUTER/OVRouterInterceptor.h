@@ -38,9 +38,10 @@ class OVOpenLiveAccountRouterInterceptor : public OVRouterAccountInterceptor {
   bool checkHasValidAccessBeforeOpenWithURL(const foundation::URLComponents& url, const OVRouterItem& item) override;
 };
 
-// YES with a bound e-mail and the agreements flag of the signed-in user; otherwise the opening
-// flow, which asks for what is missing: started through the manager for a user without a live
-// account, pushed directly for one who has one (the manager would do nothing then).
+// YES with a bound e-mail and the agreements flag of the signed-in user, or with a bound e-mail
+// and a live account (opened with its agreements); otherwise the opening flow, which asks for what
+// is missing: started through the manager for a user without a live account, pushed directly for
+// one who has one (the manager would do nothing then).
 class OVEmailProtocolsRouterInterceptor : public OVRouterAccountInterceptor {
  public:
   using OVRouterAccountInterceptor::OVRouterAccountInterceptor;

@@ -72,7 +72,7 @@ TEST_F(EmailGate, PassesWithABoundEmailAndThisUsersAgreementsFlag) {
       {"empty e-mail with the flag", "", "501", 1, false, {"open-live"}, false},
       {"flag of another user", "ann@example.com", "502", 1, false, {"open-live"}, false},
       {"no flag, no account", "ann@example.com", nullptr, 0, false, {"open-live"}, false},
-      {"live account without the flag", "ann@example.com", nullptr, 2, false, {}, true},
+      {"live account with an e-mail, without the flag", "ann@example.com", nullptr, 2, true, {}, false},
       {"live account without an e-mail", "", "501", 2, false, {}, true},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,10 @@
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include "Foundation/URLPatternRegistry.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "support/ControllerTesting.h"
+#include "support/HudText.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -158,7 +160,7 @@ TEST_F(Router, TheWayARouteEndedTellsWhetherAnythingShowed) {
                                      item("/guarded", "Detail", 0, {"Refuse"}), item("/handled", "", 0, {}, "Handler")});
   showInNavigation();
   const std::pair<const char*, End> cases[] = {
-      {"vuvuz://orv/shown", End::Shown},           {"vuvuz://orv/refusing?orderNo=%27%22%3B--", End::NothingShown},
+      {"vuvuz://orv/shown", End::Shown},           {"vuvuz://orv/refusing?orderNo=%27%22%3B--", End::Explained},
       {"vuvuz://orv/missing", End::NothingShown},  {"vuvuz://orv/guarded", End::GuardStopped},
       {"vuvuz://orv/handled", End::Handled},       {"vuvuz://orv/unknown", End::NoRoute},
   };
@@ -167,6 +169,20 @@ TEST_F(Router, TheWayARouteEndedTellsWhetherAnythingShowed) {
     EXPECT_EQ(OVRouter::lastRouteEnd(), end) << route;
     settle();
   }
+}
+
+TEST_F(Router, ARefusedQuerySaysWhyAndLeavesTheUserWhereTheyWere) {
+  OVSetLocalizedStringsStandIn({{"Route_Incomplete", "Incomplete link"}});
+  OVRouter::doRegisterConfigsRouter({item("/refusing", "Refusing"), item("/shown", "Detail")});
+  const auto root = showInNavigation();
+  OVRouter::openURLString("vuvuz://orv/refusing");
+  settle();
+  EXPECT_EQ(navigation->topViewController(), root);
+  EXPECT_EQ(testsupport::hudText(*root->view()), "Incomplete link");
+  EXPECT_EQ(OVRouter::lastRouteAnswer(), "said \"Incomplete link\"");
+  OVRouter::openURLString("vuvuz://orv/shown");
+  EXPECT_EQ(OVRouter::lastRouteAnswer(), "opened Detail") << "the log names the screen";
+  OVSetLocalizedStringsStandIn({});
 }
 
 TEST_F(Router, QueryDictionaryKeepsTheLastValueAndDropsBareNames) {

@@ -7,6 +7,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/WEBVIEW/OVBrowerNavigationPolicy.h"
 #include "UTIL/WEBVIEW/OVBrowerOriginPolicy.h"
@@ -63,7 +64,8 @@ ui::ViewControllerPtr OVBrowerController::instanceWithParms(const OVRouterQuery&
     refused->refusedLink_ = true;
     return refused;
   }
-  return initWithHtmlString(kMissingPageHTML, title);
+  OVRouter::explainRoute(OVLocalizedString("Route_No_Page"));
+  return nullptr;
 }
 
 OVBrowerController::~OVBrowerController() {

@@ -33,10 +33,10 @@ class OVBrowerController : public OVApplicationBaseViewController,
   // Construction ---
   static std::shared_ptr<OVBrowerController> initWithURL(const std::string& url, const std::string& title);
   static std::shared_ptr<OVBrowerController> initWithHtmlString(const std::string& html, const std::string& title);
-  // From the browser route's query: a web address in "url" (https, or http on loopback), else a
-  // fixed "sorry missing" text. Any other address, and "html", open the failure popup instead.
+  // From the browser route's query: a web address in "url" (https, or http on loopback). Any other
+  // address, and "html", open the failure popup instead; a route with neither opens nothing and
+  // says why.
   static ui::ViewControllerPtr instanceWithParms(const OVRouterQuery& parms);
-  static constexpr const char* kMissingPageHTML = "<font size=\"12\" color=\"black\">sorry missing。。。</font>";
 
   OVBrowerController();
   ~OVBrowerController() override;

@@ -6,6 +6,7 @@
 #include "Foundation/Bundle.h"
 #include "USER/LOGIN/VC/OVApplicationLogInController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/ROUTER/OVRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,18 @@ std::shared_ptr<OVBrowerController> fromRoute(const OVRouterQuery& query) {
   return std::dynamic_pointer_cast<OVBrowerController>(OVBrowerController::instanceWithParms(query));
 }
 
+TEST_F(BrowserTest, ALinkWithoutAnAddressOpensNothingAndSaysWhy) {
+  OVSetLocalizedStringsStandIn({{"Route_No_Page", "No page named"}});
+  EXPECT_EQ(fromRoute({{"title", "Help"}}), nullptr);
+  EXPECT_EQ(OVRouter::lastRouteEnd(), OVRouter::RouteEnd::Explained);
+  EXPECT_EQ(OVRouter::lastRouteAnswer(), "said \"No page named\"");
+  OVSetLocalizedStringsStandIn({});
+}
+
 TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
   // What a route from outside (a link, a notification, a page's openPage) shows, from the query as
   // the router hands it over (each value decoded once).
-  enum class Opens { Page, FailurePopup, MissingText };
+  enum class Opens { Page, FailurePopup };
   struct Case {
     const char* name;
     OVRouterQuery query;
@@ -51,7 +60,6 @@ TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
        Opens::FailurePopup, {}, ""},
       {"a malformed escape with html", {{"url", "https://a.example.com/%zz"}, {"html", "<b>hi</b>"}},
        Opens::FailurePopup, {}, ""},
-      {"nothing usable", {{"title", "Help"}}, Opens::MissingText, {}, "Help"},
   };
   for (const auto& c : cases) {
     testsupport::clearListedPopups();
@@ -64,9 +72,7 @@ TEST_F(BrowserTest, ALinkOpensOnlyWebPagesAndNeverItsOwnMarkup) {
     for (const auto& load : engine().loadedHTMLStrings()) markup.push_back(load.html);
     const auto popups = testsupport::listedPopups<OVPopup>();
     EXPECT_EQ(requested, c.loaded ? std::vector<std::string>{*c.loaded} : std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(markup, c.opens == Opens::MissingText ? std::vector<std::string>{OVBrowerController::kMissingPageHTML}
-                                                    : std::vector<std::string>{})
-        << c.name;
+    EXPECT_TRUE(markup.empty()) << c.name;
     ASSERT_EQ(popups.size(), c.opens == Opens::FailurePopup ? 1u : 0u) << c.name;
     if (!popups.empty()) {
       EXPECT_EQ(popups.front()->content(), OVLocalizedString("Msg_Failed")) << c.name;

@@ -5,8 +5,7 @@
 #include "FOLLOW/VC/OVMasterOrderDetailController.h"
 #include "Foundation/PercentEncoding.h"
 #include "Foundation/URLPatternRegistry.h"
-#include "UIKit/Drawing/Render.h"
-#include "support/RenderPath.h"
+#include "support/HudText.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
@@ -106,17 +105,10 @@ TEST_F(RouteValues, ANonWebAddressStaysRefusedHoweverItIsEncoded) {
   }
 }
 
-TEST_F(RouteValues, TheBrowserWithNoAddressShowsItsMissingPageInAHeadlessPictureToo) {
-  browser = open<OVBrowerController>("vuvuz://orv/app/browser?title=Help");
-  ASSERT_NE(browser, nullptr);
-  ASSERT_EQ(engine().loadedHTMLStrings().size(), 1u);
-  EXPECT_EQ(engine().loadedHTMLStrings().front().html, OVBrowerController::kMissingPageHTML);
-  window->layoutIfNeeded();
-  const auto& words = browser->webView()->standInLabel();
-  ASSERT_NE(words, nullptr);
-  EXPECT_EQ(words->text(), "sorry missing\xE3\x80\x82\xE3\x80\x82\xE3\x80\x82");
-  EXPECT_FALSE(words->isHidden());
-  EXPECT_TRUE(ui::renderViewToPng(*window, renderPath("browser-missing-page.png").string(), 2));
+TEST_F(RouteValues, TheBrowserWithNoAddressStaysWhereTheUserWasAndSaysWhy) {
+  EXPECT_EQ(open<OVBrowerController>("vuvuz://orv/app/browser?title=Help"), nullptr);
+  EXPECT_EQ(navigation->topViewController(), root);
+  EXPECT_EQ(testsupport::hudText(*root->view()), OVLocalizedString("Route_No_Page"));
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ void OVIMTeamAdminViewController::setMembers(Members list) {
     selectedLabel->setText(ov_stringWithFormat(
         "%@%@", {OVLocalizedString("Chat_Group_Member_Admin"),
                  ov_stringWithFormat("(%ld/%ld)", {std::to_string(admins.size()), std::to_string(members.size())})}));
+  if (emptyLabel) {
+    emptyLabel->setHidden(!admins.empty());
+    emptyLabel->setText(OVLocalizedString(addTileAllowed() ? "Chat_Group_Admin_Empty_Tip" : "Chat_Group_Admin_Empty_No_Members"));
+  }
   if (collection) collection->reloadData();
 }
 
@@ -117,6 +121,15 @@ void OVIMTeamAdminViewController::p_setupViews() {
     m.right().equalTo(-20);
     m.top().equalTo(51);
     m.bottom().equalTo(0);
+  });
+  emptyLabel = labelWithText("", ui::Font::systemFont(14), theme.subTitleColor, ui::TextAlignment::Left);
+  emptyLabel->setNumberOfLines(0);
+  emptyLabel->setHidden(true);
+  card->addSubview(emptyLabel);
+  ui::makeConstraints(*emptyLabel, [&](ui::ConstraintMaker& m) {
+    m.left().equalTo(20);
+    m.right().equalTo(-20);
+    m.top().equalTo(51 + OVAdvisoryAddGroupCell::itemSize().height + 14);
   });
 }
 

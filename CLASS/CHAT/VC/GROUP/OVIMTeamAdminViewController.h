@@ -32,6 +32,8 @@ class OVIMTeamAdminViewController : public OVApplicationBaseViewController,
   Members normalMembers;  // roleId 3
   std::shared_ptr<ui::CollectionView> collection;
   std::shared_ptr<ui::Label> selectedLabel;
+  // Under the grid while the group has no admins: how one is made.
+  std::shared_ptr<ui::Label> emptyLabel;
 
   // The tiles: n admins, then the add tile while allowed, then the remove tile while n > 0.
   bool addTileAllowed() const;

@@ -306,6 +306,7 @@ std::shared_ptr<ui::CollectionReusableView> OVIMSearchViewController::viewForSup
   auto header = std::static_pointer_cast<OVIMSearchHistoryHeader>(
       view.dequeueReusableSupplementaryViewOfKind(kind, OVIMSearchHistoryHeader::viewID(), indexPath));
   auto weak = foundation::weakSelf(this);
+  header->setHistoryEmpty(history.empty());
   // The delete button forgets the stored history.
   header->deleteBlock = [weak] {
     auto me = weak.lock();

@@ -131,7 +131,7 @@ TEST(PersonCards, RemarkOverNicknameAndTheDetailLines) {
   cell->setPrivateModel(partner);
   EXPECT_EQ(cell->nameLabel->text(), "pat");
   EXPECT_EQ(cell->userIdLabel->text(), "User ID: " + iso("30021"));
-  EXPECT_EQ(cell->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": " + iso("81-138****0002"));
+  EXPECT_EQ(cell->phoneLabel->text(), OVLocalizedString("Service_Type_PHONE") + ": " + iso("****0002"));
   cell->setPrivateModel(nullptr);
   EXPECT_EQ(cell->privateModel, nullptr);
   EXPECT_EQ(cell->userIdLabel->text(), "User ID: " + iso("30021"));

@@ -1,4 +1,6 @@
 #include "CHAT/VW/GROUP/OVIMTeamMemberInfoCell.h"
+
+#include "CATEGORY/NSString+Mask.h"
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -124,6 +126,7 @@ void OVIMTeamMemberInfoCell::setPrivateModel(std::shared_ptr<OVIMPrivateSetInfoM
 
 void OVIMTeamMemberInfoCell::p_showDetails(const std::string& name, const std::string& mobile, std::int64_t userId) {
   realNameLabel->setText(memberCardLine(OVLocalizedString("Open_Data_RealName"), name));
-  phoneLabel->setText(memberCardLine(OVLocalizedString("Service_Type_PHONE"), mobile));
+  // Another user's number: its last four only, whoever looks at the card.
+  phoneLabel->setText(memberCardLine(OVLocalizedString("Service_Type_PHONE"), ov_maskedToLastFour(mobile)));
   userIdLabel->setText(memberCardLine("User ID", std::to_string(userId)));
 }

@@ -5,6 +5,14 @@
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+void OVIMSearchHistoryHeader::setHistoryEmpty(bool empty) {
+  titleLabel->setText(OVLocalizedString(empty ? "Message_Search_History_Empty" : "Message_Search_History"));
+  titleLabel->setFont(ui::Font::systemFont(14, empty ? ui::FontWeight::Regular : ui::FontWeight::Semibold));
+  titleLabel->setTextColor(empty ? OVApplicationThemeManager::sharedManager().subTitleColor
+                                 : OVApplicationThemeManager::sharedManager().titleColor_new);
+  deleteButton->setHidden(empty);
+}
+
 void OVIMSearchHistoryHeader::buildViews() {
   ui::CollectionReusableView::buildViews();
   titleLabel = std::make_shared<ui::Label>();

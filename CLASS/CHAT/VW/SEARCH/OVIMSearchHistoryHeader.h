@@ -19,6 +19,9 @@ class OVIMSearchHistoryHeader : public ui::CollectionReusableView {
   std::shared_ptr<ui::Button> deleteButton;
   std::function<void()> deleteBlock;
 
+  // With no history the heading says what will gather here instead, and there is nothing to delete.
+  void setHistoryEmpty(bool empty);
+
  protected:
   void buildViews() override;
 };

@@ -1,4 +1,6 @@
 #include "CHAT/VW/SEARCH/OVIMSearchResultCell.h"
+
+#include "CATEGORY/NSString+Mask.h"
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 
 #include "CATEGORY/NSString+Attribute.h"
@@ -110,14 +112,16 @@ void OVIMSearchResultCell::setModel(std::shared_ptr<OVIMSearchListModel> m) {
   }
   const std::string id = std::to_string(model->imUserId);
   ui::AttributedString subtitle;
+  // Another user's number shows its last four only, even when the query matched it whole.
+  const std::string mobile = ov_maskedToLastFour(model->mobile);
   if (searchContains(model->mobile, keywords)) {
     subtitle = ui::AttributedString(ov_stringWithFormat("%@: ", {OVLocalizedString("Input_Phone_Title")}), s);
-    subtitle.append(ov_searchHighlighted(model->mobile, keywords, s));
+    subtitle.append(ov_searchHighlighted(mobile, keywords, s));
   } else if (searchContains(id, keywords)) {
     subtitle = ui::AttributedString("IM ID: ", s);
     subtitle.append(ov_searchHighlighted(id, keywords, s));
   } else {
-    subtitle = ui::AttributedString(ov_stringWithFormat("%@: ", {OVLocalizedString("Open_Data_Mobile")}) + advisoryIsolated(model->mobile), s);
+    subtitle = ui::AttributedString(ov_stringWithFormat("%@: ", {OVLocalizedString("Open_Data_Mobile")}) + advisoryIsolated(mobile), s);
   }
   p_show(model->profilePhoto, std::move(title), std::move(subtitle));
 }

@@ -62,8 +62,9 @@ TEST_F(SearchRows, AUserRowSaysHowTheUserWasFound) {
   const std::string open = "\xE2\x81\xA8", close = "\xE2\x81\xA9", rlo = "\xE2\x80\xAE";
   const Case cases[] = {
       {"by chat id", "0012", "", "Ken", "81-1", "Ken", "IM ID: 93[0012]"},
-      {"by phone", "13800", "", "Ken", "81-13800000002", "Ken", "Phone: 81-[13800]000002"},
-      {"by name, any case", "ken", "", "Ken Ito", "81-2", "[Ken] Ito", "Mobile: " + open + "81-2" + close},
+      {"by phone, shown by its last four", "13800", "", "Ken", "81-13800000002", "Ken", "Phone: ****0002"},
+      {"by the phone's end", "0002", "", "Ken", "81-13800000002", "Ken", "Phone: ****[0002]"},
+      {"by name, any case", "ken", "", "Ken Ito", "81-13800000002", "[Ken] Ito", "Mobile: " + open + "****0002" + close},
       {"remark and nickname", "go", "Gold Ken", "Ken", "", open + "[Go]ld Ken" + close + "(" + open + "Ken" + close + ")",
        "Mobile: "},
       {"a remark with an override", "x", "\xE2\x80\xAEnek", "Ken", "", open + rlo + "nek" + close + "(" + open + "Ken" + close + ")",

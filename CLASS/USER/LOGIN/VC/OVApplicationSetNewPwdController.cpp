@@ -145,13 +145,13 @@ void OVApplicationSetNewPwdController::p_handleResetResponse(const OVResponse& r
   const int64_t code = response.responseCode;
   if (code == 200) {
     auto* navigation = navigationController();
-    if (!navigation) return;
+    if (!navigation) return ov_showHUDMessage(view(), OVLocalizedString("Pwd_Reset_Done_Toast"));
+    // Said on the screen the user is taken back to, which tells why they are there.
+    ui::ViewControllerPtr back = navigation->viewControllers().front();
     for (const auto& screen : navigation->viewControllers())
-      if (std::dynamic_pointer_cast<OVApplicationLogInController>(screen)) {
-        navigation->popToViewController(*screen, true);
-        return;
-      }
-    navigation->popToRootViewController(true);
+      if (std::dynamic_pointer_cast<OVApplicationLogInController>(screen)) back = screen;
+    navigation->popToViewController(*back, true);
+    ov_showHUDMessage(back->view(), OVLocalizedString("Pwd_Reset_Done_Toast"));
     return;
   }
   if (code == 500) {

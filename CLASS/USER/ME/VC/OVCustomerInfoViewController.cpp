@@ -208,6 +208,7 @@ void OVCustomerInfoViewController::updateUserInfoWithProfilePhoto(const std::str
       session.updateUserInfo(updated);
     }
     self->tableView()->reloadData();
+    ov_showHUDMessage(self->view(), OVLocalizedString("Avatar_Updated_Toast"));
     OVApplicationAnalytics::ov_logEvent("editsUserPhoto");
   });
 }

@@ -1,5 +1,6 @@
 #include "USER/REWARD/VW/OVCustomerRewardCardView.h"
 
+#include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -130,10 +131,16 @@ void OVCustomerRewardCardView::exchangeRequest() {
         auto screen = self->weakSuperVC.lock();
         auto hudView = screen ? screen->view() : nullptr;
         if (response.responseCode == 200) {
-          if (auto centre = std::dynamic_pointer_cast<OVCustomerRewardViewController>(screen))
-            centre->requetBonusInfo(nullptr);
-          else
-            ov_dismissHUDLoading(hudView);
+          // Said once the centre's figures show the exchange.
+          std::weak_ptr<ui::View> weakHud = hudView;
+          auto said = [weakHud] { ov_showHUDMessage(weakHud.lock(), OVLocalizedString("Bonus_Exchanged_Toast")); };
+          if (auto centre = std::dynamic_pointer_cast<OVCustomerRewardViewController>(screen)) {
+            auto reloaded = OVDispatchGroup::create();
+            centre->requetBonusInfo(reloaded);
+            reloaded->notify(said);
+          } else {
+            said();
+          }
           return;
         }
         // A refused exchange moves money the user cannot see otherwise: say why.
