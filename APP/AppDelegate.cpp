@@ -109,9 +109,9 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
 }
 
 int AppDelegate::run(bool inWindow) {
-  // Ctrl+C and a plain kill end the loop below, so the program leaves through its termination
-  // path (defaults and archives written, sockets closed) rather than being cut off.
-  foundation::TerminationSignals::install([] { foundation::RunLoop::main().stop(); });
+  // Ctrl+C, a plain kill and a hang-up end every wait of the loop, so the program leaves through its
+  // termination path (defaults and archives written, sockets closed) rather than being cut off.
+  foundation::TerminationSignals::install([] { foundation::RunLoop::main().end(); });
   foundation::log::info("vuvuz started ({}), data root {}", inWindow ? "window" : "headless",
                         foundation::Folders::dataRoot().string());
 
@@ -139,8 +139,7 @@ int AppDelegate::run(bool inWindow) {
     closeInterface();
     return ok ? 0 : 1;
   }
-  // A signal during the start may already have spent its stop on a shorter loop.
-  if (!foundation::TerminationSignals::requested()) loop.run();
+  loop.run();
   if (foundation::TerminationSignals::requested()) {
     foundation::log::info("vuvuz ending on a signal");
     application.terminate();
@@ -154,7 +153,10 @@ void AppDelegate::closeInterface() {
   // main returns, the process-wide services end in an order of their own.
   if (!window_) return;
   window_->setRootViewController(nullptr);
-  foundation::RunLoop::main().runFor(0.05);
+  // What they posted on their way out runs; a program that is ending waits for nothing more.
+  auto& loop = foundation::RunLoop::main();
+  if (loop.isEnding()) loop.runPending();
+  else loop.runFor(0.05);
 }
 
 bool AppDelegate::writeLaunchAdvertisementShot(const std::filesystem::path& folder) {
@@ -180,7 +182,7 @@ bool AppDelegate::writeScreenshots(const std::filesystem::path& folder) {
   if (!root) return false;
   const char* names[] = {"home", "markets", "trade", "community", "me"};
   bool ok = true;
-  for (size_t i = 0; i < root->viewControllers().size() && i < 5; ++i) {
+  for (size_t i = 0; i < root->viewControllers().size() && i < 5 && !foundation::TerminationSignals::requested(); ++i) {
     root->setSelectedIndex(i);
     // A tab's first showing asks for its data, and its laid-out rows for their pictures: the
     // picture waits for both.

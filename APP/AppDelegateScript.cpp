@@ -89,7 +89,8 @@ bool logIn(const std::string& mobile, const std::string& password) {
   loop.runUntil([&answer] { return answer.has_value(); }, 15);
   screen->loginAnswerBlock = nullptr;
   if (!answer) {
-    foundation::log::error("log-in refused: no answer within 15 s");
+    // A stop cut the wait short: the script ends there, and no refusal is reported.
+    if (!loop.isEnding()) foundation::log::error("log-in refused: no answer within 15 s");
     return false;
   }
   if (!OVCustomerManager::sharedManager().isLogin()) {
@@ -185,7 +186,7 @@ bool AppDelegate::runScript() {
     return std::nullopt;
   };
   host::ScriptRunner runner(target, *picturesFolder_, runExtra);
-  // A signal ends the script between steps (the step under way has its wait cut short).
+  // A signal ends the script at the step under way, its waits cut short.
   runner.setStopWhen(foundation::TerminationSignals::requested);
   const auto error = runner.run(script_);
   for (const auto& shot : runner.shots()) foundation::log::info("wrote {}", shot.string());

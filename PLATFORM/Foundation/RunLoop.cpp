@@ -292,13 +292,14 @@ bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock:
   OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
   while (true) {
     if (done && done()) return true;
+    bool stopping = false;
     {
       std::lock_guard lock(mutex_);
-      if (stopRequested_) {
-        stopRequested_ = false;
-        return done && done();
-      }
+      stopping = stopRequested_ || ending_;
+      stopRequested_ = false;
     }
+    // Asked outside the lock: a predicate may look at the loop itself (runUntilIdle's does).
+    if (stopping) return done && done();
     if (runOne()) continue;
     returnFreedMemoryWhenIdle();
     if (deadline && SteadyClock::now() >= *deadline) return done && done();
@@ -338,14 +339,23 @@ bool RunLoop::isIdleUntil(double horizon) const {
   return true;
 }
 
-void RunLoop::stop() {
+void RunLoop::stop() { raiseAndWake(stopRequested_); }
+
+void RunLoop::end() { raiseAndWake(ending_); }
+
+void RunLoop::raiseAndWake(bool& flag) {
   {
     std::lock_guard lock(mutex_);
-    stopRequested_ = true;
+    flag = true;
     ++generation_;
   }
   wake_.notify_one();
   wakeWaiter();
+}
+
+bool RunLoop::isEnding() const {
+  std::lock_guard lock(mutex_);
+  return ending_;
 }
 
 void RunLoop::removeAllWork() {
@@ -357,6 +367,7 @@ void RunLoop::removeAllWork() {
     posted.swap(posted_);
     delayed.swap(delayed_);
     stopRequested_ = false;
+    ending_ = false;
   }
   joined_.reset();
   auto timers = std::move(timers_);

@@ -34,10 +34,15 @@ class RunLoop {
   RunLoop& operator=(const RunLoop&) = delete;
 
   // Running (main thread) ---
-  // Runs until stop() is called (from a block or another thread).
+  // Runs until stop() or end() is called (from a block or another thread).
   void run();
   // Asks the innermost run(), runUntil() or runFor() to return after the current block. Any thread.
   void stop();
+  // The program is ending: every run, runUntil, runFor and runUntilIdle under way returns after the
+  // current block and later ones return at once, so no wait outlasts the request. runPending()
+  // still runs what is queued, for the shutdown. Any thread.
+  void end();
+  bool isEnding() const;
   // Runs until `done()` holds (checked after each block) or `timeoutSeconds` of real time pass.
   // Returns whether `done()` held. On a real clock timers fire as they fall due; on a manual clock
   // only posted work and what is already due runs.
@@ -83,8 +88,8 @@ class RunLoop {
   // The earliest due time (Clock::now() scale) of anything that may run in the current mode:
   // a delayed block or a timer. Empty when nothing is scheduled. Main thread.
   std::optional<double> nextDueTime() const;
-  // Drops all queued and delayed blocks and invalidates every timer; the mode returns to Default.
-  // For test isolation (a clock is swapped between tests). Main thread.
+  // Drops all queued and delayed blocks, invalidates every timer and forgets a stop or an end; the
+  // mode returns to Default. For test isolation (a clock is swapped between tests). Main thread.
   void removeAllWork();
 
  private:
@@ -108,6 +113,8 @@ class RunLoop {
   // Sleeps until something is posted, the next due time comes (real clock) or the deadline passes.
   void waitForWork(std::optional<std::chrono::steady_clock::time_point> deadline);
   void removeTimer(const Timer* timer);
+  // Sets `flag` (stopRequested_ or ending_) and wakes the loop wherever it sleeps.
+  void raiseAndWake(bool& flag);
   // The earliest timer that may fire in the current mode, or null.
   Timer* earliestTimer() const;
 
@@ -116,6 +123,7 @@ class RunLoop {
   std::deque<std::function<void()>> posted_;  // guarded by mutex_
   std::vector<Delayed> delayed_;             // guarded by mutex_; a heap on (due, sequence)
   bool stopRequested_ = false;               // guarded by mutex_
+  bool ending_ = false;                      // guarded by mutex_
   std::uint64_t generation_ = 0;             // guarded by mutex_; bumped by every post and stop
   std::uint64_t posts_ = 0;                  // guarded by mutex_; blocks posted so far
   std::uint64_t joinedAt_ = 0;               // guarded by mutex_; posts_ when the open batch was queued

@@ -12,6 +12,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <mutex>
 #include <stdexcept>
@@ -207,6 +210,86 @@ TEST(RunLoopRealClock, RunUntilIdleWaitsForWorkInFlightAndWhatFallsDueWithinTheW
   auto held = foundation::beginWorkInFlight();
   EXPECT_FALSE(loop.runUntilIdle(0.01)) << "work that never lands keeps the wait to its end";
   held.reset();
+}
+
+// Ends the test program when the loop under test has not returned within a minute: a loop that
+// waits on its own lock would hang the whole suite instead of failing.
+class Watchdog {
+ public:
+  explicit Watchdog(const char* what)
+      : thread_([this, what] {
+          std::unique_lock lock(mutex_);
+          if (released_cv_.wait_for(lock, std::chrono::minutes(1), [this] { return released_; })) return;
+          std::fprintf(stderr, "%s did not return\n", what);
+          std::abort();
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    released_cv_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_cv_;
+  bool released_ = false;
+  std::thread thread_;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A stop or an end that comes while the loop waits to go idle ends the wait long before its
+// length, whether it comes from a block or from another thread (a signal's watcher).
+TEST(RunLoopRealClock, AStopOrAnEndDuringRunUntilIdleEndsItBeforeItsLength) {
+  auto& loop = RunLoop::main();
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"stop from a block", [&loop] { loop.stop(); }},
+      {"end from another thread", [&loop] { std::thread([&loop] { loop.end(); }).join(); }},
+  };
+  for (const auto& [name, request] : requests) {
+    SCOPED_TRACE(name);
+    loop.removeAllWork();
+    auto held = foundation::beginWorkInFlight();  // never idle on its own
+    dispatch::main().after(0.05, request);
+    const auto started = std::chrono::steady_clock::now();
+    bool idle = true;
+    {
+      Watchdog watchdog("runUntilIdle");
+      idle = loop.runUntilIdle(60);
+    }
+    EXPECT_FALSE(idle);
+    EXPECT_LT(secondsSince(started), 30) << "the wait ran out its length";
+  }
+  loop.removeAllWork();
+}
+
+// Once ending, no loop waits any more, however it is asked, yet what the shutdown posts still runs.
+TEST(RunLoopRealClock, AfterAnEndNoLoopWaitsButQueuedWorkStillRuns) {
+  auto& loop = RunLoop::main();
+  loop.removeAllWork();
+  auto held = foundation::beginWorkInFlight();
+  loop.end();
+  EXPECT_TRUE(loop.isEnding());
+  const auto started = std::chrono::steady_clock::now();
+  {
+    Watchdog watchdog("a loop after the end");
+    loop.run();
+    loop.runFor(60);
+    EXPECT_FALSE(loop.runUntil([] { return false; }, 60));
+    EXPECT_FALSE(loop.runUntilIdle(60));
+  }
+  EXPECT_LT(secondsSince(started), 30);
+  int ran = 0;
+  dispatch::main().async([&] { ++ran; });
+  loop.runPending();
+  EXPECT_EQ(ran, 1);
+  loop.removeAllWork();
+  EXPECT_FALSE(loop.isEnding()) << "a later test starts afresh";
 }
 
 TEST(RunLoopRealClock, StopFromAnotherThreadEndsRun) {

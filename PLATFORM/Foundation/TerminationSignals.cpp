@@ -54,6 +54,9 @@ void install(std::function<void()> onRequest) {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    // A hang-up ends the program the same way, unless it was started to outlive one (nohup).
+    struct sigaction hangUp {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) ::sigaction(SIGHUP, &action, nullptr);
   });
 }
 

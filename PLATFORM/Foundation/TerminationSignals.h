@@ -1,8 +1,9 @@
 #pragma once
-// SIGINT and SIGTERM as a request to end the program in order: the first one of either calls
+// SIGINT, SIGTERM and SIGHUP as a request to end the program in order: the first one of any calls
 // `onRequest` on a watcher thread (it may only post work or set flags); a second one ends the
 // process by the signal's default action, for a program that does not come to an end. Also
-// when the shell started the program with SIGINT ignored (a background job).
+// when the shell started the program with SIGINT ignored (a background job); a SIGHUP ignored
+// at the start (nohup) stays ignored.
 
 #include <functional>
 

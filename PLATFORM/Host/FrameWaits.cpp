@@ -19,7 +19,7 @@ void waitLayingOut(ui::Window& window, double seconds) {
   auto& loop = foundation::RunLoop::main();
   const double end = frameClockNow() + seconds;
   window.layoutIfNeeded();
-  for (double left = seconds; left > 0; left = end - frameClockNow()) {
+  for (double left = seconds; left > 0 && !loop.isEnding(); left = end - frameClockNow()) {
     loop.runFor(std::min(left, kFrameSeconds));
     window.layoutIfNeeded();
   }
@@ -28,7 +28,7 @@ void waitLayingOut(ui::Window& window, double seconds) {
 void waitUntilIdleLayingOut(ui::Window& window, double seconds) {
   auto& loop = foundation::RunLoop::main();
   const double end = frameClockNow() + seconds;
-  for (int round = 0; round < kLayoutRounds; ++round) {
+  for (int round = 0; round < kLayoutRounds && !loop.isEnding(); ++round) {
     window.layoutIfNeeded();
     const double left = end - frameClockNow();
     if (left <= 0) break;

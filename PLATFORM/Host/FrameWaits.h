@@ -1,7 +1,8 @@
 #pragma once
 // Waiting the way a device waits: its display lays the window out every frame, so a screen that a
 // touch brought in builds its rows, and whatever they ask for, while time passes. Without a
-// display nothing does that between two pictures; these waits do. Main thread only.
+// display nothing does that between two pictures; these waits do. Both end at once when the run
+// loop is ending. Main thread only.
 
 #include "UIKit/Application/Window.h"
 

@@ -3,13 +3,17 @@
 #include "Host/FrameWaits.h"
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/WorkInFlight.h"
 #include "UIKit/Controllers/ViewController.h"
 
 #include "support/FreshApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace host {
 namespace {
@@ -58,6 +62,26 @@ TEST_F(FrameWaits, BothWaitsLayOutWhatATouchBroughtInAndWhatItsAnswerChanged) {
     EXPECT_EQ(list->layouts, 2) << "the answer laid out too";
     EXPECT_FALSE(list->needsLayout());
   }
+}
+
+// The program ending (a signal) cuts either wait short, even one the application keeps busy.
+TEST_F(FrameWaits, BothWaitsEndSoonAfterTheLoopStartsEnding) {
+  const std::function<void(ui::Window&)> waits[] = {
+      [](ui::Window& w) { waitUntilIdleLayingOut(w, 60); },
+      [](ui::Window& w) { waitLayingOut(w, 60); },
+  };
+  auto& loop = foundation::RunLoop::main();
+  for (const auto& wait : waits) {
+    loop.removeAllWork();
+    showList();
+    auto busy = foundation::beginWorkInFlight();
+    dispatch::main().after(0.05, [&loop] { std::thread([&loop] { loop.end(); }).join(); });
+    const auto started = std::chrono::steady_clock::now();
+    wait(*window);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 30)
+        << "the wait ran out its length";
+  }
+  loop.removeAllWork();
 }
 
 }  // namespace

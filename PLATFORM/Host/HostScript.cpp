@@ -210,13 +210,20 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::filesystem::path outputFol
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
   stopped_ = false;
   for (const ScriptStep& step : steps) {
-    if (stopWhen_ && stopWhen_()) {
+    if (stopRequested()) {
       stopped_ = true;
       foundation::log::info("script ended before line {}", step.line);
       return std::nullopt;
     }
     const auto started = std::chrono::steady_clock::now();
-    if (auto why = runStep(step)) return ScriptError{step.line, std::move(*why)};
+    auto why = runStep(step);
+    // A step the stop cut short (a wait, a look for a view) did not fail.
+    if (stopRequested()) {
+      stopped_ = true;
+      foundation::log::info("script ended at line {}", step.line);
+      return std::nullopt;
+    }
+    if (why) return ScriptError{step.line, std::move(*why)};
     // Where a tour spends its time, for whoever makes it quicker (log level debug).
     foundation::log::debug("script line {} took {:.2f} s", step.line,
                            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -245,7 +252,7 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
       auto found = view();
       // A screen that opens on an answer or after an animation may come late on a busy machine:
       // a named touch looks again for a while before it gives up.
-      for (double waited = 0; !found && waited < kNamedViewPatience; waited += kNamedViewPoll) {
+      for (double waited = 0; !found && waited < kNamedViewPatience && !stopRequested(); waited += kNamedViewPoll) {
         target_.wait(kNamedViewPoll);
         target_.scriptWindow().layoutIfNeeded();
         found = view();

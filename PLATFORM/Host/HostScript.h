@@ -92,7 +92,8 @@ class ScriptRunner {
 
   // Nothing when every step ran, or when `stopWhen` asked to end before one (`stopped()`).
   std::optional<ScriptError> run(const std::vector<ScriptStep>& steps);
-  // Asked before each step: true ends the run there (a termination signal came).
+  // Asked before and after each step and while a step looks for its view: true ends the run there
+  // (a termination signal came). The target's waits end on their own (the run loop is ending).
   void setStopWhen(std::function<bool()> stopWhen) { stopWhen_ = std::move(stopWhen); }
   bool stopped() const { return stopped_; }
   // The PNG files written so far.
@@ -100,6 +101,7 @@ class ScriptRunner {
 
  private:
   std::optional<std::string> runStep(const ScriptStep& step);
+  bool stopRequested() const { return stopWhen_ && stopWhen_(); }
 
   ScriptTarget& target_;
   std::filesystem::path folder_;

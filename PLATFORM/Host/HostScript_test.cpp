@@ -1,6 +1,8 @@
 #include "Host/HostScript.h"
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/WorkInFlight.h"
 #include "Host/HeadlessHost.h"
 #include "Host/SampleScreen.h"
 #include "UIKit/Application/Application.h"
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace host {
 namespace {
@@ -173,6 +177,38 @@ TEST_F(ScriptRunnerTest, AStopRequestEndsTheScriptBeforeItsNextStep) {
   ASSERT_EQ(runner.shots().size(), 1u);
   EXPECT_EQ(runner.shots()[0].filename(), "first.png");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "second.png"));
+}
+
+// The program ending (a signal) mid-step cuts that step short, whatever it waits for, and the
+// script ends there without an error.
+TEST_F(ScriptRunnerTest, AnEndCutsTheStepUnderWayShort) {
+  struct Case {
+    const char* step;
+    double length;  // how long the step would take without the end
+  } cases[] = {
+      {"wait 60 real", 60},
+      {"wait 60", 60},  // kept busy below, so it does not end on idle
+      {"tap \"Never\"", 15},
+      {"long-press \"Never\"", 15},
+  };
+  auto& loop = foundation::RunLoop::main();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    HeadlessHost host(HeadlessHost::Options{HostClock::Real});
+    auto screen = showSample(host);
+    ScriptRunner runner(host, folder.path());
+    runner.setStopWhen([&loop] { return loop.isEnding(); });
+    auto busy = foundation::beginWorkInFlight();
+    dispatch::main().after(0.05, [&loop] { std::thread([&loop] { loop.end(); }).join(); });
+    const auto started = std::chrono::steady_clock::now();
+    const auto error = runner.run(parseHostScript(std::string(c.step) + "\nshot after.png\n").steps);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_FALSE(error) << error->describe();
+    EXPECT_TRUE(runner.stopped());
+    EXPECT_LT(took, c.length / 2) << "the step ran out its length";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "after.png"));
+    loop.removeAllWork();
+  }
 }
 
 TEST_F(ScriptRunnerTest, AStepThatCannotRunStopsTheScriptWithItsLine) {

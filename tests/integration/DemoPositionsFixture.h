@@ -12,6 +12,7 @@
 #include "TRADE/API/OVTradeNetwork.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Gestures/TouchInjector.h"
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,12 @@ class DemoPositionsTest : public PositionsAtBrokerTest {
   void settle() {
     waitFor([] { return false; }, 0.6);
     window_->layoutIfNeeded();
+  }
+  // A finger's tap on the dim at the window's top corner, away from any bottom sheet.
+  void tapDim() {
+    ui::TouchInjector finger(window_->touchDispatcher(), [](double s) { foundation::RunLoop::main().runFor(s); });
+    finger.tap(ui::Point{5, 5});
+    settle();
   }
 
   std::shared_ptr<ui::Window> window_;

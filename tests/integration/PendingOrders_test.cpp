@@ -468,6 +468,41 @@ TEST_F(PendingOrders, AnEditSendsOnlyTheLevelsKeptAndTheSharedOrderShowsThemWith
   EXPECT_EQ(list->pendingAt(0)->tp, "1.01000");
 }
 
+// A tap on the dim while the change is in flight leaves the sheet up, so the accepted price
+// reaches the list's row; the same holds for the cancel popup and the order leaving the list.
+TEST_F(PendingOrders, ATapOnTheDimWhileAChangeIsInFlightLosesNothingTheBrokerAccepted) {
+  place("EURUSD", 0, "1.00000");
+  auto list = showList(1);
+  auto pending = list->pendingAt(0);
+  list->p_updatePending(pending);
+  settle();
+  auto sheet = testsupport::listedPopups<OVTradePendingEditView>().at(0);
+  sheet->tableView->layoutIfNeeded();
+  sheet->pendingPriceCell->limitView->updateTextFiled("1.00100");
+  sheet->pendingPrice = "1.00100";
+  control().fault({{"path", kPendingUpdate}, {"hold", true}});
+  sheet->p_onConfirmAction();
+  tapDim();
+  EXPECT_EQ(testsupport::listedPopups<OVTradePendingEditView>().size(), 1u) << "the sheet stays while in flight";
+  releaseWhenHeld(kPendingUpdate);
+  ASSERT_TRUE(waitFor([&] { return testsupport::listedPopups<OVTradePendingEditView>().empty(); }));
+  EXPECT_EQ(pending->pendingPrice, "1.00100");
+  settle();
+  auto cell = cellAt(*list, 0);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->pendingPriceView->titleLabel()->text(), "1.00100");
+
+  list->p_cancelPendingModel(pending);
+  settle();
+  auto popup = testsupport::listedPopups<OVTradePendingCancelView>().at(0);
+  control().fault({{"path", kPendingCancel}, {"hold", true}});
+  popup->p_onConfirmAction();
+  tapDim();
+  EXPECT_EQ(testsupport::listedPopups<OVTradePendingCancelView>().size(), 1u);
+  releaseWhenHeld(kPendingCancel);
+  EXPECT_TRUE(waitFor([&] { return list->dataSourceArray.empty(); })) << "the cancelled order leaves the list";
+}
+
 TEST_F(PendingOrders, TheDetailReportsAnEditOnceAndStaysAndACancelBeforeItLeaves) {
   place("EURUSD", 0, "1.00000", "", "1.09000");
   auto list = showList(1);

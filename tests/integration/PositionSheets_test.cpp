@@ -99,6 +99,16 @@ class PositionSheets : public DemoPositionsTest {
     settle();
     return sheet;
   }
+  // Opens a position into `p` and shows its stops sheet with the take-profit switched on.
+  std::shared_ptr<OVTradePositionSettingView> showTakeProfitSheet(std::shared_ptr<OVTradePositionModel>& p,
+                                                                 std::vector<std::shared_ptr<OVTradePositionModel>>* saved) {
+    p = openPosition("1");
+    if (!p) return nullptr;
+    auto sheet = showStops(p, saved);
+    sheet->p_onSwitchChanged(true, true);
+    settle();
+    return sheet;
+  }
   void shot(const std::string& name) {
     settle();
     EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath(name), 2)) << name;
@@ -325,18 +335,37 @@ TEST_F(PositionSheets, SavedStopsReachTheBrokerThePositionAndTheManager) {
 }
 
 TEST_F(PositionSheets, StopsRefusedByTheBrokerStayOnTheSheet) {
-  auto p = openPosition("1");
-  ASSERT_TRUE(p);
+  std::shared_ptr<OVTradePositionModel> p;
   std::vector<std::shared_ptr<OVTradePositionModel>> saved;
-  auto sheet = showStops(p, &saved);
-  sheet->p_onSwitchChanged(true, true);
-  settle();
+  auto sheet = showTakeProfitSheet(p, &saved);
+  ASSERT_TRUE(sheet);
   control().fault({{"path", kUpdate}, {"code", 1002}, {"msg", "Stops too close"}});
   sheet->p_onConfirmAction();
   EXPECT_TRUE(waitFor([&] { return hudMessage(*sheet) == std::optional<std::string>("Stops too close"); }));
   EXPECT_TRUE(saved.empty());
   EXPECT_TRUE(p->tp.empty()) << "nothing written";
   EXPECT_EQ(testsupport::listedPopups<OVTradePositionSettingView>().size(), 1u);
+  tapDim();
+  EXPECT_TRUE(testsupport::listedPopups<OVTradePositionSettingView>().empty()) << "with the answer in, the dim closes it";
+}
+
+// While the new stops are in flight a tap on the dim leaves the sheet up: the accepted levels
+// reach the position.
+TEST_F(PositionSheets, StopsInFlightSurviveATapOnTheDim) {
+  std::shared_ptr<OVTradePositionModel> p;
+  std::vector<std::shared_ptr<OVTradePositionModel>> saved;
+  auto sheet = showTakeProfitSheet(p, &saved);
+  ASSERT_TRUE(sheet);
+  const std::string tp = sheet->tp.value_or("");
+  control().fault({{"path", kUpdate}, {"hold", true}});
+  sheet->p_onConfirmAction();
+  tapDim();
+  EXPECT_EQ(testsupport::listedPopups<OVTradePositionSettingView>().size(), 1u) << "the sheet stays while in flight";
+  releaseWhenHeld(kUpdate);
+  ASSERT_TRUE(waitFor([&] { return !saved.empty(); }));
+  EXPECT_EQ(p->tp, tp);
+  ASSERT_TRUE(find(p->orderId));
+  EXPECT_EQ(find(p->orderId)->tp, tp) << "the manager's copy too";
 }
 
 TEST_F(PositionSheets, AProfitableCloseOnTheLiveAccountBeforeAFirstDepositCongratulatesASecondLater) {

@@ -77,9 +77,9 @@ bool waitForStart(const std::filesystem::path& folder) {
   return false;
 }
 
-// Waits, up to 20 s, for `pid` to end, leaving it to be reaped; one that goes on is killed.
-bool endsOnItsOwn(pid_t pid) {
-  for (int i = 0; i < 400; ++i) {
+// Waits, up to `seconds`, for `pid` to end, leaving it to be reaped; one that goes on is killed.
+bool endsOnItsOwn(pid_t pid, int seconds = 20) {
+  for (int i = 0; i < seconds * 20; ++i) {
     siginfo_t info{};
     if (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return true;
     ::usleep(50 * 1000);
@@ -279,6 +279,46 @@ TEST_F(Startup, ATerminateEndsAScriptedRunBetweenItsSteps) {
   EXPECT_NE(run.err.find("ending on a signal"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "shots" / "after.png"));
   EXPECT_TRUE(std::filesystem::exists(data / "UserDefaults.json")) << "defaults written on the way out";
+}
+
+// A signal while a step waits (for the application to go idle, for the time itself, for a view that
+// never comes) ends that step at once and the run through its shutdown, status 0; a hang-up too.
+TEST_F(Startup, ASignalEndsTheScriptStepUnderWayThroughTheShutdown) {
+  auto sim = testsupport::BackendSim::start();
+  struct Case {
+    int signal;
+    const char* step;  // each would take 15 s or more
+  } cases[] = {
+      {SIGTERM, "wait 60"},  // the live quotes keep the application busy: it never goes idle
+      {SIGINT, "wait 60 real"},
+      {SIGHUP, "tap \"No such view\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    const auto data = folder.path() / ("data-" + std::to_string(c.signal));
+    const auto shots = folder.path() / ("shots-" + std::to_string(c.signal));
+    std::ofstream(folder.path() / "tour.txt") << "shot before.png\n" << c.step << "\nshot after.png\n";
+    const pid_t pid = startProgram(folder.path(),
+                                   {"--data-root", data.string(), "--screenshots", shots.string(), "--script",
+                                    inFolder("tour.txt")},
+                                   {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase()});
+    bool reached = false;
+    for (int i = 0; i < 1200 && !reached; ++i) {
+      reached = std::filesystem::exists(shots / "before.png");
+      if (!reached) ::usleep(50 * 1000);
+    }
+    EXPECT_TRUE(reached) << "the script did not start";
+    ::sleep(1);  // well into the step after the shot
+    ::kill(pid, c.signal);
+    const bool ended = endsOnItsOwn(pid, 10);
+    EXPECT_TRUE(ended) << "the step went on after the signal";
+    const ProgramRun run = finishProgram(folder.path(), pid);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("ending on a signal"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("tour.txt: line"), std::string::npos) << "a step cut short is no failure: " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(shots / "after.png"));
+    EXPECT_TRUE(std::filesystem::exists(data / "UserDefaults.json")) << "defaults written on the way out";
+  }
 }
 
 // Two programs on one data folder would overwrite each other's defaults and chat store: the

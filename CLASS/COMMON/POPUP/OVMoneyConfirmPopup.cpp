@@ -88,8 +88,7 @@ void OVMoneyConfirmPopup::layoutBoxAndButtons(double boxContentBottom) {
 }
 
 void OVMoneyConfirmPopup::setBusy(bool busy, bool confirmToo) {
-  backgoundTapDismissEnable = !busy;
-  if (auto presenter = popupController()) presenter->dismissOnBackgroundTap = !busy;
+  setBackgroundTapDismissal(!busy);
   cancelButton->setEnabled(!busy);
   if (confirmToo) confirmButton->setEnabled(!busy);
 }

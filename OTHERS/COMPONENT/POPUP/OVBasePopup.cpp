@@ -87,3 +87,8 @@ void OVBasePopup::setOnDismissBlock(std::function<void()> block) {
   onDismissBlock_ = std::move(block);
   if (auto presenter = popupController_.lock()) presenter->dismissCompleteAction = onDismissBlock_;
 }
+
+void OVBasePopup::setBackgroundTapDismissal(bool enabled) {
+  backgoundTapDismissEnable = enabled;
+  if (auto presenter = popupController_.lock()) presenter->dismissOnBackgroundTap = enabled;
+}

@@ -50,6 +50,9 @@ class OVBasePopup : public ui::View {
   void ov_dismissPopup(std::function<void()> block);
   // Also hands the block to the current presenter, so a later background tap runs the newest one.
   void setOnDismissBlock(std::function<void()> block);
+  // Turns background-tap dismissal on or off, for the presenter showing it now too (a popup whose
+  // request is in flight stays until the answer).
+  void setBackgroundTapDismissal(bool enabled);
   const std::function<void()>& onDismissBlock() const { return onDismissBlock_; }
 
   // State ---
