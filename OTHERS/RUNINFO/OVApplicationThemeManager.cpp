@@ -4,6 +4,7 @@
 #include "CATEGORY/UIImage+PureColor.h"
 #include "Foundation/UserDefaults.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Views/TabBar.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -105,6 +106,15 @@ void OVApplicationThemeManager::applyConfig(const OVThemeConfig& config) {
         if (key == field.name) this->*field.member = *color;
     }
   }
+  ui::Color darkestGround = backgroundColor;
+  for (const ui::Color& ground : {backgroundColor_new, darkBackgroundColor, navigationBackgroundColor_gray}) {
+    if (ui::relativeLuminance(ground) < ui::relativeLuminance(darkestGround)) darkestGround = ground;
+  }
+  mainTextColor = ui::darkenedToContrast(mainColor, darkestGround, ui::kTextContrast);
+}
+
+ui::Color OVApplicationThemeManager::mainTextColorOn(const ui::Color& ground) const {
+  return ui::darkenedToContrast(mainTextColor, ground, ui::kTextContrast);
 }
 
 // Bars ---

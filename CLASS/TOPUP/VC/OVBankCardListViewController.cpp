@@ -48,7 +48,7 @@ const std::shared_ptr<ui::Button>& OVBankCardListViewController::addButton() {
   if (!addButton_) {
     const auto& theme = OVApplicationThemeManager::sharedManager();
     auto weak = foundation::weakSelf(this);
-    addButton_ = ov_buttonInitWithTitle("", theme.mainColor, ui::Font::systemFont(16), [weak](ui::Button&) {
+    addButton_ = ov_buttonInitWithTitle("", theme.mainTextColor, ui::Font::systemFont(16), [weak](ui::Button&) {
       if (auto self = weak.lock()) self->p_onAddAction();
     });
     addButton_->setCornerRadius(18);

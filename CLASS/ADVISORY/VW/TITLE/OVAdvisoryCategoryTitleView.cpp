@@ -139,7 +139,7 @@ std::shared_ptr<OVAdvisoryCategoryTitleView> OVAdvisoryCategoryTitleView::folder
   bar->applyFolderStyle();
   bar->setFolders(folders);
   bar->titleColor = ui::Color::hexOr("767B84", ui::Color::black());
-  bar->titleSelectedColor = theme.mainColor;
+  bar->titleSelectedColor = theme.mainTextColor;
   bar->titleFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
   bar->titleSelectedFont = selectedFont;
   bar->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 22, 3};
