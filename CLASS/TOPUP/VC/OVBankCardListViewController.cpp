@@ -3,6 +3,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
+#include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/WeakSelf.h"
@@ -62,7 +63,8 @@ const std::shared_ptr<ui::Button>& OVBankCardListViewController::addButton() {
       addButton_->setTitle(OVLocalizedString("Card_Btn_AddCard"));
       addButton_->setTitleColor(theme.themeTextColor);
       addButton_->setBackgroundColor(theme.mainColor);
-      addButton_->setImage(ui::Image::named("card_icon_add"), ui::ControlStateNormal);
+      addButton_->setImage(mx_imageTintedWithColor(ui::Image::named("card_icon_add"), theme.themeTextColor),
+                           ui::ControlStateNormal);
       mx_horizontalCenterImageAndTitle(*addButton_, 5);
     }
   }

@@ -67,7 +67,7 @@ void OVApplicationTradingSafeAlert::p_setupViews() {
        OVLocalizedString("Trading_Safety_Alert_Desc3")});
   ui::TextAttributes bodyStyle;
   bodyStyle.font = ui::Font::systemFont(12);
-  bodyStyle.foregroundColor = ui::Color::hexOr("B3B3B3", theme.subTitleColor);
+  bodyStyle.foregroundColor = theme.subTitleColor;
   bodyStyle.paragraphStyle = paragraph;
   ui::AttributedString bodyText = toAttrMWith(body, bodyStyle);
   ui::TextAttributes headingStyle = bodyStyle;
