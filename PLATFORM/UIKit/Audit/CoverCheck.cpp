@@ -1,0 +1,72 @@
+// Cover: a view drawn later that is not part of a text or a control lies over it (a toast over a
+// title, a floating button over a banner, a chip over a price). What lies under a full-window
+// layer (a modal's dim, a pushed screen) is left out by the tree itself. A control's own
+// decoration, drawn inside it and letting touches through, is no cover.
+#include "UIKit/Audit/AuditChecks.h"
+
+#include "UIKit/Views/Control.h"
+
+#include <cstdio>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+constexpr double kThinnestCover = 2;  // an overlap thinner than this (a hairline, an antialiased edge) is no cover
+
+bool isLiveControl(const AuditedView& v) {
+  auto* control = dynamic_cast<const Control*>(v.view);
+  return control && control->isEnabled() && v.interactive;
+}
+
+// At most `bytes` of a text, cut between characters.
+std::string shortened(std::string text, size_t bytes) {
+  if (text.size() <= bytes) return text;
+  size_t cut = bytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "…";
+}
+
+bool liesWithin(const Rect& outer, const Rect& inner) {
+  return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() && inner.maxX() <= outer.maxX() &&
+         inner.maxY() <= outer.maxY();
+}
+
+}  // namespace
+
+void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
+  const auto& views = tree.views();
+  std::vector<size_t> drawing;
+  for (size_t j = tree.firstShown(); j < views.size(); ++j)
+    if (views[j].draws && !views[j].visible.isEmpty()) drawing.push_back(j);
+  for (size_t i = tree.firstShown(); i < views.size(); ++i) {
+    const AuditedView& v = views[i];
+    if (v.visible.isEmpty()) continue;
+    const bool text = auditShowsText(v), control = !text && isLiveControl(v);
+    if (!text && !control) continue;
+    const Rect box = text ? auditTextBox(v).intersection(v.visible) : v.visible;
+    if (box.isEmpty()) continue;
+    const AuditedView* worst = nullptr;
+    Rect worstOverlap;
+    for (size_t j : drawing) {
+      if (j <= i || tree.isDescendant(j, i)) continue;
+      const AuditedView& c = views[j];
+      const Rect overlap = c.visible.intersection(box);
+      if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
+      if (control && !c.interactive && liesWithin(v.visible, c.visible)) continue;
+      if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {
+        worst = &c;
+        worstOverlap = overlap;
+      }
+    }
+    if (!worst) continue;
+    char size[48];
+    std::snprintf(size, sizeof size, " by %.0fx%.0f", worstOverlap.size.width, worstOverlap.size.height);
+    out.push_back(makeFinding(AuditKind::Cover, v,
+                              "under " + auditClassName(*worst->view) + " \"" + shortened(auditText(*worst->view), 40) +
+                                  "\"" + size));
+  }
+}
+
+}  // namespace ui
