@@ -1,10 +1,13 @@
 // Cover: a view drawn later that is not part of a text or a control lies over it (a toast over a
 // title, a floating button over a banner, a chip over a price). What lies under a full-window
-// layer (a modal's dim, a pushed screen) is left out by the tree itself. A control's own
-// decoration, drawn inside it and letting touches through, is no cover.
+// layer (a modal's dim, a pushed screen) is left out by the tree itself. No cover: a control's own
+// decoration, drawn inside it and letting touches through, or a line along it (a tab's indicator);
+// a text wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
+// from under a bar.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/Views/Control.h"
+#include "UIKit/Views/ScrollView.h"
 
 #include <cstdio>
 #include <string>
@@ -33,6 +36,22 @@ bool liesWithin(const Rect& outer, const Rect& inner) {
          inner.maxY() <= outer.maxY();
 }
 
+// A list between the text and the view over it can still scroll the text out from under it.
+bool scrollsOutFromUnder(const View& text, const Rect& box, const View& over, const Rect& overBox) {
+  const bool overBelow = overBox.origin.y + overBox.size.height / 2 > box.origin.y + box.size.height / 2;
+  for (auto v = text.superview(); v; v = v->superview()) {
+    auto* list = dynamic_cast<const ScrollView*>(v.get());
+    if (!list || over.isDescendantOf(*list)) continue;
+    const EdgeInsets in = list->adjustedContentInset();
+    const double y = list->contentOffset().y;
+    if (overBelow ? y < list->contentSize().height + in.bottom - list->bounds().size.height - 1 : y > -in.top + 1)
+      return true;
+  }
+  return false;
+}
+
+bool isLine(const Rect& r) { return r.size.width < 4 || r.size.height < 4; }
+
 }  // namespace
 
 void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
@@ -54,7 +73,9 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
       const AuditedView& c = views[j];
       const Rect overlap = c.visible.intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
-      if (control && !c.interactive && liesWithin(v.visible, c.visible)) continue;
+      if (control && ((!c.interactive && liesWithin(v.visible, c.visible)) || isLine(c.visible))) continue;
+      if (text && liesWithin(overlap, box) && c.view->presentationBackgroundColor().alpha > 0.99) continue;
+      if (scrollsOutFromUnder(*v.view, box, *c.view, c.visible)) continue;
       if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {
         worst = &c;
         worstOverlap = overlap;

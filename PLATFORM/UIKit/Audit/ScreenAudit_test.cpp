@@ -137,14 +137,16 @@ const AuditCase kCases[] = {
        s->addSubview(support);
        return s;
      }},
-    {"a small button", AuditKind::TouchTarget,
+    {"a small button boxed in where nothing can widen it", AuditKind::TouchTarget,
      [](bool mended) {
        auto s = whiteScreen();
-       const double side = mended ? 44 : 30;
-       auto close = std::make_shared<Button>(Rect{20, 100, side, side});
+       const double room = mended ? 44 : 30;
+       auto box = std::make_shared<View>(Rect{20, 100, room, room});
+       auto close = std::make_shared<Button>(Rect{(room - 30) / 2, (room - 30) / 2, 30, 30});
        close->setTitle("OK");
        close->setTitleColor(Color::black());
-       s->addSubview(close);
+       box->addSubview(close);
+       s->addSubview(box);
        return s;
      }},
     {"an empty image view", AuditKind::MissingPicture,
@@ -288,11 +290,13 @@ TEST(ScreenAudit, ADisabledButtonIsFaintOnlyWhereItSaysSo) {
 
 TEST(ScreenAudit, ASecretFieldIsNamedByItsPlaceholderNeverItsText) {
   auto s = whiteScreen();
-  auto field = std::make_shared<TextField>(Rect{20, 100, 200, 30});
+  auto row = std::make_shared<View>(Rect{20, 100, 200, 30});  // no room to widen the field's reach
+  auto field = std::make_shared<TextField>(Rect{0, 0, 200, 30});
   field->setPlaceholder("Password");
   field->setSecureTextEntry(true);
   field->setText("hunter22");
-  s->addSubview(field);
+  row->addSubview(field);
+  s->addSubview(row);
   const auto found = audit(*s, {AuditKind::TouchTarget});
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].text, "Password");
