@@ -1,11 +1,12 @@
 // Cover: a view drawn later that is not part of a text or a control lies over it (a toast over a
 // title, a floating button over a banner, a chip over a price). What lies under a full-window
-// layer (a modal's dim, a pushed screen) is left out by the tree itself. No cover: a control's own
-// decoration, drawn inside it and letting touches through, or a line along it (a tab's indicator);
+// layer (a modal's dim, a pushed screen) is left out by the tree itself. No cover: a view laid
+// wholly inside a control (its decoration, a button on a card), or a line along it (a tab's indicator);
 // a text wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
 // from under a bar.
 #include "UIKit/Audit/AuditChecks.h"
 
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Control.h"
 #include "UIKit/Views/ScrollView.h"
 
@@ -18,9 +19,13 @@ namespace {
 
 constexpr double kThinnestCover = 2;  // an overlap thinner than this (a hairline, an antialiased edge) is no cover
 
+// A control, or a view a tap recognizer makes one (a banner, a card).
 bool isLiveControl(const AuditedView& v) {
-  auto* control = dynamic_cast<const Control*>(v.view);
-  return control && control->isEnabled() && v.interactive;
+  if (!v.interactive) return false;
+  if (auto* control = dynamic_cast<const Control*>(v.view)) return control->isEnabled();
+  for (const auto& recognizer : v.view->gestureRecognizers())
+    if (recognizer->isEnabled() && dynamic_cast<const TapGestureRecognizer*>(recognizer.get())) return true;
+  return false;
 }
 
 // At most `bytes` of a text, cut between characters.
@@ -73,7 +78,7 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
       const AuditedView& c = views[j];
       const Rect overlap = c.visible.intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
-      if (control && ((!c.interactive && liesWithin(v.visible, c.visible)) || isLine(c.visible))) continue;
+      if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
       if (text && liesWithin(overlap, box) && c.view->presentationBackgroundColor().alpha > 0.99) continue;
       if (scrollsOutFromUnder(*v.view, box, *c.view, c.visible)) continue;
       if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {

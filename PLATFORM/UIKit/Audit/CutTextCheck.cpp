@@ -10,16 +10,23 @@
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
-// Antialiasing and rounding sideways; up and down a line's leading may overhang without its glyphs.
-constexpr double kCutSlack = 1, kLeadingSlack = 3;
+// Antialiasing and rounding sideways; up and down a line's leading (a fifth of the font's size
+// each side, with the installed fonts' tall line boxes) may overhang without its glyphs.
+constexpr double kCutSlack = 1, kLeadingShare = 0.2, kLeastLeadingSlack = 3;
 
-bool wholeWithin(const Rect& outer, const Rect& inner) {
-  return inner.minX() >= outer.minX() - kCutSlack && inner.minY() >= outer.minY() - kLeadingSlack &&
-         inner.maxX() <= outer.maxX() + kCutSlack && inner.maxY() <= outer.maxY() + kLeadingSlack;
+double leadingSlack(const Label& label) {
+  return std::max(kLeastLeadingSlack, kLeadingShare * label.font().pointSize * label.actualScaleFactor());
+}
+
+bool wholeWithin(const Rect& outer, const Rect& inner, double leading) {
+  return inner.minX() >= outer.minX() - kCutSlack && inner.minY() >= outer.minY() - leading &&
+         inner.maxX() <= outer.maxX() + kCutSlack && inner.maxY() <= outer.maxY() + leading;
 }
 
 // The item of `strip` that holds `view` is the selected one.
@@ -33,15 +40,15 @@ bool selectedInStrip(const View& view, const ScrollView* strip) {
 
 const char* whereCut(const AuditedView& v, const Label& label, const Rect& shown, const AuditTree& tree) {
   if (!label.showsWholeText()) return label.numberOfLines() == 1 ? "ends in an ellipsis" : "cut at its line limit";
-  const Rect own = label.textBox();
-  if (!wholeWithin(label.bounds(), own)) return "clipped by its frame";
-  if (wholeWithin(v.visible, shown)) return nullptr;
+  const double leading = leadingSlack(label);
+  if (!wholeWithin(label.bounds(), label.textBox(), leading)) return "clipped by its frame";
+  if (wholeWithin(v.visible, shown, leading)) return nullptr;
   if (v.clippedByScroll) {
     if (!v.strip) return nullptr;
     if (selectedInStrip(label, v.strip)) return "selected item cut by its strip";
     return shown.minX() < v.visible.minX() - kCutSlack ? "cut at its strip's start" : nullptr;
   }
-  return wholeWithin(tree.windowBounds(), shown) ? "clipped by an ancestor" : "cut by the screen edge";
+  return wholeWithin(tree.windowBounds(), shown, leading) ? "clipped by an ancestor" : "cut by the screen edge";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/Render.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -125,11 +126,12 @@ const AuditCase kCases[] = {
        s->addSubview(banner);
        return s;
      }},
-    {"a floating button over another control's edge", AuditKind::Cover,
+    {"a floating button over a tappable banner's edge", AuditKind::Cover,
      [](bool mended) {
        auto s = whiteScreen();
-       auto invite = std::make_shared<Button>(Rect{20, 300, 300, 60});
-       invite->setAccessibilityLabel("Invite");
+       auto invite = std::make_shared<View>(Rect{20, 300, 300, 60});
+       invite->setBackgroundColor(Color::rgb255(20, 20, 30));
+       invite->addGestureRecognizer(std::make_shared<TapGestureRecognizer>());
        s->addSubview(invite);
        auto support = std::make_shared<Button>(Rect{mended ? 325.0 : 300, 310, 50, 50});
        support->setBackgroundColor(Color::rgb255(0, 0, 0));
