@@ -111,6 +111,10 @@ void OVApplicationThemeManager::applyConfig(const OVThemeConfig& config) {
     if (ui::relativeLuminance(ground) < ui::relativeLuminance(darkestGround)) darkestGround = ground;
   }
   mainTextColor = ui::darkenedToContrast(mainColor, darkestGround, ui::kTextContrast);
+  // The table's text greys are drawn on those grounds too: each keeps its hue, darkened where it is too faint to read.
+  for (ui::Color* grey : {&subTitleColor, &subTitleColor_new, &subTitleColor_new_lighter}) {
+    *grey = ui::darkenedToContrast(*grey, darkestGround, ui::kTextContrast);
+  }
 }
 
 ui::Color OVApplicationThemeManager::mainTextColorOn(const ui::Color& ground) const {

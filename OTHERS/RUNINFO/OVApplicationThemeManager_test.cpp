@@ -105,13 +105,16 @@ TEST_F(ThemeManager, EveryTableEntryReachesItsProperty) {
   for (const ui::Color* role : roles) EXPECT_FALSE(role->isClear());
 }
 
-TEST_F(ThemeManager, BrandTextToneReadsOnEveryLightGroundWhereTheBrandColourDoesNot) {
+TEST_F(ThemeManager, TextTonesOfTheBrandColourAndTheGreysReadOnEveryLightGround) {
   auto theme = OVApplicationThemeManager::themeManagerFormConfingSetting();
   for (const ui::Color& ground : {theme->backgroundColor, theme->backgroundColor_new, theme->darkBackgroundColor,
                                   theme->navigationBackgroundColor_gray, theme->navigationBackgroundColor}) {
     SCOPED_TRACE(testing::Message() << std::hex << ground.argb32());
     EXPECT_LT(ui::contrastRatio(theme->mainColor, ground), ui::kLargeTextContrast);
     EXPECT_GE(ui::contrastRatio(theme->mainTextColor, ground), ui::kTextContrast);
+  }
+  for (const ui::Color& grey : {theme->subTitleColor, theme->subTitleColor_new, theme->subTitleColor_new_lighter}) {
+    EXPECT_GE(ui::contrastRatio(grey, theme->darkBackgroundColor), ui::kTextContrast) << std::hex << grey.argb32();
   }
   // A darker tone of the same colour, not some other readable colour.
   EXPECT_GT(theme->mainTextColor.red, theme->mainTextColor.green);
