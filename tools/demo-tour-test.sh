@@ -3,6 +3,8 @@
 # fresh data folder, as a user's first start would be, and fails with the failed step's line.
 # Usage: demo-tour-test.sh BUILD_DIR [SCRIPT]. VUVUZ_TOUR_SHOTS keeps the pictures in that folder;
 # VUVUZ_TOUR_LOG keeps the application's log there; VUVUZ_TOUR_FAILS_AT=N turns the check around: it passes only when the script stops at line N.
+# Every shot is audited (tools/screen-audit-report.sh): the counts per kind print, the findings are kept in
+# BUILD_DIR/demo-tour-audit.tsv, and a finding of an enforced kind outside the allow-list fails the tour.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: demo-tour-test.sh BUILD_DIR [SCRIPT]}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,6 +23,7 @@ export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 
 start=$(date +%s)
 status=0
+export VUVUZ_SCREEN_AUDIT="$work/audit.tsv"
 "$build_dir/vuvuz" --headless --data-root "$work/data" --screenshots "$shots" --script "$script" \
   >"$run_log" 2>&1 || status=$?
 if [ -n "${VUVUZ_TOUR_FAILS_AT:-}" ]; then
@@ -35,6 +38,12 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 result="ok: $(grep -c '\] wrote ' "$run_log" || true) pictures in $(($(date +%s) - start)) s"
+cp "$VUVUZ_SCREEN_AUDIT" "$build_dir/demo-tour-audit.tsv" 2>/dev/null || : >"$build_dir/demo-tour-audit.tsv"
+audit_status=0
+"$here/screen-audit-report.sh" "$build_dir/demo-tour-audit.tsv" >"$work/audit-counts.txt" || audit_status=$?
+cat "$work/audit-counts.txt"
+cp "$work/audit-counts.txt" "$build_dir/demo-tour-audit.txt"
+[ "$audit_status" -eq 0 ] || { echo "FAIL: the screen audit found faults (in $build_dir/demo-tour-audit.tsv)" >&2; exit 1; }
 echo "$result"
 # The test's output shows only when it fails: the time of a passed tour is kept for CI to print.
 echo "$result" >"$build_dir/demo-tour-time.txt"

@@ -6,7 +6,9 @@
 # A failed step's line in the log counts 12 lines of that preamble before SCRIPT's first line.
 # Usage: layout-sweep.sh BUILD_DIR SCRIPT OUTDIR (tools/layout-sweep-screens.txt is one SCRIPT).
 # VUVUZ_SWEEP_SCREENS and VUVUZ_SWEEP_LANGS override the lists ("320x640 430x932", "de th ja").
-# Fails when a run fails, after all have run.
+# Every shot is audited (tools/screen-audit-report.sh): the findings of all runs go to OUTDIR/audit.tsv, each
+# shot named <width>-<lang>/<shot>, the counts per kind print, and a finding of an enforced kind outside the
+# allow-list fails the sweep. Fails when a run fails, after all have run.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: layout-sweep.sh BUILD_DIR SCRIPT OUTDIR}" && pwd)
 script=$(realpath "${2:?usage: layout-sweep.sh BUILD_DIR SCRIPT OUTDIR}")
@@ -34,7 +36,8 @@ sweep_one() {  # sweep_one SCREEN LANG: one run into OUTDIR/<width>-<lang>
     done <"$script"
   } >"$dir/script.txt"
   local status=0
-  VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port" VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port" \
+  rm -f "$shots.audit.tsv"
+  VUVUZ_SCREEN_AUDIT="$shots.audit.tsv" VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$sim_port" VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port" \
     "$build_dir/vuvuz" --headless --screen "$screen" --data-root "$dir/data" --screenshots "$shots" \
     --script "$dir/script.txt" >"$shots.log" 2>&1 || status=$?
   kill "$sim_pid" 2>/dev/null
@@ -58,4 +61,8 @@ for i in "${!pids[@]}"; do
     grep -E 'script .*: line [0-9]+:' "$out/${runs[$i]}.log" >&2 || tail -n 5 "$out/${runs[$i]}.log" >&2
   fi
 done
+for run in "${runs[@]}"; do
+  [ -f "$out/$run.audit.tsv" ] && sed "s|^|$run/|" "$out/$run.audit.tsv"
+done >"$out/audit.tsv"
+"$here/screen-audit-report.sh" "$out/audit.tsv" || status=1
 exit "$status"

@@ -17,18 +17,18 @@ fi
 
 # The demo tours need only the application and the simulated back end, and the whole tour is the
 # longest test by far (seven minutes on 2 cores, of which about one minute of processor time; the
-# rest it waits): they run while the rest builds, and the other tests after the build.
+# rest it waits): they run while the rest builds, beside the layout sweep, and the other tests after the build.
 VUVUZ_BUILD_TARGETS="vuvuz backend-sim" ./tools/build.sh
 tour_log=$(mktemp)
-phase tours ctest "${ctest_args[@]}" --parallel 2 -R '^demo_tour' >"$tour_log" 2>&1 &
+phase tours ctest "${ctest_args[@]}" --parallel 3 -R '^(demo_tour|layout_sweep$)' >"$tour_log" 2>&1 &
 tours=$!
 status=0
 ./tools/build.sh || status=$?
 if [ "$status" -eq 0 ]; then
-  phase tests ctest "${ctest_args[@]}" --parallel "$jobs" -E '^demo_tour' || status=$?
+  phase tests ctest "${ctest_args[@]}" --parallel "$jobs" -E '^(demo_tour|layout_sweep$)' || status=$?
 fi
 wait "$tours" || status=$?
-echo "== the demo tours:"
+echo "== the demo tours and the layout sweep:"
 cat "$tour_log"
 rm -f "$tour_log"
 exit "$status"

@@ -11,7 +11,7 @@
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& screen, const std::string& title,
                                                             OVButtonBlock block) {
-  auto button = ov_buttonInitWithTitle(title, OVApplicationThemeManager::sharedManager().mainColor,
+  auto button = ov_buttonInitWithTitle(title, OVApplicationThemeManager::sharedManager().mainTextColor,
                                        ui::Font::systemFont(15, ui::FontWeight::Semibold), std::move(block));
   button->sizeToFit();
   screen.navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(button));

@@ -4,6 +4,7 @@
 #include "CATEGORY/UIImage+PureColor.h"
 #include "Foundation/UserDefaults.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Views/TabBar.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -105,6 +106,19 @@ void OVApplicationThemeManager::applyConfig(const OVThemeConfig& config) {
         if (key == field.name) this->*field.member = *color;
     }
   }
+  ui::Color darkestGround = backgroundColor;
+  for (const ui::Color& ground : {backgroundColor_new, darkBackgroundColor, navigationBackgroundColor_gray}) {
+    if (ui::relativeLuminance(ground) < ui::relativeLuminance(darkestGround)) darkestGround = ground;
+  }
+  mainTextColor = ui::darkenedToContrast(mainColor, darkestGround, ui::kTextContrast);
+  // The table's text greys are drawn on those grounds too: each keeps its hue, darkened where it is too faint to read.
+  for (ui::Color* grey : {&subTitleColor, &subTitleColor_new, &subTitleColor_new_lighter}) {
+    *grey = ui::darkenedToContrast(*grey, darkestGround, ui::kTextContrast);
+  }
+}
+
+ui::Color OVApplicationThemeManager::mainTextColorOn(const ui::Color& ground) const {
+  return ui::darkenedToContrast(mainTextColor, ground, ui::kTextContrast);
 }
 
 // Bars ---

@@ -91,6 +91,11 @@ class OVApplicationThemeManager {
   ui::Color increasePriceColor, decreasePriceColor, zeroPriceColor;
   ui::Color separatorColor, separatorColor_new;
   ui::Color btn_normal_backgroundColor, btn_select_backgroundColor, btn_normal_titleColor, btn_select_titleColor;
+  // Text in the brand colour: mainColor's hue darkened until body text reads on every light ground
+  // of the theme. Derived from the table, never read from it; fills, lines and icons keep mainColor.
+  ui::Color mainTextColor;
+  // mainTextColor, darkened further where `ground` (a tinted strip or card) needs it.
+  ui::Color mainTextColorOn(const ui::Color& ground) const;
 
   // Side colours, derived on every read from the shared theme: buy and ask rise, sell and bid fall.
   ui::Color systemAskColor() const;

@@ -3,6 +3,7 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/UserDefaults.h"
 #include "support/TemporaryDataRoot.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Views/TabBar.h"
@@ -102,6 +103,23 @@ TEST_F(ThemeManager, EveryTableEntryReachesItsProperty) {
                               &theme->tabbarTitleSelectColor, &theme->zeroPriceColor, &theme->separatorColor_new,
                               &theme->btn_select_titleColor};
   for (const ui::Color* role : roles) EXPECT_FALSE(role->isClear());
+}
+
+TEST_F(ThemeManager, TextTonesOfTheBrandColourAndTheGreysReadOnEveryLightGround) {
+  auto theme = OVApplicationThemeManager::themeManagerFormConfingSetting();
+  for (const ui::Color& ground : {theme->backgroundColor, theme->backgroundColor_new, theme->darkBackgroundColor,
+                                  theme->navigationBackgroundColor_gray, theme->navigationBackgroundColor}) {
+    SCOPED_TRACE(testing::Message() << std::hex << ground.argb32());
+    EXPECT_LT(ui::contrastRatio(theme->mainColor, ground), ui::kLargeTextContrast);
+    EXPECT_GE(ui::contrastRatio(theme->mainTextColor, ground), ui::kTextContrast);
+  }
+  for (const ui::Color& grey : {theme->subTitleColor, theme->subTitleColor_new, theme->subTitleColor_new_lighter}) {
+    EXPECT_GE(ui::contrastRatio(grey, theme->darkBackgroundColor), ui::kTextContrast) << std::hex << grey.argb32();
+  }
+  // A darker tone of the same colour, not some other readable colour.
+  EXPECT_GT(theme->mainTextColor.red, theme->mainTextColor.green);
+  EXPECT_GT(theme->mainTextColor.green, theme->mainTextColor.blue);
+  EXPECT_LT(ui::relativeLuminance(theme->mainTextColor), ui::relativeLuminance(theme->mainColor));
 }
 
 TEST_F(ThemeManager, DefaultThemeRecordsTheBarLook) {

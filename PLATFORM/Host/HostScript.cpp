@@ -2,6 +2,7 @@
 
 #include "Host/BackNavigation.h"
 #include "Host/HeadlessHost.h"
+#include "Host/ShotAudit.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TouchInjector.h"
 #include "UIKit/Application/Window.h"
@@ -205,7 +206,7 @@ bool isPlainShotName(std::string_view name) {
 }
 
 ScriptRunner::ScriptRunner(ScriptTarget& target, std::filesystem::path outputFolder, ExtraRunner runExtra)
-    : target_(target), folder_(std::move(outputFolder)), runExtra_(std::move(runExtra)) {}
+    : target_(target), folder_(std::move(outputFolder)), runExtra_(std::move(runExtra)), auditFile_(shotAuditFile()) {}
 
 std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& steps) {
   stopped_ = false;
@@ -280,6 +281,8 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
       auto path = folder_ / step.text;
       target_.settle();
       if (ec || !ui::renderViewToPng(target_.scriptWindow(), path.string())) return "cannot write " + path.string();
+      if (!auditFile_.empty() && !auditShot(target_.scriptWindow(), step.text, auditFile_))
+        return "cannot write the audit's findings to " + auditFile_.string();
       shots_.push_back(path);
       break;
     }

@@ -12,7 +12,8 @@
 //   wait 0.5                  time passing (seconds, from 0 to 60); it ends early once the
 //                             application is idle (nothing in flight, due or animating)
 //   wait 3 real               the whole time, for what changes on its own (a countdown)
-//   shot quotes.png           the key window as a PNG in the output folder
+//   shot quotes.png           the key window as a PNG in the output folder (and audited, when
+//                             VUVUZ_SCREEN_AUDIT names a findings file: ShotAudit.h)
 // A caller may add steps of its own (the application adds log-in, links and tabs). Blank lines
 // and lines starting with # are skipped. Parsing and running report the line of the first bad
 // step and stop there. Main thread only.
@@ -109,6 +110,7 @@ class ScriptRunner {
   std::vector<std::filesystem::path> shots_;
   std::function<bool()> stopWhen_;
   bool stopped_ = false;
+  std::filesystem::path auditFile_;
 };
 
 }  // namespace host

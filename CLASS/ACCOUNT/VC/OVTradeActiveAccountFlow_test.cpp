@@ -473,7 +473,7 @@ TEST_F(AccountOpeningFlow, TheDepositTipColoursBothAmountsWrittenWithTheirThousa
   ASSERT_TRUE(tip);
   const std::string text = tip->string();
   EXPECT_EQ(text, "Get $20 when you deposit $2,000.");
-  const auto main = OVApplicationThemeManager::sharedManager().mainColor;
+  const auto main = OVApplicationThemeManager::sharedManager().mainTextColor;
   for (size_t i = 0; i < text.size(); ++i) {
     const bool amount = (i >= 4 && i < 7) || (i >= 25 && i < 31);
     EXPECT_EQ(tip->attributesAt(i).foregroundColor == main, amount) << "at " << i << " of " << text;

@@ -111,7 +111,7 @@ void OVApplicationAccountListCell::updateAccoutModel(const OVTradeAccountModel* 
   const auto& button = checkButton();
   if (model && !model->accountId.empty() && !model->underReview) {
     button->setBackgroundColor(ui::Color::clear());
-    button->setTitleColor(theme.mainColor);
+    button->setTitleColor(theme.mainTextColor);
     button->setTitle(OVLocalizedString("AccountList_Opened"));
     p_setButtonWidthRatio(kShownWidth);
   } else if (model && model->underReview) {

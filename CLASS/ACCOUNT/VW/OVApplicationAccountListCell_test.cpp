@@ -46,7 +46,7 @@ TEST_F(AccountListCell, TheButtonTellsTheAccountsState) {
        theme.themeTextColor, 0.8},
       {"no id, not under review", account("", "LIVE"), "AccountList_FreeOpen", theme.mainColor, theme.themeTextColor,
        0.4},
-      {"an id, not under review", account("L1", "LIVE"), "AccountList_Opened", none, theme.mainColor, 0.8},
+      {"an id, not under review", account("L1", "LIVE"), "AccountList_Opened", none, theme.mainTextColor, 0.8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

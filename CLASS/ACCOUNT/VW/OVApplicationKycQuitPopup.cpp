@@ -36,7 +36,7 @@ void OVApplicationKycQuitPopup::setupViews() {
   titleStyle.paragraphStyle->lineSpacing = 3;
   ui::AttributedString title = toAttrMWith(ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Giveup"), {phrase}), titleStyle);
   ui::TextAttributes titleBonus = titleStyle;
-  titleBonus.foregroundColor = theme.mainColor;
+  titleBonus.foregroundColor = theme.mainTextColor;
   changeWithText(title, phrase, titleBonus);
 
   ui::TextAttributes subStyle;
@@ -46,7 +46,7 @@ void OVApplicationKycQuitPopup::setupViews() {
   subStyle.paragraphStyle->lineSpacing = 9;
   ui::AttributedString sub = toAttrMWith("\u2022 " + ov_stringWithFormat(OVLocalizedString("Mine_Complete_Get_Bonus"), {phrase}), subStyle);
   ui::TextAttributes subBonus = subStyle;
-  subBonus.foregroundColor = theme.mainColor;
+  subBonus.foregroundColor = theme.mainTextColor;
   subBonus.font = OVCommon::numberFontWithFontName("Roboto-Bold", 14);
   changeWithText(sub, phrase, subBonus);
 

@@ -40,7 +40,7 @@ void OVTradeActiveAccountFlowDepositView::p_setupViews() {
   ui::AttributedString desc =
       toAttrMWith(ov_stringWithFormat(OVLocalizedString("Complete_Live_Account_Tips"), {kBonusAmount, kDepositAmount}), body);
   ui::TextAttributes highlight;
-  highlight.foregroundColor = theme.mainColor;
+  highlight.foregroundColor = theme.mainTextColor;
   changeWithText(desc, kBonusAmount, highlight);
   changeWithText(desc, kDepositAmount, highlight);
   descLabel->setAttributedText(desc);

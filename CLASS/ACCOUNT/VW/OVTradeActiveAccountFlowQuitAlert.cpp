@@ -14,6 +14,7 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/Timer.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -68,10 +69,13 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   const std::string total = totalAmount();
   const std::string bonusPhrase = ov_stringWithFormat("%@ %@", {opening, OVLocalizedString("Bonus_Cash_Bonus")});
 
+  // White does not read on the chip's light grey-blue: a grey of it that does.
+  const ui::Color chip = ui::Color::hexOr("ACBAC2", theme.subTitleColor);
   countDownLabel = OVEdgeLabel::ov_createEdgeLabelWith(
       {0, 12, 0, 17}, ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Time"), {"00:00:00"}),
-      ui::Color::whiteColor(), ui::Font::systemFont(13, ui::FontWeight::Semibold), ui::TextAlignment::Center);
-  countDownLabel->setBackgroundColor(ui::Color::hexOr("ACBAC2", theme.subTitleColor));
+      ui::darkenedToContrast(ui::Color::whiteColor(), chip, ui::kTextContrast),
+      ui::Font::systemFont(13, ui::FontWeight::Semibold), ui::TextAlignment::Center);
+  countDownLabel->setBackgroundColor(chip);
   countDownLabel->sizeToFit();
   const double badgeWidth = countDownLabel->frame().width();
 

@@ -7,6 +7,7 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -48,7 +49,7 @@ void OVAdvisoryListTableViewCell::qrn_onInitViews() {
   nameLabel->setNumberOfLines(1);
   descLabel = std::make_shared<ui::Label>();
   descLabel->setFont(ui::Font::systemFont(14));
-  descLabel->setTextColor(colorWithHexStringOrClear("777B83"));
+  descLabel->setTextColor(ui::darkenedToContrast(colorWithHexStringOrClear("777B83"), ui::Color::whiteColor(), ui::kTextContrast));
   descLabel->setNumberOfLines(0);
   container->addSubview(nameLabel);
   container->addSubview(descLabel);

@@ -42,7 +42,7 @@ void OVAdvisoryWarningTableViewCell::qrn_onInitViews() {
   timeLabel->setTextColor(theme.subTitleColor_new_lighter);
   marketButton = std::make_shared<ui::Button>();
   marketButton->setTitle(ov_stringWithFormat("%@%@", {OVLocalizedString("Tab_Markets"), ">"}));
-  marketButton->setTitleColor(theme.mainColor);
+  marketButton->setTitleColor(theme.mainTextColor);
   marketButton->titleLabel()->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*marketButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

@@ -3,6 +3,7 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/ModelMapping.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 
 #include <boost/json/array.hpp>
 
@@ -21,7 +22,10 @@ ui::Font OVApplicationAttributeTextModel::font() const {
 }
 
 ui::Color OVApplicationAttributeTextModel::textColor() const {
-  if (textType() == 2) return colorWithHexStringOrClear("A4A5B0");
+  // The paragraphs' blue-grey, dark enough to read on the sheet's white.
+  if (textType() == 2) {
+    return ui::darkenedToContrast(colorWithHexStringOrClear("A4A5B0"), ui::Color::whiteColor(), ui::kTextContrast);
+  }
   return OVApplicationThemeManager::sharedManager().titleColor;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Text/TextLayout.h"
 #include "UIKit/Views/Button.h"
@@ -42,7 +43,9 @@ TEST_F(AttributeTextTest, JoinedItemsKeepEachStyleAndAreSeparatedByAnEmptyLine) 
   EXPECT_EQ(title.font, ui::Font::boldSystemFont(15));
   EXPECT_EQ(title.foregroundColor, OVApplicationThemeManager::sharedManager().titleColor);
   EXPECT_EQ(body.font, ui::Font::systemFont(12, ui::FontWeight::Medium));
-  EXPECT_EQ(body.foregroundColor, colorWithHexString("A4A5B0"));
+  ASSERT_TRUE(body.foregroundColor);
+  EXPECT_GE(ui::contrastRatio(*body.foregroundColor, ui::Color::whiteColor()), ui::kTextContrast);
+  EXPECT_GT(body.foregroundColor->blue, body.foregroundColor->red) << "the paragraphs keep their blue-grey";
   for (const auto& attributes : {title, body}) {
     ASSERT_TRUE(attributes.paragraphStyle);
     EXPECT_EQ(attributes.paragraphStyle->alignment, ui::TextAlignment::Justified);

@@ -76,7 +76,7 @@ void OVApplicationCommonCodeView::p_setupViews() {
   phoneLabel->setTextColor(theme.titleColor);
   codeButton = std::make_shared<ui::Button>();
   codeButton->setTitle(OVLocalizedString("Pwd_Forget_Btn_RequestCode"), ui::ControlStateNormal);
-  codeButton->setTitleColor(theme.mainColor, ui::ControlStateNormal);
+  codeButton->setTitleColor(theme.mainTextColor, ui::ControlStateNormal);
   codeButton->setTitleColor(theme.subTitleColor, ui::ControlStateDisabled);
   codeButton->titleLabel()->setFont(ui::Font::systemFont(14));
   codeButton->setAccessibilityLabel("resend code");

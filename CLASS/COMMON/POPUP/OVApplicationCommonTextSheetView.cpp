@@ -71,7 +71,7 @@ void OVApplicationCommonTextSheetView::p_setupViews() {
   }
 
   auto weak = foundation::weakSelf(this);
-  button = ov_buttonInitWithTitle(buttonTitle, theme.mainColor, ui::Font::systemFont(16, ui::FontWeight::Semibold),
+  button = ov_buttonInitWithTitle(buttonTitle, theme.mainTextColor, ui::Font::systemFont(16, ui::FontWeight::Semibold),
                                   [weak](ui::Button&) {
                                     auto self = weak.lock();
                                     if (!self) return;

@@ -45,7 +45,7 @@ void ZUDBottomSheetSelectCell::setModel(std::shared_ptr<OVApplicationBottomSheet
   auto& theme = OVApplicationThemeManager::sharedManager();
   titleLabel->setText(model->title);
   selectedImageView->setHidden(!model->selected);
-  titleLabel->setTextColor(model->selected ? theme.mainColor : theme.titleColor_new);
+  titleLabel->setTextColor(model->selected ? theme.mainTextColor : theme.titleColor_new);
   contentView()->setBackgroundColor(model->selected ? ovpopup::hexColor("F5FBFF") : theme.backgroundColor);
   setNeedsLayout();
 }

@@ -130,7 +130,7 @@ TEST_F(OVBottomSheetPopupTest, CheckMarkRowShowsTheChoice) {
     bool mark;
     ui::Color title, background;
   };
-  for (const Case& c : {Case{0, true, theme.mainColor, ui::Color::hexOr("F5FBFF", {})},
+  for (const Case& c : {Case{0, true, theme.mainTextColor, ui::Color::hexOr("F5FBFF", {})},
                         Case{1, false, theme.titleColor_new, theme.backgroundColor}}) {
     auto row = std::dynamic_pointer_cast<ZUDBottomSheetSelectCell>(cell(*sheet, c.row));
     ASSERT_TRUE(row);

@@ -72,7 +72,8 @@ void OVInputAlertPopup::p_setupViews() {
   cancelButton->setFrame({{0, line->frame().maxY()}, {width / 2, 50}});
   addSubview(cancelButton);
 
-  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.mainColor, buttonFont,
+  const ui::Color confirmGround = ovpopup::hexColor("ECF0FA");
+  confirmButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Confirm"), theme.mainTextColorOn(confirmGround), buttonFont,
                                          [weak](ui::Button&) {
                                            auto self = weak.lock();
                                            if (!self) return;
@@ -81,7 +82,7 @@ void OVInputAlertPopup::p_setupViews() {
                                              if (popup && popup->confirmBlock) popup->confirmBlock(popup->textField->text());
                                            });
                                          });
-  confirmButton->setBackgroundColor(ovpopup::hexColor("ECF0FA"));
+  confirmButton->setBackgroundColor(confirmGround);
   confirmButton->setFrame({{width / 2, line->frame().maxY()}, {width / 2, 50}});
   addSubview(confirmButton);
 

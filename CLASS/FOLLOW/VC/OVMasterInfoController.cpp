@@ -113,7 +113,7 @@ void OVMasterInfoController::p_setupCategoryView() {
   const double w = view()->bounds().width();
   categoryView->setFrame({{0, 0}, {w, kBarHeight}});
   categoryView->titleColor = theme.subTitleColor;
-  categoryView->titleSelectedColor = theme.mainColor;
+  categoryView->titleSelectedColor = theme.mainTextColor;
   categoryView->titleFont = ui::Font::systemFont(14, ui::FontWeight::Medium);
   categoryView->titleSelectedFont = ui::Font::boldSystemFont(14);
   categoryView->titleLabelZoomEnabled = false;

@@ -203,7 +203,7 @@ void OVMasterHomeFollowCell::p_setupFigures() {
   const auto openTime = OVMasterFigureColumn::make("Position_OpenTime", style, width);
   const auto sltp = OVMasterFigureColumn::make("Position_SLTP", style, width);
   auto followers = OVMasterFigureColumn::make("Home_Follows_Number", style, width);
-  followers.value->setTextColor(theme.mainColor);
+  followers.value->setTextColor(theme.mainTextColor);
   place(openTime.box, card, cardWidth, ui::anchor(panel, A::Bottom), 13, 0);
   place(sltp.box, card, cardWidth, ui::anchor(panel, A::Bottom), 13, 1);
   place(followers.box, card, cardWidth, ui::anchor(panel, A::Bottom), 13, 2);

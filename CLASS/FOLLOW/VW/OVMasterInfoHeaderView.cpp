@@ -17,6 +17,7 @@
 #include "FOLLOW/VW/OVMasterWatchButtons.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -33,6 +34,8 @@ namespace {
 
 const OVApplicationThemeManager& theme() { return OVApplicationThemeManager::sharedManager(); }
 ui::Color hex(const char* text) { return ui::Color::hexOr(text, theme().subTitleColor); }
+// The captions' lavender, dark enough to read on the card's white.
+ui::Color captionColour() { return ui::darkenedToContrast(hex("9296B9"), ui::Color::whiteColor(), ui::kTextContrast); }
 
 }  // namespace
 
@@ -107,7 +110,7 @@ void OVMasterInfoHeaderView::p_setupViews() {
   });
   becomeGeniusL = std::make_shared<ui::Label>();
   becomeGeniusL->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
-  becomeGeniusL->setTextColor(hex("9296B9"));
+  becomeGeniusL->setTextColor(captionColour());
   container->addSubview(becomeGeniusL);
   auto box = container;
   ui::makeConstraints(*becomeGeniusL, [&](ui::ConstraintMaker& m) {
@@ -170,7 +173,7 @@ void OVMasterInfoHeaderView::p_setupFigures() {
   auto place = [&](const ui::ViewPtr& holder, const ui::Anchor& top, double topOffset, double edge, int index,
                    const char* caption, const ui::Color& colour) {
     const OVMasterFigureStyle style{ui::Font::boldSystemFont(14), colour, 20,
-                                    ui::Font::systemFont(12, ui::FontWeight::Medium), hex("9296B9"), 17, 6};
+                                    ui::Font::systemFont(12, ui::FontWeight::Medium), captionColour(), 17, 6};
     auto column = OVMasterFigureColumn::make(caption, style, width);
     holder->addSubview(column.box);
     ui::makeConstraints(*column.box, [&](ui::ConstraintMaker& m) {

@@ -35,7 +35,7 @@ void OVMasterTranscationCell::qrn_onInitViews() {
   std::weak_ptr<OVMasterTranscationCell> weak = std::static_pointer_cast<OVMasterTranscationCell>(shared_from_this());
   const std::string title = OVLocalizedString("Transcation_Message_Follow");
   const ui::Font font = ui::Font::systemFont(15, ui::FontWeight::Medium);
-  followB = ov_buttonInitWithTitle<ui::Button>(title, ui::Color::whiteColor(), font, [weak](ui::Button&) {
+  followB = ov_buttonInitWithTitle<ui::Button>(title, theme.themeTextColor, font, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->followBlock) self->followBlock();
   });
   followB->setAccessibilityLabel("Follow");

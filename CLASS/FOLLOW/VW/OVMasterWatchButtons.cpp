@@ -3,7 +3,9 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UIImage+PureColor.h"
+#include "CATEGORY/UIImage+TintColor.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -11,14 +13,15 @@ OVMasterWatchButtons ov_makeMasterWatchButtons(std::function<void()> watch, std:
   auto& theme = OVApplicationThemeManager::sharedManager();
   const ui::Font font = ui::Font::systemFont(11, ui::FontWeight::Medium);
   OVMasterWatchButtons pair;
-  pair.watchB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Genius_Info_FocusOn"), ui::Color::whiteColor(),
+  pair.watchB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Genius_Info_FocusOn"), theme.themeTextColor,
                                                    font, [watch](ui::Button&) { watch(); });
-  pair.watchB->setImage(ui::Image::named("icon_add_white"));
+  pair.watchB->setImage(mx_imageTintedWithColor(ui::Image::named("icon_add_white"), theme.themeTextColor));
   pair.watchB->setBackgroundImage(mx_imageWithPureColor(theme.mainColor));
-  pair.watchedB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Genius_Info_Focused"),
-                                                     ui::Color::hexOr("B4B4B4", theme.subTitleColor), font,
-                                                     [unwatch](ui::Button&) { unwatch(); });
-  pair.watchedB->setBackgroundColor(ui::Color::hexOr("F2F2F2", theme.backgroundColor_new));
+  const ui::Color watchedGround = ui::Color::hexOr("F2F2F2", theme.backgroundColor_new);
+  pair.watchedB = ov_buttonInitWithTitle<ui::Button>(
+      OVLocalizedString("Genius_Info_Focused"), ui::darkenedToContrast(theme.subTitleColor, watchedGround, ui::kTextContrast),
+      font, [unwatch](ui::Button&) { unwatch(); });
+  pair.watchedB->setBackgroundColor(watchedGround);
   for (const auto& button : {pair.watchB, pair.watchedB}) {
     button->setCornerRadius(9.5);
     button->setClipsToBounds(true);

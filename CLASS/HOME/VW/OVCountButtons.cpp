@@ -28,7 +28,7 @@ std::shared_ptr<ui::Button> ov_countButton(const char* image, const char* select
   button->setTitleColor(theme.subTitleColor_new_lighter);
   button->setImage(ui::Image::named(image));
   if (selectedImage) {
-    button->setTitleColor(theme.mainColor, ui::ControlStateSelected);
+    button->setTitleColor(theme.mainTextColor, ui::ControlStateSelected);
     button->setImage(ui::Image::named(selectedImage), ui::ControlStateSelected);
   }
   ov_setCount(*button, 0);

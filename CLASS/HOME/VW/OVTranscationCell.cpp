@@ -68,7 +68,7 @@ void OVTranscationCell::qrn_onInitViews() {
   followButton = std::make_shared<ui::Button>();
   followButton->setBackgroundColor(theme.mainColor);
   followButton->setTitle(OVLocalizedString("Transcation_Message_Follow"));
-  followButton->setTitleColor(ui::Color::whiteColor());
+  followButton->setTitleColor(theme.themeTextColor);
   followButton->titleLabel()->setFont(ui::Font::systemFont(12));
   followButton->setContentEdgeInsets({0, 10, 0, 10});
   followButton->setCornerRadius(11.5);

@@ -107,8 +107,8 @@ std::shared_ptr<ui::Label> OVNewbieBaseCoverView::nextStepHint() {
 }
 
 std::shared_ptr<ui::Button> OVNewbieBaseCoverView::iKnowButton(std::function<void()> action) {
-  return coverButton("Btn_IKnow", OVApplicationThemeManager::sharedManager().mainColor, ui::Color::whiteColor(),
-                     std::move(action));
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  return coverButton("Btn_IKnow", theme.mainColor, theme.themeTextColor, std::move(action));
 }
 
 std::shared_ptr<ui::Button> OVNewbieBaseCoverView::seeAgainButton(std::function<void()> action) {

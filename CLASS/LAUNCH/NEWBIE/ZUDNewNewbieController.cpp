@@ -65,7 +65,7 @@ void ZUDNewNewbieController::p_setupViews() {
   auto button = std::make_shared<ui::Button>();
   button->setBackgroundColor(OVApplicationThemeManager::sharedManager().mainColor);
   button->setTitle(OVLocalizedString("Btn_IKnow"), ui::ControlStateNormal);
-  button->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
+  button->setTitleColor(OVApplicationThemeManager::sharedManager().themeTextColor, ui::ControlStateNormal);
   button->titleLabel()->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
   button->sizeToFit();
   button->setAccessibilityLabel("i know");

@@ -179,7 +179,7 @@ std::optional<ui::AttributedString> OVLeaderboardController::composeProfitRules(
     text.append(heading + "\n\n", ruleAttributes(ui::Font::systemFont(14), theme.titleColor_new));
     if (content && content->is_string())
       text.append(std::string(content->get_string()) + "\n\n",
-                  ruleAttributes(ui::Font::systemFont(12), theme.subTitleColor_new_lighter));
+                  ruleAttributes(ui::Font::systemFont(12), theme.subTitleColor_new));
   }
   return text;
 }

@@ -71,7 +71,7 @@ ui::AttributedString OVApplicationsProfitBecomeAlert::contentText(const OVApplic
     const std::string amount = OVMarketsUtil::currencyString(m.reward);
     ui::AttributedString cash = toAttrMWith(formatted("Ranking_Profit_Popup_Content4_Cash", amount),
                                             attributes(ui::Font::systemFont(13), theme.titleColor_new));
-    changeWithText(cash, amount, attributes(OVCommon::numberFontWithFontName("Roboto-Medium", 13), theme.mainColor));
+    changeWithText(cash, amount, attributes(OVCommon::numberFontWithFontName("Roboto-Medium", 13), theme.mainTextColor));
     text.append(cash);
   }
   return text;

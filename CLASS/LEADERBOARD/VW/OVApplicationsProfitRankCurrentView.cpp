@@ -5,6 +5,7 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "FOLLOW/VW/OVMasterRankHeaderView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
@@ -12,12 +13,15 @@
 
 namespace {
 
+// The bar's grey-blue is light: white on it does not read, so its texts take darker tones.
+ui::Color barColour() { return ui::Color::hexOr("ACBAC2", OVApplicationThemeManager::sharedManager().subTitleColor); }
+ui::Color barText() { return ui::darkenedToContrast(ui::Color::whiteColor(), barColour(), ui::kTextContrast); }
+
 // A number over its caption.
 std::shared_ptr<OVTitleValueNewView> figure(const char* captionKey, const ui::Color& numberColour) {
   auto view = OVTitleValueView::initWithDirection<OVTitleValueNewView>(
       1, "", OVCommon::numberFontWithFontName("Roboto-Medium", 13), numberColour, ui::TextAlignment::Center,
-      OVLocalizedString(captionKey), ui::Font::systemFont(12), ui::Color::white(1).withAlpha(0.7),
-      ui::TextAlignment::Center);
+      OVLocalizedString(captionKey), ui::Font::systemFont(12), barText(), ui::TextAlignment::Center);
   view->setSpacing(4);
   return view;
 }
@@ -38,7 +42,7 @@ std::shared_ptr<OVApplicationsProfitRankCurrentView> OVApplicationsProfitRankCur
   const double margin = theme.xPadding;
   const double w = OVMasterRankHeaderView::screenWidth() - 2 * margin;
   view->setFrame({{0, 0}, {w, kHeight}});
-  view->setBackgroundColor(ui::Color::hexOr("ACBAC2", theme.subTitleColor));
+  view->setBackgroundColor(barColour());
   view->setCornerRadius(13);
   view->setClipsToBounds(true);
 
@@ -52,7 +56,7 @@ std::shared_ptr<OVApplicationsProfitRankCurrentView> OVApplicationsProfitRankCur
   const double nameX = margin + 34 + 6;
   view->nickNameLabel = std::make_shared<ui::Label>(ui::Rect{{nameX, 0}, {70, kHeight}});
   view->nickNameLabel->setFont(ui::Font::systemFont(12));
-  view->nickNameLabel->setTextColor(ui::Color::whiteColor());
+  view->nickNameLabel->setTextColor(barText());
   view->nickNameLabel->setNumberOfLines(1);
   view->addSubview(view->nickNameLabel);
 
@@ -64,9 +68,9 @@ std::shared_ptr<OVApplicationsProfitRankCurrentView> OVApplicationsProfitRankCur
   // The two blocks share what is left, 15 apart, the rank block ending at the margin.
   const double blocksX = lineX + 1 + 15;
   const double blockWidth = (w - margin - blocksX - 15) / 2;
-  view->profitView = figure("Profit_Value_Today", ui::Color::whiteColor());
+  view->profitView = figure("Profit_Value_Today", barText());
   view->profitView->setFrame({{blocksX, 0}, {blockWidth, kHeight}});
-  view->rankView = figure("Ranking_Mine", theme.mainColor);
+  view->rankView = figure("Ranking_Mine", theme.mainTextColorOn(barColour()));
   view->rankView->setFrame({{blocksX + blockWidth + 15, 0}, {blockWidth, kHeight}});
   view->addSubview(view->profitView);
   view->addSubview(view->rankView);

@@ -23,7 +23,7 @@ std::string OVLiveStreamingAnswerResultViewController::plainNumber(double value)
 ui::AttributedString OVLiveStreamingAnswerResultViewController::resultText() const {
   ui::AttributedString text(OVLocalizedPlural("Living_Answer_Total_Correct", static_cast<int64_t>(trueCount)));
   ui::TextAttributes reward;
-  reward.foregroundColor = OVApplicationThemeManager::sharedManager().mainColor;
+  reward.foregroundColor = OVApplicationThemeManager::sharedManager().mainTextColor;
   text.append("\n");
   text.append(ov_profitText(plainNumber(cashback), "USD", "$0.00") + " " + OVLocalizedString("Bonus_CashBack"), reward);
   return text;

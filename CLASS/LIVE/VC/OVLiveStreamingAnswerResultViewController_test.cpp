@@ -20,7 +20,7 @@ TEST(LiveQuizResult, BothLinesShowEvenForNothingRight) {
   const auto text = result.resultText();
   EXPECT_EQ(text.string(), "0 right\n$0.00 cashback") << "nothing won carries no sign";
   const size_t plus = text.string().find('$');
-  EXPECT_EQ(text.attributesAt(plus).foregroundColor, OVApplicationThemeManager::sharedManager().mainColor);
+  EXPECT_EQ(text.attributesAt(plus).foregroundColor, OVApplicationThemeManager::sharedManager().mainTextColor);
   EXPECT_EQ(text.attributesAt(0).foregroundColor, std::nullopt);
   OVSetLocalizedStringsStandIn({});
 }

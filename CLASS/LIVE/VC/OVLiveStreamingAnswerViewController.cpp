@@ -101,7 +101,7 @@ ui::AttributedString OVLiveStreamingAnswerViewController::bandText() const {
   auto& theme = OVApplicationThemeManager::sharedManager();
   ui::TextAttributes attributes;
   attributes.font = bandFont();
-  attributes.foregroundColor = theme.mainColor;
+  attributes.foregroundColor = theme.mainTextColorOn(ui::Color::hexOr("EEF2FF", ui::Color::whiteColor()));
   if (answerType == 0) {
     const double v = bandInset();
     auto text = ui::AttributedString::withAttachment({ui::Image::named("icon_answer_coin"), {0, -(18 - v) / 2, 18, 18}});

@@ -182,7 +182,7 @@ void OVLiveStreamingViewController::p_setupEmitterView() {
 void OVLiveStreamingViewController::p_setupPager() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   categoryView->setFrame({{0, 0}, {OVLiveStreamingInfoView::shortSide(), kTabBarHeight}});
-  categoryView->titleSelectedColor = theme.mainColor;
+  categoryView->titleSelectedColor = theme.mainTextColor;
   categoryView->setBackgroundColor(theme.backgroundColor);
   categoryView->collectionBackgroundColor = theme.backgroundColor;
   categoryView->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 22, 3, 5};

@@ -92,7 +92,7 @@ void OVApplicationExpressionKeyboard::p_setupViews() {
   });
   sendB = std::make_shared<ui::Button>();
   sendB->setTitle(" " + OVLocalizedString("Btn_Send") + " ");
-  sendB->setTitleColor(ui::Color::whiteColor());
+  sendB->setTitleColor(theme.themeTextColor);
   sendB->titleLabel()->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
   sendB->titleLabel()->setAdjustsFontSizeToFitWidth(true);
   sendB->setBackgroundColor(theme.mainColor);

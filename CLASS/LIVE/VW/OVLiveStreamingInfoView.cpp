@@ -7,6 +7,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Text/TextLayout.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -112,10 +113,14 @@ void OVLiveStreamingInfoView::p_setupViews() {
   });
   auto cover = coverImageView;
 
-  timeLabel = OVEdgeLabel::ov_createEdgeLabelWith(ui::EdgeInsets{0, 15, 0, 15}, "", theme.themeTextColor,
+  // The pill is translucent over any cover; its text reads even where the cover is white.
+  const ui::Color pill = ui::Color::black().withAlpha(0.7);
+  const ui::Color pillText =
+      ui::lightenedToContrast(theme.themeTextColor, ui::compositeOver(pill, ui::Color::whiteColor()), ui::kTextContrast);
+  timeLabel = OVEdgeLabel::ov_createEdgeLabelWith(ui::EdgeInsets{0, 15, 0, 15}, "", pillText,
                                                   ui::Font::systemFont(14, ui::FontWeight::Medium),
                                                   ui::TextAlignment::Center);
-  timeLabel->setBackgroundColor(ui::Color::black().withAlpha(0.7));
+  timeLabel->setBackgroundColor(pill);
   timeLabel->setCornerRadius(20);
   coverImageView->addSubview(timeLabel);
   ui::makeConstraints(*timeLabel, [&](ui::ConstraintMaker& make) {

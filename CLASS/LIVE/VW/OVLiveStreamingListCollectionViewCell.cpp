@@ -33,7 +33,6 @@ void OVLiveStreamingListCollectionViewCell::qrn_onInitViews() {
   tagB = std::make_shared<ui::Button>();
   tagB->titleLabel()->setFont(ui::Font::systemFont(11, ui::FontWeight::Medium));
   tagB->titleLabel()->setAdjustsFontSizeToFitWidth(true);
-  tagB->setTitleColor(ui::Color::whiteColor());
   tagB->setCornerRadius(2);
   tagB->setClipsToBounds(true);
   tagB->setUserInteractionEnabled(false);
@@ -86,6 +85,7 @@ void OVLiveStreamingListCollectionViewCell::qrn_onInitViews() {
 
 void OVLiveStreamingListCollectionViewCell::p_tag(std::uint64_t type) {
   tagB->setBackgroundColor(OVLiveStreamingManager::livingTagBackgourdColorForType(type));
+  tagB->setTitleColor(OVLiveStreamingManager::livingTagTextColorForType(type));
   tagB->setTitle(OVLivePaddedTitle(OVLiveStreamingManager::livingTagTextForType(type).value_or("")));
 }
 

@@ -72,7 +72,7 @@ void OVMarketsIndicatorSettingController::p_setupViews() {
   auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, std::min(screen.width, screen.height) - 90, 40});
   resetButton_ = std::make_shared<ui::Button>();
   resetButton_->setTitle(OVLocalizedString("Deal_Indicator_Reset"));
-  resetButton_->setTitleColor(theme.mainColor);
+  resetButton_->setTitleColor(theme.mainTextColorOn(ui::Color::hexOr("EEF1FA", ui::Color::whiteColor())));
   resetButton_->titleLabel()->setFont(ui::Font::systemFont(13, ui::FontWeight::Medium));
   ov_addEvent(*resetButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_resetAction();

@@ -25,11 +25,11 @@ void OVLandscapeMarketsHeaderView::setupView() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   codeLabael = std::make_shared<ui::Label>();
   codeLabael->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
-  codeLabael->setTextColor(theme.mainColor);
+  codeLabael->setTextColor(theme.mainTextColor);
   addSubview(codeLabael);
   nameLabel = std::make_shared<ui::Label>();
   nameLabel->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
-  nameLabel->setTextColor(theme.mainColor);
+  nameLabel->setTextColor(theme.mainTextColor);
   addSubview(nameLabel);
   angleImageView = std::make_shared<ui::ImageView>(ui::Image::named("zud_region_triangle"));
   addSubview(angleImageView);

@@ -27,8 +27,8 @@ void OVLandscapeSymbolCell::setSelected(bool selected, bool animated) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   setBackgroundColor(theme.backgroundColor);
   contentView()->setBackgroundColor(theme.backgroundColor);
-  textLabel()->setTextColor(theme.mainColor);
-  detailTextLabel()->setTextColor(theme.mainColor);
+  textLabel()->setTextColor(theme.mainTextColor);
+  detailTextLabel()->setTextColor(theme.mainTextColor);
 }
 
 // Picker -----------------------------------------------------------------------------------------

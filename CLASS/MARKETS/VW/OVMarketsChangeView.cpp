@@ -113,7 +113,7 @@ void OVMarketsChangeView::p_setupViews() {
   categoryTitleView = ui::PagingTitleBar::create();
   for (const auto& category : categories) categoryTitleView->titles.push_back(category->categoryName);
   categoryTitleView->titleColor = theme.subTitleColor_new_lighter;
-  categoryTitleView->titleSelectedColor = theme.mainColor;
+  categoryTitleView->titleSelectedColor = theme.mainTextColor;
   categoryTitleView->titleFont = ui::Font::systemFont(14, ui::FontWeight::Medium);
   categoryTitleView->titleSelectedFont = categoryTitleView->titleFont;
   categoryTitleView->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 24, 2, 0};

@@ -24,6 +24,7 @@
 #include "support/HexColor.h"
 #include "support/MarketQuote.h"
 #include "support/RenderPath.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Lists/ReusableView.h"
 
@@ -185,7 +186,7 @@ TEST_F(SymbolBlocks, TheTradingBarSplitsTheWidthAndFollowsEveryQuote) {
 
 // VIP banner ---
 
-TEST_F(SymbolBlocks, TheVipBannerShowsTheSmallerSpreadInTheMainColour) {
+TEST_F(SymbolBlocks, TheVipBannerShowsTheSmallerSpreadInTheBrandsReadableTone) {
   auto banner = OVMarketsDetailVipView::init();
   struct Case {
     const char *spread, *diff, *vip;
@@ -196,7 +197,13 @@ TEST_F(SymbolBlocks, TheVipBannerShowsTheSmallerSpreadInTheMainColour) {
     const std::string plain = OVLocalizedString("Market_Detail_Current_Spread") + ": " + c.spread + ", " +
                               OVLocalizedString("Market_Detail_Vip_Spread") + ": ";
     EXPECT_EQ(text.string(), plain + c.vip);
-    EXPECT_EQ(hexOf(*text.attributesAt(plain.size()).foregroundColor), hexOf(theme().mainColor));
+    // Readable at either end of the banner's peach gradient, and of the brand's hue (red over green over blue).
+    const ui::Color vip = *text.attributesAt(plain.size()).foregroundColor;
+    for (const char* ground : {"EBD2B9", "EED5BB"}) {
+      EXPECT_GE(ui::contrastRatio(vip, *ui::Color::fromHex(ground)), ui::kTextContrast) << ground;
+    }
+    EXPECT_GT(vip.red, vip.green);
+    EXPECT_GT(vip.green, vip.blue);
   }
   EXPECT_EQ(banner->frame().size, (ui::Size{355, 42}));
 }

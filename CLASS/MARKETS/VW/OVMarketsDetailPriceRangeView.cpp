@@ -40,9 +40,10 @@ void OVMarketsDetailPriceRangeItemView::p_setupViews() {
   const ui::Font font = OVCommon::numberFontWithFontName("Roboto-Regular", 12);
   minLabel = labelWithText("0", font, theme.titleColor_new, ui::TextAlignment::Left);
   maxLabel = labelWithText("0", font, theme.titleColor_new, ui::TextAlignment::Right);
-  titleLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, title, theme.mainColor, ui::Font::systemFont(10),
+  const ui::Color chip = ui::Color::hexOr("EBEFFF", theme.backgroundColor_new);
+  titleLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, title, theme.mainTextColorOn(chip), ui::Font::systemFont(10),
                                                    ui::TextAlignment::Center);
-  titleLabel->setBackgroundColor(ui::Color::hexOr("EBEFFF", theme.backgroundColor_new));
+  titleLabel->setBackgroundColor(chip);
   setCorner(*titleLabel, 3);
   for (const ui::ViewPtr& v : {ui::ViewPtr(indicatorImageView), indicatorView, ui::ViewPtr(minLabel), ui::ViewPtr(maxLabel),
                                ui::ViewPtr(titleLabel)})

@@ -97,7 +97,9 @@ void OVMarketsDetailVipView::updateSpread(const std::string& spread, const std::
   const auto& theme = OVApplicationThemeManager::sharedManager();
   ui::AttributedString text(OVLocalizedString("Market_Detail_Current_Spread") + ": " + spread + ", " +
                             OVLocalizedString("Market_Detail_Vip_Spread") + ": ");
-  text.append(mx_decimalWithType(1, spread, vipDiff).value_or("0"), ov_colouredRun(theme.mainColor));
+  // On the banner's gradient, whose darker end is its left.
+  const ui::Color ground = ui::Color::hexOr("EBD2B9", theme.backgroundColor);
+  text.append(mx_decimalWithType(1, spread, vipDiff).value_or("0"), ov_colouredRun(theme.mainTextColorOn(ground)));
   spreadLabel->setAttributedText(text);
 }
 

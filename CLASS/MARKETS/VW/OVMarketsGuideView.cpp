@@ -127,7 +127,7 @@ void OVMarketsGuideView::p_setupViews() {
   });
 
   auto weak = foundation::weakSelf(this);
-  checkButton = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Btn_Examine"), theme.mainColor, ui::Font::systemFont(13),
+  checkButton = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Btn_Examine"), theme.mainTextColor, ui::Font::systemFont(13),
                                        [weak](ui::Button&) {
                                          if (auto me = weak.lock()) me->p_hidden(true);
                                        });

@@ -41,8 +41,8 @@ void OVMarketsSymbolListSectionShareHeader::p_setupViews() {
       if (auto self = weak.lock()) ((*self).*tap)();
     });
     b->setBackgroundColor(chipGrey());
-    b->setTitleColor(theme.mainColor, ui::ControlStateSelected);
-    b->setTitleColor(theme.mainColor, ui::ControlStateSelected | ui::ControlStateHighlighted);
+    b->setTitleColor(theme.mainTextColor, ui::ControlStateSelected);
+    b->setTitleColor(theme.mainTextColor, ui::ControlStateSelected | ui::ControlStateHighlighted);
     setCorner(*b, 12);
     return b;
   };
@@ -220,7 +220,7 @@ void OVMarketsSymbolListSectionShareHeader::chooseIndustry(const OVMarketsIndust
   const auto& theme = OVApplicationThemeManager::sharedManager();
   currentIndusty = industry.industryCode;
   allButton->setText(industry.industryName);
-  allButton->setTextColor(currentIndusty.empty() ? theme.subTitleColor_new : theme.mainColor);
+  allButton->setTextColor(currentIndusty.empty() ? theme.subTitleColor_new : theme.mainTextColor);
   filterButton->setSelected(!currentIndusty.empty());
   if (industryBlock) industryBlock(currentIndusty);
 }

@@ -57,7 +57,7 @@ void OVMarketsTrackingHeaderCategoryCell::setModel(std::shared_ptr<OVMarketsCate
 void OVMarketsTrackingHeaderCategoryCell::setSelectedFlag(bool selected) {
   selectedFlag_ = selected;
   auto& theme = OVApplicationThemeManager::sharedManager();
-  label->setTextColor(selected ? theme.mainColor : theme.subTitleColor_new);
+  label->setTextColor(selected ? theme.mainTextColor : theme.subTitleColor_new);
   label->setFont(ui::Font::systemFont(13, selected ? ui::FontWeight::Medium : ui::FontWeight::Regular));
 }
 

@@ -156,7 +156,7 @@ void OVMarketsTrackingTradeVolumeListCell::qrn_onInitViews() {
     m.right().equalTo(contentView()).offset(-kRankingLineColumnRight);
     m.size().equalTo(ui::Size{0, 0});
   });
-  chgLabel->setTextColor(OVApplicationThemeManager::sharedManager().mainColor);
+  chgLabel->setTextColor(OVApplicationThemeManager::sharedManager().mainTextColor);
 }
 
 void OVMarketsTrackingTradeVolumeListCell::p_handleChg(const OVMarketsTrackingListModel& model) {

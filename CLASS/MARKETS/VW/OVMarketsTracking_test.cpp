@@ -205,7 +205,7 @@ TEST_F(MoversTest, RankingRowsShowTheirRightColumnAndTickOnlyForTheirSymbol) {
   auto volume = makeRow<OVMarketsTrackingTradeVolumeListCell>();
   volume->setModel(row(R"({"symbol":"EURUSD","direction":"DOWN","totalVolume":"1234567.891"})"));
   EXPECT_EQ(volume->chgLabel->text(), "1,234,567.891");
-  EXPECT_EQ(volume->chgLabel->textColor(), theme().mainColor);
+  EXPECT_EQ(volume->chgLabel->textColor(), theme().mainTextColor);
   EXPECT_TRUE(volume->lineView->isHidden());
 
   auto days = makeRow<OVMarketsTrackingContinueListCell>();

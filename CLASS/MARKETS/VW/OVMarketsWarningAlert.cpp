@@ -61,7 +61,7 @@ void OVMarketsWarningAlert::p_setupViews() {
                                               [weak](ui::Button&) {
                                                 if (auto s = weak.lock()) s->ov_dismissPopup();
                                               });
-  detailB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Message_SeaDetail"), theme.mainColor, buttonFont,
+  detailB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Message_SeaDetail"), theme.mainTextColor, buttonFont,
                                                [weak](ui::Button&) {
                                                  auto s = weak.lock();
                                                  if (!s) return;

@@ -81,8 +81,8 @@ void OVMarketsWatchListSelectCell::setSymbolModel(std::shared_ptr<OVMarketsSymbo
   const std::string desc = symbolModel ? symbolModel->desc : std::string();
   if (searchText) {
     nameLabel->setAttributedText(highlighted(code, *searchText, ui::Font::systemFont(16, ui::FontWeight::Medium),
-                                             theme.titleColor, theme.mainColor));
-    descLabel->setAttributedText(highlighted(desc, *searchText, ui::Font::systemFont(12), theme.subTitleColor, theme.mainColor));
+                                             theme.titleColor, theme.mainTextColor));
+    descLabel->setAttributedText(highlighted(desc, *searchText, ui::Font::systemFont(12), theme.subTitleColor, theme.mainTextColor));
   } else {
     nameLabel->setAttributedText(std::nullopt);
     descLabel->setAttributedText(std::nullopt);

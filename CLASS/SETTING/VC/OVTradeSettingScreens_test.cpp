@@ -113,7 +113,7 @@ TEST_F(TradeSettingScreen, TileShowsTheRatioAndTheCurrentOptionKeepsTheMainColou
   tile->setNormalBackgroundColor(ui::Color::rgb255(7, 8, 9));
   tile->setNormalTextColor(ink);
   EXPECT_EQ(tile->bgView->backgroundColor(), OVApplicationThemeManager::sharedManager().mainColor);
-  EXPECT_EQ(tile->titleL->textColor(), ui::Color::whiteColor());
+  EXPECT_EQ(tile->titleL->textColor(), OVApplicationThemeManager::sharedManager().themeTextColor);
 
   option.current = false;
   tile->setModel(option);

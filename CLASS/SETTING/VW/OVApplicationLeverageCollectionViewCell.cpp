@@ -33,7 +33,7 @@ void OVApplicationLeverageCollectionViewCell::setModel(std::optional<OVApplicati
   titleL->setText(model_ ? "1: " + model_->proportion : "");
   if (p_showsCurrent()) {
     bgView->setBackgroundColor(OVApplicationThemeManager::sharedManager().mainColor);
-    titleL->setTextColor(ui::Color::whiteColor());
+    titleL->setTextColor(OVApplicationThemeManager::sharedManager().themeTextColor);
   } else {
     bgView->setBackgroundColor(normalBackgroundColor_);
     titleL->setTextColor(normalTextColor_);

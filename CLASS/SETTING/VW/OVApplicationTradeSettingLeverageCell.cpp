@@ -5,6 +5,7 @@
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "SETTING/VW/OVApplicationLeverageCollectionViewCell.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
@@ -71,8 +72,10 @@ ui::CollectionViewCellPtr OVApplicationTradeSettingLeverageCell::cellForItemAtIn
       view.dequeueReusableCellWithReuseIdentifier(OVApplicationLeverageCollectionViewCell::cellID(), path));
   const bool inRange = path.row >= 0 && path.row < static_cast<int64_t>(datasource_.size());
   tile->setModel(inRange ? std::optional(datasource_[path.row]) : std::nullopt);
-  tile->setNormalBackgroundColor(colorWithHexStringOrClear("EEF1FA"));
-  tile->setNormalTextColor(colorWithHexStringOrClear("9296B9"));
+  // The lavender of the unchosen ratios, dark enough to read on their tile.
+  const ui::Color tileColour = colorWithHexStringOrClear("EEF1FA");
+  tile->setNormalBackgroundColor(tileColour);
+  tile->setNormalTextColor(ui::darkenedToContrast(colorWithHexStringOrClear("9296B9"), tileColour, ui::kTextContrast));
   tile->setBackgroundCornerRadius(5);
   return tile;
 }

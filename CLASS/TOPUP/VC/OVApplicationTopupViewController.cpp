@@ -89,7 +89,7 @@ void OVApplicationTopupViewController::viewDidLoad() {
   root->setBackgroundColor(theme.backgroundColor);
 
   p_addNextButton();
-  recordButton_ = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainColor,
+  recordButton_ = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainTextColor,
                                          ui::Font::systemFont(13, ui::FontWeight::Medium), [weak](ui::Button&) {
                                            if (auto self = weak.lock()) self->p_onRecordListAction();
                                          });

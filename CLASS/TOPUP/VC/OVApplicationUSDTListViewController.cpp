@@ -70,7 +70,7 @@ const std::shared_ptr<ui::Button>& OVApplicationUSDTListViewController::recordBu
   if (!recordButton_) {
     const auto& theme = OVApplicationThemeManager::sharedManager();
     auto weak = foundation::weakSelf(this);
-    recordButton_ = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainColor,
+    recordButton_ = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainTextColor,
                                            ui::Font::systemFont(13), [weak](ui::Button&) {
                                              if (auto self = weak.lock()) self->p_onRecordAction();
                                            });

@@ -94,8 +94,9 @@ void OVApplicationUSDTRechargeInfoViewController::p_buildBottomButtons() {
     return;
   }
 
-  auto pill = [&](const char* key, const ui::Color& colour, void (OVApplicationUSDTRechargeInfoViewController::*step)()) {
-    auto button = ov_buttonInitWithTitle(OVLocalizedString(key), ui::Color::whiteColor(), ui::Font::systemFont(13),
+  auto pill = [&](const char* key, const ui::Color& colour, const ui::Color& title,
+                  void (OVApplicationUSDTRechargeInfoViewController::*step)()) {
+    auto button = ov_buttonInitWithTitle(OVLocalizedString(key), title, ui::Font::systemFont(13),
                                          action(step));
     button->setBackgroundColor(colour);
     button->setCornerRadius(4);
@@ -103,9 +104,10 @@ void OVApplicationUSDTRechargeInfoViewController::p_buildBottomButtons() {
     root->addSubview(button);
     return button;
   };
-  auto cancel = pill("Btn_Cancel", ui::Color::rgb255(201, 201, 201),
+  auto cancel = pill("Btn_Cancel", ui::Color::rgb255(201, 201, 201), theme.titleColor,
                      &OVApplicationUSDTRechargeInfoViewController::p_onCancelAction);
-  auto confirm = pill("Btn_Confirm", theme.mainColor, &OVApplicationUSDTRechargeInfoViewController::p_onPaidAction);
+  auto confirm = pill("Btn_Confirm", theme.mainColor, theme.themeTextColor,
+                      &OVApplicationUSDTRechargeInfoViewController::p_onPaidAction);
   ui::makeConstraints(*cancel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(15);
     make.height().equalTo(35);
@@ -120,7 +122,7 @@ void OVApplicationUSDTRechargeInfoViewController::p_buildBottomButtons() {
   bottomButtons = {cancel, confirm};
   ui::ViewPtr tableEnd = cancel;
   if (!isFromRecord) {
-    auto record = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainColor,
+    auto record = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainTextColor,
                                          ui::Font::systemFont(13),
                                          action(&OVApplicationUSDTRechargeInfoViewController::p_onRecordAction));
     root->addSubview(record);

@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
+#include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/UITableView+ZUDRegister.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "Foundation/WeakSelf.h"
@@ -49,7 +50,7 @@ const std::shared_ptr<ui::Button>& OVBankCardListViewController::addButton() {
   if (!addButton_) {
     const auto& theme = OVApplicationThemeManager::sharedManager();
     auto weak = foundation::weakSelf(this);
-    addButton_ = ov_buttonInitWithTitle("", theme.mainColor, ui::Font::systemFont(16), [weak](ui::Button&) {
+    addButton_ = ov_buttonInitWithTitle("", theme.mainTextColor, ui::Font::systemFont(16), [weak](ui::Button&) {
       if (auto self = weak.lock()) self->p_onAddAction();
     });
     addButton_->setCornerRadius(18);
@@ -63,7 +64,8 @@ const std::shared_ptr<ui::Button>& OVBankCardListViewController::addButton() {
       addButton_->setTitle(OVLocalizedString("Card_Btn_AddCard"));
       addButton_->setTitleColor(theme.themeTextColor);
       addButton_->setBackgroundColor(theme.mainColor);
-      addButton_->setImage(ui::Image::named("card_icon_add"), ui::ControlStateNormal);
+      addButton_->setImage(mx_imageTintedWithColor(ui::Image::named("card_icon_add"), theme.themeTextColor),
+                           ui::ControlStateNormal);
       mx_horizontalCenterImageAndTitle(*addButton_, 5);
     }
   }

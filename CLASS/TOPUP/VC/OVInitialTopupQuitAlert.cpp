@@ -51,7 +51,7 @@ void OVInitialTopupQuitAlert::setupViews() {
   titleL->setNumberOfLines(0);
   contentL = labelWithText(content, contentFont, theme.titleColor, ui::TextAlignment::Center);
   contentL->setNumberOfLines(0);
-  continueB = ov_buttonInitWithTitle(OVLocalizedString("First_Deposit_Continue_Deposit"), ui::Color::whiteColor(),
+  continueB = ov_buttonInitWithTitle(OVLocalizedString("First_Deposit_Continue_Deposit"), theme.themeTextColor,
                                      ui::Font::systemFont(15, ui::FontWeight::Medium), [weak](ui::Button&) {
                                        if (auto s = weak.lock()) s->ov_dismissPopup();
                                      });

@@ -100,13 +100,15 @@ void OVTransferInfoViewController::p_addBottomButtonView() {
     std::shared_ptr<ui::Button> link;
     if (!isFromRecord) {
       link = p_bottomButton("Deposit_Btn_Record", &OVTransferInfoViewController::p_onRecordListAction);
-      link->setTitleColor(theme.mainColor);
+      link->setTitleColor(theme.mainTextColor);
       link->setBackgroundColor(ui::Color::clear());
     }
     auto cancel = p_bottomButton("Btn_Cancel", &OVTransferInfoViewController::p_onCancelAction);
     auto confirm = p_bottomButton("Btn_Confirm", &OVTransferInfoViewController::p_onOkAction);
     cancel->setBackgroundColor(kOrderCancelGrey);
+    cancel->setTitleColor(theme.titleColor);
     confirm->setBackgroundColor(theme.mainColor);
+    confirm->setTitleColor(theme.themeTextColor);
     const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(15);
     for (const auto& button : {cancel, confirm}) button->setCornerRadius(4);
     ui::makeConstraints(*cancel, [&](ui::ConstraintMaker& make) {

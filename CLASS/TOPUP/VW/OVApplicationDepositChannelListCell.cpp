@@ -15,6 +15,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -35,6 +36,9 @@ OV_REGISTER_TABLE_CELL(OVApplicationDepositChannelListCell);
 namespace {
 
 ui::Color channelHex(const char* text) { return ui::Color::hexOr(text, ui::Color::black()); }
+// The promotion tag's cream ground, and an orange of the tag darkened until it reads on it.
+ui::Color tagGround() { return channelHex("FFF9F4"); }
+ui::Color tagText(const char* hex) { return ui::darkenedToContrast(channelHex(hex), tagGround(), ui::kTextContrast); }
 
 double channelNumber(const std::string& text) {
   if (text.empty()) return 0;
@@ -109,7 +113,7 @@ void OVApplicationDepositChannelListCell::qrn_onInitViews() {
   container->addSubview(feeLabel);
 
   cashContainer = std::make_shared<ui::View>();
-  cashContainer->setBackgroundColor(channelHex("FFF9F4"));
+  cashContainer->setBackgroundColor(tagGround());
   cashContainer->setCornerRadius(2);
   cashContainer->setClipsToBounds(true);
   cashContainer->setBorderColor(channelHex("FFE0AB"));
@@ -129,7 +133,7 @@ void OVApplicationDepositChannelListCell::qrn_onInitViews() {
   countdownLabel->setHidden(true);
   countdownLabel->setContentCompressionResistancePriority(750, ui::LayoutAxis::Horizontal);
   cashContainer->addSubview(countdownLabel);
-  cashBonusL = OVEdgeLabel::ov_createEdgeLabelWith({0, 4, 0, 4}, "", channelHex("FA9100"),
+  cashBonusL = OVEdgeLabel::ov_createEdgeLabelWith({0, 4, 0, 4}, "", tagText("FA9100"),
                                                    ui::Font::systemFont(10, ui::FontWeight::Medium),
                                                    ui::TextAlignment::Center);
   cashBonusL->setHidden(true);
@@ -280,12 +284,12 @@ void OVApplicationDepositChannelListCell::p_updateBonus() {
   std::string deadline;
   ui::Color countdownColour;
   if (channelNumber(c.rewardCashbonus) > 0) {
-    cashBonusL->setTextColor(channelHex("FA9100"));
+    cashBonusL->setTextColor(tagText("FA9100"));
     cashBonusL->setText(ov_percentChangeText(c.rewardCashbonus) + " " + OVLocalizedString("Bonus_Cash_Bonus"));
     deadline = c.cashbonusDeadline;
     countdownColour = channelHex("FF8A00");
   } else if (channelNumber(c.rewardCashback) > 0) {
-    cashBonusL->setTextColor(channelHex("F8B347"));
+    cashBonusL->setTextColor(tagText("F8B347"));
     cashBonusL->setText(ov_percentChangeText(c.rewardCashback) + " " + OVLocalizedString("Bonus_CashBack"));
     deadline = c.cashbackDeadline;
     countdownColour = channelHex("F8B347");

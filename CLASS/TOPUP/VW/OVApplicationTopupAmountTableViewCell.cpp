@@ -98,7 +98,7 @@ void OVApplicationTopupAmountTableViewCell::qrn_onInitViews() {
   container->addSubview(infoLabel);
   amountLabel = std::make_shared<ui::Label>();
   amountLabel->setFont(OVCommon::numberFontWithFontName("Roboto-Regular", 13));
-  amountLabel->setTextColor(theme.mainColor);
+  amountLabel->setTextColor(theme.mainTextColor);
   container->addSubview(amountLabel);
   amountNameLabel = std::make_shared<ui::Label>();
   amountNameLabel->setFont(ui::Font::systemFont(12));
@@ -203,11 +203,11 @@ ui::CollectionViewCellPtr OVApplicationTopupAmountTableViewCell::cellForItemAtIn
   }
   const std::string second = "= " + ov_moneyText(mx_decimalWithType(3, local, rateModel_->rate, 2).value_or(""), "USD", "");
   ui::TextAttributes whole;
-  whole.foregroundColor = chosen ? theme.mainColor : theme.titleColor_new;
+  whole.foregroundColor = chosen ? theme.mainTextColor : theme.titleColor_new;
   whole.font = amountStyle.font;
   ui::AttributedString text = toAttrMWith(first + "\n" + second, whole);
   ui::TextAttributes dollars;
-  dollars.foregroundColor = chosen ? theme.mainColor : theme.subTitleColor_new_lighter;
+  dollars.foregroundColor = chosen ? theme.mainTextColor : theme.subTitleColor_new_lighter;
   dollars.font = OVCommon::numberFontWithFontName("Roboto-Regular", 13);
   changeWithText(text, second, dollars);
   tile->setAttr(std::move(text));

@@ -61,6 +61,6 @@ void OVApplicationTopupGridCell::restyle() {
   const bool chosen = selectFlag_ && !disabled_;
   textL->setBackgroundColor(chosen ? ui::Color::hexOr("EAEEFF", theme.backgroundColor) : ui::Color::whiteColor());
   textL->setBorderColor(chosen ? theme.mainColor : ui::Color::hexOr("E5E5E5", theme.separatorColor));
-  textL->setTextColor(chosen ? theme.mainColor : theme.titleColor);
+  textL->setTextColor(chosen ? theme.mainTextColor : theme.titleColor);
   textL->setAlpha(disabled_ ? 0.4 : 1);
 }

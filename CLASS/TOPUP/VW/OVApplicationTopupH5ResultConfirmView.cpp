@@ -39,7 +39,7 @@ std::shared_ptr<OVApplicationTopupH5ResultConfirmView> OVApplicationTopupH5Resul
     buttons[i]->titleLabel()->setFont(ui::Font::systemFont(13));
     const bool cancel = i == 0;
     buttons[i]->setBackgroundColor(cancel ? theme.titleColor.withAlpha(0.2) : theme.mainColor);
-    buttons[i]->setTitleColor(cancel ? theme.titleColor : ui::Color::whiteColor());
+    buttons[i]->setTitleColor(cancel ? theme.titleColor : theme.themeTextColor);
   }
   overlay->show(parent);
   return overlay;

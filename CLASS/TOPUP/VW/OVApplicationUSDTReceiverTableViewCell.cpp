@@ -7,6 +7,7 @@
 #include "Foundation/WeakSelf.h"
 #include "Photos/PhotoLibrary.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Text/Pasteboard.h"
 #include "UIKit/Views/Button.h"
@@ -21,12 +22,14 @@ namespace {
 // Outlined pill: title in the main colour, 1 pt border, 20 % fill, 10 pt either side of the title.
 std::shared_ptr<ui::Button> receiverButton(const char* titleKey, std::function<void()> tap) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto button = ov_buttonInitWithTitle(OVLocalizedString(titleKey), theme.mainColor, ui::Font::systemFont(13),
+  const ui::Color fill = theme.mainColor.withAlpha(0.2);
+  const ui::Color title = theme.mainTextColorOn(ui::compositeOver(fill, theme.backgroundColor));
+  auto button = ov_buttonInitWithTitle(OVLocalizedString(titleKey), title, ui::Font::systemFont(13),
                                        [tap = std::move(tap)](ui::Button&) { tap(); });
   button->setTitleColor(theme.subTitleColor, ui::ControlStateDisabled);
   button->setBorderWidth(1);
   button->setBorderColor(theme.mainColor);
-  button->setBackgroundColor(theme.mainColor.withAlpha(0.2));
+  button->setBackgroundColor(fill);
   button->setCornerRadius(15);
   button->setClipsToBounds(true);
   button->setContentEdgeInsets({0, 10, 0, 10});

@@ -30,7 +30,7 @@ void OVApplicationWithdrawUndoCell::qrn_onInitViews() {
 const std::shared_ptr<ui::Button>& OVApplicationWithdrawUndoCell::undoButton() {
   if (undoButton_) return undoButton_;
   auto weak = foundation::weakSelf(this);
-  undoButton_ = ov_buttonInitWithTitle(OVLocalizedString("Withdrawal_History_Undo"), ui::Color::whiteColor(),
+  undoButton_ = ov_buttonInitWithTitle(OVLocalizedString("Withdrawal_History_Undo"), OVApplicationThemeManager::sharedManager().themeTextColor,
                                        ui::Font::systemFont(13), [weak](ui::Button&) {
                                          auto self = weak.lock();
                                          if (self && self->undoBlock) self->undoBlock();

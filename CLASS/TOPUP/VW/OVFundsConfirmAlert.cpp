@@ -30,7 +30,7 @@ std::shared_ptr<OVApplicationTYPopupView> ov_showFundsConfirmAlert(const ui::Vie
     buttons[i]->titleLabel()->setFont(ui::Font::systemFont(12));
     buttons[i]->setCornerRadius(4);
     buttons[i]->setBackgroundColor(i == 0 ? kAlertCancelGrey : theme.mainColor);
-    buttons[i]->setTitleColor(ui::Color::whiteColor());
+    buttons[i]->setTitleColor(i == 0 ? theme.titleColor : theme.themeTextColor);
   }
   alert->layoutContent();
   alert->ov_showOnViewController(screen, 0);

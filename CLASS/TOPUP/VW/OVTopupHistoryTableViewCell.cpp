@@ -5,6 +5,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationTopupHelper.h"
 #include "TOPUP/ML/OVTopupHistoryModel.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -15,7 +16,9 @@ using A = ui::LayoutAttribute;
 namespace {
 
 constexpr double kLowResistance = 250;
-const ui::Color kCaptionColor = ui::Color::hexOr("999999", ui::Color::black());
+// The captions' grey, dark enough to read on the row's white.
+const ui::Color kCaptionColor =
+    ui::darkenedToContrast(ui::Color::hexOr("999999", ui::Color::black()), ui::Color::whiteColor(), ui::kTextContrast);
 const ui::Color kDepositSuccessColor = ui::Color::hexOr("00B15F", ui::Color::black());
 // The platform's standard red, not the theme's.
 const ui::Color kDepositFailedColor = ui::Color::rgba(1, 0, 0);

@@ -76,7 +76,7 @@ void OVTradeClosePositionDetailController::viewDidLoad() {
 
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
-  shareButton = ov_buttonInitWithTitle(OVLocalizedString("Share_Order"), ui::Color::whiteColor(),
+  shareButton = ov_buttonInitWithTitle(OVLocalizedString("Share_Order"), theme.themeTextColor,
                                        ui::Font::systemFont(16), [weak](ui::Button&) {
                                          if (auto self = weak.lock()) self->p_shareAction();
                                        });

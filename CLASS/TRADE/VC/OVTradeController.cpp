@@ -83,7 +83,7 @@ void OVTradeController::onInitContentView() {
 
   openLiveButton = std::make_shared<ui::Button>();
   openLiveButton->setTitle(OVLocalizedString("Open_LiveName"));
-  openLiveButton->setTitleColor(theme.mainColor);
+  openLiveButton->setTitleColor(theme.mainTextColor);
   openLiveButton->titleLabel()->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
   openLiveButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_in"), theme.mainColor));
   openLiveButton->setBackgroundColor(theme.titleColor);

@@ -10,6 +10,7 @@
 #include "TRADE/VW/OVTradePendingCancelView.h"
 #include "TRADE/VW/OVTradePendingDetailPriceView.h"
 #include "TRADE/VW/OVTradePendingEditView.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -39,8 +40,9 @@ void OVTradePendingDetailController::setupView() {
   // A closed market only dims the buttons; the sheets open and the server decides.
   const bool open = positionModel->tradeOpen;
   const ui::Color dimmed = theme.titleColor.withAlpha(0.2);
+  const ui::Color settingGround = open ? ui::Color::hexOr("ECF0FA", theme.backgroundColor) : dimmed;
   settingButton =
-      tradeDetailBottomButton(theme.mainColor, open ? ui::Color::hexOr("ECF0FA", theme.backgroundColor) : dimmed,
+      tradeDetailBottomButton(theme.mainTextColorOn(ui::compositeOver(settingGround, theme.backgroundColor)), settingGround,
                               action(&OVTradePendingDetailController::p_onSettingAction));
   closeButton = tradeDetailBottomButton(theme.themeTextColor, open ? theme.mainColor : dimmed,
                                         action(&OVTradePendingDetailController::p_onCloseAction));

@@ -64,7 +64,8 @@ void OVTradePositionDetailController::setupView() {
       if (auto s = weak.lock()) ((*s).*act)();
     };
   };
-  settingButton = tradeDetailBottomButton(theme.mainColor, ui::Color::hexOr("ECF0FA", theme.backgroundColor),
+  const ui::Color settingGround = ui::Color::hexOr("ECF0FA", theme.backgroundColor);
+  settingButton = tradeDetailBottomButton(theme.mainTextColorOn(settingGround), settingGround,
                                           action(&OVTradePositionDetailController::p_onSettingAction));
   closeButton = tradeDetailBottomButton(theme.themeTextColor, theme.mainColor,
                                         action(&OVTradePositionDetailController::p_onCloseAction));

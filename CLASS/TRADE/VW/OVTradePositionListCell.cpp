@@ -132,7 +132,8 @@ void OVTradePositionListWithTipCell::qrn_onInitViews() {
   });
 
   tipButtonBackgroundView = std::make_shared<ui::View>();
-  tipButtonBackgroundView->setBackgroundColor(colorWithHexStringOrClear("EDF3FF"));
+  const ui::Color tipStrip = colorWithHexStringOrClear("EDF3FF");
+  tipButtonBackgroundView->setBackgroundColor(tipStrip);
   tipButtonBackgroundView->setCornerRadius(8);
   contentView()->insertSubviewBelow(tipButtonBackgroundView, *container);
   ui::makeConstraints(*tipButtonBackgroundView, [&](ui::ConstraintMaker& make) {
@@ -142,7 +143,7 @@ void OVTradePositionListWithTipCell::qrn_onInitViews() {
   });
 
   auto weak = foundation::weakSelf(this);
-  tipButton = ov_buttonInitWithTitle(OVLocalizedString("Position_Publish_Order_Tip"), theme.mainColor,
+  tipButton = ov_buttonInitWithTitle(OVLocalizedString("Position_Publish_Order_Tip"), theme.mainTextColorOn(tipStrip),
                                      ui::Font::boldSystemFont(12), [weak](ui::Button&) {
                                        auto self = weak.lock();
                                        if (self && self->onFollowBlock) self->onFollowBlock();

@@ -511,7 +511,7 @@ void OVTradingStatisticsView::handle(std::shared_ptr<OVTradingStatisticsModel> m
     closeCountView->titleLabel()->setText(ov_countText(entry ? entry->closeCount : 0));
     lotsView->titleLabel()->setText(ov_lotsText(double(entry ? entry->tradeVolume : 0.0f)));
     profitView->titleLabel()->setText(ov_profitText(entry ? std::optional<std::string_view>(entry->profit) : std::nullopt));
-    p_setRankText(ov_countText(entry ? entry->ranking : 0), theme().mainColor);
+    p_setRankText(ov_countText(entry ? entry->ranking : 0), theme().mainTextColorOn(hex("FFF9DF")));
   }
   p_handleMaster();
 }

@@ -121,7 +121,7 @@ void OVApplicationWithdrawAuditResultViewController::p_setupBottomButton() {
   const double side = std::min(screen.width, screen.height);
   const double width = cancellable ? (side - 50 - 15) / 2 : side - 50;
 
-  backButton_ = p_addBackButton(theme.mainColor, kBackButtonColor, 4, width);
+  backButton_ = p_addBackButton(theme.mainTextColorOn(kBackButtonColor), kBackButtonColor, 4, width);
   if (!cancellable) return;
   revokeButton_ = plainStyle(OVLocalizedString("Withdrawal_History_Undo"));
   // Once undone the button stays, disabled, saying so.

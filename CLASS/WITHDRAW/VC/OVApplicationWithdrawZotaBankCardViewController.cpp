@@ -114,7 +114,7 @@ void OVApplicationWithdrawZotaBankCardViewController::p_setupViews() {
   auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {width, QDLDeviceInfo::safeAreaBottomAdapter(90)}});
   submitButton = std::make_shared<TransitionButton>(ui::Rect{{0, 30}, {width, 40}});
   submitButton->setTitle(OVLocalizedString("Btn_Submit"));
-  submitButton->setTitleColor(ui::Color::whiteColor());
+  submitButton->setTitleColor(OVApplicationThemeManager::sharedManager().themeTextColor);
   submitButton->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
   submitButton->setCornerRadius(20);
   submitButton->setClipsToBounds(true);

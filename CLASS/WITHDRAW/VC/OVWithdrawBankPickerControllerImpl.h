@@ -61,7 +61,7 @@ void OVWithdrawBankPickerController<BankModel>::onInitSearchController() {
   cancelButton_ = std::make_shared<ui::Button>(ui::Rect{width - 70, 10, 60, 36});
   cancelButton_->setTitle(OVLocalizedString("Btn_Cancel"), ui::ControlStateNormal);
   cancelButton_->titleLabel()->setFont(ui::Font::systemFont(14));
-  cancelButton_->setTitleColor(theme.mainColor, ui::ControlStateNormal);
+  cancelButton_->setTitleColor(theme.mainTextColor, ui::ControlStateNormal);
   cancelButton_->setAccessibilityLabel("cancel search");
   cancelButton_->setHidden(true);
   auto weak = foundation::weakSelf(this);
@@ -224,7 +224,7 @@ ui::TableViewCellPtr OVWithdrawBankPickerController<BankModel>::cellForRowAtInde
   const std::string name = bank ? bankNameOf(*bank) : std::string();
   if (searchActive_ && !searchText.empty()) {
     cell->textLabel()->setAttributedText(ov_highlightedSearchText(
-        name, searchText, ui::Font::systemFont(13, ui::FontWeight::Medium), theme.subTitleColor, theme.mainColor));
+        name, searchText, ui::Font::systemFont(13, ui::FontWeight::Medium), theme.subTitleColor, theme.mainTextColor));
   } else {
     cell->textLabel()->setText(name);
     cell->textLabel()->setFont(ui::Font::systemFont(13));

@@ -45,7 +45,7 @@ void OVApplicationTradingSafeAlert::p_setupViews() {
       "%@\n%@\n%@", {first, OVLocalizedString("Trading_Safety_Alert_Title1"), OVLocalizedString("Trading_Safety_Alert_Title2")});
   ui::TextAttributes headerStyle;
   headerStyle.font = ui::Font::systemFont(13);
-  headerStyle.foregroundColor = ui::Color::whiteColor();
+  headerStyle.foregroundColor = theme.themeTextColor;
   headerStyle.paragraphStyle = paragraph;
   ui::AttributedString headerText = toAttrMWith(header, headerStyle);
   ui::TextAttributes bold = headerStyle;
@@ -67,7 +67,7 @@ void OVApplicationTradingSafeAlert::p_setupViews() {
        OVLocalizedString("Trading_Safety_Alert_Desc3")});
   ui::TextAttributes bodyStyle;
   bodyStyle.font = ui::Font::systemFont(12);
-  bodyStyle.foregroundColor = ui::Color::hexOr("B3B3B3", theme.subTitleColor);
+  bodyStyle.foregroundColor = theme.subTitleColor;
   bodyStyle.paragraphStyle = paragraph;
   ui::AttributedString bodyText = toAttrMWith(body, bodyStyle);
   ui::TextAttributes headingStyle = bodyStyle;
@@ -101,7 +101,7 @@ void OVApplicationTradingSafeAlert::p_setupViews() {
   serviceButton->titleLabel()->setAdjustsFontSizeToFitWidth(true);
   serviceButton->setFrame({{5, lineY}, {half - 10, 38.5}});
   addSubview(serviceButton);
-  iknowButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_IKnow"), theme.mainColor, ui::Font::systemFont(13),
+  iknowButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_IKnow"), theme.mainTextColor, ui::Font::systemFont(13),
                                        [weak](ui::Button&) {
                                          if (auto self = weak.lock()) self->p_iknowAction();
                                        });

@@ -91,7 +91,7 @@ void OVApplicationWithdrawAmountTableViewCell::qrn_onInitViews() {
   allButton = std::make_shared<ui::Button>();
   allButton->setTitle(OVLocalizedString("WithDraw_AllWithdrawal"));
   allButton->titleLabel()->setFont(ui::Font::systemFont(14));
-  allButton->setTitleColor(theme.mainColor);
+  allButton->setTitleColor(theme.mainTextColor);
   allButton->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {
         if (auto self = weak.lock()) self->p_onAllAction();
@@ -117,7 +117,7 @@ void OVApplicationWithdrawAmountTableViewCell::qrn_onInitViews() {
 
   const double boxWidth = (ui::Screen::mainScreen().metrics().portraitSize.width - 70) / 2;
   auto feeBox = viewWithTitle("--", OVLocalizedString("Remit_Fee") + " 0%($)", feeView);
-  feeView->titleLabel()->setTextColor(theme.mainColor);
+  feeView->titleLabel()->setTextColor(theme.mainTextColor);
   auto realBox = viewWithTitle("--", OVLocalizedString("WithDraw_ActureReceived") + "($)", realAmountView);
   for (const auto& box : {feeBox, realBox}) container->addSubview(box);
   ui::makeConstraints(*feeBox, [&](ui::ConstraintMaker& make) {

@@ -51,7 +51,7 @@ void OVApplicationWithdrawZotaBankCardTableViewCell::qrn_onInitViews() {
   modifyLabel = std::make_shared<ui::Label>();
   modifyLabel->setText(OVLocalizedString("Withdrawal_Modify"));
   modifyLabel->setFont(ui::Font::systemFont(14));
-  modifyLabel->setTextColor(ui::Color::whiteColor());
+  modifyLabel->setTextColor(theme.themeTextColor);
   modifyLabel->setTextAlignment(ui::TextAlignment::Center);
   modifyLabel->setBackgroundColor(theme.mainColor);
   modifyLabel->setCornerRadius(12.5);

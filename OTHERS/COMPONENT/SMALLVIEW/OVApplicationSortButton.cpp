@@ -15,7 +15,7 @@ void OVApplicationSortButton::init() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   titleLabel()->setFont(ui::Font::systemFont(13));
   setTitleColor(theme.titleColor_new, ui::ControlStateNormal);
-  setTitleColor(theme.mainColor, ui::ControlStateSelected);
+  setTitleColor(theme.mainTextColor, ui::ControlStateSelected);
   setImage(ui::Image::named("icon_share_sort"), ui::ControlStateNormal);
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*this, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

@@ -1,4 +1,5 @@
 #include "Foundation/Clock.h"
+#include "UIKit/Drawing/DamageRegion.h"
 #include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Drawing/Render.h"

@@ -254,6 +254,20 @@ std::string Label::shownText() const {
   return text.string();
 }
 
+bool Label::showsWholeText() const {
+  const double width = textRectForBounds(bounds()).size.width;
+  if (text().empty()) return true;
+  if (width <= 0) return false;
+  return !tokenTruncated(content(), width) && layoutFor(width).showsWholeText();
+}
+
+Rect Label::textBox() const {
+  const Rect r = textRectForBounds(bounds());
+  if (r.size.width <= 0 || text().empty()) return {r.origin, {0, 0}};
+  const TextLayout& layout = layoutFor(r.size.width);
+  return {textOrigin(layout, r), layout.size()};
+}
+
 int Label::lineCount() const { return layoutFor(textRectForBounds(bounds()).size.width).lineCount(); }
 
 void Label::draw(Canvas& canvas, const Rect&) {

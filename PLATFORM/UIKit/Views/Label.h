@@ -64,6 +64,10 @@ class Label : public View {
   virtual Rect textRectForBounds(const Rect& bounds) const;
   // The byte index of the character drawn under `p` (in bounds), or none.
   std::optional<size_t> characterIndexAtPoint(Point p) const;
+  // Every character of the text is drawn: no ellipsis or token cut, no line past the limit.
+  bool showsWholeText() const;
+  // Where the laid-out text lies, in bounds coordinates; it may reach past the bounds, which clip it.
+  Rect textBox() const;
 
   void draw(Canvas& canvas, const Rect& rect) override;
 

@@ -12,7 +12,7 @@ void ovAdvisoryBonusStyleTitles(OVApplicationCommonPagerViewController& pager) {
   titles.titleFont = ui::Font::systemFont(16);
   titles.titleSelectedFont = ui::Font::systemFont(16, ui::FontWeight::Semibold);
   titles.titleColor = ovRewardHex("62676D");
-  titles.titleSelectedColor = theme.mainColor;
+  titles.titleSelectedColor = theme.mainTextColor;
   titles.indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 22, 3};
   titles.reloadData();
   if (pager.line) pager.line->setHidden(true);

@@ -113,7 +113,7 @@ ui::ViewPtr OVAdvisoryManageGroupController::p_footer(double w) {
   footer->addSubview(hairline(0, w));
   auto button = std::make_shared<ui::Button>(ui::Rect{{12, theme.separatorHeight}, {w - 24, 52}});
   button->setTitle(OVLocalizedString("Message_New_Group"));
-  button->setTitleColor(theme.mainColor);
+  button->setTitleColor(theme.mainTextColor);
   button->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
   button->setImage(ui::Image::named("icon_chat_add"));
   button->setImageEdgeInsets({0, 0, 0, 7});

@@ -57,7 +57,7 @@ void OVAdvisoryEditOperationView::p_setupViews() {
   addSubview(divider(69));
 
   const auto textButton = [&](const char* key, Block block) {
-    auto b = ov_buttonInitWithTitle(OVLocalizedString(key), theme.mainColor, ui::Font::systemFont(16, ui::FontWeight::Medium),
+    auto b = ov_buttonInitWithTitle(OVLocalizedString(key), theme.mainTextColor, ui::Font::systemFont(16, ui::FontWeight::Medium),
                                     run(block));
     b->setTitleColor(colorWithHexStringOrClear(kDisabledColor), ui::ControlStateDisabled);
     b->setTitle(OVLocalizedString(key), ui::ControlStateDisabled);

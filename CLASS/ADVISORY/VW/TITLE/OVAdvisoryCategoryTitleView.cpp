@@ -4,6 +4,7 @@
 #include "CATEGORY/NSString+TextSize.h"
 #include "CHAT/ML/DATA/OVIMCategoryInfoModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 
 #include <algorithm>
 
@@ -138,8 +139,8 @@ std::shared_ptr<OVAdvisoryCategoryTitleView> OVAdvisoryCategoryTitleView::folder
   bar->titleLabelZoomEnabled = false;
   bar->applyFolderStyle();
   bar->setFolders(folders);
-  bar->titleColor = ui::Color::hexOr("767B84", ui::Color::black());
-  bar->titleSelectedColor = theme.mainColor;
+  bar->titleColor = ui::darkenedToContrast(ui::Color::hexOr("767B84", ui::Color::black()), bar->backgroundColor(), ui::kTextContrast);
+  bar->titleSelectedColor = theme.mainTextColor;
   bar->titleFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
   bar->titleSelectedFont = selectedFont;
   bar->indicator = ui::PagingTitleBar::Indicator{theme.mainColor, 22, 3};

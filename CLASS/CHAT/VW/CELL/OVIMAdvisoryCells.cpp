@@ -290,7 +290,7 @@ void OVIMSystemCell::setMessageF(std::shared_ptr<OVAdvisoryFrame> frame) {
     const OVIMSystemLine& line = m.extensionAttr;
     ui::AttributedString text(line.text, ui::TextAttributes{.font = ui::Font::systemFont(line.fontSize),
                                                             .foregroundColor = colorWithHexStringOrClear(line.colorHex)});
-    const ui::Color main = OVApplicationThemeManager::sharedManager().mainColor;
+    const ui::Color main = OVApplicationThemeManager::sharedManager().mainTextColor;
     for (const auto& r : line.mainColorRanges) text.addAttributes({r.location, r.length}, {.foregroundColor = main});
     label->setAttributedText(std::move(text));
   } else {

@@ -168,7 +168,7 @@ void OVIMForwardAlert::p_setupViews() {
   container->addSubview(cancelButton);
   sendButton = std::make_shared<ui::Button>();
   sendButton->setTitle(OVLocalizedString("Btn_Send"));
-  sendButton->setTitleColor(theme.mainColor);
+  sendButton->setTitleColor(theme.mainTextColor);
   sendButton->setBackgroundColor(theme.backgroundColor_new);
   sendButton->titleLabel()->setFont(ui::Font::systemFont(15, ui::FontWeight::Semibold));
   ov_addEvent(*sendButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

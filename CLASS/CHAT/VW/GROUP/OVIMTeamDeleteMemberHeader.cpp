@@ -31,7 +31,7 @@ void OVIMTeamDeleteMemberHeader::p_setupViews(bool roundTop) {
   allSelectButton = std::make_shared<ui::Button>();
   allSelectButton->setTitle(OVLocalizedString("Message_Select_All"));
   allSelectButton->titleLabel()->setFont(ui::Font::systemFont(14));
-  allSelectButton->setTitleColor(theme.mainColor);
+  allSelectButton->setTitleColor(theme.mainTextColor);
   allSelectButton->setHidden(true);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{titleLabel, allSelectButton, arrowButton}) addSubview(v);
   ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {

@@ -32,7 +32,7 @@ ui::AttributedString ov_searchHighlighted(std::string_view text, std::string_vie
   ui::AttributedString out(text, style);
   if (keywords.empty()) return out;
   ui::TextAttributes marked = style;
-  marked.foregroundColor = OVApplicationThemeManager::sharedManager().mainColor;
+  marked.foregroundColor = OVApplicationThemeManager::sharedManager().mainTextColor;
   changeAllWithText(out, keywords, marked);
   return out;
 }

@@ -25,7 +25,7 @@ std::shared_ptr<OVIMSearchResultCell> row(const std::string& keywords) {
 std::string marked(const ui::Label& label) {
   const auto& text = label.attributedText();
   if (!text) return label.text();
-  const ui::Color main = OVApplicationThemeManager::sharedManager().mainColor;
+  const ui::Color main = OVApplicationThemeManager::sharedManager().mainTextColor;
   std::string out;
   bool inside = false;
   for (std::size_t i = 0; i < text->length(); ++i) {

@@ -55,7 +55,7 @@ void OVApplicationFCAddWarningSheetView::p_setupViews() {
   const double W = shorterScreenSide();
   setBackgroundColor(theme.backgroundColor);
 
-  closeButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor_new_lighter,
+  closeButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor_new,
                                        ui::Font::systemFont(14), [weak](ui::Button&) {
                                          if (auto s = weak.lock()) s->ov_dismissPopup();
                                        });
@@ -219,7 +219,7 @@ void OVApplicationFCAddWarningSheetView::p_setupButtons() {
                         &OVApplicationFCAddWarningSheetView::p_addRemind);
     bottomButton->setEnabled(offered);
   } else {
-    cancelButton = make("Calendar_Cancel_Alert", theme.subTitleColor_new_lighter, kGrey,
+    cancelButton = make("Calendar_Cancel_Alert", theme.subTitleColor_new, kGrey,
                         &OVApplicationFCAddWarningSheetView::p_cancelRemind);
     modifyButton = make("Calendar_Save_Change", theme.themeTextColor, theme.mainColor,
                         &OVApplicationFCAddWarningSheetView::p_changeRemind);
@@ -238,7 +238,7 @@ std::optional<ui::AttributedString> OVApplicationFCAddWarningSheetView::attribut
   auto& theme = OVApplicationThemeManager::sharedManager();
   const bool selected = p.selectedRowInComponent(component) == row;
   ui::TextAttributes a;
-  a.foregroundColor = selected ? theme.mainColor : theme.subTitleColor_new_lighter;
+  a.foregroundColor = selected ? theme.mainTextColor : theme.subTitleColor_new;
   a.font = ui::Font::systemFont(selected ? 14 : 12);
   return ui::AttributedString(dataModels[std::size_t(row)].title, a);
 }
@@ -273,7 +273,7 @@ void OVApplicationFCAddWarningSheetView::p_handleSendTimeLabelText(int64_t minut
   const std::string hm = full.size() >= 11 ? full.substr(6) : full;
   auto text = toAttrMWith(ov_stringWithFormat(OVLocalizedString("Calendar_Will_Alert_At"), {full}), std::nullopt);
   ui::TextAttributes main;
-  main.foregroundColor = OVApplicationThemeManager::sharedManager().mainColor;
+  main.foregroundColor = OVApplicationThemeManager::sharedManager().mainTextColor;
   changeWithText(text, hm, main);
   sendTimeLabel->setAttributedText(text);
 }

@@ -17,7 +17,7 @@ ui::Size OVApplicationFCFilterCell::itemSize() { return {(OVBasePopup::shorterSc
 void OVApplicationFCFilterCell::qrn_onInitViews() {
   OVApplicationBaseCollectionViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  label = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", theme.subTitleColor_new_lighter,
+  label = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", theme.subTitleColor_new,
                                               ui::Font::systemFont(14, ui::FontWeight::Medium), ui::TextAlignment::Center);
   label->setBackgroundColor(chipGrey());
   label->setBorderWidth(1);
@@ -34,7 +34,7 @@ void OVApplicationFCFilterCell::setModel(std::shared_ptr<OVApplicationFCFilterMo
   if (!model) return;
   auto& theme = OVApplicationThemeManager::sharedManager();
   label->setText(model->categoryName.value_or(""));
-  const ui::Color colour = model->u_selected ? theme.titleColor : theme.subTitleColor_new_lighter;
+  const ui::Color colour = model->u_selected ? theme.titleColor : theme.subTitleColor_new;
   label->setTextColor(colour);
   label->setBorderColor(model->u_selected ? theme.titleColor : chipGrey());
 }

@@ -46,7 +46,7 @@ void OVApplicationFCFilterHeader::p_setupViews() {
                                         ui::Font::systemFont(13), [weak](ui::Button&) {
                                           if (auto self = weak.lock()) self->p_showFilter();
                                         });
-  filterButton->setTitleColor(theme.mainColor, ui::ControlStateSelected);
+  filterButton->setTitleColor(theme.mainTextColor, ui::ControlStateSelected);
   filterButton->setBackgroundImage(mx_imageWithPureColor(colorWithHexStringOrClear("F0F0F0")));
   filterButton->setBackgroundImage(mx_imageWithPureColor(theme.titleColor), ui::ControlStateSelected);
   auto icon = ui::Image::named("icon_share_filter");

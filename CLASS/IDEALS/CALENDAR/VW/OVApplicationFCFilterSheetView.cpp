@@ -45,7 +45,7 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   titleLabel = labelWithText(OVLocalizedString("Calendar_Filter"), ui::Font::systemFont(18, ui::FontWeight::Semibold),
                              theme.titleColor_new, ui::TextAlignment::Left);
   addSubview(titleLabel);
-  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor_new_lighter,
+  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor_new,
                                         ui::Font::systemFont(14), [weak](ui::Button&) {
                                           if (auto s = weak.lock()) s->ov_dismissPopup();
                                         });

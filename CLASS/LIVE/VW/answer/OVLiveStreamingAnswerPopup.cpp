@@ -44,7 +44,7 @@ void OVLiveStreamingAnswerPopup::setupViews() {
                                               ", " + ov_stringWithFormat(OVLocalizedString("Living_Answer_All_Correct"), {reward}),
                                           plain);
   ui::TextAttributes highlighted = plain;
-  highlighted.foregroundColor = theme.mainColor;
+  highlighted.foregroundColor = theme.mainTextColor;
   changeWithText(text, reward, highlighted);
   subtitleLabel = std::make_shared<ui::Label>();
   subtitleLabel->setNumberOfLines(0);

@@ -5,9 +5,10 @@
 
 std::shared_ptr<ui::Button> ov_liveViewAllButton(const std::string& backgroundHex, OVButtonBlock block) {
   auto& theme = OVApplicationThemeManager::sharedManager();
-  auto button = ov_buttonInitWithTitle(OVLocalizedString("Living_Answer_View_All"), theme.mainColor,
+  const ui::Color ground = ui::Color::hexOr(backgroundHex, theme.backgroundColor);
+  auto button = ov_buttonInitWithTitle(OVLocalizedString("Living_Answer_View_All"), theme.mainTextColorOn(ground),
                                        ui::Font::systemFont(16, ui::FontWeight::Semibold), std::move(block));
-  button->setBackgroundColor(ui::Color::hexOr(backgroundHex, theme.backgroundColor));
+  button->setBackgroundColor(ground);
   button->setBorderColor(theme.mainColor);
   button->setBorderWidth(theme.separatorHeight);
   button->setCornerRadius(4);

@@ -139,7 +139,7 @@ void OVCustomerManagerViewController::p_setupButtons() {
   feedbackButton->setBorderWidth(1);
   feedbackButton->setFrame({35, bottom - 39, half - 8 - 35, 39});
 
-  evulationButton = roundButton("User_Agent_Evaluation", theme.mainColor);
+  evulationButton = roundButton("User_Agent_Evaluation", theme.mainTextColor);
   evulationButton->setBorderColor(theme.mainColor);
   evulationButton->setBorderWidth(1);
   const double evaluationX = feedbackButton->frame().maxX() + 16;

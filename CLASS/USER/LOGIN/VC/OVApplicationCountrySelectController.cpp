@@ -228,7 +228,7 @@ ui::TableViewCellPtr OVApplicationCountrySelectController::cellForRowAtIndexPath
         ov_highlightedSearchText(name, searchText, ui::Font::systemFont(13, ui::FontWeight::Medium), theme.subTitleColor,
                                  theme.mainColor));
     cell->detailTextLabel()->setAttributedText(
-        ov_highlightedSearchText(code, searchText, ui::Font::systemFont(13), theme.titleColor, theme.mainColor));
+        ov_highlightedSearchText(code, searchText, ui::Font::systemFont(13), theme.titleColor, theme.mainTextColor));
     return cell;
   }
   cell->textLabel()->setText(name);

@@ -153,7 +153,7 @@ const std::shared_ptr<ui::LinkLabel>& OVApplicationRegisterController::privceLab
     privceLabel_->setText(OVLocalizedString("Register_AgreementDisclosureTips") + ": " + client + ", " + risk + ", " +
                           privacy + OVLocalizedString("Register_AndOther") + legal);
     ui::TextAttributes link;
-    link.foregroundColor = theme.mainColor;
+    link.foregroundColor = theme.mainTextColor;
     privceLabel_->setLinkAttributes(link);
     privceLabel_->addLinkToFirstOccurrence(OVH5::riskDisclosureUrl(), risk);
     privceLabel_->addLinkToFirstOccurrence(OVH5::privacyAndCookieDisclosureUrl(), privacy);

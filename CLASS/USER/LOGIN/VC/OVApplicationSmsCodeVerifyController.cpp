@@ -49,7 +49,7 @@ void OVApplicationSmsCodeVerifyController::onInitView() {
   sendButton = std::make_shared<ui::Button>();
   sendButton->titleLabel()->setFont(ui::Font::systemFont(12));
   sendButton->setTitle(OVLocalizedString("Register_Code_Btn_Resend"), ui::ControlStateNormal);
-  sendButton->setTitleColor(theme.mainColor, ui::ControlStateNormal);
+  sendButton->setTitleColor(theme.mainTextColor, ui::ControlStateNormal);
   sendButton->setTitleColor(theme.subTitleColor, ui::ControlStateSelected);
   sendButton->setAccessibilityLabel("resend code");
   ov_addEvent(*sendButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

@@ -96,7 +96,7 @@ void OVApplicationFeedbackView::p_setupViews() {
   ui::AttributedString tipText(tip);
   if (tip.find('3') != std::string::npos) {
     ui::TextAttributes number;
-    number.foregroundColor = theme.mainColor;
+    number.foregroundColor = theme.mainTextColor;
     changeWithText(tipText, "3", number);
   }
   picturesNote->setAttributedText(tipText);
@@ -169,7 +169,7 @@ void OVApplicationFeedbackView::p_setupViews() {
   ui::AttributedString adoptText(OVCommon::removeImportantTagIn(adopt), adoptStyle);
   for (const std::string& part : important) {
     ui::TextAttributes highlighted;
-    highlighted.foregroundColor = theme.mainColor;
+    highlighted.foregroundColor = theme.mainTextColor;
     changeWithText(adoptText, part, highlighted);
   }
   auto adoptNote = labelWithText("", ui::Font::systemFont(12), faint, ui::TextAlignment::Justified);
@@ -185,7 +185,7 @@ void OVApplicationFeedbackView::p_setupViews() {
   confirmB = std::make_shared<TransitionButton>();
   confirmB->setBackgroundColor(theme.mainColor);
   confirmB->setTitle(OVLocalizedString("Btn_Confirm"), ui::ControlStateNormal);
-  confirmB->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
+  confirmB->setTitleColor(theme.themeTextColor, ui::ControlStateNormal);
   confirmB->titleLabel()->setFont(ui::Font::systemFont(13, ui::FontWeight::Medium));
   confirmB->setCornerRadius(18);
   confirmB->setClipsToBounds(true);

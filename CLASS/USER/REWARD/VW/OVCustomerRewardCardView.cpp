@@ -76,7 +76,7 @@ void OVCustomerRewardCardView::setupView() {
   });
 
   auto weak = foundation::weakSelf(this);
-  exchangeB = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Exchange"), ui::Color::whiteColor(),
+  exchangeB = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Exchange"), theme.themeTextColor,
                                      ui::Font::systemFont(15, ui::FontWeight::Medium), [weak](ui::Button&) {
                                        if (auto self = weak.lock()) self->exchangeRequest();
                                      });

@@ -79,7 +79,7 @@ void OVCustomerRewardTypeCardView::setupView() {
     m.height().equalTo(60);
   });
   auto weak = foundation::weakSelf(this);
-  detailB = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Details"), ui::Color::whiteColor(),
+  detailB = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Details"), theme.themeTextColor,
                                    ui::Font::systemFont(13, ui::FontWeight::Medium));
   ov_addEvent(*detailB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_detailAction();

@@ -58,7 +58,7 @@ void OVApplicationQuitRegisterPopup::setupViews() {
   rewardLabel->setAdjustsFontSizeToFitWidth(true);
   ui::TextAttributes digits;
   digits.font = OVCommon::numberFontWithFontName("Roboto-Bold", 26);
-  digits.foregroundColor = theme.mainColor;
+  digits.foregroundColor = theme.mainTextColor;
   ui::AttributedString reward = toAttrMWith(ov_moneyText(totalBonusAmount()), digits);
   ui::TextAttributes dollar = digits;
   dollar.font = OVCommon::numberFontWithFontName("Roboto-Regular", 13);
@@ -68,7 +68,7 @@ void OVApplicationQuitRegisterPopup::setupViews() {
   rewardTextLabel = std::make_shared<ui::Label>();
   rewardTextLabel->setText(OVLocalizedString("New_User_Reward"));
   rewardTextLabel->setFont(OVCommon::numberFontWithFontName("HarmonyOS_Sans_Bold", 15));
-  rewardTextLabel->setTextColor(theme.mainColor);
+  rewardTextLabel->setTextColor(theme.mainTextColor);
   rewardTextLabel->setTextAlignment(ui::TextAlignment::Center);
   rewardTextLabel->setNumberOfLines(0);
 

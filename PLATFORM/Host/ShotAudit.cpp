@@ -1,0 +1,26 @@
+#include "Host/ShotAudit.h"
+
+#include "UIKit/Application/Window.h"
+#include "UIKit/Audit/ScreenAudit.h"
+#include "UIKit/Drawing/Render.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace host {
+
+std::filesystem::path shotAuditFile() {
+  const char* path = std::getenv("VUVUZ_SCREEN_AUDIT");
+  return path ? std::filesystem::path(path) : std::filesystem::path();
+}
+
+bool auditShot(ui::Window& window, const std::string& shotName, const std::filesystem::path& findingsFile) {
+  ui::AuditOptions options;
+  options.rendered = ui::renderView(window, 2);
+  const auto findings = ui::auditScreen(window, options);
+  std::ofstream out(findingsFile, std::ios::app);
+  for (const auto& finding : findings) out << shotName << '\t' << ui::auditFindingLine(finding) << '\n';
+  return bool(out.flush());
+}
+
+}  // namespace host

@@ -1,0 +1,99 @@
+#include "UIKit/Audit/AuditTree.h"
+
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/ScrollView.h"
+#include "UIKit/Views/TextField.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace ui {
+
+namespace {
+
+constexpr double kFaint = 0.02;  // an alpha below this draws nothing a user sees
+
+bool drawsItself(const View& view) {
+  if (view.presentationBackgroundColor().alpha > kFaint) return true;
+  if (view.borderWidth() > 0 && view.borderColor().alpha > kFaint) return true;
+  if (!view.sublayers().empty()) return true;
+  if (auto* label = dynamic_cast<const Label*>(&view)) return !label->text().empty();
+  if (auto* image = dynamic_cast<const ImageView*>(&view)) return image->image() != nullptr;
+  if (auto* field = dynamic_cast<const TextField*>(&view)) return !field->text().empty() || !field->placeholder().empty();
+  return false;
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+  constexpr double slack = 0.5;
+  return outer.minX() <= inner.minX() + slack && outer.minY() <= inner.minY() + slack &&
+         outer.maxX() >= inner.maxX() - slack && outer.maxY() >= inner.maxY() - slack;
+}
+
+}  // namespace
+
+AuditTree::AuditTree(View& root) {
+  window_ = root.convertRectTo(root.bounds(), nullptr);
+  walk(root, Clip{window_, false, nullptr}, true);
+}
+
+void AuditTree::walk(View& view, const Clip& clip, bool interactive) {
+  if (view.isHidden() || view.presentationAlpha() < kFaint) return;
+  const size_t index = views_.size();
+  AuditedView v;
+  v.view = &view;
+  v.frame = view.convertRectTo(view.bounds(), nullptr);
+  v.visible = v.frame.intersection(clip.rect);
+  v.interactive = interactive && view.isUserInteractionEnabled();
+  v.draws = drawsItself(view);
+  v.strip = clip.strip;
+  v.clippedByScroll = clip.scroll;
+  views_.push_back(v);
+  // A later full-window layer hides all drawn before it (a pushed screen, a modal's dim).
+  if (index > 0 && v.draws && view.presentationBackgroundColor().alpha > kFaint && covers(v.frame, window_))
+    firstShown_ = index;
+  Clip inner = clip;
+  if (view.clipsToBounds() || view.maskLayer()) {
+    if (v.visible.isEmpty()) {
+      views_.back().subtreeEnd = views_.size();
+      return;
+    }
+    auto* scroll = dynamic_cast<const ScrollView*>(&view);
+    inner.rect = v.visible;
+    inner.scroll = scroll != nullptr;
+    if (scroll) inner.strip = scroll->contentSize().width > view.bounds().size.width + 1 ? scroll : nullptr;
+  }
+  for (const ViewPtr& child : view.subviews()) walk(*child, inner, v.interactive);
+  views_[index].subtreeEnd = views_.size();
+}
+
+std::string auditClassName(const View& view) {
+  const char* mangled = typeid(view).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string auditText(const View& view) {
+  if (auto* label = dynamic_cast<const Label*>(&view); label && !label->text().empty()) return label->text();
+  if (auto* button = dynamic_cast<const Button*>(&view)) {
+    if (auto title = button->currentTitle(); title && !title->empty()) return *title;
+  }
+  if (auto* field = dynamic_cast<const TextField*>(&view)) {
+    if (!field->text().empty() && !field->isSecureTextEntry()) return field->text();
+    if (!field->placeholder().empty()) return field->placeholder();
+  }
+  return view.accessibilityLabel();
+}
+
+AuditFinding makeFinding(AuditKind kind, const AuditedView& v, std::string figure) {
+  return AuditFinding{kind, auditClassName(*v.view), auditText(*v.view), v.frame, std::move(figure)};
+}
+
+}  // namespace ui

@@ -1,0 +1,111 @@
+// Contrast: every visible text against what is drawn under it, measured on the window as
+// rendered. Within a text's box the commonest colour is its ground and the pixel farthest from it
+// is the ink; their ratio must reach what the text's size needs. A disabled control's text is
+// let off only where the control says its faint look is meant.
+#include "UIKit/Audit/AuditChecks.h"
+
+#include "UIKit/ColorContrast.h"
+#include "UIKit/Views/Control.h"
+#include "UIKit/Views/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+namespace ui {
+
+namespace {
+
+constexpr int kMostSamples = 6000;
+
+Color colorOf(uint32_t argb) {
+  const Color c = Color::rgb255(argb >> 16 & 255, argb >> 8 & 255, argb & 255, (argb >> 24) / 255.0);
+  return compositeOver(c, Color::white(1));  // the window's own ground shows as white
+}
+
+bool excusedAsDisabled(const View& view) {
+  for (const View* v = &view; v; v = v->superview().get()) {
+    if (auto* control = dynamic_cast<const Control*>(v))
+      return !control->isEnabled() && (auditExemptions(*control) & AuditDisabledLook);
+  }
+  return false;
+}
+
+struct Measured {
+  Color ink, ground;
+  double ratio = 21;
+};
+
+// The ground (commonest colour, on a 5-bit grid) and the ink (farthest from it) inside `box` (pixels).
+Measured measure(const Image& image, int x0, int y0, int x1, int y1) {
+  const long area = long(x1 - x0) * (y1 - y0);
+  const int step = std::max(1, int(std::sqrt(double(area) / kMostSamples)));
+  std::unordered_map<uint32_t, int> counts;
+  std::vector<uint32_t> samples;
+  for (int y = y0; y < y1; y += step)
+    for (int x = x0; x < x1; x += step) {
+      const uint32_t p = image.pixel(x, y);
+      samples.push_back(p);
+      const uint32_t key = (p >> 19 & 31) << 10 | (p >> 11 & 31) << 5 | (p >> 3 & 31);
+      ++counts[key];
+    }
+  Measured m;
+  if (samples.empty()) return m;
+  const auto common = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  for (uint32_t p : samples)
+    if (((p >> 19 & 31) << 10 | (p >> 11 & 31) << 5 | (p >> 3 & 31)) == common) {
+      m.ground = colorOf(p);
+      break;
+    }
+  double farthest = 1;
+  m.ink = m.ground;
+  for (uint32_t p : samples) {
+    const Color c = colorOf(p);
+    const double r = contrastRatio(c, m.ground);
+    if (r > farthest) {
+      farthest = r;
+      m.ink = c;
+    }
+  }
+  m.ratio = farthest;
+  return m;
+}
+
+std::string hex(const Color& c) {
+  char s[8];
+  std::snprintf(s, sizeof s, "%02X%02X%02X", int(std::lround(c.red * 255)), int(std::lround(c.green * 255)),
+                int(std::lround(c.blue * 255)));
+  return s;
+}
+
+}  // namespace
+
+void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<AuditFinding>& out) {
+  const Rect window = tree.windowBounds();
+  if (window.size.width <= 0) return;
+  const double scale = rendered.pixelWidth() / window.size.width;
+  const auto& views = tree.views();
+  for (size_t i = tree.firstShown(); i < views.size(); ++i) {
+    const AuditedView& v = views[i];
+    auto* label = dynamic_cast<const Label*>(v.view);
+    if (!label || label->text().empty() || v.visible.isEmpty() || excusedAsDisabled(*label)) continue;
+    const Rect box = auditTextBox(v).intersection(v.visible);
+    const int x0 = int(std::floor((box.minX() - window.minX()) * scale)), y0 = int(std::floor((box.minY() - window.minY()) * scale));
+    const int x1 = int(std::ceil((box.maxX() - window.minX()) * scale)), y1 = int(std::ceil((box.maxY() - window.minY()) * scale));
+    if (x1 - x0 < 2 || y1 - y0 < 2) continue;
+    const Font& font = label->font();
+    const double size = font.pointSize * label->actualScaleFactor();
+    const bool bold = font.weight == FontWeight::Semibold || font.weight == FontWeight::Bold;
+    const double needed = requiredTextContrast(size, bold);
+    const Measured m = measure(rendered, x0, y0, x1, y1);
+    if (m.ratio + 1e-9 >= needed) continue;
+    char figure[96];
+    std::snprintf(figure, sizeof figure, "%.2f:1 (needs %.1f) %s on %s", m.ratio, needed, hex(m.ink).c_str(),
+                  hex(m.ground).c_str());
+    out.push_back(makeFinding(AuditKind::Contrast, v, figure));
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+// Cover: a view drawn later that is not part of a text or a control lies over it (a toast over a
+// title, a floating button over a banner, a chip over a price). What lies under a full-window
+// layer (a modal's dim, a pushed screen) is left out by the tree itself. No cover: a view laid
+// wholly inside a control (its decoration, a button on a card), or a line along it (a tab's indicator);
+// a text wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
+// from under a bar.
+#include "UIKit/Audit/AuditChecks.h"
+
+#include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Views/Control.h"
+#include "UIKit/Views/ScrollView.h"
+
+#include <cstdio>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+constexpr double kThinnestCover = 2;  // an overlap thinner than this (a hairline, an antialiased edge) is no cover
+
+// A control, or a view a tap recognizer makes one (a banner, a card).
+bool isLiveControl(const AuditedView& v) {
+  if (!v.interactive) return false;
+  if (auto* control = dynamic_cast<const Control*>(v.view)) return control->isEnabled();
+  for (const auto& recognizer : v.view->gestureRecognizers())
+    if (recognizer->isEnabled() && dynamic_cast<const TapGestureRecognizer*>(recognizer.get())) return true;
+  return false;
+}
+
+// At most `bytes` of a text, cut between characters.
+std::string shortened(std::string text, size_t bytes) {
+  if (text.size() <= bytes) return text;
+  size_t cut = bytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "…";
+}
+
+bool liesWithin(const Rect& outer, const Rect& inner) {
+  return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() && inner.maxX() <= outer.maxX() &&
+         inner.maxY() <= outer.maxY();
+}
+
+// A list between the text and the view over it can still scroll the text out from under it.
+bool scrollsOutFromUnder(const View& text, const Rect& box, const View& over, const Rect& overBox) {
+  const bool overBelow = overBox.origin.y + overBox.size.height / 2 > box.origin.y + box.size.height / 2;
+  for (auto v = text.superview(); v; v = v->superview()) {
+    auto* list = dynamic_cast<const ScrollView*>(v.get());
+    if (!list || over.isDescendantOf(*list)) continue;
+    const EdgeInsets in = list->adjustedContentInset();
+    const double y = list->contentOffset().y;
+    if (overBelow ? y < list->contentSize().height + in.bottom - list->bounds().size.height - 1 : y > -in.top + 1)
+      return true;
+  }
+  return false;
+}
+
+bool isLine(const Rect& r) { return r.size.width < 4 || r.size.height < 4; }
+
+}  // namespace
+
+void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
+  const auto& views = tree.views();
+  std::vector<size_t> drawing;
+  for (size_t j = tree.firstShown(); j < views.size(); ++j)
+    if (views[j].draws && !views[j].visible.isEmpty()) drawing.push_back(j);
+  for (size_t i = tree.firstShown(); i < views.size(); ++i) {
+    const AuditedView& v = views[i];
+    if (v.visible.isEmpty()) continue;
+    const bool text = auditShowsText(v), control = !text && isLiveControl(v);
+    if (!text && !control) continue;
+    const Rect box = text ? auditTextBox(v).intersection(v.visible) : v.visible;
+    if (box.isEmpty()) continue;
+    const AuditedView* worst = nullptr;
+    Rect worstOverlap;
+    for (size_t j : drawing) {
+      if (j <= i || tree.isDescendant(j, i)) continue;
+      const AuditedView& c = views[j];
+      const Rect overlap = c.visible.intersection(box);
+      if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
+      if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
+      if (text && liesWithin(overlap, box) && c.view->presentationBackgroundColor().alpha > 0.99) continue;
+      if (scrollsOutFromUnder(*v.view, box, *c.view, c.visible)) continue;
+      if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {
+        worst = &c;
+        worstOverlap = overlap;
+      }
+    }
+    if (!worst) continue;
+    char size[48];
+    std::snprintf(size, sizeof size, " by %.0fx%.0f", worstOverlap.size.width, worstOverlap.size.height);
+    out.push_back(makeFinding(AuditKind::Cover, v,
+                              "under " + auditClassName(*worst->view) + " \"" + shortened(auditText(*worst->view), 40) +
+                                  "\"" + size));
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,306 @@
+#include "UIKit/Audit/ScreenAudit.h"
+
+#include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/ScrollView.h"
+#include "UIKit/Views/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace ui;
+
+namespace {
+
+constexpr double kScreenWidth = 375, kScreenHeight = 812;
+
+ViewPtr whiteScreen() {
+  auto screen = std::make_shared<View>(Rect{0, 0, kScreenWidth, kScreenHeight});
+  screen->setBackgroundColor(Color::white(1));
+  return screen;
+}
+
+std::shared_ptr<Label> label(const std::string& text, const Rect& frame, Color color = Color::black(),
+                             double size = 15) {
+  auto l = std::make_shared<Label>(frame);
+  l->setText(text);
+  l->setTextColor(color);
+  l->setFont(Font::systemFont(size));
+  return l;
+}
+
+ImagePtr picture() {
+  ImageContext context({20, 20}, 2);
+  context.fill(Color::rgb255(30, 90, 200));
+  return context.image();
+}
+
+// A strip of three 100-point items, scrolled to `offset`, one of them selected.
+ViewPtr strip(double offset, int selected, double width = 200) {
+  auto screen = whiteScreen();
+  auto scroll = std::make_shared<ScrollView>(Rect{0, 100, width, 44});
+  scroll->setContentSize({300, 44});
+  const char* titles[] = {"Economics", "Industry", "Crypto"};
+  for (int i = 0; i < 3; ++i) {
+    auto item = std::make_shared<Control>(Rect{100.0 * i, 0, 100, 44});
+    item->setSelected(i == selected);
+    item->setUserInteractionEnabled(false);  // the strip takes the taps
+    item->addSubview(label(titles[i], {10, 0, 80, 44}));
+    scroll->addSubview(item);
+  }
+  scroll->setContentOffset({offset, 0});
+  screen->addSubview(scroll);
+  return screen;
+}
+
+struct AuditCase {
+  const char* name;
+  AuditKind kind;
+  std::function<ViewPtr(bool mended)> screen;
+};
+
+const AuditCase kCases[] = {
+    {"yellow body text on white", AuditKind::Contrast,
+     [](bool mended) {
+       auto s = whiteScreen();
+       s->addSubview(label("Select all", {20, 100, 200, 24}, mended ? Color::rgb255(120, 96, 0) : Color::rgb255(255, 224, 93)));
+       return s;
+     }},
+    {"pale grey small text whose size asks more than large text", AuditKind::Contrast,
+     [](bool mended) {
+       auto s = whiteScreen();
+       // 3.5:1 passes at 20 points and fails at 15.
+       s->addSubview(label("Deposit", {20, 100, 200, 30}, Color::rgb255(135, 135, 135), mended ? 20 : 15));
+       return s;
+     }},
+    {"one line ending in an ellipsis", AuditKind::CutText,
+     [](bool mended) {
+       auto s = whiteScreen();
+       s->addSubview(label("Weekend trading", {20, 100, mended ? 200.0 : 60.0, 24}));
+       return s;
+     }},
+    {"wrapped lines taller than their label", AuditKind::CutText,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto l = label("Prices move quickly at the weekend and spreads widen", {20, 100, 120, mended ? 120.0 : 20.0});
+       l->setNumberOfLines(0);
+       s->addSubview(l);
+       return s;
+     }},
+    {"text past the screen edge", AuditKind::CutText,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto l = label("Economics", {mended ? 250.0 : 330.0, 100, 110, 24});
+       l->setLineBreakMode(LineBreakMode::Clip);
+       s->addSubview(l);
+       return s;
+     }},
+    {"text clipped by a container", AuditKind::CutText,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto box = std::make_shared<View>(Rect{20, 100, mended ? 140.0 : 50.0, 30});
+       box->setClipsToBounds(true);
+       box->addSubview(label("Industry", {0, 0, 100, 30}));
+       s->addSubview(box);
+       return s;
+     }},
+    {"a strip scrolled to cut an item at its start", AuditKind::CutText,
+     [](bool mended) { return strip(mended ? 0 : 40, 1); }},
+    {"a strip that leaves its selected item out of view", AuditKind::CutText,
+     [](bool mended) { return strip(mended ? 100 : 0, 2); }},
+    {"a strip that leaves its selected item cut", AuditKind::CutText,
+     [](bool mended) { return strip(0, 2, mended ? 300 : 230); }},
+    {"a banner over a title", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       s->addSubview(label("History", {20, 100, 120, 24}));
+       auto banner = std::make_shared<View>(Rect{40, mended ? 130.0 : 110.0, 200, 40});
+       banner->setBackgroundColor(Color::rgb255(240, 240, 240));
+       s->addSubview(banner);
+       return s;
+     }},
+    {"a floating button over a tappable banner's edge", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto invite = std::make_shared<View>(Rect{20, 300, 300, 60});
+       invite->setBackgroundColor(Color::rgb255(20, 20, 30));
+       invite->addGestureRecognizer(std::make_shared<TapGestureRecognizer>());
+       s->addSubview(invite);
+       auto support = std::make_shared<Button>(Rect{mended ? 325.0 : 300, 310, 50, 50});
+       support->setBackgroundColor(Color::rgb255(0, 0, 0));
+       support->setAccessibilityLabel("Support");
+       s->addSubview(support);
+       return s;
+     }},
+    {"a small button boxed in where nothing can widen it", AuditKind::TouchTarget,
+     [](bool mended) {
+       auto s = whiteScreen();
+       const double room = mended ? 44 : 30;
+       auto box = std::make_shared<View>(Rect{20, 100, room, room});
+       auto close = std::make_shared<Button>(Rect{(room - 30) / 2, (room - 30) / 2, 30, 30});
+       close->setTitle("OK");
+       close->setTitleColor(Color::black());
+       box->addSubview(close);
+       s->addSubview(box);
+       return s;
+     }},
+    {"an empty image view", AuditKind::MissingPicture,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto avatar = std::make_shared<ImageView>();
+       avatar->setFrame({20, 100, 40, 40});
+       if (mended) avatar->setImage(picture());
+       s->addSubview(avatar);
+       return s;
+     }},
+    {"an icon-only button without a label", AuditKind::MissingPicture,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto share = std::make_shared<Button>(Rect{20, 100, 44, 44});
+       share->setImage(picture());
+       if (mended) share->setAccessibilityLabel("Share");
+       s->addSubview(share);
+       return s;
+     }},
+};
+
+std::vector<AuditFinding> audit(View& screen, std::vector<AuditKind> kinds = {std::begin(kAllAuditKinds),
+                                                                            std::end(kAllAuditKinds)}) {
+  AuditOptions options;
+  options.kinds = std::move(kinds);
+  screen.layoutIfNeeded();
+  options.rendered = renderView(screen, 2);
+  return auditScreen(screen, options);
+}
+
+std::string lines(const std::vector<AuditFinding>& findings) {
+  std::string out;
+  for (const auto& f : findings) out += auditFindingLine(f) + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(ScreenAudit, EachFaultyScreenHasOneFindingOfItsKindAndMendedNone) {
+  for (const AuditCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto faulty = c.screen(false);
+    const auto found = audit(*faulty);
+    ASSERT_EQ(found.size(), 1u) << lines(found);
+    EXPECT_EQ(found[0].kind, c.kind) << lines(found);
+    auto mended = c.screen(true);
+    EXPECT_EQ(audit(*mended).size(), 0u) << lines(audit(*mended));
+  }
+}
+
+TEST(ScreenAudit, EachFaultGoesUnseenWithItsCheckOff) {
+  for (const AuditCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<AuditKind> others;
+    for (AuditKind k : kAllAuditKinds)
+      if (k != c.kind) others.push_back(k);
+    auto faulty = c.screen(false);
+    EXPECT_EQ(audit(*faulty, others).size(), 0u);
+  }
+}
+
+TEST(ScreenAudit, AFindingNamesTheViewItsTextItsPlaceAndTheFigure) {
+  auto s = whiteScreen();
+  s->addSubview(label("Weekend\ttrading", {20, 100, 60, 24}));
+  const auto found = audit(*s, {AuditKind::CutText});
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(auditFindingLine(found[0]), "cut-text\tLabel\tWeekend trading\t20,100 60x24\tends in an ellipsis");
+}
+
+TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
+  const std::pair<const char*, std::function<ViewPtr()>> screens[] = {
+      {"a row half scrolled out of a list",
+       [] {
+         auto s = whiteScreen();
+         auto list = std::make_shared<ScrollView>(Rect{0, 100, 375, 300});
+         list->setContentSize({375, 900});
+         list->addSubview(label("Gold", {20, 290, 200, 24}));
+         s->addSubview(list);
+         return s;
+       }},
+      {"a dimmed modal layer over the page",
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("History", {20, 100, 120, 24}));
+         auto dim = std::make_shared<View>(Rect{0, 0, kScreenWidth, kScreenHeight});
+         dim->setBackgroundColor(Color::black().withAlpha(0.5));
+         s->addSubview(dim);
+         auto alert = std::make_shared<View>(Rect{40, 90, 295, 200});
+         alert->setBackgroundColor(Color::white(1));
+         alert->addSubview(label("Close the position?", {20, 20, 255, 24}));
+         s->addSubview(alert);
+         return s;
+       }},
+      {"a server value allowed to end in an ellipsis",
+       [] {
+         auto s = whiteScreen();
+         auto name = label("A trader's very long nickname", {20, 100, 80, 24});
+         setAuditExemptions(*name, AuditTruncatesServerValue);
+         s->addSubview(name);
+         return s;
+       }},
+      {"a control's own title drawn inside it",
+       [] {
+         auto s = whiteScreen();
+         auto row = std::make_shared<Control>(Rect{0, 100, 375, 60});
+         s->addSubview(row);
+         s->addSubview(label("Account", {20, 118, 200, 24}));
+         return s;
+       }},
+      {"a disabled button whose faint look is meant",
+       [] {
+         auto s = whiteScreen();
+         auto next = std::make_shared<Button>(Rect{20, 100, 200, 44});
+         next->setTitle("Next");
+         next->setTitleColor(Color::white(0.8));
+         next->setEnabled(false);
+         setAuditExemptions(*next, AuditDisabledLook);
+         s->addSubview(next);
+         return s;
+       }},
+  };
+  for (const auto& [name, make] : screens) {
+    SCOPED_TRACE(name);
+    auto screen = make();
+    EXPECT_EQ(audit(*screen).size(), 0u) << lines(audit(*screen));
+  }
+}
+
+TEST(ScreenAudit, ADisabledButtonIsFaintOnlyWhereItSaysSo) {
+  auto s = whiteScreen();
+  auto next = std::make_shared<Button>(Rect{20, 100, 200, 44});
+  next->setTitle("Next");
+  next->setTitleColor(Color::white(0.8));
+  next->setEnabled(false);
+  s->addSubview(next);
+  const auto found = audit(*s, {AuditKind::Contrast});
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].text, "Next");
+}
+
+TEST(ScreenAudit, ASecretFieldIsNamedByItsPlaceholderNeverItsText) {
+  auto s = whiteScreen();
+  auto row = std::make_shared<View>(Rect{20, 100, 200, 30});  // no room to widen the field's reach
+  auto field = std::make_shared<TextField>(Rect{0, 0, 200, 30});
+  field->setPlaceholder("Password");
+  field->setSecureTextEntry(true);
+  field->setText("hunter22");
+  row->addSubview(field);
+  s->addSubview(row);
+  const auto found = audit(*s, {AuditKind::TouchTarget});
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].text, "Password");
+  EXPECT_EQ(found[0].figure, "200x30");
+}
