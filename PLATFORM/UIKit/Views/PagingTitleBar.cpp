@@ -2,6 +2,7 @@
 
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Lists/PagingListContainerView.h"
+#include "UIKit/Views/StripOffset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,10 +236,12 @@ void PagingTitleBar::layoutSubviews() {
     indicatorView_->setFrame({{item.midX() - indicator->width / 2, top}, {indicator->width, indicator->height}});
     collection_->bringSubviewToFront(*indicatorView_);
   }
-  // The chosen title comes to the middle as far as the row allows.
+  // The chosen title comes to the middle as far as the row allows, no title cut at the row's start.
   if (revealSelected_ && !collection_->isDragging() && w > 0) {
     revealSelected_ = false;
-    collection_->setContentOffset({std::clamp(item.midX() - w / 2, 0.0, std::max(0.0, contentWidth - w)), 0});
+    std::vector<Rect> frames;
+    for (const auto& cell : items_) frames.push_back(cell->frame());
+    collection_->setContentOffset({stripOffsetShowing(frames, size_t(selected_), w, contentWidth), 0});
   }
 }
 
