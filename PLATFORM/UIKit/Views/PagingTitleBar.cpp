@@ -217,7 +217,7 @@ void PagingTitleBar::layoutSubviews() {
     x += width;
   }
   const double contentWidth = std::max(x + inset, w);
-  collection_->setContentSize({contentWidth, h});
+  collection_->setContentSize({contentWidth + endPadding_, h});
   if (items_.empty()) return;
   const Rect item = items_[size_t(selected_)]->frame();
   if (indicator) {
@@ -241,7 +241,10 @@ void PagingTitleBar::layoutSubviews() {
     revealSelected_ = false;
     std::vector<Rect> frames;
     for (const auto& cell : items_) frames.push_back(cell->frame());
-    collection_->setContentOffset({stripOffsetShowing(frames, size_t(selected_), w, contentWidth), 0});
+    const StripRest rest = stripRestShowing(frames, size_t(selected_), w, contentWidth);
+    endPadding_ = rest.contentWidth - contentWidth;
+    collection_->setContentSize({rest.contentWidth, h});
+    collection_->setContentOffset({rest.offset, 0});
   }
 }
 

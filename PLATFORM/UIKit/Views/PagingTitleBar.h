@@ -141,6 +141,7 @@ class PagingTitleBar : public View {
   std::weak_ptr<PagingListContainerView> container_;
   int64_t selected_ = 0;
   bool revealSelected_ = false;
+  double endPadding_ = 0;  // past the last title, so the chosen one rests with none cut at the start
 };
 
 }  // namespace ui
