@@ -124,6 +124,11 @@ void PagingTitleBar::reloadData() {
   setNeedsLayout();
 }
 
+void PagingTitleBar::boundsSizeChanged() {
+  View::boundsSizeChanged();
+  revealSelected_ = true;
+}
+
 void PagingTitleBar::fillModel(int64_t index) {
   auto& model = *models_[size_t(index)];
   model.title = titles[size_t(index)];

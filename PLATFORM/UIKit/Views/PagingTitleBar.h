@@ -124,6 +124,8 @@ class PagingTitleBar : public View {
   virtual double preferredCellWidth(int64_t index) const;
   // The width the bar gives the title of tab `index`.
   double titleWidth(int64_t index) const;
+  // A bar that changes width rests its chosen title again.
+  void boundsSizeChanged() override;
 
  private:
   static constexpr double kMinimumGap = 20;  // between titles too long to share the width evenly
