@@ -232,7 +232,8 @@ void OVMarketsController::onInitContentView(const std::vector<std::shared_ptr<OV
     m.height().equalTo(kTitleBarHeight);
   });
   ui::makeConstraints(*arrowButtonContainer, [&](ui::ConstraintMaker& m) {
-    m.right().top().bottom().equalTo(titles);
+    m.right().equalTo(root);
+    m.top().bottom().equalTo(titles);
     m.width().equalTo(18);
   });
   ui::makeConstraints(*pageContentView, [&](ui::ConstraintMaker& m) {
@@ -255,6 +256,13 @@ void OVMarketsController::onInitContentView(const std::vector<std::shared_ptr<OV
       self->arrowButtonContainer->setHidden(self->editFlag_);
       self->arrowButton->setHidden(self->editFlag_);
       self->showTitleArrow = true;
+      // The arrow takes its own place at the row's end: no title runs under it.
+      auto root = self->view();
+      ui::remakeConstraints(*self->pageTitleView, [&](ui::ConstraintMaker& m) {
+        m.left().top().equalTo(root);
+        m.right().equalTo(root).offset(-18);
+        m.height().equalTo(kTitleBarHeight);
+      });
       self->p_updateArrowDirection();
     }
   });

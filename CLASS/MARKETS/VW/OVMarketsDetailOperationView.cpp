@@ -104,15 +104,13 @@ void OVMarketsDetailOperationView::p_setupViews() {
     m.left().right().top().equalTo(self);
     m.height().equalTo(1);
   });
+  // The spread badge sits over the gap between the two buttons, in the margin above them, so that
+  // it covers neither button's price.
   ui::makeConstraints(*spreadL, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{23, 15});
     m.left().equalTo(ui::anchor(sellB, A::Right)).offset(-6.5);
-    m.centerY().equalTo(sellB);
+    m.bottom().equalTo(ui::anchor(sellB, A::Top));
   });
-  // The spread badge straddles the two buttons' inner edges: their titles keep out from under it
-  // (a long "Verkaufen 2321.09" ran under the badge).
-  sellB->setContentEdgeInsets({0, 0, 0, 7});
-  buyB->setContentEdgeInsets({0, 7, 0, 0});
 }
 
 void OVMarketsDetailOperationView::updateSymbol(const std::shared_ptr<OVMarketsSymbolModel>& symbol) {

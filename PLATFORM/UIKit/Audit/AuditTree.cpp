@@ -17,6 +17,7 @@ namespace ui {
 namespace {
 
 constexpr double kFaint = 0.02;  // an alpha below this draws nothing a user sees
+constexpr double kTallestStrip = 64;  // a sideways scroller taller than this pages screens, not items
 
 bool drawsItself(const View& view) {
   if (view.presentationBackgroundColor().alpha > kFaint) return true;
@@ -65,7 +66,10 @@ void AuditTree::walk(View& view, const Clip& clip, bool interactive) {
     auto* scroll = dynamic_cast<const ScrollView*>(&view);
     inner.rect = v.visible;
     inner.scroll = scroll != nullptr;
-    if (scroll) inner.strip = scroll->contentSize().width > view.bounds().size.width + 1 ? scroll : nullptr;
+    if (scroll) {
+      const Size size = view.bounds().size;
+      inner.strip = scroll->contentSize().width > size.width + 1 && size.height <= kTallestStrip ? scroll : nullptr;
+    }
   }
   for (const ViewPtr& child : view.subviews()) walk(*child, inner, v.interactive);
   views_[index].subtreeEnd = views_.size();

@@ -22,7 +22,7 @@ struct AuditedView {
   size_t subtreeEnd = 0;  // the index past this view's last descendant in the list
   bool interactive = false;  // it and every ancestor take touches
   bool draws = false;        // it paints something of its own (a fill, a border, text, a picture)
-  // The nearest ancestor that clips it and is a scroll view scrolling sideways (a strip).
+  // The nearest clipping ancestor when it is a low scroll view scrolling sideways: a strip of items.
   const ScrollView* strip = nullptr;
   bool clippedByScroll = false;  // the clip that cuts it is a scrolling view's
 };

@@ -18,7 +18,7 @@ namespace {
 
 // Antialiasing and rounding sideways; up and down a line's leading (a fifth of the font's size
 // each side, with the installed fonts' tall line boxes) may overhang without its glyphs.
-constexpr double kCutSlack = 1, kLeadingShare = 0.2, kLeastLeadingSlack = 3;
+constexpr double kCutSlack = 1, kLeadingShare = 0.2, kLeastLeadingSlack = 3, kLeastSeen = 2;
 
 double leadingSlack(const Label& label) {
   return std::max(kLeastLeadingSlack, kLeadingShare * label.font().pointSize * label.actualScaleFactor());
@@ -67,7 +67,9 @@ void checkCutText(const AuditTree& tree, std::vector<AuditFinding>& out) {
     if (auditExemptions(*label) & AuditTruncatesServerValue) continue;
     if (auto parent = label->superview(); parent && dynamic_cast<const MarqueeLabel*>(parent.get())) continue;
     const Rect shown = auditTextBox(v).intersection(v.frame);
-    if (shown.isEmpty() || !shown.intersects(v.visible)) continue;
+    // A sliver at an edge (a page of a carousel one point in view) is not read as text.
+    const Rect seen = shown.intersection(v.visible);
+    if (seen.size.width < kLeastSeen || seen.size.height < kLeastSeen) continue;
     if (const char* why = whereCut(v, *label, shown, tree)) out.push_back(makeFinding(AuditKind::CutText, v, why));
   }
 }

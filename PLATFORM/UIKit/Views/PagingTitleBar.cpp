@@ -2,6 +2,7 @@
 
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Lists/PagingListContainerView.h"
+#include "UIKit/Views/StripOffset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +124,11 @@ void PagingTitleBar::reloadData() {
   setNeedsLayout();
 }
 
+void PagingTitleBar::boundsSizeChanged() {
+  View::boundsSizeChanged();
+  revealSelected_ = true;
+}
+
 void PagingTitleBar::fillModel(int64_t index) {
   auto& model = *models_[size_t(index)];
   model.title = titles[size_t(index)];
@@ -216,7 +222,7 @@ void PagingTitleBar::layoutSubviews() {
     x += width;
   }
   const double contentWidth = std::max(x + inset, w);
-  collection_->setContentSize({contentWidth, h});
+  collection_->setContentSize({contentWidth + endPadding_, h});
   if (items_.empty()) return;
   const Rect item = items_[size_t(selected_)]->frame();
   if (indicator) {
@@ -235,10 +241,15 @@ void PagingTitleBar::layoutSubviews() {
     indicatorView_->setFrame({{item.midX() - indicator->width / 2, top}, {indicator->width, indicator->height}});
     collection_->bringSubviewToFront(*indicatorView_);
   }
-  // The chosen title comes to the middle as far as the row allows.
+  // The chosen title comes to the middle as far as the row allows, no title cut at the row's start.
   if (revealSelected_ && !collection_->isDragging() && w > 0) {
     revealSelected_ = false;
-    collection_->setContentOffset({std::clamp(item.midX() - w / 2, 0.0, std::max(0.0, contentWidth - w)), 0});
+    std::vector<Rect> frames;
+    for (const auto& cell : items_) frames.push_back(cell->frame());
+    const StripRest rest = stripRestShowing(frames, size_t(selected_), w, contentWidth);
+    endPadding_ = rest.contentWidth - contentWidth;
+    collection_->setContentSize({rest.contentWidth, h});
+    collection_->setContentOffset({rest.offset, 0});
   }
 }
 

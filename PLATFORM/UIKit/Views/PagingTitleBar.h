@@ -124,6 +124,8 @@ class PagingTitleBar : public View {
   virtual double preferredCellWidth(int64_t index) const;
   // The width the bar gives the title of tab `index`.
   double titleWidth(int64_t index) const;
+  // A bar that changes width rests its chosen title again.
+  void boundsSizeChanged() override;
 
  private:
   static constexpr double kMinimumGap = 20;  // between titles too long to share the width evenly
@@ -141,6 +143,7 @@ class PagingTitleBar : public View {
   std::weak_ptr<PagingListContainerView> container_;
   int64_t selected_ = 0;
   bool revealSelected_ = false;
+  double endPadding_ = 0;  // past the last title, so the chosen one rests with none cut at the start
 };
 
 }  // namespace ui
