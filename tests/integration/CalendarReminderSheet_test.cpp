@@ -130,7 +130,7 @@ TEST_F(CalendarReminderSheetTest, ChangeModePreselectsTheStoredOffsetAndColoursI
   EXPECT_EQ(line.string(), ov_stringWithFormat(OVLocalizedString("Calendar_Will_Alert_At"), {full}));
   const auto hm = line.string().find(full.substr(6));
   ASSERT_NE(hm, std::string::npos);
-  EXPECT_EQ(*line.attributesAt(hm).foregroundColor, OVApplicationThemeManager::sharedManager().mainColor);
+  EXPECT_EQ(*line.attributesAt(hm).foregroundColor, OVApplicationThemeManager::sharedManager().mainTextColor);
   EXPECT_FALSE(line.attributesAt(0).foregroundColor.has_value()) << "the rest takes the label's colour";
   shot("calendar-reminder-sheet-change");
 
@@ -139,7 +139,7 @@ TEST_F(CalendarReminderSheetTest, ChangeModePreselectsTheStoredOffsetAndColoursI
   sheet->didSelectRow(*sheet->picker, 2, 0);
   const auto title = sheet->attributedTitleForRow(*sheet->picker, 2, 0);
   EXPECT_EQ(title->attributesAt(0).font->pointSize, 14);
-  EXPECT_EQ(*title->attributesAt(0).foregroundColor, OVApplicationThemeManager::sharedManager().mainColor);
+  EXPECT_EQ(*title->attributesAt(0).foregroundColor, OVApplicationThemeManager::sharedManager().mainTextColor);
   EXPECT_EQ(sheet->attributedTitleForRow(*sheet->picker, 3, 0)->attributesAt(0).font->pointSize, 12);
   const std::string ten = alertAt(10);
   EXPECT_NE(sheet->sendTimeLabel->attributedText()->string().find(ten), std::string::npos);

@@ -171,7 +171,7 @@ TEST_F(EpayBankPicker, SearchMatchesEveryWordInAnyCaseAndShowsTheEmptyStateOnlyF
 TEST_F(EpayBankPicker, OnlyTheFirstOccurrenceOfTheWholeTextIsMarked) {
   OVApplicationConfigSetting::old_updateLocalSelectBank("");
   auto picker = pushPicker();
-  const auto& main = OVApplicationThemeManager::sharedManager().mainColor;
+  const auto& main = OVApplicationThemeManager::sharedManager().mainTextColor;
   struct Case {
     const char* text;
     std::string name;

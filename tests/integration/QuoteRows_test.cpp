@@ -79,7 +79,7 @@ TEST_F(QuoteRowsTest, IndustrySheetListsTheServersIndustriesAfterAllAndReportsTh
   sheets[0]->actions[1]->selectBlock();
   EXPECT_EQ(reports, (std::vector<std::string>{"TECHNOLOGY"}));
   EXPECT_EQ(h->allButton->text(), "Technology");
-  EXPECT_EQ(h->allButton->textColor(), OVApplicationThemeManager::sharedManager().mainColor);
+  EXPECT_EQ(h->allButton->textColor(), OVApplicationThemeManager::sharedManager().mainTextColor);
   EXPECT_TRUE(h->filterButton->isSelected());
 
   testsupport::clearListedPopups();

@@ -327,7 +327,7 @@ TEST_F(PickerFlow, StoredCodesTheServerNoLongerListsAreDropped) {
 
 TEST_F(PickerFlow, SearchMatchesNamesAndCallingCodesAndColoursTheWholeText) {
   auto picker = pushPicker();
-  const auto& main = OVApplicationThemeManager::sharedManager().mainColor;
+  const auto& main = OVApplicationThemeManager::sharedManager().mainTextColor;
   struct Case {
     const char* text;
     std::optional<std::vector<std::string>> matches;

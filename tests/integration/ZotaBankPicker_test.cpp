@@ -89,7 +89,7 @@ TEST_F(BankPickerFlow, SearchMatchesWordByWordAndShowsTheEmptyStateWithoutAButto
   ASSERT_NE(cell, nullptr);
   const auto name = cell->textLabel()->attributedText();
   ASSERT_TRUE(name.has_value());
-  const auto& main = OVApplicationThemeManager::sharedManager().mainColor;
+  const auto& main = OVApplicationThemeManager::sharedManager().mainTextColor;
   for (size_t i = 0; i < name->string().size(); ++i)
     EXPECT_NE(name->attributesAt(i).foregroundColor, main) << "matched word by word: nothing coloured";
   search(*picker, "zuho b");
